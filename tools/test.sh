@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the normal build, the sanitizer build of the
+# whole suite, the ThreadSanitizer build of the threaded tests, and each fuzz target
+# for a bounded time. Exits non-zero on the first failure.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+fuzz_seconds=${FUZZ_SECONDS:-20}
+total_start=$SECONDS
+
+stage "install packages" "$root/tools/install-deps.sh"
+stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++
+stage "build" cmake --build build/release
+stage "tests" ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+stage "configure sanitizers" configure build/asan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF
+stage "build sanitizers" cmake --build build/asan
+stage "tests under sanitizers" ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF
+stage "build thread sanitizer" cmake --build build/tsan
+stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
+
+stage "configure fuzz targets" configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON
+stage "build fuzz targets" cmake --build build/fuzz
+run_fuzz() {
+  local target corpus
+  while read -r target; do
+    [ -n "$target" ] || continue
+    corpus="build/fuzz/corpus/$target"
+    mkdir -p "$corpus"
+    seeds="tests/fuzz/seeds/$target"
+    [ -d "$seeds" ] || seeds=""
+    echo "--- $target for ${fuzz_seconds} s"
+    build/fuzz/tests/fuzz/"$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+      -print_final_stats=0 "$corpus" $seeds 2>build/fuzz/"$target".log ||
+      { tail -n 40 build/fuzz/"$target".log; return 1; }
+  done <build/fuzz/fuzz_targets.txt
+}
+stage "fuzz targets" run_fuzz
+
+echo "=== all stages passed in $(( SECONDS - total_start )) s"
