@@ -21,7 +21,7 @@ stage "build thread sanitizer" cmake --build build/tsan
 stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
 stage "configure fuzz targets" configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON
-stage "build fuzz targets" cmake --build build/fuzz
+stage "build fuzz targets" cmake --build build/fuzz --target fuzz_all
 run_fuzz() {
   local target corpus
   while read -r target; do

@@ -1,0 +1,203 @@
+#include "devserver/content/ContentServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace devserver {
+
+namespace {
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+  });
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::string ContentRequest::Header(const std::string& name) const {
+  for (const auto& [k, v] : headers) {
+    if (EqualsNoCase(k, name)) return v;
+  }
+  return {};
+}
+
+std::string ContentRequest::Param(const std::string& name) const {
+  auto it = params.find(name);
+  return it == params.end() ? std::string() : it->second;
+}
+
+ContentServer::ContentServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+ContentServer::~ContentServer() { Stop(); }
+
+bool ContentServer::Start(const std::string& host, int port) {
+  if (server_) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+  }
+  server_ = std::make_unique<httplib::Server>();
+  server_->Get(R"(/([^/]*))", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::string name = req.matches[1];
+    ContentRequest record{name, {}, {}};
+    for (const auto& [k, v] : req.params) record.params.emplace(k, v);
+    for (const auto& [k, v] : req.headers) record.headers.emplace_back(k, v);
+    Record(std::move(record));
+
+    Fault fault;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = faults_.find(name); it != faults_.end()) fault = it->second;
+    }
+    if (fault.status != 0) {
+      res.status = fault.status;
+      res.set_content("failed on demand", "text/plain");
+      return;
+    }
+    std::optional<std::string> body;
+    if (IsPlainFileName(name)) body = ReadFile(folder_ / name);
+    if (!body) {
+      res.status = 404;
+      res.set_content("not found", "text/plain");
+      return;
+    }
+    auto data = std::make_shared<std::string>(std::move(*body));
+    if (!fault.stallAfter) {
+      res.set_content(*data, "application/octet-stream");
+      return;
+    }
+    const std::size_t stallAt = std::min(*fault.stallAfter, data->size());
+    uint64_t generation;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      generation = releaseGeneration_;
+    }
+    res.set_content_provider(
+        data->size(), "application/octet-stream",
+        [this, data, stallAt, generation](std::size_t offset, std::size_t length,
+                                          httplib::DataSink& sink) {
+          if (offset >= stallAt) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            released_.wait(lock, [&] { return stopping_ || releaseGeneration_ != generation; });
+            if (stopping_) return false;
+          }
+          const std::size_t end = offset < stallAt ? stallAt : offset + length;
+          const std::size_t n = std::min(end, data->size()) - offset;
+          return sink.write(data->data() + offset, n);
+        });
+  });
+  port_ =
+      port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
+  if (port_ <= 0) {
+    server_.reset();
+    port_ = 0;
+    return false;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  for (int i = 0; i < 5000 && !server_->is_running(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+void ContentServer::Stop() {
+  if (!server_) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  released_.notify_all();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+void ContentServer::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string ContentServer::BaseUrl() const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+void ContentServer::Record(ContentRequest request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++counts_[request.path];
+  last_[request.path] = std::move(request);
+}
+
+int ContentServer::RequestCount(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = counts_.find(path);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+int ContentServer::TotalRequests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int n = 0;
+  for (const auto& [path, count] : counts_) n += count;
+  return n;
+}
+
+std::optional<ContentRequest> ContentServer::LastRequest(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = last_.find(path);
+  if (it == last_.end()) return std::nullopt;
+  return it->second;
+}
+
+void ContentServer::ResetCounts() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  counts_.clear();
+  last_.clear();
+}
+
+void ContentServer::FailPath(const std::string& path, int status) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  faults_[path].status = status;
+}
+
+void ContentServer::StallPath(const std::string& path, std::size_t afterBytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  faults_[path].stallAfter = afterBytes;
+}
+
+void ContentServer::ReleaseStalls() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++releaseGeneration_;
+    for (auto& [path, fault] : faults_) fault.stallAfter.reset();
+  }
+  released_.notify_all();
+}
+
+void ContentServer::ClearFaults() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_.clear();
+    ++releaseGeneration_;
+  }
+  released_.notify_all();
+}
+
+}  // namespace devserver

@@ -1,0 +1,21 @@
+// What core needs of the network manager and the state store that comes with it.
+#pragma once
+
+#include <cstdint>
+
+namespace core::services {
+
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  // The network manager singleton has been initialised.
+  virtual bool IsNetworkManagerInitialized() const = 0;
+  // The network manager's current server tick (nanoseconds, server time).
+  virtual int64_t CurServerTick() const = 0;
+  // The build talks to the Developer server set.
+  virtual bool IsDeveloperServer() const = 0;
+  // GameData::SaveDebug: debug text is collected for the debug file.
+  virtual bool SaveDebug() const = 0;
+};
+
+}  // namespace core::services

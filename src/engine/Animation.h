@@ -1,0 +1,86 @@
+// Clip animation as readable state: named clips with a length and a wrap mode, played,
+// cross-faded and queued; time advances with the scaled frame time. No pose is computed.
+//
+//   auto* anim = obj->AddComponent<engine::Animation>();
+//   anim->AddClip(std::make_shared<engine::AnimationClip>("Open", 0.5f));
+//   anim->Play("Open");                       // false for an unknown clip
+//   anim->IsPlaying("Open");                  // true for 0.5 s of game time
+//   anim->PlayQueued("Idle");                 // starts when Open ends
+//   anim->onStateExit = [](const std::string& clip) { ... };
+//
+// State notifications: onStateEnter when a clip starts, onStateExit when it ends or is
+// replaced or stopped. Looping clips never end by themselves.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
+
+struct AnimationClip {
+  AnimationClip() = default;
+  AnimationClip(std::string n, float len, WrapMode mode = WrapMode::Once)
+      : name(std::move(n)), length(len), wrapMode(mode) {}
+  std::string name;
+  float length = 0;
+  WrapMode wrapMode = WrapMode::Once;
+};
+
+class Animation : public Clonable<Animation> {
+ public:
+  bool playAutomatically = true;  // plays the default clip when enabled
+  std::function<void(const std::string& clip)> onStateEnter;
+  std::function<void(const std::string& clip)> onStateExit;
+
+  void AddClip(std::shared_ptr<AnimationClip> clip);
+  void RemoveClip(const std::string& name);
+  std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
+  int GetClipCount() const { return static_cast<int>(clips_.size()); }
+  // The first clip added, unless set.
+  std::shared_ptr<AnimationClip> DefaultClip() const;
+  void SetDefaultClip(const std::string& name) { defaultClip_ = name; }
+
+  bool Play();
+  bool Play(const std::string& name);
+  bool CrossFade(const std::string& name, float fadeLength = 0.3f);
+  bool PlayQueued(const std::string& name);
+  void Stop();
+  void Stop(const std::string& name);
+  void Sample() {}
+
+  bool IsPlaying() const { return !current_.empty(); }
+  bool IsPlaying(const std::string& name) const { return current_ == name; }
+  const std::string& CurrentClip() const { return current_; }
+  float CurrentTime() const { return time_; }
+  // Fade in progress after CrossFade (seconds left); 0 otherwise.
+  float FadeRemaining() const { return fade_; }
+  // Length of a clip by name, 0 for an unknown one.
+  float ClipLength(const std::string& name) const;
+
+  // Advances by dt seconds (the engine calls it from Update with the scaled delta).
+  void Advance(float dt);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void Begin(const std::string& name);
+  void End();
+  std::vector<std::shared_ptr<AnimationClip>> clips_;
+  std::string defaultClip_;
+  std::string current_;
+  float time_ = 0;
+  float fade_ = 0;
+  std::deque<std::string> queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/LocalPlatformSdk.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "engine/DeviceStore.h"
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::string RandomHex(std::size_t digits) {
+  std::random_device device;
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  while (out.size() < digits) {
+    uint32_t bits = device();
+    for (int i = 0; i < 8 && out.size() < digits; ++i, bits >>= 4) out += kHex[bits & 15];
+  }
+  return out;
+}
+
+}  // namespace
+
+LocalPlatformSdk::LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options)
+    : store_(store), options_(std::move(options)) {}
+
+template <class F>
+void LocalPlatformSdk::Deliver(F f) {
+  queue_.Post(1, [listener = listener_, f = std::move(f)] {
+    if (auto l = listener.lock()) f(*l);
+  });
+}
+
+void LocalPlatformSdk::Init(std::weak_ptr<PlatformSdkListener> listener) {
+  listener_ = std::move(listener);
+  initialized_ = true;
+  engine::log::Info("local platform SDK ready");
+}
+
+SdkUserInfo LocalPlatformSdk::User() {
+  std::string id = store_.GetString(kMemberIdKey);
+  if (id.empty()) {
+    id = RandomHex(32);
+    store_.SetString(kMemberIdKey, id);
+    store_.Save();
+  }
+  if (token_.empty()) token_ = RandomHex(32);
+  SdkUserInfo user;
+  user.MemberId = id;
+  user.Name = options_.displayName;
+  user.Token = token_;
+  user.UserId = id;
+  return user;
+}
+
+void LocalPlatformSdk::Login(SdkLoginType type) {
+  if (!initialized_) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onLoginFailure({static_cast<int32_t>(SdkErrorCode::NotInitialized), "not initialised"});
+    });
+    return;
+  }
+  if (type == SdkLoginType::None) type = SdkLoginType::Guest;
+  SdkUserInfo user = User();
+  loggedIn_ = true;
+  store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(type));
+  store_.Save();
+  engine::log::Info("local platform SDK signs in " + user.ToLogText() + " as " +
+                    std::string(SdkLoginTypeName(type)));
+  Deliver([user](PlatformSdkListener& l) { l.onLoginSuccess(user); });
+}
+
+SdkLoginType LocalPlatformSdk::GetLastLoginType() const {
+  int32_t v = store_.GetInt(kLastLoginTypeKey, 0);
+  if (v < 0 || v > static_cast<int32_t>(SdkLoginType::Guest)) return SdkLoginType::None;
+  return static_cast<SdkLoginType>(v);
+}
+
+void LocalPlatformSdk::Logout() {
+  loggedIn_ = false;
+  token_.clear();
+  Deliver([](PlatformSdkListener& l) { l.onLogoutSuccess(); });
+}
+
+void LocalPlatformSdk::DeleteMember() {
+  loggedIn_ = false;
+  token_.clear();
+  store_.DeleteKey(kMemberIdKey);
+  store_.DeleteKey(kLastLoginTypeKey);
+  store_.DeleteKey(kLinksKey);
+  store_.Save();
+  Deliver([](PlatformSdkListener& l) { l.onDeleteMemberSuccess(); });
+}
+
+std::vector<SdkLinkingType> LocalPlatformSdk::GetLinkedAccounts() const {
+  std::vector<SdkLinkingType> links;
+  std::istringstream in(store_.GetString(kLinksKey));
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (item.size() != 1 || item[0] < '0' || item[0] > '4') continue;  // damaged value: skip
+    auto type = static_cast<SdkLinkingType>(item[0] - '0');
+    if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
+  }
+  return links;
+}
+
+void LocalPlatformSdk::SetLinks(const std::vector<SdkLinkingType>& links) {
+  std::string text;
+  for (auto t : links) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(static_cast<int32_t>(t));
+  }
+  store_.SetString(kLinksKey, text);
+  store_.Save();
+}
+
+void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
+  if (!loggedIn_) {
+    Deliver([](PlatformSdkListener& l) {
+      l.onCreateLinkingFailure({static_cast<int32_t>(SdkErrorCode::NotLoggedIn), "not signed in"});
+    });
+    return;
+  }
+  auto links = GetLinkedAccounts();
+  if (std::find(links.begin(), links.end(), type) == links.end()) links.push_back(type);
+  SetLinks(links);
+  store_.SetInt(kLastLoginTypeKey, static_cast<int32_t>(LoginTypeOfLinking(type)));
+  store_.Save();
+  SdkUserInfo user = User();
+  Deliver([user](PlatformSdkListener& l) { l.onCreateLinkingSuccess(user); });
+}
+
+void LocalPlatformSdk::DeleteLinking(SdkLinkingType type) {
+  auto links = GetLinkedAccounts();
+  links.erase(std::remove(links.begin(), links.end(), type), links.end());
+  SetLinks(links);
+  Deliver([](PlatformSdkListener& l) { l.onDeleteLinkingSuccess(); });
+}
+
+void LocalPlatformSdk::SetPush(bool) {
+  Deliver([](PlatformSdkListener& l) { l.onPushSuccess(); });
+}
+
+void LocalPlatformSdk::SetPushNight(bool) {
+  Deliver([](PlatformSdkListener& l) { l.onPushNightSuccess(); });
+}
+
+void LocalPlatformSdk::SetPushAd(bool) {
+  Deliver([](PlatformSdkListener& l) { l.onPushAdSuccess(); });
+}
+
+void LocalPlatformSdk::RequestPushStatus() {
+  Deliver([](PlatformSdkListener& l) { l.onPushStatusSuccess(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The platform SDK of the headless executable: no outside service. Every sign-in signs in one
+// local member whose id is generated once and kept in the device store, so the whole login
+// runs on one machine. Links are remembered in the device store too; deleting the member
+// forgets it all, and the next sign-in makes a new member. Results arrive on the next frame.
+//
+//   platform::LocalPlatformSdk sdk(deviceStore, {.products = {{"gold_1", "$0.99", "USD"}}});
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/FrameQueue.h"
+#include "platform/PlatformSdk.h"
+
+namespace engine {
+class DeviceStore;
+}
+
+namespace platform {
+
+struct LocalPlatformSdkOptions {
+  std::vector<SdkProduct> products;
+  std::string displayName = "Guest";
+};
+
+class LocalPlatformSdk final : public PlatformSdk {
+ public:
+  // Device store keys of the local member (not the game's own keys).
+  static constexpr const char* kMemberIdKey = "LocalSdk_MemberId";
+  static constexpr const char* kLastLoginTypeKey = "LocalSdk_LastLoginType";
+  static constexpr const char* kLinksKey = "LocalSdk_Links";
+
+  explicit LocalPlatformSdk(engine::DeviceStore& store, LocalPlatformSdkOptions options = {});
+
+  void Init(std::weak_ptr<PlatformSdkListener> listener) override;
+  bool IsInitialized() const override { return initialized_; }
+  void Login(SdkLoginType type) override;
+  SdkLoginType GetLastLoginType() const override;
+  void Logout() override;
+  void DeleteMember() override;
+  void CreateLinking(SdkLinkingType type) override;
+  void DeleteLinking(SdkLinkingType type) override;
+  std::vector<SdkLinkingType> GetLinkedAccounts() const override;
+  std::vector<SdkProduct> GetProducts() override { return options_.products; }
+  void SetPush(bool on) override;
+  void SetPushNight(bool on) override;
+  void SetPushAd(bool on) override;
+  void RequestPushStatus() override;
+  void Update() override { queue_.Pump(); }
+  void AttachTo(engine::Engine& engine) override { queue_.AttachTo(engine); }
+
+ private:
+  template <class F>
+  void Deliver(F f);
+  SdkUserInfo User();
+  void SetLinks(const std::vector<SdkLinkingType>& links);
+
+  engine::DeviceStore& store_;
+  LocalPlatformSdkOptions options_;
+  std::weak_ptr<PlatformSdkListener> listener_;
+  FrameQueue queue_;
+  bool initialized_ = false;
+  bool loggedIn_ = false;
+  std::string token_;
+};
+
+}  // namespace platform

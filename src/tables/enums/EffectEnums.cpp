@@ -1,0 +1,16 @@
+#include "tables/enums/EffectEnums.h"
+
+namespace nDataTables {
+
+CLIENT_ENUM_DEFINE(ActiveEffectType, NDT_ENUM_ActiveEffectType)
+CLIENT_ENUM_DEFINE(DisplayDirection, NDT_ENUM_DisplayDirection)
+CLIENT_ENUM_DEFINE(DisplayEffect, NDT_ENUM_DisplayEffect)
+CLIENT_ENUM_DEFINE(DurationActiveSkillType, NDT_ENUM_DurationActiveSkillType)
+CLIENT_ENUM_DEFINE(EffectApplyRangeType, NDT_ENUM_EffectApplyRangeType)
+CLIENT_ENUM_DEFINE(EffectArgApplyType, NDT_ENUM_EffectArgApplyType)
+CLIENT_ENUM_DEFINE(EffectDisplayType, NDT_ENUM_EffectDisplayType)
+CLIENT_ENUM_DEFINE(EffectGroupType, NDT_ENUM_EffectGroupType)
+CLIENT_ENUM_DEFINE(EffectType, NDT_ENUM_EffectType)
+CLIENT_ENUM_DEFINE(LordEffectGroupDisplay, NDT_ENUM_LordEffectGroupDisplay)
+
+}  // namespace nDataTables

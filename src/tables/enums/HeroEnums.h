@@ -1,0 +1,1188 @@
+// Table enumerations: great men and their groups, skills, training and fragments; the lord's
+// skills, details, rankings and options; artifacts, slot equipment, statue and spirit outcomes.
+//
+// Cells, record fields and messages name these members; every member carries its value
+// explicitly. See base/Enum.h for names, parsing and counts.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Enum.h"
+
+namespace nDataTables {
+
+// clang-format off
+
+// Artifact list tabs (common and per nation).
+#define NDT_ENUM_ArtifactDisplayCategoryType(X) \
+  X(ADCT_None, 0) \
+  X(ADCT_Common, 1) \
+  X(ADCT_Korea, 2) \
+  X(ADCT_Japan, 3) \
+  X(ADCT_China, 4) \
+  X(ADCT_India, 5) \
+  X(ADCT_England, 6) \
+  X(ADCT_Egypt, 7) \
+  X(ADCT_Rome, 8) \
+  X(ADCT_Persia, 9)
+CLIENT_ENUM(ArtifactDisplayCategoryType, int32_t, NDT_ENUM_ArtifactDisplayCategoryType)
+
+#define NDT_ENUM_ArtifactEquipmentSlotType(X) \
+  X(AEST_None, 0) \
+  X(AEST_Slot1, 1) \
+  X(AEST_Slot2, 2) \
+  X(AEST_Slot3, 3) \
+  X(AEST_Slot4, 4) \
+  X(AEST_Slot5, 5) \
+  X(AEST_Slot6, 6)
+CLIENT_ENUM(ArtifactEquipmentSlotType, int32_t, NDT_ENUM_ArtifactEquipmentSlotType)
+
+#define NDT_ENUM_ArtifactFragmentExploreTimeType(X) \
+  X(AFETT_None, 0) \
+  X(AFETT_TimeSet1, 1) \
+  X(AFETT_TimeSet2, 2) \
+  X(AFETT_TimeSet3, 3) \
+  X(AFETT_TimeSet4, 4)
+CLIENT_ENUM(ArtifactFragmentExploreTimeType, int32_t, NDT_ENUM_ArtifactFragmentExploreTimeType)
+
+#define NDT_ENUM_ArtifactFragmentNationType(X) \
+  X(AFNT_None, 0) \
+  X(AFNT_Common, 1) \
+  X(AFNT_National, 2)
+CLIENT_ENUM(ArtifactFragmentNationType, int32_t, NDT_ENUM_ArtifactFragmentNationType)
+
+#define NDT_ENUM_ArtifactPresetType(X) \
+  X(APT_None, 0) \
+  X(APT_First, 1) \
+  X(APT_Second, 2) \
+  X(APT_Third, 3)
+CLIENT_ENUM(ArtifactPresetType, int32_t, NDT_ENUM_ArtifactPresetType)
+
+#define NDT_ENUM_ArtifactSetGroupType(X) \
+  X(ASGT_None, 0) \
+  X(ASGT_KoreaSet1, 1) \
+  X(ASGT_KoreaSet2, 2) \
+  X(ASGT_KoreaSet3, 3) \
+  X(ASGT_JapanSet1, 4) \
+  X(ASGT_JapanSet2, 5) \
+  X(ASGT_JapanSet3, 6) \
+  X(ASGT_ChinaSet1, 7) \
+  X(ASGT_ChinaSet2, 8) \
+  X(ASGT_ChinaSet3, 9) \
+  X(ASGT_IndiaSet1, 10) \
+  X(ASGT_IndiaSet2, 11) \
+  X(ASGT_IndiaSet3, 12) \
+  X(ASGT_EnglandSet1, 13) \
+  X(ASGT_EnglandSet2, 14) \
+  X(ASGT_EnglandSet3, 15) \
+  X(ASGT_EgyptSet1, 16) \
+  X(ASGT_EgyptSet2, 17) \
+  X(ASGT_EgyptSet3, 18) \
+  X(ASGT_RomeSet1, 19) \
+  X(ASGT_RomeSet2, 20) \
+  X(ASGT_RomeSet3, 21) \
+  X(ASGT_PersiaSet1, 22) \
+  X(ASGT_PersiaSet2, 23) \
+  X(ASGT_PersiaSet3, 24)
+CLIENT_ENUM(ArtifactSetGroupType, int32_t, NDT_ENUM_ArtifactSetGroupType)
+
+#define NDT_ENUM_ArtifactStateType(X) \
+  X(AST_None, 0) \
+  X(AST_Empty, 1) \
+  X(AST_Upgrade, 2) \
+  X(AST_Promotion, 3)
+CLIENT_ENUM(ArtifactStateType, int32_t, NDT_ENUM_ArtifactStateType)
+
+// Artifacts, six per nation.
+#define NDT_ENUM_ArtifactType(X) \
+  X(AFT_None, 0) \
+  X(AFT_East1, 1) \
+  X(AFT_East2, 2) \
+  X(AFT_East3, 3) \
+  X(AFT_East4, 4) \
+  X(AFT_East5, 5) \
+  X(AFT_East6, 6) \
+  X(AFT_West1, 7) \
+  X(AFT_West2, 8) \
+  X(AFT_West3, 9) \
+  X(AFT_West4, 10) \
+  X(AFT_West5, 11) \
+  X(AFT_West6, 12) \
+  X(AFT_Korea1, 13) \
+  X(AFT_Korea2, 14) \
+  X(AFT_Korea3, 15) \
+  X(AFT_Korea4, 16) \
+  X(AFT_Korea5, 17) \
+  X(AFT_Korea6, 18) \
+  X(AFT_Japan1, 19) \
+  X(AFT_Japan2, 20) \
+  X(AFT_Japan3, 21) \
+  X(AFT_Japan4, 22) \
+  X(AFT_Japan5, 23) \
+  X(AFT_Japan6, 24) \
+  X(AFT_China1, 25) \
+  X(AFT_China2, 26) \
+  X(AFT_China3, 27) \
+  X(AFT_China4, 28) \
+  X(AFT_China5, 29) \
+  X(AFT_China6, 30) \
+  X(AFT_India1, 31) \
+  X(AFT_India2, 32) \
+  X(AFT_India3, 33) \
+  X(AFT_India4, 34) \
+  X(AFT_India5, 35) \
+  X(AFT_India6, 36) \
+  X(AFT_England1, 37) \
+  X(AFT_England2, 38) \
+  X(AFT_England3, 39) \
+  X(AFT_England4, 40) \
+  X(AFT_England5, 41) \
+  X(AFT_England6, 42) \
+  X(AFT_Egypt1, 43) \
+  X(AFT_Egypt2, 44) \
+  X(AFT_Egypt3, 45) \
+  X(AFT_Egypt4, 46) \
+  X(AFT_Egypt5, 47) \
+  X(AFT_Egypt6, 48) \
+  X(AFT_Rome1, 49) \
+  X(AFT_Rome2, 50) \
+  X(AFT_Rome3, 51) \
+  X(AFT_Rome4, 52) \
+  X(AFT_Rome5, 53) \
+  X(AFT_Rome6, 54) \
+  X(AFT_Persia1, 55) \
+  X(AFT_Persia2, 56) \
+  X(AFT_Persia3, 57) \
+  X(AFT_Persia4, 58) \
+  X(AFT_Persia5, 59) \
+  X(AFT_Persia6, 60)
+CLIENT_ENUM(ArtifactType, int32_t, NDT_ENUM_ArtifactType)
+
+#define NDT_ENUM_CreateSpiritCaseType(X) \
+  X(CSCT_None, 0) \
+  X(CSCT_NoRestingPlace, 1) \
+  X(CSCT_OverSpiriteCapacity, 2) \
+  X(CSCT_CreateSpirit, 3) \
+  X(CSCT_NoCreateSpirit, 4)
+CLIENT_ENUM(CreateSpiritCaseType, int32_t, NDT_ENUM_CreateSpiritCaseType)
+
+#define NDT_ENUM_GreatManGroupType(X) \
+  X(GMGT_None, 0) \
+  X(GMGT_Sovereign, 1) \
+  X(GMGT_Commander, 2) \
+  X(GMGT_Scientist, 3) \
+  X(GMGT_Artist, 4) \
+  X(GMGT_Doctor, 5) \
+  X(GMGT_Merchant, 6) \
+  X(GMGT_Explorer, 7) \
+  X(GMGT_Technician, 8)
+CLIENT_ENUM(GreatManGroupType, int32_t, NDT_ENUM_GreatManGroupType)
+
+// The great men (1 to 39) and the town's non-player characters (1000 on). The great men
+// are not named after the people here: GMT_GreatmanNN keeps their number and order, and the
+// same NN names their fragment items (IT_GreatmanNNFragment).
+#define NDT_ENUM_GreatManType(X) \
+  X(GMT_None, 0) \
+  X(GMT_Greatman01, 1) \
+  X(GMT_Greatman02, 2) \
+  X(GMT_Greatman03, 3) \
+  X(GMT_Greatman04, 4) \
+  X(GMT_Greatman05, 5) \
+  X(GMT_Greatman06, 6) \
+  X(GMT_Greatman07, 7) \
+  X(GMT_Greatman08, 8) \
+  X(GMT_Greatman09, 9) \
+  X(GMT_Greatman10, 10) \
+  X(GMT_Greatman11, 11) \
+  X(GMT_Greatman12, 12) \
+  X(GMT_Greatman13, 13) \
+  X(GMT_Greatman14, 14) \
+  X(GMT_Greatman15, 15) \
+  X(GMT_Greatman16, 16) \
+  X(GMT_Greatman17, 17) \
+  X(GMT_Greatman18, 18) \
+  X(GMT_Greatman19, 19) \
+  X(GMT_Greatman20, 20) \
+  X(GMT_Greatman21, 21) \
+  X(GMT_Greatman22, 22) \
+  X(GMT_Greatman23, 23) \
+  X(GMT_Greatman24, 24) \
+  X(GMT_Greatman25, 25) \
+  X(GMT_Greatman26, 26) \
+  X(GMT_Greatman27, 27) \
+  X(GMT_Greatman28, 28) \
+  X(GMT_Greatman29, 29) \
+  X(GMT_Greatman30, 30) \
+  X(GMT_Greatman31, 31) \
+  X(GMT_Greatman32, 32) \
+  X(GMT_Greatman33, 33) \
+  X(GMT_Greatman34, 34) \
+  X(GMT_Greatman35, 35) \
+  X(GMT_Greatman36, 36) \
+  X(GMT_Greatman37, 37) \
+  X(GMT_Greatman38, 38) \
+  X(GMT_Greatman39, 39) \
+  X(GMT_Elder, 1000) \
+  X(GMT_Secretary, 1001) \
+  X(GMT_Npc_Shop, 1002) \
+  X(GMT_Npc_Artifact, 1003) \
+  X(GMT_Npc_WomanKnight, 1004) \
+  X(GMT_Npc_Pub, 1005) \
+  X(GMT_Npc_Boy, 1006) \
+  X(GMT_Npc_Man, 1007) \
+  X(GMT_Npc_Woman, 1008) \
+  X(GMT_Npc_ManKnight, 1009) \
+  X(GMT_Npc_Clown, 1010) \
+  X(GMT_Npc_Beggar, 1011)
+CLIENT_ENUM(GreatManType, int32_t, NDT_ENUM_GreatManType)
+
+// Quotations of the great men's documentary pages, grouped by source (53 sources). Sources
+// are not named here: GMDT_EntryNNN keeps each entry's number and order.
+#define NDT_ENUM_GreatmanDocumentaryType(X) \
+  X(GMDT_None, 0) \
+  X(GMDT_Entry001, 1) \
+  X(GMDT_Entry002, 2) \
+  X(GMDT_Entry003, 3) \
+  X(GMDT_Entry004, 4) \
+  X(GMDT_Entry005, 5) \
+  X(GMDT_Entry006, 6) \
+  X(GMDT_Entry007, 7) \
+  X(GMDT_Entry008, 8) \
+  X(GMDT_Entry009, 9) \
+  X(GMDT_Entry010, 10) \
+  X(GMDT_Entry011, 11) \
+  X(GMDT_Entry012, 12) \
+  X(GMDT_Entry013, 13) \
+  X(GMDT_Entry014, 14) \
+  X(GMDT_Entry015, 15) \
+  X(GMDT_Entry016, 16) \
+  X(GMDT_Entry017, 17) \
+  X(GMDT_Entry018, 18) \
+  X(GMDT_Entry019, 19) \
+  X(GMDT_Entry020, 20) \
+  X(GMDT_Entry021, 21) \
+  X(GMDT_Entry022, 22) \
+  X(GMDT_Entry023, 23) \
+  X(GMDT_Entry024, 24) \
+  X(GMDT_Entry025, 25) \
+  X(GMDT_Entry026, 26) \
+  X(GMDT_Entry027, 27) \
+  X(GMDT_Entry028, 28) \
+  X(GMDT_Entry029, 29) \
+  X(GMDT_Entry030, 30) \
+  X(GMDT_Entry031, 31) \
+  X(GMDT_Entry032, 32) \
+  X(GMDT_Entry033, 33) \
+  X(GMDT_Entry034, 34) \
+  X(GMDT_Entry035, 35) \
+  X(GMDT_Entry036, 36) \
+  X(GMDT_Entry037, 37) \
+  X(GMDT_Entry038, 38) \
+  X(GMDT_Entry039, 39) \
+  X(GMDT_Entry040, 40) \
+  X(GMDT_Entry041, 41) \
+  X(GMDT_Entry042, 42) \
+  X(GMDT_Entry043, 43) \
+  X(GMDT_Entry044, 44) \
+  X(GMDT_Entry045, 45) \
+  X(GMDT_Entry046, 46) \
+  X(GMDT_Entry047, 47) \
+  X(GMDT_Entry048, 48) \
+  X(GMDT_Entry049, 49) \
+  X(GMDT_Entry050, 50) \
+  X(GMDT_Entry051, 51) \
+  X(GMDT_Entry052, 52) \
+  X(GMDT_Entry053, 53) \
+  X(GMDT_Entry054, 54) \
+  X(GMDT_Entry055, 55) \
+  X(GMDT_Entry056, 56) \
+  X(GMDT_Entry057, 57) \
+  X(GMDT_Entry058, 58) \
+  X(GMDT_Entry059, 59) \
+  X(GMDT_Entry060, 60) \
+  X(GMDT_Entry061, 61) \
+  X(GMDT_Entry062, 62) \
+  X(GMDT_Entry063, 63) \
+  X(GMDT_Entry064, 64) \
+  X(GMDT_Entry065, 65) \
+  X(GMDT_Entry066, 66) \
+  X(GMDT_Entry067, 67) \
+  X(GMDT_Entry068, 68) \
+  X(GMDT_Entry069, 69) \
+  X(GMDT_Entry070, 70) \
+  X(GMDT_Entry071, 71) \
+  X(GMDT_Entry072, 72) \
+  X(GMDT_Entry073, 73) \
+  X(GMDT_Entry074, 74) \
+  X(GMDT_Entry075, 75) \
+  X(GMDT_Entry076, 76) \
+  X(GMDT_Entry077, 77) \
+  X(GMDT_Entry078, 78) \
+  X(GMDT_Entry079, 79) \
+  X(GMDT_Entry080, 80) \
+  X(GMDT_Entry081, 81) \
+  X(GMDT_Entry082, 82) \
+  X(GMDT_Entry083, 83) \
+  X(GMDT_Entry084, 84) \
+  X(GMDT_Entry085, 85) \
+  X(GMDT_Entry086, 86) \
+  X(GMDT_Entry087, 87) \
+  X(GMDT_Entry088, 88) \
+  X(GMDT_Entry089, 89) \
+  X(GMDT_Entry090, 90) \
+  X(GMDT_Entry091, 91) \
+  X(GMDT_Entry092, 92) \
+  X(GMDT_Entry093, 93) \
+  X(GMDT_Entry094, 94) \
+  X(GMDT_Entry095, 95) \
+  X(GMDT_Entry096, 96) \
+  X(GMDT_Entry097, 97) \
+  X(GMDT_Entry098, 98) \
+  X(GMDT_Entry099, 99) \
+  X(GMDT_Entry100, 100) \
+  X(GMDT_Entry101, 101) \
+  X(GMDT_Entry102, 102) \
+  X(GMDT_Entry103, 103) \
+  X(GMDT_Entry104, 104) \
+  X(GMDT_Entry105, 105) \
+  X(GMDT_Entry106, 106) \
+  X(GMDT_Entry107, 107) \
+  X(GMDT_Entry108, 108) \
+  X(GMDT_Entry109, 109) \
+  X(GMDT_Entry110, 110) \
+  X(GMDT_Entry111, 111) \
+  X(GMDT_Entry112, 112) \
+  X(GMDT_Entry113, 113) \
+  X(GMDT_Entry114, 114) \
+  X(GMDT_Entry115, 115) \
+  X(GMDT_Entry116, 116) \
+  X(GMDT_Entry117, 117) \
+  X(GMDT_Entry118, 118) \
+  X(GMDT_Entry119, 119) \
+  X(GMDT_Entry120, 120) \
+  X(GMDT_Entry121, 121) \
+  X(GMDT_Entry122, 122) \
+  X(GMDT_Entry123, 123) \
+  X(GMDT_Entry124, 124) \
+  X(GMDT_Entry125, 125) \
+  X(GMDT_Entry126, 126) \
+  X(GMDT_Entry127, 127) \
+  X(GMDT_Entry128, 128) \
+  X(GMDT_Entry129, 129) \
+  X(GMDT_Entry130, 130) \
+  X(GMDT_Entry131, 131) \
+  X(GMDT_Entry132, 132) \
+  X(GMDT_Entry133, 133) \
+  X(GMDT_Entry134, 134) \
+  X(GMDT_Entry135, 135) \
+  X(GMDT_Entry136, 136) \
+  X(GMDT_Entry137, 137) \
+  X(GMDT_Entry138, 138) \
+  X(GMDT_Entry139, 139) \
+  X(GMDT_Entry140, 140) \
+  X(GMDT_Entry141, 141) \
+  X(GMDT_Entry142, 142) \
+  X(GMDT_Entry143, 143) \
+  X(GMDT_Entry144, 144) \
+  X(GMDT_Entry145, 145) \
+  X(GMDT_Entry146, 146) \
+  X(GMDT_Entry147, 147) \
+  X(GMDT_Entry148, 148) \
+  X(GMDT_Entry149, 149) \
+  X(GMDT_Entry150, 150) \
+  X(GMDT_Entry151, 151) \
+  X(GMDT_Entry152, 152) \
+  X(GMDT_Entry153, 153) \
+  X(GMDT_Entry154, 154) \
+  X(GMDT_Entry155, 155) \
+  X(GMDT_Entry156, 156) \
+  X(GMDT_Entry157, 157) \
+  X(GMDT_Entry158, 158) \
+  X(GMDT_Entry159, 159) \
+  X(GMDT_Entry160, 160) \
+  X(GMDT_Entry161, 161) \
+  X(GMDT_Entry162, 162) \
+  X(GMDT_Entry163, 163) \
+  X(GMDT_Entry164, 164) \
+  X(GMDT_Entry165, 165) \
+  X(GMDT_Entry166, 166) \
+  X(GMDT_Entry167, 167) \
+  X(GMDT_Entry168, 168) \
+  X(GMDT_Entry169, 169) \
+  X(GMDT_Entry170, 170) \
+  X(GMDT_Entry171, 171) \
+  X(GMDT_Entry172, 172) \
+  X(GMDT_Entry173, 173) \
+  X(GMDT_Entry174, 174) \
+  X(GMDT_Entry175, 175) \
+  X(GMDT_Entry176, 176) \
+  X(GMDT_Entry177, 177) \
+  X(GMDT_Entry178, 178) \
+  X(GMDT_Entry179, 179) \
+  X(GMDT_Entry180, 180) \
+  X(GMDT_Entry181, 181) \
+  X(GMDT_Entry182, 182) \
+  X(GMDT_Entry183, 183) \
+  X(GMDT_Entry184, 184) \
+  X(GMDT_Entry185, 185) \
+  X(GMDT_Entry186, 186) \
+  X(GMDT_Entry187, 187) \
+  X(GMDT_Entry188, 188) \
+  X(GMDT_Entry189, 189) \
+  X(GMDT_Entry190, 190) \
+  X(GMDT_Entry191, 191) \
+  X(GMDT_Entry192, 192) \
+  X(GMDT_Entry193, 193) \
+  X(GMDT_Entry194, 194) \
+  X(GMDT_Entry195, 195) \
+  X(GMDT_Entry196, 196) \
+  X(GMDT_Entry197, 197) \
+  X(GMDT_Entry198, 198) \
+  X(GMDT_Entry199, 199) \
+  X(GMDT_Entry200, 200)
+CLIENT_ENUM(GreatmanDocumentaryType, int32_t, NDT_ENUM_GreatmanDocumentaryType)
+
+#define NDT_ENUM_GreatmanFragmentDrawRewardType(X) \
+  X(GFDRT_None, 0) \
+  X(GFDRT_All, 1) \
+  X(GFDRT_Greatman, 2) \
+  X(GFDRT_Item, 3)
+CLIENT_ENUM(GreatmanFragmentDrawRewardType, int32_t, NDT_ENUM_GreatmanFragmentDrawRewardType)
+
+#define NDT_ENUM_GreatmanFragmentSummonStateType(X) \
+  X(GFSST_None, 0) \
+  X(GFSST_Free, 1) \
+  X(GFSST_Ticket, 2) \
+  X(GFSST_Gold, 3)
+CLIENT_ENUM(GreatmanFragmentSummonStateType, int32_t, NDT_ENUM_GreatmanFragmentSummonStateType)
+
+#define NDT_ENUM_GreatmanFragmentSummonType(X) \
+  X(GFST_None, 0) \
+  X(GFST_Normal, 1) \
+  X(GFST_Rare, 2)
+CLIENT_ENUM(GreatmanFragmentSummonType, int32_t, NDT_ENUM_GreatmanFragmentSummonType)
+
+#define NDT_ENUM_GreatmanGetExpType(X) \
+  X(GGET_None, 0) \
+  X(GGET_Type1, 1) \
+  X(GGET_Type2, 2) \
+  X(GGET_Type3, 3) \
+  X(GGET_Type4, 4)
+CLIENT_ENUM(GreatmanGetExpType, int32_t, NDT_ENUM_GreatmanGetExpType)
+
+#define NDT_ENUM_GreatmanHistoryType(X) \
+  X(GHT_None, 0) \
+  X(GHT_PlunderMove, 1) \
+  X(GHT_Plunder, 2) \
+  X(GHT_Release, 3) \
+  X(GHT_Deport, 4) \
+  X(GHT_Liberation, 5) \
+  X(GHT_Amnesty, 6)
+CLIENT_ENUM(GreatmanHistoryType, int32_t, NDT_ENUM_GreatmanHistoryType)
+
+#define NDT_ENUM_GreatmanSkillSlotType(X) \
+  X(GSST_None, 0) \
+  X(GSST_Slot1, 1) \
+  X(GSST_Slot2, 2) \
+  X(GSST_Slot3, 3) \
+  X(GSST_Slot4, 4) \
+  X(GSST_Slot5, 5) \
+  X(GSST_Slot6, 6)
+CLIENT_ENUM(GreatmanSkillSlotType, int32_t, NDT_ENUM_GreatmanSkillSlotType)
+
+// Skills of the great men and of the non-player characters, grouped by owner (40 owners
+// with 4 to 6 skills each). Owners are not named here: GST_SkillNNN keeps each skill's number
+// and order.
+#define NDT_ENUM_GreatmanSkillType(X) \
+  X(GST_None, 0) \
+  X(GST_Skill001, 1) \
+  X(GST_Skill002, 2) \
+  X(GST_Skill003, 3) \
+  X(GST_Skill004, 4) \
+  X(GST_Skill005, 5) \
+  X(GST_Skill006, 6) \
+  X(GST_Skill007, 7) \
+  X(GST_Skill008, 8) \
+  X(GST_Skill009, 9) \
+  X(GST_Skill010, 10) \
+  X(GST_Skill011, 11) \
+  X(GST_Skill012, 12) \
+  X(GST_Skill013, 13) \
+  X(GST_Skill014, 14) \
+  X(GST_Skill015, 15) \
+  X(GST_Skill016, 16) \
+  X(GST_Skill017, 17) \
+  X(GST_Skill018, 18) \
+  X(GST_Skill019, 19) \
+  X(GST_Skill020, 20) \
+  X(GST_Skill021, 21) \
+  X(GST_Skill022, 22) \
+  X(GST_Skill023, 23) \
+  X(GST_Skill024, 24) \
+  X(GST_Skill025, 25) \
+  X(GST_Skill026, 26) \
+  X(GST_Skill027, 27) \
+  X(GST_Skill028, 28) \
+  X(GST_Skill029, 29) \
+  X(GST_Skill030, 30) \
+  X(GST_Skill031, 31) \
+  X(GST_Skill032, 32) \
+  X(GST_Skill033, 33) \
+  X(GST_Skill034, 34) \
+  X(GST_Skill035, 35) \
+  X(GST_Skill036, 36) \
+  X(GST_Skill037, 37) \
+  X(GST_Skill038, 38) \
+  X(GST_Skill039, 39) \
+  X(GST_Skill040, 40) \
+  X(GST_Skill041, 41) \
+  X(GST_Skill042, 42) \
+  X(GST_Skill043, 43) \
+  X(GST_Skill044, 44) \
+  X(GST_Skill045, 45) \
+  X(GST_Skill046, 46) \
+  X(GST_Skill047, 47) \
+  X(GST_Skill048, 48) \
+  X(GST_Skill049, 49) \
+  X(GST_Skill050, 50) \
+  X(GST_Skill051, 51) \
+  X(GST_Skill052, 52) \
+  X(GST_Skill053, 53) \
+  X(GST_Skill054, 54) \
+  X(GST_Skill055, 55) \
+  X(GST_Skill056, 56) \
+  X(GST_Skill057, 57) \
+  X(GST_Skill058, 58) \
+  X(GST_Skill059, 59) \
+  X(GST_Skill060, 60) \
+  X(GST_Skill061, 61) \
+  X(GST_Skill062, 62) \
+  X(GST_Skill063, 63) \
+  X(GST_Skill064, 64) \
+  X(GST_Skill065, 65) \
+  X(GST_Skill066, 66) \
+  X(GST_Skill067, 67) \
+  X(GST_Skill068, 68) \
+  X(GST_Skill069, 69) \
+  X(GST_Skill070, 70) \
+  X(GST_Skill071, 71) \
+  X(GST_Skill072, 72) \
+  X(GST_Skill073, 73) \
+  X(GST_Skill074, 74) \
+  X(GST_Skill075, 75) \
+  X(GST_Skill076, 76) \
+  X(GST_Skill077, 77) \
+  X(GST_Skill078, 78) \
+  X(GST_Skill079, 79) \
+  X(GST_Skill080, 80) \
+  X(GST_Skill081, 81) \
+  X(GST_Skill082, 82) \
+  X(GST_Skill083, 83) \
+  X(GST_Skill084, 84) \
+  X(GST_Skill085, 85) \
+  X(GST_Skill086, 86) \
+  X(GST_Skill087, 87) \
+  X(GST_Skill088, 88) \
+  X(GST_Skill089, 89) \
+  X(GST_Skill090, 90) \
+  X(GST_Skill091, 91) \
+  X(GST_Skill092, 92) \
+  X(GST_Skill093, 93) \
+  X(GST_Skill094, 94) \
+  X(GST_Skill095, 95) \
+  X(GST_Skill096, 96) \
+  X(GST_Skill097, 97) \
+  X(GST_Skill098, 98) \
+  X(GST_Skill099, 99) \
+  X(GST_Skill100, 100) \
+  X(GST_Skill101, 101) \
+  X(GST_Skill102, 102) \
+  X(GST_Skill103, 103) \
+  X(GST_Skill104, 104) \
+  X(GST_Skill105, 105) \
+  X(GST_Skill106, 106) \
+  X(GST_Skill107, 107) \
+  X(GST_Skill108, 108) \
+  X(GST_Skill109, 109) \
+  X(GST_Skill110, 110) \
+  X(GST_Skill111, 111) \
+  X(GST_Skill112, 112) \
+  X(GST_Skill113, 113) \
+  X(GST_Skill114, 114) \
+  X(GST_Skill115, 115) \
+  X(GST_Skill116, 116) \
+  X(GST_Skill117, 117) \
+  X(GST_Skill118, 118) \
+  X(GST_Skill119, 119) \
+  X(GST_Skill120, 120) \
+  X(GST_Skill121, 121) \
+  X(GST_Skill122, 122) \
+  X(GST_Skill123, 123) \
+  X(GST_Skill124, 124) \
+  X(GST_Skill125, 125) \
+  X(GST_Skill126, 126) \
+  X(GST_Skill127, 127) \
+  X(GST_Skill128, 128) \
+  X(GST_Skill129, 129) \
+  X(GST_Skill130, 130) \
+  X(GST_Skill131, 131) \
+  X(GST_Skill132, 132) \
+  X(GST_Skill133, 133) \
+  X(GST_Skill134, 134) \
+  X(GST_Skill135, 135) \
+  X(GST_Skill136, 136) \
+  X(GST_Skill137, 137) \
+  X(GST_Skill138, 138) \
+  X(GST_Skill139, 139) \
+  X(GST_Skill140, 140) \
+  X(GST_Skill141, 141) \
+  X(GST_Skill142, 142) \
+  X(GST_Skill143, 143) \
+  X(GST_Skill144, 144) \
+  X(GST_Skill145, 145) \
+  X(GST_Skill146, 146) \
+  X(GST_Skill147, 147) \
+  X(GST_Skill148, 148) \
+  X(GST_Skill149, 149) \
+  X(GST_Skill150, 150) \
+  X(GST_Skill151, 151) \
+  X(GST_Skill152, 152) \
+  X(GST_Skill153, 153) \
+  X(GST_Skill154, 154) \
+  X(GST_Skill155, 155) \
+  X(GST_Skill156, 156) \
+  X(GST_Skill157, 157) \
+  X(GST_Skill158, 158) \
+  X(GST_Skill159, 159) \
+  X(GST_Skill160, 160) \
+  X(GST_Skill161, 161) \
+  X(GST_Skill162, 162) \
+  X(GST_Skill163, 163) \
+  X(GST_Skill164, 164) \
+  X(GST_Skill165, 165) \
+  X(GST_Skill166, 166) \
+  X(GST_Skill167, 167) \
+  X(GST_Skill168, 168) \
+  X(GST_Skill169, 169) \
+  X(GST_Skill170, 170) \
+  X(GST_Skill171, 171) \
+  X(GST_Skill172, 172) \
+  X(GST_Skill173, 173) \
+  X(GST_Skill174, 174) \
+  X(GST_Skill175, 175) \
+  X(GST_Skill176, 176) \
+  X(GST_Skill177, 177) \
+  X(GST_Skill178, 178) \
+  X(GST_Skill179, 179) \
+  X(GST_Skill180, 180) \
+  X(GST_Skill181, 181) \
+  X(GST_Skill182, 182) \
+  X(GST_Skill183, 183) \
+  X(GST_Skill184, 184) \
+  X(GST_Skill185, 185) \
+  X(GST_Skill186, 186) \
+  X(GST_Skill187, 187) \
+  X(GST_Skill188, 188) \
+  X(GST_Skill189, 189) \
+  X(GST_Skill190, 190) \
+  X(GST_Skill191, 191) \
+  X(GST_Skill192, 192) \
+  X(GST_Skill193, 193) \
+  X(GST_Skill194, 194) \
+  X(GST_Skill195, 195) \
+  X(GST_Skill196, 196) \
+  X(GST_Skill197, 197) \
+  X(GST_Skill198, 198) \
+  X(GST_Skill199, 199) \
+  X(GST_Skill200, 200) \
+  X(GST_Skill201, 201) \
+  X(GST_Skill202, 202) \
+  X(GST_Skill203, 203)
+CLIENT_ENUM(GreatmanSkillType, int32_t, NDT_ENUM_GreatmanSkillType)
+
+#define NDT_ENUM_GreatmanSkillTypeGroup(X) \
+  X(GSTG_None, 0) \
+  X(GSTG_Active, 1) \
+  X(GSTG_Passive, 2) \
+  X(GSTG_Buff, 3)
+CLIENT_ENUM(GreatmanSkillTypeGroup, int32_t, NDT_ENUM_GreatmanSkillTypeGroup)
+
+#define NDT_ENUM_GreatmanStateGroupType(X) \
+  X(GSGT_None, 0) \
+  X(GSGT_PlunderMove, 1) \
+  X(GSGT_Plunder, 2) \
+  X(GSGT_Injury, 3) \
+  X(GSGT_Training, 4) \
+  X(GSGT_Idle, 5) \
+  X(GSGT_AppointmentClass, 6) \
+  X(GSGT_Upgrade, 7)
+CLIENT_ENUM(GreatmanStateGroupType, int32_t, NDT_ENUM_GreatmanStateGroupType)
+
+#define NDT_ENUM_GreatmanTrainingSlotType(X) \
+  X(GTST_None, 0) \
+  X(GTST_Slot_1, 1) \
+  X(GTST_Slot_2, 2) \
+  X(GTST_Slot_3, 3) \
+  X(GTST_Slot_4, 4)
+CLIENT_ENUM(GreatmanTrainingSlotType, int32_t, NDT_ENUM_GreatmanTrainingSlotType)
+
+#define NDT_ENUM_LordDetailGroup(X) \
+  X(LDG_None, 0) \
+  X(LDG_DetailPower, 1) \
+  X(LDG_BattleRecord, 2) \
+  X(LDG_Unit_Troop, 3) \
+  X(LDG_Resource, 4) \
+  X(LDG_TownTechnology, 5) \
+  X(LDG_TownDefense, 6)
+CLIENT_ENUM(LordDetailGroup, int32_t, NDT_ENUM_LordDetailGroup)
+
+// Rows of the lord detail statistics screen.
+#define NDT_ENUM_LordDetailGroupData(X) \
+  X(LDGD_None, 0) \
+  X(LDGD_TotalPower, 1) \
+  X(LDGD_GreatmanPower, 2) \
+  X(LDGD_TroopPower, 3) \
+  X(LDGD_BuildingPower, 4) \
+  X(LDGD_TechnologyPower, 5) \
+  X(LDGD_TrapPower, 6) \
+  X(LDGD_RelicPower, 7) \
+  X(LDGD_Victories, 8) \
+  X(LDGD_Defeats, 9) \
+  X(LDGD_TownAttackVictories, 10) \
+  X(LDGD_TownAttackLosses, 11) \
+  X(LDGD_TownDefenseVictories, 12) \
+  X(LDGD_WinningRate, 13) \
+  X(LDGD_UnitKills, 14) \
+  X(LDGD_UnitLosses, 15) \
+  X(LDGD_UnitCured, 16) \
+  X(LDGD_FoodIncome, 17) \
+  X(LDGD_WoodIncome, 18) \
+  X(LDGD_StoneIncome, 19) \
+  X(LDGD_IronIncome, 20) \
+  X(LDGD_FoodGatheringSpeed, 21) \
+  X(LDGD_WoodGatheringSpeed, 22) \
+  X(LDGD_StoneGatheringSpeed, 23) \
+  X(LDGD_IronGatheringSpeed, 24) \
+  X(LDGD_DepotCapacity, 25) \
+  X(LDGD_BuildingSpeed, 26) \
+  X(LDGD_TreatmentSpeed, 27) \
+  X(LDGD_TreatmentCost, 28) \
+  X(LDGD_HospitalCapacity, 29) \
+  X(LDGD_SupportResourceMarchSpeed, 30) \
+  X(LDGD_SupportTroopMarchSpeed, 31) \
+  X(LDGD_AttackMonsterMarchSpeed, 32) \
+  X(LDGD_MultiMarchSpeed, 33) \
+  X(LDGD_RaidMarchSpeed, 34) \
+  X(LDGD_GoEnemyTroopMarchSpeed, 35) \
+  X(LDGD_StaminaRecoverySpeed, 36) \
+  X(LDGD_TownWallHP, 37) \
+  X(LDGD_MaxMultiMarchJoinUnit, 38) \
+  X(LDGD_MaxSupportUnit, 39) \
+  X(LDGD_JoinMultiMarchLordCount, 40) \
+  X(LDGD_AllianceHelpTime, 41) \
+  X(LDGD_AlianceBuildHelpTime, 42) \
+  X(LDGD_AllianceHelpCount, 43) \
+  X(LDGD_OnceActionTroopUnitCount, 44) \
+  X(LDGD_MaxUnit, 45) \
+  X(LDGD_MaxActiveUnit, 46) \
+  X(LDGD_FreeBuildTime, 47) \
+  X(LDGD_FoodCost, 48) \
+  X(LDGD_GetResourceAmountbyWish, 49) \
+  X(LDGD_SupportResourceCargo, 50) \
+  X(LDGD_AllianceDepotDailySaveCargo, 51) \
+  X(LDGD_GatheringMarchTroopMaxCargoCount, 52) \
+  X(LDGD_PlunderMaxCargoCount, 53) \
+  X(LDGD_InjuredUnitRate, 54) \
+  X(LDGD_AllianceMemberCount, 55) \
+  X(LDGD_DefenseWeaponCraftSpeed, 56) \
+  X(LDGD_DefenseWeaponMaxCount, 57) \
+  X(LDGD_ArtifactRestorationSpeed, 58) \
+  X(LDGD_ArtifactUpgradeSilverCoinCost, 59) \
+  X(LDGD_WallBurnAmount, 60) \
+  X(LDGD_ResourceSupportTax, 61) \
+  X(LDGD_GreatmanResearchSpeed, 62) \
+  X(LDGD_GreatmanResearchCost, 63) \
+  X(LDGD_BattleTechResearchSpeed, 64) \
+  X(LDGD_DefCastleTechResearchSpeed, 65) \
+  X(LDGD_TechniqueTechResearchSpeed, 66) \
+  X(LDGD_ResourceTechResearchSpeed, 67) \
+  X(LDGD_BattleTechResource, 68) \
+  X(LDGD_DefCastleTechResource, 69) \
+  X(LDGD_TechniqueTechResource, 70) \
+  X(LDGD_ResourceTechResource, 71) \
+  X(LDGD_AllianceContributeExpPoint, 72) \
+  X(LDGD_AllianceContributeResource, 73) \
+  X(LDGD_BuildResource, 74) \
+  X(LDGD_DefenseWeaponCraftResource, 75) \
+  X(LDGD_TownRuinExploreTime, 76) \
+  X(LDGD_StatueBuffDurationTime, 77) \
+  X(LDGD_FreeWishCount, 78) \
+  X(LDGD_SwordmanTrainingSpeed, 79) \
+  X(LDGD_SpearmanTrainingSpeed, 80) \
+  X(LDGD_ArcherTrainingSpeed, 81) \
+  X(LDGD_CrossbowmanTrainingSpeed, 82) \
+  X(LDGD_CavalryTrainingSpeed, 83) \
+  X(LDGD_MountArcherTrainingSpeed, 84) \
+  X(LDGD_SiegeRamTrainingSpeed, 85) \
+  X(LDGD_SiegeWeaponTrainingSpeed, 86) \
+  X(LDGD_SwordmanTrainingResource, 87) \
+  X(LDGD_SpearmanTrainingResource, 88) \
+  X(LDGD_ArcherTrainingResource, 89) \
+  X(LDGD_CrossbowmanTrainingResource, 90) \
+  X(LDGD_CavalryTrainingResource, 91) \
+  X(LDGD_MountArcherTrainingResource, 92) \
+  X(LDGD_SiegeRamTrainingResource, 93) \
+  X(LDGD_SiegeWeaponTrainingResource, 94) \
+  X(LDGD_OnceSwordmanTrainingCount, 95) \
+  X(LDGD_OnceSpearmanTrainingCount, 96) \
+  X(LDGD_OnceArcherTrainingCount, 97) \
+  X(LDGD_OnceCrossbowmanTrainingCount, 98) \
+  X(LDGD_OnceCavalryTrainingCount, 99) \
+  X(LDGD_OnceMountArcherTrainingCount, 100) \
+  X(LDGD_OnceSiegeRamTrainingCount, 101) \
+  X(LDGD_OnceSiegeWeaponTrainingCount, 102) \
+  X(LDGD_AllResourceBuildingCapacity, 103) \
+  X(LDGD_MarchSpeed, 104) \
+  X(LDGD_GreatmanTreatment, 105) \
+  X(LDGD_AllUnitATK, 106) \
+  X(LDGD_AllUnitDEF, 107) \
+  X(LDGD_AllUnitHP, 108) \
+  X(LDGD_SwordmanGroupATK, 109) \
+  X(LDGD_SpearmanGroupATK, 110) \
+  X(LDGD_ArcherGroupATK, 111) \
+  X(LDGD_CrossbowmanGroupATK, 112) \
+  X(LDGD_CavalryGroupATK, 113) \
+  X(LDGD_MountarcherGroupATK, 114) \
+  X(LDGD_SiegeRamGroupATK, 115) \
+  X(LDGD_SiegeweaponGroupATK, 116) \
+  X(LDGD_SwordmanGroupDEF, 117) \
+  X(LDGD_SpearmanGroupDEF, 118) \
+  X(LDGD_ArcherGroupDEF, 119) \
+  X(LDGD_CrossbowmanGroupDEF, 120) \
+  X(LDGD_CavalryGroupDEF, 121) \
+  X(LDGD_MountarcherGroupDEF, 122) \
+  X(LDGD_SiegeRamGroupDEF, 123) \
+  X(LDGD_SiegeweaponGroupDEF, 124) \
+  X(LDGD_SwordmanGroupHP, 125) \
+  X(LDGD_SpearmanGroupHP, 126) \
+  X(LDGD_ArcherGroupHP, 127) \
+  X(LDGD_CrossbowmanGroupHP, 128) \
+  X(LDGD_CavalryGroupHP, 129) \
+  X(LDGD_MountarcherGroupHP, 130) \
+  X(LDGD_SiegeRamGroupHP, 131) \
+  X(LDGD_SiegeweaponGroupHP, 132) \
+  X(LDGD_TreatmentCostFood, 133) \
+  X(LDGD_TreatmentCostWood, 134) \
+  X(LDGD_TreatmentCostStone, 135) \
+  X(LDGD_TreatmentCostIron, 136) \
+  X(LDGD_TrainingFoodResource, 137) \
+  X(LDGD_TrainingWoodResource, 138) \
+  X(LDGD_TrainingStoneResource, 139) \
+  X(LDGD_TrainingIronResource, 140) \
+  X(LDGD_BuildResourceFood, 141) \
+  X(LDGD_BuildResourceWood, 142) \
+  X(LDGD_BuildResourceStone, 143) \
+  X(LDGD_BuildResourceIron, 144) \
+  X(LDGD_ArtifactRestorationResourceSilver, 145) \
+  X(LDGD_InsigniaPower, 146) \
+  X(LDGD_GemStonePower, 147) \
+  X(LDGD_EmblemPower, 148)
+CLIENT_ENUM(LordDetailGroupData, int32_t, NDT_ENUM_LordDetailGroupData)
+
+#define NDT_ENUM_LordOptionDataType(X) \
+  X(LODT_None, 0) \
+  X(LODT_BookMarkData, 1) \
+  X(LODT_UnitPresetData, 2) \
+  X(LODT_UserLanguageData, 3) \
+  X(LODT_ShowArtifactData, 4) \
+  X(LODT_ShowGreatmanData, 5) \
+  X(LODT_ReportData, 6)
+CLIENT_ENUM(LordOptionDataType, int32_t, NDT_ENUM_LordOptionDataType)
+
+#define NDT_ENUM_LordRankingType(X) \
+  X(LDRT_None, 0) \
+  X(LDRT_ByTownLevel, 1) \
+  X(LDRT_ByLordLevel, 2) \
+  X(LDRT_ByPower, 3) \
+  X(LDRT_ByKillCount, 4) \
+  X(LDRT_ByGreatmanPower, 5) \
+  X(LDRT_WorldConquest_Relic, 6) \
+  X(LDRT_WorldConquest_GreatMan, 7) \
+  X(LDRT_WorldConquest_Technology, 8) \
+  X(LDRT_WorldConquest_Building, 9) \
+  X(LDRT_WorldConquest_All, 10) \
+  X(LDRT_WorldConquest_GemMuseum, 11)
+CLIENT_ENUM(LordRankingType, int32_t, NDT_ENUM_LordRankingType)
+
+#define NDT_ENUM_LordRelationType(X) \
+  X(LRT_None, 0) \
+  X(LRT_Block, 1) \
+  X(LRT_Friend, 2)
+CLIENT_ENUM(LordRelationType, int32_t, NDT_ENUM_LordRelationType)
+
+#define NDT_ENUM_LordSkillCategoryType(X) \
+  X(LSCT_None, 0) \
+  X(LSCT_Combat, 1) \
+  X(LSCT_Resource, 2) \
+  X(LSCT_Grow, 3)
+CLIENT_ENUM(LordSkillCategoryType, int32_t, NDT_ENUM_LordSkillCategoryType)
+
+// Lord skills by effect and tier.
+#define NDT_ENUM_LordSkillType(X) \
+  X(LST_None, 0) \
+  X(LST_SwordManAtk1, 1) \
+  X(LST_SwordManDef1, 2) \
+  X(LST_SwordManHP1, 3) \
+  X(LST_MarchSpeed1, 4) \
+  X(LST_ArcheryAtk1, 5) \
+  X(LST_CavalryAtk1, 6) \
+  X(LST_SiegeweaponAtk1, 7) \
+  X(LST_ArcheryDef1, 8) \
+  X(LST_CavalryDef1, 9) \
+  X(LST_SiegeweaponDef1, 10) \
+  X(LST_ArcheryHP1, 11) \
+  X(LST_CavalryHP1, 12) \
+  X(LST_SiegeweaponHP1, 13) \
+  X(LST_MaxMarchUnit1, 14) \
+  X(LST_SwordManAtk2, 15) \
+  X(LST_ArcheryAtk2, 16) \
+  X(LST_CavalryAtk2, 17) \
+  X(LST_SiegeweaponAtk2, 18) \
+  X(LST_MarchSpeed2, 19) \
+  X(LST_SwordManDef2, 20) \
+  X(LST_ArcheryDef2, 21) \
+  X(LST_CavalryDef2, 22) \
+  X(LST_SiegeweaponDef2, 23) \
+  X(LST_ChangeInjured1, 24) \
+  X(LST_SwordManHP2, 25) \
+  X(LST_ArcheryHP2, 26) \
+  X(LST_CavalryHP2, 27) \
+  X(LST_SiegeweaponHP2, 28) \
+  X(LST_MaxMarchUnit2, 29) \
+  X(LST_SwordManAtk3, 30) \
+  X(LST_ArcheryAtk3, 31) \
+  X(LST_CavalryAtk3, 32) \
+  X(LST_SiegeweaponAtk3, 33) \
+  X(LST_MarchSpeed3, 34) \
+  X(LST_SwordManDef3, 35) \
+  X(LST_ArcheryDef3, 36) \
+  X(LST_CavalryDef3, 37) \
+  X(LST_SiegeweaponDef3, 38) \
+  X(LST_ChangeInjured2, 39) \
+  X(LST_SwordManHP3, 40) \
+  X(LST_ArcheryHP3, 41) \
+  X(LST_CavalryHP3, 42) \
+  X(LST_SiegeweaponHP3, 43) \
+  X(LST_MaxMarchUnit3, 44) \
+  X(LST_BuildSpeed1, 45) \
+  X(LST_ProduceFood1, 46) \
+  X(LST_ProduceWood1, 47) \
+  X(LST_TechSpeed1, 48) \
+  X(LST_GatherFood1, 49) \
+  X(LST_GatherWood1, 50) \
+  X(LST_ProduceStone1, 51) \
+  X(LST_GatherStone1, 52) \
+  X(LST_GreatmanTechSpeed1, 53) \
+  X(LST_ProduceFood2, 54) \
+  X(LST_ProduceWood2, 55) \
+  X(LST_ProduceStone2, 56) \
+  X(LST_BuildSpeed2, 57) \
+  X(LST_GatherFood2, 58) \
+  X(LST_GatherWood2, 59) \
+  X(LST_GatherStone2, 60) \
+  X(LST_TechSpeed2, 61) \
+  X(LST_ProduceIron1, 62) \
+  X(LST_GatherIron1, 63) \
+  X(LST_GreatmanTechSpeed2, 64) \
+  X(LST_ProduceFood3, 65) \
+  X(LST_ProduceWood3, 66) \
+  X(LST_ProduceStone3, 67) \
+  X(LST_BuildSpeed3, 68) \
+  X(LST_GatherFood3, 69) \
+  X(LST_GatherWood3, 70) \
+  X(LST_GatherStone3, 71) \
+  X(LST_TechSpeed3, 72) \
+  X(LST_ProduceIron2, 73) \
+  X(LST_GatherIron2, 74) \
+  X(LST_ProduceIron3, 75) \
+  X(LST_GatherIron3, 76) \
+  X(LST_GreatmanTechSpeed3, 77) \
+  X(LST_MonsterMarchSpeed1, 78) \
+  X(LST_TroopCargo1, 79) \
+  X(LST_TrainingCount1, 80) \
+  X(LST_MaxInjured1, 81) \
+  X(LST_TrainingSpeed1, 82) \
+  X(LST_TreatmentSpeed1, 83) \
+  X(LST_ProtectResource1, 84) \
+  X(LST_RegenStamina1, 85) \
+  X(LST_DefenseWeaponAtk1, 86) \
+  X(LST_ArcherTowerAtk1, 87) \
+  X(LST_CraftSpeed1, 88) \
+  X(LST_ArcherTowerAtkSpeed1, 89) \
+  X(LST_MonsterMarchSpeed2, 90) \
+  X(LST_TroopCargo2, 91) \
+  X(LST_GateDef1, 92) \
+  X(LST_TrainingCount2, 93) \
+  X(LST_MaxInjured2, 94) \
+  X(LST_TrainingSpeed2, 95) \
+  X(LST_TreatmentSpeed2, 96) \
+  X(LST_ProtectResource2, 97) \
+  X(LST_RegenStamina2, 98) \
+  X(LST_DefenseWeaponAtk2, 99) \
+  X(LST_ArcherTowerAtk2, 100) \
+  X(LST_CraftSpeed2, 101) \
+  X(LST_ArcherTowerAtkSpeed2, 102) \
+  X(LST_MonsterMarchSpeed3, 103) \
+  X(LST_TroopCargo3, 104) \
+  X(LST_GateDef2, 105) \
+  X(LST_TrainingCount3, 106) \
+  X(LST_MaxInjured3, 107) \
+  X(LST_TrainingSpeed3, 108) \
+  X(LST_TreatmentSpeed3, 109) \
+  X(LST_ProtectResource3, 110) \
+  X(LST_RegenStamina3, 111) \
+  X(LST_DefenseWeaponAtk3, 112) \
+  X(LST_ArcherTowerAtk3, 113) \
+  X(LST_CraftSpeed3, 114) \
+  X(LST_ArcherTowerAtkSpeed3, 115) \
+  X(LST_TroopAtk1, 116) \
+  X(LST_TroopDef1, 117) \
+  X(LST_TroopHP1, 118)
+CLIENT_ENUM(LordSkillType, int32_t, NDT_ENUM_LordSkillType)
+
+#define NDT_ENUM_PlunderGreatmanHistoryType(X) \
+  X(PGHT_None, 0) \
+  X(PGHT_Plunder, 1) \
+  X(PGHT_Release, 2) \
+  X(PGHT_Deport, 3) \
+  X(PGHT_ReleaseAll, 4) \
+  X(PGHT_Amnesty, 5)
+CLIENT_ENUM(PlunderGreatmanHistoryType, int32_t, NDT_ENUM_PlunderGreatmanHistoryType)
+
+#define NDT_ENUM_PlunderGreatmanReturnType(X) \
+  X(PGRT_None, 0) \
+  X(PGRT_Deport, 1) \
+  X(PGRT_Release, 2) \
+  X(PGRT_Liberation, 3) \
+  X(PGRT_Amnesty, 4)
+CLIENT_ENUM(PlunderGreatmanReturnType, int32_t, NDT_ENUM_PlunderGreatmanReturnType)
+
+// Slot equipment items.
+#define NDT_ENUM_SlotEquipItemType(X) \
+  X(SEQT_None, 0) \
+  X(SEQT_HopeDiamond, 1) \
+  X(SEQT_PinkStarDiamond, 2) \
+  X(SEQT_GoldenJubileeDiamond, 3) \
+  X(SEQT_IncomparableDiamond, 4) \
+  X(SEQT_TheOrangeDiamond, 5) \
+  X(SEQT_KohiNoorDiamond, 6) \
+  X(SEQT_RedCrossDiamond, 7) \
+  X(SEQT_OrloffDiamond, 8) \
+  X(SEQT_BuildingSymbol01, 9) \
+  X(SEQT_BuildingSymbol02, 10) \
+  X(SEQT_BuildingSymbol03, 11) \
+  X(SEQT_BuildingSymbol04, 12) \
+  X(SEQT_test01, 13) \
+  X(SEQT_test02, 14) \
+  X(SEQT_test03, 15) \
+  X(SEQT_test04, 16) \
+  X(SEQT_test05, 17) \
+  X(SEQT_test06, 18) \
+  X(SEQT_test07, 19) \
+  X(SEQT_test08, 20)
+CLIENT_ENUM(SlotEquipItemType, int32_t, NDT_ENUM_SlotEquipItemType)
+
+#define NDT_ENUM_SlotEquipmentFunctionType(X) \
+  X(SEFT_None, 0) \
+  X(SEFT_UpLevel, 1) \
+  X(SEFT_UpGrade, 2) \
+  X(SEFT_Decomposition, 3) \
+  X(SEFT_Craft, 4) \
+  X(SEFT_CraftUnLock, 5)
+CLIENT_ENUM(SlotEquipmentFunctionType, int32_t, NDT_ENUM_SlotEquipmentFunctionType)
+
+// Slot equipment families.
+#define NDT_ENUM_SlotEquipmentGroupType(X) \
+  X(SEGT_None, 0) \
+  X(SEGT_GemMuseum, 1) \
+  X(SEGT_BuildingSymbol, 2) \
+  X(SEGT_Test, 3)
+CLIENT_ENUM(SlotEquipmentGroupType, int32_t, NDT_ENUM_SlotEquipmentGroupType)
+
+// Equipment slots.
+#define NDT_ENUM_SlotEquipmentSlotType(X) \
+  X(SEST_None, 0) \
+  X(SEST_01, 1) \
+  X(SEST_02, 2) \
+  X(SEST_03, 3) \
+  X(SEST_04, 4) \
+  X(SEST_05, 5) \
+  X(SEST_06, 6) \
+  X(SEST_07, 7) \
+  X(SEST_08, 8) \
+  X(SEST_09, 9) \
+  X(SEST_10, 10) \
+  X(SEST_11, 11) \
+  X(SEST_12, 12) \
+  X(SEST_13, 13) \
+  X(SEST_14, 14) \
+  X(SEST_15, 15) \
+  X(SEST_16, 16) \
+  X(SEST_17, 17) \
+  X(SEST_18, 18) \
+  X(SEST_19, 19) \
+  X(SEST_20, 20) \
+  X(SEST_21, 21) \
+  X(SEST_22, 22) \
+  X(SEST_23, 23) \
+  X(SEST_24, 24) \
+  X(SEST_25, 25) \
+  X(SEST_26, 26) \
+  X(SEST_27, 27) \
+  X(SEST_28, 28) \
+  X(SEST_29, 29) \
+  X(SEST_30, 30) \
+  X(SEST_31, 31) \
+  X(SEST_32, 32) \
+  X(SEST_33, 33) \
+  X(SEST_34, 34) \
+  X(SEST_35, 35) \
+  X(SEST_36, 36) \
+  X(SEST_37, 37) \
+  X(SEST_38, 38) \
+  X(SEST_39, 39) \
+  X(SEST_40, 40) \
+  X(SEST_41, 41) \
+  X(SEST_42, 42) \
+  X(SEST_43, 43) \
+  X(SEST_44, 44) \
+  X(SEST_45, 45) \
+  X(SEST_46, 46) \
+  X(SEST_47, 47) \
+  X(SEST_48, 48) \
+  X(SEST_49, 49) \
+  X(SEST_50, 50) \
+  X(SEST_51, 51) \
+  X(SEST_52, 52) \
+  X(SEST_53, 53) \
+  X(SEST_54, 54) \
+  X(SEST_55, 55) \
+  X(SEST_56, 56) \
+  X(SEST_57, 57) \
+  X(SEST_58, 58) \
+  X(SEST_59, 59) \
+  X(SEST_60, 60)
+CLIENT_ENUM(SlotEquipmentSlotType, int32_t, NDT_ENUM_SlotEquipmentSlotType)
+
+#define NDT_ENUM_StatueBuffSkillType(X) \
+  X(SBST_None, 0) \
+  X(SBST_SymbolOfProduce, 1) \
+  X(SBST_SymbolOfGather, 2) \
+  X(SBST_SymbolOfBuildUp, 3) \
+  X(SBST_SymbolOfResearch, 4) \
+  X(SBST_SymbolOfTreatment, 5)
+CLIENT_ENUM(StatueBuffSkillType, int32_t, NDT_ENUM_StatueBuffSkillType)
+
+// clang-format on
+
+}  // namespace nDataTables

@@ -1,0 +1,22 @@
+#include "tables/enums/ItemEnums.h"
+
+namespace nDataTables {
+
+CLIENT_ENUM_DEFINE(AccelerationType, NDT_ENUM_AccelerationType)
+CLIENT_ENUM_DEFINE(CommonRewardTypeGroup, NDT_ENUM_CommonRewardTypeGroup)
+CLIENT_ENUM_DEFINE(GoodsPopupTabType, NDT_ENUM_GoodsPopupTabType)
+CLIENT_ENUM_DEFINE(GoodsPopupType, NDT_ENUM_GoodsPopupType)
+CLIENT_ENUM_DEFINE(GoodsRibbonType, NDT_ENUM_GoodsRibbonType)
+CLIENT_ENUM_DEFINE(GoodsType, NDT_ENUM_GoodsType)
+CLIENT_ENUM_DEFINE(InventoryItemGroupType, NDT_ENUM_InventoryItemGroupType)
+CLIENT_ENUM_DEFINE(InventoryLocationType, NDT_ENUM_InventoryLocationType)
+CLIENT_ENUM_DEFINE(ItemDisplayGroupType, NDT_ENUM_ItemDisplayGroupType)
+CLIENT_ENUM_DEFINE(ItemGradeType, NDT_ENUM_ItemGradeType)
+CLIENT_ENUM_DEFINE(ItemInfoType, NDT_ENUM_ItemInfoType)
+CLIENT_ENUM_DEFINE(ItemType, NDT_ENUM_ItemType)
+CLIENT_ENUM_DEFINE(ItemUseType, NDT_ENUM_ItemUseType)
+CLIENT_ENUM_DEFINE(UseImageGroupType, NDT_ENUM_UseImageGroupType)
+CLIENT_ENUM_DEFINE(WreckItemGroupType, NDT_ENUM_WreckItemGroupType)
+CLIENT_ENUM_DEFINE(WreckItemType, NDT_ENUM_WreckItemType)
+
+}  // namespace nDataTables

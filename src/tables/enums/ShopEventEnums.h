@@ -1,0 +1,2063 @@
+// Table enumerations: cash packages, shops and markets, the bank, gold-coin actions, medals,
+// mini-games, quests, achievements, user actions, events, rankings, dungeons, decks, gifts and
+// tutorials.
+//
+// Cells, record fields and messages name these members; every member carries its value
+// explicitly. See base/Enum.h for names, parsing and counts.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Enum.h"
+
+namespace nDataTables {
+
+// clang-format off
+
+// Achievements.
+#define NDT_ENUM_AchievementQuestType(X) \
+  X(AQT_None, 0) \
+  X(AQT_QuestComplete, 1) \
+  X(AQT_FarmUpgrade, 2) \
+  X(AQT_LumberCampUpgrade, 3) \
+  X(AQT_QuarryUpgrade, 4) \
+  X(AQT_IronMineUpgrade, 5) \
+  X(AQT_GatheringResource, 6) \
+  X(AQT_Wish, 7) \
+  X(AQT_Treatment, 8) \
+  X(AQT_AttackTownSuccess, 9) \
+  X(AQT_SupportTroopKillEnemy, 10) \
+  X(AQT_AssembleAttackKillEnemy, 11) \
+  X(AQT_TownUpgrade_Lv1, 12) \
+  X(AQT_TownUpgrade_Lv2, 13) \
+  X(AQT_TownUpgrade_Lv3, 14) \
+  X(AQT_TownUpgrade_Lv4, 15) \
+  X(AQT_TownUpgrade_Lv5, 16) \
+  X(AQT_TownUpgrade_Lv6, 17) \
+  X(AQT_TownUpgrade_Lv7, 18) \
+  X(AQT_TownUpgrade_Lv8, 19) \
+  X(AQT_TownUpgrade_Lv9, 20) \
+  X(AQT_TownUpgrade_Lv10, 21) \
+  X(AQT_TownUpgrade_Lv11, 22) \
+  X(AQT_TownUpgrade_Lv12, 23) \
+  X(AQT_TownUpgrade_Lv13, 24) \
+  X(AQT_TownUpgrade_Lv14, 25) \
+  X(AQT_TownUpgrade_Lv15, 26) \
+  X(AQT_TownUpgrade_Lv16, 27) \
+  X(AQT_TownUpgrade_Lv17, 28) \
+  X(AQT_TownUpgrade_Lv18, 29) \
+  X(AQT_TownUpgrade_Lv19, 30) \
+  X(AQT_TownUpgrade_Lv20, 31) \
+  X(AQT_TownUpgrade_Lv21, 32) \
+  X(AQT_TownUpgrade_Lv22, 33) \
+  X(AQT_TownUpgrade_Lv23, 34) \
+  X(AQT_TownUpgrade_Lv24, 35) \
+  X(AQT_TownUpgrade_Lv25, 36) \
+  X(AQT_TownUpgrade_Lv26, 37) \
+  X(AQT_TownUpgrade_Lv27, 38) \
+  X(AQT_TownUpgrade_Lv28, 39) \
+  X(AQT_TownUpgrade_Lv29, 40) \
+  X(AQT_TownUpgrade_Lv30, 41) \
+  X(AQT_MoveTown, 42) \
+  X(AQT_DailyCheck, 43) \
+  X(AQT_TechnologyCount, 44) \
+  X(AQT_PlunderResource, 45) \
+  X(AQT_DefenseWeaponKillEnemy, 46) \
+  X(AQT_RestoreArtifact, 47) \
+  X(AQT_ArtifactFragment, 48) \
+  X(AQT_PlunderGreatman, 49)
+CLIENT_ENUM(AchievementQuestType, int32_t, NDT_ENUM_AchievementQuestType)
+
+// Achievement UI type.
+#define NDT_ENUM_AchievementUIType(X) \
+  X(AUIT_None, 0) \
+  X(AUIT_Achievement_UI, 1) \
+  X(AUIT_CastleLevelUpReward_UI, 2) \
+  X(AUIT_NormalQuest_UI, 3)
+CLIENT_ENUM(AchievementUIType, int32_t, NDT_ENUM_AchievementUIType)
+
+// Packages offered at lord or castle level-ups.
+#define NDT_ENUM_ActionCashPackageType(X) \
+  X(ACPT_None, 0) \
+  X(ACPT_Load_Level_Up_7, 1) \
+  X(ACPT_Load_Level_Up_12, 2) \
+  X(ACPT_Load_Level_Up_17, 3) \
+  X(ACPT_Load_Level_Up_22, 4) \
+  X(ACPT_Load_Level_Up_27, 5) \
+  X(ACPT_Castle_Level_Up_12, 6) \
+  X(ACPT_Castle_Level_Up_23, 7)
+CLIENT_ENUM(ActionCashPackageType, int32_t, NDT_ENUM_ActionCashPackageType)
+
+#define NDT_ENUM_ActionPointGroupType(X) \
+  X(ACTPGT_None, 0) \
+  X(ACTPGT_Lord, 1) \
+  X(ACTPGT_Alliance, 2)
+CLIENT_ENUM(ActionPointGroupType, int32_t, NDT_ENUM_ActionPointGroupType)
+
+// Action-point ranking events.
+#define NDT_ENUM_ActionPointRankingGroupType(X) \
+  X(APRGT_None, 0) \
+  X(APRGT_RaidEvent, 1) \
+  X(APRGT_MonsterInvadeEvent, 2) \
+  X(APRGT_PopularityPoint, 3) \
+  X(APRGT_PassionPoint, 4)
+CLIENT_ENUM(ActionPointRankingGroupType, int32_t, NDT_ENUM_ActionPointRankingGroupType)
+
+#define NDT_ENUM_ActionPointRankingType(X) \
+  X(APRT_None, 0) \
+  X(APRT_RaidEvent_Lord, 1) \
+  X(APRT_RaidEvent_Alliance, 2) \
+  X(APRT_MonsterInvadeEvent_Lord, 3) \
+  X(APRT_MonsterInvadeEvent_Alliance, 4) \
+  X(APRT_PopularityPoint_Lord, 5) \
+  X(APRT_PassionPoint_Lord, 6)
+CLIENT_ENUM(ActionPointRankingType, int32_t, NDT_ENUM_ActionPointRankingType)
+
+#define NDT_ENUM_ActionPointType(X) \
+  X(ACTPT_None, 0) \
+  X(ACTPT_Basic, 1) \
+  X(ACTPT_Accumulate, 2) \
+  X(ACTPT_Cycle, 3)
+CLIENT_ENUM(ActionPointType, int32_t, NDT_ENUM_ActionPointType)
+
+#define NDT_ENUM_BankDepositDayType(X) \
+  X(BDDT_None, 0) \
+  X(BDDT_1Day, 1) \
+  X(BDDT_7Day, 2) \
+  X(BDDT_15Day, 3) \
+  X(BDDT_30Day, 4)
+CLIENT_ENUM(BankDepositDayType, int32_t, NDT_ENUM_BankDepositDayType)
+
+#define NDT_ENUM_BuildingUpgradeItemShopTapType(X) \
+  X(BUST_None, 0) \
+  X(BUST_GoldenArrow, 1) \
+  X(BUST_WarHorn, 2) \
+  X(BUST_Shackles, 3) \
+  X(BUST_CivilizationStone, 4)
+CLIENT_ENUM(BuildingUpgradeItemShopTapType, int32_t, NDT_ENUM_BuildingUpgradeItemShopTapType)
+
+// Actions that can be paid with gold coin.
+#define NDT_ENUM_BuyGoldActionType(X) \
+  X(BGAT_None, 0) \
+  X(BGAT_Build_Resource, 1) \
+  X(BGAT_Immediately_Build, 2) \
+  X(BGAT_TechResearch_Resource, 3) \
+  X(BGAT_Immediately_TechResearch, 4) \
+  X(BGAT_GreatmanResearch_Resource, 5) \
+  X(BGAT_Immediately_GreatmanResearch, 6) \
+  X(BGAT_Train_Resource, 7) \
+  X(BGAT_Immediately_Train, 8) \
+  X(BGAT_Cure_Resource, 9) \
+  X(BGAT_Immediately_Cure, 10) \
+  X(BGAT_Change_National, 11) \
+  X(BGAT_Immediately_RelicRestore, 12) \
+  X(BGAT_BuyItem_MarchAcc, 13) \
+  X(BGAT_BuyItem_AtkBuff, 14) \
+  X(BGAT_BuyItem_DefBuff, 15) \
+  X(BGAT_BuyItem_Shield, 16) \
+  X(BGAT_BuyItem_MoveCastle, 17) \
+  X(BGAT_BuyItem_VipPoint, 18) \
+  X(BGAT_BuyItem_VipActivate, 19) \
+  X(BGAT_BuyItem_GoldArrow, 20) \
+  X(BGAT_BuyItem_Shackles, 21) \
+  X(BGAT_BuyItem_CivilizationStone, 22) \
+  X(BGAT_BuyItem_WarHorn, 23) \
+  X(BGAT_BuyItem_LordExp, 24) \
+  X(BGAT_BuyItem_Acc, 25) \
+  X(BGAT_BuyItem_Silver, 26) \
+  X(BGAT_BuyItem_Food, 27) \
+  X(BGAT_BuyItem_Wood, 28) \
+  X(BGAT_BuyItem_Stone, 29) \
+  X(BGAT_BuyItem_Iron, 30) \
+  X(BGAT_BuyItem_Stamina, 31) \
+  X(BGAT_Silver_Resource, 32) \
+  X(BGAT_BuyResource_HolyWater, 33) \
+  X(BGAT_BuyItem_RestingPlaceCoin, 34) \
+  X(BGAT_RelicRestoration, 35) \
+  X(BGAT_GreatmanSelectShop_4Star, 36) \
+  X(BGAT_GreatmanSelectShop_3Star, 37) \
+  X(BGAT_GreatmanSelectShop_2Star, 38) \
+  X(BGAT_Insignia, 39) \
+  X(BGAT_AllianceFameDonation, 40) \
+  X(BGAT_GemMuseum_CraftUnLock, 41) \
+  X(BGAT_GemMuseum_Craft, 42) \
+  X(BGAT_GemMuseum_UpLevel, 43) \
+  X(BGAT_Emblem_CraftUnLock, 44) \
+  X(BGAT_Emblem_Craft, 45) \
+  X(BGAT_Emblem_UpLevel, 46)
+CLIENT_ENUM(BuyGoldActionType, int32_t, NDT_ENUM_BuyGoldActionType)
+
+#define NDT_ENUM_CardGameWinType(X) \
+  X(CGWT_None, 0) \
+  X(CGWT_MultipleType, 1) \
+  X(CGWT_ItemType, 2) \
+  X(CGWT_LoseType, 3)
+CLIENT_ENUM(CardGameWinType, int32_t, NDT_ENUM_CardGameWinType)
+
+#define NDT_ENUM_CardSymbolType(X) \
+  X(CST_None, 0) \
+  X(CST_01, 1) \
+  X(CST_02, 2) \
+  X(CST_03, 3) \
+  X(CST_04, 4) \
+  X(CST_101, 101) \
+  X(CST_102, 102) \
+  X(CST_103, 103) \
+  X(CST_104, 104) \
+  X(CST_105, 105) \
+  X(CST_106, 106) \
+  X(CST_107, 107) \
+  X(CST_108, 108)
+CLIENT_ENUM(CardSymbolType, int32_t, NDT_ENUM_CardSymbolType)
+
+// Cash charge event reward steps.
+#define NDT_ENUM_CashChargeEventRewardType(X) \
+  X(CCERT_None, 0) \
+  X(CCERT_FirstCharge, 1) \
+  X(CCERT_FirstCharge_Type1, 2) \
+  X(CCERT_FirstCharge_Type2, 3) \
+  X(CCERT_FirstCharge_Type3, 4) \
+  X(CCERT_FirstCharge_Type4, 5) \
+  X(CCERT_FirstCharge_Type5, 6) \
+  X(CCERT_FirstCharge_Type6, 7) \
+  X(CCERT_FirstCharge_Type7, 8) \
+  X(CCERT_FirstCharge_Type8, 9) \
+  X(CCERT_FirstCharge_Type9, 10) \
+  X(CCERT_FirstCharge_Type10, 11)
+CLIENT_ENUM(CashChargeEventRewardType, int32_t, NDT_ENUM_CashChargeEventRewardType)
+
+// Cash charge events.
+#define NDT_ENUM_CashChargeEventType(X) \
+  X(CCET_None, 0) \
+  X(CCET_FirstCharge, 1) \
+  X(CCET_FirstCharge_Type1, 2) \
+  X(CCET_FirstCharge_Type2, 3) \
+  X(CCET_FirstCharge_Type3, 4) \
+  X(CCET_FirstCharge_Type4, 5) \
+  X(CCET_FirstCharge_Type5, 6) \
+  X(CCET_FirstCharge_Type6, 7) \
+  X(CCET_FirstCharge_Type7, 8) \
+  X(CCET_FirstCharge_Type8, 9) \
+  X(CCET_FirstCharge_Type9, 10) \
+  X(CCET_FirstCharge_Type10, 11)
+CLIENT_ENUM(CashChargeEventType, int32_t, NDT_ENUM_CashChargeEventType)
+
+#define NDT_ENUM_CashPackageRechargeType(X) \
+  X(CPRT_None, 0) \
+  X(CPRT_Day, 1) \
+  X(CPRT_Week, 2) \
+  X(CPRT_Month, 3)
+CLIENT_ENUM(CashPackageRechargeType, int32_t, NDT_ENUM_CashPackageRechargeType)
+
+#define NDT_ENUM_CashSalesGroupType(X) \
+  X(CSGT_None, 0) \
+  X(CSGT_GoldCashPackage, 1) \
+  X(CSGT_NormalCashPackage, 2) \
+  X(CSGT_GrowthCashPackage, 3) \
+  X(CSGT_VoucherCashPackage, 4) \
+  X(CSGT_ActionCashPackage, 5) \
+  X(CSGT_GroupCashPackage, 6)
+CLIENT_ENUM(CashSalesGroupType, int32_t, NDT_ENUM_CashSalesGroupType)
+
+#define NDT_ENUM_CashUItype(X) \
+  X(CUT_Main, 0) \
+  X(CUT_Bounus, 1)
+CLIENT_ENUM(CashUItype, int32_t, NDT_ENUM_CashUItype)
+
+#define NDT_ENUM_ClientQuestUseType(X) \
+  X(CQUT_None, 0) \
+  X(CQUT_BuildingType, 1) \
+  X(CQUT_UnitType, 2) \
+  X(CQUT_TechnologyType, 3) \
+  X(CQUT_StackableType, 4) \
+  X(CQUT_BattleResultType, 5) \
+  X(CQUT_ItemType, 6) \
+  X(CQUT_ScountResultType, 7) \
+  X(CQUT_InventoryLocationType, 8) \
+  X(CQUT_DefenseWeaponType, 9) \
+  X(CQUT_int, 10) \
+  X(CQUT_NationType, 11) \
+  X(CQUT_GreatManType, 12) \
+  X(CQUT_UnitGroupType, 13) \
+  X(CQUT_TechnologyCategoryType, 14) \
+  X(CQUT_AllianceContributeSlotType, 15) \
+  X(CQUT_SlotMachineRewardType, 16) \
+  X(CQUT_SlotEquipmentGroupType, 17)
+CLIENT_ENUM(ClientQuestUseType, int32_t, NDT_ENUM_ClientQuestUseType)
+
+#define NDT_ENUM_ContentScheduleDayType(X) \
+  X(CSDT_None, 0) \
+  X(CSDT_Sun, 1) \
+  X(CSDT_Mon, 2) \
+  X(CSDT_Tue, 3) \
+  X(CSDT_Wed, 4) \
+  X(CSDT_Thu, 5) \
+  X(CSDT_Fri, 6) \
+  X(CSDT_Sat, 7)
+CLIENT_ENUM(ContentScheduleDayType, int32_t, NDT_ENUM_ContentScheduleDayType)
+
+// Per-feature tutorials.
+#define NDT_ENUM_ContentsTutorialGroupType(X) \
+  X(CTGT_None, 0) \
+  X(CTGT_BuildAcademy, 1) \
+  X(CTGT_BuildHospital, 2) \
+  X(CTGT_BuildArmyCamp, 3) \
+  X(CTGT_BuildRestorationOfRelic, 4) \
+  X(CTGT_BuildEmbassy, 5) \
+  X(CTGT_BuildBattleWorkshop, 6) \
+  X(CTGT_BuildHallOfWar, 7) \
+  X(CTGT_BuildCallUpStation, 8) \
+  X(CTGT_BuildTradingPost, 9) \
+  X(CTGT_BuildUniversity, 10) \
+  X(CTGT_BuildFountainOfGoddess, 11) \
+  X(CTGT_BuildActiveRuins, 12) \
+  X(CTGT_BuildActiveMarket, 13) \
+  X(CTGT_BuildActiveNationalTreasure, 14) \
+  X(CTGT_BuildActiveEventHall, 15) \
+  X(CTGT_BuildActivePub, 16) \
+  X(CTGT_UILordInfo, 17) \
+  X(CTGT_UILordSkill, 18) \
+  X(CTGT_UITechCategory, 19) \
+  X(CTGT_UITechResearch, 20) \
+  X(CTGT_UIJoinAlliance, 21) \
+  X(CTGT_UIMarket, 22) \
+  X(CTGT_UIArtifactlibrary, 23) \
+  X(CTGT_UIFountainOfGoddess, 24) \
+  X(CTGT_UILordStatue, 25) \
+  X(CTGT_UIDailyQuest, 26) \
+  X(CTGT_UIMiniGame, 27) \
+  X(CTGT_UIUniversityLibrary, 28) \
+  X(CTGT_SelectOBJFieldRuin, 29) \
+  X(CTGT_SelectOBJTreasurBox, 30) \
+  X(CTGT_GetFirstGreatman, 31) \
+  X(CTGT_RaidMonsterAppear, 32) \
+  X(CTGT_UIContinentMap, 33) \
+  X(CTGT_RaidMonster, 34) \
+  X(CTGT_GuideToRaidMonster, 35) \
+  X(CTGT_SelectCivilization, 36) \
+  X(CTGT_SelectNation, 37) \
+  X(CTGT_BattleVisualization, 38) \
+  X(CTGT_WreckBottle, 39) \
+  X(CTGT_WreckBox, 40) \
+  X(CTGT_MonsterScenario1, 41) \
+  X(CTGT_MonsterScenario2, 42) \
+  X(CTGT_MonsterScenario3, 43) \
+  X(CTGT_MonsterScenario4, 44) \
+  X(CTGT_MonsterScenario5, 45) \
+  X(CTGT_MonsterScenario6, 46) \
+  X(CTGT_MonsterScenario7, 47) \
+  X(CTGT_MonsterScenario8, 48) \
+  X(CTGT_MonsterScenario9, 49) \
+  X(CTGT_MonsterScenario10, 50) \
+  X(CTGT_MonsterScenario11, 51) \
+  X(CTGT_MonsterScenario12, 52) \
+  X(CTGT_MonsterScenario13, 53) \
+  X(CTGT_MonsterScenario14, 54) \
+  X(CTGT_MonsterScenario15, 55) \
+  X(CTGT_MonsterScenario16, 56) \
+  X(CTGT_MonsterScenario17, 57) \
+  X(CTGT_MonsterScenario18, 58) \
+  X(CTGT_MonsterScenario19, 59) \
+  X(CTGT_MonsterScenario20, 60) \
+  X(CTGT_MonsterScenario21, 61) \
+  X(CTGT_MonsterScenario22, 62) \
+  X(CTGT_MonsterScenario23, 63) \
+  X(CTGT_MonsterScenario24, 64) \
+  X(CTGT_MonsterScenario25, 65) \
+  X(CTGT_MonsterScenario26, 66) \
+  X(CTGT_MonsterScenario27, 67) \
+  X(CTGT_MonsterScenario28, 68) \
+  X(CTGT_MonsterScenario29, 69) \
+  X(CTGT_MonsterScenario30, 70) \
+  X(CTGT_UISearchFO, 71) \
+  X(CTGT_MonsterAutoHunting, 72) \
+  X(CTGT_HuntingToTownThief, 73) \
+  X(CTGT_UIRestorationOfRelic, 74) \
+  X(CTGT_UIArtifactInventory, 75) \
+  X(CTGT_UIArtifactRestoration, 76) \
+  X(CTGT_UIArtifactUpgrade, 77) \
+  X(CTGT_UIArtifactFragment, 78) \
+  X(CTGT_UITownRuin, 79) \
+  X(CTGT_UIGreatmanlibrary, 80) \
+  X(CTGT_Info_BattleVisualization, 81) \
+  X(CTGT_BuildActiveUniversity, 82) \
+  X(CTGT_BuildActiveStoryDungeon, 83) \
+  X(CTGT_BuildActiveBank, 84) \
+  X(CTGT_UIArtifactPromotion, 85) \
+  X(CTGT_UIGreatmanAppointment, 86) \
+  X(CTGT_UIGreatmanTraining, 87) \
+  X(CTGT_StoryDungeonChepterFirstStart_1, 88) \
+  X(CTGT_StoryDungeonChepterFirstStart_2, 89) \
+  X(CTGT_StoryDungeonChepterFirstStart_3, 90) \
+  X(CTGT_StoryDungeonChepterFirstStart_4, 91) \
+  X(CTGT_StoryDungeonChepterFirstStart_5, 92) \
+  X(CTGT_StoryDungeonChepterFirstStart_6, 93) \
+  X(CTGT_StoryDungeonChepterFirstStart_7, 94) \
+  X(CTGT_StoryDungeonChepterFirstStart_8, 95) \
+  X(CTGT_StoryDungeonChepterFirstStart_9, 96) \
+  X(CTGT_StoryDungeonChepterFirstStart_10, 97) \
+  X(CTGT_StoryDungeonChepterFirstStart_11, 98) \
+  X(CTGT_StoryDungeonChepterFirstStart_12, 99) \
+  X(CTGT_StoryDungeonChepterFirstStart_13, 100) \
+  X(CTGT_StoryDungeonChepterFirstStart_14, 101) \
+  X(CTGT_StoryDungeonChepterFirstStart_15, 102) \
+  X(CTGT_StoryDungeonStart, 103) \
+  X(CTGT_EndForceTutorial, 104) \
+  X(CTGT_BuildAcc, 105) \
+  X(CTGT_BuildActivePrison, 106) \
+  X(CTGT_RecommendAllience, 107) \
+  X(CTGT_BuildActiveRestingPlace, 108) \
+  X(CTGT_WorldConquestMainUI, 109) \
+  X(CTGT_WorldConquestArea, 110) \
+  X(CTGT_WorldConquestExploration, 111) \
+  X(CTGT_WorldConquestIsland, 112) \
+  X(CTGT_Insignia, 113) \
+  X(CTGT_GemMuseum, 114) \
+  X(CTGT_Emblem, 115) \
+  X(CTGT_FlowerSend, 116) \
+  X(CTGT_PassionInfo, 117)
+CLIENT_ENUM(ContentsTutorialGroupType, int32_t, NDT_ENUM_ContentsTutorialGroupType)
+
+#define NDT_ENUM_CrownCoinShopTapType(X) \
+  X(CCSTT_None, 0) \
+  X(CCSTT_All, 1) \
+  X(CCSTT_Special, 2) \
+  X(CCSTT_Resource, 3) \
+  X(CCSTT_Battle, 4) \
+  X(CCSTT_Buff, 5) \
+  X(CCSTT_Etc, 6)
+CLIENT_ENUM(CrownCoinShopTapType, int32_t, NDT_ENUM_CrownCoinShopTapType)
+
+#define NDT_ENUM_DeckCategory(X) \
+  X(DC_None, 0) \
+  X(DC_Position, 1) \
+  X(DC_KillRank, 2) \
+  X(DC_PowerRank, 3) \
+  X(DC_PopularityPoint, 4)
+CLIENT_ENUM(DeckCategory, int32_t, NDT_ENUM_DeckCategory)
+
+#define NDT_ENUM_EventNowbieRewardStateType(X) \
+  X(ENRST_None, 0) \
+  X(ENRST_GetRewardAble, 1) \
+  X(ENRST_GetRewardUnable, 2) \
+  X(ENRST_GetRewardComplete, 3)
+CLIENT_ENUM(EventNowbieRewardStateType, int32_t, NDT_ENUM_EventNowbieRewardStateType)
+
+#define NDT_ENUM_FirstRecommandPopupType(X) \
+  X(FRPT_None, 0) \
+  X(FRPT_RecommandPackagePopup, 1) \
+  X(FRPT_EventPopup, 2) \
+  X(FRPT_RepresentativePackagePopup, 3)
+CLIENT_ENUM(FirstRecommandPopupType, int32_t, NDT_ENUM_FirstRecommandPopupType)
+
+// Steps of the forced tutorial.
+#define NDT_ENUM_ForcedTutorialGroupType(X) \
+  X(FTGT_None, 0) \
+  X(FTGT_ViewField, 1) \
+  X(FTGT_ViewTown, 2) \
+  X(FTGT_BuildFarm, 3) \
+  X(FTGT_CollectFood, 4) \
+  X(FTGT_CompleteRecommendQuest, 5) \
+  X(FTGT_BuildDepot, 6) \
+  X(FTGT_BuildBarrack, 7) \
+  X(FTGT_TrainUnit, 8) \
+  X(FTGT_UpgradeCastle, 9) \
+  X(FTGT_ActivateDocks, 10) \
+  X(FTGT_ActivateWatchTower, 11) \
+  X(FTGT_AttackMonster, 12) \
+  X(FTGT_GatherWood, 13) \
+  X(FTGT_BackToTown, 14) \
+  X(FTGT_IntroViewTown, 15)
+CLIENT_ENUM(ForcedTutorialGroupType, int32_t, NDT_ENUM_ForcedTutorialGroupType)
+
+#define NDT_ENUM_ForcedTutorialStartingBackgroundType(X) \
+  X(TBGT_None, 0) \
+  X(TBGT_Town, 1) \
+  X(TBGT_Field, 2)
+CLIENT_ENUM(ForcedTutorialStartingBackgroundType, int32_t, NDT_ENUM_ForcedTutorialStartingBackgroundType)
+
+#define NDT_ENUM_GiftHistorySaveType(X) \
+  X(GHST_None, 0) \
+  X(GHST_Send, 1) \
+  X(GHST_Reception, 2)
+CLIENT_ENUM(GiftHistorySaveType, int32_t, NDT_ENUM_GiftHistorySaveType)
+
+#define NDT_ENUM_GiftShopCategoryType(X) \
+  X(GSCT_None, 0) \
+  X(GSCT_Flower, 1) \
+  X(GSCT_Egg, 2)
+CLIENT_ENUM(GiftShopCategoryType, int32_t, NDT_ENUM_GiftShopCategoryType)
+
+// Kinds of gift.
+#define NDT_ENUM_GiftType(X) \
+  X(GFT_None, 0) \
+  X(GFT_Flower, 1) \
+  X(GFT_Egg, 2)
+CLIENT_ENUM(GiftType, int32_t, NDT_ENUM_GiftType)
+
+#define NDT_ENUM_GoldCashPackageGroupType(X) \
+  X(GCPAGT_None, 0) \
+  X(GCPAGT_Gold_100, 1) \
+  X(GCPAGT_Gold_700, 2) \
+  X(GCPAGT_Gold_1600, 3) \
+  X(GCPAGT_Gold_3400, 4) \
+  X(GCPAGT_Gold_9000, 5) \
+  X(GCPAGT_Gold_21000, 6) \
+  X(GCPAGT_Gold_200, 7) \
+  X(GCPAGT_Gold_1100, 8) \
+  X(GCPAGT_Gold_2400, 9) \
+  X(GCPAGT_Gold_4000, 10) \
+  X(GCPAGT_Gold_15000, 11) \
+  X(GCPAGT_Gold_42000, 12)
+CLIENT_ENUM(GoldCashPackageGroupType, int32_t, NDT_ENUM_GoldCashPackageGroupType)
+
+#define NDT_ENUM_GoldCashPackageType(X) \
+  X(GCPAT_None, 0) \
+  X(GCPAT_Gold_200, 1) \
+  X(GCPAT_Gold_1100, 2) \
+  X(GCPAT_Gold_2400, 3) \
+  X(GCPAT_Gold_4000, 4) \
+  X(GCPAT_Gold_15000, 5) \
+  X(GCPAT_Gold_42000, 6) \
+  X(GCPAT_Gold_100, 7) \
+  X(GCPAT_Gold_700, 8) \
+  X(GCPAT_Gold_1600, 9) \
+  X(GCPAT_Gold_3400, 10) \
+  X(GCPAT_Gold_9000, 11) \
+  X(GCPAT_Gold_21000, 12)
+CLIENT_ENUM(GoldCashPackageType, int32_t, NDT_ENUM_GoldCashPackageType)
+
+#define NDT_ENUM_GroupCashPackageGroupType(X) \
+  X(GCPGT_None, 0) \
+  X(GCPGT_Today, 1)
+CLIENT_ENUM(GroupCashPackageGroupType, int32_t, NDT_ENUM_GroupCashPackageGroupType)
+
+// Group package grades.
+#define NDT_ENUM_GroupCashPackageType(X) \
+  X(GRCPT_None, 0) \
+  X(GRCPT_Normal, 1) \
+  X(GRCPT_Rare, 2) \
+  X(GRCPT_Unique, 3)
+CLIENT_ENUM(GroupCashPackageType, int32_t, NDT_ENUM_GroupCashPackageType)
+
+// Castle growth packages.
+#define NDT_ENUM_GrowthCashPackageType(X) \
+  X(GCPT_None, 0) \
+  X(GCPT_Castle_Growth_1, 1) \
+  X(GCPT_Castle_Growth_2, 2)
+CLIENT_ENUM(GrowthCashPackageType, int32_t, NDT_ENUM_GrowthCashPackageType)
+
+#define NDT_ENUM_IntegrateShopGroupType(X) \
+  X(ISGT_None, 0) \
+  X(ISGT_Always, 1) \
+  X(ISGT_Exchange, 2) \
+  X(ISGT_Seasonal, 3)
+CLIENT_ENUM(IntegrateShopGroupType, int32_t, NDT_ENUM_IntegrateShopGroupType)
+
+#define NDT_ENUM_IntegrateShopScheduleType(X) \
+  X(ISST_None, 0) \
+  X(ISST_Always, 1) \
+  X(ISST_Insert, 2)
+CLIENT_ENUM(IntegrateShopScheduleType, int32_t, NDT_ENUM_IntegrateShopScheduleType)
+
+// Integrated shops.
+#define NDT_ENUM_IntegrateShopType(X) \
+  X(IST_None, 0) \
+  X(IST_Exchange, 1) \
+  X(IST_AllianceCoin, 2) \
+  X(IST_NewWorld, 3) \
+  X(IST_Exchange_2, 4) \
+  X(IST_TokenExchange, 5) \
+  X(IST_CrownCoin, 6) \
+  X(IST_LuckyCoin, 7) \
+  X(IST_2StarGM, 101) \
+  X(IST_3StarGM, 102) \
+  X(IST_4StarGM, 103) \
+  X(IST_Event1, 1001) \
+  X(IST_Event2, 1002) \
+  X(IST_Event3, 1003) \
+  X(IST_Event4, 1004) \
+  X(IST_Event5, 1005) \
+  X(IST_Event6, 1006) \
+  X(IST_Event7, 1007) \
+  X(IST_Event8, 1008) \
+  X(IST_Event9, 1009) \
+  X(IST_Event10, 1010) \
+  X(IST_Event11, 1011) \
+  X(IST_Event12, 1012) \
+  X(IST_Event13, 1013) \
+  X(IST_Event14, 1014) \
+  X(IST_Event15, 1015) \
+  X(IST_Event16, 1016) \
+  X(IST_Event17, 1017) \
+  X(IST_Event18, 1018) \
+  X(IST_Event19, 1019) \
+  X(IST_Event20, 1020)
+CLIENT_ENUM(IntegrateShopType, int32_t, NDT_ENUM_IntegrateShopType)
+
+#define NDT_ENUM_IntegrateShopUseType(X) \
+  X(ISUT_None, 0) \
+  X(ISUT_MainShop, 1) \
+  X(ISUT_MiniGameShop, 2) \
+  X(ISUT_GrateManExchangeShop, 3)
+CLIENT_ENUM(IntegrateShopUseType, int32_t, NDT_ENUM_IntegrateShopUseType)
+
+#define NDT_ENUM_MarketGoodsCategoryType(X) \
+  X(MGCT_None, 0) \
+  X(MGCT_Resource, 1) \
+  X(MGCT_Acc, 2) \
+  X(MGCT_March_Buff, 3) \
+  X(MGCT_ETC, 4) \
+  X(MGCT_TodaysGoods, 5) \
+  X(MGCT_Resource_Gold, 6) \
+  X(MGCT_Acc_Gold, 7) \
+  X(MGCT_March_Buff_Gold, 8) \
+  X(MGCT_ETC_Gold, 9)
+CLIENT_ENUM(MarketGoodsCategoryType, int32_t, NDT_ENUM_MarketGoodsCategoryType)
+
+#define NDT_ENUM_MarketSaleGradeType(X) \
+  X(MSGT_None, 0) \
+  X(MSGT_Normal, 1) \
+  X(MSGT_Special, 2) \
+  X(MSGT_Big, 3) \
+  X(MSGT_SpecialBig, 4) \
+  X(MSGT_NotSaleType, 5) \
+  X(MSGT_SuperSpecial, 6) \
+  X(MSGT_TodaySale, 7)
+CLIENT_ENUM(MarketSaleGradeType, int32_t, NDT_ENUM_MarketSaleGradeType)
+
+// Medals.
+#define NDT_ENUM_MedalType(X) \
+  X(MDT_None, 0) \
+  X(MDT_AdvanceFarm, 1) \
+  X(MDT_AdvanceLumberCamp, 2) \
+  X(MDT_AdvanceQuarry, 3) \
+  X(MDT_AdvanceIronMine, 4) \
+  X(MDT_ResourceGathering, 5) \
+  X(MDT_UseWishCount, 6) \
+  X(MDT_TreatmentUnitCount, 7) \
+  X(MDT_AttackTownSuccess, 8) \
+  X(MDT_SupportUnitKillEnemy, 9) \
+  X(MDT_AssembleAttackKillCount, 10) \
+  X(MDT_TownLevel, 11) \
+  X(MDT_MoveTown, 12) \
+  X(MDT_GetDailyCheckItem, 13) \
+  X(MDT_GetTechnologyCount, 14) \
+  X(MDT_GetResourcePlunder, 15) \
+  X(MDT_DefenseWeaponKillEnemy, 16) \
+  X(MDT_AllArtifactRestoreCount, 17) \
+  X(MDT_GetAllArtifactFragmentCount, 18) \
+  X(MDT_PlunderGreatman, 19)
+CLIENT_ENUM(MedalType, int32_t, NDT_ENUM_MedalType)
+
+#define NDT_ENUM_MinaGameShopTapType(X) \
+  X(MGST_None, 0) \
+  X(MGST_CrownCoin, 1) \
+  X(MGST_CardGame, 2)
+CLIENT_ENUM(MinaGameShopTapType, int32_t, NDT_ENUM_MinaGameShopTapType)
+
+#define NDT_ENUM_MiniGameModeType(X) \
+  X(MGMT_None, 0) \
+  X(MGMT_SlotMachine_Bonus, 1) \
+  X(MGMT_SlotMachine_Normal, 2) \
+  X(MGMT_SlotMachine_Free, 3) \
+  X(MGMT_CardGame_Free, 4) \
+  X(MGMT_CardGame_Normal, 5)
+CLIENT_ENUM(MiniGameModeType, int32_t, NDT_ENUM_MiniGameModeType)
+
+#define NDT_ENUM_MiniGameRuleType(X) \
+  X(MGRT_None, 0) \
+  X(MGRT_SymbolPickPerValue, 1) \
+  X(MGRT_SymbolPickMaxCount, 2) \
+  X(MGRT_SameSymbolMaxCount, 3) \
+  X(MGRT_BigWinCrownCoinCount, 4) \
+  X(MGRT_CardGameSymbolPickMaxCount, 5) \
+  X(MGRT_CardGameSymbolDrawRateValue, 6)
+CLIENT_ENUM(MiniGameRuleType, int32_t, NDT_ENUM_MiniGameRuleType)
+
+// Mini-games.
+#define NDT_ENUM_MiniGameType(X) \
+  X(MGT_None, 0) \
+  X(MGT_SlotMachine, 1) \
+  X(MGT_CardGame, 2)
+CLIENT_ENUM(MiniGameType, int32_t, NDT_ENUM_MiniGameType)
+
+#define NDT_ENUM_MissionEventGradeType(X) \
+  X(MEGT_None, 0) \
+  X(MEGT_Grade1, 1) \
+  X(MEGT_Grade2, 2) \
+  X(MEGT_Grade3, 3) \
+  X(MEGT_Grade4, 4) \
+  X(MEGT_Grade5, 5)
+CLIENT_ENUM(MissionEventGradeType, int32_t, NDT_ENUM_MissionEventGradeType)
+
+// Normal package groups.
+#define NDT_ENUM_NormalCashPackageGroupType(X) \
+  X(NCPAGT_None, 0) \
+  X(NCPAGT_Normal_BuildingAcc_1, 1) \
+  X(NCPAGT_Normal_BuildingAcc_2, 2) \
+  X(NCPAGT_Normal_BuildingAcc_3, 3) \
+  X(NCPAGT_Normal_Building_1, 4) \
+  X(NCPAGT_Normal_Building_2, 5) \
+  X(NCPAGT_Normal_Building_3, 6) \
+  X(NCPAGT_Recommend_Building, 7) \
+  X(NCPAGT_Normal_TechAcc_1, 8) \
+  X(NCPAGT_Normal_TechAcc_2, 9) \
+  X(NCPAGT_Normal_TechAcc_3, 10) \
+  X(NCPAGT_Normal_Tech_1, 11) \
+  X(NCPAGT_Normal_Tech_2, 12) \
+  X(NCPAGT_Normal_Tech_3, 13) \
+  X(NCPAGT_Recommend_Tech, 14) \
+  X(NCPAGT_Normal_GreatmanSummon_1, 15) \
+  X(NCPAGT_Normal_GreatmanSummon_2, 16) \
+  X(NCPAGT_Normal_GreatmanSummon_3, 17) \
+  X(NCPAGT_Normal_GreatmanLevelUp_1, 18) \
+  X(NCPAGT_Normal_GreatmanLevelUp_2, 19) \
+  X(NCPAGT_Normal_GreatmanLevelUp_3, 20) \
+  X(NCPAGT_Recommend_GreatmanSpecial, 21) \
+  X(NCPAGT_Normal_TrainAcc_1, 22) \
+  X(NCPAGT_Normal_TrainAcc_2, 23) \
+  X(NCPAGT_Normal_TrainAcc_3, 24) \
+  X(NCPAGT_Normal_Train_1, 25) \
+  X(NCPAGT_Normal_Train_2, 26) \
+  X(NCPAGT_Normal_Train_3, 27) \
+  X(NCPAGT_Recommend_Train, 28) \
+  X(NCPAGT_Normal_CureAcc_1, 29) \
+  X(NCPAGT_Normal_CureAcc_2, 30) \
+  X(NCPAGT_Normal_CureAcc_3, 31) \
+  X(NCPAGT_Normal_Cure_1, 32) \
+  X(NCPAGT_Normal_Cure_2, 33) \
+  X(NCPAGT_Normal_Cure_3, 34) \
+  X(NCPAGT_Recommend_Cure, 35) \
+  X(NCPAGT_Normal_March_1, 36) \
+  X(NCPAGT_Normal_March_2, 37) \
+  X(NCPAGT_Normal_March_3, 38) \
+  X(NCPAGT_Normal_MarchAcc_1, 39) \
+  X(NCPAGT_Normal_MarchAcc_2, 40) \
+  X(NCPAGT_Normal_MarchAcc_3, 41) \
+  X(NCPAGT_Recommend_March, 42) \
+  X(NCPAGT_Normal_Buff_1, 43) \
+  X(NCPAGT_Normal_Buff_2, 44) \
+  X(NCPAGT_Normal_Buff_3, 45) \
+  X(NCPAGT_Recommend_Buff, 46) \
+  X(NCPAGT_Normal_Shield_1, 47) \
+  X(NCPAGT_Normal_Shield_2, 48) \
+  X(NCPAGT_Normal_Shield_3, 49) \
+  X(NCPAGT_Recommend_Shield, 50) \
+  X(NCPAGT_Normal_Iron_1, 51) \
+  X(NCPAGT_Normal_Iron_2, 52) \
+  X(NCPAGT_Normal_Iron_3, 53) \
+  X(NCPAGT_Normal_Stone_1, 54) \
+  X(NCPAGT_Normal_Stone_2, 55) \
+  X(NCPAGT_Normal_Stone_3, 56) \
+  X(NCPAGT_Normal_Silver_1, 57) \
+  X(NCPAGT_Normal_Silver_2, 58) \
+  X(NCPAGT_Normal_Silver_3, 59) \
+  X(NCPAGT_Normal_Wood_1, 60) \
+  X(NCPAGT_Normal_Wood_2, 61) \
+  X(NCPAGT_Normal_Wood_3, 62) \
+  X(NCPAGT_Normal_Food_1, 63) \
+  X(NCPAGT_Normal_Food_2, 64) \
+  X(NCPAGT_Normal_Food_3, 65) \
+  X(NCPAGT_Normal_Resource_1, 66) \
+  X(NCPAGT_Normal_Resource_2, 67) \
+  X(NCPAGT_Normal_Resource_3, 68) \
+  X(NCPAGT_Recommend_Resource, 69) \
+  X(NCPAGT_Recommend_Food_Wood, 70) \
+  X(NCPAGT_Recommend_Stone, 71) \
+  X(NCPAGT_Recommend_Iron, 72) \
+  X(NCPAGT_Recommend_Silver, 73) \
+  X(NCPAGT_Recommend_1st_Purchase_Special_1, 74) \
+  X(NCPAGT_Recommend_Special, 75) \
+  X(NCPAGT_Recommend_Super_Sale, 76) \
+  X(NCPAGT_Recommend_Castle_Move, 77) \
+  X(NCPAGT_Recommend_Vip, 78) \
+  X(NCPAGT_Recommend_Special_Vip, 79) \
+  X(NCPAGT_Recommend_Change_Civilization, 80) \
+  X(NCPAGT_Recommend_GoldArrow, 81) \
+  X(NCPAGT_Recommend_Shackles, 82) \
+  X(NCPAGT_Recommend_CivilizationStone, 83) \
+  X(NCPAGT_Recommend_WarHorn, 84) \
+  X(NCPAGT_Normal_Lord_Exp_1, 85) \
+  X(NCPAGT_Normal_Lord_Exp_2, 86) \
+  X(NCPAGT_Normal_Lord_Exp_3, 87) \
+  X(NCPAGT_Normal_Special_Lord_Exp_1, 88) \
+  X(NCPAGT_Normal_Special_Lord_Exp_2, 89) \
+  X(NCPAGT_Normal_Special_Lord_Exp_3, 90) \
+  X(NCPAGT_Recommend_Lord_Exp, 91) \
+  X(NCPAGT_Recommend_Special_Lord_Exp, 92) \
+  X(NCPAGT_Recommend_Emperor_Gold, 93) \
+  X(NCPAGT_Recommend_Acc, 94) \
+  X(NCPAGT_Recommend_Super_Acc, 95) \
+  X(NCPAGT_Recommend_Special_Acc, 96) \
+  X(NCPAGT_Recommend_War, 97) \
+  X(NCPAGT_Recommend_Defense, 98) \
+  X(NCPAGT_Normal_Artifact_Fragment_1, 99) \
+  X(NCPAGT_Normal_Artifact_Fragment_2, 100) \
+  X(NCPAGT_Normal_Artifact_Fragment_3, 101) \
+  X(NCPAGT_Normal_Artifact_1, 102) \
+  X(NCPAGT_Normal_Artifact_2, 103) \
+  X(NCPAGT_Normal_Artifact_3, 104) \
+  X(NCPAGT_Recommend_Artifact_Fragment, 105) \
+  X(NCPAGT_Recommend_Artifact, 106) \
+  X(NCPAGT_Recommend_Building_2, 107) \
+  X(NCPAGT_Recommend_Building_3, 108) \
+  X(NCPAGT_Recommend_Building_4, 109) \
+  X(NCPAGT_Recommend_Building_5, 110) \
+  X(NCPAGT_Recommend_Tech_2, 111) \
+  X(NCPAGT_Recommend_Tech_3, 112) \
+  X(NCPAGT_Recommend_Tech_4, 113) \
+  X(NCPAGT_Recommend_Tech_5, 114) \
+  X(NCPAGT_Recommend_GreatmanSpecial_2, 115) \
+  X(NCPAGT_Recommend_GreatmanSpecial_3, 116) \
+  X(NCPAGT_Recommend_GreatmanSpecial_4, 117) \
+  X(NCPAGT_Recommend_GreatmanSpecial_5, 118) \
+  X(NCPAGT_Recommend_Train_2, 119) \
+  X(NCPAGT_Recommend_Train_3, 120) \
+  X(NCPAGT_Recommend_Train_4, 121) \
+  X(NCPAGT_Recommend_Train_5, 122) \
+  X(NCPAGT_Recommend_Cure_2, 123) \
+  X(NCPAGT_Recommend_Cure_3, 124) \
+  X(NCPAGT_Recommend_Cure_4, 125) \
+  X(NCPAGT_Recommend_Cure_5, 126) \
+  X(NCPAGT_Recommend_March_2, 127) \
+  X(NCPAGT_Recommend_March_3, 128) \
+  X(NCPAGT_Recommend_March_4, 129) \
+  X(NCPAGT_Recommend_Buff_2, 130) \
+  X(NCPAGT_Recommend_Buff_3, 131) \
+  X(NCPAGT_Recommend_Shield_2, 132) \
+  X(NCPAGT_Recommend_Shield_3, 133) \
+  X(NCPAGT_Recommend_Resource_2, 134) \
+  X(NCPAGT_Recommend_Resource_3, 135) \
+  X(NCPAGT_Recommend_Resource_4, 136) \
+  X(NCPAGT_Recommend_Food_Wood_2, 137) \
+  X(NCPAGT_Recommend_Food_Wood_3, 138) \
+  X(NCPAGT_Recommend_Stone_2, 139) \
+  X(NCPAGT_Recommend_Stone_3, 140) \
+  X(NCPAGT_Recommend_Iron_2, 141) \
+  X(NCPAGT_Recommend_Iron_3, 142) \
+  X(NCPAGT_Recommend_Silver_2, 143) \
+  X(NCPAGT_Recommend_Silver_3, 144) \
+  X(NCPAGT_Recommend_1st_Purchase_Special_2, 145) \
+  X(NCPAGT_Recommend_Special_2, 146) \
+  X(NCPAGT_Recommend_Special_3, 147) \
+  X(NCPAGT_Recommend_Special_4, 148) \
+  X(NCPAGT_Recommend_Super_Sale_2, 149) \
+  X(NCPAGT_Recommend_Super_Sale_3, 150) \
+  X(NCPAGT_Recommend_Super_Sale_4, 151) \
+  X(NCPAGT_Recommend_Castle_Move_2, 152) \
+  X(NCPAGT_Recommend_Castle_Move_3, 153) \
+  X(NCPAGT_Recommend_Vip_2, 154) \
+  X(NCPAGT_Recommend_Vip_3, 155) \
+  X(NCPAGT_Recommend_Special_Vip_2, 156) \
+  X(NCPAGT_Recommend_Special_Vip_3, 157) \
+  X(NCPAGT_Recommend_Change_Civilization_2, 158) \
+  X(NCPAGT_Recommend_Change_Civilization_3, 159) \
+  X(NCPAGT_Recommend_GoldArrow_2, 160) \
+  X(NCPAGT_Recommend_GoldArrow_3, 161) \
+  X(NCPAGT_Recommend_Shackles_2, 162) \
+  X(NCPAGT_Recommend_Shackles_3, 163) \
+  X(NCPAGT_Recommend_CivilizationStone_2, 164) \
+  X(NCPAGT_Recommend_CivilizationStone_3, 165) \
+  X(NCPAGT_Recommend_WarHorn_2, 166) \
+  X(NCPAGT_Recommend_WarHorn_3, 167) \
+  X(NCPAGT_Recommend_Lord_Exp_2, 168) \
+  X(NCPAGT_Recommend_Lord_Exp_3, 169) \
+  X(NCPAGT_Recommend_Special_Lord_Exp_2, 170) \
+  X(NCPAGT_Recommend_Special_Lord_Exp_3, 171) \
+  X(NCPAGT_Recommend_Special_Lord_Exp_4, 172) \
+  X(NCPAGT_Recommend_Emperor_Gold_2, 173) \
+  X(NCPAGT_Recommend_Emperor_Gold_3, 174) \
+  X(NCPAGT_Recommend_Emperor_Gold_4, 175) \
+  X(NCPAGT_Recommend_Emperor_Gold_5, 176) \
+  X(NCPAGT_Recommend_Emperor_Gold_6, 177) \
+  X(NCPAGT_Recommend_Acc_2, 178) \
+  X(NCPAGT_Recommend_Acc_3, 179) \
+  X(NCPAGT_Recommend_Acc_4, 180) \
+  X(NCPAGT_Recommend_Super_Acc_2, 181) \
+  X(NCPAGT_Recommend_Super_Acc_3, 182) \
+  X(NCPAGT_Recommend_Super_Acc_4, 183) \
+  X(NCPAGT_Recommend_Special_Acc_2, 184) \
+  X(NCPAGT_Recommend_Special_Acc_3, 185) \
+  X(NCPAGT_Recommend_Special_Acc_4, 186) \
+  X(NCPAGT_Recommend_War_2, 187) \
+  X(NCPAGT_Recommend_War_3, 188) \
+  X(NCPAGT_Recommend_Defense_2, 189) \
+  X(NCPAGT_Recommend_Defense_3, 190) \
+  X(NCPAGT_Recommend_Artifact_Fragment_2, 191) \
+  X(NCPAGT_Recommend_Artifact_Fragment_3, 192) \
+  X(NCPAGT_Recommend_Artifact_Fragment_4, 193) \
+  X(NCPAGT_Recommend_Artifact_Fragment_5, 194) \
+  X(NCPAGT_Recommend_Artifact_Fragment_6, 195) \
+  X(NCPAGT_Recommend_Artifact_2, 196) \
+  X(NCPAGT_Recommend_Artifact_3, 197) \
+  X(NCPAGT_Recommend_Artifact_4, 198) \
+  X(NCPAGT_Recommend_Artifact_5, 199) \
+  X(NCPAGT_Recommend_Artifact_6, 200) \
+  X(NCPAGT_Load_Level_Up_7, 201) \
+  X(NCPAGT_Load_Level_Up_12, 202) \
+  X(NCPAGT_Load_Level_Up_17, 203) \
+  X(NCPAGT_Load_Level_Up_22, 204) \
+  X(NCPAGT_Load_Level_Up_27, 205) \
+  X(NCPAGT_Castle_Level_Up_12, 206) \
+  X(NCPAGT_Castle_Level_Up_23, 207) \
+  X(NCPAGT_Recommend_ThanksgivingDay, 208) \
+  X(NCPAGT_Recommend_Christmas, 209) \
+  X(NCPAGT_Recommend_HappyNewYear, 210) \
+  X(NCPAGT_Recommend_ThanksgivingDay_2, 211) \
+  X(NCPAGT_Recommend_ThanksgivingDay_3, 212) \
+  X(NCPAGT_Recommend_ThanksgivingDay_4, 213) \
+  X(NCPAGT_Recommend_ThanksgivingDay_5, 214) \
+  X(NCPAGT_Recommend_ThanksgivingDay_6, 215) \
+  X(NCPAGT_Recommend_Christmas_2, 216) \
+  X(NCPAGT_Recommend_Christmas_3, 217) \
+  X(NCPAGT_Recommend_Christmas_4, 218) \
+  X(NCPAGT_Recommend_Christmas_5, 219) \
+  X(NCPAGT_Recommend_Christmas_6, 220) \
+  X(NCPAGT_Recommend_HappyNewYear_2, 221) \
+  X(NCPAGT_Recommend_HappyNewYear_3, 222) \
+  X(NCPAGT_Recommend_HappyNewYear_4, 223) \
+  X(NCPAGT_Recommend_HappyNewYear_5, 224) \
+  X(NCPAGT_Recommend_HappyNewYear_6, 225) \
+  X(NCPAGT_Recommend_Alliance, 226) \
+  X(NCPAGT_Recommend_Alliance_2, 227) \
+  X(NCPAGT_Recommend_Alliance_3, 228) \
+  X(NCPAGT_Recommend_Alliance_4, 229) \
+  X(NCPAGT_Recommend_Alliance_5, 230) \
+  X(NCPAGT_Recommend_AllianceCastleMove, 231) \
+  X(NCPAGT_Recommend_Happy_Holiday, 232) \
+  X(NCPAGT_Recommend_Happy_Holiday_2, 233) \
+  X(NCPAGT_Recommend_Happy_Holiday_3, 234) \
+  X(NCPAGT_Recommend_Happy_Holiday_4, 235) \
+  X(NCPAGT_Recommend_Happy_Holiday_5, 236) \
+  X(NCPAGT_Recommend_Valentine, 237) \
+  X(NCPAGT_Recommend_Valentine_2, 238) \
+  X(NCPAGT_Recommend_Valentine_3, 239) \
+  X(NCPAGT_Recommend_Valentine_4, 240) \
+  X(NCPAGT_Recommend_Valentine_5, 241) \
+  X(NCPAGT_Normal_SoulStone_1, 242) \
+  X(NCPAGT_Normal_SoulStone_2, 243) \
+  X(NCPAGT_Normal_SoulStone_3, 244) \
+  X(NCPAGT_Recommend_Select_Greatman, 245) \
+  X(NCPAGT_Recommend_Select_Greatman_2, 246) \
+  X(NCPAGT_Recommend_Select_Greatman_3, 247) \
+  X(NCPAGT_Recommend_Select_Greatman_4, 248) \
+  X(NCPAGT_Normal_BuildingReinforcement_1, 249) \
+  X(NCPAGT_Normal_BuildingReinforcement_2, 250) \
+  X(NCPAGT_Normal_BuildingReinforcement_3, 251) \
+  X(NCPAGT_Normal_GemStoneMaterialG1_1, 252) \
+  X(NCPAGT_Normal_GemStoneMaterialG1_2, 253) \
+  X(NCPAGT_Normal_GemStoneMaterialG1_3, 254) \
+  X(NCPAGT_Normal_GemStoneMaterialG2_1, 255) \
+  X(NCPAGT_Normal_GemStoneMaterialG2_2, 256) \
+  X(NCPAGT_Normal_GemStoneMaterialG2_3, 257) \
+  X(NCPAGT_Normal_GemStoneUnlockMaterialG1_1, 258) \
+  X(NCPAGT_Normal_GemStoneUnlockMaterialG1_2, 259) \
+  X(NCPAGT_Normal_GemStoneUnlockMaterialG1_3, 260) \
+  X(NCPAGT_Recommend_GemStone, 261) \
+  X(NCPAGT_Recommend_GemStone_2, 262) \
+  X(NCPAGT_Recommend_GemStone_3, 263) \
+  X(NCPAGT_Recommend_GemStone_4, 264) \
+  X(NCPAGT_Recommend_GemStone_5, 265) \
+  X(NCPAGT_Normal_EmblemMaterialG1_1, 266) \
+  X(NCPAGT_Normal_EmblemMaterialG1_2, 267) \
+  X(NCPAGT_Normal_EmblemMaterialG1_3, 268) \
+  X(NCPAGT_Normal_EmblemUnlockMaterialG1_1, 269) \
+  X(NCPAGT_Normal_EmblemUnlockMaterialG1_2, 270) \
+  X(NCPAGT_Normal_EmblemUnlockMaterialG1_3, 271) \
+  X(NCPAGT_Normal_Artifact_East1, 272) \
+  X(NCPAGT_Normal_Artifact_East2, 273) \
+  X(NCPAGT_Normal_Artifact_East3, 274) \
+  X(NCPAGT_Normal_Artifact_East4, 275) \
+  X(NCPAGT_Normal_Artifact_East5, 276) \
+  X(NCPAGT_Normal_Artifact_East6, 277) \
+  X(NCPAGT_Normal_Artifact_West1, 278) \
+  X(NCPAGT_Normal_Artifact_West2, 279) \
+  X(NCPAGT_Normal_Artifact_West3, 280) \
+  X(NCPAGT_Normal_Artifact_West4, 281) \
+  X(NCPAGT_Normal_Artifact_West5, 282) \
+  X(NCPAGT_Normal_Artifact_West6, 283) \
+  X(NCPAGT_Limit_Greatman_4Star_1, 284) \
+  X(NCPAGT_Limit_Building_1, 285) \
+  X(NCPAGT_Limit_Acc_1, 286) \
+  X(NCPAGT_Limit_Resource_1, 287) \
+  X(NCPAGT_Limit_GreatmanSpecial_1, 288) \
+  X(NCPAGT_Limit_Lord_Exp_1, 289) \
+  X(NCPAGT_Limit_Vip_1, 290) \
+  X(NCPAGT_Limit_Emperor_Gold_1, 291) \
+  X(NCPAGT_Limit_Artifact_1, 292) \
+  X(NCPAGT_Limit_Stone_1, 293) \
+  X(NCPAGT_Limit_Trainnig_1, 294) \
+  X(NCPAGT_Limit_WarProtect_1, 295) \
+  X(NCPAGT_Limit_Cure_1, 296) \
+  X(NCPAGT_Limit_Insignia_1, 297) \
+  X(NCPAGT_Limit_Iron_1, 298) \
+  X(NCPAGT_Limit_Research_1, 299) \
+  X(NCPAGT_Limit_Emblem_1, 300) \
+  X(NCPAGT_Limit_Jewelry_1, 301) \
+  X(NCPAGT_Limit_March_1, 302) \
+  X(NCPAGT_Limit_Buff_1, 303) \
+  X(NCPAGT_Recommend_Building_1, 304) \
+  X(NCPAGT_Recommend_Tech_1, 305) \
+  X(NCPAGT_Recommend_Select_Greatman_1, 306) \
+  X(NCPAGT_Recommend_GreatmanSpecial_1, 307) \
+  X(NCPAGT_Recommend_Train_1, 308) \
+  X(NCPAGT_Recommend_Cure_1, 309) \
+  X(NCPAGT_Recommend_Resource_1, 310) \
+  X(NCPAGT_Recommend_Food_Wood_1, 311) \
+  X(NCPAGT_Recommend_Stone_1, 312) \
+  X(NCPAGT_Recommend_Iron_1, 313) \
+  X(NCPAGT_Recommend_Silver_1, 314) \
+  X(NCPAGT_Recommend_Castle_Move_1, 315) \
+  X(NCPAGT_Recommend_Change_Civilization_1, 316) \
+  X(NCPAGT_Recommend_GoldArrow_1, 317) \
+  X(NCPAGT_Recommend_Shackles_1, 318) \
+  X(NCPAGT_Recommend_CivilizationStone_1, 319) \
+  X(NCPAGT_Recommend_WarHorn_1, 320) \
+  X(NCPAGT_Recommend_Defense_1, 321) \
+  X(NCPAGT_Recommend_Artifact_1, 322) \
+  X(NCPAGT_Recommend_Alliance_1, 323)
+CLIENT_ENUM(NormalCashPackageGroupType, int32_t, NDT_ENUM_NormalCashPackageGroupType)
+
+// Normal packages of the package shop.
+#define NDT_ENUM_NormalCashPackageType(X) \
+  X(NCPAT_None, 0) \
+  X(NCPAT_Normal_BuildingAcc_1, 1) \
+  X(NCPAT_Normal_BuildingAcc_2, 2) \
+  X(NCPAT_Normal_BuildingAcc_3, 3) \
+  X(NCPAT_Normal_Building_1, 4) \
+  X(NCPAT_Normal_Building_2, 5) \
+  X(NCPAT_Normal_Building_3, 6) \
+  X(NCPAT_Recommend_Building_1, 7) \
+  X(NCPAT_Recommend_Building_2, 8) \
+  X(NCPAT_Recommend_Building_3, 9) \
+  X(NCPAT_Recommend_Building_4, 10) \
+  X(NCPAT_Recommend_Building_5, 11) \
+  X(NCPAT_Normal_TechAcc_1, 12) \
+  X(NCPAT_Normal_TechAcc_2, 13) \
+  X(NCPAT_Normal_TechAcc_3, 14) \
+  X(NCPAT_Normal_Tech_1, 15) \
+  X(NCPAT_Normal_Tech_2, 16) \
+  X(NCPAT_Normal_Tech_3, 17) \
+  X(NCPAT_Recommend_Tech_1, 18) \
+  X(NCPAT_Recommend_Tech_2, 19) \
+  X(NCPAT_Recommend_Tech_3, 20) \
+  X(NCPAT_Recommend_Tech_4, 21) \
+  X(NCPAT_Recommend_Tech_5, 22) \
+  X(NCPAT_Normal_GreatmanSummon_1, 23) \
+  X(NCPAT_Normal_GreatmanSummon_2, 24) \
+  X(NCPAT_Normal_GreatmanSummon_3, 25) \
+  X(NCPAT_Normal_GreatmanLevelUp_1, 26) \
+  X(NCPAT_Normal_GreatmanLevelUp_2, 27) \
+  X(NCPAT_Normal_GreatmanLevelUp_3, 28) \
+  X(NCPAT_Recommend_GreatmanSpecial_1, 29) \
+  X(NCPAT_Recommend_GreatmanSpecial_2, 30) \
+  X(NCPAT_Recommend_GreatmanSpecial_3, 31) \
+  X(NCPAT_Recommend_GreatmanSpecial_4, 32) \
+  X(NCPAT_Recommend_GreatmanSpecial_5, 33) \
+  X(NCPAT_Normal_TrainAcc_1, 34) \
+  X(NCPAT_Normal_TrainAcc_2, 35) \
+  X(NCPAT_Normal_TrainAcc_3, 36) \
+  X(NCPAT_Normal_Train_1, 37) \
+  X(NCPAT_Normal_Train_2, 38) \
+  X(NCPAT_Normal_Train_3, 39) \
+  X(NCPAT_Recommend_Train_1, 40) \
+  X(NCPAT_Recommend_Train_2, 41) \
+  X(NCPAT_Recommend_Train_3, 42) \
+  X(NCPAT_Recommend_Train_4, 43) \
+  X(NCPAT_Recommend_Train_5, 44) \
+  X(NCPAT_Normal_CureAcc_1, 45) \
+  X(NCPAT_Normal_CureAcc_2, 46) \
+  X(NCPAT_Normal_CureAcc_3, 47) \
+  X(NCPAT_Normal_Cure_1, 48) \
+  X(NCPAT_Normal_Cure_2, 49) \
+  X(NCPAT_Normal_Cure_3, 50) \
+  X(NCPAT_Recommend_Cure_1, 51) \
+  X(NCPAT_Recommend_Cure_2, 52) \
+  X(NCPAT_Recommend_Cure_3, 53) \
+  X(NCPAT_Recommend_Cure_4, 54) \
+  X(NCPAT_Recommend_Cure_5, 55) \
+  X(NCPAT_Normal_March_1, 56) \
+  X(NCPAT_Normal_March_2, 57) \
+  X(NCPAT_Normal_March_3, 58) \
+  X(NCPAT_Normal_MarchAcc_1, 59) \
+  X(NCPAT_Normal_MarchAcc_2, 60) \
+  X(NCPAT_Normal_MarchAcc_3, 61) \
+  X(NCPAT_Recommend_March_1, 62) \
+  X(NCPAT_Recommend_March_2, 63) \
+  X(NCPAT_Recommend_March_3, 64) \
+  X(NCPAT_Recommend_March_4, 65) \
+  X(NCPAT_Normal_Buff_1, 66) \
+  X(NCPAT_Normal_Buff_2, 67) \
+  X(NCPAT_Normal_Buff_3, 68) \
+  X(NCPAT_Recommend_Buff_1, 69) \
+  X(NCPAT_Recommend_Buff_2, 70) \
+  X(NCPAT_Recommend_Buff_3, 71) \
+  X(NCPAT_Normal_Shield_1, 72) \
+  X(NCPAT_Normal_Shield_2, 73) \
+  X(NCPAT_Normal_Shield_3, 74) \
+  X(NCPAT_Recommend_Shield_1, 75) \
+  X(NCPAT_Recommend_Shield_2, 76) \
+  X(NCPAT_Recommend_Shield_3, 77) \
+  X(NCPAT_Normal_Iron_1, 78) \
+  X(NCPAT_Normal_Iron_2, 79) \
+  X(NCPAT_Normal_Iron_3, 80) \
+  X(NCPAT_Normal_Stone_1, 81) \
+  X(NCPAT_Normal_Stone_2, 82) \
+  X(NCPAT_Normal_Stone_3, 83) \
+  X(NCPAT_Normal_Silver_1, 84) \
+  X(NCPAT_Normal_Silver_2, 85) \
+  X(NCPAT_Normal_Silver_3, 86) \
+  X(NCPAT_Normal_Wood_1, 87) \
+  X(NCPAT_Normal_Wood_2, 88) \
+  X(NCPAT_Normal_Wood_3, 89) \
+  X(NCPAT_Normal_Food_1, 90) \
+  X(NCPAT_Normal_Food_2, 91) \
+  X(NCPAT_Normal_Food_3, 92) \
+  X(NCPAT_Normal_Resource_1, 93) \
+  X(NCPAT_Normal_Resource_2, 94) \
+  X(NCPAT_Normal_Resource_3, 95) \
+  X(NCPAT_Recommend_Resource_1, 96) \
+  X(NCPAT_Recommend_Resource_2, 97) \
+  X(NCPAT_Recommend_Resource_3, 98) \
+  X(NCPAT_Recommend_Resource_4, 99) \
+  X(NCPAT_Recommend_Food_Wood_1, 100) \
+  X(NCPAT_Recommend_Food_Wood_2, 101) \
+  X(NCPAT_Recommend_Food_Wood_3, 102) \
+  X(NCPAT_Recommend_Stone_1, 103) \
+  X(NCPAT_Recommend_Stone_2, 104) \
+  X(NCPAT_Recommend_Stone_3, 105) \
+  X(NCPAT_Recommend_Iron_1, 106) \
+  X(NCPAT_Recommend_Iron_2, 107) \
+  X(NCPAT_Recommend_Iron_3, 108) \
+  X(NCPAT_Recommend_Silver_1, 109) \
+  X(NCPAT_Recommend_Silver_2, 110) \
+  X(NCPAT_Recommend_Silver_3, 111) \
+  X(NCPAT_Recommend_1st_Purchase_Special_1, 112) \
+  X(NCPAT_Recommend_1st_Purchase_Special_2, 113) \
+  X(NCPAT_Recommend_Special_1, 114) \
+  X(NCPAT_Recommend_Special_2, 115) \
+  X(NCPAT_Recommend_Special_3, 116) \
+  X(NCPAT_Recommend_Special_4, 117) \
+  X(NCPAT_Recommend_Super_Sale_1, 118) \
+  X(NCPAT_Recommend_Super_Sale_2, 119) \
+  X(NCPAT_Recommend_Super_Sale_3, 120) \
+  X(NCPAT_Recommend_Super_Sale_4, 121) \
+  X(NCPAT_Recommend_Castle_Move_1, 122) \
+  X(NCPAT_Recommend_Castle_Move_2, 123) \
+  X(NCPAT_Recommend_Castle_Move_3, 124) \
+  X(NCPAT_Recommend_Vip_1, 125) \
+  X(NCPAT_Recommend_Vip_2, 126) \
+  X(NCPAT_Recommend_Vip_3, 127) \
+  X(NCPAT_Recommend_Special_Vip_1, 128) \
+  X(NCPAT_Recommend_Special_Vip_2, 129) \
+  X(NCPAT_Recommend_Special_Vip_3, 130) \
+  X(NCPAT_Recommend_Change_Civilization_1, 131) \
+  X(NCPAT_Recommend_Change_Civilization_2, 132) \
+  X(NCPAT_Recommend_Change_Civilization_3, 133) \
+  X(NCPAT_Recommend_GoldArrow_1, 134) \
+  X(NCPAT_Recommend_GoldArrow_2, 135) \
+  X(NCPAT_Recommend_GoldArrow_3, 136) \
+  X(NCPAT_Recommend_Shackles_1, 137) \
+  X(NCPAT_Recommend_Shackles_2, 138) \
+  X(NCPAT_Recommend_Shackles_3, 139) \
+  X(NCPAT_Recommend_CivilizationStone_1, 140) \
+  X(NCPAT_Recommend_CivilizationStone_2, 141) \
+  X(NCPAT_Recommend_CivilizationStone_3, 142) \
+  X(NCPAT_Recommend_WarHorn_1, 143) \
+  X(NCPAT_Recommend_WarHorn_2, 144) \
+  X(NCPAT_Recommend_WarHorn_3, 145) \
+  X(NCPAT_Normal_Lord_Exp_1, 146) \
+  X(NCPAT_Normal_Lord_Exp_2, 147) \
+  X(NCPAT_Normal_Lord_Exp_3, 148) \
+  X(NCPAT_Normal_Special_Lord_Exp_1, 149) \
+  X(NCPAT_Normal_Special_Lord_Exp_2, 150) \
+  X(NCPAT_Normal_Special_Lord_Exp_3, 151) \
+  X(NCPAT_Recommend_Lord_Exp_1, 152) \
+  X(NCPAT_Recommend_Lord_Exp_2, 153) \
+  X(NCPAT_Recommend_Lord_Exp_3, 154) \
+  X(NCPAT_Recommend_Special_Lord_Exp_1, 155) \
+  X(NCPAT_Recommend_Special_Lord_Exp_2, 156) \
+  X(NCPAT_Recommend_Special_Lord_Exp_3, 157) \
+  X(NCPAT_Recommend_Special_Lord_Exp_4, 158) \
+  X(NCPAT_Recommend_Emperor_Gold_1, 159) \
+  X(NCPAT_Recommend_Emperor_Gold_2, 160) \
+  X(NCPAT_Recommend_Emperor_Gold_3, 161) \
+  X(NCPAT_Recommend_Emperor_Gold_4, 162) \
+  X(NCPAT_Recommend_Emperor_Gold_5, 163) \
+  X(NCPAT_Recommend_Emperor_Gold_6, 164) \
+  X(NCPAT_Recommend_Acc_1, 165) \
+  X(NCPAT_Recommend_Acc_2, 166) \
+  X(NCPAT_Recommend_Acc_3, 167) \
+  X(NCPAT_Recommend_Acc_4, 168) \
+  X(NCPAT_Recommend_Super_Acc_1, 169) \
+  X(NCPAT_Recommend_Super_Acc_2, 170) \
+  X(NCPAT_Recommend_Super_Acc_3, 171) \
+  X(NCPAT_Recommend_Super_Acc_4, 172) \
+  X(NCPAT_Recommend_Special_Acc_1, 173) \
+  X(NCPAT_Recommend_Special_Acc_2, 174) \
+  X(NCPAT_Recommend_Special_Acc_3, 175) \
+  X(NCPAT_Recommend_Special_Acc_4, 176) \
+  X(NCPAT_Recommend_War_1, 177) \
+  X(NCPAT_Recommend_War_2, 178) \
+  X(NCPAT_Recommend_War_3, 179) \
+  X(NCPAT_Recommend_Defense_1, 180) \
+  X(NCPAT_Recommend_Defense_2, 181) \
+  X(NCPAT_Recommend_Defense_3, 182) \
+  X(NCPAT_Normal_Artifact_Fragment_1, 183) \
+  X(NCPAT_Normal_Artifact_Fragment_2, 184) \
+  X(NCPAT_Normal_Artifact_Fragment_3, 185) \
+  X(NCPAT_Normal_Artifact_1, 186) \
+  X(NCPAT_Normal_Artifact_2, 187) \
+  X(NCPAT_Normal_Artifact_3, 188) \
+  X(NCPAT_Recommend_Artifact_Fragment_1, 189) \
+  X(NCPAT_Recommend_Artifact_Fragment_2, 190) \
+  X(NCPAT_Recommend_Artifact_Fragment_3, 191) \
+  X(NCPAT_Recommend_Artifact_Fragment_4, 192) \
+  X(NCPAT_Recommend_Artifact_Fragment_5, 193) \
+  X(NCPAT_Recommend_Artifact_Fragment_6, 194) \
+  X(NCPAT_Recommend_Artifact_1, 195) \
+  X(NCPAT_Recommend_Artifact_2, 196) \
+  X(NCPAT_Recommend_Artifact_3, 197) \
+  X(NCPAT_Recommend_Artifact_4, 198) \
+  X(NCPAT_Recommend_Artifact_5, 199) \
+  X(NCPAT_Recommend_Artifact_6, 200) \
+  X(NCPAT_Load_Level_Up_7, 201) \
+  X(NCPAT_Load_Level_Up_12, 202) \
+  X(NCPAT_Load_Level_Up_17, 203) \
+  X(NCPAT_Load_Level_Up_22, 204) \
+  X(NCPAT_Load_Level_Up_27, 205) \
+  X(NCPAT_Castle_Level_Up_12, 206) \
+  X(NCPAT_Castle_Level_Up_23, 207) \
+  X(NCPAT_Recommend_ThanksgivingDay_1, 208) \
+  X(NCPAT_Recommend_ThanksgivingDay_2, 209) \
+  X(NCPAT_Recommend_ThanksgivingDay_3, 210) \
+  X(NCPAT_Recommend_ThanksgivingDay_4, 211) \
+  X(NCPAT_Recommend_ThanksgivingDay_5, 212) \
+  X(NCPAT_Recommend_ThanksgivingDay_6, 213) \
+  X(NCPAT_Recommend_Christmas_1, 214) \
+  X(NCPAT_Recommend_Christmas_2, 215) \
+  X(NCPAT_Recommend_Christmas_3, 216) \
+  X(NCPAT_Recommend_Christmas_4, 217) \
+  X(NCPAT_Recommend_Christmas_5, 218) \
+  X(NCPAT_Recommend_Christmas_6, 219) \
+  X(NCPAT_Recommend_HappyNewYear_1, 220) \
+  X(NCPAT_Recommend_HappyNewYear_2, 221) \
+  X(NCPAT_Recommend_HappyNewYear_3, 222) \
+  X(NCPAT_Recommend_HappyNewYear_4, 223) \
+  X(NCPAT_Recommend_HappyNewYear_5, 224) \
+  X(NCPAT_Recommend_HappyNewYear_6, 225) \
+  X(NCPAT_Recommend_Alliance_1, 226) \
+  X(NCPAT_Recommend_Alliance_2, 227) \
+  X(NCPAT_Recommend_Alliance_3, 228) \
+  X(NCPAT_Recommend_Alliance_4, 229) \
+  X(NCPAT_Recommend_Alliance_5, 230) \
+  X(NCPAT_Recommend_AllianceCastleMove_1, 231) \
+  X(NCPAT_Recommend_Happy_Holiday_1, 232) \
+  X(NCPAT_Recommend_Happy_Holiday_2, 233) \
+  X(NCPAT_Recommend_Happy_Holiday_3, 234) \
+  X(NCPAT_Recommend_Happy_Holiday_4, 235) \
+  X(NCPAT_Recommend_Happy_Holiday_5, 236) \
+  X(NCPAT_Recommend_Valentine_1, 237) \
+  X(NCPAT_Recommend_Valentine_2, 238) \
+  X(NCPAT_Recommend_Valentine_3, 239) \
+  X(NCPAT_Recommend_Valentine_4, 240) \
+  X(NCPAT_Recommend_Valentine_5, 241) \
+  X(NCPAT_Normal_SoulStone_1, 242) \
+  X(NCPAT_Normal_SoulStone_2, 243) \
+  X(NCPAT_Normal_SoulStone_3, 244) \
+  X(NCPAT_Recommend_Select_Greatman_1, 245) \
+  X(NCPAT_Recommend_Select_Greatman_2, 246) \
+  X(NCPAT_Recommend_Select_Greatman_3, 247) \
+  X(NCPAT_Recommend_Select_Greatman_4, 248) \
+  X(NCPAT_Normal_BuildingReinforcement_1, 249) \
+  X(NCPAT_Normal_BuildingReinforcement_2, 250) \
+  X(NCPAT_Normal_BuildingReinforcement_3, 251) \
+  X(NCPAT_Normal_GemStoneMaterialG1_1, 252) \
+  X(NCPAT_Normal_GemStoneMaterialG1_2, 253) \
+  X(NCPAT_Normal_GemStoneMaterialG1_3, 254) \
+  X(NCPAT_Normal_GemStoneMaterialG2_1, 255) \
+  X(NCPAT_Normal_GemStoneMaterialG2_2, 256) \
+  X(NCPAT_Normal_GemStoneMaterialG2_3, 257) \
+  X(NCPAT_Normal_GemStoneUnlockMaterialG1_1, 258) \
+  X(NCPAT_Normal_GemStoneUnlockMaterialG1_2, 259) \
+  X(NCPAT_Normal_GemStoneUnlockMaterialG1_3, 260) \
+  X(NCPAT_Recommend_GemStone_1, 261) \
+  X(NCPAT_Recommend_GemStone_2, 262) \
+  X(NCPAT_Recommend_GemStone_3, 263) \
+  X(NCPAT_Recommend_GemStone_4, 264) \
+  X(NCPAT_Recommend_GemStone_5, 265) \
+  X(NCPAT_Normal_EmblemMaterialG1_1, 266) \
+  X(NCPAT_Normal_EmblemMaterialG1_2, 267) \
+  X(NCPAT_Normal_EmblemMaterialG1_3, 268) \
+  X(NCPAT_Normal_EmblemUnlockMaterialG1_1, 269) \
+  X(NCPAT_Normal_EmblemUnlockMaterialG1_2, 270) \
+  X(NCPAT_Normal_EmblemUnlockMaterialG1_3, 271) \
+  X(NCPAT_Normal_Artifact_East1, 272) \
+  X(NCPAT_Normal_Artifact_East2, 273) \
+  X(NCPAT_Normal_Artifact_East3, 274) \
+  X(NCPAT_Normal_Artifact_East4, 275) \
+  X(NCPAT_Normal_Artifact_East5, 276) \
+  X(NCPAT_Normal_Artifact_East6, 277) \
+  X(NCPAT_Normal_Artifact_West1, 278) \
+  X(NCPAT_Normal_Artifact_West2, 279) \
+  X(NCPAT_Normal_Artifact_West3, 280) \
+  X(NCPAT_Normal_Artifact_West4, 281) \
+  X(NCPAT_Normal_Artifact_West5, 282) \
+  X(NCPAT_Normal_Artifact_West6, 283) \
+  X(NCPAT_Limit_Greatman_4Star_1, 284) \
+  X(NCPAT_Limit_Building_1, 285) \
+  X(NCPAT_Limit_Acc_1, 286) \
+  X(NCPAT_Limit_Resource_1, 287) \
+  X(NCPAT_Limit_GreatmanSpecial_1, 288) \
+  X(NCPAT_Limit_Lord_Exp_1, 289) \
+  X(NCPAT_Limit_Vip_1, 290) \
+  X(NCPAT_Limit_Emperor_Gold_1, 291) \
+  X(NCPAT_Limit_Artifact_1, 292) \
+  X(NCPAT_Limit_Stone_1, 293) \
+  X(NCPAT_Limit_Trainnig_1, 294) \
+  X(NCPAT_Limit_WarProtect_1, 295) \
+  X(NCPAT_Limit_Cure_1, 296) \
+  X(NCPAT_Limit_Insignia_1, 297) \
+  X(NCPAT_Limit_Iron_1, 298) \
+  X(NCPAT_Limit_Research_1, 299) \
+  X(NCPAT_Limit_Emblem_1, 300) \
+  X(NCPAT_Limit_Jewelry_1, 301) \
+  X(NCPAT_Limit_March_1, 302) \
+  X(NCPAT_Limit_Buff_1, 303)
+CLIENT_ENUM(NormalCashPackageType, int32_t, NDT_ENUM_NormalCashPackageType)
+
+// Normal cash package UI group type.
+#define NDT_ENUM_NormalCashPackageUIGroupType(X) \
+  X(NCPUGT_None, 0) \
+  X(NCPUGT_Recommend, 1) \
+  X(NCPUGT_Special, 2) \
+  X(NCPUGT_Building, 3) \
+  X(NCPUGT_Tech, 4) \
+  X(NCPUGT_GreatmanTech, 5) \
+  X(NCPUGT_Train, 6) \
+  X(NCPUGT_War, 7) \
+  X(NCPUGT_Resource, 8) \
+  X(NCPUGT_Vip, 9) \
+  X(NCPUGT_LordExp, 10) \
+  X(NCPUGT_Artifact, 11) \
+  X(NCPUGT_GemStone, 12) \
+  X(NCPUGT_Emblem, 13) \
+  X(NCPUGT_Alliance, 14) \
+  X(NCPUGT_Etc, 15)
+CLIENT_ENUM(NormalCashPackageUIGroupType, int32_t, NDT_ENUM_NormalCashPackageUIGroupType)
+
+#define NDT_ENUM_PackageCategoryType(X) \
+  X(PCT_None, 0) \
+  X(PCT_LimitPackage, 1) \
+  X(PCT_TodayPackage, 2) \
+  X(PCT_SupplyPackage, 3) \
+  X(PCT_BuffPackage, 4) \
+  X(PCT_GrowthPackage, 5)
+CLIENT_ENUM(PackageCategoryType, int32_t, NDT_ENUM_PackageCategoryType)
+
+#define NDT_ENUM_PhaseQuestGroupType(X) \
+  X(PQGT_None, 0) \
+  X(PQGT_Act1, 1) \
+  X(PQGT_Act2, 2) \
+  X(PQGT_NationKR, 3) \
+  X(PQGT_NationJP, 4) \
+  X(PQGT_NationCN, 5) \
+  X(PQGT_NationID, 6) \
+  X(PQGT_NationEN, 7) \
+  X(PQGT_NationRM, 8) \
+  X(PQGT_NationPR, 9) \
+  X(PQGT_NationEG, 10)
+CLIENT_ENUM(PhaseQuestGroupType, int32_t, NDT_ENUM_PhaseQuestGroupType)
+
+#define NDT_ENUM_PlayTimeRewardType(X) \
+  X(PTRT_None, 0) \
+  X(PTRT_15min, 1) \
+  X(PTRT_30min, 2) \
+  X(PTRT_45min, 3) \
+  X(PTRT_60min, 4)
+CLIENT_ENUM(PlayTimeRewardType, int32_t, NDT_ENUM_PlayTimeRewardType)
+
+#define NDT_ENUM_PointRewardStepType(X) \
+  X(PRST_None, 0) \
+  X(PRST_Step1, 1) \
+  X(PRST_Step2, 2) \
+  X(PRST_Step3, 3) \
+  X(PRST_Step4, 4) \
+  X(PRST_Step5, 5) \
+  X(PRST_Step6, 6) \
+  X(PRST_Step7, 7)
+CLIENT_ENUM(PointRewardStepType, int32_t, NDT_ENUM_PointRewardStepType)
+
+#define NDT_ENUM_QuestBoardGradeType(X) \
+  X(QBGT_None, 0) \
+  X(QBGT_D, 1) \
+  X(QBGT_C, 2) \
+  X(QBGT_B, 3) \
+  X(QBGT_A, 4) \
+  X(QBGT_S, 5) \
+  X(QBGT_SS, 6)
+CLIENT_ENUM(QuestBoardGradeType, int32_t, NDT_ENUM_QuestBoardGradeType)
+
+#define NDT_ENUM_QuestBoardObjectiveType(X) \
+  X(QBOT_None, 0) \
+  X(QBOT_UserAction, 1) \
+  X(QBOT_ConsumeResource, 2) \
+  X(QBOT_ConsumeItem, 3) \
+  X(QBOT_QuestItem, 4)
+CLIENT_ENUM(QuestBoardObjectiveType, int32_t, NDT_ENUM_QuestBoardObjectiveType)
+
+#define NDT_ENUM_QuestBoardProgressType(X) \
+  X(QBPT_None, 0) \
+  X(QBPT_Wait, 1) \
+  X(QBPT_Progress, 2) \
+  X(QBPT_Complete, 3) \
+  X(QBPT_WaitClose, 4) \
+  X(QBPT_Close, 5)
+CLIENT_ENUM(QuestBoardProgressType, int32_t, NDT_ENUM_QuestBoardProgressType)
+
+#define NDT_ENUM_QuestCompleteType(X) \
+  X(QCT_None, 0) \
+  X(QCT_WaitingReward, 1) \
+  X(QCT_ImmediatelyReward, 2)
+CLIENT_ENUM(QuestCompleteType, int32_t, NDT_ENUM_QuestCompleteType)
+
+// Quest groups.
+#define NDT_ENUM_QuestGroup(X) \
+  X(QG_None, 0) \
+  X(QG_Recommend, 1) \
+  X(QG_Normal, 2) \
+  X(QG_Recycle, 3) \
+  X(QG_Achievement, 4)
+CLIENT_ENUM(QuestGroup, int32_t, NDT_ENUM_QuestGroup)
+
+#define NDT_ENUM_QuestProgressGroup(X) \
+  X(QPG_None, 0) \
+  X(QPG_Open, 1) \
+  X(QPG_WaitingReward, 2) \
+  X(QPG_Close, 3)
+CLIENT_ENUM(QuestProgressGroup, int32_t, NDT_ENUM_QuestProgressGroup)
+
+#define NDT_ENUM_QuestRecycleType(X) \
+  X(QRT_None, 0) \
+  X(QRT_Day, 1) \
+  X(QRT_Week, 2) \
+  X(QRT_Month, 3) \
+  X(QRT_AllianceWeek, 4)
+CLIENT_ENUM(QuestRecycleType, int32_t, NDT_ENUM_QuestRecycleType)
+
+#define NDT_ENUM_RecommendCashPackageType(X) \
+  X(RCPT_None, 0) \
+  X(RCPT_NomalCashPackage, 1) \
+  X(RCPT_MainCashPackage, 2)
+CLIENT_ENUM(RecommendCashPackageType, int32_t, NDT_ENUM_RecommendCashPackageType)
+
+#define NDT_ENUM_SeasonalEventDisplayType(X) \
+  X(SEDT_None, 0) \
+  X(SEDT_CombinItem, 1) \
+  X(SEDT_NormalItem, 2) \
+  X(SEDT_Buff, 3) \
+  X(SEDT_AccumulateCashCharge, 4) \
+  X(SEDT_AccumulateCashConsume, 5)
+CLIENT_ENUM(SeasonalEventDisplayType, int32_t, NDT_ENUM_SeasonalEventDisplayType)
+
+#define NDT_ENUM_SeasonalEventType(X) \
+  X(SET_None, 0) \
+  X(SET_BuffType, 1) \
+  X(SET_ActionType, 2) \
+  X(SET_AccumulateType, 3)
+CLIENT_ENUM(SeasonalEventType, int32_t, NDT_ENUM_SeasonalEventType)
+
+#define NDT_ENUM_ShopTapType(X) \
+  X(STT_None, 0) \
+  X(STT_HotSale, 1) \
+  X(STT_Resource, 2) \
+  X(STT_Battle, 3) \
+  X(STT_Buff, 4) \
+  X(STT_Etc, 5) \
+  X(STT_GoodsPopup, 6)
+CLIENT_ENUM(ShopTapType, int32_t, NDT_ENUM_ShopTapType)
+
+#define NDT_ENUM_SlotContentCategoryType(X) \
+  X(SCCT_None, 0) \
+  X(SCCT_Building, 1)
+CLIENT_ENUM(SlotContentCategoryType, int32_t, NDT_ENUM_SlotContentCategoryType)
+
+#define NDT_ENUM_SlotMachineSymbolType(X) \
+  X(SMST_None, 0) \
+  X(SMST_Bonus, 1) \
+  X(SMST_Jackpot, 2) \
+  X(SMST_Wiseman, 3) \
+  X(SMST_RoyalGuard, 4) \
+  X(SMST_Judge, 5) \
+  X(SMST_Doctor, 6) \
+  X(SMST_General, 7) \
+  X(SMST_Fool, 8) \
+  X(SMST_Serf, 9) \
+  X(SMST_Servant, 10) \
+  X(SMST_Coward, 11) \
+  X(SMST_Wanted, 12)
+CLIENT_ENUM(SlotMachineSymbolType, int32_t, NDT_ENUM_SlotMachineSymbolType)
+
+#define NDT_ENUM_SlotMachineWinRewardType(X) \
+  X(SMWRT_None, 0) \
+  X(SMWRT_Bonus_5, 1) \
+  X(SMWRT_Bonus_4, 2) \
+  X(SMWRT_Bonus_3, 3) \
+  X(SMWRT_Jackpot_5, 4) \
+  X(SMWRT_Wiseman_5, 5) \
+  X(SMWRT_Wiseman_4, 6) \
+  X(SMWRT_Wiseman_3, 7) \
+  X(SMWRT_RoyalGuard_5, 8) \
+  X(SMWRT_RoyalGuard_4, 9) \
+  X(SMWRT_RoyalGuard_3, 10) \
+  X(SMWRT_Judge_5, 11) \
+  X(SMWRT_Judge_4, 12) \
+  X(SMWRT_Judge_3, 13) \
+  X(SMWRT_Doctor_5, 14) \
+  X(SMWRT_Doctor_4, 15) \
+  X(SMWRT_Doctor_3, 16) \
+  X(SMWRT_General_5, 17) \
+  X(SMWRT_General_4, 18) \
+  X(SMWRT_General_3, 19) \
+  X(SMWRT_Fool_5, 20) \
+  X(SMWRT_Fool_4, 21) \
+  X(SMWRT_Fool_3, 22) \
+  X(SMWRT_Serf_5, 23) \
+  X(SMWRT_Serf_4, 24) \
+  X(SMWRT_Serf_3, 25) \
+  X(SMWRT_Servant_5, 26) \
+  X(SMWRT_Servant_4, 27) \
+  X(SMWRT_Servant_3, 28) \
+  X(SMWRT_Coward_5, 29) \
+  X(SMWRT_Coward_4, 30) \
+  X(SMWRT_Coward_3, 31) \
+  X(SMWRT_Wanted_5, 32) \
+  X(SMWRT_Wanted_4, 33) \
+  X(SMWRT_Wanted_3, 34)
+CLIENT_ENUM(SlotMachineWinRewardType, int32_t, NDT_ENUM_SlotMachineWinRewardType)
+
+#define NDT_ENUM_StoryDungeonChapterType(X) \
+  X(STCD_None, 0) \
+  X(SDCT_Chapter1, 1) \
+  X(SDCT_Chapter2, 2) \
+  X(SDCT_Chapter3, 3) \
+  X(SDCT_Chapter4, 4) \
+  X(SDCT_Chapter5, 5) \
+  X(SDCT_Chapter6, 6) \
+  X(SDCT_Chapter7, 7) \
+  X(SDCT_Chapter8, 8) \
+  X(SDCT_Chapter9, 9) \
+  X(SDCT_Chapter10, 10) \
+  X(SDCT_Chapter11, 11) \
+  X(SDCT_Chapter12, 12) \
+  X(SDCT_Chapter13, 13) \
+  X(SDCT_Chapter14, 14) \
+  X(SDCT_Chapter15, 15)
+CLIENT_ENUM(StoryDungeonChapterType, int32_t, NDT_ENUM_StoryDungeonChapterType)
+
+#define NDT_ENUM_StoryDungeonResultType(X) \
+  X(SDRT_None, 0) \
+  X(SDRT_Resource, 1) \
+  X(SDRT_Item, 2) \
+  X(SDRT_Artifact, 3) \
+  X(SDRT_NomalBattle, 4) \
+  X(SDRT_BossBattle, 5)
+CLIENT_ENUM(StoryDungeonResultType, int32_t, NDT_ENUM_StoryDungeonResultType)
+
+#define NDT_ENUM_TimeQuestGradeType(X) \
+  X(TQGT_None, 0) \
+  X(TQGT_VeryEasy, 1) \
+  X(TQGT_Easy, 2) \
+  X(TQGT_Normal, 3) \
+  X(TQGT_Hard, 4) \
+  X(TQGT_VeryHard, 5)
+CLIENT_ENUM(TimeQuestGradeType, int32_t, NDT_ENUM_TimeQuestGradeType)
+
+// Special actions a tutorial scene performs.
+#define NDT_ENUM_TutorialSpecialAtionType(X) \
+  X(TSAT_None, 0) \
+  X(TSAT_BuildBG, 1) \
+  X(TSAT_ActiveRuinBG, 2) \
+  X(TSAT_ActiveMarketBG, 3) \
+  X(TSAT_ActiveNationalTreasureBG, 4) \
+  X(TSAT_ActiveEventHallBG, 5) \
+  X(TSAT_ActivePubBG, 6) \
+  X(TSAT_BlackBG, 7) \
+  X(TSAT_ViewField, 8) \
+  X(TSAT_Camera_Right_Left, 9) \
+  X(TSAT_Camera_Left_FarmPoint, 10) \
+  X(TSAT_Cursor_BuildingPoint, 11) \
+  X(TSAT_ShowUI_BuildingSelect, 12) \
+  X(TSAT_Highliting_SelectFarm, 13) \
+  X(TSAT_ShowUI_BuildFarm, 14) \
+  X(TSAT_Highliting_BuildInfo, 15) \
+  X(TSAT_Cursor_BuildButton, 16) \
+  X(TSAT_BuildFarm, 17) \
+  X(TSAT_StopBuildTimer, 18) \
+  X(TSAT_Cursor_FreeIcon, 19) \
+  X(TSAT_AchieveRecommendQuest, 20) \
+  X(TSAT_BuildDone, 21) \
+  X(TSAT_ShowFoodIcon, 22) \
+  X(TSAT_GatherFood, 23) \
+  X(TSAT_Cursor_RecommendQuest, 24) \
+  X(TSAT_CompleteRecommendQuest, 25) \
+  X(TSAT_Camera_Farm_DepotPoint, 26) \
+  X(TSAT_ShowUI_BuildDepot, 27) \
+  X(TSAT_BuildDepot, 28) \
+  X(TSAT_Camera_Depot_BarrackPoint, 29) \
+  X(TSAT_ShowUI_BuildBarrack, 30) \
+  X(TSAT_BuildBarrack, 31) \
+  X(TSAT_Cursor_ActionButton_Train, 32) \
+  X(TSAT_ShowUI_Train, 33) \
+  X(TSAT_Cursor_Train, 34) \
+  X(TSAT_TrainAxeman, 35) \
+  X(TSAT_StopTrainTimer, 36) \
+  X(TSAT_Cursor_ActionButton_TrainAcc, 37) \
+  X(TSAT_ShowUI_TrainAcc, 38) \
+  X(TSAT_Cursor_UseAccItem, 39) \
+  X(TSAT_UseAccItem, 40) \
+  X(TSAT_CollectTrainedUnit, 41) \
+  X(TSAT_Camera_Barrack_Castle, 42) \
+  X(TSAT_Cursor_ActionButton_Upgrade, 43) \
+  X(TSAT_ShowUI_CastleUpgrade, 44) \
+  X(TSAT_UpgradeCastle, 45) \
+  X(TSAT_Camera_Castle_Docks, 46) \
+  X(TSAT_Build_Docks, 47) \
+  X(TSAT_Camera_Docks_WatchTower, 48) \
+  X(TSAT_Build_WatchTower, 49) \
+  X(TSAT_Cursor_FieldIcon, 50) \
+  X(TSAT_MoveToField, 51) \
+  X(TSAT_Cursor_Monster, 52) \
+  X(TSAT_ShowUI_MonsterInfo, 53) \
+  X(TSAT_Cursor_AttackMonster, 54) \
+  X(TSAT_ShowUI_MonsterAttackTroopSetUp, 55) \
+  X(TSAT_Cursor_GoAttack, 56) \
+  X(TSAT_MonsterAttackMarch, 57) \
+  X(TSAT_MonsterAttackAnimation, 58) \
+  X(TSAT_ShowUI_LordLevelUp, 59) \
+  X(TSAT_Cursor_LordLevelUp, 60) \
+  X(TSAT_ReturnMonsterAttackMarch, 61) \
+  X(TSAT_RemoveMarchTroop, 62) \
+  X(TSAT_Cursor_FieldWood, 63) \
+  X(TSAT_Cursor_ActionButton_Gather, 64) \
+  X(TSAT_GatherWoodTroopSetUp, 65) \
+  X(TSAT_Cursor_GoGather, 66) \
+  X(TSAT_GatherWoodMarch, 67) \
+  X(TSAT_Gathering, 68) \
+  X(TSAT_StopGatheringTimer, 69) \
+  X(TSAT_BackToTown, 70) \
+  X(TSAT_RecallGatheringTroop, 71) \
+  X(TSAT_Finish, 72) \
+  X(TSAT_Cursor_Vertical, 73) \
+  X(TSAT_Cursor_Horizon, 74) \
+  X(TSAT_Camera_WreckBox, 75) \
+  X(TSAT_Cursor_WreckBox, 76) \
+  X(TSAT_ShowUI_WreckBox, 77) \
+  X(TSAT_Cursor_UISearchFO, 78) \
+  X(TSAT_ShowUI_SearchFO, 79) \
+  X(TSAT_Cursor_SearchMonsterIcon, 80) \
+  X(TSAT_Cursor_MonsterAutoHunting, 81) \
+  X(TSAT_ShowUI_SearchFO_Monster, 82) \
+  X(TSAT_Cursor_BuildingPoint_Castle, 83) \
+  X(TSAT_Cursor_CollectUnit, 84) \
+  X(TSAT_Highliting_RaidmonsterIcon, 85) \
+  X(TSAT_Highliting_BattleSimulator_TroopInfo, 86) \
+  X(TSAT_Highliting_BattleSimulator_UserInfo, 87) \
+  X(TSAT_Highliting_BattleSimulator_CameraInfo, 88) \
+  X(TSAT_Highliting_BattleSimulator_OptionInfo, 89) \
+  X(TSAT_BattleSimulator_Pause, 90) \
+  X(TSAT_BattleSimulator_Start, 91) \
+  X(TSAT_Appear_ThiefInTown, 92) \
+  X(TSAT_BeAttacked_ThiefInTown, 93) \
+  X(TSAT_Active_ThiefInTown, 94) \
+  X(TSAT_Attack_ThiefInTown, 95) \
+  X(TSAT_Highliting_ContinentMapIcon, 96) \
+  X(TSAT_Active_Raidmonster, 97) \
+  X(TSAT_Camera_Thief1, 98) \
+  X(TSAT_Cursor_RaidmonsterIcon, 99) \
+  X(TSAT_Click_RaidmonsterIconInContinentMap, 100) \
+  X(TSAT_Camera_RaidmonsterIconInContinentMap, 101) \
+  X(TSAT_ShowUI_ContinentMap, 102) \
+  X(TSAT_Highliting_ArtifactInventory, 103) \
+  X(TSAT_Highliting_CanRestoraion, 104) \
+  X(TSAT_Highliting_NormalArtifact, 105) \
+  X(TSAT_Cursor_NormalArtifact, 106) \
+  X(TSAT_ShowUI_NormalArtifact, 107) \
+  X(TSAT_Highliting_ArtifactInfo, 108) \
+  X(TSAT_Highliting_ArtifactInfo_Twin, 109) \
+  X(TSAT_Cursor_NationalArtifact, 110) \
+  X(TSAT_ShowUI_NationalArtifact, 111) \
+  X(TSAT_Highliting_SetEffect_Info, 112) \
+  X(TSAT_Cursor_SetEffect_Info, 113) \
+  X(TSAT_ShowUI_SetEffectDetailPopup, 114) \
+  X(TSAT_Highliting_SetEffectDetailPopup_SetEffect, 115) \
+  X(TSAT_Highliting_DetailPopup_Tip, 116) \
+  X(TSAT_Cursor_SetEffectDetailPopup_CloseBtn, 117) \
+  X(TSAT_Cursor_CanRestoraion, 118) \
+  X(TSAT_ShowUI_CanRestoraion, 119) \
+  X(TSAT_Highliting_ArtifactInventory_SortingBtn, 120) \
+  X(TSAT_Highliting_InvenMaximumInfo, 121) \
+  X(TSAT_Highliting_ArtifactFragmentInentory, 122) \
+  X(TSAT_Cursor_ArtifactFragment, 123) \
+  X(TSAT_ShowUI_ArtifactFragmentInventory, 124) \
+  X(TSAT_Highliting_ArtifactFragmentInventory_SortingBtn, 125) \
+  X(TSAT_Highliting_ArtifactRestorationBtn, 126) \
+  X(TSAT_Cursor_ArtifactInventory, 127) \
+  X(TSAT_ShowUI_ArtifactInventory, 128) \
+  X(TSAT_Highliting_FragmentSetting, 129) \
+  X(TSAT_Cursor_FirstFragmentSlot, 130) \
+  X(TSAT_ShowUI_FragmentGradeSelectPopup, 131) \
+  X(TSAT_Highliting_FragmentGradeList, 132) \
+  X(TSAT_Cursor_FragmentGradeSelectPopup_CloseBtn, 133) \
+  X(TSAT_CloseUI_FragmentGradeSelectPopup, 134) \
+  X(TSAT_Highliting_RestorationTime, 135) \
+  X(TSAT_Highliting_ArtifactGradeSelect, 136) \
+  X(TSAT_Highliting_ArtifactEffect, 137) \
+  X(TSAT_Highliting_ArtifactLevelSelect, 138) \
+  X(TSAT_Highliting_ArtifactList, 139) \
+  X(TSAT_Highliting_ArtifactUpgrade_SortingBtn, 140) \
+  X(TSAT_Highliting_UpgradeMaterialSlot, 141) \
+  X(TSAT_Highliting_ExpGage, 142) \
+  X(TSAT_Highliting_ArtifactUpgradeEffect, 143) \
+  X(TSAT_Highliting_UpgradeBtn, 144) \
+  X(TSAT_Highliting_ComposeGradeSelect, 145) \
+  X(TSAT_Highliting_ComposeMaterialSlot, 146) \
+  X(TSAT_Highliting_ComposeCompleteInfo, 147) \
+  X(TSAT_Highliting_ComposeBtn, 148) \
+  X(TSAT_Highliting_ExcavationBtn, 149) \
+  X(TSAT_Highliting_ExcavationStatusInfo, 150) \
+  X(TSAT_ShowUI_Town, 151) \
+  X(TSAT_Cursor_University, 152) \
+  X(TSAT_Cursor_University_GreatmanBtn, 153) \
+  X(TSAT_ShowUI_University, 154) \
+  X(TSAT_Cursor_GreatmanProfileImage, 155) \
+  X(TSAT_ShowUI_GreatmanManage, 156) \
+  X(TSAT_Highliting_SkillTypeInfo, 157) \
+  X(TSAT_Highliting_SkillExplain, 158) \
+  X(TSAT_Cursor_GreatmanResearchUI_ResearchBtn, 159) \
+  X(TSAT_ShowUI_DetailGreatmanResearch, 160) \
+  X(TSAT_Highliting_LevelEffectInfo, 161) \
+  X(TSAT_Highliting_ResearchConditionInfo, 162) \
+  X(TSAT_Highliting_DetailGreatmanResearchUI_ResearchBtn, 163) \
+  X(TSAT_Cursor_DetailGreatmanResearchUI_BackBtn, 164) \
+  X(TSAT_Cursor_GreatmanResearchUI_BackBtn, 165) \
+  X(TSAT_Highliting_ResearchStatsInfo, 166) \
+  X(TSAT_Highliting_GreatmanStats, 167) \
+  X(TSAT_Highliting_GreatmanLibrary, 168) \
+  X(TSAT_Highliting_GreatmanLibrary_GreatmanList, 169) \
+  X(TSAT_Cursor_GreatmanLibrary_GreatmanProfileImage, 170) \
+  X(TSAT_ShowUI_GreatmanLibarary_GreatmanResearch, 171) \
+  X(TSAT_Cursor_GreatmanLibrary_ResearchBtn, 172) \
+  X(TSAT_ShowUI_GreatmanManageDetail, 173) \
+  X(TSAT_Highliting_GreatmanSkillDetailPopup_LevelEffect, 174) \
+  X(TSAT_Cursor_GreatmanSkillDetailPopup_LevelEffect, 175) \
+  X(TSAT_Cursor_GreatmanGetInfoBtn, 176) \
+  X(TSAT_Highliting_NeedConditionOne, 177) \
+  X(TSAT_Highliting_NeedConditionTwo, 178) \
+  X(TSAT_Cursor_GreatmanImportBtn, 179) \
+  X(TSAT_Cursor_GreatmanResearchBackBtn, 180) \
+  X(TSAT_CloseUI_SetEffectDetailPopup, 181) \
+  X(TSAT_CloseUI_DetailGreatmanResearch, 182) \
+  X(TSAT_CloseUI_GreatmanResearch, 183) \
+  X(TSAT_CloseUI_GreatmanSkillDetailPopup, 184) \
+  X(TSAT_Camera_MoveUniversity, 185) \
+  X(TSAT_CloseUI_GreatmansDetailUI, 186) \
+  X(TSAT_Highliting_FieldIcon, 187) \
+  X(TSAT_Camera_Pub, 188) \
+  X(TSAT_Cursor_Pub, 189) \
+  X(TSAT_ShowActionBtn_Pub, 190) \
+  X(TSAT_Cursor_ActionBtnDailyMission, 191) \
+  X(TSAT_ShowUI_DailyMission, 192) \
+  X(TSAT_LockUI_BattleVisualization, 193) \
+  X(TSAT_Cursor_BattleVisualization, 194) \
+  X(TSAT_ShowUI_BattlaVisualiztion, 195) \
+  X(TSAT_Training_Troop, 196) \
+  X(TSAT_Camera_Point, 197) \
+  X(TSAT_Alert_Start, 198) \
+  X(TSAT_Training_Cancel, 199) \
+  X(TSAT_Alert_End, 200) \
+  X(TSAT_Highliting_ArtifactPromotion, 201) \
+  X(TSAT_Highliting_GreatmanBtn, 202) \
+  X(TSAT_Highliting_GreatManDictionary, 203) \
+  X(TSAT_Highliting_SummonGreatMan, 204) \
+  X(TSAT_Highliting_GreatmanTraining, 205) \
+  X(TSAT_Highliting_GreatmanAppointment, 206) \
+  X(TSAT_Highliting_GreatManDictionaryInUI, 207) \
+  X(TSAT_Cursor_StoryDungeon, 208) \
+  X(TSAT_Highliting_HuntTicket, 209) \
+  X(TSAT_Cursor_StoryDungeon_1Stage, 210) \
+  X(TSAT_ShowUI_StoryDungeonDetail, 211) \
+  X(TSAT_ShowUI_StoryDungeon, 212) \
+  X(TSAT_ShowActionBtn_University, 213) \
+  X(TSAT_Highliting_AccBuild, 214) \
+  X(TSAT_Cursor_Town, 215) \
+  X(TSAT_ShowActionBtn_Town, 216) \
+  X(TSAT_ShowUI_BuildAcc, 217) \
+  X(TSAT_Highliting_RecommendQuest, 218) \
+  X(TSAT_Camera_RecommendAllience, 219) \
+  X(TSAT_Cursor_RecommendAllience, 220) \
+  X(TSAT_Cursor_RestingPlace, 221) \
+  X(TSAT_ShowUI_RestingPlace, 222) \
+  X(TSAT_Action_WorldConquest_Tile, 223) \
+  X(TSAT_Cursor_WorldConquest_Island, 224) \
+  X(TSAT_ShowUI_WorldConquest_Tile, 225) \
+  X(TSAT_Highliting_InsigniaEdge, 226) \
+  X(TSAT_Highliting_InsigniaBtn, 227) \
+  X(TSAT_Cursor_GemMuseum, 228) \
+  X(TSAT_ShowUI_GemMuseumPopup, 229) \
+  X(TSAT_Cursor_GemMuseumSlot, 230) \
+  X(TSAT_ShowUI_GemMuseumCraftPopup, 231) \
+  X(TSAT_Highliting_ObjectLord, 232) \
+  X(TSAT_Highliting_FlowerList, 233) \
+  X(TSAT_Cursor_PopularityPoint, 234) \
+  X(TSAT_Highliting_PassionGrade, 235) \
+  X(TSAT_Highliting_PassionBuff, 236) \
+  X(TSAT_Highliting_PreviousPassionBuff, 237) \
+  X(TSAT_Highliting_PopularityRank, 238) \
+  X(TSAT_Highliting_PopularityRankReward, 239)
+CLIENT_ENUM(TutorialSpecialAtionType, int32_t, NDT_ENUM_TutorialSpecialAtionType)
+
+// Counted player actions used by quests, achievements and events.
+#define NDT_ENUM_UserActionType(X) \
+  X(UAT_None, 0) \
+  X(UAT_Build, 1) \
+  X(UAT_UnitTraining, 2) \
+  X(UAT_ResearchTechCollect, 3) \
+  X(UAT_GetResourceAnywhere, 4) \
+  X(UAT_BattleResult, 5) \
+  X(UAT_GetResourceInField, 6) \
+  X(UAT_GetResourceInTown, 7) \
+  X(UAT_CreatResourcePerHour, 8) \
+  X(UAT_TreatmentCompleteUnitCount, 9) \
+  X(UAT_TreatmentCollectActionCount, 10) \
+  X(UAT_EnemyUnitKill, 11) \
+  X(UAT_DefenseTownBattleWinCount, 12) \
+  X(UAT_AttackTownBattleWinCount, 13) \
+  X(UAT_DefenseTownBattleCount, 14) \
+  X(UAT_AttackTownBattleCount, 15) \
+  X(UAT_JoinAlliance, 16) \
+  X(UAT_ItemUseCountFromInven, 17) \
+  X(UAT_AllUnitTraining, 18) \
+  X(UAT_QuestCompleteCount, 19) \
+  X(UAT_AttackMonsterCount, 20) \
+  X(UAT_AttackRaidMonsterCount, 21) \
+  X(UAT_MonsterBattleWinCount, 22) \
+  X(UAT_RaidMonsterLastAttack, 23) \
+  X(UAT_ScoutResult, 24) \
+  X(UAT_ScoutCount, 25) \
+  X(UAT_GetCoachReward, 26) \
+  X(UAT_UseGreatmanActiveSkill, 27) \
+  X(UAT_GetNationalArtifactCount, 28) \
+  X(UAT_CurrentBuildingCount, 29) \
+  X(UAT_LordLevel, 30) \
+  X(UAT_GetAllResourceInField, 31) \
+  X(UAT_ActiveWishCount, 32) \
+  X(UAT_SupportTroopEnemyKillCount, 33) \
+  X(UAT_AssembleAttackKillEnemy, 34) \
+  X(UAT_MoveTownCount, 35) \
+  X(UAT_GetDailyCheckItem, 36) \
+  X(UAT_HaveTechnology, 37) \
+  X(UAT_PlunderEnemy, 38) \
+  X(UAT_ResourceBuildingTypeBoostCount, 39) \
+  X(UAT_ResourceBoxItemUseCountAnywhere, 40) \
+  X(UAT_AllBuildingUpgradeComplete, 41) \
+  X(UAT_MarketBuyCount, 42) \
+  X(UAT_SupportResourceToAlliancemember, 43) \
+  X(UAT_SupportUnitToAlliancemember, 44) \
+  X(UAT_AllianceTechCount, 45) \
+  X(UAT_AllianceSupportCount, 46) \
+  X(UAT_DailyCheck, 47) \
+  X(UAT_ResearchSuccessCount, 48) \
+  X(UAT_AllianceDailyQuestPoint, 49) \
+  X(UAT_AllDefenseWeaponCraft, 50) \
+  X(UAT_DefenseWeaponCraftComplete, 51) \
+  X(UAT_DefenseWeaponEnemyKillCount, 52) \
+  X(UAT_ArtifactFragmentComposeActionCount, 53) \
+  X(UAT_GetAllArtifactFragmentCount, 54) \
+  X(UAT_GetGradeArtifactFragmentCount, 55) \
+  X(UAT_AllArtifactRestoreCount, 56) \
+  X(UAT_GradeArtifactRestoreCount, 57) \
+  X(UAT_GradeArtifactEquipCount, 58) \
+  X(UAT_SelectNation, 59) \
+  X(UAT_GetGreatman, 60) \
+  X(UAT_StartUnitGroupTraining, 61) \
+  X(UAT_UnitTrainingCount, 62) \
+  X(UAT_ResearchTechToCategoryTypeStart, 63) \
+  X(UAT_TreatmentActionStartCount, 64) \
+  X(UAT_SupportBattleWin, 65) \
+  X(UAT_ResourceSupport, 66) \
+  X(UAT_AllArtifactRestoreStartCount, 67) \
+  X(UAT_AllArtifactUpgradeCount, 68) \
+  X(UAT_ResearchTechStart, 69) \
+  X(UAT_BuildStartCount, 70) \
+  X(UAT_DefenseWeaponCraftStartCount, 71) \
+  X(UAT_TryAssembleAttackByCommanderMultimarch, 72) \
+  X(UAT_TryAssembleAttackByParticipantsMultimarch, 73) \
+  X(UAT_TryAssembleAttackByAnybody, 74) \
+  X(UAT_AssembleBattleCount, 75) \
+  X(UAT_AllGreatmanSkillResearchStartCount, 76) \
+  X(UAT_AllGreatmanSkillResearchCount, 77) \
+  X(UAT_StartResearchSpecificGreatmanSkillCount, 78) \
+  X(UAT_DoneResearchSpecificGreatmanSkillCount, 79) \
+  X(UAT_StartSpecificBarrackTrainingUnitCount, 80) \
+  X(UAT_DoneSpecificBarrackTrainingUnitCount, 81) \
+  X(UAT_LevelUpSpecificGradeAllArtifactCount, 82) \
+  X(UAT_LevelUpSpecificGradeNationArtifactCount, 83) \
+  X(UAT_GetAllNationArtifactFlagment, 84) \
+  X(UAT_StartRestorationSpecificGradeAllArtifactCount, 85) \
+  X(UAT_StartRestorationNationArtifactCount, 86) \
+  X(UAT_GetSpecificNationArtifactFlagment, 87) \
+  X(UAT_StartUpgradeSpecificGradeKoreaArtifactCount, 88) \
+  X(UAT_StartUpgradeSpecificGradeJapanArtifactCount, 89) \
+  X(UAT_StartUpgradeSpecificGradeChinaArtifactCount, 90) \
+  X(UAT_StartUpgradeSpecificGradeIndiaArtifactCount, 91) \
+  X(UAT_StartUpgradeSpecificGradeEnglandArtifactCount, 92) \
+  X(UAT_StartUpgradeSpecificGradeEgyptArtifactCount, 93) \
+  X(UAT_StartUpgradeSpecificGradeRomeArtifactCount, 94) \
+  X(UAT_StartUpgradeSpecificGradePersiaArtifactCount, 95) \
+  X(UAT_StartRestorationSpecificNationArtifactCount, 96) \
+  X(UAT_DoneRestorationSpecificNationArtifactCount, 97) \
+  X(UAT_StartRestorationSpecificGradeKoreaArtifactCount, 98) \
+  X(UAT_StartRestorationSpecificGradeJapanArtifactCount, 99) \
+  X(UAT_StartRestorationSpecificGradeChinaArtifactCount, 100) \
+  X(UAT_StartRestorationSpecificGradeIndiaArtifactCount, 101) \
+  X(UAT_StartRestorationSpecificGradeEnglandArtifactCount, 102) \
+  X(UAT_StartRestorationSpecificGradeEgyptArtifactCount, 103) \
+  X(UAT_StartRestorationSpecificGradeRomeArtifactCount, 104) \
+  X(UAT_StartRestorationSpecificGradePersiaArtifactCount, 105) \
+  X(UAT_DoneRestorationSpecificGradeKoreaArtifactCount, 106) \
+  X(UAT_DoneRestorationSpecificGradeJapanArtifactCount, 107) \
+  X(UAT_DoneRestorationSpecificGradeChinaArtifactCount, 108) \
+  X(UAT_DoneRestorationSpecificGradeIndiaArtifactCount, 109) \
+  X(UAT_DoneRestorationSpecificGradeEnglandArtifactCount, 110) \
+  X(UAT_DoneRestorationSpecificGradeEgyptArtifactCount, 111) \
+  X(UAT_DoneRestorationSpecificGradeRomeArtifactCount, 112) \
+  X(UAT_DoneRestorationSpecificGradePersiaArtifactCount, 113) \
+  X(UAT_SpecificLevelMonsterAttackCount, 114) \
+  X(UAT_SpecificLevelMonsterAttackWinCount, 115) \
+  X(UAT_WeeklyAttendanceCount, 116) \
+  X(UAT_WeeklyAttendanceCompleteCount, 117) \
+  X(UAT_AllResourceBuildingTypeBoostCount, 118) \
+  X(UAT_TownResourcePlunderCount, 119) \
+  X(UAT_EnemyAllianceFortressAttackCount, 120) \
+  X(UAT_ResourceObjAttackCount, 121) \
+  X(UAT_ResourceObjAttackWinCount, 122) \
+  X(UAT_ResourceObjAttackUnitKill, 123) \
+  X(UAT_GreatmanPlunderSuccessCount, 124) \
+  X(UAT_GreatmanLiberationSuccessCount, 125) \
+  X(UAT_SupportDefTownBattleCount, 126) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot1Count, 127) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot2Count, 128) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot3Count, 129) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot4Count, 130) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot5Count, 131) \
+  X(UAT_StratResearchSpecificGreatmanSkillSlot6Count, 132) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot1Count, 133) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot2Count, 134) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot3Count, 135) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot4Count, 136) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot5Count, 137) \
+  X(UAT_DoneResearchSpecificGreatmanSkillSlot6Count, 138) \
+  X(UAT_SetExtendBuildPoint, 139) \
+  X(UAT_UseAllStatueBuffSkill, 140) \
+  X(UAT_DoneSpecificBarrackTrainingUnit, 141) \
+  X(UAT_SpecificAllianceTechCount, 142) \
+  X(UAT_PowerUpGreatmanSkillResearch, 143) \
+  X(UAT_PowerUpUnitTraining, 144) \
+  X(UAT_PowerUpTownBuildingBuild, 145) \
+  X(UAT_PowerUpTechResearch, 146) \
+  X(UAT_PowerUpDefenseWeaponCraft, 147) \
+  X(UAT_PowerUpArtifactLevelUp, 148) \
+  X(UAT_EnemyUnitKillPower, 149) \
+  X(UAT_NewbieEventDaillyAttand, 150) \
+  X(UAT_GetPurchasedGoldCoin, 151) \
+  X(UAT_UseAllTypeGoldCoin, 152) \
+  X(UAT_SlotMachinePlay, 153) \
+  X(UAT_SlotMachineWin, 154) \
+  X(UAT_SlotMachineSpecificWin, 155) \
+  X(UAT_GetAllianceDonationPoint, 156) \
+  X(UAT_EliteBanditAttack, 157) \
+  X(UAT_EliteBanditWin, 158) \
+  X(UAT_SpecificLevelEliteBanditWin, 159) \
+  X(UAT_ArtifactPromotionCount, 160) \
+  X(UAT_SpecificGradeArtifactPromotion, 161) \
+  X(UAT_AllGreatmanLevelUpCount, 162) \
+  X(UAT_SpecificGreatmanLevel, 163) \
+  X(UAT_StartGreatmanTrainingCount, 164) \
+  X(UAT_DoneGreatmanTrainingCount, 165) \
+  X(UAT_StartStoryDungeonCount, 166) \
+  X(UAT_StoryDungeonClearCount, 167) \
+  X(UAT_SpecificStoryDungeonClearCount, 168) \
+  X(UAT_StartQuestBoradMissionCount, 169) \
+  X(UAT_DoneQuestBoradMissionCount, 170) \
+  X(UAT_StartTimeQuestCount, 171) \
+  X(UAT_DoneTimeQuestCount, 172) \
+  X(UAT_AllianceDonationCount, 173) \
+  X(UAT_StartBuild, 174) \
+  X(UAT_MonsterInvade_Join, 175) \
+  X(UAT_MonsterInvade_SpecificWaveWin, 176) \
+  X(UAT_MonsterInvade_TotalUserActionPoint, 177) \
+  X(UAT_MonsterInvade_SeasonUserActionPoint, 178) \
+  X(UAT_MonsterInvade_Defense, 179) \
+  X(UAT_TreatmentCompleteSpecificUnitCount, 180) \
+  X(UAT_AllianceWeeklyQuestPoint, 181) \
+  X(UAT_AllianceMonsterWin, 182) \
+  X(UAT_AllianceMonsterReducePower, 183) \
+  X(UAT_UnitLoseCount, 184) \
+  X(UAT_AccumulateLosePower, 185) \
+  X(UAT_CardGamePlay, 186) \
+  X(UAT_CastleThiefKillCount, 187) \
+  X(UAT_DoneBankWithdrawCount, 188) \
+  X(UAT_SlotEquipmentAllCraftCount, 189) \
+  X(UAT_GetConquestCoinInWorldConquest, 190) \
+  X(UAT_GetPopularityPoint, 191) \
+  X(UAT_GetPassionPoint, 192)
+CLIENT_ENUM(UserActionType, int32_t, NDT_ENUM_UserActionType)
+
+// Voucher package groups.
+#define NDT_ENUM_VoucherCashPackageGroupType(X) \
+  X(VCPGT_None, 0) \
+  X(VCPGT_Daily_Gold_1, 1) \
+  X(VCPGT_7Day_Gift_1, 2) \
+  X(VCPGT_30_Day_Gift_1, 3) \
+  X(VCPGT_30_Day_Gift_2, 4) \
+  X(VCPGT_30_Day_Gift_3, 5) \
+  X(VCPGT_Daily_Gold_2, 6) \
+  X(VCPGT_Daily_Gold_3, 7) \
+  X(VCPGT_BuffVoucher_1, 8) \
+  X(VCPGT_BuffVoucher_2, 9) \
+  X(VCPGT_GrowthBuff_1, 10) \
+  X(VCPGT_GrowthBuff_2, 11)
+CLIENT_ENUM(VoucherCashPackageGroupType, int32_t, NDT_ENUM_VoucherCashPackageGroupType)
+
+#define NDT_ENUM_VoucherCashPackageRewardType(X) \
+  X(VCPRT_None, 0) \
+  X(VCPRT_FixedReward, 1) \
+  X(VCPRT_VariousReward, 2)
+CLIENT_ENUM(VoucherCashPackageRewardType, int32_t, NDT_ENUM_VoucherCashPackageRewardType)
+
+// Voucher packages.
+#define NDT_ENUM_VoucherCashPackageType(X) \
+  X(VCPT_None, 0) \
+  X(VCPT_Daily_Gold_1, 1) \
+  X(VCPT_Daily_Gold_2, 2) \
+  X(VCPT_Daily_Gold_3, 3) \
+  X(VCPT_7Day_Gift_1, 4) \
+  X(VCPT_30_Day_Gift_1, 5) \
+  X(VCPT_30_Day_Gift_2, 6) \
+  X(VCPT_30_Day_Gift_3, 7) \
+  X(VCPT_BuffVoucher_1, 8) \
+  X(VCPT_BuffVoucher_2, 9) \
+  X(VCPT_7_Day_Buff_1, 10) \
+  X(VCPT_30_Day_Buff_1, 11)
+CLIENT_ENUM(VoucherCashPackageType, int32_t, NDT_ENUM_VoucherCashPackageType)
+
+#define NDT_ENUM_VoucherPackageBuyPopup(X) \
+  X(VPBP_None, 0) \
+  X(VPBP_RestingPlace, 1)
+CLIENT_ENUM(VoucherPackageBuyPopup, int32_t, NDT_ENUM_VoucherPackageBuyPopup)
+
+// clang-format on
+
+}  // namespace nDataTables

@@ -1,0 +1,35 @@
+#include "tables/enums/SystemEnums.h"
+
+namespace nDataTables {
+
+CLIENT_ENUM_DEFINE(AdditionFunctionType, NDT_ENUM_AdditionFunctionType)
+CLIENT_ENUM_DEFINE(AppMarketType, NDT_ENUM_AppMarketType)
+CLIENT_ENUM_DEFINE(ChangeDataFlag, NDT_ENUM_ChangeDataFlag)
+CLIENT_ENUM_DEFINE(ChattingMessageType, NDT_ENUM_ChattingMessageType)
+CLIENT_ENUM_DEFINE(ChattingType, NDT_ENUM_ChattingType)
+CLIENT_ENUM_DEFINE(ConstValueType, NDT_ENUM_ConstValueType)
+CLIENT_ENUM_DEFINE(ContentHelpGroupType, NDT_ENUM_ContentHelpGroupType)
+CLIENT_ENUM_DEFINE(ContentHelpType, NDT_ENUM_ContentHelpType)
+CLIENT_ENUM_DEFINE(DetailDisplayPopup, NDT_ENUM_DetailDisplayPopup)
+CLIENT_ENUM_DEFINE(EmoticonGroupType, NDT_ENUM_EmoticonGroupType)
+CLIENT_ENUM_DEFINE(EmoticonValueType, NDT_ENUM_EmoticonValueType)
+CLIENT_ENUM_DEFINE(ErrorCode, NDT_ENUM_ErrorCode)
+CLIENT_ENUM_DEFINE(ErrorPopupActionType, NDT_ENUM_ErrorPopupActionType)
+CLIENT_ENUM_DEFINE(GamePushType, NDT_ENUM_GamePushType)
+CLIENT_ENUM_DEFINE(HelpDisplayType, NDT_ENUM_HelpDisplayType)
+CLIENT_ENUM_DEFINE(IconDisplayAtlasGroupType, NDT_ENUM_IconDisplayAtlasGroupType)
+CLIENT_ENUM_DEFINE(IconDisplayAtlasType, NDT_ENUM_IconDisplayAtlasType)
+CLIENT_ENUM_DEFINE(LocalSaveKey, NDT_ENUM_LocalSaveKey)
+CLIENT_ENUM_DEFINE(MailCategoryType, NDT_ENUM_MailCategoryType)
+CLIENT_ENUM_DEFINE(MailType, NDT_ENUM_MailType)
+CLIENT_ENUM_DEFINE(NetworkGetErrorType, NDT_ENUM_NetworkGetErrorType)
+CLIENT_ENUM_DEFINE(PlatformType, NDT_ENUM_PlatformType)
+CLIENT_ENUM_DEFINE(PushContentType, NDT_ENUM_PushContentType)
+CLIENT_ENUM_DEFINE(PushGroupType, NDT_ENUM_PushGroupType)
+CLIENT_ENUM_DEFINE(RuntimePlatform, NDT_ENUM_RuntimePlatform)
+CLIENT_ENUM_DEFINE(SymbolPresetType, NDT_ENUM_SymbolPresetType)
+CLIENT_ENUM_DEFINE(SystemLanguage, NDT_ENUM_SystemLanguage)
+CLIENT_ENUM_DEFINE(SystemLanguageType, NDT_ENUM_SystemLanguageType)
+CLIENT_ENUM_DEFINE(WorldErrorCode, NDT_ENUM_WorldErrorCode)
+
+}  // namespace nDataTables

@@ -1,0 +1,995 @@
+// Table enumerations: system, device, text, mail, chat, push and help kinds.
+//
+// Cells, record fields and messages name these members; every member carries its value
+// explicitly. See base/Enum.h for names, parsing and counts.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Enum.h"
+
+namespace nDataTables {
+
+// clang-format off
+
+#define NDT_ENUM_AdditionFunctionType(X) \
+  X(ADFT_None, 0) \
+  X(ADFT_Copy, 1) \
+  X(ADFT_Join, 2) \
+  X(ADFT_Block, 3) \
+  X(ADFT_Translate, 4) \
+  X(ADFT_ReportProfile, 5)
+CLIENT_ENUM(AdditionFunctionType, int32_t, NDT_ENUM_AdditionFunctionType)
+
+// Store the build is made for.
+#define NDT_ENUM_AppMarketType(X) \
+  X(AMT_None, 0) \
+  X(AMT_Android_Google, 1) \
+  X(AMT_IOS, 2) \
+  X(AMT_Android_OneStore, 3)
+CLIENT_ENUM(AppMarketType, int32_t, NDT_ENUM_AppMarketType)
+
+// Kinds of server data that can change. A value is a bit position in the 64-bit flags word
+// the server pushes: CDF_NewNotice (16) is the bit 0x10000.
+#define NDT_ENUM_ChangeDataFlag(X) \
+  X(CDF_Fieldobj, 0) \
+  X(CDF_March, 1) \
+  X(CDF_ContinentChat, 2) \
+  X(CDF_AllianceChat, 3) \
+  X(CDF_Horn, 4) \
+  X(CDF_NewMail, 5) \
+  X(CDF_ChangeAlliance, 6) \
+  X(CDF_NewAllianceHelp, 7) \
+  X(CDF_TownCoachReady, 8) \
+  X(CDF_AllianceWarUpdated, 9) \
+  X(CDF_ChangeResource, 10) \
+  X(CDF_AllianceAdvertise, 11) \
+  X(CDF_TownMovedBySystem, 12) \
+  X(CDF_AllianceTerritory, 13) \
+  X(CDF_ChangeGreatmanState, 14) \
+  X(CDF_ChangePrisonerState, 15) \
+  X(CDF_NewNotice, 16) \
+  X(CDF_MyAllianceMultiMarchNoti, 17) \
+  X(CDF_ChangeEffect, 18) \
+  X(CDF_GoldCashPackageScheduleChanged, 19) \
+  X(CDF_GrowthCashPackageScheduleChanged, 20) \
+  X(CDF_VIPLevelUp, 21) \
+  X(CDF_PalaceChangeShortData, 22) \
+  X(CDF_PalaceChangeDetailData, 23) \
+  X(CDF_ReadyPalaceSiegeDefense, 24) \
+  X(CDF_StartPalaceSiege, 25) \
+  X(CDF_EndPalaceSiege, 26) \
+  X(CDF_ChangeEmperor, 27) \
+  X(CDF_CashChargeEventScheduleChanged, 28) \
+  X(CDF_CombineItemStateChanged, 29) \
+  X(CDF_NewActionCashPackage, 30) \
+  X(CDF_NewbieEventRewardStateAble, 31) \
+  X(CDF_VoucherCashPackageScheduleChanged, 32) \
+  X(CDF_RecommendCashPackageScheduleChanged, 33) \
+  X(CDF_NomalCashPackageScheduleChanged, 34) \
+  X(CDF_CashChargeEventTakeReward, 35) \
+  X(CDF_SeasonEventChanged, 36) \
+  X(CDF_NewAllianceShop, 37) \
+  X(CDF_NewAllianceTechnologyRecommend, 38) \
+  X(CDF_ChangeAllianceBuilding, 39) \
+  X(CDF_GreatmanTrainingComplete, 40) \
+  X(CDF_VIPPoint, 41) \
+  X(CDF_ChangeAlliancePrivilege, 42) \
+  X(CDF_BallistarAttack, 43) \
+  X(CDF_StaminaChange, 44) \
+  X(CDF_ItemChange, 45) \
+  X(CDF_WorldTreasureInfo, 46) \
+  X(CDF_MonsterInvadeAllianceJoin, 47) \
+  X(CDF_HolyWaterAmountChange, 48) \
+  X(CDF_MyTownInfo, 49)
+CLIENT_ENUM(ChangeDataFlag, int32_t, NDT_ENUM_ChangeDataFlag)
+
+// Kind of chat line.
+#define NDT_ENUM_ChattingMessageType(X) \
+  X(CMT_None, 0) \
+  X(CMT_UserMessage, 1) \
+  X(CMT_BattleReportSystemLink, 2) \
+  X(CMT_ScoutReportSystemLink, 3) \
+  X(CMT_Horn, 4) \
+  X(CMT_ChannelChange, 5) \
+  X(CMT_LoadingTime, 6) \
+  X(CMT_AllianceAdmissionMessage, 7) \
+  X(CMT_WithdrawFromAllianceMessage, 8) \
+  X(CMT_AllianceMemberKickOut, 9) \
+  X(CMT_AlliancePrivilegeLevelUp, 10) \
+  X(CMT_AlliancePrivilegeLevelDown, 11) \
+  X(CMT_StartAllianceTechnology, 12) \
+  X(CMT_EndAllianceTechnology, 13) \
+  X(CMT_AllianceAdvertise, 14) \
+  X(CMT_RaidMonsterKill, 15) \
+  X(CMT_AllianceChangeLeader, 16) \
+  X(CMT_AllianceShareToArtifactRestoreComplete, 17) \
+  X(CMT_AllianceShareToArifactMaxLevelComplete, 18) \
+  X(CMT_AllianceCallofTheMultiMarchJoin, 19) \
+  X(CMT_RaidBattleReportSystemLink, 20) \
+  X(CMT_TileCoordinateLink, 21) \
+  X(CMT_MonsterReportSystemLink, 22) \
+  X(CMT_AlliancePollSystemStartMessage, 23) \
+  X(CMT_AlliancePollSystemEndMessage, 24) \
+  X(CMT_GreatmanPlunderReleaseAllMessage, 25) \
+  X(CMT_GreatmanSuccessLiberationMessage, 26) \
+  X(CMT_BookMarkShareMessage, 27) \
+  X(CMT_ScoutProtectReportSystemLink, 28) \
+  X(CMT_ScoutProtectFailSystemLink, 29) \
+  X(CMT_ScoutFailSystemLink, 30) \
+  X(CMT_ScoutNotOccupyLordSystemLink, 31) \
+  X(CMT_GreatmanAmnesty, 32) \
+  X(CMT_MinigameReward, 33) \
+  X(CMT_AllianceShareToArtifactPromotionComplete, 34) \
+  X(CMT_AllianceCallofEliteBanditMultiMarchJoin, 35) \
+  X(CMT_AllianceCallofAllianceMonsterMultiMarchJoin, 36) \
+  X(CMT_AllianceMonsterSummon, 37) \
+  X(CMT_AllianceCallofETCMultiMarchJoin, 38) \
+  X(CMT_SlotMachineJackPot, 39) \
+  X(CMT_MinigameJackPot, 40) \
+  X(CMT_CastleLvUp12, 41) \
+  X(CMT_CastleLvUp23, 42) \
+  X(CMT_AllianceCallofTownMultiMarchJoin, 43) \
+  X(CMT_AllianceCallofBallistaMultiMarchJoin, 45) \
+  X(CMT_AllianceCallofPalaceMultiMarchJoin, 46) \
+  X(CMT_AllianceCallofAllianceFortressMultiMarchJoin, 47) \
+  X(CMT_AllianceCallofWonderMultiMarchJoin, 48) \
+  X(CMT_AllianceCallofAllianceMonsterMultiMarchJoin2, 49) \
+  X(CMT_AllianceCallofEliteBanditMultiMarchJoin2, 50) \
+  X(CMT_WorldTreasureGet, 51) \
+  X(CMT_WorldTreasurePlunderGet, 52) \
+  X(CMT_Annihilation, 53) \
+  X(CMT_ManyGiftNoti, 54)
+CLIENT_ENUM(ChattingMessageType, int32_t, NDT_ENUM_ChattingMessageType)
+
+#define NDT_ENUM_ChattingType(X) \
+  X(CTT_None, 0) \
+  X(CTT_Continent, 1) \
+  X(CTT_Alliance, 2)
+CLIENT_ENUM(ChattingType, int32_t, NDT_ENUM_ChattingType)
+
+// Keys of the constant table.
+#define NDT_ENUM_ConstValueType(X) \
+  X(CVT_None, 0) \
+  X(CVT_WallDefenseRestorationValue, 1) \
+  X(CVT_RestorationCooldownTimeSec, 2) \
+  X(CVT_PayForGoddessAdditionalAmountFixedRate, 3) \
+  X(CVT_PayForGoddessAdditionalAmountLevelPerRate, 4) \
+  X(CVT_StraightLogInBonusVipPointIncrement, 5) \
+  X(CVT_ContributeAccrueCoolingtime, 6) \
+  X(CVT_DeathUnitPerSilverCoinGetRate, 7) \
+  X(CVT_SilverCoinGetConst, 8) \
+  X(CVT_DeathUnitPerArtifactFragmentGetRate, 9) \
+  X(CVT_PercentageCounterAttack_Per, 10) \
+  X(CVT_MaxMonsterBattleRound, 11) \
+  X(CVT_MaxRaidMonsterBattleRound, 12) \
+  X(CVT_MaxOnceBattleUseDefenseWeaponRate, 13) \
+  X(CVT_MaxPlunderGreatmanInjuryCycleSec, 14) \
+  X(CVT_MaxPlunderGreatmanJailTimeSec, 15) \
+  X(CVT_PlunderGreatmanRescueTimeSec, 16) \
+  X(CVT_WonderProtectTimeSec, 17) \
+  X(CVT_EliteBanditBattleRound, 18) \
+  X(CVT_QuestBoardRegenQuestGold, 19) \
+  X(CVT_AllianceMonsterBattleRound, 20) \
+  X(CVT_GoldShopFreeRewardOpenTownLv, 21) \
+  X(CVT_ChattingShoutUseLordLv, 22) \
+  X(CVT_UseVerticalChatting, 23) \
+  X(CVT_TranslationDataCashingCount, 24) \
+  X(CVT_AllianceRecommendUserListCount, 25) \
+  X(CVT_AllianceRecommendUserListResetTimeSec, 26) \
+  X(CVT_AllianceRecommendUserListCountInPage, 27) \
+  X(CVT_RaidMarchStandardTime, 28) \
+  X(CVT_GetPurchaseItemRetryTimeSec, 29) \
+  X(CVT_WorldTreasureContentOpenDate, 30) \
+  X(CVT_InactiveUserLoginDelayTimeSec, 31) \
+  X(CVT_TownBattleMailArtifactListCount, 32) \
+  X(CVT_GameWithdrawalInputWord, 33) \
+  X(CVT_MailNotiMaxCount, 34) \
+  X(CVT_MonsterInvadeBattleRound, 35) \
+  X(CVT_MonsterInvadeNextWaveStartTimeSec, 36) \
+  X(CVT_EnemyMoneOnAllianceTerritoryRange, 37) \
+  X(CVT_MonsterInvadeAllianceJoinTimeSec, 38) \
+  X(CVT_MonsterInvadeFail_LoseCount, 39) \
+  X(CVT_ContinentMoveLimit_AccountCreateTime, 40) \
+  X(CVT_ContinentMoveLimit_FoodMaxAmount, 41) \
+  X(CVT_ContinentMoveLimit_WoodMaxAmount, 42) \
+  X(CVT_EventNotiDelayTimeSec, 43) \
+  X(CVT_EventNotiCastleLv, 44) \
+  X(CVT_EnermyMoveNoticeTimeSec, 45) \
+  X(CVT_SpiritCapacityRate, 46) \
+  X(CVT_HolyWaterChargeTimeSec, 47) \
+  X(CVT_GoldPerHolyWater, 48) \
+  X(CVT_RestingPlaceCoinPerHolyWater, 49) \
+  X(CVT_ContinentChattingUseTownLv, 50) \
+  X(CVT_FrameStandardValue, 51) \
+  X(CVT_WorldConquestMaxFreeTicket, 52) \
+  X(CVT_WorldConquestTileRankingPoint, 53) \
+  X(CVT_WorldConquestMyRankingMinValue, 54) \
+  X(CVT_AllianceFameGradeContributeAccrueCoolingtime, 55) \
+  X(CVT_AllianceFameGradeContributeJacpotSlotRate, 56) \
+  X(CVT_AllianceFameGradeContributeBigJacpotSlotRate, 57) \
+  X(CVT_EffectConditionSymbolSize, 58) \
+  X(CVT_AllianceWeeklyRewardSortStandard, 59) \
+  X(CVT_AllianceAchievementsRewardBlockSec, 60) \
+  X(CVT_Commuity_DefaultNationWord, 61) \
+  X(CVT_FirstReliefGoodsResetTimeSec, 62) \
+  X(CVT_CastleShieldCoolTime, 63) \
+  X(CVT_AttackLeaderGoldCost, 64) \
+  X(CVT_AttackLeaderBuffPossibleValue, 65) \
+  X(CVT_AttackLeaderBuffConditionCastleLV, 66) \
+  X(CVT_DefenseLeaderGoldCost, 67) \
+  X(CVT_DefenseLeaderDurationTimeSec, 68) \
+  X(CVT_DefenseLeaderBuffPossibleValue, 69) \
+  X(CVT_DefenseLeaderBuffConditionCastleLV, 70) \
+  X(CVT_ReviewPopupOpenMonsterLv, 71) \
+  X(CVT_CardGameAcceleration, 72) \
+  X(CVT_CardGameDefault, 73) \
+  X(CVT_CardGameRewardStandard, 74) \
+  X(CVT_ChatSendCoolTime, 75) \
+  X(CVT_EmoticonSize, 76) \
+  X(CVT_StickerconSize, 77) \
+  X(CVT_LimitEmoticonCount, 78) \
+  X(CVT_FlowerContentBlockCastleLv, 79) \
+  X(CVT_FlowerNotiDuration, 80) \
+  X(CVT_VoucherPackageSelectPopupStandard, 81)
+CLIENT_ENUM(ConstValueType, int32_t, NDT_ENUM_ConstValueType)
+
+// Help screen topics.
+#define NDT_ENUM_ContentHelpGroupType(X) \
+  X(CHGT_None, 0) \
+  X(CHGT_Greatman_Main, 1) \
+  X(CHGT_Greatman_Possession, 2) \
+  X(CHGT_Greatman_NoPossession, 3) \
+  X(CHGT_Alliance_Main, 4) \
+  X(CHGT_Alliance_War, 5) \
+  X(CHGT_Alliance_Ground, 6) \
+  X(CHGT_Alliance_Technology, 7) \
+  X(CHGT_Alliance_Shop, 8) \
+  X(CHGT_Alliance_Support, 9) \
+  X(CHGT_Embassy_Support, 10) \
+  X(CHGT_NationalTreasure_Main, 11) \
+  X(CHGT_RelicRestore, 12) \
+  X(CHGT_RelicCompose, 13) \
+  X(CHGT_Barracks_Main, 14) \
+  X(CHGT_AllianceMission, 15) \
+  X(CHGT_Artifact_Promotion, 16) \
+  X(CHGT_FieldObjExplain, 17) \
+  X(CHGT_Test1, 18) \
+  X(CHGT_Test2, 19) \
+  X(CHGT_Test3, 20) \
+  X(CHGT_Test4, 21) \
+  X(CHGT_Alliance_Raid, 22) \
+  X(CHGT_AllianceMonster_Field, 23) \
+  X(CHGT_StoryDungeon, 24) \
+  X(CHGT_TimeQuest, 25) \
+  X(CHGT_RecommendQuest, 26) \
+  X(CHGT_QuestBoard, 27) \
+  X(CHGT_Market, 28) \
+  X(CHGT_RankDeck, 29) \
+  X(CHGT_Event_RaidEvent, 30) \
+  X(CHGT_WorldTreasure, 31) \
+  X(CHGT_MonsterInvade, 32) \
+  X(CHGT_RestingPlace, 33) \
+  X(CHGT_WorldConquest, 34) \
+  X(CHGT_AllianceFameGrade, 35) \
+  X(CHGT_AllianceWeeklyReward, 36) \
+  X(CHGT_AllianceAchievement, 37) \
+  X(CHGT_GemMuseum, 38) \
+  X(CHGT_MailDeleteHelp, 39) \
+  X(CHGT_Emblem, 40) \
+  X(CHGT_LeaderBuff, 41) \
+  X(CHGT_CardGame, 42) \
+  X(CHGT_AccumulateCashCharge, 43) \
+  X(CHGT_AccumulateCashConsume, 44) \
+  X(CHGT_FlowerGiftContent, 45)
+CLIENT_ENUM(ContentHelpGroupType, int32_t, NDT_ENUM_ContentHelpGroupType)
+
+#define NDT_ENUM_ContentHelpType(X) \
+  X(CHT_None, 0) \
+  X(CHT_Alliance_Fortress, 1) \
+  X(CHT_Alliance_Resource, 2) \
+  X(CHT_Alliance_Depot, 3) \
+  X(CHT_Alliance_Wonder, 4) \
+  X(CHT_FieldObjExplain_ResourceSite, 5) \
+  X(CHT_FieldObjExplain_Ruins, 6) \
+  X(CHT_FieldObjExplain_Monster, 7) \
+  X(CHT_FieldObjExplain_TreasureBox, 8) \
+  X(CHT_FieldObjExplain_AllianceTerritory, 9) \
+  X(CHT_FieldObjExplain_RaidMonster, 10) \
+  X(CHT_FieldObjExplain_EnemyTown, 11) \
+  X(CHT_Alliance_Raid, 12) \
+  X(CHT_MonsterInvade_Event, 13) \
+  X(CHT_MonsterInvade_Battle, 14) \
+  X(CHT_MonsterInvade_Reward, 15) \
+  X(CHT_WorldConquest_Mail, 16) \
+  X(CHT_WorldConquest_Island, 17) \
+  X(CHT_WorldConquest_Ranking, 18) \
+  X(CHT_WorldConquest_Reward, 19)
+CLIENT_ENUM(ContentHelpType, int32_t, NDT_ENUM_ContentHelpType)
+
+#define NDT_ENUM_DetailDisplayPopup(X) \
+  X(DDP_None, 0) \
+  X(DDP_Academy_EffectValueInfo, 1) \
+  X(DDP_Academy_EffectExplainInfo, 2) \
+  X(DDP_GreatmanSkill_FourInfo, 3) \
+  X(DDP_GreatmanSkill_ThreeCooltimeInfo, 4) \
+  X(DDP_GreatmanSkill_ThreeEffectValueInfo, 5) \
+  X(DDP_GreatmanSkill_FiveInfo, 6) \
+  X(DDP_GreatmanSkill_SIxInfo, 7)
+CLIENT_ENUM(DetailDisplayPopup, int32_t, NDT_ENUM_DetailDisplayPopup)
+
+#define NDT_ENUM_EmoticonGroupType(X) \
+  X(EGT_None, 0) \
+  X(EGT_Emoticon, 1) \
+  X(EGT_Stickercon, 2)
+CLIENT_ENUM(EmoticonGroupType, int32_t, NDT_ENUM_EmoticonGroupType)
+
+// Chat emoticons.
+#define NDT_ENUM_EmoticonValueType(X) \
+  X(EVT_None, 0) \
+  X(EVT_001, 1) \
+  X(EVT_002, 2) \
+  X(EVT_003, 3) \
+  X(EVT_004, 4) \
+  X(EVT_005, 5) \
+  X(EVT_006, 6) \
+  X(EVT_007, 7) \
+  X(EVT_008, 8) \
+  X(EVT_009, 9) \
+  X(EVT_010, 10) \
+  X(EVT_011, 11) \
+  X(EVT_012, 12) \
+  X(EVT_013, 13) \
+  X(EVT_014, 14) \
+  X(EVT_015, 15) \
+  X(EVT_016, 16) \
+  X(EVT_017, 17) \
+  X(EVT_018, 18) \
+  X(EVT_019, 19) \
+  X(EVT_020, 20) \
+  X(EVT_021, 21) \
+  X(EVT_022, 22) \
+  X(EVT_023, 23) \
+  X(EVT_024, 24) \
+  X(EVT_025, 25) \
+  X(EVT_026, 26) \
+  X(EVT_027, 27) \
+  X(EVT_028, 28) \
+  X(EVT_029, 29) \
+  X(EVT_030, 30) \
+  X(EVT_031, 31) \
+  X(EVT_032, 32) \
+  X(EVT_033, 33) \
+  X(EVT_034, 34) \
+  X(EVT_035, 35) \
+  X(EVT_036, 36) \
+  X(EVT_101, 101) \
+  X(EVT_102, 102) \
+  X(EVT_103, 103) \
+  X(EVT_104, 104) \
+  X(EVT_105, 105) \
+  X(EVT_106, 106) \
+  X(EVT_107, 107) \
+  X(EVT_108, 108) \
+  X(EVT_109, 109) \
+  X(EVT_110, 110) \
+  X(EVT_111, 111) \
+  X(EVT_112, 112) \
+  X(EVT_113, 113) \
+  X(EVT_114, 114) \
+  X(EVT_115, 115) \
+  X(EVT_116, 116) \
+  X(EVT_117, 117) \
+  X(EVT_118, 118) \
+  X(EVT_119, 119) \
+  X(EVT_120, 120) \
+  X(EVT_121, 121) \
+  X(EVT_122, 122) \
+  X(EVT_123, 123) \
+  X(EVT_124, 124) \
+  X(EVT_125, 125) \
+  X(EVT_126, 126) \
+  X(EVT_127, 127) \
+  X(EVT_128, 128) \
+  X(EVT_129, 129) \
+  X(EVT_130, 130) \
+  X(EVT_131, 131) \
+  X(EVT_132, 132) \
+  X(EVT_133, 133) \
+  X(EVT_134, 134) \
+  X(EVT_135, 135) \
+  X(EVT_136, 136) \
+  X(EVT_137, 137) \
+  X(EVT_138, 138) \
+  X(EVT_139, 139) \
+  X(EVT_140, 140) \
+  X(EVT_141, 141) \
+  X(EVT_142, 142) \
+  X(EVT_143, 143) \
+  X(EVT_144, 144) \
+  X(EVT_145, 145) \
+  X(EVT_146, 146) \
+  X(EVT_147, 147) \
+  X(EVT_148, 148) \
+  X(EVT_149, 149) \
+  X(EVT_150, 150) \
+  X(EVT_151, 151) \
+  X(EVT_152, 152) \
+  X(EVT_153, 153) \
+  X(EVT_154, 154) \
+  X(EVT_155, 155) \
+  X(EVT_156, 156) \
+  X(EVT_157, 157) \
+  X(EVT_158, 158) \
+  X(EVT_159, 159) \
+  X(EVT_160, 160)
+CLIENT_ENUM(EmoticonValueType, int32_t, NDT_ENUM_EmoticonValueType)
+
+// Result code carried in every reply; 0 means success.
+#define NDT_ENUM_ErrorCode(X) \
+  X(EC_None, 0) \
+  X(EC_Disconnect, 1) \
+  X(EC_Apifail, 2) \
+  X(EC_ActionProhibited, 3) \
+  X(EC_InvalidParam, 4) \
+  X(EC_DataSheetError, 5) \
+  X(EC_InsufficientItem, 6) \
+  X(EC_ResourceAlreadyUsed, 7) \
+  X(EC_InsufficientWallet, 8) \
+  X(EC_ObjectNotFound, 9) \
+  X(EC_NoSpace, 10) \
+  X(EC_WorldNotReady, 11) \
+  X(EC_NoContinent, 12) \
+  X(EC_AllianceJoined, 13) \
+  X(EC_InvalidObjectState, 14) \
+  X(EC_NoAllianceJoined, 15) \
+  X(EC_NeedBuildingPrerequisite, 16) \
+  X(EC_TooEarlyRequest, 17) \
+  X(EC_NoNeedAction, 18) \
+  X(EC_PermissionDenied, 19) \
+  X(EC_InsufficientStamina, 20) \
+  X(EC_MarchExist, 21) \
+  X(EC_NotImplemented, 22) \
+  X(EC_DataNotSync, 23) \
+  X(EC_SheetError, 24) \
+  X(EC_TBD, 25) \
+  X(EC_Deprecated, 26) \
+  X(EC_TownAttacked, 27) \
+  X(EC_ResourceNotAvailable, 28) \
+  X(EC_NotEmpeor, 29) \
+  X(EC_PostChangeExcess, 30) \
+  X(EC_DuplicationPost, 31) \
+  X(EC_EmptyRoyalGift, 32) \
+  X(EC_EmpeorPowerAlreadyUsed, 33) \
+  X(EC_InvalidTransferOccupy, 34) \
+  X(EC_CashPackageBuyConditionFail, 35) \
+  X(EC_CashPackagePurchaseFail, 36) \
+  X(EC_NotPriorPhaseRewardGet, 37) \
+  X(EC_NotExistEvent, 38) \
+  X(EC_InvalidTrasferOccupy, 39) \
+  X(EC_InsufficientDungeonTicket, 40) \
+  X(EC_DungeonMaxUnitOverCount, 41) \
+  X(EC_NotClearPriorDungeon, 42) \
+  X(EC_NeedDungeonPrerequisite, 43) \
+  X(EC_NoUnitEntryDungeon, 44) \
+  X(EC_NoInjuredUnitInDungeon, 45) \
+  X(EC_NotHaveGreatman, 46) \
+  X(EC_MaxGradeGreatman, 47) \
+  X(EC_MaxLevelGreatman, 48) \
+  X(EC_WrongAddExp, 49) \
+  X(EC_WrongUseSilverCoin, 50) \
+  X(EC_FieldObjExist, 51) \
+  X(EC_SystemObjExist, 52) \
+  X(EC_ImpossibleArea, 53) \
+  X(EC_WrongCoordinate, 54) \
+  X(EC_NeedAllianceTerritory, 55) \
+  X(EC_NewbieRuleAllianceTerritory, 56) \
+  X(EC_InactiveLord, 57) \
+  X(EC_DungeonUnableSetUnit, 58) \
+  X(EC_InactiveDBLoading, 59) \
+  X(EC_InactiveUserActionProhibited, 60) \
+  X(EC_ProgressMonsterInvade, 61) \
+  X(EC_LeaderBuffOverUse, 62)
+CLIENT_ENUM(ErrorCode, int32_t, NDT_ENUM_ErrorCode)
+
+// What the error popup does after a server error.
+#define NDT_ENUM_ErrorPopupActionType(X) \
+  X(EPAT_None, 0) \
+  X(EPAT_CloseAPK, 1) \
+  X(EPAT_NetworkReconnect, 2) \
+  X(EPAT_Restart, 3) \
+  X(EPAT_GoBuyGoldCoin, 4) \
+  X(EPAT_GoInventory, 5) \
+  X(EPAT_GoTown, 6) \
+  X(EPAT_GoField, 7) \
+  X(EPAT_ResetInventoryData, 8) \
+  X(EPAT_ResetWalletData, 9) \
+  X(EPAT_ResetStaminaData, 10) \
+  X(EPAT_ResetGoldPackageData, 11) \
+  X(EPAT_NotiPopup, 12) \
+  X(EPAT_CheckUpdate, 13) \
+  X(EPAT_GoToAppMarket, 14) \
+  X(EPAT_ResetTroopData, 15) \
+  X(EPAT_ResetAllianceInfoData, 16) \
+  X(EPAT_UpdateViewPort, 17) \
+  X(EPAT_CloseAllPopup, 18) \
+  X(EPAT_OpenLoginPopup, 19) \
+  X(EPAT_ResetPowerData, 20) \
+  X(EPAT_ResetAccumAttendEventData, 21) \
+  X(EPAT_ResetAllianceAdmissionList, 22)
+CLIENT_ENUM(ErrorPopupActionType, int32_t, NDT_ENUM_ErrorPopupActionType)
+
+// Push type with its empty member only.
+#define NDT_ENUM_GamePushType(X) \
+  X(GPT_None, 0)
+CLIENT_ENUM(GamePushType, int32_t, NDT_ENUM_GamePushType)
+
+#define NDT_ENUM_HelpDisplayType(X) \
+  X(HDT_None, 0) \
+  X(HDT_Popup, 1) \
+  X(HDT_Tab, 2) \
+  X(HDT_Matrix, 3) \
+  X(HDT_ImgPopup, 4) \
+  X(HDT_ImgTabPopup, 5)
+CLIENT_ENUM(HelpDisplayType, int32_t, NDT_ENUM_HelpDisplayType)
+
+#define NDT_ENUM_IconDisplayAtlasGroupType(X) \
+  X(IDAGT_None, 0) \
+  X(IDAGT_ActionIcon, 1) \
+  X(IDAGT_AllianceFlag, 2) \
+  X(IDAGT_AllianceFotressEffect, 3) \
+  X(IDAGT_ArtifactIcon, 4) \
+  X(IDAGT_Building, 5) \
+  X(IDAGT_Common, 6) \
+  X(IDAGT_FieldIcon, 7) \
+  X(IDAGT_Item, 8) \
+  X(IDAGT_Medal, 9) \
+  X(IDAGT_Skill, 10) \
+  X(IDAGT_Unit, 11) \
+  X(IDAGT_AllianceBuilding, 12) \
+  X(IDAGT_FieldBuilding, 13) \
+  X(IDAGT_CountryFlag, 14)
+CLIENT_ENUM(IconDisplayAtlasGroupType, int32_t, NDT_ENUM_IconDisplayAtlasGroupType)
+
+// Icon atlases.
+#define NDT_ENUM_IconDisplayAtlasType(X) \
+  X(IDAT_None, 0) \
+  X(IDAT_ActionIcon, 1) \
+  X(IDAT_AllianceFlag, 2) \
+  X(IDAT_AllianceFotressEffect, 3) \
+  X(IDAT_ArtifactIcon, 4) \
+  X(IDAT_Building, 5) \
+  X(IDAT_Common, 6) \
+  X(IDAT_FieldIcon, 7) \
+  X(IDAT_Item, 8) \
+  X(IDAT_Medal, 9) \
+  X(IDAT_Skill, 10) \
+  X(IDAT_Unit, 11) \
+  X(IDAT_AllianceBuilding, 12) \
+  X(IDAT_FieldBuilding, 13) \
+  X(IDAT_CountryFlag, 14) \
+  X(IDAT_Item_2, 15)
+CLIENT_ENUM(IconDisplayAtlasType, int32_t, NDT_ENUM_IconDisplayAtlasType)
+
+// Keys of values kept in the device key-value store.
+#define NDT_ENUM_LocalSaveKey(X) \
+  X(LSK_None, 0) \
+  X(LSK_VolumeBGM, 1) \
+  X(LSK_VolumeSE, 2) \
+  X(LSK_MuteBGM, 3) \
+  X(LSK_MuteSE, 4) \
+  X(LSK_DailyMissionCheckTime, 5) \
+  X(LSK_DailyMissionCheckPoint, 6) \
+  X(LSK_ArtifactRecivePopup_AllinaceSharing, 7) \
+  X(LSK_ArtifactUpgradeMaxPopup_AllinaceSharing, 8) \
+  X(LSK_AutoHunt, 9) \
+  X(LSK_LastCraftDefenseWeapon, 10) \
+  X(LSK_DefenseWeaponUI, 11) \
+  X(LSK_ThiefCount, 12) \
+  X(LSK_LastTrainedUnit, 13) \
+  X(LSK_UnitTrainingUI, 14) \
+  X(LSK_GameLanguage, 15) \
+  X(LSK_TroopPresetSetting, 16) \
+  X(LSK_WishQuestionKey, 17) \
+  X(LSK_ReceiveDailyBonus, 18) \
+  X(LSK_TodayGoodsKey, 19) \
+  X(LSK_DailyMissionClearCheck, 20) \
+  X(LSK_LastSDKLoginType, 21) \
+  X(LSK_CorrectionColor, 22) \
+  X(LSK_PriorityWithMarchAndBuilding, 23) \
+  X(LSK_FPS, 24) \
+  X(LSK_CashingPurchase, 25) \
+  X(LSK_Receipt, 26) \
+  X(LSK_NewUserLoginTracking, 27) \
+  X(LSK_LoginBG, 28) \
+  X(LSK_TreasureShipAnimation, 29) \
+  X(LSK_CashingPurchaseCount, 30) \
+  X(LSK_LastSelectTrainingCountItem, 31) \
+  X(LSK_ShowBuildingNameOnDrag, 32) \
+  X(LSK_LastAllianceMissionGrade, 33) \
+  X(LSK_RepresentativePackageSalesOder, 34) \
+  X(LSK_RepresentativePackageSalesGroup, 35) \
+  X(LSK_RepresentativePackageExposureSchedule, 36) \
+  X(LSK_AlliancePublicNotice, 37) \
+  X(LSK_QuestBoardNotice, 38) \
+  X(LSK_ReviewPopup, 39) \
+  X(LSK_EliteBanditAddRewardNeedItemUseCheck, 40) \
+  X(LSK_CardBattleAutoExplore, 41) \
+  X(LSK_CardBattleAccSetting, 42) \
+  X(LSK_UsingVerticalUI, 43) \
+  X(LSK_GDPR, 44) \
+  X(LSK_WorldConquestLastMoveTile, 45) \
+  X(LSK_Terms, 46) \
+  X(LSK_CardGameAcc, 47) \
+  X(LSK_GiftPopupSkip, 48)
+CLIENT_ENUM(LocalSaveKey, int32_t, NDT_ENUM_LocalSaveKey)
+
+// Mailbox tabs.
+#define NDT_ENUM_MailCategoryType(X) \
+  X(MCT_None, 0) \
+  X(MCT_Notice, 1) \
+  X(MCT_PvPReport, 2) \
+  X(MCT_PvEReport, 3) \
+  X(MCT_GatherReport, 4) \
+  X(MCT_Alliance, 5) \
+  X(MCT_System, 6)
+CLIENT_ENUM(MailCategoryType, int32_t, NDT_ENUM_MailCategoryType)
+
+// Kind of mail. 16 bits wide, like the mail record field that carries it.
+#define NDT_ENUM_MailType(X) \
+  X(MT_None, 0) \
+  X(MT_TownAttackWin, 1) \
+  X(MT_TownAttackLose, 2) \
+  X(MT_TownDefenseWin, 3) \
+  X(MT_TownDefenseLose, 4) \
+  X(MT_FieldBattle, 5) \
+  X(MT_Scout, 6) \
+  X(MT_SufferedScout, 7) \
+  X(MT_HuntingResult, 8) \
+  X(MT_GatheringResult, 9) \
+  X(MT_System, 10) \
+  X(MT_Event, 11) \
+  X(MT_Update, 12) \
+  X(MT_UserSendItem, 13) \
+  X(MT_InviteMoveTown, 14) \
+  X(MT_AllianceInviteMail, 15) \
+  X(MT_AllianceJoinAgree, 16) \
+  X(MT_AllianceJoinRejection, 17) \
+  X(MT_RuinsResult, 18) \
+  X(MT_AllianceContributionRank, 19) \
+  X(MT_AllianceMemberKickOut, 20) \
+  X(MT_AlliancePrivilegeLevelUp, 21) \
+  X(MT_AlliancePrivilegeLevelDown, 22) \
+  X(MT_StartAllianceTechnology, 23) \
+  X(MT_EndAllianceTechnology, 24) \
+  X(MT_ChangeAlliancePrivilegeLevel5, 25) \
+  X(MT_AllianceContributionRankMailToRanker, 26) \
+  X(MT_FirstJoinAlliance, 27) \
+  X(MT_GiveResource, 28) \
+  X(MT_TreasureBoxResult, 29) \
+  X(MT_RaidMonsterAttackResult, 30) \
+  X(MT_RaidMonsterFinishAttackReward, 31) \
+  X(MT_RaidMonsterAttackRankReward, 32) \
+  X(MT_TownMovedBySystem, 33) \
+  X(MT_MarchFailReport, 34) \
+  X(MT_SupportTroop, 35) \
+  X(MT_GreatmanBePlunder, 36) \
+  X(MT_GreatmanPlunder, 37) \
+  X(MT_GreatmanBePlunderReturnDeport, 38) \
+  X(MT_GreatmanPlunderReturnDeport, 39) \
+  X(MT_GreatmanBePlunderReturnRelease, 40) \
+  X(MT_GreatmanPlunderReturnRelease, 41) \
+  X(MT_GreatmanBePlunderReturnLiberation, 42) \
+  X(MT_GreatmanPlunderReturnLiberation, 43) \
+  X(MT_GreatmanSuccessLiberation, 44) \
+  X(MT_GreatmanPlunderReleaseAll, 45) \
+  X(MT_GMSendMaill, 46) \
+  X(MT_MissionEventStepReward, 47) \
+  X(MT_MissionEventMissionRankReward, 48) \
+  X(MT_MissionEventRotationRankReward, 49) \
+  X(MT_SendSupportResource, 50) \
+  X(MT_SendSupportTroop, 51) \
+  X(MT_GetRoyalGift, 52) \
+  X(MT_NotCollectReward, 53) \
+  X(MT_GreatmanBePlunderReturnAmnesty, 54) \
+  X(MT_GreatmanPlunderReturnAmnesty, 55) \
+  X(MT_CashChargeEventReward, 56) \
+  X(MT_CouponRewardMail, 57) \
+  X(MT_OutsideLinkRewardMail, 58) \
+  X(MT_AccumulateEventMail, 59) \
+  X(MT_DestroyWonder, 60) \
+  X(MT_BuildCompleteWonder, 61) \
+  X(MT_GMSendMail_MultiLanguage, 62) \
+  X(MT_AccessEventMail, 63) \
+  X(MT_UpdateMail, 64) \
+  X(MT_EliteBanditAttackResult, 65) \
+  X(MT_AllianceMonsterAttackResult, 66) \
+  X(MT_AllianceMonsterWinReward, 67) \
+  X(MT_ChangeWonderStateMail, 68) \
+  X(MT_AllianceAssemble_Disperse, 69) \
+  X(MT_NormalCashPackage_AllianceReward, 70) \
+  X(MT_ActionPointRankingRewardMail, 71) \
+  X(MT_AllianceBuildingForcedReturn, 72) \
+  X(MT_RankingJoinReward, 73) \
+  X(MT_WorldTreasureGetMail, 74) \
+  X(MT_WorldTreasurePlunderGetMail, 75) \
+  X(MT_WorldTreasurePlunderLoseMail, 76) \
+  X(MT_WorldTreasureSleepUserMail, 77) \
+  X(MT_WorldTreasureAllianceMemberGetMail, 78) \
+  X(MT_WorldTreasureAllianceMemberPlunderGetMail, 79) \
+  X(MT_WorldTreasureAllianceMemberPlunderLoseMail, 80) \
+  X(MT_WorldTreasureMjolnirSkillDamage, 81) \
+  X(MT_MonsterInvadeBattleResult, 82) \
+  X(MT_MonsterInvadeFail, 83) \
+  X(MT_MonsterInvade_PointReward, 84) \
+  X(MT_AllianceFameGrade_Up, 85) \
+  X(MT_AllianceAchievementReward, 86) \
+  X(MT_ReliefGoods, 87) \
+  X(MT_AllianceDefenseLeaderBuffOn, 88) \
+  X(MT_Annihilation, 89) \
+  X(MT_ManyGiftMail, 90) \
+  X(MT_SeasonEndPopularityPointResult, 91) \
+  X(MT_GroupCashPackage_AllianceReward, 92)
+CLIENT_ENUM(MailType, uint16_t, NDT_ENUM_MailType)
+
+#define NDT_ENUM_NetworkGetErrorType(X) \
+  X(NGET_None, 0) \
+  X(NGET_Server, 1) \
+  X(NGET_InvalidParam, 2) \
+  X(NGET_NotFoundAccount, 3) \
+  X(NGET_NotFoundContinent, 4) \
+  X(NGET_NotFoundCoupon, 5) \
+  X(NGET_Used, 6)
+CLIENT_ENUM(NetworkGetErrorType, int32_t, NDT_ENUM_NetworkGetErrorType)
+
+// Device platform.
+#define NDT_ENUM_PlatformType(X) \
+  X(PFT_None, 0) \
+  X(PFT_Editor, 1) \
+  X(PFT_Android, 2) \
+  X(PFT_IOS, 3)
+CLIENT_ENUM(PlatformType, int32_t, NDT_ENUM_PlatformType)
+
+// Push notification contents.
+#define NDT_ENUM_PushContentType(X) \
+  X(PT_None, 0) \
+  X(PT_BuildingBuild_Complete, 1) \
+  X(PT_BuildingUpgrade_Complete, 2) \
+  X(PT_TroopTraining_Complete, 3) \
+  X(PT_DefenseCraft_Complete, 4) \
+  X(PT_ArtifactRestore_Complete, 5) \
+  X(PT_TechnologyResearch_Complete, 6) \
+  X(PT_GreatmanResearch_Complete, 7) \
+  X(PT_Treatment_Complete, 8) \
+  X(PT_Attack_Warning, 9) \
+  X(PT_Attack_Notice, 10) \
+  X(PT_Scout_Notice, 11) \
+  X(PT_AssembleAttack_Forewarning, 12) \
+  X(PT_AssembleAttack_Warning, 13) \
+  X(PT_AssembleAttack_Notice, 14) \
+  X(PT_SupportTroop_Notice, 15) \
+  X(PT_SupportResource_Notice, 16) \
+  X(PT_Return_Notice, 17) \
+  X(PT_Mail_Notice, 18) \
+  X(PT_AllianceMail_Notice, 19) \
+  X(PT_AllianceVote_Notice, 20) \
+  X(PT_VIP_Notice, 21) \
+  X(PT_AppearRaidMonster_Warning, 22) \
+  X(PT_AppearRaidMonster_Notice, 23) \
+  X(PT_RaidMonsterAssemble_Call, 24) \
+  X(PT_Shield_Warning, 25) \
+  X(PT_Shield_Notice, 26) \
+  X(PT_GreatmanEscape_Notice, 27) \
+  X(PT_GreatmanLiberation_Notice, 28) \
+  X(PT_GreatmanRelease_Notice, 29) \
+  X(PT_DailyReward_Notice, 30) \
+  X(PT_GatheringTroopAttack_Warning, 31) \
+  X(PT_GatheringTroopAttack_Notice, 32) \
+  X(PT_AllyMemberAttack_Warning, 33) \
+  X(PT_AllyMemberAttack_Notice, 34) \
+  X(PT_AllyMemberAssembleAttack_Forewarning, 35) \
+  X(PT_AllyMemberAssembleAttack_Warning, 36) \
+  X(PT_AllyMemberAssembleAttack_Notice, 37) \
+  X(PT_KickedOut_Notice, 38) \
+  X(PT_AllianceGradeChange_Notice, 39) \
+  X(PT_AllianceAssembleCastle_Call, 40) \
+  X(PT_AllianceAssembleFortress_Call, 41) \
+  X(PT_FortressAttack_Warning, 42) \
+  X(PT_FortressAttack_Notice, 43) \
+  X(PT_FortressAssembleAttack_Forewarning, 44) \
+  X(PT_FortressAssembleAttack_Warning, 45) \
+  X(PT_FortressAssembleAttack_Notice, 46) \
+  X(PT_GreatmanAmnesty_Notice, 47) \
+  X(PT_BuildCompleteWonder, 48) \
+  X(PT_DestroyWonder, 49) \
+  X(PT_DailyAccess, 50) \
+  X(PT_CompleteSavings, 51) \
+  X(PT_EliteBanditAssemble_Call, 52) \
+  X(PT_AllianceMonsterAssemble_Call, 53) \
+  X(PT_TimeQuestComplete, 54) \
+  X(PT_GreatmanTrainingComplete, 55) \
+  X(PT_PalaceWar_Warning, 56) \
+  X(PT_PalaceWar_Start, 57) \
+  X(PT_PalaceAssemble_Call, 58) \
+  X(PT_BallistaAssemble_Call, 59) \
+  X(PT_AllianceMonster_Summon, 60) \
+  X(PT_DemolishWonder, 61) \
+  X(PT_DailyAccess_Noon_1, 62) \
+  X(PT_DailyAccess_Noon_2, 63) \
+  X(PT_DailyAccess_Evening_1, 64) \
+  X(PT_DailyAccess_Evening_2, 65) \
+  X(PT_DailyAccess_24h_1, 66) \
+  X(PT_DailyAccess_24h_2, 67) \
+  X(PT_WorldTreasure_ContentOpen, 68) \
+  X(PT_MonsterInvade_Join, 69) \
+  X(PT_EnemyMoveOnAllianceTerritory, 70) \
+  X(PT_MonsterInvade_EventStart, 71) \
+  X(PT_VoucherBuff_Warning, 72) \
+  X(PT_VoucherBuff_Notice, 73) \
+  X(PT_AssembleLeaderAttack_Forewarning, 74) \
+  X(PT_AssembleLeaderAttack_Warning, 75) \
+  X(PT_AssembleLeaderAttack_Notice, 76) \
+  X(PT_AllyMemberAssembleLeaderAttack_Forewarning, 77) \
+  X(PT_AllyMemberAssembleLeaderAttack_Warning, 78) \
+  X(PT_AllyMemberAssembleLeaderAttack_Notice, 79) \
+  X(PT_FortressAssembleLeaderAttack_Forewarning, 80) \
+  X(PT_FortressAssembleLeaderAttack_Warning, 81) \
+  X(PT_FortressAssembleLeaderAttack_Notice, 82) \
+  X(PT_AllianceAssembleLeaderAttackCastle_Call, 83) \
+  X(PT_AllianceAssembleLeaderAttackFortress_Call, 84) \
+  X(PT_BallistaAssembleLeaderAttack_Call, 85) \
+  X(PT_PalaceAssembleLeaderAttack_Call, 86) \
+  X(PT_AllyDefenseLeaderdStart_Notice, 87) \
+  X(PT_ManyGift, 88)
+CLIENT_ENUM(PushContentType, int32_t, NDT_ENUM_PushContentType)
+
+// Push notification groups.
+#define NDT_ENUM_PushGroupType(X) \
+  X(PGT_None, 0) \
+  X(PGT_Advance, 1) \
+  X(PGT_Battle, 2) \
+  X(PGT_AllianceNotice, 3) \
+  X(PGT_AllianceMail, 4) \
+  X(PGT_Mail, 5) \
+  X(PGT_AssembleCall, 6) \
+  X(PGT_Raid, 7) \
+  X(PGT_RaidAssembleCall, 8) \
+  X(PGT_RetrunToMarch, 9) \
+  X(PGT_Event, 10) \
+  X(PGT_Update, 11) \
+  X(PGT_Reward, 12) \
+  X(PGT_Greatman, 13) \
+  X(PGT_Buff, 14) \
+  X(PGT_Access, 15) \
+  X(PGT_EliteBanditAssembleCall, 16) \
+  X(PGT_AllianceMonsterAssembleCall, 17) \
+  X(PGT_AllianceContents, 18) \
+  X(PGT_ContentOpen, 19) \
+  X(PGT_AllianceAreaCall, 20) \
+  X(PGT_AllyBattle, 21) \
+  X(PGT_FlowerGift, 22)
+CLIENT_ENUM(PushGroupType, int32_t, NDT_ENUM_PushGroupType)
+
+// The engine's run-time platform numbers (0 to 31; 6, 14 and 29 unused). Only two are
+// named here; the rest carry their number (PlatformNN). No record field uses this.
+#define NDT_ENUM_RuntimePlatform(X) \
+  X(Platform00, 0) \
+  X(Platform01, 1) \
+  X(Platform02, 2) \
+  X(Platform03, 3) \
+  X(Platform04, 4) \
+  X(Platform05, 5) \
+  X(Platform07, 7) \
+  X(IPhonePlayer, 8) \
+  X(Platform09, 9) \
+  X(Platform10, 10) \
+  X(Android, 11) \
+  X(Platform12, 12) \
+  X(Platform13, 13) \
+  X(Platform15, 15) \
+  X(Platform16, 16) \
+  X(Platform17, 17) \
+  X(Platform18, 18) \
+  X(Platform19, 19) \
+  X(Platform20, 20) \
+  X(Platform21, 21) \
+  X(Platform22, 22) \
+  X(Platform23, 23) \
+  X(Platform24, 24) \
+  X(Platform25, 25) \
+  X(Platform26, 26) \
+  X(Platform27, 27) \
+  X(Platform28, 28) \
+  X(Platform30, 30) \
+  X(Platform31, 31)
+CLIENT_ENUM(RuntimePlatform, int32_t, NDT_ENUM_RuntimePlatform)
+
+#define NDT_ENUM_SymbolPresetType(X) \
+  X(SPT_None, 0) \
+  X(SPT_1, 1) \
+  X(SPT_2, 2) \
+  X(SPT_3, 3) \
+  X(SPT_4, 4) \
+  X(SPT_5, 5) \
+  X(SPT_6, 6) \
+  X(SPT_7, 7) \
+  X(SPT_8, 8)
+CLIENT_ENUM(SymbolPresetType, int32_t, NDT_ENUM_SymbolPresetType)
+
+// The device's language as the engine reports it; sheets name a member to map a device
+// language onto a game language.
+#define NDT_ENUM_SystemLanguage(X) \
+  X(Afrikaans, 0) \
+  X(Arabic, 1) \
+  X(Basque, 2) \
+  X(Belarusian, 3) \
+  X(Bulgarian, 4) \
+  X(Catalan, 5) \
+  X(Chinese, 6) \
+  X(Czech, 7) \
+  X(Danish, 8) \
+  X(Dutch, 9) \
+  X(English, 10) \
+  X(Estonian, 11) \
+  X(Faroese, 12) \
+  X(Finnish, 13) \
+  X(French, 14) \
+  X(German, 15) \
+  X(Greek, 16) \
+  X(Hebrew, 17) \
+  X(Hungarian, 18) \
+  X(Icelandic, 19) \
+  X(Indonesian, 20) \
+  X(Italian, 21) \
+  X(Japanese, 22) \
+  X(Korean, 23) \
+  X(Latvian, 24) \
+  X(Lithuanian, 25) \
+  X(Norwegian, 26) \
+  X(Polish, 27) \
+  X(Portuguese, 28) \
+  X(Romanian, 29) \
+  X(Russian, 30) \
+  X(SerboCroatian, 31) \
+  X(Slovak, 32) \
+  X(Slovenian, 33) \
+  X(Spanish, 34) \
+  X(Swedish, 35) \
+  X(Thai, 36) \
+  X(Turkish, 37) \
+  X(Ukrainian, 38) \
+  X(Vietnamese, 39) \
+  X(ChineseSimplified, 40) \
+  X(ChineseTraditional, 41) \
+  X(Unknown, 42)
+CLIENT_ENUM(SystemLanguage, int32_t, NDT_ENUM_SystemLanguage)
+
+// Game languages.
+#define NDT_ENUM_SystemLanguageType(X) \
+  X(SLT_None, 0) \
+  X(SLT_KR, 1) \
+  X(SLT_US, 2) \
+  X(SLT_JP, 3) \
+  X(SLT_CN, 4) \
+  X(SLT_TW, 5) \
+  X(SLT_AR, 6) \
+  X(SLT_FR, 7) \
+  X(SLT_DE, 8) \
+  X(SLT_PT, 9) \
+  X(SLT_RU, 10) \
+  X(SLT_ES, 11) \
+  X(SLT_TH, 12) \
+  X(SLT_ID, 13) \
+  X(SLT_VN, 14) \
+  X(SLT_IT, 15) \
+  X(SLT_TR, 16)
+CLIENT_ENUM(SystemLanguageType, int32_t, NDT_ENUM_SystemLanguageType)
+
+// A result code with a single member.
+#define NDT_ENUM_WorldErrorCode(X) \
+  X(EC_apifail, 0)
+CLIENT_ENUM(WorldErrorCode, int32_t, NDT_ENUM_WorldErrorCode)
+
+// clang-format on
+
+}  // namespace nDataTables

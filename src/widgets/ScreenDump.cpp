@@ -1,0 +1,361 @@
+#include "widgets/ScreenDump.h"
+
+#include "base/Text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Markup.h"
+#include "widgets/Sprite.h"
+#include "widgets/UICamera.h"
+#include "widgets/UIInput.h"
+#include "widgets/View.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace widgets {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+ScreenDriver::Gate& TheGate() {
+  static ScreenDriver::Gate g;
+  return g;
+}
+
+ScreenDump::PopupProvider& Provider() {
+  static ScreenDump::PopupProvider p;
+  return p;
+}
+
+std::string Segment(const Object& o, const std::vector<Object*>& siblings) {
+  int index = 0;
+  for (Object* s : siblings) {
+    if (s == &o) break;
+    if (!s->IsDestroyed() && s->Name() == o.Name()) ++index;
+  }
+  return index == 0 ? o.Name() : o.Name() + "[" + std::to_string(index) + "]";
+}
+
+std::string Quote(std::string_view s) {
+  std::string out;
+  base::AppendQuoted(out, s);
+  return out;
+}
+
+std::string Fixed2(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  return buf;
+}
+
+struct Entry {
+  int panelDepth;
+  int widgetDepth;
+  size_t order;
+  std::string line;
+};
+
+void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
+  if (!o.ActiveInHierarchy()) return;
+  std::vector<std::string> kinds;
+  bool interactive = false;
+  for (engine::Component* c : o.Components()) {
+    std::string_view n = ViewTemplates::NameOf(*c);
+    if (!n.empty() && n != "BoxCollider") kinds.emplace_back(n);
+    if (dynamic_cast<UIEventHandler*>(c)) interactive = true;
+  }
+  if (!kinds.empty() || interactive) {
+    if (kinds.empty()) kinds.emplace_back("Handler");
+    auto* panel = o.GetComponentInParent<UIPanel>(true);
+    auto* widget = o.GetComponent<UIWidget>();
+    Entry e{panel ? panel->depth : 0, widget ? widget->Depth() : INT_MIN, order++, {}};
+    std::string line = WidgetPath(o) + " ";
+    for (size_t i = 0; i < kinds.size(); ++i) line += (i ? "," : "") + kinds[i];
+    if (widget) {
+      line += " depth=" + std::to_string(e.panelDepth) + "/" + std::to_string(widget->Depth());
+    } else if (panel && panel->GetObject().GetComponent<UIPanel>() == o.GetComponent<UIPanel>()) {
+      line += " depth=" + std::to_string(e.panelDepth);
+    }
+    if (auto* l = o.GetComponent<UILabel>()) {
+      std::string shown = l->ShownText();
+      line += " text=" + Quote(l->SupportEncoding() ? StripMarkup(shown) : shown);
+    }
+    if (auto* s = o.GetComponent<UISprite>()) {
+      if (!s->SpriteName().empty()) line += " sprite=" + s->SpriteName();
+    }
+    if (auto* t = o.GetComponent<UIToggle>()) line += t->Value() ? " toggle=on" : " toggle=off";
+    if (auto* p = o.GetComponent<UIProgressBar>()) line += " value=" + Fixed2(p->Value());
+    if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());
+    if (auto* b = o.GetComponent<UIButton>()) {
+      if (!b->IsEnabled()) line += " disabled";
+    }
+    e.line = std::move(line);
+    out.push_back(std::move(e));
+  }
+  for (Object* c : o.Children()) Collect(*c, out, order);
+}
+
+Vec2 CentreOnScreen(const Object& o) {
+  Vec3 world = o.Position();
+  if (auto* w = o.GetComponent<UIWidget>()) {
+    auto c = w->WorldCorners();
+    world = (c[0] + c[2]) * 0.5f;
+  }
+  return UICamera::WorldToScreen(o, world);
+}
+
+// Splits a script line into words; "..." keeps spaces, \" and \\ escape inside quotes.
+std::vector<std::string> Words(std::string_view line, std::string* rest2 = nullptr,
+                               size_t restAfter = 0) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size()) break;
+    if (rest2 && out.size() == restAfter) {
+      *rest2 = std::string(line.substr(i));
+      return out;
+    }
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        w += line[i++];
+      }
+      ++i;
+    } else {
+      while (i < line.size() && line[i] != ' ') w += line[i++];
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+bool IsNumber(const std::string& s, float& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  v = std::strtof(s.c_str(), &end);
+  return end == s.c_str() + s.size();
+}
+}  // namespace
+
+std::string WidgetPath(const Object& obj) {
+  std::vector<std::string> segs;
+  for (const Object* o = &obj; o; o = o->Parent()) {
+    const std::vector<Object*>& sib =
+        o->Parent() ? o->Parent()->Children() : o->GetEngine().Roots();
+    segs.push_back(Segment(*o, sib));
+  }
+  std::string out;
+  for (auto it = segs.rbegin(); it != segs.rend(); ++it) {
+    if (!out.empty()) out += '/';
+    out += *it;
+  }
+  return out;
+}
+
+Object* FindWidget(engine::Engine& engine, std::string_view path) {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  // The first segment is a top-level object, same "[n]" rule as below.
+  std::string_view name = first;
+  int index = 0;
+  if (!first.empty() && first.back() == ']') {
+    size_t open = first.rfind('[');
+    if (open != std::string_view::npos) {
+      name = first.substr(0, open);
+      index = std::atoi(std::string(first.substr(open + 1)).c_str());
+    }
+  }
+  int seen = 0;
+  for (Object* r : engine.Roots()) {
+    if (r->IsDestroyed() || r->Name() != name) continue;
+    if (seen++ == index) return rest.empty() ? r : FindByPath(*r, rest);
+  }
+  return nullptr;
+}
+
+void ScreenDump::SetPopupProvider(PopupProvider provider) { Provider() = std::move(provider); }
+
+std::string ScreenDump::Dump(engine::Engine& engine) {
+  std::vector<Entry> entries;
+  size_t order = 0;
+  std::vector<Object*> roots = engine.Roots();
+  for (Object* r : roots) Collect(*r, entries, order);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    if (a.widgetDepth != b.widgetDepth) return a.widgetDepth < b.widgetDepth;
+    return a.order < b.order;
+  });
+  const engine::Screen& s = engine.GetScreen();
+  std::string out = "screen " + std::to_string(s.Width()) + "x" + std::to_string(s.Height()) + "\n";
+  for (const Entry& e : entries) out += e.line + "\n";
+  if (Provider()) {
+    std::vector<std::string> popups = Provider()();
+    out += "popups:";
+    for (size_t i = 0; i < popups.size(); ++i) out += (i ? ", " : " ") + popups[i];
+    out += "\n";
+  }
+  return out;
+}
+
+// ---- ScreenDriver --------------------------------------------------------------------------
+
+Object* ScreenDriver::Touchable(std::string_view path) {
+  Object* o = FindWidget(engine_, path);
+  if (!o) {
+    error_ = "no object at " + std::string(path);
+    return nullptr;
+  }
+  if (!o->ActiveInHierarchy()) {
+    error_ = std::string(path) + " is not active";
+    return nullptr;
+  }
+  auto* c = o->GetComponent<BoxCollider>();
+  if (c && !c->Enabled()) {
+    error_ = std::string(path) + " does not take touches";
+    return nullptr;
+  }
+  if (TheGate()) {
+    std::string why;
+    if (!TheGate()(*o, why)) {
+      error_ = std::string(path) + ": " + (why.empty() ? "input is blocked" : why);
+      return nullptr;
+    }
+  }
+  error_.clear();
+  return o;
+}
+
+void ScreenDriver::SetGate(Gate gate) { TheGate() = std::move(gate); }
+
+bool ScreenDriver::Press(std::string_view path) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Began, CentreOnScreen(*o), o);
+  return true;
+}
+
+bool ScreenDriver::Release(std::string_view path) {
+  Object* o = FindWidget(engine_, path);
+  if (!o) {
+    error_ = "no object at " + std::string(path);
+    return false;
+  }
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, CentreOnScreen(*o), o);
+  return true;
+}
+
+bool ScreenDriver::Tap(std::string_view path) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  Vec2 p = CentreOnScreen(*o);
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Began, p, o);
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, p, o);
+  return true;
+}
+
+bool ScreenDriver::Drag(std::string_view path, float dx, float dy, int steps) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  steps = std::clamp(steps, 1, 1000);
+  Vec2 p = CentreOnScreen(*o);
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Began, p, o);
+  for (int i = 1; i <= steps; ++i) {
+    float f = static_cast<float>(i) / static_cast<float>(steps);
+    UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Moved, {p.x + dx * f, p.y + dy * f}, o);
+  }
+  UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Ended, {p.x + dx, p.y + dy}, o);
+  return true;
+}
+
+bool ScreenDriver::Scroll(std::string_view path, float delta) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  UICamera::ProcessScroll(engine_, delta, o);
+  return true;
+}
+
+bool ScreenDriver::Type(std::string_view path, std::string_view text) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  auto* in = o->GetComponentInChildren<UIInput>();
+  if (!in) {
+    error_ = std::string(path) + " has no input field";
+    return false;
+  }
+  in->SetSelected(true);
+  in->Insert(text);
+  return true;
+}
+
+bool ScreenDriver::Submit(std::string_view path) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  auto* in = o->GetComponentInChildren<UIInput>();
+  if (!in) {
+    error_ = std::string(path) + " has no input field";
+    return false;
+  }
+  in->Submit();
+  in->SetSelected(false);
+  return true;
+}
+
+void ScreenDriver::Back() { engine_.GetInput().QueueBack(); }
+
+std::string ScreenDriver::Dump() const { return ScreenDump::Dump(engine_); }
+
+ScreenDriver::LineResult ScreenDriver::RunLine(std::string_view line, std::string* output) {
+  std::vector<std::string> w = Words(line);
+  if (w.empty()) return LineResult::NotMine;
+  const std::string& cmd = w[0];
+  float a = 0, b = 0;
+  auto done = [&](bool ok) { return ok ? LineResult::Handled : LineResult::Failed; };
+  if (cmd == "dump" && w.size() == 1) {
+    if (output) *output = Dump();
+    return LineResult::Handled;
+  }
+  if (cmd == "back" && w.size() == 1) {
+    Back();
+    return LineResult::Handled;
+  }
+  if ((cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "submit") && w.size() == 2) {
+    if (cmd == "tap") return done(Tap(w[1]));
+    if (cmd == "press") return done(Press(w[1]));
+    if (cmd == "release") return done(Release(w[1]));
+    return done(Submit(w[1]));
+  }
+  if (cmd == "drag" && (w.size() == 4 || w.size() == 5) && !IsNumber(w[1], a) &&
+      IsNumber(w[2], a) && IsNumber(w[3], b)) {
+    float steps = 5;
+    if (w.size() == 5 && !IsNumber(w[4], steps)) return LineResult::NotMine;
+    return done(Drag(w[1], a, b, static_cast<int>(steps)));
+  }
+  if (cmd == "scroll" && w.size() == 3 && IsNumber(w[2], a)) return done(Scroll(w[1], a));
+  if (cmd == "type" && w.size() >= 2) {
+    std::string text;
+    std::vector<std::string> head = Words(line, &text, 2);
+    // "type <text>" alone is the engine's: typed into whatever has focus.
+    if (head.size() < 2 || !FindWidget(engine_, head[1])) return LineResult::NotMine;
+    return done(Type(head[1], text));
+  }
+  return LineResult::NotMine;
+}
+
+}  // namespace widgets

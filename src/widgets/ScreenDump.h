@@ -1,0 +1,76 @@
+// The screen as text, and input by path: what a person at the console and a test both use.
+//
+//   widgets::ScreenDriver screen(engine);
+//   screen.Tap("UI Root/OKPopup/OkButton");          // press and release, a click
+//   screen.Drag("UI Root/Mail/List", 0, 300);         // finger moves 300 pixels up
+//   screen.Type("UI Root/Chat/Input", "hello");
+//   screen.Back();                                    // the device's back key, next frame
+//   std::cout << screen.Dump();                       // format: docs/screen-dump.md
+//   screen.RunLine("tap \"UI Root/OKPopup/OkButton\"");
+//
+// A path names objects from a top-level object down, joined by '/'; "Name[n]" is the n-th
+// (from 0) of same-named siblings and "Name" the first. Touches go to the named object as a
+// finger on its centre would (hit testing is skipped, so overlapping synthesized parts
+// still get their own touches); an object that is inactive, or whose collider is
+// switched off, refuses them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace widgets {
+
+// The path of an object as the dump and the driver write it.
+std::string WidgetPath(const engine::Object& obj);
+engine::Object* FindWidget(engine::Engine& engine, std::string_view path);
+
+class ScreenDump {
+ public:
+  // The open popups, bottom to top (the UI manager fills it).
+  using PopupProvider = std::function<std::vector<std::string>()>;
+  static void SetPopupProvider(PopupProvider provider);
+  static std::string Dump(engine::Engine& engine);
+};
+
+class ScreenDriver {
+ public:
+  enum class LineResult { Handled, Failed, NotMine };
+
+  explicit ScreenDriver(engine::Engine& engine) : engine_(engine) {}
+
+  // Asked before every touch by path; false refuses it (why says so). The UI manager
+  // installs one that refuses touches while input is blocked.
+  using Gate = std::function<bool(const engine::Object& target, std::string& why)>;
+  static void SetGate(Gate gate);
+
+  bool Tap(std::string_view path);
+  bool Press(std::string_view path);
+  bool Release(std::string_view path);
+  bool Drag(std::string_view path, float dx, float dy, int steps = 5);
+  bool Scroll(std::string_view path, float delta);
+  bool Type(std::string_view path, std::string_view text);
+  bool Submit(std::string_view path);
+  void Back();
+  std::string Dump() const;
+
+  // Script lines: tap|press|release <path>, drag <path> <dx> <dy> [steps],
+  // scroll <path> <delta>, type <path> <text...>, submit <path>, back, dump. Paths with
+  // spaces are quoted. Lines of other forms (such as "tap 100 200") are NotMine, for the
+  // engine's input. `output` receives a dump's text.
+  LineResult RunLine(std::string_view line, std::string* output = nullptr);
+  const std::string& LastError() const { return error_; }
+
+ private:
+  engine::Object* Touchable(std::string_view path);
+  engine::Engine& engine_;
+  std::string error_;
+};
+
+}  // namespace widgets

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace {
+
+struct Tagged : engine::Clonable<Tagged> {
+  int value = 0;
+  engine::Object* target = nullptr;  // points into the tree; remapped on copy
+  int awoken = 0;
+  void Awake() override { ++awoken; }
+  int parentChanges = 0;
+  void OnCloned(const engine::CloneMap& map) override { target = map.Map(target); }
+  void OnTransformParentChanged() override { ++parentChanges; }
+};
+
+struct NotClonable : engine::Component {};
+
+struct Objects : ::testing::Test {
+  engine::ManualClock clock;
+  engine::Engine engine{clock};
+};
+
+void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(Objects, FindsBySlashPathIncludingInactive) {
+  engine::Object* root = engine.CreateObject("UI Root");
+  engine::Object* panel = root->CreateChild("Panel");
+  engine::Object* title = panel->CreateChild("Title");
+  panel->SetActive(false);
+  EXPECT_EQ(root->Find("Panel/Title"), title);
+  EXPECT_EQ(root->Find(""), root);
+  EXPECT_EQ(root->Find("Panel/Missing"), nullptr);
+  EXPECT_EQ(root->Find("Title"), nullptr);  // children only, not descendants
+  EXPECT_EQ(title->Path(), "UI Root/Panel/Title");
+  // Engine-wide: active objects only unless asked.
+  EXPECT_EQ(engine.Find("UI Root/Panel/Title"), nullptr);
+  EXPECT_EQ(engine.Find("UI Root/Panel/Title", true), title);
+  EXPECT_EQ(engine.Find("Title", true), title);
+  EXPECT_EQ(engine.Find("Title"), nullptr);
+}
+
+TEST_F(Objects, ComponentLookupsHonourInactiveAndDestroyed) {
+  engine::Object* root = engine.CreateObject("Root");
+  engine::Object* off = root->CreateChild("Off");
+  engine::Object* leaf = off->CreateChild("Leaf");
+  off->SetActive(false);
+  Tagged* t = leaf->AddComponent<Tagged>();
+  EXPECT_EQ(root->GetComponentInChildren<Tagged>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Tagged>(true), t);
+  EXPECT_EQ(root->GetComponentsInChildren<Tagged>(true).size(), 1u);
+  Tagged* up = root->AddComponent<Tagged>();
+  EXPECT_EQ(leaf->GetComponentInParent<Tagged>(true), t);
+  EXPECT_EQ(leaf->GetComponentInParent<Tagged>(), up);  // skips the inactive leaf
+  EXPECT_EQ(engine.FindComponent<Tagged>(true), up);
+  engine.Destroy(up);
+  EXPECT_EQ(root->GetComponent<Tagged>(), nullptr);
+  EXPECT_EQ(engine.FindComponents<Tagged>(true), std::vector<Tagged*>{t});
+}
+
+TEST_F(Objects, WorldTransformComposesTheParentChain) {
+  engine::Object* parent = engine.CreateObject("P");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalEulerAngles({0, 0, 90});
+  parent->SetLocalScale({2, 2, 2});
+  engine::Object* child = parent->CreateChild("C");
+  child->SetLocalPosition({1, 0, 0});
+  ExpectNear(child->Position(), {10, 2, 0});
+  ExpectNear(child->LossyScale(), {2, 2, 2});
+  ExpectNear(parent->InverseTransformPoint(child->Position()), {1, 0, 0});
+  child->SetPosition({10, 0, 0});
+  ExpectNear(child->LocalPosition(), {0, 0, 0});
+
+  // Reparenting keeps the world position by default, or the local one when asked.
+  engine::Object* other = engine.CreateObject("O");
+  other->SetLocalPosition({0, 5, 0});
+  child->SetLocalPosition({1, 0, 0});
+  ASSERT_TRUE(child->SetParent(other));
+  ExpectNear(child->Position(), {10, 2, 0});
+  ExpectNear(child->LocalPosition(), {10, -3, 0});
+  ASSERT_TRUE(child->SetParent(parent, false));
+  ExpectNear(child->LocalPosition(), {10, -3, 0});
+  ExpectNear(child->Position(), {16, 20, 0});
+}
+
+TEST_F(Objects, EulerAnglesRoundTrip) {
+  for (engine::Vec3 e : {engine::Vec3{0, 0, 0}, engine::Vec3{30, 45, 60},
+                         engine::Vec3{10, 200, 350}, engine::Vec3{0, 90, 0}}) {
+    engine::Quat q = engine::Quat::Euler(e);
+    engine::Quat back = engine::Quat::Euler(q.EulerAngles());
+    // Same rotation (q and -q are equal rotations).
+    float dot = q.x * back.x + q.y * back.y + q.z * back.z + q.w * back.w;
+    EXPECT_NEAR(std::fabs(dot), 1.f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+  }
+}
+
+TEST_F(Objects, SetParentRefusesCyclesAndReportsActivation) {
+  engine::Object* a = engine.CreateObject("A");
+  engine::Object* b = a->CreateChild("B");
+  EXPECT_FALSE(a->SetParent(b));
+  EXPECT_FALSE(a->SetParent(a));
+  engine::Object* hidden = engine.CreateObject("Hidden");
+  hidden->SetActive(false);
+  Tagged* t = b->AddComponent<Tagged>();
+  Tagged* below = b->CreateChild("Below")->AddComponent<Tagged>();
+  ASSERT_TRUE(b->SetParent(hidden));
+  EXPECT_FALSE(t->IsActiveAndEnabled());
+  EXPECT_EQ(t->parentChanges, 1);
+  EXPECT_EQ(below->parentChanges, 1);
+  EXPECT_EQ(a->ChildCount(), 0);
+}
+
+TEST_F(Objects, SiblingOrder) {
+  engine::Object* p = engine.CreateObject("P");
+  engine::Object* x = p->CreateChild("X");
+  engine::Object* y = p->CreateChild("Y");
+  engine::Object* z = p->CreateChild("Z");
+  z->SetAsFirstSibling();
+  x->SetAsLastSibling();
+  EXPECT_EQ(p->Children(), (std::vector<engine::Object*>{z, y, x}));
+  EXPECT_EQ(y->SiblingIndex(), 1);
+}
+
+TEST_F(Objects, InstantiateDeepCopiesTreeAndRemapsReferences) {
+  engine::Object* tmpl = engine.CreateObject("Item");
+  tmpl->SetActive(false);  // a template kept hidden
+  tmpl->SetLayer(5);
+  tmpl->SetLocalPosition({1, 2, 3});
+  engine::Object* icon = tmpl->CreateChild("Icon");
+  engine::Object* off = tmpl->CreateChild("Off");
+  off->SetActive(false);
+  Tagged* t = tmpl->AddComponent<Tagged>();
+  t->value = 7;
+  t->target = icon;
+  tmpl->AddComponent<NotClonable>();
+  engine::Object* outside = engine.CreateObject("Outside");
+  icon->AddComponent<Tagged>()->target = outside;
+
+  engine::Object* list = engine.CreateObject("List");
+  engine::Object* copy = engine.Instantiate(*tmpl, list);
+  ASSERT_NE(copy, nullptr);
+  copy->SetActive(true);
+  EXPECT_EQ(copy->Parent(), list);
+  EXPECT_EQ(copy->Name(), "Item");
+  EXPECT_EQ(copy->Layer(), 5);
+  EXPECT_EQ(copy->LocalPosition(), (engine::Vec3{1, 2, 3}));
+  EXPECT_FALSE(copy->Find("Off")->ActiveSelf());
+  Tagged* ct = copy->GetComponent<Tagged>();
+  ASSERT_NE(ct, nullptr);
+  EXPECT_NE(ct, t);
+  EXPECT_EQ(ct->value, 7);
+  EXPECT_EQ(ct->target, copy->Find("Icon"));                               // remapped into the copy
+  EXPECT_EQ(copy->Find("Icon")->GetComponent<Tagged>()->target, outside);  // kept
+  EXPECT_EQ(ct->awoken, 1);
+  EXPECT_EQ(t->awoken, 0);  // the hidden template never woke
+  EXPECT_EQ(copy->GetComponent<NotClonable>(), nullptr);
+}
+
+TEST_F(Objects, ChildCreatedUnderDestroyedParentDiesWithIt) {
+  engine::Object* p = engine.CreateObject("P");
+  engine.Destroy(p);
+  engine::Object* c = p->CreateChild("C");
+  EXPECT_TRUE(c->IsDestroyed());
+  EXPECT_EQ(c->AddComponent<Tagged>()->awoken, 0);
+  EXPECT_EQ(engine.Instantiate(*p), nullptr);
+  clock.Advance(0.1);
+  engine.Frame();
+  EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+}  // namespace
