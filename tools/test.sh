@@ -5,6 +5,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 fuzz_seconds=${FUZZ_SECONDS:-20}
+# The decoders of everything a server sends get a longer run.
+long_fuzz_seconds=${FUZZ_LONG_SECONDS:-60}
+long_fuzz_targets=" frame_fuzz mail_body_fuzz "
 total_start=$SECONDS
 
 stage "install packages" "$root/tools/install-deps.sh"
@@ -30,8 +33,10 @@ run_fuzz() {
     mkdir -p "$corpus"
     seeds="tests/fuzz/seeds/$target"
     [ -d "$seeds" ] || seeds=""
-    echo "--- $target for ${fuzz_seconds} s"
-    build/fuzz/tests/fuzz/"$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+    seconds=$fuzz_seconds
+    [[ "$long_fuzz_targets" == *" $target "* ]] && seconds=$long_fuzz_seconds
+    echo "--- $target for ${seconds} s"
+    build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
       -print_final_stats=0 "$corpus" $seeds 2>build/fuzz/"$target".log ||
       { tail -n 40 build/fuzz/"$target".log; return 1; }
   done <build/fuzz/fuzz_targets.txt

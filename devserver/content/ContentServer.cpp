@@ -1,4 +1,5 @@
 #include "devserver/content/ContentServer.h"
+#include "devserver/HttpListen.h"
 
 #include <httplib.h>
 
@@ -106,16 +107,10 @@ bool ContentServer::Start(const std::string& host, int port) {
           return sink.write(data->data() + offset, n);
         });
   });
-  port_ =
-      port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) {
+  port_ = ListenInBackground(*server_, host, port, thread_);
+  if (port_ == 0) {
     server_.reset();
-    port_ = 0;
     return false;
-  }
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int i = 0; i < 5000 && !server_->is_running(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

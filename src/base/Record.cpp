@@ -363,4 +363,17 @@ std::size_t CopyByName(const RecordDesc& src_desc, const void* src, const Record
   return copied;
 }
 
+const char* IntegerTypeName(const TypeDesc& type) noexcept {
+  switch (type.bytes) {
+    case 1:
+      return type.is_signed ? "int8" : "uint8";
+    case 2:
+      return type.is_signed ? "int16" : "uint16";
+    case 4:
+      return type.is_signed ? "int32" : "uint32";
+    default:
+      return type.is_signed ? "int64" : "uint64";
+  }
+}
+
 }  // namespace base

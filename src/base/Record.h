@@ -373,6 +373,9 @@ void CopyValue(const TypeDesc& type, void* dst, const void* src);
 
 // Deep equality through the descriptors (pointers compare what they point at).
 bool ValueEquals(const TypeDesc& type, const void* a, const void* b);
+// "int8" ... "uint64" for an integer or enumeration type, for error texts.
+const char* IntegerTypeName(const TypeDesc& type) noexcept;
+
 bool RecordEquals(const RecordDesc& desc, const void* a, const void* b);
 template <ClientRecord R>
 bool RecordEquals(const R& a, const R& b) {

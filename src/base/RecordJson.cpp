@@ -71,19 +71,6 @@ Json ToJsonAt(const TypeDesc& type, const void* p, bool enum_by_name, int depth)
   }
 }
 
-const char* IntegerTypeName(const TypeDesc& type) {
-  switch (type.bytes) {
-    case 1:
-      return type.is_signed ? "int8" : "uint8";
-    case 2:
-      return type.is_signed ? "int16" : "uint16";
-    case 4:
-      return type.is_signed ? "int32" : "uint32";
-    default:
-      return type.is_signed ? "int64" : "uint64";
-  }
-}
-
 class JsonReader {
  public:
   std::string error;

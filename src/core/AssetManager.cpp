@@ -204,12 +204,12 @@ engine::Routine AssetManager::AssetbundleDownload(AssetManager* self, AssetDownl
   flow(2);
   base::Random random(static_cast<uint32_t>(engine.UtcNowNanos() ^ (engine.UtcNowNanos() >> 32)));
   const int r = random.Range(1000, 10000);
-  engine::HttpRequestSpec spec;
-  spec.method = engine::HttpMethod::Get;
-  spec.url = base::Format("{0}AssetList_and.csv?nocache={1}", self->CDNIP, r);
-  spec.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
-  spec.timeoutSeconds = self->MaxWaitTime;
-  std::shared_ptr<engine::HttpRequest> list = self->http_->Send(std::move(spec));
+  engine::HttpRequestSpec params;
+  params.method = engine::HttpMethod::Get;
+  params.url = base::Format("{0}AssetList_and.csv?nocache={1}", self->CDNIP, r);
+  params.headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
+  params.timeoutSeconds = self->MaxWaitTime;
+  std::shared_ptr<engine::HttpRequest> list = self->http_->Send(std::move(params));
   // Plain loops around trivial awaiters: g++ 12 mishandles awaiter temporaries that own state.
   while (!list->IsDone()) co_await engine::NextFrame{};
   if (!list->Outcome().Succeeded()) {

@@ -49,15 +49,15 @@ std::shared_ptr<BundleRequest> BundleDownloader::Request(std::string_view name,
     cache_.Remove(bundleName, bundleHash);
   }
 
-  HttpRequestSpec spec;
-  spec.url = url;
-  spec.timeoutSeconds = options_.timeoutSeconds;
-  spec.maxBodyBytes = options_.maxDownloadBytes;
+  HttpRequestSpec params;
+  params.url = url;
+  params.timeoutSeconds = options_.timeoutSeconds;
+  params.maxBodyBytes = options_.maxDownloadBytes;
   std::weak_ptr<BundleRequest> weak = request;
   BundleCache* cache = &cache_;
   BundleLimits limits = options_.limits;
   request->http_ = http_.Send(
-      std::move(spec), [weak, cache, limits, bundleName, bundleHash](const HttpOutcome& outcome) {
+      std::move(params), [weak, cache, limits, bundleName, bundleHash](const HttpOutcome& outcome) {
         auto self = weak.lock();
         if (!self || self->done_) return;
         self->done_ = true;

@@ -133,16 +133,16 @@ bool HttpClient::IsAllowedUrl(const std::string& url) {
   return ok;
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec, HttpCallback callback) {
+std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec params, HttpCallback callback) {
   auto request = std::make_shared<HttpRequest>();
   request->client_ = this;
   auto t = std::make_unique<Transfer>();
   t->request = request;
   t->callback = std::move(callback);
   t->start = clock_.Now();
-  t->timeout = spec.timeoutSeconds;
-  t->maxBody = spec.maxBodyBytes ? spec.maxBodyBytes : options_.defaultMaxBodyBytes;
-  t->requestBody = std::move(spec.body);
+  t->timeout = params.timeoutSeconds;
+  t->maxBody = params.maxBodyBytes ? params.maxBodyBytes : options_.defaultMaxBodyBytes;
+  t->requestBody = std::move(params.body);
 
   auto failNow = [&](HttpResult result, std::string error) {
     Transfer& ref = *t;
@@ -151,8 +151,8 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec, HttpCallback
     return request;
   };
 
-  if (!IsAllowedUrl(spec.url)) return failNow(HttpResult::InvalidUrl, "only http and https");
-  for (const auto& [name, value] : spec.headers) {
+  if (!IsAllowedUrl(params.url)) return failNow(HttpResult::InvalidUrl, "only http and https");
+  for (const auto& [name, value] : params.headers) {
     if (name.empty() || HasLineBreakOrNul(name) || HasLineBreakOrNul(value) ||
         name.find(':') != std::string::npos)
       return failNow(HttpResult::InvalidRequest, "bad header");
@@ -165,7 +165,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec, HttpCallback
   CURL* easy = curl_easy_init();
   if (!easy) return failNow(HttpResult::ConnectionError, "out of handles");
   t->easy = easy;
-  curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_URL, params.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -177,7 +177,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec, HttpCallback
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-  switch (spec.method) {
+  switch (params.method) {
     case HttpMethod::Get:
       curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
       break;
@@ -186,7 +186,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec, HttpCallback
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->requestBody.data());
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                        static_cast<curl_off_t>(t->requestBody.size()));
-      if (spec.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+      if (params.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
       break;
   }
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK)

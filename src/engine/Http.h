@@ -108,7 +108,7 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec, HttpCallback callback = {});
+  std::shared_ptr<HttpRequest> Send(HttpRequestSpec params, HttpCallback callback = {});
 
   // Moves every transfer on without blocking, enforces time-outs and delivers finished
   // requests. Call once per frame on the main thread.

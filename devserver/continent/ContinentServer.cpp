@@ -1,0 +1,522 @@
+#include "devserver/continent/ContinentServer.h"
+
+#include <asio.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "base/RecordJson.h"
+#include "engine/Log.h"
+#include "net/QuillSerializer.h"
+#include "net/Zlib.h"
+#include "protocol/Client.h"
+#include "protocol/Dispatch.h"
+
+namespace devserver {
+
+using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
+
+namespace {
+
+base::TypeDesc RecordType(const base::RecordDesc& desc) {
+  base::TypeDesc t{base::FieldKind::kRecord};
+  t.record = &desc;
+  return t;
+}
+
+// The record of `desc` with `json` applied; false (with `error`) when the JSON does not fit it.
+bool BuildRecord(const base::RecordDesc& desc, const base::Json* json, protocol::AnyRecord& out,
+                 std::string& error) {
+  out = protocol::AnyRecord::Create(desc);
+  if (!json) return true;
+  const base::TypeDesc type = RecordType(desc);
+  base::JsonStatus st = base::ValueFromJson(type, out.ptr.get(), *json);
+  if (!st) error = std::string(desc.name) + st.error;
+  return static_cast<bool>(st);
+}
+
+std::vector<uint8_t> FrameBytes(const net::PacketHeader& header, std::span<const uint8_t> body) {
+  std::vector<uint8_t> out(net::PacketHeader::kSize + body.size());
+  const auto h = net::PacketHeader::Pack(header);
+  std::copy(h.begin(), h.end(), out.begin());
+  std::copy(body.begin(), body.end(), out.begin() + net::PacketHeader::kSize);
+  return out;
+}
+
+struct FaultEntry {
+  CommandID cmd;
+  Fault fault;
+  int times;  // < 0: always
+  int value;
+};
+
+}  // namespace
+
+struct ContinentServer::Impl {
+  struct Session : std::enable_shared_from_this<Session> {
+    Session(Impl& server_, asio::ip::tcp::socket socket_)
+        : server(server_), socket(std::move(socket_)), timer(socket.get_executor()) {}
+
+    void Start() { ReadHeader(); }
+
+    void ReadHeader() {
+      asio::async_read(socket, asio::buffer(header),
+                       [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                         if (ec) return self->server.Forget(self);
+                         self->current = net::PacketHeader::Unpack(self->header);
+                         self->body.assign(self->current.bodyLen, 0);
+                         if (self->body.empty()) return self->Handle();
+                         asio::async_read(self->socket, asio::buffer(self->body),
+                                          [self](const asio::error_code& e, std::size_t) {
+                                            if (e) return self->server.Forget(self);
+                                            self->Handle();
+                                          });
+                       });
+    }
+
+    void Handle() {
+      if (server.OnRequest(*this, current, body)) ReadHeader();
+    }
+
+    void Send(std::vector<uint8_t> frame, int coalesce, bool trickle) {
+      if (!socket.is_open()) return;
+      if (coalesce > 1) {
+        held.insert(held.end(), frame.begin(), frame.end());
+        if (++heldCount < coalesce) return;
+        frame.swap(held);
+        held.clear();
+        heldCount = 0;
+      }
+      out.push_back(Out{std::move(frame), trickle});
+      if (out.size() == 1) WriteFront();
+    }
+
+    void WriteFront() {
+      Out& o = out.front();
+      if (!o.trickle) {
+        asio::async_write(socket, asio::buffer(o.bytes),
+                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                            self->Written(ec);
+                          });
+        return;
+      }
+      asio::async_write(socket, asio::buffer(o.bytes.data() + trickleOffset, 1),
+                        [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                          if (ec) return self->Written(ec);
+                          if (++self->trickleOffset < self->out.front().bytes.size()) {
+                            // A pause between bytes, so that each travels in a segment of its own.
+                            self->timer.expires_after(std::chrono::microseconds(300));
+                            self->timer.async_wait([self](const asio::error_code& e) {
+                              if (e) return self->Written(e);
+                              self->WriteFront();
+                            });
+                            return;
+                          }
+                          self->Written({});
+                        });
+    }
+
+    void Written(const asio::error_code& ec) {
+      if (ec) {
+        out.clear();
+        return Close();
+      }
+      trickleOffset = 0;
+      out.pop_front();
+      if (!out.empty()) WriteFront();
+    }
+
+    void Close() {
+      asio::error_code ignored;
+      timer.cancel();
+      if (socket.is_open()) {
+        socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+      }
+    }
+
+    struct Out {
+      std::vector<uint8_t> bytes;
+      bool trickle;
+    };
+
+    Impl& server;
+    asio::ip::tcp::socket socket;
+    asio::steady_timer timer;
+    std::array<uint8_t, net::PacketHeader::kSize> header{};
+    net::PacketHeader current;
+    std::vector<uint8_t> body;
+    std::deque<Out> out;
+    std::size_t trickleOffset = 0;
+    std::vector<uint8_t> held;
+    int heldCount = 0;
+  };
+
+  explicit Impl(Options o) : options(std::move(o)), acceptor(io) {}
+
+  ~Impl() { Stop(); }
+
+  bool Start() {
+    if (thread.joinable()) return true;
+    asio::error_code ec;
+    const asio::ip::tcp::endpoint ep(asio::ip::make_address(options.host, ec), options.port);
+    if (!ec) acceptor.open(ep.protocol(), ec);
+    if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec && options.receiveBufferBytes > 0) {
+      acceptor.set_option(asio::socket_base::receive_buffer_size(options.receiveBufferBytes), ec);
+    }
+    if (!ec) acceptor.bind(ep, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+      engine::log::Error("continent server: cannot listen on " + options.host + ":" +
+                         std::to_string(options.port) + ": " + ec.message());
+      return false;
+    }
+    port = acceptor.local_endpoint().port();
+    work.emplace(asio::make_work_guard(io));
+    Accept();
+    thread = std::thread([this] { io.run(); });
+    return true;
+  }
+
+  void Stop() {
+    if (!thread.joinable()) return;
+    asio::post(io, [this] {
+      asio::error_code ignored;
+      acceptor.close(ignored);
+      for (auto& s : sessions) s->Close();
+      sessions.clear();
+    });
+    work.reset();
+    thread.join();
+  }
+
+  void Accept() {
+    acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+      if (ec) return;  // closed
+      asio::error_code ignored;
+      socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+      auto s = std::make_shared<Session>(*this, std::move(socket));
+      sessions.push_back(s);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        sessionCount = sessions.size();
+      }
+      changed.notify_all();
+      std::vector<std::vector<uint8_t>> greet;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        greet = onConnect;
+      }
+      for (auto& frame : greet) SendTo(*s, std::move(frame));
+      s->Start();
+      Accept();
+    });
+  }
+
+  void Forget(const std::shared_ptr<Session>& s) {
+    s->Close();
+    std::erase(sessions, s);
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      sessionCount = sessions.size();
+    }
+    changed.notify_all();
+  }
+
+  void SendTo(Session& s, std::vector<uint8_t> frame) {
+    bool quiet, trickle;
+    int coalesce;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      quiet = silent;
+      trickle = trickleMode;
+      coalesce = coalesceCount;
+    }
+    if (!quiet) s.Send(std::move(frame), coalesce, trickle);
+  }
+
+  // False when the session was closed and reading must stop.
+  bool OnRequest(Session& s, const net::PacketHeader& header, const std::vector<uint8_t>& body) {
+    const protocol::CommandRow* row = protocol::FindCommand(header.cmd);
+    RecordedFrame rec{header, body, false};
+    if (row && header.ptype == static_cast<uint8_t>(net::PacketType::Request)) {
+      protocol::AnyRecord req = protocol::AnyRecord::Create(*row->request);
+      rec.decoded =
+          static_cast<bool>(net::QuillSerializer::DecodeRecord(*row->request, req.ptr.get(), body));
+    }
+    std::optional<FaultEntry> fault;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      received.push_back(std::move(rec));
+      if (row) {
+        for (FaultEntry& f : faults) {
+          if (f.cmd != row->id || f.times == 0) continue;
+          if (f.times > 0) --f.times;
+          fault = f;
+          break;
+        }
+      }
+    }
+    changed.notify_all();
+    if (!row) {
+      engine::log::Warning("continent server: no command " + std::to_string(header.cmd));
+      return true;
+    }
+    if (fault && fault->fault == Fault::Withhold) return true;
+    if (fault && fault->fault == Fault::Close) {
+      Forget(s.shared_from_this());
+      return false;
+    }
+
+    std::optional<int> error;
+    if (fault && fault->fault == Fault::Error) error = fault->value;
+    std::vector<uint8_t> reply = Reply(row->id, error);
+    net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
+    bool compress;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      compress = compressReplies;
+    }
+    if (compress || reply.size() > net::PacketHeader::kMaxBodyLen) {
+      reply = net::Deflate(reply);
+      out.reserved = net::PacketHeader::kCompressedFlag;
+    }
+    if (fault && fault->fault == Fault::BadZlib) {
+      reply = {0x78, 0x9c, 0xde, 0xad, 0xbe, 0xef, 0x00, 0x01};
+      out.reserved = net::PacketHeader::kCompressedFlag;
+    }
+    if (fault && fault->fault == Fault::UnknownCmd) {
+      out.cmd = static_cast<uint16_t>(fault->value ? fault->value : 600);
+    }
+    if (fault && fault->fault == Fault::BadPtype) {
+      out.ptype = static_cast<uint8_t>(fault->value ? fault->value : 5);
+    }
+    if (reply.size() > net::PacketHeader::kMaxBodyLen) {
+      engine::log::Error("continent server: reply to " + std::string(row->name) +
+                         " too long even compressed; not sent");
+      return true;
+    }
+    out.bodyLen = static_cast<uint16_t>(reply.size());
+    SendTo(s, FrameBytes(out, reply));
+    return true;
+  }
+
+  std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error) const {
+    const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
+    std::optional<base::Json> script;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
+    }
+    protocol::AnyRecord rsp;
+    std::string err;
+    BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded
+    if (error) {
+      if (const base::FieldDesc* f = row->reply->FindField("Error")) {
+        base::StoreSigned(*f->type, f->In(rsp.ptr.get()), *error);
+      }
+    }
+    std::vector<uint8_t> body;
+    net::QuillSerializer::EncodeRecord(*row->reply, rsp.ptr.get(), body);
+    return body;
+  }
+
+  std::string Notification(NotiID id, const base::Json& json, std::vector<uint8_t>& frame) const {
+    const protocol::NotiRow* row = protocol::FindNotification(static_cast<uint16_t>(id));
+    protocol::AnyRecord noti;
+    std::string err;
+    if (!BuildRecord(*row->record, &json, noti, err)) return err;
+    std::vector<uint8_t> body;
+    net::QuillSerializer::EncodeRecord(*row->record, noti.ptr.get(), body);
+    if (body.size() > net::PacketHeader::kMaxBodyLen) return "notification body too long";
+    const net::PacketHeader h(0, static_cast<uint16_t>(id), static_cast<uint16_t>(body.size()),
+                              net::PacketType::Notification, 0);
+    frame = FrameBytes(h, body);
+    return {};
+  }
+
+  std::string LoadFixture(const std::string& text) {
+    base::Json j = base::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return "fixture is not a JSON object";
+    std::map<CommandID, base::Json> newReplies;
+    std::vector<std::vector<uint8_t>> newGreet;
+    if (auto it = j.find("replies"); it != j.end()) {
+      if (!it->is_object()) return "\"replies\" is not an object";
+      for (auto r = it->begin(); r != it->end(); ++r) {
+        const auto cmd = base::EnumInfoFor<CommandID>().ValueOf(r.key());
+        if (!cmd) return "no command \"" + r.key() + "\"";
+        const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(*cmd));
+        protocol::AnyRecord probe;
+        std::string err;
+        if (!BuildRecord(*row->reply, &r.value(), probe, err)) return err;
+        newReplies[row->id] = r.value();
+      }
+    }
+    if (auto it = j.find("onConnect"); it != j.end()) {
+      if (!it->is_array()) return "\"onConnect\" is not an array";
+      for (const base::Json& n : *it) {
+        if (!n.is_object() || !n.contains("notification") || !n["notification"].is_string()) {
+          return "an \"onConnect\" entry lacks \"notification\"";
+        }
+        const std::string name = n["notification"].get<std::string>();
+        const auto id = base::EnumInfoFor<NotiID>().ValueOf(name);
+        if (!id) return "no notification \"" + name + "\"";
+        std::vector<uint8_t> frame;
+        const base::Json body = n.contains("body") ? n["body"] : base::Json::object();
+        if (std::string err = Notification(static_cast<NotiID>(*id), body, frame); !err.empty()) {
+          return err;
+        }
+        newGreet.push_back(std::move(frame));
+      }
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
+    for (auto& f : newGreet) onConnect.push_back(std::move(f));
+    return {};
+  }
+
+  void Broadcast(std::vector<uint8_t> frame) {
+    asio::post(io, [this, frame = std::move(frame)] {
+      for (auto& s : sessions) SendTo(*s, frame);
+    });
+  }
+
+  Options options;
+  asio::io_context io;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+  asio::ip::tcp::acceptor acceptor;
+  std::thread thread;
+  uint16_t port = 0;
+
+  // I/O thread only.
+  std::vector<std::shared_ptr<Session>> sessions;
+
+  // Shared with the callers' threads.
+  mutable std::mutex mutex;
+  mutable std::condition_variable changed;
+  std::vector<RecordedFrame> received;
+  std::size_t sessionCount = 0;
+  std::map<CommandID, base::Json> replies;
+  std::vector<std::vector<uint8_t>> onConnect;
+  std::vector<FaultEntry> faults;
+  bool silent = false;
+  bool trickleMode = false;
+  int coalesceCount = 0;
+  bool compressReplies = false;
+};
+
+ContinentServer::ContinentServer() : ContinentServer(Options{}) {}
+ContinentServer::ContinentServer(Options options)
+    : impl_(std::make_unique<Impl>(std::move(options))) {}
+ContinentServer::~ContinentServer() = default;
+
+bool ContinentServer::Start() { return impl_->Start(); }
+void ContinentServer::Stop() { impl_->Stop(); }
+uint16_t ContinentServer::Port() const { return impl_->port; }
+
+std::string ContinentServer::LoadFixtureFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot read " + path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return impl_->LoadFixture(text.str());
+}
+
+std::string ContinentServer::LoadFixtureText(const std::string& json) {
+  return impl_->LoadFixture(json);
+}
+
+std::string ContinentServer::SetReply(CommandID cmd, const std::string& json) {
+  base::Json j = base::Json::object();
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "reply is not JSON";
+  j["replies"][std::string(base::EnumNameView(cmd))] = std::move(body);
+  return impl_->LoadFixture(base::JsonToText(j));
+}
+
+void ContinentServer::AddFault(CommandID cmd, Fault fault, int times, int value) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->faults.push_back(FaultEntry{cmd, fault, times, value});
+}
+
+void ContinentServer::ClearFaults() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->faults.clear();
+}
+
+void ContinentServer::SetSilent(bool silent) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->silent = silent;
+}
+
+void ContinentServer::SetTrickle(bool trickle) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->trickleMode = trickle;
+}
+
+void ContinentServer::SetCoalesce(int count) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->coalesceCount = count;
+}
+
+void ContinentServer::SetCompressReplies(bool compress) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->compressReplies = compress;
+}
+
+std::string ContinentServer::PushNotification(NotiID id, const std::string& json) {
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "notification is not JSON";
+  std::vector<uint8_t> frame;
+  if (std::string err = impl_->Notification(id, body, frame); !err.empty()) return err;
+  impl_->Broadcast(std::move(frame));
+  return {};
+}
+
+void ContinentServer::PushFrame(const net::PacketHeader& header, std::vector<uint8_t> body) {
+  impl_->Broadcast(FrameBytes(header, body));
+}
+
+void ContinentServer::CloseSessions() {
+  asio::post(impl_->io, [impl = impl_.get()] {
+    for (auto& s : impl->sessions) s->Close();
+  });
+}
+
+std::vector<RecordedFrame> ContinentServer::Received() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->received;
+}
+
+std::size_t ContinentServer::ReceivedCount() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->received.size();
+}
+
+bool ContinentServer::WaitForFrames(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(impl_->mutex);
+  return impl_->changed.wait_for(lock, timeout, [&] { return impl_->received.size() >= count; });
+}
+
+std::size_t ContinentServer::SessionCount() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->sessionCount;
+}
+
+bool ContinentServer::WaitForSessions(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(impl_->mutex);
+  return impl_->changed.wait_for(lock, timeout, [&] { return impl_->sessionCount >= count; });
+}
+
+std::vector<uint8_t> ContinentServer::ReplyBody(CommandID cmd) const {
+  return impl_->Reply(cmd, std::nullopt);
+}
+
+}  // namespace devserver

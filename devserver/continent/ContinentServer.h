@@ -1,0 +1,102 @@
+// A local continent server over loopback TCP: the 8-byte frame header, MessagePack bodies read
+// and written with the client's own records and codec, scripted replies per command, pushed
+// notifications, a record of every frame received, and faults on demand for tests.
+//
+//   devserver::ContinentServer server;
+//   server.Start();                                         // 127.0.0.1, a free port
+//   server.LoadFixtureText(R"({"replies":{"Login":{"LordID":"lord-1"}}})");
+//   server.AddFault(CommandID::ServerTick, devserver::Fault::Withhold);
+//   ... connect the client to server.Port() ...
+//   server.WaitForFrames(1, std::chrono::seconds(5));
+//   std::vector<devserver::RecordedFrame> got = server.Received();
+//
+// Fixture format: see devserver/README.md.
+// Threads: the server runs on its own I/O thread; every public method may be called from any
+// other thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/PacketHeader.h"
+#include "protocol/Commands.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace devserver {
+
+struct RecordedFrame {
+  net::PacketHeader header;
+  std::vector<uint8_t> body;
+  bool decoded = false;  // the body decoded into the command's request record
+};
+
+enum class Fault : uint8_t {
+  Withhold,    // no reply
+  Close,       // close the link instead of replying
+  UnknownCmd,  // reply under `value` as the command number (600 when 0)
+  BadPtype,    // reply with `value` as the packet type (5 when 0)
+  BadZlib,     // flag the reply compressed and send bytes that do not inflate
+  Error,       // reply with Error = `value` (an ErrorCode number)
+};
+
+class ContinentServer {
+ public:
+  struct Options {
+    std::string host = "127.0.0.1";
+    uint16_t port = 0;           // 0: a free port
+    int receiveBufferBytes = 0;  // of accepted sockets; 0 keeps the system's
+  };
+
+  ContinentServer();
+  explicit ContinentServer(Options options);
+  ~ContinentServer();
+  ContinentServer(const ContinentServer&) = delete;
+  ContinentServer& operator=(const ContinentServer&) = delete;
+
+  // Binds and starts the I/O thread; false with a log line when the address cannot be bound.
+  bool Start();
+  void Stop();
+  uint16_t Port() const;
+
+  // Scripts. Empty on success, else why the text was refused (nothing of it is applied then).
+  std::string LoadFixtureFile(const std::string& path);
+  std::string LoadFixtureText(const std::string& json);
+  // The reply record of one command as JSON; replaces an earlier script of that command.
+  std::string SetReply(packet_client2continent::CommandID cmd, const std::string& json);
+
+  // The next `times` requests of `cmd` (every one when times < 0) meet the fault.
+  void AddFault(packet_client2continent::CommandID cmd, Fault fault, int times = 1, int value = 0);
+  void ClearFaults();
+  // Accept connections and read, but never send a byte.
+  void SetSilent(bool silent);
+  // Send every frame one byte at a time.
+  void SetTrickle(bool trickle);
+  // Hold replies until `count` are ready, then send them in one write (0 or 1: off).
+  void SetCoalesce(int count);
+  // zlib-compress every reply body (flag bit 0 of `reserved`).
+  void SetCompressReplies(bool compress);
+
+  // To every open session. The notification's record as JSON ("{}" for its defaults).
+  std::string PushNotification(packet_client2continent::NotiID id, const std::string& json = "{}");
+  void PushFrame(const net::PacketHeader& header, std::vector<uint8_t> body);
+  // Closes every open session.
+  void CloseSessions();
+
+  std::vector<RecordedFrame> Received() const;
+  std::size_t ReceivedCount() const;
+  bool WaitForFrames(std::size_t count, std::chrono::milliseconds timeout) const;
+  std::size_t SessionCount() const;
+  bool WaitForSessions(std::size_t count, std::chrono::milliseconds timeout) const;
+
+  // The reply frame body the server would send for `cmd` now (scripts applied, no faults).
+  std::vector<uint8_t> ReplyBody(packet_client2continent::CommandID cmd) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver

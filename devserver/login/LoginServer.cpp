@@ -1,0 +1,162 @@
+#include "devserver/login/LoginServer.h"
+#include "devserver/HttpListen.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kOperations[] = {"loginByExtAuth", "loginByExtAuthForTest",
+                                       "observeContinent", "continentCount", "listContinent"};
+
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
+  return {{"ConnectionString", conn},
+          {"ContinentNumber", number},
+          {"ServerTick", 0},
+          {"ContinentName", "Continent " + std::to_string(number)},
+          {"ContinentPalaceType", 0},
+          {"IsStartSiege", false},
+          {"SiegeNextTick", 0},
+          {"EmperorNick", nullptr},
+          {"EmperorAllianceName", nullptr},
+          {"BanCountryList", nlohmann::ordered_json::array()}};
+}
+
+}  // namespace
+
+LoginServer::LoginServer() = default;
+LoginServer::~LoginServer() { Stop(); }
+
+bool LoginServer::Start(const std::string& host, int port) {
+  if (server_) return false;
+  host_ = host;
+  server_ = std::make_unique<httplib::Server>();
+  for (const char* op : kOperations) {
+    const std::string name = op;
+    server_->Put("/" + name, [this, name](const httplib::Request& req, httplib::Response& res) {
+      if (int status = Record(name, req.body)) {
+        res.status = status;
+        res.set_content("failed", "text/plain");
+        return;
+      }
+      res.set_content(Reply(name, req.body), "application/json");
+    });
+  }
+  server_->Get("/coupon", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string query;
+    for (const auto& [k, v] : req.params) query += k + "=" + v + "&";
+    if (int status = Record("coupon", query)) {
+      res.status = status;
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    res.set_content(couponReply_, "text/plain");
+  });
+  port_ = ListenInBackground(*server_, host, port, thread_);
+  if (port_ == 0) {
+    server_.reset();
+    return false;
+  }
+  return true;
+}
+
+void LoginServer::Stop() {
+  if (!server_) return;
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+std::string LoginServer::BaseUrl() const {
+  return "http://" + host_ + ":" + std::to_string(port_) + "/";
+}
+
+void LoginServer::SetContinent(std::string connectionString, int32_t continentNumber) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  connectionString_ = std::move(connectionString);
+  continentNumber_ = continentNumber;
+}
+
+void LoginServer::SetErrCode(const std::string& operation, int32_t errCode) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  errCodes_[operation] = errCode;
+}
+
+void LoginServer::FailNext(const std::string& operation, int status, int times) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  faults_[operation] = Fault{status, times};
+}
+
+void LoginServer::SetCouponReply(std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  couponReply_ = std::move(text);
+}
+
+int LoginServer::RequestCount(const std::string& operation) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = requests_.find(operation);
+  return it == requests_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::vector<std::string> LoginServer::Requests(const std::string& operation) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = requests_.find(operation);
+  return it == requests_.end() ? std::vector<std::string>{} : it->second;
+}
+
+int LoginServer::Record(const std::string& operation, std::string body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  requests_[operation].push_back(std::move(body));
+  auto it = faults_.find(operation);
+  if (it == faults_.end() || it->second.times == 0) return 0;
+  if (it->second.times > 0) --it->second.times;
+  return it->second.status;
+}
+
+std::string LoginServer::Reply(const std::string& operation, const std::string& body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto code = errCodes_.count(operation) ? errCodes_[operation] : 0;
+  const nlohmann::json req = nlohmann::json::parse(body, nullptr, false);
+  nlohmann::ordered_json rsp;
+  if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
+    rsp = {{"ErrCode", code},
+           {"IosAddress", ""},
+           {"GoogleAddress", ""},
+           {"OneStoreAddress", ""},
+           {"WorldSessionkey", "session-" + std::to_string(++sessions_)},
+           {"ContinentConn", Continent(connectionString_, continentNumber_)},
+           {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
+           {"StartTime", 0},
+           {"EndTime", 0},
+           {"IsMaintenance", false},
+           {"IsShowCouponAndroid", true},
+           {"IsShowCouponIos", true},
+           {"IsShowMiniGame", true},
+           {"IsShowLimitCashPackageIcon", true},
+           {"IsShowAccumAttendEventPopup", false},
+           {"FirstRecommandPopupType", 0},
+           {"CountryCodeFromIP", "KR"},
+           {"AccountCreateTime", 0}};
+  } else if (operation == "observeContinent") {
+    int32_t number = continentNumber_;
+    if (req.is_object() && req.contains("ConitnentNum") &&
+        req["ConitnentNum"].is_number_integer()) {
+      number = req["ConitnentNum"].get<int32_t>();
+    }
+    rsp = {{"ErrCode", code}, {"ContinentConn", Continent(connectionString_, number)}, {"CDN", ""}};
+  } else if (operation == "continentCount") {
+    rsp = {{"ErrCode", code}, {"Count", 1}};
+  } else {
+    rsp = {
+        {"ErrCode", code},
+        {"List", nlohmann::ordered_json::array({Continent(connectionString_, continentNumber_)})}};
+  }
+  return rsp.dump();
+}
+
+}  // namespace devserver

@@ -1,0 +1,82 @@
+// The local login server over loopback HTTP: the PUT operations (loginByExtAuth,
+// loginByExtAuthForTest, observeContinent, continentCount, listContinent) answering JSON whose
+// ConnectionString points at a local continent server, and the coupon service's GET /coupon
+// ("code,message"). Counts and records requests, and fails them on demand for tests.
+//
+//   devserver::LoginServer login;
+//   login.SetContinent("127.0.0.1:" + std::to_string(continent.Port()), 1);
+//   login.Start();                                   // 127.0.0.1, a free port
+//   settings.LoginServerAddress[0] = login.BaseUrl();   // "http://127.0.0.1:<port>/"
+//   login.FailNext("loginByExtAuth", 500, 2);        // the next two answer 500
+//   login.SetErrCode("loginByExtAuth", 5);           // CL2LG_EC_MismatchProtocolVer
+//   login.RequestCount("loginByExtAuth");
+//
+// Threads: requests are handled on the server's threads; every method here is thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class LoginServer {
+ public:
+  LoginServer();
+  ~LoginServer();
+  LoginServer(const LoginServer&) = delete;
+  LoginServer& operator=(const LoginServer&) = delete;
+
+  // Port 0 picks a free one. False when the server could not listen.
+  bool Start(const std::string& host = "127.0.0.1", int port = 0);
+  void Stop();
+  int Port() const { return port_; }
+  // "http://host:port/"
+  std::string BaseUrl() const;
+
+  // The continent every login and observe reply names.
+  void SetContinent(std::string connectionString, int32_t continentNumber);
+  // Replies to the operation carry this ErrCode (0 again to clear).
+  void SetErrCode(const std::string& operation, int32_t errCode);
+  // The next `times` requests of the operation ("coupon" for the GET) answer this status.
+  void FailNext(const std::string& operation, int status, int times = 1);
+  // The coupon service's reply text ("0,OK" by default).
+  void SetCouponReply(std::string text);
+
+  int RequestCount(const std::string& operation) const;
+  // The request bodies (PUT) or query strings (GET) received, oldest first.
+  std::vector<std::string> Requests(const std::string& operation) const;
+
+ private:
+  struct Fault {
+    int status = 0;
+    int times = 0;
+  };
+  // The status to fail with, or 0; records the request.
+  int Record(const std::string& operation, std::string body);
+  std::string Reply(const std::string& operation, const std::string& body);
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::string host_;
+
+  mutable std::mutex mutex_;
+  std::string connectionString_ = "127.0.0.1:7001";
+  int32_t continentNumber_ = 1;
+  std::map<std::string, int32_t> errCodes_;
+  std::map<std::string, Fault> faults_;
+  std::map<std::string, std::vector<std::string>> requests_;
+  std::string couponReply_ = "0,OK";
+  uint64_t sessions_ = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,98 @@
+// The process-wide store of the client's state: the login road's replies kept whole, the
+// login and connection flags, the start scene's switches and the platform SDK's user. The
+// feature holders and feature replies join this class later; every field is public and read
+// and written directly, on the main thread only.
+//
+//   core::GameData::rspLoginByExtAuthkey = rsp;            // a newer reply replaces the older
+//   if (core::GameData::bLoginState) ...;
+//   core::GameData::Reset();                                // tests: every field to its start
+//
+// Replies are held by shared ownership, so a screen that keeps one while a newer one replaces
+// it never dangles. Nothing here is saved on the device.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/PlatformSdk.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
+
+namespace packet_client2continent {
+struct RspGetServerVersions_data;
+struct ReqLogin_data;
+struct RspLogin_data;
+}  // namespace packet_client2continent
+namespace packet_client2login {
+struct ReqLoginByExtAuthkey;
+struct RspLoginByExtAuthkey;
+}  // namespace packet_client2login
+
+namespace core {
+
+class GameData {
+ public:
+  GameData() = delete;
+
+  // True once the login chain has reached its first game state; false on the login screen and
+  // after a restart. Notifications other than the chat room wait for it.
+  static inline bool isLoginStateComplete = false;
+  // A continent login has succeeded in this process.
+  static inline bool bLoginGame = false;
+  // From the successful Login reply until the main connection closes; before it only
+  // GetServerVersions and Login may go out.
+  static inline bool bLoginState = false;
+  static inline bool bFirstLoadingEnd = false;
+  static inline bool bShowFirstPopupAfterLogin = false;
+  static inline bool bShowAccumAttendanceEventAfterLogin = false;
+
+  static inline std::shared_ptr<packet_client2continent::RspGetServerVersions_data>
+      rspGetServerVersions;
+  // Built from the login server's reply; the next Login sends it.
+  static inline std::shared_ptr<packet_client2continent::ReqLogin_data> reqLogin_data;
+  static std::shared_ptr<packet_client2continent::RspLogin_data> rspLogin_data;  // new
+  // The login server request, kept for the reconnect and for moving continent.
+  static inline std::shared_ptr<packet_client2login::ReqLoginByExtAuthkey> worldLoginData;
+  static inline std::shared_ptr<packet_client2login::RspLoginByExtAuthkey> rspLoginByExtAuthkey;
+  static inline int32_t DemandContinentNum = 0;
+  static inline bool isPreLoadDataComplete = false;
+  static inline nDataTables::ChattingType curFocusChattingType =
+      nDataTables::ChattingType::CTT_Continent;
+  static inline std::map<nDataTables::RepeatWorkType, int64_t> repeatWorkTypeResetTimeDic;
+  // One-shot highlights stored under the enumeration type of the view that shows them.
+  static inline std::map<std::type_index, uint16_t> QuestNaviEffect;
+  static inline bool bCompleteAchievement = false;
+  static inline bool bNewLordSkillPoint = false;
+  static inline bool bArtifactCollectionRewardRecieveAble = false;
+  static inline std::map<nDataTables::WorkinglistNotiCountType, int32_t> WorkingListCountList;
+
+  // Start-scene switches.
+  static inline bool SaveDebug = false;
+  static inline bool bShutdownTutorial = false;
+  static inline bool bForcedTutoStartIdx = false;
+  static inline nDataTables::ForcedTutorialGroupType StartTutoIdx =
+      nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
+
+  // The platform SDK.
+  static inline bool SDKisInit = false;
+  static inline platform::SdkUserInfo SDKUserInfo{};
+  static inline bool SDKLogined = false;
+  static inline platform::SdkLoginType SDKLoginType{};
+  static inline std::vector<platform::SdkProduct> SDKPurchaseItem;
+  static inline bool isGetPurchaseItemsComplete = false;
+
+  // Every field back to its initial value (the process start; tests).
+  static void Reset();
+  // The login screen starts (at launch and after every restart): the login is incomplete and
+  // the first popup after it is to be considered again.
+  static void OnLoginScreenStart();
+  // A restart through the login screen: the link is gone, the login is incomplete; the replies
+  // stay until the next login replaces them.
+  static void OnRestart();
+};
+
+}  // namespace core

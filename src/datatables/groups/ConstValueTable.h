@@ -1,0 +1,29 @@
+// Table group ConstValue: its container and the records of its sheets.
+// Readers: DataTables::instance().ConstValueTable()->ListName, searched by the reader itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Record.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace nDataTables {
+
+// clang-format off
+#define NDT_REC_cConstValue(F) \
+  F(::nDataTables::ConstValueType, ConstValueType, NONE) \
+  F(std::string, ValueType, NONE) \
+  F(int32_t, Int_value, NONE) \
+  F(float, Float_value, NONE) \
+  F(std::string, String_value, NONE)
+CLIENT_RECORD(cConstValue, NDT_REC_cConstValue)
+// clang-format on
+
+class cConstValueTable {
+ public:
+  std::vector<cConstValue> ConstValue;
+};
+
+}  // namespace nDataTables

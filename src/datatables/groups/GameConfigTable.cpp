@@ -1,0 +1,21 @@
+#include "datatables/groups/GameConfigTable.h"
+
+#include <memory>
+
+#include "datatables/DataTables.h"
+
+namespace nDataTables {
+
+CLIENT_RECORD_DEFINE(cSupportLanguage, NDT_REC_cSupportLanguage)
+
+}  // namespace nDataTables
+
+namespace datatables {
+
+void DataTables::LoadGameConfigData() {
+  auto table = std::make_shared<nDataTables::cGameConfigTable>();
+  _GameConfigTable = table;
+  table->SupportLanguage = TableLoader<nDataTables::cSupportLanguage>("GameConfig/SupportLanguage");
+}
+
+}  // namespace datatables

@@ -1,0 +1,31 @@
+// Table group User: its container and the records of its sheets.
+// Readers: DataTables::instance().UserTable()->ListName, searched by the reader itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Record.h"
+#include "tables/enums/ShopEventEnums.h"
+
+namespace nDataTables {
+
+// clang-format off
+#define NDT_REC_cUserActionType_Attribute(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, QuestUseType, NONE) \
+  F(::nDataTables::ClientQuestUseType, ClientQuestUseType, NONE) \
+  F(int32_t, GetRewardDisplayEffect, NONE) \
+  F(int32_t, EventHistoryString, NONE) \
+  F(int32_t, UATExplainStringKey, NONE) \
+  F(std::string, UATIconDisplay, NONE)
+CLIENT_RECORD(cUserActionType_Attribute, NDT_REC_cUserActionType_Attribute)
+// clang-format on
+
+class cUserTable {
+ public:
+  std::vector<cUserActionType_Attribute> UserActionType_Attribute;
+};
+
+}  // namespace nDataTables

@@ -1,0 +1,23 @@
+// Turns a decoded continent record (protocol::AnyRecord: a descriptor and an untyped pointer)
+// into the std::any that callbacks receive: the std::shared_ptr of the record's own type, so
+// that the receiver's std::any_cast is checked. One table, derived from CommandID and NotiID.
+//
+//   std::any rsp = net::ToAny(anyRecord);
+//   auto login = std::any_cast<std::shared_ptr<RspLogin_data>>(rsp);
+#pragma once
+
+#include <any>
+
+#include "protocol/Client.h"
+
+namespace net {
+
+// Empty when the record is not a continent request, reply or notification record.
+std::any ToAny(const protocol::AnyRecord& record);
+
+// A fresh reply of `cmd` whose Error is `error` (a reply the client makes up itself, such as
+// EC_Disconnect for a request the link lost). Empty record when the command is unknown.
+protocol::AnyRecord MakeErrorReply(packet_client2continent::CommandID cmd,
+                                   nDataTables::ErrorCode error);
+
+}  // namespace net
