@@ -13,6 +13,8 @@ max_by_mem=$(( mem_gb / 2 ))
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/client-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
+# Paths under the checkout are hashed relative to it, so a fresh clone elsewhere still hits.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 
 stage() {
   local name=$1; shift
