@@ -127,10 +127,6 @@ void ContentServer::Stop() {
   server_.reset();
 }
 
-void ContentServer::Wait() {
-  if (thread_.joinable()) thread_.join();
-}
-
 std::string ContentServer::BaseUrl() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/";
 }

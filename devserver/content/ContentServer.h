@@ -50,8 +50,6 @@ class ContentServer {
   // Port 0 picks a free one. False when the server could not listen.
   bool Start(const std::string& host = "127.0.0.1", int port = 0);
   void Stop();
-  // Serves until Stop (the executable).
-  void Wait();
 
   int Port() const { return port_; }
   std::string BaseUrl() const;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/StopSignals.h"
 #include "devserver/content/ContentServer.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int port = argc > 2 ? std::atoi(argv[2]) : 0;
+  devserver::StopSignals stop;  // before the server's thread starts
   devserver::ContentServer server(argv[1]);
   if (!server.Start("127.0.0.1", port)) {
     std::fprintf(stderr, "cannot listen on port %d\n", port);
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   }
   std::printf("%s\n", server.BaseUrl().c_str());
   std::fflush(stdout);
-  server.Wait();
+  stop.Wait();
+  server.Stop();
   return 0;
 }

@@ -1,10 +1,10 @@
 // The local continent server as a program: `continent_server [--host H] [--port N] [--fixture F]`.
 // Runs until SIGINT or SIGTERM.
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "devserver/StopSignals.h"
 #include "devserver/continent/ContinentServer.h"
 
 int main(int argc, char** argv) {
@@ -24,12 +24,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // Blocked before the server's thread starts, so that only sigwait below sees them.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  devserver::StopSignals stop;  // before the server's thread starts
 
   devserver::ContinentServer server(options);
   if (!fixture.empty()) {
@@ -40,8 +35,7 @@ int main(int argc, char** argv) {
   }
   if (!server.Start()) return 1;
   std::cout << "continent server on " << options.host << ":" << server.Port() << std::endl;
-  int sig = 0;
-  sigwait(&signals, &sig);
+  stop.Wait();
   server.Stop();
   return 0;
 }

@@ -1,11 +1,11 @@
 // The local login server as a program:
 // `login_server [--host H] [--port N] [--continent HOST:PORT] [--number N]`.
 // Runs until SIGINT or SIGTERM.
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "devserver/StopSignals.h"
 #include "devserver/login/LoginServer.h"
 
 int main(int argc, char** argv) {
@@ -29,11 +29,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  devserver::StopSignals stop;  // before the server's thread starts
 
   devserver::LoginServer server;
   server.SetContinent(continent, number);
@@ -42,8 +38,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "login server on " << server.BaseUrl() << std::endl;
-  int sig = 0;
-  sigwait(&signals, &sig);
+  stop.Wait();
   server.Stop();
   return 0;
 }

@@ -84,6 +84,19 @@ bool IsHttps(std::string_view url) {
   return url.size() > 8 && (url.substr(0, 8) == "https://" || url.substr(0, 8) == "HTTPS://");
 }
 
+// Starts a GET; null when the address is not https and plain http is not allowed (tests only).
+std::shared_ptr<engine::HttpRequest> StartGet(engine::HttpClient& http, const std::string& url,
+                                              bool allowHttp) {
+  if (!allowHttp && !IsHttps(url)) {
+    core::Debug::Log("TranslateManager: the service address is not https; nothing sent");
+    return nullptr;
+  }
+  engine::HttpRequestSpec params;
+  params.method = engine::HttpMethod::Get;
+  params.url = url;
+  return http.Send(std::move(params));
+}
+
 // The service's replies are read by field name; anything else in them is ignored. A reply of
 // the wrong shape reads as no detection or no translation.
 std::vector<std::string> ReadDetections(const std::string& body) {
@@ -305,14 +318,8 @@ engine::Routine TranslateManager::InputTextLangRoutine(std::string groupUUID,
   const std::string stripped = services->RemoveBBCodeTag(text);
   const std::string request = BuildUrl(detectUrl, {{"key", key}, {"q", stripped}});
   const auto device = DeviceLanguage();
-  if (!config().allowHttp && !IsHttps(request)) {
-    core::Debug::Log("TranslateManager: the service address is not https; nothing sent");
-    co_return;
-  }
-  engine::HttpRequestSpec params;
-  params.method = engine::HttpMethod::Get;
-  params.url = request;
-  std::shared_ptr<engine::HttpRequest> req = http->Send(std::move(params));
+  std::shared_ptr<engine::HttpRequest> req = StartGet(*http, request, config().allowHttp);
+  if (!req) co_return;
   // A plain loop around a trivial awaiter: g++ 12 mishandles awaiters that own state.
   while (!req->IsDone()) co_await engine::NextFrame{};
   services = config().services;  // may have been replaced while waiting
@@ -361,11 +368,8 @@ engine::Routine TranslateManager::TranslateRoutine(nDataTables::SystemLanguage d
                                              {"target", target->second},
                                              {"q", stripped},
                                              {"format", "text"}});
-  if (!config().allowHttp && !IsHttps(request)) co_return;
-  engine::HttpRequestSpec params;
-  params.method = engine::HttpMethod::Get;
-  params.url = request;
-  std::shared_ptr<engine::HttpRequest> req = http->Send(std::move(params));
+  std::shared_ptr<engine::HttpRequest> req = StartGet(*http, request, config().allowHttp);
+  if (!req) co_return;
   // A plain loop around a trivial awaiter: g++ 12 mishandles awaiters that own state.
   while (!req->IsDone()) co_await engine::NextFrame{};
   services = config().services;  // may have been replaced while waiting
