@@ -12,8 +12,8 @@
 
 #include "base/RecordJson.h"
 #include "engine/Log.h"
-#include "net/QuillSerializer.h"
-#include "net/Zlib.h"
+#include "net/wire/QuillSerializer.h"
+#include "net/wire/Zlib.h"
 #include "protocol/Client.h"
 #include "protocol/Dispatch.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "net/PacketHeader.h"
+#include "net/wire/PacketHeader.h"
 #include "protocol/Commands.h"
 #include "tables/enums/SystemEnums.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "net/QuillSerializer.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/Dispatch.h"
 
 namespace protocol {

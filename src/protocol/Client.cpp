@@ -1,7 +1,7 @@
 #include "protocol/Client.h"
 
 #include "engine/Log.h"
-#include "net/Zlib.h"
+#include "net/wire/Zlib.h"
 #include "protocol/Dispatch.h"
 
 namespace protocol {

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "base/Record.h"
-#include "net/Connection.h"
-#include "net/QuillSerializer.h"
+#include "net/wire/Connection.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/Commands.h"
 #include "tables/enums/SystemEnums.h"
 

@@ -1,8 +1,8 @@
 #include "text/TranslationTableServices.h"
 
-#include "datatables/DataTables.h"
-#include "datatables/groups/ConstValueTable.h"
-#include "datatables/groups/TranslationTable.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/TranslationTable.h"
 
 namespace text {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "net/QuillSerializer.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/Client.h"
 
 namespace {

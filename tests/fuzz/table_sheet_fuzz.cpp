@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/CSVReader.h"
-#include "datatables/TableLoader.h"
-#include "datatables/groups/ConstValueTable.h"
-#include "datatables/groups/ErrorDataTable.h"
+#include "tables/TableLoader.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/ErrorDataTable.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

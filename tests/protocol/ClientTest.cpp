@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/Zlib.h"
+#include "net/wire/Zlib.h"
 #include "protocol/FakeListener.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"

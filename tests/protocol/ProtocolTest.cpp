@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "base/RecordJson.h"
-#include "net/Hex.h"
-#include "net/QuillSerializer.h"
+#include "net/wire/Hex.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/AOTUtil.h"
 #include "protocol/Dispatch.h"
 #include "protocol/LoginCommands.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/RecordJson.h"
-#include "net/QuillSerializer.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"

@@ -21,7 +21,7 @@
 #include "core/services/NetworkHub.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
-#include "network/ErrorTables.h"
+#include "net/ErrorTables.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/Resmanager.h"
-#include "datatables/DataTables.h"
+#include "tables/DataTables.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

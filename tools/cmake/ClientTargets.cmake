@@ -1,11 +1,23 @@
 # Helpers that keep each folder's CMakeLists short and free of per-file lists, so that
 # people working in different folders never edit the same list.
 
+# The sources of the current folder, recursively, without sub-folders that are targets of
+# their own (a sub-folder with its own CMakeLists.txt is a lower library, such as tables/enums).
+function(client_sources out)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
 # client_library(<name> [DEPS <targets...>])
 # A static library from every .cpp in the current folder (recursively).
 function(client_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  client_sources(srcs)
   if(NOT srcs)
     # A folder that holds only headers so far.
     add_library(${name} INTERFACE)
@@ -27,7 +39,7 @@ function(client_test name)
   if(CLIENT_TSAN AND NOT ARG_THREADED)
     return()
   endif()
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  client_sources(srcs)
   if(NOT srcs)
     return()
   endif()
@@ -46,7 +58,7 @@ endfunction()
 # client_bench(<name> [DEPS <targets...>])
 function(client_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  client_sources(srcs)
   if(NOT srcs)
     return()
   endif()

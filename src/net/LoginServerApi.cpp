@@ -1,0 +1,197 @@
+#include "net/LoginServerApi.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "engine/Log.h"
+#include "platform/PlatformSdk.h"
+#include "protocol/LoginCommands.h"
+
+namespace net {
+
+ServerSettings::ServerSettings() { LoginServerAddress.fill(kLocalLoginServerAddress); }
+
+bool ServerSettings::Load(std::string_view jsonText) {
+  const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    engine::log::Error("ServerSettings: the settings text is not a JSON object");
+    return false;
+  }
+  bool ok = true;
+  if (auto it = j.find("GameServer"); it != j.end()) {
+    std::optional<eGameServer> v;
+    if (it->is_string()) v = base::ParseEnum<eGameServer>(it->get<std::string>());
+    if (it->is_number_integer()) v = static_cast<eGameServer>(it->get<int>());
+    if (v && base::IsDefined(*v)) {
+      GameServer = *v;
+    } else {
+      engine::log::Error("ServerSettings: GameServer names no server set");
+      ok = false;
+    }
+  }
+  if (auto it = j.find("LoginServerAddress"); it != j.end()) {
+    if (!it->is_object()) {
+      engine::log::Error("ServerSettings: LoginServerAddress is not an object");
+      return false;
+    }
+    for (auto e = it->begin(); e != it->end(); ++e) {
+      auto server = base::ParseEnum<eGameServer>(e.key());
+      if (!server || !base::IsDefined(*server) || !e->is_string()) {
+        engine::log::Error("ServerSettings: LoginServerAddress." + e.key() + " skipped");
+        ok = false;
+        continue;
+      }
+      LoginServerAddress[static_cast<std::size_t>(*server)] = e->get<std::string>();
+    }
+  }
+  return ok;
+}
+
+const std::string& ServerSettings::BaseAddress(eGameServer server) const {
+  static const std::string kEmpty;
+  const auto i = static_cast<std::size_t>(server);
+  return i < LoginServerAddress.size() ? LoginServerAddress[i] : kEmpty;
+}
+
+std::string GetWorldURL(const ServerSettings& settings, WorldPacketType operation) {
+  const std::string& base = settings.BaseAddress(settings.GameServer);
+  if (base.empty()) return {};
+  std::string name = base::EnumName(operation);
+  if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] + 32);
+  return base + name;
+}
+
+ReqUseCoupon_data ReqUseCoupon_data::FromGameData(std::string code) {
+  ReqUseCoupon_data r;
+  r.Code = std::move(code);
+  if (const auto& rsp = core::GameData::rspLoginByExtAuthkey) {
+    r.CouponURL = rsp->CouponUrl.value_or("");
+    if (rsp->ContinentConn) r.ContinentNum = rsp->ContinentConn->ContinentNumber;
+  }
+  if (const auto& login = core::GameData::rspLogin_data) r.LordUUID = login->LordID.value_or("");
+  return r;
+}
+
+std::string UrlEscape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string GetLoginGetURL(LoginGetPacketType operation, const ReqUseCoupon_data& r) {
+  if (operation != LoginGetPacketType::UseCoupon) return {};
+  return r.CouponURL + "/coupon?couponid=" + UrlEscape(r.Code) +
+         "&continentnum=" + std::to_string(r.ContinentNum) + "&lorduuid=" + UrlEscape(r.LordUUID);
+}
+
+bool IsTestLoginAllowed(eGameServer server) { return server != eGameServer::Commercial; }
+
+std::shared_ptr<packet_client2login::ReqLoginByExtAuthkey> MakeWorldLoginRequest(
+    const platform::SdkUserInfo& user, int32_t demandContinentNum) {
+  auto r = std::make_shared<packet_client2login::ReqLoginByExtAuthkey>();
+  r->ExtAuthkey = user.MemberId;
+  r->Token = user.Token;
+  r->ProtocolVersion = packet_client2login::ProtocolInfo::Version;
+  r->APKVersion = core::ApplicationData::GameVersion;
+  r->CountryCode = core::ApplicationData::phoneState.Country;
+  r->AppMarketType = static_cast<uint16_t>(core::ApplicationData::MarketType);
+  r->DemandContinentNum = demandContinentNum;
+  return r;
+}
+
+std::optional<HostPort> ParseConnectionString(std::string_view text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+  std::string_view host = text.substr(0, colon);
+  const std::string_view port = text.substr(colon + 1);
+  if (host.front() == '[') {
+    if (host.size() < 3 || host.back() != ']') return std::nullopt;
+    host = host.substr(1, host.size() - 2);
+  } else if (host.find(':') != std::string_view::npos) {
+    return std::nullopt;  // a bare IPv6 address is ambiguous
+  }
+  if (port.empty() || port.size() > 5) return std::nullopt;
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+  if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) {
+    return std::nullopt;
+  }
+  for (char c : host) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == '/') return std::nullopt;
+  }
+  return HostPort{std::string(host), static_cast<uint16_t>(value)};
+}
+
+CouponReply ParseCouponReply(std::string_view text) {
+  CouponReply r;
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    if (comma > start) pieces.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  if (pieces.empty()) return r;
+  r.empty = false;
+  if (pieces.size() > 1) r.message = std::string(pieces[1]);
+  const std::string_view first = pieces[0];
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), value);
+  r.numeric = ec == std::errc() && end == first.data() + first.size();
+  r.code = r.numeric ? value : 0;
+  r.success = r.numeric && value == 0;
+  return r;
+}
+
+namespace {
+
+bool IsSecretKey(const std::string& key) {
+  static constexpr const char* kSecret[] = {"ExtAuthkey", "Token",    "WorldSessionkey",
+                                            "MemberId",   "memberId", "SessionKey",
+                                            "Sessionkey", "AuthKey",  "Password"};
+  for (const char* s : kSecret) {
+    if (key == s) return true;
+  }
+  return false;
+}
+
+void Scrub(nlohmann::json& j) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (IsSecretKey(it.key())) {
+        it.value() = nullptr;
+      } else {
+        Scrub(it.value());
+      }
+    }
+  } else if (j.is_array()) {
+    for (auto& e : j) Scrub(e);
+  }
+}
+
+}  // namespace
+
+std::string ScrubSecretsForLog(std::string_view text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) return "(" + std::to_string(text.size()) + " bytes, not JSON)";
+  Scrub(j);
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace net

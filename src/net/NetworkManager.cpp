@@ -1,0 +1,399 @@
+#include "net/NetworkManager.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/services/NetworkHub.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "net/NetworkErrorActionManager.h"
+#include "net/RecordAny.h"
+#include "protocol/Dispatch.h"
+
+namespace net {
+
+namespace {
+
+using core::services::NetPopup;
+using packet_client2continent::CommandID;
+
+core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
+core::services::NetworkHub* Hub() { return core::services::Get<core::services::NetworkHub>(); }
+
+// What may go out while the forced tutorial runs on simulated data.
+constexpr CommandID kForcedTutorialCommands[] = {
+    CommandID::GetServerVersions,    CommandID::Login,
+    CommandID::ServerTick,           CommandID::SetForcedTutorialStep,
+    CommandID::FinishForcedTutorial, CommandID::GetNoticeList,
+    CommandID::SetLordOptionData,
+};
+
+bool IsSubCommand(CommandID c) {
+  return c == CommandID::ObserverLogin || c == CommandID::ObserverViewFO ||
+         c == CommandID::ObserverViewSingleMarchList || c == CommandID::ObserverViewMultiMarchList;
+}
+
+bool IsBothSendCommand(CommandID c) {
+  return std::find(std::begin(NetworkDefine::possibleBothSendIDList),
+                   std::end(NetworkDefine::possibleBothSendIDList),
+                   c) != std::end(NetworkDefine::possibleBothSendIDList);
+}
+
+std::string RecordText(const protocol::AnyRecord& r) {
+  return r.desc && r.ptr ? base::RecordToLogText(*r.desc, r.ptr.get()) : std::string("null");
+}
+
+}  // namespace
+
+NetworkManager::NetworkManager() = default;
+NetworkManager::~NetworkManager() {
+  if (client_) client_->SetListener(nullptr);
+  mainConnection_.reset();
+  subConnection_.reset();
+}
+
+void NetworkManager::Init() {
+  client_ = std::make_unique<protocol::Client>(this);
+  if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
+  notificationHandlers_.resize(base::EnumCount<NotiID>() + 64);
+  lateScratch_.reserve(256);
+  if (!core::services::Get<core::services::Transport>()) {
+    core::services::Set<core::services::Transport>(this);
+  }
+}
+
+void NetworkManager::OnDestroy() {
+  if (core::services::Get<core::services::Transport>() == this) {
+    core::services::Set<core::services::Transport>(nullptr);
+  }
+  if (client_) client_->SetListener(nullptr);
+  mainConnection_.reset();
+  subConnection_.reset();
+  http_.reset();
+  MonoSingleton::OnDestroy();
+}
+
+void NetworkManager::OnApplicationQuit() {
+  if (mainConnection_) {
+    checkApplicationQuit = true;
+    mainConnection_->Close();
+    mainConnection_.reset();
+  }
+  if (auto* world = core::services::Get<core::services::NetworkWorld>()) {
+    world->ClearChatLordProfiles();
+  }
+  MonoSingleton::OnApplicationQuit();
+}
+
+void NetworkManager::Update() { FrameWork(); }
+
+void NetworkManager::FrameWork() {
+  if (http_) http_->Poll();
+  UpdateConnect();
+  UpdateCheckTID();
+  UpdateClosedSocket();
+  UpdateReceive();
+  UpdateRetrySendPacket();
+  UpdateDelayConnecting();
+}
+
+float NetworkManager::Now() const { return static_cast<float>(GetEngine().RealtimeSinceStartup()); }
+
+void NetworkManager::SetNotificationHandler(NotiID id, NotificationHandler handler) {
+  const auto i = static_cast<std::size_t>(id);
+  if (i >= notificationHandlers_.size()) notificationHandlers_.resize(i + 1);
+  notificationHandlers_[i] = std::move(handler);
+}
+
+void NetworkManager::SetHttpClient(std::unique_ptr<engine::HttpClient> client) {
+  http_ = std::move(client);
+}
+
+engine::HttpClient& NetworkManager::Http() {
+  if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
+  return *http_;
+}
+
+bool NetworkManager::IsNetworkManagerInitialized() const { return IsInitialized(); }
+bool NetworkManager::SaveDebug() const { return core::GameData::SaveDebug; }
+bool NetworkManager::IsLoginStateComplete() const { return core::GameData::isLoginStateComplete; }
+bool NetworkManager::IsForcedTutoState() const {
+  auto* hub = Hub();
+  return hub && hub->IsForcedTutoState();
+}
+
+// ---- Sending --------------------------------------------------------------------------------
+
+bool NetworkManager::Drop(CommandID command, uint16_t id, const char* why) {
+  engine::log::Warning("NetworkManager: " + base::EnumName(command) + " (tid " +
+                       std::to_string(id) + ") not sent: " + why);
+  return false;
+}
+
+void NetworkManager::SendRecord(CommandID command, protocol::AnyRecord record,
+                                core::NetworkCallBack callback, SendType sendType,
+                                NetworkClientType clientType) {
+  const uint16_t id = NextTid();
+  Send(command, std::move(record), std::move(callback), sendType, clientType, id, 0);
+}
+
+bool NetworkManager::CheckConnectStateBeforSend(CommandID command,
+                                                NetworkClientType clientType) const {
+  const bool sub = IsSubCommand(command) ||
+                   (clientType != NetworkClientType::None && clientType != NetworkClientType::Main);
+  return sub ? subConnection_ != nullptr : mainConnection_ != nullptr;
+}
+
+bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
+                          core::NetworkCallBack callback, SendType sendType,
+                          NetworkClientType clientType, uint16_t id, uint16_t retryCount) {
+  if (IsForcedTutoState() &&
+      std::find(std::begin(kForcedTutorialCommands), std::end(kForcedTutorialCommands), command) ==
+          std::end(kForcedTutorialCommands)) {
+    return Drop(command, id, "the forced tutorial runs");
+  }
+  const bool beforeLogin = static_cast<uint16_t>(command) >= 2;
+  if (!mainConnection_) return Drop(command, id, "no main connection");
+  if (checkApplicationQuit) return Drop(command, id, "the application is quitting");
+  if (beforeLogin && !core::GameData::bLoginState) return Drop(command, id, "not logged in");
+  if (beforeLogin && failReconnect) return Drop(command, id, "a reconnect is running");
+  const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
+  if (!row) {
+    core::nQorDebug::QorDebug::Log("나올 수 없음.");
+    return Drop(command, id, "no such command");
+  }
+  if (!record.ptr || record.desc != row->request) {
+    return Drop(command, id, "the record is not the command's request");
+  }
+  if (!CheckConnectStateBeforSend(command, clientType)) {
+    return Drop(command, id, "its connection does not exist");
+  }
+  // A command names its connection only when it may go on both.
+  if (clientType != NetworkClientType::None && !IsBothSendCommand(command)) {
+    clientType = NetworkClientType::None;
+  }
+  const bool onSub = IsSubCommand(command) || (clientType == NetworkClientType::Sub);
+  Connection* conn = onSub ? subConnection_.get() : mainConnection_.get();
+  const uint64_t serial = onSub ? subSerial_ : mainSerial_;
+
+  if (NetDebugLog::Enabled()) {
+    const std::string retry = std::to_string(retryCount);
+    const std::string via = base::EnumName(clientType);
+    NetDebugLog::DebugNetwork(true, NetworkType::Continent, RecordText(record), id,
+                              base::EnumNameView(command), {"retry", retry, "subConnection", via},
+                              GetServerTick(), GetServerTime());
+  }
+  const float now = Now();
+  debugLog.SaveLoginDebug(true, command, now, 0, id);
+
+  auto remain = std::make_shared<RemainReq>();
+  remain->tid = id;
+  remain->retryCount = retryCount;
+  remain->packid = command;
+  remain->request = record;
+  remain->callback = callback;
+  remain->startSec = now;
+  remain->sendType = sendType;
+  remain->clientType = clientType;
+  remain->connectionSerial = serial;
+  liRemainReq.push_back(remain);
+  requestInfoList.Add(id, command, ToAny(record), std::move(callback), sendType,
+                      NetworkType::Continent, now);
+
+  if (IsIndicatorSendType(sendType)) {
+    if (auto* ui = Ui(); ui && !ui->IsPopupOpen(NetPopup::NetworkError) &&
+                         !ui->IsPopupOpen(NetPopup::SdkError) &&
+                         !ui->IsPopupOpen(NetPopup::ConnectIndicator)) {
+      ui->OpenPopup(NetPopup::ConnectIndicator);
+    }
+  }
+
+  inSend_ = true;
+  sendHandled_ = false;
+  const bool queued = client_->SendRecord(conn, id, static_cast<uint16_t>(command), *record.desc,
+                                          record.ptr.get(), remain);
+  inSend_ = false;
+  if (!queued && !sendHandled_) {
+    // Refused before it reached the wire (a body too long for a frame): nobody will answer.
+    RemoveAwaited(id);
+    CloseIndicatorPopupAfterCheckReqPackets();
+    return Drop(command, id, "refused by the protocol client");
+  }
+  return queued;
+}
+
+void NetworkManager::RemoveAwaited(uint16_t id) {
+  requestInfoList.Remove(id);
+  std::erase_if(liRemainReq, [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
+}
+
+void NetworkManager::CloseMainConnection(const RemainReqPtr& req) {
+  if (inSend_ && req) {
+    // The record could not be packed: sending it again would fail the same way.
+    sendHandled_ = true;
+    RemoveAwaited(req->tid);
+    CloseIndicatorPopupAfterCheckReqPackets();
+    Drop(req->packid, req->tid, "the request could not be packed");
+    return;
+  }
+  CloseMainConnection();
+}
+
+void NetworkManager::FailSendPacket(const RemainReqPtr& req) {
+  if (inSend_) sendHandled_ = true;
+  std::vector<std::shared_ptr<RemainReq>> list;
+  if (req) list.push_back(req);
+  FailSendPacket(std::move(list));
+}
+
+// ---- Replies --------------------------------------------------------------------------------
+
+void NetworkManager::ReceiveRspObj(uint16_t id, nDataTables::ErrorCode error, CommandID cmd,
+                                   const protocol::AnyRecord& rsp) {
+  auto it = std::find_if(liRemainReq.begin(), liRemainReq.end(),
+                         [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
+  if (it == liRemainReq.end() || !rsp.ptr) {
+    engine::log::Info("NetworkManager: reply " + base::EnumName(cmd) + " (tid " +
+                      std::to_string(id) + ") awaited by nobody; ignored");
+    return;
+  }
+  const RemainReq& req = **it;
+  if (req.packid != cmd || req.connectionSerial != drainingSerial_) {
+    engine::log::Warning("NetworkManager: reply " + base::EnumName(cmd) + " (tid " +
+                         std::to_string(id) + ") does not answer " + base::EnumName(req.packid) +
+                         " on its connection; dropped");
+    return;
+  }
+  const float now = Now();
+  if (NetDebugLog::Enabled()) {
+    const std::string took = base::ToString(base::FormatArg(now - req.startSec));
+    NetDebugLog::DebugNetwork(false, NetworkType::Continent, RecordText(rsp), id,
+                              base::EnumNameView(cmd), {"time", took}, GetServerTick(),
+                              GetServerTime());
+  }
+  debugLog.SaveLoginDebug(false, cmd, 0, now, id);
+  liRspTID.push_back(RspTID{id, rsp, error, req.packid});
+  liRemainReq.erase(it);
+}
+
+bool NetworkManager::IsError(CommandID command, nDataTables::ErrorCode error,
+                             bool useErrorPopupAction) {
+  if (error == nDataTables::ErrorCode::EC_None) return false;
+  if (useErrorPopupAction) NetworkErrorActionManager::UseCommonErrorAction(command, error);
+  return true;
+}
+
+bool NetworkManager::IsError(WorldPacketType packetType,
+                             packet_client2login::Client2LoginErrorCode error, int64_t startTime,
+                             int64_t endTime, bool useErrorPopupAction) {
+  if (error == packet_client2login::Client2LoginErrorCode::CL2LG_EC_Success) return false;
+  if (useErrorPopupAction) {
+    NetworkErrorActionManager::UseWorldErrorAction(packetType, error, startTime, endTime);
+  }
+  return true;
+}
+
+void NetworkManager::UpdateCheckTID() {
+  for (std::size_t i = 0; i < liRspTID.size(); ++i) {
+    RequestInfoList::RequestInfo* found = requestInfoList.Find(liRspTID[i].tid);
+    if (!found) continue;
+    RequestInfoList::RequestInfo info = std::move(*found);
+    RspTID rsp = std::move(liRspTID[i]);
+    liRspTID.erase(liRspTID.begin() + static_cast<std::ptrdiff_t>(i));
+    requestInfoList.Remove(info.tid);
+    if (!UsesCommonErrorAction(info.sendType) || !IsError(rsp.packid, rsp.errorType, true)) {
+      info.CallBack(info.request, ToAny(rsp.res));
+    }
+    CloseIndicatorPopupAfterCheckReqPackets();
+    return;
+  }
+}
+
+void NetworkManager::CloseIndicatorPopupAfterCheckReqPackets() {
+  if (requestInfoList.ExistIndicatorNetwork()) return;
+  if (auto* ui = Ui()) ui->ClosePopup(NetPopup::ConnectIndicator);
+}
+
+void NetworkManager::LoseRequest(const RemainReq& req, const char* why) {
+  engine::log::Warning("NetworkManager: " + base::EnumName(req.packid) + " (tid " +
+                       std::to_string(req.tid) + ") lost: " + why);
+  if (UsesCommonErrorAction(req.sendType) || !req.callback) return;
+  protocol::AnyRecord rsp = MakeErrorReply(req.packid, nDataTables::ErrorCode::EC_Disconnect);
+  if (!rsp.ptr) return;
+  requestInfoList.Remove(req.tid);
+  requestInfoList.Add(req.tid, req.packid, ToAny(req.request), req.callback, req.sendType,
+                      NetworkType::Continent, req.startSec);
+  liRspTID.push_back(
+      RspTID{req.tid, std::move(rsp), nDataTables::ErrorCode::EC_Disconnect, req.packid});
+}
+
+void NetworkManager::Clear() {
+  core::Debug::Log("NetworkManger.Clear");
+  if (auto* hub = Hub()) hub->ClearCallback();
+  // Replies already received are still dispatched; their requests stay awaited until then.
+  std::erase_if(liRspTID, [this](const RspTID& r) { return !requestInfoList.Find(r.tid); });
+  std::vector<RemainReq> lost;
+  for (auto it = requestInfoList.requestInfoList.begin();
+       it != requestInfoList.requestInfoList.end();) {
+    const bool answered = std::any_of(liRspTID.begin(), liRspTID.end(),
+                                      [&](const RspTID& r) { return r.tid == it->tid; });
+    if (answered || it->networkType != NetworkType::Continent) {
+      ++it;
+      continue;
+    }
+    RemainReq r;
+    r.tid = it->tid;
+    r.packid = it->packid;
+    r.callback = it->callback;
+    r.sendType = it->sendType;
+    r.startSec = it->sec;
+    // The request record itself, for the local reply's callback.
+    for (const auto& rem : liRemainReq) {
+      if (rem->tid == r.tid) r.request = rem->request;
+    }
+    lost.push_back(std::move(r));
+    it = requestInfoList.requestInfoList.erase(it);
+  }
+  liRemainReq.clear();
+  for (const RemainReq& r : lost) LoseRequest(r, "the link was closed");
+  CloseIndicatorPopupAfterCheckReqPackets();
+}
+
+// ---- Receiving ------------------------------------------------------------------------------
+
+void NetworkManager::UpdateReceive() {
+  if (!client_) return;
+  if (subConnection_ && subConnection_->Connected()) {
+    drainingSerial_ = subSerial_;
+    std::vector<ReceivedFrame> frames = subConnection_->GetQueuedRecvPackets();
+    client_->ProcessFrames(frames);
+  }
+  if (mainConnection_ && mainConnection_->Connected()) {
+    drainingSerial_ = mainSerial_;
+    std::vector<ReceivedFrame> frames = mainConnection_->GetQueuedRecvPackets();
+    client_->ProcessFrames(frames);
+  }
+  drainingSerial_ = 0;
+}
+
+void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) {
+  if (NetDebugLog::Enabled()) {
+    NetDebugLog::DebugNetwork(false, NetworkType::Notification, RecordText(noti), 0,
+                              base::EnumNameView(id), {}, GetServerTick(), GetServerTime());
+  }
+  if (id == NotiID::KickedByDoubleLogin) {
+    OnNotiKickedByDoubleLogin();
+    return;
+  }
+  const auto i = static_cast<std::size_t>(id);
+  if (i < notificationHandlers_.size() && notificationHandlers_[i]) notificationHandlers_[i](noti);
+}
+
+}  // namespace net

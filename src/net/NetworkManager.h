@@ -1,0 +1,288 @@
+// The client's one network service: the request road to the continent servers (send filter,
+// transaction ids, the awaited-request book, one reply dispatched per frame), the main and sub
+// connections with their time-outs, retries and reconnects, the server clock and heartbeat, the
+// login server's HTTP calls, and the double-login kick.
+//
+//   auto* net = net::NetworkManager::instance();                 // a manager component
+//   net->StartMainConnect("127.0.0.1", 7000, [net] { net->Send(CommandID::GetServerVersions,
+//       ReqGetServerVersions_data{}, [](const std::any& req, const std::any& rsp) { ... }); });
+//   net->WorldSend(WorldPacketType::LoginByExtAuth, core::GameData::worldLoginData, onReply,
+//                  onHttpError);
+//   int64_t now = net->GetServerTick();
+//
+// Frame work (Update, main thread), in this order: the connect callback, dispatch of at most one
+// matched reply, a closed link, draining the sub then the main connection, overdue requests, the
+// connect deadline; routines (heartbeat, clock, HTTP calls, reconnect) run after it.
+//
+// Threads: the connections' I/O threads only reach OnConnect, FailToConnect,
+// StartDelayConnecting and EndDelayConnecting (through the protocol client), which set atomics
+// or take the short lock of the remembered requests. Everything else is main-thread only.
+//
+// Hazards: a callback must not outlive what it captures (bind screens weakly). A request dropped
+// by the send filter gets no callback; a request lost with a link gets none either, except those
+// sent with a NotUseCommonErrorAction type, which receive a local EC_Disconnect reply.
+#pragma once
+
+#include <any>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/Record.h"
+#include "base/RecordJson.h"
+#include "core/Delegates.h"
+#include "core/MonoSingleton.h"
+#include "core/services/Transport.h"
+#include "engine/Routine.h"
+#include "net/wire/Connection.h"
+#include "net/LoginServerApi.h"
+#include "net/NetDebugLog.h"
+#include "net/NetDefine.h"
+#include "net/RequestBook.h"
+#include "net/ServerClock.h"
+#include "protocol/Client.h"
+
+namespace engine {
+class HttpClient;
+}
+
+namespace net {
+
+class NetworkManager : public core::MonoSingleton<NetworkManager>,
+                       public protocol::IClientListener,
+                       public core::services::Transport {
+ public:
+  using CommandID = packet_client2continent::CommandID;
+  using NotiID = packet_client2continent::NotiID;
+  using NotificationHandler = std::function<void(const protocol::AnyRecord&)>;
+
+  NetworkManager();
+  ~NetworkManager() override;
+
+  // ---- Settings ----------------------------------------------------------------------------
+  ServerSettings serverSettings;
+  eGameServer GameServer() const { return serverSettings.GameServer; }
+  // Whether the content cache is ready; the HTTP calls wait for it (ready when unset).
+  std::function<bool()> contentCacheReady;
+
+  // ---- Sending, bookkeeping, dispatch ----------------------------------------------------
+  template <base::ClientRecord T>
+  void Send(CommandID command, std::shared_ptr<T> record, core::NetworkCallBack callback,
+            SendType sendType = SendType::None,
+            NetworkClientType clientType = NetworkClientType::None) {
+    SendRecord(command, protocol::AnyRecord{&T::kClientRecordDesc, std::move(record)},
+               std::move(callback), sendType, clientType);
+  }
+  template <base::ClientRecord T>
+  void Send(CommandID command, const T& record, core::NetworkCallBack callback,
+            SendType sendType = SendType::None,
+            NetworkClientType clientType = NetworkClientType::None) {
+    Send(command, std::make_shared<T>(record), std::move(callback), sendType, clientType);
+  }
+  // Takes the next transaction id and sends with it (retry count 0).
+  void SendRecord(CommandID command, protocol::AnyRecord record, core::NetworkCallBack callback,
+                  SendType sendType, NetworkClientType clientType);
+  // The worker; true when the request went out and is awaited.
+  bool Send(CommandID command, protocol::AnyRecord record, core::NetworkCallBack callback,
+            SendType sendType, NetworkClientType clientType, uint16_t tid, uint16_t retryCount);
+  bool CheckConnectStateBeforSend(CommandID command, NetworkClientType clientType) const;
+  // The next transaction id (65535 wraps to 0); HTTP calls draw from it too.
+  uint16_t NextTid() { return ++tid; }
+
+  // Continent replies: false for EC_None; otherwise runs the common error action when asked.
+  bool IsError(CommandID command, nDataTables::ErrorCode error, bool useErrorPopupAction = true);
+  // Login-server replies: the same with the world error action and the maintenance window.
+  bool IsError(WorldPacketType packetType, packet_client2login::Client2LoginErrorCode error,
+               int64_t startTime, int64_t endTime, bool useErrorPopupAction);
+
+  // Forgets the awaited requests and the undispatched replies. Replies already received stay
+  // to be dispatched; requests that will never be answered are logged, and those of the two
+  // NotUseCommonErrorAction types receive a local EC_Disconnect reply.
+  void Clear();
+  void CloseIndicatorPopupAfterCheckReqPackets();
+
+  // One frame of network work; Update runs it.
+  void FrameWork();
+
+  // Handlers of pushed notifications, by id (later subsystems register theirs).
+  void SetNotificationHandler(NotiID id, NotificationHandler handler);
+
+  uint16_t tid = 0;
+  RequestInfoList requestInfoList;
+  std::vector<std::shared_ptr<RemainReq>> liRemainReq;
+  std::vector<RspTID> liRspTID;
+  bool checkApplicationQuit = false;
+  bool failReconnect = false;
+
+  // ---- Connections, time-outs, reconnect ---------------------------------------------------
+  // 30 s until the login has completed, 10 s after.
+  float GetPacketWaitSec() const;
+  void StartMainConnect(const std::string& ip, uint16_t port, core::voidDelegate callback);
+  void StartSubConnect(const std::string& ip, uint16_t port, core::voidDelegate callback);
+  void CloseMainConnection();
+  void CloseSubConnection();
+  bool HasMainConnection() const { return mainConnection_ != nullptr; }
+  bool HasSubConnection() const { return subConnection_ != nullptr; }
+  bool MainConnected() const;
+
+  // Starts a reconnect that re-sends `reqs`, or shows the disconnect popup.
+  void FailSendPacket(std::vector<std::shared_ptr<RemainReq>> reqs);
+  // A reconnect while still allowed, else the disconnect popup.
+  void ShowErrorPopup();
+  // The network error popup with a text and an OK action.
+  void ShowErrorPopup(const std::string& text, core::voidDelegate ok);
+  // The disconnect popup's OK: restart through the login screen.
+  void SelectReConnect();
+  void ClearReconnect();
+  void OpenOverResponseTimePopup();
+
+  bool IsReconnecting() const { return failReconnect; }
+  int32_t reconnectCount = 0;
+  int32_t maxReconnectCount = 3;
+  float reconnectDelaySec = 1.0f;
+  bool existSubConnect = false;
+  int32_t observeContinentNum = 0;
+  bool checkOverResponseTime = false;
+  bool isDoubleLoginState = false;
+
+  // ---- Server clock ------------------------------------------------------------------------
+  void StartGetServerTickTimer();
+  void StopGetServerTickTimer();
+  void ReqRspServerTick();
+  int64_t GetServerTick() const { return clock_.Tick(); }
+  int64_t GetServerTime() const { return clock_.Time(); }
+  int64_t GetServerTickCheckObserve() const;
+  ServerClock& ServerClockState() { return clock_; }
+
+  // ---- Login server ------------------------------------------------------------------------
+  // PUT of the request as JSON to the operation's address. `callback` gets the request and the
+  // reply (std::shared_ptr of their records) for ErrCode 0 only; `onError` the transport's error
+  // text; a login-server error code runs the world error action instead.
+  template <base::ClientRecord T>
+  void WorldSend(WorldPacketType op, std::shared_ptr<T> request, core::NetworkCallBack callback,
+                 core::stringDelegate onError) {
+    WorldSendRaw(op, request ? base::ToJsonText(*request) : std::string("null"),
+                 request ? base::ToLogText(*request) : std::string("null"), std::any(request),
+                 std::move(callback), std::move(onError), nullptr);
+  }
+  void WorldSendRaw(WorldPacketType op, std::string jsonBody, std::string logText, std::any request,
+                    core::NetworkCallBack callback, core::stringDelegate onError,
+                    core::voidDelegate onServerError);
+  // A GET to the coupon service; the callback gets the request and the reply text.
+  void ReqLoginGetSend(LoginGetPacketType op, const ReqUseCoupon_data& request,
+                       core::NetworkCallBack callback, core::stringDelegate onError,
+                       bool showIndicator);
+  // Replaces the HTTP client (tests); the manager polls it every frame.
+  void SetHttpClient(std::unique_ptr<engine::HttpClient> client);
+  engine::HttpClient& Http();
+
+  // ---- Debug log ---------------------------------------------------------------------------
+  NetDebugLog debugLog;
+
+  // ---- protocol::IClientListener -----------------------------------------------------------
+  void ReceiveRspObj(uint16_t tid, nDataTables::ErrorCode error, CommandID cmd,
+                     const protocol::AnyRecord& rsp) override;
+  void OnNotification(NotiID id, const protocol::AnyRecord& noti) override;
+  bool IsLoginStateComplete() const override;
+  bool IsForcedTutoState() const override;
+  void CloseMainConnection(const RemainReqPtr& req) override;
+  void FailSendPacket(const RemainReqPtr& req) override;
+  void OnConnect() override;
+  void FailToConnect() override;
+  void FailToConnect(const RemainReqPtr& req) override;
+  void StartDelayConnecting(std::chrono::milliseconds wait) override;
+  void EndDelayConnecting() override;
+
+  // ---- core::services::Transport -----------------------------------------------------------
+  bool IsNetworkManagerInitialized() const override;
+  int64_t CurServerTick() const override { return GetServerTick(); }
+  bool IsDeveloperServer() const override { return GameServer() == eGameServer::Developer; }
+  bool SaveDebug() const override;
+
+  // The double-login kick: no more reconnects, a popup whose OK quits, quit after a wait.
+  void OnNotiKickedByDoubleLogin();
+
+  // Tests: the reconnect routine is running.
+  bool ReconnectRoutineRunning() const { return reconnectRoutine_.IsRunning(); }
+  std::size_t PendingResendCount() const { return pendingResend_.size(); }
+
+ protected:
+  void Init() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  struct WorldCall;
+  struct GetCall;
+
+  void UpdateConnect();
+  void UpdateCheckTID();
+  void UpdateClosedSocket();
+  void UpdateReceive();
+  void UpdateRetrySendPacket();
+  void UpdateDelayConnecting();
+
+  bool Drop(CommandID command, uint16_t tid, const char* why);
+  void RemoveAwaited(uint16_t tid);
+  // A request the link lost: logged; a local EC_Disconnect reply for the two types that see
+  // their errors.
+  void LoseRequest(const RemainReq& req, const char* why);
+  void OpenDisconnectPopup();
+  void EndReconnectChain(uint64_t generation, bool tryAgain);
+  std::shared_ptr<Connection> NewConnection(const std::string& ip, uint16_t port, uint64_t& serial);
+  void RspServerTick(const std::any& request, const std::any& reply);
+  float Now() const;
+
+  static engine::Routine CoroutineReconnect(NetworkManager* self, uint64_t generation);
+  void ReqStartMainConnect(uint64_t generation, const std::any& reply);
+  void ReqGetServerVersions(uint64_t generation);
+  void RspGetServerVersions(uint64_t generation, const std::any& reply);
+  void RspLogin(uint64_t generation);
+  static engine::Routine StartGetServerTickCoroutine(NetworkManager* self);
+  static engine::Routine ServerTickTimer(NetworkManager* self);
+  static engine::Routine DoubleLoginQuitCoroutine(NetworkManager* self);
+  static engine::Routine ReceiveWorldData(NetworkManager* self, std::shared_ptr<WorldCall> call);
+  static engine::Routine RspGetSend(NetworkManager* self, std::shared_ptr<GetCall> call);
+
+  std::unique_ptr<protocol::Client> client_;
+  std::shared_ptr<Connection> mainConnection_;
+  std::shared_ptr<Connection> subConnection_;
+  uint64_t mainSerial_ = 0;
+  uint64_t subSerial_ = 0;
+  uint64_t nextSerial_ = 0;
+  uint64_t drainingSerial_ = 0;
+  core::voidDelegate connectCallBack_;
+  std::unique_ptr<engine::HttpClient> http_;
+
+  // Written by I/O threads.
+  std::atomic<bool> isConnect_{false};
+  std::atomic<bool> closedSocket_{false};
+  std::mutex socketMutex_;
+  std::vector<std::shared_ptr<RemainReq>> socketRemain_;  // guarded
+  bool delayArm_ = false;                                 // guarded
+  bool delayEnd_ = false;                                 // guarded
+  std::chrono::milliseconds delayWait_{0};                // guarded
+  double delayConnecting_ = 0;  // main thread: the deadline in clock seconds, 0 when disarmed
+
+  // The requests the running reconnect will re-send.
+  std::vector<std::shared_ptr<RemainReq>> pendingResend_;
+  uint64_t reconnectGeneration_ = 0;
+  engine::RoutineHandle reconnectRoutine_;
+  engine::RoutineHandle GetServerTickTimer_;
+  engine::RoutineHandle TickTimer_;
+  engine::RoutineHandle doubleLoginRoutine_;
+  ServerClock clock_;
+
+  std::vector<uint16_t> lateScratch_;
+  bool inSend_ = false;
+  bool sendHandled_ = false;
+  std::vector<NotificationHandler> notificationHandlers_;
+};
+
+}  // namespace net

@@ -1,0 +1,84 @@
+// The bookkeeping of requests that await replies: the TCP requests in flight (RemainReq, kept
+// for a re-send), every awaited request of any channel (RequestInfoList, which the connection
+// indicator follows) and the decoded replies waiting for their frame (RspTID).
+//
+//   net::RequestInfoList list;
+//   list.Add(tid, CommandID::Login, request, callback, SendType::None, NetworkType::Continent);
+//   if (RequestInfoList::RequestInfo* info = list.Find(tid)) info->CallBack(req, rsp);
+//   list.ExistIndicatorNetwork();      // some awaited request shows the indicator
+//
+// Main thread only. Adding, finding and removing never allocate once the lists have grown to
+// their working size.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/Delegates.h"
+#include "net/NetDefine.h"
+#include "protocol/Client.h"
+
+namespace net {
+
+// A TCP request in flight, kept for a re-send after a reconnect.
+struct RemainReq {
+  uint16_t tid = 0;
+  // How many reconnects have re-sent it.
+  uint16_t retryCount = 0;
+  packet_client2continent::CommandID packid{};
+  protocol::AnyRecord request;
+  core::NetworkCallBack callback;
+  // Real time in seconds when it was sent.
+  float startSec = 0;
+  // A re-send keeps the send type and the connection choice of the first send.
+  SendType sendType = SendType::None;
+  NetworkClientType clientType = NetworkClientType::None;
+  // The connection that carried it; a reply is taken only from that one.
+  uint64_t connectionSerial = 0;
+};
+
+// A decoded reply waiting for dispatch.
+struct RspTID {
+  uint16_t tid = 0;
+  protocol::AnyRecord res;
+  nDataTables::ErrorCode errorType = nDataTables::ErrorCode::EC_None;
+  packet_client2continent::CommandID packid{};
+};
+
+class RequestInfoList {
+ public:
+  struct RequestInfo {
+    uint16_t tid = 0;
+    std::any request;  // the std::shared_ptr of the request record (or of an HTTP request)
+    core::NetworkCallBack callback;
+    packet_client2continent::CommandID packid{};  // 0 for HTTP requests
+    SendType sendType = SendType::None;
+    NetworkType networkType = NetworkType::None;
+    float sec = 0;  // real time in seconds when added
+
+    // Runs the callback when there is one.
+    void CallBack(const std::any& req, const std::any& result) const {
+      if (callback) callback(req, result);
+    }
+  };
+
+  // False (nothing added) when the tid is already awaited.
+  bool Add(uint16_t tid, std::any request, core::NetworkCallBack callback, SendType sendType,
+           NetworkType networkType, float sec);
+  bool Add(uint16_t tid, packet_client2continent::CommandID command, std::any request,
+           core::NetworkCallBack callback, SendType sendType, NetworkType networkType, float sec);
+  RequestInfo* Find(uint16_t tid);
+  bool Remove(uint16_t tid);
+  void Clear() { requestInfoList.clear(); }
+  std::size_t Count() const { return requestInfoList.size(); }
+  bool ExistIndicatorNetwork() const;
+  // The TCP requests added before `now - waitSec`, in list order, into `out` (cleared first).
+  void GetDelayedRetryTimeContinentRequest(float now, float waitSec,
+                                           std::vector<uint16_t>& out) const;
+
+  std::vector<RequestInfo> requestInfoList;
+};
+
+}  // namespace net

@@ -1,0 +1,324 @@
+#include "net/wire/Connection.h"
+
+#include <asio.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace net {
+
+namespace {
+
+enum class State : uint8_t { Idle, Connecting, Connected, Closed };
+
+}  // namespace
+
+struct Connection::Impl {
+  explicit Impl(Connection& owner_)
+      : owner(owner_), work(asio::make_work_guard(io)), socket(io), deadline(io) {
+    thread = std::thread([this] { io.run(); });
+  }
+
+  ~Impl() {
+    receiver.store(nullptr);
+    asio::post(io, [this] {
+      state = State::Closed;
+      CloseSocket();
+    });
+    work.reset();
+    thread.join();
+  }
+
+  // ---- main thread ------------------------------------------------------------------------
+
+  bool Connect(IConnectionReceiver& r, const std::string& host, uint16_t port,
+               const ConnectOptions& opts) {
+    State expected = State::Idle;
+    if (!state.compare_exchange_strong(expected, State::Connecting)) {
+      engine::log::Warning("Connection: Connect on a used connection / Connect catch");
+      r.handleFailToConnect(owner);
+      return false;
+    }
+    receiver.store(&r);
+    options = opts;
+
+    asio::error_code ec;
+    asio::ip::tcp::resolver resolver(io);
+    const auto results = resolver.resolve(host, std::to_string(port), ec);
+    if (ec || results.empty()) {
+      state = State::Closed;
+      engine::log::Warning("Connection: " + (ec ? ec.message() : std::string("no address")) +
+                           " / Connect catch");
+      r.handleFailToConnect(owner);
+      return false;
+    }
+    asio::ip::tcp::endpoint endpoint;
+    for (const auto& entry : results) endpoint = entry.endpoint();  // the last address
+
+    auto done = std::make_shared<std::promise<asio::error_code>>();
+    std::future<asio::error_code> result = done->get_future();
+    asio::post(io, [this, endpoint, done] { StartConnect(endpoint, done); });
+
+    if (result.wait_for(opts.packetWait) != std::future_status::ready) {
+      expected = State::Connecting;
+      if (state.compare_exchange_strong(expected, State::Closed)) {
+        asio::post(io, [this] { CloseSocket(); });
+        engine::log::Warning("Connect ! Fail ");
+        r.handleFailToConnect(owner);
+        return false;
+      }
+      // The connect completed just as the wait ran out.
+      result.wait();
+    }
+    if (const asio::error_code err = result.get()) {
+      engine::log::Warning("Connection: " + err.message() + " / Connect catch");
+      r.handleFailToConnect(owner);
+      return false;
+    }
+    return true;
+  }
+
+  bool SendPacket(const PacketHeader& header, std::span<const uint8_t> body, RemainReqPtr req) {
+    if (body.size() > PacketHeader::kMaxBodyLen || body.size() != header.bodyLen) {
+      engine::log::Error("Connection: frame refused, body of " + std::to_string(body.size()) +
+                         " bytes for a header announcing " + std::to_string(header.bodyLen));
+      return false;
+    }
+    if (state != State::Connected) {
+      engine::log::Warning("SendPacket Fail Send Packet");
+      if (IConnectionReceiver* r = receiver.load()) r->FailSendPacket(owner, req);
+      return false;
+    }
+    std::vector<uint8_t> frame(PacketHeader::kSize + body.size());
+    const auto packed = PacketHeader::Pack(header);
+    std::copy(packed.begin(), packed.end(), frame.begin());
+    if (!body.empty()) std::memcpy(frame.data() + PacketHeader::kSize, body.data(), body.size());
+    asio::post(io, [this, f = std::move(frame), req = std::move(req)]() mutable {
+      if (state != State::Connected) return;  // the failure has been reported already
+      sendQueue.push_back(OutFrame{std::move(f), std::move(req)});
+      if (sendQueue.size() == 1) WriteFront();
+    });
+    return true;
+  }
+
+  std::vector<ReceivedFrame> TakeQueue() {
+    std::vector<ReceivedFrame> out;
+    {
+      std::lock_guard<std::mutex> lock(queueMutex);
+      out.swap(recvQueue);
+    }
+    return out;
+  }
+
+  void Close(RemainReqPtr req) {
+    if (state != State::Connected) return;
+    std::promise<void> done;
+    std::future<void> closed = done.get_future();
+    asio::post(io, [this, &done, req = std::move(req)] {
+      Fail("Connection:close()", req, false);
+      done.set_value();
+    });
+    closed.wait();
+  }
+
+  // ---- I/O thread -------------------------------------------------------------------------
+
+  void StartConnect(const asio::ip::tcp::endpoint& endpoint,
+                    const std::shared_ptr<std::promise<asio::error_code>>& done) {
+    if (state != State::Connecting) return;  // the main thread gave up already
+    asio::error_code ec;
+    socket.open(endpoint.protocol(), ec);
+    if (!ec) socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    if (!ec) socket.set_option(asio::socket_base::keep_alive(true), ec);
+    if (!ec && options.sendBufferBytes > 0) {
+      socket.set_option(asio::socket_base::send_buffer_size(options.sendBufferBytes), ec);
+    }
+    if (!ec && options.receiveBufferBytes > 0) {
+      socket.set_option(asio::socket_base::receive_buffer_size(options.receiveBufferBytes), ec);
+    }
+    if (ec) {
+      CloseSocket();
+      done->set_value(ec);
+      return;
+    }
+    socket.async_connect(endpoint, [this, done](const asio::error_code& err) {
+      if (err) {
+        CloseSocket();
+        done->set_value(err);
+        return;
+      }
+      State expected = State::Connecting;
+      if (!state.compare_exchange_strong(expected, State::Connected)) {
+        CloseSocket();  // timed out on the main thread meanwhile
+        done->set_value(asio::error::timed_out);
+        return;
+      }
+      IConnectionReceiver* r = receiver.load();
+      if (r) {
+        r->StartDelayConnecting(owner, options.packetWait);
+        r->handleConnect(owner);
+      }
+      if (options.firstBytesDeadline) {
+        deadline.expires_after(options.packetWait);
+        deadline.async_wait([this](const asio::error_code& e) {
+          if (e || firstBytes || state != State::Connected) return;
+          engine::log::Warning("Connect ! Fail ");
+          Fail("Connection: nothing received within the packet wait", nullptr, true);
+        });
+      }
+      ReadSome();
+      done->set_value({});
+    });
+  }
+
+  void ReadSome() {
+    uint8_t* dst;
+    std::size_t need;
+    if (readingHeader) {
+      dst = headerBuf.data() + readOffset;
+      need = PacketHeader::kSize - readOffset;
+    } else {
+      dst = current.buf.data() + readOffset;
+      need = current.buf.size() - readOffset;
+    }
+    // Never more than the current header or body lacks, so a read never runs into the next frame.
+    socket.async_read_some(asio::buffer(dst, need),
+                           [this](const asio::error_code& ec, std::size_t n) { OnRead(ec, n); });
+  }
+
+  void OnRead(const asio::error_code& ec, std::size_t n) {
+    if (state != State::Connected) return;
+    if (ec || n == 0) {
+      const std::string what = readingHeader ? "Connection:handleReadHeader(): connection lost"
+                                             : "Connection:handleReadBody(): connection lost";
+      Fail(ec && ec != asio::error::eof ? what + " exception : " + ec.message() : what, nullptr,
+           false);
+      return;
+    }
+    if (!firstBytes) {
+      firstBytes = true;
+      deadline.cancel();
+      if (IConnectionReceiver* r = receiver.load()) r->EndDelayConnecting(owner);
+    }
+    readOffset += n;
+    if (readingHeader) {
+      if (readOffset < PacketHeader::kSize) return ReadSome();
+      current.header = PacketHeader::Unpack(headerBuf);
+      current.buf.assign(current.header.bodyLen, 0);
+      readingHeader = false;
+      readOffset = 0;
+      if (!current.buf.empty()) return ReadSome();
+    } else if (readOffset < current.buf.size()) {
+      return ReadSome();
+    }
+    {
+      std::lock_guard<std::mutex> lock(queueMutex);
+      recvQueue.push_back(std::move(current));
+    }
+    current = ReceivedFrame{};
+    readingHeader = true;
+    readOffset = 0;
+    ReadSome();
+  }
+
+  void WriteFront() {
+    asio::async_write(socket, asio::buffer(sendQueue.front().bytes),
+                      [this](const asio::error_code& ec, std::size_t) {
+                        if (state != State::Connected) return;
+                        if (ec) {
+                          Fail("Connection:handleSendPacket(): connection lost / " + ec.message(),
+                               sendQueue.front().req, false);
+                          return;
+                        }
+                        // The frame may hold a session key: leave no copy behind.
+                        std::vector<uint8_t>& sent = sendQueue.front().bytes;
+                        std::fill(sent.begin(), sent.end(), uint8_t{0});
+                        sendQueue.pop_front();
+                        if (!sendQueue.empty()) WriteFront();
+                      });
+  }
+
+  // Closes the link and reports it once: as a failed connect when it never got going, as a
+  // closed link otherwise.
+  void Fail(const std::string& why, RemainReqPtr req, bool asConnectFailure) {
+    if (state == State::Closed) return;
+    state = State::Closed;
+    linkFailed = true;
+    engine::log::Info(why);
+    CloseSocket();
+    IConnectionReceiver* r = receiver.load();
+    if (!r || reported.exchange(true)) return;
+    if (asConnectFailure)
+      r->handleFailToConnect(owner);
+    else if (req)
+      r->handleCloseConnection(owner, req);
+    else
+      r->handleCloseConnection(owner);
+  }
+
+  void CloseSocket() {
+    asio::error_code ignored;
+    deadline.cancel();
+    if (socket.is_open()) {
+      socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+      socket.close(ignored);
+    }
+    for (OutFrame& f : sendQueue) std::fill(f.bytes.begin(), f.bytes.end(), uint8_t{0});
+    sendQueue.clear();
+  }
+
+  struct OutFrame {
+    std::vector<uint8_t> bytes;
+    RemainReqPtr req;
+  };
+
+  Connection& owner;
+  asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> work;
+  asio::ip::tcp::socket socket;
+  asio::steady_timer deadline;
+  std::thread thread;
+  ConnectOptions options;  // written before the I/O thread first reads it (through post)
+
+  std::atomic<IConnectionReceiver*> receiver{nullptr};
+  std::atomic<State> state{State::Idle};
+  std::atomic<bool> linkFailed{false};
+  std::atomic<bool> reported{false};
+
+  std::mutex queueMutex;
+  std::vector<ReceivedFrame> recvQueue;
+
+  // I/O thread only.
+  std::deque<OutFrame> sendQueue;
+  std::array<uint8_t, PacketHeader::kSize> headerBuf{};
+  ReceivedFrame current;
+  std::size_t readOffset = 0;
+  bool readingHeader = true;
+  bool firstBytes = false;
+};
+
+Connection::Connection() : impl_(std::make_unique<Impl>(*this)) {}
+Connection::~Connection() = default;
+
+bool Connection::Connect(IConnectionReceiver& receiver, const std::string& host, uint16_t port,
+                         const ConnectOptions& options) {
+  return impl_->Connect(receiver, host, port, options);
+}
+bool Connection::Connected() const noexcept { return impl_->state == State::Connected; }
+bool Connection::LinkFailed() const noexcept { return impl_->linkFailed; }
+bool Connection::SendPacket(const PacketHeader& header, std::span<const uint8_t> body,
+                            RemainReqPtr originRequest) {
+  return impl_->SendPacket(header, body, std::move(originRequest));
+}
+std::vector<ReceivedFrame> Connection::GetQueuedRecvPackets() { return impl_->TakeQueue(); }
+void Connection::Close() { impl_->Close(nullptr); }
+void Connection::Close(RemainReqPtr req) { impl_->Close(std::move(req)); }
+
+}  // namespace net

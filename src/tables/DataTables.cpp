@@ -1,0 +1,112 @@
+#include "tables/DataTables.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/CSVReader.h"
+#include "core/Debug.h"
+#include "core/Resmanager.h"
+#include "engine/AssetBundle.h"
+#include "widgets/Controls.h"
+
+namespace datatables {
+
+DataTables& DataTables::instance() {
+  // Never destroyed: readers may still ask during static destruction.
+  static DataTables* store = new DataTables();
+  return *store;
+}
+
+#define DATATABLES_PROPERTY_DEF_(G)                                  \
+  std::shared_ptr<nDataTables::c##G##Table> DataTables::G##Table() { \
+    if (!_##G##Table) RunGroupLoad(&DataTables::Load##G##Data);      \
+    return _##G##Table;                                              \
+  }
+DATATABLES_GROUPS(DATATABLES_PROPERTY_DEF_)
+#undef DATATABLES_PROPERTY_DEF_
+
+std::span<const DataTables::GroupInfo> DataTables::Catalogue() {
+#define DATATABLES_ENTRY_(G) GroupInfo{#G, &DataTables::Load##G##Data, &DataTables::Peek##G},
+  static const GroupInfo kGroups[] = {DATATABLES_GROUPS(DATATABLES_ENTRY_)};
+#undef DATATABLES_ENTRY_
+  return kGroups;
+}
+
+bool DataTables::IsGroupLoaded(std::size_t index) const {
+  const auto groups = Catalogue();
+  return index < groups.size() && (this->*groups[index].peek)() != nullptr;
+}
+
+void DataTables::Reset() {
+#define DATATABLES_RESET_(G) _##G##Table.reset();
+  DATATABLES_GROUPS(DATATABLES_RESET_)
+#undef DATATABLES_RESET_
+  bLoadAllDataTables = false;
+  fullLoadResult_ = FullLoadResult::NotStarted;
+  failures_ = 0;
+}
+
+bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
+                           RowSink sink) {
+  const std::string fullPath = "DATA_TABLE/" + std::string(path);
+  std::shared_ptr<engine::Asset> asset;
+  try {
+    asset = bResFolder ? core::Resmanager::LoadBuiltIn(fullPath, "csv")
+                       : core::Resmanager::Load(fullPath, "csv");
+  } catch (const std::exception& e) {
+    LogSheetFailure(fullPath, e.what());
+    ++failures_;
+    return false;
+  }
+  if (!asset) {
+    core::Debug::LogError("textAsset is null " + fullPath);
+    LogSheetFailure(fullPath, "the sheet is missing");
+    ++failures_;
+    return false;
+  }
+  core::CSVReader reader(*asset);
+  if (!ReadSheetInto(fullPath, reader, desc, sink)) {
+    ++failures_;
+    return false;
+  }
+  return true;
+}
+
+void DataTables::RunGroupLoad(void (DataTables::*load)()) {
+  try {
+    (this->*load)();
+  } catch (const std::exception& e) {
+    // The group's slot already holds its new container with the lists loaded so far.
+    core::Debug::Log(std::string_view(e.what()));
+    ++failures_;
+  }
+}
+
+engine::Routine DataTables::LoadAllDataTables(float begin, float end,
+                                              widgets::UIProgressBar* progress) {
+  if (bLoadAllDataTables) co_return;
+  fullLoadResult_ = FullLoadResult::Running;
+  if (!progress) core::Debug::LogError("LoadAllDataTables: no progress bar given");
+  const int failuresBefore = failures_;
+  const auto groups = Catalogue();
+  const float count = static_cast<float>(groups.size());
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    // The load operation itself, not the property: a group already present is replaced.
+    RunGroupLoad(groups[k].load);
+    const float t = std::clamp(static_cast<float>(k + 1) / count, 0.0f, 1.0f);
+    if (progress) progress->SetValue(begin + (end - begin) * t);
+    co_await engine::NextFrame{};
+  }
+  const int failed = failures_ - failuresBefore;
+  if (failed == 0) {
+    bLoadAllDataTables = true;
+    fullLoadResult_ = FullLoadResult::Succeeded;
+  } else {
+    fullLoadResult_ = FullLoadResult::Failed;
+    core::Debug::LogError("LoadAllDataTables: " + std::to_string(failed) +
+                          " sheet or group failures; the tables are incomplete");
+  }
+}
+
+}  // namespace datatables

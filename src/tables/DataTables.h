@@ -1,0 +1,122 @@
+// The process-wide store of the game's static data: one container per table group, loaded on
+// first use, all at once during login (one group per frame), or in part from the built-in
+// sheets at start-up.
+//
+//   auto config = datatables::DataTables::instance().GameConfigTable();   // never null
+//   for (const nDataTables::cSupportLanguage& row : config->SupportLanguage) ...
+//   owner->StartRoutine(DataTables::instance().LoadAllDataTables(0.45f, 0.65f, bar));
+//   if (DataTables::instance().LastFullLoadResult() == DataTables::FullLoadResult::Failed) ...
+//
+// A missing or broken sheet reads as an empty list (the failure is logged with the sheet's
+// path); the full load then ends with a failure result and bLoadAllDataTables stays false.
+// A container, once handed out, is never changed: a later load replaces it with a new one, and
+// whoever holds the old one keeps reading the old rows. Include the group's header
+// (datatables/groups/<Group>Table.h) to read its lists. Hazards: main thread only.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/Record.h"
+#include "tables/TableGroups.h"
+#include "tables/TableLoader.h"
+#include "engine/Routine.h"
+
+namespace widgets {
+class UIProgressBar;
+}
+
+namespace datatables {
+
+class DataTables {
+ public:
+  // The store; created on first use and never replaced.
+  static DataTables& instance();
+
+  DataTables(const DataTables&) = delete;
+  DataTables& operator=(const DataTables&) = delete;
+
+  // One property per group: the container, loaded first when absent. Never null: a load that
+  // raised is logged and leaves the lists it had filled.
+#define DATATABLES_PROPERTY_(G) std::shared_ptr<nDataTables::c##G##Table> G##Table();
+  DATATABLES_GROUPS(DATATABLES_PROPERTY_)
+#undef DATATABLES_PROPERTY_
+
+  // Set once a full load has loaded every group without a failure; never cleared.
+  bool bLoadAllDataTables = false;
+
+  enum class FullLoadResult { NotStarted, Running, Succeeded, Failed };
+  FullLoadResult LastFullLoadResult() const { return fullLoadResult_; }
+
+  // Loads every group, one per frame in catalogue order, moving `progress` from `begin` to
+  // `end` (exactly `end` after the last group). Ends at once, bar untouched, when a full load
+  // has already succeeded. A failed sheet or group does not stop it; the result tells.
+  // Start it on the bar or on a component that outlives the bar: the routine keeps the pointer.
+  engine::Routine LoadAllDataTables(float begin, float end, widgets::UIProgressBar* progress);
+
+  // Start-up loads from the built-in sheets: each stores a new container of its group holding
+  // only these lists, until the full load replaces it.
+  void LoadSupportLanguageAtResFolder();  // GameConfig: SupportLanguage
+  void LoadWebSiteLinkDataAtResFolder();  // Language: WebSiteLink_LanguageMapping
+  void LoadGDPRDataAtResFolder();         // GDPR: GDPR_NationList
+  void LoadErrorDataAtResFolder();        // ErrorData: ContinentError_Data, WorldError_Data
+  void LoadLoginDataAtResFolder();        // TitleMapping: both sheets
+
+  // The rows of "DATA_TABLE/<path>", from the resource resolver (downloaded bundle, else the
+  // built-in copy) or, with bResFolder, from the built-in copy only. Empty when the sheet is
+  // missing or broken; that counts as a failure.
+  template <base::ClientRecord T>
+  std::vector<T> TableLoader(std::string_view path, bool bResFolder = false) {
+    std::vector<T> rows;
+    if (!LoadSheet(path, bResFolder, T::kClientRecordDesc, MakeRowSink(rows))) rows.clear();
+    return rows;
+  }
+
+  // The catalogue, in load order.
+  struct GroupInfo {
+    const char* name;
+    void (DataTables::*load)();
+    std::shared_ptr<const void> (DataTables::*peek)() const;
+  };
+  static std::span<const GroupInfo> Catalogue();
+  // Whether group `index` of the catalogue holds a container, without loading it.
+  bool IsGroupLoaded(std::size_t index) const;
+  // Sheets that failed and group loads that raised, since the start or the last Reset.
+  int FailureCount() const { return failures_; }
+
+  // Tests: forget every group and the full load's state.
+  void Reset();
+
+ private:
+  DataTables() = default;
+
+  bool LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
+                 RowSink sink);
+  // Runs one group load, logging (once) and counting what it raises.
+  void RunGroupLoad(void (DataTables::*load)());
+
+  template <class T>
+  static void Append(std::vector<T>& list, std::vector<T>&& rows) {
+    if (list.empty()) {
+      list = std::move(rows);
+    } else {
+      list.insert(list.end(), std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    }
+  }
+
+#define DATATABLES_SLOT_(G)                                           \
+  void Load##G##Data();                                               \
+  std::shared_ptr<const void> Peek##G() const { return _##G##Table; } \
+  std::shared_ptr<nDataTables::c##G##Table> _##G##Table;
+  DATATABLES_GROUPS(DATATABLES_SLOT_)
+#undef DATATABLES_SLOT_
+
+  FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
+  int failures_ = 0;
+};
+
+}  // namespace datatables

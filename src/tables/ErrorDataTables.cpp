@@ -1,0 +1,38 @@
+#include "tables/ErrorDataTables.h"
+
+#include "tables/DataTables.h"
+#include "tables/groups/ErrorDataTable.h"
+
+namespace datatables {
+
+namespace {
+
+template <class Rows, class Match>
+std::optional<net::ErrorRow> First(const Rows& rows, Match match) {
+  for (const auto& row : rows) {
+    if (match(row)) return net::ErrorRow{row.ErrorPopupActionType, row.StringKey};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<net::ErrorRow> ErrorDataTables::FindContinentError(
+    packet_client2continent::CommandID command, nDataTables::ErrorCode error) const {
+  return First(DataTables::instance().ErrorDataTable()->ContinentError_Data,
+               [&](const auto& r) { return r.PacketType == command && r.ErrorCode == error; });
+}
+
+std::optional<net::ErrorRow> ErrorDataTables::FindWorldError(
+    net::WorldPacketType operation, packet_client2login::Client2LoginErrorCode error) const {
+  return First(DataTables::instance().ErrorDataTable()->WorldError_Data, [&](const auto& r) {
+    return r.WorldPacketType == operation && r.WorldErrorCode == error;
+  });
+}
+
+std::optional<net::ErrorRow> ErrorDataTables::FindGetError(int32_t code) const {
+  return First(DataTables::instance().ErrorDataTable()->GetError_Data,
+               [&](const auto& r) { return static_cast<int32_t>(r.NetworkGetErrorType) == code; });
+}
+
+}  // namespace datatables

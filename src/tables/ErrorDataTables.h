@@ -1,0 +1,25 @@
+// The error actions' view of the ErrorData group: the first row of a command and error code,
+// of a login-server operation and error code, or of a coupon-service code.
+//
+//   datatables::ErrorDataTables errors;
+//   core::services::Set<net::ErrorTables>(&errors);
+//
+// Reads DataTables::instance().ErrorDataTable() at each call, so it sees the built-in rows
+// before the full load and the complete group after it.
+#pragma once
+
+#include "net/ErrorTables.h"
+
+namespace datatables {
+
+class ErrorDataTables : public net::ErrorTables {
+ public:
+  std::optional<net::ErrorRow> FindContinentError(packet_client2continent::CommandID command,
+                                                  nDataTables::ErrorCode error) const override;
+  std::optional<net::ErrorRow> FindWorldError(
+      net::WorldPacketType operation,
+      packet_client2login::Client2LoginErrorCode error) const override;
+  std::optional<net::ErrorRow> FindGetError(int32_t code) const override;
+};
+
+}  // namespace datatables

@@ -1,0 +1,50 @@
+#include "net/wire/Zlib.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+std::vector<uint8_t> Sample(std::size_t n) {
+  std::vector<uint8_t> v(n);
+  for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 7) ^ (i >> 5));
+  return v;
+}
+
+TEST(Zlib, InflatesWhatDeflateWrote) {
+  for (std::size_t n : {std::size_t{1}, std::size_t{4096}, std::size_t{300000}}) {
+    const std::vector<uint8_t> plain = Sample(n);
+    std::vector<uint8_t> out;
+    EXPECT_EQ(net::Inflate(net::Deflate(plain), out), "") << n;
+    EXPECT_EQ(out, plain) << n;
+  }
+}
+
+TEST(Zlib, RefusesBadInput) {
+  const std::vector<uint8_t> good = net::Deflate(Sample(5000));
+  std::vector<uint8_t> out;
+
+  EXPECT_NE(net::Inflate(std::vector<uint8_t>{0x78, 0x9c, 0xde, 0xad, 0xbe, 0xef}, out), "");
+  EXPECT_NE(net::Inflate(std::span(good).first(good.size() / 2), out), "");  // truncated
+  std::vector<uint8_t> trailing = good;
+  trailing.push_back(0);
+  EXPECT_NE(net::Inflate(trailing, out), "");
+  EXPECT_NE(net::Inflate({}, out), "");
+}
+
+TEST(Zlib, CapsTheInflatedSize) {
+  // 17 MiB of zeros deflate to a few KiB: a small frame must not become a huge allocation.
+  const std::vector<uint8_t> bomb = net::Deflate(std::vector<uint8_t>(17u << 20, 0));
+  ASSERT_LT(bomb.size(), 65536u);
+  std::vector<uint8_t> out;
+  const std::string err = net::Inflate(bomb, out);
+  EXPECT_NE(err.find("exceeds"), std::string::npos) << err;
+  EXPECT_LE(out.size(), net::kMaxInflatedBody);
+
+  // Exactly at the cap still inflates.
+  EXPECT_EQ(net::Inflate(net::Deflate(std::vector<uint8_t>(1000, 1)), out, 1000), "");
+  EXPECT_EQ(out.size(), 1000u);
+}
+
+}  // namespace

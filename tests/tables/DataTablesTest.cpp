@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "core/ApplicationData.h"
+#include "core/AssetManager.h"
+#include "core/Resmanager.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ErrorDataTable.h"
+#include "tables/groups/GDPRTable.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/LanguageTable.h"
+#include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/repeatperiodTable.h"
+#include "engine/AssetBundle.h"
+#include "engine/BundleZip.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "support/CoreServices.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/TempDir.h"
+#include "widgets/Controls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using datatables::DataTables;
+
+fs::path ShippedRoot() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  return fs::path(root ? root : ".") / "resources/3_AssetBundle";
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::size_t GroupIndex(std::string_view name) {
+  const auto groups = DataTables::Catalogue();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (name == groups[i].name) return i;
+  }
+  return groups.size();
+}
+
+class DataTablesTest : public ::testing::Test {
+ protected:
+  test::ScopedCoreReset reset;
+  test::ManualClock clock;
+  engine::Engine engine{clock};
+  std::unique_ptr<engine::Resources> resources;
+  test::LogCapture logs;
+  DataTables& dt = DataTables::instance();
+  widgets::UIProgressBar* bar = nullptr;
+
+  void SetUp() override {
+    UseResources(ShippedRoot());
+    core::ApplicationData::SetbShowDebugLog(true);
+    dt.Reset();
+    bar = engine.CreateObject("Gauge")->AddComponent<widgets::UIProgressBar>();
+  }
+  void TearDown() override {
+    dt.Reset();
+    core::Resmanager::SetBuiltInResources(nullptr);
+  }
+  void UseResources(const fs::path& root) {
+    resources = std::make_unique<engine::Resources>(root);
+    core::Resmanager::SetBuiltInResources(resources.get());
+  }
+  // Runs the full load to its end; returns the number of frames after the first step.
+  int RunFullLoad() {
+    engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+    int frames = 0;
+    while (h.IsRunning() && frames < 200) {
+      test::RunFrames(engine, clock, 1, 1.0 / 30);
+      ++frames;
+    }
+    return frames;
+  }
+  bool LoggedFailure() const {
+    return logs.Contains("<color=red>") || logs.Contains("textAsset is null");
+  }
+};
+
+TEST_F(DataTablesTest, CatalogueIsInLoadOrder) {
+  const auto groups = DataTables::Catalogue();
+  ASSERT_EQ(groups.size(), 91u);
+  EXPECT_STREQ(groups.front().name, "AccumAttendEvent");
+  EXPECT_STREQ(groups.back().name, "WreckBox");
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (std::size_t i = 1; i < groups.size(); ++i) {
+    EXPECT_LT(lower(groups[i - 1].name), lower(groups[i].name)) << groups[i].name;
+  }
+}
+
+TEST_F(DataTablesTest, FullLoadWalksEveryGroupOnePerFrame) {
+  bar->SetValue(0.45f);
+  engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+  // The first group loads in the starting frame.
+  EXPECT_TRUE(dt.IsGroupLoaded(0));
+  EXPECT_FALSE(dt.IsGroupLoaded(1));
+  EXPECT_NEAR(bar->Value(), 0.45f + 0.2f / 91, 1e-6);
+  float last = bar->Value();
+  for (std::size_t k = 1; k < 91; ++k) {
+    test::RunFrames(engine, clock, 1, 1.0 / 30);
+    ASSERT_TRUE(dt.IsGroupLoaded(k)) << DataTables::Catalogue()[k].name;
+    if (k + 1 < 91) {
+      ASSERT_FALSE(dt.IsGroupLoaded(k + 1)) << DataTables::Catalogue()[k + 1].name;
+    }
+    EXPECT_GT(bar->Value(), last);
+    last = bar->Value();
+  }
+  EXPECT_EQ(bar->Value(), 0.65f);  // exactly, after WreckBox
+  EXPECT_TRUE(h.IsRunning());
+  EXPECT_FALSE(dt.bLoadAllDataTables);
+  test::RunFrames(engine, clock, 1, 1.0 / 30);
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_TRUE(dt.bLoadAllDataTables);
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
+  EXPECT_EQ(dt.FailureCount(), 0);
+  EXPECT_FALSE(LoggedFailure()) << logs.All();
+  EXPECT_FALSE(dt.ErrorDataTable()->GetError_Data.empty());
+
+  // Once complete, a second start ends at once and leaves the bar alone.
+  bar->SetValue(0.3f);
+  auto before = dt.GameConfigTable();
+  engine::RoutineHandle again = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_EQ(bar->Value(), 0.3f);
+  EXPECT_EQ(dt.GameConfigTable(), before);
+}
+
+TEST_F(DataTablesTest, BrokenSheetsEndWithAFailureButEveryListPresent) {
+  test::TempDir dir;
+  const fs::path root = dir.Path() / "3_AssetBundle";
+  fs::create_directories(root);
+  fs::copy(ShippedRoot() / "DATA_TABLE", root / "DATA_TABLE", fs::copy_options::recursive);
+  // One sheet without its end marker, one missing, one short row in a gathering sheet.
+  std::ofstream(root / "DATA_TABLE/ErrorData/GetError_Data.csv", std::ios::trunc)
+      << "NetworkGetErrorType,ErrorPopupActionType,int\n@,,\nnames,,\nNGET_Used,EPAT_None,6\n";
+  fs::remove(root / "DATA_TABLE/GDPR/GDPR_NationList.csv");
+  std::ofstream(root / "DATA_TABLE/Building/Build_Castle.csv", std::ios::trunc) << "a,b\n@\n";
+  UseResources(root);
+
+  RunFullLoad();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
+  EXPECT_EQ(dt.FailureCount(), 3);
+  for (std::size_t i = 0; i < 91; ++i) EXPECT_TRUE(dt.IsGroupLoaded(i)) << i;
+  EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/GDPR/GDPR_NationList")) << logs.All();
+  EXPECT_TRUE(logs.Contains("<color=red>DATA_TABLE/ErrorData/GetError_Data</color>\n"));
+  EXPECT_TRUE(logs.Contains("<color=red>DATA_TABLE/Building/Build_Castle</color>\n"));
+  // The failed lists read empty; the rest of their groups loaded.
+  auto errors = dt.ErrorDataTable();
+  EXPECT_TRUE(errors->GetError_Data.empty());
+  EXPECT_FALSE(errors->ContinentError_Data.empty());
+  EXPECT_FALSE(errors->WorldError_Data.empty());
+  EXPECT_TRUE(dt.GDPRTable()->GDPR_NationList.empty());
+
+  // A retry after mending the sheets completes.
+  UseResources(ShippedRoot());
+  RunFullLoad();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
+  EXPECT_TRUE(dt.bLoadAllDataTables);
+  EXPECT_FALSE(dt.GDPRTable()->GDPR_NationList.empty());
+}
+
+TEST_F(DataTablesTest, BuiltInLoadsFillOnlyTheirLists) {
+  struct Case {
+    std::function<void()> load;
+    const char* group;
+  };
+  const Case cases[] = {
+      {[this] { dt.LoadSupportLanguageAtResFolder(); }, "GameConfig"},
+      {[this] { dt.LoadWebSiteLinkDataAtResFolder(); }, "Language"},
+      {[this] { dt.LoadGDPRDataAtResFolder(); }, "GDPR"},
+      {[this] { dt.LoadErrorDataAtResFolder(); }, "ErrorData"},
+      {[this] { dt.LoadLoginDataAtResFolder(); }, "TitleMapping"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    dt.Reset();
+    c.load();
+    for (std::size_t i = 0; i < 91; ++i) {
+      EXPECT_EQ(dt.IsGroupLoaded(i), i == GroupIndex(c.group)) << DataTables::Catalogue()[i].name;
+    }
+  }
+  EXPECT_FALSE(LoggedFailure()) << logs.All();
+
+  dt.Reset();
+  dt.LoadSupportLanguageAtResFolder();
+  EXPECT_FALSE(dt.GameConfigTable()->SupportLanguage.empty());
+  dt.LoadWebSiteLinkDataAtResFolder();
+  auto language = dt.LanguageTable();  // the partial container: the property loads nothing more
+  EXPECT_FALSE(language->WebSiteLink_LanguageMapping.empty());
+  EXPECT_TRUE(language->WebSiteLink_Community.empty());
+  EXPECT_TRUE(language->Withdrawal_InputWord.empty());
+  dt.LoadErrorDataAtResFolder();
+  auto errors = dt.ErrorDataTable();
+  EXPECT_FALSE(errors->ContinentError_Data.empty());
+  EXPECT_FALSE(errors->WorldError_Data.empty());
+  EXPECT_TRUE(errors->GetError_Data.empty());
+  dt.LoadLoginDataAtResFolder();
+  EXPECT_FALSE(dt.TitleMappingTable()->TitleImage_Mapping_System.empty());
+  EXPECT_FALSE(dt.TitleMappingTable()->TitleImage_Mapping_ROC.empty());
+}
+
+// The bundle's copy of every sheet, with a title mapping of its own.
+std::vector<std::pair<std::string, std::string>> BundleSheets() {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& e : fs::recursive_directory_iterator(ShippedRoot() / "DATA_TABLE")) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = e.path().filename().string();
+    if (name == "TitleImage_Mapping_System.csv") {
+      entries.emplace_back(name, "SystemLanguage,string\n@,\nn,n\nEnglish,Title_Bundle\n@,\n");
+    } else {
+      entries.emplace_back(name, ReadFile(e.path()));
+    }
+  }
+  return entries;
+}
+
+TEST_F(DataTablesTest, LoginScreenBringsBackTheBuiltInTitleMapping) {
+  dt.LoadErrorDataAtResFolder();
+  core::AssetManager* am = core::AssetManager::instance();
+  am->AssetListLoad(
+      "Type,Name,Hash\n@,,\nskip,,\nDATA_TABLE,tables,00000000000000000000000000000001\n@,,\n");
+  ASSERT_EQ(am->AssetInfoList.size(), 1u);
+  am->AssetInfoList[0].assetBundle =
+      engine::AssetBundle::OpenFromMemory("tables", test::MakeZip(BundleSheets()));
+  ASSERT_TRUE(am->AssetInfoList[0].assetBundle);
+
+  RunFullLoad();
+  ASSERT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded) << logs.All();
+  auto fromBundle = dt.TitleMappingTable();
+  ASSERT_EQ(fromBundle->TitleImage_Mapping_System.size(), 1u);
+  EXPECT_EQ(fromBundle->TitleImage_Mapping_System[0].TitlePrefebGroup, "Title_Bundle");
+  auto errors = dt.ErrorDataTable();
+
+  dt.LoadLoginDataAtResFolder();
+  auto builtIn = dt.TitleMappingTable();
+  EXPECT_NE(builtIn, fromBundle);
+  EXPECT_GT(builtIn->TitleImage_Mapping_System.size(), 1u);
+  EXPECT_EQ(fromBundle->TitleImage_Mapping_System.size(), 1u);  // the old one is intact
+  // The error data stays the complete group of the full load.
+  EXPECT_EQ(dt.ErrorDataTable(), errors);
+  EXPECT_FALSE(errors->GetError_Data.empty());
+  EXPECT_TRUE(dt.bLoadAllDataTables);
+}
+
+TEST_F(DataTablesTest, PropertyLoadsOnFirstUseFromTheBuiltInFallback) {
+  auto first = dt.repeatperiodTable();  // folder "repeatperiod", sheets "RepeatPeriod_*"
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(dt.repeatperiodTable(), first);
+  EXPECT_EQ(dt.FailureCount(), 0);
+  auto config = dt.GameConfigTable();
+  ASSERT_FALSE(config->SupportLanguage.empty());
+  EXPECT_EQ(config->SupportLanguage[0].SystemLanguageType, nDataTables::SystemLanguageType::SLT_US);
+
+  // The full load replaces the container; a holder of the old one keeps its rows.
+  RunFullLoad();
+  EXPECT_NE(dt.GameConfigTable(), config);
+  EXPECT_FALSE(config->SupportLanguage.empty());
+}
+
+TEST_F(DataTablesTest, PropertyOfAMissingSheetGivesAnEmptyList) {
+  test::TempDir dir;
+  fs::create_directories(dir.Path() / "3_AssetBundle/DATA_TABLE");
+  UseResources(dir.Path() / "3_AssetBundle");
+  auto gdpr = dt.GDPRTable();
+  ASSERT_NE(gdpr, nullptr);
+  EXPECT_TRUE(gdpr->GDPR_NationList.empty());
+  EXPECT_EQ(dt.FailureCount(), 1);
+  EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/GDPR/GDPR_NationList"));
+}
+
+}  // namespace
