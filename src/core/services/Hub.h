@@ -1,6 +1,8 @@
 // What core needs of the request hub (GameRoutine): its observer list.
 #pragma once
 
+#include <string>
+
 namespace core {
 class GameNotification;
 }
@@ -16,6 +18,20 @@ class Hub {
   // The hub singleton's initialised flag; asking never creates the hub, so views destroyed
   // during shutdown leave the list alone.
   virtual bool IsInitialized() const = 0;
+
+  // What the UI manager asks of the hub (no-ops until the hub provides them).
+  // Stops every frame-stepped routine of the hub (a restart).
+  virtual void StopAllCoroutin() {}
+  // Clears the player's state before the client returns to the login screen.
+  virtual void ClearForRestart() {}
+  // Sends an install-attribution event ("EnterTown", "OpenPackagePopup" with its popup type).
+  virtual void SendAttributionLog(const std::string& eventName, int value) {
+    (void)eventName;
+    (void)value;
+  }
+  // A full-screen popup opened over the field, or the last one closed.
+  virtual void NotifyOnExistFullPopupInField() {}
+  virtual void NotifyOnNotExistFullPopupInField() {}
 };
 
 }  // namespace core::services
