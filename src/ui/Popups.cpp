@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 
@@ -16,6 +17,13 @@ std::string LocalText(std::string_view sheet, int key) {
 }
 
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
+
+// The field view's tile camera, when the field is showing.
+ZoomCamera* FieldZoom() {
+  UIManager* m = Manager();
+  if (!m || m->GetCurGameState() != GameState::Field || !m->GetFieldObject()) return nullptr;
+  return m->GetFieldObject()->GetComponentInChildren<ZoomCamera>(true);
+}
 
 }  // namespace
 
@@ -207,7 +215,8 @@ void ConnectIndicatorPopup::Start() {
 
 void CloudPopup::PlayOn(std::function<engine::Routine()> cb, core::voidDelegate end,
                         bool dropPending) {
-  // The camera zoom-out of the view being left belongs to the town and field views.
+  // The town camera's zoom-out belongs to the town view when it lands.
+  if (ZoomCamera* z = FieldZoom()) z->Zoom(FieldZoomTownToField, FieldInDuraion);
   bool running = cloudAnimation.IsRunning();
   core::voidDelegate pending = running && !dropPending ? endCallBack : nullptr;
   callBack = std::move(cb);
@@ -249,6 +258,7 @@ engine::Routine CloudPopup::Transition(CloudPopup* self) {
   }
   co_await engine::NextFrame{};
   self->playingClip = 1;
+  if (ZoomCamera* z = FieldZoom()) z->Zoom(self->FieldZoomFieldToTown, self->FieldOutDuraion);
   co_await engine::WaitSeconds{0.7};
   guard.done = true;
   core::voidDelegate end = std::move(self->endCallBack);
