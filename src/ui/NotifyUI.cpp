@@ -9,6 +9,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/DelayedCall.h"
+#include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
@@ -312,6 +313,9 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       SetTextSlot(slot, label,
                   LocalFormat(kSheet, n.value >= 1 ? 1 : 2, N0(n.oriExpAndPowerValue),
                               N0(n.value < 0 ? -n.value : n.value)));
+      if (n.value > 0)
+        EffectManager::instance()->Play(
+            nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup, GetNotifyObj(slot));
       break;
     }
     case E::Experience:

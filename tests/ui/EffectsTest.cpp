@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DisplayEffectTable.h"
+#include "ui/Animations.h"
+#include "ui/EffectManager.h"
+#include "ui/Timers.h"
+#include "widgets/ViewTemplate.h"
+
+namespace ui {
+namespace {
+
+using nDataTables::DisplayEffect;
+
+class EffectsTest : public testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    datatables::DataTables::instance().Reset();
+    auto table = datatables::DataTables::instance().DisplayEffectTable();
+    nDataTables::cDisplayEffectMapping row;
+    row.PrefabRoute = "Effect\\\\Common";
+    row.PrefabName = "PowerUp";
+    row.DisplayEffect = DisplayEffect::DE_effect_combatpower_up_notipopup;
+    table->DisplayEffectMapping.push_back(row);
+    widgets::ViewTemplates::SetLoader([this](std::string_view path) -> std::optional<std::string> {
+      loaded_.emplace_back(path);
+      if (path == "Effect/Common/PowerUp") return R"({"name": "PowerUp"})";
+      return std::nullopt;
+    });
+  }
+  void TearDown() override {
+    widgets::ViewTemplates::SetLoader(nullptr);
+    widgets::ViewTemplates::ClearCache();
+    datatables::DataTables::instance().Reset();
+    UITest::TearDown();
+  }
+  std::vector<std::string> loaded_;
+};
+
+TEST_F(EffectsTest, EffectCopiesShowAfterTheirStartDelay) {
+  auto* fx = EffectManager::instance();
+  engine::Object* parent = root_->CreateChild("Slot");
+  engine::Object* now = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent);
+  ASSERT_NE(now, nullptr);
+  EXPECT_TRUE(now->ActiveSelf());
+  EXPECT_EQ(now->Parent(), parent);
+  EXPECT_EQ(now->Name(), "PowerUp");
+  engine::Object* later = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent, 0.5f);
+  EXPECT_FALSE(later->ActiveSelf());
+  EXPECT_EQ(later->Parent(), parent);
+  Frames(16);
+  EXPECT_TRUE(later->ActiveSelf());
+  EXPECT_EQ(loaded_.size(), 1u);  // the template is loaded once
+
+  // No mapping row: nothing, and no callback.
+  bool called = false;
+  EXPECT_EQ(fx->Play(DisplayEffect::DE_None, parent, 0.f, 0.f, [&] { called = true; }), nullptr);
+  Frames(2);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(EffectsTest, AnObjectIsShownForItsTimeAndCalledBack) {
+  engine::Object* o = root_->CreateChild("Glow");
+  o->SetActive(false);
+  int calls = 0;
+  EffectManager::instance()->Play(o, 0.f, [&] { ++calls; });
+  EXPECT_FALSE(o->ActiveSelf());
+  Frames(1);
+  EXPECT_TRUE(o->ActiveSelf());
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_FALSE(o->ActiveSelf());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EffectsTest, DestroyTimersEndTheirObjectInEveryCase) {
+  int calls = 0;
+  engine::Object* a = root_->CreateChild("A");
+  auto* ta = a->AddComponent<DestroyTimer>();
+  ta->SetOnTime(1);
+  ta->SetOnDestory([&] { ++calls; });
+  auto wa = a->Weak();
+  Frames(31);
+  EXPECT_FALSE(wa.Get());
+  EXPECT_EQ(calls, 1);
+
+  engine::Object* b = root_->CreateChild("B");
+  b->AddComponent<DestroyTimer>()->SetOnDestory([&] { ++calls; });
+  auto wb = b->Weak();
+  Frames(1);
+  b->SetActive(false);  // hidden: gone, without the callback
+  Frames(40);
+  EXPECT_FALSE(wb.Get());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EffectsTest, ActiveAndAutoActiveTimers) {
+  engine::Object* o = root_->CreateChild("Banner");
+  auto* t = o->AddComponent<ActiveTimer>();
+  int first = 0, second = 0;
+  t->StartTimer(1, [&] { ++first; });
+  Frames(15);
+  t->StartTimer(1, [&] { ++second; });
+  Frames(20);
+  EXPECT_TRUE(o->ActiveSelf());
+  Frames(11);
+  EXPECT_FALSE(o->ActiveSelf());
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  engine::Object* h = root_->CreateChild("Hint");
+  h->SetActive(false);
+  h->AddComponent<AutoActive>()->fDisableTime = 1;
+  h->SetActive(true);
+  Frames(20);
+  h->SetActive(false);
+  h->SetActive(true);  // waits the full time again
+  Frames(20);
+  EXPECT_TRUE(h->ActiveSelf());
+  Frames(11);
+  EXPECT_FALSE(h->ActiveSelf());
+}
+
+class AnimationTest : public testing::UITest {
+ protected:
+  UnitAnimation* MakeUnit() {
+    engine::Object* model = root_->CreateChild("Unit");
+    auto* clips = model->AddComponent<engine::Animation>();
+    for (const char* n : {"walk", "attack", "idle", "run", "die", "runattack"})
+      clips->AddClip(std::make_shared<engine::AnimationClip>(n, 1.0f));
+    model->CreateChild("Effects")->AddComponent<EffectController>();
+    return model->AddComponent<UnitAnimation>();
+  }
+};
+
+TEST_F(AnimationTest, UnitKindsPlayTheirClipsAndEffects) {
+  UnitAnimation* u = MakeUnit();
+  engine::Object* shortFx = root_->CreateChild("ShortFx");
+  engine::Object* longFx = root_->CreateChild("LongFx");
+  u->shortAtkEffect = shortFx;
+  u->longAtkEffect = longFx;
+  EffectController* fx = u->effectController();
+  ASSERT_NE(fx, nullptr);
+  u->PlayUnitAnimation(UnitAnimationType::ShortAttack);
+  EXPECT_EQ(u->curAnimationName, "attack");
+  EXPECT_EQ(fx->EffectObj, shortFx);
+  u->PlayUnitAnimation(UnitAnimationType::LongAttack);
+  EXPECT_EQ(u->curAnimationName, "attack");
+  EXPECT_EQ(fx->EffectObj, longFx);
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::LongAttack);
+  u->PlayUnitAnimation(UnitAnimationType::None);
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::None);
+  EXPECT_EQ(u->curAnimationName, "attack");
+
+  u->smokeEffect = root_->CreateChild("Smoke");
+  u->SetSmokeEffect();
+  u->PlayUnitAnimation(UnitAnimationType::Run);
+  auto smoke = fx->addEffect;
+  EXPECT_TRUE(smoke.Get());
+  fx->addEffect = {};
+  u->PlayUnitAnimation(UnitAnimationType::RunAttack);
+  EXPECT_FALSE(fx->addEffect.Get());  // once per SetSmokeEffect
+  u->size = 3;
+  EXPECT_FLOAT_EQ(u->frontSize(), 1.5f);
+}
+
+TEST_F(AnimationTest, OncePlaysSkipCallbacksByIndexButNotByName) {
+  UnitAnimation* u = MakeUnit();
+  int calls = 0;
+  u->SetOnPlayCallBack([&](BaseAnimation&) { ++calls; });
+  u->BaseAnimation::PlayAnimationOnce(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(u->curAnimationName, "idle");
+  u->BaseAnimation::PlayAnimationOnce(std::string("run"));
+  EXPECT_EQ(calls, 1);
+  u->BaseAnimation::PlayAnimation(std::string("nope"));  // not there: clip 0
+  EXPECT_EQ(u->curAnimationName, "walk");
+
+  u->PlayAnimationOnce(UnitAnimationType::Attack, UnitAnimationType::Idle);
+  Frames(40);  // the attack ends, the follow-up starts
+  EXPECT_EQ(u->curAnimationName, "idle");
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Idle);
+}
+
+}  // namespace
+}  // namespace ui
