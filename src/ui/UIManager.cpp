@@ -14,8 +14,10 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "engine/Log.h"
+#include "ui/NotifyUI.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
+#include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
@@ -110,6 +112,11 @@ void UIManager::ViewTemplates_Register() {
   f.try_emplace(PopupType::ConnectIndicator,
                 [](engine::Object& o) { return o.AddComponent<ConnectIndicatorPopup>(); });
   f.try_emplace(PopupType::Cloud, [](engine::Object& o) { return o.AddComponent<CloudPopup>(); });
+  f.try_emplace(PopupType::Notify, [](engine::Object& o) { return o.AddComponent<NotifyUI>(); });
+  f.try_emplace(PopupType::UseGoldCoin,
+                [](engine::Object& o) { return o.AddComponent<UseGoldCoinUI>(); });
+  widgets::ViewTemplates::RegisterComponentType<NotifyUI>("NotifyUI");
+  widgets::ViewTemplates::RegisterComponentType<UseGoldCoinUI>("UseGoldCoinUI");
 }
 
 void UIManager::OnDestroy() {
