@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/SmallPopups.h"
 #include "ui/Sound.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
@@ -77,6 +78,8 @@ void StandardDepthPopup::SetBlock(bool value) {
 
 void UIManager::Init() {
   curScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
+  if (core::ApplicationData::bShowFps && !GetObject().GetComponent<FPSDisplay>())
+    GetObject().AddComponent<FPSDisplay>();
   ViewTemplates_Register();
   core::services::Set<core::services::NetworkPopups>(this);
   widgets::ScreenDump::SetPopupProvider([] {
@@ -115,6 +118,14 @@ void UIManager::ViewTemplates_Register() {
   f.try_emplace(PopupType::Notify, [](engine::Object& o) { return o.AddComponent<NotifyUI>(); });
   f.try_emplace(PopupType::UseGoldCoin,
                 [](engine::Object& o) { return o.AddComponent<UseGoldCoinUI>(); });
+  f.try_emplace(PopupType::BuyNeedResources,
+                [](engine::Object& o) { return o.AddComponent<BuyNeedResUI>(); });
+  f.try_emplace(PopupType::ForceMovedTown,
+                [](engine::Object& o) { return o.AddComponent<ForceMovedTownUI>(); });
+  widgets::ViewTemplates::RegisterComponentType<BuyNeedResUI>("BuyNeedResUI");
+  widgets::ViewTemplates::RegisterComponentType<ForceMovedTownUI>("ForceMovedTownUI");
+  widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
+  widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
   widgets::ViewTemplates::RegisterComponentType<NotifyUI>("NotifyUI");
   widgets::ViewTemplates::RegisterComponentType<UseGoldCoinUI>("UseGoldCoinUI");
 }
