@@ -200,23 +200,6 @@ bool UIWrapContentExt::CacheScrollView() {
   return true;
 }
 
-void UIWrapContentExt::SortBasedOnScrollMovement() {
-  if (!CacheScrollView()) return;
-  mChildren.clear();
-  for (Object* c : GetObject().Children())
-    if (!hideInactive || c->ActiveInHierarchy()) mChildren.push_back(c);
-  if (mHorizontal) {
-    std::stable_sort(mChildren.begin(), mChildren.end(), [](Object* a, Object* b) {
-      return a->LocalPosition().x < b->LocalPosition().x;
-    });
-  } else {
-    std::stable_sort(mChildren.begin(), mChildren.end(), [](Object* a, Object* b) {
-      return a->LocalPosition().y > b->LocalPosition().y;
-    });
-  }
-  ResetChildPositions();
-}
-
 void UIWrapContentExt::MoveContent(float d) {
   if (!mPanel) return;
   Object& p = mPanel->GetObject();

@@ -72,10 +72,10 @@ class UIGridExt : public widgets::UIGrid {
   void ResetPosition(const std::vector<engine::Object*>& list) override;
 };
 
-// A wrap-content list for custom scroll directions that code can move and reset (reels).
+// A wrap-content list for custom scroll directions that code can move and reset (reels);
+// the list's own collection step serves, with the direction found here.
 class UIWrapContentExt : public widgets::UIWrapContent {
  public:
-  void SortBasedOnScrollMovement() override;
   void MoveContent(float _moveSize);
   void MoveContentReset();
   bool Horizontal() const { return mHorizontal; }

@@ -11,6 +11,7 @@
 #include "engine/DelayedCall.h"
 #include "ui/EffectManager.h"
 #include "ui/Sound.h"
+#include "ui/UIText.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
 
@@ -23,22 +24,6 @@ CLIENT_ENUM_DEFINE(NoticeType, UI_ENUM_NoticeType)
 namespace {
 
 constexpr const char* kSheet = "String_Explain_NotiPopUp";
-
-std::string Local(std::string_view sheet, int key) {
-  auto* loc = core::services::Get<core::services::Localization>();
-  return loc ? loc->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
-}
-
-// A text that does not fit its arguments shows as the formatter's error text.
-template <class... A>
-std::string LocalFormat(std::string_view sheet, int key, const A&... args) {
-  std::string pattern = Local(sheet, key);
-  try {
-    return base::Format(pattern, args...);
-  } catch (const base::FormatError&) {
-    return "ERR:FormatException";
-  }
-}
 
 std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 

@@ -1,5 +1,7 @@
 #include "ui/Popups.h"
 
+#include "ui/UIText.h"
+
 #include "core/Debug.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
@@ -10,11 +12,6 @@
 namespace ui {
 
 namespace {
-
-std::string LocalText(std::string_view sheet, int key) {
-  auto* loc = core::services::Get<core::services::Localization>();
-  return loc ? loc->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
-}
 
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
 

@@ -4,6 +4,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Layout.h"
 #include "widgets/Sprite.h"
@@ -11,10 +12,6 @@
 namespace ui {
 
 namespace {
-std::string Local(std::string_view sheet, int key) {
-  auto* loc = core::services::Get<core::services::Localization>();
-  return loc ? loc->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
-}
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
 }  // namespace
 
@@ -35,13 +32,13 @@ std::vector<BuyNeedResUI::Need> BuyNeedResUI::GetScarceResourceList(
 
 void BuyNeedResUI::SetData(const std::vector<Need>& needResList, const std::string& explain,
                            core::voidDelegate ok) {
-  SetData(needResList, explain, Local("String_UI_BuyNeedResources", 50002), std::move(ok));
+  SetData(needResList, explain, LocalText("String_UI_BuyNeedResources", 50002), std::move(ok));
 }
 
 void BuyNeedResUI::SetData(const std::vector<Need>& needResList, const std::string& explain,
                            nDataTables::BuyGoldActionType reason, core::voidDelegate ok) {
   buyGoldActionType = reason;
-  SetData(needResList, explain, Local("String_UI_BuyNeedResources", 50002), std::move(ok));
+  SetData(needResList, explain, LocalText("String_UI_BuyNeedResources", 50002), std::move(ok));
 }
 
 void BuyNeedResUI::SetData(const std::vector<Need>& needResList, const std::string& explain,
@@ -106,11 +103,11 @@ void ForceMovedTownUI::Awake() {
 
 void ForceMovedTownUI::SetInfo(nDataTables::ForceMoveTownType type) {
   using F = nDataTables::ForceMoveTownType;
-  titleLabel->SetText(Local("String_UI_OK", 30002));
-  explainLable->SetText(type == F::FMTT_LongLogOutUserCastle ? Local("String_UI_OK", 30001)
-                        : type == F::FMTT_BurnCastle         ? Local("String_UI_OK", 30000)
+  titleLabel->SetText(LocalText("String_UI_OK", 30002));
+  explainLable->SetText(type == F::FMTT_LongLogOutUserCastle ? LocalText("String_UI_OK", 30001)
+                        : type == F::FMTT_BurnCastle         ? LocalText("String_UI_OK", 30000)
                                                              : std::string());
-  buttonLabel->SetText(Local("String_UI_OK", 40001));
+  buttonLabel->SetText(LocalText("String_UI_OK", 40001));
 }
 
 void ForceMovedTownUI::SetQueuedArgs(const std::vector<std::any>& args) {

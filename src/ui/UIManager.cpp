@@ -18,6 +18,7 @@
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
+#include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -43,11 +44,6 @@ void EnsureLayer(engine::Object& o) {
   if (!o.GetComponent<widgets::UIPanel>()) o.AddComponent<widgets::UIPanel>();
   if (o.GetComponentsInChildren<widgets::UICamera>(true).empty())
     o.AddComponent<widgets::UICamera>();
-}
-
-std::string LocalText(std::string_view sheet, int key) {
-  auto* loc = core::services::Get<core::services::Localization>();
-  return loc ? loc->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
 }
 
 constexpr int kFTGT_ViewField = 1;
@@ -97,37 +93,32 @@ void UIManager::Init() {
   });
 }
 
+namespace {
+// A popup type's controller, and its name for view templates that carry it.
+template <class T>
+void Controller(std::map<PopupType, UIManager::ControllerFactory>& f, PopupType type,
+                const char* name) {
+  f.try_emplace(type, [](engine::Object& o) -> PopupController* { return o.AddComponent<T>(); });
+  widgets::ViewTemplates::RegisterComponentType<T>(name);
+}
+}  // namespace
+
 void UIManager::ViewTemplates_Register() {
-  widgets::ViewTemplates::RegisterComponentType<OKPopup>("OKPopup");
-  widgets::ViewTemplates::RegisterComponentType<NetworkErrorPopup>("NetworkErrorPopup");
-  widgets::ViewTemplates::RegisterComponentType<SDKErrorPopup>("SDKErrorPopup");
-  widgets::ViewTemplates::RegisterComponentType<ConnectIndicatorPopup>("ConnectIndicatorPopup");
-  widgets::ViewTemplates::RegisterComponentType<CloudPopup>("CloudPopup");
+  auto& f = ControllerFactoriesRef();
+  Controller<OKPopup>(f, PopupType::OK, "OKPopup");
+  Controller<OKPopup>(f, PopupType::OKCancel, "OKPopup");
+  Controller<NetworkErrorPopup>(f, PopupType::NetworkError, "NetworkErrorPopup");
+  Controller<SDKErrorPopup>(f, PopupType::SdkError, "SDKErrorPopup");
+  Controller<ConnectIndicatorPopup>(f, PopupType::ConnectIndicator, "ConnectIndicatorPopup");
+  Controller<CloudPopup>(f, PopupType::Cloud, "CloudPopup");
+  Controller<NotifyUI>(f, PopupType::Notify, "NotifyUI");
+  Controller<UseGoldCoinUI>(f, PopupType::UseGoldCoin, "UseGoldCoinUI");
+  Controller<BuyNeedResUI>(f, PopupType::BuyNeedResources, "BuyNeedResUI");
+  Controller<ForceMovedTownUI>(f, PopupType::ForceMovedTown, "ForceMovedTownUI");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
-  auto& f = ControllerFactoriesRef();
-  f.try_emplace(PopupType::OK, [](engine::Object& o) { return o.AddComponent<OKPopup>(); });
-  f.try_emplace(PopupType::OKCancel, [](engine::Object& o) { return o.AddComponent<OKPopup>(); });
-  f.try_emplace(PopupType::NetworkError,
-                [](engine::Object& o) { return o.AddComponent<NetworkErrorPopup>(); });
-  f.try_emplace(PopupType::SdkError,
-                [](engine::Object& o) { return o.AddComponent<SDKErrorPopup>(); });
-  f.try_emplace(PopupType::ConnectIndicator,
-                [](engine::Object& o) { return o.AddComponent<ConnectIndicatorPopup>(); });
-  f.try_emplace(PopupType::Cloud, [](engine::Object& o) { return o.AddComponent<CloudPopup>(); });
-  f.try_emplace(PopupType::Notify, [](engine::Object& o) { return o.AddComponent<NotifyUI>(); });
-  f.try_emplace(PopupType::UseGoldCoin,
-                [](engine::Object& o) { return o.AddComponent<UseGoldCoinUI>(); });
-  f.try_emplace(PopupType::BuyNeedResources,
-                [](engine::Object& o) { return o.AddComponent<BuyNeedResUI>(); });
-  f.try_emplace(PopupType::ForceMovedTown,
-                [](engine::Object& o) { return o.AddComponent<ForceMovedTownUI>(); });
-  widgets::ViewTemplates::RegisterComponentType<BuyNeedResUI>("BuyNeedResUI");
-  widgets::ViewTemplates::RegisterComponentType<ForceMovedTownUI>("ForceMovedTownUI");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
   widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
-  widgets::ViewTemplates::RegisterComponentType<NotifyUI>("NotifyUI");
-  widgets::ViewTemplates::RegisterComponentType<UseGoldCoinUI>("UseGoldCoinUI");
 }
 
 void UIManager::OnDestroy() {

@@ -16,6 +16,7 @@
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "ui/UIText.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
@@ -85,9 +86,19 @@ std::optional<int64_t> WaitArgAsInt(const std::vector<std::any>& args, std::size
   return std::nullopt;
 }
 
+// The kinds the queued opener opens.
+bool IsQueuedPopupKind(PopupType type) {
+  static constexpr PopupType kQueued[] = {
+      PopupType::ForceMovedTown,   PopupType::VIPLevelUp,      PopupType::ContinuousReward,
+      PopupType::FirstKillMonster, PopupType::AllianceBenefit, PopupType::LimitedPackage,
+      PopupType::LordLevelUp,      PopupType::CastleLevelUp,   PopupType::Tutorial,
+      PopupType::GreatManNotify,   PopupType::ReplacePeriod,   PopupType::AttendanceEvent};
+  return std::find(std::begin(kQueued), std::end(kQueued), type) != std::end(kQueued);
+}
+
 bool SameWaitRequest(PopupType type, const std::vector<std::any>& args,
                      const UIManager::PopupWaitInfo& w) {
-  if (w.popupType != type) return false;
+  if (w.popupType != type || !IsQueuedPopupKind(type)) return false;
   switch (type) {
     case PopupType::LordLevelUp:
     case PopupType::CastleLevelUp:
@@ -96,37 +107,8 @@ bool SameWaitRequest(PopupType type, const std::vector<std::any>& args,
     case PopupType::GreatManNotify:
       return WaitArgAsInt(args, 0) == WaitArgAsInt(w.paramArray, 0) &&
              WaitArgAsInt(args, 1) == WaitArgAsInt(w.paramArray, 1);
-    case PopupType::ForceMovedTown:
-    case PopupType::VIPLevelUp:
-    case PopupType::ContinuousReward:
-    case PopupType::FirstKillMonster:
-    case PopupType::AllianceBenefit:
-    case PopupType::LimitedPackage:
-    case PopupType::ReplacePeriod:
-    case PopupType::AttendanceEvent:
-      return true;
     default:
-      return false;
-  }
-}
-
-bool IsQueuedPopupKind(PopupType type) {
-  switch (type) {
-    case PopupType::ForceMovedTown:
-    case PopupType::VIPLevelUp:
-    case PopupType::ContinuousReward:
-    case PopupType::FirstKillMonster:
-    case PopupType::AllianceBenefit:
-    case PopupType::LimitedPackage:
-    case PopupType::LordLevelUp:
-    case PopupType::CastleLevelUp:
-    case PopupType::Tutorial:
-    case PopupType::GreatManNotify:
-    case PopupType::ReplacePeriod:
-    case PopupType::AttendanceEvent:
       return true;
-    default:
-      return false;
   }
 }
 
@@ -563,10 +545,8 @@ void UIManager::HandleBackKey() {
   switch (curGameState) {
     case GameState::MyTown:
       if (auto* ok = MakePopup<OKPopup>(PopupType::OK)) {
-        auto* loc = core::services::Get<core::services::Localization>();
         engine::Engine* e = &GetEngine();
-        ok->SetPopup(loc ? loc->Get("String_UI_OK", 100016) : "String_UI_OK:100016",
-                     [e] { e->Quit(); });
+        ok->SetPopup(LocalText("String_UI_OK", 100016), [e] { e->Quit(); });
       }
       break;
     case GameState::Field:

@@ -6,27 +6,13 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
+#include "ui/UIText.h"
 
 namespace ui {
 
 namespace {
 
 constexpr const char* kSheet = "String_UI_UseGoldCoin";
-
-std::string Local(std::string_view sheet, int key) {
-  auto* loc = core::services::Get<core::services::Localization>();
-  return loc ? loc->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
-}
-
-template <class... A>
-std::string LocalFormat(int key, const A&... args) {
-  std::string pattern = Local(kSheet, key);
-  try {
-    return base::Format(pattern, args...);
-  } catch (const base::FormatError&) {
-    return "ERR:FormatException";
-  }
-}
 
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
 
@@ -117,12 +103,13 @@ void UseGoldCoinUI::SetTimer(eTimerType type, int32_t pos) {
 
 void UseGoldCoinUI::SetData(const std::string& explain, int64_t price, core::voidDelegate ok,
                             core::voidDelegate close) {
-  Fill(Local(kSheet, 50006), explain, Local(kSheet, 50007), price, std::move(ok), std::move(close));
+  Fill(LocalText(kSheet, 50006), explain, LocalText(kSheet, 50007), price, std::move(ok),
+       std::move(close));
 }
 
 void UseGoldCoinUI::SetData(const std::string& explain, const std::string& btnStr, int64_t price,
                             core::voidDelegate ok, core::voidDelegate close) {
-  Fill(Local(kSheet, 50006), explain, btnStr, price, std::move(ok), std::move(close));
+  Fill(LocalText(kSheet, 50006), explain, btnStr, price, std::move(ok), std::move(close));
 }
 
 void UseGoldCoinUI::SetData(const std::string& title, const std::string& explain,
@@ -142,7 +129,8 @@ void UseGoldCoinUI::SetData(eTimerType type, int32_t pos, core::voidDelegate ok,
 
 void UseGoldCoinUI::SetData(int64_t price, eTimerType type, int32_t pos, core::voidDelegate ok,
                             core::voidDelegate close) {
-  Fill(Local(kSheet, 50008), "", Local(kSheet, 50009), price, std::move(ok), std::move(close));
+  Fill(LocalText(kSheet, 50008), "", LocalText(kSheet, 50009), price, std::move(ok),
+       std::move(close));
   SetTimer(type, pos);
 }
 
@@ -178,7 +166,8 @@ void UseGoldCoinUI::OnUpdateHammerTimer(int32_t buildingPos, int64_t remain) {
   int64_t freeSec = rules().freeBuildSecTime();
   int64_t freeNs = freeSec * 1'000'000'000;
   int key = TimerType == eTimerType::BuildBuilding ? 50010 : 50011;
-  ExplainLabel->SetText(LocalFormat(key, rules().timeText(remain), rules().timeText(freeNs)));
+  ExplainLabel->SetText(
+      LocalFormat(kSheet, key, rules().timeText(remain), rules().timeText(freeNs)));
   ShowPrice(rules().exchangeNanoSecToGoldCoin(remain - freeNs));
   // Now free of charge: nothing left to pay for.
   if (remain < freeNs) OnClickBackButton();
@@ -201,7 +190,7 @@ void UseGoldCoinUI::OnFinishUnitTrainingTimer(int32_t buildingPos, int64_t endTi
 
 void UseGoldCoinUI::OnRemainOf(eTimerType kind, int key, int64_t remain) {
   if (TimerType != kind) return;
-  ExplainLabel->SetText(LocalFormat(key, rules().timeText(remain)));
+  ExplainLabel->SetText(LocalFormat(kSheet, key, rules().timeText(remain)));
   ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
 }
 
