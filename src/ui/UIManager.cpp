@@ -14,6 +14,7 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "engine/Log.h"
+#include "ui/GatheringItemIconEffect.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
@@ -115,6 +116,8 @@ void UIManager::ViewTemplates_Register() {
   Controller<UseGoldCoinUI>(f, PopupType::UseGoldCoin, "UseGoldCoinUI");
   Controller<BuyNeedResUI>(f, PopupType::BuyNeedResources, "BuyNeedResUI");
   Controller<ForceMovedTownUI>(f, PopupType::ForceMovedTown, "ForceMovedTownUI");
+  Controller<GatheringItemIconEffectUI>(f, PopupType::GatheringItemIconEff,
+                                        "GatheringItemIconEffectUI");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");

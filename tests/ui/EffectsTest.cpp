@@ -5,6 +5,7 @@
 #include "tables/groups/DisplayEffectTable.h"
 #include "ui/Animations.h"
 #include "ui/EffectManager.h"
+#include "ui/GatheringItemIconEffect.h"
 #include "ui/Timers.h"
 #include "widgets/ViewTemplate.h"
 
@@ -182,6 +183,44 @@ TEST_F(AnimationTest, OncePlaysSkipCallbacksByIndexButNotByName) {
   Frames(40);  // the attack ends, the follow-up starts
   EXPECT_EQ(u->curAnimationName, "idle");
   EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Idle);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class GatheringTest : public testing::UITest {};
+
+TEST_F(GatheringTest, IconsGatherInACentredGridAndThePopupClosesItself) {
+  engine::Object* bag = root_->CreateChild("Bag");
+  bag->SetLocalPosition({500, -300, 0});
+  auto* fx = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
+  std::vector<GatheredItem> items(10, GatheredItem{7, 2});
+  fx->SetData(items, bag);
+  EXPECT_EQ(fx->maxPerLine, 4);
+  ASSERT_EQ(fx->GatheringItemList.size(), 10u);
+  GatheringItemIcon* first = fx->GatheringItemList[0];
+  GatheringItemIcon* tenth = fx->GatheringItemList[9];
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->delay, 0.05f);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->delay, 0.5f);
+  // Rows of 4, 4 and 2, centred on the target: columns 0..3, rows 0..2.
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->to.x, -195);
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->to.y, 130);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.x, -65);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.y, -130);
+  EXPECT_NE(Dump().find("GatheringItemIcon/Count UILabel"), std::string::npos);
+
+  Frames(static_cast<int>(fx->closingTime * 30) - 2);
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+  EXPECT_FLOAT_EQ(first->MoveToTargetTwPos->to.x, bag->Position().x);
+  Frames(4);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+
+  auto* nine = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
+  nine->SetData(std::vector<GatheredItem>(9), bag);
+  EXPECT_EQ(nine->maxPerLine, 3);
 }
 
 }  // namespace
