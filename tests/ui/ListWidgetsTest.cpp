@@ -4,6 +4,7 @@
 
 #include "UITestSupport.h"
 #include "ui/ListWidgets.h"
+#include "ui/ValueTweens.h"
 #include "widgets/Controls.h"
 
 namespace ui {
@@ -151,6 +152,47 @@ TEST_F(ListWidgetsTest, TheThumbFollowsTheBarsValue) {
   ProgressUI progress;
   ListGroup group;
   EXPECT_EQ(group.Add(), nullptr);
+}
+
+class ValueComponentsTest : public ListWidgetsTest {};
+
+TEST_F(ValueComponentsTest, SpriteAndFillAndGreyFollowTheirValues) {
+  engine::Object* o = root_->CreateChild("Button");
+  auto* sprite = o->AddComponent<widgets::UISprite>();
+  auto* tex = o->AddComponent<widgets::UITexture>();
+  TweenUISprite::Begin(*o, 0.5f, "btn_off", "btn_on");
+  Frames(5);
+  EXPECT_EQ(sprite->SpriteName(), "btn_off");
+  Frames(15);
+  EXPECT_EQ(sprite->SpriteName(), "btn_on");
+
+  auto* fill = o->AddComponent<FillAmountController>();
+  fill->fillAmount = 0.25f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(sprite->FillAmount(), 0.25f);
+
+  TweenGrayScale::Begin(*o, 0, 1);
+  EXPECT_TRUE(tex->grey);
+  TweenGrayScale::Begin(*o, 0, 0);
+  EXPECT_FALSE(tex->grey);
+}
+
+TEST_F(ValueComponentsTest, AStretchedListSpansItsNamedTargets) {
+  engine::Object* a = Box(root_, "LeftEdge", 100, 100);
+  a->SetLocalPosition({-500, 0, 0});
+  engine::Object* b = Box(root_, "LeftEdge", 100, 100);  // found last: it wins
+  b->SetLocalPosition({-300, 0, 0});
+  engine::Object* r = Box(root_, "RightEdge", 100, 100);
+  r->SetLocalPosition({300, 0, 0});
+  engine::Object* list = Box(root_, "List", 10, 50);
+  auto* s = list->AddComponent<StretchedList>();
+  s->leftAnchorTargetObjName = "LeftEdge";
+  s->rightAnchorTargetObjName = "RightEdge";
+  s->intervalFromSide1 = 10;
+  s->intervalFromSide2 = 20;
+  s->Reposition();
+  // From -350 + 10 to 350 - 20.
+  EXPECT_EQ(list->GetComponent<widgets::UIWidget>()->Width(), 670);
 }
 
 }  // namespace
