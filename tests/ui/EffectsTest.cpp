@@ -6,6 +6,7 @@
 #include "ui/Animations.h"
 #include "ui/EffectManager.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/ObjectAnimations.h"
 #include "ui/Timers.h"
 #include "widgets/ViewTemplate.h"
 
@@ -221,6 +222,62 @@ TEST_F(GatheringTest, IconsGatherInACentredGridAndThePopupClosesItself) {
   auto* nine = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
   nine->SetData(std::vector<GatheredItem>(9), bag);
   EXPECT_EQ(nine->maxPerLine, 3);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class ObjectAnimationTest : public testing::UITest {
+ protected:
+  template <class T>
+  T* Model(std::initializer_list<const char*> clips, float length = 1.0f) {
+    engine::Object* o = root_->CreateChild("Model");
+    o->SetActive(false);
+    auto* a = o->AddComponent<engine::Animation>();
+    for (const char* n : clips) a->AddClip(std::make_shared<engine::AnimationClip>(n, length));
+    T* t = o->AddComponent<T>();
+    return t;
+  }
+};
+
+TEST_F(ObjectAnimationTest, AMonsterWithoutTheRotationClipFallsBackToTheFirst) {
+  auto* m = Model<MonsterAnimation>({"walk", "attack"});
+  m->rotationAnimationIndex = {2};
+  m->GetObject().SetActive(true);
+  EXPECT_EQ(m->curAnimationName, "walk");
+  // An attack played by others is not cut short by the rotation.
+  m->PlayAnimation(1);
+  m->rotationTime = 0.5f;
+  Frames(20);
+  EXPECT_EQ(m->curAnimationName, "attack");
+}
+
+TEST_F(ObjectAnimationTest, TheBallistaDoesNotRestartItsCurrentClipAndDrillsAlternate) {
+  auto* b = Model<PalaceBallistaAnimation>({"idle", "attack"});
+  b->GetObject().SetActive(true);
+  Frames(1);
+  b->PlayAnimation(PalaceBallistaAnimation::BallistaAnimationType::Attack);
+  Frames(10);
+  float t = b->curAnimation->CurrentTime();
+  b->PlayAnimation(PalaceBallistaAnimation::BallistaAnimationType::Attack);
+  EXPECT_FLOAT_EQ(b->curAnimation->CurrentTime(), t);
+  b->effectObject = root_->CreateChild("OneShot");
+  b->OnFinishAttack();
+  EXPECT_EQ(b->curAnimationName, "idle");
+  EXPECT_FALSE(b->effectObject->ActiveSelf());
+
+  auto* d = Model<DrillGroundAnimation>({"stand", "drill_a", "drill_b"});
+  d->IdleTime = 1;
+  d->GetObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(d->curAnimationName, "stand");
+  Frames(31);
+  EXPECT_NE(d->curAnimationName, "stand");
+  Frames(31);
+  EXPECT_EQ(d->curAnimationName, "stand");
 }
 
 }  // namespace
