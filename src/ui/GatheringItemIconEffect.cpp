@@ -115,4 +115,57 @@ void GatheringItemIconEffectUI::Destory() {
   if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(PopupType::GatheringItemIconEff);
 }
 
+void GatheringItemIconEffectUI2::SetData(const std::vector<GatheredItem>& items,
+                                         engine::Object* target) {
+  Sound::instance()->PlaySE("get_reward");
+  target_ = target ? target->Weak() : AniTarget->Weak();
+  for (const auto& item : items) {
+    auto* icon = widgets::CreateView<GatheringItemIcon>(GetEngine(), "", &grid->GetObject(),
+                                                        "GatheringItemIcon");
+    GatheringItemList.push_back(icon);
+    icon->SetData(item);
+  }
+  grid->Reposition();
+  Execute();
+}
+
+void GatheringItemIconEffectUI2::Execute() {
+  engine::Object* target = target_.Get();
+  engine::Vec3 aim = target ? target->LocalPosition() : engine::Vec3{0, 0, 0};
+  for (std::size_t i = 0; i < GatheringItemList.size(); ++i) {
+    GatheringItemIcon* icon = GatheringItemList[i];
+    engine::Vec3 p = icon->GetObject().LocalPosition();
+    float extra = static_cast<float>(i) * MoveToGridDelay;
+    icon->MoveToGridTwPos->from = {0, 0, 0};
+    icon->MoveToGridTwPos->to = p;
+    icon->MoveToGridTwPos->delay += extra;
+    icon->MoveToGridTwScale->delay += extra;
+    float b = std::max(icon->MoveToGridTwPos->delay, icon->MoveToGridTwScale->delay);
+    float m = std::max(icon->MoveToGridTwPos->duration, icon->MoveToGridTwScale->duration);
+    icon->MoveToTargetTwPos->from = p;
+    icon->MoveToTargetTwPos->to = aim;
+    icon->MoveToTargetTwPos->delay += b + m + 0.3f;
+    icon->MoveToTargetTwScale->delay += b + m + 0.3f;
+    for (widgets::UITweener* t : {static_cast<widgets::UITweener*>(icon->MoveToGridTwPos),
+                                  static_cast<widgets::UITweener*>(icon->MoveToGridTwScale),
+                                  static_cast<widgets::UITweener*>(icon->MoveToTargetTwPos),
+                                  static_cast<widgets::UITweener*>(icon->MoveToTargetTwScale)}) {
+      t->ResetToBeginning();
+      t->PlayForward();
+    }
+  }
+  if (GatheringItemList.empty()) {
+    Destory();
+    return;
+  }
+  auto weak = WeakAs<GatheringItemIconEffectUI2>();
+  widgets::EventDelegate::Set(GatheringItemList.back()->MoveToTargetTwPos->onFinished, [weak] {
+    if (auto* s = weak.Get()) s->Destory();
+  });
+}
+
+void GatheringItemIconEffectUI2::Destory() {
+  if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(PopupType::GatheringItemIconEff2);
+}
+
 }  // namespace ui

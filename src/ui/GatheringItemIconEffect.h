@@ -11,6 +11,7 @@
 
 #include "engine/Routine.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Sprite.h"
 #include "widgets/Tween.h"
 
@@ -55,6 +56,23 @@ class GatheringItemIconEffectUI : public PopupController {
 
  private:
   static engine::Routine CloseAfter(GatheringItemIconEffectUI* self, float seconds);
+};
+
+// The variant whose grid lays the icons out; they fly to a target of its own view.
+class GatheringItemIconEffectUI2 : public PopupController {
+ public:
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<engine::Object> AniTarget{this, "AniTarget"};
+  float MoveToGridDelay = 0.05f;
+  std::vector<GatheringItemIcon*> GatheringItemList;
+
+  void SetData(const std::vector<GatheredItem>& items, engine::Object* target = nullptr);
+  void Execute();
+  void Destory();
+  void OnClickBackButton() override {}
+
+ private:
+  engine::WeakHandle<engine::Object> target_;
 };
 
 }  // namespace ui

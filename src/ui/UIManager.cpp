@@ -118,6 +118,8 @@ void UIManager::ViewTemplates_Register() {
   Controller<ForceMovedTownUI>(f, PopupType::ForceMovedTown, "ForceMovedTownUI");
   Controller<GatheringItemIconEffectUI>(f, PopupType::GatheringItemIconEff,
                                         "GatheringItemIconEffectUI");
+  Controller<GatheringItemIconEffectUI2>(f, PopupType::GatheringItemIconEff2,
+                                         "GatheringItemIconEffectUI2");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");

@@ -282,3 +282,28 @@ TEST_F(ObjectAnimationTest, TheBallistaDoesNotRestartItsCurrentClipAndDrillsAlte
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+class Gathering2Test : public testing::UITest {};
+
+TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOnce) {
+  auto* empty = ui_->MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2);
+  empty->SetData({});
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+
+  auto* fx = ui_->MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2);
+  fx->AniTarget->SetLocalPosition({400, 300, 0});
+  fx->grid->maxPerLine = 2;
+  fx->SetData({{1, 1}, {2, 1}, {3, 1}});
+  GatheringItemIcon* last = fx->GatheringItemList.back();
+  EXPECT_FLOAT_EQ(last->MoveToTargetTwPos->to.x, 400);
+  EXPECT_FLOAT_EQ(last->MoveToGridTwPos->to.y, -200);  // the grid's second line
+  EXPECT_FLOAT_EQ(last->MoveToGridTwPos->delay, 0.1f);
+  Frames(60);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+}
+
+}  // namespace
+}  // namespace ui
