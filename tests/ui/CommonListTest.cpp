@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "ui/CommonList.h"
+#include "ui/ObjectPool.h"
+
+namespace ui {
+namespace {
+
+using G = nDataTables::CommonRewardTypeGroup;
+
+TEST(RewardListTest, ARowWithoutTheFlagPassesToTheNextTable) {
+  auto c = ChooseRewardList(RewardBoxRow{0, 11}, std::nullopt, RewardBoxRow{1, 33});
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->group, G::CRTG_RandomReward);
+  EXPECT_EQ(c->rewardIdx, 33);
+  EXPECT_EQ(ChooseRewardList(RewardBoxRow{1, 11}, RewardBoxRow{1, 22}, std::nullopt)->group,
+            G::CRTG_FixReward);
+  EXPECT_FALSE(ChooseRewardList(RewardBoxRow{0, 1}, RewardBoxRow{2, 2}, std::nullopt));
+}
+
+class CommonListTest : public testing::UITest {
+ protected:
+  // A row template with the item and effect parts.
+  engine::Object* Row(engine::Object* parent) {
+    engine::Object* r = parent->CreateChild("Row");
+    for (const char* p : {"ItemName", "ItemCount", "ItemNameCount", "BuffExplain", "BuffValue"})
+      r->CreateChild(p)->AddComponent<widgets::UILabel>();
+    return r;
+  }
+  widgets::UILabel* Label(engine::Object* row, const char* path) {
+    return row->Find(path)->GetComponent<widgets::UILabel>();
+  }
+};
+
+TEST_F(CommonListTest, ItemCountsAndTheirSign) {
+  services_.localization.texts[{"String_UI_InventoryShop", 10026}] = "x{0}";
+  services_.localization.texts[{"String_UI_InventoryShop", 10027}] = "{0} {1}";
+  engine::Object* row = Row(root_);
+  auto* list = row->AddComponent<CommonList>();
+  packet_client2continent::InvenItem item;
+  item.ItemType = 5;
+  item.ItemCount = 0;
+  list->SetInfoForItem(item);
+  EXPECT_FALSE(row->Find("ItemCount")->ActiveSelf());
+  EXPECT_EQ(Label(row, "ItemNameCount")->Text(), "Item 5 x0");
+  item.ItemCount = 12345;
+  list->WithoutAmountXSign = true;
+  list->SetInfoForItem(item);
+  EXPECT_EQ(Label(row, "ItemCount")->Text(), "12,345");
+  EXPECT_TRUE(row->Find("ItemCount")->ActiveSelf());
+
+  int clicks = 0;
+  list->SetOnClickListCB([&](const packet_client2continent::InvenItem& i) {
+    EXPECT_EQ(i.ItemType, 5);
+    ++clicks;
+  });
+  list->OnClickList();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CommonListTest, EffectListsColourTheirRowsAndShowTheEmptyMarker) {
+  auto saved = CommonList::texts();
+  CommonList::texts().effectIsRed = [](uint16_t id) { return id == 2; };
+  engine::Object* group = root_->CreateChild("Effects");
+  auto* effects = group->AddComponent<EffectListGroup>();
+  effects->empty = group->CreateChild("Empty");
+  engine::Object* rowTemplate = Row(engine_->CreateObject("Templates"));
+  rowTemplate->SetActive(false);
+  auto* pool = group->CreateChild("Grid")->AddComponent<ObjectPool>();
+  pool->Objects = {rowTemplate->Weak()};
+
+  effects->SetInfo({});
+  EXPECT_TRUE(effects->empty->ActiveSelf());
+  packet_client2continent::Effect red{2, 10}, green{3, 5};
+  effects->SetInfo({red, green});
+  EXPECT_FALSE(effects->empty->ActiveSelf());
+  auto rows = pool->GetActiveObjectListAll();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Label(rows[0], "BuffExplain")->Text(), "[FF0000]Effect 2");
+  EXPECT_EQ(Label(rows[1], "BuffValue")->Text(), "[00FF00]+5");
+  effects->SetInfo({green}, false, false);
+  EXPECT_EQ(Label(pool->GetActiveObjectListAll()[0], "BuffValue")->Text(), "+5");
+  EXPECT_EQ(pool->GetActiveObjectListAll().size(), 1u);
+  CommonList::texts() = saved;
+}
+
+}  // namespace
+}  // namespace ui
