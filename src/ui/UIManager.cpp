@@ -17,6 +17,7 @@
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/RewardItemInfoPopup.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
@@ -120,6 +121,8 @@ void UIManager::ViewTemplates_Register() {
                                         "GatheringItemIconEffectUI");
   Controller<GatheringItemIconEffectUI2>(f, PopupType::GatheringItemIconEff2,
                                          "GatheringItemIconEffectUI2");
+  Controller<RewardItemInfoPopup>(f, PopupType::RewardItemInfo, "RewardItemInfoPopup");
+  Controller<RewardItemInfoPopup>(f, PopupType::RewardItemGroupInfo, "RewardItemInfoPopup");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/Input.h"
 #include "ui/CommonList.h"
 #include "ui/ObjectPool.h"
+#include "ui/RewardItemInfoPopup.h"
 
 namespace ui {
 namespace {
@@ -83,6 +85,42 @@ TEST_F(CommonListTest, EffectListsColourTheirRowsAndShowTheEmptyMarker) {
   EXPECT_EQ(Label(pool->GetActiveObjectListAll()[0], "BuffValue")->Text(), "+5");
   EXPECT_EQ(pool->GetActiveObjectListAll().size(), 1u);
   CommonList::texts() = saved;
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class RewardItemInfoTest : public testing::UITest {};
+
+TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
+  auto* p = ui_->MakePopup<RewardItemInfoPopup>(PopupType::RewardItemGroupInfo);
+  p->GetObject().CreateChild("ToolTip")->CreateChild("NameCount")->AddComponent<widgets::UILabel>();
+  packet_client2continent::InvenItem a{3, 2}, b{4, 1};
+  p->SetInfo(std::vector<packet_client2continent::InvenItem>{a, b});
+  EXPECT_TRUE(p->useToolTip);
+  EXPECT_FALSE(p->ToolTip()->ActiveSelf());
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item[1]"));
+  EXPECT_TRUE(p->ToolTip()->ActiveSelf());
+  EXPECT_EQ(p->currentClickItem.ItemType, 4);
+  EXPECT_NE(Dump().find("text=\"Item 4 1\""), std::string::npos);
+  Frames(61);
+  EXPECT_FALSE(p->ToolTip()->ActiveSelf());  // 2 seconds
+
+  ASSERT_TRUE(screen.Tap("UI Root/RewardItemGroupInfoPopup(Clone)/Scroll/Grid/Item"));
+  Frames(1);
+  engine_->GetInput().QueueTouch(0, engine::TouchPhase::Began, {10, 10});
+  Frames(1);
+  EXPECT_FALSE(p->ToolTip()->ActiveSelf());  // any touch closes it
+
+  // The back key with both types open closes the group popup only.
+  ui_->MakePopup<RewardItemInfoPopup>(PopupType::RewardItemInfo)->SetInfo(a);
+  p->OnClickBackButton();
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::RewardItemGroupInfo));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::RewardItemInfo));
 }
 
 }  // namespace
