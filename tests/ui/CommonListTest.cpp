@@ -5,6 +5,7 @@
 #include "ui/CommonList.h"
 #include "ui/ObjectPool.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "ui/UseBuyButton.h"
 
 namespace ui {
 namespace {
@@ -121,6 +122,34 @@ TEST_F(RewardItemInfoTest, RowsShowATooltipUntilTheNextTouch) {
   p->OnClickBackButton();
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::RewardItemGroupInfo));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::RewardItemInfo));
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class UseBuyButtonTest : public testing::UITest {};
+
+TEST_F(UseBuyButtonTest, OwnedItemsReadUseAndOthersTheirPrice) {
+  auto saved = UseBuyButton::hooks();
+  std::vector<int32_t> opened;
+  UseBuyButton::hooks().hasInvenSlot = [](int32_t t) { return t == 1; };
+  UseBuyButton::hooks().itemGoldCoinCost = [](int32_t) { return int64_t{1200}; };
+  UseBuyButton::hooks().openPopupItemUseBuy = [&](int32_t t) { opened.push_back(t); };
+  auto* b = widgets::CreateView<UseBuyButton>(*engine_, "", root_, "UseBuy");
+  b->SetButton(1);
+  EXPECT_TRUE(b->m_Label_Use->GetObject().ActiveSelf());
+  EXPECT_EQ(b->m_ButtonSprite->SpriteName(), "button_blue");
+  b->SetButton(2);
+  EXPECT_FALSE(b->m_Label_Use->GetObject().ActiveSelf());
+  EXPECT_EQ(b->m_ButtonSprite->SpriteName(), "button_gold");
+  EXPECT_EQ(b->m_Label_Amount->Text(), "[FF2424]1,200[-]");
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap("UI Root/UseBuy/Button"));
+  EXPECT_EQ(opened, (std::vector<int32_t>{2}));
+  UseBuyButton::hooks() = saved;
 }
 
 }  // namespace
