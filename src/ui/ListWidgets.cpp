@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "base/Format.h"
+#include "core/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Screen.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
@@ -227,6 +229,42 @@ void UIWrapContentExt::MoveContentReset() {
     mPanel->SetClipOffset({co.x, 0});
   }
   WrapContent();
+}
+
+// ---------------------------------------------------------------------------------------------
+// GridContentAutoSetter
+
+void GridContentAutoSetter::Start() {
+  auto* root = GetObject().GetComponentInParent<widgets::UIRoot>(true);
+  auto* grid = GetObject().GetComponent<widgets::UIGrid>();
+  auto* scroll = GetObject().GetComponentInParent<widgets::UIScrollView>(true);
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  if (!root || !grid || !scroll || !panel) {
+    core::Debug::Log(GetObject().Name() + ": scroll view target not found");
+    return;
+  }
+  auto* area = panel->GetObject().GetComponent<widgets::UIWidget>();
+  float top = area ? static_cast<float>(area->topAnchor.absolute) : 0;
+  float bottom = area ? static_cast<float>(area->bottomAnchor.absolute) : 0;
+  float left = area ? static_cast<float>(area->leftAnchor.absolute) : 0;
+  float right = area ? static_cast<float>(area->rightAnchor.absolute) : 0;
+  auto h = static_cast<float>(root->ActiveHeight());
+  const engine::Screen& screen = GetEngine().GetScreen();
+  scrollViewHeight = h + top - bottom;
+  scrollViewWidth =
+      h * static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) - left + right;
+  scroll->movement = widgets::Movement::Vertical;
+  if (grid->arrangement != widgets::Arrangement::Horizontal ||
+      grid->pivot != widgets::Pivot::TopLeft) {
+    core::Debug::Log(GetObject().Name() + ": only a horizontal grid with a top-left pivot fits");
+    return;
+  }
+  int n = static_cast<int>(scrollViewWidth / grid->cellWidth);
+  grid->maxPerLine = n;
+  grid->GetObject().SetLocalPosition({-(static_cast<float>(n) - 1) * grid->cellWidth / 2,
+                                      panel->GetViewSize().y / 2 - grid->cellHeight / 2, 0});
+  grid->Reposition();
+  scroll->ResetPosition();
 }
 
 // ---------------------------------------------------------------------------------------------

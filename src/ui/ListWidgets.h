@@ -84,6 +84,16 @@ class UIWrapContentExt : public widgets::UIWrapContent {
   bool CacheScrollView() override;
 };
 
+// Fits a grid's column count to the screen width once, and centres it.
+class GridContentAutoSetter : public engine::Clonable<GridContentAutoSetter> {
+ public:
+  float scrollViewWidth = 0;
+  float scrollViewHeight = 0;
+
+ protected:
+  void Start() override;
+};
+
 enum class GridCircleOrder { ClockWise, CounterClockWise };
 
 // Children evenly on an ellipse; 0 degrees is straight up.

@@ -197,3 +197,31 @@ TEST_F(ValueComponentsTest, AStretchedListSpansItsNamedTargets) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+class GridFitTest : public testing::UITest {};
+
+TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
+  engine::Object* view = root_->CreateChild("Scroll");
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 1280, 600};
+  view->AddComponent<widgets::UIScrollView>()->movement = widgets::Movement::Horizontal;
+  engine::Object* g = view->CreateChild("Grid");
+  g->SetActive(false);
+  auto* grid = g->AddComponent<widgets::UIGrid>();
+  grid->cellWidth = 300;
+  grid->cellHeight = 100;
+  g->AddComponent<GridContentAutoSetter>();
+  g->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(grid->maxPerLine, 4);  // 1280 / 300
+  EXPECT_EQ(view->GetComponent<widgets::UIScrollView>()->movement, widgets::Movement::Vertical);
+  EXPECT_FLOAT_EQ(g->LocalPosition().x, -450);
+  EXPECT_FLOAT_EQ(g->LocalPosition().y, 250);
+}
+
+}  // namespace
+}  // namespace ui
