@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
 #include "widgets/Tween.h"
@@ -92,6 +93,29 @@ void ZoomCamera::SpringBack() {
   widgets::EventDelegate::Set(tw->onFinished, [self] {
     if (auto* z = self.Get()) z->curDistance = std::clamp(z->curDistance, z->ZoomMin, z->ZoomMax);
   });
+}
+
+void ViewPortWidgetCamera::LateUpdate() {
+  auto* widget = GetObject().GetComponent<widgets::UIWidget>();
+  auto* cam = GetObject().GetComponent<engine::Camera>();
+  engine::Camera* source = sourceCamera;
+  if (!source) {
+    for (auto* c : GetEngine().FindComponents<engine::Camera>())
+      if (c != cam) {
+        source = c;
+        break;
+      }
+  }
+  if (!widget || !cam || !source) return;
+  auto corners = widget->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  engine::Vec3 a = source->WorldToScreenPoint(corners[1]);
+  engine::Vec3 b = source->WorldToScreenPoint(corners[3]);
+  const engine::Screen& screen = GetEngine().GetScreen();
+  auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  engine::Rect rect{a.x / w, b.y / h, (b.x - a.x) / w, (a.y - b.y) / h};
+  // Written only when it changes.
+  if (!(rect == cam->rect)) cam->rect = rect;
+  if (cam->orthographicSize != rect.height) cam->orthographicSize = rect.height;
 }
 
 void ChangeObjectAtDistance::Start() {

@@ -49,6 +49,16 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
   engine::WeakHandle<widgets::TweenPosition> tos;
 };
 
+// Fits the camera on its object to the screen rectangle of the widget on the same object.
+class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera> {
+ public:
+  // The camera that sees the widget (the first camera of the engine when unset).
+  engine::Camera* sourceCamera = nullptr;
+
+ protected:
+  void LateUpdate() override;
+};
+
 // Shades and shrinks the entries of a scroll view by their distance from its centre.
 class ChangeObjectAtDistance : public engine::Clonable<ChangeObjectAtDistance> {
  public:

@@ -92,3 +92,27 @@ TEST_F(ZoomCameraTest, EntriesShadeAndShrinkAwayFromTheCentre) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+class ViewPortTest : public testing::UITest {};
+
+TEST_F(ViewPortTest, TheCameraFitsItsWidget) {
+  engine::Object* eye = engine_->CreateObject("UICam");
+  auto* source = eye->AddComponent<engine::Camera>();
+  source->orthographic = true;
+  source->orthographicSize = 360;
+  engine::Object* o = engine_->CreateObject("Preview");
+  o->AddComponent<widgets::UIWidget>()->SetDimensions(640, 360);
+  auto* cam = o->AddComponent<engine::Camera>();
+  o->AddComponent<ViewPortWidgetCamera>()->sourceCamera = source;
+  Frames(1);
+  EXPECT_NEAR(cam->rect.width, 0.5f, 1e-4);
+  EXPECT_NEAR(cam->rect.height, 0.5f, 1e-4);
+  EXPECT_NEAR(cam->rect.x, 0.25f, 1e-4);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, cam->rect.height);
+}
+
+}  // namespace
+}  // namespace ui
