@@ -192,6 +192,17 @@ TEST_F(LoginServerTest, CouponOkRefreshesInventoriesAndWalletAndHandsOnTheText) 
   EXPECT_NE(login_.Requests("coupon").front().find("lorduuid=lord-9"), std::string::npos);
 }
 
+TEST_F(LoginServerTest, CouponCodeStaysOutOfTheLog) {
+  core::ApplicationData::SetbShowDebugLog(true);
+  core::ApplicationData::bShowDebugNetwork = true;
+  Seen seen;
+  Coupon("0,OK", seen);
+  ASSERT_EQ(seen.calls, 1);
+  EXPECT_TRUE(logs_.Contains("/coupon"));
+  EXPECT_EQ(logs_.All().find("CODE1"), std::string::npos);
+  EXPECT_EQ(net::UrlWithoutQuery("http://h/coupon?couponid=X#f"), "http://h/coupon");
+}
+
 TEST_F(LoginServerTest, CouponFailuresShowTheTableTextOrTheServiceMessage) {
   svc_.tables.get[5] = {nDataTables::ErrorPopupActionType::EPAT_None, 55};
   struct Case {
