@@ -118,15 +118,37 @@ void ApplicationData::SetbShowDebugLog(bool value) {
 void ApplicationData::SetDeviceStore(engine::DeviceStore* store) { gStore = store; }
 engine::DeviceStore* ApplicationData::DeviceStore() { return gStore; }
 
+namespace {
+
+// An enumeration setting that names no member (a number out of range) keeps its old value.
+bool KeepDefinedEnums(ApplicationSettings& s, const ApplicationSettings& before) {
+  bool ok = true;
+  for (const base::FieldDesc& f : base::RecordDescOf<ApplicationSettings>().Fields()) {
+    if (f.type->kind != base::FieldKind::kEnum) continue;
+    const base::EnumInfo& info = f.type->enum_info();
+    const int64_t value = base::LoadSigned(*f.type, f.In(&s));
+    if (!info.NameOf(value).empty()) continue;
+    engine::log::Error("settings: " + std::string(f.name) + " " + std::to_string(value) +
+                       " is not a " + info.Name() + "; the value before is kept");
+    base::StoreSigned(*f.type, f.In(&s), base::LoadSigned(*f.type, f.In(&before)));
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
 bool ApplicationData::LoadSettings(std::string_view jsonText) {
-  ApplicationSettings s = Current();
+  const ApplicationSettings before = Current();
+  ApplicationSettings s = before;
   base::JsonStatus st = base::FromJsonText(jsonText, s);
+  const bool enumsOk = KeepDefinedEnums(s, before);
   Apply(s);
   if (!st) {
     engine::log::Error("settings: " + st.error);
     return false;
   }
-  return true;
+  return enumsOk;
 }
 
 bool ApplicationData::LoadSettingsFile(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,14 @@ bool ServerSettings::Load(std::string_view jsonText) {
   if (auto it = j.find("GameServer"); it != j.end()) {
     std::optional<eGameServer> v;
     if (it->is_string()) v = base::ParseEnum<eGameServer>(it->get<std::string>());
-    if (it->is_number_integer()) v = static_cast<eGameServer>(it->get<int>());
+    // Read wide and checked: a number that wrapped would name another server set.
+    if (it->is_number_unsigned()) {
+      const uint64_t n = it->get<uint64_t>();
+      if (n <= static_cast<uint64_t>(INT32_MAX)) v = static_cast<eGameServer>(n);
+    } else if (it->is_number_integer()) {
+      const int64_t n = it->get<int64_t>();
+      if (n >= INT32_MIN && n <= INT32_MAX) v = static_cast<eGameServer>(n);
+    }
     if (v && base::IsDefined(*v)) {
       GameServer = *v;
     } else {
@@ -66,7 +74,7 @@ std::string GetWorldURL(const ServerSettings& settings, WorldPacketType operatio
   if (base.empty()) return {};
   std::string name = base::EnumName(operation);
   if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] + 32);
-  return base + name;
+  return base.back() == '/' ? base + name : base + "/" + name;
 }
 
 ReqUseCoupon_data ReqUseCoupon_data::FromGameData(std::string code) {
