@@ -35,6 +35,8 @@ run_fuzz() {
     mkdir -p "$corpus"
     seeds="tests/fuzz/seeds/$target"
     [ -d "$seeds" ] || seeds=""
+    # Seeds packed by our own encoder at build time.
+    [ -d "build/fuzz/seeds/$target" ] && seeds="$seeds build/fuzz/seeds/$target"
     seconds=$fuzz_seconds
     [[ "$long_fuzz_targets" == *" $target "* ]] && seconds=$long_fuzz_seconds
     extra=()
