@@ -120,8 +120,10 @@ engine::DeviceStore* ApplicationData::DeviceStore() { return gStore; }
 
 namespace {
 
-// An enumeration setting that names no member (a number out of range) keeps its old value.
-bool KeepDefinedEnums(ApplicationSettings& s, const ApplicationSettings& before) {
+// An enumeration setting that names no member (a number out of range) gets back the value it
+// had before the settings were read.
+bool KeepDefinedEnums(const ApplicationSettings& before) {
+  ApplicationSettings s = Current();
   bool ok = true;
   for (const base::FieldDesc& f : base::RecordDescOf<ApplicationSettings>().Fields()) {
     if (f.type->kind != base::FieldKind::kEnum) continue;
@@ -133,6 +135,7 @@ bool KeepDefinedEnums(ApplicationSettings& s, const ApplicationSettings& before)
     base::StoreSigned(*f.type, f.In(&s), base::LoadSigned(*f.type, f.In(&before)));
     ok = false;
   }
+  if (!ok) Apply(s);
   return ok;
 }
 
@@ -140,10 +143,10 @@ bool KeepDefinedEnums(ApplicationSettings& s, const ApplicationSettings& before)
 
 bool ApplicationData::LoadSettings(std::string_view jsonText) {
   const ApplicationSettings before = Current();
-  ApplicationSettings s = before;
+  ApplicationSettings s = Current();
   base::JsonStatus st = base::FromJsonText(jsonText, s);
-  const bool enumsOk = KeepDefinedEnums(s, before);
   Apply(s);
+  const bool enumsOk = KeepDefinedEnums(before);
   if (!st) {
     engine::log::Error("settings: " + st.error);
     return false;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/RecordJson.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
@@ -231,32 +232,9 @@ void Scrub(nlohmann::json& j, int depth) {
 
 bool IsSecretFieldName(std::string_view name) { return SecretNames().count(Lower(name)) != 0; }
 
-int JsonNestingDepth(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 std::string ScrubSecretsForLog(std::string_view text) {
   // Both the scrub and the JSON library's dump recurse once per level: bound the depth first.
-  if (JsonNestingDepth(text) > kMaxScrubDepth) {
+  if (base::JsonNestingDepth(text, kMaxScrubDepth) > kMaxScrubDepth) {
     return "(" + std::to_string(text.size()) + " bytes, nested too deeply)";
   }
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);

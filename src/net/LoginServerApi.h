@@ -93,8 +93,6 @@ CouponReply ParseCouponReply(std::string_view text);
 inline constexpr int kMaxScrubDepth = 32;
 std::string ScrubSecretsForLog(std::string_view text);
 bool IsSecretFieldName(std::string_view name);
-// The deepest nesting of arrays and objects in a JSON text (strings skipped), without parsing it.
-int JsonNestingDepth(std::string_view text);
 // An address for the log: its query and fragment (codes, ids) cut off.
 std::string UrlWithoutQuery(std::string_view url);
 

@@ -87,7 +87,7 @@ TEST(NetDebugLogTest, DeeplyNestedReplyIsReplacedByItsLength) {
   objects += "1" + std::string(50000, '}');
   EXPECT_NE(net::ScrubSecretsForLog(objects).find("nested too deeply"), std::string::npos);
   // Brackets inside strings are not nesting; the limit itself still scrubs.
-  EXPECT_EQ(net::JsonNestingDepth(R"({"a":"[[[{\"[","b":[1]})"), 2);
+  EXPECT_EQ(base::JsonNestingDepth(R"({"a":"[[[{\"[","b":[1]})"), 2);
   const std::string atLimit =
       std::string(net::kMaxScrubDepth, '[') + std::string(net::kMaxScrubDepth, ']');
   EXPECT_EQ(net::ScrubSecretsForLog(atLimit), atLimit);
