@@ -17,13 +17,15 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Record.h"
+#include "engine/Routine.h"
+#include "tables/SheetGroup.h"
 #include "tables/TableGroups.h"
 #include "tables/TableLoader.h"
-#include "engine/Routine.h"
 
 namespace widgets {
 class UIProgressBar;
@@ -80,6 +82,7 @@ class DataTables {
     const char* name;
     void (DataTables::*load)();
     std::shared_ptr<const void> (DataTables::*peek)() const;
+    std::span<const SheetListInfo> (*sheets)();  // the group's lists in load order
   };
   static std::span<const GroupInfo> Catalogue();
   // Whether group `index` of the catalogue holds a container, without loading it.
@@ -98,18 +101,25 @@ class DataTables {
   // Runs one group load, logging (once) and counting what it raises.
   void RunGroupLoad(void (DataTables::*load)());
 
+  // A list read from one sheet of the group's folder: empty when the sheet failed.
   template <class T>
-  static void Append(std::vector<T>& list, std::vector<T>&& rows) {
-    if (list.empty()) {
-      list = std::move(rows);
-    } else {
-      list.insert(list.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    }
+  void LoadList(std::vector<T>& list, std::string_view folder, std::string_view sheet) {
+    list = TableLoader<T>(std::string(folder) + "/" + std::string(sheet));
+  }
+  // Appends one sheet to a gathering list; false when the sheet failed (nothing appended).
+  template <class T>
+  bool GatherSheet(std::vector<T>& list, std::string_view folder, std::string_view sheet) {
+    std::vector<T> rows;
+    const std::string path = std::string(folder) + "/" + std::string(sheet);
+    if (!LoadSheet(path, false, T::kClientRecordDesc, MakeRowSink(rows))) return false;
+    list.insert(list.end(), std::make_move_iterator(rows.begin()),
+                std::make_move_iterator(rows.end()));
+    return true;
   }
 
 #define DATATABLES_SLOT_(G)                                           \
   void Load##G##Data();                                               \
+  static std::span<const SheetListInfo> Sheets##G();                  \
   std::shared_ptr<const void> Peek##G() const { return _##G##Table; } \
   std::shared_ptr<nDataTables::c##G##Table> _##G##Table;
   DATATABLES_GROUPS(DATATABLES_SLOT_)

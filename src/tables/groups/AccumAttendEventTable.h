@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAccumAttendEvent_DIsplay(F)
-CLIENT_RECORD(cAccumAttendEvent_DIsplay, NDT_REC_cAccumAttendEvent_DIsplay)
 #define NDT_REC_cAccumAttendEvent_Reward(F)
-CLIENT_RECORD(cAccumAttendEvent_Reward, NDT_REC_cAccumAttendEvent_Reward)
 #define NDT_REC_cAccumAttendEvent_Schedule(F)
-CLIENT_RECORD(cAccumAttendEvent_Schedule, NDT_REC_cAccumAttendEvent_Schedule)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_AccumAttendEvent(SHEET, GATHER, PART) \
+  SHEET(AccumAttendEvent_DIsplay) \
+  SHEET(AccumAttendEvent_Reward) \
+  SHEET(AccumAttendEvent_Schedule)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_AccumAttendEvent)
 
 class cAccumAttendEventTable {
  public:
-  std::vector<cAccumAttendEvent_DIsplay> AccumAttendEvent_DIsplay;
-  std::vector<cAccumAttendEvent_Reward> AccumAttendEvent_Reward;
-  std::vector<cAccumAttendEvent_Schedule> AccumAttendEvent_Schedule;
+  NDT_GROUP_LISTS(NDT_GROUP_AccumAttendEvent)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,30 +17,28 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cActionButton_BuildingState(F)
-CLIENT_RECORD(cActionButton_BuildingState, NDT_REC_cActionButton_BuildingState)
 #define NDT_REC_cActionButton_Display(F)
-CLIENT_RECORD(cActionButton_Display, NDT_REC_cActionButton_Display)
 #define NDT_REC_cFieldActionButton(F)
-CLIENT_RECORD(cFieldActionButton, NDT_REC_cFieldActionButton)
 #define NDT_REC_cFieldActionButton_Display(F)
-CLIENT_RECORD(cFieldActionButton_Display, NDT_REC_cFieldActionButton_Display)
 #define NDT_REC_cMultiTroopActionButton(F)
-CLIENT_RECORD(cMultiTroopActionButton, NDT_REC_cMultiTroopActionButton)
 #define NDT_REC_cSingleTroopActionButton(F)
-CLIENT_RECORD(cSingleTroopActionButton, NDT_REC_cSingleTroopActionButton)
 #define NDT_REC_cTroopActionButton_Display(F)
-CLIENT_RECORD(cTroopActionButton_Display, NDT_REC_cTroopActionButton_Display)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ActionButton(SHEET, GATHER, PART) \
+  SHEET(ActionButton_BuildingState) \
+  SHEET(ActionButton_Display) \
+  SHEET(FieldActionButton) \
+  SHEET(FieldActionButton_Display) \
+  SHEET(MultiTroopActionButton) \
+  SHEET(SingleTroopActionButton) \
+  SHEET(TroopActionButton_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ActionButton)
 
 class cActionButtonTable {
  public:
-  std::vector<cActionButton_BuildingState> ActionButton_BuildingState;
-  std::vector<cActionButton_Display> ActionButton_Display;
-  std::vector<cFieldActionButton> FieldActionButton;
-  std::vector<cFieldActionButton_Display> FieldActionButton_Display;
-  std::vector<cMultiTroopActionButton> MultiTroopActionButton;
-  std::vector<cSingleTroopActionButton> SingleTroopActionButton;
-  std::vector<cTroopActionButton_Display> TroopActionButton_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_ActionButton)
 };
 
 }  // namespace nDataTables

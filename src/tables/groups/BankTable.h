@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cBank_Data(F)
-CLIENT_RECORD(cBank_Data, NDT_REC_cBank_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Bank(SHEET, GATHER, PART) \
+  SHEET(Bank_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Bank)
 
 class cBankTable {
  public:
-  std::vector<cBank_Data> Bank_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_Bank)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,45 +17,38 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cBattle_AttackSynastry(F)
-CLIENT_RECORD(cBattle_AttackSynastry, NDT_REC_cBattle_AttackSynastry)
 #define NDT_REC_cBattle_DefenseSynastry(F)
-CLIENT_RECORD(cBattle_DefenseSynastry, NDT_REC_cBattle_DefenseSynastry)
 #define NDT_REC_cBattle_Formation(F)
-CLIENT_RECORD(cBattle_Formation, NDT_REC_cBattle_Formation)
 #define NDT_REC_cBattle_RoundCount(F)
-CLIENT_RECORD(cBattle_RoundCount, NDT_REC_cBattle_RoundCount)
 #define NDT_REC_cBattleInjureRate(F)
-CLIENT_RECORD(cBattleInjureRate, NDT_REC_cBattleInjureRate)
 #define NDT_REC_cBattleOder_injured(F)
-CLIENT_RECORD(cBattleOder_injured, NDT_REC_cBattleOder_injured)
 #define NDT_REC_cBattleReportAnnihilationMail(F)
-CLIENT_RECORD(cBattleReportAnnihilationMail, NDT_REC_cBattleReportAnnihilationMail)
 #define NDT_REC_cBattleReportMailType(F)
-CLIENT_RECORD(cBattleReportMailType, NDT_REC_cBattleReportMailType)
 #define NDT_REC_cBattleType_Mapping(F)
-CLIENT_RECORD(cBattleType_Mapping, NDT_REC_cBattleType_Mapping)
 #define NDT_REC_cBattleWarningMsg(F)
-CLIENT_RECORD(cBattleWarningMsg, NDT_REC_cBattleWarningMsg)
 #define NDT_REC_cGateWallBurnType(F)
-CLIENT_RECORD(cGateWallBurnType, NDT_REC_cGateWallBurnType)
 #define NDT_REC_cScoutInfo_Data(F)
-CLIENT_RECORD(cScoutInfo_Data, NDT_REC_cScoutInfo_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Battle(SHEET, GATHER, PART) \
+  SHEET(Battle_AttackSynastry) \
+  SHEET(Battle_DefenseSynastry) \
+  SHEET(Battle_Formation) \
+  SHEET(Battle_RoundCount) \
+  SHEET(BattleInjureRate) \
+  SHEET(BattleOder_injured) \
+  SHEET(BattleReportAnnihilationMail) \
+  SHEET(BattleReportMailType) \
+  SHEET(BattleType_Mapping) \
+  SHEET(BattleWarningMsg) \
+  SHEET(GateWallBurnType) \
+  SHEET(ScoutInfo_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Battle)
 
 class cBattleTable {
  public:
-  std::vector<cBattle_AttackSynastry> Battle_AttackSynastry;
-  std::vector<cBattle_DefenseSynastry> Battle_DefenseSynastry;
-  std::vector<cBattle_Formation> Battle_Formation;
-  std::vector<cBattle_RoundCount> Battle_RoundCount;
-  std::vector<cBattleInjureRate> BattleInjureRate;
-  std::vector<cBattleOder_injured> BattleOder_injured;
-  std::vector<cBattleReportAnnihilationMail> BattleReportAnnihilationMail;
-  std::vector<cBattleReportMailType> BattleReportMailType;
-  std::vector<cBattleType_Mapping> BattleType_Mapping;
-  std::vector<cBattleWarningMsg> BattleWarningMsg;
-  std::vector<cGateWallBurnType> GateWallBurnType;
-  std::vector<cScoutInfo_Data> ScoutInfo_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_Battle)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cCardDisplay(F)
-CLIENT_RECORD(cCardDisplay, NDT_REC_cCardDisplay)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_CardBattle_Data(SHEET, GATHER, PART) \
+  SHEET(CardDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_CardBattle_Data)
 
 class cCardBattle_DataTable {
  public:
-  std::vector<cCardDisplay> CardDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_CardBattle_Data)
 };
 
 }  // namespace nDataTables

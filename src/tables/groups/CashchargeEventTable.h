@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cCashChargeEvent(F)
-CLIENT_RECORD(cCashChargeEvent, NDT_REC_cCashChargeEvent)
 #define NDT_REC_cCashChargeEventRewardGroup(F)
-CLIENT_RECORD(cCashChargeEventRewardGroup, NDT_REC_cCashChargeEventRewardGroup)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_CashchargeEvent(SHEET, GATHER, PART) \
+  SHEET(CashChargeEvent) \
+  SHEET(CashChargeEventRewardGroup)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_CashchargeEvent)
 
 class cCashchargeEventTable {
  public:
-  std::vector<cCashChargeEvent> CashChargeEvent;
-  std::vector<cCashChargeEventRewardGroup> CashChargeEventRewardGroup;
+  NDT_GROUP_LISTS(NDT_GROUP_CashchargeEvent)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,27 +17,26 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cCastleLvUpChatting_Mapping(F)
-CLIENT_RECORD(cCastleLvUpChatting_Mapping, NDT_REC_cCastleLvUpChatting_Mapping)
 #define NDT_REC_cChatting_CheckAdditionFunction(F)
-CLIENT_RECORD(cChatting_CheckAdditionFunction, NDT_REC_cChatting_CheckAdditionFunction)
 #define NDT_REC_cChattingShareMessage_Display(F)
-CLIENT_RECORD(cChattingShareMessage_Display, NDT_REC_cChattingShareMessage_Display)
 #define NDT_REC_cJoinMultiMarchChatting_Mapping(F)
-CLIENT_RECORD(cJoinMultiMarchChatting_Mapping, NDT_REC_cJoinMultiMarchChatting_Mapping)
 #define NDT_REC_cSystemChatingFormat(F)
-CLIENT_RECORD(cSystemChatingFormat, NDT_REC_cSystemChatingFormat)
 #define NDT_REC_cVoteChatting_Mapping(F)
-CLIENT_RECORD(cVoteChatting_Mapping, NDT_REC_cVoteChatting_Mapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Chating(SHEET, GATHER, PART) \
+  SHEET(CastleLvUpChatting_Mapping) \
+  SHEET(Chatting_CheckAdditionFunction) \
+  SHEET(ChattingShareMessage_Display) \
+  SHEET(JoinMultiMarchChatting_Mapping) \
+  SHEET(SystemChatingFormat) \
+  SHEET(VoteChatting_Mapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Chating)
 
 class cChatingTable {
  public:
-  std::vector<cCastleLvUpChatting_Mapping> CastleLvUpChatting_Mapping;
-  std::vector<cChatting_CheckAdditionFunction> Chatting_CheckAdditionFunction;
-  std::vector<cChattingShareMessage_Display> ChattingShareMessage_Display;
-  std::vector<cJoinMultiMarchChatting_Mapping> JoinMultiMarchChatting_Mapping;
-  std::vector<cSystemChatingFormat> SystemChatingFormat;
-  std::vector<cVoteChatting_Mapping> VoteChatting_Mapping;
+  NDT_GROUP_LISTS(NDT_GROUP_Chating)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,27 +17,26 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cContentHelpMatrix(F)
-CLIENT_RECORD(cContentHelpMatrix, NDT_REC_cContentHelpMatrix)
 #define NDT_REC_cContentHelpPopUp(F)
-CLIENT_RECORD(cContentHelpPopUp, NDT_REC_cContentHelpPopUp)
 #define NDT_REC_cContentHelpTab(F)
-CLIENT_RECORD(cContentHelpTab, NDT_REC_cContentHelpTab)
 #define NDT_REC_cContentHelpTabExplain(F)
-CLIENT_RECORD(cContentHelpTabExplain, NDT_REC_cContentHelpTabExplain)
 #define NDT_REC_cContentHelpTabLink(F)
-CLIENT_RECORD(cContentHelpTabLink, NDT_REC_cContentHelpTabLink)
 #define NDT_REC_cHelpDisplayMapping(F)
-CLIENT_RECORD(cHelpDisplayMapping, NDT_REC_cHelpDisplayMapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ContentHelp(SHEET, GATHER, PART) \
+  SHEET(ContentHelpMatrix) \
+  SHEET(ContentHelpPopUp) \
+  SHEET(ContentHelpTab) \
+  SHEET(ContentHelpTabExplain) \
+  SHEET(ContentHelpTabLink) \
+  SHEET(HelpDisplayMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ContentHelp)
 
 class cContentHelpTable {
  public:
-  std::vector<cContentHelpMatrix> ContentHelpMatrix;
-  std::vector<cContentHelpPopUp> ContentHelpPopUp;
-  std::vector<cContentHelpTab> ContentHelpTab;
-  std::vector<cContentHelpTabExplain> ContentHelpTabExplain;
-  std::vector<cContentHelpTabLink> ContentHelpTabLink;
-  std::vector<cHelpDisplayMapping> HelpDisplayMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_ContentHelp)
 };
 
 }  // namespace nDataTables

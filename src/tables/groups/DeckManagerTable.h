@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cDeck_Display(F)
-CLIENT_RECORD(cDeck_Display, NDT_REC_cDeck_Display)
 #define NDT_REC_cDeckMapping(F)
-CLIENT_RECORD(cDeckMapping, NDT_REC_cDeckMapping)
 #define NDT_REC_cMarchFlag_Display(F)
-CLIENT_RECORD(cMarchFlag_Display, NDT_REC_cMarchFlag_Display)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DeckManager(SHEET, GATHER, PART) \
+  SHEET(Deck_Display) \
+  SHEET(DeckMapping) \
+  SHEET(MarchFlag_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DeckManager)
 
 class cDeckManagerTable {
  public:
-  std::vector<cDeck_Display> Deck_Display;
-  std::vector<cDeckMapping> DeckMapping;
-  std::vector<cMarchFlag_Display> MarchFlag_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_DeckManager)
 };
 
 }  // namespace nDataTables

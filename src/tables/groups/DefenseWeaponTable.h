@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cDefenseWeapon_Attribute(F)
-CLIENT_RECORD(cDefenseWeapon_Attribute, NDT_REC_cDefenseWeapon_Attribute)
 #define NDT_REC_cDefenseWeaponGroup_Attribute(F)
-CLIENT_RECORD(cDefenseWeaponGroup_Attribute, NDT_REC_cDefenseWeaponGroup_Attribute)
 #define NDT_REC_cDefenseWeaponLineUp(F)
-CLIENT_RECORD(cDefenseWeaponLineUp, NDT_REC_cDefenseWeaponLineUp)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DefenseWeapon(SHEET, GATHER, PART) \
+  SHEET(DefenseWeapon_Attribute) \
+  SHEET(DefenseWeaponGroup_Attribute) \
+  SHEET(DefenseWeaponLineUp)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DefenseWeapon)
 
 class cDefenseWeaponTable {
  public:
-  std::vector<cDefenseWeapon_Attribute> DefenseWeapon_Attribute;
-  std::vector<cDefenseWeaponGroup_Attribute> DefenseWeaponGroup_Attribute;
-  std::vector<cDefenseWeaponLineUp> DefenseWeaponLineUp;
+  NDT_GROUP_LISTS(NDT_GROUP_DefenseWeapon)
 };
 
 }  // namespace nDataTables

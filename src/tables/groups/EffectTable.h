@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,57 +17,46 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cBattlEffect_Mapping_ATK(F)
-CLIENT_RECORD(cBattlEffect_Mapping_ATK, NDT_REC_cBattlEffect_Mapping_ATK)
 #define NDT_REC_cBattlEffect_Mapping_DEF(F)
-CLIENT_RECORD(cBattlEffect_Mapping_DEF, NDT_REC_cBattlEffect_Mapping_DEF)
 #define NDT_REC_cBattlEffect_Mapping_HP(F)
-CLIENT_RECORD(cBattlEffect_Mapping_HP, NDT_REC_cBattlEffect_Mapping_HP)
 #define NDT_REC_cBattlEffect_Synastry_ATK(F)
-CLIENT_RECORD(cBattlEffect_Synastry_ATK, NDT_REC_cBattlEffect_Synastry_ATK)
 #define NDT_REC_cBattlEffect_Synastry_DEF(F)
-CLIENT_RECORD(cBattlEffect_Synastry_DEF, NDT_REC_cBattlEffect_Synastry_DEF)
 #define NDT_REC_cBuff_AdvenceInform(F)
-CLIENT_RECORD(cBuff_AdvenceInform, NDT_REC_cBuff_AdvenceInform)
 #define NDT_REC_cBuff_Attribute(F)
-CLIENT_RECORD(cBuff_Attribute, NDT_REC_cBuff_Attribute)
 #define NDT_REC_cBuffPopupList_Display(F)
-CLIENT_RECORD(cBuffPopupList_Display, NDT_REC_cBuffPopupList_Display)
 #define NDT_REC_cDurationActiveEffect(F)
-CLIENT_RECORD(cDurationActiveEffect, NDT_REC_cDurationActiveEffect)
 #define NDT_REC_cEffect_Attribute(F)
-CLIENT_RECORD(cEffect_Attribute, NDT_REC_cEffect_Attribute)
 #define NDT_REC_cEffectGroupAttribute(F)
-CLIENT_RECORD(cEffectGroupAttribute, NDT_REC_cEffectGroupAttribute)
 #define NDT_REC_cTownBattleEffect_ArcherTower(F)
-CLIENT_RECORD(cTownBattleEffect_ArcherTower, NDT_REC_cTownBattleEffect_ArcherTower)
 #define NDT_REC_cTownBattleEffect_DefWeapon(F)
-CLIENT_RECORD(cTownBattleEffect_DefWeapon, NDT_REC_cTownBattleEffect_DefWeapon)
 #define NDT_REC_cTownBuff_Display(F)
-CLIENT_RECORD(cTownBuff_Display, NDT_REC_cTownBuff_Display)
 #define NDT_REC_cTownEffect_ViewportDisplayInfo(F)
-CLIENT_RECORD(cTownEffect_ViewportDisplayInfo, NDT_REC_cTownEffect_ViewportDisplayInfo)
 #define NDT_REC_cVoucherBuff_Display(F)
-CLIENT_RECORD(cVoucherBuff_Display, NDT_REC_cVoucherBuff_Display)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Effect(SHEET, GATHER, PART) \
+  SHEET(BattlEffect_Mapping_ATK) \
+  SHEET(BattlEffect_Mapping_DEF) \
+  SHEET(BattlEffect_Mapping_HP) \
+  SHEET(BattlEffect_Synastry_ATK) \
+  SHEET(BattlEffect_Synastry_DEF) \
+  SHEET(Buff_AdvenceInform) \
+  SHEET(Buff_Attribute) \
+  SHEET(BuffPopupList_Display) \
+  SHEET(DurationActiveEffect) \
+  SHEET(Effect_Attribute) \
+  SHEET(EffectGroupAttribute) \
+  SHEET(TownBattleEffect_ArcherTower) \
+  SHEET(TownBattleEffect_DefWeapon) \
+  SHEET(TownBuff_Display) \
+  SHEET(TownEffect_ViewportDisplayInfo) \
+  SHEET(VoucherBuff_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Effect)
 
 class cEffectTable {
  public:
-  std::vector<cBattlEffect_Mapping_ATK> BattlEffect_Mapping_ATK;
-  std::vector<cBattlEffect_Mapping_DEF> BattlEffect_Mapping_DEF;
-  std::vector<cBattlEffect_Mapping_HP> BattlEffect_Mapping_HP;
-  std::vector<cBattlEffect_Synastry_ATK> BattlEffect_Synastry_ATK;
-  std::vector<cBattlEffect_Synastry_DEF> BattlEffect_Synastry_DEF;
-  std::vector<cBuff_AdvenceInform> Buff_AdvenceInform;
-  std::vector<cBuff_Attribute> Buff_Attribute;
-  std::vector<cBuffPopupList_Display> BuffPopupList_Display;
-  std::vector<cDurationActiveEffect> DurationActiveEffect;
-  std::vector<cEffect_Attribute> Effect_Attribute;
-  std::vector<cEffectGroupAttribute> EffectGroupAttribute;
-  std::vector<cTownBattleEffect_ArcherTower> TownBattleEffect_ArcherTower;
-  std::vector<cTownBattleEffect_DefWeapon> TownBattleEffect_DefWeapon;
-  std::vector<cTownBuff_Display> TownBuff_Display;
-  std::vector<cTownEffect_ViewportDisplayInfo> TownEffect_ViewportDisplayInfo;
-  std::vector<cVoucherBuff_Display> VoucherBuff_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_Effect)
 };
 
 }  // namespace nDataTables

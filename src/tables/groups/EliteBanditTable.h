@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,30 +17,28 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cBanditNest_Attribute(F)
-CLIENT_RECORD(cBanditNest_Attribute, NDT_REC_cBanditNest_Attribute)
 #define NDT_REC_cBanditNest_CreatRate(F)
-CLIENT_RECORD(cBanditNest_CreatRate, NDT_REC_cBanditNest_CreatRate)
 #define NDT_REC_cBanditNest_EliteBandit(F)
-CLIENT_RECORD(cBanditNest_EliteBandit, NDT_REC_cBanditNest_EliteBandit)
 #define NDT_REC_cEliteBandit_Attribute(F)
-CLIENT_RECORD(cEliteBandit_Attribute, NDT_REC_cEliteBandit_Attribute)
 #define NDT_REC_cEliteBandit_Effect(F)
-CLIENT_RECORD(cEliteBandit_Effect, NDT_REC_cEliteBandit_Effect)
 #define NDT_REC_cEliteBandit_Reward(F)
-CLIENT_RECORD(cEliteBandit_Reward, NDT_REC_cEliteBandit_Reward)
 #define NDT_REC_cEliteBandit_Unit(F)
-CLIENT_RECORD(cEliteBandit_Unit, NDT_REC_cEliteBandit_Unit)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_EliteBandit(SHEET, GATHER, PART) \
+  SHEET(BanditNest_Attribute) \
+  SHEET(BanditNest_CreatRate) \
+  SHEET(BanditNest_EliteBandit) \
+  SHEET(EliteBandit_Attribute) \
+  SHEET(EliteBandit_Effect) \
+  SHEET(EliteBandit_Reward) \
+  SHEET(EliteBandit_Unit)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_EliteBandit)
 
 class cEliteBanditTable {
  public:
-  std::vector<cBanditNest_Attribute> BanditNest_Attribute;
-  std::vector<cBanditNest_CreatRate> BanditNest_CreatRate;
-  std::vector<cBanditNest_EliteBandit> BanditNest_EliteBandit;
-  std::vector<cEliteBandit_Attribute> EliteBandit_Attribute;
-  std::vector<cEliteBandit_Effect> EliteBandit_Effect;
-  std::vector<cEliteBandit_Reward> EliteBandit_Reward;
-  std::vector<cEliteBandit_Unit> EliteBandit_Unit;
+  NDT_GROUP_LISTS(NDT_GROUP_EliteBandit)
 };
 
 }  // namespace nDataTables

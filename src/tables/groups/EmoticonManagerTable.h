@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cEmoticon_Attribute(F)
-CLIENT_RECORD(cEmoticon_Attribute, NDT_REC_cEmoticon_Attribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_EmoticonManager(SHEET, GATHER, PART) \
+  SHEET(Emoticon_Attribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_EmoticonManager)
 
 class cEmoticonManagerTable {
  public:
-  std::vector<cEmoticon_Attribute> Emoticon_Attribute;
+  NDT_GROUP_LISTS(NDT_GROUP_EmoticonManager)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAlliance_Achievement(F)
-CLIENT_RECORD(cAlliance_Achievement, NDT_REC_cAlliance_Achievement)
 #define NDT_REC_cAlliance_AchievementDisplay(F)
-CLIENT_RECORD(cAlliance_AchievementDisplay, NDT_REC_cAlliance_AchievementDisplay)
 #define NDT_REC_cAllianceFameGrade_Attribute(F)
-CLIENT_RECORD(cAllianceFameGrade_Attribute, NDT_REC_cAllianceFameGrade_Attribute)
 #define NDT_REC_cAllianceFameGrade_Contribute(F)
-CLIENT_RECORD(cAllianceFameGrade_Contribute, NDT_REC_cAllianceFameGrade_Contribute)
 #define NDT_REC_cAllianceFameGrade_Effect(F)
-CLIENT_RECORD(cAllianceFameGrade_Effect, NDT_REC_cAllianceFameGrade_Effect)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FameGrade(SHEET, GATHER, PART) \
+  SHEET(Alliance_Achievement) \
+  SHEET(Alliance_AchievementDisplay) \
+  SHEET(AllianceFameGrade_Attribute) \
+  SHEET(AllianceFameGrade_Contribute) \
+  SHEET(AllianceFameGrade_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FameGrade)
 
 class cFameGradeTable {
  public:
-  std::vector<cAlliance_Achievement> Alliance_Achievement;
-  std::vector<cAlliance_AchievementDisplay> Alliance_AchievementDisplay;
-  std::vector<cAllianceFameGrade_Attribute> AllianceFameGrade_Attribute;
-  std::vector<cAllianceFameGrade_Contribute> AllianceFameGrade_Contribute;
-  std::vector<cAllianceFameGrade_Effect> AllianceFameGrade_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_FameGrade)
 };
 
 }  // namespace nDataTables

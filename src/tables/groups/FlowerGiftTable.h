@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,27 +17,26 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cGift_Attribute(F)
-CLIENT_RECORD(cGift_Attribute, NDT_REC_cGift_Attribute)
 #define NDT_REC_cGift_ManyGiftFunction(F)
-CLIENT_RECORD(cGift_ManyGiftFunction, NDT_REC_cGift_ManyGiftFunction)
 #define NDT_REC_cGift_PassionAttribute(F)
-CLIENT_RECORD(cGift_PassionAttribute, NDT_REC_cGift_PassionAttribute)
 #define NDT_REC_cGift_PassionBuff(F)
-CLIENT_RECORD(cGift_PassionBuff, NDT_REC_cGift_PassionBuff)
 #define NDT_REC_cGift_RankMapping(F)
-CLIENT_RECORD(cGift_RankMapping, NDT_REC_cGift_RankMapping)
 #define NDT_REC_cGift_SendDisplay(F)
-CLIENT_RECORD(cGift_SendDisplay, NDT_REC_cGift_SendDisplay)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FlowerGift(SHEET, GATHER, PART) \
+  SHEET(Gift_Attribute) \
+  SHEET(Gift_ManyGiftFunction) \
+  SHEET(Gift_PassionAttribute) \
+  SHEET(Gift_PassionBuff) \
+  SHEET(Gift_RankMapping) \
+  SHEET(Gift_SendDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FlowerGift)
 
 class cFlowerGiftTable {
  public:
-  std::vector<cGift_Attribute> Gift_Attribute;
-  std::vector<cGift_ManyGiftFunction> Gift_ManyGiftFunction;
-  std::vector<cGift_PassionAttribute> Gift_PassionAttribute;
-  std::vector<cGift_PassionBuff> Gift_PassionBuff;
-  std::vector<cGift_RankMapping> Gift_RankMapping;
-  std::vector<cGift_SendDisplay> Gift_SendDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_FlowerGift)
 };
 
 }  // namespace nDataTables

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -17,18 +18,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cFountainOfGoddess_LuckyChance(F)
-CLIENT_RECORD(cFountainOfGoddess_LuckyChance, NDT_REC_cFountainOfGoddess_LuckyChance)
 #define NDT_REC_cFountainOfGoddess_MileageData(F)
-CLIENT_RECORD(cFountainOfGoddess_MileageData, NDT_REC_cFountainOfGoddess_MileageData)
 #define NDT_REC_cFountainOfGoddess_SlotDisplay(F)
-CLIENT_RECORD(cFountainOfGoddess_SlotDisplay, NDT_REC_cFountainOfGoddess_SlotDisplay)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FountainOfGoddess(SHEET, GATHER, PART) \
+  SHEET(FountainOfGoddess_LuckyChance) \
+  SHEET(FountainOfGoddess_MileageData) \
+  SHEET(FountainOfGoddess_SlotDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FountainOfGoddess)
 
 class cFountainOfGoddessTable {
  public:
-  std::vector<cFountainOfGoddess_LuckyChance> FountainOfGoddess_LuckyChance;
-  std::vector<cFountainOfGoddess_MileageData> FountainOfGoddess_MileageData;
-  std::vector<cFountainOfGoddess_SlotDisplay> FountainOfGoddess_SlotDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_FountainOfGoddess)
 };
 
 }  // namespace nDataTables

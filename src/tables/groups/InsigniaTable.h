@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cInsignia_Attribute(F)
-CLIENT_RECORD(cInsignia_Attribute, NDT_REC_cInsignia_Attribute)
 #define NDT_REC_cInsignia_Effect(F)
-CLIENT_RECORD(cInsignia_Effect, NDT_REC_cInsignia_Effect)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Insignia(SHEET, GATHER, PART) \
+  SHEET(Insignia_Attribute) \
+  SHEET(Insignia_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Insignia)
 
 class cInsigniaTable {
  public:
-  std::vector<cInsignia_Attribute> Insignia_Attribute;
-  std::vector<cInsignia_Effect> Insignia_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_Insignia)
 };
 
 }  // namespace nDataTables

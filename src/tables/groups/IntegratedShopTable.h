@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,30 +17,28 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cIntegratedShop_Attribute(F)
-CLIENT_RECORD(cIntegratedShop_Attribute, NDT_REC_cIntegratedShop_Attribute)
 #define NDT_REC_cIntegratedShop_Category(F)
-CLIENT_RECORD(cIntegratedShop_Category, NDT_REC_cIntegratedShop_Category)
 #define NDT_REC_cIntegratedShop_GroupMatch(F)
-CLIENT_RECORD(cIntegratedShop_GroupMatch, NDT_REC_cIntegratedShop_GroupMatch)
 #define NDT_REC_cIntegratedShop_ResourceMapping(F)
-CLIENT_RECORD(cIntegratedShop_ResourceMapping, NDT_REC_cIntegratedShop_ResourceMapping)
 #define NDT_REC_cIntegratedShop_ScheduleMatch(F)
-CLIENT_RECORD(cIntegratedShop_ScheduleMatch, NDT_REC_cIntegratedShop_ScheduleMatch)
 #define NDT_REC_cIntegratedShop_ShopUseTypeDisplay(F)
-CLIENT_RECORD(cIntegratedShop_ShopUseTypeDisplay, NDT_REC_cIntegratedShop_ShopUseTypeDisplay)
 #define NDT_REC_cIntegratedShop_StringMapping(F)
-CLIENT_RECORD(cIntegratedShop_StringMapping, NDT_REC_cIntegratedShop_StringMapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_IntegratedShop(SHEET, GATHER, PART) \
+  SHEET(IntegratedShop_Attribute) \
+  SHEET(IntegratedShop_Category) \
+  SHEET(IntegratedShop_GroupMatch) \
+  SHEET(IntegratedShop_ResourceMapping) \
+  SHEET(IntegratedShop_ScheduleMatch) \
+  SHEET(IntegratedShop_ShopUseTypeDisplay) \
+  SHEET(IntegratedShop_StringMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_IntegratedShop)
 
 class cIntegratedShopTable {
  public:
-  std::vector<cIntegratedShop_Attribute> IntegratedShop_Attribute;
-  std::vector<cIntegratedShop_Category> IntegratedShop_Category;
-  std::vector<cIntegratedShop_GroupMatch> IntegratedShop_GroupMatch;
-  std::vector<cIntegratedShop_ResourceMapping> IntegratedShop_ResourceMapping;
-  std::vector<cIntegratedShop_ScheduleMatch> IntegratedShop_ScheduleMatch;
-  std::vector<cIntegratedShop_ShopUseTypeDisplay> IntegratedShop_ShopUseTypeDisplay;
-  std::vector<cIntegratedShop_StringMapping> IntegratedShop_StringMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_IntegratedShop)
 };
 
 }  // namespace nDataTables

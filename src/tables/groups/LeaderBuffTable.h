@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cLeaderBuff_Data(F)
-CLIENT_RECORD(cLeaderBuff_Data, NDT_REC_cLeaderBuff_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_LeaderBuff(SHEET, GATHER, PART) \
+  SHEET(LeaderBuff_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_LeaderBuff)
 
 class cLeaderBuffTable {
  public:
-  std::vector<cLeaderBuff_Data> LeaderBuff_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_LeaderBuff)
 };
 
 }  // namespace nDataTables

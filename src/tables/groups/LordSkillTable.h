@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cLordSkill_EffectInfo(F)
-CLIENT_RECORD(cLordSkill_EffectInfo, NDT_REC_cLordSkill_EffectInfo)
 #define NDT_REC_cLordSkillAttribute(F)
-CLIENT_RECORD(cLordSkillAttribute, NDT_REC_cLordSkillAttribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_LordSkill(SHEET, GATHER, PART) \
+  SHEET(LordSkill_EffectInfo) \
+  SHEET(LordSkillAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_LordSkill)
 
 class cLordSkillTable {
  public:
-  std::vector<cLordSkill_EffectInfo> LordSkill_EffectInfo;
-  std::vector<cLordSkillAttribute> LordSkillAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_LordSkill)
 };
 
 }  // namespace nDataTables

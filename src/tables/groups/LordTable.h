@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,30 +17,28 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAnotherDetailGroupDisplay(F)
-CLIENT_RECORD(cAnotherDetailGroupDisplay, NDT_REC_cAnotherDetailGroupDisplay)
 #define NDT_REC_cAnotherDetailItemDisplay(F)
-CLIENT_RECORD(cAnotherDetailItemDisplay, NDT_REC_cAnotherDetailItemDisplay)
 #define NDT_REC_cDetailGroupDisplay(F)
-CLIENT_RECORD(cDetailGroupDisplay, NDT_REC_cDetailGroupDisplay)
 #define NDT_REC_cDetailItemDisplay(F)
-CLIENT_RECORD(cDetailItemDisplay, NDT_REC_cDetailItemDisplay)
 #define NDT_REC_cGuestUserLinkCondition(F)
-CLIENT_RECORD(cGuestUserLinkCondition, NDT_REC_cGuestUserLinkCondition)
 #define NDT_REC_cLordEffectGroupDisplay_Mapping(F)
-CLIENT_RECORD(cLordEffectGroupDisplay_Mapping, NDT_REC_cLordEffectGroupDisplay_Mapping)
 #define NDT_REC_cLordStatus(F)
-CLIENT_RECORD(cLordStatus, NDT_REC_cLordStatus)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Lord(SHEET, GATHER, PART) \
+  SHEET(AnotherDetailGroupDisplay) \
+  SHEET(AnotherDetailItemDisplay) \
+  SHEET(DetailGroupDisplay) \
+  SHEET(DetailItemDisplay) \
+  SHEET(GuestUserLinkCondition) \
+  SHEET(LordEffectGroupDisplay_Mapping) \
+  SHEET(LordStatus)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Lord)
 
 class cLordTable {
  public:
-  std::vector<cAnotherDetailGroupDisplay> AnotherDetailGroupDisplay;
-  std::vector<cAnotherDetailItemDisplay> AnotherDetailItemDisplay;
-  std::vector<cDetailGroupDisplay> DetailGroupDisplay;
-  std::vector<cDetailItemDisplay> DetailItemDisplay;
-  std::vector<cGuestUserLinkCondition> GuestUserLinkCondition;
-  std::vector<cLordEffectGroupDisplay_Mapping> LordEffectGroupDisplay_Mapping;
-  std::vector<cLordStatus> LordStatus;
+  NDT_GROUP_LISTS(NDT_GROUP_Lord)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMarket_CategoryRate(F)
-CLIENT_RECORD(cMarket_CategoryRate, NDT_REC_cMarket_CategoryRate)
 #define NDT_REC_cMarket_ItemList(F)
-CLIENT_RECORD(cMarket_ItemList, NDT_REC_cMarket_ItemList)
 #define NDT_REC_cMarket_SaleApplyRate(F)
-CLIENT_RECORD(cMarket_SaleApplyRate, NDT_REC_cMarket_SaleApplyRate)
 #define NDT_REC_cMarket_SaleGrade(F)
-CLIENT_RECORD(cMarket_SaleGrade, NDT_REC_cMarket_SaleGrade)
 #define NDT_REC_cMarketrenewalCost(F)
-CLIENT_RECORD(cMarketrenewalCost, NDT_REC_cMarketrenewalCost)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Market(SHEET, GATHER, PART) \
+  SHEET(Market_CategoryRate) \
+  SHEET(Market_ItemList) \
+  SHEET(Market_SaleApplyRate) \
+  SHEET(Market_SaleGrade) \
+  SHEET(MarketrenewalCost)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Market)
 
 class cMarketTable {
  public:
-  std::vector<cMarket_CategoryRate> Market_CategoryRate;
-  std::vector<cMarket_ItemList> Market_ItemList;
-  std::vector<cMarket_SaleApplyRate> Market_SaleApplyRate;
-  std::vector<cMarket_SaleGrade> Market_SaleGrade;
-  std::vector<cMarketrenewalCost> MarketrenewalCost;
+  NDT_GROUP_LISTS(NDT_GROUP_Market)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMedal_DATA(F)
-CLIENT_RECORD(cMedal_DATA, NDT_REC_cMedal_DATA)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Medal(SHEET, GATHER, PART) \
+  SHEET(Medal_DATA)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Medal)
 
 class cMedalTable {
  public:
-  std::vector<cMedal_DATA> Medal_DATA;
+  NDT_GROUP_LISTS(NDT_GROUP_Medal)
 };
 
 }  // namespace nDataTables

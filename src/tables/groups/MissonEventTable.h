@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,30 +17,28 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMissionEvent_MissionDisplay(F)
-CLIENT_RECORD(cMissionEvent_MissionDisplay, NDT_REC_cMissionEvent_MissionDisplay)
 #define NDT_REC_cMissionEventGrade(F)
-CLIENT_RECORD(cMissionEventGrade, NDT_REC_cMissionEventGrade)
 #define NDT_REC_cMissionEventMissionPoint(F)
-CLIENT_RECORD(cMissionEventMissionPoint, NDT_REC_cMissionEventMissionPoint)
 #define NDT_REC_cMissionEventMissionRankReward(F)
-CLIENT_RECORD(cMissionEventMissionRankReward, NDT_REC_cMissionEventMissionRankReward)
 #define NDT_REC_cMissionEventRotationRankReward(F)
-CLIENT_RECORD(cMissionEventRotationRankReward, NDT_REC_cMissionEventRotationRankReward)
 #define NDT_REC_cMissionEventRotations(F)
-CLIENT_RECORD(cMissionEventRotations, NDT_REC_cMissionEventRotations)
 #define NDT_REC_cMissionEventStepReward(F)
-CLIENT_RECORD(cMissionEventStepReward, NDT_REC_cMissionEventStepReward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_MissonEvent(SHEET, GATHER, PART) \
+  SHEET(MissionEvent_MissionDisplay) \
+  SHEET(MissionEventGrade) \
+  SHEET(MissionEventMissionPoint) \
+  SHEET(MissionEventMissionRankReward) \
+  SHEET(MissionEventRotationRankReward) \
+  SHEET(MissionEventRotations) \
+  SHEET(MissionEventStepReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_MissonEvent)
 
 class cMissonEventTable {
  public:
-  std::vector<cMissionEvent_MissionDisplay> MissionEvent_MissionDisplay;
-  std::vector<cMissionEventGrade> MissionEventGrade;
-  std::vector<cMissionEventMissionPoint> MissionEventMissionPoint;
-  std::vector<cMissionEventMissionRankReward> MissionEventMissionRankReward;
-  std::vector<cMissionEventRotationRankReward> MissionEventRotationRankReward;
-  std::vector<cMissionEventRotations> MissionEventRotations;
-  std::vector<cMissionEventStepReward> MissionEventStepReward;
+  NDT_GROUP_LISTS(NDT_GROUP_MissonEvent)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMonsterInvade_Effect(F)
-CLIENT_RECORD(cMonsterInvade_Effect, NDT_REC_cMonsterInvade_Effect)
 #define NDT_REC_cMonsterInvade_PointRate(F)
-CLIENT_RECORD(cMonsterInvade_PointRate, NDT_REC_cMonsterInvade_PointRate)
 #define NDT_REC_cMonsterInvade_RewardGrade(F)
-CLIENT_RECORD(cMonsterInvade_RewardGrade, NDT_REC_cMonsterInvade_RewardGrade)
 #define NDT_REC_cMonsterInvade_Stage(F)
-CLIENT_RECORD(cMonsterInvade_Stage, NDT_REC_cMonsterInvade_Stage)
 #define NDT_REC_cMonsterInvade_Unit(F)
-CLIENT_RECORD(cMonsterInvade_Unit, NDT_REC_cMonsterInvade_Unit)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_MonsterInvade(SHEET, GATHER, PART) \
+  SHEET(MonsterInvade_Effect) \
+  SHEET(MonsterInvade_PointRate) \
+  SHEET(MonsterInvade_RewardGrade) \
+  SHEET(MonsterInvade_Stage) \
+  SHEET(MonsterInvade_Unit)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_MonsterInvade)
 
 class cMonsterInvadeTable {
  public:
-  std::vector<cMonsterInvade_Effect> MonsterInvade_Effect;
-  std::vector<cMonsterInvade_PointRate> MonsterInvade_PointRate;
-  std::vector<cMonsterInvade_RewardGrade> MonsterInvade_RewardGrade;
-  std::vector<cMonsterInvade_Stage> MonsterInvade_Stage;
-  std::vector<cMonsterInvade_Unit> MonsterInvade_Unit;
+  NDT_GROUP_LISTS(NDT_GROUP_MonsterInvade)
 };
 
 }  // namespace nDataTables

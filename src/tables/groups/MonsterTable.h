@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMonster(F)
-CLIENT_RECORD(cMonster, NDT_REC_cMonster)
 #define NDT_REC_cMonster_Effect(F)
-CLIENT_RECORD(cMonster_Effect, NDT_REC_cMonster_Effect)
 #define NDT_REC_cMonsterCreatRate(F)
-CLIENT_RECORD(cMonsterCreatRate, NDT_REC_cMonsterCreatRate)
 #define NDT_REC_cMonsterRate(F)
-CLIENT_RECORD(cMonsterRate, NDT_REC_cMonsterRate)
 #define NDT_REC_cMonsterReward(F)
-CLIENT_RECORD(cMonsterReward, NDT_REC_cMonsterReward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Monster(SHEET, GATHER, PART) \
+  SHEET(Monster) \
+  SHEET(Monster_Effect) \
+  SHEET(MonsterCreatRate) \
+  SHEET(MonsterRate) \
+  SHEET(MonsterReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Monster)
 
 class cMonsterTable {
  public:
-  std::vector<cMonster> Monster;
-  std::vector<cMonster_Effect> Monster_Effect;
-  std::vector<cMonsterCreatRate> MonsterCreatRate;
-  std::vector<cMonsterRate> MonsterRate;
-  std::vector<cMonsterReward> MonsterReward;
+  NDT_GROUP_LISTS(NDT_GROUP_Monster)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cPlaytimeReward_Attribute(F)
-CLIENT_RECORD(cPlaytimeReward_Attribute, NDT_REC_cPlaytimeReward_Attribute)
 #define NDT_REC_cTipReward(F)
-CLIENT_RECORD(cTipReward, NDT_REC_cTipReward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_NPC(SHEET, GATHER, PART) \
+  SHEET(PlaytimeReward_Attribute) \
+  SHEET(TipReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_NPC)
 
 class cNPCTable {
  public:
-  std::vector<cPlaytimeReward_Attribute> PlaytimeReward_Attribute;
-  std::vector<cTipReward> TipReward;
+  NDT_GROUP_LISTS(NDT_GROUP_NPC)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAges(F)
-CLIENT_RECORD(cAges, NDT_REC_cAges)
 #define NDT_REC_cNation(F)
-CLIENT_RECORD(cNation, NDT_REC_cNation)
 #define NDT_REC_cNation_Choice(F)
-CLIENT_RECORD(cNation_Choice, NDT_REC_cNation_Choice)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Nation(SHEET, GATHER, PART) \
+  SHEET(Ages) \
+  SHEET(Nation) \
+  SHEET(Nation_Choice)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Nation)
 
 class cNationTable {
  public:
-  std::vector<cAges> Ages;
-  std::vector<cNation> Nation;
-  std::vector<cNation_Choice> Nation_Choice;
+  NDT_GROUP_LISTS(NDT_GROUP_Nation)
 };
 
 }  // namespace nDataTables

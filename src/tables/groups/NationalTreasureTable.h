@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cNationalTreasure_Display(F)
-CLIENT_RECORD(cNationalTreasure_Display, NDT_REC_cNationalTreasure_Display)
 #define NDT_REC_cNationalTreasureAttribute(F)
-CLIENT_RECORD(cNationalTreasureAttribute, NDT_REC_cNationalTreasureAttribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_NationalTreasure(SHEET, GATHER, PART) \
+  SHEET(NationalTreasure_Display) \
+  SHEET(NationalTreasureAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_NationalTreasure)
 
 class cNationalTreasureTable {
  public:
-  std::vector<cNationalTreasure_Display> NationalTreasure_Display;
-  std::vector<cNationalTreasureAttribute> NationalTreasureAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_NationalTreasure)
 };
 
 }  // namespace nDataTables

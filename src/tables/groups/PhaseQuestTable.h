@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cPhaseQuest_Limit(F)
-CLIENT_RECORD(cPhaseQuest_Limit, NDT_REC_cPhaseQuest_Limit)
 #define NDT_REC_cPhaseQuest_PhaseReward(F)
-CLIENT_RECORD(cPhaseQuest_PhaseReward, NDT_REC_cPhaseQuest_PhaseReward)
 #define NDT_REC_cPhaseQuest_Quest(F)
-CLIENT_RECORD(cPhaseQuest_Quest, NDT_REC_cPhaseQuest_Quest)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_PhaseQuest(SHEET, GATHER, PART) \
+  SHEET(PhaseQuest_Limit) \
+  SHEET(PhaseQuest_PhaseReward) \
+  SHEET(PhaseQuest_Quest)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_PhaseQuest)
 
 class cPhaseQuestTable {
  public:
-  std::vector<cPhaseQuest_Limit> PhaseQuest_Limit;
-  std::vector<cPhaseQuest_PhaseReward> PhaseQuest_PhaseReward;
-  std::vector<cPhaseQuest_Quest> PhaseQuest_Quest;
+  NDT_GROUP_LISTS(NDT_GROUP_PhaseQuest)
 };
 
 }  // namespace nDataTables

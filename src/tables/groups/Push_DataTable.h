@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cPush_Display(F)
-CLIENT_RECORD(cPush_Display, NDT_REC_cPush_Display)
 #define NDT_REC_cPushContentTemplate_Client(F)
-CLIENT_RECORD(cPushContentTemplate_Client, NDT_REC_cPushContentTemplate_Client)
 #define NDT_REC_cPushContentTemplate_Server(F)
-CLIENT_RECORD(cPushContentTemplate_Server, NDT_REC_cPushContentTemplate_Server)
 #define NDT_REC_cPushPlaceholder_Server(F)
-CLIENT_RECORD(cPushPlaceholder_Server, NDT_REC_cPushPlaceholder_Server)
 #define NDT_REC_cPushString_Server(F)
-CLIENT_RECORD(cPushString_Server, NDT_REC_cPushString_Server)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Push_Data(SHEET, GATHER, PART) \
+  SHEET(Push_Display) \
+  SHEET(PushContentTemplate_Client) \
+  SHEET(PushContentTemplate_Server) \
+  SHEET(PushPlaceholder_Server) \
+  SHEET(PushString_Server)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Push_Data)
 
 class cPush_DataTable {
  public:
-  std::vector<cPush_Display> Push_Display;
-  std::vector<cPushContentTemplate_Client> PushContentTemplate_Client;
-  std::vector<cPushContentTemplate_Server> PushContentTemplate_Server;
-  std::vector<cPushPlaceholder_Server> PushPlaceholder_Server;
-  std::vector<cPushString_Server> PushString_Server;
+  NDT_GROUP_LISTS(NDT_GROUP_Push_Data)
 };
 
 }  // namespace nDataTables

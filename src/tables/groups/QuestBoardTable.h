@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,27 +17,26 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cQuestBoard_ConsumeItem(F)
-CLIENT_RECORD(cQuestBoard_ConsumeItem, NDT_REC_cQuestBoard_ConsumeItem)
 #define NDT_REC_cQuestBoard_ConsumeResource(F)
-CLIENT_RECORD(cQuestBoard_ConsumeResource, NDT_REC_cQuestBoard_ConsumeResource)
 #define NDT_REC_cQuestBoard_Display(F)
-CLIENT_RECORD(cQuestBoard_Display, NDT_REC_cQuestBoard_Display)
 #define NDT_REC_cQuestBoard_Quest(F)
-CLIENT_RECORD(cQuestBoard_Quest, NDT_REC_cQuestBoard_Quest)
 #define NDT_REC_cQuestBoard_QuestItem(F)
-CLIENT_RECORD(cQuestBoard_QuestItem, NDT_REC_cQuestBoard_QuestItem)
 #define NDT_REC_cQuestBoard_UserAction(F)
-CLIENT_RECORD(cQuestBoard_UserAction, NDT_REC_cQuestBoard_UserAction)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_QuestBoard(SHEET, GATHER, PART) \
+  SHEET(QuestBoard_ConsumeItem) \
+  SHEET(QuestBoard_ConsumeResource) \
+  SHEET(QuestBoard_Display) \
+  SHEET(QuestBoard_Quest) \
+  SHEET(QuestBoard_QuestItem) \
+  SHEET(QuestBoard_UserAction)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_QuestBoard)
 
 class cQuestBoardTable {
  public:
-  std::vector<cQuestBoard_ConsumeItem> QuestBoard_ConsumeItem;
-  std::vector<cQuestBoard_ConsumeResource> QuestBoard_ConsumeResource;
-  std::vector<cQuestBoard_Display> QuestBoard_Display;
-  std::vector<cQuestBoard_Quest> QuestBoard_Quest;
-  std::vector<cQuestBoard_QuestItem> QuestBoard_QuestItem;
-  std::vector<cQuestBoard_UserAction> QuestBoard_UserAction;
+  NDT_GROUP_LISTS(NDT_GROUP_QuestBoard)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,33 +17,30 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAchievement_UI_Display(F)
-CLIENT_RECORD(cAchievement_UI_Display, NDT_REC_cAchievement_UI_Display)
 #define NDT_REC_cQuest_Achievement(F)
-CLIENT_RECORD(cQuest_Achievement, NDT_REC_cQuest_Achievement)
 #define NDT_REC_cQuest_AllianceQuestPointTarget(F)
-CLIENT_RECORD(cQuest_AllianceQuestPointTarget, NDT_REC_cQuest_AllianceQuestPointTarget)
 #define NDT_REC_cQuest_DaillyPointRewardMapping(F)
-CLIENT_RECORD(cQuest_DaillyPointRewardMapping, NDT_REC_cQuest_DaillyPointRewardMapping)
 #define NDT_REC_cQuest_Normal(F)
-CLIENT_RECORD(cQuest_Normal, NDT_REC_cQuest_Normal)
 #define NDT_REC_cQuest_PointRewardStep(F)
-CLIENT_RECORD(cQuest_PointRewardStep, NDT_REC_cQuest_PointRewardStep)
 #define NDT_REC_cQuest_Recommend(F)
-CLIENT_RECORD(cQuest_Recommend, NDT_REC_cQuest_Recommend)
 #define NDT_REC_cQuest_StepReward(F)
-CLIENT_RECORD(cQuest_StepReward, NDT_REC_cQuest_StepReward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Quest(SHEET, GATHER, PART) \
+  SHEET(Achievement_UI_Display) \
+  SHEET(Quest_Achievement) \
+  SHEET(Quest_AllianceQuestPointTarget) \
+  SHEET(Quest_DaillyPointRewardMapping) \
+  SHEET(Quest_Normal) \
+  SHEET(Quest_PointRewardStep) \
+  SHEET(Quest_Recommend) \
+  SHEET(Quest_StepReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Quest)
 
 class cQuestTable {
  public:
-  std::vector<cAchievement_UI_Display> Achievement_UI_Display;
-  std::vector<cQuest_Achievement> Quest_Achievement;
-  std::vector<cQuest_AllianceQuestPointTarget> Quest_AllianceQuestPointTarget;
-  std::vector<cQuest_DaillyPointRewardMapping> Quest_DaillyPointRewardMapping;
-  std::vector<cQuest_Normal> Quest_Normal;
-  std::vector<cQuest_PointRewardStep> Quest_PointRewardStep;
-  std::vector<cQuest_Recommend> Quest_Recommend;
-  std::vector<cQuest_StepReward> Quest_StepReward;
+  NDT_GROUP_LISTS(NDT_GROUP_Quest)
 };
 
 }  // namespace nDataTables

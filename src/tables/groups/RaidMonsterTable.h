@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cRaidMonster_Attribute(F)
-CLIENT_RECORD(cRaidMonster_Attribute, NDT_REC_cRaidMonster_Attribute)
 #define NDT_REC_cRaidMonster_Composition(F)
-CLIENT_RECORD(cRaidMonster_Composition, NDT_REC_cRaidMonster_Composition)
 #define NDT_REC_cRaidMonster_Event(F)
-CLIENT_RECORD(cRaidMonster_Event, NDT_REC_cRaidMonster_Event)
 #define NDT_REC_cRaidMonster_IconMapping(F)
-CLIENT_RECORD(cRaidMonster_IconMapping, NDT_REC_cRaidMonster_IconMapping)
 #define NDT_REC_cRaidMonster_Reward(F)
-CLIENT_RECORD(cRaidMonster_Reward, NDT_REC_cRaidMonster_Reward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_RaidMonster(SHEET, GATHER, PART) \
+  SHEET(RaidMonster_Attribute) \
+  SHEET(RaidMonster_Composition) \
+  SHEET(RaidMonster_Event) \
+  SHEET(RaidMonster_IconMapping) \
+  SHEET(RaidMonster_Reward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_RaidMonster)
 
 class cRaidMonsterTable {
  public:
-  std::vector<cRaidMonster_Attribute> RaidMonster_Attribute;
-  std::vector<cRaidMonster_Composition> RaidMonster_Composition;
-  std::vector<cRaidMonster_Event> RaidMonster_Event;
-  std::vector<cRaidMonster_IconMapping> RaidMonster_IconMapping;
-  std::vector<cRaidMonster_Reward> RaidMonster_Reward;
+  NDT_GROUP_LISTS(NDT_GROUP_RaidMonster)
 };
 
 }  // namespace nDataTables

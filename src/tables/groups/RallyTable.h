@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,21 +17,22 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cMultiMarch_UseStamina(F)
-CLIENT_RECORD(cMultiMarch_UseStamina, NDT_REC_cMultiMarch_UseStamina)
 #define NDT_REC_cMultiMarchDestinationCondition(F)
-CLIENT_RECORD(cMultiMarchDestinationCondition, NDT_REC_cMultiMarchDestinationCondition)
 #define NDT_REC_cMultiMarchStartCondition(F)
-CLIENT_RECORD(cMultiMarchStartCondition, NDT_REC_cMultiMarchStartCondition)
 #define NDT_REC_cRallyStandbyTime(F)
-CLIENT_RECORD(cRallyStandbyTime, NDT_REC_cRallyStandbyTime)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Rally(SHEET, GATHER, PART) \
+  SHEET(MultiMarch_UseStamina) \
+  SHEET(MultiMarchDestinationCondition) \
+  SHEET(MultiMarchStartCondition) \
+  SHEET(RallyStandbyTime)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Rally)
 
 class cRallyTable {
  public:
-  std::vector<cMultiMarch_UseStamina> MultiMarch_UseStamina;
-  std::vector<cMultiMarchDestinationCondition> MultiMarchDestinationCondition;
-  std::vector<cMultiMarchStartCondition> MultiMarchStartCondition;
-  std::vector<cRallyStandbyTime> RallyStandbyTime;
+  NDT_GROUP_LISTS(NDT_GROUP_Rally)
 };
 
 }  // namespace nDataTables

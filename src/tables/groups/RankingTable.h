@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cRankDisplay(F)
-CLIENT_RECORD(cRankDisplay, NDT_REC_cRankDisplay)
 #define NDT_REC_cRanking_Attribute(F)
-CLIENT_RECORD(cRanking_Attribute, NDT_REC_cRanking_Attribute)
 #define NDT_REC_cRanking_Reward(F)
-CLIENT_RECORD(cRanking_Reward, NDT_REC_cRanking_Reward)
 #define NDT_REC_cRankingGroup_Attribute(F)
-CLIENT_RECORD(cRankingGroup_Attribute, NDT_REC_cRankingGroup_Attribute)
 #define NDT_REC_cRankingGroup_Display(F)
-CLIENT_RECORD(cRankingGroup_Display, NDT_REC_cRankingGroup_Display)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Ranking(SHEET, GATHER, PART) \
+  SHEET(RankDisplay) \
+  SHEET(Ranking_Attribute) \
+  SHEET(Ranking_Reward) \
+  SHEET(RankingGroup_Attribute) \
+  SHEET(RankingGroup_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Ranking)
 
 class cRankingTable {
  public:
-  std::vector<cRankDisplay> RankDisplay;
-  std::vector<cRanking_Attribute> Ranking_Attribute;
-  std::vector<cRanking_Reward> Ranking_Reward;
-  std::vector<cRankingGroup_Attribute> RankingGroup_Attribute;
-  std::vector<cRankingGroup_Display> RankingGroup_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_Ranking)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cReliefGoods_Attribute(F)
-CLIENT_RECORD(cReliefGoods_Attribute, NDT_REC_cReliefGoods_Attribute)
 #define NDT_REC_cReliefGoods_BattleMapping(F)
-CLIENT_RECORD(cReliefGoods_BattleMapping, NDT_REC_cReliefGoods_BattleMapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ReliefGoods(SHEET, GATHER, PART) \
+  SHEET(ReliefGoods_Attribute) \
+  SHEET(ReliefGoods_BattleMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ReliefGoods)
 
 class cReliefGoodsTable {
  public:
-  std::vector<cReliefGoods_Attribute> ReliefGoods_Attribute;
-  std::vector<cReliefGoods_BattleMapping> ReliefGoods_BattleMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_ReliefGoods)
 };
 
 }  // namespace nDataTables

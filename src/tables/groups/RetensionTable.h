@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cGetRewardTime_Coach(F)
-CLIENT_RECORD(cGetRewardTime_Coach, NDT_REC_cGetRewardTime_Coach)
 #define NDT_REC_cReward_Coach(F)
-CLIENT_RECORD(cReward_Coach, NDT_REC_cReward_Coach)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Retension(SHEET, GATHER, PART) \
+  SHEET(GetRewardTime_Coach) \
+  SHEET(Reward_Coach)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Retension)
 
 class cRetensionTable {
  public:
-  std::vector<cGetRewardTime_Coach> GetRewardTime_Coach;
-  std::vector<cReward_Coach> Reward_Coach;
+  NDT_GROUP_LISTS(NDT_GROUP_Retension)
 };
 
 }  // namespace nDataTables

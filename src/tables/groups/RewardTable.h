@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,21 +17,22 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cFixReward(F)
-CLIENT_RECORD(cFixReward, NDT_REC_cFixReward)
 #define NDT_REC_cRandomFixReward(F)
-CLIENT_RECORD(cRandomFixReward, NDT_REC_cRandomFixReward)
 #define NDT_REC_cRandomReward(F)
-CLIENT_RECORD(cRandomReward, NDT_REC_cRandomReward)
 #define NDT_REC_cSequentialAttendance_Reward(F)
-CLIENT_RECORD(cSequentialAttendance_Reward, NDT_REC_cSequentialAttendance_Reward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Reward(SHEET, GATHER, PART) \
+  SHEET(FixReward) \
+  SHEET(RandomFixReward) \
+  SHEET(RandomReward) \
+  SHEET(SequentialAttendance_Reward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Reward)
 
 class cRewardTable {
  public:
-  std::vector<cFixReward> FixReward;
-  std::vector<cRandomFixReward> RandomFixReward;
-  std::vector<cRandomReward> RandomReward;
-  std::vector<cSequentialAttendance_Reward> SequentialAttendance_Reward;
+  NDT_GROUP_LISTS(NDT_GROUP_Reward)
 };
 
 }  // namespace nDataTables

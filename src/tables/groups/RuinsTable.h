@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,24 +17,24 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cRuins_CorrectionValue(F)
-CLIENT_RECORD(cRuins_CorrectionValue, NDT_REC_cRuins_CorrectionValue)
 #define NDT_REC_cRuins_ExploreTime(F)
-CLIENT_RECORD(cRuins_ExploreTime, NDT_REC_cRuins_ExploreTime)
 #define NDT_REC_cRuins_InjuredChance(F)
-CLIENT_RECORD(cRuins_InjuredChance, NDT_REC_cRuins_InjuredChance)
 #define NDT_REC_cRuins_Reward(F)
-CLIENT_RECORD(cRuins_Reward, NDT_REC_cRuins_Reward)
 #define NDT_REC_cRuins_SpawnValue(F)
-CLIENT_RECORD(cRuins_SpawnValue, NDT_REC_cRuins_SpawnValue)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Ruins(SHEET, GATHER, PART) \
+  SHEET(Ruins_CorrectionValue) \
+  SHEET(Ruins_ExploreTime) \
+  SHEET(Ruins_InjuredChance) \
+  SHEET(Ruins_Reward) \
+  SHEET(Ruins_SpawnValue)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Ruins)
 
 class cRuinsTable {
  public:
-  std::vector<cRuins_CorrectionValue> Ruins_CorrectionValue;
-  std::vector<cRuins_ExploreTime> Ruins_ExploreTime;
-  std::vector<cRuins_InjuredChance> Ruins_InjuredChance;
-  std::vector<cRuins_Reward> Ruins_Reward;
-  std::vector<cRuins_SpawnValue> Ruins_SpawnValue;
+  NDT_GROUP_LISTS(NDT_GROUP_Ruins)
 };
 
 }  // namespace nDataTables

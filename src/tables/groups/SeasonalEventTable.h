@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cSeasonalEvent_Display(F)
-CLIENT_RECORD(cSeasonalEvent_Display, NDT_REC_cSeasonalEvent_Display)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SeasonalEvent(SHEET, GATHER, PART) \
+  SHEET(SeasonalEvent_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SeasonalEvent)
 
 class cSeasonalEventTable {
  public:
-  std::vector<cSeasonalEvent_Display> SeasonalEvent_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_SeasonalEvent)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cGoldShopFreeGift_Display(F)
-CLIENT_RECORD(cGoldShopFreeGift_Display, NDT_REC_cGoldShopFreeGift_Display)
 #define NDT_REC_cGoldShopFreeGift_GetTime(F)
-CLIENT_RECORD(cGoldShopFreeGift_GetTime, NDT_REC_cGoldShopFreeGift_GetTime)
 #define NDT_REC_cGoldShopFreeGift_Reward(F)
-CLIENT_RECORD(cGoldShopFreeGift_Reward, NDT_REC_cGoldShopFreeGift_Reward)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ShopFreeGift(SHEET, GATHER, PART) \
+  SHEET(GoldShopFreeGift_Display) \
+  SHEET(GoldShopFreeGift_GetTime) \
+  SHEET(GoldShopFreeGift_Reward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ShopFreeGift)
 
 class cShopFreeGiftTable {
  public:
-  std::vector<cGoldShopFreeGift_Display> GoldShopFreeGift_Display;
-  std::vector<cGoldShopFreeGift_GetTime> GoldShopFreeGift_GetTime;
-  std::vector<cGoldShopFreeGift_Reward> GoldShopFreeGift_Reward;
+  NDT_GROUP_LISTS(NDT_GROUP_ShopFreeGift)
 };
 
 }  // namespace nDataTables

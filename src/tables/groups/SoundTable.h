@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,27 +17,26 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cSound_BattleView(F)
-CLIENT_RECORD(cSound_BattleView, NDT_REC_cSound_BattleView)
 #define NDT_REC_cSound_FieldObj(F)
-CLIENT_RECORD(cSound_FieldObj, NDT_REC_cSound_FieldObj)
 #define NDT_REC_cSound_GreatmanSkill(F)
-CLIENT_RECORD(cSound_GreatmanSkill, NDT_REC_cSound_GreatmanSkill)
 #define NDT_REC_cSound_Item(F)
-CLIENT_RECORD(cSound_Item, NDT_REC_cSound_Item)
 #define NDT_REC_cSound_SelectBuilding(F)
-CLIENT_RECORD(cSound_SelectBuilding, NDT_REC_cSound_SelectBuilding)
 #define NDT_REC_cSound_WorldTreasureSkill(F)
-CLIENT_RECORD(cSound_WorldTreasureSkill, NDT_REC_cSound_WorldTreasureSkill)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Sound(SHEET, GATHER, PART) \
+  SHEET(Sound_BattleView) \
+  SHEET(Sound_FieldObj) \
+  SHEET(Sound_GreatmanSkill) \
+  SHEET(Sound_Item) \
+  SHEET(Sound_SelectBuilding) \
+  SHEET(Sound_WorldTreasureSkill)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Sound)
 
 class cSoundTable {
  public:
-  std::vector<cSound_BattleView> Sound_BattleView;
-  std::vector<cSound_FieldObj> Sound_FieldObj;
-  std::vector<cSound_GreatmanSkill> Sound_GreatmanSkill;
-  std::vector<cSound_Item> Sound_Item;
-  std::vector<cSound_SelectBuilding> Sound_SelectBuilding;
-  std::vector<cSound_WorldTreasureSkill> Sound_WorldTreasureSkill;
+  NDT_GROUP_LISTS(NDT_GROUP_Sound)
 };
 
 }  // namespace nDataTables

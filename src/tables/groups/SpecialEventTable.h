@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cEventNewbie_Attribute(F)
-CLIENT_RECORD(cEventNewbie_Attribute, NDT_REC_cEventNewbie_Attribute)
 #define NDT_REC_cEventNewbie_Mission(F)
-CLIENT_RECORD(cEventNewbie_Mission, NDT_REC_cEventNewbie_Mission)
 #define NDT_REC_cEventNewbie_PointMission(F)
-CLIENT_RECORD(cEventNewbie_PointMission, NDT_REC_cEventNewbie_PointMission)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SpecialEvent(SHEET, GATHER, PART) \
+  SHEET(EventNewbie_Attribute) \
+  SHEET(EventNewbie_Mission) \
+  SHEET(EventNewbie_PointMission)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SpecialEvent)
 
 class cSpecialEventTable {
  public:
-  std::vector<cEventNewbie_Attribute> EventNewbie_Attribute;
-  std::vector<cEventNewbie_Mission> EventNewbie_Mission;
-  std::vector<cEventNewbie_PointMission> EventNewbie_PointMission;
+  NDT_GROUP_LISTS(NDT_GROUP_SpecialEvent)
 };
 
 }  // namespace nDataTables

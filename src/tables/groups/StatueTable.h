@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cNationStatue(F)
-CLIENT_RECORD(cNationStatue, NDT_REC_cNationStatue)
 #define NDT_REC_cStatueAttribute(F)
-CLIENT_RECORD(cStatueAttribute, NDT_REC_cStatueAttribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Statue(SHEET, GATHER, PART) \
+  SHEET(NationStatue) \
+  SHEET(StatueAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Statue)
 
 class cStatueTable {
  public:
-  std::vector<cNationStatue> NationStatue;
-  std::vector<cStatueAttribute> StatueAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_Statue)
 };
 
 }  // namespace nDataTables

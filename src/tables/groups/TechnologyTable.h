@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,42 +17,36 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cCombatTechnology_Display(F)
-CLIENT_RECORD(cCombatTechnology_Display, NDT_REC_cCombatTechnology_Display)
 #define NDT_REC_cDefCastleTechnology_Display(F)
-CLIENT_RECORD(cDefCastleTechnology_Display, NDT_REC_cDefCastleTechnology_Display)
 #define NDT_REC_cResourceTechnology_Display(F)
-CLIENT_RECORD(cResourceTechnology_Display, NDT_REC_cResourceTechnology_Display)
 #define NDT_REC_cTechniqueTechnology_Display(F)
-CLIENT_RECORD(cTechniqueTechnology_Display, NDT_REC_cTechniqueTechnology_Display)
 #define NDT_REC_cTechnology_Attribute(F)
-CLIENT_RECORD(cTechnology_Attribute, NDT_REC_cTechnology_Attribute)
 #define NDT_REC_cTechnology_Combat(F)
-CLIENT_RECORD(cTechnology_Combat, NDT_REC_cTechnology_Combat)
 #define NDT_REC_cTechnology_DefCastle(F)
-CLIENT_RECORD(cTechnology_DefCastle, NDT_REC_cTechnology_DefCastle)
 #define NDT_REC_cTechnology_Display(F)
-CLIENT_RECORD(cTechnology_Display, NDT_REC_cTechnology_Display)
 #define NDT_REC_cTechnology_Resource(F)
-CLIENT_RECORD(cTechnology_Resource, NDT_REC_cTechnology_Resource)
 #define NDT_REC_cTechnology_Technique(F)
-CLIENT_RECORD(cTechnology_Technique, NDT_REC_cTechnology_Technique)
 #define NDT_REC_cTechnologyCategory_Attribute(F)
-CLIENT_RECORD(cTechnologyCategory_Attribute, NDT_REC_cTechnologyCategory_Attribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Technology(SHEET, GATHER, PART) \
+  SHEET(CombatTechnology_Display) \
+  SHEET(DefCastleTechnology_Display) \
+  SHEET(ResourceTechnology_Display) \
+  SHEET(TechniqueTechnology_Display) \
+  SHEET(Technology_Attribute) \
+  SHEET(Technology_Combat) \
+  SHEET(Technology_DefCastle) \
+  SHEET(Technology_Display) \
+  SHEET(Technology_Resource) \
+  SHEET(Technology_Technique) \
+  SHEET(TechnologyCategory_Attribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Technology)
 
 class cTechnologyTable {
  public:
-  std::vector<cCombatTechnology_Display> CombatTechnology_Display;
-  std::vector<cDefCastleTechnology_Display> DefCastleTechnology_Display;
-  std::vector<cResourceTechnology_Display> ResourceTechnology_Display;
-  std::vector<cTechniqueTechnology_Display> TechniqueTechnology_Display;
-  std::vector<cTechnology_Attribute> Technology_Attribute;
-  std::vector<cTechnology_Combat> Technology_Combat;
-  std::vector<cTechnology_DefCastle> Technology_DefCastle;
-  std::vector<cTechnology_Display> Technology_Display;
-  std::vector<cTechnology_Resource> Technology_Resource;
-  std::vector<cTechnology_Technique> Technology_Technique;
-  std::vector<cTechnologyCategory_Attribute> TechnologyCategory_Attribute;
+  NDT_GROUP_LISTS(NDT_GROUP_Technology)
 };
 
 }  // namespace nDataTables

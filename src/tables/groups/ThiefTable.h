@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cThief_Reward(F)
-CLIENT_RECORD(cThief_Reward, NDT_REC_cThief_Reward)
 #define NDT_REC_cThiefSpawn_DATA(F)
-CLIENT_RECORD(cThiefSpawn_DATA, NDT_REC_cThiefSpawn_DATA)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Thief(SHEET, GATHER, PART) \
+  SHEET(Thief_Reward) \
+  SHEET(ThiefSpawn_DATA)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Thief)
 
 class cThiefTable {
  public:
-  std::vector<cThief_Reward> Thief_Reward;
-  std::vector<cThiefSpawn_DATA> ThiefSpawn_DATA;
+  NDT_GROUP_LISTS(NDT_GROUP_Thief)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cTimeQuest_Data(F)
-CLIENT_RECORD(cTimeQuest_Data, NDT_REC_cTimeQuest_Data)
 #define NDT_REC_cTimeQuest_Display(F)
-CLIENT_RECORD(cTimeQuest_Display, NDT_REC_cTimeQuest_Display)
 #define NDT_REC_cTimeQuest_ListRate(F)
-CLIENT_RECORD(cTimeQuest_ListRate, NDT_REC_cTimeQuest_ListRate)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TimeQuest(SHEET, GATHER, PART) \
+  SHEET(TimeQuest_Data) \
+  SHEET(TimeQuest_Display) \
+  SHEET(TimeQuest_ListRate)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TimeQuest)
 
 class cTimeQuestTable {
  public:
-  std::vector<cTimeQuest_Data> TimeQuest_Data;
-  std::vector<cTimeQuest_Display> TimeQuest_Display;
-  std::vector<cTimeQuest_ListRate> TimeQuest_ListRate;
+  NDT_GROUP_LISTS(NDT_GROUP_TimeQuest)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cTreasureBoxAttribute(F)
-CLIENT_RECORD(cTreasureBoxAttribute, NDT_REC_cTreasureBoxAttribute)
 #define NDT_REC_cTreasureBoxSpawn(F)
-CLIENT_RECORD(cTreasureBoxSpawn, NDT_REC_cTreasureBoxSpawn)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TreasureBox(SHEET, GATHER, PART) \
+  SHEET(TreasureBoxAttribute) \
+  SHEET(TreasureBoxSpawn)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TreasureBox)
 
 class cTreasureBoxTable {
  public:
-  std::vector<cTreasureBoxAttribute> TreasureBoxAttribute;
-  std::vector<cTreasureBoxSpawn> TreasureBoxSpawn;
+  NDT_GROUP_LISTS(NDT_GROUP_TreasureBox)
 };
 
 }  // namespace nDataTables

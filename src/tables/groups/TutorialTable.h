@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,42 +17,36 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cContents_Tutorial(F)
-CLIENT_RECORD(cContents_Tutorial, NDT_REC_cContents_Tutorial)
 #define NDT_REC_cForcedTutorial_Field_Camera(F)
-CLIENT_RECORD(cForcedTutorial_Field_Camera, NDT_REC_cForcedTutorial_Field_Camera)
 #define NDT_REC_cForcedTutorial_Field_March(F)
-CLIENT_RECORD(cForcedTutorial_Field_March, NDT_REC_cForcedTutorial_Field_March)
 #define NDT_REC_cForcedTutorial_Field_ObjPlace(F)
-CLIENT_RECORD(cForcedTutorial_Field_ObjPlace, NDT_REC_cForcedTutorial_Field_ObjPlace)
 #define NDT_REC_cForcedTutorial_Init_Building(F)
-CLIENT_RECORD(cForcedTutorial_Init_Building, NDT_REC_cForcedTutorial_Init_Building)
 #define NDT_REC_cForcedTutorial_Init_Greatman(F)
-CLIENT_RECORD(cForcedTutorial_Init_Greatman, NDT_REC_cForcedTutorial_Init_Greatman)
 #define NDT_REC_cForcedTutorial_Init_Lord(F)
-CLIENT_RECORD(cForcedTutorial_Init_Lord, NDT_REC_cForcedTutorial_Init_Lord)
 #define NDT_REC_cForcedTutorial_Init_Troop(F)
-CLIENT_RECORD(cForcedTutorial_Init_Troop, NDT_REC_cForcedTutorial_Init_Troop)
 #define NDT_REC_cForcedTutorial_Scenario(F)
-CLIENT_RECORD(cForcedTutorial_Scenario, NDT_REC_cForcedTutorial_Scenario)
 #define NDT_REC_cForcedTutorial_TroopGroupMapping(F)
-CLIENT_RECORD(cForcedTutorial_TroopGroupMapping, NDT_REC_cForcedTutorial_TroopGroupMapping)
 #define NDT_REC_cMonsterScenario(F)
-CLIENT_RECORD(cMonsterScenario, NDT_REC_cMonsterScenario)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Tutorial(SHEET, GATHER, PART) \
+  SHEET(Contents_Tutorial) \
+  SHEET(ForcedTutorial_Field_Camera) \
+  SHEET(ForcedTutorial_Field_March) \
+  SHEET(ForcedTutorial_Field_ObjPlace) \
+  SHEET(ForcedTutorial_Init_Building) \
+  SHEET(ForcedTutorial_Init_Greatman) \
+  SHEET(ForcedTutorial_Init_Lord) \
+  SHEET(ForcedTutorial_Init_Troop) \
+  SHEET(ForcedTutorial_Scenario) \
+  SHEET(ForcedTutorial_TroopGroupMapping) \
+  SHEET(MonsterScenario)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Tutorial)
 
 class cTutorialTable {
  public:
-  std::vector<cContents_Tutorial> Contents_Tutorial;
-  std::vector<cForcedTutorial_Field_Camera> ForcedTutorial_Field_Camera;
-  std::vector<cForcedTutorial_Field_March> ForcedTutorial_Field_March;
-  std::vector<cForcedTutorial_Field_ObjPlace> ForcedTutorial_Field_ObjPlace;
-  std::vector<cForcedTutorial_Init_Building> ForcedTutorial_Init_Building;
-  std::vector<cForcedTutorial_Init_Greatman> ForcedTutorial_Init_Greatman;
-  std::vector<cForcedTutorial_Init_Lord> ForcedTutorial_Init_Lord;
-  std::vector<cForcedTutorial_Init_Troop> ForcedTutorial_Init_Troop;
-  std::vector<cForcedTutorial_Scenario> ForcedTutorial_Scenario;
-  std::vector<cForcedTutorial_TroopGroupMapping> ForcedTutorial_TroopGroupMapping;
-  std::vector<cMonsterScenario> MonsterScenario;
+  NDT_GROUP_LISTS(NDT_GROUP_Tutorial)
 };
 
 }  // namespace nDataTables

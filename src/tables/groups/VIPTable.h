@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,15 +17,18 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cVIP_Attribute(F)
-CLIENT_RECORD(cVIP_Attribute, NDT_REC_cVIP_Attribute)
 #define NDT_REC_cVIP_Effect(F)
-CLIENT_RECORD(cVIP_Effect, NDT_REC_cVIP_Effect)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_VIP(SHEET, GATHER, PART) \
+  SHEET(VIP_Attribute) \
+  SHEET(VIP_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_VIP)
 
 class cVIPTable {
  public:
-  std::vector<cVIP_Attribute> VIP_Attribute;
-  std::vector<cVIP_Effect> VIP_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_VIP)
 };
 
 }  // namespace nDataTables

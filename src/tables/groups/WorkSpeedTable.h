@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cWorkSpeed(F)
-CLIENT_RECORD(cWorkSpeed, NDT_REC_cWorkSpeed)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorkSpeed(SHEET, GATHER, PART) \
+  SHEET(WorkSpeed)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorkSpeed)
 
 class cWorkSpeedTable {
  public:
-  std::vector<cWorkSpeed> WorkSpeed;
+  NDT_GROUP_LISTS(NDT_GROUP_WorkSpeed)
 };
 
 }  // namespace nDataTables

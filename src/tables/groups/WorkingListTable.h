@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,12 +17,16 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cWorkingList_Data(F)
-CLIENT_RECORD(cWorkingList_Data, NDT_REC_cWorkingList_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorkingList(SHEET, GATHER, PART) \
+  SHEET(WorkingList_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorkingList)
 
 class cWorkingListTable {
  public:
-  std::vector<cWorkingList_Data> WorkingList_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_WorkingList)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,33 +17,30 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cWorldTreasure_Attribute(F)
-CLIENT_RECORD(cWorldTreasure_Attribute, NDT_REC_cWorldTreasure_Attribute)
 #define NDT_REC_cWorldTreasure_SkillMapping(F)
-CLIENT_RECORD(cWorldTreasure_SkillMapping, NDT_REC_cWorldTreasure_SkillMapping)
 #define NDT_REC_cWorldTreasureDropPhase(F)
-CLIENT_RECORD(cWorldTreasureDropPhase, NDT_REC_cWorldTreasureDropPhase)
 #define NDT_REC_cWorldTreasureSkill_Active(F)
-CLIENT_RECORD(cWorldTreasureSkill_Active, NDT_REC_cWorldTreasureSkill_Active)
 #define NDT_REC_cWorldTreasureSkill_Buff(F)
-CLIENT_RECORD(cWorldTreasureSkill_Buff, NDT_REC_cWorldTreasureSkill_Buff)
 #define NDT_REC_cWorldTreasureSkill_BuffFieldDisplay(F)
-CLIENT_RECORD(cWorldTreasureSkill_BuffFieldDisplay, NDT_REC_cWorldTreasureSkill_BuffFieldDisplay)
 #define NDT_REC_cWorldTreasureSkill_Passive(F)
-CLIENT_RECORD(cWorldTreasureSkill_Passive, NDT_REC_cWorldTreasureSkill_Passive)
 #define NDT_REC_cWorldTreasureSkillDisplay(F)
-CLIENT_RECORD(cWorldTreasureSkillDisplay, NDT_REC_cWorldTreasureSkillDisplay)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorldTreasure(SHEET, GATHER, PART) \
+  SHEET(WorldTreasure_Attribute) \
+  SHEET(WorldTreasure_SkillMapping) \
+  SHEET(WorldTreasureDropPhase) \
+  SHEET(WorldTreasureSkill_Active) \
+  SHEET(WorldTreasureSkill_Buff) \
+  SHEET(WorldTreasureSkill_BuffFieldDisplay) \
+  SHEET(WorldTreasureSkill_Passive) \
+  SHEET(WorldTreasureSkillDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorldTreasure)
 
 class cWorldTreasureTable {
  public:
-  std::vector<cWorldTreasure_Attribute> WorldTreasure_Attribute;
-  std::vector<cWorldTreasure_SkillMapping> WorldTreasure_SkillMapping;
-  std::vector<cWorldTreasureDropPhase> WorldTreasureDropPhase;
-  std::vector<cWorldTreasureSkill_Active> WorldTreasureSkill_Active;
-  std::vector<cWorldTreasureSkill_Buff> WorldTreasureSkill_Buff;
-  std::vector<cWorldTreasureSkill_BuffFieldDisplay> WorldTreasureSkill_BuffFieldDisplay;
-  std::vector<cWorldTreasureSkill_Passive> WorldTreasureSkill_Passive;
-  std::vector<cWorldTreasureSkillDisplay> WorldTreasureSkillDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_WorldTreasure)
 };
 
 }  // namespace nDataTables

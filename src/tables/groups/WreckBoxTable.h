@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,21 +17,22 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cGreatmanDocumentary_Diplay(F)
-CLIENT_RECORD(cGreatmanDocumentary_Diplay, NDT_REC_cGreatmanDocumentary_Diplay)
 #define NDT_REC_cWreck_Attribute(F)
-CLIENT_RECORD(cWreck_Attribute, NDT_REC_cWreck_Attribute)
 #define NDT_REC_cWreck_SpawnRate(F)
-CLIENT_RECORD(cWreck_SpawnRate, NDT_REC_cWreck_SpawnRate)
 #define NDT_REC_cWreckBoxObjMapping(F)
-CLIENT_RECORD(cWreckBoxObjMapping, NDT_REC_cWreckBoxObjMapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WreckBox(SHEET, GATHER, PART) \
+  SHEET(GreatmanDocumentary_Diplay) \
+  SHEET(Wreck_Attribute) \
+  SHEET(Wreck_SpawnRate) \
+  SHEET(WreckBoxObjMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WreckBox)
 
 class cWreckBoxTable {
  public:
-  std::vector<cGreatmanDocumentary_Diplay> GreatmanDocumentary_Diplay;
-  std::vector<cWreck_Attribute> Wreck_Attribute;
-  std::vector<cWreck_SpawnRate> Wreck_SpawnRate;
-  std::vector<cWreckBoxObjMapping> WreckBoxObjMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_WreckBox)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
@@ -16,18 +17,20 @@ namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cRepeatPeriod_Hour(F)
-CLIENT_RECORD(cRepeatPeriod_Hour, NDT_REC_cRepeatPeriod_Hour)
 #define NDT_REC_cRepeatPeriod_Month(F)
-CLIENT_RECORD(cRepeatPeriod_Month, NDT_REC_cRepeatPeriod_Month)
 #define NDT_REC_cRepeatPeriod_Week(F)
-CLIENT_RECORD(cRepeatPeriod_Week, NDT_REC_cRepeatPeriod_Week)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_repeatperiod(SHEET, GATHER, PART) \
+  SHEET(RepeatPeriod_Hour) \
+  SHEET(RepeatPeriod_Month) \
+  SHEET(RepeatPeriod_Week)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_repeatperiod)
 
 class crepeatperiodTable {
  public:
-  std::vector<cRepeatPeriod_Hour> RepeatPeriod_Hour;
-  std::vector<cRepeatPeriod_Month> RepeatPeriod_Month;
-  std::vector<cRepeatPeriod_Week> RepeatPeriod_Week;
+  NDT_GROUP_LISTS(NDT_GROUP_repeatperiod)
 };
 
 }  // namespace nDataTables
