@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "core/Resmanager.h"
 #include "engine/AssetBundle.h"
+#include "tables/TileMapTable.h"
 #include "widgets/Controls.h"
 
 namespace datatables {
@@ -16,6 +17,13 @@ DataTables& DataTables::instance() {
   // Never destroyed: readers may still ask during static destruction.
   static DataTables* store = new DataTables();
   return *store;
+}
+
+std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
+  if (_TileMapTable) return _TileMapTable;
+  _TileMapTable = std::make_shared<nDataTables::cTileMapTable>();
+  if (!_TileMapTable->Load()) return nullptr;
+  return _TileMapTable;
 }
 
 #define DATATABLES_PROPERTY_DEF_(G)                                  \
@@ -43,6 +51,7 @@ void DataTables::Reset() {
 #define DATATABLES_RESET_(G) _##G##Table.reset();
   DATATABLES_GROUPS(DATATABLES_RESET_)
 #undef DATATABLES_RESET_
+  _TileMapTable.reset();
   bLoadAllDataTables = false;
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;

@@ -31,6 +31,10 @@ namespace widgets {
 class UIProgressBar;
 }
 
+namespace nDataTables {
+class cTileMapTable;
+}
+
 namespace datatables {
 
 class DataTables {
@@ -46,6 +50,10 @@ class DataTables {
 #define DATATABLES_PROPERTY_(G) std::shared_ptr<nDataTables::c##G##Table> G##Table();
   DATATABLES_GROUPS(DATATABLES_PROPERTY_)
 #undef DATATABLES_PROPERTY_
+
+  // The continent's tile grids, read on first use (not a group: the full load leaves it alone).
+  // Null when that read failed (logged); the slot then keeps the partly read grids.
+  std::shared_ptr<nDataTables::cTileMapTable> TileMapTable();
 
   // Set once a full load has loaded every group without a failure; never cleared.
   bool bLoadAllDataTables = false;
@@ -125,6 +133,7 @@ class DataTables {
   DATATABLES_GROUPS(DATATABLES_SLOT_)
 #undef DATATABLES_SLOT_
 
+  std::shared_ptr<nDataTables::cTileMapTable> _TileMapTable;
   FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
   int failures_ = 0;
 };

@@ -11,14 +11,23 @@
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAccumAttendEvent_DIsplay(F)
-#define NDT_REC_cAccumAttendEvent_Reward(F)
-#define NDT_REC_cAccumAttendEvent_Schedule(F)
+#define NDT_REC_cAccumAttendEvent_DIsplay(F) \
+  F(int32_t, EventNum, NONE) \
+  F(std::string, EventTexture1, NONE) \
+  F(int32_t, EventName, NONE) \
+  F(int32_t, EventInfo, NONE) \
+  F(int32_t, EventDetailInfo, NONE)
+#define NDT_REC_cAccumAttendEvent_Reward(F) \
+  F(int32_t, EventNum, NONE) \
+  F(int32_t, PurposeCount, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, InfoString, NONE)
+#define NDT_REC_cAccumAttendEvent_Schedule(F) \
+  F(int32_t, EventNum, NONE) \
+  F(std::string, EventPreViewDay, NONE) \
+  F(std::string, EventStartDay, NONE) \
+  F(std::string, EventEndDay, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_AccumAttendEvent(SHEET, GATHER, PART) \
   SHEET(AccumAttendEvent_DIsplay) \

@@ -8,38 +8,144 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAllianceBrickPerDurability(F)
-#define NDT_REC_cAllianceBuilding_Attribute(F)
-#define NDT_REC_cAllianceBuilding_RequirementsPerLevel(F)
-#define NDT_REC_cAllianceBuilding_WorkSpeedPerPower(F)
-#define NDT_REC_cAllianceDepot_CapacityPerCastleLevel(F)
-#define NDT_REC_cAllianceDepot_CapacityPerDepotLevel(F)
-#define NDT_REC_cAllianceDepot_DonationCapacityPerDepotLevel(F)
-#define NDT_REC_cAllianceFarm_Attribute(F)
-#define NDT_REC_cAllianceFarm_ResourcePerLevel(F)
-#define NDT_REC_cAllianceFieldBuilding_StartCondition(F)
-#define NDT_REC_cAllianceMonster_Attribute(F)
-#define NDT_REC_cAllianceMonster_Donation(F)
-#define NDT_REC_cAllianceMonster_Effect(F)
-#define NDT_REC_cAllianceMonster_GradeTab(F)
-#define NDT_REC_cAllianceMonster_Reward(F)
-#define NDT_REC_cAllianceMonster_Unit(F)
-#define NDT_REC_cAllianceMonsterHistory_Display(F)
-#define NDT_REC_cAllianceTerritory_AllyEffect(F)
-#define NDT_REC_cAllianceTerritory_EffectAttribute(F)
-#define NDT_REC_cAllianceTerritory_EnemyEffect(F)
-#define NDT_REC_cWonde_FieldDisplayEffect(F)
-#define NDT_REC_cWonder_EffectAttribute(F)
-#define NDT_REC_cWonderGuardian_Display(F)
-#define NDT_REC_cWonderGuardian_EffectAttribute(F)
+#define NDT_REC_cAllianceBrickPerDurability(F) \
+  F(int32_t, FortressLevel, NONE) \
+  F(int32_t, AllianceBrickPerDurability, NONE) \
+  F(int32_t, AllianceBrickOnLastHit, NONE)
+#define NDT_REC_cAllianceBuilding_Attribute(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, StringKeyIDX, NONE) \
+  F(std::string, AllianceBuildingBuildDoneImage, NONE) \
+  F(std::string, AllianceBuildingBuildImage, NONE) \
+  F(std::string, AllianceBuildingDestoryImage, NONE) \
+  F(std::string, AllianceBuildingIMG, NONE)
+#define NDT_REC_cAllianceBuilding_RequirementsPerLevel(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, AllianceBuildingLevel, NONE) \
+  F(float, WorkAmount, NONE) \
+  F(float, Durability, NONE) \
+  F(int64_t, Food, NONE) \
+  F(int64_t, Wood, NONE) \
+  F(int64_t, Stone, NONE) \
+  F(int64_t, Iron, NONE) \
+  F(int32_t, BrickCount, NONE) \
+  F(int32_t, RequiredFortressLevel, NONE)
+#define NDT_REC_cAllianceBuilding_WorkSpeedPerPower(F) \
+  F(::nDataTables::WorkSpeedTypeGroup, WorkSpeedTypeGroup, NONE) \
+  F(float, MaxPower, NONE) \
+  F(float, MaxWorkSpeedPerSec, NONE)
+#define NDT_REC_cAllianceDepot_CapacityPerCastleLevel(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(int64_t, DailyCapacity, NONE) \
+  F(int64_t, TotalCapacity, NONE)
+#define NDT_REC_cAllianceDepot_CapacityPerDepotLevel(F) \
+  F(int32_t, AllianceDepotLevel, NONE) \
+  F(float, CapacityIncreaseRatio, NONE)
+#define NDT_REC_cAllianceDepot_DonationCapacityPerDepotLevel(F) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, StringKeyIDX, NONE) \
+  F(std::string, AllianceBuildingBuildDoneImage, NONE) \
+  F(std::string, AllianceBuildingBuildImage, NONE)
+#define NDT_REC_cAllianceFarm_Attribute(F) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, StringKeyIDX, NONE) \
+  F(std::string, AllianceBuildingBuildDoneImage, NONE) \
+  F(std::string, AllianceBuildingBuildImage, NONE)
+#define NDT_REC_cAllianceFarm_ResourcePerLevel(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, FoodAmount, NONE) \
+  F(int32_t, WoodAmount, NONE) \
+  F(int32_t, StoneAmount, NONE) \
+  F(int32_t, IronAmount, NONE)
+#define NDT_REC_cAllianceFieldBuilding_StartCondition(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, AllianceMemberCount, NONE) \
+  F(int32_t, TotalAllianceTownLevel, NONE) \
+  F(int32_t, TotalAllianceTechnologyLevel, NONE) \
+  F(::nDataTables::TileTerritoryCheckType, TileTerritoryCheckType, NONE) \
+  F(int32_t, TileTerritorySize, NONE) \
+  F(int32_t, AccItemAble, NONE) \
+  F(::nDataTables::AlliancePrivilegeFunction, DemolishAlliancePrivilegeFunction, NONE)
+#define NDT_REC_cAllianceMonster_Attribute(F) \
+  F(int32_t, AllianceMonsterLevel, NONE) \
+  F(::nDataTables::AllianceMonsterGrade, AllianceMonsterGrade, NONE) \
+  F(::nDataTables::GreatManType, GreatManType, NONE)
+#define NDT_REC_cAllianceMonster_Donation(F) \
+  F(::nDataTables::ItemType, DonationItemType, NONE) \
+  F(int32_t, DonationItemCount, NONE) \
+  F(int32_t, AlliancemonsterSummonPoint, NONE) \
+  F(int32_t, AlliancePoiont, NONE) \
+  F(int32_t, AlliancehonorPoiont, NONE) \
+  F(int32_t, DonationAccrueCoolingtime, NONE)
+#define NDT_REC_cAllianceMonster_Effect(F) \
+  F(int32_t, AllianceMonsterLevel, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cAllianceMonster_GradeTab(F) \
+  F(::nDataTables::AllianceMonsterGrade, AllianceMonsterGrade, NONE) \
+  F(int32_t, AllianceMonsterGradeNameStringKey, NONE) \
+  F(std::string, GradeIconColor, NONE)
+#define NDT_REC_cAllianceMonster_Reward(F) \
+  F(int32_t, AllianceMonsterLevel, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem1, NONE) \
+  F(int32_t, BasicRewardItem1Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem2, NONE) \
+  F(int32_t, BasicRewardItem2Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem3, NONE) \
+  F(int32_t, BasicRewardItem3Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem4, NONE) \
+  F(int32_t, BasicRewardItem4Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem5, NONE) \
+  F(int32_t, BasicRewardItem5Count, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+#define NDT_REC_cAllianceMonster_Unit(F) \
+  F(int32_t, AllianceMonsterLevel, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, UnitTypeCount, NONE)
+#define NDT_REC_cAllianceMonsterHistory_Display(F) \
+  F(::nDataTables::AllianceMonsterHistoryType, AllianceMonsterHistoryType, NONE) \
+  F(int32_t, PalaceHistoryStringIDX, NONE)
+#define NDT_REC_cAllianceTerritory_AllyEffect(F) \
+  F(int32_t, AllianceFortressLevel, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValuePerTile, NONE)
+#define NDT_REC_cAllianceTerritory_EffectAttribute(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(int32_t, StringIDX, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, IndexKey, NONE)
+#define NDT_REC_cAllianceTerritory_EnemyEffect(F) \
+  F(int32_t, AllianceFortressLevel, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValuePerTile, NONE)
+#define NDT_REC_cWonde_FieldDisplayEffect(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::DisplayEffect, DisplayEffect, NONE)
+#define NDT_REC_cWonder_EffectAttribute(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cWonderGuardian_Display(F) \
+  F(::nDataTables::WonderObjGuardianType, WonderObjGuardianType, NONE) \
+  F(int32_t, WonderObjGuardianNameString, NONE)
+#define NDT_REC_cWonderGuardian_EffectAttribute(F) \
+  F(::nDataTables::WonderObjGuardianType, WonderObjGuardianType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_AllianceBuilding(SHEET, GATHER, PART) \
   SHEET(AllianceBrickPerDurability) \

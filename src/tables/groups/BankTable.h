@@ -8,15 +8,16 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBank_Data(F)
+#define NDT_REC_cBank_Data(F) \
+  F(::nDataTables::BankDepositDayType, BankDepositDayType, NONE) \
+  F(std::string, BankDisplayIcon, NONE) \
+  F(int32_t, Day, NONE) \
+  F(int32_t, Interest, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Bank(SHEET, GATHER, PART) \
   SHEET(Bank_Data)

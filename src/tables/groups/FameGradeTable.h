@@ -8,19 +8,49 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAlliance_Achievement(F)
-#define NDT_REC_cAlliance_AchievementDisplay(F)
-#define NDT_REC_cAllianceFameGrade_Attribute(F)
-#define NDT_REC_cAllianceFameGrade_Contribute(F)
-#define NDT_REC_cAllianceFameGrade_Effect(F)
+#define NDT_REC_cAlliance_Achievement(F) \
+  F(::nDataTables::AllianceAchievementType, AllianceAchievementType, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(int32_t, Step, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int64_t, PurposeCount, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, FameEXP, NONE) \
+  F(int32_t, OrderIDX, NONE)
+#define NDT_REC_cAlliance_AchievementDisplay(F) \
+  F(::nDataTables::AllianceAchievementType, AllianceAchievementType, NONE) \
+  F(int32_t, AllianceAchievementName, NONE) \
+  F(int32_t, AllianceAchievementExplian, NONE)
+#define NDT_REC_cAllianceFameGrade_Attribute(F) \
+  F(int32_t, FameGrade, NONE) \
+  F(int64_t, NeedAlExp, NONE) \
+  F(int32_t, FameGradeName, NONE)
+#define NDT_REC_cAllianceFameGrade_Contribute(F) \
+  F(int32_t, FoodConsumeValue, NONE) \
+  F(float, FoodPickRate, NONE) \
+  F(int32_t, WoodConsumeValue, NONE) \
+  F(float, WoodPickRate, NONE) \
+  F(int32_t, StoneConsumeValue, NONE) \
+  F(float, StonePickRate, NONE) \
+  F(int32_t, IronConsumeValue, NONE) \
+  F(float, IronPickRate, NONE) \
+  F(int32_t, SilverCoinConsumeValue, NONE) \
+  F(float, SilverCoinPickRate, NONE) \
+  F(int32_t, GoldCoinConsumeValue, NONE) \
+  F(float, GoldCoinPickRate, NONE) \
+  F(int32_t, GainFameEXP, NONE) \
+  F(int32_t, GainAllianceCoin, NONE)
+#define NDT_REC_cAllianceFameGrade_Effect(F) \
+  F(int32_t, FameGrade, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_FameGrade(SHEET, GATHER, PART) \
   SHEET(Alliance_Achievement) \

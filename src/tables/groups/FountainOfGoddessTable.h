@@ -9,17 +9,21 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cFountainOfGoddess_LuckyChance(F)
-#define NDT_REC_cFountainOfGoddess_MileageData(F)
-#define NDT_REC_cFountainOfGoddess_SlotDisplay(F)
+#define NDT_REC_cFountainOfGoddess_LuckyChance(F) \
+  F(int32_t, LuckyChanceMultiple, NONE) \
+  F(float, LuckyChanceRate, NONE)
+#define NDT_REC_cFountainOfGoddess_MileageData(F) \
+  F(int32_t, MileageIDX, NONE) \
+  F(int32_t, UseMileagePoint, NONE) \
+  F(int32_t, MileageFixReward, NONE)
+#define NDT_REC_cFountainOfGoddess_SlotDisplay(F) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(int32_t, DisplayIDX, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_FountainOfGoddess(SHEET, GATHER, PART) \
   SHEET(FountainOfGoddess_LuckyChance) \
@@ -32,6 +36,10 @@ NDT_GROUP_RECORDS(NDT_GROUP_FountainOfGoddess)
 class cFountainOfGoddessTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_FountainOfGoddess)
+
+  // The last row, in sheet order, whose UseMileagePoint is at most the points; null when none.
+  const cFountainOfGoddess_MileageData* GetFountainOfGoddess_MileageData(
+      int _CurMileagePoint) const;
 };
 
 }  // namespace nDataTables

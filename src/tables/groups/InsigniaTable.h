@@ -8,16 +8,26 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cInsignia_Attribute(F)
-#define NDT_REC_cInsignia_Effect(F)
+#define NDT_REC_cInsignia_Attribute(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, NeedBuildingLevel, NONE) \
+  F(::nDataTables::ItemType, NeedItemType, NONE) \
+  F(int32_t, NeedItemCount, NONE) \
+  F(int64_t, Power, NONE) \
+  F(int64_t, WorldConquestPower, NONE)
+#define NDT_REC_cInsignia_Effect(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, Level, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Insignia(SHEET, GATHER, PART) \
   SHEET(Insignia_Attribute) \

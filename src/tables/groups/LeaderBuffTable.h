@@ -8,15 +8,17 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cLeaderBuff_Data(F)
+#define NDT_REC_cLeaderBuff_Data(F) \
+  F(::nDataTables::BattleRollTypeGroup, BattleRollTypeGroup, NONE) \
+  F(::nDataTables::FieldObjType, FOType, NONE) \
+  F(::nDataTables::MultiMarchPurpose, MultiMarchPurpose, NONE) \
+  F(int32_t, LeaderBuffConditionLevel, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_LeaderBuff(SHEET, GATHER, PART) \
   SHEET(LeaderBuff_Data)

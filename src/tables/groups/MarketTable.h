@@ -8,19 +8,37 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMarket_CategoryRate(F)
-#define NDT_REC_cMarket_ItemList(F)
-#define NDT_REC_cMarket_SaleApplyRate(F)
-#define NDT_REC_cMarket_SaleGrade(F)
-#define NDT_REC_cMarketrenewalCost(F)
+#define NDT_REC_cMarket_CategoryRate(F) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(float, CategoryTypeRate, NONE)
+#define NDT_REC_cMarket_ItemList(F) \
+  F(int32_t, MarketGoodsIDX, NONE) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int64_t, ItemCount, NONE) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(::nDataTables::BuyConditionResourceType, DisplayResourceEnum, NONE) \
+  F(int64_t, ItemPrice, NONE) \
+  F(int32_t, MinTownLevel, NONE) \
+  F(int32_t, MaxTownLevel, NONE)
+#define NDT_REC_cMarket_SaleApplyRate(F) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(::nDataTables::MarketSaleGradeType, SaleGrade, NONE) \
+  F(float, SaleApplyRate, NONE) \
+  F(float, SaleRate, NONE)
+#define NDT_REC_cMarket_SaleGrade(F) \
+  F(::nDataTables::MarketSaleGradeType, MarketSaleGradeType, NONE) \
+  F(int32_t, StringIDX, NONE)
+#define NDT_REC_cMarketrenewalCost(F) \
+  F(int32_t, MaketrenewalCount, NONE) \
+  F(int32_t, GoldCoinCost, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Market(SHEET, GATHER, PART) \
   SHEET(Market_CategoryRate) \

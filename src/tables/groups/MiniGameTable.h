@@ -8,29 +8,93 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCardGame_SymbolList(F)
-#define NDT_REC_cCardGame_SymbolMatchList(F)
-#define NDT_REC_cCardGame_WinTypeAttribute(F)
-#define NDT_REC_cMiniGame_Attribute(F)
-#define NDT_REC_cMiniGame_Free(F)
-#define NDT_REC_cMiniGame_JackPot(F)
-#define NDT_REC_cMiniGame_JackPotAddReward(F)
-#define NDT_REC_cMiniGame_Rule(F)
-#define NDT_REC_cMiniGame_Ticket(F)
-#define NDT_REC_cMiniGame_UAT_Play(F)
-#define NDT_REC_cMiniGame_UAT_SpecificWin(F)
-#define NDT_REC_cMiniGame_UAT_Win(F)
-#define NDT_REC_cSlotMachine_Display(F)
-#define NDT_REC_cSlotMachine_Reward(F)
-#define NDT_REC_cSlotMachine_Symbol(F)
+#define NDT_REC_cCardGame_SymbolList(F) \
+  F(int32_t, DrawOrderId, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(::nDataTables::CardSymbolType, CardSymbolType, NONE) \
+  F(float, DrawRate, NONE)
+#define NDT_REC_cCardGame_SymbolMatchList(F) \
+  F(::nDataTables::CardSymbolType, CardSymbolType, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(int32_t, MultipleValue, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, ItemCount, NONE) \
+  F(std::string, IconFileName, NONE) \
+  F(::nDataTables::ItemGradeType, ItemGradeType, NONE) \
+  F(int32_t, OrderIDX, NONE)
+#define NDT_REC_cCardGame_WinTypeAttribute(F) \
+  F(int32_t, DrawOrderId, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(float, WinRate, NONE)
+#define NDT_REC_cMiniGame_Attribute(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(int32_t, IsFreeGame, NONE) \
+  F(int32_t, IsJackPot, NONE) \
+  F(int32_t, PlayLimitCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE)
+#define NDT_REC_cMiniGame_Free(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::ItemType, ChargeItem, NONE) \
+  F(int32_t, ChargeCount, NONE) \
+  F(int32_t, MaxAmount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE)
+#define NDT_REC_cMiniGame_JackPot(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::ItemType, JackPotRewardType, NONE) \
+  F(int64_t, JackPotBasicRewardValue, NONE) \
+  F(int64_t, JackPotRewardMaxValue, NONE) \
+  F(int32_t, JackPotAddRewardRateTotalValue, NONE)
+#define NDT_REC_cMiniGame_JackPotAddReward(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(int64_t, JackPotAddRewardValue, NONE) \
+  F(int32_t, JackPotAddRewardRate, NONE)
+#define NDT_REC_cMiniGame_Rule(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::MiniGameRuleType, MiniGameRuleType, NONE) \
+  F(std::string, FactorType, NONE) \
+  F(int32_t, FactorValue, NONE)
+#define NDT_REC_cMiniGame_Ticket(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::MiniGameModeType, MiniGameModeType, NONE) \
+  F(int32_t, Priority, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Count, NONE) \
+  F(int32_t, AdditionalRewardAble, NONE) \
+  F(int32_t, AdditionalRewardPer, NONE)
+#define NDT_REC_cMiniGame_UAT_Play(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE)
+#define NDT_REC_cMiniGame_UAT_SpecificWin(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE)
+#define NDT_REC_cMiniGame_UAT_Win(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE)
+#define NDT_REC_cSlotMachine_Display(F) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(std::string, IconName, NONE)
+#define NDT_REC_cSlotMachine_Reward(F) \
+  F(::nDataTables::SlotMachineWinRewardType, SlotMachineWinRewardType, NONE) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(int32_t, SymbolCount, NONE) \
+  F(::nDataTables::ItemType, RewardItem1, NONE) \
+  F(int32_t, RewardItem1Count, NONE) \
+  F(int32_t, AdditionalRewardItem1Able, NONE) \
+  F(::nDataTables::ItemType, RewardItem2, NONE) \
+  F(int32_t, RewardItem2Count, NONE) \
+  F(int32_t, AdditionalRewardItem2Able, NONE) \
+  F(int32_t, IsJackPotReward, NONE)
+#define NDT_REC_cSlotMachine_Symbol(F) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(int32_t, SymbolPickPer, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_MiniGame(SHEET, GATHER, PART) \
   SHEET(CardGame_SymbolList) \

@@ -8,19 +8,39 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMonsterInvade_Effect(F)
-#define NDT_REC_cMonsterInvade_PointRate(F)
-#define NDT_REC_cMonsterInvade_RewardGrade(F)
-#define NDT_REC_cMonsterInvade_Stage(F)
-#define NDT_REC_cMonsterInvade_Unit(F)
+#define NDT_REC_cMonsterInvade_Effect(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cMonsterInvade_PointRate(F) \
+  F(::nDataTables::MonsterInvadeType, MonsterInvadeType, NONE) \
+  F(float, MonsterInvadePointRate, NONE) \
+  F(float, AttackPointRate, NONE) \
+  F(float, DefensePointRate, NONE)
+#define NDT_REC_cMonsterInvade_RewardGrade(F) \
+  F(int32_t, MonsterInvadeRewardGrade, NONE) \
+  F(int32_t, MonsterInvadeLordActionPoint, NONE) \
+  F(int32_t, MonsterInvadeAllianceActionPoint, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+#define NDT_REC_cMonsterInvade_Stage(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::MonsterInvadeType, MonsterInvadeType, NONE) \
+  F(int32_t, MonsterInvadeNameStringKey, NONE) \
+  F(std::string, MonsterInvadePrefabName, NONE) \
+  F(std::string, MonsterInvadeImg, NONE) \
+  F(std::string, MonsterInvadeTextureImg, NONE) \
+  F(std::string, GradeHexColor, NONE)
+#define NDT_REC_cMonsterInvade_Unit(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, UnitTypeCount, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_MonsterInvade(SHEET, GATHER, PART) \
   SHEET(MonsterInvade_Effect) \

@@ -3,3 +3,14 @@
 #include "tables/SheetGroupDefine.h"
 
 NDT_DEFINE_GROUP(Nation)
+
+namespace nDataTables {
+
+const cAges* cNationTable::GetAge(int _TownLV) const {
+  for (auto it = Ages.rbegin(); it != Ages.rend(); ++it) {
+    if (it->AgeReqLv <= _TownLV) return &*it;
+  }
+  return nullptr;
+}
+
+}  // namespace nDataTables

@@ -1,5 +1,19 @@
 #include "tables/groups/RallyTable.h"
 
+#include "net/ServerClock.h"
 #include "tables/SheetGroupDefine.h"
 
 NDT_DEFINE_GROUP(Rally)
+
+namespace nDataTables {
+
+int64_t cRallyTable::GetRallyStandByTime(RallyStandbyTimeType _RallyStandbyTimeType) const {
+  for (const cRallyStandbyTime& row : RallyStandbyTime) {
+    if (row.RallyStandbyTimeType == _RallyStandbyTimeType) {
+      return static_cast<int64_t>(row.Seconds) * net::ServerClock::BaseSec;
+    }
+  }
+  return 0;
+}
+
+}  // namespace nDataTables

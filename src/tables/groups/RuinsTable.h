@@ -8,19 +8,30 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cRuins_CorrectionValue(F)
-#define NDT_REC_cRuins_ExploreTime(F)
-#define NDT_REC_cRuins_InjuredChance(F)
-#define NDT_REC_cRuins_Reward(F)
-#define NDT_REC_cRuins_SpawnValue(F)
+#define NDT_REC_cRuins_CorrectionValue(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(float, TownLevelCorrectionValue, NONE)
+#define NDT_REC_cRuins_ExploreTime(F) \
+  F(::nDataTables::RuinsExploreTimeType, RuinsExploreTime, NONE) \
+  F(int32_t, Seconds, NONE)
+#define NDT_REC_cRuins_InjuredChance(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(float, InjuredChance, NONE) \
+  F(int32_t, InjuredValue, NONE)
+#define NDT_REC_cRuins_Reward(F) \
+  F(int32_t, IDX, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, RewardValue, NONE)
+#define NDT_REC_cRuins_SpawnValue(F) \
+  F(int32_t, Distance, NONE) \
+  F(int32_t, SpawnValue, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Ruins(SHEET, GATHER, PART) \
   SHEET(Ruins_CorrectionValue) \

@@ -8,30 +8,103 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAllianceTokenShop_GoodsMapping(F)
-#define NDT_REC_cBuildingUpgradeItemShop_Attribute(F)
-#define NDT_REC_cBuildingUpgradeItemShop_Display(F)
-#define NDT_REC_cCrownCoinShop_GoodsMapping(F)
-#define NDT_REC_cCrownCoinShop_TapDisplay(F)
-#define NDT_REC_cItem_Goods_Mapping(F)
-#define NDT_REC_cMiniGameShop_Attribute(F)
-#define NDT_REC_cMiniGameShop_Display(F)
-#define NDT_REC_cShop_Battle(F)
-#define NDT_REC_cShop_Buff(F)
-#define NDT_REC_cShop_Etc(F)
-#define NDT_REC_cShop_GoodsPopupDisplay(F)
-#define NDT_REC_cShop_HotSale(F)
-#define NDT_REC_cShop_PublicStore(F)
-#define NDT_REC_cShop_Resource(F)
-#define NDT_REC_cShop_TapMapping(F)
+#define NDT_REC_cAllianceTokenShop_GoodsMapping(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(int32_t, Token, NONE) \
+  F(int32_t, Honor, NONE)
+#define NDT_REC_cBuildingUpgradeItemShop_Attribute(F) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::BuildingUpgradeItemShopTapType, TapMove, NONE)
+#define NDT_REC_cBuildingUpgradeItemShop_Display(F) \
+  F(::nDataTables::BuildingUpgradeItemShopTapType, BuildingUpgradeItemShopTapType, NONE) \
+  F(std::string, TapIcon, NONE) \
+  F(int32_t, TapName, NONE)
+#define NDT_REC_cCrownCoinShop_GoodsMapping(F) \
+  F(int32_t, SortingOrder, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(int32_t, CrownCoin, NONE) \
+  F(int32_t, VisibleTownLevel, NONE) \
+  F(::nDataTables::CrownCoinShopTapType, CrownCoinShopTapType, NONE)
+#define NDT_REC_cCrownCoinShop_TapDisplay(F) \
+  F(::nDataTables::CrownCoinShopTapType, CrownCoinShopTapType, NONE) \
+  F(std::string, CrownCoinShopTapNameStringKey, NONE) \
+  F(int32_t, TapLIstOrder, NONE)
+#define NDT_REC_cItem_Goods_Mapping(F) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(::nDataTables::ShopTapType, ShopTapType, NONE)
+#define NDT_REC_cMiniGameShop_Attribute(F) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::MinaGameShopTapType, MinaGameShopTapType, NONE)
+#define NDT_REC_cMiniGameShop_Display(F) \
+  F(::nDataTables::MinaGameShopTapType, MinaGameShopTapType, NONE) \
+  F(std::string, TapIcon, NONE) \
+  F(int32_t, TapName, NONE)
+#define NDT_REC_cShop_Battle(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_Buff(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_Etc(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_GoodsPopupDisplay(F) \
+  F(::nDataTables::GoodsPopupType, GoodsPopupType, NONE) \
+  F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE) \
+  F(std::string, TabSpriteName, NONE) \
+  F(int32_t, TabNameCSV, NONE) \
+  F(::nDataTables::ItemType, DisplayItemType, NONE)
+#define NDT_REC_cShop_HotSale(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_PublicStore(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, ShopUISign, NONE) \
+  F(::nDataTables::GiftShopCategoryType, GiftShopCategoryType, NONE) \
+  F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE)
+#define NDT_REC_cShop_Resource(F) \
+  F(int32_t, GoodsLineUp, NONE) \
+  F(::nDataTables::GoodsType, GoodsType, NONE) \
+  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
+  F(int32_t, DiscountRate, NONE) \
+  F(int32_t, SalesPrice, NONE) \
+  F(int32_t, VisibleTownLevel, NONE) \
+  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_TapMapping(F) \
+  F(::nDataTables::GoodsPopupType, GoodsPopupType, NONE) \
+  F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE) \
+  F(std::string, TabSpriteName, NONE) \
+  F(int32_t, TabNameCSV, NONE) \
+  F(::nDataTables::ItemType, DisplayItemType, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Shop(SHEET, GATHER, PART) \
   SHEET(AllianceTokenShop_GoodsMapping) \

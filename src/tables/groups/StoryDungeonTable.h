@@ -8,30 +8,111 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cStoryChapter_ClearReward(F)
-#define NDT_REC_cStoryDungeon_BattleUnit(F)
-#define NDT_REC_cStoryDungeon_ChapterDisplay(F)
-#define NDT_REC_cStoryDungeon_DATA(F)
-#define NDT_REC_cStoryDungeon_Enemy_BattleEffect(F)
-#define NDT_REC_cStoryDungeon_MapDisplay(F)
-#define NDT_REC_cStoryDungeon_Treatment(F)
-#define NDT_REC_cStoryDungeon_UnitGroupSkillDisplay(F)
-#define NDT_REC_cStoryDungeonExplore_BattleResult(F)
-#define NDT_REC_cStoryDungeonExplore_Boss_BattleResult(F)
-#define NDT_REC_cStoryDungeonExplore_GetArtifact(F)
-#define NDT_REC_cStoryDungeonExplore_GetItem(F)
-#define NDT_REC_cStoryDungeonExplore_GetResource(F)
-#define NDT_REC_cStoryDungeonExplore_link(F)
-#define NDT_REC_cStoryDungeonExplore_Monsterview(F)
-#define NDT_REC_cStoryDungeonExplore_Nomal_ResultRate(F)
+#define NDT_REC_cStoryChapter_ClearReward(F) \
+  F(::nDataTables::StoryDungeonChapterType, StoryDungeonChapterType, NONE) \
+  F(int32_t, FixReward, NONE)
+#define NDT_REC_cStoryDungeon_BattleUnit(F) \
+  F(int32_t, Unit_IDX, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, UnitTypeCount, NONE)
+#define NDT_REC_cStoryDungeon_ChapterDisplay(F) \
+  F(::nDataTables::StoryDungeonChapterType, StoryDungeonChapterType, NONE) \
+  F(int32_t, StoryDungeonChapterName, NONE) \
+  F(std::string, StoryDungeonMainUIBackGround, NONE) \
+  F(std::string, StoryDungeonProgressionBackGround, NONE) \
+  F(int32_t, ChapterDifficult, NONE) \
+  F(std::string, Bgm, NONE)
+#define NDT_REC_cStoryDungeon_DATA(F) \
+  F(::nDataTables::StoryDungeonChapterType, StoryDungeonChapterType, NONE) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, DungeonExploreCount, NONE) \
+  F(int32_t, OnceUseDungeonTicket, NONE) \
+  F(int32_t, MaxLimitUnitCount, NONE) \
+  F(::nDataTables::BuildingType, LimitBuildingType, NONE) \
+  F(int32_t, LimitBuildingLevel, NONE) \
+  F(int32_t, FirstClearFixReward, NONE) \
+  F(int32_t, StoryDungeonStageName, NONE) \
+  F(std::string, StoryDungeonMonsterName, NONE) \
+  F(std::string, StoryDungeonMonsterImage, NONE) \
+  F(int32_t, NormalBattleStandard, NONE) \
+  F(int32_t, StageTeirDisplay, NONE)
+#define NDT_REC_cStoryDungeon_Enemy_BattleEffect(F) \
+  F(int32_t, Effect_IDX, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectAmount_1, NONE)
+#define NDT_REC_cStoryDungeon_MapDisplay(F) \
+  F(::nDataTables::StoryDungeonChapterType, StoryDungeonChapterType, NONE) \
+  F(int32_t, StoryDungeonType, NONE) \
+  F(int32_t, StoryDungeonMapX, NONE) \
+  F(int32_t, StoryDungeonMapY, NONE)
+#define NDT_REC_cStoryDungeon_Treatment(F) \
+  F(int32_t, TreatmentCount, NONE) \
+  F(int32_t, UseGoldCoinCount, NONE)
+#define NDT_REC_cStoryDungeon_UnitGroupSkillDisplay(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(std::string, SkillIcon, NONE) \
+  F(int32_t, SkillNameStringKey, NONE) \
+  F(::nDataTables::DisplayEffect, AttackEffect, NONE) \
+  F(::nDataTables::DisplayEffect, BeShotEffect, NONE)
+#define NDT_REC_cStoryDungeonExplore_BattleResult(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, BattleRound, NONE) \
+  F(int32_t, WinReward_RandomFix, NONE) \
+  F(int32_t, WinReward_Fix, NONE) \
+  F(int32_t, WinReward_Random, NONE) \
+  F(int32_t, BattleUnit_IDX, NONE) \
+  F(int32_t, BattleEffect_IDX, NONE)
+#define NDT_REC_cStoryDungeonExplore_Boss_BattleResult(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, BossBattleRound, NONE) \
+  F(int32_t, BossWinReward_RandomFix, NONE) \
+  F(int32_t, BossWinReward_Fix, NONE) \
+  F(int32_t, BossWinReward_Random, NONE) \
+  F(int32_t, BattleUnit_IDX, NONE) \
+  F(int32_t, BattleEffect_IDX, NONE)
+#define NDT_REC_cStoryDungeonExplore_GetArtifact(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, RandomFixReward_Artifact, NONE) \
+  F(int32_t, FixReward_Artifact, NONE) \
+  F(int32_t, RandomReward_Artifact, NONE)
+#define NDT_REC_cStoryDungeonExplore_GetItem(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, RandomFixReward_Item, NONE) \
+  F(int32_t, FixReward_Item, NONE) \
+  F(int32_t, RandomReward_Item, NONE)
+#define NDT_REC_cStoryDungeonExplore_GetResource(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(int32_t, RandomFixReward_Resource, NONE) \
+  F(int32_t, FixReward_Resource, NONE) \
+  F(int32_t, RandomReward_Resource, NONE)
+#define NDT_REC_cStoryDungeonExplore_link(F) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(std::string, UnitPrefabsName, NONE)
+#define NDT_REC_cStoryDungeonExplore_Monsterview(F) \
+  F(int32_t, StoryDungeonType, NONE) \
+  F(int32_t, BattleType, NONE) \
+  F(::nDataTables::UnitType, UnitType1, NONE) \
+  F(::nDataTables::UnitType, UnitType2, NONE) \
+  F(::nDataTables::UnitType, UnitType3, NONE) \
+  F(::nDataTables::UnitType, UnitType4, NONE) \
+  F(::nDataTables::UnitType, UnitType5, NONE) \
+  F(::nDataTables::UnitType, UnitType6, NONE)
+#define NDT_REC_cStoryDungeonExplore_Nomal_ResultRate(F) \
+  F(int32_t, StoryDungeonStage_IDX, NONE) \
+  F(float, NoneResultRate, NONE) \
+  F(float, GetResourceResultRate, NONE) \
+  F(float, GetArtifactResultRate, NONE) \
+  F(float, GetItemResultRate, NONE) \
+  F(float, BattleResultRate, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_StoryDungeon(SHEET, GATHER, PART) \
   SHEET(StoryChapter_ClearReward) \

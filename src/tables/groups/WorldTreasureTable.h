@@ -8,22 +8,58 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorldTreasure_Attribute(F)
-#define NDT_REC_cWorldTreasure_SkillMapping(F)
-#define NDT_REC_cWorldTreasureDropPhase(F)
-#define NDT_REC_cWorldTreasureSkill_Active(F)
-#define NDT_REC_cWorldTreasureSkill_Buff(F)
-#define NDT_REC_cWorldTreasureSkill_BuffFieldDisplay(F)
-#define NDT_REC_cWorldTreasureSkill_Passive(F)
-#define NDT_REC_cWorldTreasureSkillDisplay(F)
+#define NDT_REC_cWorldTreasure_Attribute(F) \
+  F(::nDataTables::WorldTreasureType, WorldTreasureType, NONE) \
+  F(int32_t, WorldTreasureNameString, NONE) \
+  F(int32_t, WorldTreasureExplainString, NONE) \
+  F(int32_t, WorldTreasureIconOder, NONE) \
+  F(std::string, WorldTreasure3dMapping, NONE) \
+  F(std::string, WorldTreasureIconIMG, NONE)
+#define NDT_REC_cWorldTreasure_SkillMapping(F) \
+  F(::nDataTables::WorldTreasureType, WorldTreasureType, NONE) \
+  F(::nDataTables::WorldTreasureSkillSlotType, WorldTreasureSkillSlotType, NONE) \
+  F(::nDataTables::WorldTreasureSkillTypeGroup, WorldTreasureSkillGroup, NONE) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE)
+#define NDT_REC_cWorldTreasureDropPhase(F) \
+  F(::nDataTables::WorldTreasureDropGradeType, WorldTreasureDropGradeType, NONE) \
+  F(int32_t, FieldTreasureBoxCreateCount, NONE) \
+  F(float, WorldTreasureDrapProbability, NONE)
+#define NDT_REC_cWorldTreasureSkill_Active(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(::nDataTables::ActiveEffectType, ActiveEffectType, NONE) \
+  F(::nDataTables::DurationActiveSkillType, DurationActiveSkillType, NONE) \
+  F(int32_t, SkillLevelLimit, NONE) \
+  F(float, EffectValue, NONE) \
+  F(int32_t, CoolTimeSec, NONE)
+#define NDT_REC_cWorldTreasureSkill_Buff(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(int32_t, SkillLevelLimit, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, CoolTimeSec, NONE) \
+  F(int32_t, DurationTimeSec, NONE)
+#define NDT_REC_cWorldTreasureSkill_BuffFieldDisplay(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(::nDataTables::DisplayEffect, WorldTreasureSkillBuffEffect, NONE)
+#define NDT_REC_cWorldTreasureSkill_Passive(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cWorldTreasureSkillDisplay(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(int32_t, WorldTreasurSkillNameString, NONE) \
+  F(int32_t, WorldTreasurSkillExplainString, NONE) \
+  F(std::string, WorldTreasureSkillIcon, NONE) \
+  F(::nDataTables::DisplayDirection, WorldTreasureDisplayDirection, NONE) \
+  F(::nDataTables::DisplayEffect, WorldTreasureSkillDisplayEffect, NONE) \
+  F(::nDataTables::DisplayDirection, DurationActiveSkillDirectionDisplayDirection, NONE) \
+  F(::nDataTables::DisplayEffect, DurationActiveSkillDisplayEffect, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_WorldTreasure(SHEET, GATHER, PART) \
   SHEET(WorldTreasure_Attribute) \
