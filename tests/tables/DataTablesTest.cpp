@@ -326,10 +326,24 @@ TEST_F(DataTablesTest, EachGroupDeclaresItsListsAndSheets) {
 
 TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
   SheetCopy copy;
-  const std::string oneColumn = "value\n@\nValue\n1\n2\n@\n";
-  std::ofstream(copy.Sheet("Building/Build_Academy"), std::ios::trunc) << oneColumn;
-  std::ofstream(copy.Sheet("Building/Build_Farm"), std::ios::trunc) << oneColumn;
-  std::ofstream(copy.Sheet("Building/WatchTower_Single"), std::ios::trunc) << oneColumn;
+  // The shipped header and end marker around two rows of ones (numbers fit every column).
+  auto twoRows = [&](const std::string& path) {
+    std::istringstream shipped(ReadFile(copy.Sheet(path)));
+    std::string types, marker, names;
+    std::getline(shipped, types);
+    std::getline(shipped, marker);
+    std::getline(shipped, names);
+    std::string row = "1";
+    for (char c : types) {
+      if (c == ',') row += ",1";
+    }
+    std::ofstream(copy.Sheet(path), std::ios::trunc)
+        << types << "\n" << marker << "\n" << names << "\n" << row << "\n" << row << "\n" << marker
+        << "\n";
+  };
+  twoRows("Building/Build_Academy");
+  twoRows("Building/Build_Farm");
+  twoRows("Building/WatchTower_Single");
   fs::remove(copy.Sheet("Building/Build_Gate"));
   UseResources(copy.root);
 

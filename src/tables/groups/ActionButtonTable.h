@@ -8,21 +8,53 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cActionButton_BuildingState(F)
-#define NDT_REC_cActionButton_Display(F)
-#define NDT_REC_cFieldActionButton(F)
-#define NDT_REC_cFieldActionButton_Display(F)
-#define NDT_REC_cMultiTroopActionButton(F)
-#define NDT_REC_cSingleTroopActionButton(F)
-#define NDT_REC_cTroopActionButton_Display(F)
+#define NDT_REC_cActionButton_BuildingState(F) \
+  F(::nDataTables::BuildingType, BuildingName, NONE) \
+  F(::nDataTables::BuildingState, BuildingStatus, NONE) \
+  F(::nDataTables::ActionButtonType, ActionButtonName, NONE) \
+  F(int32_t, ActionButtonOrderIDX, NONE)
+#define NDT_REC_cActionButton_Display(F) \
+  F(::nDataTables::ActionButtonType, ActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, NameString, NONE) \
+  F(::nDataTables::BuildingType, PrecedeBuildingType, NONE) \
+  F(int32_t, PrecedeBuildingLevel, NONE)
+#define NDT_REC_cFieldActionButton(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(int32_t, AlliancePosition, NONE) \
+  F(::nDataTables::EmperorType, EmperorOrNot, NONE) \
+  F(::nDataTables::PositionType, PositionOrNot, NONE) \
+  F(int32_t, ShieldOnOff, NONE) \
+  F(::nDataTables::DurationActiveSkillType, DurationActiveSkillType, NONE) \
+  F(::nDataTables::FieldActionButtonType, FieldActionButtonType, NONE)
+#define NDT_REC_cFieldActionButton_Display(F) \
+  F(::nDataTables::FieldActionButtonType, FieldActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, FieldActionButtonOrder, NONE) \
+  F(int32_t, NameString, NONE)
+#define NDT_REC_cMultiTroopActionButton(F) \
+  F(::nDataTables::MultiMarchPurpose, MultiMarchPurpose, NONE) \
+  F(::nDataTables::MultiMarchCurrentState, MultiMarchCurrentState, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE)
+#define NDT_REC_cSingleTroopActionButton(F) \
+  F(::nDataTables::SingleMarchPurpose, SingleMarchPurpose, NONE) \
+  F(::nDataTables::SingleMarchCurrentState, SingleMarchCurrentState, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE)
+#define NDT_REC_cTroopActionButton_Display(F) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, NameString, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_ActionButton(SHEET, GATHER, PART) \
   SHEET(ActionButton_BuildingState) \

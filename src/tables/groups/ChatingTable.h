@@ -8,20 +8,36 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCastleLvUpChatting_Mapping(F)
-#define NDT_REC_cChatting_CheckAdditionFunction(F)
-#define NDT_REC_cChattingShareMessage_Display(F)
-#define NDT_REC_cJoinMultiMarchChatting_Mapping(F)
-#define NDT_REC_cSystemChatingFormat(F)
-#define NDT_REC_cVoteChatting_Mapping(F)
+#define NDT_REC_cCastleLvUpChatting_Mapping(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE)
+#define NDT_REC_cChatting_CheckAdditionFunction(F) \
+  F(int32_t, IsMe, NONE) \
+  F(int32_t, IsUserMsg, NONE) \
+  F(int32_t, IsAlliance, NONE) \
+  F(int32_t, IsProfileImage, NONE) \
+  F(::nDataTables::AdditionFunctionType, AdditionFunctionType, NONE)
+#define NDT_REC_cChattingShareMessage_Display(F) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
+  F(int32_t, TitleStringKey, NONE) \
+  F(int32_t, ShareStringKey, NONE)
+#define NDT_REC_cJoinMultiMarchChatting_Mapping(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE)
+#define NDT_REC_cSystemChatingFormat(F) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
+  F(int32_t, StringIDX, NONE)
+#define NDT_REC_cVoteChatting_Mapping(F) \
+  F(::nDataTables::VoteType, VoteType, NONE) \
+  F(int32_t, StringKey, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Chating(SHEET, GATHER, PART) \
   SHEET(CastleLvUpChatting_Mapping) \

@@ -8,20 +8,38 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cContentHelpMatrix(F)
-#define NDT_REC_cContentHelpPopUp(F)
-#define NDT_REC_cContentHelpTab(F)
-#define NDT_REC_cContentHelpTabExplain(F)
-#define NDT_REC_cContentHelpTabLink(F)
-#define NDT_REC_cHelpDisplayMapping(F)
+#define NDT_REC_cContentHelpMatrix(F) \
+  F(int32_t, Column1StringKey, NONE) \
+  F(int32_t, Column2StringKey, NONE) \
+  F(int32_t, Column3StringKey, NONE)
+#define NDT_REC_cContentHelpPopUp(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(int32_t, ContentHelpMiniTitleStringKey, NONE) \
+  F(std::string, HelpPopup_IMG, NONE) \
+  F(int32_t, HelpPopUpExplainStringKey, NONE)
+#define NDT_REC_cContentHelpTab(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE) \
+  F(int32_t, HelpTabStringKey, NONE)
+#define NDT_REC_cContentHelpTabExplain(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE) \
+  F(int32_t, HelpTabTitleStringKey, NONE) \
+  F(std::string, HelpTab_IMG, NONE) \
+  F(int32_t, HelpTabExplainStringKey, NONE)
+#define NDT_REC_cContentHelpTabLink(F) \
+  F(::nDataTables::FieldObjCategoryType, FieldObjCategoryType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE)
+#define NDT_REC_cHelpDisplayMapping(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::HelpDisplayType, HelpDisplayType, NONE) \
+  F(int32_t, ContentHelpGroupTitleStringKey, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_ContentHelp(SHEET, GATHER, PART) \
   SHEET(ContentHelpMatrix) \

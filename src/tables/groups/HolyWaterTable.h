@@ -8,18 +8,27 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cHolyWater_GetUserActionType(F)
-#define NDT_REC_cHolyWater_StandardChargeAmount(F)
-#define NDT_REC_cHolyWaterChargeSpeed_HolyWater(F)
-#define NDT_REC_cHolyWaterChargeSpeed_HospitalCapacity(F)
+#define NDT_REC_cHolyWater_GetUserActionType(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, QuestPurpose, NONE) \
+  F(int64_t, QuestPurposeCount, NONE) \
+  F(float, HolyWater, NONE)
+#define NDT_REC_cHolyWater_StandardChargeAmount(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(int32_t, HolyWater, NONE)
+#define NDT_REC_cHolyWaterChargeSpeed_HolyWater(F) \
+  F(int32_t, ChargeGrade, NONE) \
+  F(float, HolyWaterAmountRate, NONE) \
+  F(float, HolyWaterChargePower, NONE)
+#define NDT_REC_cHolyWaterChargeSpeed_HospitalCapacity(F) \
+  F(int32_t, ChargeGrade, NONE) \
+  F(float, HospitalCapacityRate, NONE) \
+  F(float, HolyWaterChargePower, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_HolyWater(SHEET, GATHER, PART) \
   SHEET(HolyWater_GetUserActionType) \

@@ -8,20 +8,37 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cSound_BattleView(F)
-#define NDT_REC_cSound_FieldObj(F)
-#define NDT_REC_cSound_GreatmanSkill(F)
-#define NDT_REC_cSound_Item(F)
-#define NDT_REC_cSound_SelectBuilding(F)
-#define NDT_REC_cSound_WorldTreasureSkill(F)
+#define NDT_REC_cSound_BattleView(F) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(std::string, UnitAtkSound, NONE) \
+  F(std::string, UnitMoveSound, NONE)
+#define NDT_REC_cSound_FieldObj(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_GreatmanSkill(F) \
+  F(::nDataTables::GreatmanSkillType, GreatmanSkillType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_Item(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_SelectBuilding(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(::nDataTables::BuildingState, BuildingState, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_WorldTreasureSkill(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(std::string, SkillSoundName, NONE) \
+  F(std::string, DurationActiveSkillSoundName, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Sound(SHEET, GATHER, PART) \
   SHEET(Sound_BattleView) \

@@ -8,15 +8,14 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorkSpeed(F)
+#define NDT_REC_cWorkSpeed(F) \
+  F(::nDataTables::WorkSpeedTypeGroup, WorkSpeedTypeGroup, NONE) \
+  F(float, WorkSpeedPerSec, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_WorkSpeed(SHEET, GATHER, PART) \
   SHEET(WorkSpeed)
