@@ -30,6 +30,7 @@
 #include "tables/groups/TreasureBoxTable.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace {
 
@@ -435,6 +436,47 @@ TEST(GatheredSheets, ExplorationsKeepTheAreaOrder) {
     EXPECT_EQ(table->WorldConquestArea_Explorations[i].ConquestCompletedAreaMinCount, i / 2);
     EXPECT_EQ(table->WorldConquestArea_Explorations[i].PowerCondition, i % 2);
   }
+  store.Reset();
+  core::Resmanager::SetBuiltInResources(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample rows follow the sample town of docs/sheets.md.
+TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
+  namespace fs = std::filesystem;
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  engine::Resources shipped(fs::path(source ? source : ".") / "resources/3_AssetBundle");
+  core::Resmanager::SetBuiltInResources(&shipped);
+  auto& store = datatables::DataTables::instance();
+  store.Reset();
+
+  const auto items = store.ItemTable();
+  ASSERT_EQ(items->Item_List.size(), 3u);
+  for (const auto& item : items->Item_List) {
+    EXPECT_NE(items->GetItemDisplay(item.ItemTypeNum), nullptr);
+  }
+  const auto men = store.GreatmanTable();
+  const auto skill =
+      men->GetGreatmanSkillType(GreatManType::GMT_Greatman01, GreatmanSkillSlotType::GSST_Slot1);
+  EXPECT_EQ(men->GetGreatmanSkillMaxLevel(skill), 2);
+
+  const auto nations = store.NationTable();
+  ASSERT_NE(nations->GetAge(3), nullptr);  // the sample castle
+  EXPECT_EQ(nations->GetAge(3)->AgeType, AgeType::AT_Bronze);
+  EXPECT_EQ(nations->GetAge(10)->AgeType, AgeType::AT_Bronze);
+  EXPECT_EQ(nations->GetAge(11)->AgeType, AgeType::AT_Ancient);
+
+  const auto periods = store.repeatperiodTable();
+  constexpr int64_t kDay = 86'400LL * 1'000'000'000;
+  const int64_t noon = 20'000 * kDay + kDay / 2;  // Friday 4 October 2024
+  EXPECT_EQ(datatables::NextRepeatReset(*periods, RepeatWorkType::RWT_DailyQuestReset, noon),
+            20'001 * kDay);
+  EXPECT_EQ(datatables::NextRepeatReset(*periods, RepeatWorkType::RWT_WeeklyQuestReset, noon),
+            20'003 * kDay);
+  EXPECT_EQ(store.FailureCount(), 0);
   store.Reset();
   core::Resmanager::SetBuiltInResources(nullptr);
 }
