@@ -54,11 +54,11 @@ namespace nDataTables {
   F(int32_t, AllianceDepotLevel, NONE) \
   F(float, CapacityIncreaseRatio, NONE)
 #define NDT_REC_cAllianceDepot_DonationCapacityPerDepotLevel(F) \
-  F(::nDataTables::StackableType, StackableType, NONE) \
-  F(std::string, IconName, NONE) \
-  F(int32_t, StringKeyIDX, NONE) \
-  F(std::string, AllianceBuildingBuildDoneImage, NONE) \
-  F(std::string, AllianceBuildingBuildImage, NONE)
+  F(int32_t, AllianceDepotLevel, NONE) \
+  F(int64_t, FoodCapacity, NONE) \
+  F(int64_t, WoodCapacity, NONE) \
+  F(int64_t, StoneCapacity, NONE) \
+  F(int64_t, IronCapacity, NONE)
 #define NDT_REC_cAllianceFarm_Attribute(F) \
   F(::nDataTables::StackableType, StackableType, NONE) \
   F(std::string, IconName, NONE) \
@@ -128,10 +128,7 @@ namespace nDataTables {
   F(int32_t, StringIDX, NONE) \
   F(std::string, IconName, NONE) \
   F(int32_t, IndexKey, NONE)
-#define NDT_REC_cAllianceTerritory_EnemyEffect(F) \
-  F(int32_t, AllianceFortressLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
-  F(float, EffectValuePerTile, NONE)
+#define NDT_REC_cAllianceTerritory_EnemyEffect(F) NDT_REC_cAllianceTerritory_AllyEffect(F)
 #define NDT_REC_cWonde_FieldDisplayEffect(F) \
   F(::nDataTables::FieldObjType, FieldObjType, NONE) \
   F(::nDataTables::DisplayEffect, DisplayEffect, NONE)

@@ -52,66 +52,11 @@ namespace nDataTables {
   F(float, EffectValue3, NONE) \
   F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
   F(float, EffectValue4, NONE)
-#define NDT_REC_cArtifactEffect_Grade2(F) \
-  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
-  F(int32_t, ArtifactGradeType, NONE) \
-  F(int32_t, ArtifactLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
-  F(float, EffectValue1, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
-  F(float, EffectValue2, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
-  F(float, EffectValue3, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
-  F(float, EffectValue4, NONE)
-#define NDT_REC_cArtifactEffect_Grade3(F) \
-  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
-  F(int32_t, ArtifactGradeType, NONE) \
-  F(int32_t, ArtifactLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
-  F(float, EffectValue1, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
-  F(float, EffectValue2, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
-  F(float, EffectValue3, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
-  F(float, EffectValue4, NONE)
-#define NDT_REC_cArtifactEffect_Grade4(F) \
-  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
-  F(int32_t, ArtifactGradeType, NONE) \
-  F(int32_t, ArtifactLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
-  F(float, EffectValue1, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
-  F(float, EffectValue2, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
-  F(float, EffectValue3, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
-  F(float, EffectValue4, NONE)
-#define NDT_REC_cArtifactEffect_Grade5(F) \
-  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
-  F(int32_t, ArtifactGradeType, NONE) \
-  F(int32_t, ArtifactLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
-  F(float, EffectValue1, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
-  F(float, EffectValue2, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
-  F(float, EffectValue3, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
-  F(float, EffectValue4, NONE)
-#define NDT_REC_cArtifactEffect_Grade6(F) \
-  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
-  F(int32_t, ArtifactGradeType, NONE) \
-  F(int32_t, ArtifactLevel, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
-  F(float, EffectValue1, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
-  F(float, EffectValue2, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
-  F(float, EffectValue3, NONE) \
-  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
-  F(float, EffectValue4, NONE)
+#define NDT_REC_cArtifactEffect_Grade2(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade3(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade4(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade5(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade6(F) NDT_REC_cArtifactEffect_Grade1(F)
 #define NDT_REC_cArtifactFragment_AddRewardRate(F) \
   F(int32_t, ArtifactGradeType, NONE) \
   F(float, AddRewardRate, NONE)

@@ -72,12 +72,8 @@ namespace nDataTables {
 #define NDT_REC_cMiniGame_UAT_Play(F) \
   F(::nDataTables::UserActionType, UserActionType, NONE) \
   F(::nDataTables::MiniGameType, MiniGameType, NONE)
-#define NDT_REC_cMiniGame_UAT_SpecificWin(F) \
-  F(::nDataTables::UserActionType, UserActionType, NONE) \
-  F(::nDataTables::MiniGameType, MiniGameType, NONE)
-#define NDT_REC_cMiniGame_UAT_Win(F) \
-  F(::nDataTables::UserActionType, UserActionType, NONE) \
-  F(::nDataTables::MiniGameType, MiniGameType, NONE)
+#define NDT_REC_cMiniGame_UAT_SpecificWin(F) NDT_REC_cMiniGame_UAT_Play(F)
+#define NDT_REC_cMiniGame_UAT_Win(F) NDT_REC_cMiniGame_UAT_Play(F)
 #define NDT_REC_cSlotMachine_Display(F) \
   F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
   F(std::string, IconName, NONE)

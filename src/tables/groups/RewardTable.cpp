@@ -15,20 +15,6 @@ namespace {
 
 using ::packet_client2continent::InvenItem;
 
-int64_t IntegerAt(const base::FieldDesc& field, const void* row) {
-  const void* p = field.In(row);
-  switch (field.type->bytes) {
-    case 1:
-      return *static_cast<const int8_t*>(p);
-    case 2:
-      return *static_cast<const int16_t*>(p);
-    case 4:
-      return *static_cast<const int32_t*>(p);
-    default:
-      return *static_cast<const int64_t*>(p);
-  }
-}
-
 // Walks the row's fields in declared order: "RewardItemN" opens an item, "RewardItemNCount"
 // sets the count of the item opened last, rates and the other columns are passed over.
 std::vector<InvenItem> RewardItemsOf(const base::RecordDesc& desc, const void* row) {
@@ -38,11 +24,11 @@ std::vector<InvenItem> RewardItemsOf(const base::RecordDesc& desc, const void* r
     if (name.find("RewardItem") == std::string_view::npos) continue;
     if (name.find("Rate") != std::string_view::npos) continue;
     if (name.find("Count") != std::string_view::npos) {
-      if (!items.empty()) items.back().ItemCount = IntegerAt(field, row);
+      if (!items.empty()) items.back().ItemCount = base::LoadSigned(*field.type, field.In(row));
       continue;
     }
     InvenItem item;
-    item.ItemType = static_cast<uint16_t>(IntegerAt(field, row));
+    item.ItemType = static_cast<uint16_t>(base::LoadSigned(*field.type, field.In(row)));
     items.push_back(item);
   }
   std::erase_if(items, [](const InvenItem& item) { return item.ItemType == 0; });

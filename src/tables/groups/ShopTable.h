@@ -48,27 +48,9 @@ namespace nDataTables {
   F(::nDataTables::MinaGameShopTapType, MinaGameShopTapType, NONE) \
   F(std::string, TapIcon, NONE) \
   F(int32_t, TapName, NONE)
-#define NDT_REC_cShop_Battle(F) \
-  F(int32_t, GoodsLineUp, NONE) \
-  F(::nDataTables::GoodsType, GoodsType, NONE) \
-  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
-  F(int32_t, DiscountRate, NONE) \
-  F(int32_t, SalesPrice, NONE) \
-  F(int32_t, ShopUISign, NONE)
-#define NDT_REC_cShop_Buff(F) \
-  F(int32_t, GoodsLineUp, NONE) \
-  F(::nDataTables::GoodsType, GoodsType, NONE) \
-  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
-  F(int32_t, DiscountRate, NONE) \
-  F(int32_t, SalesPrice, NONE) \
-  F(int32_t, ShopUISign, NONE)
-#define NDT_REC_cShop_Etc(F) \
-  F(int32_t, GoodsLineUp, NONE) \
-  F(::nDataTables::GoodsType, GoodsType, NONE) \
-  F(::nDataTables::GoodsRibbonType, GoodsRibbonType, NONE) \
-  F(int32_t, DiscountRate, NONE) \
-  F(int32_t, SalesPrice, NONE) \
-  F(int32_t, ShopUISign, NONE)
+#define NDT_REC_cShop_Battle(F) NDT_REC_cShop_HotSale(F)
+#define NDT_REC_cShop_Buff(F) NDT_REC_cShop_HotSale(F)
+#define NDT_REC_cShop_Etc(F) NDT_REC_cShop_HotSale(F)
 #define NDT_REC_cShop_GoodsPopupDisplay(F) \
   F(::nDataTables::GoodsPopupType, GoodsPopupType, NONE) \
   F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE) \
@@ -100,11 +82,7 @@ namespace nDataTables {
   F(int32_t, VisibleTownLevel, NONE) \
   F(int32_t, ShopUISign, NONE)
 #define NDT_REC_cShop_TapMapping(F) \
-  F(::nDataTables::GoodsPopupType, GoodsPopupType, NONE) \
-  F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE) \
-  F(std::string, TabSpriteName, NONE) \
-  F(int32_t, TabNameCSV, NONE) \
-  F(::nDataTables::ItemType, DisplayItemType, NONE)
+  F(::nDataTables::ShopTapType, ShopTapType, NONE)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Shop(SHEET, GATHER, PART) \
   SHEET(AllianceTokenShop_GoodsMapping) \
