@@ -6,6 +6,7 @@
 
 #include "protocol/CoreRecords.h"
 #include "tables/readers/AllianceReaders.h"
+#include "tables/readers/DeckReaders.h"
 #include "tables/readers/QuestReaders.h"
 #include "tables/readers/ShopReaders.h"
 #include "tables/readers/WorldReaders.h"
@@ -150,6 +151,69 @@ TEST(ShopReaders, BankSpeedUpsAndTabs) {
   EXPECT_EQ(ShopTabRows(hot).size(), 1u);
 }
 
+TEST(ShopReaders, PackagesMarketIntegratedShopAndSlotMachine) {
+  const auto gold = static_cast<GoldCashPackageType>(1);
+  std::vector<cGoldCashPackageReward> golds(3);
+  golds[0].GoldCashPackageType = golds[1].GoldCashPackageType = gold;
+  golds[0].GoldAmount = 500;
+  golds[1].GoldAmount = 900;  // a second main row does not count
+  golds[2].GoldCashPackageType = static_cast<GoldCashPackageType>(2);
+  golds[2].GoldAmount = 70;
+  golds[2].CashUItype = CashUItype::CUT_Bounus;
+  EXPECT_EQ(GoldPackageGold(golds, gold).main, 500);
+  EXPECT_EQ(GoldPackageGold(golds, gold).bonus, 0);
+  EXPECT_EQ(GoldPackageGold(golds, static_cast<GoldCashPackageType>(2)).bonus, 70);
+
+  const auto growth = static_cast<GrowthCashPackageType>(1);
+  std::vector<cGrowthCashPackageTownLevelReward> steps(3);
+  const int levels[] = {5, 5, 10};
+  for (int i = 0; i < 3; ++i)
+    steps[i].GrowthCashPackageType = growth, steps[i].TownLevel = levels[i];
+  EXPECT_EQ(GrowthRewardSteps(steps, growth), (std::vector<int32_t>{5, 10}));
+
+  cIntegratedShop_Attribute product;
+  EXPECT_TRUE(IntegratedShopAllows(product, 99));
+  product.LimitedCount = 3;
+  EXPECT_TRUE(IntegratedShopAllows(product, 2));
+  EXPECT_FALSE(IntegratedShopAllows(product, 3));
+
+  std::vector<cMarketrenewalCost> refresh(3);
+  const int costs[] = {0, 50, 100};
+  for (int i = 0; i < 3; ++i)
+    refresh[i].MaketrenewalCount = i + 1, refresh[i].GoldCoinCost = costs[i];
+  EXPECT_EQ(MarketRefreshCost(refresh, 0), 0);
+  EXPECT_EQ(MarketRefreshCost(refresh, 1), 50);
+  EXPECT_EQ(MarketRefreshCost(refresh, 4), 100);
+  EXPECT_EQ(MarketSalePrice(1000, 15), 850);
+  EXPECT_EQ(MarketSalePrice(999, 15), 849);
+
+  cMiniGame_Ticket ticket;
+  ticket.AdditionalRewardPer = 50;
+  EXPECT_FLOAT_EQ(SlotMachineBonusMultiplier(ticket), 1.5f);
+}
+
+TEST(DeckReaders, DecorationsByBitThenPriorityAndCardSides) {
+  std::vector<cDeck_Display> rows(3);
+  rows[0].RankFlag = 3;
+  rows[0].Priority = 20;
+  rows[0].MarchFlag = 1;
+  rows[1].RankFlag = 10;
+  rows[1].Priority = 5;
+  rows[2].RankFlag = 12;  // bit not set
+  const auto shown = LordDecorations(rows, (uint64_t{1} << 3) | (uint64_t{1} << 10));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], &rows[1]);
+  EXPECT_EQ(MarchFlagDecoration(shown), &rows[0]);
+  EXPECT_TRUE(LordDecorations(rows, 0).empty());
+  EXPECT_EQ(LordDecorations(rows, uint64_t{1} << 63).size(), 0u);
+
+  std::vector<cCardDisplay> cards(1);
+  cards[0].UnitType = UnitType::UT_Archer;
+  EXPECT_FALSE(IsCardMirrored(cards, UnitType::UT_Archer, false));
+  EXPECT_TRUE(IsCardMirrored(cards, UnitType::UT_Archer, true));
+  EXPECT_FALSE(IsCardMirrored(cards, UnitType::UT_Axeman, true));
+}
+
 // ---- Quests, quest board, phase quests and events
 
 TEST(QuestReaders, AchievementStepOnOffer) {
@@ -259,6 +323,19 @@ TEST(EventReaders, AttendancePopupChoosesLatestStartThenLowerEventNum) {
   EXPECT_TRUE(CanTakeAttendStep(steps[1], 7, true));
   EXPECT_FALSE(CanTakeAttendStep(steps[1], 6, true));
   EXPECT_FALSE(CanTakeAttendStep(steps[1], 7, false));
+
+  std::vector<cMissionEventMissionRankReward> ranks(4);
+  const int groups[] = {1, 2, 3, 3};
+  for (int i = 0; i < 4; ++i) {
+    ranks[i].MissionRank = 4 - i;  // listed from the bottom
+    ranks[i].RewardGroupIDX = groups[3 - i];
+    ranks[i].FixRewardIDX = 100 + (4 - i);
+  }
+  const auto brackets = MissionRankBrackets(ranks, MissionEventGradeType{});
+  ASSERT_EQ(brackets.size(), 3u);
+  EXPECT_EQ(brackets[2].firstRank, 3);
+  EXPECT_EQ(brackets[2].lastRank, 4);
+  EXPECT_EQ(brackets[2].FixRewardIDX, 103);
 
   std::vector<cSeasonalEvent_Display> seasonal(2);
   seasonal[0].DisplayOder = seasonal[1].DisplayOder = 3;

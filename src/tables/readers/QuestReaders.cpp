@@ -115,4 +115,25 @@ const cSeasonalEvent_Display* FindSeasonalEvent(const std::vector<cSeasonalEvent
   return nullptr;
 }
 
+std::vector<RankBracket> MissionRankBrackets(
+    const std::vector<cMissionEventMissionRankReward>& rows, MissionEventGradeType grade) {
+  std::vector<const cMissionEventMissionRankReward*> ranks;
+  for (const auto& row : rows) {
+    if (row.MissionEventGradeType == grade) ranks.push_back(&row);
+  }
+  std::stable_sort(ranks.begin(), ranks.end(),
+                   [](const auto* a, const auto* b) { return a->MissionRank < b->MissionRank; });
+  std::vector<RankBracket> brackets;
+  int32_t group = 0;
+  for (const auto* row : ranks) {
+    if (brackets.empty() || row->RewardGroupIDX != group) {
+      brackets.push_back({row->MissionRank, row->MissionRank, row->FixRewardIDX});
+      group = row->RewardGroupIDX;
+    } else {
+      brackets.back().lastRank = row->MissionRank;
+    }
+  }
+  return brackets;
+}
+
 }  // namespace datatables

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tables/groups/AccumAttendEventTable.h"
+#include "tables/groups/MissonEventTable.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestBoardTable.h"
 #include "tables/groups/QuestTable.h"
@@ -75,5 +76,16 @@ bool CanTakeAttendStep(const nDataTables::cAccumAttendEvent_Reward& step, int32_
 // The first seasonal row with that display number; null when none.
 const nDataTables::cSeasonalEvent_Display* FindSeasonalEvent(
     const std::vector<nDataTables::cSeasonalEvent_Display>& rows, int32_t displayOder);
+
+// The stage ranking brackets of a mission event grade: in ascending MissionRank, neighbouring
+// rows of one RewardGroupIDX form a bracket paying its first row's reward.
+struct RankBracket {
+  int32_t firstRank = 0;
+  int32_t lastRank = 0;
+  int32_t FixRewardIDX = 0;
+};
+std::vector<RankBracket> MissionRankBrackets(
+    const std::vector<nDataTables::cMissionEventMissionRankReward>& rows,
+    nDataTables::MissionEventGradeType grade);
 
 }  // namespace datatables

@@ -1,5 +1,7 @@
 #include "tables/readers/ShopReaders.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Text.h"
 
@@ -130,6 +132,55 @@ std::vector<const cShop_Resource*> ShopTabRows(const std::vector<cShop_Resource>
     if (row.ShopUISign != 0 && castleLevel >= row.VisibleTownLevel) listed.push_back(&row);
   }
   return listed;
+}
+
+GoldPackageAmounts GoldPackageGold(const std::vector<cGoldCashPackageReward>& rows,
+                                   GoldCashPackageType type) {
+  GoldPackageAmounts gold;
+  bool main = false;
+  bool bonus = false;
+  for (const cGoldCashPackageReward& row : rows) {
+    if (row.GoldCashPackageType != type) continue;
+    if (!main && row.CashUItype == CashUItype::CUT_Main) {
+      gold.main = row.GoldAmount;
+      main = true;
+    } else if (!bonus && row.CashUItype == CashUItype::CUT_Bounus) {
+      gold.bonus = row.GoldAmount;
+      bonus = true;
+    }
+  }
+  return gold;
+}
+
+std::vector<int32_t> GrowthRewardSteps(const std::vector<cGrowthCashPackageTownLevelReward>& rows,
+                                       GrowthCashPackageType type) {
+  std::vector<int32_t> steps;
+  for (const auto& row : rows) {
+    if (row.GrowthCashPackageType != type) continue;
+    if (std::find(steps.begin(), steps.end(), row.TownLevel) == steps.end()) {
+      steps.push_back(row.TownLevel);
+    }
+  }
+  return steps;
+}
+
+bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int32_t boughtThisPeriod) {
+  return product.LimitedCount < 1 || boughtThisPeriod < product.LimitedCount;
+}
+
+int32_t MarketRefreshCost(const std::vector<cMarketrenewalCost>& rows, int32_t refreshesDone) {
+  for (const cMarketrenewalCost& row : rows) {
+    if (row.MaketrenewalCount == refreshesDone + 1) return row.GoldCoinCost;
+  }
+  return rows.empty() ? 0 : rows.back().GoldCoinCost;
+}
+
+int64_t MarketSalePrice(int64_t itemPrice, float saleRate) {
+  return static_cast<int64_t>(static_cast<double>(itemPrice) * (100.0 - saleRate) / 100.0);
+}
+
+float SlotMachineBonusMultiplier(const cMiniGame_Ticket& row) {
+  return static_cast<float>(row.AdditionalRewardPer + 100) * 0.01f;
 }
 
 }  // namespace datatables

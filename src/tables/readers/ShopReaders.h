@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "tables/groups/CashPackageTable.h"
+#include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/MarketTable.h"
+#include "tables/groups/MiniGameTable.h"
 #include "tables/groups/ShopTable.h"
 
 namespace datatables {
@@ -105,5 +108,30 @@ const GoodsRow* FindGoodsRow(const std::vector<GoodsRow>& rows, nDataTables::Goo
   }
   return nullptr;
 }
+
+// The gold of a gold package: the first main row and the first bonus row (0 without one).
+struct GoldPackageAmounts {
+  int32_t main = 0;
+  int32_t bonus = 0;
+};
+GoldPackageAmounts GoldPackageGold(const std::vector<nDataTables::cGoldCashPackageReward>& rows,
+                                   nDataTables::GoldCashPackageType type);
+// The reward steps of a growth package: its distinct castle levels in row order.
+std::vector<int32_t> GrowthRewardSteps(
+    const std::vector<nDataTables::cGrowthCashPackageTownLevelReward>& rows,
+    nDataTables::GrowthCashPackageType type);
+
+// Whether an integrated-shop product allows another purchase this period (LimitedCount below
+// 1: unlimited).
+bool IntegratedShopAllows(const nDataTables::cIntegratedShop_Attribute& product,
+                          int32_t boughtThisPeriod);
+// The gold price of the next market refresh: the row of the refresh count plus 1, past the
+// last row the last row's cost; 0 (free) for an empty sheet.
+int32_t MarketRefreshCost(const std::vector<nDataTables::cMarketrenewalCost>& rows,
+                          int32_t refreshesDone);
+// A market good's price after its sale rate in percent, the fraction dropped.
+int64_t MarketSalePrice(int64_t itemPrice, float saleRate);
+// The slot machine's bonus multiplier of a ticket row: (AdditionalRewardPer + 100) x 0.01.
+float SlotMachineBonusMultiplier(const nDataTables::cMiniGame_Ticket& row);
 
 }  // namespace datatables
