@@ -41,9 +41,9 @@ TileGridStatus Fail(std::string error) { return TileGridStatus{false, std::move(
 
 bool IsContinentSeparator(char c) { return c == '\n' || c == '\r' || c == ','; }
 
-// Calls f(piece) for every non-empty piece between separators; stops when f returns false.
+// Calls f(cell) for every non-empty run between separators; stops when f returns false.
 template <class F>
-void ForEachContinentPiece(std::string_view text, F&& f) {
+void ForEachContinentCell(std::string_view text, F&& f) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
@@ -77,7 +77,7 @@ const char* TileMapTypeName(TileMapType type) noexcept {
 TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid,
                                  int* sheetSideOut) {
   std::size_t count = 0;
-  ForEachContinentPiece(text, [&](std::string_view) { return ++count, true; });
+  ForEachContinentCell(text, [&](std::string_view) { return ++count, true; });
   // Single precision, as the grids were always sized.
   const int sheetSide = static_cast<int>(std::sqrt(static_cast<float>(count)));
   if (sheetSideOut) *sheetSideOut = sheetSide;
@@ -87,7 +87,7 @@ TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid
   std::size_t index = 0;
   std::size_t filled = 0;
   TileGridStatus status;
-  ForEachContinentPiece(text, [&](std::string_view piece) {
+  ForEachContinentCell(text, [&](std::string_view cell) {
     std::size_t k = index;
     if (sheetSide > side) {
       const std::size_t row = index / sheetSide;
@@ -104,8 +104,8 @@ TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid
       ++index;
     }
     uint8_t value = 0;
-    if (!ParseByte(piece, value)) {
-      status = Fail("cell " + std::to_string(k) + " \"" + std::string(piece) +
+    if (!ParseByte(cell, value)) {
+      status = Fail("cell " + std::to_string(k) + " \"" + std::string(cell) +
                     "\" is not a number from 0 to 255");
       return false;
     }
