@@ -130,6 +130,19 @@ TEST_F(RewardLists, ItemsInColumnOrderWithoutEmptySlots) {
   EXPECT_TRUE(rewards.GetRewardItemList(static_cast<CommonRewardTypeGroup>(4), 7).empty());
 }
 
+TEST_F(RewardLists, RepeatedIndexKeepsTheFirstRowAndSaysSo) {
+  test::LogCapture logs;
+  core::ApplicationData::SetbShowDebugLog(true);
+  cRewardTable twice;
+  twice.FixReward.resize(2);
+  twice.FixReward[0].RewardIDX = twice.FixReward[1].RewardIDX = 4;
+  twice.FixReward[0].RewardItem1 = ItemType::IT_Food1;
+  twice.FixReward[1].RewardItem1 = ItemType::IT_SilverCoin;
+  EXPECT_EQ(Pairs(twice.GetRewardItemList(CommonRewardTypeGroup::CRTG_FixReward, 4)),
+            (Items{{kA, 0}}));
+  EXPECT_TRUE(logs.Contains("RewardIDX 4 repeats")) << logs.All();
+}
+
 TEST_F(RewardLists, SequentialAttendanceTakesTheLastRowTheTownMeets) {
   auto row = [](int group, int level, ItemType day3) {
     cSequentialAttendance_Reward r;
