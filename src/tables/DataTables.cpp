@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "core/Resmanager.h"
 #include "engine/AssetBundle.h"
+#include "tables/TileMapTable.h"
 #include "widgets/Controls.h"
 
 namespace datatables {
@@ -16,6 +17,13 @@ DataTables& DataTables::instance() {
   // Never destroyed: readers may still ask during static destruction.
   static DataTables* store = new DataTables();
   return *store;
+}
+
+std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
+  if (_TileMapTable) return _TileMapTable;
+  _TileMapTable = std::make_shared<nDataTables::cTileMapTable>();
+  if (!_TileMapTable->Load()) return nullptr;
+  return _TileMapTable;
 }
 
 #define DATATABLES_PROPERTY_DEF_(G)                                  \
@@ -27,7 +35,8 @@ DATATABLES_GROUPS(DATATABLES_PROPERTY_DEF_)
 #undef DATATABLES_PROPERTY_DEF_
 
 std::span<const DataTables::GroupInfo> DataTables::Catalogue() {
-#define DATATABLES_ENTRY_(G) GroupInfo{#G, &DataTables::Load##G##Data, &DataTables::Peek##G},
+#define DATATABLES_ENTRY_(G) \
+  GroupInfo{#G, &DataTables::Load##G##Data, &DataTables::Peek##G, &DataTables::Sheets##G},
   static const GroupInfo kGroups[] = {DATATABLES_GROUPS(DATATABLES_ENTRY_)};
 #undef DATATABLES_ENTRY_
   return kGroups;
@@ -42,10 +51,57 @@ void DataTables::Reset() {
 #define DATATABLES_RESET_(G) _##G##Table.reset();
   DATATABLES_GROUPS(DATATABLES_RESET_)
 #undef DATATABLES_RESET_
+  _TileMapTable.reset();
   bLoadAllDataTables = false;
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;
 }
+
+namespace {
+
+std::string_view NextLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The sheet's name row against the record's fields: same names, same order, no column more or
+// less. Records still without fields take any layout. Empty text when they agree.
+std::string CheckColumns(std::string_view text, const base::RecordDesc& desc) {
+  const auto fields = desc.Fields();
+  if (fields.empty()) return {};
+  std::string_view line;
+  bool marker = false;
+  while (!text.empty() && !marker) {
+    line = NextLine(text);
+    marker = line.substr(0, line.find(',')) == "@";
+  }
+  if (!marker) return {};  // the reader reports the missing marker
+  do {
+    line = NextLine(text);
+  } while (line.empty() && !text.empty());
+  std::vector<std::string_view> names;
+  while (true) {
+    const std::size_t comma = line.find(',');
+    names.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  while (!names.empty() && names.back().empty()) names.pop_back();
+  for (std::size_t i = 0; i < std::max(names.size(), fields.size()); ++i) {
+    const std::string_view want = i < fields.size() ? fields[i].name : "";
+    const std::string_view have = i < names.size() ? names[i] : "";
+    if (want != have) {
+      return "column " + std::to_string(i + 1) + " is \"" + std::string(have) + "\" where " +
+             desc.name + " has \"" + std::string(want) + "\"";
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
                            RowSink sink) {
@@ -62,6 +118,11 @@ bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::R
   if (!asset) {
     core::Debug::LogError("textAsset is null " + fullPath);
     LogSheetFailure(fullPath, "the sheet is missing");
+    ++failures_;
+    return false;
+  }
+  if (const std::string mismatch = CheckColumns(asset->Text(), desc); !mismatch.empty()) {
+    LogSheetFailure(fullPath, mismatch);
     ++failures_;
     return false;
   }

@@ -9,13 +9,6 @@
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/Resmanager.h"
-#include "tables/DataTables.h"
-#include "tables/groups/ErrorDataTable.h"
-#include "tables/groups/GDPRTable.h"
-#include "tables/groups/GameConfigTable.h"
-#include "tables/groups/LanguageTable.h"
-#include "tables/groups/TitleMappingTable.h"
-#include "tables/groups/repeatperiodTable.h"
 #include "engine/AssetBundle.h"
 #include "engine/BundleZip.h"
 #include "engine/Engine.h"
@@ -24,6 +17,14 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ErrorDataTable.h"
+#include "tables/groups/GDPRTable.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/LanguageTable.h"
+#include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -223,7 +224,9 @@ std::vector<std::pair<std::string, std::string>> BundleSheets() {
     if (!e.is_regular_file()) continue;
     const std::string name = e.path().filename().string();
     if (name == "TitleImage_Mapping_System.csv") {
-      entries.emplace_back(name, "SystemLanguage,string\n@,\nn,n\nEnglish,Title_Bundle\n@,\n");
+      entries.emplace_back(
+          name,
+          "SystemLanguage,string\n@,\nSystemLanguage,TitlePrefebGroup\nEnglish,Title_Bundle\n@,\n");
     } else {
       entries.emplace_back(name, ReadFile(e.path()));
     }
@@ -283,6 +286,99 @@ TEST_F(DataTablesTest, PropertyOfAMissingSheetGivesAnEmptyList) {
   EXPECT_TRUE(gdpr->GDPR_NationList.empty());
   EXPECT_EQ(dt.FailureCount(), 1);
   EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/GDPR/GDPR_NationList"));
+}
+
+// A copy of the shipped sheets that a test may change.
+struct SheetCopy {
+  test::TempDir dir;
+  fs::path root = dir.Path() / "3_AssetBundle";
+  SheetCopy() {
+    fs::create_directories(root);
+    fs::copy(ShippedRoot() / "DATA_TABLE", root / "DATA_TABLE", fs::copy_options::recursive);
+  }
+  fs::path Sheet(const std::string& path) const { return root / "DATA_TABLE" / (path + ".csv"); }
+};
+
+TEST_F(DataTablesTest, EachGroupDeclaresItsListsAndSheets) {
+  std::size_t lists = 0, sheets = 0;
+  for (const auto& group : DataTables::Catalogue()) {
+    for (const auto& list : group.sheets()) {
+      ++lists;
+      sheets += list.sheets.size();
+      EXPECT_EQ(std::string("c") + list.list, list.desc->name);
+      EXPECT_EQ(list.gathers, list.sheets.size() > 1) << list.list;
+      for (const char* sheet : list.sheets) {
+        EXPECT_TRUE(
+            fs::exists(ShippedRoot() / "DATA_TABLE" / group.name / (std::string(sheet) + ".csv")))
+            << group.name << "/" << sheet;
+      }
+    }
+  }
+  EXPECT_EQ(lists, 689u);
+  EXPECT_EQ(sheets, 764u);
+  const auto building = DataTables::Catalogue()[GroupIndex("Building")].sheets();
+  ASSERT_EQ(building.front().sheets.size(), 46u);
+  EXPECT_STREQ(building.front().list, "Build_Buildings");
+  EXPECT_STREQ(building.front().sheets[0], "Build_Academy");
+  EXPECT_STREQ(building.front().sheets[29], "Build_NationalTreasure");
+  EXPECT_STREQ(building.front().sheets[45], "Build_WorldConquest");
+}
+
+TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
+  SheetCopy copy;
+  // The shipped header and end marker around two rows of ones (numbers fit every column).
+  auto twoRows = [&](const std::string& path) {
+    std::istringstream shipped(ReadFile(copy.Sheet(path)));
+    std::string types, marker, names;
+    std::getline(shipped, types);
+    std::getline(shipped, marker);
+    std::getline(shipped, names);
+    std::string row = "1";
+    for (char c : types) {
+      if (c == ',') row += ",1";
+    }
+    std::ofstream(copy.Sheet(path), std::ios::trunc)
+        << types << "\n" << marker << "\n" << names << "\n" << row << "\n" << row << "\n" << marker
+        << "\n";
+  };
+  twoRows("Building/Build_Academy");
+  twoRows("Building/Build_Farm");
+  twoRows("Building/WatchTower_Single");
+  fs::remove(copy.Sheet("Building/Build_Gate"));
+  UseResources(copy.root);
+
+  auto building = dt.BuildingTable();
+  EXPECT_EQ(building->Build_Buildings.size(), 4u);   // Academy and Farm, before Gate
+  EXPECT_TRUE(building->WatchTower_Single.empty());  // never reached
+  EXPECT_EQ(dt.FailureCount(), 1);
+  EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/Building/Build_Gate")) << logs.All();
+  EXPECT_EQ(dt.BuildingTable(), building);  // no second load behind the reader's back
+
+  RunFullLoad();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
+}
+
+TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
+  struct Case {
+    const char* names;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"Nation", "column 1 is \"Nation\" where cGDPR_NationList has \"LanguageCode\""},
+      {"LanguageCode,Extra", "column 2 is \"Extra\" where cGDPR_NationList has \"\""},
+  };
+  for (const Case& c : cases) {
+    SheetCopy copy;
+    std::ofstream(copy.Sheet("GDPR/GDPR_NationList"), std::ios::trunc) << "string,string\n@,\n"
+                                                                       << c.names << "\nAT,x\n@,\n";
+    UseResources(copy.root);
+    dt.Reset();
+    logs.Clear();
+    EXPECT_TRUE(dt.GDPRTable()->GDPR_NationList.empty()) << c.names;
+    EXPECT_EQ(dt.FailureCount(), 1);
+    EXPECT_TRUE(logs.Contains(c.logged)) << logs.All();
+  }
 }
 
 }  // namespace
