@@ -181,6 +181,10 @@ NDT_GROUP_RECORDS(NDT_GROUP_Alliance)
 class cAllianceTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Alliance)
+
+  // The reward row of a contribution rank (first in sheet order), or null: the ranking mail
+  // asks by rank, whatever order a screen has left the list in.
+  const cContributeRankingReward* GetContributeRankingReward(int32_t rank) const;
 };
 
 }  // namespace nDataTables
