@@ -363,10 +363,19 @@ TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
   EXPECT_EQ(dt.FailureCount(), 1);
   EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/Building/Build_Gate")) << logs.All();
   EXPECT_EQ(dt.BuildingTable(), building);  // no second load behind the reader's back
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Unit")));
 
   RunFullLoad();
   EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
   EXPECT_FALSE(dt.bLoadAllDataTables);
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+
+  // A load of the mended sheets clears the group's failure.
+  UseResources(ShippedRoot());
+  RunFullLoad();
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
 }
 
 TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
