@@ -12,6 +12,7 @@
 #include "tables/groups/EmoticonManagerTable.h"
 #include "tables/groups/NPCTable.h"
 #include "tables/groups/Push_DataTable.h"
+#include "tables/groups/RankingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/TutorialTable.h"
@@ -339,6 +340,111 @@ TEST(AllianceTableTest, RankingRewardsAreFoundByRank) {
   EXPECT_EQ(t.GetContributeRankingReward(1)->FixRewardIDX, 10);
   EXPECT_EQ(t.GetContributeRankingReward(2)->FixRewardIDX, 20);
   EXPECT_EQ(t.GetContributeRankingReward(3), nullptr);
+}
+
+TEST(AllianceTableTest, ScreenLookupsOfFlagsPrivilegesActionsTechnologyAndMissions) {
+  cAllianceTable t;
+  cAllianceNationalFlag roc;
+  roc.AllianceNationalFlagType = AllianceNationalFlagType::ANFT_ROC;
+  roc.Texture_Name = "ROC";
+  t.AllianceNationalFlag = {roc};
+  ASSERT_NE(t.GetNationalFlag(AllianceNationalFlagType::ANFT_None), nullptr);
+  EXPECT_EQ(t.GetNationalFlag(AllianceNationalFlagType::ANFT_None)->Texture_Name, "ROC");
+  EXPECT_EQ(t.GetNationalFlag(AllianceNationalFlagType::ANFT_US), nullptr);
+
+  cAlliancePrivilege leaderOnly;
+  leaderOnly.AllianceMemberLevel5 = 1;
+  cAlliancePrivilege everyone;
+  everyone.AllianceMemberLevel5 = everyone.AllianceMemberLevel0 = 1;
+  everyone.AllianceMemberLevel1 = 2;  // only 1 grants
+  t.AlliancePrivilege = {leaderOnly, everyone};
+  EXPECT_EQ(t.GetPrivilegeFunctions(5).size(), 2u);
+  EXPECT_EQ(t.GetPrivilegeFunctions(0).size(), 1u);
+  EXPECT_TRUE(t.GetPrivilegeFunctions(1).empty());
+  EXPECT_TRUE(t.GetPrivilegeFunctions(6).empty());
+  EXPECT_TRUE(t.GetPrivilegeFunctions(-1).empty());
+
+  cAllianceMemberActionButton r5OnR1;
+  r5OnR1.MyGrade = AlliancePrivilegeLevelGroup::ALPG_R5;
+  r5OnR1.OpponentFrade = AlliancePrivilegeLevelGroup::ALPG_R1;
+  t.AllianceMemberActionButton = {r5OnR1};
+  EXPECT_NE(t.GetMemberActionButton(AlliancePrivilegeLevelGroup::ALPG_R5,
+                                    AlliancePrivilegeLevelGroup::ALPG_R1),
+            nullptr);
+  EXPECT_EQ(t.GetMemberActionButton(AlliancePrivilegeLevelGroup::ALPG_R5,
+                                    AlliancePrivilegeLevelGroup::ALPG_R2),
+            nullptr);
+
+  cAllianceTechnologyGroup3 level;
+  level.AllianceTechnologyType = static_cast<AllianceTechnologyType>(1);
+  level.AllianceTechnologyLevel = 2;
+  level.NeedContributeExp = 300;
+  t.AllianceTechnologyGroup3 = {level};
+  const auto type = static_cast<AllianceTechnologyType>(1);
+  EXPECT_EQ(t.GetAllianceTechnologyLevel(AllianceTechnologyCategoryType::ATCT_Group3, type, 2)
+                .NeedContributeExp,
+            300);
+  EXPECT_EQ(t.GetAllianceTechnologyLevel(AllianceTechnologyCategoryType::ATCT_Group1, type, 2)
+                .NeedContributeExp,
+            0);
+  EXPECT_EQ(t.GetAllianceTechnologyLevel(static_cast<AllianceTechnologyCategoryType>(7), type, 2)
+                .AllianceTechnologyLevel,
+            0);
+
+  for (int points : {0, 100, 500}) {
+    cAllianceMission_Data grade;
+    grade.AllianceMissionGradePoint = points;
+    grade.AllianceMissionRewardCount = points / 100;
+    t.AllianceMission_Data.push_back(grade);
+  }
+  const std::pair<int, int> grades[] = {{-1, -1}, {0, 0}, {499, 1}, {500, 5}, {9999, 5}};
+  for (auto [points, rewards] : grades) {
+    const auto* grade = t.GetAllianceMissionGrade(points);
+    EXPECT_EQ(grade ? grade->AllianceMissionRewardCount : -1, rewards) << points;
+  }
+
+  for (int rank : {3, 1, 2}) {
+    cContributeRankingReward r;
+    r.ContributeRank = rank;
+    t.ContributeRankingReward.push_back(r);
+  }
+  const auto byRank = t.GetContributeRankingRewardsByRank();
+  ASSERT_EQ(byRank.size(), 3u);
+  EXPECT_EQ(byRank[0]->ContributeRank, 1);
+  EXPECT_EQ(byRank[2]->ContributeRank, 3);
+  EXPECT_EQ(t.ContributeRankingReward[0].ContributeRank, 3);
+}
+
+TEST(RankingTableTest, RankLooksAndMergedRewardLines) {
+  cRankingTable t;
+  cRankDisplay first;
+  first.Rank = 1;
+  first.RankSpriteName = "rank_1";
+  first.RankLabelColor = "FFD700";
+  t.RankDisplay = {first};
+  EXPECT_EQ(t.GetRankLook(1).RankSpriteName, "rank_1");
+  EXPECT_EQ(t.GetRankLook(1).RankLabelColor, "FFD700");
+  for (int rank : {0, 7}) {
+    EXPECT_EQ(t.GetRankLook(rank).RankSpriteName, "rank_normal");
+    EXPECT_EQ(t.GetRankLook(rank).MyRankLabelColor, "FFFFFF");
+  }
+
+  const auto kind = ActionPointRankingType::APRT_RaidEvent_Lord;
+  const std::pair<int, int> rows[] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}};
+  for (auto [rank, group] : rows) {
+    cRanking_Reward r;
+    r.ActionPointRankingType = kind;
+    r.ActionPointRanking = rank;
+    r.RewardGroupIDX = group;
+    r.FixRewardIDX = rank * 100;
+    t.Ranking_Reward.push_back(r);
+  }
+  const auto entries = t.GetRankRewardEntries(kind);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].FirstRank, 3);
+  EXPECT_EQ(entries[2].LastRank, 4);
+  EXPECT_EQ(entries[2].FixRewardIDX, 300);
+  EXPECT_TRUE(t.GetRankRewardEntries(ActionPointRankingType::APRT_None).empty());
 }
 
 TEST(NPCTableTest, TipRewardIsTheFirstRowAtOrAboveTheCastle) {
