@@ -5,14 +5,20 @@
 //   mutable datatables::FirstRowIndex<int32_t> byLevel_;
 //   const cRow* row = byLevel_.Find(Rows, level, [](const cRow& r) { return r.Level; });
 //
+// Given the list's name, a key that stands more than once is logged when the index is built
+// (the first row still serves): for sheets whose key may stand only once.
+//
 // Hazards: main thread only, like the containers; the lists must not change in place after the
 // first search (they never do once loaded).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "core/Debug.h"
 
 namespace datatables {
 
@@ -20,10 +26,18 @@ template <class Key>
 class FirstRowIndex {
  public:
   template <class Row, class KeyOf>
-  const Row* Find(const std::vector<Row>& list, const Key& key, KeyOf keyOf) const {
+  const Row* Find(const std::vector<Row>& list, const Key& key, KeyOf keyOf,
+                  const char* uniqueListName = nullptr) const {
     if (builtFor_ != static_cast<const void*>(list.data()) || builtSize_ != list.size()) {
       first_.clear();
-      for (std::size_t i = 0; i < list.size(); ++i) first_.try_emplace(keyOf(list[i]), i);
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto [it, added] = first_.try_emplace(keyOf(list[i]), i);
+        if (!added && uniqueListName) {
+          core::Debug::Log(std::string(uniqueListName) + ": row " + std::to_string(i + 1) +
+                           " repeats the key of row " + std::to_string(it->second + 1) +
+                           "; the first is used");
+        }
+      }
       builtFor_ = list.data();
       builtSize_ = list.size();
     }

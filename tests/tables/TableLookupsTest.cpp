@@ -70,6 +70,8 @@ Row Effect(int32_t level, EffectTypeID kind, float value) {
 }
 
 TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
+  test::LogCapture logs;
+  core::ApplicationData::SetbShowDebugLog(true);
   cBuildingTable t;
   const auto kind = static_cast<EffectTypeID>(7);
   t.BuildingAbility_Effect_Castle = {Effect<cBuildingAbility_Effect_Castle>(1, kind, 10),
@@ -110,6 +112,11 @@ TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
     EXPECT_EQ(effect->Effect1Value, c.wantValue);
     if (c.wantLevel == 0) EXPECT_EQ(effect->EffectTypeID1, EffectTypeID::ETI_None);
   }
+
+  // One row per level: the repeated level is logged once, and the first row serves.
+  EXPECT_EQ(logs.All().find("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"),
+            logs.All().rfind("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"));
+  EXPECT_TRUE(logs.Contains("BuildingAbility_Effect_Castle: row 2 repeats the key of row 1"));
 
   const auto a = t.GetBuildingEffect(BuildingType::BT_Castle, 2);
   const auto b = t.GetBuildingEffect(BuildingType::BT_Castle, 2);

@@ -49,7 +49,8 @@ cTechnologyTable::cTechnology_DisplayData ToNode(const Row& row) {
 cTechnologyTable::cTechnology_Data cTechnologyTable::GetTechnologyData(TechnologyType type,
                                                                        int32_t level) const {
   const cTechnology_Attribute* attribute = attributeIndex_.Find(
-      Technology_Attribute, type, [](const cTechnology_Attribute& r) { return r.TechnologyType; });
+      Technology_Attribute, type, [](const cTechnology_Attribute& r) { return r.TechnologyType; },
+      "Technology_Attribute");
   if (!attribute) return {};
   const uint64_t key = datatables::PairKey(static_cast<int64_t>(type), level);
   auto find = [&](const auto& rows, int slot) -> cTechnology_Data {
