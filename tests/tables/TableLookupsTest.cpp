@@ -6,6 +6,7 @@
 #include "core/ApplicationData.h"
 #include "support/FakeOwnTown.h"
 #include "support/LogCapture.h"
+#include "tables/RecordFields.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/EffectTable.h"
@@ -493,6 +494,22 @@ TEST(ResourceTableTest, UsableResourcesNeedTheBuildingAndTheTechnology) {
   // Food at exactly its level; no lumber camp; iron's research not learned.
   EXPECT_EQ(t.GetPossibleUseResource(),
             (std::vector<StackableType>{StackableType::RT_Food, StackableType::RT_Stone}));
+}
+
+TEST(UnitTableTest, SkillRowsOfferTheirPlacesByName) {
+  cGuardAttack_ActiveSkill guard;
+  guard.AttackUnitGroup1 = static_cast<UnitGroupType>(1);
+  guard.AttackUnitGroup8 = static_cast<UnitGroupType>(2);
+  guard.DefenseUnitGroup2 = static_cast<UnitGroupType>(3);
+  const auto attack = datatables::FieldsContaining<UnitGroupType>(guard, "AttackUnitGroup");
+  ASSERT_EQ(attack.size(), 8u);
+  EXPECT_EQ(attack[0], static_cast<UnitGroupType>(1));
+  EXPECT_EQ(attack[7], static_cast<UnitGroupType>(2));
+  EXPECT_EQ(datatables::FieldsContaining<UnitGroupType>(guard, "DefenseUnitGroup")[1],
+            static_cast<UnitGroupType>(3));
+  // UnitGroupSkill names no place: it is of another type.
+  EXPECT_EQ(
+      datatables::FieldsContaining<UnitGroupType>(cATKTurn_PassiveSkill{}, "UnitGroup").size(), 8u);
 }
 
 }  // namespace
