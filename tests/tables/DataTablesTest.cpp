@@ -433,7 +433,9 @@ TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
                                                     {row->BuildTree4, row->BuildingLevel4},
                                                     {row->BuildTree5, row->BuildingLevel5}};
       for (auto [need, needLevel] : needs) {
-        if (need != BuildingType::BT_None) EXPECT_NE(costRow(need, needLevel), nullptr);
+        if (need != BuildingType::BT_None) {
+          EXPECT_NE(costRow(need, needLevel), nullptr);
+        }
       }
     }
   }

@@ -111,7 +111,9 @@ TEST(BuildingTableTest, GetBuildingEffectChoosesTheSheetByType) {
     if (!effect) continue;
     EXPECT_EQ(effect->Level, c.wantLevel);
     EXPECT_EQ(effect->Effect1Value, c.wantValue);
-    if (c.wantLevel == 0) EXPECT_EQ(effect->EffectTypeID1, EffectTypeID::ETI_None);
+    if (c.wantLevel == 0) {
+      EXPECT_EQ(effect->EffectTypeID1, EffectTypeID::ETI_None);
+    }
   }
 
   // One row per level: the repeated level is logged once, and the first row serves.
@@ -155,7 +157,9 @@ TEST(BuildingTableTest, DisplayDataPrefersTheOwnNationThenNone) {
     town.nation = static_cast<uint16_t>(c.nation);
     const cBuildingDisplay_Data* got = t.GetBuildingDisplayData(c.type);
     EXPECT_EQ(got == nullptr, c.want == nullptr);
-    if (got && c.want) EXPECT_EQ(got->Building_Name, c.want);
+    if (got && c.want) {
+      EXPECT_EQ(got->Building_Name, c.want);
+    }
     EXPECT_EQ(t.GetBuildingDisplayData(static_cast<uint16_t>(c.type)), got);
   }
 }
