@@ -26,6 +26,8 @@
 #include "tables/groups/LanguageTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/VIPTable.h"
 #include "tables/groups/repeatperiodTable.h"
 #include "widgets/Controls.h"
 
@@ -447,6 +449,19 @@ TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
                   .TechnologyLevel,
               attribute.TechnologyMaxLev);
   }
+}
+
+// The look-ups that read the store's container, whatever object they are called on.
+TEST_F(DataTablesTest, StoreWideLookupsReadTheShippedSample) {
+  test::ScopedCoreServices services;
+  using nDataTables::UnitType;
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Archer), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(static_cast<uint16_t>(4)), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Lancer), "");
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(2), 200);
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(9), 0);
+  EXPECT_TRUE(dt.VIPTable()->CheckMaxVIPLevel(3));
+  EXPECT_EQ(dt.VIPTable()->GetMaxVIPPoint(), 1000);
 }
 
 }  // namespace
