@@ -55,6 +55,7 @@ void DataTables::Reset() {
   bLoadAllDataTables = false;
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;
+  groupFailed_.fill(false);
 }
 
 namespace {
@@ -135,12 +136,17 @@ bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::R
 }
 
 void DataTables::RunGroupLoad(void (DataTables::*load)()) {
+  const int before = failures_;
   try {
     (this->*load)();
   } catch (const std::exception& e) {
     // The group's slot already holds its new container with the lists loaded so far.
     core::Debug::Log(std::string_view(e.what()));
     ++failures_;
+  }
+  const auto groups = Catalogue();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].load == load) groupFailed_[i] = failures_ != before;
   }
 }
 

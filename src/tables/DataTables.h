@@ -14,6 +14,7 @@
 // (datatables/groups/<Group>Table.h) to read its lists. Hazards: main thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -97,6 +98,11 @@ class DataTables {
   bool IsGroupLoaded(std::size_t index) const;
   // Sheets that failed and group loads that raised, since the start or the last Reset.
   int FailureCount() const { return failures_; }
+  // Whether the last load of group `index` had a failed sheet or raised; its container then
+  // holds only what was read, and stays so until a later load of the group succeeds.
+  bool GroupLoadFailed(std::size_t index) const {
+    return index < groupFailed_.size() && groupFailed_[index];
+  }
 
   // Tests: forget every group and the full load's state.
   void Reset();
@@ -136,6 +142,7 @@ class DataTables {
   std::shared_ptr<nDataTables::cTileMapTable> _TileMapTable;
   FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
   int failures_ = 0;
+  std::array<bool, kTableGroupCount> groupFailed_{};
 };
 
 }  // namespace datatables

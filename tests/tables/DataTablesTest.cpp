@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,7 +24,10 @@
 #include "tables/groups/GDPRTable.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/LanguageTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/VIPTable.h"
 #include "tables/groups/repeatperiodTable.h"
 #include "widgets/Controls.h"
 
@@ -337,26 +341,43 @@ TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
     for (char c : types) {
       if (c == ',') row += ",1";
     }
-    std::ofstream(copy.Sheet(path), std::ios::trunc)
-        << types << "\n" << marker << "\n" << names << "\n" << row << "\n" << row << "\n" << marker
-        << "\n";
+    std::ofstream(copy.Sheet(path), std::ios::trunc) << types << "\n"
+                                                     << marker << "\n"
+                                                     << names << "\n"
+                                                     << row << "\n"
+                                                     << row << "\n"
+                                                     << marker << "\n";
   };
-  twoRows("Building/Build_Academy");
-  twoRows("Building/Build_Farm");
   twoRows("Building/WatchTower_Single");
   fs::remove(copy.Sheet("Building/Build_Gate"));
   UseResources(copy.root);
 
   auto building = dt.BuildingTable();
-  EXPECT_EQ(building->Build_Buildings.size(), 4u);   // Academy and Farm, before Gate
+  auto rowsOf = [&](nDataTables::BuildingType type) {
+    return std::count_if(building->Build_Buildings.begin(), building->Build_Buildings.end(),
+                         [&](const auto& row) { return row.BuildingType == type; });
+  };
+  // The sample town's farm (before the gate) is there, its lumber camp (after it) is not.
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Farm), 4);
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Castle), 4);
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_LumberCamp), 0);
   EXPECT_TRUE(building->WatchTower_Single.empty());  // never reached
   EXPECT_EQ(dt.FailureCount(), 1);
   EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/Building/Build_Gate")) << logs.All();
   EXPECT_EQ(dt.BuildingTable(), building);  // no second load behind the reader's back
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Unit")));
 
   RunFullLoad();
   EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
   EXPECT_FALSE(dt.bLoadAllDataTables);
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+
+  // A load of the mended sheets clears the group's failure.
+  UseResources(ShippedRoot());
+  RunFullLoad();
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
 }
 
 TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
@@ -379,6 +400,68 @@ TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
     EXPECT_EQ(dt.FailureCount(), 1);
     EXPECT_TRUE(logs.Contains(c.logged)) << logs.All();
   }
+}
+
+// The shipped sample rows agree with the sample town of docs/sheets.md and with each other.
+TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
+  using nDataTables::BuildingType;
+  auto building = dt.BuildingTable();
+  auto technology = dt.TechnologyTable();
+  EXPECT_EQ(dt.FailureCount(), 0) << logs.All();
+  auto costRow = [&](BuildingType type, int level) -> const nDataTables::cBuild_Buildings* {
+    for (const auto& row : building->Build_Buildings) {
+      if (row.BuildingType == type && row.Level == level) return &row;
+    }
+    return nullptr;
+  };
+  const std::pair<BuildingType, int> town[] = {
+      {BuildingType::BT_Castle, 3},         {BuildingType::BT_Gate, 2},
+      {BuildingType::BT_Academy, 1},        {BuildingType::BT_FootmanBarrack, 2},
+      {BuildingType::BT_ArcheryBarrack, 1}, {BuildingType::BT_Depot, 1},
+      {BuildingType::BT_Farm, 3},           {BuildingType::BT_LumberCamp, 2},
+  };
+  for (auto [type, level] : town) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_NE(building->GetBuildingDisplayData(type, 1), nullptr);
+    std::string group;
+    EXPECT_NE(building->GetBuildingMappingData(type, group), nullptr);
+    for (int lv = 1; lv <= level + 1; ++lv) {
+      const auto* row = costRow(type, lv);
+      ASSERT_NE(row, nullptr) << "level " << lv;
+      EXPECT_GT(row->WorkAmount, 0);
+      const std::pair<BuildingType, int> needs[] = {{row->BuildTree1, row->BuildingLevel1},
+                                                    {row->BuildTree2, row->BuildingLevel2},
+                                                    {row->BuildTree3, row->BuildingLevel3},
+                                                    {row->BuildTree4, row->BuildingLevel4},
+                                                    {row->BuildTree5, row->BuildingLevel5}};
+      for (auto [need, needLevel] : needs) {
+        if (need != BuildingType::BT_None) {
+          EXPECT_NE(costRow(need, needLevel), nullptr);
+        }
+      }
+    }
+  }
+  for (const auto& attribute : technology->Technology_Attribute) {
+    for (const auto& row : technology->GetTechnologyDataList(&attribute)) {
+      EXPECT_NE(costRow(row.Building1Type, row.Building1Lv), nullptr);
+    }
+    EXPECT_EQ(technology->GetTechnologyData(attribute.TechnologyType, attribute.TechnologyMaxLev)
+                  .TechnologyLevel,
+              attribute.TechnologyMaxLev);
+  }
+}
+
+// The look-ups that read the store's container, whatever object they are called on.
+TEST_F(DataTablesTest, StoreWideLookupsReadTheShippedSample) {
+  test::ScopedCoreServices services;
+  using nDataTables::UnitType;
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Archer), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(static_cast<uint16_t>(4)), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Lancer), "");
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(2), 200);
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(9), 0);
+  EXPECT_TRUE(dt.VIPTable()->CheckMaxVIPLevel(3));
+  EXPECT_EQ(dt.VIPTable()->GetMaxVIPPoint(), 1000);
 }
 
 }  // namespace

@@ -181,6 +181,29 @@ NDT_GROUP_RECORDS(NDT_GROUP_Alliance)
 class cAllianceTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Alliance)
+
+  // The reward row of a contribution rank (first in sheet order), or null: the ranking mail
+  // asks by rank, whatever order a screen has left the list in.
+  const cContributeRankingReward* GetContributeRankingReward(int32_t rank) const;
+  // The rewards ascending by rank, as new pointers: the shared list keeps its order.
+  std::vector<const cContributeRankingReward*> GetContributeRankingRewardsByRank() const;
+
+  // The flag row of the type (ANFT_None stands for ANFT_ROC), or null.
+  const cAllianceNationalFlag* GetNationalFlag(AllianceNationalFlagType type) const;
+  // The functions of privilege level 0..5 (its AllianceMemberLevel cell is 1), in sheet order;
+  // none for another level.
+  std::vector<const cAlliancePrivilege*> GetPrivilegeFunctions(int32_t level) const;
+  // The action row of the viewer's and the other member's levels (both must match), or null.
+  const cAllianceMemberActionButton* GetMemberActionButton(
+      AlliancePrivilegeLevelGroup myGrade, AlliancePrivilegeLevelGroup opponentGrade) const;
+  // The level row of the technology in its category's sheet, read as the first sheet's
+  // record; all zero for a category outside ATCT_Group1..ATCT_Group6 or a missing row.
+  cAllianceTechnologyGroup1 GetAllianceTechnologyLevel(AllianceTechnologyCategoryType category,
+                                                       AllianceTechnologyType type,
+                                                       int32_t level) const;
+  // The grade of a mission point total: the last row whose threshold is at most the total, or
+  // null below the first.
+  const cAllianceMission_Data* GetAllianceMissionGrade(int32_t points) const;
 };
 
 }  // namespace nDataTables

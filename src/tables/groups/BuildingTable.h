@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -558,6 +560,39 @@ NDT_GROUP_RECORDS(NDT_GROUP_Building)
 class cBuildingTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Building)
+
+  // One level row of any building's effect sheet; all zero (ETI_None) by default.
+  struct cBuildingAbility_Effect : cBuildingAbility_Effect_FootmanBarrack {};
+
+  // A new copy of the effect row of that type and level. A type without an effect sheet (the
+  // gate, the archery, rider and siege barracks, BT_None...) gives the all-zero record; a
+  // level without a row gives null. BT_ArcherTower2 reads the first archer tower's sheet.
+  std::shared_ptr<cBuildingAbility_Effect> GetBuildingEffect(BuildingType _buildingType,
+                                                             int32_t _buildingLevel) const;
+
+  // The display row of the type for the own town's nation, else its NT_None row, else null.
+  const cBuildingDisplay_Data* GetBuildingDisplayData(uint16_t type) const;
+  const cBuildingDisplay_Data* GetBuildingDisplayData(BuildingType type) const;
+  // The same for a given nation number.
+  const cBuildingDisplay_Data* GetBuildingDisplayData(BuildingType type, uint16_t nation) const;
+
+  // The first view-mapping row of the type; `groupString` gets the group of the own town's
+  // age (empty text for AT_None).
+  const cBuildingMapping_DATA* GetBuildingMappingData(BuildingType type,
+                                                      std::string& groupString) const;
+  // The first icon-mapping row of the type; `_FirstName` gets the group of the age given, or
+  // of the own town's age.
+  const cBuildingIconMapping_DATA* GetBuildingIconMappingData(BuildingType type,
+                                                              std::string& groupString) const;
+  const cBuildingIconMapping_DATA* GetBuildingIconMappingData(AgeType _AgeType,
+                                                              BuildingType _BuildingType,
+                                                              std::string& _FirstName) const;
+  // The icon's sprite and atlas of that type in that age (both empty without a row).
+  void GetBuildingIconNameAndAtlas(AgeType _AgeType, BuildingType _BuildingType,
+                                   std::string& _SpriteName, std::string& _AtlasName) const;
+
+ private:
+  mutable datatables::FirstRowIndex<int32_t> effectIndex_[7];
 };
 
 }  // namespace nDataTables

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Record.h"
@@ -26,9 +28,21 @@ namespace nDataTables {
 
 NDT_GROUP_RECORDS(NDT_GROUP_EmoticonManager)
 
+struct EmoticonShortInfo {
+  std::string spriteName;
+  EmoticonGroupType groupType = EmoticonGroupType{};
+};
+
 class cEmoticonManagerTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_EmoticonManager)
+
+  // Reserved word (exact text) to its sprite and group, built on the first call; the first row
+  // of a word wins and a later duplicate is logged.
+  const std::unordered_map<std::string, EmoticonShortInfo>& GetEmoticonDic() const;
+
+ private:
+  mutable std::unique_ptr<std::unordered_map<std::string, EmoticonShortInfo>> emoticonDic;
 };
 
 }  // namespace nDataTables

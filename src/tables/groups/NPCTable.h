@@ -32,6 +32,13 @@ NDT_GROUP_RECORDS(NDT_GROUP_NPC)
 class cNPCTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_NPC)
+
+  // The first TipReward row whose TownLev is at least the castle's level, or null.
+  const cTipReward* GetTipReward() const;
+  const cTipReward* GetTipReward(int32_t castleLevel) const;
+  // Every PlaytimeReward_Attribute row of the castle's level, in sheet order.
+  std::vector<const cPlaytimeReward_Attribute*> GetPlaytimeRewardList() const;
+  std::vector<const cPlaytimeReward_Attribute*> GetPlaytimeRewardList(int32_t castleLevel) const;
 };
 
 }  // namespace nDataTables

@@ -63,9 +63,28 @@ namespace nDataTables {
 
 NDT_GROUP_RECORDS(NDT_GROUP_Ranking)
 
+// How a rank is drawn; ranks without a RankDisplay row get the plain look.
+struct RankLook {
+  std::string RankSpriteName = "rank_normal";
+  std::string RankLabelColor = "FFFFFF";
+  std::string MyRankLabelColor = "FFFFFF";
+};
+
+// One line of a ranking's reward popup: ranks FirstRank..LastRank share FixRewardIDX.
+struct RankRewardEntry {
+  int32_t FirstRank = 0;
+  int32_t LastRank = 0;
+  int32_t FixRewardIDX = 0;
+};
+
 class cRankingTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Ranking)
+
+  RankLook GetRankLook(int32_t rank) const;
+  // The reward rows of the kind in sheet order, consecutive rows of one RewardGroupIDX merged
+  // into one entry with the first row's reward.
+  std::vector<RankRewardEntry> GetRankRewardEntries(ActionPointRankingType type) const;
 };
 
 }  // namespace nDataTables

@@ -125,6 +125,10 @@ NDT_GROUP_RECORDS(NDT_GROUP_Resource)
 class cResourceTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Resource)
+
+  // The resources the lord may use now, in Resource_Attribute's order: the town has the
+  // required building at the required level and, unless TTG_None, the technology is learned.
+  std::vector<StackableType> GetPossibleUseResource() const;
 };
 
 }  // namespace nDataTables

@@ -8,6 +8,7 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
@@ -108,6 +109,26 @@ NDT_GROUP_RECORDS(NDT_GROUP_Technology)
 class cTechnologyTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Technology)
+
+  // One level row of any category; all zero, TTG_None and ETI_None by default.
+  struct cTechnology_Data : cTechnology_Combat {};
+  // One tree node of any category; AT_None where the category's sheet has no age.
+  struct cTechnology_DisplayData : cCombatTechnology_Display {};
+
+  // The level row of the technology, from the level sheet of the category its attribute row
+  // names; the empty record when there is none (an unlearned technology asks for level 0).
+  cTechnology_Data GetTechnologyData(TechnologyType type, int32_t level) const;
+  // Every level row of the attribute's technology, in sheet order; empty for a null attribute.
+  std::vector<cTechnology_Data> GetTechnologyDataList(
+      const cTechnology_Attribute* _Technology_Attribute) const;
+  // The nodes of the category's tree, in sheet order; empty outside
+  // TCT_Resource..TCT_DefenseCastle.
+  std::vector<cTechnology_DisplayData> GetTechnologyDisplayData(
+      TechnologyCategoryType categoryType) const;
+
+ private:
+  mutable datatables::FirstRowIndex<TechnologyType> attributeIndex_;
+  mutable datatables::FirstRowIndex<uint64_t> levelIndex_[4];
 };
 
 }  // namespace nDataTables

@@ -162,6 +162,15 @@ NDT_GROUP_RECORDS(NDT_GROUP_Tutorial)
 class cTutorialTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Tutorial)
+
+  // The rows of the group or step, ascending by SceneNum, in a new list (the sheet's list
+  // keeps its order); empty when none matches.
+  std::vector<const cContents_Tutorial*> GetContentsScenarioList(
+      ContentsTutorialGroupType type) const;
+  std::vector<const cMonsterScenario*> GetMonsterScenarioList(ContentsTutorialGroupType type) const;
+  std::vector<const cForcedTutorial_Scenario*> GetForcedScenarioList(int32_t stepIdx) const;
+  // The group of the step's first row; the enumeration's zero member without one.
+  ForcedTutorialGroupType GetForcedTutorialGroupType(int32_t stepIdx) const;
 };
 
 }  // namespace nDataTables

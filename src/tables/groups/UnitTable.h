@@ -8,6 +8,7 @@
 
 #include "base/Record.h"
 #include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 
@@ -230,6 +231,18 @@ NDT_GROUP_RECORDS(NDT_GROUP_Unit)
 class cUnitTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_Unit)
+
+  // The unit type's localized name ("String_Name_Unit"), from the store's unit table; empty
+  // when the type has no display row or no localization is installed.
+  static std::string GetUnitName(UnitType unitType);
+  static std::string GetUnitName(uint16_t unitType);
+  // The first display and attribute rows of the unit type, or null.
+  const cUnitDisplay* FindUnitDisplay(UnitType unitType) const;
+  const cUnit_Attribute* FindUnitAttribute(UnitType unitType) const;
+
+ private:
+  mutable datatables::FirstRowIndex<UnitType> displayIndex_;
+  mutable datatables::FirstRowIndex<UnitType> attributeIndex_;
 };
 
 }  // namespace nDataTables

@@ -37,6 +37,13 @@ NDT_GROUP_RECORDS(NDT_GROUP_VIP)
 class cVIPTable {
  public:
   NDT_GROUP_LISTS(NDT_GROUP_VIP)
+
+  // True when no VIP_Effect row has level + 1: the top level, or beyond it.
+  bool CheckMaxVIPLevel(int32_t level) const;
+  // The points from which `level` starts (the store's VIP table); 0 without a row.
+  static int32_t GetVIPStartPoint(int32_t level);
+  // The largest VipPointRequired, from 0.
+  int32_t GetMaxVIPPoint() const;
 };
 
 }  // namespace nDataTables
