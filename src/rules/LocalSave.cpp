@@ -33,11 +33,15 @@ void SetString(const std::string& k, std::string_view v) {
 }
 int32_t GetInt(const std::string& k) { return Store() ? Store()->GetInt(k) : 0; }
 float GetFloat(const std::string& k) { return Store() ? Store()->GetFloat(k) : 0.f; }
-std::string GetString(const std::string& k) { return Store() ? Store()->GetString(k) : std::string(); }
+std::string GetString(const std::string& k) {
+  return Store() ? Store()->GetString(k) : std::string();
+}
 
 }  // namespace
 
-std::string GetLocaDataSaveKey(LocalSaveKey key) { return base::Format("{0}_{1}", LordID(), Name(key)); }
+std::string GetLocaDataSaveKey(LocalSaveKey key) {
+  return base::Format("{0}_{1}", LordID(), Name(key));
+}
 std::string GetLocaDataSaveKey(LocalSaveKey key, int32_t optionKey) {
   return base::Format("{0}_{1}", GetLocaDataSaveKey(key), optionKey);
 }
@@ -58,11 +62,18 @@ void LoadDeviceOptionInit(LocalSaveKey key) {
   if (!store || store->HasKey(Name(key))) return;
   switch (key) {
     case LocalSaveKey::LSK_VolumeBGM:
-    case LocalSaveKey::LSK_VolumeSE: SaveDeviceOption(key, 1.0f); break;
+    case LocalSaveKey::LSK_VolumeSE:
+      SaveDeviceOption(key, 1.0f);
+      break;
     case LocalSaveKey::LSK_MuteBGM:
-    case LocalSaveKey::LSK_MuteSE: SaveDeviceOption(key, false); break;
-    case LocalSaveKey::LSK_LastSDKLoginType: SaveDeviceOption(key, int32_t{6}); break;
-    default: break;
+    case LocalSaveKey::LSK_MuteSE:
+      SaveDeviceOption(key, false);
+      break;
+    case LocalSaveKey::LSK_LastSDKLoginType:
+      SaveDeviceOption(key, int32_t{6});
+      break;
+    default:
+      break;
   }
 }
 
@@ -92,7 +103,9 @@ void SaveLocalData(LocalSaveKey key, int32_t value) { SetInt(GetLocaDataSaveKey(
 void SaveLocalData(LocalSaveKey key, int64_t value) {
   SetString(GetLocaDataSaveKey(key), std::to_string(value));
 }
-void SaveLocalData(LocalSaveKey key, std::string_view value) { SetString(GetLocaDataSaveKey(key), value); }
+void SaveLocalData(LocalSaveKey key, std::string_view value) {
+  SetString(GetLocaDataSaveKey(key), value);
+}
 void SaveLocalData(LocalSaveKey key, int32_t optionKey, int32_t value) {
   SetInt(GetLocaDataSaveKey(key, optionKey), value);
 }
@@ -111,7 +124,9 @@ void LoadLocalData(LocalSaveKey key, int64_t& value) {
   const auto r = std::from_chars(text.data(), text.data() + text.size(), parsed);
   value = (r.ec == std::errc() && r.ptr == text.data() + text.size()) ? parsed : 0;
 }
-void LoadLocalData(LocalSaveKey key, std::string& value) { value = GetString(GetLocaDataSaveKey(key)); }
+void LoadLocalData(LocalSaveKey key, std::string& value) {
+  value = GetString(GetLocaDataSaveKey(key));
+}
 void LoadLocalData(LocalSaveKey key, int32_t optionKey, int32_t& value) {
   value = GetInt(GetLocaDataSaveKey(key, optionKey));
 }
