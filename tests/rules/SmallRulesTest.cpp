@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rules/ColorAndFlags.h"
+#include "rules/TownUtils.h"
+
+namespace {
+
+using nDataTables::BuildingType;
+using nDataTables::OpenConditionalType;
+using rules::Color32;
+namespace G = rules::GameUtils;
+
+TEST(ColorCodes, LengthDecidesBeforeThePrefixIsRemoved) {
+  struct Case {
+    const char* code;
+    Color32 color;
+  } cases[] = {
+      {"FFFFFF", {255, 255, 255, 255}}, {"FF000080", {255, 0, 0, 128}},
+      {"0x00FF00", {0, 255, 0, 255}},   {"#00FF00", {0, 0, 0, 0}},
+      {"FFFFF", {0, 0, 0, 0}},          {"GGGGGG", {0, 0, 0, 0}},
+      {"0x#FFFF", {0, 0, 0, 0}},  // digits run short after the prefixes go
+  };
+  for (const Case& c : cases) EXPECT_EQ(G::ConvertHexCodeToColor32(c.code), c.color) << c.code;
+  EXPECT_EQ(G::ConvertColor32ToHexCode({255, 36, 10, 128}), "FF240A80");
+}
+
+TEST(ChangeFlags, BitsLowestFirst) {
+  const auto flags = G::GetULongToArrChangeDataFlag((uint64_t{1} << 63) | 1);
+  ASSERT_EQ(flags.size(), 2u);
+  EXPECT_EQ(static_cast<int>(flags[0]), 0);
+  EXPECT_EQ(static_cast<int>(flags[1]), 63);
+  EXPECT_TRUE(G::GetULongToArrChangeDataFlag(0).empty());
+}
+
+TEST(NotifyLayouts, EachKindHasItsToast) {
+  using rules::eNotifyType;
+  using rules::NotifyObjType;
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(eNotifyType::BuildingAndUpgrade),
+            NotifyObjType::IconText);
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(eNotifyType::Power), NotifyObjType::ExperiencePower);
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(eNotifyType::Power, true), NotifyObjType::Power);
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(eNotifyType::QuestBoardCompleteAble),
+            NotifyObjType::BattleResult);
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(eNotifyType::AddAllianceBookmark),
+            NotifyObjType::Notice);
+  EXPECT_EQ(G::GetNotifyObjTypeByNotifyType(static_cast<eNotifyType>(40)),
+            NotifyObjType::BattleResult);
+}
+
+packet_client2continent::BuildingObj Building(BuildingType type, uint8_t level,
+                                              uint8_t insignia = 0) {
+  packet_client2continent::BuildingObj b;
+  b.Type = static_cast<uint16_t>(type);
+  b.Level = level;
+  b.InsigniaLv = insignia;
+  return b;
+}
+
+TEST(TownRules, BuildingLevelsAndOpenConditions) {
+  EXPECT_TRUE(G::CheckResourceBuilding(uint16_t{7}));
+  EXPECT_TRUE(G::CheckResourceBuilding(BuildingType::BT_IronMine));
+  EXPECT_FALSE(G::CheckResourceBuilding(uint16_t{11}));
+
+  std::vector<packet_client2continent::BuildingObj> town = {Building(BuildingType::BT_Farm, 3),
+                                                            Building(BuildingType::BT_Farm, 8, 2)};
+  EXPECT_EQ(G::GetBuildingLevel(town, BuildingType::BT_Farm), 3);  // the first, not the highest
+  EXPECT_EQ(G::GetBuildingLevel(town, BuildingType::BT_Prison), 1);
+  EXPECT_EQ(G::GetBuildingObj(town, BuildingType::BT_Farm)->Level, 8);
+
+  auto academy = [&](int level) {
+    std::vector<packet_client2continent::BuildingObj> t = town;
+    if (level) t.push_back(Building(BuildingType::BT_Academy, static_cast<uint8_t>(level)));
+    return G::CheckOpenCondition(t, 1, OpenConditionalType::OCT_Building, "BT_Academy", 5);
+  };
+  EXPECT_FALSE(academy(0));
+  EXPECT_FALSE(academy(4));
+  EXPECT_TRUE(academy(5));
+  EXPECT_FALSE(
+      G::CheckOpenCondition(town, 1, OpenConditionalType::OCT_Building, "NoSuchBuilding", 0));
+  EXPECT_TRUE(
+      G::CheckOpenCondition(town, 1, OpenConditionalType::OCT_Building_Insignia, "BT_Farm", 2));
+  EXPECT_TRUE(G::CheckOpenCondition(town, 0, OpenConditionalType::OCT_None, "x", 99));
+  EXPECT_FALSE(G::CheckOpenCondition(town, 9, OpenConditionalType::OCT_LordLevel, "", 10));
+}
+
+}  // namespace
