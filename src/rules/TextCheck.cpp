@@ -477,9 +477,11 @@ std::string GetRemovedEmojiText(std::string_view text) {
 
 std::string GetFilteringText(const Filters& filters, std::string_view text) {
   std::string work = " " + std::string(text) + " ";
+  // Lower-cased once, and again only after a word was masked.
+  std::string lowerWork = base::ToLower(work);
   for (const auto& row : filters.ChatFilterList) {
     const std::string& w = row.ChatfilterList;
-    if (!Contains(base::ToLower(work), w)) continue;
+    if (!Contains(lowerWork, w)) continue;
     const std::string stars(base::Utf16Length(w), '*');
     for (const std::string& piece : SplitSpaces(work)) {
       std::string lowered = base::ToLower(piece);
@@ -487,6 +489,7 @@ std::string GetFilteringText(const Filters& filters, std::string_view text) {
       ReplaceAll(lowered, w, stars);
       ReplaceAll(work, " " + piece + " ", " " + lowered + " ");
     }
+    lowerWork = base::ToLower(work);
   }
   return work.substr(1, work.size() - 2);
 }
