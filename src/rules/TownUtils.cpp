@@ -1,6 +1,6 @@
 #include "rules/TownUtils.h"
 
-#include "base/Enum.h"
+#include "rules/GenericUtils.h"
 
 namespace rules::GameUtils {
 
