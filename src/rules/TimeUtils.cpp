@@ -18,11 +18,7 @@ using nDataTables::RepeatWorkType;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-int64_t SatAdd(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
-  return r;
-}
+int64_t SatAdd(int64_t a, int64_t b) { return base::time_internal::SaturatingAdd(a, b); }
 int64_t SatSub(int64_t a, int64_t b) {
   int64_t r = 0;
   if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? kMax : kMin;

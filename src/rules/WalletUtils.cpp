@@ -28,11 +28,7 @@ Resource Make(StackableType type, int64_t amount) {
   return r;
 }
 
-int64_t SatAdd(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
-  return r;
-}
+int64_t SatAdd(int64_t a, int64_t b) { return base::time_internal::SaturatingAdd(a, b); }
 
 // A float price to a whole number, rounded by `round`; a price the table cannot give (no slope,
 // out of range) falls back to `fallback`.
