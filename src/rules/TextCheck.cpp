@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "core/ApplicationData.h"
 #include "core/GameConst.h"
 #include "rules/LocalText.h"
 #include "rules/Notices.h"
@@ -426,6 +427,75 @@ bool CheckStringBookmark(const Text& before, const Text& name) {
   return CheckMessageString(TableFilters(), before, name, 1, GameConst::MaxBookMarkNameByteLen, 0,
                             true, true);
 }
+bool CheckStringAllianceGradeName(const Text& before, const Text& name, bool noti) {
+  return CheckNameString(TableFilters(), before, name, GameConst::MinAllianceFullNameByteLen,
+                         GameConst::MaxAlliancePrivilegeLevelNameByteLen, noti);
+}
+bool CheckStringAllianceFlagName(const Text& name) {
+  return CheckNameString(TableFilters(), std::nullopt, name,
+                         GameConst::MinAllianceMarkMessageByteLen,
+                         GameConst::MaxAllianceMarkMessageByteLen, true);
+}
+bool CheckStringAllianceFortressName(const Text& before, const Text& name, std::string& reason) {
+  return CheckNameString(TableFilters(), before, name, GameConst::MinAllianceFortressNameByteLen,
+                         GameConst::MaxAllianceFortressNameByteLen, false, &reason);
+}
+bool CheckStringAllianceAdmisstion(const Text& name) {
+  return CheckPossibleEmptyMessageString(TableFilters(), std::nullopt, name, 0,
+                                         GameConst::MaxMailMessageByteLen, true);
+}
+bool CheckStringAllianceVote(const Text& message) {
+  return CheckMessageString(TableFilters(), std::nullopt, message,
+                            GameConst::MinAlliancePollMessageByteLen,
+                            GameConst::MaxAlliancePollMessageByteLen, 0, true, true);
+}
+bool CheckEmperorMessage(const Text& before, const Text& message, bool noti) {
+  return CheckMessageString(TableFilters(), before, message, GameConst::MinEmperorWordByteLen,
+                            GameConst::MaxEmperorWordByteLen, 0, true, noti);
+}
+bool CheckContinentName(const Text& before, const Text& name, bool noti) {
+  return CheckMessageString(TableFilters(), before, name, GameConst::MinContinentNameByteLen,
+                            GameConst::MaxContinentNameByteLen, 0, true, noti);
+}
+
+bool CheckAllianceInitString(const Filters& filters, const Text& before, const Text& text, int min,
+                             int max, bool open) {
+  static constexpr UniCodeNameType kEnglish[] = {UniCodeNameType::EnglishLower,
+                                                 UniCodeNameType::EnglishUpper};
+  std::string message;
+  if (!text || text->empty())
+    message = LocalText("String_UI_Chatting", 40059);
+  else if (const int bytes = GetByteCount(*text); bytes < min || bytes > max)
+    message = LocalText("String_UI_Alliance", 10119, min, max);
+  else if (!CheckString(*text, kEnglish))
+    message = LocalText("String_UI_Alliance", 10211);
+  else if (!CheckFilter(filters, false, *text, false))
+    message = LocalText("String_UI_Chatting", 40036);
+  else if (before && *before == *text)
+    message = LocalText("String_UI_Alliance", 10210);
+  else
+    return true;
+  Toast(open, message);
+  return false;
+}
+
+std::string GetDeleteMemberString(std::span<const nDataTables::cWithdrawal_InputWord> rows) {
+  const auto language = core::ApplicationData::GameLanguageType();
+  const nDataTables::cWithdrawal_InputWord* us = nullptr;
+  for (const auto& row : rows) {
+    if (language && row.SystemLanguageType == *language) return row.WithdrawalInputWord;
+    if (!us && row.SystemLanguageType == nDataTables::SystemLanguageType::SLT_US) us = &row;
+  }
+  return us ? us->WithdrawalInputWord : std::string();
+}
+
+bool CheckDeleteMemberString(std::span<const nDataTables::cWithdrawal_InputWord> rows,
+                             std::string_view str) {
+  const std::string word = GetDeleteMemberString(rows);
+  // Without any word in the table nothing may delete the account by accident.
+  return !word.empty() && word == str;
+}
+
 bool CheckCoupon(std::string_view name) {
   if (!name.empty()) return true;
   ShowToast(LocalText("String_UI_OptionSetting", 30013));

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/groups/LanguageTable.h"
 #include "tables/groups/TextFilterTable.h"
 
 namespace widgets {
@@ -137,6 +138,26 @@ bool CheckStringQuillTalkMessage(const std::optional<std::string>& _Message,
 bool CheckStringBookmark(const std::optional<std::string>& _BeforeName,
                          const std::optional<std::string>& _Name);
 bool CheckCoupon(std::string_view _Name);
+bool CheckStringAllianceGradeName(const std::optional<std::string>& _BeforeName,
+                                  const std::optional<std::string>& _Name, bool _IsNoti);
+bool CheckStringAllianceFlagName(const std::optional<std::string>& _Name);
+bool CheckStringAllianceFortressName(const std::optional<std::string>& _BeforeName,
+                                     const std::optional<std::string>& _Name,
+                                     std::string& _ReasonText);
+bool CheckStringAllianceAdmisstion(const std::optional<std::string>& _Name);
+bool CheckStringAllianceVote(const std::optional<std::string>& _Message);
+bool CheckEmperorMessage(const std::optional<std::string>& _BeforeName,
+                         const std::optional<std::string>& _Message, bool _Noti);
+bool CheckContinentName(const std::optional<std::string>& _BeforeName,
+                        const std::optional<std::string>& _Name, bool _Noti);
+bool CheckAllianceInitString(const nDataTables::cTextFilterTable& filters,
+                             const std::optional<std::string>& _BeforeText,
+                             const std::optional<std::string>& _Text, int _Min, int _Max,
+                             bool _OpenNoti);
+// The deletion word of the game language, else of SLT_US.
+std::string GetDeleteMemberString(std::span<const nDataTables::cWithdrawal_InputWord> rows);
+bool CheckDeleteMemberString(std::span<const nDataTables::cWithdrawal_InputWord> rows,
+                             std::string_view str);
 
 // Input and count helpers.
 int GetByteCount(std::string_view text);

@@ -151,3 +151,23 @@ TEST_F(TextCheckTest, CuttingCountingMaskingAndCleaning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextCheckTest, AllianceInitialsAndTheDeletionWord) {
+  EXPECT_FALSE(G::CheckAllianceInitString(filters, std::nullopt, std::string("123"), 3, 3, true));
+  EXPECT_EQ(notices.toasts.back(), "String_UI_Alliance:10211");
+  EXPECT_TRUE(
+      G::CheckAllianceInitString(filters, std::string("ABC"), std::string("AB1"), 3, 3, false));
+
+  std::vector<nDataTables::cWithdrawal_InputWord> rows(2);
+  rows[0].SystemLanguageType = nDataTables::SystemLanguageType::SLT_US;
+  rows[0].WithdrawalInputWord = "DELETE";
+  rows[1].SystemLanguageType = nDataTables::SystemLanguageType::SLT_FR;
+  rows[1].WithdrawalInputWord = "SUPPRIMER";
+  EXPECT_TRUE(G::CheckDeleteMemberString(rows, "DELETE"));  // no game language: the SLT_US word
+  EXPECT_FALSE(G::CheckDeleteMemberString(rows, "delete"));
+  EXPECT_FALSE(G::CheckDeleteMemberString({}, ""));  // no word in the table: never
+}
+
+}  // namespace
