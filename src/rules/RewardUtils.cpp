@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Object.h"
+#include "rules/LocalText.h"
 #include "rules/TableCache.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace rules::GameUtils {
 
@@ -78,6 +82,48 @@ std::string IntToRomanAlphabet(int32_t number) {
     }
   }
   return out;
+}
+
+}  // namespace rules::GameUtils
+
+namespace rules::GameUtils {
+
+namespace {
+enum GoodsRibbonType : int32_t { GRT_None = 0, GRT_HotSale = 1, GRT_New = 2, GRT_Discount = 3 };
+}
+
+void SetRibbonSpriteName(int32_t type, widgets::UISprite* sprite) {
+  if (!sprite) return;
+  switch (type) {
+    case GRT_HotSale:
+      sprite->SetSpriteName("ribbon_3");
+      break;
+    case GRT_New:
+      sprite->SetSpriteName("ribbon_2");
+      break;
+    case GRT_Discount:
+      sprite->SetSpriteName("ribbon_1");
+      break;
+    default:
+      sprite->GetObject().SetActive(false);
+  }
+}
+
+void SetRibbonName(int32_t type, widgets::UILabel* label, int32_t discountRate) {
+  if (!label) return;
+  switch (type) {
+    case GRT_HotSale:
+      label->SetText(LocalText("String_UI_InventoryShop", 10035));
+      break;
+    case GRT_New:
+      label->SetText(LocalText("String_UI_InventoryShop", 10042));
+      break;
+    case GRT_Discount:
+      label->SetText(LocalText("String_UI_InventoryShop", 10036, discountRate));
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace rules::GameUtils

@@ -31,3 +31,17 @@ std::string IntToRomanAlphabet(int32_t number);
 inline std::string GetGMNickName() { return "GM"; }
 
 }  // namespace rules::GameUtils
+
+namespace widgets {
+class UISprite;
+class UILabel;
+}  // namespace widgets
+
+namespace rules::GameUtils {
+
+// The ribbon of shop goods; a type without a ribbon hides the sprite.
+void SetRibbonSpriteName(int32_t _Type, widgets::UISprite* _Sprite);
+// A type without a ribbon leaves the label as it is.
+void SetRibbonName(int32_t _Type, widgets::UILabel* _Label, int32_t _DiscountRate);
+
+}  // namespace rules::GameUtils

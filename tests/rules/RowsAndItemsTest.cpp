@@ -4,11 +4,15 @@
 #include <map>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "rules/EffectValueData.h"
 #include "rules/ItemUtils.h"
 #include "rules/RewardUtils.h"
 #include "rules/TableCache.h"
 #include "support/CoreServices.h"
+#include "support/ManualClock.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -202,6 +206,28 @@ TEST(RewardLists, RomanNumerals) {
   EXPECT_EQ(G::IntToRomanAlphabet(4), "IV");
   EXPECT_EQ(G::IntToRomanAlphabet(0), "");
   EXPECT_EQ(G::IntToRomanAlphabet(-3), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopRibbons, NoRibbonHidesTheSpriteAndKeepsTheLabel) {
+  test::ScopedCoreServices services;
+  services.localization.texts[{"String_UI_InventoryShop", 10036}] = "-{0}%";
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Object* root = engine.CreateObject("Goods");
+  auto* sprite = root->CreateChild("Ribbon")->AddComponent<widgets::UISprite>();
+  auto* label = root->CreateChild("RibbonText")->AddComponent<widgets::UILabel>();
+  G::SetRibbonSpriteName(3, sprite);
+  G::SetRibbonName(3, label, 30);
+  EXPECT_EQ(sprite->SpriteName(), "ribbon_1");
+  EXPECT_EQ(label->Text(), "-30%");
+  G::SetRibbonSpriteName(0, sprite);
+  G::SetRibbonName(0, label, 0);
+  EXPECT_FALSE(sprite->GetObject().ActiveSelf());
+  EXPECT_EQ(label->Text(), "-30%");
 }
 
 }  // namespace
