@@ -11,4 +11,8 @@ void ShowToast(const std::string& text) {
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenNotifyPopup(text);
 }
 
+void ShowLackResource(nDataTables::StackableType type, int64_t missing) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenLackResourcePopup(type, missing);
+}
+
 }  // namespace rules

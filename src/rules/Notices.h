@@ -3,7 +3,10 @@
 // dropped and only the check's result tells.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "tables/enums/TownEnums.h"
 
 namespace rules {
 
@@ -12,9 +15,12 @@ class NoticeSink {
   virtual ~NoticeSink() = default;
   virtual void OpenOKPopup(const std::string& explain) = 0;
   virtual void OpenNotifyPopup(const std::string& text) = 0;
+  // The hub's offer to buy what a cost lacks.
+  virtual void OpenLackResourcePopup(nDataTables::StackableType, int64_t /*missing*/) {}
 };
 
 void ShowOKPopup(const std::string& explain);
 void ShowToast(const std::string& text);
+void ShowLackResource(nDataTables::StackableType type, int64_t missing);
 
 }  // namespace rules

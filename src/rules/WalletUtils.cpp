@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "rules/Notices.h"
 #include "rules/TimeUtils.h"
+#include "rules/TownUtils.h"
 
 namespace rules::GameUtils {
 
@@ -127,6 +129,23 @@ std::vector<Resource> GetScarceResourceList(const Wallet& wallet,
   for (const Resource& r : needRes)
     out.push_back(GetScarceResource(wallet, static_cast<StackableType>(r.Type), r.Amount));
   return out;
+}
+
+bool OpenPopupAfterCheckTotalAmount(const Wallet& wallet, StackableType type, int64_t need) {
+  const int64_t total = GetMyTotalResourceAmount(wallet, type);
+  if (total >= need) return true;
+  ShowLackResource(type, need - total);
+  return false;
+}
+
+bool ResourceUseAbleCheck(std::span<const cResource_Attribute> rows, StackableType type,
+                          std::span<const packet_client2continent::BuildingObj> buildings) {
+  for (const auto& row : rows) {
+    if (row.ResourceType != type) continue;
+    const auto* building = GetBuildingObj(buildings, row.RequireBuildingType);
+    return building && building->Level >= row.RequireBuildingLevel;
+  }
+  return false;
 }
 
 void AddUseWallet(std::vector<Resource>& useWallet, std::span<const Resource> wallet) {

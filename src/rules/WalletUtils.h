@@ -43,6 +43,12 @@ struct cUseWallet_Attribute {
   int32_t WT_FreeGoldCoin = 0;
   int32_t WT_PurchasedGoldCoin = 0;
 };
+struct cResource_Attribute {
+  nDataTables::StackableType ResourceType{};
+  nDataTables::BuildingType RequireBuildingType{};
+  int32_t RequireBuildingLevel = 0;
+  int32_t TechnologyLimit = 0;
+};
 struct cBuildingAbility_Depot {
   int32_t Level = 0;
   int64_t ProtectFoodRes = 0;
@@ -73,6 +79,10 @@ Resource GetScarceResource(const Wallet& wallet, StackableType type, int64_t amo
 std::vector<Resource> GetScarceResourceList(const Wallet& wallet,
                                             std::span<const Resource> needRes);
 
+// True when the total suffices; else the hub offers what is missing and the answer is false.
+bool OpenPopupAfterCheckTotalAmount(const Wallet& wallet, StackableType _StackableType,
+                                    int64_t _NeedAmount);
+
 // Merges `wallet` into `useWallet` by type, types in the order first met.
 void AddUseWallet(std::vector<Resource>& useWallet, std::span<const Resource> wallet);
 // What a spending route may use. `depot` is the depot's protection row for the lord's depot
@@ -85,6 +95,11 @@ std::vector<Resource> GetUseWallet(std::span<const cUseWallet_Attribute> routes,
 // The protection row of a depot level; none without a depot or a row.
 const cBuildingAbility_Depot* FindDepotRow(std::span<const cBuildingAbility_Depot> rows,
                                            std::optional<int32_t> depotLevel);
+
+// Whether the lord's town uses a resource: its required building (the highest of the type)
+// has the required level.
+bool ResourceUseAbleCheck(std::span<const cResource_Attribute> rows, StackableType _type,
+                          std::span<const packet_client2continent::BuildingObj> buildings);
 
 // Gold-coin prices.
 int64_t ExchangeNanoSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows,

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "core/services/Services.h"
+#include "rules/Notices.h"
+
 namespace {
 
 using nDataTables::StackableType;
@@ -135,6 +138,47 @@ TEST(CashPackageOffer, FirstRowWithAPackageOnSale) {
   packages[1].EndTime = 200;  // the lower display order wins
   EXPECT_TRUE(G::CheckOpenPackage<Package>(rows, 7, packages, 100, group));
   EXPECT_EQ(group, 12);
+}
+
+}  // namespace
+
+namespace {
+
+class LackSink : public rules::NoticeSink {
+ public:
+  std::vector<std::pair<StackableType, int64_t>> lacks;
+  void OpenOKPopup(const std::string&) override {}
+  void OpenNotifyPopup(const std::string&) override {}
+  void OpenLackResourcePopup(StackableType t, int64_t missing) override {
+    lacks.emplace_back(t, missing);
+  }
+};
+
+TEST(WalletChecks, LackOffersTheMissingAmountAndUsableNeedsTheBuilding) {
+  LackSink sink;
+  auto* previous = core::services::Set<rules::NoticeSink>(&sink);
+  Wallet wallet;
+  wallet.RcsWallet->push_back(Res(StackableType::RT_Wood, 300));
+  EXPECT_TRUE(G::OpenPopupAfterCheckTotalAmount(wallet, StackableType::RT_Wood, 300));
+  EXPECT_FALSE(G::OpenPopupAfterCheckTotalAmount(wallet, StackableType::RT_Wood, 1000));
+  ASSERT_EQ(sink.lacks.size(), 1u);
+  EXPECT_EQ(sink.lacks[0].second, 700);
+  core::services::Set<rules::NoticeSink>(previous);
+
+  const std::vector<rules::cResource_Attribute> rows = {
+      {StackableType::RT_Stone, nDataTables::BuildingType::BT_Quarry, 3, 0}};
+  auto levels = [](int quarry) {
+    std::vector<packet_client2continent::BuildingObj> town;
+    if (quarry > 0) {
+      town.emplace_back();
+      town.back().Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Quarry);
+      town.back().Level = static_cast<uint8_t>(quarry);
+    }
+    return town;
+  };
+  EXPECT_FALSE(G::ResourceUseAbleCheck(rows, StackableType::RT_Stone, levels(0)));
+  EXPECT_FALSE(G::ResourceUseAbleCheck(rows, StackableType::RT_Stone, levels(2)));
+  EXPECT_TRUE(G::ResourceUseAbleCheck(rows, StackableType::RT_Stone, levels(3)));
 }
 
 }  // namespace
