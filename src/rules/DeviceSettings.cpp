@@ -118,6 +118,40 @@ std::string GetPrivacyWebLink(AppMarketType market,
                                                        : row.URL_Terms_PersonalInfomation_Brassel;
 }
 
+namespace {
+template <class Pick>
+bool OpenRowLink(engine::Application& app,
+                 std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows, Pick pick) {
+  const auto* row = GetWebSiteLinkRow(rows);
+  return row && app.OpenURL(pick(*row));
+}
+}  // namespace
+
+bool OpenCSWebLink(engine::Application& app,
+                   std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows) {
+  return OpenRowLink(app, rows, [](const auto& r) { return r.URL_Help; });
+}
+bool OpenDiscordWebLink(engine::Application& app,
+                        std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows) {
+  return OpenRowLink(app, rows, [](const auto& r) { return r.Discord_Link; });
+}
+bool OpenHarrowmereWebLink(engine::Application& app,
+                           std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows) {
+  return OpenRowLink(app, rows, [](const auto& r) { return r.URL_Harrowmere; });
+}
+bool OpenTermsWebLink(engine::Application& app,
+                      std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows) {
+  return OpenRowLink(app, rows, [](const auto& r) {
+    return GetTermsWebLink(core::ApplicationData::MarketType, r);
+  });
+}
+bool OpenPrivacyWebLink(engine::Application& app,
+                        std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows) {
+  return OpenRowLink(app, rows, [](const auto& r) {
+    return GetPrivacyWebLink(core::ApplicationData::MarketType, r);
+  });
+}
+
 int GetFPS(engine::Application& app, bool allBundlesLoaded) {
   int32_t saved = 0;
   LoadDeviceOption(nDataTables::LocalSaveKey::LSK_FPS, saved);

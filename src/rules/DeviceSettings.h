@@ -46,6 +46,15 @@ std::string GetTermsWebLink(nDataTables::AppMarketType market,
 std::string GetPrivacyWebLink(nDataTables::AppMarketType market,
                               const nDataTables::cWebSiteLink_LanguageMapping& row);
 
+// The web pages of the game language's row in the system browser; false when the language has
+// no row or the browser refused the address.
+bool OpenCSWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenDiscordWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenHarrowmereWebLink(engine::Application& app,
+                           std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenTermsWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenPrivacyWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+
 // The saved frame rate; else, once the bundles are loaded, the constant-table rate (applied and
 // saved); else the built-in 60, not saved.
 int GetFPS(engine::Application& app, bool allBundlesLoaded);

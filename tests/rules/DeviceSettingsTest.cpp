@@ -68,6 +68,21 @@ TEST_F(DeviceSettingsTest, ConsentCountryAndFrameRate) {
   G::SetFPS(app, 30);
   EXPECT_EQ(app.TargetFrameRate(), 30);
   EXPECT_EQ(G::GetFPS(app, true), 30);
+
+  std::vector<nDataTables::cWebSiteLink_LanguageMapping> links(1);
+  links[0].SystemLanguageType = SystemLanguageType::SLT_US;
+  links[0].URL_Help = "https://help.example/us";
+  links[0].URL_Terms_Service_Brassel = "https://terms.example/b";
+  links[0].URL_Terms_Service_QOR = "https://terms.example/q";
+  links[0].Discord_Link = "file:///etc/passwd";
+  EXPECT_FALSE(G::OpenCSWebLink(app, links));  // no game language yet: no row
+  core::ApplicationData::SetGameLanguage("SLT_US");
+  EXPECT_TRUE(G::OpenCSWebLink(app, links));
+  EXPECT_FALSE(G::OpenDiscordWebLink(app, links));  // only web addresses open
+  core::ApplicationData::MarketType = nDataTables::AppMarketType::AMT_Android_OneStore;
+  EXPECT_TRUE(G::OpenTermsWebLink(app, links));
+  EXPECT_EQ(G::GetTermsWebLink(core::ApplicationData::MarketType, links[0]),
+            "https://terms.example/q");
 }
 
 }  // namespace
