@@ -48,12 +48,16 @@ std::string GetPrivacyWebLink(nDataTables::AppMarketType market,
 
 // The web pages of the game language's row in the system browser; false when the language has
 // no row or the browser refused the address.
-bool OpenCSWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
-bool OpenDiscordWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenCSWebLink(engine::Application& app,
+                   std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenDiscordWebLink(engine::Application& app,
+                        std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
 bool OpenHarrowmereWebLink(engine::Application& app,
                            std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
-bool OpenTermsWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
-bool OpenPrivacyWebLink(engine::Application& app, std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenTermsWebLink(engine::Application& app,
+                      std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
+bool OpenPrivacyWebLink(engine::Application& app,
+                        std::span<const nDataTables::cWebSiteLink_LanguageMapping> rows);
 
 // The saved frame rate; else, once the bundles are loaded, the constant-table rate (applied and
 // saved); else the built-in 60, not saved.

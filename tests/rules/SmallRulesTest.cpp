@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "rules/ColorAndFlags.h"
+#include "rules/SceneUtils.h"
 #include "rules/TownUtils.h"
+#include "support/ManualClock.h"
 
 namespace {
 
@@ -83,6 +86,30 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
       G::CheckOpenCondition(town, 1, OpenConditionalType::OCT_Building_Insignia, "BT_Farm", 2));
   EXPECT_TRUE(G::CheckOpenCondition(town, 0, OpenConditionalType::OCT_None, "x", 99));
   EXPECT_FALSE(G::CheckOpenCondition(town, 9, OpenConditionalType::OCT_LordLevel, "", 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneUtils, SwitchingSkipsMissingAndUnchangedObjects) {
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Object* a = engine.CreateObject("A");
+  engine::Object* b = engine.CreateObject("B");
+  b->SetActive(false);
+  engine::Object* list[] = {a, nullptr, b};
+  rules::GameUtils::SetActive(false, list);
+  EXPECT_FALSE(a->ActiveSelf());
+  EXPECT_FALSE(b->ActiveSelf());
+  rules::GameUtils::Destroy(a);
+  EXPECT_EQ(a, nullptr);
+  rules::GameUtils::Destroy(a);  // nothing left to destroy
+
+  const nDataTables::RepeatWorkType delayed[] = {static_cast<nDataTables::RepeatWorkType>(3)};
+  EXPECT_TRUE(rules::GameUtils::CheckDelayedResetDataByRepeatWorkType(delayed, delayed[0]));
+  EXPECT_FALSE(rules::GameUtils::CheckDelayedResetDataByRepeatWorkType(
+      delayed, static_cast<nDataTables::RepeatWorkType>(4)));
 }
 
 }  // namespace
