@@ -33,6 +33,7 @@ void GameData::Reset() {
   bShutdownTutorial = false;
   bForcedTutoStartIdx = false;
   StartTutoIdx = nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
+  FieldObject = nullptr;
   SDKisInit = false;
   SDKUserInfo = {};
   SDKLogined = false;

@@ -22,6 +22,9 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
 
+namespace engine {
+class Object;
+}
 namespace packet_client2continent {
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
@@ -76,6 +79,9 @@ class GameData {
   static inline bool bForcedTutoStartIdx = false;
   static inline nDataTables::ForcedTutorialGroupType StartTutoIdx =
       nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
+
+  // The start scene's world-map view object.
+  static inline engine::Object* FieldObject = nullptr;
 
   // The platform SDK.
   static inline bool SDKisInit = false;

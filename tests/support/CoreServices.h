@@ -42,6 +42,13 @@ class FakeHub : public core::services::Hub {
     list.Detach(observer);
   }
   bool IsInitialized() const override { return initialized; }
+
+  int logCallbackRegistrations = 0;
+  int attributionStarts = 0;  // the key itself is never kept
+  void RegisterLogCallback() override { ++logCallbackRegistrations; }
+  void InitAttribution(const std::string& developerKey, const std::string&) override {
+    attributionStarts += developerKey.empty() ? 0 : 1;
+  }
 };
 
 class FakeLocalization : public core::services::Localization {
