@@ -17,6 +17,7 @@
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
+#include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DeviceStore.h"
@@ -167,7 +168,10 @@ int RunClient(int argc, char** argv) {
   widgets::ViewTemplates::UseResources(resources);
 
   LocalServers servers;
+  engine::BundleCache bundleCache(options.dataFolder / "bundles");
   net::NetworkManager* network = net::NetworkManager::instance();
+  // The login-server calls wait for the content cache; it is ready once its index is read.
+  network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
   network->serverSettings.Load(*settingsText);
   if (run.LocalServers) {
     if (!servers.Start(options.dataFolder / "content")) return 1;

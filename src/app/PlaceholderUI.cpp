@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/ApplicationData.h"
+#include "core/GameData.h"
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "net/NetworkManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
@@ -109,7 +111,13 @@ void PlaceholderUI::ChangeGameState(core::services::NetStateChange change) {
   switch (change) {
     case NetStateChange::Login:
     case NetStateChange::Restart:
-      if (change == NetStateChange::Restart) CloseAllPopups();
+      if (change == NetStateChange::Restart) {
+        CloseAllPopups();
+        core::GameData::OnRestart();
+      }
+      // The login screen starts: the login is incomplete again and no reconnect is pending.
+      core::GameData::OnLoginScreenStart();
+      if (net::NetworkManager::HasInstance()) net::NetworkManager::instance()->ClearReconnect();
       state_ = NetGameState::Login;
       ShowState("LoginScreen", "Login (the login screen is not built yet)");
       break;

@@ -9,13 +9,6 @@
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/Resmanager.h"
-#include "tables/DataTables.h"
-#include "tables/groups/ErrorDataTable.h"
-#include "tables/groups/GDPRTable.h"
-#include "tables/groups/GameConfigTable.h"
-#include "tables/groups/LanguageTable.h"
-#include "tables/groups/TitleMappingTable.h"
-#include "tables/groups/repeatperiodTable.h"
 #include "engine/AssetBundle.h"
 #include "engine/BundleZip.h"
 #include "engine/Engine.h"
@@ -24,6 +17,13 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ErrorDataTable.h"
+#include "tables/groups/GDPRTable.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/LanguageTable.h"
+#include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -102,6 +102,15 @@ TEST_F(DataTablesTest, CatalogueIsInLoadOrder) {
   for (std::size_t i = 1; i < groups.size(); ++i) {
     EXPECT_LT(lower(groups[i - 1].name), lower(groups[i].name)) << groups[i].name;
   }
+}
+
+TEST_F(DataTablesTest, AStoppedFullLoadEndsFailed) {
+  engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+  test::RunFrames(engine, clock, 3, 1.0 / 30);
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Running);
+  h.Stop();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
 }
 
 TEST_F(DataTablesTest, FullLoadWalksEveryGroupOnePerFrame) {
