@@ -234,36 +234,31 @@ void GameStarter::InitAppState() {
 }
 
 void GameStarter::CheckAccessTerms() {
-  if (startup::CheckAgreedAccessTerms()) {
-    CheckGDPRState();
-    return;
-  }
-  auto* ui = Get<core::services::StartupUI>();
-  if (!ui) {
-    engine::log::Error("GameStarter: no UI manager for the access-terms popup");
-    return;
-  }
-  auto self = WeakSelf();
-  ui->MakeConsentPopup(core::services::ConsentPopup::AccessTerms, [self] {
-    if (auto* c = self.Get()) static_cast<GameStarter*>(c)->CheckGDPRState();
-  });
+  AskConsent(startup::CheckAgreedAccessTerms(), core::services::ConsentPopup::AccessTerms,
+             &GameStarter::CheckGDPRState);
 }
 
 void GameStarter::CheckGDPRState() {
   datatables::DataTables::instance().LoadGDPRDataAtResFolder();
-  if (!startup::CheckIsEUCountryCode(core::ApplicationData::phoneState.Country) ||
-      startup::CheckAgreedGDPR()) {
-    InitGame();
+  AskConsent(!startup::CheckIsEUCountryCode(core::ApplicationData::phoneState.Country) ||
+                 startup::CheckAgreedGDPR(),
+             core::services::ConsentPopup::GDPRExplain, &GameStarter::InitGame);
+}
+
+void GameStarter::AskConsent(bool settled, core::services::ConsentPopup popup,
+                             void (GameStarter::*next)()) {
+  if (settled) {
+    (this->*next)();
     return;
   }
   auto* ui = Get<core::services::StartupUI>();
   if (!ui) {
-    engine::log::Error("GameStarter: no UI manager for the GDPR popup");
+    engine::log::Error("GameStarter: no UI manager for the consent popup");
     return;
   }
   auto self = WeakSelf();
-  ui->MakeConsentPopup(core::services::ConsentPopup::GDPRExplain, [self] {
-    if (auto* c = self.Get()) static_cast<GameStarter*>(c)->InitGame();
+  ui->MakeConsentPopup(popup, [self, next] {
+    if (auto* c = self.Get()) (static_cast<GameStarter*>(c)->*next)();
   });
 }
 

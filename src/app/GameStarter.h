@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Delegates.h"
+#include "core/services/UI.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "net/LoginServerApi.h"
@@ -90,6 +91,10 @@ class GameStarter : public engine::Component {
 
  protected:
   void Start() override;
+
+ private:
+  // Goes on with `next` when the consent is settled, else once the player agrees in the popup.
+  void AskConsent(bool settled, core::services::ConsentPopup popup, void (GameStarter::*next)());
 };
 
 // Device-option and start-up helpers the starter shares with the login screen.
