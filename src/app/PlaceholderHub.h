@@ -20,6 +20,7 @@ class PlaceholderHub final : public core::services::Hub {
   bool IsInitialized() const override { return true; }
   void RegisterLogCallback() override;
   void InitAttribution(const std::string& developerKey, const std::string& appId) override;
+  void StopRoutines() override {}
 
  private:
   core::GameNotificationList list_;

@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "net/NetworkManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
@@ -115,9 +114,9 @@ void PlaceholderUI::ChangeGameState(core::services::NetStateChange change) {
         CloseAllPopups();
         core::GameData::OnRestart();
       }
-      // The login screen starts: the login is incomplete again and no reconnect is pending.
-      core::GameData::OnLoginScreenStart();
-      if (net::NetworkManager::HasInstance()) net::NetworkManager::instance()->ClearReconnect();
+      // The login screen starts: its account data reset renews the holders and forgets any
+      // reconnect.
+      core::GameData::NewAccount_DataReset();
       state_ = NetGameState::Login;
       ShowState("LoginScreen", "Login (the login screen is not built yet)");
       break;

@@ -24,6 +24,8 @@ class Hub {
   // Start-up: hands the install-attribution SDK its developer key and application id, then
   // initialises it. Only called with a non-empty key; never log either value.
   virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
+  // The account data reset: stops the hub's frame-stepped routines.
+  virtual void StopRoutines() = 0;
 };
 
 }  // namespace core::services
