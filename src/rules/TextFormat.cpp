@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "rules/LocalText.h"
+#include "widgets/Label.h"
 #include "widgets/Markup.h"
 
 namespace rules::GameUtils {
@@ -94,6 +95,12 @@ std::string SetCoordinateLinkURLText(std::string_view text) {
     search = at + link.size() - kLinkEnd.size();
   }
   return out;
+}
+
+void SetCoordinateLinkURLText(widgets::UILabel* label, int64_t x, int64_t y) {
+  if (!label) return;
+  label->SetText(x < 0 && y < 0 ? LocalText("String_UI_Alliance", 50000)
+                                : GetCoordinateLinkURLText(x, y));
 }
 
 std::string GetURLText(std::span<const std::string> list, std::string_view msg) {
@@ -196,6 +203,29 @@ bool CheckNullOrEmptyOrSpace(std::span<const std::optional<std::string>> texts) 
   for (const auto& t : texts)
     if (!t || t->empty() || *t == " ") return true;
   return false;
+}
+
+bool LabelWrap(const widgets::UILabel& label, std::string_view text, std::string& final,
+               int height) {
+  return label.Wrap(text, final, height);
+}
+
+std::vector<std::string> SplitString(const widgets::UILabel& label, std::string_view text) {
+  std::vector<std::string> pages;
+  std::string remaining;
+  LabelWrap(label, text, remaining, 1000000);
+  auto blank = [](const std::string& s) { return s.empty() || s == " "; };
+  while (true) {
+    std::string page;
+    const bool all = LabelWrap(label, remaining, page, label.Height());
+    if (blank(remaining) || blank(page)) break;
+    pages.push_back(page);
+    remaining.erase(0, std::min(page.size(), remaining.size()));
+    // The line break between two pages would open the next page with an empty line.
+    if (!remaining.empty() && remaining.front() == '\n') remaining.erase(0, 1);
+    if (all) break;
+  }
+  return pages;
 }
 
 std::string GetLanguageString(nDataTables::SystemLanguageType type) {

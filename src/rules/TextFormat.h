@@ -17,6 +17,10 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/SystemEnums.h"
 
+namespace widgets {
+class UILabel;
+}
+
 namespace rules::GameUtils {
 
 // The colour of the links the client writes; the chat holder may change it at run time.
@@ -36,6 +40,8 @@ std::string GetCoordinateLinkURLText(int64_t x, int64_t y,
 // Coordinates written as "x:y" in a text become tile links; a text that already holds a link
 // is left as it is.
 std::string SetCoordinateLinkURLText(std::string_view _Text);
+// The label shows the tile link, or "no position" when both coordinates are negative.
+void SetCoordinateLinkURLText(widgets::UILabel* _Label, int64_t x, int64_t y);
 // The general link around `_Msg`; empty without parameters.
 std::string GetURLText(std::span<const std::string> _List, std::string_view _Msg);
 
@@ -64,6 +70,12 @@ bool CheckTextInTag(std::span<const std::string> _SeparateTagAndTextList, size_t
 std::string RemoveBBCodeTag(std::string_view text);
 std::string RemoveEnterString(std::string_view text);
 bool CheckNullOrEmptyOrSpace(std::span<const std::optional<std::string>> _Texts);
+
+// Wraps the text with the label's font, spacing and width into `height`; `final` is what fits.
+bool LabelWrap(const widgets::UILabel& label, std::string_view text, std::string& final,
+               int height);
+// The pages of the text that each fit the label.
+std::vector<std::string> SplitString(const widgets::UILabel& _Label, std::string_view _Text);
 
 std::string GetLanguageString(nDataTables::SystemLanguageType _Type);
 std::string GetLanguageString(uint16_t _LanguageIDX);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "support/CoreServices.h"
+#include "support/ManualClock.h"
+#include "widgets/Label.h"
 #include "widgets/Markup.h"
 
 namespace {
@@ -91,6 +94,27 @@ TEST_F(TextFormatTest, NumbersTagsAndWeekdays) {
   EXPECT_EQ(G::GetDateString(nDataTables::ContentScheduleDayType::CSDT_Sun), "Sunday");
   EXPECT_EQ(G::GetDateString(nDataTables::ContentScheduleDayType::CSDT_Mon), "Monday");
   EXPECT_EQ(G::GetDateString(nDataTables::ContentScheduleDayType::CSDT_None), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LabelPages, EachPageFitsTheLabel) {
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  auto* label = engine.CreateObject("Text")->AddComponent<widgets::UILabel>();
+  label->SetFontSize(10);        // 5 units a character, 10 a line
+  label->SetDimensions(50, 20);  // 10 characters, 2 lines
+  const auto pages = rules::GameUtils::SplitString(*label, "aaaa bbbb cccc dddd eeee");
+  EXPECT_EQ(pages, (std::vector<std::string>{"aaaa bbbb\ncccc dddd", "eeee"}));
+  EXPECT_TRUE(rules::GameUtils::SplitString(*label, " ").empty());
+
+  test::ScopedCoreServices services;
+  rules::GameUtils::SetCoordinateLinkURLText(label, -1, -1);
+  EXPECT_EQ(label->Text(), "String_UI_Alliance:50000");
+  rules::GameUtils::SetCoordinateLinkURLText(label, 3, 4);
+  EXPECT_EQ(label->Urls(), std::vector<std::string>{"CMT_TileCoordinateLink,3:4"});
 }
 
 }  // namespace
