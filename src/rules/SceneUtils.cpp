@@ -29,6 +29,19 @@ void Destroy(engine::Object*& object) {
   object = nullptr;
 }
 
+void StartCoroutine_Utils(engine::Component* owner, engine::RoutineHandle& held,
+                          engine::Routine routine) {
+  if (!owner || !owner->IsActiveAndEnabled()) return;
+  held.Stop();
+  held = owner->StartRoutine(std::move(routine));
+}
+
+void StopCoroutine_Utils(engine::Component* owner, engine::RoutineHandle& held) {
+  if (!owner || !held.Valid()) return;
+  held.Stop();
+  held = engine::RoutineHandle();
+}
+
 bool CheckDelayedResetDataByRepeatWorkType(std::span<const nDataTables::RepeatWorkType> delayed,
                                            nDataTables::RepeatWorkType type) {
   if (std::find(delayed.begin(), delayed.end(), type) == delayed.end()) return false;

@@ -113,3 +113,41 @@ TEST(SceneUtils, SwitchingSkipsMissingAndUnchangedObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Timer : engine::Component {};
+
+engine::Routine Count(int* ticks) {
+  while (true) {
+    ++*ticks;
+    co_await engine::NextFrame{};
+  }
+}
+
+TEST(SceneUtils, OneRoutinePerReference) {
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  auto* timer = engine.CreateObject("Timer")->AddComponent<Timer>();
+  engine::RoutineHandle held;
+  int first = 0, second = 0;
+  rules::GameUtils::StartCoroutine_Utils(timer, held, Count(&first));
+  rules::GameUtils::StartCoroutine_Utils(timer, held, Count(&second));  // replaces the first
+  test::RunFrames(engine, clock, 3, 1.0 / 30);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 4);
+  rules::GameUtils::StopCoroutine_Utils(timer, held);
+  EXPECT_FALSE(held.Valid());
+  test::RunFrames(engine, clock, 2, 1.0 / 30);
+  EXPECT_EQ(second, 4);
+
+  // An inactive component neither stops the old routine nor starts the new one.
+  rules::GameUtils::StartCoroutine_Utils(timer, held, Count(&first));
+  timer->SetEnabled(false);
+  int third = 0;
+  rules::GameUtils::StartCoroutine_Utils(timer, held, Count(&third));
+  EXPECT_EQ(third, 0);
+  EXPECT_TRUE(held.Valid());
+}
+
+}  // namespace
