@@ -148,6 +148,13 @@ TEST_F(TextCheckTest, CuttingCountingMaskingAndCleaning) {
   EXPECT_EQ(G::GetFilteringText(filters, "fine"), "fine");
 
   EXPECT_EQ(G::GetRemovedEmojiText("a\xF0\x9F\x98\x80z"), "az");
+
+  // An empty word in a damaged sheet matches nothing rather than everything.
+  filters.ChatFilterList.push_back({""});
+  filters.NameFilterList.push_back({""});
+  EXPECT_TRUE(G::CheckFilter(filters, true, "hello", false));
+  EXPECT_TRUE(G::CheckFilter(filters, false, "hello", false));
+  EXPECT_EQ(G::GetFilteringText(filters, "hello"), "hello");
 }
 
 }  // namespace
