@@ -1,6 +1,7 @@
 #include "rules/TownUtils.h"
 
 #include "rules/GenericUtils.h"
+#include "rules/LocalText.h"
 
 namespace rules::GameUtils {
 
@@ -49,6 +50,34 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
     default:
       return false;
   }
+}
+
+std::string GetBuildingName(std::span<const cBuildingDisplay_Data> rows, BuildingType type) {
+  for (const auto& row : rows)
+    if (row.BuildingType == type) return LocalText("String_Name_Building", row.Building_Name);
+  return {};
+}
+
+std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> rows,
+                                       nDataTables::OpenConditionalType type,
+                                       std::string_view purpose) {
+  using nDataTables::OpenConditionalType;
+  if (type != OpenConditionalType::OCT_Building &&
+      type != OpenConditionalType::OCT_Building_Insignia)
+    return {};
+  return GetBuildingName(rows, TryParseEnum<BuildingType>(purpose));
+}
+
+std::string GetOpenConditionExplainString(std::span<const cOpenConditionalUse_Data> explains,
+                                          std::span<const cBuildingDisplay_Data> rows,
+                                          nDataTables::OpenConditionalType type,
+                                          std::string_view purpose, int64_t count) {
+  for (const auto& row : explains) {
+    if (row.OpenConditionalType != type) continue;
+    return LocalText("String_Explain_OpenInfo", row.ExplainStringKey,
+                     GetOpenConditionPurposeStr(rows, type, purpose), count);
+  }
+  return {};
 }
 
 }  // namespace rules::GameUtils

@@ -6,6 +6,7 @@
 #include "rules/ColorAndFlags.h"
 #include "rules/SceneUtils.h"
 #include "rules/TownUtils.h"
+#include "support/CoreServices.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -86,6 +87,18 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
       G::CheckOpenCondition(town, 1, OpenConditionalType::OCT_Building_Insignia, "BT_Farm", 2));
   EXPECT_TRUE(G::CheckOpenCondition(town, 0, OpenConditionalType::OCT_None, "x", 99));
   EXPECT_FALSE(G::CheckOpenCondition(town, 9, OpenConditionalType::OCT_LordLevel, "", 10));
+
+  test::ScopedCoreServices services;
+  services.localization.texts[{"String_Name_Building", 77}] = "Academy";
+  services.localization.texts[{"String_Explain_OpenInfo", 5}] = "{0} level {1}";
+  const std::vector<rules::cBuildingDisplay_Data> names = {{BuildingType::BT_Academy, 77}};
+  const std::vector<rules::cOpenConditionalUse_Data> explains = {
+      {OpenConditionalType::OCT_Building, 5}};
+  EXPECT_EQ(G::GetOpenConditionExplainString(explains, names, OpenConditionalType::OCT_Building,
+                                             "BT_Academy", 5),
+            "Academy level 5");
+  EXPECT_EQ(G::GetOpenConditionPurposeStr(names, OpenConditionalType::OCT_LordLevel, "BT_Academy"),
+            "");
 }
 
 }  // namespace
