@@ -243,8 +243,8 @@ bool CheckFilter(const Filters& filters, bool chatList, std::string_view text, b
     for (const auto& row : filters.ChatFilterList) {
       const std::string& w = row.ChatfilterList;
       if (!Contains(lower, w)) continue;
-      for (const std::string& piece : SplitSpaces(lower)) {
-        if (Contains(piece, w) && !CheckAllowFilter(filters, piece)) {
+      for (const std::string& chunk : SplitSpaces(lower)) {
+        if (Contains(chunk, w) && !CheckAllowFilter(filters, chunk)) {
           found = true;
           break;
         }
@@ -553,11 +553,11 @@ std::string GetFilteringText(const Filters& filters, std::string_view text) {
     const std::string& w = row.ChatfilterList;
     if (!Contains(lowerWork, w)) continue;
     const std::string stars(base::Utf16Length(w), '*');
-    for (const std::string& piece : SplitSpaces(work)) {
-      std::string lowered = base::ToLower(piece);
-      if (!Contains(lowered, w) || CheckAllowFilter(filters, piece)) continue;
+    for (const std::string& chunk : SplitSpaces(work)) {
+      std::string lowered = base::ToLower(chunk);
+      if (!Contains(lowered, w) || CheckAllowFilter(filters, chunk)) continue;
       ReplaceAll(lowered, w, stars);
-      ReplaceAll(work, " " + piece + " ", " " + lowered + " ");
+      ReplaceAll(work, " " + chunk + " ", " " + lowered + " ");
     }
     lowerWork = base::ToLower(work);
   }

@@ -43,8 +43,8 @@ int64_t ToPrice(float value, Round round, int64_t fallback) {
   return static_cast<int64_t>(r);
 }
 
-// One section of a piecewise-linear price list: the gold coins at `value` between the section
-// before c and c, in single precision.
+// One section of a price list that is linear between its rows: the gold coins at `value` between
+// the section before c and c, in single precision.
 float SectionPrice(float value, float pValue, float pGold, float cValue, float cGold) {
   return pGold + (value - pValue) / ((cValue - pValue) / (cGold - pGold));
 }

@@ -83,9 +83,9 @@ TEST_F(TextFormatTest, NumbersTagsAndWeekdays) {
   EXPECT_EQ(G::ConvertTextToSeparateTagAndTextList("plain"), std::vector<std::string>{"plain"});
   EXPECT_EQ(G::RemoveBBCodeTag("a]b[c]d"), "a]bd");
   EXPECT_EQ(G::RemoveBBCodeTag("a[b"), "a[b");
-  const std::vector<std::string> pieces = {"x", "[/u]"};
-  EXPECT_TRUE(G::CheckTextInTag(pieces, 0));
-  EXPECT_FALSE(G::CheckTextInTag(pieces, 1));
+  const std::vector<std::string> chunks = {"x", "[/u]"};
+  EXPECT_TRUE(G::CheckTextInTag(chunks, 0));
+  EXPECT_FALSE(G::CheckTextInTag(chunks, 1));
   const std::vector<std::optional<std::string>> texts = {"a", " "};
   EXPECT_TRUE(G::CheckNullOrEmptyOrSpace(texts));
 
