@@ -7,6 +7,11 @@ namespace core {
 
 std::shared_ptr<packet_client2continent::RspLogin_data> GameData::rspLogin_data =
     std::make_shared<packet_client2continent::RspLogin_data>();
+cRoutineInfo GameData::RoutineInfo = [] {
+  cRoutineInfo info;
+  info.Reset();
+  return info;
+}();
 
 void GameData::Reset() {
   isLoginStateComplete = false;
@@ -39,6 +44,7 @@ void GameData::Reset() {
   SDKLoginType = {};
   SDKPurchaseItem.clear();
   isGetPurchaseItemsComplete = false;
+  RoutineInfo.Reset();
 }
 
 void GameData::OnLoginScreenStart() {

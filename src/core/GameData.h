@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/RoutineInfo.h"
 #include "platform/PlatformSdk.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/SystemEnums.h"
@@ -84,6 +85,9 @@ class GameData {
   static inline platform::SdkLoginType SDKLoginType{};
   static inline std::vector<platform::SdkProduct> SDKPurchaseItem;
   static inline bool isGetPurchaseItemsComplete = false;
+
+  // What the request hub keeps until the feature holders take it over.
+  static cRoutineInfo RoutineInfo;
 
   // Every field back to its initial value (the process start; tests).
   static void Reset();
