@@ -251,6 +251,19 @@ TEST_F(HubTest, FaceUpKeepsTheLastLandscapeSide) {
   EXPECT_EQ(svc_.popups.lastOrientation, 3);
 }
 
+TEST_F(HubTest, ReplyOfAnotherRecordTypeIsDroppedWithAnError) {
+  int replies = 0;
+  hub_->Send(pc::ReqGetQuestList_data{},
+             [&replies](const std::shared_ptr<pc::RspGetQuestList_data>&) { ++replies; });
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetQuestList);
+  svc_.net.sent[0].callback(std::any(), std::any(std::make_shared<pc::ReqGetQuestList_data>()));
+  EXPECT_EQ(replies, 0);
+  EXPECT_TRUE(logs_.Contains("a reply that is no RspGetQuestList_data"));
+  svc_.net.Reply(0, std::make_shared<pc::RspGetQuestList_data>());
+  EXPECT_EQ(replies, 1);
+}
+
 TEST_F(HubTest, SerializeReadsBackAndRejectsGarbage) {
   pc::ReqGetQuestList_data req;
   req.QuestRecycleType = 4;
