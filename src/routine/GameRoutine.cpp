@@ -67,8 +67,6 @@ void GameRoutine::Init() {
   UpdateTimeStamp = engine::WaitSeconds{core::ApplicationData::UpdateTimeStamp};
 }
 
-void GameRoutine::OnDestroy() { MonoSingleton::OnDestroy(); }
-
 // ---- Observers -------------------------------------------------------------------------------
 
 void GameRoutine::AttachGameNotification(core::GameNotification& node) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Enum.h"
 #include "core/Delegates.h"
 #include "core/GameNotificationList.h"
 #include "core/MonoSingleton.h"
@@ -59,6 +60,39 @@ class UIProgressBar;
 
 namespace routine {
 
+// clang-format off
+// The install-attribution kinds; each is sent under its member name.
+#define ROUTINE_ENUM_AttributionLogType(X) \
+  X(none, 0) \
+  X(LaunchApp, 1) \
+  X(EnterTown, 2) \
+  X(ForcedTutorialEnd, 3) \
+  X(ForcedTutorialEnd_Skip, 4) \
+  X(RecommendQuestEnd, 5) \
+  X(OpenPackagePopup, 6) \
+  X(Join_alliance, 7) \
+  X(Leave_alliance, 8) \
+  X(War_attack, 9) \
+  X(War_scout, 10) \
+  X(Explore_dungeon_start, 11) \
+  X(Explore_dungeon_complete, 12) \
+  X(Slot_machine, 13) \
+  X(Use_slot_machine_coin, 14) \
+  X(Gatcha, 15) \
+  X(Restore_relic, 16) \
+  X(Use_protection, 17)
+CLIENT_ENUM(AttributionLogType, int32_t, ROUTINE_ENUM_AttributionLogType)
+
+// The platform's log message kinds, as LogCallback receives them.
+#define ROUTINE_ENUM_LogType(X) \
+  X(Error, 0) \
+  X(Assert, 1) \
+  X(Warning, 2) \
+  X(Log, 3) \
+  X(Exception, 4)
+CLIENT_ENUM(LogType, int32_t, ROUTINE_ENUM_LogType)
+// clang-format on
+
 class GameRoutine : public core::MonoSingleton<GameRoutine> {
  public:
   // A resource view's refresh; Attach/DetachResView compare the pointer.
@@ -68,31 +102,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   template <class Reply>
   using ReplyCallback = std::function<void(const std::shared_ptr<Reply>&)>;
 
-  // The install-attribution kinds; each is sent under its member name.
-  enum class AttributionLogType {
-    none = 0,
-    LaunchApp = 1,
-    EnterTown = 2,
-    ForcedTutorialEnd = 3,
-    ForcedTutorialEnd_Skip = 4,
-    RecommendQuestEnd = 5,
-    OpenPackagePopup = 6,
-    Join_alliance = 7,
-    Leave_alliance = 8,
-    War_attack = 9,
-    War_scout = 10,
-    Explore_dungeon_start = 11,
-    Explore_dungeon_complete = 12,
-    Slot_machine = 13,
-    Use_slot_machine_coin = 14,
-    Gatcha = 15,
-    Restore_relic = 16,
-    Use_protection = 17,
-  };
-  static std::string_view AttributionLogTypeName(AttributionLogType type);
-
-  // The platform's log message kinds, as LogCallback receives them.
-  enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+  using AttributionLogType = routine::AttributionLogType;
+  using LogType = routine::LogType;
 
   // Settings of the install-attribution SDK (from the settings file; never logged).
   struct AttributionSettings {
@@ -369,7 +380,6 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-  void OnDestroy() override;
 
  private:
   class SdkListener;

@@ -2,6 +2,7 @@
 // request, the one-time review prompt and the working-list flags.
 #include <algorithm>
 
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
@@ -24,22 +25,6 @@ namespace {
 std::string Text(std::string_view sheet, int key) {
   auto* texts = core::services::Get<core::services::Localization>();
   return texts ? texts->Get(sheet, key) : std::string();
-}
-
-std::string_view LogTypeName(GameRoutine::LogType type) {
-  switch (type) {
-    case GameRoutine::LogType::Error:
-      return "Error";
-    case GameRoutine::LogType::Assert:
-      return "Assert";
-    case GameRoutine::LogType::Warning:
-      return "Warning";
-    case GameRoutine::LogType::Log:
-      return "Log";
-    case GameRoutine::LogType::Exception:
-      return "Exception";
-  }
-  return "Log";
 }
 
 // The notice's text in the game language, else in English, else empty.
@@ -120,7 +105,7 @@ void GameRoutine::LogCallback(const std::string& condition, const std::string& s
 void GameRoutine::ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace,
                                    LogType type) {
   pc::ReqAdminTraceLog_data req;
-  const std::string name(LogTypeName(type));
+  const std::string name = base::EnumName(type);
   req.TraceMsg =
       base::Format("condition : {0} stackTrace : {1} type : {2}", condition, stackTrace, name);
   Send(req, [req](const std::shared_ptr<pc::RspAdminTraceLog_data>&) {

@@ -276,47 +276,8 @@ void GameRoutine::RspSDK_Mainternance(const platform::SdkAppStatus& status) {
 
 // ---- Install attribution ---------------------------------------------------------------------
 
-std::string_view GameRoutine::AttributionLogTypeName(AttributionLogType type) {
-  switch (type) {
-    case AttributionLogType::none:
-      return "none";
-    case AttributionLogType::LaunchApp:
-      return "LaunchApp";
-    case AttributionLogType::EnterTown:
-      return "EnterTown";
-    case AttributionLogType::ForcedTutorialEnd:
-      return "ForcedTutorialEnd";
-    case AttributionLogType::ForcedTutorialEnd_Skip:
-      return "ForcedTutorialEnd_Skip";
-    case AttributionLogType::RecommendQuestEnd:
-      return "RecommendQuestEnd";
-    case AttributionLogType::OpenPackagePopup:
-      return "OpenPackagePopup";
-    case AttributionLogType::Join_alliance:
-      return "Join_alliance";
-    case AttributionLogType::Leave_alliance:
-      return "Leave_alliance";
-    case AttributionLogType::War_attack:
-      return "War_attack";
-    case AttributionLogType::War_scout:
-      return "War_scout";
-    case AttributionLogType::Explore_dungeon_start:
-      return "Explore_dungeon_start";
-    case AttributionLogType::Explore_dungeon_complete:
-      return "Explore_dungeon_complete";
-    case AttributionLogType::Slot_machine:
-      return "Slot_machine";
-    case AttributionLogType::Use_slot_machine_coin:
-      return "Use_slot_machine_coin";
-    case AttributionLogType::Gatcha:
-      return "Gatcha";
-    case AttributionLogType::Restore_relic:
-      return "Restore_relic";
-    case AttributionLogType::Use_protection:
-      return "Use_protection";
-  }
-  return "none";
-}
+CLIENT_ENUM_DEFINE(AttributionLogType, ROUTINE_ENUM_AttributionLogType)
+CLIENT_ENUM_DEFINE(LogType, ROUTINE_ENUM_LogType)
 
 void GameRoutine::InitAttribution() {
   const AttributionSettings& s = attributionSettings;
@@ -348,21 +309,20 @@ void GameRoutine::SendAttributionLog(const std::string& eventName, const std::st
 }
 
 void GameRoutine::SendAttributionLog(AttributionLogType kind) {
-  SendAttributionLog(std::string(AttributionLogTypeName(kind)),
-                     std::map<std::string, std::string>{});
+  SendAttributionLog(base::EnumName(kind), std::map<std::string, std::string>{});
 }
 
 void GameRoutine::SendAttributionLog(AttributionLogType kind, int64_t contentId) {
   std::map<std::string, std::string> values;
   if (kind == AttributionLogType::RecommendQuestEnd)
     values["af_content_id"] = std::to_string(contentId);
-  SendAttributionLog(std::string(AttributionLogTypeName(kind)), values);
+  SendAttributionLog(base::EnumName(kind), values);
 }
 
 void GameRoutine::SendAttributionLog(AttributionLogType kind, const std::string& contentType) {
   std::map<std::string, std::string> values;
   if (kind == AttributionLogType::OpenPackagePopup) values["af_content_type"] = contentType;
-  SendAttributionLog(std::string(AttributionLogTypeName(kind)), values);
+  SendAttributionLog(base::EnumName(kind), values);
 }
 
 }  // namespace routine
