@@ -138,7 +138,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void ShowErrorPopup(const std::string& text, core::voidDelegate ok);
   // The disconnect popup's OK: restart through the login screen.
   void SelectReConnect();
-  void ClearReconnect();
+  void ClearReconnect() override;
   void OpenOverResponseTimePopup();
 
   bool IsReconnecting() const { return failReconnect; }

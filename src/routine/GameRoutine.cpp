@@ -1,11 +1,13 @@
 #include "routine/GameRoutine.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/NetworkPopups.h"
@@ -34,6 +36,18 @@ class HubForwarder final : public core::services::Hub {
     if (GameRoutine::HasInstance()) GameRoutine::instance()->DetachGameNotification(observer);
   }
   bool IsInitialized() const override { return GameRoutine::IsInitialized(); }
+  void RegisterLogCallback() override {
+    if (auto* hub = GameRoutine::instance()) hub->RegisterLogCallback();
+  }
+  void InitAttribution(const std::string& developerKey, const std::string& appId) override {
+    if (auto* hub = GameRoutine::instance()) {
+      hub->attributionSettings = {developerKey, appId};
+      hub->InitAttribution();
+    }
+  }
+  void StopRoutines() override {
+    if (GameRoutine::HasInstance()) GameRoutine::instance()->StopAllCoroutin();
+  }
 };
 
 HubForwarder& Forwarder() {
@@ -46,7 +60,9 @@ HubForwarder& Forwarder() {
 core::services::NetworkHub& NetworkHubForwarder();  // HubNetworkServices.cpp
 
 GameRoutine::GameRoutine() = default;
-GameRoutine::~GameRoutine() = default;
+GameRoutine::~GameRoutine() {
+  if (logListener_ >= 0) engine::log::RemoveListener(logListener_);
+}
 
 void GameRoutine::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
@@ -93,13 +109,13 @@ void GameRoutine::NotifyUpdateLordInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateLordInfo(); });
 }
 void GameRoutine::NotifyOnExistFullPopupInField() {
-  bool& flag = core::GameData::RoutineInfo.checkFullPopupInField;
+  bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
   if (flag) return;
   flag = true;
   Notify([](core::GameNotification& v) { v.OnExistFullPopupInField(); });
 }
 void GameRoutine::NotifyOnNotExistFullPopupInField() {
-  bool& flag = core::GameData::RoutineInfo.checkFullPopupInField;
+  bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
   if (!flag) return;
   flag = false;
   Notify([](core::GameNotification& v) { v.OnNotExistFullPopupInField(); });

@@ -368,6 +368,9 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void RspGetNoticeList(const std::shared_ptr<packet_client2continent::RspGetNoticeList_data>& rsp);
   void ReqSetLordPushConfigGroup(const packet_client2continent::PushConfigGroupInfo& config);
   void LogCallback(const std::string& condition, const std::string& stackTrace, LogType type);
+  // Makes LogCallback a receiver of the engine's log lines (developer builds); lines written on
+  // other threads are left out, since the hub is main-thread only.
+  void RegisterLogCallback();
   void ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace, LogType type);
   void OpenUI_ReviewInduce();
   void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
@@ -392,6 +395,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
 
   std::shared_ptr<SdkListener> sdkListener_;
   bool inLogCallback_ = false;
+  int logListener_ = -1;
 };
 
 }  // namespace routine

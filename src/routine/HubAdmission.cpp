@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "core/EventInfo.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Localization.h"
@@ -47,7 +49,7 @@ BuildingState StateOf(const pc::BuildingObj& b) { return static_cast<BuildingSta
 
 void GameRoutine::MakePopupAbleCheck(BuildingType type, core::voidDelegate open) {
   std::vector<const pc::BuildingObj*> found;
-  const auto& info = core::GameData::RoutineInfo.MyBuildingInfo_data;
+  const auto& info = core::GameData::MyTownInfo->MyBuildingInfo_data;
   if (info && info->Buildings) {
     for (const pc::BuildingObj& b : *info->Buildings) {
       if (static_cast<BuildingType>(b.Type) == type) found.push_back(&b);
@@ -137,7 +139,8 @@ void GameRoutine::OpenFirstRecommandPopup() {
   auto* rules = core::services::Get<core::services::HubRules>();
   auto* popups = core::services::Get<core::services::HubPopups>();
   const auto level = rules ? rules->FirstPopupCastleLevel(t) : std::nullopt;
-  if (level && rules->GetCastleLevel() >= *level && !core::GameData::bShowFirstPopupAfterLogin) {
+  if (level && core::GameData::MyTownInfo->GetCastleLevel() >= *level &&
+      !core::GameData::bShowFirstPopupAfterLogin) {
     if (t == nDataTables::FirstRecommandPopupType::FRPT_RepresentativePackagePopup) {
       if (rules->CheckRepresentativePackageState() && popups) popups->OpenRepresentativePackage();
     } else if (t == nDataTables::FirstRecommandPopupType::FRPT_EventPopup) {
@@ -153,7 +156,7 @@ void GameRoutine::OpenAccumAttendanceEventPopup() {
   core::GameData::bShowAccumAttendanceEventAfterLogin = true;
   auto& login = core::GameData::rspLoginByExtAuthkey;
   if (!login || !login->IsShowAccumAttendEventPopup) return;
-  const auto& info = core::GameData::RoutineInfo.accumAttendEventInfo_data;
+  const auto& info = core::GameData::EventInfo->accumAttendEventInfo_data;
   if (!info || !info->AccumAttendInfoList) return;
   HubNet* road = HubNet::Current();
   const int64_t now = road ? road->GetServerTime() : 0;

@@ -7,6 +7,7 @@
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
@@ -148,7 +149,7 @@ void GameRoutine::ResetDataByRepeatWorkType(RepeatWorkType type) {
       ReqGetStatueInfo();
       break;
     case RepeatWorkType::RWT_TownRuinExploreImmediateCompleteCountReset: {
-      auto& ruins = core::GameData::RoutineInfo.TownRuinsInfo_data;
+      auto& ruins = core::GameData::MyTownInfo->TownRuinsInfo_data;
       if (ruins && ruins->Info) {
         ruins->Info->RemainFinishCount = core::GameConst::MaxTownRuinExploreImmediateCompleteCount;
       }

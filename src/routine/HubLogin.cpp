@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/HubRules.h"
@@ -130,10 +131,10 @@ void GameRoutine::ClearForRestart() {
 }
 
 void GameRoutine::ClearArrivalMarch() {
-  core::GameData::RoutineInfo.arrivalTownSingleMarchUUIDList.clear();
+  core::GameData::FieldInfo()->arrivalTownSingleMarchUUIDList.clear();
 }
 
-void GameRoutine::ClearTempMarchList() { core::GameData::RoutineInfo.tempMarchList.clear(); }
+void GameRoutine::ClearTempMarchList() { core::GameData::FieldInfo()->tempMarchList.clear(); }
 
 // The alliance family replaces the holder; what the hub does already is the help list's notice.
 void GameRoutine::ClearAllianceInfo() {

@@ -1,6 +1,8 @@
 // The operators' notices, the push-group settings, the developer builds' log hook and trace
 // request, the one-time review prompt and the working-list flags.
 #include <algorithm>
+#include <string_view>
+#include <thread>
 
 #include "base/Enum.h"
 #include "base/Format.h"
@@ -11,6 +13,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
@@ -65,7 +68,7 @@ void GameRoutine::ReqSetLordPushConfigGroup(const pc::PushConfigGroupInfo& confi
   pc::ReqSetLordPushConfigGroup_data req;
   req.PushConfigGroupList = std::vector<pc::PushConfigGroupInfo>{config};
   Send(req, [req](const std::shared_ptr<pc::RspSetLordPushConfigGroup_data>&) {
-    auto& stored = core::GameData::RoutineInfo.pushConfigInfo;
+    auto& stored = core::GameData::pushConfigInfo;
     if (!stored) stored = std::make_shared<pc::RspGetLordPushConfigGroup_data>();
     if (!stored->PushConfigGroupList) stored->PushConfigGroupList.emplace();
     auto& list = *stored->PushConfigGroupList;
@@ -100,6 +103,23 @@ void GameRoutine::LogCallback(const std::string& condition, const std::string& s
   }
   core::Debug::Log(stackTrace);
   inLogCallback_ = false;
+}
+
+void GameRoutine::RegisterLogCallback() {
+  if (logListener_ >= 0) return;
+  const std::thread::id main = std::this_thread::get_id();
+  engine::WeakHandle<GameRoutine> self = WeakAs<GameRoutine>();
+  logListener_ = engine::log::AddListener(
+      [main, self](std::string_view message, std::string_view stackTrace, engine::LogLevel level) {
+        if (std::this_thread::get_id() != main) return;
+        GameRoutine* hub = self.Get();
+        if (!hub) return;
+        const LogType type = level == engine::LogLevel::Error     ? LogType::Error
+                             : level == engine::LogLevel::Warning ? LogType::Warning
+                                                                  : LogType::Log;
+        hub->LogCallback(std::string(message),
+                         std::string(stackTrace.empty() ? message : stackTrace), type);
+      });
 }
 
 void GameRoutine::ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace,

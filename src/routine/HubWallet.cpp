@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
@@ -42,14 +43,14 @@ void GameRoutine::UpdateWalletInfo(core::voidDelegate callback) {
 }
 
 void GameRoutine::UpdateWalletInfo(const std::shared_ptr<pc::Wallet>& wallet) {
-  auto& stored = core::GameData::RoutineInfo.MyWalletInfo_data;
+  auto& stored = core::GameData::MyTownInfo->MyWalletInfo_data;
   if (!stored) stored = std::make_shared<pc::RspMyWalletInfo_data>();
   stored->Wallet = wallet;
   NotifyResView();
 }
 
 void GameRoutine::MyWalletInfoCB(const std::shared_ptr<pc::RspMyWalletInfo_data>& rsp) {
-  core::GameData::RoutineInfo.MyWalletInfo_data = rsp;
+  core::GameData::MyTownInfo->MyWalletInfo_data = rsp;
   NotifyResView();
 }
 

@@ -87,6 +87,13 @@ engine::Routine DataTables::LoadAllDataTables(float begin, float end,
                                               widgets::UIProgressBar* progress) {
   if (bLoadAllDataTables) co_return;
   fullLoadResult_ = FullLoadResult::Running;
+  // A load stopped half-way (its owner gone or disabled) must not read as still running.
+  struct StopGuard {
+    FullLoadResult& result;
+    ~StopGuard() {
+      if (result == FullLoadResult::Running) result = FullLoadResult::Failed;
+    }
+  } stopGuard{fullLoadResult_};
   if (!progress) core::Debug::LogError("LoadAllDataTables: no progress bar given");
   const int failuresBefore = failures_;
   const auto groups = Catalogue();

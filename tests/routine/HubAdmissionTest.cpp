@@ -1,4 +1,6 @@
 #include "HubFixture.h"
+#include "core/EventInfo.h"
+#include "core/MyTownInfo.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
@@ -10,7 +12,7 @@ using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 
 void SetBuildings(std::vector<std::pair<BuildingType, BuildingState>> list) {
-  auto& b = core::GameData::RoutineInfo.MyBuildingInfo_data->Buildings;
+  auto& b = core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings;
   b.emplace();
   int pos = 1;
   for (auto [type, state] : list) {
@@ -76,16 +78,18 @@ class HubStartPopupsTest : public HubTest {
     svc_.net.time = 1000;
   }
   void Events(std::vector<pc::AccumAttendEventInfo> list) {
-    core::GameData::RoutineInfo.accumAttendEventInfo_data->AccumAttendInfoList = std::move(list);
+    core::GameData::EventInfo->accumAttendEventInfo_data->AccumAttendInfoList = std::move(list);
   }
 };
 
 TEST_F(HubStartPopupsTest, GreetingIsDecidedOncePerLogin) {
   core::GameData::rspLoginByExtAuthkey->FirstRecommandPopupType = 2;
   svc_.rules.firstPopupLevels[nDataTables::FirstRecommandPopupType::FRPT_EventPopup] = 5;
-  svc_.rules.castleLevel = 4;
+  SetBuildings({{BuildingType::BT_Castle, BuildingState::BuildingState_None}});
+  auto& castle = (*core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings)[0];
+  castle.Level = 4;
   hub_->OpenPopupWhenStart();
-  svc_.rules.castleLevel = 6;
+  castle.Level = 6;
   hub_->OpenPopupWhenStart();
   EXPECT_EQ(svc_.popups.Count("eventhall"), 0);
   EXPECT_TRUE(core::GameData::bShowFirstPopupAfterLogin);
@@ -99,7 +103,7 @@ TEST_F(HubStartPopupsTest, GreetingIsDecidedOncePerLogin) {
 
 TEST_F(HubStartPopupsTest, NothingDuringTheForcedTutorialOrOutsideTownAndField) {
   core::GameData::rspLoginByExtAuthkey->FirstRecommandPopupType = 2;
-  svc_.rules.firstPopupLevels[nDataTables::FirstRecommandPopupType::FRPT_EventPopup] = 1;
+  svc_.rules.firstPopupLevels[nDataTables::FirstRecommandPopupType::FRPT_EventPopup] = 0;
   svc_.rules.sequentialRewardTaken = false;
   svc_.tutorial.forced = true;
   hub_->OpenPopupWhenStart();

@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
 
@@ -112,9 +113,9 @@ TEST_F(HubDailyResetTest, ActionTableByWorkType) {
   }
   EXPECT_EQ(svc_.net.Request<pc::ReqGetQuestList_data>(0), nullptr);  // last case sent nothing
 
-  core::GameData::RoutineInfo.TownRuinsInfo_data->Info->RemainFinishCount = 3;
+  core::GameData::MyTownInfo->TownRuinsInfo_data->Info->RemainFinishCount = 3;
   hub_->ResetDataByRepeatWorkType(RepeatWorkType::RWT_TownRuinExploreImmediateCompleteCountReset);
-  EXPECT_EQ(core::GameData::RoutineInfo.TownRuinsInfo_data->Info->RemainFinishCount, 20);
+  EXPECT_EQ(core::GameData::MyTownInfo->TownRuinsInfo_data->Info->RemainFinishCount, 20);
 
   View* v = MakeView("v");
   Frame(0.01);

@@ -1,4 +1,6 @@
 #include "HubFixture.h"
+#include "core/FieldInfo.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "widgets/Controls.h"
 
@@ -93,9 +95,9 @@ TEST_F(HubLoginTest, OtherErrorsGoToTheCommonActionAndReportFailure) {
 }
 
 TEST_F(HubLoginTest, RestartClearsTheHubsShareAndTheWaitingResets) {
-  auto& info = core::GameData::RoutineInfo;
+  auto& info = *core::GameData::FieldInfo();
   info.arrivalTownSingleMarchUUIDList = {"m1"};
-  info.tempMarchList.push_back(nullptr);
+  info.tempMarchList.emplace_back();
   hub_->callbackOfRecentChatListByRoom.push_back([] { FAIL() << "dropped, not called"; });
   hub_->checkNetworkForMarchAccel = true;
   hub_->DelayedRepeatWorkTypeList = {nDataTables::RepeatWorkType::RWT_DailyQuestReset};

@@ -1,6 +1,9 @@
 #include "HubFixture.h"
 #include "engine/Log.h"
 #include "protocol/DataLoadCommands.h"
+
+#include <thread>
+#include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 
 namespace hubtest {
@@ -47,7 +50,7 @@ TEST_F(HubTest, PushSettingIsAppendedThenChangedInPlace) {
   save(3, true);
   save(3, false);
   save(5, true);
-  const auto& list = *core::GameData::RoutineInfo.pushConfigInfo->PushConfigGroupList;
+  const auto& list = *core::GameData::pushConfigInfo->PushConfigGroupList;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Type, 3);
   EXPECT_FALSE(list[0].IsActive);
@@ -109,6 +112,15 @@ TEST_F(HubTest, LogHookOpensTheQuittingPopupForErrorsOnlyAndIgnoresItsOwnLines) 
   hub_->ReqAdminTraceLog("c", "s", LogType::Assert);
   EXPECT_EQ(svc_.net.Request<pc::ReqAdminTraceLog_data>(0)->TraceMsg,
             "condition : c stackTrace : s type : Assert");
+}
+
+TEST_F(HubTest, RegisteredLogCallbackHearsEngineLinesOfTheMainThreadOnly) {
+  hub_->RegisterLogCallback();
+  engine::log::Warning("warned on the main thread");
+  std::thread([] { engine::log::Error("failed on another thread"); }).join();
+  EXPECT_TRUE(svc_.net.errorPopups.empty());  // the other thread's error opened nothing
+  engine::log::Error("failed on the main thread");
+  EXPECT_EQ(svc_.net.errorPopups.size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
 
 namespace hubtest {
@@ -18,11 +19,11 @@ TEST_F(HubTest, WalletFromTheClockReplyCreatesTheRecordAndRefreshesViews) {
   Frame(0.01);
   int refreshed = 0;
   auto view = hub_->AttachResView([&refreshed] { ++refreshed; });
-  hub_->AttachResView(view);  // twice: called twice
-  ASSERT_EQ(core::GameData::RoutineInfo.MyWalletInfo_data, nullptr);
+  hub_->AttachResView(view);                                // twice: called twice
+  core::GameData::MyTownInfo->MyWalletInfo_data = nullptr;  // no wallet reply yet
   hub_->UpdateWalletInfo(WalletOf(10));
-  ASSERT_NE(core::GameData::RoutineInfo.MyWalletInfo_data, nullptr);
-  EXPECT_EQ((*core::GameData::RoutineInfo.MyWalletInfo_data->Wallet->RcsWallet)[0].Amount, 10);
+  ASSERT_NE(core::GameData::MyTownInfo->MyWalletInfo_data, nullptr);
+  EXPECT_EQ((*core::GameData::MyTownInfo->MyWalletInfo_data->Wallet->RcsWallet)[0].Amount, 10);
   EXPECT_EQ(refreshed, 2);
   EXPECT_EQ(journal_, std::vector<std::string>{"v:wallet"});
   hub_->DetachResView(view);
@@ -32,6 +33,7 @@ TEST_F(HubTest, WalletFromTheClockReplyCreatesTheRecordAndRefreshesViews) {
 
 TEST_F(HubTest, WalletRequestReplacesTheReplyAndRunsTheCallbackOnlyOnSuccess) {
   int done = 0;
+  const auto before = core::GameData::MyTownInfo->MyWalletInfo_data;
   hub_->UpdateWalletInfo([&done] { ++done; });
   ASSERT_EQ(svc_.net.sent.size(), 1u);
   EXPECT_EQ(svc_.net.sent[0].command, CommandID::MyWalletInfo);
@@ -40,14 +42,14 @@ TEST_F(HubTest, WalletRequestReplacesTheReplyAndRunsTheCallbackOnlyOnSuccess) {
   failed->Error = nDataTables::ErrorCode::EC_Apifail;
   svc_.net.Reply(0, failed);
   EXPECT_EQ(done, 0);
-  EXPECT_EQ(core::GameData::RoutineInfo.MyWalletInfo_data, nullptr);
+  EXPECT_EQ(core::GameData::MyTownInfo->MyWalletInfo_data, before);
 
   hub_->UpdateWalletInfo([&done] { ++done; });
   auto ok = std::make_shared<pc::RspMyWalletInfo_data>();
   ok->Wallet = WalletOf(5);
   svc_.net.Reply(1, ok);
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(core::GameData::RoutineInfo.MyWalletInfo_data, ok);
+  EXPECT_EQ(core::GameData::MyTownInfo->MyWalletInfo_data, ok);
 }
 
 TEST_F(HubTest, ShortagePopupLeadsToAPackageOrFallsBackByType) {

@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "core/GameNotification.h"
+#include "core/MyTownInfo.h"
 #include "devserver/continent/ContinentServer.h"
 #include "engine/Engine.h"
 #include "net/NetworkManager.h"
@@ -113,7 +114,7 @@ TEST_F(HubLoopbackTest, LoginAndServerTickGoOutWithTheirRecordsAndRepliesReachTh
   net_->ReqRspServerTick();
   ASSERT_TRUE(PumpUntil([&] { return view->wallets > 0; })) << logs_.All();
   EXPECT_TRUE(Received<pc::ReqServerTick_data>(CommandID::ServerTick));
-  const auto& wallet = core::GameData::RoutineInfo.MyWalletInfo_data;
+  const auto& wallet = core::GameData::MyTownInfo->MyWalletInfo_data;
   ASSERT_TRUE(wallet && wallet->Wallet && wallet->Wallet->RcsWallet);
   EXPECT_EQ((*wallet->Wallet->RcsWallet)[0].Amount, 1500);
 }

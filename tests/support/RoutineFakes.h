@@ -158,7 +158,6 @@ class FakeHubRules : public core::services::HubRules {
   bool inAlliance = false;
   std::optional<nDataTables::NormalCashPackageGroupType> packageOnSale;
   std::map<nDataTables::FirstRecommandPopupType, int32_t> firstPopupLevels;
-  int32_t castleLevel = 1;
   bool representativePackage = false;
   bool sequentialRewardTaken = true;
   std::vector<core::services::AccumAttendRewardRow> accumRewards;
@@ -188,7 +187,6 @@ class FakeHubRules : public core::services::HubRules {
     auto it = firstPopupLevels.find(type);
     return it == firstPopupLevels.end() ? std::nullopt : std::optional<int32_t>(it->second);
   }
-  int32_t GetCastleLevel() override { return castleLevel; }
   bool CheckRepresentativePackageState() override { return representativePackage; }
   bool CheckGetSequentialReward() override { return sequentialRewardTaken; }
   std::vector<core::services::AccumAttendRewardRow> AccumAttendRewards() override {

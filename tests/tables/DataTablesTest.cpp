@@ -104,6 +104,15 @@ TEST_F(DataTablesTest, CatalogueIsInLoadOrder) {
   }
 }
 
+TEST_F(DataTablesTest, AStoppedFullLoadEndsFailed) {
+  engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+  test::RunFrames(engine, clock, 3, 1.0 / 30);
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Running);
+  h.Stop();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
+}
+
 TEST_F(DataTablesTest, FullLoadWalksEveryGroupOnePerFrame) {
   bar->SetValue(0.45f);
   engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));

@@ -1,6 +1,8 @@
 // What core needs of the request hub (GameRoutine): its observer list.
 #pragma once
 
+#include <string>
+
 namespace core {
 class GameNotification;
 }
@@ -16,6 +18,14 @@ class Hub {
   // The hub singleton's initialised flag; asking never creates the hub, so views destroyed
   // during shutdown leave the list alone.
   virtual bool IsInitialized() const = 0;
+
+  // Start-up: the hub's LogCallback becomes a receiver of the engine's log lines.
+  virtual void RegisterLogCallback() = 0;
+  // Start-up: hands the install-attribution SDK its developer key and application id, then
+  // initialises it. Only called with a non-empty key; never log either value.
+  virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
+  // The account data reset: stops the hub's frame-stepped routines.
+  virtual void StopRoutines() = 0;
 };
 
 }  // namespace core::services

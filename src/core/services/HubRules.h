@@ -44,7 +44,6 @@ class HubRules {
   // The CastleLevel of the first first-popup display row of that type, or none.
   virtual std::optional<int32_t> FirstPopupCastleLevel(
       nDataTables::FirstRecommandPopupType type) = 0;
-  virtual int32_t GetCastleLevel() = 0;
   virtual bool CheckRepresentativePackageState() = 0;
   virtual bool CheckGetSequentialReward() = 0;
   // The reward rows of the accumulated-attendance sheet, in sheet order.
