@@ -48,6 +48,28 @@ class HubForwarder final : public core::services::Hub {
   void StopRoutines() override {
     if (GameRoutine::HasInstance()) GameRoutine::instance()->StopAllCoroutin();
   }
+
+  // What the UI manager asks of the hub (the UI framework adds these to the Hub service).
+  void StopAllCoroutin() { StopRoutines(); }
+  void ClearForRestart() {
+    if (auto* hub = GameRoutine::instance()) hub->ClearForRestart();
+  }
+  void SendAttributionLog(const std::string& eventName, int value) {
+    auto* hub = GameRoutine::instance();
+    auto kind = base::ParseEnum<AttributionLogType>(eventName);
+    if (!hub || !kind) return;
+    if (*kind == AttributionLogType::RecommendQuestEnd) {
+      hub->SendAttributionLog(*kind, int64_t{value});
+    } else {
+      hub->SendAttributionLog(*kind, std::to_string(value));
+    }
+  }
+  void NotifyOnExistFullPopupInField() {
+    if (auto* hub = GameRoutine::instance()) hub->NotifyOnExistFullPopupInField();
+  }
+  void NotifyOnNotExistFullPopupInField() {
+    if (auto* hub = GameRoutine::instance()) hub->NotifyOnNotExistFullPopupInField();
+  }
 };
 
 HubForwarder& Forwarder() {
@@ -190,9 +212,10 @@ engine::Routine GameRoutine::CountdownTimer(GameRoutine* self, std::shared_ptr<C
     const float progress =
         total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
     if (remain > 0) seenRunning = true;
-    if (c->finishInSameStep && remain < 1) break;
-    if (c->onUpdate)
+    if (c->onUpdate) {
       c->onUpdate(elapsed, total, c->clampRemain && remain < 1 ? 0 : remain, progress);
+    }
+    if (c->finishInSameStep && remain < 1) break;
     engine::WaitSeconds step = self->UpdateTimeStamp;
     co_await step;
     if (remain < 1) break;

@@ -373,6 +373,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void RegisterLogCallback();
   void ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace, LogType type);
   void OpenUI_ReviewInduce();
+  // The game's page in the application store, in the device's browser (http and https only).
+  void OpenMarketPage();
   void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void NotiOnChangeWorkingListCount();

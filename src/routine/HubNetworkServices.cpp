@@ -74,9 +74,7 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
     if (auto* engine = engine::Engine::Current()) engine->Quit();
   }
   void OpenMarketPage() override {
-    auto* rules = core::services::Get<core::services::HubRules>();
-    auto* ui = core::services::Get<core::services::HubPopups>();
-    if (rules && ui) ui->OpenUrl(rules->GetMarketAddress());
+    if (auto* hub = Hub()) hub->OpenMarketPage();
   }
   bool IsForcedTutoState() const override {
     auto* tutorial = core::services::Get<core::services::HubTutorial>();

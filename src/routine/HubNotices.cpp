@@ -140,10 +140,21 @@ void GameRoutine::OpenUI_ReviewInduce() {
   if (!ui) return;
   ui->OpenOkPopup(Text("String_UI_OK", 60000), Text("String_UI_OK", 60001),
                   Text("String_UI_OK", 60002), [] {
-                    auto* rules = core::services::Get<core::services::HubRules>();
-                    auto* popups = core::services::Get<core::services::HubPopups>();
-                    if (rules && popups) popups->OpenUrl(rules->GetMarketAddress());
+                    if (GameRoutine::HasInstance()) GameRoutine::instance()->OpenMarketPage();
                   });
+}
+
+void GameRoutine::OpenMarketPage() {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  auto* popups = core::services::Get<core::services::HubPopups>();
+  if (!rules || !popups) return;
+  // The address comes from the login server's reply: nothing but a web page is opened.
+  const std::string address = rules->GetMarketAddress();
+  if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
+    core::Debug::Log("OpenMarketPage: not a web address; nothing opened");
+    return;
+  }
+  popups->OpenUrl(address);
 }
 
 void GameRoutine::AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type) {

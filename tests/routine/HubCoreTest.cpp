@@ -158,6 +158,32 @@ TEST_F(HubTest, CountdownStartedLateReportsOnceAndShowsNoNotice) {
   }
 }
 
+TEST_F(HubTest, SameStepCountdownFinishesAtTheStepTheWorkEnds) {
+  Counted late;
+  svc_.net.tick = 10 * kSec;
+  engine::RoutineHandle slot;
+  auto cd = Family(late, 0, 5 * kSec);
+  cd->finishInSameStep = true;
+  hub_->StartCountdown(slot, cd);
+  EXPECT_EQ(late.remains.size(), 1u);  // reported once, finished inside the start
+  EXPECT_EQ(late.finishes, 1);
+  EXPECT_FALSE(late.notice);
+
+  Counted running;
+  svc_.net.tick = 0;
+  cd = Family(running, 0, 3 * kSec);
+  cd->finishInSameStep = true;
+  hub_->StartCountdown(slot, cd);
+  double finishedAt = -1;
+  for (int i = 1; i <= 60 && finishedAt < 0; ++i) {
+    Frame(0.1);
+    if (running.finishes) finishedAt = i * 0.1;
+  }
+  EXPECT_GE(finishedAt, 3.0 - 1e-6);
+  EXPECT_LE(finishedAt, 4.0 + 1e-6);
+  EXPECT_TRUE(running.notice);
+}
+
 TEST_F(HubTest, SecondStartReplacesTheRunningCountdown) {
   Counted c;
   engine::RoutineHandle slot;

@@ -85,6 +85,11 @@ TEST_F(HubTest, ReviewPromptShowsOncePerLordOnTheDevice) {
   core::GameData::rspLogin_data->LordID = "lord-2";
   hub_->OpenUI_ReviewInduce();
   EXPECT_EQ(svc_.popups.Count("ok:"), 2);
+
+  // The store address comes from a server reply: anything but a web page stays closed.
+  svc_.rules.marketAddress = "intent://settings#Intent;end";
+  svc_.popups.okButton();
+  EXPECT_EQ(svc_.popups.Count("url:"), 1);
 }
 
 TEST_F(HubTest, LogHookOpensTheQuittingPopupForErrorsOnlyAndIgnoresItsOwnLines) {
