@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/ChattingInfo.h"
+#include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
@@ -9,6 +10,7 @@
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 
@@ -31,6 +33,9 @@ std::shared_ptr<cIntegratedShopInfo> GameData::integratedShopInfo =
 std::shared_ptr<cSlotEquipmentData> GameData::SlotEquipmentData =
     std::make_shared<cSlotEquipmentData>();
 std::shared_ptr<cFlowerGiftInfo> GameData::FlowerGift = std::make_shared<cFlowerGiftInfo>();
+std::shared_ptr<cEventInfo> GameData::EventInfo = std::make_shared<cEventInfo>();
+std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> GameData::pushConfigInfo =
+    std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 std::shared_ptr<cFieldInfo> GameData::_FieldInfo;
 
 const std::shared_ptr<cFieldInfo>& GameData::FieldInfo() {
@@ -92,6 +97,8 @@ void GameData::Reset() {
   SDKLoginType = {};
   SDKPurchaseItem.clear();
   isGetPurchaseItemsComplete = false;
+  EventInfo = std::make_shared<cEventInfo>();
+  pushConfigInfo = std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 }
 
 void GameData::OnLoginScreenStart() {

@@ -29,6 +29,7 @@ namespace packet_client2continent {
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
 struct RspLogin_data;
+struct RspGetLordPushConfigGroup_data;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ReqLoginByExtAuthkey;
@@ -49,6 +50,7 @@ class cIntegratedShopInfo;
 class cSlotEquipmentData;
 class cFlowerGiftInfo;
 class cPalaceInfo;
+class cEventInfo;
 
 class GameData {
  public:
@@ -118,6 +120,9 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  static std::shared_ptr<cEventInfo> EventInfo;  // core/EventInfo.h
+  // The lord's push-group settings, fetched whole at login; never null.
+  static std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> pushConfigInfo;
   static std::shared_ptr<cFieldInfo> _FieldInfo;  // null until first read
   // The field holder, created on first read.
   static const std::shared_ptr<cFieldInfo>& FieldInfo();
