@@ -8,6 +8,8 @@ fuzz_seconds=${FUZZ_SECONDS:-20}
 # The decoders of everything a server sends get a longer run.
 long_fuzz_seconds=${FUZZ_LONG_SECONDS:-60}
 long_fuzz_targets=" frame_fuzz mail_body_fuzz "
+# Targets whose inputs must be long to reach their limits (deep nesting of a login reply).
+declare -A fuzz_max_len=([login_reply_fuzz]=262144)
 total_start=$SECONDS
 
 stage "install packages" "$root/tools/install-deps.sh"
@@ -33,10 +35,14 @@ run_fuzz() {
     mkdir -p "$corpus"
     seeds="tests/fuzz/seeds/$target"
     [ -d "$seeds" ] || seeds=""
+    # Seeds packed by our own encoder at build time.
+    [ -d "build/fuzz/seeds/$target" ] && seeds="$seeds build/fuzz/seeds/$target"
     seconds=$fuzz_seconds
     [[ "$long_fuzz_targets" == *" $target "* ]] && seconds=$long_fuzz_seconds
+    extra=()
+    [ -n "${fuzz_max_len[$target]:-}" ] && extra+=(-max_len="${fuzz_max_len[$target]}")
     echo "--- $target for ${seconds} s"
-    build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -rss_limit_mb=2048 "${extra[@]}" \
       -print_final_stats=0 "$corpus" $seeds 2>build/fuzz/"$target".log ||
       { tail -n 40 build/fuzz/"$target".log; return 1; }
   done <build/fuzz/fuzz_targets.txt

@@ -484,6 +484,8 @@ void ContinentServer::PushFrame(const net::PacketHeader& header, std::vector<uin
   impl_->Broadcast(FrameBytes(header, body));
 }
 
+void ContinentServer::PushBytes(std::vector<uint8_t> bytes) { impl_->Broadcast(std::move(bytes)); }
+
 void ContinentServer::CloseSessions() {
   asio::post(impl_->io, [impl = impl_.get()] {
     for (auto& s : impl->sessions) s->Close();

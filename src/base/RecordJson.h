@@ -68,4 +68,9 @@ JsonStatus FromJsonText(std::string_view text, T& out) {
   return ValueFromJsonText(TypeDescOf<T>(), &out, text);
 }
 
+// The deepest nesting of arrays and objects in a JSON text, without parsing it (strings are
+// skipped, so brackets inside texts do not count); the count stops once past `limit`. Check it
+// before handing outside text to anything that recurses once per level.
+int JsonNestingDepth(std::string_view text, int limit = 1 << 30) noexcept;
+
 }  // namespace base

@@ -16,6 +16,7 @@
 #include "net/NetworkErrorActionManager.h"
 #include "net/RecordAny.h"
 #include "protocol/Dispatch.h"
+#include "protocol/NotificationRecords.h"
 
 namespace net {
 
@@ -102,6 +103,7 @@ void NetworkManager::FrameWork() {
   UpdateReceive();
   UpdateRetrySendPacket();
   UpdateDelayConnecting();
+  UpdatePartialFrame();
 }
 
 float NetworkManager::Now() const { return static_cast<float>(GetEngine().RealtimeSinceStartup()); }
@@ -385,8 +387,12 @@ void NetworkManager::UpdateReceive() {
 
 void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) {
   if (NetDebugLog::Enabled()) {
-    NetDebugLog::DebugNetwork(false, NetworkType::Notification, RecordText(noti), 0,
-                              base::EnumNameView(id), {}, GetServerTick(), GetServerTime());
+    // The changed-flags notification reads better as the names of its flags.
+    auto changed = noti.As<packet_client2continent::NotiUpdateChangedFlags_data>();
+    NetDebugLog::DebugNetwork(
+        false, NetworkType::Notification,
+        changed ? NetDebugLog::ChangeDataFlagLog(changed->Flags) : RecordText(noti), 0,
+        base::EnumNameView(id), {}, GetServerTick(), GetServerTime());
   }
   if (id == NotiID::KickedByDoubleLogin) {
     OnNotiKickedByDoubleLogin();

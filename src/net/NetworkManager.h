@@ -39,12 +39,12 @@
 #include "core/MonoSingleton.h"
 #include "core/services/Transport.h"
 #include "engine/Routine.h"
-#include "net/wire/Connection.h"
 #include "net/LoginServerApi.h"
 #include "net/NetDebugLog.h"
 #include "net/NetDefine.h"
 #include "net/RequestBook.h"
 #include "net/ServerClock.h"
+#include "net/wire/Connection.h"
 #include "protocol/Client.h"
 
 namespace engine {
@@ -128,6 +128,8 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void CloseSubConnection();
   bool HasMainConnection() const { return mainConnection_ != nullptr; }
   bool HasSubConnection() const { return subConnection_ != nullptr; }
+  // A frame has started to arrive on the main link and is not complete yet.
+  bool MainFrameInProgress() const;
   bool MainConnected() const;
 
   // Starts a reconnect that re-sends `reqs`, or shows the disconnect popup.
@@ -138,7 +140,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void ShowErrorPopup(const std::string& text, core::voidDelegate ok);
   // The disconnect popup's OK: restart through the login screen.
   void SelectReConnect();
-  void ClearReconnect();
+  void ClearReconnect() override;
   void OpenOverResponseTimePopup();
 
   bool IsReconnecting() const { return failReconnect; }
@@ -227,6 +229,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void UpdateReceive();
   void UpdateRetrySendPacket();
   void UpdateDelayConnecting();
+  void UpdatePartialFrame();
 
   bool Drop(CommandID command, uint16_t tid, const char* why);
   void RemoveAwaited(uint16_t tid);
@@ -268,7 +271,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   bool delayArm_ = false;                                 // guarded
   bool delayEnd_ = false;                                 // guarded
   std::chrono::milliseconds delayWait_{0};                // guarded
-  double delayConnecting_ = 0;  // main thread: the deadline in clock seconds, 0 when disarmed
+  double delayConnecting_ = 0;     // main thread: the deadline in clock seconds, 0 when disarmed
+  uint64_t partialFrameId_ = 0;    // main thread: the frame of the main link being timed
+  uint64_t partialFrameLink_ = 0;  // and the serial of that link
+  double partialFrameSince_ = 0;   // clock seconds when that frame was first seen
 
   // The requests the running reconnect will re-send.
   std::vector<std::shared_ptr<RemainReq>> pendingResend_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/ApplicationData.h"
+#include "core/AssetManager.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -65,6 +66,7 @@ std::shared_ptr<Connection> NetworkManager::NewConnection(const std::string& ip,
   // The deadline is kept here, on the engine's clock, so that it is testable and acted on in
   // the frame.
   options.firstBytesDeadline = false;
+  options.frameDeadline = false;
   conn->Connect(*client_, ip, port, options);
   return conn;
 }
@@ -227,6 +229,29 @@ void NetworkManager::UpdateDelayConnecting() {
   }
 }
 
+bool NetworkManager::MainFrameInProgress() const {
+  return mainConnection_ && mainConnection_->PartialFrameId() != 0;
+}
+
+// A frame that started and then stalled would keep the link "connected" for good: past the
+// packet wait the link is closed, which reports it lost and runs the usual reconnect.
+void NetworkManager::UpdatePartialFrame() {
+  const uint64_t id =
+      mainConnection_ && mainConnection_->Connected() ? mainConnection_->PartialFrameId() : 0;
+  const double now = GetEngine().GetClock().Now();
+  if (id != partialFrameId_ || mainSerial_ != partialFrameLink_) {
+    partialFrameId_ = id;
+    partialFrameLink_ = mainSerial_;
+    partialFrameSince_ = now;
+    return;
+  }
+  if (id == 0 || now - partialFrameSince_ <= GetPacketWaitSec()) return;
+  engine::log::Warning("NetworkManager: a frame stayed incomplete for " +
+                       std::to_string(GetPacketWaitSec()) + " s; the link is lost");
+  partialFrameId_ = 0;
+  mainConnection_->Close();
+}
+
 void NetworkManager::OpenOverResponseTimePopup() {
   CloseMainConnection();
   core::Debug::Log("OpenOverResponseTimePopup fail to connect");
@@ -244,6 +269,17 @@ void NetworkManager::FailSendPacket(std::vector<std::shared_ptr<RemainReq>> reqs
     for (const auto& r : reqs) LoseRequest(*r, "the link failed during the login");
     reconnectCount = 0;
     OpenDisconnectPopup();
+    return;
+  }
+  if (failReconnect && reconnectRoutine_.IsRunning()) {
+    // A reconnect is already pausing or under way: these requests ride along with it rather
+    // than counting a second attempt or restarting the pause.
+    for (auto& r : reqs) {
+      if (IsChainCommand(r->packid)) continue;
+      if (std::find(pendingResend_.begin(), pendingResend_.end(), r) == pendingResend_.end()) {
+        pendingResend_.push_back(std::move(r));
+      }
+    }
     return;
   }
   if (reconnectCount <= maxReconnectCount) {
@@ -310,6 +346,12 @@ void NetworkManager::ShowErrorPopup(const std::string& text, core::voidDelegate 
 void NetworkManager::SelectReConnect() {
   core::Debug::Log("connect 가 끊어졌음. " + std::to_string(requestInfoList.Count()) + " " +
                    std::to_string(liRemainReq.size()) + " " + std::to_string(liRspTID.size()));
+  if (auto* ui = Ui(); ui && ui->CurrentGameState() == core::services::NetGameState::Login) {
+    if (core::AssetManager::HasInstance()) {
+      core::AssetManager* assets = core::AssetManager::instance();
+      if (!assets->IsLoadAllAssetBundle) assets->UnloadAssetBundle();
+    }
+  }
   if (auto* ui = Ui()) ui->ChangeGameState(core::services::NetStateChange::Restart);
 }
 

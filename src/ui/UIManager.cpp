@@ -226,7 +226,7 @@ void UIManager::ChangeGameState(GameStateChangeType type, core::voidDelegate cal
 }
 
 void UIManager::RestartSteps() {
-  if (auto* hub = core::services::Get<core::services::Hub>()) hub->StopAllCoroutin();
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->StopRoutines();
   waitPopupList.clear();
   CloseAllSpecialPopup();
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->ClearForRestart();

@@ -98,7 +98,7 @@ TEST_F(GameStateTest, RestartClosesEverythingAndEmptiesTheQueue) {
   EXPECT_EQ(Stack(), (std::vector<P>{P::Cloud}));
   EXPECT_TRUE(ui_->WaitPopupList().empty());
   EXPECT_FALSE(core::GameData::isLoginStateComplete);
-  EXPECT_EQ(hub_.calls, (std::vector<std::string>{"StopAllCoroutin", "ClearForRestart"}));
+  EXPECT_EQ(hub_.calls, (std::vector<std::string>{"StopRoutines", "ClearForRestart"}));
   Settle();
   EXPECT_EQ(ui_->GetCurGameState(), GameState::Login);
   EXPECT_EQ(ui_->GetBefGameState(), GameState::GameStart);  // a restart leaves it

@@ -24,7 +24,7 @@ namespace ui::testing {
 class RecordingHub : public test::FakeHub {
  public:
   std::vector<std::string> calls;
-  void StopAllCoroutin() override { calls.push_back("StopAllCoroutin"); }
+  void StopRoutines() override { calls.push_back("StopRoutines"); }
   void ClearForRestart() override { calls.push_back("ClearForRestart"); }
   void SendAttributionLog(const std::string& name, int value) override {
     calls.push_back(name + ":" + std::to_string(value));

@@ -19,9 +19,15 @@ class Hub {
   // during shutdown leave the list alone.
   virtual bool IsInitialized() const = 0;
 
+  // Start-up: the hub's LogCallback becomes a receiver of the engine's log lines.
+  virtual void RegisterLogCallback() = 0;
+  // Start-up: hands the install-attribution SDK its developer key and application id, then
+  // initialises it. Only called with a non-empty key; never log either value.
+  virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
+  // The account data reset: stops the hub's frame-stepped routines.
+  virtual void StopRoutines() = 0;
+
   // What the UI manager asks of the hub (no-ops until the hub provides them).
-  // Stops every frame-stepped routine of the hub (a restart).
-  virtual void StopAllCoroutin() {}
   // Clears the player's state before the client returns to the login screen.
   virtual void ClearForRestart() {}
   // Sends an install-attribution event ("EnterTown", "OpenPackagePopup" with its popup type).

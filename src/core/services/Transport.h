@@ -16,6 +16,8 @@ class Transport {
   virtual bool IsDeveloperServer() const = 0;
   // GameData::SaveDebug: debug text is collected for the debug file.
   virtual bool SaveDebug() const = 0;
+  // Forgets the reconnect under way and what it would have sent again.
+  virtual void ClearReconnect() = 0;
   // Closes the main (continent) connection; a restart calls it.
   virtual void CloseMainConnection() {}
 };
