@@ -13,6 +13,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/NotifyUI.h"
@@ -80,6 +81,7 @@ void UIManager::Init() {
     GetObject().AddComponent<FPSDisplay>();
   ViewTemplates_Register();
   core::services::Set<core::services::NetworkPopups>(this);
+  core::services::Set<core::services::HubPopups>(this);
   widgets::ScreenDump::SetPopupProvider([] {
     std::vector<std::string> names;
     if (!UIManager::HasInstance()) return names;
@@ -132,6 +134,8 @@ void UIManager::ViewTemplates_Register() {
 void UIManager::OnDestroy() {
   if (core::services::Get<core::services::NetworkPopups>() == this)
     core::services::Set<core::services::NetworkPopups>(nullptr);
+  if (core::services::Get<core::services::HubPopups>() == this)
+    core::services::Set<core::services::HubPopups>(nullptr);
   widgets::ScreenDump::SetPopupProvider(nullptr);
   widgets::ScreenDriver::SetGate(nullptr);
   MonoSingleton::OnDestroy();
@@ -460,6 +464,88 @@ void UIManager::OpenServerCheckPopup(int64_t startTime, int64_t endTime) {
   if (auto* p = o->GetComponent<PlaceholderPopup>())
     p->TitleLabel->SetText("PopupType ServerCheck " + std::to_string(startTime) + " - " +
                            std::to_string(endTime));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HubPopups service
+
+void UIManager::OpenNotify(const core::services::NotifyObj& n) {
+  using K = core::services::NotifyKind;
+  std::shared_ptr<NotifyObj> notice;
+  switch (n.notifyType) {
+    case K::Text:
+      notice = std::make_shared<NotifyObj>(n.text);
+      break;
+    case K::IconText:
+      notice = std::make_shared<NotifyObj>(n.iconSpriteName, n.text, n.atlas);
+      break;
+    case K::GMNotice:
+      notice = std::make_shared<NotifyObj>(ClaGMNoticeInfo{n.text});
+      break;
+    case K::Power:
+      notice = std::make_shared<NotifyObj>(eNotifyType::Power, int64_t{0}, n.value);
+      break;
+    case K::Experience:
+      notice = std::make_shared<NotifyObj>(eNotifyType::Experience, int64_t{0}, n.value);
+      break;
+    case K::ContentsOpen:
+      notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);
+      break;
+    default:
+      // The other kinds come with the text the hub made for them.
+      notice = std::make_shared<NotifyObj>(n.text);
+      break;
+  }
+  NotifyUI::OpenNotifyPopup(notice);
+}
+
+void UIManager::OpenOkPopup(const std::string& title, const std::string& explanation,
+                            const std::string& buttonText, core::voidDelegate onButton) {
+  auto* ok = MakePopup<OKPopup>(PopupType::OK);
+  if (!ok) return;
+  if (title.empty()) {
+    ok->SetPopupText(explanation, buttonText, std::move(onButton));
+  } else {
+    ok->SetPopupTitle(title, explanation, buttonText, std::move(onButton));
+  }
+}
+
+void UIManager::OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) {
+  (void)group;  // the package screen lands with the shops
+  MakePopup(PopupType::GoldBuy);
+}
+
+void UIManager::OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) {
+  (void)reason;
+  MakePopup(PopupType::GoldPackageShop);
+}
+
+void UIManager::OpenResourcesShop(core::services::ResourcesShopTab tab,
+                                  const std::vector<core::services::NeededResource>& needed) {
+  (void)tab;
+  (void)needed;
+  MakePopup(PopupType::ResourcesShop, true);
+}
+
+void UIManager::QueueAttendanceEvent(int32_t eventNum) {
+  MakePopup(PopupType::AttendanceEvent, true, {eventNum});
+}
+
+void UIManager::QueueContinuousReward() { MakePopup(PopupType::ContinuousReward, true, {}); }
+
+// The hub counts sides as the original runtime does: 3 landscape left, 4 landscape right.
+int UIManager::LastScreenOrientation() const {
+  return lastScreenOrientation == engine::ScreenOrientation::LandscapeRight ? 4 : 3;
+}
+
+void UIManager::SetLastScreenOrientation(int orientation) {
+  lastScreenOrientation = orientation == 4 ? engine::ScreenOrientation::LandscapeRight
+                                           : engine::ScreenOrientation::LandscapeLeft;
+}
+
+void UIManager::OpenUrl(const std::string& address) {
+  // The application refuses anything but http and https.
+  GetEngine().GetApplication().OpenURL(address);
 }
 
 void UIManager::OpenNotYetRealization() {

@@ -32,6 +32,7 @@
 #include "base/Enum.h"
 #include "core/Delegates.h"
 #include "core/MonoSingleton.h"
+#include "core/services/HubPopups.h"
 #include "core/services/NetworkPopups.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
@@ -105,7 +106,9 @@ class StatePlaceholderView : public widgets::View {
 
 class CloudPopup;
 
-class UIManager : public core::MonoSingleton<UIManager>, public core::services::NetworkPopups {
+class UIManager : public core::MonoSingleton<UIManager>,
+                  public core::services::NetworkPopups,
+                  public core::services::HubPopups {
  public:
   struct PopupData {
     PopupType popupType = PopupType::None;
@@ -232,6 +235,24 @@ class UIManager : public core::MonoSingleton<UIManager>, public core::services::
   void OpenServerCheckPopup(int64_t startTime, int64_t endTime) override;
   bool IsInputBlocked() const override { return isBlockedInput; }
   void SetInputBlocked(bool blocked) override { SetBlockInput(blocked); }
+
+  // --- What the request hub asks (core::services::HubPopups) ---
+  void OpenNotify(const core::services::NotifyObj& notice) override;
+  void OpenOkPopup(const std::string& title, const std::string& explanation,
+                   const std::string& buttonText, core::voidDelegate onButton) override;
+  void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) override;
+  void OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) override;
+  void OpenResourcesShop(core::services::ResourcesShopTab tab,
+                         const std::vector<core::services::NeededResource>& needed) override;
+  void OpenEventHall() override { MakePopup(PopupType::EventHall); }
+  void OpenRepresentativePackage() override { MakePopup(PopupType::RepresentativePackage); }
+  void QueueAttendanceEvent(int32_t eventNum) override;
+  void QueueContinuousReward() override;
+  int LastScreenOrientation() const override;
+  void SetLastScreenOrientation(int orientation) override;
+  void SetUseVerticalUI(bool vertical) override { UseVerticalUI = vertical; }
+  bool ClearAllMarchUI() override { return false; }  // no field HUD until the field lands
+  void OpenUrl(const std::string& address) override;
 
  protected:
   void Init() override;

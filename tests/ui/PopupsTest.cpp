@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/services/HubPopups.h"
+#include "engine/Application.h"
 #include "engine/DeviceStore.h"
 #include "engine/Input.h"
 #include "support/TempDir.h"
@@ -261,6 +263,42 @@ TEST_F(SoundTest, StoredSettingsApplyFromTheFirstNoteAndOneShotsAreNotCached) {
   s->PlaySE("default_touch");
   EXPECT_EQ(*clipLoads_ - before, 3);
   core::ApplicationData::SetDeviceStore(nullptr);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class HubPopupsTest : public testing::UITest {};
+
+TEST_F(HubPopupsTest, TheHubOpensToastsMessagesAndQueuedPopupsThroughTheService) {
+  auto* hub = core::services::Get<core::services::HubPopups>();
+  ASSERT_EQ(hub, ui_);
+  core::services::NotifyObj n;
+  n.text = "Saved";
+  hub->OpenNotify(n);
+  ASSERT_TRUE(ui_->IsOpenPopup(PopupType::Notify));
+  EXPECT_NE(Dump().find("text=\"Saved\""), std::string::npos);
+
+  int presses = 0;
+  hub->OpenOkPopup("", "Really?", "Yes", [&] { ++presses; });
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap("UI Root/OKPopup(Clone)/OkButton"));
+  EXPECT_EQ(presses, 1);
+
+  hub->QueueContinuousReward();
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::ContinuousReward));
+  hub->QueueAttendanceEvent(4);  // waits behind the reward, which must not be covered
+  EXPECT_TRUE(ui_->CheckExistWaitPopup(PopupType::AttendanceEvent));
+
+  hub->SetLastScreenOrientation(4);
+  EXPECT_EQ(hub->LastScreenOrientation(), 4);
+  hub->OpenUrl("file:///etc/passwd");
+  hub->OpenUrl("https://example.com/help");
+  EXPECT_EQ(engine_->GetApplication().OpenedURLs(),
+            (std::vector<std::string>{"https://example.com/help"}));
 }
 
 }  // namespace
