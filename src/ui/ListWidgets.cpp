@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
+#include "rules/TimeUtils.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
@@ -380,9 +381,7 @@ void ProgressUI::SetData(float progress, const std::string& text, bool thumbEnab
 }
 
 void ProgressUI::SetData(float progress, int64_t nanoSec) {
-  // Remaining time as hours, minutes and seconds until the shared time texts land.
-  int64_t s = std::max<int64_t>(nanoSec, 0) / 1000000000;
-  SetData(progress, base::Format("{0:d2}:{1:d2}:{2:d2}", s / 3600, s / 60 % 60, s % 60));
+  SetData(progress, rules::GameUtils::GetTimeTextUseNanoSec(nanoSec));
 }
 
 // ---------------------------------------------------------------------------------------------

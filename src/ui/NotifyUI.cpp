@@ -17,8 +17,6 @@
 
 namespace ui {
 
-CLIENT_ENUM_DEFINE(eNotifyType, UI_ENUM_eNotifyType)
-CLIENT_ENUM_DEFINE(NotifyObjType, UI_ENUM_NotifyObjType)
 CLIENT_ENUM_DEFINE(NoticeType, UI_ENUM_NoticeType)
 
 namespace {
@@ -72,21 +70,6 @@ double SlotDelay(int slot) {
 bool Waits(NotifyObjType g) { return g == NotifyObjType::Notice || g == NotifyObjType::FlowerGift; }
 
 }  // namespace
-
-NotifyObjType GetNotifyObjTypeByNotifyType(eNotifyType type) {
-  switch (type) {
-    case eNotifyType::RaidMonsterGen:
-    case eNotifyType::ChattingNotice:
-    case eNotifyType::GMNotice:
-    case eNotifyType::AllianceAdvertise:
-    case eNotifyType::AddAllianceBookmark:
-      return NotifyObjType::Notice;
-    case eNotifyType::FlowerGift:
-      return NotifyObjType::FlowerGift;
-    default:
-      return NotifyObjType::IconText;
-  }
-}
 
 // ---------------------------------------------------------------------------------------------
 // NotifyObj
@@ -188,7 +171,20 @@ void NotifyUI::Awake() {
 }
 
 engine::Object* NotifyUI::GetNotifyObj(NotifyObjType slot) {
-  return widgets::FindOrCreatePath(GetObject(), base::EnumName(slot));
+  // The slot objects of the view, by NotifyObjType.
+  static constexpr const char* kSlots[] = {"IconText",
+                                           "ExperiencePower",
+                                           "Power",
+                                           "DailyMissionClear",
+                                           "QuestBoardCompleteAble",
+                                           "Raidmonster",
+                                           "MonsterInvade",
+                                           "ContentsOpen",
+                                           "BattleResult",
+                                           "Notice",
+                                           "FlowerGift"};
+  auto i = static_cast<std::size_t>(slot);
+  return widgets::FindOrCreatePath(GetObject(), i < std::size(kSlots) ? kSlots[i] : "BattleResult");
 }
 
 NoticeLane* NotifyUI::GetNotice(NoticeType lane) {
@@ -274,7 +270,7 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       list.push_back(notice);
       std::stable_sort(list.begin(), list.end(),
                        [](const auto& a, const auto& b) { return SortNotifyObj(*a, *b) < 0; });
-      core::Debug::Log("Notify wait " + std::string(base::EnumName(notice->notifyType)) + " " +
+      core::Debug::Log("Notify wait " + std::to_string(static_cast<int>(notice->notifyType)) + " " +
                        std::to_string(list.size()));
       return;
     }

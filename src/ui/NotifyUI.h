@@ -17,6 +17,7 @@
 
 #include "base/Enum.h"
 #include "engine/Routine.h"
+#include "rules/ColorAndFlags.h"
 #include "ui/UIManager.h"
 
 namespace widgets {
@@ -25,54 +26,9 @@ class UISprite;
 
 namespace ui {
 
-#define UI_ENUM_eNotifyType(X)    \
-  X(Text, 0)                      \
-  X(IconText, 1)                  \
-  X(Power, 2)                     \
-  X(Experience, 3)                \
-  X(DailyMissionClear, 4)         \
-  X(BuildingAndUpgrade, 5)        \
-  X(Technology, 6)                \
-  X(SkillUse, 7)                  \
-  X(UnitTrainning, 8)             \
-  X(ArtifactEquip, 9)             \
-  X(ArtifactLift, 10)             \
-  X(UnitDismissal, 11)            \
-  X(DefenseWeaponDiscard, 12)     \
-  X(UseStatueSkill, 13)           \
-  X(UseItem, 14)                  \
-  X(BuyItem, 15)                  \
-  X(AllianceTechnologyFinish, 16) \
-  X(RaidMonsterGen, 17)           \
-  X(ChattingNotice, 18)           \
-  X(GMNotice, 19)                 \
-  X(AllianceSupportGet, 20)       \
-  X(BattleResult, 21)             \
-  X(AllianceAdvertise, 22)        \
-  X(BuildingDemolish, 23)         \
-  X(LackAlliancePrivilege, 24)    \
-  X(AddAllianceBookmark, 25)      \
-  X(QuestBoardCompleteAble, 26)   \
-  X(RaidMonster, 27)              \
-  X(MonsterInvade, 28)            \
-  X(ContentsOpen, 29)             \
-  X(AllianceFameExp, 30)          \
-  X(FlowerGift, 31)
-CLIENT_ENUM(eNotifyType, int32_t, UI_ENUM_eNotifyType)
-
-#define UI_ENUM_NotifyObjType(X) \
-  X(IconText, 0)                 \
-  X(ExperiencePower, 1)          \
-  X(Power, 2)                    \
-  X(DailyMissionClear, 3)        \
-  X(QuestBoardCompleteAble, 4)   \
-  X(Raidmonster, 5)              \
-  X(MonsterInvade, 6)            \
-  X(ContentsOpen, 7)             \
-  X(BattleResult, 8)             \
-  X(Notice, 9)                   \
-  X(FlowerGift, 10)
-CLIENT_ENUM(NotifyObjType, int32_t, UI_ENUM_NotifyObjType)
+// The notice kinds and slots are the shared rules' own.
+using eNotifyType = rules::eNotifyType;
+using NotifyObjType = rules::NotifyObjType;
 
 #define UI_ENUM_NoticeType(X) \
   X(Notice, 0)                \
@@ -82,7 +38,9 @@ CLIENT_ENUM(NotifyObjType, int32_t, UI_ENUM_NotifyObjType)
 CLIENT_ENUM(NoticeType, int32_t, UI_ENUM_NoticeType)
 
 // The group that decides queueing: Notice and FlowerGift wait, every other kind shows at once.
-NotifyObjType GetNotifyObjTypeByNotifyType(eNotifyType type);
+inline NotifyObjType GetNotifyObjTypeByNotifyType(eNotifyType type) {
+  return rules::GameUtils::GetNotifyObjTypeByNotifyType(type);
+}
 
 struct ClaGMNoticeInfo {
   std::string Msg;

@@ -4,6 +4,7 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "ui/LordWallet.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Layout.h"
@@ -14,6 +15,10 @@ namespace ui {
 namespace {
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
 }  // namespace
+
+std::function<int64_t(uint16_t type)> BuyNeedResUI::ownedResource = [](uint16_t type) {
+  return LordResourceAmount(static_cast<nDataTables::StackableType>(type));
+};
 
 void BuyResIcon::SetBuyResIcon(uint16_t type, int64_t value) {
   icon->SetSpriteName("resource_" + std::to_string(type));

@@ -38,9 +38,7 @@ class BuyNeedResUI : public PopupController {
   };
   // What the lord holds of a resource, and the gold price of missing resources (the shared
   // wallet rules replace these).
-  static inline std::function<int64_t(uint16_t type)> ownedResource = [](uint16_t) {
-    return int64_t{0};
-  };
+  static std::function<int64_t(uint16_t type)> ownedResource;
   static inline std::function<int64_t(const std::vector<Need>&)> exchangeResourceToGoldCoin =
       [](const std::vector<Need>& missing) {
         int64_t sum = 0;

@@ -6,6 +6,8 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
+#include "rules/TimeUtils.h"
+#include "ui/LordWallet.h"
 #include "ui/UIText.h"
 
 namespace ui {
@@ -21,7 +23,7 @@ UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() :
 UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
   static Rules r = [] {
     Rules d;
-    d.goldCoins = [] { return int64_t{0}; };
+    d.goldCoins = [] { return LordResourceAmount(nDataTables::StackableType::ST_GoldCoin); };
     // One coin per started minute until the wallet rules land.
     d.exchangeNanoSecToGoldCoin = [](int64_t ns) -> int64_t {
       if (ns <= 0) return 0;
@@ -32,10 +34,7 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
       auto* t = core::services::Get<core::services::Transport>();
       return t ? t->CurServerTick() : int64_t{0};
     };
-    d.timeText = [](int64_t ns) {
-      int64_t s = std::max<int64_t>(ns, 0) / 1'000'000'000;
-      return base::Format("{0:d2}:{1:d2}:{2:d2}", s / 3600, s / 60 % 60, s % 60);
-    };
+    d.timeText = [](int64_t ns) { return rules::GameUtils::GetTimeTextUseNanoSec(ns); };
     d.openBuyGoldCoinPopup = [](nDataTables::BuyGoldActionType) {
       if (UIManager* m = Manager()) m->MakePopup(PopupType::GoldBuy);
     };
