@@ -19,8 +19,6 @@
 
 namespace ui {
 
-class UnitSoundController;
-
 class EffectController : public engine::Clonable<EffectController> {
  public:
   engine::Object* EffectObj = nullptr;  // template of the played effect
