@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "rules/LocalSave.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -604,6 +605,7 @@ void UIManager::CloseAllSubVerticalPopups() { CloseTopDown(true, true); }
 
 void UIManager::ChangeVerticalOption() {
   UseVerticalUI = !UseVerticalUI;
+  rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_UsingVerticalUI, UseVerticalUI);
   CloseAllSubVerticalPopups();
 }
 

@@ -274,3 +274,22 @@ TEST_F(PopupStackTest, NotchedScreensWidenEachPopupsRoot) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+class VerticalOptionTest : public testing::UITest {};
+
+TEST_F(VerticalOptionTest, TogglingClosesThePortraitPopupsOnly) {
+  ui_->UseVerticalUI = true;
+  ui_->MakePopup(PopupType::Mail);
+  ui_->MakePopup(PopupType::Chatting);
+  ui_->MakePopup(PopupType::OK);
+  ui_->MakePopup(PopupType::Emoticon);
+  ui_->ChangeVerticalOption();
+  EXPECT_FALSE(ui_->UseVerticalUI);
+  EXPECT_EQ(Stack(), (std::vector<PopupType>{PopupType::Mail, PopupType::Chatting}));
+}
+
+}  // namespace
+}  // namespace ui
