@@ -134,6 +134,7 @@ struct FieldDesc {
   std::size_t offset;  // of the field in its record
   uint8_t flags;
   FieldInit init;
+  uint32_t name_size = 0;  // strlen(name): readers match keys by length and memcmp
 
   bool Secret() const noexcept { return flags & kFieldSecret; }
   bool EnumByName() const noexcept { return flags & kFieldEnumByName; }
@@ -456,7 +457,7 @@ std::size_t CopyByName(const S& src, D& dst) {
   ::base::FieldDesc{#name, &::base::TypeDescOf<decltype(ClientRecordSelf_::name)>(), \
                     offsetof(ClientRecordSelf_, name),                               \
                     static_cast<uint8_t>(CLIENT_RECORD_FLAGS_##mark),                \
-                    CLIENT_RECORD_INITKIND_##mark},
+                    CLIENT_RECORD_INITKIND_##mark, sizeof(#name) - 1},
 
 #define CLIENT_RECORD_OFFSETS_BEGIN_ \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")

@@ -120,7 +120,7 @@ engine::DeviceStore* ApplicationData::DeviceStore() { return gStore; }
 
 bool ApplicationData::LoadSettings(std::string_view jsonText) {
   ApplicationSettings s = Current();
-  base::JsonStatus st = base::FromJsonText(jsonText, s);
+  base::ReadStatus st = base::FromJsonText(jsonText, s);
   Apply(s);
   if (!st) {
     engine::log::Error("settings: " + st.error);

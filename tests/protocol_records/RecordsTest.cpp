@@ -297,7 +297,7 @@ TEST(ProtocolRecords, EveryRecordRoundTripsThroughJson) {
     const TypeDesc type = RecordType(*d);
     const std::string text = base::JsonToText(base::ValueToJson(type, filled.p));
     AnyRecord back(*d);
-    const base::JsonStatus st = base::ValueFromJsonText(type, back.p, text);
+    const base::ReadStatus st = base::ValueFromJsonText(type, back.p, text);
     ASSERT_TRUE(st) << st.error;
     EXPECT_TRUE(base::RecordEquals(*d, filled.p, back.p)) << text;
   }
@@ -309,10 +309,10 @@ TEST(ProtocolRecords, EveryRecordRoundTripsThroughMessagePack) {
     AnyRecord filled(*d);
     Filler().Record(*d, filled.p);
     std::vector<uint8_t> bytes;
-    const net::CodecStatus enc = net::QuillSerializer::EncodeRecord(*d, filled.p, bytes);
+    const base::ReadStatus enc = net::QuillSerializer::EncodeRecord(*d, filled.p, bytes);
     ASSERT_TRUE(enc) << enc.error;
     AnyRecord back(*d);
-    const net::CodecStatus dec = net::QuillSerializer::DecodeRecord(*d, back.p, bytes);
+    const base::ReadStatus dec = net::QuillSerializer::DecodeRecord(*d, back.p, bytes);
     ASSERT_TRUE(dec) << dec.error;
     EXPECT_TRUE(base::RecordEquals(*d, filled.p, back.p));
   }
@@ -366,7 +366,7 @@ class Pack {
 
 template <class T>
 std::vector<uint8_t> Encode(const T& record) {
-  net::CodecStatus st;
+  base::ReadStatus st;
   std::vector<uint8_t> bytes = net::QuillSerializer::SerializePacketBody(record, &st);
   EXPECT_TRUE(st) << st.error;
   return bytes;
