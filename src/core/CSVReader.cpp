@@ -66,34 +66,30 @@ const CSVRow* CSVReader::ReadCSVLine() {
     text = mUnescaped;
   }
 
-  // Cells up to the column count; extra ones are not split at all.
-  const std::size_t want = collumnCnt != 0 ? static_cast<std::size_t>(collumnCnt) : kNoLf;
+  // Cells up to the column count; extra ones are not split at all. The header's cells end at
+  // its first empty one.
+  const bool header = collumnCnt == 0;
+  const std::size_t want = header ? kNoLf : static_cast<std::size_t>(collumnCnt);
   const char* p = text.data();
   const char* end = p + text.size();
   std::size_t cells = 0;
   for (;;) {
     const char* comma =
         static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-    if (cells < want) mTemp.emplace_back(p, static_cast<std::size_t>((comma ? comma : end) - p));
-    ++cells;
-    if (!comma || cells >= want) break;
-    p = comma + 1;
-  }
-  if (collumnCnt != 0 && cells < want) {
-    throw CSVFormatError("line has " + std::to_string(cells) + " cells, expected " +
-                         std::to_string(want));
-  }
-  for (std::size_t i = 0; i < mTemp.size(); ++i) {
-    std::string_view& cell = mTemp[i];
+    std::string_view cell(p, static_cast<std::size_t>((comma ? comma : end) - p));
     if (cell.empty()) {
-      if (collumnCnt == 0) {
-        mTemp.resize(i);  // the header ends at its first empty cell
-        break;
-      }
+      if (header) break;
       cell = "0";
     } else if (cell.size() == kEmptyMark.size() && cell == kEmptyMark) {
       cell = {};
     }
+    mTemp.push_back(cell);
+    if (!comma || ++cells >= want) break;
+    p = comma + 1;
+  }
+  if (!header && mTemp.size() < want) {
+    throw CSVFormatError("line has " + std::to_string(mTemp.size()) + " cells, expected " +
+                         std::to_string(want));
   }
   if (collumnCnt == 0) collumnCnt = static_cast<int32_t>(mTemp.size());
   return &mTemp;

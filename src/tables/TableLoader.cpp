@@ -41,10 +41,12 @@ bool ParseMagnitude(std::string_view s, bool& negative, uint64_t& magnitude) {
   }
   if (s.empty()) return false;
   magnitude = 0;
+  // No division per digit: above this the next digit overflows, at it only a digit above 5.
+  constexpr uint64_t kTenth = std::numeric_limits<uint64_t>::max() / 10;
   for (char c : s) {
     if (!IsDigit(c)) return false;
     const uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return false;
+    if (magnitude > kTenth || (magnitude == kTenth && digit > 5)) return false;
     magnitude = magnitude * 10 + digit;
   }
   return true;
