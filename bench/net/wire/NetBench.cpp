@@ -249,7 +249,33 @@ BENCHMARK(BM_MsgpackUnpackObjectOnly);
 BENCHMARK(BM_DecodeRatios)->Arg(5)->Arg(330)->Arg(4700)->Arg(47000);
 BENCHMARK(BM_EncodeRecords);
 BENCHMARK(BM_MsgpackPack);
+// Inflate against raw zlib into a buffer of the known size, side by side per iteration.
+void BM_InflateRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto& z = Compressed();
+  std::vector<uint8_t> raw(Body().size());
+  Clock::duration ours{}, zlib{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    {
+      std::vector<uint8_t> out;  // a fresh buffer, as each received frame has
+      std::string err = net::Inflate(z, out);
+      benchmark::DoNotOptimize(out.data());
+    }
+    const auto t1 = Clock::now();
+    uLongf len = static_cast<uLongf>(raw.size());
+    uncompress(raw.data(), &len, z.data(), static_cast<uLong>(z.size()));
+    benchmark::DoNotOptimize(raw.data());
+    const auto t2 = Clock::now();
+    ours += t1 - t0;
+    zlib += t2 - t1;
+  }
+  state.counters["over_raw_zlib"] =
+      static_cast<double>(ours.count()) / static_cast<double>(zlib.count());
+}
+
 BENCHMARK(BM_Inflate);
+BENCHMARK(BM_InflateRatio);
 BENCHMARK(BM_ZlibUncompressKnownSize);
 
 }  // namespace bench_net
