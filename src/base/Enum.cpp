@@ -7,11 +7,20 @@
 
 namespace base {
 
+namespace {
+
+bool ShorterOrBefore(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return std::memcmp(a.data(), b.data(), a.size()) < 0;
+}
+
+}  // namespace
+
 struct EnumInfo::Index {
-  // Names sorted, with their lengths, so a lookup compares without strlen; by_name[i] is the
-  // member index of names[i].
+  // Names sorted by length, then bytes: most steps of a lookup compare two lengths only, and
+  // none calls strlen. by_name[i] is the member index of names[i].
   std::unique_ptr<std::string_view[]> names;
-  std::unique_ptr<uint32_t[]> by_name;   // member indices sorted by name
+  std::unique_ptr<uint32_t[]> by_name;   // member indices in the order of names
   std::unique_ptr<uint32_t[]> by_value;  // first member of each value, sorted by value
   uint32_t distinct_values = 0;
   bool dense = false;  // member i has value i: value-to-name is direct
@@ -30,7 +39,7 @@ const EnumInfo::Index& EnumInfo::GetIndex() const noexcept {
     if (members_[i].value != static_cast<int64_t>(i)) index->dense = false;
   }
   std::sort(index->by_name.get(), index->by_name.get() + count_, [this](uint32_t a, uint32_t b) {
-    return std::strcmp(members_[a].name, members_[b].name) < 0;
+    return ShorterOrBefore(members_[a].name, members_[b].name);
   });
   index->names = std::make_unique<std::string_view[]>(count_);
   for (uint32_t i = 0; i < count_; ++i) index->names[i] = members_[index->by_name[i]].name;
@@ -66,7 +75,7 @@ std::optional<int64_t> EnumInfo::ValueOf(std::string_view name) const noexcept {
   const Index& index = GetIndex();
   const std::string_view* first = index.names.get();
   const std::string_view* last = first + count_;
-  const std::string_view* it = std::lower_bound(first, last, name);
+  const std::string_view* it = std::lower_bound(first, last, name, ShorterOrBefore);
   if (it != last && *it == name) return members_[index.by_name[it - first]].value;
   return std::nullopt;
 }

@@ -41,6 +41,14 @@ bool ParseMagnitude(std::string_view s, bool& negative, uint64_t& magnitude) {
   }
   if (s.empty()) return false;
   magnitude = 0;
+  if (s.size() <= 19) {
+    // Nineteen digits always fit 64 bits: no overflow test per digit.
+    for (char c : s) {
+      if (!IsDigit(c)) return false;
+      magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+  }
   // No division per digit: above this the next digit overflows, at it only a digit above 5.
   constexpr uint64_t kTenth = std::numeric_limits<uint64_t>::max() / 10;
   for (char c : s) {
