@@ -236,48 +236,16 @@ class Reader {
         return true;
       case 0xcc:
       case 0xd0:
-        if (!need(1)) return Truncated();
-        if (tag == 0xcc) {
-          h.type = Head::kUInt;
-          h.u = *p_;
-        } else {
-          SetSigned(h, static_cast<int8_t>(*p_));
-        }
-        p_ += 1;
-        return true;
+        return Integer<uint8_t, int8_t>(h, tag == 0xcc);
       case 0xcd:
       case 0xd1:
-        if (!need(2)) return Truncated();
-        if (tag == 0xcd) {
-          h.type = Head::kUInt;
-          h.u = Big<uint16_t>(p_);
-        } else {
-          SetSigned(h, static_cast<int16_t>(Big<uint16_t>(p_)));
-        }
-        p_ += 2;
-        return true;
+        return Integer<uint16_t, int16_t>(h, tag == 0xcd);
       case 0xce:
       case 0xd2:
-        if (!need(4)) return Truncated();
-        if (tag == 0xce) {
-          h.type = Head::kUInt;
-          h.u = Big<uint32_t>(p_);
-        } else {
-          SetSigned(h, static_cast<int32_t>(Big<uint32_t>(p_)));
-        }
-        p_ += 4;
-        return true;
+        return Integer<uint32_t, int32_t>(h, tag == 0xce);
       case 0xcf:
       case 0xd3:
-        if (!need(8)) return Truncated();
-        if (tag == 0xcf) {
-          h.type = Head::kUInt;
-          h.u = Big<uint64_t>(p_);
-        } else {
-          SetSigned(h, static_cast<int64_t>(Big<uint64_t>(p_)));
-        }
-        p_ += 8;
-        return true;
+        return Integer<uint64_t, int64_t>(h, tag == 0xcf);
       case 0xca: {
         if (!need(4)) return Truncated();
         const uint32_t bits = Big<uint32_t>(p_);
@@ -345,6 +313,21 @@ class Reader {
       default:  // 0xc1 is never used
         return Fail(p_ - 1, "malformed data");
     }
+  }
+
+  // A big-endian integer of U's width, unsigned or as S.
+  template <class U, class S>
+  bool Integer(Head& h, bool is_unsigned) {
+    if (static_cast<std::size_t>(end_ - p_) < sizeof(U)) return Truncated();
+    const U v = Big<U>(p_);
+    p_ += sizeof(U);
+    if (is_unsigned) {
+      h.type = Head::kUInt;
+      h.u = v;
+    } else {
+      SetSigned(h, static_cast<S>(v));
+    }
+    return true;
   }
 
   // Non-negative values of the signed forms read as unsigned, as the writer's shortest form does.
