@@ -49,12 +49,11 @@ class HubForwarder final : public core::services::Hub {
     if (GameRoutine::HasInstance()) GameRoutine::instance()->StopAllCoroutin();
   }
 
-  // What the UI manager asks of the hub (the UI framework adds these to the Hub service).
-  void StopAllCoroutin() { StopRoutines(); }
-  void ClearForRestart() {
+  // What the UI manager asks of the hub.
+  void ClearForRestart() override {
     if (auto* hub = GameRoutine::instance()) hub->ClearForRestart();
   }
-  void SendAttributionLog(const std::string& eventName, int value) {
+  void SendAttributionLog(const std::string& eventName, int value) override {
     auto* hub = GameRoutine::instance();
     auto kind = base::ParseEnum<AttributionLogType>(eventName);
     if (!hub || !kind) return;
@@ -64,10 +63,10 @@ class HubForwarder final : public core::services::Hub {
       hub->SendAttributionLog(*kind, std::to_string(value));
     }
   }
-  void NotifyOnExistFullPopupInField() {
+  void NotifyOnExistFullPopupInField() override {
     if (auto* hub = GameRoutine::instance()) hub->NotifyOnExistFullPopupInField();
   }
-  void NotifyOnNotExistFullPopupInField() {
+  void NotifyOnNotExistFullPopupInField() override {
     if (auto* hub = GameRoutine::instance()) hub->NotifyOnNotExistFullPopupInField();
   }
 };
