@@ -52,13 +52,14 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
   }
 }
 
-std::string GetBuildingName(std::span<const cBuildingDisplay_Data> rows, BuildingType type) {
+std::string GetBuildingName(std::span<const nDataTables::cBuildingDisplay_Data> rows,
+                            BuildingType type) {
   for (const auto& row : rows)
     if (row.BuildingType == type) return LocalText("String_Name_Building", row.Building_Name);
   return {};
 }
 
-std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> rows,
+std::string GetOpenConditionPurposeStr(std::span<const nDataTables::cBuildingDisplay_Data> rows,
                                        nDataTables::OpenConditionalType type,
                                        std::string_view purpose) {
   using nDataTables::OpenConditionalType;
@@ -68,10 +69,10 @@ std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> ro
   return GetBuildingName(rows, TryParseEnum<BuildingType>(purpose));
 }
 
-std::string GetOpenConditionExplainString(std::span<const cOpenConditionalUse_Data> explains,
-                                          std::span<const cBuildingDisplay_Data> rows,
-                                          nDataTables::OpenConditionalType type,
-                                          std::string_view purpose, int64_t count) {
+std::string GetOpenConditionExplainString(
+    std::span<const nDataTables::cOpenConditionalUse_Data> explains,
+    std::span<const nDataTables::cBuildingDisplay_Data> rows, nDataTables::OpenConditionalType type,
+    std::string_view purpose, int64_t count) {
   for (const auto& row : explains) {
     if (row.OpenConditionalType != type) continue;
     return LocalText("String_Explain_OpenInfo", row.ExplainStringKey,

@@ -11,20 +11,10 @@
 
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/OpenConditionalUseTable.h"
 
-namespace rules {
-
-// Rows with the columns the condition texts read.
-struct cBuildingDisplay_Data {
-  nDataTables::BuildingType BuildingType{};
-  int32_t Building_Name = 0;  // key in "String_Name_Building"
-};
-struct cOpenConditionalUse_Data {
-  nDataTables::OpenConditionalType OpenConditionalType{};
-  int32_t ExplainStringKey = 0;
-};
-
-}  // namespace rules
+namespace rules {}  // namespace rules
 
 namespace rules::GameUtils {
 
@@ -43,15 +33,16 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
                         std::string_view _purpose, int64_t _count);
 
 // The name of the first display row of the type, whatever its nation.
-std::string GetBuildingName(std::span<const cBuildingDisplay_Data> rows,
+std::string GetBuildingName(std::span<const nDataTables::cBuildingDisplay_Data> rows,
                             nDataTables::BuildingType _BuildingType);
 // The building a building condition names; the empty text for the other kinds.
-std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> rows,
+std::string GetOpenConditionPurposeStr(std::span<const nDataTables::cBuildingDisplay_Data> rows,
                                        nDataTables::OpenConditionalType _openConditionalType,
                                        std::string_view _purpose);
-std::string GetOpenConditionExplainString(std::span<const cOpenConditionalUse_Data> explains,
-                                          std::span<const cBuildingDisplay_Data> rows,
-                                          nDataTables::OpenConditionalType _openConditionalType,
-                                          std::string_view _purpose, int64_t _count);
+std::string GetOpenConditionExplainString(
+    std::span<const nDataTables::cOpenConditionalUse_Data> explains,
+    std::span<const nDataTables::cBuildingDisplay_Data> rows,
+    nDataTables::OpenConditionalType _openConditionalType, std::string_view _purpose,
+    int64_t _count);
 
 }  // namespace rules::GameUtils

@@ -91,9 +91,10 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
   test::ScopedCoreServices services;
   services.localization.texts[{"String_Name_Building", 77}] = "Academy";
   services.localization.texts[{"String_Explain_OpenInfo", 5}] = "{0} level {1}";
-  const std::vector<rules::cBuildingDisplay_Data> names = {{BuildingType::BT_Academy, 77}};
-  const std::vector<rules::cOpenConditionalUse_Data> explains = {
-      {OpenConditionalType::OCT_Building, 5}};
+  const std::vector<nDataTables::cBuildingDisplay_Data> names = {
+      {.BuildingType = BuildingType::BT_Academy, .Building_Name = "77"}};
+  const std::vector<nDataTables::cOpenConditionalUse_Data> explains = {
+      {.OpenConditionalType = OpenConditionalType::OCT_Building, .ExplainStringKey = 5}};
   EXPECT_EQ(G::GetOpenConditionExplainString(explains, names, OpenConditionalType::OCT_Building,
                                              "BT_Academy", 5),
             "Academy level 5");
