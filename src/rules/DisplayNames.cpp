@@ -4,14 +4,13 @@
 
 namespace rules::GameUtils {
 
-std::string GetAgeName(std::span<const nDataTables::cAges> rows, int32_t level) {
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-    if (it->AgeReqLv <= level) return LocalText("String_Name_Age", it->StringKey);
-  return {};
+std::string GetAgeName(const nDataTables::cNationTable& nations, int32_t level) {
+  const nDataTables::cAges* age = nations.GetAge(level);
+  return age ? LocalText("String_Name_Age", age->StringKey) : std::string();
 }
 
-std::string GetAgeName(std::span<const nDataTables::cAges> rows, nDataTables::AgeType age) {
-  for (const auto& row : rows)
+std::string GetAgeName(const nDataTables::cNationTable& nations, nDataTables::AgeType age) {
+  for (const auto& row : nations.Ages)
     if (row.AgeType == age) return LocalText("String_Name_Age", row.StringKey);
   return {};
 }

@@ -21,9 +21,9 @@ namespace rules {
 
 namespace GameUtils {
 
-// The age a town level has reached: the last row, from the end, whose level it meets.
-std::string GetAgeName(std::span<const nDataTables::cAges> rows, int32_t _TownLV);
-std::string GetAgeName(std::span<const nDataTables::cAges> rows, nDataTables::AgeType _AgeType);
+// The age a town level has reached (cNationTable::GetAge).
+std::string GetAgeName(const nDataTables::cNationTable& nations, int32_t _TownLV);
+std::string GetAgeName(const nDataTables::cNationTable& nations, nDataTables::AgeType _AgeType);
 std::string GetUnitTierText(std::span<const nDataTables::cUnit_Attribute> rows,
                             nDataTables::UnitType _UnitType);
 std::optional<std::string> GetDefenseWeponName(

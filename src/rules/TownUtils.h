@@ -32,16 +32,17 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
                         nDataTables::OpenConditionalType _openConditionalType,
                         std::string_view _purpose, int64_t _count);
 
-// The name of the first display row of the type, whatever its nation.
-std::string GetBuildingName(std::span<const nDataTables::cBuildingDisplay_Data> rows,
+// The name of the type's display row for the own town's nation (else the row for every nation),
+// as cBuildingTable::GetBuildingDisplayData finds it; the empty text without one.
+std::string GetBuildingName(const nDataTables::cBuildingTable& buildings,
                             nDataTables::BuildingType _BuildingType);
 // The building a building condition names; the empty text for the other kinds.
-std::string GetOpenConditionPurposeStr(std::span<const nDataTables::cBuildingDisplay_Data> rows,
+std::string GetOpenConditionPurposeStr(const nDataTables::cBuildingTable& buildings,
                                        nDataTables::OpenConditionalType _openConditionalType,
                                        std::string_view _purpose);
 std::string GetOpenConditionExplainString(
     std::span<const nDataTables::cOpenConditionalUse_Data> explains,
-    std::span<const nDataTables::cBuildingDisplay_Data> rows,
+    const nDataTables::cBuildingTable& buildings,
     nDataTables::OpenConditionalType _openConditionalType, std::string_view _purpose,
     int64_t _count);
 

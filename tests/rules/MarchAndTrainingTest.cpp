@@ -16,23 +16,21 @@ packet_client2continent::SingleMarchInfo Single(uint16_t state) {
   return m;
 }
 
+// A start condition against target type 9.
+template <class Row>
+Row Condition(int purpose, int breaksShield) {
+  Row row;
+  row.MarchPurpose = static_cast<decltype(row.MarchPurpose)>(purpose);
+  row.TargetFieldObjectType = nDataTables::FieldObjType(9);
+  row.BreakMyShield = breaksShield;
+  return row;
+}
+
 TEST(ShieldBreakingMarch, ReturningSinglesDoNotCountRalliesAlwaysDo) {
-  auto single = [](int purpose, int shield) {
-    nDataTables::cSingleMarchStartCondition row;
-    row.MarchPurpose = nDataTables::SingleMarchPurpose(purpose);
-    row.TargetFieldObjectType = nDataTables::FieldObjType(9);
-    row.BreakMyShield = shield;
-    return row;
-  };
-  auto multi = [](int purpose, int shield) {
-    nDataTables::cMultiMarchStartCondition row;
-    row.MarchPurpose = nDataTables::MultiMarchPurpose(purpose);
-    row.TargetFieldObjectType = nDataTables::FieldObjType(9);
-    row.BreakMyShield = shield;
-    return row;
-  };
-  const std::vector<nDataTables::cSingleMarchStartCondition> rows = {single(3, 1), single(4, 0)};
-  const std::vector<nDataTables::cMultiMarchStartCondition> rallyRows = {multi(3, 1), multi(4, 0)};
+  using SingleRow = nDataTables::cSingleMarchStartCondition;
+  using MultiRow = nDataTables::cMultiMarchStartCondition;
+  const std::vector<SingleRow> rows = {Condition<SingleRow>(3, 1), Condition<SingleRow>(4, 0)};
+  const std::vector<MultiRow> rallyRows = {Condition<MultiRow>(3, 1), Condition<MultiRow>(4, 0)};
   const std::vector<packet_client2continent::SingleMarchInfo> returning = {Single(4)};
   const std::vector<packet_client2continent::SingleMarchInfo> going = {Single(1)};
   EXPECT_FALSE(G::CheckExistBreakShieldMarch(returning, {}, rows, rallyRows));
