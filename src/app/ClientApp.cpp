@@ -27,6 +27,7 @@
 #include "engine/Screen.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "tables/StoreServices.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -195,6 +196,7 @@ int RunClient(int argc, char** argv) {
   ui.Install();
   PlaceholderHub hub;
   hub.Install();
+  datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
 

@@ -1,5 +1,6 @@
 // What the feature holders of GameData read of the data tables: a few columns of a few sheets,
-// as plain rows. The table store implements it (the holders sit below it); tests fake it.
+// as plain rows. The table store implements it (datatables::StoreHolderTables; the holders sit
+// below it); tests fake it.
 //
 //   auto* tables = core::services::Get<core::services::HolderTables>();
 //   for (const auto& row : tables->ContentLimits()) ...;
