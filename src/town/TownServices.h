@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/services/Services.h"
 
@@ -46,6 +47,23 @@ class TownServices {
                                     engine::Object& thief) = 0;
   // GameUtils::SaveLocalData of LSK_ThiefCount (lord-local).
   virtual void SaveThiefCount(int count) = 0;
+  // The level of the lord's castle building, and whether the game state is the town.
+  virtual int CastleLevel() const = 0;
+  virtual bool IsInTown() const = 0;
+  // Sound::PlaySE.
+  virtual void PlaySE(const std::string& name) = 0;
+  // The notice of a forest that needs a higher castle ("String_UI_BuildingMove" 20001 with
+  // the level), and the OK popup that confirms opening one (20002, 20003, 20004).
+  virtual void OpenForestLevelNotice(int level) = 0;
+  virtual void ConfirmForestOpen(std::function<void()> ok) = 0;
+  // The head icons of the town's figures: whether the quest board is open for the castle
+  // level (GameUtils::CheckContentsLimit with CTG_QuestBoard), and the icons' tap actions.
+  virtual bool IsQuestBoardOpen() const = 0;
+  virtual void OpenPlayTimeReward() = 0;
+  // Requests the tip reward when it can be taken, else opens the tip popup.
+  virtual void OpenTipReward() = 0;
+  // Requests the quest board, then opens the figure's quest-board detail.
+  virtual void OpenQuestBoardDetail(int32_t greatManType) = 0;
   // GameRoutine::ReqOpenBuildingPointGroup; `failed` runs when the reply is an error.
   virtual void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) = 0;
 };

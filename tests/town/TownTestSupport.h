@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,24 @@ class FakeTownServices : public TownServices {
     shownRewards.emplace_back(itemType, itemCount);
   }
   void SaveThiefCount(int count) override { savedThiefCounts.push_back(count); }
+  bool questBoardOpen = true;
+  std::vector<std::string> npcActions;
+  bool IsQuestBoardOpen() const override { return questBoardOpen; }
+  void OpenPlayTimeReward() override { npcActions.push_back("PlayTimeReward"); }
+  void OpenTipReward() override { npcActions.push_back("TipReward"); }
+  void OpenQuestBoardDetail(int32_t type) override {
+    npcActions.push_back("QuestBoardDetail " + std::to_string(type));
+  }
+  int castleLevel = 10;
+  bool inTown = true;
+  std::vector<std::string> sounds;
+  std::vector<int> levelNotices;
+  std::vector<std::function<void()>> confirms;
+  int CastleLevel() const override { return castleLevel; }
+  bool IsInTown() const override { return inTown; }
+  void PlaySE(const std::string& name) override { sounds.push_back(name); }
+  void OpenForestLevelNotice(int level) override { levelNotices.push_back(level); }
+  void ConfirmForestOpen(std::function<void()> ok) override { confirms.push_back(std::move(ok)); }
   void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) override {
     openRequests.emplace_back(group, std::move(failed));
   }
