@@ -46,6 +46,24 @@ void ReportMissingRootForBounds(engine::Component& camera) {
   camera.SetEnabled(false);
 }
 
+SnapResult SnapOrSpringBack(engine::Object& cam, Vec3 offset, bool immediate, AxisMask2 axes,
+                            widgets::SpringPosition** spring) {
+  if (Vec3::Dot(offset, offset) <= 0) return SnapResult::Inside;
+  if (immediate) {
+    cam.SetPosition(cam.Position() - offset);
+    return SnapResult::Snapped;
+  }
+  Vec3 now = cam.Position();
+  Vec3 target = now - offset;
+  if (!axes.x) target.x = now.x;
+  if (!axes.y) target.y = now.y;
+  auto* sp = widgets::SpringPosition::Begin(cam, target, 13);
+  sp->worldSpace = true;
+  sp->ignoreTimeScale = true;
+  if (spring) *spring = sp;
+  return SnapResult::Springing;
+}
+
 // ---- UIDraggableCameraExt ------------------------------------------------------------------
 
 void UIDraggableCameraExt::OnCloned(const engine::CloneMap& map) {
@@ -122,22 +140,9 @@ Vec3 UIDraggableCameraExt::CalculateConstrainOffset(const widgets::Bounds& bound
 
 bool UIDraggableCameraExt::ConstrainToBounds(bool immediate) {
   if (!rootForBounds) return false;
-  Vec3 offset = CalculateConstrainOffset();
-  if (Vec3::Dot(offset, offset) <= 0) return false;
-  engine::Object& o = GetObject();
-  if (immediate) {
-    o.SetPosition(o.Position() - offset);
-  } else {
-    Vec3 now = o.Position();
-    Vec3 target = now - offset;
-    // An axis the camera does not drag on is not sprung back either.
-    if (scale.x <= 0) target.x = now.x;
-    if (scale.y <= 0) target.y = now.y;
-    auto* sp = widgets::SpringPosition::Begin(o, target, 13);
-    sp->worldSpace = true;
-    sp->ignoreTimeScale = true;
-  }
-  return true;
+  // An axis the camera does not drag on is not sprung back either.
+  return SnapOrSpringBack(GetObject(), CalculateConstrainOffset(), immediate,
+                          {scale.x > 0, scale.y > 0}) != SnapResult::Inside;
 }
 
 bool UIDraggableCameraExt::ConstrainToBounds(engine::Object* target, bool immediate) {

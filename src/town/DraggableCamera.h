@@ -23,7 +23,8 @@
 
 namespace widgets {
 class UIRoot;
-}
+class SpringPosition;
+}  // namespace widgets
 
 namespace town {
 
@@ -43,6 +44,14 @@ engine::Vec3 ConstrainOffset(const engine::Object* rootForBounds, const engine::
 engine::Vec2 AddDragMomentum(engine::Vec2 momentum, engine::Vec2 offset, float momentumAmount);
 // Marks the touch being dispatched so that its click survives only a small movement.
 void MarkTouchForClick();
+struct AxisMask2 {
+  bool x = true, y = true;
+};
+enum class SnapResult { Inside, Snapped, Springing };
+// Moves the camera by minus a constraint offset: at once, or by the spring (strength 13, world
+// space, real time) on the masked axes; the spring started is returned through `spring`.
+SnapResult SnapOrSpringBack(engine::Object& cam, engine::Vec3 offset, bool immediate,
+                            AxisMask2 axes = {}, widgets::SpringPosition** spring = nullptr);
 // The error line and disable of a camera started without its bounds object.
 void ReportMissingRootForBounds(engine::Component& camera);
 

@@ -1,11 +1,13 @@
 #include "town/DrillGround.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "base/Enum.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "town/WaypointFollower.h"
 
 namespace town {
 
@@ -43,6 +45,44 @@ std::vector<DrillPlacement> LayoutDrillGround(std::vector<DrillUnitRow> rows,
     }
   }
   return out;
+}
+
+namespace {
+void SetLayerRecursively(engine::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (engine::Object* c : o.Children()) SetLayerRecursively(*c, layer);
+}
+}  // namespace
+
+engine::Object* DrillGround::MoveTraningUnit(engine::Object& buildPoint,
+                                             const engine::Object& walkGroup,
+                                             const engine::Object* unitModel) {
+  if (!unitModel) return nullptr;
+  engine::Engine& eng = GetEngine();
+  engine::Object* group = eng.Instantiate(walkGroup, &buildPoint);
+  group->SetLocalScale(walkGroup.LocalScale());
+  auto runners = group->GetComponentsInChildren<WaypointFollower>(true);
+  auto left = std::make_shared<int>(static_cast<int>(runners.size()));
+  auto self = WeakAs<DrillGround>();
+  auto groupHandle = group->Weak();
+  auto finished = [self, groupHandle, left] {
+    if (--*left > 0) return;
+    if (auto* ground = self.Get(); ground && ground->onWalkOutEnd) ground->onWalkOutEnd();
+    if (engine::Object* g = groupHandle.Get()) g->GetEngine().Destroy(g);
+  };
+  for (WaypointFollower* f : runners) {
+    engine::Object* model = eng.Instantiate(*unitModel, &f->GetObject());
+    SetLayerRecursively(*model, townLayer);
+    auto* unit = model->GetComponent<UnitAnimation>();
+    if (!unit) unit = model->AddComponent<UnitAnimation>();
+    f->SetAnimation(unit);
+    f->MoveAniIsWalk = false;
+    f->SetMovingEndCB(finished);
+  }
+  // Templates are kept inactive; the runners start walking in the next frame.
+  group->SetActive(true);
+  if (runners.empty()) finished();
+  return group;
 }
 
 void DrillGround::OnCloned(const engine::CloneMap& map) {

@@ -53,6 +53,17 @@ class DrillGround : public engine::Clonable<DrillGround> {
   // rows: the Unit_Attribute rows of the idle types; idle: (type, count) of the town troops.
   void UpdateDrillGroundUnit(const std::vector<DrillUnitRow>& rows,
                              const std::vector<std::pair<nDataTables::UnitType, int64_t>>& idle);
+  // The squad that runs out of a barrack after training: a copy of the point's walk group
+  // under the build point, each runner given a copy of the unit model running on the
+  // "Town" layer. When every runner has finished, `onWalkOutEnd` runs (the hub's
+  // NotifyUpdateDrillGroundUnit, which lays the ground out again) and the group goes.
+  // Without a model nobody runs and nullptr comes back.
+  engine::Object* MoveTraningUnit(engine::Object& buildPoint, const engine::Object& walkGroup,
+                                  const engine::Object* unitModel);
+  std::function<void()> onWalkOutEnd;
+  // The drawing layer of the town's models.
+  int townLayer = 8;
+
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

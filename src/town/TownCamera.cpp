@@ -198,18 +198,10 @@ Vec3 ZoomDragCamera::CalculateConstrainOffset(const widgets::Bounds& box, float 
 
 bool ZoomDragCamera::ConstrainToBounds(bool immediate) {
   if (!rootForBounds) return false;
-  Vec3 offset = CalculateConstrainOffset();
-  if (Vec3::Dot(offset, offset) <= 0) return false;
-  engine::Object& o = GetObject();
-  if (immediate) {
-    o.SetPosition(o.Position() - offset);
-  } else {
-    auto* s = widgets::SpringPosition::Begin(o, o.Position() - offset, 13);
-    s->worldSpace = true;
-    s->ignoreTimeScale = true;
-    sp = s->WeakAs<widgets::SpringPosition>();
-  }
-  return true;
+  widgets::SpringPosition* spring = nullptr;
+  SnapResult r = SnapOrSpringBack(GetObject(), CalculateConstrainOffset(), immediate, {}, &spring);
+  if (spring) sp = spring->WeakAs<widgets::SpringPosition>();
+  return r != SnapResult::Inside;
 }
 
 bool ZoomDragCamera::ConstrainToBounds(Vec3 offset, bool immediate) {

@@ -165,6 +165,16 @@ void WaypointFollower::EndPause() {
   PauseForAnimationSec = 0;
 }
 
+engine::Routine WaypointFollower::HoldForAnimation(WaypointFollower* self) {
+  float paused = 0, until = self->PauseForAnimationSec;
+  self->BeginPause();
+  do {
+    co_await engine::NextFrame{};
+    paused += self->GetEngine().DeltaTime();
+  } while (self->PauseForAnimation && paused < until);
+  self->EndPause();
+}
+
 engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
   engine::Engine& eng = self->GetEngine();
   engine::Object& obj = self->GetObject();
@@ -243,15 +253,7 @@ engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
         }
         float t = 0;
         while (t < 1) {
-          if (self->PauseForAnimation) {
-            float paused = 0, until = self->PauseForAnimationSec;
-            self->BeginPause();
-            do {
-              co_await engine::NextFrame{};
-              paused += eng.DeltaTime();
-            } while (self->PauseForAnimation && paused < until);
-            self->EndPause();
-          }
+          if (self->PauseForAnimation) co_await HoldForAnimation(self);
           float dt = eng.DeltaTime();
           if (!self->Pause && dt != 0) {
             float legSec = self->MoveSpeed > 0 ? distance / self->MoveSpeed : INFINITY;
@@ -271,15 +273,7 @@ engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
         }
         float waited = 0;
         while (waited < w + d) {
-          if (self->PauseForAnimation) {
-            float paused = 0, until = self->PauseForAnimationSec;
-            self->BeginPause();
-            do {
-              co_await engine::NextFrame{};
-              paused += eng.DeltaTime();
-            } while (self->PauseForAnimation && paused < until);
-            self->EndPause();
-          }
+          if (self->PauseForAnimation) co_await HoldForAnimation(self);
           co_await engine::NextFrame{};
           waited += eng.DeltaTime();
         }

@@ -113,6 +113,8 @@ class WaypointFollower : public engine::Clonable<WaypointFollower> {
 
  private:
   static engine::Routine Walk(WaypointFollower* self);
+  // Holds while a requested animation pause plays.
+  static engine::Routine HoldForAnimation(WaypointFollower* self);
   void PlayWalk();
   void PlayIdle();
   void BeginPause();

@@ -169,13 +169,17 @@ TEST_F(CameraTest, ZoomToTargetCallsOnFinishOnceEvenAtDurationZeroOrWhenPressed)
     int finished = 0;
     cam->ZoomToTarget({3, 2, 0}, 0.8f, c.duration, [&] { ++finished; });
     EXPECT_TRUE(cam->isConstraining);
-    if (c.duration == 0) EXPECT_EQ(cam->GetObject().LocalPosition(), (Vec3{3, 2, 0}));
+    if (c.duration == 0) {
+      EXPECT_EQ(cam->GetObject().LocalPosition(), (Vec3{3, 2, 0}));
+    }
     Frames(2);
     if (c.then == Then::Press) cam->Press(true);
     if (c.then == Then::AnotherZoom) cam->ZoomToTarget({0, 0, 0}, 1, 0.3f);
     Frames(40);
     EXPECT_EQ(finished, 1);
-    if (c.then != Then::AnotherZoom) EXPECT_FALSE(cam->isConstraining);
+    if (c.then != Then::AnotherZoom) {
+      EXPECT_FALSE(cam->isConstraining);
+    }
     engine_->Destroy(&cam->GetObject());
     Frames(1);
   }
@@ -287,6 +291,19 @@ TEST_F(CameraTest, WorldConquestClampsTheCentreAndMovesOnTheGround) {
   Frames(10);
   EXPECT_GT(o->Position().z, 0);
   EXPECT_EQ(o->Position().y, 0);
+}
+
+TEST_F(CameraTest, BackgroundLayerFollowsTheCameraAtItsRates) {
+  engine::Object* cam = engine_->CreateObject("TownCamera");
+  auto* bg = engine_->CreateObject("Clouds")->AddComponent<BGMovement>();
+  bg->GetObject().SetLocalPosition({0, 0, 7});
+  bg->TargetCam = cam;
+  bg->moveXRate = 0.5f;
+  bg->moveYRate = 0.25f;
+  Frames(1);
+  cam->SetLocalPosition({10, 8, -10});
+  Frames(2);
+  EXPECT_EQ(bg->GetObject().LocalPosition(), (Vec3{5, 2, 7}));
 }
 
 }  // namespace

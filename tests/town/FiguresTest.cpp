@@ -434,5 +434,40 @@ TEST_F(FiguresTest, NpcShowsOneIconByPriority) {
   EXPECT_EQ(services_.npcActions, (std::vector<std::string>{"TipReward", "QuestBoardDetail 1000"}));
 }
 
+TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
+  engine::Object* walkGroup = engine_->CreateObject("12_unit_walk");
+  engine::Object* a = engine_->CreateObject("A");
+  engine::Object* b = engine_->CreateObject("B");
+  b->SetPosition({2, 0, 0});
+  for (int i = 0; i < 2; ++i) {
+    auto* f =
+        walkGroup->CreateChild("Runner" + std::to_string(i))->AddComponent<WaypointFollower>();
+    f->MoveSpeed = 60;
+    f->WaypointGroupList = {
+        {WaypointFollower::RepeatStyle::Once, 1, {{a->Weak(), 0}, {b->Weak(), 0}}}};
+  }
+  walkGroup->SetActive(false);
+  engine::Object* model = engine_->CreateObject("Swordman");
+  model->CreateChild("Body");
+  engine::Object* point = engine_->CreateObject("12");
+  auto* ground = engine_->CreateObject("Town")->AddComponent<DrillGround>();
+  int laidOut = 0;
+  ground->onWalkOutEnd = [&] { ++laidOut; };
+  EXPECT_EQ(ground->MoveTraningUnit(*point, *walkGroup, nullptr), nullptr);
+  engine::Object* squad = ground->MoveTraningUnit(*point, *walkGroup, model);
+  ASSERT_NE(squad, nullptr);
+  auto runners = squad->GetComponentsInChildren<WaypointFollower>();
+  ASSERT_EQ(runners.size(), 2u);
+  EXPECT_FALSE(runners[0]->MoveAniIsWalk);
+  EXPECT_EQ(runners[0]->GetObject().GetChild(0)->Find("Body")->Layer(), ground->townLayer);
+  Frames(5);
+  auto* unit = runners[0]->TargetUnitAnimation;
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->lastPlayed, static_cast<int>(UnitAnimationType::Run));
+  Frames(20);
+  EXPECT_EQ(laidOut, 1);
+  EXPECT_TRUE(squad->IsDestroyed());
+}
+
 }  // namespace
 }  // namespace town
