@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "town/TownServices.h"
 #include "widgets/Controls.h"
+#include "widgets/Sprite.h"
 #include "widgets/Widget.h"
 
 namespace town {
@@ -77,6 +78,14 @@ void TownNPCObject::OnPartsClick() {
     case TownNPCPartsType::None:
       break;
   }
+}
+
+void TownPartIcon::OnCloned(const engine::CloneMap& map) {
+  progressSprite = map.Map(progressSprite);
+}
+
+void TownPartIcon::SetBGProgress(float value) {
+  if (progressSprite) progressSprite->SetFillAmount(value);
 }
 
 }  // namespace town

@@ -15,6 +15,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace widgets {
+class UISprite;
+}
 
 namespace town {
 
@@ -52,6 +57,16 @@ class TownNPCObject : public engine::Clonable<TownNPCObject> {
   void UpdatePartVisible();
   void InitPartsList();
   void OnPartsClick();
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+// The harvest icon of a producing resource building: the production progress as a fill.
+class TownPartIcon : public engine::Clonable<TownPartIcon> {
+ public:
+  TownPartIcon() = default;
+  TownPartIcon(const TownPartIcon&) = default;
+  widgets::UISprite* progressSprite = nullptr;
+  void SetBGProgress(float value);
   void OnCloned(const engine::CloneMap& map) override;
 };
 

@@ -19,6 +19,7 @@
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
 #include "widgets/Controls.h"
+#include "widgets/Sprite.h"
 
 namespace town {
 namespace {
@@ -432,6 +433,12 @@ TEST_F(FiguresTest, NpcShowsOneIconByPriority) {
   EXPECT_EQ(npc->curPartsType, TownNPCPartsType::QuestBoardProgress);
   npc->OnPartsClick();
   EXPECT_EQ(services_.npcActions, (std::vector<std::string>{"TipReward", "QuestBoardDetail 1000"}));
+
+  auto* harvest = engine_->CreateObject("HarvestIcon")->AddComponent<TownPartIcon>();
+  harvest->progressSprite =
+      harvest->GetObject().CreateChild("Fill")->AddComponent<widgets::UISprite>();
+  harvest->SetBGProgress(0.4f);
+  EXPECT_FLOAT_EQ(harvest->progressSprite->FillAmount(), 0.4f);
 }
 
 TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
