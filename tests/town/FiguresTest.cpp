@@ -463,6 +463,7 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   EXPECT_EQ(ground->MoveTraningUnit(*point, *walkGroup, nullptr), nullptr);
   engine::Object* squad = ground->MoveTraningUnit(*point, *walkGroup, model);
   ASSERT_NE(squad, nullptr);
+  auto squadHandle = squad->Weak();
   auto runners = squad->GetComponentsInChildren<WaypointFollower>();
   ASSERT_EQ(runners.size(), 2u);
   EXPECT_FALSE(runners[0]->MoveAniIsWalk);
@@ -473,7 +474,7 @@ TEST_F(FiguresTest, WalkOutRunsTheSquadAndLaysTheGroundOutAgainWhenItEnds) {
   EXPECT_EQ(unit->lastPlayed, static_cast<int>(UnitAnimationType::Run));
   Frames(20);
   EXPECT_EQ(laidOut, 1);
-  EXPECT_TRUE(squad->IsDestroyed());
+  EXPECT_EQ(squadHandle.Get(), nullptr);
 }
 
 }  // namespace
