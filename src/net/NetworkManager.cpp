@@ -14,6 +14,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "net/NetworkErrorActionManager.h"
+#include "net/NotificationHandlers.h"
 #include "net/RecordAny.h"
 #include "protocol/Dispatch.h"
 #include "protocol/NotificationRecords.h"
@@ -64,6 +65,7 @@ void NetworkManager::Init() {
   client_ = std::make_unique<protocol::Client>(this);
   if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
   notificationHandlers_.resize(base::EnumCount<NotiID>() + 64);
+  InstallNotificationHandlers(*this);
   lateScratch_.reserve(256);
   if (!core::services::Get<core::services::Transport>()) {
     core::services::Set<core::services::Transport>(this);

@@ -20,6 +20,7 @@ class FakeHolderTables : public core::services::HolderTables {
   std::vector<TroopStateAttribute> troopStates;
   std::vector<HospitalAbility> hospital;
   std::vector<AllianceFieldBuildingStart> fieldBuildings;
+  std::vector<int32_t> rallyStandbySeconds;
   mutable int fieldBuildingReads = 0;
 
   std::vector<ContentLimit> ContentLimits() const override { return contentLimits; }
@@ -30,6 +31,7 @@ class FakeHolderTables : public core::services::HolderTables {
     ++fieldBuildingReads;
     return fieldBuildings;
   }
+  std::vector<int32_t> RallyStandbySeconds() const override { return rallyStandbySeconds; }
 };
 
 class ScopedHolderTables {

@@ -49,6 +49,8 @@ class HolderTables {
   virtual std::vector<TroopStateAttribute> TroopStateAttributes() const = 0;
   virtual std::vector<HospitalAbility> HospitalAbilities() const = 0;
   virtual std::vector<AllianceFieldBuildingStart> AllianceFieldBuildingStarts() const = 0;
+  // RallyStandbyTime: the assembly waits a rally may choose, in seconds.
+  virtual std::vector<int32_t> RallyStandbySeconds() const = 0;
 };
 
 }  // namespace core::services
