@@ -218,18 +218,27 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
     }
   }
 
-  inSend_ = true;
-  sendHandled_ = false;
-  const bool queued = client_->SendRecord(conn, id, static_cast<uint16_t>(command), *record.desc,
-                                          record.ptr.get(), remain);
-  inSend_ = false;
-  if (!queued && !sendHandled_) {
-    // Refused before it reached the wire (a body too long for a frame): nobody will answer.
-    RemoveAwaited(id);
-    CloseIndicatorPopupAfterCheckReqPackets();
-    return Drop(command, id, "refused by the protocol client");
+  using Failure = protocol::Client::SendFailure;
+  switch (client_
+              ->SendRecord(conn, id, static_cast<uint16_t>(command), *record.desc, record.ptr.get(),
+                           remain)
+              .failure) {
+    case Failure::kNone:
+      return true;
+    case Failure::kTooLong:
+    case Failure::kNotPacked:
+    case Failure::kNoConnection:
+      // Sending it again would fail the same way: nobody will answer it.
+      RemoveAwaited(id);
+      CloseIndicatorPopupAfterCheckReqPackets();
+      return Drop(command, id, "refused by the protocol client");
+    case Failure::kNotConnected:
+      FailSendPacket(remain);
+      return false;
+    case Failure::kReportedByConnection:
+      return false;  // FailSendPacket has run
   }
-  return queued;
+  return false;
 }
 
 void NetworkManager::RemoveAwaited(uint16_t id) {
@@ -237,20 +246,9 @@ void NetworkManager::RemoveAwaited(uint16_t id) {
   std::erase_if(liRemainReq, [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
 }
 
-void NetworkManager::CloseMainConnection(const RemainReqPtr& req) {
-  if (inSend_ && req) {
-    // The record could not be packed: sending it again would fail the same way.
-    sendHandled_ = true;
-    RemoveAwaited(req->tid);
-    CloseIndicatorPopupAfterCheckReqPackets();
-    Drop(req->packid, req->tid, "the request could not be packed");
-    return;
-  }
-  CloseMainConnection();
-}
+void NetworkManager::CloseMainConnection(const RemainReqPtr&) { CloseMainConnection(); }
 
 void NetworkManager::FailSendPacket(const RemainReqPtr& req) {
-  if (inSend_) sendHandled_ = true;
   std::vector<std::shared_ptr<RemainReq>> list;
   if (req) list.push_back(req);
   FailSendPacket(std::move(list));

@@ -280,8 +280,6 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   ServerClock clock_;
 
   std::vector<uint16_t> lateScratch_;
-  bool inSend_ = false;
-  bool sendHandled_ = false;
   std::vector<NotificationHandler> notificationHandlers_;
 };
 
