@@ -384,6 +384,8 @@ void NetworkManager::UpdateReceive() {
   drainingSerial_ = 0;
 }
 
+void NetworkManager::DebugLine(std::string_view text) { core::nQorDebug::QorDebug::Log(text); }
+
 void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) {
   if (NetDebugLog::Enabled()) {
     // The changed-flags notification reads better as the names of its flags.

@@ -39,12 +39,12 @@
 #include "core/MonoSingleton.h"
 #include "core/services/Transport.h"
 #include "engine/Routine.h"
-#include "net/wire/Connection.h"
 #include "net/LoginServerApi.h"
 #include "net/NetDebugLog.h"
 #include "net/NetDefine.h"
 #include "net/RequestBook.h"
 #include "net/ServerClock.h"
+#include "net/wire/Connection.h"
 #include "protocol/Client.h"
 
 namespace engine {
@@ -197,6 +197,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void FailToConnect(const RemainReqPtr& req) override;
   void StartDelayConnecting(std::chrono::milliseconds wait) override;
   void EndDelayConnecting() override;
+  void DebugLine(std::string_view text) override;
 
   // ---- core::services::Transport -----------------------------------------------------------
   bool IsNetworkManagerInitialized() const override;

@@ -135,6 +135,10 @@ net::CodecStatus Client::DecodeFrame(const net::ReceivedFrame& frame, AnyRecord&
 }
 
 bool Client::HandleReply(const net::ReceivedFrame& frame) {
+  // The length shown is the compressed one, from the header.
+  if (frame.header.Compressed() && listener_) {
+    listener_->DebugLine("compressed " + std::to_string(frame.header.bodyLen));
+  }
   AnyRecord rsp;
   if (net::CodecStatus st = DecodeFrame(frame, rsp); !st) {
     engine::log::Error("Client: reply skipped (" + FrameText(frame.header) + "): " + st.error);

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Record.h"
@@ -66,6 +67,8 @@ class IClientListener {
   virtual void FailToConnect(const net::RemainReqPtr& req) = 0;
   virtual void StartDelayConnecting(std::chrono::milliseconds /*wait*/) {}
   virtual void EndDelayConnecting() {}
+  // A line of the protocol client's debug output (written only while debug logging is on).
+  virtual void DebugLine(std::string_view /*text*/) {}
 };
 
 class Client : public net::IConnectionReceiver {

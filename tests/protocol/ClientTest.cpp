@@ -74,6 +74,10 @@ TEST_F(ClientTest, CompressedRepliesInflateOnlyWhenBitZeroIsSet) {
     EXPECT_TRUE(client.ProcessFrame(f)) << int{reserved} << logs.All();
   }
   EXPECT_EQ(listener.replies.size(), 4u);
+  // One debug line per compressed reply, with the compressed length of its header.
+  const ReceivedFrame one = LoginReply(1, "lord", 0x01);
+  ASSERT_EQ(listener.debugLines.size(), 2u);
+  EXPECT_EQ(listener.debugLines[0], "compressed " + std::to_string(one.header.bodyLen));
 
   // Notification bodies are never inflated, whatever `reserved` says.
   listener.loginComplete = true;

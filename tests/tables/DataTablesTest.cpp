@@ -9,6 +9,15 @@
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/Resmanager.h"
+#include "engine/AssetBundle.h"
+#include "engine/BundleZip.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ErrorDataTable.h"
 #include "tables/groups/GDPRTable.h"
@@ -16,14 +25,6 @@
 #include "tables/groups/LanguageTable.h"
 #include "tables/groups/TitleMappingTable.h"
 #include "tables/groups/repeatperiodTable.h"
-#include "engine/AssetBundle.h"
-#include "engine/BundleZip.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
-#include "support/CoreServices.h"
-#include "support/LogCapture.h"
-#include "support/ManualClock.h"
-#include "support/TempDir.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -101,6 +102,17 @@ TEST_F(DataTablesTest, CatalogueIsInLoadOrder) {
   };
   for (std::size_t i = 1; i < groups.size(); ++i) {
     EXPECT_LT(lower(groups[i - 1].name), lower(groups[i].name)) << groups[i].name;
+  }
+}
+
+TEST_F(DataTablesTest, TheScopedGameDataResetForgetsTheTables) {
+  {
+    test::ScopedGameDataReset reset;
+    dt.LoadGDPRDataAtResFolder();
+    ASSERT_FALSE(dt.GDPRTable()->GDPR_NationList.empty());
+  }
+  for (std::size_t i = 0; i < DataTables::Catalogue().size(); ++i) {
+    EXPECT_FALSE(dt.IsGroupLoaded(i)) << DataTables::Catalogue()[i].name;
   }
 }
 
