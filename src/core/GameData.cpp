@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 
+#include "core/AtlasInfo.h"
 #include "core/ChattingInfo.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
@@ -32,6 +33,7 @@ std::shared_ptr<cSlotEquipmentData> GameData::SlotEquipmentData =
     std::make_shared<cSlotEquipmentData>();
 std::shared_ptr<cFlowerGiftInfo> GameData::FlowerGift = std::make_shared<cFlowerGiftInfo>();
 std::shared_ptr<cFieldInfo> GameData::_FieldInfo;
+std::shared_ptr<cAtlasInfoList> GameData::AtlasInfo = std::make_shared<cAtlasInfoList>();
 
 const std::shared_ptr<cFieldInfo>& GameData::FieldInfo() {
   if (!_FieldInfo) _FieldInfo = std::make_shared<cFieldInfo>();
@@ -61,6 +63,7 @@ void GameData::Reset() {
   _FieldInfo = nullptr;
   MyAllianceInfo = std::make_shared<cMyAllianceInfo>();
   PalaceInfo = std::make_shared<cPalaceInfo>();
+  AtlasInfo = std::make_shared<cAtlasInfoList>();
   isLoginStateComplete = false;
   bLoginGame = false;
   bLoginState = false;

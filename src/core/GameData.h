@@ -49,6 +49,7 @@ class cIntegratedShopInfo;
 class cSlotEquipmentData;
 class cFlowerGiftInfo;
 class cPalaceInfo;
+class cAtlasInfoList;
 
 class GameData {
  public:
@@ -118,6 +119,8 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  // The icon atlases (core/AtlasInfo.h); kept across restarts.
+  static std::shared_ptr<cAtlasInfoList> AtlasInfo;
   static std::shared_ptr<cFieldInfo> _FieldInfo;  // null until first read
   // The field holder, created on first read.
   static const std::shared_ptr<cFieldInfo>& FieldInfo();

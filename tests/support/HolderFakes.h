@@ -21,6 +21,7 @@ class FakeHolderTables : public core::services::HolderTables {
   std::vector<HospitalAbility> hospital;
   std::vector<AllianceFieldBuildingStart> fieldBuildings;
   std::vector<int32_t> rallyStandbySeconds;
+  std::vector<AtlasGroup> atlasGroups;
   mutable int fieldBuildingReads = 0;
 
   std::vector<ContentLimit> ContentLimits() const override { return contentLimits; }
@@ -32,6 +33,7 @@ class FakeHolderTables : public core::services::HolderTables {
     return fieldBuildings;
   }
   std::vector<int32_t> RallyStandbySeconds() const override { return rallyStandbySeconds; }
+  std::vector<AtlasGroup> AtlasGroups() const override { return atlasGroups; }
 };
 
 class ScopedHolderTables {
