@@ -224,6 +224,7 @@ int RunClient(int argc, char** argv) {
     starter->AttributionDevKey = run.AttributionDevKey;
     starter->AttributionAppId = run.AttributionAppId;
     starter->android = &device;
+    starter->bundleCache = &bundleCache;
   }
 
   ClientLoop loop(engine, std::cout, std::cerr);
