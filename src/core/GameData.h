@@ -26,6 +26,15 @@ namespace engine {
 class Object;
 }
 namespace packet_client2continent {
+struct RspGetLimitCashPackageList_data;
+struct RspGetNormalCashPackageInfo_data;
+struct RspGetNormalRecommendCashPackageInfo_data;
+struct RspGetGoldCashPackageStateList_data;
+struct LordActionCashPackageState;
+struct DurationActive;
+struct RspGetArtifactCollectionList_data;
+struct RspGetContinentMinimap_data;
+struct RspGetLordPushConfigGroup_data;
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
 struct RspLogin_data;
@@ -50,6 +59,12 @@ class cSlotEquipmentData;
 class cFlowerGiftInfo;
 class cPalaceInfo;
 class cAtlasInfoList;
+class cQusetInfo;
+class cEventInfo;
+class cLordSkillInfo;
+class cStoryDungeonData;
+class cWorldTreasureData;
+class cWorldInfo;
 
 class GameData {
  public:
@@ -119,6 +134,34 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  // core/QuestEventHolders.h.
+  static std::shared_ptr<cQusetInfo> QuestInfo;
+  static std::shared_ptr<cEventInfo> EventInfo;
+  static std::shared_ptr<cLordSkillInfo> LordSkillInfo;
+  static std::shared_ptr<cStoryDungeonData> StoryDungeonData;
+  static std::shared_ptr<cWorldTreasureData> WorldTreasureData;
+  static std::shared_ptr<cWorldInfo> WorldInfo;
+
+  // Feature replies kept whole until the next of their kind.
+  static std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>
+      LimitCashPackageList;
+  static std::shared_ptr<packet_client2continent::RspGetNormalCashPackageInfo_data>
+      NormalCashPackageInfoList;
+  static std::shared_ptr<packet_client2continent::RspGetNormalRecommendCashPackageInfo_data>
+      RecommendCashPackageInfoList;
+  static std::shared_ptr<packet_client2continent::RspGetGoldCashPackageStateList_data>
+      GoldCashPackageStateList;
+  static std::shared_ptr<std::vector<packet_client2continent::LordActionCashPackageState>>
+      lordActionCashPackageStateList;
+  static std::shared_ptr<std::vector<packet_client2continent::DurationActive>>
+      durationActiveSkillList;
+  static std::shared_ptr<packet_client2continent::RspGetArtifactCollectionList_data>
+      ArtifactCollectionList;
+  static inline std::shared_ptr<packet_client2continent::RspGetContinentMinimap_data>
+      ContinentMapInfo;  // null until the hub sets it
+  static inline std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data>
+      pushConfigInfo;  // null until the login chain sets it
+
   // The icon atlases (core/AtlasInfo.h); kept across restarts.
   static std::shared_ptr<cAtlasInfoList> AtlasInfo;
   static std::shared_ptr<cFieldInfo> _FieldInfo;  // null until first read

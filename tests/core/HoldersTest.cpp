@@ -246,6 +246,10 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   auto oldFlower = core::GameData::FlowerGift;
   auto oldAlliance = core::GameData::MyAllianceInfo;
   auto oldPalace = core::GameData::PalaceInfo;
+  auto oldQuest = core::GameData::QuestInfo;
+  auto oldEvent = core::GameData::EventInfo;
+  ASSERT_NE(oldQuest, nullptr);
+  ASSERT_TRUE(core::GameData::durationActiveSkillList);
   oldTown->TotalPower = 99;
   core::GameData::DemandContinentNum = 4;
 
@@ -266,6 +270,8 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   EXPECT_NE(core::GameData::FlowerGift, oldFlower);
   EXPECT_EQ(core::GameData::MyAllianceInfo, oldAlliance) << "the alliance survives";
   EXPECT_EQ(core::GameData::PalaceInfo, oldPalace);
+  EXPECT_EQ(core::GameData::QuestInfo, oldQuest) << "only the named holders are renewed";
+  EXPECT_EQ(core::GameData::EventInfo, oldEvent);
   EXPECT_EQ(core::GameData::DemandContinentNum, 4) << "what survives a restart survives";
   EXPECT_EQ(oldTown->TotalPower, 99) << "a screen holding the old town still reads it";
 
