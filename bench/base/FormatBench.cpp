@@ -30,6 +30,17 @@ std::string SnprintfTwoItems() {
   return std::string(buf, static_cast<size_t>(n));
 }
 
+// A 16th significant digit of 5 makes the formatter check the exact value for a binary tie.
+const double kNearTie = 0.12345678901234551;
+
+std::string SnprintfNearTie() {
+  char buf[64];
+  int n = std::snprintf(buf, sizeof buf, "%.15g", kNearTie);
+  return std::string(buf, static_cast<size_t>(n));
+}
+
+std::string FormatNearTie() { return base::Format("{0}", kNearTie); }
+
 std::string FormatN0() { return base::Format("{0:N0}", kGold); }
 
 std::string FormatTwoItems() {
@@ -69,3 +80,5 @@ BENCHMARK(Run<SnprintfInteger>)->Name("BM_SnprintfInteger");
 BENCHMARK(RunAgainst<FormatN0, SnprintfInteger>)->Name("BM_FormatN0");
 BENCHMARK(Run<SnprintfTwoItems>)->Name("BM_SnprintfTwoItems");
 BENCHMARK(RunAgainst<FormatTwoItems, SnprintfTwoItems>)->Name("BM_FormatTwoItems");
+BENCHMARK(Run<SnprintfNearTie>)->Name("BM_SnprintfNearTie");
+BENCHMARK(RunAgainst<FormatNearTie, SnprintfNearTie>)->Name("BM_FormatNearTie");

@@ -36,7 +36,7 @@ bool BuildRecord(const base::RecordDesc& desc, const base::Json* json, protocol:
   out = protocol::AnyRecord::Create(desc);
   if (!json) return true;
   const base::TypeDesc type = RecordType(desc);
-  base::JsonStatus st = base::ValueFromJson(type, out.ptr.get(), *json);
+  base::ReadStatus st = base::ValueFromJson(type, out.ptr.get(), *json);
   if (!st) error = std::string(desc.name) + st.error;
   return static_cast<bool>(st);
 }
@@ -483,6 +483,8 @@ std::string ContinentServer::PushNotification(NotiID id, const std::string& json
 void ContinentServer::PushFrame(const net::PacketHeader& header, std::vector<uint8_t> body) {
   impl_->Broadcast(FrameBytes(header, body));
 }
+
+void ContinentServer::PushBytes(std::vector<uint8_t> bytes) { impl_->Broadcast(std::move(bytes)); }
 
 void ContinentServer::CloseSessions() {
   asio::post(impl_->io, [impl = impl_.get()] {

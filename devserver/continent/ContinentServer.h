@@ -82,6 +82,8 @@ class ContinentServer {
   // To every open session. The notification's record as JSON ("{}" for its defaults).
   std::string PushNotification(packet_client2continent::NotiID id, const std::string& json = "{}");
   void PushFrame(const net::PacketHeader& header, std::vector<uint8_t> body);
+  // Raw bytes to every open session, framed or not (half a frame, garbage).
+  void PushBytes(std::vector<uint8_t> bytes);
   // Closes every open session.
   void CloseSessions();
 

@@ -11,7 +11,6 @@
 #include "app/ClientLoop.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
-#include "app/PlaceholderHub.h"
 #include "app/PlaceholderUI.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
@@ -27,6 +26,7 @@
 #include "engine/Screen.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "routine/GameRoutine.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -193,8 +193,7 @@ int RunClient(int argc, char** argv) {
   depthPopup->SetActive(false);
   PlaceholderUI ui(engine, uiRoot);
   ui.Install();
-  PlaceholderHub hub;
-  hub.Install();
+  routine::GameRoutine::InstallServices();
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
 
@@ -243,6 +242,7 @@ int RunClient(int argc, char** argv) {
   engine.Quit();  // OnApplicationQuit: the device store is saved
   store.SaveIfDirty();
   servers.Stop();
+  routine::GameRoutine::UninstallServices();
   core::ApplicationData::SetDeviceStore(nullptr);
   std::cout << std::flush;
   return loop.ExitCode();

@@ -76,19 +76,24 @@ std::shared_ptr<const TimeZone> MachineZone() {
   return zone;
 }
 
-// UTC ticks of a local wall-clock time. Near a daylight-saving change the offset of the
+// The zone's offset at a local wall-clock time. Near a daylight-saving change the offset of the
 // guessed instant may differ from the first guess; one correction settles the usual cases.
-int64_t LocalToUtcTicks(const TimeZone& zone, int64_t local) {
+int64_t LocalOffsetTicks(const TimeZone& zone, int64_t local) {
   int64_t o1 = zone.UtcOffset(DateTime::FromTicksClamped(local, DateTimeKind::Utc)).Ticks();
-  int64_t utc = ClampTicks(time_internal::SaturatingAdd(local, -o1));
+  int64_t utc = time_internal::SaturatingAdd(local, -o1);
   int64_t o2 = zone.UtcOffset(DateTime::FromTicksClamped(utc, DateTimeKind::Utc)).Ticks();
   if (o2 != o1) {
-    int64_t utc2 = ClampTicks(time_internal::SaturatingAdd(local, -o2));
+    int64_t utc2 = time_internal::SaturatingAdd(local, -o2);
     if (zone.UtcOffset(DateTime::FromTicksClamped(utc2, DateTimeKind::Utc)).Ticks() == o2) {
-      utc = utc2;
+      return o2;
     }
   }
-  return utc;
+  return o1;
+}
+
+// UTC ticks of a local wall-clock time, clamped to the range.
+int64_t LocalToUtcTicks(const TimeZone& zone, int64_t local) {
+  return ClampTicks(time_internal::SaturatingAdd(local, -LocalOffsetTicks(zone, local)));
 }
 
 // --- Formatting ----------------------------------------------------------------------------
@@ -168,8 +173,9 @@ void AppendOffset(std::string& out, TimeSpan offset, int token_len) {
 
 TimeSpan OffsetOf(const DateTime& dt) {
   if (dt.Kind() == DateTimeKind::Utc) return TimeSpan();
+  // The zone's offset, even where the UTC instant would fall outside the range (0001-01-01).
   auto zone = LocalTimeZone();
-  return TimeSpan(dt.Ticks() - LocalToUtcTicks(*zone, dt.Ticks()));
+  return TimeSpan(LocalOffsetTicks(*zone, dt.Ticks()));
 }
 
 void FormatCustom(const DateTime& dt, std::string_view f, std::string& out) {

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,10 +56,32 @@ void FromScientific(Number& n, const char* p, const char* end, bool negative) {
   n.negative = negative && len > 0;
 }
 
+void RoundNumber(Number& n, int pos);
+
 // The runtime converts to a fixed number of significant digits first (15 for double, 7 for
 // float); that is why 0.1 + 0.2 prints "0.3" and 1.005 rounds up to "1.01".
 // Negative zero is dropped here and after every rounding: the original runtime (Mono, .NET
 // Framework rules) never prints "-0" or "-0.0".
+// That conversion rounds an exact binary tie (the value is exactly halfway between two
+// precision-digit numbers) away from zero, where to_chars rounds it to even.
+template <class T>
+bool IsExactTie(T magnitude, const char* text, const char* end) {
+  const char* e = std::find(text, end, 'e');
+  if (e == text || e[-1] != '5') return false;
+  // Every digit of the exact value: 767 significant digits hold any double, 112 any float.
+  constexpr int kExactDigits = sizeof(T) == sizeof(float) ? 120 : 780;
+  char exact[kExactDigits + 16];
+  const int shown = static_cast<int>(std::count_if(text, e, IsDigit));
+  auto r = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific,
+                         kExactDigits);
+  const char* p = exact;
+  for (int seen = 0; p < r.ptr && *p != 'e'; ++p) {
+    if (!IsDigit(*p)) continue;
+    if (++seen > shown && *p != '0') return false;
+  }
+  return true;
+}
+
 template <class T>
 void FromFloating(Number& n, T v, int precision) {
   if (v == 0) {
@@ -68,8 +91,16 @@ void FromFloating(Number& n, T v, int precision) {
     return;
   }
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                         precision - 1);
+  const T magnitude = std::fabs(v);
+  auto wide =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
+  if (IsExactTie(magnitude, buf, wide.ptr)) {
+    FromScientific(n, buf, wide.ptr, std::signbit(v));
+    RoundNumber(n, precision);
+    return;
+  }
+  auto r =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
   FromScientific(n, buf, r.ptr, std::signbit(v));
 }
 
@@ -502,10 +533,11 @@ void AppendInteger(std::string& out, const FormatArg& arg, std::string_view form
       [[fallthrough]];
     case 'D':
     case 'd':
-    case 'R':
-    case 'r':
       AppendDecimal(out, magnitude, negative, digits);
       return;
+    case 'R':
+    case 'r':
+      Fail("round-trip format on an integer value");
     case 'X':
     case 'x': {
       // Two's complement in the original width, so int32 -1 gives FFFFFFFF.
@@ -645,6 +677,11 @@ size_t Utf16Length(std::string_view s) {
 }  // namespace
 
 void FormatTo(std::string& out, std::string_view fmt, std::span<const FormatArg> args) {
+  // Each item's width is capped, but a text may repeat items: cap what this call adds in all.
+  const size_t outStart = out.size();
+  auto checkTotal = [&](size_t adding) {
+    if (out.size() - outStart + adding > kMaxFormattedLength) Fail("formatted text too long");
+  };
   const size_t len = fmt.size();
   size_t pos = 0;
   std::string unescaped;
@@ -731,9 +768,11 @@ void FormatTo(std::string& out, std::string_view fmt, std::span<const FormatArg>
 
     const size_t before = out.size();
     AppendArg(out, args[index], itemFormat);
+    checkTotal(0);
     if (width > 0) {
       size_t units = Utf16Length(std::string_view(out).substr(before));
       if (units < width) {
+        checkTotal(width - units);
         if (left)
           out.append(width - units, ' ');
         else

@@ -11,6 +11,7 @@
 // call (the variadic Format does this for you).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -85,6 +86,9 @@ struct FormatArg {
   template <class T>
   FormatArg(const T*) = delete;
 };
+
+// The most one composite format may produce, in bytes; a longer result is a FormatError.
+inline constexpr size_t kMaxFormattedLength = size_t{1} << 20;
 
 // Appends the composite format of args to out; throws FormatError (out then holds a partial text).
 void FormatTo(std::string& out, std::string_view fmt, std::span<const FormatArg> args);

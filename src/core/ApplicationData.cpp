@@ -118,15 +118,40 @@ void ApplicationData::SetbShowDebugLog(bool value) {
 void ApplicationData::SetDeviceStore(engine::DeviceStore* store) { gStore = store; }
 engine::DeviceStore* ApplicationData::DeviceStore() { return gStore; }
 
-bool ApplicationData::LoadSettings(std::string_view jsonText) {
+namespace {
+
+// An enumeration setting that names no member (a number out of range) gets back the value it
+// had before the settings were read.
+bool KeepDefinedEnums(const ApplicationSettings& before) {
   ApplicationSettings s = Current();
-  base::JsonStatus st = base::FromJsonText(jsonText, s);
+  bool ok = true;
+  for (const base::FieldDesc& f : base::RecordDescOf<ApplicationSettings>().Fields()) {
+    if (f.type->kind != base::FieldKind::kEnum) continue;
+    const base::EnumInfo& info = f.type->enum_info();
+    const int64_t value = base::LoadSigned(*f.type, f.In(&s));
+    if (!info.NameOf(value).empty()) continue;
+    engine::log::Error("settings: " + std::string(f.name) + " " + std::to_string(value) +
+                       " is not a " + info.Name() + "; the value before is kept");
+    base::StoreSigned(*f.type, f.In(&s), base::LoadSigned(*f.type, f.In(&before)));
+    ok = false;
+  }
+  if (!ok) Apply(s);
+  return ok;
+}
+
+}  // namespace
+
+bool ApplicationData::LoadSettings(std::string_view jsonText) {
+  const ApplicationSettings before = Current();
+  ApplicationSettings s = Current();
+  base::ReadStatus st = base::FromJsonText(jsonText, s);
   Apply(s);
+  const bool enumsOk = KeepDefinedEnums(before);
   if (!st) {
     engine::log::Error("settings: " + st.error);
     return false;
   }
-  return true;
+  return enumsOk;
 }
 
 bool ApplicationData::LoadSettingsFile(const std::filesystem::path& file) {

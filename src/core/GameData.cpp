@@ -2,6 +2,7 @@
 
 #include "core/AtlasInfo.h"
 #include "core/ChattingInfo.h"
+#include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
@@ -38,10 +39,12 @@ std::shared_ptr<cIntegratedShopInfo> GameData::integratedShopInfo =
 std::shared_ptr<cSlotEquipmentData> GameData::SlotEquipmentData =
     std::make_shared<cSlotEquipmentData>();
 std::shared_ptr<cFlowerGiftInfo> GameData::FlowerGift = std::make_shared<cFlowerGiftInfo>();
+std::shared_ptr<cEventInfo> GameData::EventInfo = std::make_shared<cEventInfo>();
+std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> GameData::pushConfigInfo =
+    std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 std::shared_ptr<cFieldInfo> GameData::_FieldInfo;
 std::shared_ptr<cAtlasInfoList> GameData::AtlasInfo = std::make_shared<cAtlasInfoList>();
 std::shared_ptr<cQusetInfo> GameData::QuestInfo;
-std::shared_ptr<cEventInfo> GameData::EventInfo;
 std::shared_ptr<cLordSkillInfo> GameData::LordSkillInfo;
 std::shared_ptr<cStoryDungeonData> GameData::StoryDungeonData;
 std::shared_ptr<cWorldTreasureData> GameData::WorldTreasureData;
@@ -67,7 +70,6 @@ namespace {
 void NewFeatureState() {
   namespace pc = packet_client2continent;
   GameData::QuestInfo = std::make_shared<cQusetInfo>();
-  GameData::EventInfo = std::make_shared<cEventInfo>();
   GameData::LordSkillInfo = std::make_shared<cLordSkillInfo>();
   GameData::StoryDungeonData = std::make_shared<cStoryDungeonData>();
   GameData::WorldTreasureData = std::make_shared<cWorldTreasureData>();
@@ -82,7 +84,6 @@ void NewFeatureState() {
   GameData::durationActiveSkillList = std::make_shared<std::vector<pc::DurationActive>>();
   GameData::ArtifactCollectionList = std::make_shared<pc::RspGetArtifactCollectionList_data>();
   GameData::ContinentMapInfo = nullptr;
-  GameData::pushConfigInfo = nullptr;
 }
 
 const bool kFeatureStateMade = (NewFeatureState(), true);
@@ -150,6 +151,8 @@ void GameData::Reset() {
   SDKLoginType = {};
   SDKPurchaseItem.clear();
   isGetPurchaseItemsComplete = false;
+  EventInfo = std::make_shared<cEventInfo>();
+  pushConfigInfo = std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 }
 
 void GameData::OnLoginScreenStart() {

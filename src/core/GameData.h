@@ -38,6 +38,7 @@ struct RspGetLordPushConfigGroup_data;
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
 struct RspLogin_data;
+struct RspGetLordPushConfigGroup_data;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ReqLoginByExtAuthkey;
@@ -134,9 +135,11 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  static std::shared_ptr<cEventInfo> EventInfo;  // core/EventInfo.h
+  // The lord's push-group settings, fetched whole at login; never null.
+  static std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> pushConfigInfo;
   // core/QuestEventHolders.h.
   static std::shared_ptr<cQusetInfo> QuestInfo;
-  static std::shared_ptr<cEventInfo> EventInfo;
   static std::shared_ptr<cLordSkillInfo> LordSkillInfo;
   static std::shared_ptr<cStoryDungeonData> StoryDungeonData;
   static std::shared_ptr<cWorldTreasureData> WorldTreasureData;
@@ -159,8 +162,6 @@ class GameData {
       ArtifactCollectionList;
   static inline std::shared_ptr<packet_client2continent::RspGetContinentMinimap_data>
       ContinentMapInfo;  // null until the hub sets it
-  static inline std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data>
-      pushConfigInfo;  // null until the login chain sets it
 
   // The icon atlases (core/AtlasInfo.h); kept across restarts.
   static std::shared_ptr<cAtlasInfoList> AtlasInfo;

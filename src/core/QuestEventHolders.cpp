@@ -20,13 +20,6 @@ cQusetInfo::cQusetInfo()
       myTimeQuestInfo(std::make_shared<pc::MyTimeQuestInfo>()) {}
 cQusetInfo::~cQusetInfo() = default;
 
-cEventInfo::cEventInfo()
-    : rspGetMissionEventInfo_data(std::make_shared<pc::RspGetMissionEventInfo_data>()),
-      rspGetEventNewbieLordInfo_data(std::make_shared<pc::RspGetEventNewbieLordInfo_data>()),
-      rspGetCashChargeEventInfo_data(std::make_shared<pc::RspGetCashChargeEventInfo_data>()),
-      accumAttendEventInfo_data(std::make_shared<pc::RspGetAccumAttendEventInfo_data>()) {}
-cEventInfo::~cEventInfo() = default;
-
 cLordSkillInfo::cLordSkillInfo()
     : SkillInfo(std::make_shared<pc::RspGetLordSkillInfoList_data>()) {}
 cLordSkillInfo::~cLordSkillInfo() = default;

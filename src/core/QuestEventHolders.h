@@ -1,4 +1,4 @@
-// The quest, event, lord-skill, story-dungeon, world-treasure and world holders of GameData.
+// The quest, lord-skill, story-dungeon, world-treasure and world holders of GameData.
 // None is renewed by the login screen; newer replies replace their records whole.
 #pragma once
 
@@ -13,14 +13,6 @@ struct RspGetAchievementList_data;
 struct RspGetPhaseQuestInfo_data;
 struct MyTimeQuestInfo;
 struct RspGetLordSkillInfoList_data;
-struct RspGetMissionEventInfo_data;
-struct SeasonalEventInfo;
-struct SeasonalEventActionResult;
-struct ComposeItemEventInfo;
-struct RspGetEventNewbieLordInfo_data;
-struct RspGetCashChargeEventInfo_data;
-struct RspGetRankingEventTime_data;
-struct RspGetAccumAttendEventInfo_data;
 struct RspGetLordDungeonInfo_data;
 struct RspGetWorldTreasureInfo_data;
 struct RspGetWorldTreasureSkillCoolTimeInfo_data;
@@ -42,26 +34,6 @@ class cQusetInfo {
   std::shared_ptr<packet_client2continent::RspGetAchievementList_data> AchievementList_data;
   std::shared_ptr<packet_client2continent::RspGetPhaseQuestInfo_data> PhaseQuestInfo_data;
   std::shared_ptr<packet_client2continent::MyTimeQuestInfo> myTimeQuestInfo;
-};
-
-class cEventInfo {
- public:
-  cEventInfo();
-  ~cEventInfo();
-  std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data> rspGetMissionEventInfo_data;
-  std::vector<packet_client2continent::SeasonalEventInfo> seasonalEventList;
-  std::vector<packet_client2continent::SeasonalEventActionResult> seasonalEventHistoryList;
-  bool checkNewSeasonalEventHistory = false;
-  std::vector<packet_client2continent::ComposeItemEventInfo> composeItemEventList;
-  std::shared_ptr<packet_client2continent::RspGetEventNewbieLordInfo_data>
-      rspGetEventNewbieLordInfo_data;
-  std::shared_ptr<packet_client2continent::RspGetCashChargeEventInfo_data>
-      rspGetCashChargeEventInfo_data;
-  std::vector<packet_client2continent::RspGetRankingEventTime_data> actionPointEventList;
-  int64_t accrueCharge = 0;
-  int64_t accrueConsume = 0;
-  std::shared_ptr<packet_client2continent::RspGetAccumAttendEventInfo_data>
-      accumAttendEventInfo_data;
 };
 
 class cLordSkillInfo {

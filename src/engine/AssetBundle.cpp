@@ -137,6 +137,12 @@ std::shared_ptr<AssetBundle> AssetBundle::Check(std::shared_ptr<AssetBundle> bun
     if (st.size > limits.maxEntryBytes)
       return refuse("entry " + fileName + " larger than " + std::to_string(limits.maxEntryBytes) +
                     " bytes");
+    if (st.size > limits.ratioFloorBytes) {
+      const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+      if (packed == 0 || st.size / packed >= limits.maxRatio)
+        return refuse("entry " + fileName + " inflates more than " +
+                      std::to_string(limits.maxRatio) + " times (compression ratio)");
+    }
     total += st.size;
     if (total > limits.maxTotalBytes) return refuse("entries larger than the total cap");
     if (bundle->byFileName_.count(fileName) != 0) return refuse("entry " + fileName + " twice");

@@ -29,8 +29,13 @@ namespace engine {
 struct BundleLimits {
   std::size_t maxEntries = 10000;
   std::uint64_t maxEntryBytes = 64ull << 20;
-  // All entries together; stops an archive of many large entries from decompressing for ever.
-  std::uint64_t maxTotalBytes = 1ull << 30;
+  // All entries together: with every asset loaded, a bundle holds no more than this (and its
+  // compressed bytes) in memory.
+  std::uint64_t maxTotalBytes = 256ull << 20;
+  // Inflated size over compressed size, for entries over ratioFloorBytes: a small download
+  // must not unpack into a large part of the budget.
+  std::uint64_t maxRatio = 200;
+  std::uint64_t ratioFloorBytes = 1ull << 20;
 };
 
 // One asset loaded from a bundle. Once its bundle is unloaded with its assets the asset is dead:

@@ -1,15 +1,21 @@
 #include "net/LoginServerApi.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "base/RecordJson.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "platform/PlatformSdk.h"
+#include "protocol/Dispatch.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
 
 namespace net {
 
@@ -25,7 +31,14 @@ bool ServerSettings::Load(std::string_view jsonText) {
   if (auto it = j.find("GameServer"); it != j.end()) {
     std::optional<eGameServer> v;
     if (it->is_string()) v = base::ParseEnum<eGameServer>(it->get<std::string>());
-    if (it->is_number_integer()) v = static_cast<eGameServer>(it->get<int>());
+    // Read wide and checked: a number that wrapped would name another server set.
+    if (it->is_number_unsigned()) {
+      const uint64_t n = it->get<uint64_t>();
+      if (n <= static_cast<uint64_t>(INT32_MAX)) v = static_cast<eGameServer>(n);
+    } else if (it->is_number_integer()) {
+      const int64_t n = it->get<int64_t>();
+      if (n >= INT32_MIN && n <= INT32_MAX) v = static_cast<eGameServer>(n);
+    }
     if (v && base::IsDefined(*v)) {
       GameServer = *v;
     } else {
@@ -62,7 +75,7 @@ std::string GetWorldURL(const ServerSettings& settings, WorldPacketType operatio
   if (base.empty()) return {};
   std::string name = base::EnumName(operation);
   if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] + 32);
-  return base + name;
+  return base.back() == '/' ? base + name : base + "/" + name;
 }
 
 ReqUseCoupon_data ReqUseCoupon_data::FromGameData(std::string code) {
@@ -161,37 +174,78 @@ CouponReply ParseCouponReply(std::string_view text) {
 
 namespace {
 
-bool IsSecretKey(const std::string& key) {
-  static constexpr const char* kSecret[] = {"ExtAuthkey", "Token",    "WorldSessionkey",
-                                            "MemberId",   "memberId", "SessionKey",
-                                            "Sessionkey", "AuthKey",  "Password"};
-  for (const char* s : kSecret) {
-    if (key == s) return true;
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   }
-  return false;
+  return out;
 }
 
-void Scrub(nlohmann::json& j) {
+void CollectSecretNames(const base::RecordDesc& desc, std::set<std::string>& names,
+                        std::set<const base::RecordDesc*>& seen) {
+  if (!seen.insert(&desc).second) return;
+  for (const base::FieldDesc& f : desc.Fields()) {
+    if (f.Secret()) names.insert(Lower(f.name));
+    const base::TypeDesc* t = f.type;
+    while (t && !t->record && t->elem) t = t->elem;
+    if (t && t->record) CollectSecretNames(*t->record, names, seen);
+  }
+}
+
+// Every field name marked secret in the records of the login server and the continent, in lower
+// case: the server's spelling of a key's case is not ours to trust.
+const std::set<std::string>& SecretNames() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> out;
+    std::set<const base::RecordDesc*> seen;
+    for (const base::RecordDesc* d : protocol::LoginServerRecords())
+      CollectSecretNames(*d, out, seen);
+    for (const protocol::CommandRow& row : protocol::CommandRows()) {
+      if (row.request) CollectSecretNames(*row.request, out, seen);
+      if (row.reply) CollectSecretNames(*row.reply, out, seen);
+    }
+    for (const protocol::NotiRow& row : protocol::NotiRows()) {
+      if (row.record) CollectSecretNames(*row.record, out, seen);
+    }
+    return out;
+  }();
+  return names;
+}
+
+void Scrub(nlohmann::json& j, int depth) {
+  if (depth > kMaxScrubDepth) return;  // unreachable: the text's depth is checked first
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (IsSecretKey(it.key())) {
+      if (IsSecretFieldName(it.key())) {
         it.value() = nullptr;
       } else {
-        Scrub(it.value());
+        Scrub(it.value(), depth + 1);
       }
     }
   } else if (j.is_array()) {
-    for (auto& e : j) Scrub(e);
+    for (auto& e : j) Scrub(e, depth + 1);
   }
 }
 
 }  // namespace
 
+bool IsSecretFieldName(std::string_view name) { return SecretNames().count(Lower(name)) != 0; }
+
 std::string ScrubSecretsForLog(std::string_view text) {
+  // Both the scrub and the JSON library's dump recurse once per level: bound the depth first.
+  if (base::JsonNestingDepth(text, kMaxScrubDepth) > kMaxScrubDepth) {
+    return "(" + std::to_string(text.size()) + " bytes, nested too deeply)";
+  }
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded()) return "(" + std::to_string(text.size()) + " bytes, not JSON)";
-  Scrub(j);
+  Scrub(j, 0);
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string UrlWithoutQuery(std::string_view url) {
+  const std::size_t cut = url.find_first_of("?#");
+  return std::string(url.substr(0, cut));
 }
 
 }  // namespace net

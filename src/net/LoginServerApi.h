@@ -87,8 +87,13 @@ struct CouponReply {
 // Splits at commas (empty pieces dropped). A first piece that is not a number is a failure.
 CouponReply ParseCouponReply(std::string_view text);
 
-// A reply text for the log: a JSON text with the values of secret keys (tokens, keys, session
-// keys, member ids) removed at any depth; a text that is not JSON is replaced by its length.
+// A reply text for the log: a JSON text with the values of secret keys (every field name marked
+// secret in a record, in any letter case) removed at any depth; a text that is not JSON, or
+// nested deeper than kMaxScrubDepth, is replaced by its length.
+inline constexpr int kMaxScrubDepth = 32;
 std::string ScrubSecretsForLog(std::string_view text);
+bool IsSecretFieldName(std::string_view name);
+// An address for the log: its query and fragment (codes, ids) cut off.
+std::string UrlWithoutQuery(std::string_view url);
 
 }  // namespace net

@@ -105,6 +105,7 @@ void NetworkManager::FrameWork() {
   UpdateReceive();
   UpdateRetrySendPacket();
   UpdateDelayConnecting();
+  UpdatePartialFrame();
 }
 
 float NetworkManager::Now() const { return static_cast<float>(GetEngine().RealtimeSinceStartup()); }

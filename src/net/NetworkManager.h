@@ -128,6 +128,8 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void CloseSubConnection();
   bool HasMainConnection() const { return mainConnection_ != nullptr; }
   bool HasSubConnection() const { return subConnection_ != nullptr; }
+  // A frame has started to arrive on the main link and is not complete yet.
+  bool MainFrameInProgress() const;
   bool MainConnected() const;
 
   // Starts a reconnect that re-sends `reqs`, or shows the disconnect popup.
@@ -228,6 +230,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void UpdateReceive();
   void UpdateRetrySendPacket();
   void UpdateDelayConnecting();
+  void UpdatePartialFrame();
 
   bool Drop(CommandID command, uint16_t tid, const char* why);
   void RemoveAwaited(uint16_t tid);
@@ -269,7 +272,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   bool delayArm_ = false;                                 // guarded
   bool delayEnd_ = false;                                 // guarded
   std::chrono::milliseconds delayWait_{0};                // guarded
-  double delayConnecting_ = 0;  // main thread: the deadline in clock seconds, 0 when disarmed
+  double delayConnecting_ = 0;     // main thread: the deadline in clock seconds, 0 when disarmed
+  uint64_t partialFrameId_ = 0;    // main thread: the frame of the main link being timed
+  uint64_t partialFrameLink_ = 0;  // and the serial of that link
+  double partialFrameSince_ = 0;   // clock seconds when that frame was first seen
 
   // The requests the running reconnect will re-send.
   std::vector<std::shared_ptr<RemainReq>> pendingResend_;

@@ -66,6 +66,7 @@ std::shared_ptr<Connection> NetworkManager::NewConnection(const std::string& ip,
   // The deadline is kept here, on the engine's clock, so that it is testable and acted on in
   // the frame.
   options.firstBytesDeadline = false;
+  options.frameDeadline = false;
   conn->Connect(*client_, ip, port, options);
   return conn;
 }
@@ -226,6 +227,29 @@ void NetworkManager::UpdateDelayConnecting() {
     delayConnecting_ = 0;
     FailToConnect();
   }
+}
+
+bool NetworkManager::MainFrameInProgress() const {
+  return mainConnection_ && mainConnection_->PartialFrameId() != 0;
+}
+
+// A frame that started and then stalled would keep the link "connected" for good: past the
+// packet wait the link is closed, which reports it lost and runs the usual reconnect.
+void NetworkManager::UpdatePartialFrame() {
+  const uint64_t id =
+      mainConnection_ && mainConnection_->Connected() ? mainConnection_->PartialFrameId() : 0;
+  const double now = GetEngine().GetClock().Now();
+  if (id != partialFrameId_ || mainSerial_ != partialFrameLink_) {
+    partialFrameId_ = id;
+    partialFrameLink_ = mainSerial_;
+    partialFrameSince_ = now;
+    return;
+  }
+  if (id == 0 || now - partialFrameSince_ <= GetPacketWaitSec()) return;
+  engine::log::Warning("NetworkManager: a frame stayed incomplete for " +
+                       std::to_string(GetPacketWaitSec()) + " s; the link is lost");
+  partialFrameId_ = 0;
+  mainConnection_->Close();
 }
 
 void NetworkManager::OpenOverResponseTimePopup() {

@@ -74,7 +74,7 @@ std::shared_ptr<packet_client2continent::ReqLogin_data> BuildContinentLogin(
 template <class T>
 std::string ReadReply(const std::string& text, std::shared_ptr<T>& out) {
   out = std::make_shared<T>();
-  base::JsonStatus st = base::FromJsonText(text, *out);
+  base::ReadStatus st = base::FromJsonText(text, *out);
   return st ? std::string() : st.error;
 }
 
@@ -230,9 +230,10 @@ engine::Routine NetworkManager::RspGetSend(NetworkManager* self, std::shared_ptr
   const std::any request = call->request;
   self->requestInfoList.Add(id, request, call->callback, SendType::None, NetworkType::LoginGet,
                             self->Now());
-  // The lord and the code are not secrets; the address is logged whole.
+  // The query holds the coupon code and the lord: the log gets the address without it.
   NetDebugLog::DebugNetwork(true, NetworkType::LoginGet, "", id, base::EnumNameView(call->op),
-                            {"URL", call->url}, self->GetServerTick(), self->GetServerTime());
+                            {"URL", UrlWithoutQuery(call->url)}, self->GetServerTick(),
+                            self->GetServerTime());
   engine::HttpRequestSpec params;
   params.method = engine::HttpMethod::Get;
   params.url = call->url;

@@ -39,7 +39,7 @@ Client::SendOutcome Client::SendRecord(net::Connection* conn, uint16_t tid, uint
                                        const base::RecordDesc& desc, const void* req,
                                        net::RemainReqPtr remain) {
   std::vector<uint8_t> body;
-  const net::CodecStatus st = net::QuillSerializer::EncodeRecord(desc, req, body);
+  const base::ReadStatus st = net::QuillSerializer::EncodeRecord(desc, req, body);
   if (st && body.size() > net::PacketHeader::kMaxBodyLen) {
     // The header cannot carry the length; a cut frame would desynchronise the stream.
     engine::log::Error("Client.SendRequest: " + std::string(desc.name) + " body of " +
@@ -102,8 +102,8 @@ std::string Client::DecompressData(std::span<const uint8_t> in, std::vector<uint
   return net::Inflate(in, out);
 }
 
-net::CodecStatus Client::DecodeFrame(const net::ReceivedFrame& frame, AnyRecord& out) {
-  net::CodecStatus st;
+base::ReadStatus Client::DecodeFrame(const net::ReceivedFrame& frame, AnyRecord& out) {
+  base::ReadStatus st;
   const auto fail = [&st](std::string why) {
     st.ok = false;
     st.error = std::move(why);
@@ -140,7 +140,7 @@ bool Client::HandleReply(const net::ReceivedFrame& frame) {
     listener_->DebugLine("compressed " + std::to_string(frame.header.bodyLen));
   }
   AnyRecord rsp;
-  if (net::CodecStatus st = DecodeFrame(frame, rsp); !st) {
+  if (base::ReadStatus st = DecodeFrame(frame, rsp); !st) {
     engine::log::Error("Client: reply skipped (" + FrameText(frame.header) + "): " + st.error);
     return false;
   }
@@ -166,7 +166,7 @@ bool Client::HandleNotification(const net::ReceivedFrame& frame) {
   if (forced && id != NotiID::UpdateChangedFlags) return false;
 
   AnyRecord noti;
-  if (net::CodecStatus st = DecodeFrame(frame, noti); !st) {
+  if (base::ReadStatus st = DecodeFrame(frame, noti); !st) {
     engine::log::Error("Client: notification skipped (" + FrameText(frame.header) +
                        "): " + st.error);
     return false;

@@ -122,7 +122,7 @@ class Client : public net::IConnectionReceiver {
   static std::string DecompressData(std::span<const uint8_t> in, std::vector<uint8_t>& out);
 
   // Decodes a reply or notification frame by its number, without dispatching it.
-  static net::CodecStatus DecodeFrame(const net::ReceivedFrame& frame, AnyRecord& out);
+  static base::ReadStatus DecodeFrame(const net::ReceivedFrame& frame, AnyRecord& out);
 
   // IConnectionReceiver
   void handleConnect(net::Connection& conn) override;

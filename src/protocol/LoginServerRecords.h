@@ -4,7 +4,7 @@
 // or its member name. The member id, the token and the session key are secret.
 //
 //   packet_client2login::RspLoginByExtAuthkey rsp;
-//   base::JsonStatus st = base::FromJsonText(text, rsp);
+//   base::ReadStatus st = base::FromJsonText(text, rsp);
 //   if (st && rsp.ErrCode == packet_client2login::Client2LoginErrorCode::CL2LG_EC_Success) ...
 #pragma once
 

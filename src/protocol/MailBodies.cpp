@@ -23,35 +23,9 @@ namespace {
 using namespace ::packet_client2continent;
 using nDataTables::MailType;
 
-// Deepest nesting of arrays and objects, stopping early once past `limit`; strings are skipped
-// so that brackets inside texts do not count.
-int NestingDepth(std::string_view text, int limit) noexcept {
-  int depth = 0;
-  int deepest = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        in_string = false;
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > deepest) deepest = depth;
-      if (deepest > limit) break;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 // Parses `text` as JSON; false, with the reason, on a syntax error or too deep a nesting.
 bool ParseBounded(std::string_view text, base::Json& out, std::string& error) {
-  if (NestingDepth(text, kMaxMailBodyDepth) > kMaxMailBodyDepth) {
+  if (base::JsonNestingDepth(text, kMaxMailBodyDepth) > kMaxMailBodyDepth) {
     error = "nested deeper than " + std::to_string(kMaxMailBodyDepth);
     return false;
   }
@@ -95,7 +69,7 @@ MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text
   MailBody body = Fresh(*kind.desc);
   base::TypeDesc record_type{base::FieldKind::kRecord};
   record_type.record = kind.desc;
-  if (base::JsonStatus st = base::ValueFromJson(record_type, body.record.get(), json); !st) {
+  if (base::ReadStatus st = base::ValueFromJson(record_type, body.record.get(), json); !st) {
     Skip(type, st.error);
     return {};
   }
@@ -318,7 +292,7 @@ std::optional<std::vector<InvenItem>> DecodeAttachItems(std::string_view text) {
     engine::log::Warning("mail attachment skipped: " + error);
     return std::nullopt;
   }
-  if (base::JsonStatus st = base::FromJson(json, items); !st) {
+  if (base::ReadStatus st = base::FromJson(json, items); !st) {
     engine::log::Warning("mail attachment skipped: " + st.error);
     return std::nullopt;
   }

@@ -10,6 +10,7 @@
 #include "core/services/Services.h"
 #include "core/services/TableStore.h"
 #include "engine/AssetBundle.h"
+#include "tables/TileMapTable.h"
 #include "widgets/Controls.h"
 
 namespace datatables {
@@ -32,6 +33,13 @@ DataTables& DataTables::instance() {
   return *store;
 }
 
+std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
+  if (_TileMapTable) return _TileMapTable;
+  _TileMapTable = std::make_shared<nDataTables::cTileMapTable>();
+  if (!_TileMapTable->Load()) return nullptr;
+  return _TileMapTable;
+}
+
 #define DATATABLES_PROPERTY_DEF_(G)                                  \
   std::shared_ptr<nDataTables::c##G##Table> DataTables::G##Table() { \
     if (!_##G##Table) RunGroupLoad(&DataTables::Load##G##Data);      \
@@ -41,7 +49,8 @@ DATATABLES_GROUPS(DATATABLES_PROPERTY_DEF_)
 #undef DATATABLES_PROPERTY_DEF_
 
 std::span<const DataTables::GroupInfo> DataTables::Catalogue() {
-#define DATATABLES_ENTRY_(G) GroupInfo{#G, &DataTables::Load##G##Data, &DataTables::Peek##G},
+#define DATATABLES_ENTRY_(G) \
+  GroupInfo{#G, &DataTables::Load##G##Data, &DataTables::Peek##G, &DataTables::Sheets##G},
   static const GroupInfo kGroups[] = {DATATABLES_GROUPS(DATATABLES_ENTRY_)};
 #undef DATATABLES_ENTRY_
   return kGroups;
@@ -56,10 +65,58 @@ void DataTables::Reset() {
 #define DATATABLES_RESET_(G) _##G##Table.reset();
   DATATABLES_GROUPS(DATATABLES_RESET_)
 #undef DATATABLES_RESET_
+  _TileMapTable.reset();
   bLoadAllDataTables = false;
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;
+  groupFailed_.fill(false);
 }
+
+namespace {
+
+std::string_view NextLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The sheet's name row against the record's fields: same names, same order, no column more or
+// less. Records still without fields take any layout. Empty text when they agree.
+std::string CheckColumns(std::string_view text, const base::RecordDesc& desc) {
+  const auto fields = desc.Fields();
+  if (fields.empty()) return {};
+  std::string_view line;
+  bool marker = false;
+  while (!text.empty() && !marker) {
+    line = NextLine(text);
+    marker = line.substr(0, line.find(',')) == "@";
+  }
+  if (!marker) return {};  // the reader reports the missing marker
+  do {
+    line = NextLine(text);
+  } while (line.empty() && !text.empty());
+  std::vector<std::string_view> names;
+  while (true) {
+    const std::size_t comma = line.find(',');
+    names.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  while (!names.empty() && names.back().empty()) names.pop_back();
+  for (std::size_t i = 0; i < std::max(names.size(), fields.size()); ++i) {
+    const std::string_view want = i < fields.size() ? fields[i].name : "";
+    const std::string_view have = i < names.size() ? names[i] : "";
+    if (want != have) {
+      return "column " + std::to_string(i + 1) + " is \"" + std::string(have) + "\" where " +
+             desc.name + " has \"" + std::string(want) + "\"";
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
                            RowSink sink) {
@@ -79,6 +136,11 @@ bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::R
     ++failures_;
     return false;
   }
+  if (const std::string mismatch = CheckColumns(asset->Text(), desc); !mismatch.empty()) {
+    LogSheetFailure(fullPath, mismatch);
+    ++failures_;
+    return false;
+  }
   core::CSVReader reader(*asset);
   if (!ReadSheetInto(fullPath, reader, desc, sink)) {
     ++failures_;
@@ -88,12 +150,17 @@ bool DataTables::LoadSheet(std::string_view path, bool bResFolder, const base::R
 }
 
 void DataTables::RunGroupLoad(void (DataTables::*load)()) {
+  const int before = failures_;
   try {
     (this->*load)();
   } catch (const std::exception& e) {
     // The group's slot already holds its new container with the lists loaded so far.
     core::Debug::Log(std::string_view(e.what()));
     ++failures_;
+  }
+  const auto groups = Catalogue();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].load == load) groupFailed_[i] = failures_ != before;
   }
 }
 

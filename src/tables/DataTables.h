@@ -14,19 +14,26 @@
 // (datatables/groups/<Group>Table.h) to read its lists. Hazards: main thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Record.h"
+#include "engine/Routine.h"
+#include "tables/SheetGroup.h"
 #include "tables/TableGroups.h"
 #include "tables/TableLoader.h"
-#include "engine/Routine.h"
 
 namespace widgets {
 class UIProgressBar;
+}
+
+namespace nDataTables {
+class cTileMapTable;
 }
 
 namespace datatables {
@@ -44,6 +51,10 @@ class DataTables {
 #define DATATABLES_PROPERTY_(G) std::shared_ptr<nDataTables::c##G##Table> G##Table();
   DATATABLES_GROUPS(DATATABLES_PROPERTY_)
 #undef DATATABLES_PROPERTY_
+
+  // The continent's tile grids, read on first use (not a group: the full load leaves it alone).
+  // Null when that read failed (logged); the slot then keeps the partly read grids.
+  std::shared_ptr<nDataTables::cTileMapTable> TileMapTable();
 
   // Set once a full load has loaded every group without a failure; never cleared.
   bool bLoadAllDataTables = false;
@@ -80,12 +91,18 @@ class DataTables {
     const char* name;
     void (DataTables::*load)();
     std::shared_ptr<const void> (DataTables::*peek)() const;
+    std::span<const SheetListInfo> (*sheets)();  // the group's lists in load order
   };
   static std::span<const GroupInfo> Catalogue();
   // Whether group `index` of the catalogue holds a container, without loading it.
   bool IsGroupLoaded(std::size_t index) const;
   // Sheets that failed and group loads that raised, since the start or the last Reset.
   int FailureCount() const { return failures_; }
+  // Whether the last load of group `index` had a failed sheet or raised; its container then
+  // holds only what was read, and stays so until a later load of the group succeeds.
+  bool GroupLoadFailed(std::size_t index) const {
+    return index < groupFailed_.size() && groupFailed_[index];
+  }
 
   // Tests: forget every group and the full load's state.
   void Reset();
@@ -98,25 +115,34 @@ class DataTables {
   // Runs one group load, logging (once) and counting what it raises.
   void RunGroupLoad(void (DataTables::*load)());
 
+  // A list read from one sheet of the group's folder: empty when the sheet failed.
   template <class T>
-  static void Append(std::vector<T>& list, std::vector<T>&& rows) {
-    if (list.empty()) {
-      list = std::move(rows);
-    } else {
-      list.insert(list.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
-    }
+  void LoadList(std::vector<T>& list, std::string_view folder, std::string_view sheet) {
+    list = TableLoader<T>(std::string(folder) + "/" + std::string(sheet));
+  }
+  // Appends one sheet to a gathering list; false when the sheet failed (nothing appended).
+  template <class T>
+  bool GatherSheet(std::vector<T>& list, std::string_view folder, std::string_view sheet) {
+    std::vector<T> rows;
+    const std::string path = std::string(folder) + "/" + std::string(sheet);
+    if (!LoadSheet(path, false, T::kClientRecordDesc, MakeRowSink(rows))) return false;
+    list.insert(list.end(), std::make_move_iterator(rows.begin()),
+                std::make_move_iterator(rows.end()));
+    return true;
   }
 
 #define DATATABLES_SLOT_(G)                                           \
   void Load##G##Data();                                               \
+  static std::span<const SheetListInfo> Sheets##G();                  \
   std::shared_ptr<const void> Peek##G() const { return _##G##Table; } \
   std::shared_ptr<nDataTables::c##G##Table> _##G##Table;
   DATATABLES_GROUPS(DATATABLES_SLOT_)
 #undef DATATABLES_SLOT_
 
+  std::shared_ptr<nDataTables::cTileMapTable> _TileMapTable;
   FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
   int failures_ = 0;
+  std::array<bool, kTableGroupCount> groupFailed_{};
 };
 
 }  // namespace datatables

@@ -8,7 +8,8 @@
 // DataTables::GTable() and the load operation DataTables::LoadGData(); its sheets are read from
 // "DATA_TABLE/G/<sheet>" in the case-insensitive order of the sheet names. Group names keep
 // their letter case (repeatperiod, Init_Data). Adding a group means a line here, in order, and
-// its two files under groups/.
+// its two files under groups/: the header declaring its lists (tables/SheetGroup.h) and the .cpp
+// defining them with NDT_DEFINE_GROUP.
 #pragma once
 
 #include <cstddef>

@@ -112,6 +112,7 @@ bool ArabicFixerTool::IsRightJoining(char16_t c) {
     case U(I::AlefMaksoor):
     case U(I::WawHamza):
     case U(I::Hamza):
+    case U(I::TaMarboota):  // ends a word: it never joins the letter after it
       return true;
     default:
       return false;
@@ -189,9 +190,11 @@ std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view line,
   auto shaddaPair = [](char16_t vowel) -> char16_t {
     return static_cast<char16_t>(0xFC60 + (vowel - 0x064E));
   };
+  // Two marks merged into one take one slot when restored: later positions move up by one.
+  int32_t merged = 0;
   for (size_t p = 0; p < line.size(); ++p) {
     const char16_t c = line[p];
-    const int32_t pos = static_cast<int32_t>(p);
+    const int32_t pos = static_cast<int32_t>(p) - merged;
     switch (c) {
       case 0x064B:
       case 0x064C:
@@ -205,6 +208,7 @@ std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view line,
       case 0x0650:
         if (!marks.empty() && marks.back().tashkeel == 0x0651) {
           marks.back().tashkeel = shaddaPair(c);
+          ++merged;
         } else {
           marks.emplace_back(c, pos);
         }
@@ -212,6 +216,7 @@ std::u16string ArabicFixerTool::RemoveTashkeel(std::u16string_view line,
       case 0x0651:
         if (!marks.empty() && marks.back().tashkeel >= 0x064E && marks.back().tashkeel <= 0x0650) {
           marks.back().tashkeel = shaddaPair(marks.back().tashkeel);
+          ++merged;
         } else {
           marks.emplace_back(c, pos);
         }
@@ -400,7 +405,8 @@ std::u16string ArabicFixerTool::FixLine(std::u16string_view line) {
       for (int32_t j = i - 1; j >= 1; --j) {
         const char16_t b = text[static_cast<size_t>(j)];
         if (IsSym(b) || IsSpace(b) || IsPunct(b)) continue;
-        arabicBefore = CheckIsArabicChar(b);
+        // The placeholder stands where a lam-alef's alef was.
+        arabicBefore = CheckIsArabicChar(b) || b == kPlaceholder;
         break;
       }
       if (arabicBefore) {

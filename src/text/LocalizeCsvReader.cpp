@@ -1,5 +1,7 @@
 #include "text/LocalizeCsvReader.h"
 
+#include "engine/Log.h"
+
 namespace text {
 
 namespace {
@@ -22,7 +24,8 @@ void ReplaceEscapedNewlines(std::string& line) {
 
 }  // namespace
 
-LocalizeCsvReader::LocalizeCsvReader(std::string_view data) : data_(data) {
+LocalizeCsvReader::LocalizeCsvReader(std::string_view data, std::string sheet)
+    : data_(data), sheet_(std::move(sheet)) {
   if (data_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
@@ -41,11 +44,48 @@ bool LocalizeCsvReader::ReadLine(std::string& line) {
   return true;
 }
 
+size_t LocalizeCsvReader::LineNumberAt(size_t pos) {
+  // Counted on from the last answer: skipped records come in order.
+  if (pos < countedPos_) countedPos_ = 0, countedLine_ = 1;
+  size_t line = countedLine_;
+  for (size_t i = countedPos_; i < pos && i < data_.size(); ++i) {
+    if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= data_.size() || data_[i + 1] != '\n')))
+      ++line;
+  }
+  countedPos_ = pos;
+  countedLine_ = line;
+  return line;
+}
+
+// A stray quote would swallow the records after it: drop only the record it opens and go on
+// at the line after the one that record started on. Each skip moves past at least one line.
+bool LocalizeCsvReader::SkipStrayQuote(size_t start, size_t afterFirstLine,
+                                       std::vector<std::string>& cells) {
+  engine::log::Warning("localization sheet " + sheet_ + ", line " +
+                       std::to_string(LineNumberAt(start)) +
+                       ": a quoted cell is never closed; the record is skipped");
+  pos_ = afterFirstLine;
+  retry_ = true;
+  cells.clear();
+  return false;
+}
+
 bool LocalizeCsvReader::ReadRecord(std::vector<std::string>& cells) {
+  // A loop, not a recursion: a sheet may hold any number of stray quotes.
+  while (true) {
+    retry_ = false;
+    const bool read = ReadRecordOnce(cells);
+    if (!retry_) return read;
+  }
+}
+
+bool LocalizeCsvReader::ReadRecordOnce(std::vector<std::string>& cells) {
   cells.clear();
   while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) < 0x20) ++pos_;
+  const size_t start = pos_;
   std::string line;
   if (!ReadLine(line)) return false;
+  const size_t afterFirstLine = pos_;
 
   size_t i = 0;
   while (true) {
@@ -59,7 +99,7 @@ bool LocalizeCsvReader::ReadRecord(std::vector<std::string>& cells) {
         const size_t q = line.find('"', j);
         if (q == std::string::npos) {
           cell.append(line, j, std::string::npos);
-          if (!ReadLine(line)) return false;  // still open at the end: the record is lost
+          if (!ReadLine(line)) return SkipStrayQuote(start, afterFirstLine, cells);
           cell.push_back('\n');
           openOnThisLine = false;
           j = 0;
@@ -76,6 +116,9 @@ bool LocalizeCsvReader::ReadRecord(std::vector<std::string>& cells) {
         if (q + 1 == line.size()) return true;
         if (line[q + 1] == ',') {
           i = q + 2;
+        } else if (!openOnThisLine) {
+          // A cell over several lines whose "closing" quote opens a cell of a later record.
+          return SkipStrayQuote(start, afterFirstLine, cells);
         } else {
           // Text after the closing quote: the next cell reads again from inside the quotes
           // up to the next comma after it.

@@ -183,7 +183,7 @@ const std::map<std::string, std::shared_ptr<QorLocal::Sheet>>& QorLocal::Localiz
 }
 
 bool QorLocal::LoadAllCSV(const std::string& name, std::string_view bytes) {
-  LocalizeCsvReader reader(bytes);
+  LocalizeCsvReader reader(bytes, name);
   Texts values;
   if (!reader.ReadRecord(values) || values.size() < 2) return false;
   values[0] = "KEY";

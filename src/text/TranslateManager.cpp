@@ -94,6 +94,7 @@ std::shared_ptr<engine::HttpRequest> StartGet(engine::HttpClient& http, const st
   engine::HttpRequestSpec params;
   params.method = engine::HttpMethod::Get;
   params.url = url;
+  params.timeoutSeconds = TranslateManager::kRequestTimeoutSeconds;
   return http.Send(std::move(params));
 }
 

@@ -44,6 +44,9 @@ class TranslateManager : public core::MonoSingleton<TranslateManager> {
   static void SetServices(TranslateServices* services);
   // baseUrl is the service's address without a trailing path ("https://host[:port]").
   static void Configure(engine::HttpClient* http, std::string baseUrl, bool allowHttp = false);
+  // A silent service must not leave a request waiting for good: past this (engine clock) the
+  // request fails like any other.
+  static constexpr double kRequestTimeoutSeconds = 30;
 
   // The cache, oldest first. It lives for the whole process (a restart keeps it).
   static std::vector<std::shared_ptr<TranslateInfo>>& translateInfoList();

@@ -214,6 +214,12 @@ TEST(DateTimeTest, FixedLocalZoneConvertsBothWays) {
             DateTime::MaxValue());
   EXPECT_EQ(DateTime::MinValue().SpecifyKind(DateTimeKind::Local).ToUniversalTime(),
             DateTime::MinValue());
+  // The offset of the first day is still the zone's, though its UTC instant is out of range.
+  ScopedLocalTimeZone plus9(TimeSpan(9, 0, 0));
+  for (DateTimeKind kind : {DateTimeKind::Local, DateTimeKind::Unspecified}) {
+    EXPECT_EQ(DateTime::MinValue().SpecifyKind(kind).ToString("zzz"), "+09:00");
+  }
+  EXPECT_EQ(DateTime::MinValue().SpecifyKind(DateTimeKind::Utc).ToString("zzz"), "+00:00");
 }
 
 // +01:00 until 2024-03-31 01:00 UTC, +02:00 from then on.

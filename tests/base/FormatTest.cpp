@@ -103,6 +103,12 @@ const std::vector<Case>& Cases() {
       {"{0:G17}", {0.1}, "0.10000000000000001"},
       {"{0:R}", {0.1 + 0.2}, "0.30000000000000004"},
       {"{0:R}", {0.1}, "0.1"},
+      // An exact binary tie at the first rounding (15 digits, 7 for a float) goes away from zero.
+      {"{0:F0}", {1234562.5f}, "1234563"},
+      {"{0:F0}", {-1234562.5f}, "-1234563"},
+      {"{0}", {790822.25f}, "790822.3"},
+      {"{0:#,##0.00}", {100000000000000.5}, "100,000,000,000,001.00"},
+      {"{0}", {0.125f}, "0.125"},  // fewer digits than the precision: no rounding
       {"{0}", {std::nan("")}, "NaN"},
       {"{0:N2}", {kInf}, "Infinity"},
       {"{0:0.0}", {-kInf}, "-Infinity"},
@@ -177,6 +183,22 @@ TEST(Format, MalformedTextsAndFormatsThrow) {
   };
   for (const Case& c : bad) EXPECT_THROW(base::Format(c.fmt, c.args), base::FormatError) << c.fmt;
   EXPECT_THROW(base::ToString(FormatArg(2.0), "X"), base::FormatError);
+  // R is for floating values only.
+  EXPECT_THROW(base::Format("{0:R}", 0), base::FormatError);
+  EXPECT_THROW(base::Format("{0:r}", uint64_t{7}), base::FormatError);
+}
+
+TEST(Format, TotalLengthIsCapped) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "{0,9999999}";
+  EXPECT_THROW(base::Format(text, 1), base::FormatError);
+  const std::string big(base::kMaxFormattedLength / 2 + 1, 'x');
+  EXPECT_THROW(base::Format("{0}{0}", big), base::FormatError);
+  EXPECT_EQ(base::Format("{0}", big).size(), big.size());
+  // The cap counts what one call adds, not what the caller's text already held.
+  std::string out(base::kMaxFormattedLength, 'y');
+  base::FormatTo(out, "{0,5}", std::vector<FormatArg>{1});
+  EXPECT_EQ(out.size(), base::kMaxFormattedLength + 5);
 }
 
 // Restores the process locale on every exit path.

@@ -81,6 +81,18 @@ TEST(ApplicationData, BadSettingsAreReportedAndLeaveDefaults) {
   EXPECT_TRUE(logs.Contains("settings"));
 }
 
+TEST(ApplicationData, EnumerationSettingsOutOfRangeKeepTheirDefault) {
+  test::ScopedCoreReset reset;
+  test::LogCapture logs;
+  EXPECT_FALSE(ApplicationData::LoadSettings(R"({"MarketType": 70000, "LoginBG": -5,
+                                                 "GameVersion": "2.0"})"));
+  EXPECT_EQ(ApplicationData::MarketType, nDataTables::AppMarketType::AMT_Android_Google);
+  EXPECT_EQ(ApplicationData::LoginBG, SystemLanguageType::SLT_None);
+  EXPECT_EQ(ApplicationData::GameVersion, "2.0");  // the rest still applies
+  EXPECT_TRUE(logs.Contains("MarketType 70000 is not a AppMarketType")) << logs.All();
+  EXPECT_TRUE(logs.Contains("LoginBG -5")) << logs.All();
+}
+
 TEST(ApplicationData, ShippedDefaultSettingsRead) {
   test::ScopedCoreReset reset;
   const char* root = std::getenv("CLIENT_SOURCE_DIR");

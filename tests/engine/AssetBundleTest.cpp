@@ -111,4 +111,22 @@ TEST(AssetBundleTest, RefusedWholeWhenOverACapOrDamaged) {
   }
 }
 
+TEST(AssetBundleTest, AnEntryThatInflatesTooFarIsRefused) {
+  // The default limits keep a bundle of 16 zip bombs of 60 MB under a quarter of what it took.
+  engine::BundleLimits defaults;
+  EXPECT_LT(defaults.maxTotalBytes, 16 * (60ull << 20) / 3);
+  engine::BundleLimits limits;
+  limits.ratioFloorBytes = 64 * 1024;
+  const std::string zeros(1 << 20, '\0');
+  test::LogCapture logs;
+  EXPECT_FALSE(
+      engine::AssetBundle::OpenFromMemory("bomb", test::MakeZip({{"Z.bin", zeros}}), limits));
+  EXPECT_TRUE(logs.Contains("compression ratio")) << logs.All();
+  // Stored, or small enough, an entry may be as regular as it likes.
+  EXPECT_TRUE(engine::AssetBundle::OpenFromMemory("stored", test::MakeZip({{"Z.bin", zeros}}, true),
+                                                  limits));
+  EXPECT_TRUE(engine::AssetBundle::OpenFromMemory(
+      "small", test::MakeZip({{"Z.bin", std::string(64 * 1024, '\0')}}), limits));
+}
+
 }  // namespace

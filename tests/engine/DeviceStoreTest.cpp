@@ -49,7 +49,7 @@ TEST(DeviceStoreTest, ValuesSurviveANewInstanceAndKeepTheirKind) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "DeviceStore.json.tmp"));
 }
 
-TEST(DeviceStoreTest, DamagedFileIsLoggedAndReadAsEmpty) {
+TEST(DeviceStoreTest, UnreadableFileIsKeptAsideAndReadAsEmpty) {
   test::TempDir dir;
   auto file = dir.Path() / "DeviceStore.json";
   std::string good;
@@ -61,17 +61,50 @@ TEST(DeviceStoreTest, DamagedFileIsLoggedAndReadAsEmpty) {
     good = ReadText(file);
   }
   const std::string cases[] = {
-      good.substr(0, good.size() / 2),                        // truncated in the middle
-      "",                                                     // empty
-      "{not json",                                            // bad JSON
-      "[1,2,3]",                                              // not an object
-      R"({"version":1,"ints":{"a":"text"}})",                 // wrong value type
-      R"({"version":1,"ints":{"a":1.5}})",                    // float in the ints
-      R"({"version":1,"ints":{"a":4294967296}})",             // out of int32
-      R"({"version":1,"strings":["x"]})",                     // wrong section type
-      R"({"version":1,"ints":{"a":1},"strings":{"a":"x"}})",  // one key twice
-      R"({"version":2,"ints":{"a":1}})",                      // unknown version
-      std::string("\x00\xff\xfe", 3),                         // binary garbage
+      good.substr(0, good.size() / 2),    // truncated in the middle
+      "",                                 // empty
+      "{not json",                        // bad JSON
+      "[1,2,3]",                          // not an object
+      R"({"version":2,"ints":{"a":1}})",  // unknown version
+      std::string("\x00\xff\xfe", 3),     // binary garbage
+  };
+  auto backup = file;
+  backup += ".damaged";
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove(backup);
+    WriteText(file, text);
+    test::LogCapture logs;
+    engine::DeviceStore store(file);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(logs.Contains("damaged")) << logs.All();
+    EXPECT_EQ(logs.All().find("SENTINEL"), std::string::npos);
+    // The next save cannot overwrite what could not be read.
+    store.SetInt("a", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(backup), text);
+    EXPECT_EQ(engine::DeviceStore(file).GetInt("a"), 2);
+  }
+  // A second damaged file does not replace the first one kept aside.
+  WriteText(file, "{again");
+  engine::DeviceStore second(file);
+  auto backup2 = file;
+  backup2 += ".damaged.2";
+  EXPECT_EQ(ReadText(backup2), "{again");
+  EXPECT_NE(ReadText(backup), "{again");
+}
+
+TEST(DeviceStoreTest, DamagedValuesAreSkippedAndTheRestIsKept) {
+  test::TempDir dir;
+  auto file = dir.Path() / "DeviceStore.json";
+  const std::string good = R"("ok":7)";
+  const std::string cases[] = {
+      R"({"version":1,"ints":{"a":"text",)" + good + "}}",                    // wrong value type
+      R"({"version":1,"ints":{"a":1.5,)" + good + "}}",                       // float in the ints
+      R"({"version":1,"ints":{"a":4294967296,)" + good + "}}",                // out of int32
+      R"({"version":1,"ints":{"a":18446744073709551615,)" + good + "}}",      // not -1
+      R"({"version":1,"strings":["x"],"ints":{)" + good + "}}",               // wrong section type
+      R"({"version":1,"ints":{"a":1,)" + good + R"(},"strings":{"a":"x"}})",  // a key twice
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text);
@@ -79,15 +112,49 @@ TEST(DeviceStoreTest, DamagedFileIsLoggedAndReadAsEmpty) {
     test::LogCapture logs;
     engine::DeviceStore store(file);
     EXPECT_FALSE(store.HasKey("a"));
-    EXPECT_FALSE(store.HasKey("secret"));
+    EXPECT_EQ(store.GetInt("ok"), 7);
     EXPECT_TRUE(logs.Contains("damaged")) << logs.All();
-    EXPECT_EQ(logs.All().find("SENTINEL"), std::string::npos);
+    EXPECT_TRUE(logs.Contains("kept as DeviceStore.json.damaged")) << logs.All();
   }
-  // The store stays usable after reading a damaged file.
-  engine::DeviceStore store(file);
-  store.SetInt("a", 2);
-  ASSERT_TRUE(store.Save());
-  EXPECT_EQ(engine::DeviceStore(file).GetInt("a"), 2);
+}
+
+TEST(DeviceStoreTest, KeysThatAreNotUtf8AreRefusedAndNeverCollide) {
+  test::TempDir dir;
+  auto file = dir.Path() / "DeviceStore.json";
+  {
+    engine::DeviceStore store(file);
+    test::LogCapture logs;
+    EXPECT_FALSE(store.SetInt("k\xff", 1));
+    EXPECT_FALSE(store.SetString("k\xfe", "x"));
+    EXPECT_FALSE(store.SetString("k", "bad \xc0\xaf text"));  // overlong '/'
+    EXPECT_FALSE(store.SetInt("\xed\xa0\x80", 1));            // a surrogate
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 4);
+    EXPECT_TRUE(store.SetString("kept", "\xf0\x9f\x98\x80 ok"));
+    EXPECT_TRUE(store.SetInt("other", 3));
+    ASSERT_TRUE(store.Save());
+  }
+  test::LogCapture logs;
+  engine::DeviceStore again(file);
+  EXPECT_EQ(again.GetString("kept"), "\xf0\x9f\x98\x80 ok");
+  EXPECT_EQ(again.GetInt("other"), 3);
+  EXPECT_FALSE(logs.Contains("damaged")) << logs.All();
+}
+
+TEST(DeviceStoreTest, SixtyFourBitValuesReadBackExactly) {
+  test::TempDir dir;
+  auto file = dir.Path() / "DeviceStore.json";
+  {
+    engine::DeviceStore store(file);
+    store.SetUInt64("max", std::numeric_limits<uint64_t>::max());
+    store.SetInt64("min", std::numeric_limits<int64_t>::min());
+    store.SetInt64("tick", 1700000000123456789);
+    ASSERT_TRUE(store.Save());
+  }
+  engine::DeviceStore again(file);
+  EXPECT_EQ(again.GetUInt64("max"), std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(again.GetInt64("min"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(again.GetInt64("tick"), 1700000000123456789);
+  EXPECT_EQ(again.GetInt("max", 5), 5);  // another kind
 }
 
 TEST(DeviceStoreTest, FailedSaveKeepsTheOldFileAndReports) {

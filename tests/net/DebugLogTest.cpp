@@ -83,6 +83,30 @@ TEST(NetDebugLogTest, ScrubbedReplyTextKeepsNamesButNoSecretValues) {
   EXPECT_EQ(net::ScrubSecretsForLog("Token=abc"), "(9 bytes, not JSON)");
 }
 
+TEST(NetDebugLogTest, ScrubMatchesSecretMarksInAnyLetterCase) {
+  const std::string text = net::ScrubSecretsForLog(
+      R"({"token":"T-2","worldSessionkey":"S-2","DEVICE_ID":"D-2","LordName":"kept"})");
+  for (const char* secret : {"T-2", "S-2", "D-2"}) {
+    EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_NE(text.find("kept"), std::string::npos);
+}
+
+TEST(NetDebugLogTest, DeeplyNestedReplyIsReplacedByItsLength) {
+  // Deep enough to overflow the stack of a recursive walk.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  EXPECT_EQ(net::ScrubSecretsForLog(deep), "(400000 bytes, nested too deeply)");
+  std::string objects;
+  for (int i = 0; i < 50000; ++i) objects += R"({"a":)";
+  objects += "1" + std::string(50000, '}');
+  EXPECT_NE(net::ScrubSecretsForLog(objects).find("nested too deeply"), std::string::npos);
+  // Brackets inside strings are not nesting; the limit itself still scrubs.
+  EXPECT_EQ(base::JsonNestingDepth(R"({"a":"[[[{\"[","b":[1]})"), 2);
+  const std::string atLimit =
+      std::string(net::kMaxScrubDepth, '[') + std::string(net::kMaxScrubDepth, ']');
+  EXPECT_EQ(net::ScrubSecretsForLog(atLimit), atLimit);
+}
+
 class SecretLogTest : public NetFixture {};
 
 TEST_F(SecretLogTest, WholeLoginAndReconnectWithEveryLogOnShowsNoSecret) {

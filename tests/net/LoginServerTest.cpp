@@ -21,6 +21,10 @@ TEST(LoginServerApiTest, WorldUrlIsTheBaseAddressAndTheOperationInLowerCamelCase
             "https://live.example/loginByExtAuthForTest");
   s.GameServer = static_cast<net::eGameServer>(9);
   EXPECT_EQ(net::GetWorldURL(s, WorldPacketType::ListContinent), "");
+  // An address without its trailing '/' still joins with one.
+  s.GameServer = net::eGameServer::Commercial;
+  s.LoginServerAddress[static_cast<int>(net::eGameServer::Commercial)] = "http://h:18080";
+  EXPECT_EQ(net::GetWorldURL(s, WorldPacketType::LoginByExtAuth), "http://h:18080/loginByExtAuth");
 }
 
 TEST(LoginServerApiTest, ServerSettingsComeFromTheSettingsText) {
@@ -39,8 +43,11 @@ TEST(LoginServerApiTest, ServerSettingsComeFromTheSettingsText) {
   EXPECT_EQ(shipped.GameServer, net::eGameServer::Developer);
   EXPECT_EQ(shipped.BaseAddress(net::eGameServer::Commercial), net::kLocalLoginServerAddress);
   net::ServerSettings bad;
-  EXPECT_FALSE(bad.Load(R"({"GameServer":"Nowhere"})"));
-  EXPECT_EQ(bad.GameServer, net::eGameServer::Developer);
+  for (const char* text : {R"({"GameServer":"Nowhere"})", R"({"GameServer":4294967297})",
+                           R"({"GameServer":18446744073709551615})", R"({"GameServer":-1})"}) {
+    EXPECT_FALSE(bad.Load(text)) << text;
+    EXPECT_EQ(bad.GameServer, net::eGameServer::Developer) << text;
+  }
   EXPECT_FALSE(bad.Load("not json"));
 }
 
@@ -190,6 +197,17 @@ TEST_F(LoginServerTest, CouponOkRefreshesInventoriesAndWalletAndHandsOnTheText) 
             3);
   EXPECT_EQ(svc_.hub.Count("ReqWallet"), 1);
   EXPECT_NE(login_.Requests("coupon").front().find("lorduuid=lord-9"), std::string::npos);
+}
+
+TEST_F(LoginServerTest, CouponCodeStaysOutOfTheLog) {
+  core::ApplicationData::SetbShowDebugLog(true);
+  core::ApplicationData::bShowDebugNetwork = true;
+  Seen seen;
+  Coupon("0,OK", seen);
+  ASSERT_EQ(seen.calls, 1);
+  EXPECT_TRUE(logs_.Contains("/coupon"));
+  EXPECT_EQ(logs_.All().find("CODE1"), std::string::npos);
+  EXPECT_EQ(net::UrlWithoutQuery("http://h/coupon?couponid=X#f"), "http://h/coupon");
 }
 
 TEST_F(LoginServerTest, CouponFailuresShowTheTableTextOrTheServiceMessage) {

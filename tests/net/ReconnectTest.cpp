@@ -209,6 +209,25 @@ TEST_F(ReconnectTest, LinkLostOnTheLoginScreenShowsTheDisconnectPopupAtOnce) {
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 0);
 }
 
+TEST_F(ReconnectTest, AFrameStalledHalfwayLosesTheLinkAfterTheWaitAndReconnects) {
+  LoggedIn();
+  const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
+                            net::PacketType::Notification, 0);
+  const auto packed = net::PacketHeader::Pack(h);
+  std::vector<uint8_t> half(packed.begin(), packed.end());
+  half.resize(half.size() + 30, 0x90);
+  continent_.PushBytes(half);
+  ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+  Frame(9.5);
+  EXPECT_TRUE(net_->MainConnected());
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
+  Frame(1.0);
+  Frame(0.01);
+  EXPECT_TRUE(logs_.Contains("a frame stayed incomplete")) << logs_.All();
+  ASSERT_TRUE(PumpUntil([&] { return login_.RequestCount("loginByExtAuth") == 2; }, 0.05))
+      << logs_.All();
+}
+
 TEST_F(ReconnectTest, ServerThatAcceptsButNeverSpeaksFailsTheConnectAfterTheWait) {
   svc_.ui.state = core::services::NetGameState::Login;
   continent_.SetSilent(true);

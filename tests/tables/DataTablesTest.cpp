@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,13 +10,6 @@
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/Resmanager.h"
-#include "tables/DataTables.h"
-#include "tables/groups/ErrorDataTable.h"
-#include "tables/groups/GDPRTable.h"
-#include "tables/groups/GameConfigTable.h"
-#include "tables/groups/LanguageTable.h"
-#include "tables/groups/TitleMappingTable.h"
-#include "tables/groups/repeatperiodTable.h"
 #include "engine/AssetBundle.h"
 #include "engine/BundleZip.h"
 #include "engine/Engine.h"
@@ -25,6 +19,17 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ErrorDataTable.h"
+#include "tables/groups/GDPRTable.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/LanguageTable.h"
+#include "tables/groups/TechnologyTable.h"
+#include "tables/groups/TitleMappingTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/VIPTable.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -244,7 +249,9 @@ std::vector<std::pair<std::string, std::string>> BundleSheets() {
     if (!e.is_regular_file()) continue;
     const std::string name = e.path().filename().string();
     if (name == "TitleImage_Mapping_System.csv") {
-      entries.emplace_back(name, "SystemLanguage,string\n@,\nn,n\nEnglish,Title_Bundle\n@,\n");
+      entries.emplace_back(
+          name,
+          "SystemLanguage,string\n@,\nSystemLanguage,TitlePrefebGroup\nEnglish,Title_Bundle\n@,\n");
     } else {
       entries.emplace_back(name, ReadFile(e.path()));
     }
@@ -304,6 +311,178 @@ TEST_F(DataTablesTest, PropertyOfAMissingSheetGivesAnEmptyList) {
   EXPECT_TRUE(gdpr->GDPR_NationList.empty());
   EXPECT_EQ(dt.FailureCount(), 1);
   EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/GDPR/GDPR_NationList"));
+}
+
+// A copy of the shipped sheets that a test may change.
+struct SheetCopy {
+  test::TempDir dir;
+  fs::path root = dir.Path() / "3_AssetBundle";
+  SheetCopy() {
+    fs::create_directories(root);
+    fs::copy(ShippedRoot() / "DATA_TABLE", root / "DATA_TABLE", fs::copy_options::recursive);
+  }
+  fs::path Sheet(const std::string& path) const { return root / "DATA_TABLE" / (path + ".csv"); }
+};
+
+TEST_F(DataTablesTest, EachGroupDeclaresItsListsAndSheets) {
+  std::size_t lists = 0, sheets = 0;
+  for (const auto& group : DataTables::Catalogue()) {
+    for (const auto& list : group.sheets()) {
+      ++lists;
+      sheets += list.sheets.size();
+      EXPECT_EQ(std::string("c") + list.list, list.desc->name);
+      EXPECT_EQ(list.gathers, list.sheets.size() > 1) << list.list;
+      for (const char* sheet : list.sheets) {
+        EXPECT_TRUE(
+            fs::exists(ShippedRoot() / "DATA_TABLE" / group.name / (std::string(sheet) + ".csv")))
+            << group.name << "/" << sheet;
+      }
+    }
+  }
+  EXPECT_EQ(lists, 689u);
+  EXPECT_EQ(sheets, 764u);
+  const auto building = DataTables::Catalogue()[GroupIndex("Building")].sheets();
+  ASSERT_EQ(building.front().sheets.size(), 46u);
+  EXPECT_STREQ(building.front().list, "Build_Buildings");
+  EXPECT_STREQ(building.front().sheets[0], "Build_Academy");
+  EXPECT_STREQ(building.front().sheets[29], "Build_NationalTreasure");
+  EXPECT_STREQ(building.front().sheets[45], "Build_WorldConquest");
+}
+
+TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
+  SheetCopy copy;
+  // The shipped header and end marker around two rows of ones (numbers fit every column).
+  auto twoRows = [&](const std::string& path) {
+    std::istringstream shipped(ReadFile(copy.Sheet(path)));
+    std::string types, marker, names;
+    std::getline(shipped, types);
+    std::getline(shipped, marker);
+    std::getline(shipped, names);
+    std::string row = "1";
+    for (char c : types) {
+      if (c == ',') row += ",1";
+    }
+    std::ofstream(copy.Sheet(path), std::ios::trunc) << types << "\n"
+                                                     << marker << "\n"
+                                                     << names << "\n"
+                                                     << row << "\n"
+                                                     << row << "\n"
+                                                     << marker << "\n";
+  };
+  twoRows("Building/WatchTower_Single");
+  fs::remove(copy.Sheet("Building/Build_Gate"));
+  UseResources(copy.root);
+
+  auto building = dt.BuildingTable();
+  auto rowsOf = [&](nDataTables::BuildingType type) {
+    return std::count_if(building->Build_Buildings.begin(), building->Build_Buildings.end(),
+                         [&](const auto& row) { return row.BuildingType == type; });
+  };
+  // The sample town's farm (before the gate) is there, its lumber camp (after it) is not.
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Farm), 4);
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_Castle), 4);
+  EXPECT_EQ(rowsOf(nDataTables::BuildingType::BT_LumberCamp), 0);
+  EXPECT_TRUE(building->WatchTower_Single.empty());  // never reached
+  EXPECT_EQ(dt.FailureCount(), 1);
+  EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/Building/Build_Gate")) << logs.All();
+  EXPECT_EQ(dt.BuildingTable(), building);  // no second load behind the reader's back
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Unit")));
+
+  RunFullLoad();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
+  EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
+
+  // A load of the mended sheets clears the group's failure.
+  UseResources(ShippedRoot());
+  RunFullLoad();
+  EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Building")));
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
+}
+
+TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
+  struct Case {
+    const char* names;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"Nation", "column 1 is \"Nation\" where cGDPR_NationList has \"LanguageCode\""},
+      {"LanguageCode,Extra", "column 2 is \"Extra\" where cGDPR_NationList has \"\""},
+  };
+  for (const Case& c : cases) {
+    SheetCopy copy;
+    std::ofstream(copy.Sheet("GDPR/GDPR_NationList"), std::ios::trunc) << "string,string\n@,\n"
+                                                                       << c.names << "\nAT,x\n@,\n";
+    UseResources(copy.root);
+    dt.Reset();
+    logs.Clear();
+    EXPECT_TRUE(dt.GDPRTable()->GDPR_NationList.empty()) << c.names;
+    EXPECT_EQ(dt.FailureCount(), 1);
+    EXPECT_TRUE(logs.Contains(c.logged)) << logs.All();
+  }
+}
+
+// The shipped sample rows agree with the sample town of docs/sheets.md and with each other.
+TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
+  using nDataTables::BuildingType;
+  auto building = dt.BuildingTable();
+  auto technology = dt.TechnologyTable();
+  EXPECT_EQ(dt.FailureCount(), 0) << logs.All();
+  auto costRow = [&](BuildingType type, int level) -> const nDataTables::cBuild_Buildings* {
+    for (const auto& row : building->Build_Buildings) {
+      if (row.BuildingType == type && row.Level == level) return &row;
+    }
+    return nullptr;
+  };
+  const std::pair<BuildingType, int> town[] = {
+      {BuildingType::BT_Castle, 3},         {BuildingType::BT_Gate, 2},
+      {BuildingType::BT_Academy, 1},        {BuildingType::BT_FootmanBarrack, 2},
+      {BuildingType::BT_ArcheryBarrack, 1}, {BuildingType::BT_Depot, 1},
+      {BuildingType::BT_Farm, 3},           {BuildingType::BT_LumberCamp, 2},
+  };
+  for (auto [type, level] : town) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_NE(building->GetBuildingDisplayData(type, 1), nullptr);
+    std::string group;
+    EXPECT_NE(building->GetBuildingMappingData(type, group), nullptr);
+    for (int lv = 1; lv <= level + 1; ++lv) {
+      const auto* row = costRow(type, lv);
+      ASSERT_NE(row, nullptr) << "level " << lv;
+      EXPECT_GT(row->WorkAmount, 0);
+      const std::pair<BuildingType, int> needs[] = {{row->BuildTree1, row->BuildingLevel1},
+                                                    {row->BuildTree2, row->BuildingLevel2},
+                                                    {row->BuildTree3, row->BuildingLevel3},
+                                                    {row->BuildTree4, row->BuildingLevel4},
+                                                    {row->BuildTree5, row->BuildingLevel5}};
+      for (auto [need, needLevel] : needs) {
+        if (need != BuildingType::BT_None) {
+          EXPECT_NE(costRow(need, needLevel), nullptr);
+        }
+      }
+    }
+  }
+  for (const auto& attribute : technology->Technology_Attribute) {
+    for (const auto& row : technology->GetTechnologyDataList(&attribute)) {
+      EXPECT_NE(costRow(row.Building1Type, row.Building1Lv), nullptr);
+    }
+    EXPECT_EQ(technology->GetTechnologyData(attribute.TechnologyType, attribute.TechnologyMaxLev)
+                  .TechnologyLevel,
+              attribute.TechnologyMaxLev);
+  }
+}
+
+// The look-ups that read the store's container, whatever object they are called on.
+TEST_F(DataTablesTest, StoreWideLookupsReadTheShippedSample) {
+  test::ScopedCoreServices services;
+  using nDataTables::UnitType;
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Archer), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(static_cast<uint16_t>(4)), "String_Name_Unit:4");
+  EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Lancer), "");
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(2), 200);
+  EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(9), 0);
+  EXPECT_TRUE(dt.VIPTable()->CheckMaxVIPLevel(3));
+  EXPECT_EQ(dt.VIPTable()->GetMaxVIPPoint(), 1000);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ TEST(ArabicFixerTest, ShapesLettersByPositionAndReverses) {
       {"alef maksura inside a word takes farsi yeh", u"\u0628\u0649\u062A", u"\uFE96\uFBFF\uFE91"},
       {"fatha with shadda becomes one mark", u"\u0628\u064E\u0651", u"\uFC60\u0628"},
       {"shadda with kasra becomes one mark", u"\u0628\u0651\u0650", u"\uFC62\u0628"},
+      // jeem shadda fatha dal yeh shadda damma dal: each merged pair stays on its own letter.
+      {"marks after a merged pair keep their letters",
+       u"\u062C\u0651\u064E\u062F\u064A\u0651\u064F\u062F",
+       u"\uFEAA\uFC61\uFEF3\uFEAA\uFC60\uFE9F"},
+      {"teh marbuta inside a word stays teh marbuta", u"\u0628\u0629\u0628", u"\u0628\uFE94\uFE91"},
+      {"space after a lam-alef stays between it and a latin word", u"\u0628\u0644\u0627 level",
+       u"level \uFEFC\uFE91"},
       {"latin word and number stay one block, trailing space first", u"\u0628\u0628 abc 12 ",
        u" abc 12 \uFE90\uFE91"},
       {"brackets are mirrored", u"(\u0628\u0628)", u"(\uFE90\uFE91)"},

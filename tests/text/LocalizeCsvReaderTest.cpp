@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "text/LocalizeCsvReader.h"
 
 namespace {
@@ -41,12 +42,37 @@ TEST(LocalizeCsvReaderTest, ReadsTheDialect) {
       {"text after a closing quote re-reads from inside the quotes",
        "k,\"ab\"c,d",
        {{"k", "ab", "ab\"c", "d"}}},
-      {"quoted cell open at the end is lost", "k,a\nk2,\"open\nmore", {{"k", "a"}}},
+      {"quoted cell open at the end loses only its own record",
+       "k,a\nk2,\"open\nmore",
+       {{"k", "a"}, {"more"}}},
       {"empty input", "", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadAll(c.data), c.records) << c.name;
   }
+}
+
+TEST(LocalizeCsvReaderTest, AStrayQuoteCostsOneRecordAndIsLogged) {
+  std::string data = "KEY,en,fr\n1,\"one,un\n";
+  for (int i = 2; i <= 10001; ++i) {
+    data += std::to_string(i) + ",\"v" + std::to_string(i) + "\",w\n";
+  }
+  test::LogCapture logs;
+  text::LocalizeCsvReader reader(data, "string_ui");
+  std::vector<std::string> cells;
+  std::size_t count = 0;
+  std::vector<std::string> last;
+  while (reader.ReadRecord(cells)) {
+    ++count;
+    last = cells;
+  }
+  EXPECT_EQ(count, 1u + 10000u);
+  EXPECT_EQ(last, (std::vector<std::string>{"10001", "v10001", "w"}));
+  EXPECT_TRUE(logs.Contains("string_ui, line 2: a quoted cell is never closed")) << logs.All();
+  // Any number of them, each costing its own record only.
+  std::string strays;
+  for (int i = 0; i < 100000; ++i) strays += "k,\"a\n";
+  EXPECT_EQ(ReadAll(strays + "last,x\n").back(), (std::vector<std::string>{"last", "x"}));
 }
 
 }  // namespace

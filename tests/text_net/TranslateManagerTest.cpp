@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -116,12 +118,17 @@ class TranslateManagerTest : public ::testing::Test {
                        res.status = detectStatus_;
                        res.set_content(detectBody_, "application/json");
                      });
-    server_.http.Get("/language/translate/v2",
-                     [this](const httplib::Request& req, httplib::Response& res) {
-                       Record(req);
-                       res.status = translateStatus_;
-                       res.set_content(translateBody_, "application/json");
-                     });
+    server_.http.Get("/language/translate/v2", [this](const httplib::Request& req,
+                                                      httplib::Response& res) {
+      Record(req);
+      if (silentTranslate_) {
+        // Holds the reply back until the test ends.
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, std::chrono::seconds(10), [this] { return !silentTranslate_; });
+      }
+      res.status = translateStatus_;
+      res.set_content(translateBody_, "application/json");
+    });
     server_.Start();
     // A server stopped before its thread listens would never stop.
     while (!server_.http.is_running()) std::this_thread::yield();
@@ -131,6 +138,11 @@ class TranslateManagerTest : public ::testing::Test {
     TranslateManager::Configure(&http_, server_.Url(""), /*allowHttp=*/true);
   }
   void TearDown() override {
+    {
+      std::lock_guard lock(mutex_);
+      silentTranslate_ = false;
+    }
+    released_.notify_all();
     TranslateManager::SetServices(nullptr);
     TranslateManager::Configure(nullptr, "");
     TranslateManager::ClearCache();
@@ -195,6 +207,8 @@ class TranslateManagerTest : public ::testing::Test {
   const engine::Resources* previousResources_ = nullptr;
 
   std::mutex mutex_;
+  std::condition_variable released_;
+  bool silentTranslate_ = false;
   std::vector<Seen> seen_;
   int detectStatus_ = 200;
   std::string detectBody_ = Detected("fr");
@@ -319,6 +333,31 @@ TEST_F(TranslateManagerTest, TranslationFailuresShowTheToastAndDeliverAnEmptyTex
   EXPECT_TRUE(logs.Contains("TranslateManager translate error"));
   EXPECT_FALSE(logs.Contains("SENTINEL")) << logs.All();
   EXPECT_FALSE(logs.Contains(TranslateManager::EscapeQueryValue(kKey))) << logs.All();
+}
+
+TEST_F(TranslateManagerTest, ASilentServiceTimesOutOnTheEngineClockAsAFailure) {
+  {
+    std::lock_guard lock(mutex_);
+    silentTranslate_ = true;
+  }
+  test::LogCapture logs;
+  std::vector<TranslateInfo> delivered;
+  TranslateManager::instance()->ReqTranslate(
+      150, "bonjour", TranslateType::Chatting,
+      [&](TranslateInfo& info) { delivered.push_back(info); });
+  RunUntil([&] { return SeenRequests().size() == 2; });  // the translation is out
+  ASSERT_EQ(SeenRequests().size(), 2u);
+  clock_.Advance(TranslateManager::kRequestTimeoutSeconds - 1);
+  engine_.Frame();
+  EXPECT_TRUE(delivered.empty());
+  clock_.Advance(2);
+  engine_.Frame();
+  engine_.Frame();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].textAfterTranslate, "");
+  ASSERT_EQ(services_.toasts.size(), 1u);
+  EXPECT_EQ(services_.toasts[0], text::QorLocal::Get("String_UI_Chatting", 40067));
+  EXPECT_TRUE(logs.Contains("TranslateManager translate error"));
 }
 
 TEST_F(TranslateManagerTest, DetectionFailuresStopQuietly) {

@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -22,7 +23,7 @@ enum class State : uint8_t { Idle, Connecting, Connected, Closed };
 
 struct Connection::Impl {
   explicit Impl(Connection& owner_)
-      : owner(owner_), work(asio::make_work_guard(io)), socket(io), deadline(io) {
+      : owner(owner_), work(asio::make_work_guard(io)), socket(io), deadline(io), frameTimer(io) {
     thread = std::thread([this] { io.run(); });
   }
 
@@ -110,9 +111,17 @@ struct Connection::Impl {
 
   std::vector<ReceivedFrame> TakeQueue() {
     std::vector<ReceivedFrame> out;
+    bool resume = false;
     {
       std::lock_guard<std::mutex> lock(queueMutex);
       out.swap(recvQueue);
+      queuedBytes = 0;
+      resume = std::exchange(readPaused, false);
+    }
+    if (resume) {
+      asio::post(io, [this] {
+        if (state == State::Connected) ReadSome();
+      });
     }
     return out;
   }
@@ -207,6 +216,7 @@ struct Connection::Impl {
       deadline.cancel();
       if (IConnectionReceiver* r = receiver.load()) r->EndDelayConnecting(owner);
     }
+    if (readingHeader && readOffset == 0) StartFrame();
     readOffset += n;
     if (readingHeader) {
       if (readOffset < PacketHeader::kSize) return ReadSome();
@@ -218,14 +228,31 @@ struct Connection::Impl {
     } else if (readOffset < current.buf.size()) {
       return ReadSome();
     }
+    partialFrame = 0;
+    frameTimer.cancel();
+    bool full;
     {
       std::lock_guard<std::mutex> lock(queueMutex);
+      queuedBytes += PacketHeader::kSize + current.buf.size();
       recvQueue.push_back(std::move(current));
+      full = queuedBytes >= options.maxQueuedBytes;
+      readPaused = full;
     }
     current = ReceivedFrame{};
     readingHeader = true;
     readOffset = 0;
-    ReadSome();
+    if (!full) ReadSome();  // else TakeQueue resumes reading
+  }
+
+  void StartFrame() {
+    const uint64_t id = ++framesStarted;
+    partialFrame = id;
+    if (!options.frameDeadline) return;
+    frameTimer.expires_after(options.packetWait);
+    frameTimer.async_wait([this, id](const asio::error_code& e) {
+      if (e || partialFrame != id || state != State::Connected) return;
+      Fail("Connection: a frame stayed incomplete past the packet wait", nullptr, false);
+    });
   }
 
   void WriteFront() {
@@ -266,6 +293,7 @@ struct Connection::Impl {
   void CloseSocket() {
     asio::error_code ignored;
     deadline.cancel();
+    frameTimer.cancel();
     if (socket.is_open()) {
       socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
       socket.close(ignored);
@@ -284,6 +312,7 @@ struct Connection::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> work;
   asio::ip::tcp::socket socket;
   asio::steady_timer deadline;
+  asio::steady_timer frameTimer;
   std::thread thread;
   ConnectOptions options;  // written before the I/O thread first reads it (through post)
 
@@ -292,8 +321,12 @@ struct Connection::Impl {
   std::atomic<bool> linkFailed{false};
   std::atomic<bool> reported{false};
 
-  std::mutex queueMutex;
+  std::atomic<uint64_t> partialFrame{0};
+
+  mutable std::mutex queueMutex;
   std::vector<ReceivedFrame> recvQueue;
+  std::size_t queuedBytes = 0;
+  bool readPaused = false;
 
   // I/O thread only.
   std::deque<OutFrame> sendQueue;
@@ -302,6 +335,7 @@ struct Connection::Impl {
   std::size_t readOffset = 0;
   bool readingHeader = true;
   bool firstBytes = false;
+  uint64_t framesStarted = 0;
 };
 
 Connection::Connection() : impl_(std::make_unique<Impl>(*this)) {}
@@ -318,6 +352,11 @@ bool Connection::SendPacket(const PacketHeader& header, std::span<const uint8_t>
   return impl_->SendPacket(header, body, std::move(originRequest));
 }
 std::vector<ReceivedFrame> Connection::GetQueuedRecvPackets() { return impl_->TakeQueue(); }
+std::size_t Connection::QueuedBytes() const noexcept {
+  std::lock_guard<std::mutex> lock(impl_->queueMutex);
+  return impl_->queuedBytes;
+}
+uint64_t Connection::PartialFrameId() const noexcept { return impl_->partialFrame; }
 void Connection::Close() { impl_->Close(nullptr); }
 void Connection::Close(RemainReqPtr req) { impl_->Close(std::move(req)); }
 

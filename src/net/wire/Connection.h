@@ -1,6 +1,7 @@
 // One TCP link to a continent server: a bounded connect, whole frames out through a per-link
 // write queue, whole frames in (header + body) through a locked receive queue that the main
-// thread drains once per frame.
+// thread drains once per frame. The receive queue is bounded (reading pauses while it is full)
+// and a frame that starts must complete within the packet wait.
 //
 //   net::Connection conn;
 //   if (conn.Connect(receiver, "127.0.0.1", 7000, {.packetWait = std::chrono::seconds(30)})) {
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -70,6 +72,13 @@ struct ConnectOptions {
   // Whether the connection itself fails a link that stays silent for packetWait after the
   // connect (the receiver's StartDelayConnecting/EndDelayConnecting are called either way).
   bool firstBytesDeadline = true;
+  // Whether the connection itself fails a link on which a frame has started and stays
+  // incomplete for packetWait (PartialFrameId lets a caller keep this deadline on its own
+  // clock instead).
+  bool frameDeadline = true;
+  // The most bytes of received frames held for the main thread: past it, reading pauses (and
+  // the server's writes back up) until GetQueuedRecvPackets drains the queue.
+  std::size_t maxQueuedBytes = std::size_t{16} << 20;
   // Socket buffer sizes; 0 keeps the system's.
   int sendBufferBytes = 0;
   int receiveBufferBytes = 0;
@@ -99,6 +108,11 @@ class Connection {
 
   // The frames received so far, oldest first; the queue is left empty.
   std::vector<ReceivedFrame> GetQueuedRecvPackets();
+  // Bytes (headers and bodies) of the frames waiting in the receive queue.
+  std::size_t QueuedBytes() const noexcept;
+  // 0 between frames; while a frame is partly received, a number that changes with each new
+  // frame, so a caller can time how long one frame takes.
+  uint64_t PartialFrameId() const noexcept;
 
   // Shuts the link down and tells the receiver, unless it was not connected (then nobody is
   // told). Returns once the socket is closed.

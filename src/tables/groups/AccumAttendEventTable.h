@@ -7,27 +7,39 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAccumAttendEvent_DIsplay(F)
-CLIENT_RECORD(cAccumAttendEvent_DIsplay, NDT_REC_cAccumAttendEvent_DIsplay)
-#define NDT_REC_cAccumAttendEvent_Reward(F)
-CLIENT_RECORD(cAccumAttendEvent_Reward, NDT_REC_cAccumAttendEvent_Reward)
-#define NDT_REC_cAccumAttendEvent_Schedule(F)
-CLIENT_RECORD(cAccumAttendEvent_Schedule, NDT_REC_cAccumAttendEvent_Schedule)
+#define NDT_REC_cAccumAttendEvent_DIsplay(F) \
+  F(int32_t, EventNum, NONE) \
+  F(std::string, EventTexture1, NONE) \
+  F(int32_t, EventName, NONE) \
+  F(int32_t, EventInfo, NONE) \
+  F(int32_t, EventDetailInfo, NONE)
+#define NDT_REC_cAccumAttendEvent_Reward(F) \
+  F(int32_t, EventNum, NONE) \
+  F(int32_t, PurposeCount, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, InfoString, NONE)
+#define NDT_REC_cAccumAttendEvent_Schedule(F) \
+  F(int32_t, EventNum, NONE) \
+  F(std::string, EventPreViewDay, NONE) \
+  F(std::string, EventStartDay, NONE) \
+  F(std::string, EventEndDay, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_AccumAttendEvent(SHEET, GATHER, PART) \
+  SHEET(AccumAttendEvent_DIsplay) \
+  SHEET(AccumAttendEvent_Reward) \
+  SHEET(AccumAttendEvent_Schedule)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_AccumAttendEvent)
 
 class cAccumAttendEventTable {
  public:
-  std::vector<cAccumAttendEvent_DIsplay> AccumAttendEvent_DIsplay;
-  std::vector<cAccumAttendEvent_Reward> AccumAttendEvent_Reward;
-  std::vector<cAccumAttendEvent_Schedule> AccumAttendEvent_Schedule;
+  NDT_GROUP_LISTS(NDT_GROUP_AccumAttendEvent)
 };
 
 }  // namespace nDataTables

@@ -7,39 +7,70 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cActionButton_BuildingState(F)
-CLIENT_RECORD(cActionButton_BuildingState, NDT_REC_cActionButton_BuildingState)
-#define NDT_REC_cActionButton_Display(F)
-CLIENT_RECORD(cActionButton_Display, NDT_REC_cActionButton_Display)
-#define NDT_REC_cFieldActionButton(F)
-CLIENT_RECORD(cFieldActionButton, NDT_REC_cFieldActionButton)
-#define NDT_REC_cFieldActionButton_Display(F)
-CLIENT_RECORD(cFieldActionButton_Display, NDT_REC_cFieldActionButton_Display)
-#define NDT_REC_cMultiTroopActionButton(F)
-CLIENT_RECORD(cMultiTroopActionButton, NDT_REC_cMultiTroopActionButton)
-#define NDT_REC_cSingleTroopActionButton(F)
-CLIENT_RECORD(cSingleTroopActionButton, NDT_REC_cSingleTroopActionButton)
-#define NDT_REC_cTroopActionButton_Display(F)
-CLIENT_RECORD(cTroopActionButton_Display, NDT_REC_cTroopActionButton_Display)
+#define NDT_REC_cActionButton_BuildingState(F) \
+  F(::nDataTables::BuildingType, BuildingName, NONE) \
+  F(::nDataTables::BuildingState, BuildingStatus, NONE) \
+  F(::nDataTables::ActionButtonType, ActionButtonName, NONE) \
+  F(int32_t, ActionButtonOrderIDX, NONE)
+#define NDT_REC_cActionButton_Display(F) \
+  F(::nDataTables::ActionButtonType, ActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, NameString, NONE) \
+  F(::nDataTables::BuildingType, PrecedeBuildingType, NONE) \
+  F(int32_t, PrecedeBuildingLevel, NONE)
+#define NDT_REC_cFieldActionButton(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(int32_t, AlliancePosition, NONE) \
+  F(::nDataTables::EmperorType, EmperorOrNot, NONE) \
+  F(::nDataTables::PositionType, PositionOrNot, NONE) \
+  F(int32_t, ShieldOnOff, NONE) \
+  F(::nDataTables::DurationActiveSkillType, DurationActiveSkillType, NONE) \
+  F(::nDataTables::FieldActionButtonType, FieldActionButtonType, NONE)
+#define NDT_REC_cFieldActionButton_Display(F) \
+  F(::nDataTables::FieldActionButtonType, FieldActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, FieldActionButtonOrder, NONE) \
+  F(int32_t, NameString, NONE)
+#define NDT_REC_cMultiTroopActionButton(F) \
+  F(::nDataTables::MultiMarchPurpose, MultiMarchPurpose, NONE) \
+  F(::nDataTables::MultiMarchCurrentState, MultiMarchCurrentState, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE)
+#define NDT_REC_cSingleTroopActionButton(F) \
+  F(::nDataTables::SingleMarchPurpose, SingleMarchPurpose, NONE) \
+  F(::nDataTables::SingleMarchCurrentState, SingleMarchCurrentState, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE)
+#define NDT_REC_cTroopActionButton_Display(F) \
+  F(::nDataTables::TroopActionButtonType, TroopActionButtonType, NONE) \
+  F(std::string, IconIMG, NONE) \
+  F(int32_t, NameString, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ActionButton(SHEET, GATHER, PART) \
+  SHEET(ActionButton_BuildingState) \
+  SHEET(ActionButton_Display) \
+  SHEET(FieldActionButton) \
+  SHEET(FieldActionButton_Display) \
+  SHEET(MultiTroopActionButton) \
+  SHEET(SingleTroopActionButton) \
+  SHEET(TroopActionButton_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ActionButton)
 
 class cActionButtonTable {
  public:
-  std::vector<cActionButton_BuildingState> ActionButton_BuildingState;
-  std::vector<cActionButton_Display> ActionButton_Display;
-  std::vector<cFieldActionButton> FieldActionButton;
-  std::vector<cFieldActionButton_Display> FieldActionButton_Display;
-  std::vector<cMultiTroopActionButton> MultiTroopActionButton;
-  std::vector<cSingleTroopActionButton> SingleTroopActionButton;
-  std::vector<cTroopActionButton_Display> TroopActionButton_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_ActionButton)
 };
 
 }  // namespace nDataTables

@@ -3,79 +3,165 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cArtifact_Attribute(F)
-CLIENT_RECORD(cArtifact_Attribute, NDT_REC_cArtifact_Attribute)
-#define NDT_REC_cArtifactCategory(F)
-CLIENT_RECORD(cArtifactCategory, NDT_REC_cArtifactCategory)
-#define NDT_REC_cArtifactDisplay(F)
-CLIENT_RECORD(cArtifactDisplay, NDT_REC_cArtifactDisplay)
-#define NDT_REC_cArtifactEffect_Grade1(F)
-CLIENT_RECORD(cArtifactEffect_Grade1, NDT_REC_cArtifactEffect_Grade1)
-#define NDT_REC_cArtifactEffect_Grade2(F)
-CLIENT_RECORD(cArtifactEffect_Grade2, NDT_REC_cArtifactEffect_Grade2)
-#define NDT_REC_cArtifactEffect_Grade3(F)
-CLIENT_RECORD(cArtifactEffect_Grade3, NDT_REC_cArtifactEffect_Grade3)
-#define NDT_REC_cArtifactEffect_Grade4(F)
-CLIENT_RECORD(cArtifactEffect_Grade4, NDT_REC_cArtifactEffect_Grade4)
-#define NDT_REC_cArtifactEffect_Grade5(F)
-CLIENT_RECORD(cArtifactEffect_Grade5, NDT_REC_cArtifactEffect_Grade5)
-#define NDT_REC_cArtifactEffect_Grade6(F)
-CLIENT_RECORD(cArtifactEffect_Grade6, NDT_REC_cArtifactEffect_Grade6)
-#define NDT_REC_cArtifactFragment_AddRewardRate(F)
-CLIENT_RECORD(cArtifactFragment_AddRewardRate, NDT_REC_cArtifactFragment_AddRewardRate)
-#define NDT_REC_cArtifactFragment_BattleRewardGradeRate(F)
-CLIENT_RECORD(cArtifactFragment_BattleRewardGradeRate, NDT_REC_cArtifactFragment_BattleRewardGradeRate)
-#define NDT_REC_cArtifactFragment_BattleRewardRate(F)
-CLIENT_RECORD(cArtifactFragment_BattleRewardRate, NDT_REC_cArtifactFragment_BattleRewardRate)
-#define NDT_REC_cArtifactFragment_Explore(F)
-CLIENT_RECORD(cArtifactFragment_Explore, NDT_REC_cArtifactFragment_Explore)
-#define NDT_REC_cArtifactFragment_RewardGradeRate(F)
-CLIENT_RECORD(cArtifactFragment_RewardGradeRate, NDT_REC_cArtifactFragment_RewardGradeRate)
-#define NDT_REC_cArtifactGrade_Rate(F)
-CLIENT_RECORD(cArtifactGrade_Rate, NDT_REC_cArtifactGrade_Rate)
-#define NDT_REC_cArtifactGrade_UseResource(F)
-CLIENT_RECORD(cArtifactGrade_UseResource, NDT_REC_cArtifactGrade_UseResource)
-#define NDT_REC_cArtifactPromotion_Data(F)
-CLIENT_RECORD(cArtifactPromotion_Data, NDT_REC_cArtifactPromotion_Data)
-#define NDT_REC_cArtifactSet_Attribute(F)
-CLIENT_RECORD(cArtifactSet_Attribute, NDT_REC_cArtifactSet_Attribute)
-#define NDT_REC_cArtifactSet_Effect(F)
-CLIENT_RECORD(cArtifactSet_Effect, NDT_REC_cArtifactSet_Effect)
+#define NDT_REC_cArtifact_Attribute(F) \
+  F(::nDataTables::ArtifactFragmentNationType, ArtifactFragmentNationType, NONE) \
+  F(int32_t, ArtifactLevel, NONE) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(int32_t, ArtifactRequiredExp, NONE) \
+  F(int32_t, ArtifactSupplyExp, NONE) \
+  F(int32_t, ArtifactLevelUpSilverCoinCost, NONE) \
+  F(float, Artifactpower, NONE) \
+  F(int64_t, WorldConquestPower, NONE)
+#define NDT_REC_cArtifactCategory(F) \
+  F(::nDataTables::ArtifactDisplayCategoryType, ArtifactDisplayCategoryType, NONE) \
+  F(int32_t, DisplayOder, NONE) \
+  F(std::string, CategoryImg, NONE) \
+  F(int32_t, CategoryString, NONE) \
+  F(std::string, CategoryIconImg, NONE) \
+  F(int32_t, CategoryShortString, NONE)
+#define NDT_REC_cArtifactDisplay(F) \
+  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
+  F(::nDataTables::ArtifactDisplayCategoryType, ArtifactDisplayCategoryType, NONE) \
+  F(::nDataTables::ArtifactFragmentNationType, ArtifactFragmentNationType, NONE) \
+  F(std::string, ArtifactImg, NONE) \
+  F(int32_t, ArtifactNameString, NONE) \
+  F(int32_t, ArtifactExplainString, NONE)
+#define NDT_REC_cArtifactEffect_Grade1(F) \
+  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(int32_t, ArtifactLevel, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
+  F(float, EffectValue1, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
+  F(float, EffectValue2, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
+  F(float, EffectValue3, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
+  F(float, EffectValue4, NONE)
+#define NDT_REC_cArtifactEffect_Grade2(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade3(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade4(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade5(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactEffect_Grade6(F) NDT_REC_cArtifactEffect_Grade1(F)
+#define NDT_REC_cArtifactFragment_AddRewardRate(F) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(float, AddRewardRate, NONE)
+#define NDT_REC_cArtifactFragment_BattleRewardGradeRate(F) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(float, BasicRewardGradeRate, NONE)
+#define NDT_REC_cArtifactFragment_BattleRewardRate(F) \
+  F(int32_t, DefCastleLevel, NONE) \
+  F(float, GetArtifactFragmentRate_Per, NONE) \
+  F(float, GetRewardCountConst_Per, NONE) \
+  F(int32_t, MaxGetFragmentCount, NONE)
+#define NDT_REC_cArtifactFragment_Explore(F) \
+  F(::nDataTables::ArtifactFragmentExploreTimeType, ArtifactFragmentExploreTimeType, NONE) \
+  F(float, ExploreWorkAmount, NONE) \
+  F(int32_t, ExploreRewardCount, NONE) \
+  F(int32_t, LimtTownLevel, NONE)
+#define NDT_REC_cArtifactFragment_RewardGradeRate(F) \
+  F(::nDataTables::ArtifactFragmentExploreTimeType, ArtifactFragmentExploreTimeType, NONE) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(float, BasicRewardGradeRate, NONE) \
+  F(float, AddRewardGradeRate, NONE)
+#define NDT_REC_cArtifactGrade_Rate(F) \
+  F(int32_t, ArtifactPoint, NONE) \
+  F(float, Grade1Rate, NONE) \
+  F(float, Grade2Rate, NONE) \
+  F(float, Grade3Rate, NONE) \
+  F(float, Grade4Rate, NONE) \
+  F(float, Grade5Rate, NONE) \
+  F(float, Grade6Rate, NONE)
+#define NDT_REC_cArtifactGrade_UseResource(F) \
+  F(int32_t, ArtifactPoint, NONE) \
+  F(::nDataTables::StackableType, NormalArtifactRestorationNeedResourceType, NONE) \
+  F(int32_t, NormalArtifactRestorationNeedResourceCount, NONE) \
+  F(::nDataTables::StackableType, NationalArtifactRestorationNeedResourceType, NONE) \
+  F(int32_t, NationalArtifactRestorationNeedResourceCount, NONE)
+#define NDT_REC_cArtifactPromotion_Data(F) \
+  F(::nDataTables::ArtifactFragmentNationType, ArtifactFragmentNationType, NONE) \
+  F(int32_t, ArtifactGrade, NONE) \
+  F(int32_t, ArtifactPromotionExp, NONE) \
+  F(int32_t, ArtifactPromotionsilverPrice, NONE)
+#define NDT_REC_cArtifactSet_Attribute(F) \
+  F(::nDataTables::ArtifactSetGroupType, ArtifactSetGroupType, NONE) \
+  F(int32_t, ActiveLimitLevel_Min, NONE) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType1, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType2, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType3, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType4, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType5, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType6, NONE) \
+  F(int32_t, ArtifactSetGroupIdx, NONE) \
+  F(std::string, ArtifactSetImg, NONE) \
+  F(::nDataTables::ArtifactDisplayCategoryType, DisplayArtifactCategory, NONE) \
+  F(int32_t, ArtifactSetNameString, NONE) \
+  F(int32_t, ArtifactSetExplainString, NONE)
+#define NDT_REC_cArtifactSet_Effect(F) \
+  F(::nDataTables::ArtifactSetGroupType, ArtifactSetGroupType, NONE) \
+  F(int32_t, PartEquipCount, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Artifact(SHEET, GATHER, PART) \
+  SHEET(Artifact_Attribute) \
+  SHEET(ArtifactCategory) \
+  SHEET(ArtifactDisplay) \
+  SHEET(ArtifactEffect_Grade1) \
+  SHEET(ArtifactEffect_Grade2) \
+  SHEET(ArtifactEffect_Grade3) \
+  SHEET(ArtifactEffect_Grade4) \
+  SHEET(ArtifactEffect_Grade5) \
+  SHEET(ArtifactEffect_Grade6) \
+  SHEET(ArtifactFragment_AddRewardRate) \
+  SHEET(ArtifactFragment_BattleRewardGradeRate) \
+  SHEET(ArtifactFragment_BattleRewardRate) \
+  SHEET(ArtifactFragment_Explore) \
+  SHEET(ArtifactFragment_RewardGradeRate) \
+  SHEET(ArtifactGrade_Rate) \
+  SHEET(ArtifactGrade_UseResource) \
+  SHEET(ArtifactPromotion_Data) \
+  SHEET(ArtifactSet_Attribute) \
+  SHEET(ArtifactSet_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Artifact)
 
 class cArtifactTable {
  public:
-  std::vector<cArtifact_Attribute> Artifact_Attribute;
-  std::vector<cArtifactCategory> ArtifactCategory;
-  std::vector<cArtifactDisplay> ArtifactDisplay;
-  std::vector<cArtifactEffect_Grade1> ArtifactEffect_Grade1;
-  std::vector<cArtifactEffect_Grade2> ArtifactEffect_Grade2;
-  std::vector<cArtifactEffect_Grade3> ArtifactEffect_Grade3;
-  std::vector<cArtifactEffect_Grade4> ArtifactEffect_Grade4;
-  std::vector<cArtifactEffect_Grade5> ArtifactEffect_Grade5;
-  std::vector<cArtifactEffect_Grade6> ArtifactEffect_Grade6;
-  std::vector<cArtifactFragment_AddRewardRate> ArtifactFragment_AddRewardRate;
-  std::vector<cArtifactFragment_BattleRewardGradeRate> ArtifactFragment_BattleRewardGradeRate;
-  std::vector<cArtifactFragment_BattleRewardRate> ArtifactFragment_BattleRewardRate;
-  std::vector<cArtifactFragment_Explore> ArtifactFragment_Explore;
-  std::vector<cArtifactFragment_RewardGradeRate> ArtifactFragment_RewardGradeRate;
-  std::vector<cArtifactGrade_Rate> ArtifactGrade_Rate;
-  std::vector<cArtifactGrade_UseResource> ArtifactGrade_UseResource;
-  std::vector<cArtifactPromotion_Data> ArtifactPromotion_Data;
-  std::vector<cArtifactSet_Attribute> ArtifactSet_Attribute;
-  std::vector<cArtifactSet_Effect> ArtifactSet_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_Artifact)
+
+  // The effects of one artifact as a copy of its grade sheet's row (the grade is not compared).
+  struct cArtifactEffect : cArtifactEffect_Grade1 {};
+  struct ArtifactEffectString {
+    std::string artifactEffectName;
+    std::string artifactEffectValue;
+  };
+  // All zero for a grade outside 1 to 6; null when the grade's sheet has no row for the type
+  // and level; a new object on every call.
+  std::shared_ptr<cArtifactEffect> GetArtifactEffect(ArtifactType type, int grade, int level) const;
+  // The display name and value text of an effect; the effect rules supply them.
+  using EffectText = std::function<std::string(EffectTypeID, float)>;
+  // One entry per effect slot that is not ETI_None, in slot order.
+  std::vector<ArtifactEffectString> GetArtifactEffectStringList(ArtifactType _ArtifactType,
+                                                                int _Grade, int _LV,
+                                                                const EffectText& name,
+                                                                const EffectText& value) const;
 };
 
 }  // namespace nDataTables

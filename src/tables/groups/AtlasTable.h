@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -15,12 +16,16 @@ namespace nDataTables {
 #define NDT_REC_cAtlas_Group(F) \
   F(::nDataTables::IconDisplayAtlasType, IconDisplayAtlasType, NONE) \
   F(::nDataTables::IconDisplayAtlasGroupType, IconDisplayAtlasGroupType, NONE)
-CLIENT_RECORD(cAtlas_Group, NDT_REC_cAtlas_Group)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Atlas(SHEET, GATHER, PART) \
+  SHEET(Atlas_Group)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Atlas)
 
 class cAtlasTable {
  public:
-  std::vector<cAtlas_Group> Atlas_Group;
+  NDT_GROUP_LISTS(NDT_GROUP_Atlas)
 };
 
 }  // namespace nDataTables

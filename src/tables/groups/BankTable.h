@@ -7,21 +7,27 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBank_Data(F)
-CLIENT_RECORD(cBank_Data, NDT_REC_cBank_Data)
+#define NDT_REC_cBank_Data(F) \
+  F(::nDataTables::BankDepositDayType, BankDepositDayType, NONE) \
+  F(std::string, BankDisplayIcon, NONE) \
+  F(int32_t, Day, NONE) \
+  F(int32_t, Interest, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Bank(SHEET, GATHER, PART) \
+  SHEET(Bank_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Bank)
 
 class cBankTable {
  public:
-  std::vector<cBank_Data> Bank_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_Bank)
 };
 
 }  // namespace nDataTables

@@ -7,54 +7,103 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBattle_AttackSynastry(F)
-CLIENT_RECORD(cBattle_AttackSynastry, NDT_REC_cBattle_AttackSynastry)
-#define NDT_REC_cBattle_DefenseSynastry(F)
-CLIENT_RECORD(cBattle_DefenseSynastry, NDT_REC_cBattle_DefenseSynastry)
-#define NDT_REC_cBattle_Formation(F)
-CLIENT_RECORD(cBattle_Formation, NDT_REC_cBattle_Formation)
-#define NDT_REC_cBattle_RoundCount(F)
-CLIENT_RECORD(cBattle_RoundCount, NDT_REC_cBattle_RoundCount)
-#define NDT_REC_cBattleInjureRate(F)
-CLIENT_RECORD(cBattleInjureRate, NDT_REC_cBattleInjureRate)
-#define NDT_REC_cBattleOder_injured(F)
-CLIENT_RECORD(cBattleOder_injured, NDT_REC_cBattleOder_injured)
-#define NDT_REC_cBattleReportAnnihilationMail(F)
-CLIENT_RECORD(cBattleReportAnnihilationMail, NDT_REC_cBattleReportAnnihilationMail)
-#define NDT_REC_cBattleReportMailType(F)
-CLIENT_RECORD(cBattleReportMailType, NDT_REC_cBattleReportMailType)
-#define NDT_REC_cBattleType_Mapping(F)
-CLIENT_RECORD(cBattleType_Mapping, NDT_REC_cBattleType_Mapping)
-#define NDT_REC_cBattleWarningMsg(F)
-CLIENT_RECORD(cBattleWarningMsg, NDT_REC_cBattleWarningMsg)
-#define NDT_REC_cGateWallBurnType(F)
-CLIENT_RECORD(cGateWallBurnType, NDT_REC_cGateWallBurnType)
-#define NDT_REC_cScoutInfo_Data(F)
-CLIENT_RECORD(cScoutInfo_Data, NDT_REC_cScoutInfo_Data)
+#define NDT_REC_cBattle_AttackSynastry(F) \
+  F(::nDataTables::UnitGroupType, AtkUnitGroupType, NONE) \
+  F(::nDataTables::UnitGroupType, DefUnitGroupType, NONE) \
+  F(float, AttackSynastryPer, NONE)
+#define NDT_REC_cBattle_DefenseSynastry(F) \
+  F(::nDataTables::UnitGroupType, DefUnitGroupType, NONE) \
+  F(::nDataTables::UnitGroupType, AtkUnitGroupType, NONE) \
+  F(float, DefenseSynastryPer, NONE)
+#define NDT_REC_cBattle_Formation(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(::nDataTables::BattleRollTypeGroup, BattleRollTypeGroup, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder1, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder2, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder3, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder4, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder5, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder6, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder7, NONE) \
+  F(::nDataTables::UnitGroupType, BattleOder8, NONE)
+#define NDT_REC_cBattle_RoundCount(F) \
+  F(int32_t, DefenseLordCastleLevel, NONE) \
+  F(int32_t, TotalBattleRound, NONE)
+#define NDT_REC_cBattleInjureRate(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(float, AttackerinjuredRate, NONE) \
+  F(float, DefenderinjuredRate, NONE) \
+  F(int32_t, UseAttackerRestingPlace, NONE) \
+  F(float, AttackerSpiritRate, NONE) \
+  F(int32_t, UseDefenderRestingPlace, NONE) \
+  F(float, DefenderSpiritRate, NONE)
+#define NDT_REC_cBattleOder_injured(F) \
+  F(::nDataTables::UnitGroupType, UnitGroupTypeName, NONE) \
+  F(int32_t, InjuredOder, NONE)
+#define NDT_REC_cBattleReportAnnihilationMail(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(::nDataTables::BattleRollTypeGroup, ReceiverRollTypeGroup, NONE) \
+  F(::nDataTables::MailType, MailType, NONE)
+#define NDT_REC_cBattleReportMailType(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(::nDataTables::MailType, AttackWinMT, NONE) \
+  F(::nDataTables::MailType, AttackLoseMT, NONE) \
+  F(::nDataTables::MailType, DefenseWinMT, NONE) \
+  F(::nDataTables::MailType, DefenseLoseMT, NONE)
+#define NDT_REC_cBattleType_Mapping(F) \
+  F(::nDataTables::FieldObjType, FOType, NONE) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE)
+#define NDT_REC_cBattleWarningMsg(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(int32_t, LevelRange, NONE) \
+  F(int32_t, PowerRange, NONE) \
+  F(int32_t, BattleWarningMsgStringKey, NONE)
+#define NDT_REC_cGateWallBurnType(F) \
+  F(::nDataTables::WallBattleBurnType, WallBattleBurnType, NONE) \
+  F(int32_t, BurningTimeSec, NONE) \
+  F(int32_t, WallDefenseValueDecreaseCycleSec, NONE) \
+  F(int32_t, DecreaseWallDefenseValue, NONE) \
+  F(int32_t, WallDurabilityReductionRate, NONE)
+#define NDT_REC_cScoutInfo_Data(F) \
+  F(::nDataTables::ScoutInfoType, ScoutInfoList, NONE) \
+  F(int32_t, ScoutBuildingLimitLevel, NONE) \
+  F(int32_t, ScoutTown, NONE) \
+  F(int32_t, ScoutResource, NONE) \
+  F(int32_t, ScoutCamp, NONE) \
+  F(int32_t, ScoutPalace, NONE) \
+  F(int32_t, ScoutBallista, NONE) \
+  F(int32_t, AllianceBuilding, NONE) \
+  F(int32_t, WonderBuilding, NONE) \
+  F(int32_t, ProtectionFromScout, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Battle(SHEET, GATHER, PART) \
+  SHEET(Battle_AttackSynastry) \
+  SHEET(Battle_DefenseSynastry) \
+  SHEET(Battle_Formation) \
+  SHEET(Battle_RoundCount) \
+  SHEET(BattleInjureRate) \
+  SHEET(BattleOder_injured) \
+  SHEET(BattleReportAnnihilationMail) \
+  SHEET(BattleReportMailType) \
+  SHEET(BattleType_Mapping) \
+  SHEET(BattleWarningMsg) \
+  SHEET(GateWallBurnType) \
+  SHEET(ScoutInfo_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Battle)
 
 class cBattleTable {
  public:
-  std::vector<cBattle_AttackSynastry> Battle_AttackSynastry;
-  std::vector<cBattle_DefenseSynastry> Battle_DefenseSynastry;
-  std::vector<cBattle_Formation> Battle_Formation;
-  std::vector<cBattle_RoundCount> Battle_RoundCount;
-  std::vector<cBattleInjureRate> BattleInjureRate;
-  std::vector<cBattleOder_injured> BattleOder_injured;
-  std::vector<cBattleReportAnnihilationMail> BattleReportAnnihilationMail;
-  std::vector<cBattleReportMailType> BattleReportMailType;
-  std::vector<cBattleType_Mapping> BattleType_Mapping;
-  std::vector<cBattleWarningMsg> BattleWarningMsg;
-  std::vector<cGateWallBurnType> GateWallBurnType;
-  std::vector<cScoutInfo_Data> ScoutInfo_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_Battle)
 };
 
 }  // namespace nDataTables

@@ -3,247 +3,596 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBuild_Buildings(F)
-CLIENT_RECORD(cBuild_Buildings, NDT_REC_cBuild_Buildings)
-#define NDT_REC_cBuildHammer_Attribute(F)
-CLIENT_RECORD(cBuildHammer_Attribute, NDT_REC_cBuildHammer_Attribute)
-#define NDT_REC_cBuilding_Attribute(F)
-CLIENT_RECORD(cBuilding_Attribute, NDT_REC_cBuilding_Attribute)
-#define NDT_REC_cBuildingAbility_ArcherTower(F)
-CLIENT_RECORD(cBuildingAbility_ArcherTower, NDT_REC_cBuildingAbility_ArcherTower)
-#define NDT_REC_cBuildingAbility_ArcherTower2(F)
-CLIENT_RECORD(cBuildingAbility_ArcherTower2, NDT_REC_cBuildingAbility_ArcherTower2)
-#define NDT_REC_cBuildingAbility_ArcheryBarrack(F)
-CLIENT_RECORD(cBuildingAbility_ArcheryBarrack, NDT_REC_cBuildingAbility_ArcheryBarrack)
-#define NDT_REC_cBuildingAbility_ArmyCamp(F)
-CLIENT_RECORD(cBuildingAbility_ArmyCamp, NDT_REC_cBuildingAbility_ArmyCamp)
-#define NDT_REC_cBuildingAbility_BattleWorkshop(F)
-CLIENT_RECORD(cBuildingAbility_BattleWorkshop, NDT_REC_cBuildingAbility_BattleWorkshop)
-#define NDT_REC_cBuildingAbility_CallUpStation(F)
-CLIENT_RECORD(cBuildingAbility_CallUpStation, NDT_REC_cBuildingAbility_CallUpStation)
-#define NDT_REC_cBuildingAbility_Castle(F)
-CLIENT_RECORD(cBuildingAbility_Castle, NDT_REC_cBuildingAbility_Castle)
-#define NDT_REC_cBuildingAbility_Depot(F)
-CLIENT_RECORD(cBuildingAbility_Depot, NDT_REC_cBuildingAbility_Depot)
-#define NDT_REC_cBuildingAbility_Display(F)
-CLIENT_RECORD(cBuildingAbility_Display, NDT_REC_cBuildingAbility_Display)
-#define NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
-CLIENT_RECORD(cBuildingAbility_Effect_ArcherTower, NDT_REC_cBuildingAbility_Effect_ArcherTower)
-#define NDT_REC_cBuildingAbility_Effect_ArcherTower2(F)
-CLIENT_RECORD(cBuildingAbility_Effect_ArcherTower2, NDT_REC_cBuildingAbility_Effect_ArcherTower2)
-#define NDT_REC_cBuildingAbility_Effect_ArcheryBarrack(F)
-CLIENT_RECORD(cBuildingAbility_Effect_ArcheryBarrack, NDT_REC_cBuildingAbility_Effect_ArcheryBarrack)
-#define NDT_REC_cBuildingAbility_Effect_BattleWorkshop(F)
-CLIENT_RECORD(cBuildingAbility_Effect_BattleWorkshop, NDT_REC_cBuildingAbility_Effect_BattleWorkshop)
-#define NDT_REC_cBuildingAbility_Effect_Castle(F)
-CLIENT_RECORD(cBuildingAbility_Effect_Castle, NDT_REC_cBuildingAbility_Effect_Castle)
-#define NDT_REC_cBuildingAbility_Effect_FootmanBarrack(F)
-CLIENT_RECORD(cBuildingAbility_Effect_FootmanBarrack, NDT_REC_cBuildingAbility_Effect_FootmanBarrack)
-#define NDT_REC_cBuildingAbility_Effect_Hospital(F)
-CLIENT_RECORD(cBuildingAbility_Effect_Hospital, NDT_REC_cBuildingAbility_Effect_Hospital)
-#define NDT_REC_cBuildingAbility_Effect_RestorationOfRelic(F)
-CLIENT_RECORD(cBuildingAbility_Effect_RestorationOfRelic, NDT_REC_cBuildingAbility_Effect_RestorationOfRelic)
-#define NDT_REC_cBuildingAbility_Effect_RiderBarrack(F)
-CLIENT_RECORD(cBuildingAbility_Effect_RiderBarrack, NDT_REC_cBuildingAbility_Effect_RiderBarrack)
-#define NDT_REC_cBuildingAbility_Effect_SiegeBarrack(F)
-CLIENT_RECORD(cBuildingAbility_Effect_SiegeBarrack, NDT_REC_cBuildingAbility_Effect_SiegeBarrack)
-#define NDT_REC_cBuildingAbility_Effect_University(F)
-CLIENT_RECORD(cBuildingAbility_Effect_University, NDT_REC_cBuildingAbility_Effect_University)
-#define NDT_REC_cBuildingAbility_Embassy(F)
-CLIENT_RECORD(cBuildingAbility_Embassy, NDT_REC_cBuildingAbility_Embassy)
-#define NDT_REC_cBuildingAbility_Farm(F)
-CLIENT_RECORD(cBuildingAbility_Farm, NDT_REC_cBuildingAbility_Farm)
-#define NDT_REC_cBuildingAbility_FootmanBarrack(F)
-CLIENT_RECORD(cBuildingAbility_FootmanBarrack, NDT_REC_cBuildingAbility_FootmanBarrack)
-#define NDT_REC_cBuildingAbility_FountainOfGoddess(F)
-CLIENT_RECORD(cBuildingAbility_FountainOfGoddess, NDT_REC_cBuildingAbility_FountainOfGoddess)
-#define NDT_REC_cBuildingAbility_Gate(F)
-CLIENT_RECORD(cBuildingAbility_Gate, NDT_REC_cBuildingAbility_Gate)
-#define NDT_REC_cBuildingAbility_HallOfWar(F)
-CLIENT_RECORD(cBuildingAbility_HallOfWar, NDT_REC_cBuildingAbility_HallOfWar)
-#define NDT_REC_cBuildingAbility_Hospital(F)
-CLIENT_RECORD(cBuildingAbility_Hospital, NDT_REC_cBuildingAbility_Hospital)
-#define NDT_REC_cBuildingAbility_Ironmine(F)
-CLIENT_RECORD(cBuildingAbility_Ironmine, NDT_REC_cBuildingAbility_Ironmine)
-#define NDT_REC_cBuildingAbility_LumberCamp(F)
-CLIENT_RECORD(cBuildingAbility_LumberCamp, NDT_REC_cBuildingAbility_LumberCamp)
-#define NDT_REC_cBuildingAbility_Prison(F)
-CLIENT_RECORD(cBuildingAbility_Prison, NDT_REC_cBuildingAbility_Prison)
-#define NDT_REC_cBuildingAbility_Quarry(F)
-CLIENT_RECORD(cBuildingAbility_Quarry, NDT_REC_cBuildingAbility_Quarry)
-#define NDT_REC_cBuildingAbility_RiderBarrack(F)
-CLIENT_RECORD(cBuildingAbility_RiderBarrack, NDT_REC_cBuildingAbility_RiderBarrack)
-#define NDT_REC_cBuildingAbility_SiegeBarrack(F)
-CLIENT_RECORD(cBuildingAbility_SiegeBarrack, NDT_REC_cBuildingAbility_SiegeBarrack)
-#define NDT_REC_cBuildingAbility_TradingPost(F)
-CLIENT_RECORD(cBuildingAbility_TradingPost, NDT_REC_cBuildingAbility_TradingPost)
-#define NDT_REC_cBuildingAbilityDisplay_Academy(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Academy, NDT_REC_cBuildingAbilityDisplay_Academy)
-#define NDT_REC_cBuildingAbilityDisplay_ArcherTower(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_ArcherTower, NDT_REC_cBuildingAbilityDisplay_ArcherTower)
-#define NDT_REC_cBuildingAbilityDisplay_ArcherTower2(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_ArcherTower2, NDT_REC_cBuildingAbilityDisplay_ArcherTower2)
-#define NDT_REC_cBuildingAbilityDisplay_ArcheryBarrack(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_ArcheryBarrack, NDT_REC_cBuildingAbilityDisplay_ArcheryBarrack)
-#define NDT_REC_cBuildingAbilityDisplay_ArmyCamp(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_ArmyCamp, NDT_REC_cBuildingAbilityDisplay_ArmyCamp)
-#define NDT_REC_cBuildingAbilityDisplay_BattleWorkShop(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_BattleWorkShop, NDT_REC_cBuildingAbilityDisplay_BattleWorkShop)
-#define NDT_REC_cBuildingAbilityDisplay_CallUpStation(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_CallUpStation, NDT_REC_cBuildingAbilityDisplay_CallUpStation)
-#define NDT_REC_cBuildingAbilityDisplay_Castle(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Castle, NDT_REC_cBuildingAbilityDisplay_Castle)
-#define NDT_REC_cBuildingAbilityDisplay_Depot(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Depot, NDT_REC_cBuildingAbilityDisplay_Depot)
-#define NDT_REC_cBuildingAbilityDisplay_Embassy(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Embassy, NDT_REC_cBuildingAbilityDisplay_Embassy)
-#define NDT_REC_cBuildingAbilityDisplay_Farm(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Farm, NDT_REC_cBuildingAbilityDisplay_Farm)
-#define NDT_REC_cBuildingAbilityDisplay_FootmanBarrack(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_FootmanBarrack, NDT_REC_cBuildingAbilityDisplay_FootmanBarrack)
-#define NDT_REC_cBuildingAbilityDisplay_FountainOfGoddess(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_FountainOfGoddess, NDT_REC_cBuildingAbilityDisplay_FountainOfGoddess)
-#define NDT_REC_cBuildingAbilityDisplay_Gate(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Gate, NDT_REC_cBuildingAbilityDisplay_Gate)
-#define NDT_REC_cBuildingAbilityDisplay_HallOfWar(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_HallOfWar, NDT_REC_cBuildingAbilityDisplay_HallOfWar)
-#define NDT_REC_cBuildingAbilityDisplay_Hospital(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Hospital, NDT_REC_cBuildingAbilityDisplay_Hospital)
-#define NDT_REC_cBuildingAbilityDisplay_IronMine(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_IronMine, NDT_REC_cBuildingAbilityDisplay_IronMine)
-#define NDT_REC_cBuildingAbilityDisplay_LumberCamp(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_LumberCamp, NDT_REC_cBuildingAbilityDisplay_LumberCamp)
-#define NDT_REC_cBuildingAbilityDisplay_NationalTreasure(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_NationalTreasure, NDT_REC_cBuildingAbilityDisplay_NationalTreasure)
-#define NDT_REC_cBuildingAbilityDisplay_Prison(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Prison, NDT_REC_cBuildingAbilityDisplay_Prison)
-#define NDT_REC_cBuildingAbilityDisplay_Quarry(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_Quarry, NDT_REC_cBuildingAbilityDisplay_Quarry)
-#define NDT_REC_cBuildingAbilityDisplay_RestorationOfRelic(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_RestorationOfRelic, NDT_REC_cBuildingAbilityDisplay_RestorationOfRelic)
-#define NDT_REC_cBuildingAbilityDisplay_RiderBarrack(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_RiderBarrack, NDT_REC_cBuildingAbilityDisplay_RiderBarrack)
-#define NDT_REC_cBuildingAbilityDisplay_SiegeBarrack(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_SiegeBarrack, NDT_REC_cBuildingAbilityDisplay_SiegeBarrack)
-#define NDT_REC_cBuildingAbilityDisplay_TradingPost(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_TradingPost, NDT_REC_cBuildingAbilityDisplay_TradingPost)
-#define NDT_REC_cBuildingAbilityDisplay_University(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_University, NDT_REC_cBuildingAbilityDisplay_University)
-#define NDT_REC_cBuildingAbilityDisplay_WatchTower(F)
-CLIENT_RECORD(cBuildingAbilityDisplay_WatchTower, NDT_REC_cBuildingAbilityDisplay_WatchTower)
-#define NDT_REC_cBuildingDisplay_Data(F)
-CLIENT_RECORD(cBuildingDisplay_Data, NDT_REC_cBuildingDisplay_Data)
-#define NDT_REC_cBuildingIconMapping_DATA(F)
-CLIENT_RECORD(cBuildingIconMapping_DATA, NDT_REC_cBuildingIconMapping_DATA)
-#define NDT_REC_cBuildingMapping_DATA(F)
-CLIENT_RECORD(cBuildingMapping_DATA, NDT_REC_cBuildingMapping_DATA)
-#define NDT_REC_cBuildingPoint_Attribute(F)
-CLIENT_RECORD(cBuildingPoint_Attribute, NDT_REC_cBuildingPoint_Attribute)
-#define NDT_REC_cBuildingPointGroup_Attribute(F)
-CLIENT_RECORD(cBuildingPointGroup_Attribute, NDT_REC_cBuildingPointGroup_Attribute)
-#define NDT_REC_cBuildnextLevelInfo_Buildings(F)
-CLIENT_RECORD(cBuildnextLevelInfo_Buildings, NDT_REC_cBuildnextLevelInfo_Buildings)
-#define NDT_REC_cContentLimit_Data(F)
-CLIENT_RECORD(cContentLimit_Data, NDT_REC_cContentLimit_Data)
-#define NDT_REC_cPrison_Incarcerate_Effect(F)
-CLIENT_RECORD(cPrison_Incarcerate_Effect, NDT_REC_cPrison_Incarcerate_Effect)
-#define NDT_REC_cPrison_Incarcerate_Effect_Display(F)
-CLIENT_RECORD(cPrison_Incarcerate_Effect_Display, NDT_REC_cPrison_Incarcerate_Effect_Display)
-#define NDT_REC_cWatchTower_Multi(F)
-CLIENT_RECORD(cWatchTower_Multi, NDT_REC_cWatchTower_Multi)
-#define NDT_REC_cWatchTower_Single(F)
-CLIENT_RECORD(cWatchTower_Single, NDT_REC_cWatchTower_Single)
+#define NDT_REC_cBuild_Buildings(F) \
+  F(int32_t, Level, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(float, TimeConst, NONE) \
+  F(float, WorkAmount, NONE) \
+  F(float, ResourceConst, NONE) \
+  F(int64_t, Food, NONE) \
+  F(int64_t, Wood, NONE) \
+  F(int64_t, Stone, NONE) \
+  F(int64_t, Iron, NONE) \
+  F(int64_t, SilverCoin, NONE) \
+  F(int64_t, GoldCoin, NONE) \
+  F(int64_t, Power, NONE) \
+  F(int64_t, WorldConquestPower, NONE) \
+  F(::nDataTables::ItemType, BuildUseItem, NONE) \
+  F(int32_t, BuildUseItemCount, NONE) \
+  F(::nDataTables::BuildingType, BuildTree1, NONE) \
+  F(int32_t, BuildingLevel1, NONE) \
+  F(::nDataTables::BuildingType, BuildTree2, NONE) \
+  F(int32_t, BuildingLevel2, NONE) \
+  F(::nDataTables::BuildingType, BuildTree3, NONE) \
+  F(int32_t, BuildingLevel3, NONE) \
+  F(::nDataTables::BuildingType, BuildTree4, NONE) \
+  F(int32_t, BuildingLevel4, NONE) \
+  F(::nDataTables::BuildingType, BuildTree5, NONE) \
+  F(int32_t, BuildingLevel5, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyTree1, NONE) \
+  F(int32_t, TechnologyLevel1, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyTree2, NONE) \
+  F(int32_t, TechnologyLevel2, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyTree3, NONE) \
+  F(int32_t, TechnologyLevel3, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyTree4, NONE) \
+  F(int32_t, TechnologyLevel4, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyTree5, NONE) \
+  F(int32_t, TechnologyLevel5, NONE)
+#define NDT_REC_cBuildHammer_Attribute(F) \
+  F(::nDataTables::BuildHammerType, BuildHammerType, NONE) \
+  F(::nDataTables::BuildHammerSlot, BuildHammerSlot, NONE) \
+  F(int32_t, UseHammerOder, NONE)
+#define NDT_REC_cBuilding_Attribute(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(::nDataTables::BuildingGroupType, BuildingGroup, NONE) \
+  F(int32_t, MaxBuildVolume, NONE) \
+  F(int32_t, DemolishBuild, NONE) \
+  F(std::string, AbilityString_File, NONE) \
+  F(int32_t, AbilityString_IDX1, NONE) \
+  F(int32_t, AbilityString_IDX2, NONE) \
+  F(int32_t, AbilityString_IDX3, NONE) \
+  F(int32_t, BuildingLimitMaxLevel, NONE)
+#define NDT_REC_cBuildingAbility_ArcherTower(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, ArcherTowerAttack, NONE)
+#define NDT_REC_cBuildingAbility_ArcherTower2(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, ArcherTowerAttack, NONE)
+#define NDT_REC_cBuildingAbility_ArcheryBarrack(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE)
+#define NDT_REC_cBuildingAbility_ArmyCamp(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxTroops, NONE)
+#define NDT_REC_cBuildingAbility_BattleWorkshop(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxWeaponCraftingVolume, NONE) \
+  F(int32_t, MaxDefenseWeapon, NONE)
+#define NDT_REC_cBuildingAbility_CallUpStation(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxMarchUnitCount, NONE)
+#define NDT_REC_cBuildingAbility_Castle(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxTroops, NONE)
+#define NDT_REC_cBuildingAbility_Depot(F) \
+  F(int32_t, Level, NONE) \
+  F(int64_t, ProtectFoodRes, NONE) \
+  F(int64_t, ProtectWoodRes, NONE) \
+  F(int64_t, ProtectStoneRes, NONE) \
+  F(int64_t, ProtectIronRes, NONE)
+#define NDT_REC_cBuildingAbility_Display(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, BuildingAbility_Info_Key, NONE) \
+  F(std::string, PlusOrMinus, NONE) \
+  F(std::string, ConstOrPer, NONE) \
+  F(float, TapRatio, NONE) \
+  F(::nDataTables::NationType, NationType, NONE)
+#define NDT_REC_cBuildingAbility_Effect_ArcherTower(F) \
+  F(int32_t, Level, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
+  F(float, Effect1Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
+  F(float, Effect2Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
+  F(float, Effect3Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID4, NONE) \
+  F(float, Effect4Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID5, NONE) \
+  F(float, Effect5Value, NONE)
+#define NDT_REC_cBuildingAbility_Effect_ArcherTower2(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_ArcheryBarrack(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_BattleWorkshop(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_Castle(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_FootmanBarrack(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_Hospital(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_RestorationOfRelic(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_RiderBarrack(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_SiegeBarrack(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Effect_University(F) NDT_REC_cBuildingAbility_Effect_ArcherTower(F)
+#define NDT_REC_cBuildingAbility_Embassy(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxSupportTroop, NONE) \
+  F(int32_t, TownMaxSupportTroop, NONE) \
+  F(int32_t, MaxSupportAmount, NONE) \
+  F(int32_t, ReduceDuration, NONE)
+#define NDT_REC_cBuildingAbility_Farm(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, HourlyOutput, NONE) \
+  F(int32_t, MaxSave, NONE) \
+  F(int32_t, CollectIconActiveRes, NONE)
+#define NDT_REC_cBuildingAbility_FootmanBarrack(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE)
+#define NDT_REC_cBuildingAbility_FountainOfGoddess(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, FirstGetFoodResource, NONE) \
+  F(int32_t, FirstGetWoodResource, NONE) \
+  F(int32_t, FirstGetStoneResource, NONE) \
+  F(int32_t, FirstGetIronResource, NONE) \
+  F(int32_t, FirstGetSilverCoinResource, NONE) \
+  F(int32_t, FreeGetResourceCount, NONE)
+#define NDT_REC_cBuildingAbility_Gate(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxWallHP, NONE)
+#define NDT_REC_cBuildingAbility_HallOfWar(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxRallyTroop, NONE)
+#define NDT_REC_cBuildingAbility_Hospital(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxInjured, NONE)
+#define NDT_REC_cBuildingAbility_Ironmine(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, HourlyOutput, NONE) \
+  F(int32_t, MaxSave, NONE) \
+  F(int32_t, CollectIconActiveRes, NONE)
+#define NDT_REC_cBuildingAbility_LumberCamp(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, HourlyOutput, NONE) \
+  F(int32_t, MaxSave, NONE) \
+  F(int32_t, CollectIconActiveRes, NONE)
+#define NDT_REC_cBuildingAbility_Prison(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxPrisoncampCount, NONE)
+#define NDT_REC_cBuildingAbility_Quarry(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, HourlyOutput, NONE) \
+  F(int32_t, MaxSave, NONE) \
+  F(int32_t, CollectIconActiveRes, NONE)
+#define NDT_REC_cBuildingAbility_RiderBarrack(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE)
+#define NDT_REC_cBuildingAbility_SiegeBarrack(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE)
+#define NDT_REC_cBuildingAbility_TradingPost(F) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, TradingLoadage, NONE) \
+  F(float, TradingExchangerate, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Academy(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_ArcherTower(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ArcherTowerAttack, NONE) \
+  F(float, IncreaseAttackPower, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_ArcherTower2(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ArcherTowerAttack, NONE) \
+  F(float, IncreaseAttackPower, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_ArcheryBarrack(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE) \
+  F(float, ArcherandCrossbowmanTrainingSpeed, NONE) \
+  F(int32_t, LocalTable, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_ArmyCamp(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, TroopMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_BattleWorkShop(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxWeaponCraftingVolume, NONE) \
+  F(int32_t, MaxDefenseWeapon, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_CallUpStation(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxMarchUnitCount, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Castle(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, TroopMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Depot(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ProtectFoodRes, NONE) \
+  F(int32_t, ProtectWoodRes, NONE) \
+  F(int32_t, ProtectStoneRes, NONE) \
+  F(int32_t, ProtectIronRes, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Embassy(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxSupportTroop, NONE) \
+  F(int32_t, TownMaxSupportTroop, NONE) \
+  F(int32_t, MaxSupportAmount, NONE) \
+  F(int32_t, ReduceDuration, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Farm(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ProduceFood, NONE) \
+  F(int32_t, SaveFoodMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_FootmanBarrack(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE) \
+  F(float, SwordmanandSpearmanTrainingSpeed, NONE) \
+  F(int32_t, LocalTable, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_FountainOfGoddess(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, FirstGetFoodResource, NONE) \
+  F(int32_t, FirstGetWoodResource, NONE) \
+  F(int32_t, FirstGetStoneResource, NONE) \
+  F(int32_t, FirstGetIronResource, NONE) \
+  F(int32_t, FreeGetResourceCount, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Gate(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxWallHP, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_HallOfWar(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxRallyTroop, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Hospital(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxInjured, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_IronMine(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ProduceIron, NONE) \
+  F(int32_t, SaveIronMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_LumberCamp(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ProduceWood, NONE) \
+  F(int32_t, SaveWoodMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_NationalTreasure(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(float, SingleEffect, NONE) \
+  F(float, AllianceEffect1, NONE) \
+  F(float, AllianceEffect2, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Prison(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxPrisoncampCount, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_Quarry(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, ProduceStone, NONE) \
+  F(int32_t, SaveStoneMaximum, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_RestorationOfRelic(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(float, DecreaseRestorationSilverCoinCost, NONE) \
+  F(float, DecreaseSilverCoinCost, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_RiderBarrack(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE) \
+  F(float, CavalryandMountArcherTrainingSpeed, NONE) \
+  F(int32_t, LocalTable, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_SiegeBarrack(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, MaxUnitTrainingVolume, NONE) \
+  F(float, SiegeRamandSiegeWeaponTrainingSpeed, NONE) \
+  F(int32_t, LocalTable, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_TradingPost(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, TradingLoadage, NONE) \
+  F(float, TradingExchangerate, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_University(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingAbilityDisplay_WatchTower(F) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(int32_t, LocalTable, NONE) \
+  F(int32_t, PowerPoint, NONE)
+#define NDT_REC_cBuildingDisplay_Data(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(std::string, Building_Name, NONE) \
+  F(std::string, Building_Explane1, NONE) \
+  F(int32_t, BuildingInactiveDisplay, NONE) \
+  F(::nDataTables::NationType, NationType, NONE)
+#define NDT_REC_cBuildingIconMapping_DATA(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(std::string, BronzeBuildingGroup, NONE) \
+  F(std::string, AnciBuildingGroup, NONE) \
+  F(std::string, MiddBuildingGroup, NONE) \
+  F(std::string, RenaBuildingGroup, NONE) \
+  F(std::string, IconImageName, NONE) \
+  F(int32_t, IsUseCommonImg, NONE) \
+  F(std::string, CommonImageName, NONE)
+#define NDT_REC_cBuildingMapping_DATA(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(std::string, BronzeBuildingGroup, NONE) \
+  F(std::string, AnciBuildingGroup, NONE) \
+  F(std::string, MiddBuildingGroup, NONE) \
+  F(std::string, RenaBuildingGroup, NONE) \
+  F(std::string, Image_Complete_Inactive, NONE) \
+  F(std::string, Image_Complete_Active, NONE) \
+  F(std::string, BuildConstructionAni, NONE)
+#define NDT_REC_cBuildingPoint_Attribute(F) \
+  F(int32_t, Buildpoint_IDX, NONE) \
+  F(int32_t, Open_level, NONE) \
+  F(::nDataTables::BuildingPointGroupType, BuildingPointGroup, NONE) \
+  F(::nDataTables::BuildingGroupType, BuildingGroup, NONE) \
+  F(int32_t, InactiveBuildingOpenLevel, NONE) \
+  F(::nDataTables::BuildingType, InactiveBuildingDisplayImg, NONE) \
+  F(int32_t, InactiveBuildingActiveLevel, NONE) \
+  F(int32_t, MovableBuilding, NONE) \
+  F(int32_t, UseBuildNotiPopup, NONE)
+#define NDT_REC_cBuildingPointGroup_Attribute(F) \
+  F(::nDataTables::BuildingPointGroupType, BuildingPointGroup, NONE) \
+  F(int32_t, BuildingPoingGroupActiveTownLevel, NONE)
+#define NDT_REC_cBuildnextLevelInfo_Buildings(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(::nDataTables::BuildBuildingInfoType, BuildBuildingInfoType, NONE) \
+  F(::nDataTables::BuildingType, OpenFuncBuilding, NONE) \
+  F(::nDataTables::UnitType, OpenFuncUnit, NONE) \
+  F(::nDataTables::TechnologyType, OpenFuncTech, NONE) \
+  F(::nDataTables::DefenseWeaponType, OpenFuncDefenseWeapon, NONE) \
+  F(std::string, NextLevelInfoStringDataName, NONE) \
+  F(int32_t, OpenFuncNameString, NONE) \
+  F(int32_t, OpenFuncExplainString, NONE)
+#define NDT_REC_cContentLimit_Data(F) \
+  F(::nDataTables::ContentTypeGroup, ContentTypeGroup, NONE) \
+  F(int32_t, OpenCastleLevel, NONE) \
+  F(::nDataTables::BuildingType, OpenBuildingType, NONE) \
+  F(int32_t, ContentNameStringKey, NONE) \
+  F(int32_t, ContentTopNotiCondition, NONE) \
+  F(std::string, ContentTopNotiIcon, NONE)
+#define NDT_REC_cPrison_Incarcerate_Effect(F) \
+  F(int32_t, PrisonGreatmanLv, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
+  F(float, Effect1Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
+  F(float, Effect2Value, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID3, NONE) \
+  F(float, Effect3Value, NONE)
+#define NDT_REC_cPrison_Incarcerate_Effect_Display(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(std::string, EffectIconName, NONE) \
+  F(int32_t, EffectStringKey, NONE)
+#define NDT_REC_cWatchTower_Multi(F) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::NotiInfoType, NotiInfoList, NONE) \
+  F(int32_t, WatchTowerLevel, NONE) \
+  F(int32_t, AssembleAttack, NONE)
+#define NDT_REC_cWatchTower_Single(F) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE) \
+  F(::nDataTables::NotiInfoType, NotiInfoList, NONE) \
+  F(int32_t, WatchTowerLevel, NONE) \
+  F(int32_t, Scout, NONE) \
+  F(int32_t, Attack, NONE) \
+  F(int32_t, ResourceSupport, NONE) \
+  F(int32_t, TroopSupport, NONE) \
+  F(int32_t, AssembleSupport, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Building(SHEET, GATHER, PART) \
+  GATHER(Build_Buildings, \
+    PART(Build_Academy) \
+    PART(Build_ArcherTower) \
+    PART(Build_ArcherTower2) \
+    PART(Build_ArcheryBarrack) \
+    PART(Build_ArmyCamp) \
+    PART(Build_Bank) \
+    PART(Build_BattleWorkshop) \
+    PART(Build_BoardEvent) \
+    PART(Build_BoardQnA) \
+    PART(Build_BoardResources) \
+    PART(Build_CallUpStation) \
+    PART(Build_Castle) \
+    PART(Build_Coach) \
+    PART(Build_Depot) \
+    PART(Build_Docks) \
+    PART(Build_Drillground) \
+    PART(Build_Embassy) \
+    PART(Build_EventHall) \
+    PART(Build_Farm) \
+    PART(Build_FlowerBed) \
+    PART(Build_FootmanBarrack) \
+    PART(Build_FountainOfGoddess) \
+    PART(Build_Gate) \
+    PART(Build_GemMuseum) \
+    PART(Build_HallOfWar) \
+    PART(Build_Hospital) \
+    PART(Build_IronMine) \
+    PART(Build_LumberCamp) \
+    PART(Build_MarketPlace) \
+    PART(Build_NationalTreasure) \
+    PART(Build_Prison) \
+    PART(Build_Pub) \
+    PART(Build_Quarry) \
+    PART(Build_RecommendAlliance) \
+    PART(Build_RestingPlace) \
+    PART(Build_RestorationOfRelic) \
+    PART(Build_RiderBarrack) \
+    PART(Build_Ruins) \
+    PART(Build_Shrine) \
+    PART(Build_SiegeBarrack) \
+    PART(Build_Statue) \
+    PART(Build_StoryDungeon) \
+    PART(Build_TradingPost) \
+    PART(Build_University) \
+    PART(Build_WatchTower) \
+    PART(Build_WorldConquest)) \
+  SHEET(BuildHammer_Attribute) \
+  SHEET(Building_Attribute) \
+  SHEET(BuildingAbility_ArcherTower) \
+  SHEET(BuildingAbility_ArcherTower2) \
+  SHEET(BuildingAbility_ArcheryBarrack) \
+  SHEET(BuildingAbility_ArmyCamp) \
+  SHEET(BuildingAbility_BattleWorkshop) \
+  SHEET(BuildingAbility_CallUpStation) \
+  SHEET(BuildingAbility_Castle) \
+  SHEET(BuildingAbility_Depot) \
+  SHEET(BuildingAbility_Display) \
+  SHEET(BuildingAbility_Effect_ArcherTower) \
+  SHEET(BuildingAbility_Effect_ArcherTower2) \
+  SHEET(BuildingAbility_Effect_ArcheryBarrack) \
+  SHEET(BuildingAbility_Effect_BattleWorkshop) \
+  SHEET(BuildingAbility_Effect_Castle) \
+  SHEET(BuildingAbility_Effect_FootmanBarrack) \
+  SHEET(BuildingAbility_Effect_Hospital) \
+  SHEET(BuildingAbility_Effect_RestorationOfRelic) \
+  SHEET(BuildingAbility_Effect_RiderBarrack) \
+  SHEET(BuildingAbility_Effect_SiegeBarrack) \
+  SHEET(BuildingAbility_Effect_University) \
+  SHEET(BuildingAbility_Embassy) \
+  SHEET(BuildingAbility_Farm) \
+  SHEET(BuildingAbility_FootmanBarrack) \
+  SHEET(BuildingAbility_FountainOfGoddess) \
+  SHEET(BuildingAbility_Gate) \
+  SHEET(BuildingAbility_HallOfWar) \
+  SHEET(BuildingAbility_Hospital) \
+  SHEET(BuildingAbility_Ironmine) \
+  SHEET(BuildingAbility_LumberCamp) \
+  SHEET(BuildingAbility_Prison) \
+  SHEET(BuildingAbility_Quarry) \
+  SHEET(BuildingAbility_RiderBarrack) \
+  SHEET(BuildingAbility_SiegeBarrack) \
+  SHEET(BuildingAbility_TradingPost) \
+  SHEET(BuildingAbilityDisplay_Academy) \
+  SHEET(BuildingAbilityDisplay_ArcherTower) \
+  SHEET(BuildingAbilityDisplay_ArcherTower2) \
+  SHEET(BuildingAbilityDisplay_ArcheryBarrack) \
+  SHEET(BuildingAbilityDisplay_ArmyCamp) \
+  SHEET(BuildingAbilityDisplay_BattleWorkShop) \
+  SHEET(BuildingAbilityDisplay_CallUpStation) \
+  SHEET(BuildingAbilityDisplay_Castle) \
+  SHEET(BuildingAbilityDisplay_Depot) \
+  SHEET(BuildingAbilityDisplay_Embassy) \
+  SHEET(BuildingAbilityDisplay_Farm) \
+  SHEET(BuildingAbilityDisplay_FootmanBarrack) \
+  SHEET(BuildingAbilityDisplay_FountainOfGoddess) \
+  SHEET(BuildingAbilityDisplay_Gate) \
+  SHEET(BuildingAbilityDisplay_HallOfWar) \
+  SHEET(BuildingAbilityDisplay_Hospital) \
+  SHEET(BuildingAbilityDisplay_IronMine) \
+  SHEET(BuildingAbilityDisplay_LumberCamp) \
+  SHEET(BuildingAbilityDisplay_NationalTreasure) \
+  SHEET(BuildingAbilityDisplay_Prison) \
+  SHEET(BuildingAbilityDisplay_Quarry) \
+  SHEET(BuildingAbilityDisplay_RestorationOfRelic) \
+  SHEET(BuildingAbilityDisplay_RiderBarrack) \
+  SHEET(BuildingAbilityDisplay_SiegeBarrack) \
+  SHEET(BuildingAbilityDisplay_TradingPost) \
+  SHEET(BuildingAbilityDisplay_University) \
+  SHEET(BuildingAbilityDisplay_WatchTower) \
+  SHEET(BuildingDisplay_Data) \
+  SHEET(BuildingIconMapping_DATA) \
+  SHEET(BuildingMapping_DATA) \
+  SHEET(BuildingPoint_Attribute) \
+  SHEET(BuildingPointGroup_Attribute) \
+  GATHER(BuildnextLevelInfo_Buildings, \
+    PART(BuildnextLevelInfo_Academy) \
+    PART(BuildnextLevelInfo_ArcherTower) \
+    PART(BuildnextLevelInfo_ArcherTower2) \
+    PART(BuildnextLevelInfo_ArcheryBarrack) \
+    PART(BuildnextLevelInfo_ArmyCamp) \
+    PART(BuildnextLevelInfo_BattleWorkshop) \
+    PART(BuildnextLevelInfo_CallUpStation) \
+    PART(BuildnextLevelInfo_Castle) \
+    PART(BuildnextLevelInfo_Depot) \
+    PART(BuildnextLevelInfo_Embassy) \
+    PART(BuildnextLevelInfo_Farm) \
+    PART(BuildnextLevelInfo_FootmanBarrack) \
+    PART(BuildnextLevelInfo_FountainOfGoddess) \
+    PART(BuildnextLevelInfo_Gate) \
+    PART(BuildnextLevelInfo_HallOfWar) \
+    PART(BuildnextLevelInfo_Hospital) \
+    PART(BuildnextLevelInfo_IronMine) \
+    PART(BuildnextLevelInfo_LumberCamp) \
+    PART(BuildnextLevelInfo_NationalTreasure) \
+    PART(BuildnextLevelInfo_Prison) \
+    PART(BuildnextLevelInfo_Quarry) \
+    PART(BuildnextLevelInfo_RestorationOfRelic) \
+    PART(BuildnextLevelInfo_RiderBarrack) \
+    PART(BuildnextLevelInfo_SiegeBarrack) \
+    PART(BuildnextLevelInfo_TradingPost) \
+    PART(BuildnextLevelInfo_University) \
+    PART(BuildnextLevelInfo_WatchTower)) \
+  SHEET(ContentLimit_Data) \
+  SHEET(Prison_Incarcerate_Effect) \
+  SHEET(Prison_Incarcerate_Effect_Display) \
+  SHEET(WatchTower_Multi) \
+  SHEET(WatchTower_Single)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Building)
 
 class cBuildingTable {
  public:
-  std::vector<cBuild_Buildings> Build_Buildings;
-  std::vector<cBuildHammer_Attribute> BuildHammer_Attribute;
-  std::vector<cBuilding_Attribute> Building_Attribute;
-  std::vector<cBuildingAbility_ArcherTower> BuildingAbility_ArcherTower;
-  std::vector<cBuildingAbility_ArcherTower2> BuildingAbility_ArcherTower2;
-  std::vector<cBuildingAbility_ArcheryBarrack> BuildingAbility_ArcheryBarrack;
-  std::vector<cBuildingAbility_ArmyCamp> BuildingAbility_ArmyCamp;
-  std::vector<cBuildingAbility_BattleWorkshop> BuildingAbility_BattleWorkshop;
-  std::vector<cBuildingAbility_CallUpStation> BuildingAbility_CallUpStation;
-  std::vector<cBuildingAbility_Castle> BuildingAbility_Castle;
-  std::vector<cBuildingAbility_Depot> BuildingAbility_Depot;
-  std::vector<cBuildingAbility_Display> BuildingAbility_Display;
-  std::vector<cBuildingAbility_Effect_ArcherTower> BuildingAbility_Effect_ArcherTower;
-  std::vector<cBuildingAbility_Effect_ArcherTower2> BuildingAbility_Effect_ArcherTower2;
-  std::vector<cBuildingAbility_Effect_ArcheryBarrack> BuildingAbility_Effect_ArcheryBarrack;
-  std::vector<cBuildingAbility_Effect_BattleWorkshop> BuildingAbility_Effect_BattleWorkshop;
-  std::vector<cBuildingAbility_Effect_Castle> BuildingAbility_Effect_Castle;
-  std::vector<cBuildingAbility_Effect_FootmanBarrack> BuildingAbility_Effect_FootmanBarrack;
-  std::vector<cBuildingAbility_Effect_Hospital> BuildingAbility_Effect_Hospital;
-  std::vector<cBuildingAbility_Effect_RestorationOfRelic> BuildingAbility_Effect_RestorationOfRelic;
-  std::vector<cBuildingAbility_Effect_RiderBarrack> BuildingAbility_Effect_RiderBarrack;
-  std::vector<cBuildingAbility_Effect_SiegeBarrack> BuildingAbility_Effect_SiegeBarrack;
-  std::vector<cBuildingAbility_Effect_University> BuildingAbility_Effect_University;
-  std::vector<cBuildingAbility_Embassy> BuildingAbility_Embassy;
-  std::vector<cBuildingAbility_Farm> BuildingAbility_Farm;
-  std::vector<cBuildingAbility_FootmanBarrack> BuildingAbility_FootmanBarrack;
-  std::vector<cBuildingAbility_FountainOfGoddess> BuildingAbility_FountainOfGoddess;
-  std::vector<cBuildingAbility_Gate> BuildingAbility_Gate;
-  std::vector<cBuildingAbility_HallOfWar> BuildingAbility_HallOfWar;
-  std::vector<cBuildingAbility_Hospital> BuildingAbility_Hospital;
-  std::vector<cBuildingAbility_Ironmine> BuildingAbility_Ironmine;
-  std::vector<cBuildingAbility_LumberCamp> BuildingAbility_LumberCamp;
-  std::vector<cBuildingAbility_Prison> BuildingAbility_Prison;
-  std::vector<cBuildingAbility_Quarry> BuildingAbility_Quarry;
-  std::vector<cBuildingAbility_RiderBarrack> BuildingAbility_RiderBarrack;
-  std::vector<cBuildingAbility_SiegeBarrack> BuildingAbility_SiegeBarrack;
-  std::vector<cBuildingAbility_TradingPost> BuildingAbility_TradingPost;
-  std::vector<cBuildingAbilityDisplay_Academy> BuildingAbilityDisplay_Academy;
-  std::vector<cBuildingAbilityDisplay_ArcherTower> BuildingAbilityDisplay_ArcherTower;
-  std::vector<cBuildingAbilityDisplay_ArcherTower2> BuildingAbilityDisplay_ArcherTower2;
-  std::vector<cBuildingAbilityDisplay_ArcheryBarrack> BuildingAbilityDisplay_ArcheryBarrack;
-  std::vector<cBuildingAbilityDisplay_ArmyCamp> BuildingAbilityDisplay_ArmyCamp;
-  std::vector<cBuildingAbilityDisplay_BattleWorkShop> BuildingAbilityDisplay_BattleWorkShop;
-  std::vector<cBuildingAbilityDisplay_CallUpStation> BuildingAbilityDisplay_CallUpStation;
-  std::vector<cBuildingAbilityDisplay_Castle> BuildingAbilityDisplay_Castle;
-  std::vector<cBuildingAbilityDisplay_Depot> BuildingAbilityDisplay_Depot;
-  std::vector<cBuildingAbilityDisplay_Embassy> BuildingAbilityDisplay_Embassy;
-  std::vector<cBuildingAbilityDisplay_Farm> BuildingAbilityDisplay_Farm;
-  std::vector<cBuildingAbilityDisplay_FootmanBarrack> BuildingAbilityDisplay_FootmanBarrack;
-  std::vector<cBuildingAbilityDisplay_FountainOfGoddess> BuildingAbilityDisplay_FountainOfGoddess;
-  std::vector<cBuildingAbilityDisplay_Gate> BuildingAbilityDisplay_Gate;
-  std::vector<cBuildingAbilityDisplay_HallOfWar> BuildingAbilityDisplay_HallOfWar;
-  std::vector<cBuildingAbilityDisplay_Hospital> BuildingAbilityDisplay_Hospital;
-  std::vector<cBuildingAbilityDisplay_IronMine> BuildingAbilityDisplay_IronMine;
-  std::vector<cBuildingAbilityDisplay_LumberCamp> BuildingAbilityDisplay_LumberCamp;
-  std::vector<cBuildingAbilityDisplay_NationalTreasure> BuildingAbilityDisplay_NationalTreasure;
-  std::vector<cBuildingAbilityDisplay_Prison> BuildingAbilityDisplay_Prison;
-  std::vector<cBuildingAbilityDisplay_Quarry> BuildingAbilityDisplay_Quarry;
-  std::vector<cBuildingAbilityDisplay_RestorationOfRelic> BuildingAbilityDisplay_RestorationOfRelic;
-  std::vector<cBuildingAbilityDisplay_RiderBarrack> BuildingAbilityDisplay_RiderBarrack;
-  std::vector<cBuildingAbilityDisplay_SiegeBarrack> BuildingAbilityDisplay_SiegeBarrack;
-  std::vector<cBuildingAbilityDisplay_TradingPost> BuildingAbilityDisplay_TradingPost;
-  std::vector<cBuildingAbilityDisplay_University> BuildingAbilityDisplay_University;
-  std::vector<cBuildingAbilityDisplay_WatchTower> BuildingAbilityDisplay_WatchTower;
-  std::vector<cBuildingDisplay_Data> BuildingDisplay_Data;
-  std::vector<cBuildingIconMapping_DATA> BuildingIconMapping_DATA;
-  std::vector<cBuildingMapping_DATA> BuildingMapping_DATA;
-  std::vector<cBuildingPoint_Attribute> BuildingPoint_Attribute;
-  std::vector<cBuildingPointGroup_Attribute> BuildingPointGroup_Attribute;
-  std::vector<cBuildnextLevelInfo_Buildings> BuildnextLevelInfo_Buildings;
-  std::vector<cContentLimit_Data> ContentLimit_Data;
-  std::vector<cPrison_Incarcerate_Effect> Prison_Incarcerate_Effect;
-  std::vector<cPrison_Incarcerate_Effect_Display> Prison_Incarcerate_Effect_Display;
-  std::vector<cWatchTower_Multi> WatchTower_Multi;
-  std::vector<cWatchTower_Single> WatchTower_Single;
+  NDT_GROUP_LISTS(NDT_GROUP_Building)
+
+  // One level row of any building's effect sheet; all zero (ETI_None) by default.
+  struct cBuildingAbility_Effect : cBuildingAbility_Effect_FootmanBarrack {};
+
+  // A new copy of the effect row of that type and level. A type without an effect sheet (the
+  // gate, the archery, rider and siege barracks, BT_None...) gives the all-zero record; a
+  // level without a row gives null. BT_ArcherTower2 reads the first archer tower's sheet.
+  std::shared_ptr<cBuildingAbility_Effect> GetBuildingEffect(BuildingType _buildingType,
+                                                             int32_t _buildingLevel) const;
+
+  // The display row of the type for the own town's nation, else its NT_None row, else null.
+  const cBuildingDisplay_Data* GetBuildingDisplayData(uint16_t type) const;
+  const cBuildingDisplay_Data* GetBuildingDisplayData(BuildingType type) const;
+  // The same for a given nation number.
+  const cBuildingDisplay_Data* GetBuildingDisplayData(BuildingType type, uint16_t nation) const;
+
+  // The first view-mapping row of the type; `groupString` gets the group of the own town's
+  // age (empty text for AT_None).
+  const cBuildingMapping_DATA* GetBuildingMappingData(BuildingType type,
+                                                      std::string& groupString) const;
+  // The first icon-mapping row of the type; `_FirstName` gets the group of the age given, or
+  // of the own town's age.
+  const cBuildingIconMapping_DATA* GetBuildingIconMappingData(BuildingType type,
+                                                              std::string& groupString) const;
+  const cBuildingIconMapping_DATA* GetBuildingIconMappingData(AgeType _AgeType,
+                                                              BuildingType _BuildingType,
+                                                              std::string& _FirstName) const;
+  // The icon's sprite and atlas of that type in that age (both empty without a row).
+  void GetBuildingIconNameAndAtlas(AgeType _AgeType, BuildingType _BuildingType,
+                                   std::string& _SpriteName, std::string& _AtlasName) const;
+
+ private:
+  mutable datatables::FirstRowIndex<int32_t> effectIndex_[7];
 };
 
 }  // namespace nDataTables

@@ -7,21 +7,25 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCardDisplay(F)
-CLIENT_RECORD(cCardDisplay, NDT_REC_cCardDisplay)
+#define NDT_REC_cCardDisplay(F) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, Standard, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_CardBattle_Data(SHEET, GATHER, PART) \
+  SHEET(CardDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_CardBattle_Data)
 
 class cCardBattle_DataTable {
  public:
-  std::vector<cCardDisplay> CardDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_CardBattle_Data)
 };
 
 }  // namespace nDataTables

@@ -7,162 +7,373 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cActionCashPackage(F)
-CLIENT_RECORD(cActionCashPackage, NDT_REC_cActionCashPackage)
-#define NDT_REC_cActionCashPackage_Gold(F)
-CLIENT_RECORD(cActionCashPackage_Gold, NDT_REC_cActionCashPackage_Gold)
-#define NDT_REC_cActionCashPackageDisplay(F)
-CLIENT_RECORD(cActionCashPackageDisplay, NDT_REC_cActionCashPackageDisplay)
-#define NDT_REC_cActionCashPackageReward_Item(F)
-CLIENT_RECORD(cActionCashPackageReward_Item, NDT_REC_cActionCashPackageReward_Item)
-#define NDT_REC_cAllianceCashPackageMapping(F)
-CLIENT_RECORD(cAllianceCashPackageMapping, NDT_REC_cAllianceCashPackageMapping)
-#define NDT_REC_cAllianceGroupCashPackageMapping(F)
-CLIENT_RECORD(cAllianceGroupCashPackageMapping, NDT_REC_cAllianceGroupCashPackageMapping)
-#define NDT_REC_cBuyGoldActionItemList(F)
-CLIENT_RECORD(cBuyGoldActionItemList, NDT_REC_cBuyGoldActionItemList)
-#define NDT_REC_cBuyGoldPopup(F)
-CLIENT_RECORD(cBuyGoldPopup, NDT_REC_cBuyGoldPopup)
-#define NDT_REC_cCashPackage_Pid(F)
-CLIENT_RECORD(cCashPackage_Pid, NDT_REC_cCashPackage_Pid)
-#define NDT_REC_cGoldCashPackage(F)
-CLIENT_RECORD(cGoldCashPackage, NDT_REC_cGoldCashPackage)
-#define NDT_REC_cGoldCashPackageDisplay(F)
-CLIENT_RECORD(cGoldCashPackageDisplay, NDT_REC_cGoldCashPackageDisplay)
-#define NDT_REC_cGoldCashPackageGroupOder(F)
-CLIENT_RECORD(cGoldCashPackageGroupOder, NDT_REC_cGoldCashPackageGroupOder)
-#define NDT_REC_cGoldCashPackageReward(F)
-CLIENT_RECORD(cGoldCashPackageReward, NDT_REC_cGoldCashPackageReward)
-#define NDT_REC_cGreatmanCashPackage_BuyPopup(F)
-CLIENT_RECORD(cGreatmanCashPackage_BuyPopup, NDT_REC_cGreatmanCashPackage_BuyPopup)
-#define NDT_REC_cGroupCashPackage(F)
-CLIENT_RECORD(cGroupCashPackage, NDT_REC_cGroupCashPackage)
-#define NDT_REC_cGroupCashPackage_Display(F)
-CLIENT_RECORD(cGroupCashPackage_Display, NDT_REC_cGroupCashPackage_Display)
-#define NDT_REC_cGroupCashPackageGroup(F)
-CLIENT_RECORD(cGroupCashPackageGroup, NDT_REC_cGroupCashPackageGroup)
-#define NDT_REC_cGroupCashPackageReward_Gold(F)
-CLIENT_RECORD(cGroupCashPackageReward_Gold, NDT_REC_cGroupCashPackageReward_Gold)
-#define NDT_REC_cGroupCashPackageReward_Item(F)
-CLIENT_RECORD(cGroupCashPackageReward_Item, NDT_REC_cGroupCashPackageReward_Item)
-#define NDT_REC_cGrowthCashPackage(F)
-CLIENT_RECORD(cGrowthCashPackage, NDT_REC_cGrowthCashPackage)
-#define NDT_REC_cGrowthCashPackageDisplay(F)
-CLIENT_RECORD(cGrowthCashPackageDisplay, NDT_REC_cGrowthCashPackageDisplay)
-#define NDT_REC_cGrowthCashPackageImmediatelyReward(F)
-CLIENT_RECORD(cGrowthCashPackageImmediatelyReward, NDT_REC_cGrowthCashPackageImmediatelyReward)
-#define NDT_REC_cGrowthCashPackageTownLevelReward(F)
-CLIENT_RECORD(cGrowthCashPackageTownLevelReward, NDT_REC_cGrowthCashPackageTownLevelReward)
-#define NDT_REC_cLimitPackageShop_BuffPackage(F)
-CLIENT_RECORD(cLimitPackageShop_BuffPackage, NDT_REC_cLimitPackageShop_BuffPackage)
-#define NDT_REC_cLimitPackageShop_Category(F)
-CLIENT_RECORD(cLimitPackageShop_Category, NDT_REC_cLimitPackageShop_Category)
-#define NDT_REC_cLimitPackageShop_LimitPackage(F)
-CLIENT_RECORD(cLimitPackageShop_LimitPackage, NDT_REC_cLimitPackageShop_LimitPackage)
-#define NDT_REC_cLimitPackageShop_SupplyPackage(F)
-CLIENT_RECORD(cLimitPackageShop_SupplyPackage, NDT_REC_cLimitPackageShop_SupplyPackage)
-#define NDT_REC_cNormalCashPackage(F)
-CLIENT_RECORD(cNormalCashPackage, NDT_REC_cNormalCashPackage)
-#define NDT_REC_cNormalCashPackageCategoryDisplay(F)
-CLIENT_RECORD(cNormalCashPackageCategoryDisplay, NDT_REC_cNormalCashPackageCategoryDisplay)
-#define NDT_REC_cNormalCashPackageCategoryMapping(F)
-CLIENT_RECORD(cNormalCashPackageCategoryMapping, NDT_REC_cNormalCashPackageCategoryMapping)
-#define NDT_REC_cNormalCashPackageDisplay(F)
-CLIENT_RECORD(cNormalCashPackageDisplay, NDT_REC_cNormalCashPackageDisplay)
-#define NDT_REC_cNormalCashPackagePrecedenceGroup(F)
-CLIENT_RECORD(cNormalCashPackagePrecedenceGroup, NDT_REC_cNormalCashPackagePrecedenceGroup)
-#define NDT_REC_cNormalCashPackagePrecedenceGroupDisplay(F)
-CLIENT_RECORD(cNormalCashPackagePrecedenceGroupDisplay, NDT_REC_cNormalCashPackagePrecedenceGroupDisplay)
-#define NDT_REC_cNormalCashPackageReward_Gold(F)
-CLIENT_RECORD(cNormalCashPackageReward_Gold, NDT_REC_cNormalCashPackageReward_Gold)
-#define NDT_REC_cNormalCashPackageReward_Item(F)
-CLIENT_RECORD(cNormalCashPackageReward_Item, NDT_REC_cNormalCashPackageReward_Item)
-#define NDT_REC_cOriginalPriceString(F)
-CLIENT_RECORD(cOriginalPriceString, NDT_REC_cOriginalPriceString)
-#define NDT_REC_cRepresentativePackage_Data(F)
-CLIENT_RECORD(cRepresentativePackage_Data, NDT_REC_cRepresentativePackage_Data)
-#define NDT_REC_cRepresentativePackageDisplay(F)
-CLIENT_RECORD(cRepresentativePackageDisplay, NDT_REC_cRepresentativePackageDisplay)
-#define NDT_REC_cRepresentativePackageSchedule(F)
-CLIENT_RECORD(cRepresentativePackageSchedule, NDT_REC_cRepresentativePackageSchedule)
-#define NDT_REC_cVoucherCashPackage(F)
-CLIENT_RECORD(cVoucherCashPackage, NDT_REC_cVoucherCashPackage)
-#define NDT_REC_cVoucherCashPackage_Buff(F)
-CLIENT_RECORD(cVoucherCashPackage_Buff, NDT_REC_cVoucherCashPackage_Buff)
-#define NDT_REC_cVoucherCashPackage_BuyPopup(F)
-CLIENT_RECORD(cVoucherCashPackage_BuyPopup, NDT_REC_cVoucherCashPackage_BuyPopup)
-#define NDT_REC_cVoucherCashPackageBuffDisplay(F)
-CLIENT_RECORD(cVoucherCashPackageBuffDisplay, NDT_REC_cVoucherCashPackageBuffDisplay)
-#define NDT_REC_cVoucherCashPackageDisplay(F)
-CLIENT_RECORD(cVoucherCashPackageDisplay, NDT_REC_cVoucherCashPackageDisplay)
-#define NDT_REC_cVoucherCashPackageFixedReward_Item(F)
-CLIENT_RECORD(cVoucherCashPackageFixedReward_Item, NDT_REC_cVoucherCashPackageFixedReward_Item)
-#define NDT_REC_cVoucherCashPackageGroup(F)
-CLIENT_RECORD(cVoucherCashPackageGroup, NDT_REC_cVoucherCashPackageGroup)
-#define NDT_REC_cVoucherCashPackageImmediatelyReward(F)
-CLIENT_RECORD(cVoucherCashPackageImmediatelyReward, NDT_REC_cVoucherCashPackageImmediatelyReward)
-#define NDT_REC_cVoucherCashPackageVariousReward_Item(F)
-CLIENT_RECORD(cVoucherCashPackageVariousReward_Item, NDT_REC_cVoucherCashPackageVariousReward_Item)
+#define NDT_REC_cActionCashPackage(F) \
+  F(::nDataTables::ActionCashPackageType, ActionCashPackageType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int32_t, ComplateValue, NONE) \
+  F(int32_t, MaxBuyCount, NONE) \
+  F(int32_t, BuyTimeHour, NONE)
+#define NDT_REC_cActionCashPackage_Gold(F) \
+  F(::nDataTables::ActionCashPackageType, ActionCashPackageType, NONE) \
+  F(int32_t, GoldAmount, NONE)
+#define NDT_REC_cActionCashPackageDisplay(F) \
+  F(::nDataTables::ActionCashPackageType, ActionCashPackageType, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, SmallPrefabName, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(std::string, IconName, NONE) \
+  F(std::string, PackageTexture, NONE) \
+  F(int32_t, PackageName, NONE) \
+  F(int32_t, PackageShortExplain, NONE) \
+  F(int32_t, PackageExplain, NONE) \
+  F(int32_t, PriceString, NONE) \
+  F(int32_t, SaleValue, NONE) \
+  F(int32_t, GoldValue, NONE) \
+  F(int32_t, DisplayStandardTime_Day, NONE)
+#define NDT_REC_cActionCashPackageReward_Item(F) \
+  F(::nDataTables::ActionCashPackageType, ActionCashPackageType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE)
+#define NDT_REC_cAllianceCashPackageMapping(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cAllianceGroupCashPackageMapping(F) \
+  F(::nDataTables::GroupCashPackageType, GroupCashPackageType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cBuyGoldActionItemList(F) \
+  F(::nDataTables::BuyGoldActionType, BuyGoldActionType, NONE) \
+  F(::nDataTables::ItemType, BuyItemType, NONE)
+#define NDT_REC_cBuyGoldPopup(F) \
+  F(::nDataTables::BuyGoldActionType, BuyGoldActionType, NONE) \
+  F(::nDataTables::NormalCashPackageGroupType, NormalCashPackageGroupType, NONE) \
+  F(int32_t, DisplayOrder, NONE)
+#define NDT_REC_cCashPackage_Pid(F) \
+  F(::nDataTables::AppMarketType, AppMarketType, NONE) \
+  F(std::string, Product_name, NONE) \
+  F(std::string, PID, NONE) \
+  F(double, AmountPaymentLog, NONE) \
+  F(std::string, Currency, NONE) \
+  F(double, Amount, NONE) \
+  F(std::string, Region, NONE) \
+  F(std::string, Out_trade_no, NONE) \
+  F(::nDataTables::CashSalesGroupType, CashSalesGroupType, NONE)
+#define NDT_REC_cGoldCashPackage(F) \
+  F(::nDataTables::GoldCashPackageType, GoldCashPackageType, NONE) \
+  F(::nDataTables::GoldCashPackageGroupType, GoldCashPackageGroupType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE) \
+  F(int32_t, LimitBuy, NONE) \
+  F(int32_t, MaxBuyCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(int32_t, LimitBuyCondition, NONE) \
+  F(::nDataTables::GoldCashPackageType, LimitBuyConditionPackage, NONE) \
+  F(int32_t, GoldPakageSalesOder, NONE)
+#define NDT_REC_cGoldCashPackageDisplay(F) \
+  F(::nDataTables::GoldCashPackageType, GoldCashPackageType, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, IconName, NONE) \
+  F(std::string, PackageNameIDX, NONE) \
+  F(int32_t, IsBest, NONE)
+#define NDT_REC_cGoldCashPackageGroupOder(F) \
+  F(::nDataTables::GoldCashPackageGroupType, GoldCashPackageGroupType, NONE) \
+  F(int32_t, OrderNum, NONE)
+#define NDT_REC_cGoldCashPackageReward(F) \
+  F(::nDataTables::GoldCashPackageType, GoldCashPackageType, NONE) \
+  F(int32_t, GoldAmount, NONE) \
+  F(::nDataTables::CashUItype, CashUItype, NONE)
+#define NDT_REC_cGreatmanCashPackage_BuyPopup(F) \
+  F(::nDataTables::IntegrateShopType, IntegrateShopType, NONE) \
+  F(::nDataTables::BuyGoldActionType, BuyGoldActionType, NONE)
+#define NDT_REC_cGroupCashPackage(F) \
+  F(::nDataTables::GroupCashPackageType, GroupCashPackageType, NONE) \
+  F(::nDataTables::GroupCashPackageGroupType, GroupCashPackageGroupType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE)
+#define NDT_REC_cGroupCashPackage_Display(F) \
+  F(::nDataTables::GroupCashPackageType, GroupCashPackageType, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(int32_t, DetailPackageName, NONE) \
+  F(int32_t, SaleValue, NONE) \
+  F(int32_t, GoldValue, NONE) \
+  F(int32_t, PriceString, NONE)
+#define NDT_REC_cGroupCashPackageGroup(F) \
+  F(::nDataTables::GroupCashPackageGroupType, GroupCashPackageGroupType, NONE) \
+  F(int32_t, MaxBuyCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(int32_t, TownLevelMin, NONE) \
+  F(int32_t, TownLevelMax, NONE) \
+  F(int32_t, Available, NONE) \
+  F(int32_t, DisplayStandardTime_Day, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(int32_t, AllianceCondition, NONE)
+#define NDT_REC_cGroupCashPackageReward_Gold(F) \
+  F(::nDataTables::GroupCashPackageType, GroupCashPackageType, NONE) \
+  F(int32_t, GoldAmount, NONE)
+#define NDT_REC_cGroupCashPackageReward_Item(F) \
+  F(::nDataTables::GroupCashPackageType, GroupCashPackageType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cGrowthCashPackage(F) \
+  F(::nDataTables::GrowthCashPackageType, GrowthCashPackageType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE) \
+  F(int32_t, MaxTownLevel, NONE) \
+  F(int32_t, DisplayOder, NONE) \
+  F(int32_t, IsTownLvelLimitDisplay, NONE)
+#define NDT_REC_cGrowthCashPackageDisplay(F) \
+  F(::nDataTables::GrowthCashPackageType, GrowthCashPackageType, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, SmallPrefabName, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(std::string, IconName, NONE) \
+  F(std::string, PackageTexture, NONE) \
+  F(int32_t, PackageName, NONE) \
+  F(int32_t, PackageShortExplain, NONE) \
+  F(int32_t, PackageExplain, NONE) \
+  F(int32_t, PriceString, NONE) \
+  F(int32_t, SaleValue, NONE) \
+  F(int32_t, GoldValue, NONE) \
+  F(int32_t, DisplayStandardTime_Day, NONE) \
+  F(int32_t, GoldLabelStringKey, NONE)
+#define NDT_REC_cGrowthCashPackageImmediatelyReward(F) \
+  F(::nDataTables::GrowthCashPackageType, GrowthCashPackageType, NONE) \
+  F(int32_t, GoldAmount, NONE)
+#define NDT_REC_cGrowthCashPackageTownLevelReward(F) \
+  F(::nDataTables::GrowthCashPackageType, GrowthCashPackageType, NONE) \
+  F(int32_t, TownLevel, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, MainDisplayImg, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cLimitPackageShop_BuffPackage(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE)
+#define NDT_REC_cLimitPackageShop_Category(F) \
+  F(::nDataTables::PackageCategoryType, PackageCategoryType, NONE) \
+  F(int32_t, OrderID, NONE) \
+  F(int32_t, CategoryNameCSV, NONE)
+#define NDT_REC_cLimitPackageShop_LimitPackage(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(int32_t, OrderID, NONE)
+#define NDT_REC_cLimitPackageShop_SupplyPackage(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE)
+#define NDT_REC_cNormalCashPackage(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(::nDataTables::NormalCashPackageGroupType, NormalCashPackageGroupType, NONE) \
+  F(::nDataTables::NormalCashPackageUIGroupType, NormalCashPackageUIGroupType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE) \
+  F(int32_t, LimitBuy, NONE) \
+  F(int32_t, MaxBuyCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(int32_t, LimitBuyCondition, NONE) \
+  F(::nDataTables::NormalCashPackageType, LimitBuyConditionPackage, NONE) \
+  F(int32_t, TownLevelMin, NONE) \
+  F(int32_t, TownLevelMax, NONE) \
+  F(int32_t, NormalCashPackageSalesOder, NONE) \
+  F(int32_t, InitialLimitUse, NONE)
+#define NDT_REC_cNormalCashPackageCategoryDisplay(F) \
+  F(::nDataTables::NormalCashPackageUIGroupType, NormalCashPackageUIGroupType, NONE) \
+  F(int32_t, UICategoryOder, NONE) \
+  F(int32_t, UICategoryName, NONE) \
+  F(int32_t, CastleLv, NONE)
+#define NDT_REC_cNormalCashPackageCategoryMapping(F) \
+  F(::nDataTables::NormalCashPackageUIGroupType, NormalCashPackageUIGroupType, NONE) \
+  F(int32_t, NormalCashPackagePrecedenceGroupType, NONE) \
+  F(int32_t, OrderID, NONE)
+#define NDT_REC_cNormalCashPackageDisplay(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(std::string, PrefabName_LimitedPackage, NONE) \
+  F(std::string, PrefabName_Small, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(std::string, IconName, NONE) \
+  F(std::string, PackageTexture, NONE) \
+  F(int32_t, PackageName, NONE) \
+  F(int32_t, PackageExplain, NONE) \
+  F(int32_t, PriceString, NONE) \
+  F(int32_t, SaleValue, NONE) \
+  F(int32_t, GoldValue, NONE) \
+  F(int32_t, DisplayStandardTime_Day, NONE)
+#define NDT_REC_cNormalCashPackagePrecedenceGroup(F) \
+  F(::nDataTables::NormalCashPackageGroupType, NormalCashPackageGroupType, NONE) \
+  F(int32_t, NormalCashPackagePrecedenceGroupType, NONE) \
+  F(int32_t, OrderID, NONE)
+#define NDT_REC_cNormalCashPackagePrecedenceGroupDisplay(F) \
+  F(int32_t, NormalCashPackagePrecedenceGroupType, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, PrefabName_Recommend, NONE)
+#define NDT_REC_cNormalCashPackageReward_Gold(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(int32_t, GoldAmount, NONE)
+#define NDT_REC_cNormalCashPackageReward_Item(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cOriginalPriceString(F) \
+  F(std::string, PID, NONE) \
+  F(std::string, Currency, NONE) \
+  F(std::string, BefSign, NONE) \
+  F(double, Amount, NONE) \
+  F(std::string, AftSign, NONE)
+#define NDT_REC_cRepresentativePackage_Data(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(::nDataTables::NormalCashPackageType, ExposureConditionPackage1, NONE) \
+  F(::nDataTables::NormalCashPackageType, ExposureConditionPackage2, NONE) \
+  F(int32_t, RepresentativePackageSalesOder, NONE) \
+  F(int32_t, RepresentativePackageSalesGroup, NONE)
+#define NDT_REC_cRepresentativePackageDisplay(F) \
+  F(::nDataTables::NormalCashPackageType, NormalCashPackageType, NONE) \
+  F(std::string, RepresentativePackageIcon, NONE) \
+  F(std::string, RepresentativePackageBackground, NONE)
+#define NDT_REC_cRepresentativePackageSchedule(F) \
+  F(int32_t, RepresentativePackageSalesGroup, NONE) \
+  F(int32_t, RepresentativePackageScheduleMin, NONE)
+#define NDT_REC_cVoucherCashPackage(F) \
+  F(::nDataTables::VoucherCashPackageType, VoucherCashPackageType, NONE) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(std::string, GoogleProudctID, NONE) \
+  F(std::string, OneStoreProudctID, NONE) \
+  F(std::string, IOSProductID, NONE) \
+  F(int32_t, RewardDayCount, NONE)
+#define NDT_REC_cVoucherCashPackage_Buff(F) \
+  F(::nDataTables::VoucherCashPackageType, VoucherCashPackageType, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, BuffEffectApplySecond, NONE) \
+  F(int32_t, BuffMainDisplayImg, NONE)
+#define NDT_REC_cVoucherCashPackage_BuyPopup(F) \
+  F(::nDataTables::VoucherPackageBuyPopup, VoucherPackageBuyPopup, NONE) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(int32_t, DisplayOrder, NONE)
+#define NDT_REC_cVoucherCashPackageBuffDisplay(F) \
+  F(::nDataTables::VoucherCashPackageType, VoucherCashPackageType, NONE) \
+  F(int32_t, OrderID, NONE) \
+  F(std::string, BuffIconName, NONE) \
+  F(int32_t, BuffNameCSV, NONE) \
+  F(int32_t, BuffValueCSV, NONE)
+#define NDT_REC_cVoucherCashPackageDisplay(F) \
+  F(::nDataTables::VoucherCashPackageType, VoucherCashPackageType, NONE) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(std::string, IconName, NONE) \
+  F(std::string, RewardDayIconName, NONE) \
+  F(std::string, PackageTexture, NONE) \
+  F(int32_t, PackageName, NONE) \
+  F(int32_t, PackageExplain, NONE) \
+  F(int32_t, PackageExplain2, NONE) \
+  F(int32_t, PriceString, NONE) \
+  F(int32_t, SaleValue, NONE) \
+  F(int32_t, GoldValue, NONE) \
+  F(int32_t, BuyTypeString, NONE)
+#define NDT_REC_cVoucherCashPackageFixedReward_Item(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, MainDisplayImg, NONE) \
+  F(int32_t, EffectUse, NONE)
+#define NDT_REC_cVoucherCashPackageGroup(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(::nDataTables::VoucherCashPackageRewardType, VoucherCashPackageRewardType, NONE) \
+  F(int32_t, IsImmediatelyReward, NONE) \
+  F(int32_t, LimitBuyCondition, NONE) \
+  F(::nDataTables::VoucherCashPackageGroupType, LimitBuyConditionPackageGroup, NONE) \
+  F(int32_t, TownLevelMin, NONE) \
+  F(int32_t, TownLevelMax, NONE) \
+  F(int32_t, IsPackageBundle, NONE) \
+  F(int32_t, GroupName, NONE) \
+  F(int32_t, GroupSaleValue, NONE) \
+  F(int32_t, DisplayOrder, NONE) \
+  F(int32_t, IsTownLvelLimitDisplay, NONE) \
+  F(int32_t, PackageExplainStringKey, NONE)
+#define NDT_REC_cVoucherCashPackageImmediatelyReward(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(int32_t, GoldAmount, NONE)
+#define NDT_REC_cVoucherCashPackageVariousReward_Item(F) \
+  F(::nDataTables::VoucherCashPackageGroupType, VoucherCashPackageGroupType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE) \
+  F(int32_t, RewardDay, NONE) \
+  F(int32_t, MainDisplayImg, NONE) \
+  F(int32_t, EffectUse, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_CashPackage(SHEET, GATHER, PART) \
+  SHEET(ActionCashPackage) \
+  SHEET(ActionCashPackage_Gold) \
+  SHEET(ActionCashPackageDisplay) \
+  SHEET(ActionCashPackageReward_Item) \
+  SHEET(AllianceCashPackageMapping) \
+  SHEET(AllianceGroupCashPackageMapping) \
+  SHEET(BuyGoldActionItemList) \
+  SHEET(BuyGoldPopup) \
+  SHEET(CashPackage_Pid) \
+  SHEET(GoldCashPackage) \
+  SHEET(GoldCashPackageDisplay) \
+  SHEET(GoldCashPackageGroupOder) \
+  SHEET(GoldCashPackageReward) \
+  SHEET(GreatmanCashPackage_BuyPopup) \
+  SHEET(GroupCashPackage) \
+  SHEET(GroupCashPackage_Display) \
+  SHEET(GroupCashPackageGroup) \
+  SHEET(GroupCashPackageReward_Gold) \
+  SHEET(GroupCashPackageReward_Item) \
+  SHEET(GrowthCashPackage) \
+  SHEET(GrowthCashPackageDisplay) \
+  SHEET(GrowthCashPackageImmediatelyReward) \
+  SHEET(GrowthCashPackageTownLevelReward) \
+  SHEET(LimitPackageShop_BuffPackage) \
+  SHEET(LimitPackageShop_Category) \
+  SHEET(LimitPackageShop_LimitPackage) \
+  SHEET(LimitPackageShop_SupplyPackage) \
+  SHEET(NormalCashPackage) \
+  SHEET(NormalCashPackageCategoryDisplay) \
+  SHEET(NormalCashPackageCategoryMapping) \
+  SHEET(NormalCashPackageDisplay) \
+  SHEET(NormalCashPackagePrecedenceGroup) \
+  SHEET(NormalCashPackagePrecedenceGroupDisplay) \
+  SHEET(NormalCashPackageReward_Gold) \
+  SHEET(NormalCashPackageReward_Item) \
+  SHEET(OriginalPriceString) \
+  SHEET(RepresentativePackage_Data) \
+  SHEET(RepresentativePackageDisplay) \
+  SHEET(RepresentativePackageSchedule) \
+  SHEET(VoucherCashPackage) \
+  SHEET(VoucherCashPackage_Buff) \
+  SHEET(VoucherCashPackage_BuyPopup) \
+  SHEET(VoucherCashPackageBuffDisplay) \
+  SHEET(VoucherCashPackageDisplay) \
+  SHEET(VoucherCashPackageFixedReward_Item) \
+  SHEET(VoucherCashPackageGroup) \
+  SHEET(VoucherCashPackageImmediatelyReward) \
+  SHEET(VoucherCashPackageVariousReward_Item)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_CashPackage)
 
 class cCashPackageTable {
  public:
-  std::vector<cActionCashPackage> ActionCashPackage;
-  std::vector<cActionCashPackage_Gold> ActionCashPackage_Gold;
-  std::vector<cActionCashPackageDisplay> ActionCashPackageDisplay;
-  std::vector<cActionCashPackageReward_Item> ActionCashPackageReward_Item;
-  std::vector<cAllianceCashPackageMapping> AllianceCashPackageMapping;
-  std::vector<cAllianceGroupCashPackageMapping> AllianceGroupCashPackageMapping;
-  std::vector<cBuyGoldActionItemList> BuyGoldActionItemList;
-  std::vector<cBuyGoldPopup> BuyGoldPopup;
-  std::vector<cCashPackage_Pid> CashPackage_Pid;
-  std::vector<cGoldCashPackage> GoldCashPackage;
-  std::vector<cGoldCashPackageDisplay> GoldCashPackageDisplay;
-  std::vector<cGoldCashPackageGroupOder> GoldCashPackageGroupOder;
-  std::vector<cGoldCashPackageReward> GoldCashPackageReward;
-  std::vector<cGreatmanCashPackage_BuyPopup> GreatmanCashPackage_BuyPopup;
-  std::vector<cGroupCashPackage> GroupCashPackage;
-  std::vector<cGroupCashPackage_Display> GroupCashPackage_Display;
-  std::vector<cGroupCashPackageGroup> GroupCashPackageGroup;
-  std::vector<cGroupCashPackageReward_Gold> GroupCashPackageReward_Gold;
-  std::vector<cGroupCashPackageReward_Item> GroupCashPackageReward_Item;
-  std::vector<cGrowthCashPackage> GrowthCashPackage;
-  std::vector<cGrowthCashPackageDisplay> GrowthCashPackageDisplay;
-  std::vector<cGrowthCashPackageImmediatelyReward> GrowthCashPackageImmediatelyReward;
-  std::vector<cGrowthCashPackageTownLevelReward> GrowthCashPackageTownLevelReward;
-  std::vector<cLimitPackageShop_BuffPackage> LimitPackageShop_BuffPackage;
-  std::vector<cLimitPackageShop_Category> LimitPackageShop_Category;
-  std::vector<cLimitPackageShop_LimitPackage> LimitPackageShop_LimitPackage;
-  std::vector<cLimitPackageShop_SupplyPackage> LimitPackageShop_SupplyPackage;
-  std::vector<cNormalCashPackage> NormalCashPackage;
-  std::vector<cNormalCashPackageCategoryDisplay> NormalCashPackageCategoryDisplay;
-  std::vector<cNormalCashPackageCategoryMapping> NormalCashPackageCategoryMapping;
-  std::vector<cNormalCashPackageDisplay> NormalCashPackageDisplay;
-  std::vector<cNormalCashPackagePrecedenceGroup> NormalCashPackagePrecedenceGroup;
-  std::vector<cNormalCashPackagePrecedenceGroupDisplay> NormalCashPackagePrecedenceGroupDisplay;
-  std::vector<cNormalCashPackageReward_Gold> NormalCashPackageReward_Gold;
-  std::vector<cNormalCashPackageReward_Item> NormalCashPackageReward_Item;
-  std::vector<cOriginalPriceString> OriginalPriceString;
-  std::vector<cRepresentativePackage_Data> RepresentativePackage_Data;
-  std::vector<cRepresentativePackageDisplay> RepresentativePackageDisplay;
-  std::vector<cRepresentativePackageSchedule> RepresentativePackageSchedule;
-  std::vector<cVoucherCashPackage> VoucherCashPackage;
-  std::vector<cVoucherCashPackage_Buff> VoucherCashPackage_Buff;
-  std::vector<cVoucherCashPackage_BuyPopup> VoucherCashPackage_BuyPopup;
-  std::vector<cVoucherCashPackageBuffDisplay> VoucherCashPackageBuffDisplay;
-  std::vector<cVoucherCashPackageDisplay> VoucherCashPackageDisplay;
-  std::vector<cVoucherCashPackageFixedReward_Item> VoucherCashPackageFixedReward_Item;
-  std::vector<cVoucherCashPackageGroup> VoucherCashPackageGroup;
-  std::vector<cVoucherCashPackageImmediatelyReward> VoucherCashPackageImmediatelyReward;
-  std::vector<cVoucherCashPackageVariousReward_Item> VoucherCashPackageVariousReward_Item;
+  NDT_GROUP_LISTS(NDT_GROUP_CashPackage)
 };
 
 }  // namespace nDataTables

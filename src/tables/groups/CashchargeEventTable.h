@@ -7,24 +7,34 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCashChargeEvent(F)
-CLIENT_RECORD(cCashChargeEvent, NDT_REC_cCashChargeEvent)
-#define NDT_REC_cCashChargeEventRewardGroup(F)
-CLIENT_RECORD(cCashChargeEventRewardGroup, NDT_REC_cCashChargeEventRewardGroup)
+#define NDT_REC_cCashChargeEvent(F) \
+  F(::nDataTables::CashChargeEventType, CashChargeEventType, NONE) \
+  F(int32_t, RewardRotationDay, NONE) \
+  F(int32_t, EventName, NONE) \
+  F(std::string, EventImg, NONE) \
+  F(int32_t, EventShortInfo, NONE)
+#define NDT_REC_cCashChargeEventRewardGroup(F) \
+  F(::nDataTables::CashChargeEventRewardType, CashChargeEventRewardType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Amount, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_CashchargeEvent(SHEET, GATHER, PART) \
+  SHEET(CashChargeEvent) \
+  SHEET(CashChargeEventRewardGroup)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_CashchargeEvent)
 
 class cCashchargeEventTable {
  public:
-  std::vector<cCashChargeEvent> CashChargeEvent;
-  std::vector<cCashChargeEventRewardGroup> CashChargeEventRewardGroup;
+  NDT_GROUP_LISTS(NDT_GROUP_CashchargeEvent)
 };
 
 }  // namespace nDataTables

@@ -7,36 +7,52 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCastleLvUpChatting_Mapping(F)
-CLIENT_RECORD(cCastleLvUpChatting_Mapping, NDT_REC_cCastleLvUpChatting_Mapping)
-#define NDT_REC_cChatting_CheckAdditionFunction(F)
-CLIENT_RECORD(cChatting_CheckAdditionFunction, NDT_REC_cChatting_CheckAdditionFunction)
-#define NDT_REC_cChattingShareMessage_Display(F)
-CLIENT_RECORD(cChattingShareMessage_Display, NDT_REC_cChattingShareMessage_Display)
-#define NDT_REC_cJoinMultiMarchChatting_Mapping(F)
-CLIENT_RECORD(cJoinMultiMarchChatting_Mapping, NDT_REC_cJoinMultiMarchChatting_Mapping)
-#define NDT_REC_cSystemChatingFormat(F)
-CLIENT_RECORD(cSystemChatingFormat, NDT_REC_cSystemChatingFormat)
-#define NDT_REC_cVoteChatting_Mapping(F)
-CLIENT_RECORD(cVoteChatting_Mapping, NDT_REC_cVoteChatting_Mapping)
+#define NDT_REC_cCastleLvUpChatting_Mapping(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE)
+#define NDT_REC_cChatting_CheckAdditionFunction(F) \
+  F(int32_t, IsMe, NONE) \
+  F(int32_t, IsUserMsg, NONE) \
+  F(int32_t, IsAlliance, NONE) \
+  F(int32_t, IsProfileImage, NONE) \
+  F(::nDataTables::AdditionFunctionType, AdditionFunctionType, NONE)
+#define NDT_REC_cChattingShareMessage_Display(F) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
+  F(int32_t, TitleStringKey, NONE) \
+  F(int32_t, ShareStringKey, NONE)
+#define NDT_REC_cJoinMultiMarchChatting_Mapping(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE)
+#define NDT_REC_cSystemChatingFormat(F) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
+  F(int32_t, StringIDX, NONE)
+#define NDT_REC_cVoteChatting_Mapping(F) \
+  F(::nDataTables::VoteType, VoteType, NONE) \
+  F(int32_t, StringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Chating(SHEET, GATHER, PART) \
+  SHEET(CastleLvUpChatting_Mapping) \
+  SHEET(Chatting_CheckAdditionFunction) \
+  SHEET(ChattingShareMessage_Display) \
+  SHEET(JoinMultiMarchChatting_Mapping) \
+  SHEET(SystemChatingFormat) \
+  SHEET(VoteChatting_Mapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Chating)
 
 class cChatingTable {
  public:
-  std::vector<cCastleLvUpChatting_Mapping> CastleLvUpChatting_Mapping;
-  std::vector<cChatting_CheckAdditionFunction> Chatting_CheckAdditionFunction;
-  std::vector<cChattingShareMessage_Display> ChattingShareMessage_Display;
-  std::vector<cJoinMultiMarchChatting_Mapping> JoinMultiMarchChatting_Mapping;
-  std::vector<cSystemChatingFormat> SystemChatingFormat;
-  std::vector<cVoteChatting_Mapping> VoteChatting_Mapping;
+  NDT_GROUP_LISTS(NDT_GROUP_Chating)
 };
 
 }  // namespace nDataTables

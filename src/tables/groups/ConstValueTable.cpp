@@ -1,21 +1,5 @@
 #include "tables/groups/ConstValueTable.h"
 
-#include <memory>
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
-
-namespace nDataTables {
-
-CLIENT_RECORD_DEFINE(cConstValue, NDT_REC_cConstValue)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadConstValueData() {
-  auto table = std::make_shared<nDataTables::cConstValueTable>();
-  _ConstValueTable = table;
-  table->ConstValue = TableLoader<nDataTables::cConstValue>("ConstValue/ConstValue");
-}
-
-}  // namespace datatables
+NDT_DEFINE_GROUP(ConstValue)

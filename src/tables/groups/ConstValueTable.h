@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -18,12 +19,16 @@ namespace nDataTables {
   F(int32_t, Int_value, NONE) \
   F(float, Float_value, NONE) \
   F(std::string, String_value, NONE)
-CLIENT_RECORD(cConstValue, NDT_REC_cConstValue)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ConstValue(SHEET, GATHER, PART) \
+  SHEET(ConstValue)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ConstValue)
 
 class cConstValueTable {
  public:
-  std::vector<cConstValue> ConstValue;
+  NDT_GROUP_LISTS(NDT_GROUP_ConstValue)
 };
 
 }  // namespace nDataTables

@@ -7,36 +7,54 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cContentHelpMatrix(F)
-CLIENT_RECORD(cContentHelpMatrix, NDT_REC_cContentHelpMatrix)
-#define NDT_REC_cContentHelpPopUp(F)
-CLIENT_RECORD(cContentHelpPopUp, NDT_REC_cContentHelpPopUp)
-#define NDT_REC_cContentHelpTab(F)
-CLIENT_RECORD(cContentHelpTab, NDT_REC_cContentHelpTab)
-#define NDT_REC_cContentHelpTabExplain(F)
-CLIENT_RECORD(cContentHelpTabExplain, NDT_REC_cContentHelpTabExplain)
-#define NDT_REC_cContentHelpTabLink(F)
-CLIENT_RECORD(cContentHelpTabLink, NDT_REC_cContentHelpTabLink)
-#define NDT_REC_cHelpDisplayMapping(F)
-CLIENT_RECORD(cHelpDisplayMapping, NDT_REC_cHelpDisplayMapping)
+#define NDT_REC_cContentHelpMatrix(F) \
+  F(int32_t, Column1StringKey, NONE) \
+  F(int32_t, Column2StringKey, NONE) \
+  F(int32_t, Column3StringKey, NONE)
+#define NDT_REC_cContentHelpPopUp(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(int32_t, ContentHelpMiniTitleStringKey, NONE) \
+  F(std::string, HelpPopup_IMG, NONE) \
+  F(int32_t, HelpPopUpExplainStringKey, NONE)
+#define NDT_REC_cContentHelpTab(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE) \
+  F(int32_t, HelpTabStringKey, NONE)
+#define NDT_REC_cContentHelpTabExplain(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE) \
+  F(int32_t, HelpTabTitleStringKey, NONE) \
+  F(std::string, HelpTab_IMG, NONE) \
+  F(int32_t, HelpTabExplainStringKey, NONE)
+#define NDT_REC_cContentHelpTabLink(F) \
+  F(::nDataTables::FieldObjCategoryType, FieldObjCategoryType, NONE) \
+  F(::nDataTables::ContentHelpType, ContentHelpType, NONE)
+#define NDT_REC_cHelpDisplayMapping(F) \
+  F(::nDataTables::ContentHelpGroupType, ContentHelpGroupType, NONE) \
+  F(::nDataTables::HelpDisplayType, HelpDisplayType, NONE) \
+  F(int32_t, ContentHelpGroupTitleStringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ContentHelp(SHEET, GATHER, PART) \
+  SHEET(ContentHelpMatrix) \
+  SHEET(ContentHelpPopUp) \
+  SHEET(ContentHelpTab) \
+  SHEET(ContentHelpTabExplain) \
+  SHEET(ContentHelpTabLink) \
+  SHEET(HelpDisplayMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ContentHelp)
 
 class cContentHelpTable {
  public:
-  std::vector<cContentHelpMatrix> ContentHelpMatrix;
-  std::vector<cContentHelpPopUp> ContentHelpPopUp;
-  std::vector<cContentHelpTab> ContentHelpTab;
-  std::vector<cContentHelpTabExplain> ContentHelpTabExplain;
-  std::vector<cContentHelpTabLink> ContentHelpTabLink;
-  std::vector<cHelpDisplayMapping> HelpDisplayMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_ContentHelp)
 };
 
 }  // namespace nDataTables

@@ -7,27 +7,57 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cDeck_Display(F)
-CLIENT_RECORD(cDeck_Display, NDT_REC_cDeck_Display)
-#define NDT_REC_cDeckMapping(F)
-CLIENT_RECORD(cDeckMapping, NDT_REC_cDeckMapping)
-#define NDT_REC_cMarchFlag_Display(F)
-CLIENT_RECORD(cMarchFlag_Display, NDT_REC_cMarchFlag_Display)
+#define NDT_REC_cDeck_Display(F) \
+  F(::nDataTables::DecorationFlagType, DecorationFlagType, NONE) \
+  F(int32_t, Rank, NONE) \
+  F(std::string, Frame, NONE) \
+  F(std::string, NameTag, NONE) \
+  F(int32_t, MarchFlag, NONE) \
+  F(int32_t, RankFlag, NONE) \
+  F(int32_t, Priority, NONE) \
+  F(::nDataTables::PalacePostType, PalacePostType, NONE) \
+  F(std::string, PreviewIconFrameName, NONE) \
+  F(int32_t, FrameWidth, NONE) \
+  F(int32_t, FrameHeight, NONE) \
+  F(std::string, PreviewMarchPrefabName, NONE) \
+  F(int32_t, PreviewPriority, NONE) \
+  F(std::string, Effect, NONE) \
+  F(int32_t, CastleFlag, NONE) \
+  F(std::string, CenterCastleDeckPrefabName, NONE) \
+  F(std::string, LeftCastleDeckPrefabName, NONE) \
+  F(std::string, RightCastleDeckPrefabName, NONE)
+#define NDT_REC_cDeckMapping(F) \
+  F(::nDataTables::DeckCategory, DeckCategory, NONE) \
+  F(::nDataTables::DecorationFlagType, DecorationFlagType, NONE)
+#define NDT_REC_cMarchFlag_Display(F) \
+  F(::nDataTables::DecorationFlagType, DecorationFlagType, NONE) \
+  F(int32_t, Rank, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroupType, NONE) \
+  F(int32_t, ModelNumber, NONE) \
+  F(std::string, FolderName, NONE) \
+  F(std::string, FirstMarchPrefabName, NONE) \
+  F(std::string, OddMarchPrefabName, NONE) \
+  F(std::string, EvenMarchPrefabName, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DeckManager(SHEET, GATHER, PART) \
+  SHEET(Deck_Display) \
+  SHEET(DeckMapping) \
+  SHEET(MarchFlag_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DeckManager)
 
 class cDeckManagerTable {
  public:
-  std::vector<cDeck_Display> Deck_Display;
-  std::vector<cDeckMapping> DeckMapping;
-  std::vector<cMarchFlag_Display> MarchFlag_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_DeckManager)
 };
 
 }  // namespace nDataTables

@@ -7,27 +7,67 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cDefenseWeapon_Attribute(F)
-CLIENT_RECORD(cDefenseWeapon_Attribute, NDT_REC_cDefenseWeapon_Attribute)
-#define NDT_REC_cDefenseWeaponGroup_Attribute(F)
-CLIENT_RECORD(cDefenseWeaponGroup_Attribute, NDT_REC_cDefenseWeaponGroup_Attribute)
-#define NDT_REC_cDefenseWeaponLineUp(F)
-CLIENT_RECORD(cDefenseWeaponLineUp, NDT_REC_cDefenseWeaponLineUp)
+#define NDT_REC_cDefenseWeapon_Attribute(F) \
+  F(::nDataTables::DefenseWeaponType, DefenseWeaponType, NONE) \
+  F(int32_t, DefenseWeapon_IDX, NONE) \
+  F(std::string, DefenseWeaponName, NONE) \
+  F(::nDataTables::DefenseWeaponGroupType, DefenseWeaponGroupType, NONE) \
+  F(int32_t, DefenseWeaponGrade, NONE) \
+  F(float, Power, NONE) \
+  F(double, Attack, NONE) \
+  F(float, CriticalChance, NONE) \
+  F(float, CriticalDamageMin, NONE) \
+  F(float, CriticalDamageMax, NONE) \
+  F(int64_t, Food, NONE) \
+  F(int64_t, Wood, NONE) \
+  F(int64_t, Stone, NONE) \
+  F(int64_t, Iron, NONE) \
+  F(int64_t, GoldCoin, NONE) \
+  F(float, WorkAmount, NONE) \
+  F(int32_t, BattleWorkshopLevel, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE) \
+  F(::nDataTables::UnitGroupType, TargetUnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, TargetUnitGroup2, NONE)
+#define NDT_REC_cDefenseWeaponGroup_Attribute(F) \
+  F(::nDataTables::DefenseWeaponGroupType, DefenseWeaponGroupType, NONE) \
+  F(int32_t, GroupTypeName, NONE) \
+  F(std::string, GroupTypeIcon, NONE)
+#define NDT_REC_cDefenseWeaponLineUp(F) \
+  F(::nDataTables::DefenseWeaponType, DefenseWeaponType, NONE) \
+  F(int32_t, LineUp, NONE) \
+  F(std::string, DefenseWeaponName, NONE) \
+  F(int32_t, BattleWorkshopLevel, NONE) \
+  F(std::string, DefenseWeaponImage_File, NONE) \
+  F(int32_t, DefenseWeapon_Namestring_IDX, NONE) \
+  F(int32_t, DefenseWeapon_Explane_String_IDX, NONE) \
+  F(int32_t, AttDisplay, NONE) \
+  F(int32_t, CriticalChanceDisplay, NONE) \
+  F(int32_t, CriticalDamageDisplay, NONE) \
+  F(std::string, Target1Icon, NONE) \
+  F(std::string, Target2Icon, NONE) \
+  F(int32_t, Target1NameStringKey, NONE) \
+  F(int32_t, Target2NameStringKey, NONE) \
+  F(int32_t, Target1ExplainStringKey, NONE) \
+  F(int32_t, Target2ExplainStringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DefenseWeapon(SHEET, GATHER, PART) \
+  SHEET(DefenseWeapon_Attribute) \
+  SHEET(DefenseWeaponGroup_Attribute) \
+  SHEET(DefenseWeaponLineUp)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DefenseWeapon)
 
 class cDefenseWeaponTable {
  public:
-  std::vector<cDefenseWeapon_Attribute> DefenseWeapon_Attribute;
-  std::vector<cDefenseWeaponGroup_Attribute> DefenseWeaponGroup_Attribute;
-  std::vector<cDefenseWeaponLineUp> DefenseWeaponLineUp;
+  NDT_GROUP_LISTS(NDT_GROUP_DefenseWeapon)
 };
 
 }  // namespace nDataTables

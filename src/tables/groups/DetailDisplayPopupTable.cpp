@@ -1,22 +1,5 @@
 #include "tables/groups/DetailDisplayPopupTable.h"
 
-#include <memory>
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
-
-namespace nDataTables {
-
-CLIENT_RECORD_DEFINE(cDetailDisplayPopupAttribute, NDT_REC_cDetailDisplayPopupAttribute)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadDetailDisplayPopupData() {
-  auto table = std::make_shared<nDataTables::cDetailDisplayPopupTable>();
-  _DetailDisplayPopupTable = table;
-  table->DetailDisplayPopupAttribute = TableLoader<nDataTables::cDetailDisplayPopupAttribute>(
-      "DetailDisplayPopup/DetailDisplayPopupAttribute");
-}
-
-}  // namespace datatables
+NDT_DEFINE_GROUP(DetailDisplayPopup)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -17,12 +18,16 @@ namespace nDataTables {
   F(::nDataTables::DetailDisplayPopup, DetailDisplayPopup, NONE) \
   F(int32_t, BuildingAbility_Info_Key, NONE) \
   F(float, TapRatio, NONE)
-CLIENT_RECORD(cDetailDisplayPopupAttribute, NDT_REC_cDetailDisplayPopupAttribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DetailDisplayPopup(SHEET, GATHER, PART) \
+  SHEET(DetailDisplayPopupAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DetailDisplayPopup)
 
 class cDetailDisplayPopupTable {
  public:
-  std::vector<cDetailDisplayPopupAttribute> DetailDisplayPopupAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_DetailDisplayPopup)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/EffectEnums.h"
 
 namespace nDataTables {
@@ -16,12 +17,16 @@ namespace nDataTables {
   F(std::string, PrefabRoute, NONE) \
   F(std::string, PrefabName, NONE) \
   F(::nDataTables::DisplayEffect, DisplayEffect, NONE)
-CLIENT_RECORD(cDisplayEffectMapping, NDT_REC_cDisplayEffectMapping)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_DisplayEffect(SHEET, GATHER, PART) \
+  SHEET(DisplayEffectMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_DisplayEffect)
 
 class cDisplayEffectTable {
  public:
-  std::vector<cDisplayEffectMapping> DisplayEffectMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_DisplayEffect)
 };
 
 }  // namespace nDataTables

@@ -7,66 +7,158 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBattlEffect_Mapping_ATK(F)
-CLIENT_RECORD(cBattlEffect_Mapping_ATK, NDT_REC_cBattlEffect_Mapping_ATK)
-#define NDT_REC_cBattlEffect_Mapping_DEF(F)
-CLIENT_RECORD(cBattlEffect_Mapping_DEF, NDT_REC_cBattlEffect_Mapping_DEF)
-#define NDT_REC_cBattlEffect_Mapping_HP(F)
-CLIENT_RECORD(cBattlEffect_Mapping_HP, NDT_REC_cBattlEffect_Mapping_HP)
-#define NDT_REC_cBattlEffect_Synastry_ATK(F)
-CLIENT_RECORD(cBattlEffect_Synastry_ATK, NDT_REC_cBattlEffect_Synastry_ATK)
-#define NDT_REC_cBattlEffect_Synastry_DEF(F)
-CLIENT_RECORD(cBattlEffect_Synastry_DEF, NDT_REC_cBattlEffect_Synastry_DEF)
-#define NDT_REC_cBuff_AdvenceInform(F)
-CLIENT_RECORD(cBuff_AdvenceInform, NDT_REC_cBuff_AdvenceInform)
-#define NDT_REC_cBuff_Attribute(F)
-CLIENT_RECORD(cBuff_Attribute, NDT_REC_cBuff_Attribute)
-#define NDT_REC_cBuffPopupList_Display(F)
-CLIENT_RECORD(cBuffPopupList_Display, NDT_REC_cBuffPopupList_Display)
-#define NDT_REC_cDurationActiveEffect(F)
-CLIENT_RECORD(cDurationActiveEffect, NDT_REC_cDurationActiveEffect)
-#define NDT_REC_cEffect_Attribute(F)
-CLIENT_RECORD(cEffect_Attribute, NDT_REC_cEffect_Attribute)
-#define NDT_REC_cEffectGroupAttribute(F)
-CLIENT_RECORD(cEffectGroupAttribute, NDT_REC_cEffectGroupAttribute)
-#define NDT_REC_cTownBattleEffect_ArcherTower(F)
-CLIENT_RECORD(cTownBattleEffect_ArcherTower, NDT_REC_cTownBattleEffect_ArcherTower)
-#define NDT_REC_cTownBattleEffect_DefWeapon(F)
-CLIENT_RECORD(cTownBattleEffect_DefWeapon, NDT_REC_cTownBattleEffect_DefWeapon)
-#define NDT_REC_cTownBuff_Display(F)
-CLIENT_RECORD(cTownBuff_Display, NDT_REC_cTownBuff_Display)
-#define NDT_REC_cTownEffect_ViewportDisplayInfo(F)
-CLIENT_RECORD(cTownEffect_ViewportDisplayInfo, NDT_REC_cTownEffect_ViewportDisplayInfo)
-#define NDT_REC_cVoucherBuff_Display(F)
-CLIENT_RECORD(cVoucherBuff_Display, NDT_REC_cVoucherBuff_Display)
+#define NDT_REC_cBattlEffect_Mapping_ATK(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(::nDataTables::BattleRollTypeGroup, BattleRollTypeGroup, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroupType, NONE) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE) \
+  F(::nDataTables::EffectType, EffectType6, NONE) \
+  F(::nDataTables::EffectType, EffectType7, NONE) \
+  F(::nDataTables::EffectType, EffectType8, NONE) \
+  F(::nDataTables::EffectType, EffectType9, NONE) \
+  F(::nDataTables::EffectType, EffectType10, NONE) \
+  F(::nDataTables::EffectType, EffectType11, NONE) \
+  F(::nDataTables::EffectType, EffectType12, NONE) \
+  F(::nDataTables::EffectType, EffectType13, NONE) \
+  F(::nDataTables::EffectType, EffectType14, NONE) \
+  F(::nDataTables::EffectType, EffectType15, NONE) \
+  F(::nDataTables::EffectType, EffectType16, NONE) \
+  F(::nDataTables::EffectType, EffectType17, NONE) \
+  F(::nDataTables::EffectType, EffectType18, NONE) \
+  F(::nDataTables::EffectType, EffectType19, NONE) \
+  F(::nDataTables::EffectType, EffectType20, NONE)
+#define NDT_REC_cBattlEffect_Mapping_DEF(F) NDT_REC_cBattlEffect_Mapping_ATK(F)
+#define NDT_REC_cBattlEffect_Mapping_HP(F) NDT_REC_cBattlEffect_Mapping_ATK(F)
+#define NDT_REC_cBattlEffect_Synastry_ATK(F) \
+  F(::nDataTables::UnitGroupType, SrcUnitGroupType, NONE) \
+  F(::nDataTables::UnitGroupType, DstUnitGroupType, NONE) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE) \
+  F(::nDataTables::EffectType, EffectType6, NONE) \
+  F(::nDataTables::EffectType, EffectType7, NONE)
+#define NDT_REC_cBattlEffect_Synastry_DEF(F) NDT_REC_cBattlEffect_Synastry_ATK(F)
+#define NDT_REC_cBuff_AdvenceInform(F) \
+  F(::nDataTables::BuffEffectGroupType, BuffEffectGroupType, NONE) \
+  F(int32_t, ForewarnNotificationTime, NONE) \
+  F(::nDataTables::PushContentType, WarningPushContent, NONE) \
+  F(int32_t, UseWarningNoti, NONE) \
+  F(int32_t, WarningStringKey, NONE) \
+  F(::nDataTables::PushContentType, EndPushContent, NONE) \
+  F(int32_t, UseEndNoti, NONE) \
+  F(int32_t, EndStringKey, NONE)
+#define NDT_REC_cBuff_Attribute(F) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(::nDataTables::BuffEffectGroupType, BuffEffectGroupType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, BuffEffectValue, NONE) \
+  F(int32_t, BuffTimeOverlap, NONE) \
+  F(int32_t, UseEvent, NONE) \
+  F(::nDataTables::IconDisplayAtlasType, IconDisplayAtlasType, NONE) \
+  F(std::string, BuffIcon, NONE)
+#define NDT_REC_cBuffPopupList_Display(F) \
+  F(::nDataTables::BuffEffectGroupType, BuffEffectGroupType, NONE) \
+  F(int32_t, DisplayListorder, NONE) \
+  F(::nDataTables::IconDisplayAtlasType, IconDisplayAtlasType, NONE) \
+  F(std::string, TownBuffIcon, NONE) \
+  F(int32_t, TownBuffName, NONE) \
+  F(int32_t, TownBuffExplain, NONE)
+#define NDT_REC_cDurationActiveEffect(F) \
+  F(::nDataTables::DurationActiveSkillType, DurationActiveSkillType, NONE) \
+  F(int32_t, EffectApplyCount, NONE) \
+  F(int32_t, DurationTimeSec, NONE)
+#define NDT_REC_cEffect_Attribute(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(::nDataTables::EffectType, EffectType, NONE) \
+  F(::nDataTables::EffectArgApplyType, EffectArgApplyType, NONE) \
+  F(::nDataTables::EffectApplyRangeType, EffectApplyRangeType, NONE) \
+  F(int32_t, EffectNameStringKey, NONE) \
+  F(int32_t, StringColorValue, NONE) \
+  F(::nDataTables::EffectDisplayType, EffectDisplayType, NONE)
+#define NDT_REC_cEffectGroupAttribute(F) \
+  F(::nDataTables::EffectGroupType, EffectGroupType, NONE) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE)
+#define NDT_REC_cTownBattleEffect_ArcherTower(F) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE) \
+  F(::nDataTables::EffectType, EffectType6, NONE) \
+  F(::nDataTables::EffectType, EffectType7, NONE) \
+  F(::nDataTables::EffectType, EffectType8, NONE) \
+  F(::nDataTables::EffectType, EffectType9, NONE) \
+  F(::nDataTables::EffectType, EffectType10, NONE)
+#define NDT_REC_cTownBattleEffect_DefWeapon(F) \
+  F(::nDataTables::DefenseWeaponGroupType, DefenseWeaponGroupType, NONE) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE) \
+  F(::nDataTables::EffectType, EffectType6, NONE) \
+  F(::nDataTables::EffectType, EffectType7, NONE) \
+  F(::nDataTables::EffectType, EffectType8, NONE) \
+  F(::nDataTables::EffectType, EffectType9, NONE) \
+  F(::nDataTables::EffectType, EffectType10, NONE)
+#define NDT_REC_cTownBuff_Display(F) \
+  F(::nDataTables::BuffEffectGroupType, BuffEffectGroupType, NONE) \
+  F(int32_t, Displayorder, NONE) \
+  F(std::string, TownBuffIcon, NONE) \
+  F(int32_t, TownBuffName, NONE) \
+  F(int32_t, TownBuffExplain, NONE)
+#define NDT_REC_cTownEffect_ViewportDisplayInfo(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE)
+#define NDT_REC_cVoucherBuff_Display(F) \
+  F(::nDataTables::BuffEffectGroupType, BuffEffectGroupType, NONE) \
+  F(::nDataTables::VoucherCashPackageType, VoucherCashPackageType, NONE) \
+  F(std::string, PackageIcon, NONE) \
+  F(int32_t, DisplayOrder, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Effect(SHEET, GATHER, PART) \
+  SHEET(BattlEffect_Mapping_ATK) \
+  SHEET(BattlEffect_Mapping_DEF) \
+  SHEET(BattlEffect_Mapping_HP) \
+  SHEET(BattlEffect_Synastry_ATK) \
+  SHEET(BattlEffect_Synastry_DEF) \
+  SHEET(Buff_AdvenceInform) \
+  SHEET(Buff_Attribute) \
+  SHEET(BuffPopupList_Display) \
+  SHEET(DurationActiveEffect) \
+  SHEET(Effect_Attribute) \
+  SHEET(EffectGroupAttribute) \
+  SHEET(TownBattleEffect_ArcherTower) \
+  SHEET(TownBattleEffect_DefWeapon) \
+  SHEET(TownBuff_Display) \
+  SHEET(TownEffect_ViewportDisplayInfo) \
+  SHEET(VoucherBuff_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Effect)
 
 class cEffectTable {
  public:
-  std::vector<cBattlEffect_Mapping_ATK> BattlEffect_Mapping_ATK;
-  std::vector<cBattlEffect_Mapping_DEF> BattlEffect_Mapping_DEF;
-  std::vector<cBattlEffect_Mapping_HP> BattlEffect_Mapping_HP;
-  std::vector<cBattlEffect_Synastry_ATK> BattlEffect_Synastry_ATK;
-  std::vector<cBattlEffect_Synastry_DEF> BattlEffect_Synastry_DEF;
-  std::vector<cBuff_AdvenceInform> Buff_AdvenceInform;
-  std::vector<cBuff_Attribute> Buff_Attribute;
-  std::vector<cBuffPopupList_Display> BuffPopupList_Display;
-  std::vector<cDurationActiveEffect> DurationActiveEffect;
-  std::vector<cEffect_Attribute> Effect_Attribute;
-  std::vector<cEffectGroupAttribute> EffectGroupAttribute;
-  std::vector<cTownBattleEffect_ArcherTower> TownBattleEffect_ArcherTower;
-  std::vector<cTownBattleEffect_DefWeapon> TownBattleEffect_DefWeapon;
-  std::vector<cTownBuff_Display> TownBuff_Display;
-  std::vector<cTownEffect_ViewportDisplayInfo> TownEffect_ViewportDisplayInfo;
-  std::vector<cVoucherBuff_Display> VoucherBuff_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_Effect)
 };
 
 }  // namespace nDataTables

@@ -7,39 +7,91 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBanditNest_Attribute(F)
-CLIENT_RECORD(cBanditNest_Attribute, NDT_REC_cBanditNest_Attribute)
-#define NDT_REC_cBanditNest_CreatRate(F)
-CLIENT_RECORD(cBanditNest_CreatRate, NDT_REC_cBanditNest_CreatRate)
-#define NDT_REC_cBanditNest_EliteBandit(F)
-CLIENT_RECORD(cBanditNest_EliteBandit, NDT_REC_cBanditNest_EliteBandit)
-#define NDT_REC_cEliteBandit_Attribute(F)
-CLIENT_RECORD(cEliteBandit_Attribute, NDT_REC_cEliteBandit_Attribute)
-#define NDT_REC_cEliteBandit_Effect(F)
-CLIENT_RECORD(cEliteBandit_Effect, NDT_REC_cEliteBandit_Effect)
-#define NDT_REC_cEliteBandit_Reward(F)
-CLIENT_RECORD(cEliteBandit_Reward, NDT_REC_cEliteBandit_Reward)
-#define NDT_REC_cEliteBandit_Unit(F)
-CLIENT_RECORD(cEliteBandit_Unit, NDT_REC_cEliteBandit_Unit)
+#define NDT_REC_cBanditNest_Attribute(F) \
+  F(int32_t, BanditNestLevel, NONE) \
+  F(std::string, BanditNestImg, NONE) \
+  F(std::string, BanditNestPrefabName, NONE) \
+  F(int32_t, BanditNestDisplayStringKey, NONE) \
+  F(int32_t, BanditNestAddLifeTimeSec, NONE)
+#define NDT_REC_cBanditNest_CreatRate(F) \
+  F(int32_t, BanditNestLevel, NONE) \
+  F(float, Distance1, NONE) \
+  F(float, Distance2, NONE) \
+  F(float, Distance3, NONE) \
+  F(float, Distance4, NONE) \
+  F(float, Distance5, NONE) \
+  F(float, Distance6, NONE) \
+  F(float, Distance7, NONE) \
+  F(float, Distance8, NONE) \
+  F(float, Distance9, NONE) \
+  F(float, Distance10, NONE) \
+  F(float, Distance11, NONE) \
+  F(float, Distance12, NONE) \
+  F(float, Distance13, NONE) \
+  F(float, Distance14, NONE) \
+  F(float, Distance15, NONE)
+#define NDT_REC_cBanditNest_EliteBandit(F) \
+  F(int32_t, BanditNestLevel, NONE) \
+  F(::nDataTables::EliteBanditType, EliteBanditType, NONE)
+#define NDT_REC_cEliteBandit_Attribute(F) \
+  F(::nDataTables::EliteBanditType, EliteBanditType, NONE) \
+  F(int32_t, EliteBanditLevel, NONE) \
+  F(std::string, EliteBanditImg, NONE) \
+  F(std::string, EliteBanditTextureImg, NONE) \
+  F(int32_t, EliteBanditLevelNameStringKey, NONE) \
+  F(int32_t, EliteBanditNameStringKey, NONE)
+#define NDT_REC_cEliteBandit_Effect(F) \
+  F(::nDataTables::EliteBanditType, EliteBanditType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cEliteBandit_Reward(F) \
+  F(::nDataTables::EliteBanditType, EliteBanditType, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem1, NONE) \
+  F(int32_t, BasicRewardItem1Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem2, NONE) \
+  F(int32_t, BasicRewardItem2Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem3, NONE) \
+  F(int32_t, BasicRewardItem3Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem4, NONE) \
+  F(int32_t, BasicRewardItem4Count, NONE) \
+  F(::nDataTables::ItemType, BasicRewardItem5, NONE) \
+  F(int32_t, BasicRewardItem5Count, NONE) \
+  F(::nDataTables::ItemType, WinRewardItem, NONE) \
+  F(int32_t, WinRewardItemCount, NONE) \
+  F(::nDataTables::ItemType, WinAddRewardNeedItem, NONE) \
+  F(int32_t, WinAddRewardNeedItemCount, NONE) \
+  F(::nDataTables::ItemType, WinAddRewardItem, NONE) \
+  F(int32_t, WinAddRewardItemCount, NONE) \
+  F(int32_t, WinFixRewardIDX, NONE)
+#define NDT_REC_cEliteBandit_Unit(F) \
+  F(::nDataTables::EliteBanditType, EliteBanditType, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, UnitTypeCount, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_EliteBandit(SHEET, GATHER, PART) \
+  SHEET(BanditNest_Attribute) \
+  SHEET(BanditNest_CreatRate) \
+  SHEET(BanditNest_EliteBandit) \
+  SHEET(EliteBandit_Attribute) \
+  SHEET(EliteBandit_Effect) \
+  SHEET(EliteBandit_Reward) \
+  SHEET(EliteBandit_Unit)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_EliteBandit)
 
 class cEliteBanditTable {
  public:
-  std::vector<cBanditNest_Attribute> BanditNest_Attribute;
-  std::vector<cBanditNest_CreatRate> BanditNest_CreatRate;
-  std::vector<cBanditNest_EliteBandit> BanditNest_EliteBandit;
-  std::vector<cEliteBandit_Attribute> EliteBandit_Attribute;
-  std::vector<cEliteBandit_Effect> EliteBandit_Effect;
-  std::vector<cEliteBandit_Reward> EliteBandit_Reward;
-  std::vector<cEliteBandit_Unit> EliteBandit_Unit;
+  NDT_GROUP_LISTS(NDT_GROUP_EliteBandit)
 };
 
 }  // namespace nDataTables

@@ -9,6 +9,7 @@
 #include "base/Record.h"
 #include "protocol/Commands.h"
 #include "protocol/LoginServerRecords.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -19,25 +20,27 @@ namespace nDataTables {
   F(::nDataTables::ErrorCode, ErrorCode, NONE) \
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)
-CLIENT_RECORD(cContinentError_Data, NDT_REC_cContinentError_Data)
 #define NDT_REC_cGetError_Data(F) \
   F(::nDataTables::NetworkGetErrorType, NetworkGetErrorType, NONE) \
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)
-CLIENT_RECORD(cGetError_Data, NDT_REC_cGetError_Data)
 #define NDT_REC_cWorldError_Data(F) \
   F(::packet_client2login::WorldPacketType, WorldPacketType, NONE) \
   F(::packet_client2login::Client2LoginErrorCode, WorldErrorCode, NONE) \
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)
-CLIENT_RECORD(cWorldError_Data, NDT_REC_cWorldError_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ErrorData(SHEET, GATHER, PART) \
+  SHEET(ContinentError_Data) \
+  SHEET(GetError_Data) \
+  SHEET(WorldError_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ErrorData)
 
 class cErrorDataTable {
  public:
-  std::vector<cContinentError_Data> ContinentError_Data;
-  std::vector<cGetError_Data> GetError_Data;
-  std::vector<cWorldError_Data> WorldError_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_ErrorData)
 };
 
 }  // namespace nDataTables

@@ -7,33 +7,64 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAlliance_Achievement(F)
-CLIENT_RECORD(cAlliance_Achievement, NDT_REC_cAlliance_Achievement)
-#define NDT_REC_cAlliance_AchievementDisplay(F)
-CLIENT_RECORD(cAlliance_AchievementDisplay, NDT_REC_cAlliance_AchievementDisplay)
-#define NDT_REC_cAllianceFameGrade_Attribute(F)
-CLIENT_RECORD(cAllianceFameGrade_Attribute, NDT_REC_cAllianceFameGrade_Attribute)
-#define NDT_REC_cAllianceFameGrade_Contribute(F)
-CLIENT_RECORD(cAllianceFameGrade_Contribute, NDT_REC_cAllianceFameGrade_Contribute)
-#define NDT_REC_cAllianceFameGrade_Effect(F)
-CLIENT_RECORD(cAllianceFameGrade_Effect, NDT_REC_cAllianceFameGrade_Effect)
+#define NDT_REC_cAlliance_Achievement(F) \
+  F(::nDataTables::AllianceAchievementType, AllianceAchievementType, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(int32_t, Step, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int64_t, PurposeCount, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, FameEXP, NONE) \
+  F(int32_t, OrderIDX, NONE)
+#define NDT_REC_cAlliance_AchievementDisplay(F) \
+  F(::nDataTables::AllianceAchievementType, AllianceAchievementType, NONE) \
+  F(int32_t, AllianceAchievementName, NONE) \
+  F(int32_t, AllianceAchievementExplian, NONE)
+#define NDT_REC_cAllianceFameGrade_Attribute(F) \
+  F(int32_t, FameGrade, NONE) \
+  F(int64_t, NeedAlExp, NONE) \
+  F(int32_t, FameGradeName, NONE)
+#define NDT_REC_cAllianceFameGrade_Contribute(F) \
+  F(int32_t, FoodConsumeValue, NONE) \
+  F(float, FoodPickRate, NONE) \
+  F(int32_t, WoodConsumeValue, NONE) \
+  F(float, WoodPickRate, NONE) \
+  F(int32_t, StoneConsumeValue, NONE) \
+  F(float, StonePickRate, NONE) \
+  F(int32_t, IronConsumeValue, NONE) \
+  F(float, IronPickRate, NONE) \
+  F(int32_t, SilverCoinConsumeValue, NONE) \
+  F(float, SilverCoinPickRate, NONE) \
+  F(int32_t, GoldCoinConsumeValue, NONE) \
+  F(float, GoldCoinPickRate, NONE) \
+  F(int32_t, GainFameEXP, NONE) \
+  F(int32_t, GainAllianceCoin, NONE)
+#define NDT_REC_cAllianceFameGrade_Effect(F) \
+  F(int32_t, FameGrade, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FameGrade(SHEET, GATHER, PART) \
+  SHEET(Alliance_Achievement) \
+  SHEET(Alliance_AchievementDisplay) \
+  SHEET(AllianceFameGrade_Attribute) \
+  SHEET(AllianceFameGrade_Contribute) \
+  SHEET(AllianceFameGrade_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FameGrade)
 
 class cFameGradeTable {
  public:
-  std::vector<cAlliance_Achievement> Alliance_Achievement;
-  std::vector<cAlliance_AchievementDisplay> Alliance_AchievementDisplay;
-  std::vector<cAllianceFameGrade_Attribute> AllianceFameGrade_Attribute;
-  std::vector<cAllianceFameGrade_Contribute> AllianceFameGrade_Contribute;
-  std::vector<cAllianceFameGrade_Effect> AllianceFameGrade_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_FameGrade)
 };
 
 }  // namespace nDataTables

@@ -1,49 +1,58 @@
 #include "tables/groups/FieldTable.h"
 
-#include <memory>
+#include "core/Debug.h"
+#include "tables/SheetGroupDefine.h"
+#include "tables/groups/NationTable.h"
 
-#include "tables/DataTables.h"
+NDT_DEFINE_GROUP(Field)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cField_Allocation, NDT_REC_cField_Allocation)
-CLIENT_RECORD_DEFINE(cFieldObj_CategoryExplain, NDT_REC_cFieldObj_CategoryExplain)
-CLIENT_RECORD_DEFINE(cFieldObject_Attribute, NDT_REC_cFieldObject_Attribute)
-CLIENT_RECORD_DEFINE(cFieldObject_CategoryMapping, NDT_REC_cFieldObject_CategoryMapping)
-CLIENT_RECORD_DEFINE(cFieldObject_Mapping, NDT_REC_cFieldObject_Mapping)
-CLIENT_RECORD_DEFINE(cFieldObjectName_Display, NDT_REC_cFieldObjectName_Display)
-CLIENT_RECORD_DEFINE(cFieldResourceObject_Display, NDT_REC_cFieldResourceObject_Display)
-CLIENT_RECORD_DEFINE(cFieldTownObject_CenterName, NDT_REC_cFieldTownObject_CenterName)
-CLIENT_RECORD_DEFINE(cFieldTownObject_LastName, NDT_REC_cFieldTownObject_LastName)
-CLIENT_RECORD_DEFINE(cTile_Attribute, NDT_REC_cTile_Attribute)
-CLIENT_RECORD_DEFINE(cTileViewPort, NDT_REC_cTileViewPort)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadFieldData() {
-  auto table = std::make_shared<nDataTables::cFieldTable>();
-  _FieldTable = table;
-  table->Field_Allocation = TableLoader<nDataTables::cField_Allocation>("Field/Field_Allocation");
-  table->FieldObj_CategoryExplain =
-      TableLoader<nDataTables::cFieldObj_CategoryExplain>("Field/FieldObj_CategoryExplain");
-  table->FieldObject_Attribute =
-      TableLoader<nDataTables::cFieldObject_Attribute>("Field/FieldObject_Attribute");
-  table->FieldObject_CategoryMapping =
-      TableLoader<nDataTables::cFieldObject_CategoryMapping>("Field/FieldObject_CategoryMapping");
-  table->FieldObject_Mapping =
-      TableLoader<nDataTables::cFieldObject_Mapping>("Field/FieldObject_Mapping");
-  table->FieldObjectName_Display =
-      TableLoader<nDataTables::cFieldObjectName_Display>("Field/FieldObjectName_Display");
-  table->FieldResourceObject_Display =
-      TableLoader<nDataTables::cFieldResourceObject_Display>("Field/FieldResourceObject_Display");
-  table->FieldTownObject_CenterName =
-      TableLoader<nDataTables::cFieldTownObject_CenterName>("Field/FieldTownObject_CenterName");
-  table->FieldTownObject_LastName =
-      TableLoader<nDataTables::cFieldTownObject_LastName>("Field/FieldTownObject_LastName");
-  table->Tile_Attribute = TableLoader<nDataTables::cTile_Attribute>("Field/Tile_Attribute");
-  table->TileViewPort = TableLoader<nDataTables::cTileViewPort>("Field/TileViewPort");
+std::string cFieldTable::GetTownImageFile(int _lv, NationType _NationType,
+                                          const cNationTable& nations) const {
+  const cFieldTownObject_LastName* last = nullptr;
+  for (const auto& row : FieldTownObject_LastName) {
+    if (row.TownLevel == _lv) {
+      last = &row;
+      break;
+    }
+  }
+  const cAges* age = nations.GetAge(_lv);
+  const cFieldTownObject_CenterName* centre = nullptr;
+  if (age) {
+    for (const auto& row : FieldTownObject_CenterName) {
+      if (row.NationType == _NationType && row.AgeType == age->AgeType) {
+        centre = &row;
+        break;
+      }
+    }
+  }
+  if (!last || !centre) {
+    core::Debug::LogError("no town picture for level " + std::to_string(_lv) + " of " +
+                          base::EnumName(_NationType));
+    return {};
+  }
+  return centre->CenterPrefabName + last->LastPrefabName;
 }
 
-}  // namespace datatables
+std::string cFieldTable::GetTownImageFile(int _lv, NationType _NationType) const {
+  return GetTownImageFile(_lv, _NationType, *datatables::DataTables::instance().NationTable());
+}
+
+const cFieldResourceObject_Display* cFieldTable::GetFieldResourceObject_Display(
+    int _lv, FieldObjType _FieldObjType) const {
+  for (const auto& row : FieldResourceObject_Display) {
+    if (row.ObjectLevel == _lv && row.FieldObjType == _FieldObjType) return &row;
+  }
+  return nullptr;
+}
+
+const cFieldObject_Attribute* cFieldTable::GetFieldObject_Attribute(
+    FieldObjType _FieldObjType) const {
+  for (const auto& row : FieldObject_Attribute) {
+    if (row.FieldObjType == _FieldObjType) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace nDataTables

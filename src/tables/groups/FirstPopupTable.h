@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
@@ -15,12 +16,16 @@ namespace nDataTables {
 #define NDT_REC_cFirstPopupDisplay_Data(F) \
   F(::nDataTables::FirstRecommandPopupType, FirstRecommandPopupType, NONE) \
   F(int32_t, CastleLevel, NONE)
-CLIENT_RECORD(cFirstPopupDisplay_Data, NDT_REC_cFirstPopupDisplay_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FirstPopup(SHEET, GATHER, PART) \
+  SHEET(FirstPopupDisplay_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FirstPopup)
 
 class cFirstPopupTable {
  public:
-  std::vector<cFirstPopupDisplay_Data> FirstPopupDisplay_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_FirstPopup)
 };
 
 }  // namespace nDataTables

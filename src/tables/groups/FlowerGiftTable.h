@@ -7,36 +7,70 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cGift_Attribute(F)
-CLIENT_RECORD(cGift_Attribute, NDT_REC_cGift_Attribute)
-#define NDT_REC_cGift_ManyGiftFunction(F)
-CLIENT_RECORD(cGift_ManyGiftFunction, NDT_REC_cGift_ManyGiftFunction)
-#define NDT_REC_cGift_PassionAttribute(F)
-CLIENT_RECORD(cGift_PassionAttribute, NDT_REC_cGift_PassionAttribute)
-#define NDT_REC_cGift_PassionBuff(F)
-CLIENT_RECORD(cGift_PassionBuff, NDT_REC_cGift_PassionBuff)
-#define NDT_REC_cGift_RankMapping(F)
-CLIENT_RECORD(cGift_RankMapping, NDT_REC_cGift_RankMapping)
-#define NDT_REC_cGift_SendDisplay(F)
-CLIENT_RECORD(cGift_SendDisplay, NDT_REC_cGift_SendDisplay)
+#define NDT_REC_cGift_Attribute(F) \
+  F(::nDataTables::GiftType, GiftType, NONE) \
+  F(::nDataTables::ItemType, GiftMaterialItemType, NONE) \
+  F(int32_t, AddPassionPoint, NONE) \
+  F(int32_t, AddPopularityPoint, NONE) \
+  F(::nDataTables::GoodsPopupTabType, GoodsPopupTabType, NONE)
+#define NDT_REC_cGift_ManyGiftFunction(F) \
+  F(int32_t, Grade, NONE) \
+  F(::nDataTables::GiftType, GiftType, NONE) \
+  F(int32_t, NeedItemCount, NONE) \
+  F(int32_t, PushUse, NONE) \
+  F(int32_t, MailUse, NONE) \
+  F(int32_t, ChatingUse, NONE) \
+  F(int32_t, NotiUse, NONE) \
+  F(std::string, ChatingTexture, NONE) \
+  F(std::string, NotiTexture, NONE)
+#define NDT_REC_cGift_PassionAttribute(F) \
+  F(int32_t, PassionGrade, NONE) \
+  F(int32_t, PassionPoint, NONE)
+#define NDT_REC_cGift_PassionBuff(F) \
+  F(int32_t, PassionGrade, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, BuffEffectApplySecond, NONE)
+#define NDT_REC_cGift_RankMapping(F) \
+  F(int32_t, Ranking, NONE) \
+  F(std::string, SpritesName, NONE) \
+  F(std::string, ListTopColor, NONE) \
+  F(std::string, ListBottomColor, NONE) \
+  F(std::string, LabelColor, NONE)
+#define NDT_REC_cGift_SendDisplay(F) \
+  F(::nDataTables::GiftType, GiftType, NONE) \
+  F(int32_t, OrderIDX, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, BundleValue, NONE) \
+  F(::nDataTables::ItemGradeType, ItemGradeType, NONE) \
+  F(std::string, Icon, NONE) \
+  F(int32_t, BundleNamcCSV, NONE) \
+  F(int32_t, BundleExplainCSV, NONE) \
+  F(int32_t, BundleSendCSV, NONE) \
+  F(int32_t, BundlePopupCSV, NONE) \
+  F(int32_t, BundlePopupExplainCSV, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FlowerGift(SHEET, GATHER, PART) \
+  SHEET(Gift_Attribute) \
+  SHEET(Gift_ManyGiftFunction) \
+  SHEET(Gift_PassionAttribute) \
+  SHEET(Gift_PassionBuff) \
+  SHEET(Gift_RankMapping) \
+  SHEET(Gift_SendDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FlowerGift)
 
 class cFlowerGiftTable {
  public:
-  std::vector<cGift_Attribute> Gift_Attribute;
-  std::vector<cGift_ManyGiftFunction> Gift_ManyGiftFunction;
-  std::vector<cGift_PassionAttribute> Gift_PassionAttribute;
-  std::vector<cGift_PassionBuff> Gift_PassionBuff;
-  std::vector<cGift_RankMapping> Gift_RankMapping;
-  std::vector<cGift_SendDisplay> Gift_SendDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_FlowerGift)
 };
 
 }  // namespace nDataTables

@@ -8,27 +8,38 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cFountainOfGoddess_LuckyChance(F)
-CLIENT_RECORD(cFountainOfGoddess_LuckyChance, NDT_REC_cFountainOfGoddess_LuckyChance)
-#define NDT_REC_cFountainOfGoddess_MileageData(F)
-CLIENT_RECORD(cFountainOfGoddess_MileageData, NDT_REC_cFountainOfGoddess_MileageData)
-#define NDT_REC_cFountainOfGoddess_SlotDisplay(F)
-CLIENT_RECORD(cFountainOfGoddess_SlotDisplay, NDT_REC_cFountainOfGoddess_SlotDisplay)
+#define NDT_REC_cFountainOfGoddess_LuckyChance(F) \
+  F(int32_t, LuckyChanceMultiple, NONE) \
+  F(float, LuckyChanceRate, NONE)
+#define NDT_REC_cFountainOfGoddess_MileageData(F) \
+  F(int32_t, MileageIDX, NONE) \
+  F(int32_t, UseMileagePoint, NONE) \
+  F(int32_t, MileageFixReward, NONE)
+#define NDT_REC_cFountainOfGoddess_SlotDisplay(F) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(int32_t, DisplayIDX, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_FountainOfGoddess(SHEET, GATHER, PART) \
+  SHEET(FountainOfGoddess_LuckyChance) \
+  SHEET(FountainOfGoddess_MileageData) \
+  SHEET(FountainOfGoddess_SlotDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_FountainOfGoddess)
 
 class cFountainOfGoddessTable {
  public:
-  std::vector<cFountainOfGoddess_LuckyChance> FountainOfGoddess_LuckyChance;
-  std::vector<cFountainOfGoddess_MileageData> FountainOfGoddess_MileageData;
-  std::vector<cFountainOfGoddess_SlotDisplay> FountainOfGoddess_SlotDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_FountainOfGoddess)
+
+  // The last row, in sheet order, whose UseMileagePoint is at most the points; null when none.
+  const cFountainOfGoddess_MileageData* GetFountainOfGoddess_MileageData(
+      int _CurMileagePoint) const;
 };
 
 }  // namespace nDataTables

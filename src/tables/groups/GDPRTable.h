@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cGDPR_NationList(F) \
   F(std::string, LanguageCode, NONE)
-CLIENT_RECORD(cGDPR_NationList, NDT_REC_cGDPR_NationList)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_GDPR(SHEET, GATHER, PART) \
+  SHEET(GDPR_NationList)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_GDPR)
 
 class cGDPRTable {
  public:
-  std::vector<cGDPR_NationList> GDPR_NationList;
+  NDT_GROUP_LISTS(NDT_GROUP_GDPR)
 };
 
 }  // namespace nDataTables

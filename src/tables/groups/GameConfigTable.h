@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -17,12 +18,16 @@ namespace nDataTables {
   F(::nDataTables::SystemLanguageType, SystemLanguageType, NONE) \
   F(int32_t, LanguageStringKey, NONE) \
   F(int32_t, LanguageActive, NONE)
-CLIENT_RECORD(cSupportLanguage, NDT_REC_cSupportLanguage)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_GameConfig(SHEET, GATHER, PART) \
+  SHEET(SupportLanguage)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_GameConfig)
 
 class cGameConfigTable {
  public:
-  std::vector<cSupportLanguage> SupportLanguage;
+  NDT_GROUP_LISTS(NDT_GROUP_GameConfig)
 };
 
 }  // namespace nDataTables

@@ -7,30 +7,41 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cHolyWater_GetUserActionType(F)
-CLIENT_RECORD(cHolyWater_GetUserActionType, NDT_REC_cHolyWater_GetUserActionType)
-#define NDT_REC_cHolyWater_StandardChargeAmount(F)
-CLIENT_RECORD(cHolyWater_StandardChargeAmount, NDT_REC_cHolyWater_StandardChargeAmount)
-#define NDT_REC_cHolyWaterChargeSpeed_HolyWater(F)
-CLIENT_RECORD(cHolyWaterChargeSpeed_HolyWater, NDT_REC_cHolyWaterChargeSpeed_HolyWater)
-#define NDT_REC_cHolyWaterChargeSpeed_HospitalCapacity(F)
-CLIENT_RECORD(cHolyWaterChargeSpeed_HospitalCapacity, NDT_REC_cHolyWaterChargeSpeed_HospitalCapacity)
+#define NDT_REC_cHolyWater_GetUserActionType(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, QuestPurpose, NONE) \
+  F(int64_t, QuestPurposeCount, NONE) \
+  F(float, HolyWater, NONE)
+#define NDT_REC_cHolyWater_StandardChargeAmount(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(int32_t, HolyWater, NONE)
+#define NDT_REC_cHolyWaterChargeSpeed_HolyWater(F) \
+  F(int32_t, ChargeGrade, NONE) \
+  F(float, HolyWaterAmountRate, NONE) \
+  F(float, HolyWaterChargePower, NONE)
+#define NDT_REC_cHolyWaterChargeSpeed_HospitalCapacity(F) \
+  F(int32_t, ChargeGrade, NONE) \
+  F(float, HospitalCapacityRate, NONE) \
+  F(float, HolyWaterChargePower, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_HolyWater(SHEET, GATHER, PART) \
+  SHEET(HolyWater_GetUserActionType) \
+  SHEET(HolyWater_StandardChargeAmount) \
+  SHEET(HolyWaterChargeSpeed_HolyWater) \
+  SHEET(HolyWaterChargeSpeed_HospitalCapacity)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_HolyWater)
 
 class cHolyWaterTable {
  public:
-  std::vector<cHolyWater_GetUserActionType> HolyWater_GetUserActionType;
-  std::vector<cHolyWater_StandardChargeAmount> HolyWater_StandardChargeAmount;
-  std::vector<cHolyWaterChargeSpeed_HolyWater> HolyWaterChargeSpeed_HolyWater;
-  std::vector<cHolyWaterChargeSpeed_HospitalCapacity> HolyWaterChargeSpeed_HospitalCapacity;
+  NDT_GROUP_LISTS(NDT_GROUP_HolyWater)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
@@ -18,14 +19,11 @@ namespace nDataTables {
   F(int32_t, BuildingPoint_IDX, NONE) \
   F(::nDataTables::BuildingType, BuildingType, NONE) \
   F(int32_t, BuildingLevel, NONE)
-CLIENT_RECORD(cInit_Building, NDT_REC_cInit_Building)
 #define NDT_REC_cInit_Greatman(F) \
   F(::nDataTables::GreatManType, GreatManType, NONE)
-CLIENT_RECORD(cInit_Greatman, NDT_REC_cInit_Greatman)
 #define NDT_REC_cInit_Troop(F) \
   F(::nDataTables::UnitType, UnitType, NONE) \
   F(int32_t, Amount, NONE)
-CLIENT_RECORD(cInit_Troop, NDT_REC_cInit_Troop)
 #define NDT_REC_cInit_User(F) \
   F(int32_t, UserLevel, NONE) \
   F(int32_t, Food, NONE) \
@@ -35,15 +33,19 @@ CLIENT_RECORD(cInit_Troop, NDT_REC_cInit_Troop)
   F(int32_t, GoldCoin, NONE) \
   F(int32_t, SilverCoin, NONE) \
   F(int32_t, FixedRewardIDX, NONE)
-CLIENT_RECORD(cInit_User, NDT_REC_cInit_User)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Init_Data(SHEET, GATHER, PART) \
+  SHEET(Init_Building) \
+  SHEET(Init_Greatman) \
+  SHEET(Init_Troop) \
+  SHEET(Init_User)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Init_Data)
 
 class cInit_DataTable {
  public:
-  std::vector<cInit_Building> Init_Building;
-  std::vector<cInit_Greatman> Init_Greatman;
-  std::vector<cInit_Troop> Init_Troop;
-  std::vector<cInit_User> Init_User;
+  NDT_GROUP_LISTS(NDT_GROUP_Init_Data)
 };
 
 }  // namespace nDataTables

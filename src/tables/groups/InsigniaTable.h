@@ -7,24 +7,38 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cInsignia_Attribute(F)
-CLIENT_RECORD(cInsignia_Attribute, NDT_REC_cInsignia_Attribute)
-#define NDT_REC_cInsignia_Effect(F)
-CLIENT_RECORD(cInsignia_Effect, NDT_REC_cInsignia_Effect)
+#define NDT_REC_cInsignia_Attribute(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, Level, NONE) \
+  F(int32_t, NeedBuildingLevel, NONE) \
+  F(::nDataTables::ItemType, NeedItemType, NONE) \
+  F(int32_t, NeedItemCount, NONE) \
+  F(int64_t, Power, NONE) \
+  F(int64_t, WorldConquestPower, NONE)
+#define NDT_REC_cInsignia_Effect(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, Level, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Insignia(SHEET, GATHER, PART) \
+  SHEET(Insignia_Attribute) \
+  SHEET(Insignia_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Insignia)
 
 class cInsigniaTable {
  public:
-  std::vector<cInsignia_Attribute> Insignia_Attribute;
-  std::vector<cInsignia_Effect> Insignia_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_Insignia)
 };
 
 }  // namespace nDataTables

@@ -7,39 +7,68 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cIntegratedShop_Attribute(F)
-CLIENT_RECORD(cIntegratedShop_Attribute, NDT_REC_cIntegratedShop_Attribute)
-#define NDT_REC_cIntegratedShop_Category(F)
-CLIENT_RECORD(cIntegratedShop_Category, NDT_REC_cIntegratedShop_Category)
-#define NDT_REC_cIntegratedShop_GroupMatch(F)
-CLIENT_RECORD(cIntegratedShop_GroupMatch, NDT_REC_cIntegratedShop_GroupMatch)
-#define NDT_REC_cIntegratedShop_ResourceMapping(F)
-CLIENT_RECORD(cIntegratedShop_ResourceMapping, NDT_REC_cIntegratedShop_ResourceMapping)
-#define NDT_REC_cIntegratedShop_ScheduleMatch(F)
-CLIENT_RECORD(cIntegratedShop_ScheduleMatch, NDT_REC_cIntegratedShop_ScheduleMatch)
-#define NDT_REC_cIntegratedShop_ShopUseTypeDisplay(F)
-CLIENT_RECORD(cIntegratedShop_ShopUseTypeDisplay, NDT_REC_cIntegratedShop_ShopUseTypeDisplay)
-#define NDT_REC_cIntegratedShop_StringMapping(F)
-CLIENT_RECORD(cIntegratedShop_StringMapping, NDT_REC_cIntegratedShop_StringMapping)
+#define NDT_REC_cIntegratedShop_Attribute(F) \
+  F(int32_t, ProductIDX, NONE) \
+  F(::nDataTables::ItemType, BuyItemType, NONE) \
+  F(int32_t, BuyCount, NONE) \
+  F(::nDataTables::ItemType, CostItemType, NONE) \
+  F(int32_t, CostCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(int32_t, LimitedCount, NONE) \
+  F(int32_t, CastleLv, NONE) \
+  F(int32_t, DuplicatedUse, NONE)
+#define NDT_REC_cIntegratedShop_Category(F) \
+  F(::nDataTables::IntegrateShopType, IntegrateShopType, NONE) \
+  F(int32_t, ProductIDX, NONE)
+#define NDT_REC_cIntegratedShop_GroupMatch(F) \
+  F(::nDataTables::IntegrateShopType, IntegrateShopType, NONE) \
+  F(::nDataTables::IntegrateShopGroupType, IntegrateShopGroupType, NONE) \
+  F(int32_t, ShopName, NONE) \
+  F(int32_t, OrderIDX, NONE) \
+  F(::nDataTables::IntegrateShopUseType, IntegrateShopUseType, NONE) \
+  F(::nDataTables::ItemType, DisplayItemType, NONE) \
+  F(std::string, PopupPrefabName, NONE) \
+  F(std::string, PagePrefabName, NONE) \
+  F(int32_t, UseItemCountDisplay, NONE)
+#define NDT_REC_cIntegratedShop_ResourceMapping(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(::nDataTables::BuyConditionResourceType, BuyConditionResourceType, NONE) \
+  F(int32_t, IsShowBuyItemList, NONE) \
+  F(int32_t, BuyItemListPopupNameStringKey, NONE) \
+  F(int32_t, BuyItemListPopupExplainStringKey, NONE)
+#define NDT_REC_cIntegratedShop_ScheduleMatch(F) \
+  F(::nDataTables::IntegrateShopGroupType, IntegrateShopGroupType, NONE) \
+  F(::nDataTables::IntegrateShopScheduleType, IntegrateShopScheduleType, NONE)
+#define NDT_REC_cIntegratedShop_ShopUseTypeDisplay(F) \
+  F(::nDataTables::IntegrateShopUseType, IntegrateShopUseType, NONE) \
+  F(int32_t, TitleNameCsv, NONE)
+#define NDT_REC_cIntegratedShop_StringMapping(F) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(int32_t, StringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_IntegratedShop(SHEET, GATHER, PART) \
+  SHEET(IntegratedShop_Attribute) \
+  SHEET(IntegratedShop_Category) \
+  SHEET(IntegratedShop_GroupMatch) \
+  SHEET(IntegratedShop_ResourceMapping) \
+  SHEET(IntegratedShop_ScheduleMatch) \
+  SHEET(IntegratedShop_ShopUseTypeDisplay) \
+  SHEET(IntegratedShop_StringMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_IntegratedShop)
 
 class cIntegratedShopTable {
  public:
-  std::vector<cIntegratedShop_Attribute> IntegratedShop_Attribute;
-  std::vector<cIntegratedShop_Category> IntegratedShop_Category;
-  std::vector<cIntegratedShop_GroupMatch> IntegratedShop_GroupMatch;
-  std::vector<cIntegratedShop_ResourceMapping> IntegratedShop_ResourceMapping;
-  std::vector<cIntegratedShop_ScheduleMatch> IntegratedShop_ScheduleMatch;
-  std::vector<cIntegratedShop_ShopUseTypeDisplay> IntegratedShop_ShopUseTypeDisplay;
-  std::vector<cIntegratedShop_StringMapping> IntegratedShop_StringMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_IntegratedShop)
 };
 
 }  // namespace nDataTables

@@ -7,114 +7,231 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAccelerationITEM_UseAttribute(F)
-CLIENT_RECORD(cAccelerationITEM_UseAttribute, NDT_REC_cAccelerationITEM_UseAttribute)
-#define NDT_REC_cGachaBox_Attribute(F)
-CLIENT_RECORD(cGachaBox_Attribute, NDT_REC_cGachaBox_Attribute)
-#define NDT_REC_cItem_AccelerationItem(F)
-CLIENT_RECORD(cItem_AccelerationItem, NDT_REC_cItem_AccelerationItem)
-#define NDT_REC_cItem_Artifactfragment(F)
-CLIENT_RECORD(cItem_Artifactfragment, NDT_REC_cItem_Artifactfragment)
-#define NDT_REC_cItem_BuildHammer(F)
-CLIENT_RECORD(cItem_BuildHammer, NDT_REC_cItem_BuildHammer)
-#define NDT_REC_cItem_DailyQuestPointItem(F)
-CLIENT_RECORD(cItem_DailyQuestPointItem, NDT_REC_cItem_DailyQuestPointItem)
-#define NDT_REC_cItem_Display(F)
-CLIENT_RECORD(cItem_Display, NDT_REC_cItem_Display)
-#define NDT_REC_cItem_ExpItem(F)
-CLIENT_RECORD(cItem_ExpItem, NDT_REC_cItem_ExpItem)
-#define NDT_REC_cItem_FixedRewardBox(F)
-CLIENT_RECORD(cItem_FixedRewardBox, NDT_REC_cItem_FixedRewardBox)
-#define NDT_REC_cItem_GreatmanSummon(F)
-CLIENT_RECORD(cItem_GreatmanSummon, NDT_REC_cItem_GreatmanSummon)
-#define NDT_REC_cItem_HuntTicket(F)
-CLIENT_RECORD(cItem_HuntTicket, NDT_REC_cItem_HuntTicket)
-#define NDT_REC_cItem_IntegratedShopMapping(F)
-CLIENT_RECORD(cItem_IntegratedShopMapping, NDT_REC_cItem_IntegratedShopMapping)
-#define NDT_REC_cItem_List(F)
-CLIENT_RECORD(cItem_List, NDT_REC_cItem_List)
-#define NDT_REC_cItem_MarchAcc(F)
-CLIENT_RECORD(cItem_MarchAcc, NDT_REC_cItem_MarchAcc)
-#define NDT_REC_cItem_MarchExtend(F)
-CLIENT_RECORD(cItem_MarchExtend, NDT_REC_cItem_MarchExtend)
-#define NDT_REC_cItem_RandomFixRewardBox(F)
-CLIENT_RECORD(cItem_RandomFixRewardBox, NDT_REC_cItem_RandomFixRewardBox)
-#define NDT_REC_cItem_RandomRewardBox(F)
-CLIENT_RECORD(cItem_RandomRewardBox, NDT_REC_cItem_RandomRewardBox)
-#define NDT_REC_cItem_ResourceBoost(F)
-CLIENT_RECORD(cItem_ResourceBoost, NDT_REC_cItem_ResourceBoost)
-#define NDT_REC_cItem_ResourceItem(F)
-CLIENT_RECORD(cItem_ResourceItem, NDT_REC_cItem_ResourceItem)
-#define NDT_REC_cItem_ReturnMarch(F)
-CLIENT_RECORD(cItem_ReturnMarch, NDT_REC_cItem_ReturnMarch)
-#define NDT_REC_cItem_ReturnRegion(F)
-CLIENT_RECORD(cItem_ReturnRegion, NDT_REC_cItem_ReturnRegion)
-#define NDT_REC_cItem_Stamina(F)
-CLIENT_RECORD(cItem_Stamina, NDT_REC_cItem_Stamina)
-#define NDT_REC_cItem_StoryDungeonTicket(F)
-CLIENT_RECORD(cItem_StoryDungeonTicket, NDT_REC_cItem_StoryDungeonTicket)
-#define NDT_REC_cItem_SummonUnit(F)
-CLIENT_RECORD(cItem_SummonUnit, NDT_REC_cItem_SummonUnit)
-#define NDT_REC_cItem_TimeBuffItem(F)
-CLIENT_RECORD(cItem_TimeBuffItem, NDT_REC_cItem_TimeBuffItem)
-#define NDT_REC_cItem_TimeQuestReset(F)
-CLIENT_RECORD(cItem_TimeQuestReset, NDT_REC_cItem_TimeQuestReset)
-#define NDT_REC_cItem_TrainingCount(F)
-CLIENT_RECORD(cItem_TrainingCount, NDT_REC_cItem_TrainingCount)
-#define NDT_REC_cItem_VIPpointItem(F)
-CLIENT_RECORD(cItem_VIPpointItem, NDT_REC_cItem_VIPpointItem)
-#define NDT_REC_cItem_VIPTimeAtiveItem(F)
-CLIENT_RECORD(cItem_VIPTimeAtiveItem, NDT_REC_cItem_VIPTimeAtiveItem)
-#define NDT_REC_cItem_WriteItemMail(F)
-CLIENT_RECORD(cItem_WriteItemMail, NDT_REC_cItem_WriteItemMail)
-#define NDT_REC_cItemGroup_Display(F)
-CLIENT_RECORD(cItemGroup_Display, NDT_REC_cItemGroup_Display)
-#define NDT_REC_cItemGroup_List(F)
-CLIENT_RECORD(cItemGroup_List, NDT_REC_cItemGroup_List)
+#define NDT_REC_cAccelerationITEM_UseAttribute(F) \
+  F(::nDataTables::AccelerationType, AccelerationType, NONE) \
+  F(int32_t, BuildBuilding, NONE) \
+  F(int32_t, DemolishBuilding, NONE) \
+  F(int32_t, TrainingUnit, NONE) \
+  F(int32_t, TreatmentUnit, NONE) \
+  F(int32_t, ResearchTech, NONE) \
+  F(int32_t, DefenseWeaponCraft, NONE) \
+  F(int32_t, ArtifactRestoration, NONE) \
+  F(int32_t, GreatmanResearch, NONE)
+#define NDT_REC_cGachaBox_Attribute(F) \
+  F(::nDataTables::ItemType, GachaBoxItem, NONE) \
+  F(::nDataTables::ItemType, GachaKey, NONE) \
+  F(int32_t, GachaKey_Count, NONE) \
+  F(::nDataTables::ExpressionType, ExpressionType, NONE) \
+  F(int32_t, RandomFixReward, NONE) \
+  F(int32_t, NpcStringKey, NONE)
+#define NDT_REC_cItem_AccelerationItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::AccelerationType, AccelerationItem, NONE) \
+  F(int32_t, TimeShorten, NONE) \
+  F(int32_t, AddWorkAmount, NONE)
+#define NDT_REC_cItem_Artifactfragment(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::ArtifactFragmentNationType, ArtifactFragmentNationType, NONE) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(int32_t, ArtifactGradeType, NONE) \
+  F(::nDataTables::ArtifactType, ArtifactType, NONE) \
+  F(int32_t, ArtifactPoint, NONE)
+#define NDT_REC_cItem_BuildHammer(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, UseItemTimeSec, NONE)
+#define NDT_REC_cItem_DailyQuestPointItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, QuestPointAmount, NONE)
+#define NDT_REC_cItem_Display(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemIconName, NONE) \
+  F(::nDataTables::ItemGradeType, ItemIconGrade, NONE) \
+  F(int32_t, ItemNameStringKey, NONE) \
+  F(int32_t, ItemExplainStringKey, NONE) \
+  F(int32_t, ItemIconStringKey, NONE) \
+  F(int32_t, MaxBuyCount_Cla, NONE)
+#define NDT_REC_cItem_ExpItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, ExpAmount, NONE)
+#define NDT_REC_cItem_FixedRewardBox(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, RewardDisplayType, NONE) \
+  F(int32_t, IsRewardListPopup, NONE)
+#define NDT_REC_cItem_GreatmanSummon(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::GreatmanFragmentSummonType, GreatmanFragmentSummonType, NONE)
+#define NDT_REC_cItem_HuntTicket(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, TicketChargeCount, NONE)
+#define NDT_REC_cItem_IntegratedShopMapping(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(::nDataTables::IntegrateShopType, IntegrateShopType, NONE)
+#define NDT_REC_cItem_List(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(int32_t, ItemSortingOrder, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::ItemUseType, ItemUseType, NONE) \
+  F(::nDataTables::InventoryItemGroupType, InventoryItemGroupType, NONE) \
+  F(int32_t, GoldCoinCost, NONE) \
+  F(int32_t, Buyable, NONE) \
+  F(int32_t, DuplicatedUse, NONE) \
+  F(int32_t, MailAttachable, NONE) \
+  F(int32_t, UseAtInven, NONE) \
+  F(::nDataTables::InventoryLocationType, InventoryLocationType, NONE) \
+  F(int32_t, UseItemLimitTownLevel, NONE) \
+  F(int32_t, GMToolUse, NONE) \
+  F(::nDataTables::ItemInfoType, ItemInfoType, NONE)
+#define NDT_REC_cItem_MarchAcc(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, TimeDecreaseRate, NONE)
+#define NDT_REC_cItem_MarchExtend(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE)
+#define NDT_REC_cItem_RandomFixRewardBox(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, RandomFixRewardIDX, NONE) \
+  F(::nDataTables::ExpressionType, ExpressionType, NONE) \
+  F(int32_t, IsRewardListPopup, NONE) \
+  F(int32_t, NpcStringKey, NONE)
+#define NDT_REC_cItem_RandomRewardBox(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, RandomRewardIDX, NONE) \
+  F(int32_t, IsRewardListPopup, NONE)
+#define NDT_REC_cItem_ResourceBoost(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, DurationSec, NONE) \
+  F(float, BoostRatio, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE)
+#define NDT_REC_cItem_ResourceItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::StackableType, ResourceType, NONE) \
+  F(int32_t, ImmediateBuy, NONE) \
+  F(int32_t, UseItem, NONE) \
+  F(int32_t, ItemAmount, NONE) \
+  F(::nDataTables::GetWalletRoute, GetWalletRoute, NONE)
+#define NDT_REC_cItem_ReturnMarch(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE)
+#define NDT_REC_cItem_ReturnRegion(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE)
+#define NDT_REC_cItem_Stamina(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, StaminaRecoverAmount, NONE)
+#define NDT_REC_cItem_StoryDungeonTicket(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, StoryDungeonTicketChargeCount, NONE)
+#define NDT_REC_cItem_SummonUnit(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, SummonAmount, NONE)
+#define NDT_REC_cItem_TimeBuffItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, BuffDurationSec, NONE) \
+  F(int32_t, ApplyCount, NONE) \
+  F(int32_t, UseOnEnemyAllianceTerritory, NONE) \
+  F(int32_t, TownBuffDisplayOrder, NONE)
+#define NDT_REC_cItem_TimeQuestReset(F) \
+  F(std::string, ItemName, NONE) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE)
+#define NDT_REC_cItem_TrainingCount(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, TrainingCount, NONE)
+#define NDT_REC_cItem_VIPpointItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, VIPpointAmount, NONE)
+#define NDT_REC_cItem_VIPTimeAtiveItem(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(std::string, ItemName, NONE) \
+  F(int32_t, ActivTimeSec, NONE)
+#define NDT_REC_cItem_WriteItemMail(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(int32_t, MaxAttachableItemCount, NONE)
+#define NDT_REC_cItemGroup_Display(F) \
+  F(::nDataTables::ItemDisplayGroupType, ItemDisplayGroupType, NONE) \
+  F(std::string, GroupIconName, NONE) \
+  F(int32_t, GroupNameStringKey, NONE) \
+  F(::nDataTables::ItemGradeType, GroupIconGrade, NONE)
+#define NDT_REC_cItemGroup_List(F) \
+  F(::nDataTables::ItemType, ItemTypeNum, NONE) \
+  F(::nDataTables::ItemDisplayGroupType, ItemDisplayGroupType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Item(SHEET, GATHER, PART) \
+  SHEET(AccelerationITEM_UseAttribute) \
+  SHEET(GachaBox_Attribute) \
+  SHEET(Item_AccelerationItem) \
+  SHEET(Item_Artifactfragment) \
+  SHEET(Item_BuildHammer) \
+  SHEET(Item_DailyQuestPointItem) \
+  SHEET(Item_Display) \
+  SHEET(Item_ExpItem) \
+  SHEET(Item_FixedRewardBox) \
+  SHEET(Item_GreatmanSummon) \
+  SHEET(Item_HuntTicket) \
+  SHEET(Item_IntegratedShopMapping) \
+  SHEET(Item_List) \
+  SHEET(Item_MarchAcc) \
+  SHEET(Item_MarchExtend) \
+  SHEET(Item_RandomFixRewardBox) \
+  SHEET(Item_RandomRewardBox) \
+  SHEET(Item_ResourceBoost) \
+  SHEET(Item_ResourceItem) \
+  SHEET(Item_ReturnMarch) \
+  SHEET(Item_ReturnRegion) \
+  SHEET(Item_Stamina) \
+  SHEET(Item_StoryDungeonTicket) \
+  SHEET(Item_SummonUnit) \
+  SHEET(Item_TimeBuffItem) \
+  SHEET(Item_TimeQuestReset) \
+  SHEET(Item_TrainingCount) \
+  SHEET(Item_VIPpointItem) \
+  SHEET(Item_VIPTimeAtiveItem) \
+  SHEET(Item_WriteItemMail) \
+  SHEET(ItemGroup_Display) \
+  SHEET(ItemGroup_List)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Item)
 
 class cItemTable {
  public:
-  std::vector<cAccelerationITEM_UseAttribute> AccelerationITEM_UseAttribute;
-  std::vector<cGachaBox_Attribute> GachaBox_Attribute;
-  std::vector<cItem_AccelerationItem> Item_AccelerationItem;
-  std::vector<cItem_Artifactfragment> Item_Artifactfragment;
-  std::vector<cItem_BuildHammer> Item_BuildHammer;
-  std::vector<cItem_DailyQuestPointItem> Item_DailyQuestPointItem;
-  std::vector<cItem_Display> Item_Display;
-  std::vector<cItem_ExpItem> Item_ExpItem;
-  std::vector<cItem_FixedRewardBox> Item_FixedRewardBox;
-  std::vector<cItem_GreatmanSummon> Item_GreatmanSummon;
-  std::vector<cItem_HuntTicket> Item_HuntTicket;
-  std::vector<cItem_IntegratedShopMapping> Item_IntegratedShopMapping;
-  std::vector<cItem_List> Item_List;
-  std::vector<cItem_MarchAcc> Item_MarchAcc;
-  std::vector<cItem_MarchExtend> Item_MarchExtend;
-  std::vector<cItem_RandomFixRewardBox> Item_RandomFixRewardBox;
-  std::vector<cItem_RandomRewardBox> Item_RandomRewardBox;
-  std::vector<cItem_ResourceBoost> Item_ResourceBoost;
-  std::vector<cItem_ResourceItem> Item_ResourceItem;
-  std::vector<cItem_ReturnMarch> Item_ReturnMarch;
-  std::vector<cItem_ReturnRegion> Item_ReturnRegion;
-  std::vector<cItem_Stamina> Item_Stamina;
-  std::vector<cItem_StoryDungeonTicket> Item_StoryDungeonTicket;
-  std::vector<cItem_SummonUnit> Item_SummonUnit;
-  std::vector<cItem_TimeBuffItem> Item_TimeBuffItem;
-  std::vector<cItem_TimeQuestReset> Item_TimeQuestReset;
-  std::vector<cItem_TrainingCount> Item_TrainingCount;
-  std::vector<cItem_VIPpointItem> Item_VIPpointItem;
-  std::vector<cItem_VIPTimeAtiveItem> Item_VIPTimeAtiveItem;
-  std::vector<cItem_WriteItemMail> Item_WriteItemMail;
-  std::vector<cItemGroup_Display> ItemGroup_Display;
-  std::vector<cItemGroup_List> ItemGroup_List;
+  NDT_GROUP_LISTS(NDT_GROUP_Item)
+
+  // The first display row of the item; null when there is none.
+  const cItem_Display* GetItemDisplay(ItemType _ItemType) const;
+  const cItem_Display* GetItemDisplay(uint16_t _ItemType) const;
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -17,7 +18,6 @@ namespace nDataTables {
   F(std::string, IconImage, NONE) \
   F(std::string, CommunityStringKey, NONE) \
   F(std::string, URL_Title, NONE)
-CLIENT_RECORD(cWebSiteLink_Community, NDT_REC_cWebSiteLink_Community)
 #define NDT_REC_cWebSiteLink_LanguageMapping(F) \
   F(::nDataTables::SystemLanguageType, SystemLanguageType, NONE) \
   F(std::string, ButtonImage, NONE) \
@@ -30,18 +30,21 @@ CLIENT_RECORD(cWebSiteLink_Community, NDT_REC_cWebSiteLink_Community)
   F(std::string, URL_Terms_PersonalInfomation_QOR, NONE) \
   F(std::string, URL_Terms_Service_Brassel, NONE) \
   F(std::string, URL_Terms_PersonalInfomation_Brassel, NONE)
-CLIENT_RECORD(cWebSiteLink_LanguageMapping, NDT_REC_cWebSiteLink_LanguageMapping)
 #define NDT_REC_cWithdrawal_InputWord(F) \
   F(::nDataTables::SystemLanguageType, SystemLanguageType, NONE) \
   F(std::string, WithdrawalInputWord, NONE)
-CLIENT_RECORD(cWithdrawal_InputWord, NDT_REC_cWithdrawal_InputWord)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Language(SHEET, GATHER, PART) \
+  SHEET(WebSiteLink_Community) \
+  SHEET(WebSiteLink_LanguageMapping) \
+  SHEET(Withdrawal_InputWord)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Language)
 
 class cLanguageTable {
  public:
-  std::vector<cWebSiteLink_Community> WebSiteLink_Community;
-  std::vector<cWebSiteLink_LanguageMapping> WebSiteLink_LanguageMapping;
-  std::vector<cWithdrawal_InputWord> Withdrawal_InputWord;
+  NDT_GROUP_LISTS(NDT_GROUP_Language)
 };
 
 }  // namespace nDataTables

@@ -7,21 +7,28 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cLeaderBuff_Data(F)
-CLIENT_RECORD(cLeaderBuff_Data, NDT_REC_cLeaderBuff_Data)
+#define NDT_REC_cLeaderBuff_Data(F) \
+  F(::nDataTables::BattleRollTypeGroup, BattleRollTypeGroup, NONE) \
+  F(::nDataTables::FieldObjType, FOType, NONE) \
+  F(::nDataTables::MultiMarchPurpose, MultiMarchPurpose, NONE) \
+  F(int32_t, LeaderBuffConditionLevel, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_LeaderBuff(SHEET, GATHER, PART) \
+  SHEET(LeaderBuff_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_LeaderBuff)
 
 class cLeaderBuffTable {
  public:
-  std::vector<cLeaderBuff_Data> LeaderBuff_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_LeaderBuff)
 };
 
 }  // namespace nDataTables

@@ -7,24 +7,42 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/HeroEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cLordSkill_EffectInfo(F)
-CLIENT_RECORD(cLordSkill_EffectInfo, NDT_REC_cLordSkill_EffectInfo)
-#define NDT_REC_cLordSkillAttribute(F)
-CLIENT_RECORD(cLordSkillAttribute, NDT_REC_cLordSkillAttribute)
+#define NDT_REC_cLordSkill_EffectInfo(F) \
+  F(::nDataTables::LordSkillType, LordSkillType, NONE) \
+  F(int32_t, SkillLev, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cLordSkillAttribute(F) \
+  F(::nDataTables::LordSkillType, LordSkillType, NONE) \
+  F(::nDataTables::LordSkillCategoryType, LordSkillCategoryType, NONE) \
+  F(int32_t, SkillMaxLev, NONE) \
+  F(::nDataTables::LordSkillType, SkillReq1, NONE) \
+  F(::nDataTables::LordSkillType, SkillReq2, NONE) \
+  F(::nDataTables::LordSkillType, SkillReq3, NONE) \
+  F(::nDataTables::LordSkillType, SkillReq4, NONE) \
+  F(int32_t, SkillSlot, NONE) \
+  F(int32_t, LordSkillNameString, NONE) \
+  F(int32_t, LordSkillExplainString, NONE) \
+  F(int32_t, AllyTechEffectMeasureKey, NONE) \
+  F(std::string, LordSkillIMG, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_LordSkill(SHEET, GATHER, PART) \
+  SHEET(LordSkill_EffectInfo) \
+  SHEET(LordSkillAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_LordSkill)
 
 class cLordSkillTable {
  public:
-  std::vector<cLordSkill_EffectInfo> LordSkill_EffectInfo;
-  std::vector<cLordSkillAttribute> LordSkillAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_LordSkill)
 };
 
 }  // namespace nDataTables

@@ -7,39 +7,69 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAnotherDetailGroupDisplay(F)
-CLIENT_RECORD(cAnotherDetailGroupDisplay, NDT_REC_cAnotherDetailGroupDisplay)
-#define NDT_REC_cAnotherDetailItemDisplay(F)
-CLIENT_RECORD(cAnotherDetailItemDisplay, NDT_REC_cAnotherDetailItemDisplay)
-#define NDT_REC_cDetailGroupDisplay(F)
-CLIENT_RECORD(cDetailGroupDisplay, NDT_REC_cDetailGroupDisplay)
-#define NDT_REC_cDetailItemDisplay(F)
-CLIENT_RECORD(cDetailItemDisplay, NDT_REC_cDetailItemDisplay)
-#define NDT_REC_cGuestUserLinkCondition(F)
-CLIENT_RECORD(cGuestUserLinkCondition, NDT_REC_cGuestUserLinkCondition)
-#define NDT_REC_cLordEffectGroupDisplay_Mapping(F)
-CLIENT_RECORD(cLordEffectGroupDisplay_Mapping, NDT_REC_cLordEffectGroupDisplay_Mapping)
-#define NDT_REC_cLordStatus(F)
-CLIENT_RECORD(cLordStatus, NDT_REC_cLordStatus)
+#define NDT_REC_cAnotherDetailGroupDisplay(F) \
+  F(int32_t, SortOrder, NONE) \
+  F(::nDataTables::LordDetailGroup, LordDetailGroup, NONE) \
+  F(int32_t, String_Key, NONE)
+#define NDT_REC_cAnotherDetailItemDisplay(F) \
+  F(int32_t, SortOrder, NONE) \
+  F(::nDataTables::LordDetailGroup, LordDetailGroup, NONE) \
+  F(::nDataTables::LordDetailGroupData, LordDetailGroupData, NONE) \
+  F(int32_t, String_Key, NONE)
+#define NDT_REC_cDetailGroupDisplay(F) \
+  F(int32_t, SortOrder, NONE) \
+  F(::nDataTables::LordDetailGroup, LordDetailGroup, NONE) \
+  F(int32_t, String_Key, NONE)
+#define NDT_REC_cDetailItemDisplay(F) \
+  F(int32_t, SortOrder, NONE) \
+  F(::nDataTables::LordDetailGroup, LordDetailGroup, NONE) \
+  F(::nDataTables::LordDetailGroupData, LordDetailGroupData, NONE) \
+  F(::nDataTables::EffectGroupType, EffectGroupType, NONE) \
+  F(::nDataTables::LordEffectGroupDisplay, LordEffectGroupDisplay, NONE) \
+  F(int32_t, String_Key, NONE)
+#define NDT_REC_cGuestUserLinkCondition(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, BuildingLevel, NONE)
+#define NDT_REC_cLordEffectGroupDisplay_Mapping(F) \
+  F(::nDataTables::LordEffectGroupDisplay, LordEffectGroupDisplay, NONE) \
+  F(::nDataTables::EffectType, EffectType1, NONE) \
+  F(::nDataTables::EffectType, EffectType2, NONE) \
+  F(::nDataTables::EffectType, EffectType3, NONE) \
+  F(::nDataTables::EffectType, EffectType4, NONE) \
+  F(::nDataTables::EffectType, EffectType5, NONE) \
+  F(::nDataTables::EffectType, EffectType6, NONE) \
+  F(::nDataTables::EffectType, EffectType7, NONE) \
+  F(::nDataTables::EffectType, EffectType8, NONE)
+#define NDT_REC_cLordStatus(F) \
+  F(int32_t, LordLevel, NONE) \
+  F(int64_t, LordRequiredExp, NONE) \
+  F(int32_t, LordMaxRegenStamina, NONE) \
+  F(int32_t, AcquireSkillPoint, NONE) \
+  F(int32_t, LevelUPFixReward, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Lord(SHEET, GATHER, PART) \
+  SHEET(AnotherDetailGroupDisplay) \
+  SHEET(AnotherDetailItemDisplay) \
+  SHEET(DetailGroupDisplay) \
+  SHEET(DetailItemDisplay) \
+  SHEET(GuestUserLinkCondition) \
+  SHEET(LordEffectGroupDisplay_Mapping) \
+  SHEET(LordStatus)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Lord)
 
 class cLordTable {
  public:
-  std::vector<cAnotherDetailGroupDisplay> AnotherDetailGroupDisplay;
-  std::vector<cAnotherDetailItemDisplay> AnotherDetailItemDisplay;
-  std::vector<cDetailGroupDisplay> DetailGroupDisplay;
-  std::vector<cDetailItemDisplay> DetailItemDisplay;
-  std::vector<cGuestUserLinkCondition> GuestUserLinkCondition;
-  std::vector<cLordEffectGroupDisplay_Mapping> LordEffectGroupDisplay_Mapping;
-  std::vector<cLordStatus> LordStatus;
+  NDT_GROUP_LISTS(NDT_GROUP_Lord)
 };
 
 }  // namespace nDataTables

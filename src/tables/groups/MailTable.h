@@ -7,51 +7,106 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMail_AdditionFunction(F)
-CLIENT_RECORD(cMail_AdditionFunction, NDT_REC_cMail_AdditionFunction)
-#define NDT_REC_cMail_CategoryAttribute(F)
-CLIENT_RECORD(cMail_CategoryAttribute, NDT_REC_cMail_CategoryAttribute)
-#define NDT_REC_cMail_CategoryMapping(F)
-CLIENT_RECORD(cMail_CategoryMapping, NDT_REC_cMail_CategoryMapping)
-#define NDT_REC_cMail_ChattingMessageTypeDisplayMapping(F)
-CLIENT_RECORD(cMail_ChattingMessageTypeDisplayMapping, NDT_REC_cMail_ChattingMessageTypeDisplayMapping)
-#define NDT_REC_cMail_CheckAdditionFunction(F)
-CLIENT_RECORD(cMail_CheckAdditionFunction, NDT_REC_cMail_CheckAdditionFunction)
-#define NDT_REC_cMail_CreatSpiritCaseType(F)
-CLIENT_RECORD(cMail_CreatSpiritCaseType, NDT_REC_cMail_CreatSpiritCaseType)
-#define NDT_REC_cMail_MonsterInvadeBattleResult(F)
-CLIENT_RECORD(cMail_MonsterInvadeBattleResult, NDT_REC_cMail_MonsterInvadeBattleResult)
-#define NDT_REC_cMail_MonsterInvadeFail(F)
-CLIENT_RECORD(cMail_MonsterInvadeFail, NDT_REC_cMail_MonsterInvadeFail)
-#define NDT_REC_cMail_RankJoinRewardMapping(F)
-CLIENT_RECORD(cMail_RankJoinRewardMapping, NDT_REC_cMail_RankJoinRewardMapping)
-#define NDT_REC_cMail_RankMailMapping(F)
-CLIENT_RECORD(cMail_RankMailMapping, NDT_REC_cMail_RankMailMapping)
-#define NDT_REC_cMailForm_PVPBattleReport(F)
-CLIENT_RECORD(cMailForm_PVPBattleReport, NDT_REC_cMailForm_PVPBattleReport)
+#define NDT_REC_cMail_AdditionFunction(F) \
+  F(::nDataTables::AdditionFunctionType, AdditionFunctionType, NONE) \
+  F(int32_t, Stringkey, NONE)
+#define NDT_REC_cMail_CategoryAttribute(F) \
+  F(::nDataTables::MailCategoryType, MailCategoryType, NONE) \
+  F(int32_t, CanDelete, NONE) \
+  F(int32_t, CanDeleteAll, NONE) \
+  F(int32_t, CanReadAllOnce, NONE) \
+  F(int32_t, CanProtect, NONE) \
+  F(int32_t, CanShare, NONE) \
+  F(int32_t, CanAddItem, NONE)
+#define NDT_REC_cMail_CategoryMapping(F) \
+  F(::nDataTables::MailType, MailType, NONE) \
+  F(::nDataTables::MailCategoryType, MailCategoryType, NONE) \
+  F(std::string, MailCategoryTypeIMG, NONE) \
+  F(int32_t, MailListTitleStringKey, NONE) \
+  F(int32_t, MailListExplainStringKey, NONE) \
+  F(int32_t, MailTitleStringKey, NONE) \
+  F(int32_t, MailExplainStringKey, NONE)
+#define NDT_REC_cMail_ChattingMessageTypeDisplayMapping(F) \
+  F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
+  F(int32_t, SharePossibility, NONE) \
+  F(int32_t, ServerSharePossibility, NONE)
+#define NDT_REC_cMail_CheckAdditionFunction(F) \
+  F(int32_t, IsMe, NONE) \
+  F(::nDataTables::AdditionFunctionType, AdditionFunctionType, NONE)
+#define NDT_REC_cMail_CreatSpiritCaseType(F) \
+  F(::nDataTables::CreateSpiritCaseType, CreateSpiritCaseType, NONE) \
+  F(int32_t, StringKey, NONE)
+#define NDT_REC_cMail_MonsterInvadeBattleResult(F) \
+  F(::nDataTables::MonsterInvadeDefenderType, MonsterInvadeDefenderType, NONE) \
+  F(int32_t, RankMailListTitleStringKey, NONE) \
+  F(int32_t, RankMailListExplainStringKey, NONE) \
+  F(int32_t, RankMailTitleStringKey, NONE) \
+  F(int32_t, RankMailExplainStringKey, NONE)
+#define NDT_REC_cMail_MonsterInvadeFail(F) \
+  F(::nDataTables::MonsterInvadeFailType, MonsterInvadeFailType, NONE) \
+  F(int32_t, RankMailListTitleStringKey, NONE) \
+  F(int32_t, RankMailListExplainStringKey, NONE) \
+  F(int32_t, RankMailTitleStringKey, NONE) \
+  F(int32_t, RankMailExplainStringKey, NONE)
+#define NDT_REC_cMail_RankJoinRewardMapping(F) \
+  F(::nDataTables::ActionPointRankingGroupType, ActionPointRankingGroupType, NONE) \
+  F(int32_t, RankMailListTitleStringKey, NONE) \
+  F(int32_t, RankMailListExplainStringKey, NONE) \
+  F(int32_t, RankMailTitleStringKey, NONE) \
+  F(int32_t, RankMailExplainStringKey, NONE)
+#define NDT_REC_cMail_RankMailMapping(F) \
+  F(::nDataTables::ActionPointRankingType, ActionPointRankingType, NONE) \
+  F(int32_t, RankMailListTitleStringKey, NONE) \
+  F(int32_t, RankMailListExplainStringKey, NONE) \
+  F(int32_t, RankMailTitleStringKey, NONE) \
+  F(int32_t, RankMailExplainStringKey, NONE) \
+  F(std::string, MailCategoryTypeIMG, NONE)
+#define NDT_REC_cMailForm_PVPBattleReport(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(::nDataTables::MailType, MailType, NONE) \
+  F(::nDataTables::BattleRollTypeGroup, BattleRollTypeGroup, NONE) \
+  F(::nDataTables::BattleResultType, BattleResultType, NONE) \
+  F(int32_t, MailTitleStringKey, NONE) \
+  F(int32_t, MailBattleResultStringKey, NONE) \
+  F(int32_t, DefenceOccupierTownLv, NONE) \
+  F(int32_t, LessLvMailBlankItemSlotStringKey, NONE) \
+  F(int32_t, OverLvMailBlankItemSlotStringKey, NONE) \
+  F(int32_t, IsDisplayFood, NONE) \
+  F(int32_t, IsDisplayWood, NONE) \
+  F(int32_t, IsDisplayStone, NONE) \
+  F(int32_t, IsDisplayIron, NONE) \
+  F(int32_t, IsDisplaySilverCoin, NONE) \
+  F(int32_t, IsDisplayRestingPlace, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Mail(SHEET, GATHER, PART) \
+  SHEET(Mail_AdditionFunction) \
+  SHEET(Mail_CategoryAttribute) \
+  SHEET(Mail_CategoryMapping) \
+  SHEET(Mail_ChattingMessageTypeDisplayMapping) \
+  SHEET(Mail_CheckAdditionFunction) \
+  SHEET(Mail_CreatSpiritCaseType) \
+  SHEET(Mail_MonsterInvadeBattleResult) \
+  SHEET(Mail_MonsterInvadeFail) \
+  SHEET(Mail_RankJoinRewardMapping) \
+  SHEET(Mail_RankMailMapping) \
+  SHEET(MailForm_PVPBattleReport)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Mail)
 
 class cMailTable {
  public:
-  std::vector<cMail_AdditionFunction> Mail_AdditionFunction;
-  std::vector<cMail_CategoryAttribute> Mail_CategoryAttribute;
-  std::vector<cMail_CategoryMapping> Mail_CategoryMapping;
-  std::vector<cMail_ChattingMessageTypeDisplayMapping> Mail_ChattingMessageTypeDisplayMapping;
-  std::vector<cMail_CheckAdditionFunction> Mail_CheckAdditionFunction;
-  std::vector<cMail_CreatSpiritCaseType> Mail_CreatSpiritCaseType;
-  std::vector<cMail_MonsterInvadeBattleResult> Mail_MonsterInvadeBattleResult;
-  std::vector<cMail_MonsterInvadeFail> Mail_MonsterInvadeFail;
-  std::vector<cMail_RankJoinRewardMapping> Mail_RankJoinRewardMapping;
-  std::vector<cMail_RankMailMapping> Mail_RankMailMapping;
-  std::vector<cMailForm_PVPBattleReport> MailForm_PVPBattleReport;
+  NDT_GROUP_LISTS(NDT_GROUP_Mail)
 };
 
 }  // namespace nDataTables

@@ -7,33 +7,52 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMarket_CategoryRate(F)
-CLIENT_RECORD(cMarket_CategoryRate, NDT_REC_cMarket_CategoryRate)
-#define NDT_REC_cMarket_ItemList(F)
-CLIENT_RECORD(cMarket_ItemList, NDT_REC_cMarket_ItemList)
-#define NDT_REC_cMarket_SaleApplyRate(F)
-CLIENT_RECORD(cMarket_SaleApplyRate, NDT_REC_cMarket_SaleApplyRate)
-#define NDT_REC_cMarket_SaleGrade(F)
-CLIENT_RECORD(cMarket_SaleGrade, NDT_REC_cMarket_SaleGrade)
-#define NDT_REC_cMarketrenewalCost(F)
-CLIENT_RECORD(cMarketrenewalCost, NDT_REC_cMarketrenewalCost)
+#define NDT_REC_cMarket_CategoryRate(F) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(float, CategoryTypeRate, NONE)
+#define NDT_REC_cMarket_ItemList(F) \
+  F(int32_t, MarketGoodsIDX, NONE) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int64_t, ItemCount, NONE) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(::nDataTables::BuyConditionResourceType, DisplayResourceEnum, NONE) \
+  F(int64_t, ItemPrice, NONE) \
+  F(int32_t, MinTownLevel, NONE) \
+  F(int32_t, MaxTownLevel, NONE)
+#define NDT_REC_cMarket_SaleApplyRate(F) \
+  F(::nDataTables::MarketGoodsCategoryType, MarketGoodsCategoryType, NONE) \
+  F(::nDataTables::MarketSaleGradeType, SaleGrade, NONE) \
+  F(float, SaleApplyRate, NONE) \
+  F(float, SaleRate, NONE)
+#define NDT_REC_cMarket_SaleGrade(F) \
+  F(::nDataTables::MarketSaleGradeType, MarketSaleGradeType, NONE) \
+  F(int32_t, StringIDX, NONE)
+#define NDT_REC_cMarketrenewalCost(F) \
+  F(int32_t, MaketrenewalCount, NONE) \
+  F(int32_t, GoldCoinCost, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Market(SHEET, GATHER, PART) \
+  SHEET(Market_CategoryRate) \
+  SHEET(Market_ItemList) \
+  SHEET(Market_SaleApplyRate) \
+  SHEET(Market_SaleGrade) \
+  SHEET(MarketrenewalCost)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Market)
 
 class cMarketTable {
  public:
-  std::vector<cMarket_CategoryRate> Market_CategoryRate;
-  std::vector<cMarket_ItemList> Market_ItemList;
-  std::vector<cMarket_SaleApplyRate> Market_SaleApplyRate;
-  std::vector<cMarket_SaleGrade> Market_SaleGrade;
-  std::vector<cMarketrenewalCost> MarketrenewalCost;
+  NDT_GROUP_LISTS(NDT_GROUP_Market)
 };
 
 }  // namespace nDataTables

@@ -7,21 +7,37 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMedal_DATA(F)
-CLIENT_RECORD(cMedal_DATA, NDT_REC_cMedal_DATA)
+#define NDT_REC_cMedal_DATA(F) \
+  F(::nDataTables::MedalType, MedalType, NONE) \
+  F(int32_t, MedalRank, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID1, NONE) \
+  F(float, MedalEffect1, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID2, NONE) \
+  F(float, MedalEffect2, NONE) \
+  F(::nDataTables::AchievementQuestType, AchievementQuestType, NONE) \
+  F(int32_t, AchievementSequence, NONE) \
+  F(int32_t, MedalDisplayIDX, NONE) \
+  F(int32_t, MedalNameStringKey, NONE) \
+  F(int32_t, MedalEffectStringKey, NONE) \
+  F(int32_t, MedalExplainStringKey, NONE) \
+  F(std::string, MedalIcon, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Medal(SHEET, GATHER, PART) \
+  SHEET(Medal_DATA)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Medal)
 
 class cMedalTable {
  public:
-  std::vector<cMedal_DATA> Medal_DATA;
+  NDT_GROUP_LISTS(NDT_GROUP_Medal)
 };
 
 }  // namespace nDataTables

@@ -7,63 +7,114 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCardGame_SymbolList(F)
-CLIENT_RECORD(cCardGame_SymbolList, NDT_REC_cCardGame_SymbolList)
-#define NDT_REC_cCardGame_SymbolMatchList(F)
-CLIENT_RECORD(cCardGame_SymbolMatchList, NDT_REC_cCardGame_SymbolMatchList)
-#define NDT_REC_cCardGame_WinTypeAttribute(F)
-CLIENT_RECORD(cCardGame_WinTypeAttribute, NDT_REC_cCardGame_WinTypeAttribute)
-#define NDT_REC_cMiniGame_Attribute(F)
-CLIENT_RECORD(cMiniGame_Attribute, NDT_REC_cMiniGame_Attribute)
-#define NDT_REC_cMiniGame_Free(F)
-CLIENT_RECORD(cMiniGame_Free, NDT_REC_cMiniGame_Free)
-#define NDT_REC_cMiniGame_JackPot(F)
-CLIENT_RECORD(cMiniGame_JackPot, NDT_REC_cMiniGame_JackPot)
-#define NDT_REC_cMiniGame_JackPotAddReward(F)
-CLIENT_RECORD(cMiniGame_JackPotAddReward, NDT_REC_cMiniGame_JackPotAddReward)
-#define NDT_REC_cMiniGame_Rule(F)
-CLIENT_RECORD(cMiniGame_Rule, NDT_REC_cMiniGame_Rule)
-#define NDT_REC_cMiniGame_Ticket(F)
-CLIENT_RECORD(cMiniGame_Ticket, NDT_REC_cMiniGame_Ticket)
-#define NDT_REC_cMiniGame_UAT_Play(F)
-CLIENT_RECORD(cMiniGame_UAT_Play, NDT_REC_cMiniGame_UAT_Play)
-#define NDT_REC_cMiniGame_UAT_SpecificWin(F)
-CLIENT_RECORD(cMiniGame_UAT_SpecificWin, NDT_REC_cMiniGame_UAT_SpecificWin)
-#define NDT_REC_cMiniGame_UAT_Win(F)
-CLIENT_RECORD(cMiniGame_UAT_Win, NDT_REC_cMiniGame_UAT_Win)
-#define NDT_REC_cSlotMachine_Display(F)
-CLIENT_RECORD(cSlotMachine_Display, NDT_REC_cSlotMachine_Display)
-#define NDT_REC_cSlotMachine_Reward(F)
-CLIENT_RECORD(cSlotMachine_Reward, NDT_REC_cSlotMachine_Reward)
-#define NDT_REC_cSlotMachine_Symbol(F)
-CLIENT_RECORD(cSlotMachine_Symbol, NDT_REC_cSlotMachine_Symbol)
+#define NDT_REC_cCardGame_SymbolList(F) \
+  F(int32_t, DrawOrderId, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(::nDataTables::CardSymbolType, CardSymbolType, NONE) \
+  F(float, DrawRate, NONE)
+#define NDT_REC_cCardGame_SymbolMatchList(F) \
+  F(::nDataTables::CardSymbolType, CardSymbolType, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(int32_t, MultipleValue, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, ItemCount, NONE) \
+  F(std::string, IconFileName, NONE) \
+  F(::nDataTables::ItemGradeType, ItemGradeType, NONE) \
+  F(int32_t, OrderIDX, NONE)
+#define NDT_REC_cCardGame_WinTypeAttribute(F) \
+  F(int32_t, DrawOrderId, NONE) \
+  F(::nDataTables::CardGameWinType, CardGameWinType, NONE) \
+  F(float, WinRate, NONE)
+#define NDT_REC_cMiniGame_Attribute(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(int32_t, IsFreeGame, NONE) \
+  F(int32_t, IsJackPot, NONE) \
+  F(int32_t, PlayLimitCount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE)
+#define NDT_REC_cMiniGame_Free(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::ItemType, ChargeItem, NONE) \
+  F(int32_t, ChargeCount, NONE) \
+  F(int32_t, MaxAmount, NONE) \
+  F(::nDataTables::RepeatWorkType, RepeatWorkType, NONE)
+#define NDT_REC_cMiniGame_JackPot(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::ItemType, JackPotRewardType, NONE) \
+  F(int64_t, JackPotBasicRewardValue, NONE) \
+  F(int64_t, JackPotRewardMaxValue, NONE) \
+  F(int32_t, JackPotAddRewardRateTotalValue, NONE)
+#define NDT_REC_cMiniGame_JackPotAddReward(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(int64_t, JackPotAddRewardValue, NONE) \
+  F(int32_t, JackPotAddRewardRate, NONE)
+#define NDT_REC_cMiniGame_Rule(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::MiniGameRuleType, MiniGameRuleType, NONE) \
+  F(std::string, FactorType, NONE) \
+  F(int32_t, FactorValue, NONE)
+#define NDT_REC_cMiniGame_Ticket(F) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE) \
+  F(::nDataTables::MiniGameModeType, MiniGameModeType, NONE) \
+  F(int32_t, Priority, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, Count, NONE) \
+  F(int32_t, AdditionalRewardAble, NONE) \
+  F(int32_t, AdditionalRewardPer, NONE)
+#define NDT_REC_cMiniGame_UAT_Play(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(::nDataTables::MiniGameType, MiniGameType, NONE)
+#define NDT_REC_cMiniGame_UAT_SpecificWin(F) NDT_REC_cMiniGame_UAT_Play(F)
+#define NDT_REC_cMiniGame_UAT_Win(F) NDT_REC_cMiniGame_UAT_Play(F)
+#define NDT_REC_cSlotMachine_Display(F) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(std::string, IconName, NONE)
+#define NDT_REC_cSlotMachine_Reward(F) \
+  F(::nDataTables::SlotMachineWinRewardType, SlotMachineWinRewardType, NONE) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(int32_t, SymbolCount, NONE) \
+  F(::nDataTables::ItemType, RewardItem1, NONE) \
+  F(int32_t, RewardItem1Count, NONE) \
+  F(int32_t, AdditionalRewardItem1Able, NONE) \
+  F(::nDataTables::ItemType, RewardItem2, NONE) \
+  F(int32_t, RewardItem2Count, NONE) \
+  F(int32_t, AdditionalRewardItem2Able, NONE) \
+  F(int32_t, IsJackPotReward, NONE)
+#define NDT_REC_cSlotMachine_Symbol(F) \
+  F(::nDataTables::SlotMachineSymbolType, SlotMachineSymbolType, NONE) \
+  F(int32_t, SymbolPickPer, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_MiniGame(SHEET, GATHER, PART) \
+  SHEET(CardGame_SymbolList) \
+  SHEET(CardGame_SymbolMatchList) \
+  SHEET(CardGame_WinTypeAttribute) \
+  SHEET(MiniGame_Attribute) \
+  SHEET(MiniGame_Free) \
+  SHEET(MiniGame_JackPot) \
+  SHEET(MiniGame_JackPotAddReward) \
+  SHEET(MiniGame_Rule) \
+  SHEET(MiniGame_Ticket) \
+  SHEET(MiniGame_UAT_Play) \
+  SHEET(MiniGame_UAT_SpecificWin) \
+  SHEET(MiniGame_UAT_Win) \
+  SHEET(SlotMachine_Display) \
+  SHEET(SlotMachine_Reward) \
+  SHEET(SlotMachine_Symbol)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_MiniGame)
 
 class cMiniGameTable {
  public:
-  std::vector<cCardGame_SymbolList> CardGame_SymbolList;
-  std::vector<cCardGame_SymbolMatchList> CardGame_SymbolMatchList;
-  std::vector<cCardGame_WinTypeAttribute> CardGame_WinTypeAttribute;
-  std::vector<cMiniGame_Attribute> MiniGame_Attribute;
-  std::vector<cMiniGame_Free> MiniGame_Free;
-  std::vector<cMiniGame_JackPot> MiniGame_JackPot;
-  std::vector<cMiniGame_JackPotAddReward> MiniGame_JackPotAddReward;
-  std::vector<cMiniGame_Rule> MiniGame_Rule;
-  std::vector<cMiniGame_Ticket> MiniGame_Ticket;
-  std::vector<cMiniGame_UAT_Play> MiniGame_UAT_Play;
-  std::vector<cMiniGame_UAT_SpecificWin> MiniGame_UAT_SpecificWin;
-  std::vector<cMiniGame_UAT_Win> MiniGame_UAT_Win;
-  std::vector<cSlotMachine_Display> SlotMachine_Display;
-  std::vector<cSlotMachine_Reward> SlotMachine_Reward;
-  std::vector<cSlotMachine_Symbol> SlotMachine_Symbol;
+  NDT_GROUP_LISTS(NDT_GROUP_MiniGame)
 };
 
 }  // namespace nDataTables

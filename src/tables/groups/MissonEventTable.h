@@ -7,39 +7,68 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMissionEvent_MissionDisplay(F)
-CLIENT_RECORD(cMissionEvent_MissionDisplay, NDT_REC_cMissionEvent_MissionDisplay)
-#define NDT_REC_cMissionEventGrade(F)
-CLIENT_RECORD(cMissionEventGrade, NDT_REC_cMissionEventGrade)
-#define NDT_REC_cMissionEventMissionPoint(F)
-CLIENT_RECORD(cMissionEventMissionPoint, NDT_REC_cMissionEventMissionPoint)
-#define NDT_REC_cMissionEventMissionRankReward(F)
-CLIENT_RECORD(cMissionEventMissionRankReward, NDT_REC_cMissionEventMissionRankReward)
-#define NDT_REC_cMissionEventRotationRankReward(F)
-CLIENT_RECORD(cMissionEventRotationRankReward, NDT_REC_cMissionEventRotationRankReward)
-#define NDT_REC_cMissionEventRotations(F)
-CLIENT_RECORD(cMissionEventRotations, NDT_REC_cMissionEventRotations)
-#define NDT_REC_cMissionEventStepReward(F)
-CLIENT_RECORD(cMissionEventStepReward, NDT_REC_cMissionEventStepReward)
+#define NDT_REC_cMissionEvent_MissionDisplay(F) \
+  F(::nDataTables::UserActionType, MissionEventUserActionType, NONE) \
+  F(int32_t, MissionEventName, NONE) \
+  F(int32_t, MissionEventExplainString, NONE) \
+  F(int32_t, GetPointExplainString, NONE) \
+  F(int32_t, MissionEventHelpString, NONE)
+#define NDT_REC_cMissionEventGrade(F) \
+  F(::nDataTables::UserActionType, MissionType, NONE) \
+  F(::nDataTables::MissionEventGradeType, MissionEventGradeType, NONE)
+#define NDT_REC_cMissionEventMissionPoint(F) \
+  F(::nDataTables::UserActionType, MissionType, NONE) \
+  F(int32_t, Purpose, NONE) \
+  F(int32_t, Point, NONE)
+#define NDT_REC_cMissionEventMissionRankReward(F) \
+  F(int32_t, MissionRank, NONE) \
+  F(::nDataTables::MissionEventGradeType, MissionEventGradeType, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, RewardGroupIDX, NONE)
+#define NDT_REC_cMissionEventRotationRankReward(F) \
+  F(int32_t, RotationRank, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, RewardGroupIDX, NONE)
+#define NDT_REC_cMissionEventRotations(F) \
+  F(int32_t, RotationNo, NONE) \
+  F(::nDataTables::UserActionType, Day0Type, NONE) \
+  F(::nDataTables::UserActionType, Day1Type, NONE) \
+  F(::nDataTables::UserActionType, Day2Type, NONE) \
+  F(::nDataTables::UserActionType, Day3Type, NONE) \
+  F(::nDataTables::UserActionType, Day4Type, NONE) \
+  F(::nDataTables::UserActionType, Day5Type, NONE) \
+  F(::nDataTables::UserActionType, Day6Type, NONE) \
+  F(int32_t, IsOpen, NONE) \
+  F(int32_t, IsKill, NONE) \
+  F(int32_t, IsDisable, NONE) \
+  F(std::string, MissionEventActionTypeImg, NONE) \
+  F(int32_t, MissionEventNameString, NONE)
+#define NDT_REC_cMissionEventStepReward(F) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(int64_t, GetPoint, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_MissonEvent(SHEET, GATHER, PART) \
+  SHEET(MissionEvent_MissionDisplay) \
+  SHEET(MissionEventGrade) \
+  SHEET(MissionEventMissionPoint) \
+  SHEET(MissionEventMissionRankReward) \
+  SHEET(MissionEventRotationRankReward) \
+  SHEET(MissionEventRotations) \
+  SHEET(MissionEventStepReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_MissonEvent)
 
 class cMissonEventTable {
  public:
-  std::vector<cMissionEvent_MissionDisplay> MissionEvent_MissionDisplay;
-  std::vector<cMissionEventGrade> MissionEventGrade;
-  std::vector<cMissionEventMissionPoint> MissionEventMissionPoint;
-  std::vector<cMissionEventMissionRankReward> MissionEventMissionRankReward;
-  std::vector<cMissionEventRotationRankReward> MissionEventRotationRankReward;
-  std::vector<cMissionEventRotations> MissionEventRotations;
-  std::vector<cMissionEventStepReward> MissionEventStepReward;
+  NDT_GROUP_LISTS(NDT_GROUP_MissonEvent)
 };
 
 }  // namespace nDataTables

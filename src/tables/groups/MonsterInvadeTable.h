@@ -7,33 +7,54 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMonsterInvade_Effect(F)
-CLIENT_RECORD(cMonsterInvade_Effect, NDT_REC_cMonsterInvade_Effect)
-#define NDT_REC_cMonsterInvade_PointRate(F)
-CLIENT_RECORD(cMonsterInvade_PointRate, NDT_REC_cMonsterInvade_PointRate)
-#define NDT_REC_cMonsterInvade_RewardGrade(F)
-CLIENT_RECORD(cMonsterInvade_RewardGrade, NDT_REC_cMonsterInvade_RewardGrade)
-#define NDT_REC_cMonsterInvade_Stage(F)
-CLIENT_RECORD(cMonsterInvade_Stage, NDT_REC_cMonsterInvade_Stage)
-#define NDT_REC_cMonsterInvade_Unit(F)
-CLIENT_RECORD(cMonsterInvade_Unit, NDT_REC_cMonsterInvade_Unit)
+#define NDT_REC_cMonsterInvade_Effect(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cMonsterInvade_PointRate(F) \
+  F(::nDataTables::MonsterInvadeType, MonsterInvadeType, NONE) \
+  F(float, MonsterInvadePointRate, NONE) \
+  F(float, AttackPointRate, NONE) \
+  F(float, DefensePointRate, NONE)
+#define NDT_REC_cMonsterInvade_RewardGrade(F) \
+  F(int32_t, MonsterInvadeRewardGrade, NONE) \
+  F(int32_t, MonsterInvadeLordActionPoint, NONE) \
+  F(int32_t, MonsterInvadeAllianceActionPoint, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+#define NDT_REC_cMonsterInvade_Stage(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::MonsterInvadeType, MonsterInvadeType, NONE) \
+  F(int32_t, MonsterInvadeNameStringKey, NONE) \
+  F(std::string, MonsterInvadePrefabName, NONE) \
+  F(std::string, MonsterInvadeImg, NONE) \
+  F(std::string, MonsterInvadeTextureImg, NONE) \
+  F(std::string, GradeHexColor, NONE)
+#define NDT_REC_cMonsterInvade_Unit(F) \
+  F(int32_t, MonsterInvadeStage, NONE) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(int32_t, UnitTypeCount, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_MonsterInvade(SHEET, GATHER, PART) \
+  SHEET(MonsterInvade_Effect) \
+  SHEET(MonsterInvade_PointRate) \
+  SHEET(MonsterInvade_RewardGrade) \
+  SHEET(MonsterInvade_Stage) \
+  SHEET(MonsterInvade_Unit)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_MonsterInvade)
 
 class cMonsterInvadeTable {
  public:
-  std::vector<cMonsterInvade_Effect> MonsterInvade_Effect;
-  std::vector<cMonsterInvade_PointRate> MonsterInvade_PointRate;
-  std::vector<cMonsterInvade_RewardGrade> MonsterInvade_RewardGrade;
-  std::vector<cMonsterInvade_Stage> MonsterInvade_Stage;
-  std::vector<cMonsterInvade_Unit> MonsterInvade_Unit;
+  NDT_GROUP_LISTS(NDT_GROUP_MonsterInvade)
 };
 
 }  // namespace nDataTables

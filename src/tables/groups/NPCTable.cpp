@@ -1,24 +1,40 @@
 #include "tables/groups/NPCTable.h"
 
-#include <memory>
+#include "core/services/OwnTown.h"
+#include "core/services/Services.h"
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
+NDT_DEFINE_GROUP(NPC)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cPlaytimeReward_Attribute, NDT_REC_cPlaytimeReward_Attribute)
-CLIENT_RECORD_DEFINE(cTipReward, NDT_REC_cTipReward)
+namespace {
+int32_t OwnCastleLevel() {
+  const auto* town = core::services::Get<core::services::OwnTown>();
+  return town ? town->CastleLevel() : 0;
+}
+}  // namespace
 
-}  // namespace nDataTables
+const cTipReward* cNPCTable::GetTipReward() const { return GetTipReward(OwnCastleLevel()); }
 
-namespace datatables {
-
-void DataTables::LoadNPCData() {
-  auto table = std::make_shared<nDataTables::cNPCTable>();
-  _NPCTable = table;
-  table->PlaytimeReward_Attribute =
-      TableLoader<nDataTables::cPlaytimeReward_Attribute>("NPC/PlaytimeReward_Attribute");
-  table->TipReward = TableLoader<nDataTables::cTipReward>("NPC/TipReward");
+const cTipReward* cNPCTable::GetTipReward(int32_t castleLevel) const {
+  for (const cTipReward& row : TipReward) {
+    if (row.TownLev >= castleLevel) return &row;
+  }
+  return nullptr;
 }
 
-}  // namespace datatables
+std::vector<const cPlaytimeReward_Attribute*> cNPCTable::GetPlaytimeRewardList() const {
+  return GetPlaytimeRewardList(OwnCastleLevel());
+}
+
+std::vector<const cPlaytimeReward_Attribute*> cNPCTable::GetPlaytimeRewardList(
+    int32_t castleLevel) const {
+  std::vector<const cPlaytimeReward_Attribute*> rows;
+  for (const cPlaytimeReward_Attribute& row : PlaytimeReward_Attribute) {
+    if (row.CastleLevel == castleLevel) rows.push_back(&row);
+  }
+  return rows;
+}
+
+}  // namespace nDataTables

@@ -7,24 +7,38 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cPlaytimeReward_Attribute(F)
-CLIENT_RECORD(cPlaytimeReward_Attribute, NDT_REC_cPlaytimeReward_Attribute)
-#define NDT_REC_cTipReward(F)
-CLIENT_RECORD(cTipReward, NDT_REC_cTipReward)
+#define NDT_REC_cPlaytimeReward_Attribute(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(::nDataTables::PlayTimeRewardType, PlayTimeRewardType, NONE) \
+  F(int32_t, UserPlaytimeSec, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+#define NDT_REC_cTipReward(F) \
+  F(int32_t, TownLev, NONE) \
+  F(int32_t, RandomFixRewardIDX, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_NPC(SHEET, GATHER, PART) \
+  SHEET(PlaytimeReward_Attribute) \
+  SHEET(TipReward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_NPC)
 
 class cNPCTable {
  public:
-  std::vector<cPlaytimeReward_Attribute> PlaytimeReward_Attribute;
-  std::vector<cTipReward> TipReward;
+  NDT_GROUP_LISTS(NDT_GROUP_NPC)
+
+  // The first TipReward row whose TownLev is at least the castle's level, or null.
+  const cTipReward* GetTipReward() const;
+  const cTipReward* GetTipReward(int32_t castleLevel) const;
+  // Every PlaytimeReward_Attribute row of the castle's level, in sheet order.
+  std::vector<const cPlaytimeReward_Attribute*> GetPlaytimeRewardList() const;
+  std::vector<const cPlaytimeReward_Attribute*> GetPlaytimeRewardList(int32_t castleLevel) const;
 };
 
 }  // namespace nDataTables

@@ -7,27 +7,54 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAges(F)
-CLIENT_RECORD(cAges, NDT_REC_cAges)
-#define NDT_REC_cNation(F)
-CLIENT_RECORD(cNation, NDT_REC_cNation)
-#define NDT_REC_cNation_Choice(F)
-CLIENT_RECORD(cNation_Choice, NDT_REC_cNation_Choice)
+#define NDT_REC_cAges(F) \
+  F(::nDataTables::AgeType, AgeType, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, AgeReqLv, NONE) \
+  F(::nDataTables::SelectNationType, SelectNation, NONE) \
+  F(std::string, TownBackGroundImg, NONE) \
+  F(int32_t, StringKey, NONE)
+#define NDT_REC_cNation(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(::nDataTables::NationType, NationReq, NONE) \
+  F(int32_t, CastleLv, NONE) \
+  F(std::string, ThumbnailIMG, NONE) \
+  F(int32_t, String_Key_Nation, NONE) \
+  F(int32_t, String_Key_nationalTreasure, NONE) \
+  F(int32_t, String_Key_nationalTreasure_Explain, NONE)
+#define NDT_REC_cNation_Choice(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(std::string, NationIMG, NONE) \
+  F(int32_t, String_Key_NationExplain, NONE) \
+  F(std::string, NationGreatmanPrefab, NONE) \
+  F(int32_t, String_Key_GreatManExplain, NONE) \
+  F(std::string, NationalTeasureIMG, NONE) \
+  F(int32_t, String_Key_nationalTreasure_Explain, NONE) \
+  F(std::string, NationalUnitPrefab, NONE) \
+  F(int32_t, String_Key_NationUnit_TitleExplain, NONE) \
+  F(int32_t, String_Key_NationUnit_DetailExplain, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Nation(SHEET, GATHER, PART) \
+  SHEET(Ages) \
+  SHEET(Nation) \
+  SHEET(Nation_Choice)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Nation)
 
 class cNationTable {
  public:
-  std::vector<cAges> Ages;
-  std::vector<cNation> Nation;
-  std::vector<cNation_Choice> Nation_Choice;
+  NDT_GROUP_LISTS(NDT_GROUP_Nation)
+
+  // The last row, in sheet order, whose AgeReqLv is at most the level (the row itself, shared);
+  // null when none is.
+  const cAges* GetAge(int _TownLV) const;
 };
 
 }  // namespace nDataTables

@@ -7,24 +7,46 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cNationalTreasure_Display(F)
-CLIENT_RECORD(cNationalTreasure_Display, NDT_REC_cNationalTreasure_Display)
-#define NDT_REC_cNationalTreasureAttribute(F)
-CLIENT_RECORD(cNationalTreasureAttribute, NDT_REC_cNationalTreasureAttribute)
+#define NDT_REC_cNationalTreasure_Display(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(::nDataTables::NationalTreasureType, NationalTreasureType, NONE) \
+  F(std::string, NationalTreasureIMG, NONE) \
+  F(std::string, IconSingleEffect, NONE) \
+  F(int32_t, SingleEffectString, NONE) \
+  F(std::string, IconAllianceEffect1, NONE) \
+  F(int32_t, AllianceEffect1String, NONE) \
+  F(std::string, IconAllianceEffect2, NONE) \
+  F(int32_t, AllianceEffect2String, NONE) \
+  F(int32_t, NationNameString, NONE)
+#define NDT_REC_cNationalTreasureAttribute(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(::nDataTables::NationalTreasureType, NationalTreasureType, NONE) \
+  F(int32_t, BuildingLevel, NONE) \
+  F(::nDataTables::EffectTypeID, SingleEffect, NONE) \
+  F(float, SingleEffectValue, NONE) \
+  F(::nDataTables::EffectTypeID, AllianceEffect1, NONE) \
+  F(float, AllianceEffectValue1, NONE) \
+  F(::nDataTables::EffectTypeID, AllianceEffect2, NONE) \
+  F(float, AllianceEffectValue2, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_NationalTreasure(SHEET, GATHER, PART) \
+  SHEET(NationalTreasure_Display) \
+  SHEET(NationalTreasureAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_NationalTreasure)
 
 class cNationalTreasureTable {
  public:
-  std::vector<cNationalTreasure_Display> NationalTreasure_Display;
-  std::vector<cNationalTreasureAttribute> NationalTreasureAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_NationalTreasure)
 };
 
 }  // namespace nDataTables

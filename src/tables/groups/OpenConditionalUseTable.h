@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
@@ -17,12 +18,16 @@ namespace nDataTables {
   F(::nDataTables::OpenConditionalType, OpenConditionalType, NONE) \
   F(std::string, ConditionalUseType, NONE) \
   F(int32_t, ExplainStringKey, NONE)
-CLIENT_RECORD(cOpenConditionalUse_Data, NDT_REC_cOpenConditionalUse_Data)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_OpenConditionalUse(SHEET, GATHER, PART) \
+  SHEET(OpenConditionalUse_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_OpenConditionalUse)
 
 class cOpenConditionalUseTable {
  public:
-  std::vector<cOpenConditionalUse_Data> OpenConditionalUse_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_OpenConditionalUse)
 };
 
 }  // namespace nDataTables

@@ -7,60 +7,94 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cBallista_Attribute(F)
-CLIENT_RECORD(cBallista_Attribute, NDT_REC_cBallista_Attribute)
-#define NDT_REC_cBallista_Effect(F)
-CLIENT_RECORD(cBallista_Effect, NDT_REC_cBallista_Effect)
-#define NDT_REC_cEmperor_Effect(F)
-CLIENT_RECORD(cEmperor_Effect, NDT_REC_cEmperor_Effect)
-#define NDT_REC_cEmperor_SelectGenResource(F)
-CLIENT_RECORD(cEmperor_SelectGenResource, NDT_REC_cEmperor_SelectGenResource)
-#define NDT_REC_cPalace_BallistaDmg(F)
-CLIENT_RECORD(cPalace_BallistaDmg, NDT_REC_cPalace_BallistaDmg)
-#define NDT_REC_cPalace_OccupyTime(F)
-CLIENT_RECORD(cPalace_OccupyTime, NDT_REC_cPalace_OccupyTime)
-#define NDT_REC_cPalaceBattle_NotiTime(F)
-CLIENT_RECORD(cPalaceBattle_NotiTime, NDT_REC_cPalaceBattle_NotiTime)
-#define NDT_REC_cPalaceBattleHistory_Display(F)
-CLIENT_RECORD(cPalaceBattleHistory_Display, NDT_REC_cPalaceBattleHistory_Display)
-#define NDT_REC_cPalaceHelp_Display(F)
-CLIENT_RECORD(cPalaceHelp_Display, NDT_REC_cPalaceHelp_Display)
-#define NDT_REC_cPalaceImg_Display(F)
-CLIENT_RECORD(cPalaceImg_Display, NDT_REC_cPalaceImg_Display)
-#define NDT_REC_cPalacePost_Display(F)
-CLIENT_RECORD(cPalacePost_Display, NDT_REC_cPalacePost_Display)
-#define NDT_REC_cPalacePost_Effect(F)
-CLIENT_RECORD(cPalacePost_Effect, NDT_REC_cPalacePost_Effect)
-#define NDT_REC_cPalaceResourceSelect_Display(F)
-CLIENT_RECORD(cPalaceResourceSelect_Display, NDT_REC_cPalaceResourceSelect_Display)
-#define NDT_REC_cPalaceTreasure_Attribute(F)
-CLIENT_RECORD(cPalaceTreasure_Attribute, NDT_REC_cPalaceTreasure_Attribute)
+#define NDT_REC_cBallista_Attribute(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, PositionX, NONE) \
+  F(int32_t, PositionY, NONE) \
+  F(std::string, DisplayPrefab, NONE) \
+  F(::nDataTables::DisplayEffect, DisplayEffectType, NONE) \
+  F(std::string, DisplayIcon, NONE)
+#define NDT_REC_cBallista_Effect(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue_Per, NONE)
+#define NDT_REC_cEmperor_Effect(F) \
+  F(int32_t, EmperorEffectOder, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
+#define NDT_REC_cEmperor_SelectGenResource(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, GenResourceValue_per, NONE)
+#define NDT_REC_cPalace_BallistaDmg(F) \
+  F(int32_t, MaxPalaceBattleTimeSec, NONE) \
+  F(float, BalistaAtkKillPer, NONE)
+#define NDT_REC_cPalace_OccupyTime(F) \
+  F(int32_t, MaxPalaceBattleTimeSec, NONE) \
+  F(int32_t, OccupyTimeSec, NONE)
+#define NDT_REC_cPalaceBattle_NotiTime(F) \
+  F(int64_t, NotiTimeSec, NONE)
+#define NDT_REC_cPalaceBattleHistory_Display(F) \
+  F(::nDataTables::PalaceHistoryBattleType, PalaceHistoryBattleType, NONE) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, PalaceHistoryStringIDX, NONE)
+#define NDT_REC_cPalaceHelp_Display(F) \
+  F(::nDataTables::PalaceHelpType, PalaceHelpType, NONE) \
+  F(int32_t, HelpTitleName, NONE) \
+  F(int32_t, HelpString, NONE) \
+  F(int32_t, HelpDetailString, NONE)
+#define NDT_REC_cPalaceImg_Display(F) \
+  F(::nDataTables::ContinentPalaceTypeGroup, ContinentPalaceTypeGroup, NONE) \
+  F(std::string, PalacePrefab, NONE) \
+  F(std::string, PalaceIcon, NONE)
+#define NDT_REC_cPalacePost_Display(F) \
+  F(::nDataTables::PalacePostType, PalacePostType, NONE) \
+  F(std::string, PalacePostIconImg, NONE) \
+  F(int32_t, PalacePostName, NONE) \
+  F(int32_t, PalacePostClass, NONE)
+#define NDT_REC_cPalacePost_Effect(F) \
+  F(::nDataTables::PalacePostType, PalacePostType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, Value, NONE)
+#define NDT_REC_cPalaceResourceSelect_Display(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(int32_t, DisplayOrder, NONE) \
+  F(std::string, DisplayImg, NONE)
+#define NDT_REC_cPalaceTreasure_Attribute(F) \
+  F(::nDataTables::RoyalGiftType, RoyalGiftType, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, AbleGiftCount, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Palace(SHEET, GATHER, PART) \
+  SHEET(Ballista_Attribute) \
+  SHEET(Ballista_Effect) \
+  SHEET(Emperor_Effect) \
+  SHEET(Emperor_SelectGenResource) \
+  SHEET(Palace_BallistaDmg) \
+  SHEET(Palace_OccupyTime) \
+  SHEET(PalaceBattle_NotiTime) \
+  SHEET(PalaceBattleHistory_Display) \
+  SHEET(PalaceHelp_Display) \
+  SHEET(PalaceImg_Display) \
+  SHEET(PalacePost_Display) \
+  SHEET(PalacePost_Effect) \
+  SHEET(PalaceResourceSelect_Display) \
+  SHEET(PalaceTreasure_Attribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Palace)
 
 class cPalaceTable {
  public:
-  std::vector<cBallista_Attribute> Ballista_Attribute;
-  std::vector<cBallista_Effect> Ballista_Effect;
-  std::vector<cEmperor_Effect> Emperor_Effect;
-  std::vector<cEmperor_SelectGenResource> Emperor_SelectGenResource;
-  std::vector<cPalace_BallistaDmg> Palace_BallistaDmg;
-  std::vector<cPalace_OccupyTime> Palace_OccupyTime;
-  std::vector<cPalaceBattle_NotiTime> PalaceBattle_NotiTime;
-  std::vector<cPalaceBattleHistory_Display> PalaceBattleHistory_Display;
-  std::vector<cPalaceHelp_Display> PalaceHelp_Display;
-  std::vector<cPalaceImg_Display> PalaceImg_Display;
-  std::vector<cPalacePost_Display> PalacePost_Display;
-  std::vector<cPalacePost_Effect> PalacePost_Effect;
-  std::vector<cPalaceResourceSelect_Display> PalaceResourceSelect_Display;
-  std::vector<cPalaceTreasure_Attribute> PalaceTreasure_Attribute;
+  NDT_GROUP_LISTS(NDT_GROUP_Palace)
 };
 
 }  // namespace nDataTables

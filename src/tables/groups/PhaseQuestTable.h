@@ -7,27 +7,47 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cPhaseQuest_Limit(F)
-CLIENT_RECORD(cPhaseQuest_Limit, NDT_REC_cPhaseQuest_Limit)
-#define NDT_REC_cPhaseQuest_PhaseReward(F)
-CLIENT_RECORD(cPhaseQuest_PhaseReward, NDT_REC_cPhaseQuest_PhaseReward)
-#define NDT_REC_cPhaseQuest_Quest(F)
-CLIENT_RECORD(cPhaseQuest_Quest, NDT_REC_cPhaseQuest_Quest)
+#define NDT_REC_cPhaseQuest_Limit(F) \
+  F(::nDataTables::PhaseQuestGroupType, PhaseQuestGroupType, NONE) \
+  F(int32_t, LimitTownLevel, NONE) \
+  F(::nDataTables::NationType, LimitNationType, NONE) \
+  F(int32_t, PhaseQuestTypeNameString, NONE)
+#define NDT_REC_cPhaseQuest_PhaseReward(F) \
+  F(::nDataTables::PhaseQuestGroupType, PhaseQuestGroupType, NONE) \
+  F(int32_t, PhaseQuestStep, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, PhaseQuestStepNameString, NONE) \
+  F(int32_t, PhaseQuestStepExplainString, NONE)
+#define NDT_REC_cPhaseQuest_Quest(F) \
+  F(::nDataTables::PhaseQuestGroupType, PhaseQuestGroupType, NONE) \
+  F(int32_t, PhaseQuestStep, NONE) \
+  F(int32_t, QuestID, NONE) \
+  F(::nDataTables::ActionPointType, ActionPointType, NONE) \
+  F(::nDataTables::ActionPointGroupType, ActionPointGroupType, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, QuestPurpose, NONE) \
+  F(int32_t, PurposeCount, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, PhaseQuestNameString, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_PhaseQuest(SHEET, GATHER, PART) \
+  SHEET(PhaseQuest_Limit) \
+  SHEET(PhaseQuest_PhaseReward) \
+  SHEET(PhaseQuest_Quest)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_PhaseQuest)
 
 class cPhaseQuestTable {
  public:
-  std::vector<cPhaseQuest_Limit> PhaseQuest_Limit;
-  std::vector<cPhaseQuest_PhaseReward> PhaseQuest_PhaseReward;
-  std::vector<cPhaseQuest_Quest> PhaseQuest_Quest;
+  NDT_GROUP_LISTS(NDT_GROUP_PhaseQuest)
 };
 
 }  // namespace nDataTables

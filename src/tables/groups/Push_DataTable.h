@@ -7,33 +7,62 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cPush_Display(F)
-CLIENT_RECORD(cPush_Display, NDT_REC_cPush_Display)
-#define NDT_REC_cPushContentTemplate_Client(F)
-CLIENT_RECORD(cPushContentTemplate_Client, NDT_REC_cPushContentTemplate_Client)
-#define NDT_REC_cPushContentTemplate_Server(F)
-CLIENT_RECORD(cPushContentTemplate_Server, NDT_REC_cPushContentTemplate_Server)
-#define NDT_REC_cPushPlaceholder_Server(F)
-CLIENT_RECORD(cPushPlaceholder_Server, NDT_REC_cPushPlaceholder_Server)
-#define NDT_REC_cPushString_Server(F)
-CLIENT_RECORD(cPushString_Server, NDT_REC_cPushString_Server)
+#define NDT_REC_cPush_Display(F) \
+  F(int32_t, PushGroupIDX, NONE) \
+  F(::nDataTables::PushGroupType, PushGroupType, NONE) \
+  F(int32_t, GroupNameKey, NONE) \
+  F(int32_t, GroupExplainKey, NONE)
+#define NDT_REC_cPushContentTemplate_Client(F) \
+  F(::nDataTables::PushContentType, PushContentType, NONE) \
+  F(::nDataTables::PushGroupType, PushGroupType, NONE) \
+  F(std::string, PushTemplateID, NONE) \
+  F(std::string, PushPlaceholderKey1, NONE) \
+  F(std::string, PushPlaceholderKey2, NONE) \
+  F(std::string, PushPlaceholderKey3, NONE) \
+  F(std::string, PushPlaceholderKey4, NONE) \
+  F(std::string, PushPlaceholderKey5, NONE) \
+  F(int32_t, StringKey, NONE)
+#define NDT_REC_cPushContentTemplate_Server(F) NDT_REC_cPushContentTemplate_Client(F)
+#define NDT_REC_cPushPlaceholder_Server(F) \
+  F(std::string, PlaceholderID, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_KR, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_US, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_JP, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_CN, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_TW, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_AR, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_DE, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_PT, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_RU, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_TH, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_ID, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_FR, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_VN, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_ES, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_IT, NONE) \
+  F(::nDataTables::SystemLanguageType, SLT_TR, NONE)
+#define NDT_REC_cPushString_Server(F) \
+  F(int32_t, StringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Push_Data(SHEET, GATHER, PART) \
+  SHEET(Push_Display) \
+  SHEET(PushContentTemplate_Client) \
+  SHEET(PushContentTemplate_Server) \
+  SHEET(PushPlaceholder_Server) \
+  SHEET(PushString_Server)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Push_Data)
 
 class cPush_DataTable {
  public:
-  std::vector<cPush_Display> Push_Display;
-  std::vector<cPushContentTemplate_Client> PushContentTemplate_Client;
-  std::vector<cPushContentTemplate_Server> PushContentTemplate_Server;
-  std::vector<cPushPlaceholder_Server> PushPlaceholder_Server;
-  std::vector<cPushString_Server> PushString_Server;
+  NDT_GROUP_LISTS(NDT_GROUP_Push_Data)
 };
 
 }  // namespace nDataTables

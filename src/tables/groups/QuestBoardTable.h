@@ -7,36 +7,77 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cQuestBoard_ConsumeItem(F)
-CLIENT_RECORD(cQuestBoard_ConsumeItem, NDT_REC_cQuestBoard_ConsumeItem)
-#define NDT_REC_cQuestBoard_ConsumeResource(F)
-CLIENT_RECORD(cQuestBoard_ConsumeResource, NDT_REC_cQuestBoard_ConsumeResource)
-#define NDT_REC_cQuestBoard_Display(F)
-CLIENT_RECORD(cQuestBoard_Display, NDT_REC_cQuestBoard_Display)
-#define NDT_REC_cQuestBoard_Quest(F)
-CLIENT_RECORD(cQuestBoard_Quest, NDT_REC_cQuestBoard_Quest)
-#define NDT_REC_cQuestBoard_QuestItem(F)
-CLIENT_RECORD(cQuestBoard_QuestItem, NDT_REC_cQuestBoard_QuestItem)
-#define NDT_REC_cQuestBoard_UserAction(F)
-CLIENT_RECORD(cQuestBoard_UserAction, NDT_REC_cQuestBoard_UserAction)
+#define NDT_REC_cQuestBoard_ConsumeItem(F) \
+  F(int32_t, QuestBoardQuestIDX, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, ConsumeValue, NONE) \
+  F(int32_t, QuestTitle, NONE) \
+  F(int32_t, QuestExplain, NONE)
+#define NDT_REC_cQuestBoard_ConsumeResource(F) \
+  F(int32_t, QuestBoardQuestIDX, NONE) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(int32_t, ConsumeValue, NONE) \
+  F(int32_t, QuestTitle, NONE) \
+  F(int32_t, QuestExplain, NONE)
+#define NDT_REC_cQuestBoard_Display(F) \
+  F(::nDataTables::QuestBoardGradeType, QuestBoardGrade, NONE) \
+  F(std::string, QuestBoardIcon, NONE) \
+  F(std::string, QuestBoardIconBG, NONE)
+#define NDT_REC_cQuestBoard_Quest(F) \
+  F(int32_t, QuestBoardQuestIDX, NONE) \
+  F(::nDataTables::QuestBoardGradeType, QuestBoardGradeType, NONE) \
+  F(::nDataTables::QuestBoardObjectiveType, QuestBoardObjectiveType, NONE) \
+  F(int32_t, TownLevelMin, NONE) \
+  F(int32_t, TownLevelMax, NONE) \
+  F(::nDataTables::GreatManType, GreatManType, NONE) \
+  F(float, RewardPer, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, RandomFixRewardIDX, NONE) \
+  F(int32_t, RandomRewardIDX, NONE) \
+  F(int32_t, QuestClearDialogueReward, NONE) \
+  F(int32_t, QuestClearDialogueNoReward, NONE)
+#define NDT_REC_cQuestBoard_QuestItem(F) \
+  F(int32_t, QuestBoardQuestIDX, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int32_t, PurposeCount, NONE) \
+  F(float, QuestItemPer, NONE) \
+  F(int32_t, CompleteValue, NONE) \
+  F(int32_t, QuestTitle, NONE) \
+  F(int32_t, QuestExplain, NONE) \
+  F(int32_t, QuestItemName, NONE)
+#define NDT_REC_cQuestBoard_UserAction(F) \
+  F(int32_t, QuestBoardQuestIDX, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int32_t, PurposeCount, NONE) \
+  F(int32_t, QuestTitle, NONE) \
+  F(int32_t, QuestPurposeTitle, NONE) \
+  F(int32_t, QuestExplain, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_QuestBoard(SHEET, GATHER, PART) \
+  SHEET(QuestBoard_ConsumeItem) \
+  SHEET(QuestBoard_ConsumeResource) \
+  SHEET(QuestBoard_Display) \
+  SHEET(QuestBoard_Quest) \
+  SHEET(QuestBoard_QuestItem) \
+  SHEET(QuestBoard_UserAction)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_QuestBoard)
 
 class cQuestBoardTable {
  public:
-  std::vector<cQuestBoard_ConsumeItem> QuestBoard_ConsumeItem;
-  std::vector<cQuestBoard_ConsumeResource> QuestBoard_ConsumeResource;
-  std::vector<cQuestBoard_Display> QuestBoard_Display;
-  std::vector<cQuestBoard_Quest> QuestBoard_Quest;
-  std::vector<cQuestBoard_QuestItem> QuestBoard_QuestItem;
-  std::vector<cQuestBoard_UserAction> QuestBoard_UserAction;
+  NDT_GROUP_LISTS(NDT_GROUP_QuestBoard)
 };
 
 }  // namespace nDataTables

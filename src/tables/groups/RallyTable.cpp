@@ -1,30 +1,19 @@
 #include "tables/groups/RallyTable.h"
 
-#include <memory>
+#include "net/ServerClock.h"
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
+NDT_DEFINE_GROUP(Rally)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cMultiMarch_UseStamina, NDT_REC_cMultiMarch_UseStamina)
-CLIENT_RECORD_DEFINE(cMultiMarchDestinationCondition, NDT_REC_cMultiMarchDestinationCondition)
-CLIENT_RECORD_DEFINE(cMultiMarchStartCondition, NDT_REC_cMultiMarchStartCondition)
-CLIENT_RECORD_DEFINE(cRallyStandbyTime, NDT_REC_cRallyStandbyTime)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadRallyData() {
-  auto table = std::make_shared<nDataTables::cRallyTable>();
-  _RallyTable = table;
-  table->MultiMarch_UseStamina =
-      TableLoader<nDataTables::cMultiMarch_UseStamina>("Rally/MultiMarch_UseStamina");
-  table->MultiMarchDestinationCondition = TableLoader<nDataTables::cMultiMarchDestinationCondition>(
-      "Rally/MultiMarchDestinationCondition");
-  table->MultiMarchStartCondition =
-      TableLoader<nDataTables::cMultiMarchStartCondition>("Rally/MultiMarchStartCondition");
-  table->RallyStandbyTime = TableLoader<nDataTables::cRallyStandbyTime>("Rally/RallyStandbyTime");
+int64_t cRallyTable::GetRallyStandByTime(RallyStandbyTimeType _RallyStandbyTimeType) const {
+  for (const cRallyStandbyTime& row : RallyStandbyTime) {
+    if (row.RallyStandbyTimeType == _RallyStandbyTimeType) {
+      return static_cast<int64_t>(row.Seconds) * net::ServerClock::BaseSec;
+    }
+  }
+  return 0;
 }
 
-}  // namespace datatables
+}  // namespace nDataTables

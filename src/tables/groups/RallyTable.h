@@ -7,30 +7,49 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMultiMarch_UseStamina(F)
-CLIENT_RECORD(cMultiMarch_UseStamina, NDT_REC_cMultiMarch_UseStamina)
-#define NDT_REC_cMultiMarchDestinationCondition(F)
-CLIENT_RECORD(cMultiMarchDestinationCondition, NDT_REC_cMultiMarchDestinationCondition)
-#define NDT_REC_cMultiMarchStartCondition(F)
-CLIENT_RECORD(cMultiMarchStartCondition, NDT_REC_cMultiMarchStartCondition)
-#define NDT_REC_cRallyStandbyTime(F)
-CLIENT_RECORD(cRallyStandbyTime, NDT_REC_cRallyStandbyTime)
+#define NDT_REC_cMultiMarch_UseStamina(F) \
+  F(::nDataTables::MultiMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(int32_t, FieldObjectLevel, NONE) \
+  F(int32_t, EntryCostStamina, NONE)
+#define NDT_REC_cMultiMarchDestinationCondition(F) \
+  F(::nDataTables::MultiMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE)
+#define NDT_REC_cMultiMarchStartCondition(F) \
+  F(::nDataTables::MultiMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(int32_t, AttackMinimumLordCount, NONE) \
+  F(int32_t, IsSteminaRefund, NONE) \
+  F(int32_t, BreakMyShield, NONE) \
+  F(::nDataTables::MarchUniqueType, MarchUniqueType, NONE)
+#define NDT_REC_cRallyStandbyTime(F) \
+  F(::nDataTables::RallyStandbyTimeType, RallyStandbyTimeType, NONE) \
+  F(int32_t, Seconds, NONE) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Rally(SHEET, GATHER, PART) \
+  SHEET(MultiMarch_UseStamina) \
+  SHEET(MultiMarchDestinationCondition) \
+  SHEET(MultiMarchStartCondition) \
+  SHEET(RallyStandbyTime)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Rally)
 
 class cRallyTable {
  public:
-  std::vector<cMultiMarch_UseStamina> MultiMarch_UseStamina;
-  std::vector<cMultiMarchDestinationCondition> MultiMarchDestinationCondition;
-  std::vector<cMultiMarchStartCondition> MultiMarchStartCondition;
-  std::vector<cRallyStandbyTime> RallyStandbyTime;
+  NDT_GROUP_LISTS(NDT_GROUP_Rally)
+
+  // The waiting time of that choice in nanoseconds; 0 when the choice has no row.
+  int64_t GetRallyStandByTime(RallyStandbyTimeType _RallyStandbyTimeType) const;
 };
 
 }  // namespace nDataTables

@@ -7,24 +7,36 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cReliefGoods_Attribute(F)
-CLIENT_RECORD(cReliefGoods_Attribute, NDT_REC_cReliefGoods_Attribute)
-#define NDT_REC_cReliefGoods_BattleMapping(F)
-CLIENT_RECORD(cReliefGoods_BattleMapping, NDT_REC_cReliefGoods_BattleMapping)
+#define NDT_REC_cReliefGoods_Attribute(F) \
+  F(int32_t, CastleLv, NONE) \
+  F(int32_t, ReliefGoodsRewardStep, NONE) \
+  F(int32_t, ReliefGoodsResetTimeSec, NONE) \
+  F(int32_t, NeedAccrueLosePower, NONE) \
+  F(int32_t, AccrueLosePowerMinConditionValue, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, BuffEffectApplySecond, NONE)
+#define NDT_REC_cReliefGoods_BattleMapping(F) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(int32_t, ReliefGoodsCondition, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ReliefGoods(SHEET, GATHER, PART) \
+  SHEET(ReliefGoods_Attribute) \
+  SHEET(ReliefGoods_BattleMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ReliefGoods)
 
 class cReliefGoodsTable {
  public:
-  std::vector<cReliefGoods_Attribute> ReliefGoods_Attribute;
-  std::vector<cReliefGoods_BattleMapping> ReliefGoods_BattleMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_ReliefGoods)
 };
 
 }  // namespace nDataTables

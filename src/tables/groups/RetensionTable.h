@@ -7,24 +7,29 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cGetRewardTime_Coach(F)
-CLIENT_RECORD(cGetRewardTime_Coach, NDT_REC_cGetRewardTime_Coach)
-#define NDT_REC_cReward_Coach(F)
-CLIENT_RECORD(cReward_Coach, NDT_REC_cReward_Coach)
+#define NDT_REC_cGetRewardTime_Coach(F) \
+  F(int32_t, GetRewardCount, NONE) \
+  F(int64_t, MinTimeSec, NONE) \
+  F(int64_t, MaxTimeSec, NONE)
+#define NDT_REC_cReward_Coach(F) \
+  F(int32_t, TownLevel, NONE) \
+  F(int32_t, RewardItemIDX, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Retension(SHEET, GATHER, PART) \
+  SHEET(GetRewardTime_Coach) \
+  SHEET(Reward_Coach)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Retension)
 
 class cRetensionTable {
  public:
-  std::vector<cGetRewardTime_Coach> GetRewardTime_Coach;
-  std::vector<cReward_Coach> Reward_Coach;
+  NDT_GROUP_LISTS(NDT_GROUP_Retension)
 };
 
 }  // namespace nDataTables

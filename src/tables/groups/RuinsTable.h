@@ -7,33 +7,45 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cRuins_CorrectionValue(F)
-CLIENT_RECORD(cRuins_CorrectionValue, NDT_REC_cRuins_CorrectionValue)
-#define NDT_REC_cRuins_ExploreTime(F)
-CLIENT_RECORD(cRuins_ExploreTime, NDT_REC_cRuins_ExploreTime)
-#define NDT_REC_cRuins_InjuredChance(F)
-CLIENT_RECORD(cRuins_InjuredChance, NDT_REC_cRuins_InjuredChance)
-#define NDT_REC_cRuins_Reward(F)
-CLIENT_RECORD(cRuins_Reward, NDT_REC_cRuins_Reward)
-#define NDT_REC_cRuins_SpawnValue(F)
-CLIENT_RECORD(cRuins_SpawnValue, NDT_REC_cRuins_SpawnValue)
+#define NDT_REC_cRuins_CorrectionValue(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(float, TownLevelCorrectionValue, NONE)
+#define NDT_REC_cRuins_ExploreTime(F) \
+  F(::nDataTables::RuinsExploreTimeType, RuinsExploreTime, NONE) \
+  F(int32_t, Seconds, NONE)
+#define NDT_REC_cRuins_InjuredChance(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(float, InjuredChance, NONE) \
+  F(int32_t, InjuredValue, NONE)
+#define NDT_REC_cRuins_Reward(F) \
+  F(int32_t, IDX, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, RewardValue, NONE)
+#define NDT_REC_cRuins_SpawnValue(F) \
+  F(int32_t, Distance, NONE) \
+  F(int32_t, SpawnValue, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Ruins(SHEET, GATHER, PART) \
+  SHEET(Ruins_CorrectionValue) \
+  SHEET(Ruins_ExploreTime) \
+  SHEET(Ruins_InjuredChance) \
+  SHEET(Ruins_Reward) \
+  SHEET(Ruins_SpawnValue)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Ruins)
 
 class cRuinsTable {
  public:
-  std::vector<cRuins_CorrectionValue> Ruins_CorrectionValue;
-  std::vector<cRuins_ExploreTime> Ruins_ExploreTime;
-  std::vector<cRuins_InjuredChance> Ruins_InjuredChance;
-  std::vector<cRuins_Reward> Ruins_Reward;
-  std::vector<cRuins_SpawnValue> Ruins_SpawnValue;
+  NDT_GROUP_LISTS(NDT_GROUP_Ruins)
 };
 
 }  // namespace nDataTables

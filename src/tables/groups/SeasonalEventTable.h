@@ -7,21 +7,32 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cSeasonalEvent_Display(F)
-CLIENT_RECORD(cSeasonalEvent_Display, NDT_REC_cSeasonalEvent_Display)
+#define NDT_REC_cSeasonalEvent_Display(F) \
+  F(int32_t, DisplayOder, NONE) \
+  F(::nDataTables::SeasonalEventDisplayType, SeasonalEventDisplayType, NONE) \
+  F(std::string, EventImg, NONE) \
+  F(int32_t, EventName, NONE) \
+  F(int32_t, EventShortInfo, NONE) \
+  F(int32_t, Eventperform, NONE) \
+  F(int32_t, EventInfo, NONE) \
+  F(int32_t, EventRewardInfo, NONE) \
+  F(::nDataTables::IntegrateShopType, IntegrateShopType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SeasonalEvent(SHEET, GATHER, PART) \
+  SHEET(SeasonalEvent_Display)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SeasonalEvent)
 
 class cSeasonalEventTable {
  public:
-  std::vector<cSeasonalEvent_Display> SeasonalEvent_Display;
+  NDT_GROUP_LISTS(NDT_GROUP_SeasonalEvent)
 };
 
 }  // namespace nDataTables

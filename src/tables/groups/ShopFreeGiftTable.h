@@ -7,27 +7,36 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cGoldShopFreeGift_Display(F)
-CLIENT_RECORD(cGoldShopFreeGift_Display, NDT_REC_cGoldShopFreeGift_Display)
-#define NDT_REC_cGoldShopFreeGift_GetTime(F)
-CLIENT_RECORD(cGoldShopFreeGift_GetTime, NDT_REC_cGoldShopFreeGift_GetTime)
-#define NDT_REC_cGoldShopFreeGift_Reward(F)
-CLIENT_RECORD(cGoldShopFreeGift_Reward, NDT_REC_cGoldShopFreeGift_Reward)
+#define NDT_REC_cGoldShopFreeGift_Display(F) \
+  F(std::string, PrefabName, NONE) \
+  F(std::string, DeteilInfoPrefabName, NONE) \
+  F(std::string, PackageTexture, NONE) \
+  F(int32_t, FreeGiftName, NONE) \
+  F(int32_t, FreeGiftExplain, NONE)
+#define NDT_REC_cGoldShopFreeGift_GetTime(F) \
+  F(int32_t, GetRewardCount, NONE) \
+  F(int64_t, MinTimeSec, NONE) \
+  F(int64_t, MaxTimeSec, NONE)
+#define NDT_REC_cGoldShopFreeGift_Reward(F) \
+  F(int32_t, TownLevel, NONE) \
+  F(int32_t, RandomFixRewardIDX, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_ShopFreeGift(SHEET, GATHER, PART) \
+  SHEET(GoldShopFreeGift_Display) \
+  SHEET(GoldShopFreeGift_GetTime) \
+  SHEET(GoldShopFreeGift_Reward)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_ShopFreeGift)
 
 class cShopFreeGiftTable {
  public:
-  std::vector<cGoldShopFreeGift_Display> GoldShopFreeGift_Display;
-  std::vector<cGoldShopFreeGift_GetTime> GoldShopFreeGift_GetTime;
-  std::vector<cGoldShopFreeGift_Reward> GoldShopFreeGift_Reward;
+  NDT_GROUP_LISTS(NDT_GROUP_ShopFreeGift)
 };
 
 }  // namespace nDataTables

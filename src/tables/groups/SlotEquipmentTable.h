@@ -7,85 +7,170 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cSlotEquipment_Attribute(F)
-CLIENT_RECORD(cSlotEquipment_Attribute, NDT_REC_cSlotEquipment_Attribute)
-#define NDT_REC_cSlotEquipment_BuildingList(F)
-CLIENT_RECORD(cSlotEquipment_BuildingList, NDT_REC_cSlotEquipment_BuildingList)
-#define NDT_REC_cSlotEquipment_Craft(F)
-CLIENT_RECORD(cSlotEquipment_Craft, NDT_REC_cSlotEquipment_Craft)
-#define NDT_REC_cSlotEquipment_CraftUnLockEquipment(F)
-CLIENT_RECORD(cSlotEquipment_CraftUnLockEquipment, NDT_REC_cSlotEquipment_CraftUnLockEquipment)
-#define NDT_REC_cSlotEquipment_CraftUnLockItem(F)
-CLIENT_RECORD(cSlotEquipment_CraftUnLockItem, NDT_REC_cSlotEquipment_CraftUnLockItem)
-#define NDT_REC_cSlotEquipment_Decomposition(F)
-CLIENT_RECORD(cSlotEquipment_Decomposition, NDT_REC_cSlotEquipment_Decomposition)
-#define NDT_REC_cSlotEquipment_Display(F)
-CLIENT_RECORD(cSlotEquipment_Display, NDT_REC_cSlotEquipment_Display)
-#define NDT_REC_cSlotEquipment_FunctionResourceCost(F)
-CLIENT_RECORD(cSlotEquipment_FunctionResourceCost, NDT_REC_cSlotEquipment_FunctionResourceCost)
-#define NDT_REC_cSlotEquipment_GradeGroupDisplay(F)
-CLIENT_RECORD(cSlotEquipment_GradeGroupDisplay, NDT_REC_cSlotEquipment_GradeGroupDisplay)
-#define NDT_REC_cSlotEquipment_GroupSlotInfo(F)
-CLIENT_RECORD(cSlotEquipment_GroupSlotInfo, NDT_REC_cSlotEquipment_GroupSlotInfo)
-#define NDT_REC_cSlotEquipment_InitCraft(F)
-CLIENT_RECORD(cSlotEquipment_InitCraft, NDT_REC_cSlotEquipment_InitCraft)
-#define NDT_REC_cSlotEquipment_InitSlot(F)
-CLIENT_RECORD(cSlotEquipment_InitSlot, NDT_REC_cSlotEquipment_InitSlot)
-#define NDT_REC_cSlotEquipment_MaxGrade(F)
-CLIENT_RECORD(cSlotEquipment_MaxGrade, NDT_REC_cSlotEquipment_MaxGrade)
-#define NDT_REC_cSlotEquipment_MaxLevel(F)
-CLIENT_RECORD(cSlotEquipment_MaxLevel, NDT_REC_cSlotEquipment_MaxLevel)
-#define NDT_REC_cSlotEquipment_PassiveEffect(F)
-CLIENT_RECORD(cSlotEquipment_PassiveEffect, NDT_REC_cSlotEquipment_PassiveEffect)
-#define NDT_REC_cSlotEquipment_SlotAttribute(F)
-CLIENT_RECORD(cSlotEquipment_SlotAttribute, NDT_REC_cSlotEquipment_SlotAttribute)
-#define NDT_REC_cSlotEquipment_SlotContentCategory(F)
-CLIENT_RECORD(cSlotEquipment_SlotContentCategory, NDT_REC_cSlotEquipment_SlotContentCategory)
-#define NDT_REC_cSlotEquipment_SlotOpenConditional(F)
-CLIENT_RECORD(cSlotEquipment_SlotOpenConditional, NDT_REC_cSlotEquipment_SlotOpenConditional)
-#define NDT_REC_cSlotEquipment_SlotOpenConditionalAttribute(F)
-CLIENT_RECORD(cSlotEquipment_SlotOpenConditionalAttribute, NDT_REC_cSlotEquipment_SlotOpenConditionalAttribute)
-#define NDT_REC_cSlotEquipment_UpGradeCost(F)
-CLIENT_RECORD(cSlotEquipment_UpGradeCost, NDT_REC_cSlotEquipment_UpGradeCost)
-#define NDT_REC_cSlotEquipment_UpLevelCost(F)
-CLIENT_RECORD(cSlotEquipment_UpLevelCost, NDT_REC_cSlotEquipment_UpLevelCost)
-#define NDT_REC_cSlotEquipment_WorldConquestMapping(F)
-CLIENT_RECORD(cSlotEquipment_WorldConquestMapping, NDT_REC_cSlotEquipment_WorldConquestMapping)
+#define NDT_REC_cSlotEquipment_Attribute(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentLevel, NONE) \
+  F(int64_t, Power, NONE) \
+  F(int64_t, WorldConquestPower, NONE)
+#define NDT_REC_cSlotEquipment_BuildingList(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, OrderID, NONE)
+#define NDT_REC_cSlotEquipment_Craft(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(::nDataTables::ItemType, SlotEquipmentCraftMaterialItem, NONE) \
+  F(int32_t, SlotEquipmentCraftMaterialItemCount, NONE)
+#define NDT_REC_cSlotEquipment_CraftUnLockEquipment(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(::nDataTables::SlotEquipItemType, CraftUnlockConditionSlotEquipment, NONE) \
+  F(int32_t, CraftUnlockConditionSlotEquipmentGrade, NONE)
+#define NDT_REC_cSlotEquipment_CraftUnLockItem(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(::nDataTables::ItemType, CraftUnlockItem, NONE) \
+  F(int32_t, CraftUnlockItemCount, NONE)
+#define NDT_REC_cSlotEquipment_Decomposition(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentLevel, NONE) \
+  F(::nDataTables::ItemType, SlotEquipmentDecompositionItem1, NONE) \
+  F(int32_t, SlotEquipmentDecompositionItem1Count, NONE)
+#define NDT_REC_cSlotEquipment_Display(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(std::string, SlotEquipmentName, NONE) \
+  F(std::string, SlotEquipmentExplan, NONE) \
+  F(std::string, SlotEquipmentImage, NONE) \
+  F(std::string, SlotEquipmentShadowColor, NONE) \
+  F(int32_t, SlotEquipmentOder, NONE) \
+  F(::nDataTables::ItemGradeType, ItemIconGrade, NONE) \
+  F(std::string, EmptySlotImage, NONE)
+#define NDT_REC_cSlotEquipment_FunctionResourceCost(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(::nDataTables::SlotEquipmentFunctionType, SlotEquipmentFunctionType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentLevel, NONE) \
+  F(int64_t, FoodValue, NONE) \
+  F(int64_t, WoodValue, NONE) \
+  F(int64_t, StoneValue, NONE) \
+  F(int64_t, IronValue, NONE) \
+  F(int64_t, SilverValue, NONE)
+#define NDT_REC_cSlotEquipment_GradeGroupDisplay(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(std::string, SlotEquipmentName, NONE)
+#define NDT_REC_cSlotEquipment_GroupSlotInfo(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE) \
+  F(::nDataTables::SlotEquipmentSlotType, SlotEquipmentSlotType, NONE) \
+  F(int32_t, SlotNameStringKey, NONE)
+#define NDT_REC_cSlotEquipment_InitCraft(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE)
+#define NDT_REC_cSlotEquipment_InitSlot(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE) \
+  F(::nDataTables::SlotEquipmentSlotType, SlotEquipmentSlotType, NONE)
+#define NDT_REC_cSlotEquipment_MaxGrade(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentMaxGrade, NONE)
+#define NDT_REC_cSlotEquipment_MaxLevel(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentMaxLevel, NONE)
+#define NDT_REC_cSlotEquipment_PassiveEffect(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE) \
+  F(::nDataTables::SlotEquipmentSlotType, SlotEquipmentSlotType, NONE) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentLevel, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE) \
+  F(int32_t, EffectDisplayConditional, NONE)
+#define NDT_REC_cSlotEquipment_SlotAttribute(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE) \
+  F(::nDataTables::SlotEquipmentSlotType, SlotEquipmentSlotType, NONE) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE)
+#define NDT_REC_cSlotEquipment_SlotContentCategory(F) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE)
+#define NDT_REC_cSlotEquipment_SlotOpenConditional(F) \
+  F(::nDataTables::OpenConditionalType, OpenConditionalType, NONE) \
+  F(std::string, ConditionalUseType, NONE)
+#define NDT_REC_cSlotEquipment_SlotOpenConditionalAttribute(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::SlotContentCategoryType, SlotContentCategoryType, NONE) \
+  F(std::string, CategoryUseType, NONE) \
+  F(::nDataTables::SlotEquipmentSlotType, SlotEquipmentSlotType, NONE) \
+  F(::nDataTables::OpenConditionalType, OpenConditionalType, NONE) \
+  F(std::string, SlotOpenPurpose, NONE) \
+  F(int64_t, ConditionalValue, NONE)
+#define NDT_REC_cSlotEquipment_UpGradeCost(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(::nDataTables::ItemType, SlotEquipmentUpGradeMaterialItem, NONE) \
+  F(int32_t, SlotEquipmentUpgradeMaterialItemCount, NONE)
+#define NDT_REC_cSlotEquipment_UpLevelCost(F) \
+  F(::nDataTables::SlotEquipItemType, SlotEquipItemType, NONE) \
+  F(int32_t, SlotEquipmentGrade, NONE) \
+  F(int32_t, SlotEquipmentLevel, NONE) \
+  F(::nDataTables::ItemType, SlotEquipmentUpLevelMaterialItem, NONE) \
+  F(int32_t, SlotEquipmentUpLevelMaterialItemCount, NONE)
+#define NDT_REC_cSlotEquipment_WorldConquestMapping(F) \
+  F(::nDataTables::SlotEquipmentGroupType, SlotEquipmentGroupType, NONE) \
+  F(::nDataTables::WorldConquestPowerType, WorldConquestPowerType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SlotEquipment(SHEET, GATHER, PART) \
+  SHEET(SlotEquipment_Attribute) \
+  SHEET(SlotEquipment_BuildingList) \
+  SHEET(SlotEquipment_Craft) \
+  SHEET(SlotEquipment_CraftUnLockEquipment) \
+  SHEET(SlotEquipment_CraftUnLockItem) \
+  SHEET(SlotEquipment_Decomposition) \
+  SHEET(SlotEquipment_Display) \
+  SHEET(SlotEquipment_FunctionResourceCost) \
+  SHEET(SlotEquipment_GradeGroupDisplay) \
+  SHEET(SlotEquipment_GroupSlotInfo) \
+  SHEET(SlotEquipment_InitCraft) \
+  SHEET(SlotEquipment_InitSlot) \
+  SHEET(SlotEquipment_MaxGrade) \
+  SHEET(SlotEquipment_MaxLevel) \
+  SHEET(SlotEquipment_PassiveEffect) \
+  SHEET(SlotEquipment_SlotAttribute) \
+  SHEET(SlotEquipment_SlotContentCategory) \
+  SHEET(SlotEquipment_SlotOpenConditional) \
+  SHEET(SlotEquipment_SlotOpenConditionalAttribute) \
+  SHEET(SlotEquipment_UpGradeCost) \
+  SHEET(SlotEquipment_UpLevelCost) \
+  SHEET(SlotEquipment_WorldConquestMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SlotEquipment)
 
 class cSlotEquipmentTable {
  public:
-  std::vector<cSlotEquipment_Attribute> SlotEquipment_Attribute;
-  std::vector<cSlotEquipment_BuildingList> SlotEquipment_BuildingList;
-  std::vector<cSlotEquipment_Craft> SlotEquipment_Craft;
-  std::vector<cSlotEquipment_CraftUnLockEquipment> SlotEquipment_CraftUnLockEquipment;
-  std::vector<cSlotEquipment_CraftUnLockItem> SlotEquipment_CraftUnLockItem;
-  std::vector<cSlotEquipment_Decomposition> SlotEquipment_Decomposition;
-  std::vector<cSlotEquipment_Display> SlotEquipment_Display;
-  std::vector<cSlotEquipment_FunctionResourceCost> SlotEquipment_FunctionResourceCost;
-  std::vector<cSlotEquipment_GradeGroupDisplay> SlotEquipment_GradeGroupDisplay;
-  std::vector<cSlotEquipment_GroupSlotInfo> SlotEquipment_GroupSlotInfo;
-  std::vector<cSlotEquipment_InitCraft> SlotEquipment_InitCraft;
-  std::vector<cSlotEquipment_InitSlot> SlotEquipment_InitSlot;
-  std::vector<cSlotEquipment_MaxGrade> SlotEquipment_MaxGrade;
-  std::vector<cSlotEquipment_MaxLevel> SlotEquipment_MaxLevel;
-  std::vector<cSlotEquipment_PassiveEffect> SlotEquipment_PassiveEffect;
-  std::vector<cSlotEquipment_SlotAttribute> SlotEquipment_SlotAttribute;
-  std::vector<cSlotEquipment_SlotContentCategory> SlotEquipment_SlotContentCategory;
-  std::vector<cSlotEquipment_SlotOpenConditional> SlotEquipment_SlotOpenConditional;
-  std::vector<cSlotEquipment_SlotOpenConditionalAttribute>
-      SlotEquipment_SlotOpenConditionalAttribute;
-  std::vector<cSlotEquipment_UpGradeCost> SlotEquipment_UpGradeCost;
-  std::vector<cSlotEquipment_UpLevelCost> SlotEquipment_UpLevelCost;
-  std::vector<cSlotEquipment_WorldConquestMapping> SlotEquipment_WorldConquestMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_SlotEquipment)
 };
 
 }  // namespace nDataTables

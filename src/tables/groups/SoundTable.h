@@ -7,36 +7,53 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cSound_BattleView(F)
-CLIENT_RECORD(cSound_BattleView, NDT_REC_cSound_BattleView)
-#define NDT_REC_cSound_FieldObj(F)
-CLIENT_RECORD(cSound_FieldObj, NDT_REC_cSound_FieldObj)
-#define NDT_REC_cSound_GreatmanSkill(F)
-CLIENT_RECORD(cSound_GreatmanSkill, NDT_REC_cSound_GreatmanSkill)
-#define NDT_REC_cSound_Item(F)
-CLIENT_RECORD(cSound_Item, NDT_REC_cSound_Item)
-#define NDT_REC_cSound_SelectBuilding(F)
-CLIENT_RECORD(cSound_SelectBuilding, NDT_REC_cSound_SelectBuilding)
-#define NDT_REC_cSound_WorldTreasureSkill(F)
-CLIENT_RECORD(cSound_WorldTreasureSkill, NDT_REC_cSound_WorldTreasureSkill)
+#define NDT_REC_cSound_BattleView(F) \
+  F(::nDataTables::UnitType, UnitType, NONE) \
+  F(std::string, UnitAtkSound, NONE) \
+  F(std::string, UnitMoveSound, NONE)
+#define NDT_REC_cSound_FieldObj(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::StackableType, StackableType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_GreatmanSkill(F) \
+  F(::nDataTables::GreatmanSkillType, GreatmanSkillType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_Item(F) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_SelectBuilding(F) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(::nDataTables::BuildingState, BuildingState, NONE) \
+  F(std::string, SoundName, NONE)
+#define NDT_REC_cSound_WorldTreasureSkill(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(std::string, SkillSoundName, NONE) \
+  F(std::string, DurationActiveSkillSoundName, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Sound(SHEET, GATHER, PART) \
+  SHEET(Sound_BattleView) \
+  SHEET(Sound_FieldObj) \
+  SHEET(Sound_GreatmanSkill) \
+  SHEET(Sound_Item) \
+  SHEET(Sound_SelectBuilding) \
+  SHEET(Sound_WorldTreasureSkill)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Sound)
 
 class cSoundTable {
  public:
-  std::vector<cSound_BattleView> Sound_BattleView;
-  std::vector<cSound_FieldObj> Sound_FieldObj;
-  std::vector<cSound_GreatmanSkill> Sound_GreatmanSkill;
-  std::vector<cSound_Item> Sound_Item;
-  std::vector<cSound_SelectBuilding> Sound_SelectBuilding;
-  std::vector<cSound_WorldTreasureSkill> Sound_WorldTreasureSkill;
+  NDT_GROUP_LISTS(NDT_GROUP_Sound)
 };
 
 }  // namespace nDataTables

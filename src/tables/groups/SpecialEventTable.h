@@ -7,27 +7,46 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cEventNewbie_Attribute(F)
-CLIENT_RECORD(cEventNewbie_Attribute, NDT_REC_cEventNewbie_Attribute)
-#define NDT_REC_cEventNewbie_Mission(F)
-CLIENT_RECORD(cEventNewbie_Mission, NDT_REC_cEventNewbie_Mission)
-#define NDT_REC_cEventNewbie_PointMission(F)
-CLIENT_RECORD(cEventNewbie_PointMission, NDT_REC_cEventNewbie_PointMission)
+#define NDT_REC_cEventNewbie_Attribute(F) \
+  F(int32_t, EventNewbieIDX, NONE) \
+  F(int32_t, EventDay, NONE) \
+  F(int32_t, EventName, NONE) \
+  F(std::string, EventImg, NONE) \
+  F(int32_t, EventShortInfo, NONE)
+#define NDT_REC_cEventNewbie_Mission(F) \
+  F(int32_t, EventNewbieIDX, NONE) \
+  F(int32_t, DayCount, NONE) \
+  F(int32_t, MissionIDX, NONE) \
+  F(::nDataTables::UserActionType, UserActionType, NONE) \
+  F(std::string, Purpose, NONE) \
+  F(int32_t, PurposeValue, NONE) \
+  F(int32_t, GetFixReward, NONE) \
+  F(int32_t, GetPoint, NONE) \
+  F(int32_t, ListOder, NONE) \
+  F(int32_t, MissionStringIDX, NONE)
+#define NDT_REC_cEventNewbie_PointMission(F) \
+  F(int32_t, EventNewbieIDX, NONE) \
+  F(int32_t, PointMissionGrade, NONE) \
+  F(int32_t, PointMissionGradeValue, NONE) \
+  F(int32_t, PointMissionFixReward, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SpecialEvent(SHEET, GATHER, PART) \
+  SHEET(EventNewbie_Attribute) \
+  SHEET(EventNewbie_Mission) \
+  SHEET(EventNewbie_PointMission)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SpecialEvent)
 
 class cSpecialEventTable {
  public:
-  std::vector<cEventNewbie_Attribute> EventNewbie_Attribute;
-  std::vector<cEventNewbie_Mission> EventNewbie_Mission;
-  std::vector<cEventNewbie_PointMission> EventNewbie_PointMission;
+  NDT_GROUP_LISTS(NDT_GROUP_SpecialEvent)
 };
 
 }  // namespace nDataTables

@@ -7,24 +7,37 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cNationStatue(F)
-CLIENT_RECORD(cNationStatue, NDT_REC_cNationStatue)
-#define NDT_REC_cStatueAttribute(F)
-CLIENT_RECORD(cStatueAttribute, NDT_REC_cStatueAttribute)
+#define NDT_REC_cNationStatue(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(int32_t, NationStatueName, NONE) \
+  F(int32_t, NationStatueExplain, NONE)
+#define NDT_REC_cStatueAttribute(F) \
+  F(int32_t, OrderIDX, NONE) \
+  F(::nDataTables::StatueBuffSkillType, StatueBuffSkillType, NONE) \
+  F(::nDataTables::BuffEffectIDType, StatueBuff1, NONE) \
+  F(int32_t, StatueBuff1DurationTime, NONE) \
+  F(int32_t, StatueBuffNameString, NONE) \
+  F(int32_t, StatueBuffExplainString, NONE) \
+  F(std::string, BuffIMG, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Statue(SHEET, GATHER, PART) \
+  SHEET(NationStatue) \
+  SHEET(StatueAttribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Statue)
 
 class cStatueTable {
  public:
-  std::vector<cNationStatue> NationStatue;
-  std::vector<cStatueAttribute> StatueAttribute;
+  NDT_GROUP_LISTS(NDT_GROUP_Statue)
 };
 
 }  // namespace nDataTables

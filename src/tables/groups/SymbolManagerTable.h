@@ -7,39 +7,63 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cSymbolManager_Attribute(F)
-CLIENT_RECORD(cSymbolManager_Attribute, NDT_REC_cSymbolManager_Attribute)
-#define NDT_REC_cSymbolManager_CategoryDisplay(F)
-CLIENT_RECORD(cSymbolManager_CategoryDisplay, NDT_REC_cSymbolManager_CategoryDisplay)
-#define NDT_REC_cSymbolManager_GroupMapping(F)
-CLIENT_RECORD(cSymbolManager_GroupMapping, NDT_REC_cSymbolManager_GroupMapping)
-#define NDT_REC_cSymbolManager_PreSet(F)
-CLIENT_RECORD(cSymbolManager_PreSet, NDT_REC_cSymbolManager_PreSet)
-#define NDT_REC_cSymbolManager_Requirement(F)
-CLIENT_RECORD(cSymbolManager_Requirement, NDT_REC_cSymbolManager_Requirement)
-#define NDT_REC_cSymbolManager_RewardDisplay(F)
-CLIENT_RECORD(cSymbolManager_RewardDisplay, NDT_REC_cSymbolManager_RewardDisplay)
-#define NDT_REC_cSymbolManager_UIGTMapping(F)
-CLIENT_RECORD(cSymbolManager_UIGTMapping, NDT_REC_cSymbolManager_UIGTMapping)
+#define NDT_REC_cSymbolManager_Attribute(F) \
+  F(::nDataTables::AllianceSymbolOptionType, AllianceSymbolOptionType, NONE) \
+  F(::nDataTables::AllianceSymbolValueType, AllianceSymbolValueType, NONE) \
+  F(int32_t, AllianceGradeType, NONE) \
+  F(std::string, ImageFileName, NONE) \
+  F(std::string, ColorCode, NONE) \
+  F(std::string, FileName, NONE)
+#define NDT_REC_cSymbolManager_CategoryDisplay(F) \
+  F(::nDataTables::HeadCategoryType, HeadCategoryType, NONE) \
+  F(::nDataTables::AllianceSymbolOptionType, AllianceSymbolOptionType, NONE) \
+  F(::nDataTables::AllianceSymbolContentsType, AllianceSymbolContentsType, NONE) \
+  F(int32_t, UIUseType, NONE) \
+  F(std::string, MaterialName, NONE)
+#define NDT_REC_cSymbolManager_GroupMapping(F) \
+  F(::nDataTables::UseImageGroupType, UseImageGroupType, NONE) \
+  F(::nDataTables::AllianceSymbolOptionGroupType, AllianceSymbolOptionGroupType, NONE) \
+  F(::nDataTables::AllianceSymbolValueType, AllianceSymbolValueType, NONE) \
+  F(int32_t, UseCheck, NONE)
+#define NDT_REC_cSymbolManager_PreSet(F) \
+  F(::nDataTables::SymbolPresetType, SymbolPresetType, NONE) \
+  F(::nDataTables::AllianceSymbolValueType, AllianceSymbolValueType, NONE)
+#define NDT_REC_cSymbolManager_Requirement(F) \
+  F(::nDataTables::AllianceSymbolOptionType, AllianceSymbolOptionType, NONE) \
+  F(int32_t, Requirement, NONE) \
+  F(::nDataTables::AllianceSymbolValueType, DefaultValueType, NONE)
+#define NDT_REC_cSymbolManager_RewardDisplay(F) \
+  F(int32_t, AllianceGradeType, NONE) \
+  F(::nDataTables::AllianceSymbolOptionGroupType, AllianceSymbolOptionGroupType, NONE)
+#define NDT_REC_cSymbolManager_UIGTMapping(F) \
+  F(::nDataTables::AllianceSymbolOptionType, AllianceSymbolOptionType, NONE) \
+  F(::nDataTables::UseImageGroupType, UseImageGroupType, NONE) \
+  F(int32_t, NameString, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_SymbolManager(SHEET, GATHER, PART) \
+  SHEET(SymbolManager_Attribute) \
+  SHEET(SymbolManager_CategoryDisplay) \
+  SHEET(SymbolManager_GroupMapping) \
+  SHEET(SymbolManager_PreSet) \
+  SHEET(SymbolManager_Requirement) \
+  SHEET(SymbolManager_RewardDisplay) \
+  SHEET(SymbolManager_UIGTMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_SymbolManager)
 
 class cSymbolManagerTable {
  public:
-  std::vector<cSymbolManager_Attribute> SymbolManager_Attribute;
-  std::vector<cSymbolManager_CategoryDisplay> SymbolManager_CategoryDisplay;
-  std::vector<cSymbolManager_GroupMapping> SymbolManager_GroupMapping;
-  std::vector<cSymbolManager_PreSet> SymbolManager_PreSet;
-  std::vector<cSymbolManager_Requirement> SymbolManager_Requirement;
-  std::vector<cSymbolManager_RewardDisplay> SymbolManager_RewardDisplay;
-  std::vector<cSymbolManager_UIGTMapping> SymbolManager_UIGTMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_SymbolManager)
 };
 
 }  // namespace nDataTables

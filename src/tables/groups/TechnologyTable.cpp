@@ -1,52 +1,105 @@
 #include "tables/groups/TechnologyTable.h"
 
-#include <memory>
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
+NDT_DEFINE_GROUP(Technology)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cCombatTechnology_Display, NDT_REC_cCombatTechnology_Display)
-CLIENT_RECORD_DEFINE(cDefCastleTechnology_Display, NDT_REC_cDefCastleTechnology_Display)
-CLIENT_RECORD_DEFINE(cResourceTechnology_Display, NDT_REC_cResourceTechnology_Display)
-CLIENT_RECORD_DEFINE(cTechniqueTechnology_Display, NDT_REC_cTechniqueTechnology_Display)
-CLIENT_RECORD_DEFINE(cTechnology_Attribute, NDT_REC_cTechnology_Attribute)
-CLIENT_RECORD_DEFINE(cTechnology_Combat, NDT_REC_cTechnology_Combat)
-CLIENT_RECORD_DEFINE(cTechnology_DefCastle, NDT_REC_cTechnology_DefCastle)
-CLIENT_RECORD_DEFINE(cTechnology_Display, NDT_REC_cTechnology_Display)
-CLIENT_RECORD_DEFINE(cTechnology_Resource, NDT_REC_cTechnology_Resource)
-CLIENT_RECORD_DEFINE(cTechnology_Technique, NDT_REC_cTechnology_Technique)
-CLIENT_RECORD_DEFINE(cTechnologyCategory_Attribute, NDT_REC_cTechnologyCategory_Attribute)
+namespace {
 
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadTechnologyData() {
-  auto table = std::make_shared<nDataTables::cTechnologyTable>();
-  _TechnologyTable = table;
-  table->CombatTechnology_Display =
-      TableLoader<nDataTables::cCombatTechnology_Display>("Technology/CombatTechnology_Display");
-  table->DefCastleTechnology_Display = TableLoader<nDataTables::cDefCastleTechnology_Display>(
-      "Technology/DefCastleTechnology_Display");
-  table->ResourceTechnology_Display = TableLoader<nDataTables::cResourceTechnology_Display>(
-      "Technology/ResourceTechnology_Display");
-  table->TechniqueTechnology_Display = TableLoader<nDataTables::cTechniqueTechnology_Display>(
-      "Technology/TechniqueTechnology_Display");
-  table->Technology_Attribute =
-      TableLoader<nDataTables::cTechnology_Attribute>("Technology/Technology_Attribute");
-  table->Technology_Combat =
-      TableLoader<nDataTables::cTechnology_Combat>("Technology/Technology_Combat");
-  table->Technology_DefCastle =
-      TableLoader<nDataTables::cTechnology_DefCastle>("Technology/Technology_DefCastle");
-  table->Technology_Display =
-      TableLoader<nDataTables::cTechnology_Display>("Technology/Technology_Display");
-  table->Technology_Resource =
-      TableLoader<nDataTables::cTechnology_Resource>("Technology/Technology_Resource");
-  table->Technology_Technique =
-      TableLoader<nDataTables::cTechnology_Technique>("Technology/Technology_Technique");
-  table->TechnologyCategory_Attribute = TableLoader<nDataTables::cTechnologyCategory_Attribute>(
-      "Technology/TechnologyCategory_Attribute");
+// The four level records share their columns: one copy by name serves them all.
+template <class Row>
+cTechnologyTable::cTechnology_Data ToData(const Row& row) {
+  cTechnologyTable::cTechnology_Data data;
+#define NDT_COPY_TECH_FIELD_(type, name, mark) data.name = row.name;
+  NDT_REC_cTechnology_Combat(NDT_COPY_TECH_FIELD_)
+#undef NDT_COPY_TECH_FIELD_
+      return data;
 }
 
-}  // namespace datatables
+// Copies the fields the node has by name; a field the sheet lacks keeps its default.
+template <class Row>
+cTechnologyTable::cTechnology_DisplayData ToNode(const Row& row) {
+  cTechnologyTable::cTechnology_DisplayData node;
+#define NDT_COPY_NODE_FIELD_(type, name, mark) node.name = row.name;
+  NDT_REC_cTechniqueTechnology_Display(NDT_COPY_NODE_FIELD_)
+#undef NDT_COPY_NODE_FIELD_
+      if constexpr (requires { row.AgeType; }) node.AgeType = row.AgeType;
+  return node;
+}
+
+}  // namespace
+
+// Calls f with the level list of the category and its index slot; false outside 1..4.
+#define NDT_WITH_LEVEL_SHEET_(category, f)          \
+  switch (category) {                               \
+    case TechnologyCategoryType::TCT_Resource:      \
+      return f(Technology_Resource, 0);             \
+    case TechnologyCategoryType::TCT_Technique:     \
+      return f(Technology_Technique, 1);            \
+    case TechnologyCategoryType::TCT_Combat:        \
+      return f(Technology_Combat, 2);               \
+    case TechnologyCategoryType::TCT_DefenseCastle: \
+      return f(Technology_DefCastle, 3);            \
+    default:                                        \
+      break;                                        \
+  }
+
+cTechnologyTable::cTechnology_Data cTechnologyTable::GetTechnologyData(TechnologyType type,
+                                                                       int32_t level) const {
+  const cTechnology_Attribute* attribute = attributeIndex_.Find(
+      Technology_Attribute, type, [](const cTechnology_Attribute& r) { return r.TechnologyType; },
+      "Technology_Attribute");
+  if (!attribute) return {};
+  const uint64_t key = datatables::PairKey(static_cast<int64_t>(type), level);
+  auto find = [&](const auto& rows, int slot) -> cTechnology_Data {
+    const auto* row = levelIndex_[slot].Find(rows, key, [](const auto& r) {
+      return datatables::PairKey(static_cast<int64_t>(r.TechnologyType), r.TechnologyLevel);
+    });
+    return row ? ToData(*row) : cTechnology_Data{};
+  };
+  NDT_WITH_LEVEL_SHEET_(attribute->TechnologyCategoryType, find)
+  return {};
+}
+
+std::vector<cTechnologyTable::cTechnology_Data> cTechnologyTable::GetTechnologyDataList(
+    const cTechnology_Attribute* _Technology_Attribute) const {
+  if (!_Technology_Attribute) return {};
+  const TechnologyType type = _Technology_Attribute->TechnologyType;
+  auto all = [&](const auto& rows, int) {
+    std::vector<cTechnology_Data> out;
+    for (const auto& row : rows) {
+      if (row.TechnologyType == type) out.push_back(ToData(row));
+    }
+    return out;
+  };
+  NDT_WITH_LEVEL_SHEET_(_Technology_Attribute->TechnologyCategoryType, all)
+  return {};
+}
+
+std::vector<cTechnologyTable::cTechnology_DisplayData> cTechnologyTable::GetTechnologyDisplayData(
+    TechnologyCategoryType categoryType) const {
+  auto nodes = [](const auto& rows) {
+    std::vector<cTechnology_DisplayData> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) out.push_back(ToNode(row));
+    return out;
+  };
+  switch (categoryType) {
+    case TechnologyCategoryType::TCT_Resource:
+      return nodes(ResourceTechnology_Display);
+    case TechnologyCategoryType::TCT_Technique:
+      return nodes(TechniqueTechnology_Display);
+    case TechnologyCategoryType::TCT_Combat:
+      return nodes(CombatTechnology_Display);
+    case TechnologyCategoryType::TCT_DefenseCastle:
+      return nodes(DefCastleTechnology_Display);
+    default:
+      return {};
+  }
+}
+
+#undef NDT_WITH_LEVEL_SHEET_
+
+}  // namespace nDataTables

@@ -7,51 +7,128 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cCombatTechnology_Display(F)
-CLIENT_RECORD(cCombatTechnology_Display, NDT_REC_cCombatTechnology_Display)
-#define NDT_REC_cDefCastleTechnology_Display(F)
-CLIENT_RECORD(cDefCastleTechnology_Display, NDT_REC_cDefCastleTechnology_Display)
-#define NDT_REC_cResourceTechnology_Display(F)
-CLIENT_RECORD(cResourceTechnology_Display, NDT_REC_cResourceTechnology_Display)
-#define NDT_REC_cTechniqueTechnology_Display(F)
-CLIENT_RECORD(cTechniqueTechnology_Display, NDT_REC_cTechniqueTechnology_Display)
-#define NDT_REC_cTechnology_Attribute(F)
-CLIENT_RECORD(cTechnology_Attribute, NDT_REC_cTechnology_Attribute)
-#define NDT_REC_cTechnology_Combat(F)
-CLIENT_RECORD(cTechnology_Combat, NDT_REC_cTechnology_Combat)
-#define NDT_REC_cTechnology_DefCastle(F)
-CLIENT_RECORD(cTechnology_DefCastle, NDT_REC_cTechnology_DefCastle)
-#define NDT_REC_cTechnology_Display(F)
-CLIENT_RECORD(cTechnology_Display, NDT_REC_cTechnology_Display)
-#define NDT_REC_cTechnology_Resource(F)
-CLIENT_RECORD(cTechnology_Resource, NDT_REC_cTechnology_Resource)
-#define NDT_REC_cTechnology_Technique(F)
-CLIENT_RECORD(cTechnology_Technique, NDT_REC_cTechnology_Technique)
-#define NDT_REC_cTechnologyCategory_Attribute(F)
-CLIENT_RECORD(cTechnologyCategory_Attribute, NDT_REC_cTechnologyCategory_Attribute)
+#define NDT_REC_cCombatTechnology_Display(F) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE) \
+  F(::nDataTables::AgeType, AgeType, NONE) \
+  F(int32_t, TechPosX, NONE) \
+  F(int32_t, TechPosY, NONE) \
+  F(::nDataTables::TechnologyType, TechLine1, NONE) \
+  F(::nDataTables::TechnologyType, TechLine2, NONE) \
+  F(::nDataTables::TechnologyType, TechLine3, NONE) \
+  F(::nDataTables::TechnologyType, TechLine4, NONE)
+#define NDT_REC_cDefCastleTechnology_Display(F) NDT_REC_cCombatTechnology_Display(F)
+#define NDT_REC_cResourceTechnology_Display(F) NDT_REC_cCombatTechnology_Display(F)
+#define NDT_REC_cTechniqueTechnology_Display(F) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE) \
+  F(int32_t, TechPosX, NONE) \
+  F(int32_t, TechPosY, NONE) \
+  F(::nDataTables::TechnologyType, TechLine1, NONE) \
+  F(::nDataTables::TechnologyType, TechLine2, NONE) \
+  F(::nDataTables::TechnologyType, TechLine3, NONE) \
+  F(::nDataTables::TechnologyType, TechLine4, NONE)
+#define NDT_REC_cTechnology_Attribute(F) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE) \
+  F(::nDataTables::TechnologyCategoryType, TechnologyCategoryType, NONE) \
+  F(::nDataTables::AgeType, AgeType, NONE) \
+  F(int32_t, TechnologyMaxLev, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, TechNameStringKey, NONE) \
+  F(int32_t, TechExplainStringKey, NONE) \
+  F(::nDataTables::DetailDisplayPopup, DetailDisplayPopupDisplay, NONE)
+#define NDT_REC_cTechnology_Combat(F) \
+  F(::nDataTables::TechnologyCategoryType, TechnologyCategoryType, NONE) \
+  F(::nDataTables::AgeType, AgeType, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE) \
+  F(int32_t, TechnologyLevel, NONE) \
+  F(::nDataTables::BuildingType, Building1Type, NONE) \
+  F(int32_t, Building1Lv, NONE) \
+  F(::nDataTables::BuildingType, Building2Type, NONE) \
+  F(int32_t, Building2Lv, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyReq1, NONE) \
+  F(int32_t, TechnologyReqLev1, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyReq2, NONE) \
+  F(int32_t, TechnologyReqLev2, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyReq3, NONE) \
+  F(int32_t, TechnologyReqLev3, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyReq4, NONE) \
+  F(int32_t, TechnologyReqLev4, NONE) \
+  F(int64_t, Food, NONE) \
+  F(int64_t, Wood, NONE) \
+  F(int64_t, Stone, NONE) \
+  F(int64_t, Iron, NONE) \
+  F(::nDataTables::ItemType, ItemType, NONE) \
+  F(int32_t, ItemAmount, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, IncreaseTechEffectValue, NONE) \
+  F(float, WorkAmount, NONE) \
+  F(int64_t, Power, NONE) \
+  F(int64_t, WorldConquestPower, NONE)
+#define NDT_REC_cTechnology_DefCastle(F) NDT_REC_cTechnology_Combat(F)
+#define NDT_REC_cTechnology_Display(F) \
+  F(int32_t, TechIndex, NONE) \
+  F(std::string, IconName, NONE) \
+  F(int32_t, TechPosX, NONE) \
+  F(int32_t, TechPosY, NONE) \
+  F(int32_t, TechLine1, NONE) \
+  F(int32_t, TechLine2, NONE) \
+  F(int32_t, TechLine3, NONE)
+#define NDT_REC_cTechnology_Resource(F) NDT_REC_cTechnology_Combat(F)
+#define NDT_REC_cTechnology_Technique(F) NDT_REC_cTechnology_Combat(F)
+#define NDT_REC_cTechnologyCategory_Attribute(F) \
+  F(::nDataTables::TechnologyCategoryType, TechnologyCategoryType, NONE) \
+  F(std::string, CategoryBG, NONE) \
+  F(int32_t, CategoryNameKey, NONE) \
+  F(int32_t, CategoryExplainKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Technology(SHEET, GATHER, PART) \
+  SHEET(CombatTechnology_Display) \
+  SHEET(DefCastleTechnology_Display) \
+  SHEET(ResourceTechnology_Display) \
+  SHEET(TechniqueTechnology_Display) \
+  SHEET(Technology_Attribute) \
+  SHEET(Technology_Combat) \
+  SHEET(Technology_DefCastle) \
+  SHEET(Technology_Display) \
+  SHEET(Technology_Resource) \
+  SHEET(Technology_Technique) \
+  SHEET(TechnologyCategory_Attribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Technology)
 
 class cTechnologyTable {
  public:
-  std::vector<cCombatTechnology_Display> CombatTechnology_Display;
-  std::vector<cDefCastleTechnology_Display> DefCastleTechnology_Display;
-  std::vector<cResourceTechnology_Display> ResourceTechnology_Display;
-  std::vector<cTechniqueTechnology_Display> TechniqueTechnology_Display;
-  std::vector<cTechnology_Attribute> Technology_Attribute;
-  std::vector<cTechnology_Combat> Technology_Combat;
-  std::vector<cTechnology_DefCastle> Technology_DefCastle;
-  std::vector<cTechnology_Display> Technology_Display;
-  std::vector<cTechnology_Resource> Technology_Resource;
-  std::vector<cTechnology_Technique> Technology_Technique;
-  std::vector<cTechnologyCategory_Attribute> TechnologyCategory_Attribute;
+  NDT_GROUP_LISTS(NDT_GROUP_Technology)
+
+  // One level row of any category; all zero, TTG_None and ETI_None by default.
+  struct cTechnology_Data : cTechnology_Combat {};
+  // One tree node of any category; AT_None where the category's sheet has no age.
+  struct cTechnology_DisplayData : cCombatTechnology_Display {};
+
+  // The level row of the technology, from the level sheet of the category its attribute row
+  // names; the empty record when there is none (an unlearned technology asks for level 0).
+  cTechnology_Data GetTechnologyData(TechnologyType type, int32_t level) const;
+  // Every level row of the attribute's technology, in sheet order; empty for a null attribute.
+  std::vector<cTechnology_Data> GetTechnologyDataList(
+      const cTechnology_Attribute* _Technology_Attribute) const;
+  // The nodes of the category's tree, in sheet order; empty outside
+  // TCT_Resource..TCT_DefenseCastle.
+  std::vector<cTechnology_DisplayData> GetTechnologyDisplayData(
+      TechnologyCategoryType categoryType) const;
+
+ private:
+  mutable datatables::FirstRowIndex<TechnologyType> attributeIndex_;
+  mutable datatables::FirstRowIndex<uint64_t> levelIndex_[4];
 };
 
 }  // namespace nDataTables

@@ -7,26 +7,29 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 
 namespace nDataTables {
 
 // clang-format off
 #define NDT_REC_cAllowableFilterList(F) \
   F(std::string, AllowablefilterList, NONE)
-CLIENT_RECORD(cAllowableFilterList, NDT_REC_cAllowableFilterList)
 #define NDT_REC_cChatFilterList(F) \
   F(std::string, ChatfilterList, NONE)
-CLIENT_RECORD(cChatFilterList, NDT_REC_cChatFilterList)
 #define NDT_REC_cNameFilterList(F) \
   F(std::string, NamefilterList, NONE)
-CLIENT_RECORD(cNameFilterList, NDT_REC_cNameFilterList)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TextFilter(SHEET, GATHER, PART) \
+  SHEET(AllowableFilterList) \
+  SHEET(ChatFilterList) \
+  SHEET(NameFilterList)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TextFilter)
 
 class cTextFilterTable {
  public:
-  std::vector<cAllowableFilterList> AllowableFilterList;
-  std::vector<cChatFilterList> ChatFilterList;
-  std::vector<cNameFilterList> NameFilterList;
+  NDT_GROUP_LISTS(NDT_GROUP_TextFilter)
 };
 
 }  // namespace nDataTables

@@ -7,24 +7,31 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cThief_Reward(F)
-CLIENT_RECORD(cThief_Reward, NDT_REC_cThief_Reward)
-#define NDT_REC_cThiefSpawn_DATA(F)
-CLIENT_RECORD(cThiefSpawn_DATA, NDT_REC_cThiefSpawn_DATA)
+#define NDT_REC_cThief_Reward(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(int32_t, FixRandomRewardIDX, NONE)
+#define NDT_REC_cThiefSpawn_DATA(F) \
+  F(::nDataTables::AgeType, AgeType, NONE) \
+  F(std::string, Thief1Name, NONE) \
+  F(std::string, Thief2Name, NONE) \
+  F(std::string, Thief3Name, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Thief(SHEET, GATHER, PART) \
+  SHEET(Thief_Reward) \
+  SHEET(ThiefSpawn_DATA)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Thief)
 
 class cThiefTable {
  public:
-  std::vector<cThief_Reward> Thief_Reward;
-  std::vector<cThiefSpawn_DATA> ThiefSpawn_DATA;
+  NDT_GROUP_LISTS(NDT_GROUP_Thief)
 };
 
 }  // namespace nDataTables

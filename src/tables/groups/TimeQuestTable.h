@@ -7,27 +7,38 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cTimeQuest_Data(F)
-CLIENT_RECORD(cTimeQuest_Data, NDT_REC_cTimeQuest_Data)
-#define NDT_REC_cTimeQuest_Display(F)
-CLIENT_RECORD(cTimeQuest_Display, NDT_REC_cTimeQuest_Display)
-#define NDT_REC_cTimeQuest_ListRate(F)
-CLIENT_RECORD(cTimeQuest_ListRate, NDT_REC_cTimeQuest_ListRate)
+#define NDT_REC_cTimeQuest_Data(F) \
+  F(int32_t, TimeQuestID, NONE) \
+  F(::nDataTables::TimeQuestGradeType, TimeQuestGrade, NONE) \
+  F(int32_t, QuestTimeSec, NONE) \
+  F(int32_t, CastleLevel, NONE) \
+  F(int32_t, FixRewardIDX, NONE) \
+  F(int32_t, QuestTitle, NONE)
+#define NDT_REC_cTimeQuest_Display(F) \
+  F(::nDataTables::TimeQuestGradeType, TimeQuestGrade, NONE) \
+  F(std::string, TimeQuestIcon, NONE) \
+  F(std::string, TimeQuestIconBG, NONE)
+#define NDT_REC_cTimeQuest_ListRate(F) \
+  F(::nDataTables::TimeQuestGradeType, TimeQuestGrade, NONE) \
+  F(float, ListingRate, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TimeQuest(SHEET, GATHER, PART) \
+  SHEET(TimeQuest_Data) \
+  SHEET(TimeQuest_Display) \
+  SHEET(TimeQuest_ListRate)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TimeQuest)
 
 class cTimeQuestTable {
  public:
-  std::vector<cTimeQuest_Data> TimeQuest_Data;
-  std::vector<cTimeQuest_Display> TimeQuest_Display;
-  std::vector<cTimeQuest_ListRate> TimeQuest_ListRate;
+  NDT_GROUP_LISTS(NDT_GROUP_TimeQuest)
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -15,17 +16,20 @@ namespace nDataTables {
 #define NDT_REC_cTitleImage_Mapping_ROC(F) \
   F(::nDataTables::SystemLanguageType, SystemLanguageType, NONE) \
   F(std::string, TitlePrefebGroup, NONE)
-CLIENT_RECORD(cTitleImage_Mapping_ROC, NDT_REC_cTitleImage_Mapping_ROC)
 #define NDT_REC_cTitleImage_Mapping_System(F) \
   F(::nDataTables::SystemLanguage, SystemLanguage, NONE) \
   F(std::string, TitlePrefebGroup, NONE)
-CLIENT_RECORD(cTitleImage_Mapping_System, NDT_REC_cTitleImage_Mapping_System)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TitleMapping(SHEET, GATHER, PART) \
+  SHEET(TitleImage_Mapping_ROC) \
+  SHEET(TitleImage_Mapping_System)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TitleMapping)
 
 class cTitleMappingTable {
  public:
-  std::vector<cTitleImage_Mapping_ROC> TitleImage_Mapping_ROC;
-  std::vector<cTitleImage_Mapping_System> TitleImage_Mapping_System;
+  NDT_GROUP_LISTS(NDT_GROUP_TitleMapping)
 };
 
 }  // namespace nDataTables

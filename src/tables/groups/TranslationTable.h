@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace nDataTables {
@@ -15,23 +16,25 @@ namespace nDataTables {
 #define NDT_REC_cTranslation_PlatformTypeMapping(F) \
   F(::nDataTables::PlatformType, PlatformType, NONE) \
   F(std::string, LanguageKey, SECRET)
-CLIENT_RECORD(cTranslation_PlatformTypeMapping, NDT_REC_cTranslation_PlatformTypeMapping)
 #define NDT_REC_cTranslation_SystemLanguageMapping(F) \
   F(::nDataTables::SystemLanguage, SystemLanguage, NONE) \
   F(std::string, LanguageCode, NONE) \
   F(int32_t, StringKey, NONE)
-CLIENT_RECORD(cTranslation_SystemLanguageMapping, NDT_REC_cTranslation_SystemLanguageMapping)
 #define NDT_REC_cTranslation_TranslateIconDisplay(F) \
   F(::nDataTables::ChattingMessageType, ChattingMessageType, NONE) \
   F(int32_t, TranslateIconDisplay, NONE)
-CLIENT_RECORD(cTranslation_TranslateIconDisplay, NDT_REC_cTranslation_TranslateIconDisplay)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Translation(SHEET, GATHER, PART) \
+  SHEET(Translation_PlatformTypeMapping) \
+  SHEET(Translation_SystemLanguageMapping) \
+  SHEET(Translation_TranslateIconDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Translation)
 
 class cTranslationTable {
  public:
-  std::vector<cTranslation_PlatformTypeMapping> Translation_PlatformTypeMapping;
-  std::vector<cTranslation_SystemLanguageMapping> Translation_SystemLanguageMapping;
-  std::vector<cTranslation_TranslateIconDisplay> Translation_TranslateIconDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_Translation)
 };
 
 }  // namespace nDataTables

@@ -1,25 +1,16 @@
 #include "tables/groups/TreasureBoxTable.h"
 
-#include <memory>
+#include "tables/SheetGroupDefine.h"
 
-#include "tables/DataTables.h"
+NDT_DEFINE_GROUP(TreasureBox)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cTreasureBoxAttribute, NDT_REC_cTreasureBoxAttribute)
-CLIENT_RECORD_DEFINE(cTreasureBoxSpawn, NDT_REC_cTreasureBoxSpawn)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadTreasureBoxData() {
-  auto table = std::make_shared<nDataTables::cTreasureBoxTable>();
-  _TreasureBoxTable = table;
-  table->TreasureBoxAttribute =
-      TableLoader<nDataTables::cTreasureBoxAttribute>("TreasureBox/TreasureBoxAttribute");
-  table->TreasureBoxSpawn =
-      TableLoader<nDataTables::cTreasureBoxSpawn>("TreasureBox/TreasureBoxSpawn");
+const cTreasureBoxAttribute* cTreasureBoxTable::GetTreasureBoxAttribute(int _LV) const {
+  for (const auto& row : TreasureBoxAttribute) {
+    if (row.TreasureBoxLv == _LV) return &row;
+  }
+  return nullptr;
 }
 
-}  // namespace datatables
+}  // namespace nDataTables

@@ -7,24 +7,37 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cTreasureBoxAttribute(F)
-CLIENT_RECORD(cTreasureBoxAttribute, NDT_REC_cTreasureBoxAttribute)
-#define NDT_REC_cTreasureBoxSpawn(F)
-CLIENT_RECORD(cTreasureBoxSpawn, NDT_REC_cTreasureBoxSpawn)
+#define NDT_REC_cTreasureBoxAttribute(F) \
+  F(int32_t, TreasureBoxLv, NONE) \
+  F(int64_t, TreasureBoxLifeTime, NONE) \
+  F(int32_t, FixRandomRewardIDX, NONE) \
+  F(int32_t, FixRewardIDX, NONE)
+#define NDT_REC_cTreasureBoxSpawn(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(float, Lv1, NONE) \
+  F(float, Lv2, NONE) \
+  F(float, Lv3, NONE) \
+  F(float, Lv4, NONE) \
+  F(float, Lv5, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_TreasureBox(SHEET, GATHER, PART) \
+  SHEET(TreasureBoxAttribute) \
+  SHEET(TreasureBoxSpawn)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_TreasureBox)
 
 class cTreasureBoxTable {
  public:
-  std::vector<cTreasureBoxAttribute> TreasureBoxAttribute;
-  std::vector<cTreasureBoxSpawn> TreasureBoxSpawn;
+  NDT_GROUP_LISTS(NDT_GROUP_TreasureBox)
+
+  const cTreasureBoxAttribute* GetTreasureBoxAttribute(int _LV) const;
 };
 
 }  // namespace nDataTables

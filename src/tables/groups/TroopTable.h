@@ -7,51 +7,99 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cMarch_Camera(F)
-CLIENT_RECORD(cMarch_Camera, NDT_REC_cMarch_Camera)
-#define NDT_REC_cMarch_Monster(F)
-CLIENT_RECORD(cMarch_Monster, NDT_REC_cMarch_Monster)
-#define NDT_REC_cMarchAnimation(F)
-CLIENT_RECORD(cMarchAnimation, NDT_REC_cMarchAnimation)
-#define NDT_REC_cMarchFailStringMapping(F)
-CLIENT_RECORD(cMarchFailStringMapping, NDT_REC_cMarchFailStringMapping)
-#define NDT_REC_cSingleMarch_TownSpecialCheck(F)
-CLIENT_RECORD(cSingleMarch_TownSpecialCheck, NDT_REC_cSingleMarch_TownSpecialCheck)
-#define NDT_REC_cSingleMarch_UseStamina(F)
-CLIENT_RECORD(cSingleMarch_UseStamina, NDT_REC_cSingleMarch_UseStamina)
-#define NDT_REC_cSingleMarchDestinationCondition(F)
-CLIENT_RECORD(cSingleMarchDestinationCondition, NDT_REC_cSingleMarchDestinationCondition)
-#define NDT_REC_cSingleMarchStartCondition(F)
-CLIENT_RECORD(cSingleMarchStartCondition, NDT_REC_cSingleMarchStartCondition)
-#define NDT_REC_cSupportPopupDisplay(F)
-CLIENT_RECORD(cSupportPopupDisplay, NDT_REC_cSupportPopupDisplay)
-#define NDT_REC_cTroopSlotUI_MultiMarch(F)
-CLIENT_RECORD(cTroopSlotUI_MultiMarch, NDT_REC_cTroopSlotUI_MultiMarch)
-#define NDT_REC_cTroopSlotUI_SingleMarch(F)
-CLIENT_RECORD(cTroopSlotUI_SingleMarch, NDT_REC_cTroopSlotUI_SingleMarch)
+#define NDT_REC_cMarch_Camera(F) \
+  F(int32_t, MarchSpeed, NONE) \
+  F(int32_t, ViewportRange, NONE)
+#define NDT_REC_cMarch_Monster(F) \
+  F(::nDataTables::MonsterMarchType, MonsterMarchType, NONE) \
+  F(int32_t, MarchTimeSec, NONE)
+#define NDT_REC_cMarchAnimation(F) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(::nDataTables::AgeType, MyAgeType, NONE) \
+  F(std::string, Position2, NONE) \
+  F(std::string, Position3, NONE) \
+  F(std::string, Position4, NONE) \
+  F(std::string, Position5, NONE)
+#define NDT_REC_cMarchFailStringMapping(F) \
+  F(::nDataTables::MarchFailReasonType, MarchFailReasonType, NONE) \
+  F(int32_t, StirngMappingKey, NONE)
+#define NDT_REC_cSingleMarch_TownSpecialCheck(F) \
+  F(::nDataTables::SingleMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::BuildingType, TargetRequiredBuildingType, NONE) \
+  F(int32_t, TargetRequiredBuildingLevel, NONE) \
+  F(int32_t, AbleWhenTargetShieldOn, NONE)
+#define NDT_REC_cSingleMarch_UseStamina(F) \
+  F(::nDataTables::SingleMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(int32_t, FieldObjLevel, NONE) \
+  F(int32_t, UseStemina, NONE)
+#define NDT_REC_cSingleMarchDestinationCondition(F) \
+  F(::nDataTables::SingleMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(::nDataTables::IdentificationFriendOrFoeType, IdentificationFriendOrFoeType, NONE)
+#define NDT_REC_cSingleMarchStartCondition(F) \
+  F(::nDataTables::SingleMarchPurpose, MarchPurpose, NONE) \
+  F(::nDataTables::FieldObjType, TargetFieldObjectType, NONE) \
+  F(::nDataTables::BuildingType, MyRequiredBuildingType, NONE) \
+  F(int32_t, MyRequiredBuildingLevel, NONE) \
+  F(int32_t, CheckUnitRequired, NONE) \
+  F(::nDataTables::SingleMarchSpeedCheckType, MarchSpeedCheck, NONE) \
+  F(int32_t, ConstMarchSpeed, NONE) \
+  F(int32_t, BreakMyShield, NONE) \
+  F(int32_t, BreakMyShield_Cla, NONE) \
+  F(int32_t, IsSteminaRefund, NONE) \
+  F(::nDataTables::MarchUniqueType, MarchUniqueType, NONE) \
+  F(::nDataTables::ItemType, UseItemType, NONE) \
+  F(int32_t, UseItemCount, NONE)
+#define NDT_REC_cSupportPopupDisplay(F) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::SingleMarchPurpose, SingleMarchPurpose, NONE) \
+  F(int32_t, BuildingState, NONE) \
+  F(std::string, TitleStringKey, NONE) \
+  F(std::string, ExplainStringKey, NONE)
+#define NDT_REC_cTroopSlotUI_MultiMarch(F) \
+  F(::nDataTables::MultiMarchPurpose, MultiMarchPurpose, NONE) \
+  F(::nDataTables::MultiMarchCurrentState, MultiMarchCurrentState, NONE) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::TroopSlotType, TroopSlotType, NONE) \
+  F(std::string, MarchUIIconName, NONE) \
+  F(int32_t, MarchUIStateStringKey, NONE)
+#define NDT_REC_cTroopSlotUI_SingleMarch(F) \
+  F(::nDataTables::SingleMarchPurpose, SingleMarchPurpose, NONE) \
+  F(::nDataTables::SingleMarchCurrentState, SingleMarchCurrentState, NONE) \
+  F(::nDataTables::FieldObjType, FieldObjType, NONE) \
+  F(::nDataTables::TroopSlotType, TroopSlotType, NONE) \
+  F(std::string, MarchUIIconName, NONE) \
+  F(int32_t, MarchUIStateStringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Troop(SHEET, GATHER, PART) \
+  SHEET(March_Camera) \
+  SHEET(March_Monster) \
+  SHEET(MarchAnimation) \
+  SHEET(MarchFailStringMapping) \
+  SHEET(SingleMarch_TownSpecialCheck) \
+  SHEET(SingleMarch_UseStamina) \
+  SHEET(SingleMarchDestinationCondition) \
+  SHEET(SingleMarchStartCondition) \
+  SHEET(SupportPopupDisplay) \
+  SHEET(TroopSlotUI_MultiMarch) \
+  SHEET(TroopSlotUI_SingleMarch)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Troop)
 
 class cTroopTable {
  public:
-  std::vector<cMarch_Camera> March_Camera;
-  std::vector<cMarch_Monster> March_Monster;
-  std::vector<cMarchAnimation> MarchAnimation;
-  std::vector<cMarchFailStringMapping> MarchFailStringMapping;
-  std::vector<cSingleMarch_TownSpecialCheck> SingleMarch_TownSpecialCheck;
-  std::vector<cSingleMarch_UseStamina> SingleMarch_UseStamina;
-  std::vector<cSingleMarchDestinationCondition> SingleMarchDestinationCondition;
-  std::vector<cSingleMarchStartCondition> SingleMarchStartCondition;
-  std::vector<cSupportPopupDisplay> SupportPopupDisplay;
-  std::vector<cTroopSlotUI_MultiMarch> TroopSlotUI_MultiMarch;
-  std::vector<cTroopSlotUI_SingleMarch> TroopSlotUI_SingleMarch;
+  NDT_GROUP_LISTS(NDT_GROUP_Troop)
 };
 
 }  // namespace nDataTables

@@ -7,78 +7,242 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/TableIndex.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cAdditionalAttack_ActiveSkill(F)
-CLIENT_RECORD(cAdditionalAttack_ActiveSkill, NDT_REC_cAdditionalAttack_ActiveSkill)
-#define NDT_REC_cATKTurn_PassiveSkill(F)
-CLIENT_RECORD(cATKTurn_PassiveSkill, NDT_REC_cATKTurn_PassiveSkill)
-#define NDT_REC_cBattleType_PassiveSkill(F)
-CLIENT_RECORD(cBattleType_PassiveSkill, NDT_REC_cBattleType_PassiveSkill)
-#define NDT_REC_cDEFTurn_PassiveSkill(F)
-CLIENT_RECORD(cDEFTurn_PassiveSkill, NDT_REC_cDEFTurn_PassiveSkill)
-#define NDT_REC_cDrillGroundLineUp(F)
-CLIENT_RECORD(cDrillGroundLineUp, NDT_REC_cDrillGroundLineUp)
-#define NDT_REC_cGuardAttack_ActiveSkill(F)
-CLIENT_RECORD(cGuardAttack_ActiveSkill, NDT_REC_cGuardAttack_ActiveSkill)
-#define NDT_REC_cReduceDmg_PassiveSkill(F)
-CLIENT_RECORD(cReduceDmg_PassiveSkill, NDT_REC_cReduceDmg_PassiveSkill)
-#define NDT_REC_cSpecialUnit_PassiveSkill(F)
-CLIENT_RECORD(cSpecialUnit_PassiveSkill, NDT_REC_cSpecialUnit_PassiveSkill)
-#define NDT_REC_cSplash_ActiveSkill(F)
-CLIENT_RECORD(cSplash_ActiveSkill, NDT_REC_cSplash_ActiveSkill)
-#define NDT_REC_cTroopLineUp(F)
-CLIENT_RECORD(cTroopLineUp, NDT_REC_cTroopLineUp)
-#define NDT_REC_cTroopState_Attribute(F)
-CLIENT_RECORD(cTroopState_Attribute, NDT_REC_cTroopState_Attribute)
-#define NDT_REC_cUnit_Attribute(F)
-CLIENT_RECORD(cUnit_Attribute, NDT_REC_cUnit_Attribute)
-#define NDT_REC_cUnit_SpecialUnitMatching(F)
-CLIENT_RECORD(cUnit_SpecialUnitMatching, NDT_REC_cUnit_SpecialUnitMatching)
-#define NDT_REC_cUnit_TreatmentRate(F)
-CLIENT_RECORD(cUnit_TreatmentRate, NDT_REC_cUnit_TreatmentRate)
-#define NDT_REC_cUnitDisplay(F)
-CLIENT_RECORD(cUnitDisplay, NDT_REC_cUnitDisplay)
-#define NDT_REC_cUnitGroup_Attribute(F)
-CLIENT_RECORD(cUnitGroup_Attribute, NDT_REC_cUnitGroup_Attribute)
-#define NDT_REC_cUnitGroupSkillProbability(F)
-CLIENT_RECORD(cUnitGroupSkillProbability, NDT_REC_cUnitGroupSkillProbability)
-#define NDT_REC_cUnitLineUp(F)
-CLIENT_RECORD(cUnitLineUp, NDT_REC_cUnitLineUp)
-#define NDT_REC_cUnitMarchSpeed(F)
-CLIENT_RECORD(cUnitMarchSpeed, NDT_REC_cUnitMarchSpeed)
-#define NDT_REC_cUnitTeir_DisPlay(F)
-CLIENT_RECORD(cUnitTeir_DisPlay, NDT_REC_cUnitTeir_DisPlay)
+#define NDT_REC_cAdditionalAttack_ActiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(float, PercentageBaseATK_Per, NONE)
+#define NDT_REC_cATKTurn_PassiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup8, NONE) \
+  F(float, IncreaseATK_Per, NONE)
+#define NDT_REC_cBattleType_PassiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(::nDataTables::BattleTypeGroup, BattleTypeGroup, NONE) \
+  F(float, AttackerIncreaseATK_Per, NONE) \
+  F(float, AttackerIncreaseDEF_Per, NONE) \
+  F(float, DefenserIncreaseATK_Per, NONE) \
+  F(float, DefenserIncreaseDEF_Per, NONE)
+#define NDT_REC_cDEFTurn_PassiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup8, NONE) \
+  F(float, IncreaseDEF_Per, NONE)
+#define NDT_REC_cDrillGroundLineUp(F) \
+  F(::nDataTables::UnitGroupType, UnitGroupTypeName, NONE) \
+  F(int32_t, DisplayGrade1, NONE) \
+  F(int32_t, DisplayGrade2, NONE) \
+  F(int32_t, DisplayGrade3, NONE) \
+  F(int32_t, DisplayGrade4, NONE) \
+  F(int32_t, DisplayGrade5, NONE) \
+  F(int32_t, DisplayGrade6, NONE)
+#define NDT_REC_cGuardAttack_ActiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(float, PercentageBaseATK_Per, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, AttackUnitGroup8, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, DefenseUnitGroup8, NONE)
+#define NDT_REC_cReduceDmg_PassiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup8, NONE) \
+  F(float, DecreaseReduceDmg_Per, NONE)
+#define NDT_REC_cSpecialUnit_PassiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(::nDataTables::UnitType, UnitType1, NONE) \
+  F(float, IncreaseATKPerUnit_Per, NONE) \
+  F(float, IncreaseDEFPerUnit_Per, NONE)
+#define NDT_REC_cSplash_ActiveSkill(F) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill, NONE) \
+  F(float, ActiveRate, NONE) \
+  F(float, PercentageBaseATK_Per, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup1, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup2, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup3, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup4, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup5, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup6, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup7, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroup8, NONE)
+#define NDT_REC_cTroopLineUp(F) \
+  F(::nDataTables::UnitGroupType, UnitGroupTypeName, NONE) \
+  F(int32_t, TroopLineUp, NONE) \
+  F(int32_t, DisplayGrade1, NONE) \
+  F(int32_t, DisplayGrade2, NONE) \
+  F(int32_t, DisplayGrade3, NONE) \
+  F(int32_t, DisplayGrade4, NONE) \
+  F(int32_t, DisplayGrade5, NONE) \
+  F(std::string, SquadImage_Field, NONE) \
+  F(std::string, SquadImage_DrillGround, NONE)
+#define NDT_REC_cTroopState_Attribute(F) \
+  F(::nDataTables::TroopState, TroopState, NONE) \
+  F(int32_t, IsConsumeFood, NONE) \
+  F(int32_t, IncludedMaxTroop, NONE) \
+  F(int32_t, IncludeMaxTreatmentTroop, NONE) \
+  F(int32_t, IncludePower, NONE)
+#define NDT_REC_cUnit_Attribute(F) \
+  F(::nDataTables::UnitType, UnitTypeName, NONE) \
+  F(int32_t, Unit_IDX, NONE) \
+  F(std::string, UnitName, NONE) \
+  F(::nDataTables::UnitGroupType, UnitGroupTypeName, NONE) \
+  F(int32_t, UnitTier, NONE) \
+  F(double, Power, NONE) \
+  F(double, Hp, NONE) \
+  F(double, Attack, NONE) \
+  F(double, Defense, NONE) \
+  F(int32_t, Speed, NONE) \
+  F(int32_t, Distance, NONE) \
+  F(float, CargoCapacity, NONE) \
+  F(float, FoodCost, NONE) \
+  F(int64_t, Wood, NONE) \
+  F(int64_t, Food, NONE) \
+  F(int64_t, Stone, NONE) \
+  F(int64_t, Iron, NONE) \
+  F(int64_t, GoldCoin, NONE) \
+  F(float, WorkAmount, NONE) \
+  F(float, HolyWater, NONE) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(int32_t, BarrackLevel, NONE) \
+  F(::nDataTables::TechnologyType, TechnologyType, NONE)
+#define NDT_REC_cUnit_SpecialUnitMatching(F) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(::nDataTables::UnitType, BaseUnit, NONE) \
+  F(::nDataTables::UnitType, SpecialUnit, NONE)
+#define NDT_REC_cUnit_TreatmentRate(F) \
+  F(int32_t, UnitTier, NONE) \
+  F(float, TreatmentPerResource, NONE) \
+  F(float, TreatmentPerSec, NONE)
+#define NDT_REC_cUnitDisplay(F) \
+  F(::nDataTables::UnitType, UnitTypeName, NONE) \
+  F(std::string, UnitPrefab_Folder, NONE) \
+  F(std::string, UnitPrefab_File, NONE) \
+  F(std::string, UnitImage_File, NONE) \
+  F(int32_t, UnitType_Namestring_IDX, NONE) \
+  F(int32_t, Unit_Namestring_IDX, NONE) \
+  F(int32_t, Unit_Explane_String_IDX, NONE) \
+  F(int32_t, AttDisplay, NONE) \
+  F(int32_t, DefDisplay, NONE) \
+  F(int32_t, HPDisplay, NONE) \
+  F(std::string, Skill1Icon, NONE) \
+  F(int32_t, Skill1NameStringKey, NONE) \
+  F(int32_t, Skill1ExplainStringKey, NONE) \
+  F(std::string, Skill2Icon, NONE) \
+  F(int32_t, Skill2NameStringKey, NONE) \
+  F(int32_t, Skill2ExplainStringKey, NONE) \
+  F(std::string, Skill3Icon, NONE) \
+  F(int32_t, Skill3NameStringKey, NONE) \
+  F(int32_t, Skill3ExplainStringKey, NONE) \
+  F(std::string, Skill4Icon, NONE) \
+  F(int32_t, Skill4NameStringKey, NONE) \
+  F(int32_t, Skill4ExplainStringKey, NONE)
+#define NDT_REC_cUnitGroup_Attribute(F) \
+  F(::nDataTables::UnitGroupType, UnitGroupTypeName, NONE) \
+  F(::nDataTables::UnitRangeType, UnitRangeType, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType1, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill1, NONE) \
+  F(int32_t, UnitGroupNameStringKey, NONE) \
+  F(std::string, IconName, NONE)
+#define NDT_REC_cUnitGroupSkillProbability(F) \
+  F(int32_t, IDX, NONE) \
+  F(float, Rate, NONE)
+#define NDT_REC_cUnitLineUp(F) \
+  F(::nDataTables::UnitType, UnitTypeName, NONE) \
+  F(int32_t, UnitLineUp, NONE) \
+  F(std::string, UnitName, NONE) \
+  F(::nDataTables::NationType, NationType, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(int32_t, BarrackLevel, NONE)
+#define NDT_REC_cUnitMarchSpeed(F) \
+  F(int32_t, SpeedIndex, NONE) \
+  F(int32_t, SecPerTile, NONE)
+#define NDT_REC_cUnitTeir_DisPlay(F) \
+  F(int32_t, UnitTier, NONE) \
+  F(std::string, ColorCode, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_Unit(SHEET, GATHER, PART) \
+  SHEET(AdditionalAttack_ActiveSkill) \
+  SHEET(ATKTurn_PassiveSkill) \
+  SHEET(BattleType_PassiveSkill) \
+  SHEET(DEFTurn_PassiveSkill) \
+  SHEET(DrillGroundLineUp) \
+  SHEET(GuardAttack_ActiveSkill) \
+  SHEET(ReduceDmg_PassiveSkill) \
+  SHEET(SpecialUnit_PassiveSkill) \
+  SHEET(Splash_ActiveSkill) \
+  SHEET(TroopLineUp) \
+  SHEET(TroopState_Attribute) \
+  SHEET(Unit_Attribute) \
+  SHEET(Unit_SpecialUnitMatching) \
+  SHEET(Unit_TreatmentRate) \
+  SHEET(UnitDisplay) \
+  SHEET(UnitGroup_Attribute) \
+  SHEET(UnitGroupSkillProbability) \
+  SHEET(UnitLineUp) \
+  SHEET(UnitMarchSpeed) \
+  SHEET(UnitTeir_DisPlay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_Unit)
 
 class cUnitTable {
  public:
-  std::vector<cAdditionalAttack_ActiveSkill> AdditionalAttack_ActiveSkill;
-  std::vector<cATKTurn_PassiveSkill> ATKTurn_PassiveSkill;
-  std::vector<cBattleType_PassiveSkill> BattleType_PassiveSkill;
-  std::vector<cDEFTurn_PassiveSkill> DEFTurn_PassiveSkill;
-  std::vector<cDrillGroundLineUp> DrillGroundLineUp;
-  std::vector<cGuardAttack_ActiveSkill> GuardAttack_ActiveSkill;
-  std::vector<cReduceDmg_PassiveSkill> ReduceDmg_PassiveSkill;
-  std::vector<cSpecialUnit_PassiveSkill> SpecialUnit_PassiveSkill;
-  std::vector<cSplash_ActiveSkill> Splash_ActiveSkill;
-  std::vector<cTroopLineUp> TroopLineUp;
-  std::vector<cTroopState_Attribute> TroopState_Attribute;
-  std::vector<cUnit_Attribute> Unit_Attribute;
-  std::vector<cUnit_SpecialUnitMatching> Unit_SpecialUnitMatching;
-  std::vector<cUnit_TreatmentRate> Unit_TreatmentRate;
-  std::vector<cUnitDisplay> UnitDisplay;
-  std::vector<cUnitGroup_Attribute> UnitGroup_Attribute;
-  std::vector<cUnitGroupSkillProbability> UnitGroupSkillProbability;
-  std::vector<cUnitLineUp> UnitLineUp;
-  std::vector<cUnitMarchSpeed> UnitMarchSpeed;
-  std::vector<cUnitTeir_DisPlay> UnitTeir_DisPlay;
+  NDT_GROUP_LISTS(NDT_GROUP_Unit)
+
+  // The unit type's localized name ("String_Name_Unit"), from the store's unit table; empty
+  // when the type has no display row or no localization is installed.
+  static std::string GetUnitName(UnitType unitType);
+  static std::string GetUnitName(uint16_t unitType);
+  // The first display and attribute rows of the unit type, or null.
+  const cUnitDisplay* FindUnitDisplay(UnitType unitType) const;
+  const cUnit_Attribute* FindUnitAttribute(UnitType unitType) const;
+
+ private:
+  mutable datatables::FirstRowIndex<UnitType> displayIndex_;
+  mutable datatables::FirstRowIndex<UnitType> attributeIndex_;
 };
 
 }  // namespace nDataTables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
 #include "tables/enums/ShopEventEnums.h"
 
 namespace nDataTables {
@@ -20,12 +21,16 @@ namespace nDataTables {
   F(int32_t, EventHistoryString, NONE) \
   F(int32_t, UATExplainStringKey, NONE) \
   F(std::string, UATIconDisplay, NONE)
-CLIENT_RECORD(cUserActionType_Attribute, NDT_REC_cUserActionType_Attribute)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_User(SHEET, GATHER, PART) \
+  SHEET(UserActionType_Attribute)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_User)
 
 class cUserTable {
  public:
-  std::vector<cUserActionType_Attribute> UserActionType_Attribute;
+  NDT_GROUP_LISTS(NDT_GROUP_User)
 };
 
 }  // namespace nDataTables

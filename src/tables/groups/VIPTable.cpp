@@ -1,23 +1,32 @@
 #include "tables/groups/VIPTable.h"
 
-#include <memory>
+#include <algorithm>
 
-#include "tables/DataTables.h"
+#include "tables/SheetGroupDefine.h"
+
+NDT_DEFINE_GROUP(VIP)
 
 namespace nDataTables {
 
-CLIENT_RECORD_DEFINE(cVIP_Attribute, NDT_REC_cVIP_Attribute)
-CLIENT_RECORD_DEFINE(cVIP_Effect, NDT_REC_cVIP_Effect)
-
-}  // namespace nDataTables
-
-namespace datatables {
-
-void DataTables::LoadVIPData() {
-  auto table = std::make_shared<nDataTables::cVIPTable>();
-  _VIPTable = table;
-  table->VIP_Attribute = TableLoader<nDataTables::cVIP_Attribute>("VIP/VIP_Attribute");
-  table->VIP_Effect = TableLoader<nDataTables::cVIP_Effect>("VIP/VIP_Effect");
+bool cVIPTable::CheckMaxVIPLevel(int32_t level) const {
+  for (const cVIP_Effect& row : VIP_Effect) {
+    if (static_cast<int64_t>(row.VipLevel) == static_cast<int64_t>(level) + 1) return false;
+  }
+  return true;
 }
 
-}  // namespace datatables
+int32_t cVIPTable::GetVIPStartPoint(int32_t level) {
+  const auto table = datatables::DataTables::instance().VIPTable();
+  for (const cVIP_Attribute& row : table->VIP_Attribute) {
+    if (row.VipLevel == level) return row.VipPointRequired;
+  }
+  return 0;
+}
+
+int32_t cVIPTable::GetMaxVIPPoint() const {
+  int32_t most = 0;
+  for (const cVIP_Attribute& row : VIP_Attribute) most = std::max(most, row.VipPointRequired);
+  return most;
+}
+
+}  // namespace nDataTables

@@ -7,24 +7,43 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cVIP_Attribute(F)
-CLIENT_RECORD(cVIP_Attribute, NDT_REC_cVIP_Attribute)
-#define NDT_REC_cVIP_Effect(F)
-CLIENT_RECORD(cVIP_Effect, NDT_REC_cVIP_Effect)
+#define NDT_REC_cVIP_Attribute(F) \
+  F(int32_t, VipLevel, NONE) \
+  F(int32_t, VipLvUpBonusTime, NONE) \
+  F(int32_t, VipPointRequired, NONE) \
+  F(int32_t, LogInBonusVipPoint_Default, NONE) \
+  F(int32_t, LogInBonusVipPoint_Max, NONE)
+#define NDT_REC_cVIP_Effect(F) \
+  F(int32_t, VipLevel, NONE) \
+  F(::nDataTables::EffectTypeID, VipEffect, NONE) \
+  F(float, VipEffectArg, NONE) \
+  F(std::string, VipEffectIcon, NONE) \
+  F(int32_t, VipEffectString, NONE) \
+  F(int32_t, GetNewEffectDisplay, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_VIP(SHEET, GATHER, PART) \
+  SHEET(VIP_Attribute) \
+  SHEET(VIP_Effect)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_VIP)
 
 class cVIPTable {
  public:
-  std::vector<cVIP_Attribute> VIP_Attribute;
-  std::vector<cVIP_Effect> VIP_Effect;
+  NDT_GROUP_LISTS(NDT_GROUP_VIP)
+
+  // True when no VIP_Effect row has level + 1: the top level, or beyond it.
+  bool CheckMaxVIPLevel(int32_t level) const;
+  // The points from which `level` starts (the store's VIP table); 0 without a row.
+  static int32_t GetVIPStartPoint(int32_t level);
+  // The largest VipPointRequired, from 0.
+  int32_t GetMaxVIPPoint() const;
 };
 
 }  // namespace nDataTables

@@ -7,21 +7,25 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorkSpeed(F)
-CLIENT_RECORD(cWorkSpeed, NDT_REC_cWorkSpeed)
+#define NDT_REC_cWorkSpeed(F) \
+  F(::nDataTables::WorkSpeedTypeGroup, WorkSpeedTypeGroup, NONE) \
+  F(float, WorkSpeedPerSec, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorkSpeed(SHEET, GATHER, PART) \
+  SHEET(WorkSpeed)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorkSpeed)
 
 class cWorkSpeedTable {
  public:
-  std::vector<cWorkSpeed> WorkSpeed;
+  NDT_GROUP_LISTS(NDT_GROUP_WorkSpeed)
 };
 
 }  // namespace nDataTables

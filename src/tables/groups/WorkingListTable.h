@@ -7,21 +7,28 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/TownEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorkingList_Data(F)
-CLIENT_RECORD(cWorkingList_Data, NDT_REC_cWorkingList_Data)
+#define NDT_REC_cWorkingList_Data(F) \
+  F(::nDataTables::WorkingListType, WorkingListType, NONE) \
+  F(int32_t, WorkingListNameStringKey, NONE) \
+  F(std::string, WorkingListSpritename, NONE) \
+  F(::nDataTables::BuildingType, BuildingType, NONE) \
+  F(std::string, PopupType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorkingList(SHEET, GATHER, PART) \
+  SHEET(WorkingList_Data)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorkingList)
 
 class cWorkingListTable {
  public:
-  std::vector<cWorkingList_Data> WorkingList_Data;
+  NDT_GROUP_LISTS(NDT_GROUP_WorkingList)
 };
 
 }  // namespace nDataTables

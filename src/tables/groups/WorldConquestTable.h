@@ -7,60 +7,130 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorldConquest_AreaAttribute(F)
-CLIENT_RECORD(cWorldConquest_AreaAttribute, NDT_REC_cWorldConquest_AreaAttribute)
-#define NDT_REC_cWorldConquest_AreaDisplay(F)
-CLIENT_RECORD(cWorldConquest_AreaDisplay, NDT_REC_cWorldConquest_AreaDisplay)
-#define NDT_REC_cWorldConquest_DayTownShipDisplay(F)
-CLIENT_RECORD(cWorldConquest_DayTownShipDisplay, NDT_REC_cWorldConquest_DayTownShipDisplay)
-#define NDT_REC_cWorldConquest_PowerDisplay(F)
-CLIENT_RECORD(cWorldConquest_PowerDisplay, NDT_REC_cWorldConquest_PowerDisplay)
-#define NDT_REC_cWorldConquest_TileMoveDisplay(F)
-CLIENT_RECORD(cWorldConquest_TileMoveDisplay, NDT_REC_cWorldConquest_TileMoveDisplay)
-#define NDT_REC_cWorldConquestArea_Explorations(F)
-CLIENT_RECORD(cWorldConquestArea_Explorations, NDT_REC_cWorldConquestArea_Explorations)
-#define NDT_REC_cWorldConquestArea_Island(F)
-CLIENT_RECORD(cWorldConquestArea_Island, NDT_REC_cWorldConquestArea_Island)
-#define NDT_REC_cWorldConquestArea_Island_Upgrade(F)
-CLIENT_RECORD(cWorldConquestArea_Island_Upgrade, NDT_REC_cWorldConquestArea_Island_Upgrade)
-#define NDT_REC_cWorldConquestArea_Island_Upgrade_Passive(F)
-CLIENT_RECORD(cWorldConquestArea_Island_Upgrade_Passive, NDT_REC_cWorldConquestArea_Island_Upgrade_Passive)
-#define NDT_REC_cWorldConquestArea_Island_UpgradeCost(F)
-CLIENT_RECORD(cWorldConquestArea_Island_UpgradeCost, NDT_REC_cWorldConquestArea_Island_UpgradeCost)
-#define NDT_REC_cWorldConquestArea_IslandAttribute(F)
-CLIENT_RECORD(cWorldConquestArea_IslandAttribute, NDT_REC_cWorldConquestArea_IslandAttribute)
-#define NDT_REC_cWorldConquestArea_IslandDisplay(F)
-CLIENT_RECORD(cWorldConquestArea_IslandDisplay, NDT_REC_cWorldConquestArea_IslandDisplay)
-#define NDT_REC_cWorldConquestArea_IslandReward(F)
-CLIENT_RECORD(cWorldConquestArea_IslandReward, NDT_REC_cWorldConquestArea_IslandReward)
-#define NDT_REC_cWorldConquestArea_MapDisplay(F)
-CLIENT_RECORD(cWorldConquestArea_MapDisplay, NDT_REC_cWorldConquestArea_MapDisplay)
+#define NDT_REC_cWorldConquest_AreaAttribute(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::ContentScheduleDayType, ContentScheduleDayType, NONE) \
+  F(int32_t, AreaOpenCastleLevel, NONE) \
+  F(::nDataTables::WorldConquestPowerType, WorldConquestPowerType1, NONE) \
+  F(::nDataTables::WorldConquestPowerType, WorldConquestPowerType2, NONE) \
+  F(::nDataTables::WorldConquestPowerType, WorldConquestPowerType3, NONE) \
+  F(int32_t, StartingPositionX, NONE) \
+  F(int32_t, StartingPositionY, NONE) \
+  F(int32_t, MaxMapX, NONE) \
+  F(int32_t, MaxMapY, NONE)
+#define NDT_REC_cWorldConquest_AreaDisplay(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(int32_t, WorldConquestAreaTitleString, NONE) \
+  F(int32_t, WorldConquestPowerInsufficient, NONE) \
+  F(::nDataTables::LordRankingType, LordRankingType, NONE) \
+  F(std::string, AreaGraphColor, NONE) \
+  F(std::string, WorldConquestAreaImage, NONE) \
+  F(std::string, UnitFlagMaterialName, NONE) \
+  F(std::string, ShipMaterialName, NONE) \
+  F(std::string, ShipIconName, NONE)
+#define NDT_REC_cWorldConquest_DayTownShipDisplay(F) \
+  F(::nDataTables::ContentScheduleDayType, ContentScheduleDayType, NONE) \
+  F(std::string, ShipMaterialName, NONE)
+#define NDT_REC_cWorldConquest_PowerDisplay(F) \
+  F(::nDataTables::WorldConquestPowerType, WorldConquestPowerType, NONE) \
+  F(int32_t, WorldConquestPowerString, NONE)
+#define NDT_REC_cWorldConquest_TileMoveDisplay(F) \
+  F(int32_t, DistanceToDestination, NONE) \
+  F(float, Acceleration, NONE) \
+  F(float, Speed, NONE) \
+  F(float, AngularSpeed, NONE)
+#define NDT_REC_cWorldConquestArea_Explorations(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(int32_t, ConquestCompletedAreaMinCount, NONE) \
+  F(int32_t, PowerCondition, NONE) \
+  F(int32_t, FirstFixRewardIDX, NONE) \
+  F(int32_t, WorldConquestDailyReward, NONE) \
+  F(int32_t, RewardStringKey, NONE)
+#define NDT_REC_cWorldConquestArea_Island(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, IslandMapX, NONE) \
+  F(int32_t, IslandMapY, NONE)
+#define NDT_REC_cWorldConquestArea_Island_Upgrade(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, IslandUpgradeStep, NONE) \
+  F(float, IslandUpgradeRate, NONE) \
+  F(int32_t, IslandUpgradeGetPoint, NONE) \
+  F(int32_t, IslandDailyRewardPlus, NONE)
+#define NDT_REC_cWorldConquestArea_Island_Upgrade_Passive(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(int32_t, WorldConquestUpgradePoint, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cWorldConquestArea_Island_UpgradeCost(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, UpgradeMaxCount, NONE) \
+  F(int32_t, ResetItemCost, NONE)
+#define NDT_REC_cWorldConquestArea_IslandAttribute(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, IslandDisplayOrder, NONE) \
+  F(int32_t, IslandLevel, NONE) \
+  F(::nDataTables::IslandInfoCategoryType, IslandInfoCategoryType, NONE)
+#define NDT_REC_cWorldConquestArea_IslandDisplay(F) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, IslandName, NONE) \
+  F(std::string, IslandImage, NONE) \
+  F(std::string, IslandCoinMaterial, NONE) \
+  F(std::string, IslandIcon, NONE) \
+  F(std::string, IslandObject, NONE) \
+  F(::nDataTables::DisplayEffect, IslandUpgradeMaxEffect, NONE) \
+  F(::nDataTables::DisplayEffect, IslandOpenEffect, NONE)
+#define NDT_REC_cWorldConquestArea_IslandReward(F) \
+  F(::nDataTables::WorldConquestAreaType, WorldConquestAreaType, NONE) \
+  F(::nDataTables::WorldConquestIslandType, WorldConquestIslandType, NONE) \
+  F(int32_t, IslandDailyRewardPlus, NONE)
+#define NDT_REC_cWorldConquestArea_MapDisplay(F) \
+  F(::nDataTables::WorldConquestMinimapPixelType, WorldConquestMinimapPixelType, NONE) \
+  F(std::string, MinimapPixelColor, NONE) \
+  F(std::string, MapPixelColor, NONE) \
+  F(int32_t, MapInfoDisplayOrder, NONE) \
+  F(int32_t, MapInfoStringKey, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorldConquest(SHEET, GATHER, PART) \
+  SHEET(WorldConquest_AreaAttribute) \
+  SHEET(WorldConquest_AreaDisplay) \
+  SHEET(WorldConquest_DayTownShipDisplay) \
+  SHEET(WorldConquest_PowerDisplay) \
+  SHEET(WorldConquest_TileMoveDisplay) \
+  GATHER(WorldConquestArea_Explorations, \
+    PART(WorldConquestArea_Exploration_Building) \
+    PART(WorldConquestArea_Exploration_GemMuseum) \
+    PART(WorldConquestArea_Exploration_GreatMan) \
+    PART(WorldConquestArea_Exploration_Relic) \
+    PART(WorldConquestArea_Exploration_Technology)) \
+  SHEET(WorldConquestArea_Island) \
+  SHEET(WorldConquestArea_Island_Upgrade) \
+  SHEET(WorldConquestArea_Island_Upgrade_Passive) \
+  SHEET(WorldConquestArea_Island_UpgradeCost) \
+  SHEET(WorldConquestArea_IslandAttribute) \
+  SHEET(WorldConquestArea_IslandDisplay) \
+  SHEET(WorldConquestArea_IslandReward) \
+  SHEET(WorldConquestArea_MapDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorldConquest)
 
 class cWorldConquestTable {
  public:
-  std::vector<cWorldConquest_AreaAttribute> WorldConquest_AreaAttribute;
-  std::vector<cWorldConquest_AreaDisplay> WorldConquest_AreaDisplay;
-  std::vector<cWorldConquest_DayTownShipDisplay> WorldConquest_DayTownShipDisplay;
-  std::vector<cWorldConquest_PowerDisplay> WorldConquest_PowerDisplay;
-  std::vector<cWorldConquest_TileMoveDisplay> WorldConquest_TileMoveDisplay;
-  std::vector<cWorldConquestArea_Explorations> WorldConquestArea_Explorations;
-  std::vector<cWorldConquestArea_Island> WorldConquestArea_Island;
-  std::vector<cWorldConquestArea_Island_Upgrade> WorldConquestArea_Island_Upgrade;
-  std::vector<cWorldConquestArea_Island_Upgrade_Passive> WorldConquestArea_Island_Upgrade_Passive;
-  std::vector<cWorldConquestArea_Island_UpgradeCost> WorldConquestArea_Island_UpgradeCost;
-  std::vector<cWorldConquestArea_IslandAttribute> WorldConquestArea_IslandAttribute;
-  std::vector<cWorldConquestArea_IslandDisplay> WorldConquestArea_IslandDisplay;
-  std::vector<cWorldConquestArea_IslandReward> WorldConquestArea_IslandReward;
-  std::vector<cWorldConquestArea_MapDisplay> WorldConquestArea_MapDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_WorldConquest)
 };
 
 }  // namespace nDataTables

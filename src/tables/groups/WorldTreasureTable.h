@@ -7,42 +7,76 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/BuffEnums.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cWorldTreasure_Attribute(F)
-CLIENT_RECORD(cWorldTreasure_Attribute, NDT_REC_cWorldTreasure_Attribute)
-#define NDT_REC_cWorldTreasure_SkillMapping(F)
-CLIENT_RECORD(cWorldTreasure_SkillMapping, NDT_REC_cWorldTreasure_SkillMapping)
-#define NDT_REC_cWorldTreasureDropPhase(F)
-CLIENT_RECORD(cWorldTreasureDropPhase, NDT_REC_cWorldTreasureDropPhase)
-#define NDT_REC_cWorldTreasureSkill_Active(F)
-CLIENT_RECORD(cWorldTreasureSkill_Active, NDT_REC_cWorldTreasureSkill_Active)
-#define NDT_REC_cWorldTreasureSkill_Buff(F)
-CLIENT_RECORD(cWorldTreasureSkill_Buff, NDT_REC_cWorldTreasureSkill_Buff)
-#define NDT_REC_cWorldTreasureSkill_BuffFieldDisplay(F)
-CLIENT_RECORD(cWorldTreasureSkill_BuffFieldDisplay, NDT_REC_cWorldTreasureSkill_BuffFieldDisplay)
-#define NDT_REC_cWorldTreasureSkill_Passive(F)
-CLIENT_RECORD(cWorldTreasureSkill_Passive, NDT_REC_cWorldTreasureSkill_Passive)
-#define NDT_REC_cWorldTreasureSkillDisplay(F)
-CLIENT_RECORD(cWorldTreasureSkillDisplay, NDT_REC_cWorldTreasureSkillDisplay)
+#define NDT_REC_cWorldTreasure_Attribute(F) \
+  F(::nDataTables::WorldTreasureType, WorldTreasureType, NONE) \
+  F(int32_t, WorldTreasureNameString, NONE) \
+  F(int32_t, WorldTreasureExplainString, NONE) \
+  F(int32_t, WorldTreasureIconOder, NONE) \
+  F(std::string, WorldTreasure3dMapping, NONE) \
+  F(std::string, WorldTreasureIconIMG, NONE)
+#define NDT_REC_cWorldTreasure_SkillMapping(F) \
+  F(::nDataTables::WorldTreasureType, WorldTreasureType, NONE) \
+  F(::nDataTables::WorldTreasureSkillSlotType, WorldTreasureSkillSlotType, NONE) \
+  F(::nDataTables::WorldTreasureSkillTypeGroup, WorldTreasureSkillGroup, NONE) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE)
+#define NDT_REC_cWorldTreasureDropPhase(F) \
+  F(::nDataTables::WorldTreasureDropGradeType, WorldTreasureDropGradeType, NONE) \
+  F(int32_t, FieldTreasureBoxCreateCount, NONE) \
+  F(float, WorldTreasureDrapProbability, NONE)
+#define NDT_REC_cWorldTreasureSkill_Active(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(::nDataTables::ActiveEffectType, ActiveEffectType, NONE) \
+  F(::nDataTables::DurationActiveSkillType, DurationActiveSkillType, NONE) \
+  F(int32_t, SkillLevelLimit, NONE) \
+  F(float, EffectValue, NONE) \
+  F(int32_t, CoolTimeSec, NONE)
+#define NDT_REC_cWorldTreasureSkill_Buff(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(int32_t, SkillLevelLimit, NONE) \
+  F(::nDataTables::BuffEffectIDType, BuffEffectIDType, NONE) \
+  F(int32_t, CoolTimeSec, NONE) \
+  F(int32_t, DurationTimeSec, NONE)
+#define NDT_REC_cWorldTreasureSkill_BuffFieldDisplay(F) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(::nDataTables::DisplayEffect, WorldTreasureSkillBuffEffect, NONE)
+#define NDT_REC_cWorldTreasureSkill_Passive(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(::nDataTables::EffectTypeID, EffectTypeID, NONE) \
+  F(float, EffectValue, NONE)
+#define NDT_REC_cWorldTreasureSkillDisplay(F) \
+  F(::nDataTables::WorldTreasureSkillType, WorldTreasureSkillType, NONE) \
+  F(int32_t, WorldTreasurSkillNameString, NONE) \
+  F(int32_t, WorldTreasurSkillExplainString, NONE) \
+  F(std::string, WorldTreasureSkillIcon, NONE) \
+  F(::nDataTables::DisplayDirection, WorldTreasureDisplayDirection, NONE) \
+  F(::nDataTables::DisplayEffect, WorldTreasureSkillDisplayEffect, NONE) \
+  F(::nDataTables::DisplayDirection, DurationActiveSkillDirectionDisplayDirection, NONE) \
+  F(::nDataTables::DisplayEffect, DurationActiveSkillDisplayEffect, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WorldTreasure(SHEET, GATHER, PART) \
+  SHEET(WorldTreasure_Attribute) \
+  SHEET(WorldTreasure_SkillMapping) \
+  SHEET(WorldTreasureDropPhase) \
+  SHEET(WorldTreasureSkill_Active) \
+  SHEET(WorldTreasureSkill_Buff) \
+  SHEET(WorldTreasureSkill_BuffFieldDisplay) \
+  SHEET(WorldTreasureSkill_Passive) \
+  SHEET(WorldTreasureSkillDisplay)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WorldTreasure)
 
 class cWorldTreasureTable {
  public:
-  std::vector<cWorldTreasure_Attribute> WorldTreasure_Attribute;
-  std::vector<cWorldTreasure_SkillMapping> WorldTreasure_SkillMapping;
-  std::vector<cWorldTreasureDropPhase> WorldTreasureDropPhase;
-  std::vector<cWorldTreasureSkill_Active> WorldTreasureSkill_Active;
-  std::vector<cWorldTreasureSkill_Buff> WorldTreasureSkill_Buff;
-  std::vector<cWorldTreasureSkill_BuffFieldDisplay> WorldTreasureSkill_BuffFieldDisplay;
-  std::vector<cWorldTreasureSkill_Passive> WorldTreasureSkill_Passive;
-  std::vector<cWorldTreasureSkillDisplay> WorldTreasureSkillDisplay;
+  NDT_GROUP_LISTS(NDT_GROUP_WorldTreasure)
 };
 
 }  // namespace nDataTables

@@ -7,30 +7,44 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "tables/SheetGroup.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
 
 namespace nDataTables {
 
-// The rows of this group have no fields yet: each data row loads as an empty record, so the
-// sheets' layout is still checked. Give a record its F(...) fields, in column order, when its
-// columns are needed.
-
 // clang-format off
-#define NDT_REC_cGreatmanDocumentary_Diplay(F)
-CLIENT_RECORD(cGreatmanDocumentary_Diplay, NDT_REC_cGreatmanDocumentary_Diplay)
-#define NDT_REC_cWreck_Attribute(F)
-CLIENT_RECORD(cWreck_Attribute, NDT_REC_cWreck_Attribute)
-#define NDT_REC_cWreck_SpawnRate(F)
-CLIENT_RECORD(cWreck_SpawnRate, NDT_REC_cWreck_SpawnRate)
-#define NDT_REC_cWreckBoxObjMapping(F)
-CLIENT_RECORD(cWreckBoxObjMapping, NDT_REC_cWreckBoxObjMapping)
+#define NDT_REC_cGreatmanDocumentary_Diplay(F) \
+  F(int32_t, DocumentIDX, NONE) \
+  F(::nDataTables::GreatmanDocumentaryType, GreatmanDocumentaryType, NONE) \
+  F(int32_t, DocumentName, NONE) \
+  F(int32_t, DocumentExplain, NONE) \
+  F(int32_t, DocumentWriter, NONE)
+#define NDT_REC_cWreck_Attribute(F) \
+  F(int32_t, CastleLevel, NONE) \
+  F(::nDataTables::WreckItemType, WreckItemType, NONE) \
+  F(int32_t, FixRandomRewardIDX1, NONE) \
+  F(int32_t, FixRandomRewardIDX2, NONE) \
+  F(::nDataTables::WreckItemGroupType, WreckItemGroupType, NONE)
+#define NDT_REC_cWreck_SpawnRate(F) \
+  F(::nDataTables::WreckItemGroupType, WreckItemGroupType, NONE) \
+  F(float, SpawnRate, NONE)
+#define NDT_REC_cWreckBoxObjMapping(F) \
+  F(::nDataTables::WreckItemGroupType, WreckItemGroupType, NONE) \
+  F(std::string, ObjectType, NONE)
+// The group's lists in load order (tables/SheetGroup.h).
+#define NDT_GROUP_WreckBox(SHEET, GATHER, PART) \
+  SHEET(GreatmanDocumentary_Diplay) \
+  SHEET(Wreck_Attribute) \
+  SHEET(Wreck_SpawnRate) \
+  SHEET(WreckBoxObjMapping)
 // clang-format on
+
+NDT_GROUP_RECORDS(NDT_GROUP_WreckBox)
 
 class cWreckBoxTable {
  public:
-  std::vector<cGreatmanDocumentary_Diplay> GreatmanDocumentary_Diplay;
-  std::vector<cWreck_Attribute> Wreck_Attribute;
-  std::vector<cWreck_SpawnRate> Wreck_SpawnRate;
-  std::vector<cWreckBoxObjMapping> WreckBoxObjMapping;
+  NDT_GROUP_LISTS(NDT_GROUP_WreckBox)
 };
 
 }  // namespace nDataTables

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <thread>
 
 #include "devserver/continent/ContinentServer.h"
@@ -277,6 +279,89 @@ TEST_F(LinkTest, FaultsOnDemand) {
   server.AddFault(CommandID::ServerTick, Fault::Close);
   ASSERT_TRUE(Send(8, CommandID::ServerTick, ReqServerTick_data{}));
   ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; }));
+}
+
+// A header announcing `bodyLen` bytes and only the first `sent` of them.
+std::vector<uint8_t> PartOfAFrame(uint16_t bodyLen, std::size_t sent) {
+  const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), bodyLen,
+                            net::PacketType::Notification, 0);
+  const auto packed = net::PacketHeader::Pack(h);
+  std::vector<uint8_t> bytes(packed.begin(), packed.end());
+  bytes.resize(bytes.size() + sent, 0x90);
+  return bytes;
+}
+
+TEST_F(LinkTest, AFrameThatStallsHalfwayFailsTheLinkAfterThePacketWait) {
+  ASSERT_TRUE(ConnectNow({.packetWait = 300ms}));
+  ASSERT_TRUE(server.WaitForSessions(1, 5s));
+  const auto start = std::chrono::steady_clock::now();
+  server.PushBytes(PartOfAFrame(100, 10));
+  ASSERT_TRUE(PumpUntil([&] { return conn.PartialFrameId() != 0 || listener.failures; }));
+  ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; })) << logs.All();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+  EXPECT_FALSE(conn.Connected());
+  EXPECT_TRUE(logs.Contains("a frame stayed incomplete"));
+}
+
+TEST_F(LinkTest, CloseInTheMiddleOfAFrameIsALostLinkAndDeliversNothing) {
+  ASSERT_TRUE(ConnectNow());
+  ASSERT_TRUE(server.WaitForSessions(1, 5s));
+  server.PushBytes(PartOfAFrame(100, 40));
+  ASSERT_TRUE(PumpUntil([&] { return conn.PartialFrameId() != 0; }));
+  server.CloseSessions();
+  ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; }));
+  EXPECT_TRUE(logs.Contains("handleReadBody(): connection lost"));
+  EXPECT_TRUE(listener.notis.empty());
+  EXPECT_TRUE(conn.GetQueuedRecvPackets().empty());
+}
+
+TEST_F(LinkTest, AStreamOfGarbageNeverCrashesAndEndsTheLink) {
+  ASSERT_TRUE(ConnectNow({.packetWait = 300ms}));
+  ASSERT_TRUE(server.WaitForSessions(1, 5s));
+  std::mt19937 rng(13);
+  std::vector<uint8_t> garbage(64 * 1024);
+  for (uint8_t& b : garbage) b = static_cast<uint8_t>(rng());
+  server.PushBytes(garbage);
+  // Whatever frames the bytes happen to form are refused one by one; the last is never
+  // completed, so the link goes.
+  ASSERT_TRUE(PumpUntil([&] { return listener.failures == 1; })) << logs.All();
+  EXPECT_TRUE(listener.replies.empty());
+  EXPECT_FALSE(conn.Connected());
+}
+
+TEST_F(LinkTest, AFloodWhileNobodyDrainsStaysWithinTheQueueBoundAndLosesNothing) {
+  constexpr std::size_t kCap = 256 * 1024;
+  constexpr std::size_t kFrame = net::PacketHeader::kSize + 60000;
+  constexpr int kFrames = 200;  // 12 MB
+  ASSERT_TRUE(ConnectNow({.packetWait = 5s, .maxQueuedBytes = kCap}));
+  ASSERT_TRUE(server.WaitForSessions(1, 5s));
+  for (int i = 0; i < kFrames; ++i) {
+    const net::PacketHeader h(static_cast<uint16_t>(i), 1, 60000, net::PacketType::Response, 0);
+    server.PushFrame(h, std::vector<uint8_t>(60000, static_cast<uint8_t>(i)));
+  }
+  const auto full = [&] { return conn.QueuedBytes() >= kCap; };
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (!full() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(full());
+  std::size_t most = 0;
+  for (int i = 0; i < 50; ++i) {  // the main thread stalls a while longer
+    most = std::max(most, conn.QueuedBytes());
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_LT(most, kCap + kFrame);
+  std::vector<net::ReceivedFrame> frames;
+  while (frames.size() < kFrames && std::chrono::steady_clock::now() < end + 10s) {
+    most = std::max(most, conn.QueuedBytes());
+    for (auto& f : conn.GetQueuedRecvPackets()) frames.push_back(std::move(f));
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_LT(most, kCap + kFrame);
+  ASSERT_EQ(frames.size(), static_cast<std::size_t>(kFrames));
+  for (int i = 0; i < kFrames; ++i) {
+    EXPECT_EQ(frames[i].header.tid, i);
+    EXPECT_EQ(frames[i].buf[59999], static_cast<uint8_t>(i));
+  }
+  EXPECT_TRUE(conn.Connected());
 }
 
 TEST_F(LinkTest, PushedNotificationsArrive) {

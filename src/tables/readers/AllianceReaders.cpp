@@ -1,0 +1,154 @@
+#include "tables/readers/AllianceReaders.h"
+
+#include <cmath>
+
+#include "protocol/CoreRecords.h"
+
+namespace datatables {
+
+using namespace nDataTables;
+
+namespace {
+
+// The level's row and the row of the level below, for the cumulative columns.
+template <class Get>
+float OwnOfLevel(const std::vector<cAllianceBuilding_RequirementsPerLevel>& rows, FieldObjType type,
+                 int32_t level, Get get) {
+  const cAllianceBuilding_RequirementsPerLevel* current = nullptr;
+  const cAllianceBuilding_RequirementsPerLevel* previous = nullptr;
+  for (const auto& row : rows) {
+    if (row.FieldObjType != type) continue;
+    if (!current && row.AllianceBuildingLevel == level) current = &row;
+    if (!previous && row.AllianceBuildingLevel == level - 1) previous = &row;
+  }
+  if (!current) return 0.0f;
+  return get(*current) - (previous ? get(*previous) : 0.0f);
+}
+
+}  // namespace
+
+float OwnWorkOfLevel(const std::vector<cAllianceBuilding_RequirementsPerLevel>& rows,
+                     FieldObjType type, int32_t level) {
+  return OwnOfLevel(rows, type, level, [](const auto& row) { return row.WorkAmount; });
+}
+
+float OwnDurabilityOfLevel(const std::vector<cAllianceBuilding_RequirementsPerLevel>& rows,
+                           FieldObjType type, int32_t level) {
+  return OwnOfLevel(rows, type, level, [](const auto& row) { return row.Durability; });
+}
+
+int32_t TerritoryClaim(int32_t tileTerritorySize, int32_t footprint) {
+  return tileTerritorySize / 2 * footprint;
+}
+
+int64_t DepotCapacity(int64_t capacity, float capacityIncreaseRatio) {
+  const double raised =
+      static_cast<double>(capacity) + static_cast<double>(capacity) * capacityIncreaseRatio / 100.0;
+  return static_cast<int64_t>(std::nearbyint(raised));  // the default mode rounds half to even
+}
+
+bool MeetsStartCondition(const cAllianceFieldBuilding_StartCondition& condition,
+                         int32_t memberCount, int32_t totalTownLevel, int32_t totalTechLevel) {
+  return memberCount >= condition.AllianceMemberCount &&
+         totalTownLevel >= condition.TotalAllianceTownLevel &&
+         totalTechLevel >= condition.TotalAllianceTechnologyLevel;
+}
+
+std::vector<::packet_client2continent::InvenItem> AllianceMonsterBasicRewards(
+    const cAllianceMonster_Reward& row) {
+  const std::pair<ItemType, int32_t> pairs[] = {{row.BasicRewardItem1, row.BasicRewardItem1Count},
+                                                {row.BasicRewardItem2, row.BasicRewardItem2Count},
+                                                {row.BasicRewardItem3, row.BasicRewardItem3Count},
+                                                {row.BasicRewardItem4, row.BasicRewardItem4Count},
+                                                {row.BasicRewardItem5, row.BasicRewardItem5Count}};
+  std::vector<::packet_client2continent::InvenItem> items;
+  for (const auto& [type, count] : pairs) {
+    if (count <= 0) continue;
+    ::packet_client2continent::InvenItem item;
+    item.ItemType = static_cast<uint16_t>(type);
+    item.ItemCount = count;
+    items.push_back(item);
+  }
+  return items;
+}
+
+int32_t FameGradeProgress(const std::vector<cAllianceFameGrade_Attribute>& rows, int32_t grade,
+                          int64_t exp) {
+  const cAllianceFameGrade_Attribute* next = nullptr;
+  for (const auto& row : rows) {
+    if (row.FameGrade > grade) {
+      next = &row;
+      break;
+    }
+  }
+  if (!next || IsTopFameGrade(rows, grade)) return 100;
+  int64_t base = 0;
+  if (next->FameGrade != 1) {
+    for (const auto& row : rows) {
+      if (row.FameGrade == next->FameGrade - 1) {
+        base = row.NeedAlExp;
+        break;
+      }
+    }
+  }
+  const int64_t span = next->NeedAlExp - base;
+  if (span <= 0) return 100;
+  return static_cast<int32_t>((exp - base) * 100 / span);
+}
+
+bool IsTopFameGrade(const std::vector<cAllianceFameGrade_Attribute>& rows, int32_t grade) {
+  return grade == static_cast<int32_t>(rows.size());
+}
+
+const cAlliance_Achievement* CurrentAllianceAchievement(
+    const std::vector<cAlliance_Achievement>& rows, AllianceAchievementType type, int64_t count,
+    bool* complete) {
+  const cAlliance_Achievement* last = nullptr;
+  for (const auto& row : rows) {
+    if (row.AllianceAchievementType != type) continue;
+    if (row.PurposeCount > count) {
+      if (complete) *complete = false;
+      return &row;
+    }
+    last = &row;
+  }
+  if (complete) *complete = last != nullptr;
+  return last;
+}
+
+int64_t DonationCost(const cAllianceFameGrade_Contribute& row, StackableType resource,
+                     DonationSlot slot, int32_t jackpotRate, int32_t bigJackpotRate) {
+  int64_t cost = 0;
+  switch (resource) {
+    case StackableType::ST_GoldCoin:
+      cost = row.GoldCoinConsumeValue;
+      break;
+    case StackableType::RT_Iron:
+      cost = row.IronConsumeValue;
+      break;
+    case StackableType::RT_Food:
+      cost = row.FoodConsumeValue;
+      break;
+    case StackableType::RT_Wood:
+      cost = row.WoodConsumeValue;
+      break;
+    case StackableType::RT_Stone:
+      cost = row.StoneConsumeValue;
+      break;
+    case StackableType::RT_SilverCoin:
+      cost = row.SilverCoinConsumeValue;
+      break;
+    default:
+      break;
+  }
+  switch (slot) {
+    case DonationSlot::Jackpot:
+      return cost * jackpotRate;
+    case DonationSlot::BigJackpot:
+      return cost * bigJackpotRate;
+    default:
+      return cost;
+  }
+}
+
+}  // namespace datatables

@@ -1,0 +1,57 @@
+// How the alliance building, depot, monster, fame and achievement screens read their sheets:
+// pure functions over the rows and the server's figures.
+//
+//   float work = datatables::OwnWorkOfLevel(ab->AllianceBuilding_RequirementsPerLevel, fo, 3);
+//   int64_t daily = datatables::DepotCapacity(row.DailyCapacity, depot.CapacityIncreaseRatio);
+//   int percent = datatables::FameGradeProgress(fame->AllianceFameGrade_Attribute, grade, exp);
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/FameGradeTable.h"
+
+namespace packet_client2continent {
+struct InvenItem;
+}
+
+namespace datatables {
+
+// The work (or durability) of a level alone: its cumulative value less the previous level's.
+float OwnWorkOfLevel(const std::vector<nDataTables::cAllianceBuilding_RequirementsPerLevel>& rows,
+                     nDataTables::FieldObjType type, int32_t level);
+float OwnDurabilityOfLevel(
+    const std::vector<nDataTables::cAllianceBuilding_RequirementsPerLevel>& rows,
+    nDataTables::FieldObjType type, int32_t level);
+// Tiles a building claims beyond its footprint on every side.
+int32_t TerritoryClaim(int32_t tileTerritorySize, int32_t footprint);
+// A depot capacity raised by its level's ratio in percent, to the nearest whole number
+// (halves to the even neighbour).
+int64_t DepotCapacity(int64_t capacity, float capacityIncreaseRatio);
+// Whether an alliance's totals reach a building's start condition.
+bool MeetsStartCondition(const nDataTables::cAllianceFieldBuilding_StartCondition& condition,
+                         int32_t memberCount, int32_t totalTownLevel, int32_t totalTechLevel);
+// The basic rewards of an alliance monster level: items 1 to 5 with a count above 0.
+std::vector<::packet_client2continent::InvenItem> AllianceMonsterBasicRewards(
+    const nDataTables::cAllianceMonster_Reward& row);
+
+// The fame grade progress in whole percent (100 at the top grade).
+int32_t FameGradeProgress(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
+                          int32_t grade, int64_t exp);
+bool IsTopFameGrade(const std::vector<nDataTables::cAllianceFameGrade_Attribute>& rows,
+                    int32_t grade);
+
+// The current step of an alliance achievement kind: its first row whose count is above the
+// server's count; the last row, with `complete` set, when there is none. Null without rows.
+const nDataTables::cAlliance_Achievement* CurrentAllianceAchievement(
+    const std::vector<nDataTables::cAlliance_Achievement>& rows,
+    nDataTables::AllianceAchievementType type, int64_t count, bool* complete = nullptr);
+
+enum class DonationSlot { Normal, Jackpot, BigJackpot };
+// The cost of a donation of the resource the server names this time.
+int64_t DonationCost(const nDataTables::cAllianceFameGrade_Contribute& row,
+                     nDataTables::StackableType resource, DonationSlot slot, int32_t jackpotRate,
+                     int32_t bigJackpotRate);
+
+}  // namespace datatables

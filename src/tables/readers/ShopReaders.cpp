@@ -1,0 +1,186 @@
+#include "tables/readers/ShopReaders.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Text.h"
+
+namespace datatables {
+
+using namespace nDataTables;
+
+const cOriginalPriceString* FindOriginalPrice(const std::vector<cOriginalPriceString>& rows,
+                                              std::string_view pid,
+                                              std::optional<std::string_view> storeCurrency) {
+  const std::string currency = storeCurrency ? base::ToUpper(*storeCurrency) : "USD";
+  const cOriginalPriceString* usd = nullptr;
+  for (const cOriginalPriceString& row : rows) {
+    if (row.PID != pid) continue;
+    if (row.Currency == currency) return &row;
+    if (!usd && row.Currency == "USD") usd = &row;
+  }
+  return usd;
+}
+
+std::string PriceText(const cOriginalPriceString* row) {
+  if (!row) return {};
+  return base::Format("{0} {1:#,0.##} {2}", row->BefSign, row->Amount, row->AftSign);
+}
+
+std::string WrapStorePrice(const cOriginalPriceString* row, std::string_view storeText) {
+  if (!row) return std::string(storeText);
+  return base::Format("{0} {1} {2}", row->BefSign, storeText, row->AftSign);
+}
+
+int64_t PackageDisplayRemaining(int64_t remainingTicks, int32_t displayStandardTime_Day) {
+  if (displayStandardTime_Day < 1) return remainingTicks;
+  const int64_t period = static_cast<int64_t>(displayStandardTime_Day) * 86'400 * 1'000'000'000;
+  return remainingTicks % period;
+}
+
+namespace {
+
+template <class Row>
+const Row* FirstOf(const std::vector<Row>& rows, NormalCashPackageType type) {
+  for (const Row& row : rows) {
+    if (row.NormalCashPackageType == type) return &row;
+  }
+  return nullptr;
+}
+
+bool SoldOut(const cNormalCashPackage& row, int32_t purchaseCount) {
+  return row.LimitBuy == 1 && purchaseCount >= row.MaxBuyCount;
+}
+
+}  // namespace
+
+bool IsNormalPackageOffered(const cCashPackageTable& table, NormalCashPackageType type,
+                            const NormalPackageState& state) {
+  const cNormalCashPackage* row = FirstOf(table.NormalCashPackage, type);
+  if (!row || !FirstOf(table.NormalCashPackageDisplay, type)) return false;
+  if (state.castleLevel < row->TownLevelMin || state.castleLevel > row->TownLevelMax) return false;
+  if (SoldOut(*row, state.purchaseCount)) return false;
+  if (row->LimitBuyCondition == 1) {
+    // Offered only once the package it follows is bought up to its own limit.
+    const cNormalCashPackage* before =
+        FirstOf(table.NormalCashPackage, row->LimitBuyConditionPackage);
+    const int32_t bought =
+        state.purchaseCountOf ? state.purchaseCountOf(row->LimitBuyConditionPackage) : 0;
+    if (!before || bought < before->MaxBuyCount) return false;
+  }
+  for (const cAllianceCashPackageMapping& reward : table.AllianceCashPackageMapping) {
+    if (reward.NormalCashPackageType == type) return state.inAlliance;
+  }
+  return true;
+}
+
+bool IsRepresentativeCandidate(const cCashPackageTable& table,
+                               const cRepresentativePackage_Data& row,
+                               const std::function<bool(NormalCashPackageType)>& boughtOnce) {
+  if (row.RepresentativePackageSalesOder == 0) return false;
+  if (!FirstOf(table.RepresentativePackageDisplay, row.NormalCashPackageType)) return false;
+  for (NormalCashPackageType condition :
+       {row.ExposureConditionPackage1, row.ExposureConditionPackage2}) {
+    if (condition == NormalCashPackageType::NCPAT_None) continue;
+    if (!boughtOnce || !boughtOnce(condition)) return false;
+  }
+  return true;
+}
+
+int64_t BankPayout(int64_t amount, int32_t interest) { return amount + amount * interest / 100; }
+
+std::vector<AccelerationType> AccelerationTypesFor(
+    const std::vector<cAccelerationITEM_UseAttribute>& rows, AccelerationWork work) {
+  std::vector<AccelerationType> kinds;
+  for (const cAccelerationITEM_UseAttribute& row : rows) {
+    int32_t flag = 0;
+    switch (work) {
+      case AccelerationWork::BuildBuilding:
+        flag = row.BuildBuilding;
+        break;
+      case AccelerationWork::DemolishBuilding:
+        flag = row.DemolishBuilding;
+        break;
+      case AccelerationWork::TrainingUnit:
+        flag = row.TrainingUnit;
+        break;
+      case AccelerationWork::TreatmentUnit:
+        flag = row.TreatmentUnit;
+        break;
+      case AccelerationWork::ResearchTech:
+        flag = row.ResearchTech;
+        break;
+      case AccelerationWork::DefenseWeaponCraft:
+        flag = row.DefenseWeaponCraft;
+        break;
+      case AccelerationWork::ArtifactRestoration:
+        flag = row.ArtifactRestoration;
+        break;
+      case AccelerationWork::GreatmanResearch:
+        flag = row.GreatmanResearch;
+        break;
+    }
+    if (flag == 1) kinds.push_back(row.AccelerationType);
+  }
+  return kinds;
+}
+
+std::vector<const cShop_Resource*> ShopTabRows(const std::vector<cShop_Resource>& rows,
+                                               int castleLevel) {
+  std::vector<const cShop_Resource*> listed;
+  for (const cShop_Resource& row : rows) {
+    if (row.ShopUISign != 0 && castleLevel >= row.VisibleTownLevel) listed.push_back(&row);
+  }
+  return listed;
+}
+
+GoldPackageAmounts GoldPackageGold(const std::vector<cGoldCashPackageReward>& rows,
+                                   GoldCashPackageType type) {
+  GoldPackageAmounts gold;
+  bool main = false;
+  bool bonus = false;
+  for (const cGoldCashPackageReward& row : rows) {
+    if (row.GoldCashPackageType != type) continue;
+    if (!main && row.CashUItype == CashUItype::CUT_Main) {
+      gold.main = row.GoldAmount;
+      main = true;
+    } else if (!bonus && row.CashUItype == CashUItype::CUT_Bounus) {
+      gold.bonus = row.GoldAmount;
+      bonus = true;
+    }
+  }
+  return gold;
+}
+
+std::vector<int32_t> GrowthRewardSteps(const std::vector<cGrowthCashPackageTownLevelReward>& rows,
+                                       GrowthCashPackageType type) {
+  std::vector<int32_t> steps;
+  for (const auto& row : rows) {
+    if (row.GrowthCashPackageType != type) continue;
+    if (std::find(steps.begin(), steps.end(), row.TownLevel) == steps.end()) {
+      steps.push_back(row.TownLevel);
+    }
+  }
+  return steps;
+}
+
+bool IntegratedShopAllows(const cIntegratedShop_Attribute& product, int32_t boughtThisPeriod) {
+  return product.LimitedCount < 1 || boughtThisPeriod < product.LimitedCount;
+}
+
+int32_t MarketRefreshCost(const std::vector<cMarketrenewalCost>& rows, int32_t refreshesDone) {
+  for (const cMarketrenewalCost& row : rows) {
+    if (row.MaketrenewalCount == refreshesDone + 1) return row.GoldCoinCost;
+  }
+  return rows.empty() ? 0 : rows.back().GoldCoinCost;
+}
+
+int64_t MarketSalePrice(int64_t itemPrice, float saleRate) {
+  return static_cast<int64_t>(static_cast<double>(itemPrice) * (100.0 - saleRate) / 100.0);
+}
+
+float SlotMachineBonusMultiplier(const cMiniGame_Ticket& row) {
+  return static_cast<float>(row.AdditionalRewardPer + 100) * 0.01f;
+}
+
+}  // namespace datatables
