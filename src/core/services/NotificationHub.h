@@ -99,7 +99,16 @@ class NotificationHub {
   // The hub operation a notification's record goes to, for the notifications whose work is the
   // hub's, the rules' or a screen's (Levelup -> UpdateLordLevel, FieldBattleResult ->
   // NotifyOnNotiFieldBattleResult, StartNewPoll -> the vote popup, ...). The record is the
-  // decoded Noti<Name>_data.
+  // decoded Noti<Name>_data. Three arrive after the handler did its own part:
+  //   ChangeSingleMarch: only the refreshes that depend on the field type (the march's return
+  //     from a monster, alliance buildings, wonders); the return home, the teleport list and
+  //     the half-second refresh are done.
+  //   RemoveBuffInfo: only the hero-skill end and the end-of-buff notice (buff tables); the
+  //     buff list, ProgressAfterChagneBuff and OnChangeBuffInfo are done.
+  //   UpdateChangedFlags with one of bits 27, 30, 46 or 48 set: the step that compares the
+  //     state before and after its request (new emperor, new action package, world-treasure
+  //     owner, holy water). For bit 27 the war type is already Protected and the palace field
+  //     refresh is sent after this call.
   virtual void HandOver(packet_client2continent::NotiID id, const protocol::AnyRecord& record) = 0;
   virtual void Notify(HubEvent event, int64_t value = 0) = 0;
 
