@@ -590,6 +590,37 @@ void OnNotiUpdateChangedFlags(uint64_t flags) {
   }
 }
 
+std::span<const NotiID> HandedOverNotifications() {
+  // The hub's own operations (and the rules and screens behind them) take these records whole.
+  static constexpr NotiID kIds[] = {NotiID::Levelup,
+                                    NotiID::GetExperience,
+                                    NotiID::AriseNewQuillTalk,
+                                    NotiID::FieldBattleResult,
+                                    NotiID::CompleteNormalQuest,
+                                    NotiID::CompleteAchievement,
+                                    NotiID::CompleteAllianceResearch,
+                                    NotiID::RecvAllianceInvite,
+                                    NotiID::KillRaidMonster,
+                                    NotiID::MarchFail,
+                                    NotiID::ProceedRecommendQuest,
+                                    NotiID::StartNewPoll,
+                                    NotiID::AllianceBookmarkAdd,
+                                    NotiID::AllianceBookmarkDel,
+                                    NotiID::SeasonalEventItemReward,
+                                    NotiID::SeasonalEventGMEnd,
+                                    NotiID::MinigameJackpot,
+                                    NotiID::ChangeWonderState,
+                                    NotiID::StartRankingEvent,
+                                    NotiID::TakeWorldTreasure,
+                                    NotiID::StartWorldTreasureContent,
+                                    NotiID::WorldTreasureUseSkill,
+                                    NotiID::StartDurationActiveSkill,
+                                    NotiID::EnemyMoveOnAllianceTerritory,
+                                    NotiID::ForewarnBuffEnd,
+                                    NotiID::ManyGift};
+  return kIds;
+}
+
 void InstallNotificationHandlers(NetworkManager& manager) {
   using R = HubRequest;
   manager.SetNotificationHandler(NotiID::UpdateChangedFlags, [](const protocol::AnyRecord& r) {
@@ -623,35 +654,7 @@ void InstallNotificationHandlers(NetworkManager& manager) {
   RegisterRequest(manager, NotiID::EndDurationActiveSkill, R::ReqGetDurationActiveSkillInfo);
   Nothing(manager, NotiID::KickedLogin);
   Nothing(manager, NotiID::SeasonalEventStart);
-  // The hub's own operations (and the rules and screens behind them) take these records whole.
-  for (NotiID id : {NotiID::Levelup,
-                    NotiID::GetExperience,
-                    NotiID::AriseNewQuillTalk,
-                    NotiID::FieldBattleResult,
-                    NotiID::CompleteNormalQuest,
-                    NotiID::CompleteAchievement,
-                    NotiID::CompleteAllianceResearch,
-                    NotiID::RecvAllianceInvite,
-                    NotiID::KillRaidMonster,
-                    NotiID::MarchFail,
-                    NotiID::ProceedRecommendQuest,
-                    NotiID::StartNewPoll,
-                    NotiID::AllianceBookmarkAdd,
-                    NotiID::AllianceBookmarkDel,
-                    NotiID::SeasonalEventItemReward,
-                    NotiID::SeasonalEventGMEnd,
-                    NotiID::MinigameJackpot,
-                    NotiID::ChangeWonderState,
-                    NotiID::StartRankingEvent,
-                    NotiID::TakeWorldTreasure,
-                    NotiID::StartWorldTreasureContent,
-                    NotiID::WorldTreasureUseSkill,
-                    NotiID::StartDurationActiveSkill,
-                    NotiID::EnemyMoveOnAllianceTerritory,
-                    NotiID::ForewarnBuffEnd,
-                    NotiID::ManyGift}) {
-    RegisterHandOver(manager, id);
-  }
+  for (NotiID id : HandedOverNotifications()) RegisterHandOver(manager, id);
 }
 
 }  // namespace net

@@ -10,12 +10,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "protocol/Commands.h"
 
 namespace net {
 
 class NetworkManager;
 
 void InstallNotificationHandlers(NetworkManager& manager);
+
+// The notifications whose record goes whole to the hub's operation of the same purpose.
+std::span<const packet_client2continent::NotiID> HandedOverNotifications();
 
 // The changed-flags word: each set bit, lowest first, handled to completion before the next.
 void OnNotiUpdateChangedFlags(uint64_t flags);

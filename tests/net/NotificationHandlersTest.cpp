@@ -122,6 +122,33 @@ TEST_F(NotificationHandlersTest, EveryNotificationDoesWhatItsHandlerSays) {
          ASSERT_EQ(list.size(), 1u);
          EXPECT_EQ(list[0].EndTick, 500);
        }},
+      {NotiID::RemoveBuffInfo,
+       [&] {
+         auto& effects = GameData::MyTownInfo->MyBuffEffectInfo_data->BuffEffectInfo;
+         effects->BuffList = std::vector<pc::Buff>(2);
+         (*effects->BuffList)[0].BuffID = 9;
+         (*effects->BuffList)[1].BuffID = 4;
+         auto r = std::make_shared<pc::NotiRemoveBuffInfo_data>();
+         r->BuffInfo->BuffID = 9;
+         Push(NotiID::RemoveBuffInfo, r);
+       },
+       {},
+       {NotiID::RemoveBuffInfo},
+       {"ProgressAfterChagneBuff 9"},
+       [] {
+         const auto& list = *GameData::MyTownInfo->MyBuffEffectInfo_data->BuffEffectInfo->BuffList;
+         ASSERT_EQ(list.size(), 1u);
+         EXPECT_EQ(list[0].BuffID, 4);
+       }},
+      {NotiID::TakeNewGreatman,
+       [&] { Push<pc::NotiTakeNewGreatman_data>(NotiID::TakeNewGreatman); },
+       {HubRequest::ReqGetGreatmanInfoList},
+       {},
+       {},
+       [&] {
+         hub.fake.ApplyAll();  // the appearance scene is the hub's once the list is stored
+         EXPECT_EQ(hub.fake.handedOver, std::vector<NotiID>{NotiID::TakeNewGreatman});
+       }},
       {NotiID::UpdateAllianceMarchWarInfoList,
        [&] {
          GameData::MyAllianceInfo->warListCount = 4;
@@ -182,32 +209,6 @@ TEST_F(NotificationHandlersTest, EveryNotificationDoesWhatItsHandlerSays) {
          EXPECT_EQ(net.hub.toasts, std::vector<std::string>{"Friend"});
        }},
   };
-  // Every notification the hub takes whole goes to it untouched.
-  const NotiID handedOver[] = {NotiID::GetExperience,
-                               NotiID::AriseNewQuillTalk,
-                               NotiID::FieldBattleResult,
-                               NotiID::CompleteNormalQuest,
-                               NotiID::CompleteAchievement,
-                               NotiID::CompleteAllianceResearch,
-                               NotiID::RecvAllianceInvite,
-                               NotiID::KillRaidMonster,
-                               NotiID::MarchFail,
-                               NotiID::ProceedRecommendQuest,
-                               NotiID::StartNewPoll,
-                               NotiID::AllianceBookmarkAdd,
-                               NotiID::AllianceBookmarkDel,
-                               NotiID::SeasonalEventItemReward,
-                               NotiID::SeasonalEventGMEnd,
-                               NotiID::MinigameJackpot,
-                               NotiID::ChangeWonderState,
-                               NotiID::StartRankingEvent,
-                               NotiID::TakeWorldTreasure,
-                               NotiID::StartWorldTreasureContent,
-                               NotiID::WorldTreasureUseSkill,
-                               NotiID::StartDurationActiveSkill,
-                               NotiID::EnemyMoveOnAllianceTerritory,
-                               NotiID::ForewarnBuffEnd,
-                               NotiID::ManyGift};
   for (const Case& c : cases) {
     SCOPED_TRACE(base::EnumName(c.id));
     hub.fake.Clear();
@@ -218,6 +219,25 @@ TEST_F(NotificationHandlersTest, EveryNotificationDoesWhatItsHandlerSays) {
     EXPECT_EQ(hub.fake.calls, c.calls);
     if (c.check) c.check();
   }
+  // Every notification has its row here, in the hand-over list or a test of its own below.
+  std::vector<NotiID> covered = {NotiID::KickedByDoubleLogin,
+                                 NotiID::UpdateChangedFlags,
+                                 NotiID::CatchingBeganSingleMarchFromWatchTower,
+                                 NotiID::CatchingBeganMultiMarchFromWatchTower,
+                                 NotiID::CancelMultiMarchFromWatchTower,
+                                 NotiID::CatchingBeganMonsterMarchFromWatchTower,
+                                 NotiID::CancelMonsterMarchFromWatchTower,
+                                 NotiID::ChangeSingleMarch,
+                                 NotiID::RemoveBuffInfo,
+                                 NotiID::TakeNewGreatman};
+  for (const Case& c : cases) covered.push_back(c.id);
+  const auto handedOver = net::HandedOverNotifications();
+  covered.insert(covered.end(), handedOver.begin(), handedOver.end());
+  for (const base::EnumMember& m : base::EnumMembers<NotiID>()) {
+    EXPECT_NE(std::count(covered.begin(), covered.end(), static_cast<NotiID>(m.value)), 0)
+        << m.name << " has no case";
+  }
+  // Levelup is handed over with its own record; the rest of the list the same way.
   for (NotiID id : handedOver) {
     SCOPED_TRACE(base::EnumName(id));
     hub.fake.Clear();
