@@ -7,6 +7,7 @@
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
 #include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "core/services/Hub.h"
@@ -90,6 +91,13 @@ const bool kFeatureStateMade = (NewFeatureState(), true);
 
 }  // namespace
 
+std::shared_ptr<ObjectPathData> GameData::_PathData;
+
+const std::shared_ptr<ObjectPathData>& GameData::PathData() {
+  if (!_PathData) _PathData = LoadObjectPathData();
+  return _PathData;
+}
+
 const std::shared_ptr<cFieldInfo>& GameData::FieldInfo() {
   if (!_FieldInfo) _FieldInfo = std::make_shared<cFieldInfo>();
   return _FieldInfo;
@@ -116,6 +124,7 @@ void RenewLoginScreenHolders() {
 void GameData::Reset() {
   RenewLoginScreenHolders();
   _FieldInfo = nullptr;
+  _PathData = nullptr;
   MyAllianceInfo = std::make_shared<cMyAllianceInfo>();
   PalaceInfo = std::make_shared<cPalaceInfo>();
   AtlasInfo = std::make_shared<cAtlasInfoList>();

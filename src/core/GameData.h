@@ -60,6 +60,7 @@ class cSlotEquipmentData;
 class cFlowerGiftInfo;
 class cPalaceInfo;
 class cAtlasInfoList;
+class ObjectPathData;
 class cQusetInfo;
 class cEventInfo;
 class cLordSkillInfo;
@@ -162,6 +163,11 @@ class GameData {
       ArtifactCollectionList;
   static inline std::shared_ptr<packet_client2continent::RspGetContinentMinimap_data>
       ContinentMapInfo;  // null until the hub sets it
+
+  // The object template paths (core/ObjectPathData.h), loaded from the built-in "PathData" on
+  // first read; null while that file is missing or bad, and then read again next time.
+  static std::shared_ptr<ObjectPathData> _PathData;
+  static const std::shared_ptr<ObjectPathData>& PathData();
 
   // The icon atlases (core/AtlasInfo.h); kept across restarts.
   static std::shared_ptr<cAtlasInfoList> AtlasInfo;

@@ -2,6 +2,7 @@
 // the alliance and field queries, and which holders the login screen and a restart renew.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "core/ChattingInfo.h"
@@ -10,7 +11,10 @@
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
+#include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "engine/Resources.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
@@ -230,6 +234,18 @@ TEST_F(HoldersTest, AllianceAndFieldQueries) {
               (std::vector<int64_t>{std::numeric_limits<int64_t>::max(),
                                     std::numeric_limits<int64_t>::min()}));
   }
+}
+
+TEST_F(HoldersTest, PathDataLoadsOnceFromTheBuiltInFile) {
+  test::ScopedCoreReset coreReset;
+  EXPECT_EQ(core::GameData::PathData(), nullptr) << "no built-in resources: read again later";
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  engine::Resources resources{std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle"};
+  core::Resmanager::SetBuiltInResources(&resources);
+  auto first = core::GameData::PathData();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(core::GameData::PathData(), first);
+  core::Resmanager::SetBuiltInResources(nullptr);
 }
 
 TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
