@@ -50,6 +50,14 @@ class HolderTables {
   virtual std::vector<TroopStateAttribute> TroopStateAttributes() const = 0;
   virtual std::vector<HospitalAbility> HospitalAbilities() const = 0;
   virtual std::vector<AllianceFieldBuildingStart> AllianceFieldBuildingStarts() const = 0;
+  // RallyStandbyTime: the assembly waits a rally may choose, in seconds.
+  virtual std::vector<int32_t> RallyStandbySeconds() const = 0;
+  // Atlas_Group: the group of each icon atlas kind.
+  struct AtlasGroup {
+    int32_t IconDisplayAtlasType = 0;
+    int32_t IconDisplayAtlasGroupType = 0;
+  };
+  virtual std::vector<AtlasGroup> AtlasGroups() const = 0;
 };
 
 }  // namespace core::services
