@@ -7,8 +7,10 @@
 #include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/AtlasTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
+#include "tables/groups/RallyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/VIPTable.h"
 
@@ -67,6 +69,18 @@ StoreHolderTables::AllianceFieldBuildingStarts() const {
       table->AllianceFieldBuilding_StartCondition, [](const auto& r) {
         return AllianceFieldBuildingStart{Num(r.FieldObjType), r.TileTerritorySize};
       });
+}
+
+std::vector<int32_t> StoreHolderTables::RallyStandbySeconds() const {
+  const auto table = DataTables::instance().RallyTable();
+  return Project<int32_t>(table->RallyStandbyTime, [](const auto& r) { return r.Seconds; });
+}
+
+std::vector<core::services::HolderTables::AtlasGroup> StoreHolderTables::AtlasGroups() const {
+  const auto table = DataTables::instance().AtlasTable();
+  return Project<AtlasGroup>(table->Atlas_Group, [](const auto& r) {
+    return AtlasGroup{Num(r.IconDisplayAtlasType), Num(r.IconDisplayAtlasGroupType)};
+  });
 }
 
 uint16_t StoreOwnTown::Nation() const {
