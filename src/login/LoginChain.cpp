@@ -385,6 +385,14 @@ void LoginChain::Finish() {
 
 void NetworkChainTransport::Send(CommandID command, protocol::AnyRecord body, net::SendType type,
                                  core::NetworkCallBack callback) {
+  // The manager sends only the command's own request record; a row that names another
+  // record's body goes out as the command's record with the fields of the same name.
+  const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
+  if (row && body.desc && body.desc != row->request) {
+    protocol::AnyRecord own = protocol::AnyRecord::Create(*row->request);
+    base::CopyByName(*body.desc, body.ptr.get(), *row->request, own.ptr.get());
+    body = std::move(own);
+  }
   if (auto* manager = net::NetworkManager::instance()) {
     manager->SendRecord(command, std::move(body), std::move(callback), type,
                         net::NetworkClientType::None);

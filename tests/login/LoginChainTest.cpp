@@ -64,6 +64,20 @@ class ScriptedTransport : public login::ChainTransport {
     commonErrors.emplace_back(command, error);
   }
 
+  // A fixture entry is a reply, or cases chosen by the request's fields (devserver/README.md).
+  static std::optional<base::Json> Pick(const base::Json& entry, const base::Json& body) {
+    if (!entry.is_array()) return entry;
+    for (const base::Json& c : entry) {
+      bool match = true;
+      const base::Json cond = c.value("if", base::Json::object());
+      for (auto f = cond.begin(); match && f != cond.end(); ++f) {
+        match = body.contains(f.key()) && body[f.key()] == f.value();
+      }
+      if (match) return c.value("reply", base::Json::object());
+    }
+    return std::nullopt;
+  }
+
   bool AnswerOne() {
     if (pending_.empty()) return false;
     Pending next = std::move(pending_.front());
@@ -71,7 +85,7 @@ class ScriptedTransport : public login::ChainTransport {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(next.command));
     protocol::AnyRecord reply = protocol::AnyRecord::Create(*row->reply);
     std::optional<base::Json> json = script ? script(next.command, next.body) : std::nullopt;
-    if (!json && fixture.contains(row->name)) json = fixture[row->name];
+    if (!json && fixture.contains(row->name)) json = Pick(fixture[row->name], next.body);
     if (json) EXPECT_TRUE(base::RecordFromJson(*row->reply, reply.ptr.get(), *json)) << row->name;
     const base::FieldDesc* errorField = row->reply->FindField("Error");
     const bool failed = json && json->contains("Error") && (*json)["Error"] != "EC_None";
