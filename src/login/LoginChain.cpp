@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "login/InitialDataShaping.h"
 #include "net/NetworkManager.h"
 #include "net/RecordAny.h"
 #include "protocol/AdminCommands.h"
@@ -113,6 +114,7 @@ void LoginChain::Run(ChainStepId id) {
   const ChainStep* step = FindChainStep(id);
   if (!step) return;
   stepsRun_.push_back(step->name);
+  if (id == ChainStepId::BeforeTuto7) LoadDeviceStoredOptions(random);
   switch (id) {
     case ChainStepId::FriendPage:
       return SendFriendPage(false);

@@ -20,10 +20,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "base/RecordJson.h"
 #include "core/Delegates.h"
 #include "net/NetDefine.h"
@@ -159,6 +161,9 @@ class LoginChain {
   std::function<void(const std::string&)> applyLanguage;
   // Overrides the tutorial decision (by default the rule over the forced-tutorial scenario).
   std::function<TutorialPath(bool isFinished, int currentStep)> tutorialPath;
+
+  // Draws the thieves that arrive with the login (seeded anew by whoever needs a replay).
+  base::Random random{std::random_device{}()};
 
   // Starts at ReqBeforeTutoRequiredData1; a running or finished chain starts anew.
   void Start();
