@@ -310,21 +310,6 @@ struct ContinentServer::Impl {
     return true;
   }
 
-  // The first case whose "if" fields all equal the request's (a case without "if" always
-  // matches); no match keeps the reply's defaults.
-  static std::optional<base::Json> PickCase(const base::Json& cases, const base::Json& request) {
-    for (const base::Json& c : cases) {
-      bool match = true;
-      if (auto cond = c.find("if"); cond != c.end()) {
-        for (auto f = cond->begin(); f != cond->end() && match; ++f) {
-          match = request.is_object() && request.contains(f.key()) && request[f.key()] == f.value();
-        }
-      }
-      if (match) return c.contains("reply") ? c["reply"] : base::Json::object();
-    }
-    return std::nullopt;
-  }
-
   std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
                              const base::Json& request = base::Json()) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
@@ -333,7 +318,7 @@ struct ContinentServer::Impl {
       std::lock_guard<std::mutex> lock(mutex);
       if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
     }
-    if (script && script->is_array()) script = PickCase(*script, request);
+    if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded
@@ -457,6 +442,20 @@ std::string ContinentServer::LoadFixtureFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return impl_->LoadFixture(text.str());
+}
+
+std::optional<base::Json> ContinentServer::PickReplyCase(const base::Json& cases,
+                                                         const base::Json& request) {
+  for (const base::Json& c : cases) {
+    bool match = true;
+    if (auto cond = c.find("if"); cond != c.end()) {
+      for (auto f = cond->begin(); f != cond->end() && match; ++f) {
+        match = request.is_object() && request.contains(f.key()) && request[f.key()] == f.value();
+      }
+    }
+    if (match) return c.contains("reply") ? c["reply"] : base::Json::object();
+  }
+  return std::nullopt;
 }
 
 std::string ContinentServer::LoadFixtureText(const std::string& json) {

@@ -243,10 +243,7 @@ void LoginChain::SendFriendPage(bool block) {
                     if (alive.expired() || generation != generation_) return;
                     const auto rsp = As<p::RspGetLordRelationList_data>(reply);
                     const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-                    if (error != ErrorCode::EC_None) {
-                      transport_.CommonErrorAction(CommandID::GetLordRelationList, error);
-                      return Fail(CommandID::GetLordRelationList, error);
-                    }
+                    if (Refused(CommandID::GetLordRelationList, error)) return;
                     auto& held = block ? core::GameData::MyTownInfo->BlockLordList
                                        : core::GameData::MyTownInfo->FriendLordList;
                     const auto page = rsp->Lords.value_or(std::vector<p::LordRelation>{});
@@ -296,10 +293,7 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
     error = rsp->Error;
     chats = rsp->Chats;
   }
-  if (error != ErrorCode::EC_None) {
-    transport_.CommonErrorAction(command, error);
-    return Fail(command, error);
-  }
+  if (Refused(command, error)) return;
   std::vector<p::ChattingMessage> page = chats.value_or(std::vector<p::ChattingMessage>{});
   std::sort(page.begin(), page.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
   if (backward && page.empty()) page.push_back(Placeholder());
@@ -336,10 +330,7 @@ void LoginChain::SendSeasonEvents() {
         if (alive.expired() || generation != generation_) return;
         const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
         const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-        if (error != ErrorCode::EC_None) {
-          transport_.CommonErrorAction(CommandID::GetSeasonEventMainInfoList, error);
-          return Fail(CommandID::GetSeasonEventMainInfoList, error);
-        }
+        if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
         Keep("hub:GetSeasonEventMainInfoList", rsp);
         auto ids = std::make_shared<std::vector<std::string>>();
         for (const auto& e : rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{}))
@@ -362,13 +353,17 @@ void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<
                     if (alive.expired() || generation != generation_) return;
                     const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
                     const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-                    if (error != ErrorCode::EC_None) {
-                      transport_.CommonErrorAction(CommandID::GetSeasonEventSubInfo, error);
-                      return Fail(CommandID::GetSeasonEventSubInfo, error);
-                    }
+                    if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
                     Keep("hub:GetSeasonEventSubInfo:" + (*ids)[index], rsp);
                     SendSeasonSub(generation, ids, index + 1);
                   });
+}
+
+bool LoginChain::Refused(CommandID command, ErrorCode error) {
+  if (error == ErrorCode::EC_None) return false;
+  transport_.CommonErrorAction(command, error);
+  Fail(command, error);
+  return true;
 }
 
 void LoginChain::Fail(CommandID command, ErrorCode error) {

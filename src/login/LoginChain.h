@@ -191,6 +191,8 @@ class LoginChain {
   void OnReply(uint64_t generation, const ChainStep* step, const ChainRequest* row,
                const std::any& reply);
   void Fail(CommandID command, ErrorCode error);
+  // An error reply on a request the chain waits for: the common error action, then Error.
+  bool Refused(CommandID command, ErrorCode error);
   void Finish();
   void OnTutorialStep(const std::any& reply);
   void AllianceBranchStep();

@@ -14,6 +14,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "devserver/continent/ContinentServer.h"
 #include "login/LoginChain.h"
 #include "net/RecordAny.h"
 #include "protocol/Dispatch.h"
@@ -64,18 +65,10 @@ class ScriptedTransport : public login::ChainTransport {
     commonErrors.emplace_back(command, error);
   }
 
-  // A fixture entry is a reply, or cases chosen by the request's fields (devserver/README.md).
+  // A fixture entry is a reply, or cases chosen by the request's fields.
   static std::optional<base::Json> Pick(const base::Json& entry, const base::Json& body) {
     if (!entry.is_array()) return entry;
-    for (const base::Json& c : entry) {
-      bool match = true;
-      const base::Json cond = c.value("if", base::Json::object());
-      for (auto f = cond.begin(); match && f != cond.end(); ++f) {
-        match = body.contains(f.key()) && body[f.key()] == f.value();
-      }
-      if (match) return c.value("reply", base::Json::object());
-    }
-    return std::nullopt;
+    return devserver::ContinentServer::PickReplyCase(entry, body);
   }
 
   bool AnswerOne() {
