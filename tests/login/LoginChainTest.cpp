@@ -79,14 +79,14 @@ class ScriptedTransport : public login::ChainTransport {
     protocol::AnyRecord reply = protocol::AnyRecord::Create(*row->reply);
     std::optional<base::Json> json = script ? script(next.command, next.body) : std::nullopt;
     if (!json && fixture.contains(row->name)) json = Pick(fixture[row->name], next.body);
-    if (json) EXPECT_TRUE(base::RecordFromJson(*row->reply, reply.ptr.get(), *json)) << row->name;
-    const base::FieldDesc* errorField = row->reply->FindField("Error");
+    if (json) {
+      EXPECT_TRUE(base::RecordFromJson(*row->reply, reply.ptr.get(), *json)) << row->name;
+    }
     const bool failed = json && json->contains("Error") && (*json)["Error"] != "EC_None";
     if (failed && net::UsesCommonErrorAction(next.type)) {
       commonErrors.emplace_back(next.command, ErrorCode::EC_Apifail);
       return true;  // the common error action has it; the callback never runs
     }
-    (void)errorField;
     next.callback(std::any(), net::ToAny(reply));
     return true;
   }
