@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libmsgpack-cxx-dev zlib1g-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libicu-dev libzip-dev libjpeg-dev libpng-dev
-  python3 ca-certificates locales
+  python3 ca-certificates locales time
 )
 
 # The formatting tests check that a German locale changes nothing.

@@ -12,21 +12,40 @@ long_fuzz_targets=" frame_fuzz mail_body_fuzz "
 declare -A fuzz_max_len=([login_reply_fuzz]=262144)
 total_start=$SECONDS
 
+# The heaviest and the longest compile of a build and the build's compile CPU time, from the
+# launcher's log (tools/unit-stats.sh).
+heaviest() { # stats file
+  [ -s "$1" ] || { echo "(no compile figures)"; return 0; }
+  sed -i "s| $root/| |" "$1"
+  sort -n "$1" | tail -n 1 |
+    awk '{printf "heaviest unit: %s, %.0f MB peak, %.0f CPU s\n", $4, $1 / 1024, $2 + $3}'
+  awk '{print $2 + $3, $0}' "$1" | sort -n | tail -n 1 |
+    awk '{printf "longest unit:  %s, %.0f MB peak, %.0f CPU s\n", $5, $2 / 1024, $1}'
+  awk '{s += $2 + $3} END {printf "all %d units: %.0f CPU s\n", NR, s}' "$1"
+}
+built() { # build dir, cmake --build arguments...
+  local dir=$1; shift
+  : >"$dir/unit-stats.txt"
+  cmake --build "$dir" "$@"
+  heaviest "$dir/unit-stats.txt"
+}
+
 stage "install packages" "$root/tools/install-deps.sh"
-stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++
-stage "build" cmake --build build/release
+stats() { echo "-DCLIENT_UNIT_STATS=$root/$1/unit-stats.txt"; }
+stage "configure" configure build/release -DCMAKE_CXX_COMPILER=g++ "$(stats build/release)"
+stage "build" built build/release
 stage "tests" ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-stage "configure sanitizers" configure build/asan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF
-stage "build sanitizers" cmake --build build/asan
+stage "configure sanitizers" configure build/asan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF "$(stats build/asan)"
+stage "build sanitizers" built build/asan
 stage "tests under sanitizers" ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF
-stage "build thread sanitizer" cmake --build build/tsan
+stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++ -DCLIENT_TSAN=ON -DCLIENT_BENCH=OFF "$(stats build/tsan)"
+stage "build thread sanitizer" built build/tsan
 stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
-stage "configure fuzz targets" configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON
-stage "build fuzz targets" cmake --build build/fuzz --target fuzz_all
+stage "configure fuzz targets" configure build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_FUZZ=ON "$(stats build/fuzz)"
+stage "build fuzz targets" built build/fuzz --target fuzz_all
 run_fuzz() {
   local target corpus
   while read -r target; do

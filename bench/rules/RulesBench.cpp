@@ -10,6 +10,7 @@
 #include "rules/RewardUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TextCheck.h"
+#include "tables/DataTables.h"
 
 // The send-time work on a 200-unit chat line (the message rule and the masking of filter
 // words, against a list of 300 words) and the reward list of a 50-item box shown as its
@@ -77,10 +78,10 @@ const std::vector<InvenItem> kRewards = {Item(5, 1), Item(900, 1), Item(6, 2)};
 
 void InstallBox() {
   static const bool installed = [] {
-    rules::RuleTables t;
-    t.Item_FixedRewardBox = std::make_shared<std::vector<rules::cItem_FixedRewardBox>>(
-        std::vector<rules::cItem_FixedRewardBox>{{kBox, 77, 1}});
-    rules::RuleTables::Set(std::move(t));
+    auto items = std::make_shared<nDataTables::cItemTable>();
+    items->Item_FixedRewardBox = {
+        {.ItemTypeNum = kBox, .FixRewardIDX = 77, .RewardDisplayType = 1}};
+    datatables::DataTables::instance().Install(items);
     return true;
   }();
   (void)installed;

@@ -3,6 +3,7 @@
 // "per_row" and "per_sheet" are seconds per row or sheet.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,10 +12,10 @@
 #include "base/Record.h"
 #include "core/CSVReader.h"
 #include "core/Resmanager.h"
-#include "tables/DataTables.h"
-#include "tables/TableLoader.h"
 #include "engine/AssetBundle.h"
 #include "engine/Resources.h"
+#include "tables/DataTables.h"
+#include "tables/TableLoader.h"
 #include "tables/enums/TownEnums.h"
 
 namespace bench_tables {
@@ -94,6 +95,59 @@ void BM_WideSheet_ParseRecords(benchmark::State& state) {
   PerRow(state);
 }
 BENCHMARK(BM_WideSheet_ParseRecords);
+
+// The floor: the same bytes cut at line ends and commas with string_view::find, nothing kept.
+std::size_t PlainSplit(std::string_view text) {
+  std::size_t cells = 0;
+  while (!text.empty()) {
+    const std::size_t eol = text.find('\n');
+    std::string_view line = text.substr(0, eol);
+    for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+      ++cells;
+      line.remove_prefix(comma + 1);
+    }
+    ++cells;
+    if (eol == std::string_view::npos) break;
+    text.remove_prefix(eol + 1);
+  }
+  return cells;
+}
+
+// The reader's split and the whole parse against the plain split, side by side per iteration.
+void BM_WideSheet_Ratios(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::string sheet = WideSheet();
+  Clock::duration plain{}, split{}, parse{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(PlainSplit(sheet));
+    const auto t1 = Clock::now();
+    {
+      core::CSVReader reader(sheet);
+      std::size_t cells = 0;
+      while (const auto* row = reader.ReadCSVLine()) cells += row->size();
+      benchmark::DoNotOptimize(cells);
+    }
+    const auto t2 = Clock::now();
+    {
+      core::CSVReader reader(sheet);
+      std::vector<bench_tables::cWide> rows;
+      datatables::ReadSheet("DATA_TABLE/Bench/Wide", reader, rows);
+      benchmark::DoNotOptimize(rows.data());
+    }
+    const auto t3 = Clock::now();
+    plain += t1 - t0;
+    split += t2 - t1;
+    parse += t3 - t2;
+  }
+  const auto ratio = [](Clock::duration a, Clock::duration b) {
+    return static_cast<double>(a.count()) / static_cast<double>(b.count());
+  };
+  state.counters["split_over_plain"] = ratio(split, plain);
+  state.counters["parse_over_plain"] = ratio(parse, plain);
+  state.counters["parse_over_split"] = ratio(parse, split);
+}
+BENCHMARK(BM_WideSheet_Ratios);
 
 engine::Resources& Shipped() {
   const char* root = std::getenv("CLIENT_SOURCE_DIR");

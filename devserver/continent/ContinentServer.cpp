@@ -36,7 +36,7 @@ bool BuildRecord(const base::RecordDesc& desc, const base::Json* json, protocol:
   out = protocol::AnyRecord::Create(desc);
   if (!json) return true;
   const base::TypeDesc type = RecordType(desc);
-  base::JsonStatus st = base::ValueFromJson(type, out.ptr.get(), *json);
+  base::ReadStatus st = base::ValueFromJson(type, out.ptr.get(), *json);
   if (!st) error = std::string(desc.name) + st.error;
   return static_cast<bool>(st);
 }

@@ -11,7 +11,6 @@
 #include "app/ClientLoop.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
-#include "app/PlaceholderHub.h"
 #include "app/PlaceholderUI.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
@@ -27,6 +26,8 @@
 #include "engine/Screen.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "routine/GameRoutine.h"
+#include "tables/StoreServices.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -193,8 +194,8 @@ int RunClient(int argc, char** argv) {
   depthPopup->SetActive(false);
   PlaceholderUI ui(engine, uiRoot);
   ui.Install();
-  PlaceholderHub hub;
-  hub.Install();
+  routine::GameRoutine::InstallServices();
+  datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
 
@@ -224,6 +225,7 @@ int RunClient(int argc, char** argv) {
     starter->AttributionDevKey = run.AttributionDevKey;
     starter->AttributionAppId = run.AttributionAppId;
     starter->android = &device;
+    starter->bundleCache = &bundleCache;
   }
 
   ClientLoop loop(engine, std::cout, std::cerr);
@@ -242,6 +244,7 @@ int RunClient(int argc, char** argv) {
   engine.Quit();  // OnApplicationQuit: the device store is saved
   store.SaveIfDirty();
   servers.Stop();
+  routine::GameRoutine::UninstallServices();
   core::ApplicationData::SetDeviceStore(nullptr);
   std::cout << std::flush;
   return loop.ExitCode();

@@ -15,6 +15,7 @@
 #include "core/services/Services.h"
 #include "core/services/UI.h"
 #include "engine/Application.h"
+#include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
@@ -187,7 +188,7 @@ void GameStarter::InitAppState() {
   engine::Engine& engine = GetEngine();
   engine.GetApplication().SetTargetFrameRate(startup::GetFPS());
   engine.GetScreen().SetSleepTimeout(engine::Screen::kNeverSleep);
-  // The asset-bundle cache's limit is already 1 GiB (engine::BundleCache's default).
+  if (bundleCache) bundleCache->SetMaximumCacheSize(1ull << 30);
 
   net::NetworkManager* network = net::NetworkManager::instance();
   if (network) network->serverSettings.GameServer = GameServer;

@@ -28,6 +28,9 @@
 namespace platform {
 class AndroidServices;
 }
+namespace engine {
+class BundleCache;
+}
 
 namespace app {
 
@@ -73,6 +76,8 @@ class GameStarter : public engine::Component {
   std::string AttributionAppId;
   // The platform bridge (expansion files, permissions, the network country); null: none.
   platform::AndroidServices* android = nullptr;
+  // The engine's asset-bundle cache used for writing; null: none.
+  engine::BundleCache* bundleCache = nullptr;
 
   const std::string READ_EXTERNAL_STORAGE = "android.permission.READ_EXTERNAL_STORAGE";
   const std::string WRITE_EXTERNAL_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";

@@ -7,8 +7,20 @@
 
 namespace base {
 
+namespace {
+
+bool ShorterOrBefore(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return std::memcmp(a.data(), b.data(), a.size()) < 0;
+}
+
+}  // namespace
+
 struct EnumInfo::Index {
-  std::unique_ptr<uint32_t[]> by_name;   // member indices sorted by name
+  // Names sorted by length, then bytes: most steps of a lookup compare two lengths only, and
+  // none calls strlen. by_name[i] is the member index of names[i].
+  std::unique_ptr<std::string_view[]> names;
+  std::unique_ptr<uint32_t[]> by_name;   // member indices in the order of names
   std::unique_ptr<uint32_t[]> by_value;  // first member of each value, sorted by value
   uint32_t distinct_values = 0;
   bool dense = false;  // member i has value i: value-to-name is direct
@@ -27,8 +39,10 @@ const EnumInfo::Index& EnumInfo::GetIndex() const noexcept {
     if (members_[i].value != static_cast<int64_t>(i)) index->dense = false;
   }
   std::sort(index->by_name.get(), index->by_name.get() + count_, [this](uint32_t a, uint32_t b) {
-    return std::strcmp(members_[a].name, members_[b].name) < 0;
+    return ShorterOrBefore(members_[a].name, members_[b].name);
   });
+  index->names = std::make_unique<std::string_view[]>(count_);
+  for (uint32_t i = 0; i < count_; ++i) index->names[i] = members_[index->by_name[i]].name;
   // Stable, so the first declared member of a repeated value comes first and survives unique.
   std::stable_sort(
       index->by_value.get(), index->by_value.get() + count_,
@@ -59,12 +73,10 @@ bool EnumInfo::Fits(int64_t value) const noexcept {
 
 std::optional<int64_t> EnumInfo::ValueOf(std::string_view name) const noexcept {
   const Index& index = GetIndex();
-  const uint32_t* first = index.by_name.get();
-  const uint32_t* last = first + count_;
-  const uint32_t* it =
-      std::lower_bound(first, last, name,
-                       [this](uint32_t i, std::string_view key) { return members_[i].name < key; });
-  if (it != last && members_[*it].name == name) return members_[*it].value;
+  const std::string_view* first = index.names.get();
+  const std::string_view* last = first + count_;
+  const std::string_view* it = std::lower_bound(first, last, name, ShorterOrBefore);
+  if (it != last && *it == name) return members_[index.by_name[it - first]].value;
   return std::nullopt;
 }
 
@@ -113,7 +125,8 @@ NumberParse ParseDecimal(std::string_view s, int64_t& out) {
   for (char c : s) {
     if (c < '0' || c > '9') return NumberParse::kNotANumber;
     const uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) overflow = true;
+    constexpr uint64_t kTenth = std::numeric_limits<uint64_t>::max() / 10;
+    if (magnitude > kTenth || (magnitude == kTenth && digit > 5)) overflow = true;
     if (!overflow) magnitude = magnitude * 10 + digit;
   }
   if (overflow) return NumberParse::kOverflow;

@@ -9,9 +9,12 @@
 namespace base {
 
 const FieldDesc* RecordDesc::FindField(std::string_view name, uint32_t hint) const noexcept {
-  if (hint < field_count && name == fields[hint].name) return &fields[hint];
+  auto is = [name](const FieldDesc& f) {
+    return f.name_size == name.size() && std::memcmp(f.name, name.data(), name.size()) == 0;
+  };
+  if (hint < field_count && is(fields[hint])) return &fields[hint];
   for (uint32_t i = 0; i < field_count; ++i) {
-    if (name == fields[i].name) return &fields[i];
+    if (is(fields[i])) return &fields[i];
   }
   return nullptr;
 }

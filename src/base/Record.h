@@ -48,6 +48,7 @@
 // and switch over TypeDesc::kind; see "Writing a new format" at the end of this header.
 #pragma once
 
+#include <any>
 #include <cstddef>  // offsetof
 #include <cstdint>
 #include <memory>
@@ -134,6 +135,7 @@ struct FieldDesc {
   std::size_t offset;  // of the field in its record
   uint8_t flags;
   FieldInit init;
+  uint32_t name_size = 0;  // strlen(name): readers match keys by length and memcmp
 
   bool Secret() const noexcept { return flags & kFieldSecret; }
   bool EnumByName() const noexcept { return flags & kFieldEnumByName; }
@@ -153,6 +155,10 @@ struct RecordOps {
   void (*shared_set)(void* ptr, std::shared_ptr<void>&& record) noexcept;
   void (*shared_assign)(void* dst, const void* src) noexcept;
   void (*shared_reset)(void* ptr) noexcept;
+  // The record as the std::any of its own std::shared_ptr<R>, for callbacks that any_cast it
+  // back (the network manager's requests, replies and notifications); null unless the record
+  // is defined with CLIENT_RECORD_DEFINE_SHARED, which compiles it with the definition.
+  std::any (*to_any)(const std::shared_ptr<void>& record);
 };
 
 struct RecordDesc {
@@ -309,11 +315,21 @@ struct RecordFns {
     *static_cast<Ptr*>(d) = *static_cast<const Ptr*>(s);
   }
   static void SharedReset(void* p) noexcept { static_cast<Ptr*>(p)->reset(); }
+  static std::any ToAny(const std::shared_ptr<void>& p) { return std::static_pointer_cast<R>(p); }
 };
 template <class R>
-inline constexpr RecordOps kRecordOps{&RecordFns<R>::Create,       &RecordFns<R>::Destroy,
-                                      &RecordFns<R>::SharedGet,    &RecordFns<R>::SharedSet,
-                                      &RecordFns<R>::SharedAssign, &RecordFns<R>::SharedReset};
+inline constexpr RecordOps kRecordOps{&RecordFns<R>::Create,
+                                      &RecordFns<R>::Destroy,
+                                      &RecordFns<R>::SharedGet,
+                                      &RecordFns<R>::SharedSet,
+                                      &RecordFns<R>::SharedAssign,
+                                      &RecordFns<R>::SharedReset,
+                                      nullptr};
+template <class R>
+inline constexpr RecordOps kRecordOpsWithAny{
+    &RecordFns<R>::Create,    &RecordFns<R>::Destroy,      &RecordFns<R>::SharedGet,
+    &RecordFns<R>::SharedSet, &RecordFns<R>::SharedAssign, &RecordFns<R>::SharedReset,
+    &RecordFns<R>::ToAny};
 
 // Initial values of the marks.
 template <class T>
@@ -452,17 +468,19 @@ std::size_t CopyByName(const S& src, D& dst) {
 // Offsets rather than an accessor function per field: nothing is compiled per field. The records
 // have no bases and no virtual functions, for which both compilers define offsetof, but they
 // warn when a member such as std::optional is not standard-layout.
-#define CLIENT_RECORD_FIELD_(type, name, mark)                                       \
-  ::base::FieldDesc{#name, &::base::TypeDescOf<decltype(ClientRecordSelf_::name)>(), \
-                    offsetof(ClientRecordSelf_, name),                               \
-                    static_cast<uint8_t>(CLIENT_RECORD_FLAGS_##mark),                \
-                    CLIENT_RECORD_INITKIND_##mark},
+#define CLIENT_RECORD_FIELD_(type, name, mark)                                \
+  ::base::FieldDesc{#name,                                                    \
+                    &::base::TypeDescOf<decltype(ClientRecordSelf_::name)>(), \
+                    offsetof(ClientRecordSelf_, name),                        \
+                    static_cast<uint8_t>(CLIENT_RECORD_FLAGS_##mark),         \
+                    CLIENT_RECORD_INITKIND_##mark,                            \
+                    sizeof(#name) - 1},
 
 #define CLIENT_RECORD_OFFSETS_BEGIN_ \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
 #define CLIENT_RECORD_OFFSETS_END_ _Pragma("GCC diagnostic pop")
 
-#define CLIENT_RECORD_DEFINE(Name, LIST)                                   \
+#define CLIENT_RECORD_DEFINE_WITH_(Name, LIST, OPS)                        \
   namespace client_record_##Name {                                         \
     using ClientRecordSelf_ = Name;                                        \
     CLIENT_RECORD_OFFSETS_BEGIN_                                           \
@@ -473,4 +491,10 @@ std::size_t CopyByName(const S& src, D& dst) {
   constinit const ::base::RecordDesc Name::kClientRecordDesc{              \
       #Name, client_record_##Name::kFields,                                \
       static_cast<uint32_t>(std::size(client_record_##Name::kFields) - 1), \
-      &::base::detail::kRecordOps<Name>};
+      &::base::detail::OPS<Name>};
+
+#define CLIENT_RECORD_DEFINE(Name, LIST) CLIENT_RECORD_DEFINE_WITH_(Name, LIST, kRecordOps)
+// Also compiles RecordOps::to_any: for records that travel in std::any (continent requests,
+// replies and notifications).
+#define CLIENT_RECORD_DEFINE_SHARED(Name, LIST) \
+  CLIENT_RECORD_DEFINE_WITH_(Name, LIST, kRecordOpsWithAny)

@@ -73,7 +73,8 @@ Json ToJsonAt(const TypeDesc& type, const void* p, bool enum_by_name, int depth)
 
 class JsonReader {
  public:
-  std::string error;
+  std::string path;  // built while unwinding, ".Detail.Items[2]"
+  std::string message;
 
   bool Record(const RecordDesc& desc, void* record, const Json& j, int depth) {
     if (!j.is_object()) return Mismatch("object", j);
@@ -83,7 +84,7 @@ class JsonReader {
       const FieldDesc* f = desc.FindField(it.key(), position);
       if (!f) continue;
       if (!Value(*f->type, f->In(record), it.value(), depth)) {
-        error.insert(0, std::string(".") + f->name);
+        path.insert(0, std::string(".") + f->name);
         return false;
       }
     }
@@ -139,7 +140,7 @@ class JsonReader {
         std::size_t i = 0;
         for (const Json& item : j) {
           if (!Value(*type.elem, ListAt(type, p, i), item, depth + 1)) {
-            error.insert(0, "[" + std::to_string(i) + "]");
+            path.insert(0, "[" + std::to_string(i) + "]");
             return false;
           }
           ++i;
@@ -161,7 +162,7 @@ class JsonReader {
 
  private:
   bool Fail(std::string message) {
-    error = ": " + std::move(message);
+    this->message = std::move(message);
     return false;
   }
   bool Mismatch(const char* expected, const Json& j) {
@@ -216,35 +217,34 @@ Json ValueToJson(const TypeDesc& type, const void* value, bool enum_by_name) {
   return ToJsonAt(type, value, enum_by_name, 0);
 }
 
-JsonStatus ValueFromJson(const TypeDesc& type, void* value, const Json& json) {
+ReadStatus ValueFromJson(const TypeDesc& type, void* value, const Json& json) {
   JsonReader reader;
-  JsonStatus status;
   try {
-    status.ok = reader.Value(type, value, json, 0);
+    if (reader.Value(type, value, json, 0)) return {};
   } catch (const std::exception& e) {
     // Allocation failure and the like; the reader itself does not throw on bad input.
-    status.ok = false;
-    reader.error = std::string(": ") + e.what();
+    reader.message = e.what();
   }
-  if (!status.ok) status.error = TopName(type) + reader.error;
-  return status;
+  return ReadStatus::Failure(TopName(type), reader.path, reader.message);
 }
 
 Json RecordToJson(const RecordDesc& desc, const void* record) {
   return RecordToJsonAt(desc, record, 0);
 }
 
-JsonStatus RecordFromJson(const RecordDesc& desc, void* record, const Json& json) {
+ReadStatus RecordFromJson(const RecordDesc& desc, void* record, const Json& json) {
   const TypeDesc type{FieldKind::kRecord, 0, false, nullptr, nullptr, &desc};
   return ValueFromJson(type, record, json);
 }
 
-JsonStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view text) {
+ReadStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view text) {
   Json json;
   try {
     json = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    return ReadStatus::Failure(TopName(type), {}, e.what(), e.byte);
   } catch (const std::exception& e) {
-    return {false, std::string(TopName(type)) + ": " + e.what()};
+    return ReadStatus::Failure(TopName(type), {}, e.what());
   }
   return ValueFromJson(type, value, json);
 }

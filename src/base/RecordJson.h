@@ -3,7 +3,7 @@
 //
 //   nlohmann::ordered_json j = base::ToJson(info);          // every field, in declared order
 //   std::string text = base::ToJsonText(info);
-//   base::JsonStatus st = base::FromJsonText(text, info);   // never throws
+//   base::ReadStatus st = base::FromJsonText(text, info);   // never throws
 //   if (!st) log(st.error);   // "LoginInfo.Detail.Level: expected integer, got string"
 //
 //   std::shared_ptr<BattleReportMailBody> body;
@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/ReadStatus.h"
 #include "base/Record.h"
 
 namespace base {
@@ -34,20 +35,17 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr int kMaxJsonDepth = 64;
 
-struct JsonStatus {
-  bool ok = true;
-  std::string error;  // the first error, with the record and field it concerns
-  explicit operator bool() const noexcept { return ok; }
-};
+// The older name of the readers' one status type, kept while branches that use it merge.
+using JsonStatus = ReadStatus;
 
 // Any field type: a record, a list of records, a scalar...
 Json ValueToJson(const TypeDesc& type, const void* value, bool enum_by_name = false);
-JsonStatus ValueFromJson(const TypeDesc& type, void* value, const Json& json);
+ReadStatus ValueFromJson(const TypeDesc& type, void* value, const Json& json);
 // A record known only by its descriptor (dispatch tables, generic tools).
 Json RecordToJson(const RecordDesc& desc, const void* record);
-JsonStatus RecordFromJson(const RecordDesc& desc, void* record, const Json& json);
+ReadStatus RecordFromJson(const RecordDesc& desc, void* record, const Json& json);
 // Parses the text first; a syntax error is reported in the status.
-JsonStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view text);
+ReadStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view text);
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown.
 std::string JsonToText(const Json& json);
 
@@ -60,11 +58,11 @@ std::string ToJsonText(const T& value) {
   return JsonToText(ToJson(value));
 }
 template <class T>
-JsonStatus FromJson(const Json& json, T& out) {
+ReadStatus FromJson(const Json& json, T& out) {
   return ValueFromJson(TypeDescOf<T>(), &out, json);
 }
 template <class T>
-JsonStatus FromJsonText(std::string_view text, T& out) {
+ReadStatus FromJsonText(std::string_view text, T& out) {
   return ValueFromJsonText(TypeDescOf<T>(), &out, text);
 }
 

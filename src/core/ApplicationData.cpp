@@ -144,7 +144,7 @@ bool KeepDefinedEnums(const ApplicationSettings& before) {
 bool ApplicationData::LoadSettings(std::string_view jsonText) {
   const ApplicationSettings before = Current();
   ApplicationSettings s = Current();
-  base::JsonStatus st = base::FromJsonText(jsonText, s);
+  base::ReadStatus st = base::FromJsonText(jsonText, s);
   Apply(s);
   const bool enumsOk = KeepDefinedEnums(before);
   if (!st) {

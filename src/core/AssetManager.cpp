@@ -97,13 +97,17 @@ void AssetManager::AssetListLoad(std::string_view bytes) {
   AssetInfoList.clear();
   CSVReader reader(bytes);
   try {
-    CSVSheetReader::Read(
+    const base::ReadStatus st = CSVSheetReader::Read(
         reader,
-        [this](const std::vector<std::string>& row) {
+        [this](const CSVRow& row) {
           if (row.size() < 3) throw CSVFormatError("a row needs type, name and hash");
           auto type = AssetTypeFromName(row[0]);
-          if (!type) throw std::invalid_argument("unknown asset type \"" + row[0] + "\"");
-          if (!IsHexHash(row[2])) throw std::invalid_argument("bad hash \"" + row[2] + "\"");
+          if (!type) {
+            throw std::invalid_argument("unknown asset type \"" + std::string(row[0]) + "\"");
+          }
+          if (!IsHexHash(row[2])) {
+            throw std::invalid_argument("bad hash \"" + std::string(row[2]) + "\"");
+          }
           AssetInfo info;
           info.type = *type;
           info.cachedAssetBundle.name = row[1];
@@ -112,7 +116,9 @@ void AssetManager::AssetListLoad(std::string_view bytes) {
         },
         [](std::size_t, const std::exception& e) {
           Debug::Log(base::Format("AssetList Error : {0}", e.what()));
-        });
+        },
+        "AssetList");
+    if (!st) Debug::LogError(base::Format("AssetList Error : {0}", st.message));
   } catch (const std::exception& e) {
     Debug::LogError(base::Format("AssetList Error : {0}", e.what()));
   }

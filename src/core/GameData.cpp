@@ -1,16 +1,25 @@
 #include "core/GameData.h"
 
+#include "core/AtlasInfo.h"
 #include "core/ChattingInfo.h"
+#include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
+#include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/QuestEventRecords.h"
 
 namespace core {
 
@@ -31,7 +40,63 @@ std::shared_ptr<cIntegratedShopInfo> GameData::integratedShopInfo =
 std::shared_ptr<cSlotEquipmentData> GameData::SlotEquipmentData =
     std::make_shared<cSlotEquipmentData>();
 std::shared_ptr<cFlowerGiftInfo> GameData::FlowerGift = std::make_shared<cFlowerGiftInfo>();
+std::shared_ptr<cEventInfo> GameData::EventInfo = std::make_shared<cEventInfo>();
+std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> GameData::pushConfigInfo =
+    std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 std::shared_ptr<cFieldInfo> GameData::_FieldInfo;
+std::shared_ptr<cAtlasInfoList> GameData::AtlasInfo = std::make_shared<cAtlasInfoList>();
+std::shared_ptr<cQusetInfo> GameData::QuestInfo;
+std::shared_ptr<cLordSkillInfo> GameData::LordSkillInfo;
+std::shared_ptr<cStoryDungeonData> GameData::StoryDungeonData;
+std::shared_ptr<cWorldTreasureData> GameData::WorldTreasureData;
+std::shared_ptr<cWorldInfo> GameData::WorldInfo;
+std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>
+    GameData::LimitCashPackageList;
+std::shared_ptr<packet_client2continent::RspGetNormalCashPackageInfo_data>
+    GameData::NormalCashPackageInfoList;
+std::shared_ptr<packet_client2continent::RspGetNormalRecommendCashPackageInfo_data>
+    GameData::RecommendCashPackageInfoList;
+std::shared_ptr<packet_client2continent::RspGetGoldCashPackageStateList_data>
+    GameData::GoldCashPackageStateList;
+std::shared_ptr<std::vector<packet_client2continent::LordActionCashPackageState>>
+    GameData::lordActionCashPackageStateList;
+std::shared_ptr<std::vector<packet_client2continent::DurationActive>>
+    GameData::durationActiveSkillList;
+std::shared_ptr<packet_client2continent::RspGetArtifactCollectionList_data>
+    GameData::ArtifactCollectionList;
+
+namespace {
+
+// The feature state a process starts with (and tests reset to).
+void NewFeatureState() {
+  namespace pc = packet_client2continent;
+  GameData::QuestInfo = std::make_shared<cQusetInfo>();
+  GameData::LordSkillInfo = std::make_shared<cLordSkillInfo>();
+  GameData::StoryDungeonData = std::make_shared<cStoryDungeonData>();
+  GameData::WorldTreasureData = std::make_shared<cWorldTreasureData>();
+  GameData::WorldInfo = std::make_shared<cWorldInfo>();
+  GameData::LimitCashPackageList = std::make_shared<pc::RspGetLimitCashPackageList_data>();
+  GameData::NormalCashPackageInfoList = std::make_shared<pc::RspGetNormalCashPackageInfo_data>();
+  GameData::RecommendCashPackageInfoList =
+      std::make_shared<pc::RspGetNormalRecommendCashPackageInfo_data>();
+  GameData::GoldCashPackageStateList = std::make_shared<pc::RspGetGoldCashPackageStateList_data>();
+  GameData::lordActionCashPackageStateList =
+      std::make_shared<std::vector<pc::LordActionCashPackageState>>();
+  GameData::durationActiveSkillList = std::make_shared<std::vector<pc::DurationActive>>();
+  GameData::ArtifactCollectionList = std::make_shared<pc::RspGetArtifactCollectionList_data>();
+  GameData::ContinentMapInfo = nullptr;
+}
+
+const bool kFeatureStateMade = (NewFeatureState(), true);
+
+}  // namespace
+
+std::shared_ptr<ObjectPathData> GameData::_PathData;
+
+const std::shared_ptr<ObjectPathData>& GameData::PathData() {
+  if (!_PathData) _PathData = LoadObjectPathData();
+  return _PathData;
+}
 
 const std::shared_ptr<cFieldInfo>& GameData::FieldInfo() {
   if (!_FieldInfo) _FieldInfo = std::make_shared<cFieldInfo>();
@@ -59,8 +124,11 @@ void RenewLoginScreenHolders() {
 void GameData::Reset() {
   RenewLoginScreenHolders();
   _FieldInfo = nullptr;
+  _PathData = nullptr;
   MyAllianceInfo = std::make_shared<cMyAllianceInfo>();
   PalaceInfo = std::make_shared<cPalaceInfo>();
+  AtlasInfo = std::make_shared<cAtlasInfoList>();
+  NewFeatureState();
   isLoginStateComplete = false;
   bLoginGame = false;
   bLoginState = false;
@@ -92,6 +160,8 @@ void GameData::Reset() {
   SDKLoginType = {};
   SDKPurchaseItem.clear();
   isGetPurchaseItemsComplete = false;
+  EventInfo = std::make_shared<cEventInfo>();
+  pushConfigInfo = std::make_shared<packet_client2continent::RspGetLordPushConfigGroup_data>();
 }
 
 void GameData::OnLoginScreenStart() {

@@ -26,9 +26,19 @@ namespace engine {
 class Object;
 }
 namespace packet_client2continent {
+struct RspGetLimitCashPackageList_data;
+struct RspGetNormalCashPackageInfo_data;
+struct RspGetNormalRecommendCashPackageInfo_data;
+struct RspGetGoldCashPackageStateList_data;
+struct LordActionCashPackageState;
+struct DurationActive;
+struct RspGetArtifactCollectionList_data;
+struct RspGetContinentMinimap_data;
+struct RspGetLordPushConfigGroup_data;
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
 struct RspLogin_data;
+struct RspGetLordPushConfigGroup_data;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ReqLoginByExtAuthkey;
@@ -49,6 +59,14 @@ class cIntegratedShopInfo;
 class cSlotEquipmentData;
 class cFlowerGiftInfo;
 class cPalaceInfo;
+class cAtlasInfoList;
+class ObjectPathData;
+class cQusetInfo;
+class cEventInfo;
+class cLordSkillInfo;
+class cStoryDungeonData;
+class cWorldTreasureData;
+class cWorldInfo;
 
 class GameData {
  public:
@@ -118,6 +136,41 @@ class GameData {
   static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
   static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
   static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  static std::shared_ptr<cEventInfo> EventInfo;  // core/EventInfo.h
+  // The lord's push-group settings, fetched whole at login; never null.
+  static std::shared_ptr<packet_client2continent::RspGetLordPushConfigGroup_data> pushConfigInfo;
+  // core/QuestEventHolders.h.
+  static std::shared_ptr<cQusetInfo> QuestInfo;
+  static std::shared_ptr<cLordSkillInfo> LordSkillInfo;
+  static std::shared_ptr<cStoryDungeonData> StoryDungeonData;
+  static std::shared_ptr<cWorldTreasureData> WorldTreasureData;
+  static std::shared_ptr<cWorldInfo> WorldInfo;
+
+  // Feature replies kept whole until the next of their kind.
+  static std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>
+      LimitCashPackageList;
+  static std::shared_ptr<packet_client2continent::RspGetNormalCashPackageInfo_data>
+      NormalCashPackageInfoList;
+  static std::shared_ptr<packet_client2continent::RspGetNormalRecommendCashPackageInfo_data>
+      RecommendCashPackageInfoList;
+  static std::shared_ptr<packet_client2continent::RspGetGoldCashPackageStateList_data>
+      GoldCashPackageStateList;
+  static std::shared_ptr<std::vector<packet_client2continent::LordActionCashPackageState>>
+      lordActionCashPackageStateList;
+  static std::shared_ptr<std::vector<packet_client2continent::DurationActive>>
+      durationActiveSkillList;
+  static std::shared_ptr<packet_client2continent::RspGetArtifactCollectionList_data>
+      ArtifactCollectionList;
+  static inline std::shared_ptr<packet_client2continent::RspGetContinentMinimap_data>
+      ContinentMapInfo;  // null until the hub sets it
+
+  // The object template paths (core/ObjectPathData.h), loaded from the built-in "PathData" on
+  // first read; null while that file is missing or bad, and then read again next time.
+  static std::shared_ptr<ObjectPathData> _PathData;
+  static const std::shared_ptr<ObjectPathData>& PathData();
+
+  // The icon atlases (core/AtlasInfo.h); kept across restarts.
+  static std::shared_ptr<cAtlasInfoList> AtlasInfo;
   static std::shared_ptr<cFieldInfo> _FieldInfo;  // null until first read
   // The field holder, created on first read.
   static const std::shared_ptr<cFieldInfo>& FieldInfo();

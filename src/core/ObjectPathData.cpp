@@ -67,7 +67,7 @@ std::shared_ptr<ObjectPathData> LoadObjectPathData() {
     return nullptr;
   }
   auto data = std::make_shared<ObjectPathData>(MakeDefaultObjectPathData());
-  if (base::JsonStatus st = base::FromJsonText(asset->Text(), *data); !st) {
+  if (base::ReadStatus st = base::FromJsonText(asset->Text(), *data); !st) {
     engine::log::Error("PathData: " + st.error);
     return nullptr;
   }

@@ -43,6 +43,12 @@ class Animation : public Clonable<Animation> {
   void RemoveClip(const std::string& name);
   std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
   int GetClipCount() const { return static_cast<int>(clips_.size()); }
+  // The clips' names in the order they were added.
+  std::vector<std::string> ClipNames() const {
+    std::vector<std::string> names;
+    for (const auto& c : clips_) names.push_back(c->name);
+    return names;
+  }
   // The first clip added, unless set.
   std::shared_ptr<AnimationClip> DefaultClip() const;
   void SetDefaultClip(const std::string& name) { defaultClip_ = name; }

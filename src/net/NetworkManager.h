@@ -199,6 +199,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void FailToConnect(const RemainReqPtr& req) override;
   void StartDelayConnecting(std::chrono::milliseconds wait) override;
   void EndDelayConnecting() override;
+  void DebugLine(std::string_view text) override;
 
   // ---- core::services::Transport -----------------------------------------------------------
   bool IsNetworkManagerInitialized() const override;
@@ -286,8 +287,6 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   ServerClock clock_;
 
   std::vector<uint16_t> lateScratch_;
-  bool inSend_ = false;
-  bool sendHandled_ = false;
   std::vector<NotificationHandler> notificationHandlers_;
 };
 

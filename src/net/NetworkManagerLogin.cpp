@@ -74,7 +74,7 @@ std::shared_ptr<packet_client2continent::ReqLogin_data> BuildContinentLogin(
 template <class T>
 std::string ReadReply(const std::string& text, std::shared_ptr<T>& out) {
   out = std::make_shared<T>();
-  base::JsonStatus st = base::FromJsonText(text, *out);
+  base::ReadStatus st = base::FromJsonText(text, *out);
   return st ? std::string() : st.error;
 }
 

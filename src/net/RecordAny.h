@@ -1,6 +1,7 @@
 // Turns a decoded continent record (protocol::AnyRecord: a descriptor and an untyped pointer)
 // into the std::any that callbacks receive: the std::shared_ptr of the record's own type, so
-// that the receiver's std::any_cast is checked. One table, derived from CommandID and NotiID.
+// that the receiver's std::any_cast is checked. Each record's definition compiles its own
+// converter (base::RecordOps::to_any), so no unit instantiates them all.
 //
 //   std::any rsp = net::ToAny(anyRecord);
 //   auto login = std::any_cast<std::shared_ptr<RspLogin_data>>(rsp);
@@ -12,7 +13,7 @@
 
 namespace net {
 
-// Empty when the record is not a continent request, reply or notification record.
+// Empty for an empty record.
 std::any ToAny(const protocol::AnyRecord& record);
 
 // A fresh reply of `cmd` whose Error is `error` (a reply the client makes up itself, such as

@@ -16,7 +16,6 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -267,12 +266,3 @@ CLIENT_RECORD(RspAccelerateGreatmanSkillUpgrade_data, REC_RspAccelerateGreatmanS
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> AdminCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> AdminCommands() noexcept;
-
-}  // namespace protocol

@@ -14,7 +14,6 @@
 
 #include "base/Record.h"
 #include "protocol/AllianceRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -560,12 +559,3 @@ CLIENT_RECORD(RspResetAlFameGradeContributeCoolTime_data, REC_RspResetAlFameGrad
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> AllianceCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> AllianceCommands() noexcept;
-
-}  // namespace protocol

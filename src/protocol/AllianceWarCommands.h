@@ -17,7 +17,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -310,12 +309,3 @@ CLIENT_RECORD(RspAllianceMemberForceRecall_data, REC_RspAllianceMemberForceRecal
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> AllianceWarCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> AllianceWarCommands() noexcept;
-
-}  // namespace protocol

@@ -17,7 +17,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -163,12 +162,3 @@ CLIENT_RECORD(RspGetLordBouquetGiftInfo_data, REC_RspGetLordBouquetGiftInfo_data
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> DataLoadCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> DataLoadCommands() noexcept;
-
-}  // namespace protocol

@@ -16,7 +16,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -613,12 +612,3 @@ CLIENT_RECORD(RspGetNeighborBouquetGiftHistoryList_data, REC_RspGetNeighborBouqu
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> EventCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> EventCommands() noexcept;
-
-}  // namespace protocol

@@ -16,7 +16,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -427,12 +426,3 @@ CLIENT_RECORD(RspImmediatelyScout_data, REC_RspImmediatelyScout_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> FieldCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> FieldCommands() noexcept;
-
-}  // namespace protocol

@@ -15,7 +15,6 @@
 #include "base/Record.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -491,12 +490,3 @@ CLIENT_RECORD(RspSlotOpenSlotEQItem_data, REC_RspSlotOpenSlotEQItem_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> HeroCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> HeroCommands() noexcept;
-
-}  // namespace protocol

@@ -16,7 +16,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -401,12 +400,3 @@ CLIENT_RECORD(RspGetLimitCashPackageList_data, REC_RspGetLimitCashPackageList_da
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> ItemShopCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> ItemShopCommands() noexcept;
-
-}  // namespace protocol

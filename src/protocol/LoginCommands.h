@@ -16,7 +16,6 @@
 
 #include "base/Record.h"
 #include "protocol/CoreRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -144,12 +143,3 @@ CLIENT_RECORD(RspMyWalletInfo_data, REC_RspMyWalletInfo_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared in this header, in declared order.
-std::span<const ::base::RecordDesc* const> LoginCommandsRecords() noexcept;
-// The commands of this header with their request and reply records, in CommandID order.
-std::span<const CommandRecords> LoginCommands() noexcept;
-
-}  // namespace protocol

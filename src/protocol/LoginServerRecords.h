@@ -4,7 +4,7 @@
 // or its member name. The member id, the token and the session key are secret.
 //
 //   packet_client2login::RspLoginByExtAuthkey rsp;
-//   base::JsonStatus st = base::FromJsonText(text, rsp);
+//   base::ReadStatus st = base::FromJsonText(text, rsp);
 //   if (st && rsp.ErrCode == packet_client2login::Client2LoginErrorCode::CL2LG_EC_Success) ...
 #pragma once
 
@@ -123,6 +123,15 @@ CLIENT_RECORD(ReqCheckWorldMaintenance, REC_ReqCheckWorldMaintenance)
 CLIENT_RECORD(RspCheckWorldMaintenance, REC_RspCheckWorldMaintenance)
 
 // clang-format on
+
+// The login server's PUT operations; the URL is the member name, first letter lower-case.
+#define NET_ENUM_WorldPacketType(X) \
+  X(LoginByExtAuth, 0)              \
+  X(LoginByExtAuthForTest, 1)       \
+  X(ObserveContinent, 2)            \
+  X(ContinentCount, 3)              \
+  X(ListContinent, 4)
+CLIENT_ENUM(WorldPacketType, int32_t, NET_ENUM_WorldPacketType)
 
 }  // namespace packet_client2login
 

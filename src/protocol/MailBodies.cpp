@@ -69,7 +69,7 @@ MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text
   MailBody body = Fresh(*kind.desc);
   base::TypeDesc record_type{base::FieldKind::kRecord};
   record_type.record = kind.desc;
-  if (base::JsonStatus st = base::ValueFromJson(record_type, body.record.get(), json); !st) {
+  if (base::ReadStatus st = base::ValueFromJson(record_type, body.record.get(), json); !st) {
     Skip(type, st.error);
     return {};
   }
@@ -292,7 +292,7 @@ std::optional<std::vector<InvenItem>> DecodeAttachItems(std::string_view text) {
     engine::log::Warning("mail attachment skipped: " + error);
     return std::nullopt;
   }
-  if (base::JsonStatus st = base::FromJson(json, items); !st) {
+  if (base::ReadStatus st = base::FromJson(json, items); !st) {
     engine::log::Warning("mail attachment skipped: " + st.error);
     return std::nullopt;
   }

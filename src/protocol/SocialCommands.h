@@ -14,7 +14,6 @@
 
 #include "base/Record.h"
 #include "protocol/CoreRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -412,12 +411,3 @@ CLIENT_RECORD(RspGetPortraitData_data, REC_RspGetPortraitData_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> SocialCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> SocialCommands() noexcept;
-
-}  // namespace protocol

@@ -14,7 +14,6 @@
 
 #include "base/Record.h"
 #include "protocol/CoreRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -415,12 +414,3 @@ CLIENT_RECORD(RspTakeCatchThiefReward_data, REC_RspTakeCatchThiefReward_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> TownCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> TownCommands() noexcept;
-
-}  // namespace protocol

@@ -17,7 +17,6 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
-#include "protocol/RecordCatalog.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -465,12 +464,3 @@ CLIENT_RECORD(RspLordRankInfoListBy_data, REC_RspLordRankInfoListBy_data)
 // clang-format on
 
 }  // namespace packet_client2continent
-
-namespace protocol {
-
-// Every record declared above, in declared order.
-std::span<const ::base::RecordDesc* const> WorldContentCommandsRecords() noexcept;
-// The request and reply of every command declared above.
-std::span<const CommandRecords> WorldContentCommands() noexcept;
-
-}  // namespace protocol

@@ -31,10 +31,10 @@ std::string GetSDKErrString(platform::SdkErrorCode code) {
 }
 
 bool IsOpenableLinkingAdvicePopup(const platform::PlatformSdk* sdk,
-                                  std::span<const cGuestUserLinkCondition> rows,
+                                  std::span<const nDataTables::cGuestUserLinkCondition> rows,
                                   nDataTables::BuildingType type, int32_t level) {
   if (IsSDKLinking(sdk)) return false;
-  return std::any_of(rows.begin(), rows.end(), [&](const cGuestUserLinkCondition& r) {
+  return std::any_of(rows.begin(), rows.end(), [&](const nDataTables::cGuestUserLinkCondition& r) {
     return r.BuildingType == type && r.BuildingLevel == level;
   });
 }

@@ -8,13 +8,9 @@
 
 #include "platform/PlatformSdk.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/groups/LordTable.h"
 
 namespace rules {
-
-struct cGuestUserLinkCondition {
-  nDataTables::BuildingType BuildingType{};
-  int32_t BuildingLevel = 0;
-};
 
 namespace GameUtils {
 
@@ -24,7 +20,7 @@ bool IsSDKLinking(const platform::PlatformSdk* sdk);
 bool IsSDKLinking(const platform::PlatformSdk* sdk, platform::SdkLinkingType _type);
 std::string GetSDKErrString(platform::SdkErrorCode _errCode);
 bool IsOpenableLinkingAdvicePopup(const platform::PlatformSdk* sdk,
-                                  std::span<const cGuestUserLinkCondition> rows,
+                                  std::span<const nDataTables::cGuestUserLinkCondition> rows,
                                   nDataTables::BuildingType _BuildingType, int32_t _Lv);
 
 }  // namespace GameUtils

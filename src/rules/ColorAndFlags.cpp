@@ -4,6 +4,7 @@
 
 #include "base/Enum.h"
 #include "base/Format.h"
+#include "net/NetDebugLog.h"
 
 namespace rules::GameUtils {
 
@@ -50,9 +51,7 @@ std::vector<nDataTables::ChangeDataFlag> GetULongToArrChangeDataFlag(uint64_t no
 }
 
 std::string GetChangeDataFlagLog(uint64_t noti) {
-  std::string out;
-  for (auto flag : GetULongToArrChangeDataFlag(noti)) out += base::EnumName(flag) + " , ";
-  return out;
+  return net::NetDebugLog::ChangeDataFlagLog(noti);
 }
 
 NotifyObjType GetNotifyObjTypeByNotifyType(eNotifyType type, bool separate) {

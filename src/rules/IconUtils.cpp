@@ -31,7 +31,7 @@ Color32 GetItemBGColor(int grade) {
 }
 
 std::string GetBuildingAtlasName(std::string_view atlasName, NationType nation, NationType wannabe,
-                                 std::span<const cNation> nations) {
+                                 std::span<const nDataTables::cNation> nations) {
   const bool civilization = atlasName.find("Civilization") != std::string_view::npos;
   const bool nationAtlas = !civilization && atlasName.find("Nation") != std::string_view::npos;
   if (!civilization && !nationAtlas) return std::string(atlasName);
@@ -43,7 +43,7 @@ std::string GetBuildingAtlasName(std::string_view atlasName, NationType nation, 
   else if (atlasName == "Rena_Civilization" || atlasName == "Rena_Nation")
     era = "Rena";
   bool east = nation == NationType::NT_East;
-  for (const cNation& row : nations) {
+  for (const nDataTables::cNation& row : nations) {
     if (row.NationType != nation) continue;
     east = east || row.NationReq == NationType::NT_East;
     break;
@@ -65,26 +65,27 @@ std::string GetBuildingAtlasFolder(std::string_view name) {
 }
 
 std::string GetItemIconName(nDataTables::ItemType type) {
-  const cItem_Display* row = GetItem_Display(type);
+  const nDataTables::cItem_Display* row = GetItem_Display(type);
   return row ? row->ItemIconName : std::string();
 }
 
-int32_t GetBuyConditionResourceType(std::span<const cBuyConditionResourceType_Mapping> rows,
-                                    nDataTables::StackableType type) {
+int32_t GetBuyConditionResourceType(
+    std::span<const nDataTables::cBuyConditionResourceType_Mapping> rows,
+    nDataTables::StackableType type) {
   for (const auto& row : rows)
-    if (row.ResourceType == type) return row.DisplayResourceEnum;
+    if (row.ResourceType == type) return static_cast<int32_t>(row.DisplayResourceEnum);
   return 0;
 }
 
-std::string GetResourceIcon(std::span<const cBuyConditionResourceType_Display> rows,
+std::string GetResourceIcon(std::span<const nDataTables::cBuyConditionResourceType_Display> rows,
                             int32_t displayType) {
   for (const auto& row : rows)
-    if (row.DisplayResourceEnum == displayType) return row.Icon_name;
+    if (static_cast<int32_t>(row.DisplayResourceEnum) == displayType) return row.Icon_name;
   return "icon_GoldCoin";
 }
 
-std::string GetResourceIcon(std::span<const cBuyConditionResourceType_Mapping> mapping,
-                            std::span<const cBuyConditionResourceType_Display> display,
+std::string GetResourceIcon(std::span<const nDataTables::cBuyConditionResourceType_Mapping> mapping,
+                            std::span<const nDataTables::cBuyConditionResourceType_Display> display,
                             nDataTables::StackableType type) {
   return GetResourceIcon(display, GetBuyConditionResourceType(mapping, type));
 }

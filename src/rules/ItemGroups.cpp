@@ -16,9 +16,9 @@ const Row* FindItemRow(std::span<const Row> rows, uint16_t type) {
   return nullptr;
 }
 
-const cItemGroup_List* GroupOf(std::span<const cItemGroup_List> groups, const InvenItem& item,
-                               bool log) {
-  const cItemGroup_List* row = FindItemRow(groups, item.ItemType);
+const nDataTables::cItemGroup_List* GroupOf(std::span<const nDataTables::cItemGroup_List> groups,
+                                            const InvenItem& item, bool log) {
+  const nDataTables::cItemGroup_List* row = FindItemRow(groups, item.ItemType);
   if (!row && log)
     core::Debug::Log(
         core::EditorUtil::DebugMessage(item.ItemType, "ItemGroup_List 테이블에 존재하지 않음"));
@@ -34,37 +34,38 @@ int64_t ItemsFor(double missing, double perItem) {
 
 }  // namespace
 
-bool CheckExistItemDisplayGroupType(std::span<const cItemGroup_List> groups, int32_t type,
-                                    std::span<const InvenItem> items) {
+bool CheckExistItemDisplayGroupType(std::span<const nDataTables::cItemGroup_List> groups,
+                                    int32_t type, std::span<const InvenItem> items) {
   return std::any_of(items.begin(), items.end(), [&](const InvenItem& item) {
     const auto* row = GroupOf(groups, item, false);
-    return row && row->ItemDisplayGroupType == type;
+    return row && static_cast<int32_t>(row->ItemDisplayGroupType) == type;
   });
 }
 
-std::vector<int32_t> GetItemDisplayGroupTypeList(std::span<const cItemGroup_List> groups,
-                                                 std::span<const InvenItem> items) {
+std::vector<int32_t> GetItemDisplayGroupTypeList(
+    std::span<const nDataTables::cItemGroup_List> groups, std::span<const InvenItem> items) {
   std::vector<int32_t> out;
   for (const InvenItem& item : items) {
     const auto* row = GroupOf(groups, item, true);
-    if (!row || row->ItemDisplayGroupType == 0) continue;
-    if (std::find(out.begin(), out.end(), row->ItemDisplayGroupType) == out.end())
-      out.push_back(row->ItemDisplayGroupType);
+    if (!row || row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None) continue;
+    const auto group = static_cast<int32_t>(row->ItemDisplayGroupType);
+    if (std::find(out.begin(), out.end(), group) == out.end()) out.push_back(group);
   }
   return out;
 }
 
-std::vector<InvenItem> GetInvenItemListExceptGroup(std::span<const cItemGroup_List> groups,
-                                                   std::span<const InvenItem> items) {
+std::vector<InvenItem> GetInvenItemListExceptGroup(
+    std::span<const nDataTables::cItemGroup_List> groups, std::span<const InvenItem> items) {
   std::vector<InvenItem> out;
   for (const InvenItem& item : items) {
     const auto* row = GroupOf(groups, item, true);
-    if (row && row->ItemDisplayGroupType == 0) out.push_back(item);
+    if (row && row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
+      out.push_back(item);
   }
   return out;
 }
 
-int64_t GetCountResourceItem(std::span<const cItem_ResourceItem> rows,
+int64_t GetCountResourceItem(std::span<const nDataTables::cItem_ResourceItem> rows,
                              const std::vector<InvenItem>* list, nDataTables::StackableType type) {
   if (!list) return 0;
   int64_t sum = 0;
@@ -79,7 +80,7 @@ int64_t GetCountResourceItem(std::span<const cItem_ResourceItem> rows,
   return sum;
 }
 
-int64_t GetCanUseVIPPointItemCount(std::span<const cItem_VIPpointItem> rows,
+int64_t GetCanUseVIPPointItemCount(std::span<const nDataTables::cItem_VIPpointItem> rows,
                                    nDataTables::ItemType item, int32_t maxVipPoint,
                                    int32_t vipPoint) {
   const auto* row = FindItemRow(rows, static_cast<uint16_t>(item));
@@ -87,9 +88,9 @@ int64_t GetCanUseVIPPointItemCount(std::span<const cItem_VIPpointItem> rows,
   return ItemsFor(static_cast<double>(maxVipPoint) - vipPoint, row->VIPpointAmount);
 }
 
-int64_t GetCanUseEXPItemCount(std::span<const cItem_ExpItem> rows,
-                              std::span<const cLordStatus> levels, nDataTables::ItemType item,
-                              int32_t lordLevel, int64_t experience) {
+int64_t GetCanUseEXPItemCount(std::span<const nDataTables::cItem_ExpItem> rows,
+                              std::span<const nDataTables::cLordStatus> levels,
+                              nDataTables::ItemType item, int32_t lordLevel, int64_t experience) {
   const auto* row = FindItemRow(rows, static_cast<uint16_t>(item));
   if (!row) return 0;
   int64_t needed = 0;
@@ -98,7 +99,8 @@ int64_t GetCanUseEXPItemCount(std::span<const cItem_ExpItem> rows,
   return ItemsFor(static_cast<double>(needed - experience), static_cast<double>(row->ExpAmount));
 }
 
-bool CheckShieldItem(std::span<const cItem_TimeBuffItem> rows, nDataTables::ItemType type) {
+bool CheckShieldItem(std::span<const nDataTables::cItem_TimeBuffItem> rows,
+                     nDataTables::ItemType type) {
   const auto* row = FindItemRow(rows, static_cast<uint16_t>(type));
   return row && (row->BuffEffectIDType == nDataTables::BuffEffectIDType::BEIT_Shield ||
                  row->BuffEffectIDType == nDataTables::BuffEffectIDType::BEIT_GM_Shield);

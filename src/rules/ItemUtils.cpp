@@ -9,7 +9,7 @@ using nDataTables::InventoryLocationType;
 using nDataTables::ItemType;
 
 const InvenSlot* GetInvenSlot(const Inventories& inv, ItemType _ItemType) {
-  const cItem_List* row = GetItem_List(_ItemType);
+  const nDataTables::cItem_List* row = GetItem_List(_ItemType);
   if (!row) return nullptr;
   const Inventories::Slots* list = nullptr;
   switch (row->InventoryLocationType) {
@@ -52,7 +52,7 @@ bool CheckHaveItem(const Inventories& inv, ItemType _ItemType, int64_t count) {
   return GetItemCount(inv, _ItemType) >= count;
 }
 
-std::optional<std::string> GetItemName(const cItem_Display* row) {
+std::optional<std::string> GetItemName(const nDataTables::cItem_Display* row) {
   if (!row) return std::nullopt;
   return LocalText("String_Name_Item", row->ItemNameStringKey);
 }
@@ -61,11 +61,11 @@ std::optional<std::string> GetItemName(ItemType _ItemType) {
 }
 
 std::string GetItemExplain(ItemType _ItemType) {
-  const cItem_Display* row = GetItem_Display(_ItemType);
+  const nDataTables::cItem_Display* row = GetItem_Display(_ItemType);
   return row ? LocalText("String_Explain_Item", row->ItemExplainStringKey) : std::string();
 }
 
-std::string GetItemAmount(const cItem_Display* row) {
+std::string GetItemAmount(const nDataTables::cItem_Display* row) {
   return row ? LocalText("String_Explain_ItemIcon", row->ItemIconStringKey) : std::string();
 }
 std::string GetItemAmount(ItemType _ItemType) { return GetItemAmount(GetItem_Display(_ItemType)); }
@@ -105,7 +105,7 @@ std::vector<InvenItem> GetScarceItemList(const Inventories& inv, std::span<const
 int64_t ConvertItemListToGoldCoin(std::span<const InvenItem> need) {
   int64_t sum = 0;
   for (const InvenItem& item : need) {
-    const cItem_List* row = GetItem_List(static_cast<ItemType>(item.ItemType));
+    const nDataTables::cItem_List* row = GetItem_List(static_cast<ItemType>(item.ItemType));
     if (!row) continue;
     sum += int64_t{row->GoldCoinCost} * item.ItemCount;
   }

@@ -39,10 +39,10 @@ int64_t GetItemCount(const Inventories& inv, nDataTables::ItemType _ItemType);
 bool CheckHaveItem(const Inventories& inv, nDataTables::ItemType _ItemType, int64_t count = 1);
 
 // None for an absent row.
-std::optional<std::string> GetItemName(const cItem_Display* _cItem_Display);
+std::optional<std::string> GetItemName(const nDataTables::cItem_Display* _cItem_Display);
 std::optional<std::string> GetItemName(nDataTables::ItemType _ItemType);
 std::string GetItemExplain(nDataTables::ItemType _ItemType);
-std::string GetItemAmount(const cItem_Display* _cItem_Display);
+std::string GetItemAmount(const nDataTables::cItem_Display* _cItem_Display);
 std::string GetItemAmount(nDataTables::ItemType _ItemType);
 std::string GetItemNameAndValue(std::span<const InvenItem> _InvenItemList);
 std::string GetNameCountLabel(const InvenItem& _invenItem);

@@ -1,5 +1,7 @@
 #include "rules/LocalText.h"
 
+#include <charconv>
+
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "text/QorLocal.h"
@@ -16,6 +18,13 @@ std::string LocalText(std::string_view sheet, int key, std::span<const base::For
   } catch (const base::FormatError&) {
     return std::string(text::QorLocal::QOR_FORMAT_EXCEPTION_STR);
   }
+}
+
+std::string LocalText(std::string_view sheet, std::string_view key) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+  if (error == std::errc() && end == key.data() + key.size()) return LocalText(sheet, number);
+  return text::QorLocal::Get(sheet, key);
 }
 
 }  // namespace rules

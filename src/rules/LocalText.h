@@ -11,6 +11,8 @@
 namespace rules {
 
 std::string LocalText(std::string_view sheet, int key, std::span<const base::FormatArg> args = {});
+// A key read from a text column: a number goes through the service like the others.
+std::string LocalText(std::string_view sheet, std::string_view key);
 
 template <class... A>
 requires(sizeof...(A) >= 1) std::string

@@ -64,15 +64,17 @@ bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view name
 
 bool CheckCompleteAchievementState(
     std::span<const packet_client2continent::Achievement> achievements,
-    std::span<const cQuest_Achievement> steps, std::span<const cAchievement_UI_Display> display) {
+    std::span<const nDataTables::cQuest_Achievement> steps,
+    std::span<const nDataTables::cAchievement_UI_Display> display) {
   for (const auto& a : achievements) {
-    const bool shown =
-        std::any_of(display.begin(), display.end(), [&](const cAchievement_UI_Display& d) {
-          return d.AchievementUIType == 1 && d.AchievementQuestType == a.AchievementType;
+    const bool shown = std::any_of(
+        display.begin(), display.end(), [&](const nDataTables::cAchievement_UI_Display& d) {
+          return d.AchievementUIType == nDataTables::AchievementUIType::AUIT_Achievement_UI &&
+                 static_cast<int32_t>(d.AchievementQuestType) == a.AchievementType;
         });
     if (!shown) continue;
     for (const auto& s : steps) {
-      if (s.AchievementQuestType != a.AchievementType ||
+      if (static_cast<int32_t>(s.AchievementQuestType) != a.AchievementType ||
           s.AchievementSequence != a.LastRewardAchievementIdx + 1)
         continue;
       if (a.AchievementCount >= s.AchievementPurposeCount) return true;
@@ -82,7 +84,8 @@ bool CheckCompleteAchievementState(
   return false;
 }
 
-cRankDisplay GetRankDisplay(std::span<const cRankDisplay> rows, int32_t rank) {
+nDataTables::cRankDisplay GetRankDisplay(std::span<const nDataTables::cRankDisplay> rows,
+                                         int32_t rank) {
   for (const auto& row : rows)
     if (row.Rank == rank) return row;
   return {rank, "rank_normal", "FFFFFF", "FFFFFF"};

@@ -11,6 +11,8 @@
 #include "protocol/QuestEventRecords.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/RankingTable.h"
 
 namespace rules {
 
@@ -24,23 +26,6 @@ struct PlayerIdentity {
   std::string Nickname;
   std::optional<std::string> AllianceUUID;  // none outside an alliance
   std::span<const AllianceMember> members;
-};
-
-// Quest rows with the columns the achievement check reads.
-struct cQuest_Achievement {
-  int32_t AchievementQuestType = 0;
-  int32_t AchievementSequence = 0;
-  int64_t AchievementPurposeCount = 0;
-};
-struct cAchievement_UI_Display {
-  int32_t AchievementUIType = 0;  // 1: the achievement screen
-  int32_t AchievementQuestType = 0;
-};
-struct cRankDisplay {
-  int32_t Rank = 0;
-  std::string RankSpriteName;
-  std::string RankLabelColor;
-  std::string MyRankLabelColor;
 };
 
 namespace GameUtils {
@@ -67,12 +52,14 @@ bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view _Nic
 
 bool CheckCompleteAchievementState(
     std::span<const packet_client2continent::Achievement> achievements,
-    std::span<const cQuest_Achievement> steps, std::span<const cAchievement_UI_Display> display);
+    std::span<const nDataTables::cQuest_Achievement> steps,
+    std::span<const nDataTables::cAchievement_UI_Display> display);
 inline bool CheckNewLordSkillPoint(int64_t TotalSkillPoint, int64_t SpendSkillPoint) {
   return SpendSkillPoint < TotalSkillPoint;
 }
 inline constexpr int GetPixelPerStar() { return 38; }
-cRankDisplay GetRankDisplay(std::span<const cRankDisplay> rows, int32_t _Rank);
+nDataTables::cRankDisplay GetRankDisplay(std::span<const nDataTables::cRankDisplay> rows,
+                                         int32_t _Rank);
 
 }  // namespace GameUtils
 }  // namespace rules

@@ -6,18 +6,21 @@
 namespace rules::GameUtils {
 
 namespace {
-const cMarchStartCondition* FindCondition(std::span<const cMarchStartCondition> rows,
-                                          uint16_t purpose, uint16_t target) {
+// The row of a march's purpose and target, as the march record carries them (16-bit numbers).
+template <class Row>
+const Row* FindCondition(std::span<const Row> rows, uint16_t purpose, uint16_t target) {
   for (const auto& row : rows)
-    if (row.MarchPurpose == purpose && row.TargetFieldObjectType == target) return &row;
+    if (static_cast<int64_t>(row.MarchPurpose) == purpose &&
+        static_cast<int64_t>(row.TargetFieldObjectType) == target)
+      return &row;
   return nullptr;
 }
 }  // namespace
 
 bool CheckExistBreakShieldMarch(std::span<const packet_client2continent::SingleMarchInfo> singles,
                                 std::span<const packet_client2continent::MultiMarchInfo> rallies,
-                                std::span<const cMarchStartCondition> singleRows,
-                                std::span<const cMarchStartCondition> multiRows) {
+                                std::span<const nDataTables::cSingleMarchStartCondition> singleRows,
+                                std::span<const nDataTables::cMultiMarchStartCondition> multiRows) {
   constexpr auto kReturning =
       static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome);
   for (const auto& march : singles) {
@@ -32,9 +35,8 @@ bool CheckExistBreakShieldMarch(std::span<const packet_client2continent::SingleM
 }
 
 std::vector<packet_client2continent::InvenItem> GetMyTrainingCountItemList(
-    std::span<const cItem_List> itemRows, const Inventories& inv) {
-  constexpr auto kTraining =
-      static_cast<int32_t>(nDataTables::ItemUseType::IUT_IncreaseTrainingCount);
+    std::span<const nDataTables::cItem_List> itemRows, const Inventories& inv) {
+  constexpr auto kTraining = nDataTables::ItemUseType::IUT_IncreaseTrainingCount;
   std::vector<packet_client2continent::InvenItem> out;
   for (const auto& row : itemRows) {
     if (row.ItemUseType != kTraining) continue;

@@ -1,5 +1,7 @@
 #include "rules/RewardUtils.h"
 
+#include "tables/DataTables.h"
+
 #include <algorithm>
 
 #include "engine/Object.h"
@@ -21,10 +23,9 @@ void AddCount(std::vector<InvenItem>& list, const InvenItem& item) {
     it->ItemCount += item.ItemCount;
 }
 
-const cItem_FixedRewardBox* FindBox(nDataTables::ItemType type) {
-  const auto& rows = RuleTables::Get().Item_FixedRewardBox;
-  if (!rows) return nullptr;
-  for (const auto& row : *rows)
+const nDataTables::cItem_FixedRewardBox* FindBox(const nDataTables::cItemTable& items,
+                                                 nDataTables::ItemType type) {
+  for (const auto& row : items.Item_FixedRewardBox)
     if (row.ItemTypeNum == type) return &row;
   return nullptr;
 }
@@ -56,8 +57,9 @@ void AddResource(std::vector<Resource>& list, const Resource* added) {
 std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const InvenItem> list,
                                                             const FixRewardItems& rewardItems) {
   std::vector<InvenItem> out;
+  const auto items = datatables::DataTables::instance().ItemTable();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    const cItem_FixedRewardBox* box = FindBox(static_cast<nDataTables::ItemType>(it->ItemType));
+    const auto* box = FindBox(*items, static_cast<nDataTables::ItemType>(it->ItemType));
     if (!box || box->RewardDisplayType != 1 || !rewardItems) {
       out.push_back(*it);
       continue;

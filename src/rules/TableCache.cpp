@@ -1,23 +1,40 @@
 #include "rules/TableCache.h"
 
+#include "tables/DataTables.h"
+
 namespace rules {
 
 namespace {
 
-RuleTables& Tables() {
-  static RuleTables tables;
-  return tables;
+using datatables::DataTables;
+
+// The rows of one list of a group's container in the store (the group loads when absent).
+template <class Table, class Row>
+RowList<Row> Rows(std::shared_ptr<Table> (DataTables::*group)(), std::vector<Row> Table::*list) {
+  std::shared_ptr<Table> table = (DataTables::instance().*group)();
+  return RowList<Row>(table, &((*table).*list));
 }
 
-template <class Row>
-auto Loader(RuleTables::List<Row> RuleTables::*list) {
-  return [list] { return Tables().*list; };
+RowList<nDataTables::cItem_Display> ItemDisplayRows() {
+  return Rows(&DataTables::ItemTable, &nDataTables::cItemTable::Item_Display);
+}
+RowList<nDataTables::cItem_List> ItemListRows() {
+  return Rows(&DataTables::ItemTable, &nDataTables::cItemTable::Item_List);
+}
+RowList<nDataTables::cEffect_Attribute> EffectRows() {
+  return Rows(&DataTables::EffectTable, &nDataTables::cEffectTable::Effect_Attribute);
+}
+RowList<nDataTables::cFixReward> FixRewardRows() {
+  return Rows(&DataTables::RewardTable, &nDataTables::cRewardTable::FixReward);
+}
+RowList<nDataTables::cRandomFixReward> RandomFixRewardRows() {
+  return Rows(&DataTables::RewardTable, &nDataTables::cRewardTable::RandomFixReward);
+}
+RowList<nDataTables::cRandomReward> RandomRewardRows() {
+  return Rows(&DataTables::RewardTable, &nDataTables::cRewardTable::RandomReward);
 }
 
 }  // namespace
-
-const RuleTables& RuleTables::Get() { return Tables(); }
-void RuleTables::Set(RuleTables tables) { Tables() = std::move(tables); }
 
 void DataDictionaryClass::Reset() {
   Item_Display.Reset();
@@ -44,53 +61,48 @@ DataDictionaryClass& DataDictionary() {
   return dictionary;
 }
 
-void SetDic_Item_Display() {
-  DataDictionary().Item_Display.Build(Tables().Item_Display, byItemType);
-}
-void SetDic_Item_List() { DataDictionary().Item_List.Build(Tables().Item_List, byItemType); }
+void SetDic_Item_Display() { DataDictionary().Item_Display.Build(ItemDisplayRows(), byItemType); }
+void SetDic_Item_List() { DataDictionary().Item_List.Build(ItemListRows(), byItemType); }
 void SetDic_Effect_Attribute() {
   DataDictionary().Effect_Attribute.Build(
-      Tables().Effect_Attribute, [](const cEffect_Attribute& r) { return r.EffectTypeID; });
+      EffectRows(), [](const nDataTables::cEffect_Attribute& r) { return r.EffectTypeID; });
 }
-void SetDic_FixReward() { DataDictionary().FixReward.Build(Tables().FixReward, byRewardIDX); }
+void SetDic_FixReward() { DataDictionary().FixReward.Build(FixRewardRows(), byRewardIDX); }
 void SetDic_RandomFixReward() {
-  DataDictionary().RandomFixReward.Build(Tables().RandomFixReward, byRewardIDX);
+  DataDictionary().RandomFixReward.Build(RandomFixRewardRows(), byRewardIDX);
 }
-void SetDic_RandomReward() {
-  DataDictionary().RandomReward.Build(Tables().RandomReward, byRewardIDX);
-}
+void SetDic_RandomReward() { DataDictionary().RandomReward.Build(RandomRewardRows(), byRewardIDX); }
 void SetDic_Greatman_ClassEffect() {
   auto& dic = DataDictionary();
-  dic.classEffectRows = Tables().Greatman_ClassEffect;
+  dic.classEffectRows =
+      Rows(&DataTables::GreatmanTable, &nDataTables::cGreatmanTable::Greatman_ClassEffect);
   dic.Greatman_ClassEffect.emplace();
   if (!dic.classEffectRows) return;
   for (const auto& row : *dic.classEffectRows)
     dic.Greatman_ClassEffect->Add(row.GreatManType, row.GreatmanLV, &row);
 }
 
-const cItem_Display* GetItem_Display(nDataTables::ItemType t) {
-  return DataDictionary().Item_Display.Get(t, Loader(&RuleTables::Item_Display), byItemType);
+const nDataTables::cItem_Display* GetItem_Display(nDataTables::ItemType t) {
+  return DataDictionary().Item_Display.Get(t, ItemDisplayRows, byItemType);
 }
-const cItem_List* GetItem_List(nDataTables::ItemType t) {
-  return DataDictionary().Item_List.Get(t, Loader(&RuleTables::Item_List), byItemType);
+const nDataTables::cItem_List* GetItem_List(nDataTables::ItemType t) {
+  return DataDictionary().Item_List.Get(t, ItemListRows, byItemType);
 }
-const cEffect_Attribute* GetEffect_Attribute(nDataTables::EffectTypeID id) {
+const nDataTables::cEffect_Attribute* GetEffect_Attribute(nDataTables::EffectTypeID id) {
   return DataDictionary().Effect_Attribute.Get(
-      id, Loader(&RuleTables::Effect_Attribute),
-      [](const cEffect_Attribute& r) { return r.EffectTypeID; });
+      id, EffectRows, [](const nDataTables::cEffect_Attribute& r) { return r.EffectTypeID; });
 }
-const cFixReward* GetFixReward(int32_t idx) {
-  return DataDictionary().FixReward.Get(idx, Loader(&RuleTables::FixReward), byRewardIDX);
+const nDataTables::cFixReward* GetFixReward(int32_t idx) {
+  return DataDictionary().FixReward.Get(idx, FixRewardRows, byRewardIDX);
 }
-const cRandomFixReward* GetRandomFixReward(int32_t idx) {
-  return DataDictionary().RandomFixReward.Get(idx, Loader(&RuleTables::RandomFixReward),
-                                              byRewardIDX);
+const nDataTables::cRandomFixReward* GetRandomFixReward(int32_t idx) {
+  return DataDictionary().RandomFixReward.Get(idx, RandomFixRewardRows, byRewardIDX);
 }
-const cRandomReward* GetRandomReward(int32_t idx) {
-  return DataDictionary().RandomReward.Get(idx, Loader(&RuleTables::RandomReward), byRewardIDX);
+const nDataTables::cRandomReward* GetRandomReward(int32_t idx) {
+  return DataDictionary().RandomReward.Get(idx, RandomRewardRows, byRewardIDX);
 }
-const cGreatman_ClassEffect* GetGreatman_ClassEffect(nDataTables::GreatManType type,
-                                                     int32_t level) {
+const nDataTables::cGreatman_ClassEffect* GetGreatman_ClassEffect(nDataTables::GreatManType type,
+                                                                  int32_t level) {
   if (!DataDictionary().Greatman_ClassEffect) SetDic_Greatman_ClassEffect();
   return DataDictionary().Greatman_ClassEffect->Get(type, level);
 }
@@ -104,8 +116,7 @@ const nDataTables::cConstValue* FindConstValue(std::span<const nDataTables::cCon
 
 namespace {
 const nDataTables::cConstValue* Const(nDataTables::ConstValueType type) {
-  const auto& rows = Tables().ConstValue;
-  return rows ? FindConstValue(*rows, type) : nullptr;
+  return FindConstValue(DataTables::instance().ConstValueTable()->ConstValue, type);
 }
 }  // namespace
 

@@ -2,8 +2,8 @@
 // time a row of it is asked for and kept for the whole run; and the shared small rules that
 // read the constant sheet.
 //
-//   const rules::cItem_List* row = rules::GameUtils::GetItem_List(nDataTables::ItemType(12));
-//   rules::RuleTables::Set(items);               // the rows the caches are built from
+//   const nDataTables::cItem_List* row = rules::GameUtils::GetItem_List(nDataTables::ItemType(12));
+//   datatables::DataTables::instance().Install(items);  // tests: the rows the caches read
 //   rules::GameUtils::DataDictionary().Reset();  // tests: forget every cache
 //
 // A missing key, first or second, gives none. A repeated key keeps its first row (lookups
@@ -25,61 +25,17 @@
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/RewardTable.h"
 
 namespace rules {
 
-// Item, effect, reward and class-effect rows with the columns the rules read.
-struct cItem_List {
-  nDataTables::ItemType ItemTypeNum{};
-  int32_t ItemUseType = 0;
-  int32_t GoldCoinCost = 0;
-  nDataTables::InventoryLocationType InventoryLocationType{};
-};
-struct cItem_Display {
-  nDataTables::ItemType ItemTypeNum{};
-  std::string ItemIconName;
-  int32_t ItemIconGrade = 0;
-  int32_t ItemNameStringKey = 0;
-  int32_t ItemExplainStringKey = 0;
-  int32_t ItemIconStringKey = 0;
-};
-struct cItem_FixedRewardBox {
-  nDataTables::ItemType ItemTypeNum{};
-  int32_t FixRewardIDX = 0;
-  int32_t RewardDisplayType = 0;
-};
-struct cEffect_Attribute {
-  nDataTables::EffectTypeID EffectTypeID{};
-};
-struct cRewardRow {
-  int32_t RewardIDX = 0;
-};
-struct cFixReward : cRewardRow {};
-struct cRandomFixReward : cRewardRow {};
-struct cRandomReward : cRewardRow {};
-struct cGreatman_ClassEffect {
-  nDataTables::GreatManType GreatManType{};
-  int32_t GreatmanLV = 0;
-};
-
-// The sheets the caches are built from. Each list is shared, so a cache keeps its rows alive
-// when a later load installs new ones.
-struct RuleTables {
-  template <class Row>
-  using List = std::shared_ptr<const std::vector<Row>>;
-  List<cItem_List> Item_List;
-  List<cItem_Display> Item_Display;
-  List<cItem_FixedRewardBox> Item_FixedRewardBox;
-  List<cEffect_Attribute> Effect_Attribute;
-  List<cFixReward> FixReward;
-  List<cRandomFixReward> RandomFixReward;
-  List<cRandomReward> RandomReward;
-  List<cGreatman_ClassEffect> Greatman_ClassEffect;
-  List<nDataTables::cConstValue> ConstValue;
-
-  static const RuleTables& Get();
-  static void Set(RuleTables tables);
-};
+// A sheet's rows, sharing ownership of the store's container, so a cache keeps its rows alive
+// when a later load installs a new one.
+template <class Row>
+using RowList = std::shared_ptr<const std::vector<Row>>;
 
 // A dictionary from a key column to the first row of each key, built on first use.
 template <class Key, class Row>
@@ -111,16 +67,16 @@ class RowCache {
 
 class DataDictionaryClass {
  public:
-  RowCache<nDataTables::ItemType, cItem_Display> Item_Display;
-  RowCache<nDataTables::ItemType, cItem_List> Item_List;
-  RowCache<nDataTables::EffectTypeID, cEffect_Attribute> Effect_Attribute;
-  RowCache<int32_t, cFixReward> FixReward;
-  RowCache<int32_t, cRandomFixReward> RandomFixReward;
-  RowCache<int32_t, cRandomReward> RandomReward;
-  std::optional<
-      MultiKeyDictionary<nDataTables::GreatManType, int32_t, const cGreatman_ClassEffect*>>
+  RowCache<nDataTables::ItemType, nDataTables::cItem_Display> Item_Display;
+  RowCache<nDataTables::ItemType, nDataTables::cItem_List> Item_List;
+  RowCache<nDataTables::EffectTypeID, nDataTables::cEffect_Attribute> Effect_Attribute;
+  RowCache<int32_t, nDataTables::cFixReward> FixReward;
+  RowCache<int32_t, nDataTables::cRandomFixReward> RandomFixReward;
+  RowCache<int32_t, nDataTables::cRandomReward> RandomReward;
+  std::optional<MultiKeyDictionary<nDataTables::GreatManType, int32_t,
+                                   const nDataTables::cGreatman_ClassEffect*>>
       Greatman_ClassEffect;
-  RuleTables::List<cGreatman_ClassEffect> classEffectRows;
+  RowList<nDataTables::cGreatman_ClassEffect> classEffectRows;
 
   void Reset();
 };
@@ -131,14 +87,14 @@ inline constexpr float Sin60 = 0.86602545f;
 
 DataDictionaryClass& DataDictionary();
 
-const cItem_Display* GetItem_Display(nDataTables::ItemType _itemType);
-const cItem_List* GetItem_List(nDataTables::ItemType _itemType);
-const cEffect_Attribute* GetEffect_Attribute(nDataTables::EffectTypeID _effectTypeID);
-const cFixReward* GetFixReward(int32_t _rewardIDX);
-const cRandomFixReward* GetRandomFixReward(int32_t _rewardIDX);
-const cRandomReward* GetRandomReward(int32_t _rewardIDX);
-const cGreatman_ClassEffect* GetGreatman_ClassEffect(nDataTables::GreatManType _greaetmanType,
-                                                     int32_t _level);
+const nDataTables::cItem_Display* GetItem_Display(nDataTables::ItemType _itemType);
+const nDataTables::cItem_List* GetItem_List(nDataTables::ItemType _itemType);
+const nDataTables::cEffect_Attribute* GetEffect_Attribute(nDataTables::EffectTypeID _effectTypeID);
+const nDataTables::cFixReward* GetFixReward(int32_t _rewardIDX);
+const nDataTables::cRandomFixReward* GetRandomFixReward(int32_t _rewardIDX);
+const nDataTables::cRandomReward* GetRandomReward(int32_t _rewardIDX);
+const nDataTables::cGreatman_ClassEffect* GetGreatman_ClassEffect(
+    nDataTables::GreatManType _greaetmanType, int32_t _level);
 
 void SetDic_Item_Display();
 void SetDic_Item_List();

@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "rules/LocalText.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
 
@@ -23,53 +24,6 @@ int64_t SatSub(int64_t a, int64_t b) {
   int64_t r = 0;
   if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? kMax : kMin;
   return r;
-}
-
-// The start of the date's day at hh:mm, clamped at the end of the calendar.
-DateTime AtTime(const DateTime& day, int hour, int minute) {
-  return day.Date().AddHours(hour).AddMinutes(minute);
-}
-
-template <typename Row>
-const Row* FindRow(std::span<const Row> rows, RepeatWorkType type) {
-  for (const Row& row : rows)
-    if (row.RepeatWorkType == type) return &row;
-  return nullptr;
-}
-
-DateTime NextMonthly(const cRepeatPeriod_Month& row, const DateTime& r) {
-  const TimeSpan resetTime(row.RepeatTimeHour, row.RepeatTimeMin, 0);
-  DateTime day = r.Date();
-  if (resetTime <= r.TimeOfDay()) day = day.AddDays(1);
-  for (int i = 0; i < 32; ++i, day = day.AddDays(1)) {
-    if (row.RepeatMonth[day.Day() - 1] == 1)
-      return AtTime(day, row.RepeatTimeHour, row.RepeatTimeMin);
-  }
-  // No flagged day within the scan: the day after it, so the reset still lies ahead.
-  return AtTime(day, row.RepeatTimeHour, row.RepeatTimeMin);
-}
-
-DateTime NextWeekly(const cRepeatPeriod_Week& row, const DateTime& r) {
-  const TimeSpan resetTime(row.RepeatTimeHour, row.RepeatTimeMin, 0);
-  const int today = static_cast<int>(r.DayOfWeek());
-  if (row.RepeatWeek[today] == 1 && r.TimeOfDay() < resetTime)
-    return AtTime(r, row.RepeatTimeHour, row.RepeatTimeMin);
-  for (int i = 1; i <= 6; ++i) {
-    if (row.RepeatWeek[(today + i) % 7] == 1)
-      return AtTime(r.AddDays(i), row.RepeatTimeHour, row.RepeatTimeMin);
-  }
-  return AtTime(r.AddDays(7), row.RepeatTimeHour, row.RepeatTimeMin);
-}
-
-DateTime NextHourly(const cRepeatPeriod_Hour& row, const DateTime& r) {
-  int h = r.Hour() + (r.Minute() >= row.RepeatTimeMin ? 1 : 0);
-  for (int i = 0; i < 24; ++i, ++h) {
-    if (row.RepeatHour[h % 24] == 1) {
-      return r.Date().AddDays(h >= 24 ? 1 : 0).AddHours(h % 24).AddMinutes(row.RepeatTimeMin);
-    }
-  }
-  // No flagged hour: the same hour one day later keeps the reset ahead of the reference.
-  return r.Date().AddDays(1).AddHours(r.Hour()).AddMinutes(row.RepeatTimeMin);
 }
 
 std::string Local(std::string_view sheet, int key, int64_t number) {
@@ -238,26 +192,27 @@ bool IsSameDay(const base::DateTime& date, const base::DateTime& localNow, bool)
          date.Day() == localNow.Day();
 }
 
-base::DateTime GetNextResetDateTime(const RepeatPeriodRows& rows, RepeatWorkType type,
-                                    int64_t _defaultTick) {
-  const DateTime r = ConvertNanoToUTCDateTime(_defaultTick);
-  if (const auto* row = FindRow(rows.RepeatPeriod_Month, type)) return NextMonthly(*row, r);
-  if (const auto* row = FindRow(rows.RepeatPeriod_Week, type)) return NextWeekly(*row, r);
-  if (const auto* row = FindRow(rows.RepeatPeriod_Hour, type)) return NextHourly(*row, r);
-  return DateTime::MaxValue();
+base::DateTime GetNextResetDateTime(const nDataTables::crepeatperiodTable& rows,
+                                    RepeatWorkType type, int64_t _defaultTick) {
+  const int64_t next = datatables::NextRepeatReset(rows, type, _defaultTick);
+  return next == datatables::kNeverDueTick ? DateTime::MaxValue() : ConvertNanoToUTCDateTime(next);
 }
 
-int64_t GetNextResetTime(const RepeatPeriodRows& rows, RepeatWorkType type, int64_t serverTime) {
+int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows, RepeatWorkType type,
+                         int64_t serverTime) {
   return GetNextResetTime(rows, type, serverTime, serverTime);
 }
 
-int64_t GetNextResetTime(const RepeatPeriodRows& rows, RepeatWorkType type, int64_t _UTCTime,
-                         int64_t serverTime) {
-  return ConvertDateTimeToNanoSec(GetNextResetDateTime(rows, type, _UTCTime), serverTime);
+int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows, RepeatWorkType type,
+                         int64_t _UTCTime, int64_t serverTime) {
+  const int64_t next = datatables::NextRepeatReset(rows, type, _UTCTime);
+  if (next == datatables::kNeverDueTick) return datatables::kNeverDueTick;
+  return ConvertDateTimeToNanoSec(ConvertNanoToUTCDateTime(next), serverTime);
 }
 
-base::DateTime GetNowResetDateTime(const RepeatPeriodRows& rows, RepeatWorkType _StartType,
-                                   RepeatWorkType _EndType, int64_t serverTime) {
+base::DateTime GetNowResetDateTime(const nDataTables::crepeatperiodTable& rows,
+                                   RepeatWorkType _StartType, RepeatWorkType _EndType,
+                                   int64_t serverTime) {
   const int64_t s = GetNextResetTime(rows, _StartType, serverTime);
   const int64_t e = GetNextResetTime(rows, _EndType, serverTime);
   if (s <= e) return DateTime::MinValue();
@@ -266,8 +221,9 @@ base::DateTime GetNowResetDateTime(const RepeatPeriodRows& rows, RepeatWorkType 
   return GetNextResetDateTime(rows, _StartType, before);
 }
 
-int64_t GetPlayingTimeRepeatWorkType(const RepeatPeriodRows& rows, RepeatWorkType _StartType,
-                                     RepeatWorkType _EndType, int64_t serverTime) {
+int64_t GetPlayingTimeRepeatWorkType(const nDataTables::crepeatperiodTable& rows,
+                                     RepeatWorkType _StartType, RepeatWorkType _EndType,
+                                     int64_t serverTime) {
   const int64_t s = GetNextResetTime(rows, _StartType, serverTime);
   return SatSub(GetNextResetTime(rows, _EndType, s, serverTime), s);
 }

@@ -6,10 +6,10 @@
 //
 // Ticks are signed 64-bit nanoseconds since 1970-01-01 UTC. The clocks are passed in: the
 // server tick for countdowns, the server time for dates and resets. A reset type without a
-// row is never due: its tick is INT64_MAX, and no arithmetic on it wraps negative.
+// row, or whose row marks nothing, is never due: its tick is datatables::kNeverDueTick, and no
+// arithmetic on it wraps negative.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,33 +18,11 @@
 #include "base/TimeSpan.h"
 #include "tables/enums/TownEnums.h"
 
-namespace rules {
+namespace nDataTables {
+class crepeatperiodTable;
+}
 
-// Repeat-period rows of the tables, with the columns the reset dates read. A flag marks a
-// reset day or hour only when it equals 1.
-struct cRepeatPeriod_Month {
-  nDataTables::RepeatWorkType RepeatWorkType{};
-  int32_t RepeatTimeHour = 0;
-  int32_t RepeatTimeMin = 0;
-  std::array<int32_t, 31> RepeatMonth{};  // RepeatMonth_01 .. RepeatMonth_31
-};
-struct cRepeatPeriod_Week {
-  nDataTables::RepeatWorkType RepeatWorkType{};
-  // RepeatWeek_Sun, RepeatWeek_Mon, ... RepeatWeek_Sat: indexed by day of the week.
-  std::array<int32_t, 7> RepeatWeek{};
-  int32_t RepeatTimeHour = 0;
-  int32_t RepeatTimeMin = 0;
-};
-struct cRepeatPeriod_Hour {
-  nDataTables::RepeatWorkType RepeatWorkType{};
-  int32_t RepeatTimeMin = 0;
-  std::array<int32_t, 24> RepeatHour{};  // RepeatHour_00 .. RepeatHour_23
-};
-struct RepeatPeriodRows {
-  std::span<const cRepeatPeriod_Month> RepeatPeriod_Month;
-  std::span<const cRepeatPeriod_Week> RepeatPeriod_Week;
-  std::span<const cRepeatPeriod_Hour> RepeatPeriod_Hour;
-};
+namespace rules {
 
 namespace GameUtils {
 
@@ -89,20 +67,22 @@ std::string GetTimeTextUseNanoSec5(int64_t tick);
 std::string GetTimeOfDate(int64_t tick);
 bool IsSameDay(const base::DateTime& date, const base::DateTime& localNow, bool _Local = true);
 
-// Reset dates after the reference tick; DateTime::MaxValue when no row has the type.
-base::DateTime GetNextResetDateTime(const RepeatPeriodRows& rows,
+// Reset dates strictly after the reference tick (datatables::NextRepeatReset);
+// DateTime::MaxValue when it is never due.
+base::DateTime GetNextResetDateTime(const nDataTables::crepeatperiodTable& rows,
                                     nDataTables::RepeatWorkType repeatWorkTypeGroup,
                                     int64_t _defaultTick);
 // The reference is the server time, or `_UTCTime` where given.
-int64_t GetNextResetTime(const RepeatPeriodRows& rows, nDataTables::RepeatWorkType _repeatWorkType,
+int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows,
+                         nDataTables::RepeatWorkType _repeatWorkType, int64_t serverTime);
+int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows,
+                         nDataTables::RepeatWorkType _repeatWorkType, int64_t _UTCTime,
                          int64_t serverTime);
-int64_t GetNextResetTime(const RepeatPeriodRows& rows, nDataTables::RepeatWorkType _repeatWorkType,
-                         int64_t _UTCTime, int64_t serverTime);
 // The start of the period running now (zero date-time when none is).
-base::DateTime GetNowResetDateTime(const RepeatPeriodRows& rows,
+base::DateTime GetNowResetDateTime(const nDataTables::crepeatperiodTable& rows,
                                    nDataTables::RepeatWorkType _StartType,
                                    nDataTables::RepeatWorkType _EndType, int64_t serverTime);
-int64_t GetPlayingTimeRepeatWorkType(const RepeatPeriodRows& rows,
+int64_t GetPlayingTimeRepeatWorkType(const nDataTables::crepeatperiodTable& rows,
                                      nDataTables::RepeatWorkType _StartType,
                                      nDataTables::RepeatWorkType _EndType, int64_t serverTime);
 

@@ -52,30 +52,29 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
   }
 }
 
-std::string GetBuildingName(std::span<const cBuildingDisplay_Data> rows, BuildingType type) {
-  for (const auto& row : rows)
-    if (row.BuildingType == type) return LocalText("String_Name_Building", row.Building_Name);
-  return {};
+std::string GetBuildingName(const nDataTables::cBuildingTable& buildings, BuildingType type) {
+  const auto* row = buildings.GetBuildingDisplayData(type);
+  return row ? LocalText("String_Name_Building", row->Building_Name) : std::string();
 }
 
-std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> rows,
+std::string GetOpenConditionPurposeStr(const nDataTables::cBuildingTable& buildings,
                                        nDataTables::OpenConditionalType type,
                                        std::string_view purpose) {
   using nDataTables::OpenConditionalType;
   if (type != OpenConditionalType::OCT_Building &&
       type != OpenConditionalType::OCT_Building_Insignia)
     return {};
-  return GetBuildingName(rows, TryParseEnum<BuildingType>(purpose));
+  return GetBuildingName(buildings, TryParseEnum<BuildingType>(purpose));
 }
 
-std::string GetOpenConditionExplainString(std::span<const cOpenConditionalUse_Data> explains,
-                                          std::span<const cBuildingDisplay_Data> rows,
-                                          nDataTables::OpenConditionalType type,
-                                          std::string_view purpose, int64_t count) {
+std::string GetOpenConditionExplainString(
+    std::span<const nDataTables::cOpenConditionalUse_Data> explains,
+    const nDataTables::cBuildingTable& buildings, nDataTables::OpenConditionalType type,
+    std::string_view purpose, int64_t count) {
   for (const auto& row : explains) {
     if (row.OpenConditionalType != type) continue;
     return LocalText("String_Explain_OpenInfo", row.ExplainStringKey,
-                     GetOpenConditionPurposeStr(rows, type, purpose), count);
+                     GetOpenConditionPurposeStr(buildings, type, purpose), count);
   }
   return {};
 }

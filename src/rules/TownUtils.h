@@ -11,20 +11,10 @@
 
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/OpenConditionalUseTable.h"
 
-namespace rules {
-
-// Rows with the columns the condition texts read.
-struct cBuildingDisplay_Data {
-  nDataTables::BuildingType BuildingType{};
-  int32_t Building_Name = 0;  // key in "String_Name_Building"
-};
-struct cOpenConditionalUse_Data {
-  nDataTables::OpenConditionalType OpenConditionalType{};
-  int32_t ExplainStringKey = 0;
-};
-
-}  // namespace rules
+namespace rules {}  // namespace rules
 
 namespace rules::GameUtils {
 
@@ -42,16 +32,18 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
                         nDataTables::OpenConditionalType _openConditionalType,
                         std::string_view _purpose, int64_t _count);
 
-// The name of the first display row of the type, whatever its nation.
-std::string GetBuildingName(std::span<const cBuildingDisplay_Data> rows,
+// The name of the type's display row for the own town's nation (else the row for every nation),
+// as cBuildingTable::GetBuildingDisplayData finds it; the empty text without one.
+std::string GetBuildingName(const nDataTables::cBuildingTable& buildings,
                             nDataTables::BuildingType _BuildingType);
 // The building a building condition names; the empty text for the other kinds.
-std::string GetOpenConditionPurposeStr(std::span<const cBuildingDisplay_Data> rows,
+std::string GetOpenConditionPurposeStr(const nDataTables::cBuildingTable& buildings,
                                        nDataTables::OpenConditionalType _openConditionalType,
                                        std::string_view _purpose);
-std::string GetOpenConditionExplainString(std::span<const cOpenConditionalUse_Data> explains,
-                                          std::span<const cBuildingDisplay_Data> rows,
-                                          nDataTables::OpenConditionalType _openConditionalType,
-                                          std::string_view _purpose, int64_t _count);
+std::string GetOpenConditionExplainString(
+    std::span<const nDataTables::cOpenConditionalUse_Data> explains,
+    const nDataTables::cBuildingTable& buildings,
+    nDataTables::OpenConditionalType _openConditionalType, std::string_view _purpose,
+    int64_t _count);
 
 }  // namespace rules::GameUtils

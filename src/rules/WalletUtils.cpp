@@ -49,7 +49,7 @@ float SectionPrice(float value, float pValue, float pGold, float cValue, float c
   return pGold + (value - pValue) / ((cValue - pValue) / (cGold - pGold));
 }
 
-int64_t ProtectionOf(const cBuildingAbility_Depot* depot, uint16_t type) {
+int64_t ProtectionOf(const nDataTables::cBuildingAbility_Depot* depot, uint16_t type) {
   if (!depot) return 0;
   switch (static_cast<StackableType>(type)) {
     case StackableType::RT_Iron:
@@ -138,7 +138,8 @@ bool OpenPopupAfterCheckTotalAmount(const Wallet& wallet, StackableType type, in
   return false;
 }
 
-bool ResourceUseAbleCheck(std::span<const cResource_Attribute> rows, StackableType type,
+bool ResourceUseAbleCheck(std::span<const nDataTables::cResource_Attribute> rows,
+                          StackableType type,
                           std::span<const packet_client2continent::BuildingObj> buildings) {
   for (const auto& row : rows) {
     if (row.ResourceType != type) continue;
@@ -158,16 +159,17 @@ void AddUseWallet(std::vector<Resource>& useWallet, std::span<const Resource> wa
   }
 }
 
-const cBuildingAbility_Depot* FindDepotRow(std::span<const cBuildingAbility_Depot> rows,
-                                           std::optional<int32_t> depotLevel) {
+const nDataTables::cBuildingAbility_Depot* FindDepotRow(
+    std::span<const nDataTables::cBuildingAbility_Depot> rows, std::optional<int32_t> depotLevel) {
   if (!depotLevel) return nullptr;
   for (const auto& row : rows)
     if (row.Level == *depotLevel) return &row;
   return nullptr;
 }
 
-std::vector<Resource> GetUseWallet(const cUseWallet_Attribute& route, const Wallet& wallet,
-                                   const cBuildingAbility_Depot* depot) {
+std::vector<Resource> GetUseWallet(const nDataTables::cUseWallet_Attribute& route,
+                                   const Wallet& wallet,
+                                   const nDataTables::cBuildingAbility_Depot* depot) {
   std::vector<Resource> notProtected, protectedPart;
   if (wallet.RcsWallet) {
     for (const Resource& r : *wallet.RcsWallet) {
@@ -191,18 +193,22 @@ std::vector<Resource> GetUseWallet(const cUseWallet_Attribute& route, const Wall
   return out;
 }
 
-std::vector<Resource> GetUseWallet(std::span<const cUseWallet_Attribute> routes, int32_t type,
-                                   const Wallet& wallet, const cBuildingAbility_Depot* depot) {
+std::vector<Resource> GetUseWallet(std::span<const nDataTables::cUseWallet_Attribute> routes,
+                                   int32_t type, const Wallet& wallet,
+                                   const nDataTables::cBuildingAbility_Depot* depot) {
   for (const auto& route : routes)
-    if (route.UseWalletRoute == type) return GetUseWallet(route, wallet, depot);
+    if (static_cast<int32_t>(route.UseWalletRoute) == type)
+      return GetUseWallet(route, wallet, depot);
   return {};
 }
 
-int64_t ExchangeNanoSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows,
+int64_t ExchangeNanoSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
                                   int64_t nanoSec) {
   if (nanoSec < 1) return 0;
   if (rows.empty()) return 1;
-  auto s = [](const cAccelerationTimeToGoldCoin& r) { return ChangeSecToNanoSec(r.SectionValue); };
+  auto s = [](const nDataTables::cAccelerationTimeToGoldCoin& r) {
+    return ChangeSecToNanoSec(r.SectionValue);
+  };
   if (nanoSec <= s(rows[0])) return 1;
   size_t c = rows.size() - 1;
   for (size_t i = 1; i < rows.size(); ++i) {
@@ -221,23 +227,27 @@ int64_t ExchangeNanoSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> r
       price, [](float f) { return std::floor(f); }, rows[c].GoldCoinAmount);
 }
 
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, int64_t sec) {
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              int64_t sec) {
   return ExchangeNanoSecToGoldCoin(rows, ChangeSecToNanoSec(sec));
 }
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, float sec) {
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              float sec) {
   const float f = std::floor(sec);
   const int64_t whole =
       std::isfinite(f) ? static_cast<int64_t>(std::clamp(f, -2.1474836e9f, 2.1474835e9f)) : 0;
   return ExchangeSecToGoldCoin(rows, whole);
 }
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, double sec) {
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              double sec) {
   return ExchangeSecToGoldCoin(rows, static_cast<float>(sec));
 }
 
-int64_t ExchangeResourceToGoldCoin(std::span<const cAccelerationResourceToGoldCoin> rows,
-                                   std::span<const Resource> resList) {
+int64_t ExchangeResourceToGoldCoin(
+    std::span<const nDataTables::cAccelerationResourceToGoldCoin> rows,
+    std::span<const Resource> resList) {
   float sum = 0.f;
-  std::vector<const cAccelerationResourceToGoldCoin*> typeRows;
+  std::vector<const nDataTables::cAccelerationResourceToGoldCoin*> typeRows;
   for (const Resource& res : resList) {
     const auto type = static_cast<StackableType>(res.Type);
     if (type == StackableType::ST_GoldCoin) {
@@ -310,13 +320,15 @@ std::string CheckNeedAmountStr_unRedColor(StackableType type, int64_t amount, bo
   return GetAmountStr(amount, bUnitStr && type != StackableType::ST_GoldCoin);
 }
 
-std::vector<cBuyGoldPopup> SortedBuyGoldRows(std::span<const cBuyGoldPopup> rows, int32_t _Type) {
-  std::vector<cBuyGoldPopup> out;
+std::vector<nDataTables::cBuyGoldPopup> SortedBuyGoldRows(
+    std::span<const nDataTables::cBuyGoldPopup> rows, int32_t _Type) {
+  std::vector<nDataTables::cBuyGoldPopup> out;
   for (const auto& row : rows)
-    if (row.BuyGoldActionType == _Type) out.push_back(row);
-  std::stable_sort(out.begin(), out.end(), [](const cBuyGoldPopup& a, const cBuyGoldPopup& b) {
-    return a.DisplayOrder < b.DisplayOrder;
-  });
+    if (static_cast<int32_t>(row.BuyGoldActionType) == _Type) out.push_back(row);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const nDataTables::cBuyGoldPopup& a, const nDataTables::cBuyGoldPopup& b) {
+                     return a.DisplayOrder < b.DisplayOrder;
+                   });
   return out;
 }
 

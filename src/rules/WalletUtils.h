@@ -18,44 +18,11 @@
 
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/CashPackageTable.h"
+#include "tables/groups/ResourceTable.h"
 
 namespace rules {
-
-// Price rows of the resource table, with the columns the prices read.
-struct cAccelerationTimeToGoldCoin {
-  int32_t SectionNum = 0;
-  int64_t SectionValue = 0;  // seconds
-  int32_t GoldCoinAmount = 0;
-};
-struct cAccelerationResourceToGoldCoin {
-  nDataTables::StackableType ResourceType{};
-  int32_t SectionNum = 0;
-  int64_t SectionValue = 0;  // amount
-  int32_t GoldCoinAmount = 0;
-};
-// The wallets a kind of spending may draw on (1 = yes).
-struct cUseWallet_Attribute {
-  int32_t UseWalletRoute = 0;
-  int32_t WT_NotProtected = 0;
-  int32_t WT_Protected = 0;
-  int32_t WT_Safe = 0;
-  int32_t WT_NotCollected = 0;
-  int32_t WT_FreeGoldCoin = 0;
-  int32_t WT_PurchasedGoldCoin = 0;
-};
-struct cResource_Attribute {
-  nDataTables::StackableType ResourceType{};
-  nDataTables::BuildingType RequireBuildingType{};
-  int32_t RequireBuildingLevel = 0;
-  int32_t TechnologyLimit = 0;
-};
-struct cBuildingAbility_Depot {
-  int32_t Level = 0;
-  int64_t ProtectFoodRes = 0;
-  int64_t ProtectWoodRes = 0;
-  int64_t ProtectStoneRes = 0;
-  int64_t ProtectIronRes = 0;
-};
 
 namespace GameUtils {
 
@@ -87,28 +54,35 @@ bool OpenPopupAfterCheckTotalAmount(const Wallet& wallet, StackableType _Stackab
 void AddUseWallet(std::vector<Resource>& useWallet, std::span<const Resource> wallet);
 // What a spending route may use. `depot` is the depot's protection row for the lord's depot
 // level, none without a depot.
-std::vector<Resource> GetUseWallet(const cUseWallet_Attribute& route, const Wallet& wallet,
-                                   const cBuildingAbility_Depot* depot);
+std::vector<Resource> GetUseWallet(const nDataTables::cUseWallet_Attribute& route,
+                                   const Wallet& wallet,
+                                   const nDataTables::cBuildingAbility_Depot* depot);
 // The first route row of the type; an absent route may spend nothing.
-std::vector<Resource> GetUseWallet(std::span<const cUseWallet_Attribute> routes, int32_t type,
-                                   const Wallet& wallet, const cBuildingAbility_Depot* depot);
+std::vector<Resource> GetUseWallet(std::span<const nDataTables::cUseWallet_Attribute> routes,
+                                   int32_t type, const Wallet& wallet,
+                                   const nDataTables::cBuildingAbility_Depot* depot);
 // The protection row of a depot level; none without a depot or a row.
-const cBuildingAbility_Depot* FindDepotRow(std::span<const cBuildingAbility_Depot> rows,
-                                           std::optional<int32_t> depotLevel);
+const nDataTables::cBuildingAbility_Depot* FindDepotRow(
+    std::span<const nDataTables::cBuildingAbility_Depot> rows, std::optional<int32_t> depotLevel);
 
 // Whether the lord's town uses a resource: its required building (the highest of the type)
 // has the required level.
-bool ResourceUseAbleCheck(std::span<const cResource_Attribute> rows, StackableType _type,
+bool ResourceUseAbleCheck(std::span<const nDataTables::cResource_Attribute> rows,
+                          StackableType _type,
                           std::span<const packet_client2continent::BuildingObj> buildings);
 
 // Gold-coin prices.
-int64_t ExchangeNanoSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows,
+int64_t ExchangeNanoSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
                                   int64_t nanoSec);
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, int64_t sec);
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, float sec);
-int64_t ExchangeSecToGoldCoin(std::span<const cAccelerationTimeToGoldCoin> rows, double sec);
-int64_t ExchangeResourceToGoldCoin(std::span<const cAccelerationResourceToGoldCoin> rows,
-                                   std::span<const Resource> resList);
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              int64_t sec);
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              float sec);
+int64_t ExchangeSecToGoldCoin(std::span<const nDataTables::cAccelerationTimeToGoldCoin> rows,
+                              double sec);
+int64_t ExchangeResourceToGoldCoin(
+    std::span<const nDataTables::cAccelerationResourceToGoldCoin> rows,
+    std::span<const Resource> resList);
 
 // Amount texts.
 std::string GetAmountStr(int64_t amount, bool bUnitStr = true);
@@ -124,23 +98,18 @@ std::string CheckNeedAmountStr_unRedColor(StackableType type, int64_t amount, bo
 
 // The cash-package offer for a gold purchase: the rows of one action type and the lord's
 // buyable normal packages (any record with NormalCashPackageGroupType and EndTime).
-struct cBuyGoldPopup {
-  int32_t BuyGoldActionType = 0;
-  int32_t NormalCashPackageGroupType = 0;
-  int32_t DisplayOrder = 0;
-};
-std::vector<cBuyGoldPopup> SortedBuyGoldRows(std::span<const cBuyGoldPopup> rows, int32_t _Type);
+std::vector<nDataTables::cBuyGoldPopup> SortedBuyGoldRows(
+    std::span<const nDataTables::cBuyGoldPopup> rows, int32_t _Type);
 template <class Package>
-bool CheckOpenPackage(std::span<const cBuyGoldPopup> rows, int32_t _Type,
+bool CheckOpenPackage(std::span<const nDataTables::cBuyGoldPopup> rows, int32_t _Type,
                       std::span<const Package> buyable, int64_t serverTime,
                       int32_t& _NormalCashPackageGroupType) {
-  for (const cBuyGoldPopup& row : SortedBuyGoldRows(rows, _Type)) {
+  for (const nDataTables::cBuyGoldPopup& row : SortedBuyGoldRows(rows, _Type)) {
     for (const Package& package : buyable) {
-      if (static_cast<int32_t>(package.NormalCashPackageGroupType) !=
-          row.NormalCashPackageGroupType)
-        continue;
+      const auto group = static_cast<int32_t>(row.NormalCashPackageGroupType);
+      if (static_cast<int32_t>(package.NormalCashPackageGroupType) != group) continue;
       if (package.EndTime > serverTime) {
-        _NormalCashPackageGroupType = row.NormalCashPackageGroupType;
+        _NormalCashPackageGroupType = group;
         return _NormalCashPackageGroupType != 0;
       }
       break;  // only the first package of the group counts

@@ -7,15 +7,29 @@
 #include "core/CSVReader.h"
 #include "core/Debug.h"
 #include "core/Resmanager.h"
+#include "core/services/Services.h"
+#include "core/services/TableStore.h"
 #include "engine/AssetBundle.h"
 #include "tables/TileMapTable.h"
 #include "widgets/Controls.h"
 
 namespace datatables {
 
+namespace {
+
+class TableStoreService final : public core::services::TableStore {
+ public:
+  void Reset() override { DataTables::instance().Reset(); }
+};
+
+}  // namespace
+
 DataTables& DataTables::instance() {
   // Never destroyed: readers may still ask during static destruction.
   static DataTables* store = new DataTables();
+  static TableStoreService service;
+  static const bool installed = (core::services::Set<core::services::TableStore>(&service), true);
+  (void)installed;
   return *store;
 }
 

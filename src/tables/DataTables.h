@@ -106,6 +106,11 @@ class DataTables {
 
   // Tests: forget every group and the full load's state.
   void Reset();
+  // Tests: hand the store a container of a group, as a load of it would.
+#define DATATABLES_INSTALL_(G) \
+  void Install(std::shared_ptr<nDataTables::c##G##Table> table) { _##G##Table = std::move(table); }
+  DATATABLES_GROUPS(DATATABLES_INSTALL_)
+#undef DATATABLES_INSTALL_
 
  private:
   DataTables() = default;

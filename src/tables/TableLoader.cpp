@@ -41,10 +41,20 @@ bool ParseMagnitude(std::string_view s, bool& negative, uint64_t& magnitude) {
   }
   if (s.empty()) return false;
   magnitude = 0;
+  if (s.size() <= 19) {
+    // Nineteen digits always fit 64 bits: no overflow test per digit.
+    for (char c : s) {
+      if (!IsDigit(c)) return false;
+      magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+  }
+  // No division per digit: above this the next digit overflows, at it only a digit above 5.
+  constexpr uint64_t kTenth = std::numeric_limits<uint64_t>::max() / 10;
   for (char c : s) {
     if (!IsDigit(c)) return false;
     const uint64_t digit = static_cast<uint64_t>(c - '0');
-    if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return false;
+    if (magnitude > kTenth || (magnitude == kTenth && digit > 5)) return false;
     magnitude = magnitude * 10 + digit;
   }
   return true;
@@ -117,7 +127,7 @@ bool ParseBool(std::string_view cell) {
   Fail(cell, "a bool");
 }
 
-void ReadCell(const base::TypeDesc& type, void* p, const std::string& cell) {
+void ReadCell(const base::TypeDesc& type, void* p, std::string_view cell) {
   using base::FieldKind;
   switch (type.kind) {
     case FieldKind::kBool:
@@ -151,7 +161,7 @@ void ReadCell(const base::TypeDesc& type, void* p, const std::string& cell) {
       *static_cast<double*>(p) = ParseFloating<double>(cell, "a double");
       return;
     case FieldKind::kString:
-      *static_cast<std::string*>(p) = cell;
+      static_cast<std::string*>(p)->assign(cell);
       return;
     case FieldKind::kEnum: {
       const base::EnumInfo& info = type.enum_info();
@@ -170,7 +180,7 @@ void ReadCell(const base::TypeDesc& type, void* p, const std::string& cell) {
     }
     case FieldKind::kOptional:
       if (type.elem->kind == FieldKind::kString) {
-        *static_cast<std::string*>(type.optional->emplace(p)) = cell;
+        static_cast<std::string*>(type.optional->emplace(p))->assign(cell);
         return;
       }
       break;
@@ -195,7 +205,7 @@ int64_t ParseInt64(std::string_view cell) {
 float ParseFloat(std::string_view cell) { return ParseFloating<float>(cell, "a float"); }
 double ParseDouble(std::string_view cell) { return ParseFloating<double>(cell, "a double"); }
 
-void ReadRow(const base::RecordDesc& desc, void* record, const std::vector<std::string>& cells) {
+void ReadRow(const base::RecordDesc& desc, void* record, std::span<const std::string_view> cells) {
   const auto fields = desc.Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const base::FieldDesc& field = fields[i];
@@ -214,12 +224,13 @@ void ReadRow(const base::RecordDesc& desc, void* record, const std::vector<std::
   }
 }
 
-bool ReadSheetInto(std::string_view fullPath, core::CSVReader& reader, const base::RecordDesc& desc,
-                   RowSink sink) {
+base::ReadStatus ReadSheetInto(std::string_view fullPath, core::CSVReader& reader,
+                               const base::RecordDesc& desc, RowSink sink) {
+  base::ReadStatus st;
   try {
-    core::CSVSheetReader::Read(
+    st = core::CSVSheetReader::Read(
         reader,
-        [&](const std::vector<std::string>& row) {
+        [&](const core::CSVRow& row) {
           void* record = sink.append(sink.list);
           try {
             ReadRow(desc, record, row);
@@ -234,12 +245,14 @@ bool ReadSheetInto(std::string_view fullPath, core::CSVReader& reader, const bas
           message.append(fullPath);
           message += "</color> \nReadLine : " + std::to_string(lineNumber) + "\n" + error.what();
           core::Debug::Log(message);
-        });
-    return true;
+        },
+        fullPath);
   } catch (const std::exception& e) {
-    LogSheetFailure(fullPath, e.what());
-    return false;
+    // Allocation failure and the like while filling the rows.
+    st = base::ReadStatus::Failure(fullPath, {}, e.what());
   }
+  if (!st) LogSheetFailure(fullPath, st.message);
+  return st;
 }
 
 void LogSheetFailure(std::string_view fullPath, std::string_view what) {

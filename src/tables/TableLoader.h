@@ -14,11 +14,13 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/ReadStatus.h"
 #include "base/Record.h"
 
 namespace core {
@@ -40,7 +42,7 @@ float ParseFloat(std::string_view cell);
 double ParseDouble(std::string_view cell);
 
 // Sets every field of `record` from the row's cells in declared order.
-void ReadRow(const base::RecordDesc& desc, void* record, const std::vector<std::string>& cells);
+void ReadRow(const base::RecordDesc& desc, void* record, std::span<const std::string_view> cells);
 
 // Where the rows go: append() returns a fresh record, drop() removes the last one again.
 struct RowSink {
@@ -49,10 +51,10 @@ struct RowSink {
   void (*drop)(void* list);
 };
 
-// Reads the data rows of one sheet. False (logged, with the path) when the layout is broken;
-// the sink then holds nothing of this sheet.
-bool ReadSheetInto(std::string_view fullPath, core::CSVReader& reader, const base::RecordDesc& desc,
-                   RowSink sink);
+// Reads the data rows of one sheet. A failed status (logged, with the path and line) when the
+// layout is broken; the sink then holds nothing of this sheet.
+base::ReadStatus ReadSheetInto(std::string_view fullPath, core::CSVReader& reader,
+                               const base::RecordDesc& desc, RowSink sink);
 
 // A sink appending to a std::vector of the record type.
 template <base::ClientRecord T>

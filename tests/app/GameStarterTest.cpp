@@ -12,6 +12,7 @@
 #include "core/GameData.h"
 #include "core/Resmanager.h"
 #include "engine/Application.h"
+#include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/DeviceStore.h"
 #include "engine/Resources.h"
@@ -156,6 +157,13 @@ TEST_F(GameStarterTest, FrameRateAndDeviceSettings) {
   EXPECT_FALSE(core::ApplicationData::AssetBundleTest);
   EXPECT_EQ(core::ApplicationData::GameLanguage(), "SLT_US");
   EXPECT_TRUE(InLogin());
+}
+
+TEST_F(GameStarterTest, TheBundleCacheMayHoldOneGibibyte) {
+  engine::BundleCache cache(dir.Path() / "bundles", 1000);
+  starter->bundleCache = &cache;
+  Frames(1);
+  EXPECT_EQ(cache.MaximumCacheSize(), 1ull << 30);
 }
 
 TEST_F(GameStarterTest, StoredFrameRateIsUsed) {

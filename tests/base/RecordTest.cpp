@@ -169,7 +169,7 @@ TEST(RecordJson, EveryKindRoundTrips) {
 
   Everything back;
   back.Detail.reset();  // read creates it
-  const base::JsonStatus st = base::FromJsonText(text, back);
+  const base::ReadStatus st = base::FromJsonText(text, back);
   ASSERT_TRUE(st) << st.error;
   EXPECT_TRUE(base::RecordEquals(e, back)) << base::ToLogText(back);
   EXPECT_EQ(back.F32, 0.1f);
@@ -180,7 +180,7 @@ TEST(RecordJson, EveryKindRoundTrips) {
 TEST(RecordJson, ReadsByNameSkippingUnknownKeysAndKeepingMissingOnes) {
   Everything e;
   e.I32 = 99;
-  const base::JsonStatus st = base::FromJsonText(
+  const base::ReadStatus st = base::FromJsonText(
       R"({"Unknown": {"deep": [1, {"x": null}]}, "S": "s", "Detail": {"Level": 3, "What": 1},
           "U8": 4, "Path": [{"Y": 2, "Z": "ignored"}]})",
       e);
@@ -202,7 +202,7 @@ TEST(RecordJson, NullClearsEveryKind) {
   Everything e = Filled();
   Json j = Json::object();
   for (const base::FieldDesc& f : base::RecordDescOf<Everything>().Fields()) j[f.name] = nullptr;
-  const base::JsonStatus st = base::FromJson(j, e);
+  const base::ReadStatus st = base::FromJson(j, e);
   ASSERT_TRUE(st) << st.error;
   EXPECT_FALSE(e.B);
   EXPECT_EQ(e.U64, 0u);
@@ -260,7 +260,7 @@ TEST(RecordJson, WrongValuesFailNamingTheField) {
   };
   for (const Case& c : cases) {
     Everything e;
-    const base::JsonStatus st = base::FromJsonText(c.json, e);
+    const base::ReadStatus st = base::FromJsonText(c.json, e);
     EXPECT_FALSE(st) << c.json;
     EXPECT_EQ(st.error.rfind(c.error, 0), 0u) << c.json << " gave: " << st.error;
   }
@@ -282,7 +282,7 @@ TEST(RecordJson, NestingIsBounded) {
   EXPECT_EQ(n.Next->Next->Value, 3);
 
   Node deep;
-  const base::JsonStatus st = base::FromJson(Chain(200), deep);
+  const base::ReadStatus st = base::FromJson(Chain(200), deep);
   EXPECT_FALSE(st);
   EXPECT_NE(st.error.find("nested deeper than 64"), std::string::npos) << st.error;
 
@@ -305,7 +305,7 @@ TEST(RecordJson, NullTextLeavesNoRecord) {
   ASSERT_TRUE(base::FromJsonText(R"([{"X": 1}, null, {"Y": 2}])", list));
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[2].Y, 2);
-  const base::JsonStatus st = base::FromJsonText(R"([{"X": 1}, {"X": "1"}])", list);
+  const base::ReadStatus st = base::FromJsonText(R"([{"X": 1}, {"X": "1"}])", list);
   EXPECT_EQ(st.error, "Pos[1].X: expected integer, got string");
 }
 

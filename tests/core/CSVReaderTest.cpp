@@ -11,7 +11,7 @@ Rows ReadAll(std::string_view text) {
   core::CSVReader reader(text);
   Rows rows;
   try {
-    while (const auto* row = reader.ReadCSVLine()) rows.push_back(*row);
+    while (const auto* row = reader.ReadCSVLine()) rows.emplace_back(row->begin(), row->end());
   } catch (const core::CSVFormatError&) {
     rows.push_back({"!error"});
   }
@@ -78,27 +78,58 @@ TEST(CSVSheetReader, LayoutMarkersAndBadRows) {
   core::CSVReader reader(sheet);
   std::vector<std::string> names;
   std::vector<std::size_t> badLines;
-  const std::size_t rows = core::CSVSheetReader::Read(
+  std::size_t rows = 0;
+  const base::ReadStatus st = core::CSVSheetReader::Read(
       reader,
-      [&](const std::vector<std::string>& row) {
+      [&](const core::CSVRow& row) {
         if (row[0] == "bad") throw std::invalid_argument("bad row");
-        names.push_back(row[1]);
+        names.emplace_back(row[1]);
       },
-      [&](std::size_t line, const std::exception&) { badLines.push_back(line); });
+      [&](std::size_t line, const std::exception&) { badLines.push_back(line); }, "AssetList",
+      &rows);
+  EXPECT_TRUE(st) << st.error;
   EXPECT_EQ(rows, 3u);
   EXPECT_EQ(names, (std::vector<std::string>{"tables", "ui"}));
   EXPECT_EQ(badLines, (std::vector<std::size_t>{6}));
 }
 
-TEST(CSVSheetReader, MissingEndMarkerOrShortMarkerIsAFormatError) {
-  for (const char* text : {"A,B\n@,\nskip,x\n1,2\n", "A,B\n@\n", ""}) {
-    core::CSVReader reader{std::string_view(text)};
+TEST(CSVSheetReader, MissingEndMarkerOrShortMarkerFailsWithTheLine) {
+  const struct {
+    const char* text;
+    std::size_t line;
+    const char* message;
+  } cases[] = {
+      {"A,B\n@,\nskip,x\n1,2\n", 5, "the sheet ends before its end marker"},
+      {"A,B\n@\n", 2, "line has 1 cells, expected 2"},
+      {"", 1, "the sheet ends before its end marker"},
+  };
+  for (const auto& c : cases) {
+    core::CSVReader reader{std::string_view(c.text)};
     std::size_t seen = 0;
-    EXPECT_THROW(core::CSVSheetReader::Read(
-                     reader, [&](const std::vector<std::string>&) { ++seen; }, nullptr),
-                 core::CSVFormatError)
-        << text;
+    const base::ReadStatus st = core::CSVSheetReader::Read(
+        reader, [&](const core::CSVRow&) { ++seen; }, nullptr, "Bench/Sheet");
+    EXPECT_FALSE(st) << c.text;
+    EXPECT_EQ(st.where, "Bench/Sheet");
+    EXPECT_EQ(st.offset, c.line) << c.text;
+    EXPECT_EQ(st.message, c.message) << c.text;
   }
+}
+
+TEST(CSVReader, CrOnlyLineEndsAndEscapesInLongSheets) {
+  // Line ends found by searching ahead must still split a CR-only sheet line by line, and an
+  // escaped line feed must not leak into the next row.
+  std::string text = "A,B\r";
+  for (int i = 0; i < 2000; ++i) text += std::to_string(i) + ",x\\ny\r";
+  core::CSVReader reader(text);
+  ASSERT_NE(reader.ReadCSVLine(), nullptr);
+  int rows = 0;
+  while (const core::CSVRow* row = reader.ReadCSVLine()) {
+    ASSERT_EQ(row->size(), 2u);
+    EXPECT_EQ((*row)[0], std::to_string(rows));
+    EXPECT_EQ((*row)[1], "x\ny");
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2000);
 }
 
 }  // namespace

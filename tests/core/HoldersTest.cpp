@@ -2,6 +2,7 @@
 // the alliance and field queries, and which holders the login screen and a restart renew.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "core/ChattingInfo.h"
@@ -10,7 +11,10 @@
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
+#include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "engine/Resources.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
@@ -232,6 +236,18 @@ TEST_F(HoldersTest, AllianceAndFieldQueries) {
   }
 }
 
+TEST_F(HoldersTest, PathDataLoadsOnceFromTheBuiltInFile) {
+  test::ScopedCoreReset coreReset;
+  EXPECT_EQ(core::GameData::PathData(), nullptr) << "no built-in resources: read again later";
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  engine::Resources resources{std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle"};
+  core::Resmanager::SetBuiltInResources(&resources);
+  auto first = core::GameData::PathData();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(core::GameData::PathData(), first);
+  core::Resmanager::SetBuiltInResources(nullptr);
+}
+
 TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   EXPECT_EQ(core::GameData::FieldInfo(), core::GameData::FieldInfo()) << "created once";
   auto oldTown = core::GameData::MyTownInfo;
@@ -246,6 +262,10 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   auto oldFlower = core::GameData::FlowerGift;
   auto oldAlliance = core::GameData::MyAllianceInfo;
   auto oldPalace = core::GameData::PalaceInfo;
+  auto oldQuest = core::GameData::QuestInfo;
+  auto oldEvent = core::GameData::EventInfo;
+  ASSERT_NE(oldQuest, nullptr);
+  ASSERT_TRUE(core::GameData::durationActiveSkillList);
   oldTown->TotalPower = 99;
   core::GameData::DemandContinentNum = 4;
 
@@ -266,6 +286,8 @@ TEST_F(HoldersTest, LoginScreenStartRenewsTheHoldersAndKeepsTheAlliance) {
   EXPECT_NE(core::GameData::FlowerGift, oldFlower);
   EXPECT_EQ(core::GameData::MyAllianceInfo, oldAlliance) << "the alliance survives";
   EXPECT_EQ(core::GameData::PalaceInfo, oldPalace);
+  EXPECT_EQ(core::GameData::QuestInfo, oldQuest) << "only the named holders are renewed";
+  EXPECT_EQ(core::GameData::EventInfo, oldEvent);
   EXPECT_EQ(core::GameData::DemandContinentNum, 4) << "what survives a restart survives";
   EXPECT_EQ(oldTown->TotalPower, 99) << "a screen holding the old town still reads it";
 

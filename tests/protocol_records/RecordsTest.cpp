@@ -41,19 +41,11 @@ using base::TypeDesc;
 namespace pc = packet_client2continent;
 
 using RecordSet = std::span<const RecordDesc* const> (*)() noexcept;
-using CommandSet = std::span<const protocol::CommandRecords> (*)() noexcept;
 
 struct RecordFile {
   const char* name;
   RecordSet records;
   std::size_t count;
-};
-struct CommandFile {
-  const char* name;
-  RecordSet records;
-  CommandSet commands;
-  std::size_t commands_count;
-  std::size_t extra_records;  // records that no command carries
 };
 
 const RecordFile kRecordFiles[] = {
@@ -67,29 +59,24 @@ const RecordFile kRecordFiles[] = {
     {"Social", protocol::SocialRecordDescs, 32},
     {"QuestEvent", protocol::QuestEventRecordDescs, 47},
 };
-const CommandFile kCommandFiles[] = {
-    {"Login", protocol::LoginCommandsRecords, protocol::LoginCommands, 11, 0},
-    {"Town", protocol::TownCommandsRecords, protocol::TownCommands, 43, 0},
-    {"Troop", protocol::TroopCommandsRecords, protocol::TroopCommands, 33, 0},
-    {"Field", protocol::FieldCommandsRecords, protocol::FieldCommands, 38, 0},
-    {"WorldContent", protocol::WorldContentCommandsRecords, protocol::WorldContentCommands, 47, 0},
-    {"DataLoad", protocol::DataLoadCommandsRecords, protocol::DataLoadCommands, 14, 0},
-    {"Alliance", protocol::AllianceCommandsRecords, protocol::AllianceCommands, 61, 0},
-    {"Social", protocol::SocialCommandsRecords, protocol::SocialCommands, 41, 0},
-    {"AllianceWar", protocol::AllianceWarCommandsRecords, protocol::AllianceWarCommands, 31, 0},
-    {"Hero", protocol::HeroCommandsRecords, protocol::HeroCommands, 49, 0},
-    {"ItemShop", protocol::ItemShopCommandsRecords, protocol::ItemShopCommands, 39, 0},
-    {"Admin", protocol::AdminCommandsRecords, protocol::AdminCommands, 25, 2},
-    {"Event", protocol::EventCommandsRecords, protocol::EventCommands, 62, 0},
+
+// A request and reply pair declared without a command number.
+const RecordDesc* const kCommandless[] = {
+    &pc::ReqAccelerateGreatmanSkillUpgrade_data::kClientRecordDesc,
+    &pc::RspAccelerateGreatmanSkillUpgrade_data::kClientRecordDesc,
 };
 
+// The record files' catalogues, then every command's records from the dispatch table, which is
+// derived from the one command declaration.
 std::vector<const RecordDesc*> AllRecords() {
   std::vector<const RecordDesc*> all;
   for (const RecordFile& f : kRecordFiles)
     all.insert(all.end(), f.records().begin(), f.records().end());
-  for (const CommandFile& f : kCommandFiles) {
-    all.insert(all.end(), f.records().begin(), f.records().end());
+  for (const protocol::CommandRow& row : protocol::CommandRows()) {
+    all.push_back(row.request);
+    all.push_back(row.reply);
   }
+  all.insert(all.end(), std::begin(kCommandless), std::end(kCommandless));
   return all;
 }
 
@@ -178,56 +165,37 @@ class Filler {
   uint64_t counter_ = 1;
 };
 
-TEST(ProtocolRecords, CataloguesHoldEveryRecordOnce) {
+TEST(ProtocolRecords, EveryRecordIsDeclaredOnceAndCounted) {
+  for (const RecordFile& f : kRecordFiles) EXPECT_EQ(f.records().size(), f.count) << f.name;
+  const std::vector<const RecordDesc*> all = AllRecords();
   std::set<std::string> names;
-  std::size_t total = 0;
-  for (const RecordFile& f : kRecordFiles) {
-    EXPECT_EQ(f.records().size(), f.count) << f.name;
-    for (const RecordDesc* d : f.records()) names.insert(d->name);
-    total += f.records().size();
-  }
-  std::size_t commands = 0;
-  for (const CommandFile& f : kCommandFiles) {
-    SCOPED_TRACE(f.name);
-    EXPECT_EQ(f.commands().size(), f.commands_count);
-    EXPECT_EQ(f.records().size(), 2 * f.commands_count + f.extra_records);
-    std::set<const RecordDesc*> in_file(f.records().begin(), f.records().end());
-    for (const protocol::CommandRecords& c : f.commands()) {
-      EXPECT_EQ(c.request->name, "Req" + std::string(c.command) + "_data");
-      EXPECT_EQ(c.reply->name, "Rsp" + std::string(c.command) + "_data");
-      EXPECT_TRUE(in_file.count(c.request) && in_file.count(c.reply)) << c.command;
-    }
-    for (const RecordDesc* d : f.records()) names.insert(d->name);
-    commands += f.commands().size();
-    total += f.records().size();
-  }
-  EXPECT_EQ(commands, 494u);
-  EXPECT_EQ(names.size(), total) << "a record is declared twice";
+  for (const RecordDesc* d : all) names.insert(d->name);
+  EXPECT_EQ(names.size(), all.size()) << "a record is declared twice";
   // 51 notifications, 495 requests and as many replies, 78 mail bodies, 245 shared records.
-  EXPECT_EQ(total, 51u + 2 * 495u + 78u + 245u);
-  EXPECT_EQ(names.count("ReqAccelerateGreatmanSkillUpgrade_data"), 1u);
-  EXPECT_EQ(names.count("RspAccelerateGreatmanSkillUpgrade_data"), 1u);
+  EXPECT_EQ(all.size(), 51u + 2 * 495u + 78u + 245u);
+  EXPECT_EQ(protocol::CommandRows().size(), 494u);
+  EXPECT_EQ(protocol::NotiRows().size(), 51u);
 }
 
-// The dispatch table pairs each command number with the records declared for that command.
+// Each command's row holds the records named after it, and its number finds that row.
 TEST(ProtocolRecords, DispatchRowsMatchTheDeclaredCommands) {
-  std::size_t matched = 0;
-  for (const CommandFile& f : kCommandFiles) {
-    for (const protocol::CommandRecords& c : f.commands()) {
-      const auto id = base::ParseEnum<pc::CommandID>(c.command);
-      ASSERT_TRUE(id.has_value()) << c.command;
-      const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(*id));
-      ASSERT_NE(row, nullptr) << c.command;
-      EXPECT_EQ(row->request, c.request) << c.command;
-      EXPECT_EQ(row->reply, c.reply) << c.command;
-      ++matched;
-    }
+  for (const protocol::CommandRow& row : protocol::CommandRows()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.request->name, "Req" + std::string(row.name) + "_data");
+    EXPECT_EQ(row.reply->name, "Rsp" + std::string(row.name) + "_data");
+    EXPECT_EQ(base::EnumNameView(row.id), row.name);
+    EXPECT_EQ(protocol::FindCommand(static_cast<uint16_t>(row.id)), &row);
+    // Requests and replies travel through the manager's callbacks as their own shared pointer.
+    EXPECT_NE(row.request->ops->to_any, nullptr);
+    EXPECT_NE(row.reply->ops->to_any, nullptr);
   }
-  EXPECT_EQ(matched, protocol::CommandRows().size());
   std::set<const RecordDesc*> notifications(protocol::NotificationRecordDescs().begin(),
                                             protocol::NotificationRecordDescs().end());
   for (const protocol::NotiRow& row : protocol::NotiRows()) {
     EXPECT_EQ(notifications.count(row.record), 1u) << row.name;
+    EXPECT_EQ(row.record->name, "Noti" + std::string(row.name) + "_data");
+    EXPECT_EQ(protocol::FindNotification(static_cast<uint16_t>(row.id)), &row);
+    EXPECT_NE(row.record->ops->to_any, nullptr) << row.name;
   }
   EXPECT_EQ(protocol::NotiRows().size(), notifications.size());
 }
@@ -297,7 +265,7 @@ TEST(ProtocolRecords, EveryRecordRoundTripsThroughJson) {
     const TypeDesc type = RecordType(*d);
     const std::string text = base::JsonToText(base::ValueToJson(type, filled.p));
     AnyRecord back(*d);
-    const base::JsonStatus st = base::ValueFromJsonText(type, back.p, text);
+    const base::ReadStatus st = base::ValueFromJsonText(type, back.p, text);
     ASSERT_TRUE(st) << st.error;
     EXPECT_TRUE(base::RecordEquals(*d, filled.p, back.p)) << text;
   }
@@ -309,10 +277,10 @@ TEST(ProtocolRecords, EveryRecordRoundTripsThroughMessagePack) {
     AnyRecord filled(*d);
     Filler().Record(*d, filled.p);
     std::vector<uint8_t> bytes;
-    const net::CodecStatus enc = net::QuillSerializer::EncodeRecord(*d, filled.p, bytes);
+    const base::ReadStatus enc = net::QuillSerializer::EncodeRecord(*d, filled.p, bytes);
     ASSERT_TRUE(enc) << enc.error;
     AnyRecord back(*d);
-    const net::CodecStatus dec = net::QuillSerializer::DecodeRecord(*d, back.p, bytes);
+    const base::ReadStatus dec = net::QuillSerializer::DecodeRecord(*d, back.p, bytes);
     ASSERT_TRUE(dec) << dec.error;
     EXPECT_TRUE(base::RecordEquals(*d, filled.p, back.p));
   }
@@ -366,7 +334,7 @@ class Pack {
 
 template <class T>
 std::vector<uint8_t> Encode(const T& record) {
-  net::CodecStatus st;
+  base::ReadStatus st;
   std::vector<uint8_t> bytes = net::QuillSerializer::SerializePacketBody(record, &st);
   EXPECT_TRUE(st) << st.error;
   return bytes;

@@ -77,7 +77,7 @@ std::string RoundTrip(const base::RecordDesc& desc) {
   Filler().Record(desc, record, 0);
   const std::string text = base::JsonToText(base::RecordToJson(desc, record));
   std::string problem;
-  const base::JsonStatus st = base::RecordFromJson(desc, back, base::Json::parse(text));
+  const base::ReadStatus st = base::RecordFromJson(desc, back, base::Json::parse(text));
   if (!st) {
     problem = st.error;
   } else if (!base::RecordEquals(desc, record, back)) {
@@ -103,7 +103,7 @@ void TypedRoundTrip() {
   T record;
   Filler().Record(base::RecordDescOf<T>(), &record, 0);
   T back;
-  const base::JsonStatus st = base::FromJsonText(base::ToJsonText(record), back);
+  const base::ReadStatus st = base::FromJsonText(base::ToJsonText(record), back);
   ASSERT_TRUE(st) << st.error;
   EXPECT_TRUE(base::RecordEquals(record, back));
 }

@@ -15,10 +15,11 @@ packet_client2continent::InvenItem Item(int type, int64_t count) {
 }
 
 TEST(ItemGroups, GroupsInFirstMetOrder) {
-  const std::vector<rules::cItemGroup_List> groups = {{static_cast<ItemType>(1), 20},
-                                                      {static_cast<ItemType>(2), 10},
-                                                      {static_cast<ItemType>(3), 20},
-                                                      {static_cast<ItemType>(4), 0}};
+  const std::vector<nDataTables::cItemGroup_List> groups = {
+      {static_cast<ItemType>(1), nDataTables::ItemDisplayGroupType(20)},
+      {static_cast<ItemType>(2), nDataTables::ItemDisplayGroupType(10)},
+      {static_cast<ItemType>(3), nDataTables::ItemDisplayGroupType(20)},
+      {static_cast<ItemType>(4), nDataTables::ItemDisplayGroupType(0)}};
   const std::vector<packet_client2continent::InvenItem> items = {Item(1, 1), Item(2, 1), Item(3, 1),
                                                                  Item(4, 1), Item(9, 1)};
   EXPECT_EQ(G::GetItemDisplayGroupTypeList(groups, items), (std::vector<int32_t>{20, 10}));
@@ -30,24 +31,31 @@ TEST(ItemGroups, GroupsInFirstMetOrder) {
 }
 
 TEST(ItemGroups, UsefulCountsShieldsAndComposeEvents) {
-  const std::vector<rules::cItem_VIPpointItem> vip = {{static_cast<ItemType>(5), 3}};
+  const std::vector<nDataTables::cItem_VIPpointItem> vip = {
+      {.ItemTypeNum = static_cast<ItemType>(5), .VIPpointAmount = 3}};
   EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(5), 100, 90), 4);
   EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(6), 100, 90), 0);
   EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(5), 100, 100), 0);
 
-  const std::vector<rules::cItem_ExpItem> exp = {{static_cast<ItemType>(7), 1000}};
-  const std::vector<rules::cLordStatus> levels = {{1, 500}, {2, 1500}, {3, 2000}};
+  const std::vector<nDataTables::cItem_ExpItem> exp = {
+      {.ItemTypeNum = static_cast<ItemType>(7), .ExpAmount = 1000}};
+  const std::vector<nDataTables::cLordStatus> levels = {{.LordLevel = 1, .LordRequiredExp = 500},
+                                                        {.LordLevel = 2, .LordRequiredExp = 1500},
+                                                        {.LordLevel = 3, .LordRequiredExp = 2000}};
   EXPECT_EQ(G::GetCanUseEXPItemCount(exp, levels, static_cast<ItemType>(7), 1, 200),
             4);  // 3300 of 1000
 
-  const std::vector<rules::cItem_ResourceItem> res = {
-      {static_cast<ItemType>(8), nDataTables::StackableType::RT_Food, 1000}};
+  const std::vector<nDataTables::cItem_ResourceItem> res = {
+      {.ItemTypeNum = static_cast<ItemType>(8),
+       .ResourceType = nDataTables::StackableType::RT_Food,
+       .ItemAmount = 1000}};
   const std::vector<packet_client2continent::InvenItem> bag = {Item(8, 3), Item(9, 5)};
   EXPECT_EQ(G::GetCountResourceItem(res, &bag, nDataTables::StackableType::RT_Food), 3000);
   EXPECT_EQ(G::GetCountResourceItem(res, nullptr, nDataTables::StackableType::RT_Food), 0);
 
-  const std::vector<rules::cItem_TimeBuffItem> buffs = {
-      {static_cast<ItemType>(10), nDataTables::BuffEffectIDType::BEIT_GM_Shield}};
+  const std::vector<nDataTables::cItem_TimeBuffItem> buffs = {
+      {.ItemTypeNum = static_cast<ItemType>(10),
+       .BuffEffectIDType = nDataTables::BuffEffectIDType::BEIT_GM_Shield}};
   EXPECT_TRUE(G::CheckShieldItem(buffs, static_cast<ItemType>(10)));
   EXPECT_FALSE(G::CheckShieldItem(buffs, static_cast<ItemType>(11)));
 

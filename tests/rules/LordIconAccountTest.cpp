@@ -17,8 +17,8 @@ using nDataTables::NationType;
 namespace G = rules::GameUtils;
 
 TEST(BuildingAtlases, EraSideAndCountry) {
-  const std::vector<rules::cNation> nations = {{NationType::NT_Egypt, NationType::NT_West},
-                                               {NationType::NT_Japan, NationType::NT_East}};
+  const std::vector<nDataTables::cNation> nations = {{NationType::NT_Egypt, NationType::NT_West},
+                                                     {NationType::NT_Japan, NationType::NT_East}};
   EXPECT_EQ(G::GetBuildingAtlasName("Anci_Civilization", NationType::NT_East, NationType::NT_Japan,
                                     nations),
             "Anci_East");
@@ -62,8 +62,15 @@ TEST(FriendOrFoe, PlayerBeforeAlliance) {
 }
 
 TEST(LordScreens, AchievementsRanksAndBars) {
-  const std::vector<rules::cQuest_Achievement> steps = {{7, 1, 10}, {7, 2, 20}};
-  const std::vector<rules::cAchievement_UI_Display> shown = {{1, 7}};
+  const std::vector<nDataTables::cQuest_Achievement> steps = {
+      {.AchievementQuestType = nDataTables::AchievementQuestType(7),
+       .AchievementSequence = 1,
+       .AchievementPurposeCount = 10},
+      {.AchievementQuestType = nDataTables::AchievementQuestType(7),
+       .AchievementSequence = 2,
+       .AchievementPurposeCount = 20}};
+  const std::vector<nDataTables::cAchievement_UI_Display> shown = {
+      {nDataTables::AchievementUIType(1), nDataTables::AchievementQuestType(7)}};
   packet_client2continent::Achievement a;
   a.AchievementType = 7;
   a.LastRewardAchievementIdx = 1;
@@ -106,7 +113,7 @@ TEST(Accounts, SdkErrorsAndLinkAdvice) {
   EXPECT_EQ(G::GetSDKErrString(static_cast<platform::SdkErrorCode>(99)),
             "String_Explain_NetworkError:100034");
 
-  const std::vector<rules::cGuestUserLinkCondition> rows = {
+  const std::vector<nDataTables::cGuestUserLinkCondition> rows = {
       {nDataTables::BuildingType::BT_Farm, 5}};
   EXPECT_TRUE(
       G::IsOpenableLinkingAdvicePopup(nullptr, rows, nDataTables::BuildingType::BT_Farm, 5));

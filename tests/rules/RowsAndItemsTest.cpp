@@ -11,6 +11,7 @@
 #include "rules/TableCache.h"
 #include "support/CoreServices.h"
 #include "support/ManualClock.h"
+#include "tables/DataTables.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -48,44 +49,58 @@ InvenSlot Slot(ItemType type, int64_t count) {
 // Installs fixture sheets and forgets every cache before and after each test.
 class RulesTablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Install(); }
+  void SetUp() override {
+    store().Reset();
+    Install();
+  }
   void TearDown() override {
-    rules::RuleTables::Set({});
+    store().Reset();
     G::DataDictionary().Reset();
   }
+  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
   void Install() {
-    rules::RuleTables t;
-    t.Item_List = std::make_shared<std::vector<rules::cItem_List>>(std::vector<rules::cItem_List>{
-        {A, 0, 5, InventoryLocationType::ILT_Inventory},
-        {B, 0, 7, InventoryLocationType::ILT_Inventory},
-        {Fragment, 0, 0, InventoryLocationType::ILT_ArtifactFragmentStoreroom},
-        {Ticket, 0, 0, InventoryLocationType::ILT_Ticket},
-        {Instant, 0, 0, InventoryLocationType::ILT_Immediately},
-        {A, 0, 99, InventoryLocationType::ILT_Ticket},  // a repeated key keeps the first row
-    });
-    t.Item_Display = std::make_shared<std::vector<rules::cItem_Display>>(
-        std::vector<rules::cItem_Display>{{A, "icon_a", 1, 11, 12, 13}});
-    t.Item_FixedRewardBox = std::make_shared<std::vector<rules::cItem_FixedRewardBox>>(
-        std::vector<rules::cItem_FixedRewardBox>{{Box, 9, 1}, {C, 8, 0}});
-    t.FixReward =
-        std::make_shared<std::vector<rules::cFixReward>>(std::vector<rules::cFixReward>(1));
-    (*std::const_pointer_cast<std::vector<rules::cFixReward>>(t.FixReward))[0].RewardIDX = 9;
-    t.Greatman_ClassEffect = std::make_shared<std::vector<rules::cGreatman_ClassEffect>>(
-        std::vector<rules::cGreatman_ClassEffect>{{static_cast<GreatManType>(1), 1},
-                                                  {static_cast<GreatManType>(1), 2}});
-    rules::RuleTables::Set(std::move(t));
+    auto items = std::make_shared<nDataTables::cItemTable>();
+    auto list = [](ItemType type, int32_t cost, InventoryLocationType where) {
+      return nDataTables::cItem_List{
+          .ItemTypeNum = type, .GoldCoinCost = cost, .InventoryLocationType = where};
+    };
+    items->Item_List = {
+        list(A, 5, InventoryLocationType::ILT_Inventory),
+        list(B, 7, InventoryLocationType::ILT_Inventory),
+        list(Fragment, 0, InventoryLocationType::ILT_ArtifactFragmentStoreroom),
+        list(Ticket, 0, InventoryLocationType::ILT_Ticket),
+        list(Instant, 0, InventoryLocationType::ILT_Immediately),
+        list(A, 99, InventoryLocationType::ILT_Ticket),  // a repeated key keeps the first row
+    };
+    items->Item_Display = {{.ItemTypeNum = A,
+                            .ItemIconName = "icon_a",
+                            .ItemIconGrade = nDataTables::ItemGradeType(1),
+                            .ItemNameStringKey = 11,
+                            .ItemExplainStringKey = 12,
+                            .ItemIconStringKey = 13}};
+    items->Item_FixedRewardBox = {{.ItemTypeNum = Box, .FixRewardIDX = 9, .RewardDisplayType = 1},
+                                  {.ItemTypeNum = C, .FixRewardIDX = 8, .RewardDisplayType = 0}};
+    store().Install(items);
+    auto rewards = std::make_shared<nDataTables::cRewardTable>();
+    rewards->FixReward.resize(1);
+    rewards->FixReward[0].RewardIDX = 9;
+    store().Install(rewards);
+    auto men = std::make_shared<nDataTables::cGreatmanTable>();
+    men->Greatman_ClassEffect = {{.GreatManType = static_cast<GreatManType>(1), .GreatmanLV = 1},
+                                 {.GreatManType = static_cast<GreatManType>(1), .GreatmanLV = 2}};
+    store().Install(men);
     G::DataDictionary().Reset();
   }
 };
 
 TEST_F(RulesTablesTest, CachesAreBuiltOnceAndMissingKeysGiveNone) {
   EXPECT_FALSE(G::DataDictionary().Item_List.IsBuilt());
-  const rules::cItem_List* a = G::GetItem_List(A);
+  const nDataTables::cItem_List* a = G::GetItem_List(A);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->GoldCoinCost, 5);
   EXPECT_TRUE(G::DataDictionary().Item_List.IsBuilt());
   // New sheets do not rebuild a cache once built; the old rows stay alive.
-  rules::RuleTables::Set({});
+  store().Install(std::make_shared<nDataTables::cItemTable>());
   EXPECT_EQ(G::GetItem_List(B)->GoldCoinCost, 7);
   EXPECT_EQ(a->GoldCoinCost, 5);
   EXPECT_EQ(G::GetItem_List(static_cast<ItemType>(999)), nullptr);

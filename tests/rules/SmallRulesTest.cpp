@@ -7,6 +7,7 @@
 #include "rules/SceneUtils.h"
 #include "rules/TownUtils.h"
 #include "support/CoreServices.h"
+#include "support/FakeOwnTown.h"
 #include "support/ManualClock.h"
 
 namespace {
@@ -91,12 +92,23 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
   test::ScopedCoreServices services;
   services.localization.texts[{"String_Name_Building", 77}] = "Academy";
   services.localization.texts[{"String_Explain_OpenInfo", 5}] = "{0} level {1}";
-  const std::vector<rules::cBuildingDisplay_Data> names = {{BuildingType::BT_Academy, 77}};
-  const std::vector<rules::cOpenConditionalUse_Data> explains = {
-      {OpenConditionalType::OCT_Building, 5}};
+  test::FakeOwnTown own;
+  own.nation = static_cast<uint16_t>(nDataTables::NationType::NT_East);
+  nDataTables::cBuildingTable names;
+  // The own nation's row wins over the row for every nation.
+  names.BuildingDisplay_Data = {{.BuildingType = BuildingType::BT_Academy, .Building_Name = "76"},
+                                {.BuildingType = BuildingType::BT_Academy,
+                                 .Building_Name = "77",
+                                 .NationType = nDataTables::NationType::NT_East}};
+  services.localization.texts[{"String_Name_Building", 76}] = "School";
+  const std::vector<nDataTables::cOpenConditionalUse_Data> explains = {
+      {.OpenConditionalType = OpenConditionalType::OCT_Building, .ExplainStringKey = 5}};
   EXPECT_EQ(G::GetOpenConditionExplainString(explains, names, OpenConditionalType::OCT_Building,
                                              "BT_Academy", 5),
             "Academy level 5");
+  own.nation = static_cast<uint16_t>(nDataTables::NationType::NT_West);
+  EXPECT_EQ(G::GetBuildingName(names, BuildingType::BT_Academy), "School");
+  EXPECT_EQ(G::GetBuildingName(names, BuildingType::BT_Castle), "");
   EXPECT_EQ(G::GetOpenConditionPurposeStr(names, OpenConditionalType::OCT_LordLevel, "BT_Academy"),
             "");
 }

@@ -1,5 +1,8 @@
 #include "rules/TimeUtils.h"
 
+#include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/WorldReaders.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -17,32 +20,34 @@ constexpr auto kMonthly = static_cast<RepeatWorkType>(1);
 constexpr auto kWeekly = static_cast<RepeatWorkType>(2);
 constexpr auto kHourly = static_cast<RepeatWorkType>(3);
 constexpr auto kMissing = static_cast<RepeatWorkType>(4);
+constexpr auto kMonth31 = static_cast<RepeatWorkType>(5);
 
 int64_t Tick(int y, int mo, int d, int h, int mi, int s) {
   return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc).ToServerTicks();
 }
 
-struct Rows {
-  std::vector<rules::cRepeatPeriod_Month> month;
-  std::vector<rules::cRepeatPeriod_Week> week;
-  std::vector<rules::cRepeatPeriod_Hour> hour;
+// Day 1 at 04:00; day 31 at 00:00; Monday at 00:00; 00:30 and 12:30.
+struct Rows : nDataTables::crepeatperiodTable {
   Rows() {
-    rules::cRepeatPeriod_Month m;  // day 1 at 04:00
+    nDataTables::cRepeatPeriod_Month m;
     m.RepeatWorkType = kMonthly;
     m.RepeatTimeHour = 4;
-    m.RepeatMonth[0] = 1;
-    month.push_back(m);
-    rules::cRepeatPeriod_Week w;  // Monday at 00:00
+    m.RepeatMonth_01 = 1;
+    RepeatPeriod_Month.push_back(m);
+    nDataTables::cRepeatPeriod_Month last;
+    last.RepeatWorkType = kMonth31;
+    last.RepeatMonth_31 = 1;
+    RepeatPeriod_Month.push_back(last);
+    nDataTables::cRepeatPeriod_Week w;
     w.RepeatWorkType = kWeekly;
-    w.RepeatWeek[1] = 1;
-    week.push_back(w);
-    rules::cRepeatPeriod_Hour h;  // 00:30 and 12:30
+    w.RepeatWeek_Mon = 1;
+    RepeatPeriod_Week.push_back(w);
+    nDataTables::cRepeatPeriod_Hour h;
     h.RepeatWorkType = kHourly;
     h.RepeatTimeMin = 30;
-    h.RepeatHour[0] = h.RepeatHour[12] = 1;
-    hour.push_back(h);
+    h.RepeatHour_00 = h.RepeatHour_12 = 1;
+    RepeatPeriod_Hour.push_back(h);
   }
-  rules::RepeatPeriodRows view() const { return {month, week, hour}; }
 };
 
 TEST(TimeTexts, DurationsAndConversions) {
@@ -87,6 +92,7 @@ TEST(ResetDates, NextResetByRowKind) {
       {kMonthly, Tick(2027, 1, 31, 10, 0, 0), Tick(2027, 2, 1, 4, 0, 0)},
       {kMonthly, Tick(2027, 2, 1, 4, 0, 0), Tick(2027, 3, 1, 4, 0, 0)},  // at the second: passed
       {kMonthly, Tick(2027, 2, 1, 3, 59, 59), Tick(2027, 2, 1, 4, 0, 0)},
+      {kMonth31, Tick(2027, 2, 1, 0, 0, 0), Tick(2027, 3, 31, 0, 0, 0)},  // past short months
       {kWeekly, Tick(2027, 2, 1, 0, 0, 0), Tick(2027, 2, 8, 0, 0, 0)},
       {kWeekly, Tick(2027, 1, 31, 23, 59, 59), Tick(2027, 2, 1, 0, 0, 0)},
       {kHourly, Tick(2027, 2, 1, 11, 29, 59), Tick(2027, 2, 1, 12, 30, 0)},
@@ -95,42 +101,46 @@ TEST(ResetDates, NextResetByRowKind) {
   };
   for (const Case& c : cases) {
     // Server time equals the reference: whole seconds, so the tick is exact.
-    EXPECT_EQ(G::GetNextResetTime(rows.view(), c.type, c.reference), c.expected)
+    EXPECT_EQ(G::GetNextResetTime(rows, c.type, c.reference), c.expected)
         << static_cast<int>(c.type) << " at " << c.reference;
     // Another server time with a fraction of a second carries that fraction over.
-    EXPECT_EQ(G::GetNextResetTime(rows.view(), c.type, c.reference, c.reference + 250),
-              c.expected + 250);
+    EXPECT_EQ(G::GetNextResetTime(rows, c.type, c.reference, c.reference + 250), c.expected + 250);
   }
 }
 
 TEST(ResetDates, NeverDueSaturatesAtTheLargestTick) {
   const Rows rows;
   const int64_t now = Tick(2027, 2, 1, 12, 0, 0) + 123;
-  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-  EXPECT_EQ(G::GetNextResetDateTime(rows.view(), kMissing, now).Ticks(), DateTime::MaxTicks);
-  EXPECT_EQ(G::GetNextResetTime(rows.view(), kMissing, now), kMax);
+  constexpr int64_t kMax = datatables::kNeverDueTick;
+  EXPECT_EQ(kMax, std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(G::GetNextResetDateTime(rows, kMissing, now).Ticks(), DateTime::MaxTicks);
+  EXPECT_EQ(G::GetNextResetTime(rows, kMissing, now), kMax);
+  // A row that marks no day is never due either, rather than due tomorrow.
+  Rows blank;
+  blank.RepeatPeriod_Week.push_back({});
+  blank.RepeatPeriod_Week.back().RepeatWorkType = kMissing;
+  EXPECT_EQ(G::GetNextResetTime(blank, kMissing, now), kMax);
   // A period that never ends lasts the largest time; one that never starts is not negative.
-  EXPECT_GT(G::GetPlayingTimeRepeatWorkType(rows.view(), kWeekly, kMissing, now), 0);
-  EXPECT_GE(G::GetPlayingTimeRepeatWorkType(rows.view(), kMissing, kWeekly, now), 0);
+  EXPECT_GT(G::GetPlayingTimeRepeatWorkType(rows, kWeekly, kMissing, now), 0);
+  EXPECT_GE(G::GetPlayingTimeRepeatWorkType(rows, kMissing, kWeekly, now), 0);
   EXPECT_EQ(G::GetTimeTextUseNanoSec(kMax - now).find('-'), std::string::npos);
 }
 
 TEST(ResetDates, RunningPeriod) {
   Rows rows;
-  rules::cRepeatPeriod_Week end;  // Wednesday 00:00
+  nDataTables::cRepeatPeriod_Week end;  // Wednesday 00:00
   end.RepeatWorkType = kMissing;
-  end.RepeatWeek[3] = 1;
-  rows.week.push_back(end);
+  end.RepeatWeek_Wed = 1;
+  rows.RepeatPeriod_Week.push_back(end);
   // Tuesday noon: the Monday start is running until Wednesday.
-  EXPECT_EQ(G::GetNowResetDateTime(rows.view(), kWeekly, kMissing, Tick(2027, 2, 2, 12, 0, 0))
-                .ToServerTicks(),
-            Tick(2027, 2, 1, 0, 0, 0));
-  // Thursday: between Wednesday's end and next Monday's start nothing runs.
-  EXPECT_EQ(G::GetNowResetDateTime(rows.view(), kWeekly, kMissing, Tick(2027, 2, 4, 12, 0, 0)),
-            DateTime::MinValue());
   EXPECT_EQ(
-      G::GetPlayingTimeRepeatWorkType(rows.view(), kWeekly, kMissing, Tick(2027, 2, 4, 12, 0, 0)),
-      2 * 86400 * G::BaseSec);
+      G::GetNowResetDateTime(rows, kWeekly, kMissing, Tick(2027, 2, 2, 12, 0, 0)).ToServerTicks(),
+      Tick(2027, 2, 1, 0, 0, 0));
+  // Thursday: between Wednesday's end and next Monday's start nothing runs.
+  EXPECT_EQ(G::GetNowResetDateTime(rows, kWeekly, kMissing, Tick(2027, 2, 4, 12, 0, 0)),
+            DateTime::MinValue());
+  EXPECT_EQ(G::GetPlayingTimeRepeatWorkType(rows, kWeekly, kMissing, Tick(2027, 2, 4, 12, 0, 0)),
+            2 * 86400 * G::BaseSec);
 }
 
 TEST(ResetDates, PackageDisplayRestartsEveryCycle) {

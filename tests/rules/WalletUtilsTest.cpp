@@ -22,7 +22,7 @@ Resource Res(StackableType type, int64_t amount) {
 }
 
 TEST(GoldPrices, TimeFollowsTheSectionsAndTheLastSlopeBeyond) {
-  const std::vector<rules::cAccelerationTimeToGoldCoin> rows = {
+  const std::vector<nDataTables::cAccelerationTimeToGoldCoin> rows = {
       {1, 60, 1}, {2, 3600, 20}, {3, 86400, 300}};
   struct Case {
     int64_t sec;
@@ -32,12 +32,12 @@ TEST(GoldPrices, TimeFollowsTheSectionsAndTheLastSlopeBeyond) {
   EXPECT_EQ(G::ExchangeNanoSecToGoldCoin(rows, -5), 0);
   EXPECT_EQ(G::ExchangeSecToGoldCoin(rows, 1830.9f), 10);
   // One row: the section runs from a virtual 0 s / 0 gold row.
-  const std::vector<rules::cAccelerationTimeToGoldCoin> one = {{1, 100, 10}};
+  const std::vector<nDataTables::cAccelerationTimeToGoldCoin> one = {{1, 100, 10}};
   EXPECT_EQ(G::ExchangeSecToGoldCoin(one, int64_t{250}), 25);
 }
 
 TEST(GoldPrices, ResourcesAddUpBeforeOneRoundingUp) {
-  const std::vector<rules::cAccelerationResourceToGoldCoin> rows = {
+  const std::vector<nDataTables::cAccelerationResourceToGoldCoin> rows = {
       {StackableType::RT_Food, 1, 1000, 1}, {StackableType::RT_Food, 2, 100000, 50}};
   struct Case {
     std::vector<Resource> list;
@@ -100,17 +100,17 @@ TEST(UseWallet, DepotSplitsTheGeneralWallet) {
   Wallet wallet;
   wallet.RcsWallet->push_back(Res(StackableType::RT_Iron, 10000));
   wallet.SafeRcsWallet->push_back(Res(StackableType::RT_Iron, 500));
-  const std::vector<rules::cBuildingAbility_Depot> depots = {{3, 0, 0, 0, 6000}};
+  const std::vector<nDataTables::cBuildingAbility_Depot> depots = {{3, 0, 0, 0, 6000}};
   const auto* depot = G::FindDepotRow(depots, 3);
   ASSERT_NE(depot, nullptr);
   EXPECT_EQ(G::FindDepotRow(depots, std::nullopt), nullptr);
 
-  rules::cUseWallet_Attribute unprotectedOnly{1, 1};
+  nDataTables::cUseWallet_Attribute unprotectedOnly{nDataTables::UseWalletRoute(1), 1};
   auto use = G::GetUseWallet(unprotectedOnly, wallet, depot);
   ASSERT_EQ(use.size(), 1u);
   EXPECT_EQ(use[0].Amount, 4000);
 
-  rules::cUseWallet_Attribute all{2, 1, 1, 1};
+  nDataTables::cUseWallet_Attribute all{nDataTables::UseWalletRoute(2), 1, 1, 1};
   use = G::GetUseWallet(all, wallet, depot);
   ASSERT_EQ(use.size(), 1u);
   EXPECT_EQ(use[0].Amount, 10500);
@@ -127,7 +127,12 @@ struct Package {
 };
 
 TEST(CashPackageOffer, FirstRowWithAPackageOnSale) {
-  const std::vector<G::cBuyGoldPopup> rows = {{7, 11, 2}, {7, 12, 1}, {8, 13, 0}};
+  auto row = [](int action, int group, int order) {
+    return nDataTables::cBuyGoldPopup{nDataTables::BuyGoldActionType(action),
+                                      nDataTables::NormalCashPackageGroupType(group), order};
+  };
+  const std::vector<nDataTables::cBuyGoldPopup> rows = {row(7, 11, 2), row(7, 12, 1),
+                                                        row(8, 13, 0)};
   std::vector<Package> packages = {{11, 50}, {12, 50}, {13, 500}};
   int32_t group = -1;
   EXPECT_FALSE(G::CheckOpenPackage<Package>(rows, 7, packages, 100, group));
@@ -165,8 +170,10 @@ TEST(WalletChecks, LackOffersTheMissingAmountAndUsableNeedsTheBuilding) {
   EXPECT_EQ(sink.lacks[0].second, 700);
   core::services::Set<rules::NoticeSink>(previous);
 
-  const std::vector<rules::cResource_Attribute> rows = {
-      {StackableType::RT_Stone, nDataTables::BuildingType::BT_Quarry, 3, 0}};
+  const std::vector<nDataTables::cResource_Attribute> rows = {
+      {.ResourceType = StackableType::RT_Stone,
+       .RequireBuildingType = nDataTables::BuildingType::BT_Quarry,
+       .RequireBuildingLevel = 3}};
   auto levels = [](int quarry) {
     std::vector<packet_client2continent::BuildingObj> town;
     if (quarry > 0) {

@@ -20,6 +20,8 @@ class FakeHolderTables : public core::services::HolderTables {
   std::vector<TroopStateAttribute> troopStates;
   std::vector<HospitalAbility> hospital;
   std::vector<AllianceFieldBuildingStart> fieldBuildings;
+  std::vector<int32_t> rallyStandbySeconds;
+  std::vector<AtlasGroup> atlasGroups;
   mutable int fieldBuildingReads = 0;
 
   std::vector<ContentLimit> ContentLimits() const override { return contentLimits; }
@@ -30,6 +32,8 @@ class FakeHolderTables : public core::services::HolderTables {
     ++fieldBuildingReads;
     return fieldBuildings;
   }
+  std::vector<int32_t> RallyStandbySeconds() const override { return rallyStandbySeconds; }
+  std::vector<AtlasGroup> AtlasGroups() const override { return atlasGroups; }
 };
 
 class ScopedHolderTables {

@@ -599,6 +599,10 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
       {twice, Utc(2026, 6, 1, 12, 0, 20), Utc(2026, 6, 2)},
       {static_cast<RepeatWorkType>(6), Utc(2026, 6, 1), kNeverDueTick},
       {static_cast<RepeatWorkType>(7), Utc(2026, 6, 1), kNeverDueTick},
+      // From the last tick every kind saturates rather than wrapping negative.
+      {monthly, kNeverDueTick, kNeverDueTick},
+      {weekly, kNeverDueTick, kNeverDueTick},
+      {twice, kNeverDueTick, kNeverDueTick},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NextRepeatReset(t, c.type, c.from), c.next)

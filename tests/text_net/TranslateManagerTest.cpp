@@ -197,15 +197,7 @@ class TranslateManagerTest : public ::testing::Test {
     return out + "\"";
   }
 
-  // The client goes first, closing its kept-alive connections, so the server stops at once.
-  test::ManualClock clock_;
-  test::TestServer server_;
-  engine::Engine engine_{clock_};
-  engine::HttpClient http_{clock_};
-  FakeServices services_;
-  std::unique_ptr<engine::Resources> resources_;
-  const engine::Resources* previousResources_ = nullptr;
-
+  // What the server's handlers read outlives the server, whose stop waits for them.
   std::mutex mutex_;
   std::condition_variable released_;
   bool silentTranslate_ = false;
@@ -214,6 +206,15 @@ class TranslateManagerTest : public ::testing::Test {
   std::string detectBody_ = Detected("fr");
   int translateStatus_ = 200;
   std::string translateBody_ = Translated("look at 120:455");
+
+  // The client goes first, closing its kept-alive connections, so the server stops at once.
+  test::ManualClock clock_;
+  test::TestServer server_;
+  engine::Engine engine_{clock_};
+  engine::HttpClient http_{clock_};
+  FakeServices services_;
+  std::unique_ptr<engine::Resources> resources_;
+  const engine::Resources* previousResources_ = nullptr;
 };
 
 TEST_F(TranslateManagerTest, TaggedLineGoesOutUntaggedAndComesBackWithItsLink) {

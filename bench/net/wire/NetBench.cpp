@@ -4,6 +4,8 @@
 // encoding against its packer; inflation against a raw zlib call.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <zlib.h>
 
 #include <msgpack.hpp>
@@ -78,13 +80,14 @@ struct MReply {
                      L15)
 };
 
-BReply MakeReply() {
+// `count` records dealt over the 15 lists; 330 (22 a list) make the 70 KB body.
+BReply MakeReply(int count = 330) {
   BReply r;
   BList* lists[] = {&r.L01, &r.L02, &r.L03, &r.L04, &r.L05, &r.L06, &r.L07, &r.L08,
                     &r.L09, &r.L10, &r.L11, &r.L12, &r.L13, &r.L14, &r.L15};
-  int n = 0;
-  for (BList* list : lists) {
-    for (int i = 0; i < 22; ++i, ++n) {
+  for (int n = 0; n < count; ++n) {
+    BList* list = lists[n * 15 / count];
+    {
       BFieldObj o;
       o.UUID = "fo-" + std::to_string(100000 + n) + "-8c1d";
       o.FOType = static_cast<uint16_t>(100 + n % 40);
@@ -115,7 +118,7 @@ void BM_DecodeIntoRecords(benchmark::State& state) {
   const auto& body = Body();
   for (auto _ : state) {
     BReply r;
-    net::CodecStatus st = net::QuillSerializer::DecodeRecord(BReply::kClientRecordDesc, &r, body);
+    base::ReadStatus st = net::QuillSerializer::DecodeRecord(BReply::kClientRecordDesc, &r, body);
     benchmark::DoNotOptimize(st.ok);
     benchmark::DoNotOptimize(r.L15->back().Power);
   }
@@ -143,6 +146,50 @@ void BM_MsgpackUnpackObjectOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(oh.get().type);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+
+// The three decodes of one body timed side by side in each iteration, so that the ratios share
+// the machine's load. Argument: records in the body (5 ~ 1 KB, 330 ~ 70 KB, 4,700 ~ 1 MB,
+// 47,000 ~ 10 MB); "ns_per_byte" of the typed decode shows that it stays linear.
+void BM_DecodeRatios(benchmark::State& state) {
+  const std::vector<uint8_t> body =
+      net::QuillSerializer::SerializePacketBody(MakeReply(static_cast<int>(state.range(0))));
+  using Clock = std::chrono::steady_clock;
+  Clock::duration typed{}, tree{}, convert{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    {
+      BReply r;
+      base::ReadStatus st = net::QuillSerializer::DecodeRecord(BReply::kClientRecordDesc, &r, body);
+      benchmark::DoNotOptimize(st.ok);
+    }
+    auto t1 = Clock::now();
+    {
+      msgpack::object_handle oh =
+          msgpack::unpack(reinterpret_cast<const char*>(body.data()), body.size());
+      benchmark::DoNotOptimize(oh.get().type);
+    }
+    auto t2 = Clock::now();
+    {
+      msgpack::object_handle oh =
+          msgpack::unpack(reinterpret_cast<const char*>(body.data()), body.size());
+      MReply r;
+      oh.get().convert(r);
+      benchmark::DoNotOptimize(r.L15.size());
+    }
+    auto t3 = Clock::now();
+    typed += t1 - t0;
+    tree += t2 - t1;
+    convert += t3 - t2;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["body_bytes"] = static_cast<double>(body.size());
+  state.counters["over_object_tree"] =
+      static_cast<double>(typed.count()) / static_cast<double>(tree.count());
+  state.counters["convert_over_typed"] =
+      static_cast<double>(convert.count()) / static_cast<double>(typed.count());
+  state.counters["ns_per_byte"] = std::chrono::duration<double, std::nano>(typed).count() / n /
+                                  static_cast<double>(body.size());
 }
 
 void BM_EncodeRecords(benchmark::State& state) {
@@ -199,9 +246,36 @@ void BM_ZlibUncompressKnownSize(benchmark::State& state) {
 BENCHMARK(BM_DecodeIntoRecords);
 BENCHMARK(BM_MsgpackUnpackConvert);
 BENCHMARK(BM_MsgpackUnpackObjectOnly);
+BENCHMARK(BM_DecodeRatios)->Arg(5)->Arg(330)->Arg(4700)->Arg(47000);
 BENCHMARK(BM_EncodeRecords);
 BENCHMARK(BM_MsgpackPack);
+// Inflate against raw zlib into a buffer of the known size, side by side per iteration.
+void BM_InflateRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto& z = Compressed();
+  std::vector<uint8_t> raw(Body().size());
+  Clock::duration ours{}, zlib{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    {
+      std::vector<uint8_t> out;  // a fresh buffer, as each received frame has
+      std::string err = net::Inflate(z, out);
+      benchmark::DoNotOptimize(out.data());
+    }
+    const auto t1 = Clock::now();
+    uLongf len = static_cast<uLongf>(raw.size());
+    uncompress(raw.data(), &len, z.data(), static_cast<uLong>(z.size()));
+    benchmark::DoNotOptimize(raw.data());
+    const auto t2 = Clock::now();
+    ours += t1 - t0;
+    zlib += t2 - t1;
+  }
+  state.counters["over_raw_zlib"] =
+      static_cast<double>(ours.count()) / static_cast<double>(zlib.count());
+}
+
 BENCHMARK(BM_Inflate);
+BENCHMARK(BM_InflateRatio);
 BENCHMARK(BM_ZlibUncompressKnownSize);
 
 }  // namespace bench_net

@@ -1,5 +1,6 @@
 // What the feature holders of GameData read of the data tables: a few columns of a few sheets,
-// as plain rows. The table store implements it (the holders sit below it); tests fake it.
+// as plain rows. The table store implements it (datatables::StoreHolderTables; the holders sit
+// below it); tests fake it.
 //
 //   auto* tables = core::services::Get<core::services::HolderTables>();
 //   for (const auto& row : tables->ContentLimits()) ...;
@@ -49,6 +50,14 @@ class HolderTables {
   virtual std::vector<TroopStateAttribute> TroopStateAttributes() const = 0;
   virtual std::vector<HospitalAbility> HospitalAbilities() const = 0;
   virtual std::vector<AllianceFieldBuildingStart> AllianceFieldBuildingStarts() const = 0;
+  // RallyStandbyTime: the assembly waits a rally may choose, in seconds.
+  virtual std::vector<int32_t> RallyStandbySeconds() const = 0;
+  // Atlas_Group: the group of each icon atlas kind.
+  struct AtlasGroup {
+    int32_t IconDisplayAtlasType = 0;
+    int32_t IconDisplayAtlasGroupType = 0;
+  };
+  virtual std::vector<AtlasGroup> AtlasGroups() const = 0;
 };
 
 }  // namespace core::services

@@ -26,6 +26,18 @@ class Hub {
   virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
   // The account data reset: stops the hub's frame-stepped routines.
   virtual void StopRoutines() = 0;
+
+  // What the UI manager asks of the hub (no-ops until the hub provides them).
+  // Clears the player's state before the client returns to the login screen.
+  virtual void ClearForRestart() {}
+  // Sends an install-attribution event ("EnterTown", "OpenPackagePopup" with its popup type).
+  virtual void SendAttributionLog(const std::string& eventName, int value) {
+    (void)eventName;
+    (void)value;
+  }
+  // A full-screen popup opened over the field, or the last one closed.
+  virtual void NotifyOnExistFullPopupInField() {}
+  virtual void NotifyOnNotExistFullPopupInField() {}
 };
 
 }  // namespace core::services

@@ -1,7 +1,8 @@
 // What the tables need of the lord's own town (GameData::cMyTownInfo): its nation, age, castle,
 // buildings and learned technologies.
-// Installed by the town's holder once the town information has arrived; absent before, when
-// the look-ups take nation 0 and no age.
+// datatables::StoreOwnTown implements it over GameData::MyTownInfo, installed by the client at
+// start-up; before the town information arrives it reads nation 0 and castle 0. Absent, the
+// look-ups take nation 0 and no age.
 #pragma once
 
 #include <cstdint>

@@ -8,13 +8,12 @@
 #include <msgpack.hpp>
 
 #include "engine/Log.h"
-#include "tables/enums/SystemEnums.h"
+#include "net/wire/MsgpackReader.h"
 
 namespace net {
 
 using base::FieldDesc;
 using base::FieldKind;
-using base::IntegerTypeName;
 using base::RecordDesc;
 using base::TypeDesc;
 
@@ -124,7 +123,7 @@ class Writer {
     if (depth > QuillSerializer::kMaxDepth) return Fail("nested deeper than the limit");
     pk_.pack_map(desc.field_count);
     for (const FieldDesc& f : desc.Fields()) {
-      String(f.name);
+      String({f.name, f.name_size});
       if (!Value(*f.type, f.In(record), f.EnumByName(), depth)) {
         error.insert(0, std::string(".") + f.name);
         return false;
@@ -164,404 +163,6 @@ class Writer {
   msgpack::packer<ByteSink> pk_;
 };
 
-// ---------------------------------------------------------------------------------------------
-// Reading
-
-const char* Expected(const TypeDesc& type) {
-  switch (type.kind) {
-    case FieldKind::kBool:
-      return "boolean";
-    case FieldKind::kFloat:
-    case FieldKind::kDouble:
-      return "number";
-    case FieldKind::kString:
-      return "string";
-    case FieldKind::kEnum:
-      return "enumeration name or number";
-    case FieldKind::kOptional:
-      return Expected(*type.elem);
-    case FieldKind::kList:
-      return "array";
-    case FieldKind::kRecord:
-    case FieldKind::kRecordPtr:
-      return "map";
-    default:
-      return "integer";
-  }
-}
-
-// A field name equal to `key`: one pass over both, stopping at the name's end.
-bool NameIs(const char* name, std::string_view key) {
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    if (name[i] != key[i] || name[i] == '\0') return false;
-  }
-  return name[key.size()] == '\0';
-}
-
-// Writers keep the declared order, so the key's position is tried first.
-const FieldDesc* FindKey(const RecordDesc& desc, std::string_view key, uint32_t hint) {
-  if (hint < desc.field_count && NameIs(desc.fields[hint].name, key)) return &desc.fields[hint];
-  for (uint32_t i = 0; i < desc.field_count; ++i) {
-    if (NameIs(desc.fields[i].name, key)) return &desc.fields[i];
-  }
-  return nullptr;
-}
-
-bool IsErrorCode(const TypeDesc& type) {
-  return &type.enum_info() == &base::EnumInfoFor<nDataTables::ErrorCode>();
-}
-
-// One event-driven pass of msgpack::parse. The stack holds the records and lists being filled;
-// a value that no field takes is skipped by counting container depth.
-class Reader : public msgpack::null_visitor {
- public:
-  Reader(const RecordDesc& root, void* record, std::span<const uint8_t> bytes)
-      : root_(root),
-        root_record_(record),
-        data_(reinterpret_cast<const char*>(bytes.data())),
-        len_(bytes.size()),
-        budget_(QuillSerializer::kDecodeBudgetBase + QuillSerializer::kDecodeBudgetPerByte * len_) {
-    stack_.reserve(8);
-  }
-
-  std::string error;
-
-  bool visit_nil() {
-    if (skip_) return true;
-    if (InKey()) return KeyNotString();
-    if (stack_.empty()) return Fail("expected map, got nil");
-    Frame& top = stack_.back();
-    if (top.kind == Frame::kList) return Append(top) != nullptr;
-    return true;  // a nil field keeps its value
-  }
-  bool visit_boolean(bool v) {
-    void* p;
-    const TypeDesc* t = Target("boolean", p);
-    if (!t) return error.empty();
-    if (t->kind != FieldKind::kBool) return Mismatch(*t, "boolean");
-    *static_cast<bool*>(p) = v;
-    return true;
-  }
-  bool visit_positive_integer(uint64_t v) {
-    void* p;
-    const TypeDesc* t = Target("integer", p);
-    if (!t) return error.empty();
-    switch (t->kind) {
-      case FieldKind::kFloat:
-        *static_cast<float*>(p) = static_cast<float>(v);
-        return true;
-      case FieldKind::kDouble:
-        *static_cast<double*>(p) = static_cast<double>(v);
-        return true;
-      case FieldKind::kEnum:
-        if (v > static_cast<uint64_t>(INT64_MAX) || !t->enum_info().Fits(static_cast<int64_t>(v))) {
-          return Fail(std::to_string(v) + " does not fit " + t->enum_info().Name());
-        }
-        base::StoreSigned(*t, p, static_cast<int64_t>(v));
-        return true;
-      default:
-        if (!base::IsInteger(t->kind)) return Mismatch(*t, "integer");
-        if (!base::StoreUnsigned(*t, p, v)) {
-          return Fail(std::to_string(v) + " does not fit " + IntegerTypeName(*t));
-        }
-        return true;
-    }
-  }
-  bool visit_negative_integer(int64_t v) {
-    void* p;
-    const TypeDesc* t = Target("integer", p);
-    if (!t) return error.empty();
-    switch (t->kind) {
-      case FieldKind::kFloat:
-        *static_cast<float*>(p) = static_cast<float>(v);
-        return true;
-      case FieldKind::kDouble:
-        *static_cast<double*>(p) = static_cast<double>(v);
-        return true;
-      case FieldKind::kEnum:
-        if (!t->enum_info().Fits(v)) {
-          return Fail(std::to_string(v) + " does not fit " + t->enum_info().Name());
-        }
-        base::StoreSigned(*t, p, v);
-        return true;
-      default:
-        if (!base::IsInteger(t->kind)) return Mismatch(*t, "integer");
-        if (!base::StoreSigned(*t, p, v)) {
-          return Fail(std::to_string(v) + " does not fit " + IntegerTypeName(*t));
-        }
-        return true;
-    }
-  }
-  bool visit_float32(float v) { return Float(v, "float32"); }
-  bool visit_float64(double v) { return Float(v, "float64"); }
-  bool visit_str(const char* v, uint32_t size) {
-    if (skip_) return true;
-    last_offset_ = static_cast<std::size_t>(v - data_) + size;
-    const std::string_view s(v, size);
-    if (InKey()) {
-      Frame& top = stack_.back();
-      top.field = FindKey(*top.record, s, top.position);
-      return true;
-    }
-    void* p;
-    const TypeDesc* t = Target("string", p);
-    if (!t) return error.empty();
-    if (t->kind == FieldKind::kString) {
-      static_cast<std::string*>(p)->assign(s);
-      return true;
-    }
-    if (t->kind == FieldKind::kEnum) {
-      const base::EnumInfo& info = t->enum_info();
-      if (std::optional<int64_t> value = info.ValueOf(s)) {
-        base::StoreSigned(*t, p, *value);
-        return true;
-      }
-      if (IsErrorCode(*t)) {
-        // A code newer than this client: still an error reply, not a lost frame.
-        base::StoreSigned(*t, p, static_cast<int64_t>(nDataTables::ErrorCode::EC_Apifail));
-        return true;
-      }
-      return Fail("\"" + std::string(s.substr(0, 64)) + "\" is not a " + info.Name());
-    }
-    return Mismatch(*t, "string");
-  }
-  bool visit_bin(const char* v, uint32_t size) {
-    void* p;
-    const TypeDesc* t = Target("bin", p);
-    if (!t) return error.empty();
-    // Lenient: some writers send byte lists and strings as bin.
-    if (t->kind == FieldKind::kString) {
-      static_cast<std::string*>(p)->assign(v, size);
-      return true;
-    }
-    if (t->kind == FieldKind::kList && t->elem->kind == FieldKind::kUInt8) {
-      auto& list = *static_cast<std::vector<uint8_t>*>(p);
-      list.assign(reinterpret_cast<const uint8_t*>(v), reinterpret_cast<const uint8_t*>(v) + size);
-      return true;
-    }
-    return Mismatch(*t, "bin");
-  }
-  bool visit_ext(const char*, uint32_t) {
-    void* p;
-    const TypeDesc* t = Target("ext", p);
-    if (!t) return error.empty();
-    return Mismatch(*t, "ext");
-  }
-
-  bool start_array(uint32_t n) {
-    if (!Open(n)) return false;
-    if (skip_) return ++skip_, true;
-    void* p;
-    const TypeDesc* t = Target("array", p);
-    if (!t) {
-      if (!error.empty()) return false;
-      skip_ = 1;
-      return true;
-    }
-    if (t->kind != FieldKind::kList) return Mismatch(*t, "array");
-    // The count is bounded by the bytes left, so the whole list is charged and sized at once:
-    // no regrowth, and a hostile count fails before anything is built.
-    if (!Charge(std::size_t{n} * t->list->elem_size)) return false;
-    t->list->make(p, n);
-    stack_.push_back(Frame{Frame::kList, nullptr, t, p, nullptr, 0, false});
-    return true;
-  }
-  bool end_array() {
-    if (skip_) return --skip_, true;
-    stack_.pop_back();
-    return true;
-  }
-  bool start_map(uint32_t n) {
-    if (!Open(uint64_t{n} * 2)) return false;
-    if (skip_) return ++skip_, true;
-    if (stack_.empty() && !root_started_) {
-      root_started_ = true;
-      stack_.push_back(Frame{Frame::kRecord, &root_, nullptr, root_record_, nullptr, 0, false});
-      return true;
-    }
-    void* p;
-    const TypeDesc* t = Target("map", p);
-    if (!t) {
-      if (!error.empty()) return false;
-      skip_ = 1;
-      return true;
-    }
-    void* record;
-    if (t->kind == FieldKind::kRecord) {
-      record = p;
-    } else if (t->kind == FieldKind::kRecordPtr) {
-      // A nested record the constructor already made is read into, keeping its defaults.
-      record = t->record->ops->shared_get(p);
-      if (!record) {
-        if (!Charge(std::size_t{t->record->field_count} * 16)) return false;
-        record = base::SharedMakeRecord(*t->record, p);
-      }
-    } else {
-      return Mismatch(*t, "map");
-    }
-    stack_.push_back(Frame{Frame::kRecord, t->record, nullptr, record, nullptr, 0, false});
-    return true;
-  }
-  bool start_map_key() {
-    if (!skip_) {
-      stack_.back().in_key = true;
-      stack_.back().field = nullptr;
-    }
-    return true;
-  }
-  bool end_map_key() { return Consumed(); }
-  bool start_map_value() {
-    if (!skip_) stack_.back().in_key = false;
-    return true;
-  }
-  bool end_map_value() {
-    if (!skip_) ++stack_.back().position;
-    return Consumed();
-  }
-  bool end_map() {
-    if (skip_) return --skip_, true;
-    stack_.pop_back();
-    return true;
-  }
-  bool end_array_item() { return Consumed(); }
-
-  void parse_error(std::size_t, std::size_t error_offset) {
-    if (error.empty()) error = ": malformed data at byte " + std::to_string(error_offset);
-  }
-  void insufficient_bytes(std::size_t, std::size_t error_offset) {
-    if (error.empty()) error = ": truncated at byte " + std::to_string(error_offset);
-  }
-
-  std::string Path() const {
-    std::string path = root_.name;
-    for (const Frame& f : stack_) {
-      if (f.kind == Frame::kRecord) {
-        if (f.field) path += std::string(".") + f.field->name;
-      } else {
-        path += "[" + std::to_string(f.position ? f.position - 1 : 0) + "]";
-      }
-    }
-    return path;
-  }
-
- private:
-  struct Frame {
-    enum Kind : uint8_t { kRecord, kList } kind;
-    const RecordDesc* record;   // kRecord
-    const TypeDesc* list_type;  // kList
-    void* list_or_record;
-    const FieldDesc* field;  // kRecord: the field whose value comes next; null = skip it
-    uint32_t position;       // kRecord: index of the current entry, the key lookup's hint;
-                             // kList: elements filled so far
-    bool in_key;
-  };
-
-  bool InKey() const {
-    return !stack_.empty() && stack_.back().kind == Frame::kRecord && stack_.back().in_key;
-  }
-
-  bool KeyNotString() {
-    // Keys are field names; any other key has nothing to match, so its entry is skipped.
-    stack_.back().field = nullptr;
-    return true;
-  }
-
-  // The value the next event fills, with optionals engaged; null with an empty error to skip.
-  const TypeDesc* Target(const char* got, void*& p) {
-    if (skip_) return nullptr;
-    if (stack_.empty()) {
-      Fail(std::string("expected map, got ") + got);
-      return nullptr;
-    }
-    Frame& top = stack_.back();
-    const TypeDesc* t;
-    if (top.kind == Frame::kRecord) {
-      if (top.in_key) {
-        KeyNotString();
-        return nullptr;
-      }
-      if (!top.field) return nullptr;
-      t = top.field->type;
-      p = top.field->In(top.list_or_record);
-    } else {
-      t = top.list_type->elem;
-      p = Append(top);
-      if (!p) return nullptr;
-    }
-    if (t->kind == FieldKind::kOptional) {
-      p = t->optional->emplace(p);
-      t = t->elem;
-    }
-    return t;
-  }
-
-  void* Append(Frame& list) {
-    return base::ListAt(*list.list_type, list.list_or_record, list.position++);
-  }
-
-  // Memory the body makes us allocate, roughly, against a budget that grows with the body.
-  bool Charge(std::size_t bytes) {
-    charged_ += bytes;
-    if (charged_ > budget_) {
-      Fail("body would build more than " + std::to_string(budget_ >> 20) + " MiB of records");
-      return false;
-    }
-    return true;
-  }
-
-  bool Float(double v, const char* got) {
-    void* p;
-    const TypeDesc* t = Target(got, p);
-    if (!t) return error.empty();
-    if (t->kind == FieldKind::kFloat)
-      *static_cast<float*>(p) = static_cast<float>(v);
-    else if (t->kind == FieldKind::kDouble)
-      *static_cast<double*>(p) = v;
-    else
-      return Mismatch(*t, got);
-    return true;
-  }
-
-  // Every element a container announces needs at least one byte that has not been read yet.
-  bool Open(uint64_t elements) {
-    if (stack_.size() + skip_ >= static_cast<std::size_t>(QuillSerializer::kMaxDepth)) {
-      return Fail("nested deeper than " + std::to_string(QuillSerializer::kMaxDepth));
-    }
-    pending_ += elements;
-    if (pending_ > len_) {
-      return Fail("container of " + std::to_string(elements) + " elements in a body of " +
-                  std::to_string(len_) + " bytes");
-    }
-    return true;
-  }
-  bool Consumed() {
-    if (pending_) --pending_;
-    return true;
-  }
-
-  bool Mismatch(const TypeDesc& t, const char* got) {
-    return Fail(std::string("expected ") + Expected(t) + ", got " + got);
-  }
-  bool Fail(std::string message) {
-    if (error.empty()) {
-      error = ": " + std::move(message) + " (near byte " + std::to_string(last_offset_) + ")";
-    }
-    return false;
-  }
-
-  const RecordDesc& root_;
-  void* root_record_;
-  const char* data_;
-  std::size_t len_;
-  std::vector<Frame> stack_;
-  uint32_t skip_ = 0;
-  bool root_started_ = false;
-  uint64_t pending_ = 0;
-  std::size_t charged_ = 0;
-  std::size_t budget_;
-  std::size_t last_offset_ = 0;
-};
-
 bool SupportedElement(const TypeDesc& t) {
   switch (t.kind) {
     case FieldKind::kOptional:
@@ -595,10 +196,10 @@ const RecordDesc* NestedRecord(const TypeDesc& t) {
 
 }  // namespace
 
-CodecStatus QuillSerializer::EncodeValue(const TypeDesc& type, const void* value,
-                                         std::vector<uint8_t>& out) {
+base::ReadStatus QuillSerializer::EncodeValue(const TypeDesc& type, const void* value,
+                                              std::vector<uint8_t>& out) {
   Writer w(out);
-  CodecStatus st;
+  base::ReadStatus st;
   if (!w.Value(type, value, false, 0)) {
     st.ok = false;
     st.error = "value" + w.error;
@@ -606,10 +207,10 @@ CodecStatus QuillSerializer::EncodeValue(const TypeDesc& type, const void* value
   return st;
 }
 
-CodecStatus QuillSerializer::EncodeRecord(const RecordDesc& desc, const void* record,
-                                          std::vector<uint8_t>& out) {
+base::ReadStatus QuillSerializer::EncodeRecord(const RecordDesc& desc, const void* record,
+                                               std::vector<uint8_t>& out) {
   Writer w(out);
-  CodecStatus st;
+  base::ReadStatus st;
   if (!w.Record(desc, record, 0)) {
     st.ok = false;
     st.error = desc.name + w.error;
@@ -617,22 +218,10 @@ CodecStatus QuillSerializer::EncodeRecord(const RecordDesc& desc, const void* re
   return st;
 }
 
-CodecStatus QuillSerializer::DecodeRecord(const RecordDesc& desc, void* record,
-                                          std::span<const uint8_t> bytes) {
-  CodecStatus st;
-  if (bytes.empty()) {
-    st.ok = false;
-    st.error = std::string(desc.name) + ": empty body";
-    return st;
-  }
-  Reader r(desc, record, bytes);
-  std::size_t off = 0;
-  const bool ok = msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), off, r);
-  if (!ok || !r.error.empty()) {
-    st.ok = false;
-    st.error = r.Path() + (r.error.empty() ? std::string(": malformed body") : r.error);
-  }
-  return st;
+base::ReadStatus QuillSerializer::DecodeRecord(const RecordDesc& desc, void* record,
+                                               std::span<const uint8_t> bytes) {
+  return wire_detail::ReadMsgpackRecord(desc, record, bytes,
+                                        {kMaxDepth, kDecodeBudgetBase, kDecodeBudgetPerByte});
 }
 
 std::string QuillSerializer::ValidateRecord(const RecordDesc& desc,
@@ -659,7 +248,7 @@ std::string QuillSerializer::ValidateRecord(const RecordDesc& desc,
   return {};
 }
 
-void QuillSerializer::LogFailure(const char* what, const CodecStatus& status) {
+void QuillSerializer::LogFailure(const char* what, const base::ReadStatus& status) {
   engine::log::Error(std::string("QuillSerializer ") + what + ": " + status.error);
 }
 

@@ -3,7 +3,7 @@
 //
 //   std::vector<uint8_t> body = net::QuillSerializer::SerializePacketBody(req);
 //   packet_client2continent::RspLogin_data rsp;
-//   if (net::CodecStatus st = net::QuillSerializer::DeserializePacketBody(body, rsp); !st) ...
+//   if (base::ReadStatus st = net::QuillSerializer::DeserializePacketBody(body, rsp); !st) ...
 //
 // Written form: a record is a map of every field in declared order keyed by its name; unsigned
 // integers in the shortest unsigned form; signed integers in the shortest signed form (a positive
@@ -29,16 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "base/ReadStatus.h"
 #include "base/Record.h"
 
 namespace net {
 
-struct CodecStatus {
-  bool ok = true;
-  std::string error;  // "RspLogin_data.Wallet.RcsWallet[2].Amount: expected integer, got string
-                      // (near byte 41)"
-  explicit operator bool() const noexcept { return ok; }
-};
+// The older name of the readers' one status type, kept while branches that use it merge.
+using CodecStatus = base::ReadStatus;
 
 class QuillSerializer {
  public:
@@ -50,26 +47,27 @@ class QuillSerializer {
 
   // Appends the body to `out`. Fails only on nesting deeper than kMaxDepth (a cycle of shared
   // records) or a string or list too long for the format.
-  static CodecStatus EncodeValue(const base::TypeDesc& type, const void* value,
-                                 std::vector<uint8_t>& out);
-  static CodecStatus EncodeRecord(const base::RecordDesc& desc, const void* record,
-                                  std::vector<uint8_t>& out);
+  static base::ReadStatus EncodeValue(const base::TypeDesc& type, const void* value,
+                                      std::vector<uint8_t>& out);
+  static base::ReadStatus EncodeRecord(const base::RecordDesc& desc, const void* record,
+                                       std::vector<uint8_t>& out);
   // Reads into `record` as it stands (a fresh record for a body).
-  static CodecStatus DecodeRecord(const base::RecordDesc& desc, void* record,
-                                  std::span<const uint8_t> bytes);
+  static base::ReadStatus DecodeRecord(const base::RecordDesc& desc, void* record,
+                                       std::span<const uint8_t> bytes);
 
   // Typed forms; these also write the error to the log.
   template <base::ClientRecord T>
-  static std::vector<uint8_t> SerializePacketBody(const T& body, CodecStatus* status = nullptr) {
+  static std::vector<uint8_t> SerializePacketBody(const T& body,
+                                                  base::ReadStatus* status = nullptr) {
     std::vector<uint8_t> out;
-    CodecStatus st = EncodeRecord(T::kClientRecordDesc, &body, out);
+    base::ReadStatus st = EncodeRecord(T::kClientRecordDesc, &body, out);
     if (!st) LogFailure("pack", st);
     if (status) *status = std::move(st);
     return out;
   }
   template <base::ClientRecord T>
-  static CodecStatus DeserializePacketBody(std::span<const uint8_t> bytes, T& out) {
-    CodecStatus st = DecodeRecord(T::kClientRecordDesc, &out, bytes);
+  static base::ReadStatus DeserializePacketBody(std::span<const uint8_t> bytes, T& out) {
+    base::ReadStatus st = DecodeRecord(T::kClientRecordDesc, &out, bytes);
     if (!st) LogFailure("unpack", st);
     return st;
   }
@@ -81,7 +79,7 @@ class QuillSerializer {
                                     std::vector<const base::RecordDesc*>& visited);
 
  private:
-  static void LogFailure(const char* what, const CodecStatus& status);
+  static void LogFailure(const char* what, const base::ReadStatus& status);
 };
 
 }  // namespace net

@@ -6,12 +6,15 @@
 
 namespace net {
 
-std::string Inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out, std::size_t max_out) {
+std::string Inflate(std::span<const uint8_t> in, std::vector<uint8_t>& out, std::size_t max_out,
+                    std::size_t size_hint) {
   out.clear();
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) return "inflateInit failed";
-  // Compressed bodies are at most 64 KiB; a few times that covers most replies in one step.
-  out.resize(std::min<std::size_t>(max_out, std::max<std::size_t>(in.size() * 4, 4096)));
+  // MessagePack replies deflate about seven to one; sizing for eight holds most in one step, so
+  // the output is neither filled twice nor copied on growth. Compressed bodies are at most 64 KiB.
+  const std::size_t guess = size_hint ? size_hint + 1 : std::max<std::size_t>(in.size() * 8, 4096);
+  out.resize(std::min(max_out, guess));
   zs.next_in = const_cast<Bytef*>(in.data());
   zs.avail_in = static_cast<uInt>(in.size());
   std::string error;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Record.h"
-#include "net/NetDefine.h"
 #include "protocol/Commands.h"
 #include "protocol/LoginServerRecords.h"
 #include "tables/SheetGroup.h"
@@ -26,7 +25,7 @@ namespace nDataTables {
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)
 #define NDT_REC_cWorldError_Data(F) \
-  F(::net::WorldPacketType, WorldPacketType, NONE) \
+  F(::packet_client2login::WorldPacketType, WorldPacketType, NONE) \
   F(::packet_client2login::Client2LoginErrorCode, WorldErrorCode, NONE) \
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)

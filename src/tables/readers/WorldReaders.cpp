@@ -177,9 +177,14 @@ std::array<bool, 32> NumberedFlags(const Row& row, std::string_view prefix) {
   return flags;
 }
 
+// Saturates at the ends of the tick range: a day past the last tick is never due.
 int64_t AtTime(int64_t day, int32_t hour, int32_t minute) {
-  return day * kTicksPerDay + static_cast<int64_t>(hour) * 60 * kTicksPerMinute +
-         static_cast<int64_t>(minute) * kTicksPerMinute;
+  const int64_t offset = (static_cast<int64_t>(hour) * 60 + minute) * kTicksPerMinute;
+  int64_t at = 0;
+  if (__builtin_mul_overflow(day, kTicksPerDay, &at) || __builtin_add_overflow(at, offset, &at)) {
+    return day < 0 ? std::numeric_limits<int64_t>::min() : kNeverDueTick;
+  }
+  return at;
 }
 
 int64_t NextMonthReset(const cRepeatPeriod_Month& row, int64_t tick) {

@@ -80,7 +80,7 @@ std::string Encoded(const T& record) {
 }
 
 template <class T>
-net::CodecStatus Decode(const std::string& hex, T& out) {
+base::ReadStatus Decode(const std::string& hex, T& out) {
   const std::vector<uint8_t> bytes = Bytes(hex);
   return QuillSerializer::DecodeRecord(T::kClientRecordDesc, &out, bytes);
 }
@@ -172,6 +172,51 @@ TEST(QuillSerializer, ReadsByKeySkippingUnknownKeysAndKeepingValuesOnNil) {
   EXPECT_FALSE(s.Name.has_value());
 }
 
+TEST(QuillSerializer, ReadsTheWideFormsOtherWritersUse) {
+  // Forms our writer never makes: wide containers and strings, ints in wide forms, bin for
+  // strings and bytes, integer keys and ext values (skipped), floats of the other width.
+  Sample s;
+  const std::string body =
+      "de 00 0e "                                      // map16 of 14
+      "d9 03 49 33 32 d2 ff ff ff 9c "                 // str8 key, int32 -100
+      + HexStr("U8") + " cd 00 c8 "                    // uint16 200 into uint8
+      + HexStr("I8") + " d3 ff ff ff ff ff ff ff 80 "  // int64 -128 into int8
+      + HexStr("Plain") + " da 00 02 68 69 "           // str16
+      + HexStr("Name") + " c4 01 6e "                  // bin8 into a string
+      + HexStr("Bytes") + " c5 00 02 07 08 "           // bin16 into bytes
+      + HexStr("Ints") + " dc 00 02 01 d0 fe "         // array16
+      + HexStr("Items") + " dd 00 00 00 01 df 00 00 00 01 " + HexStr("A") + " cc 09 " + "05 " +
+      HexStr("ignored") +  // an integer key
+      " " + HexStr("X1") + " d4 01 00 " + HexStr("X2") + " c7 02 01 aa bb " + HexStr("X3") +
+      " d8 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "  // fixext16, skipped
+      + HexStr("F32") + " cb 3f f8 00 00 00 00 00 00 "           // float64 1.5 to float
+      + HexStr("F64") + " ca 3f c0 00 00";                       // float32 1.5 to double
+  const base::ReadStatus st = Decode(body, s);
+  ASSERT_TRUE(st) << st.error;
+  EXPECT_EQ(s.I32, -100);
+  EXPECT_EQ(s.U8, 200);
+  EXPECT_EQ(s.I8, -128);
+  EXPECT_EQ(s.Plain, "hi");
+  EXPECT_EQ(s.Name, "n");
+  EXPECT_EQ(s.Bytes, (std::vector<uint8_t>{7, 8}));
+  EXPECT_EQ(s.Ints, (std::vector<int32_t>{1, -2}));
+  ASSERT_EQ(s.Items.size(), 1u);
+  EXPECT_EQ(s.Items[0].A, 9);
+  EXPECT_EQ(s.F32, 1.5f);
+  EXPECT_EQ(s.F64, 1.5);
+
+  // Each wide head cut short is a truncation, never a read past the end.
+  for (const char* cut : {"de 00", "81 d9 05 41 42",
+                          "81 "
+                          "a3 49 33 32 d2 ff ff",
+                          "81 a3 49 33 32 c7 05 01 00", "81 a3 49 33 32 cb 00"}) {
+    Sample t;
+    const base::ReadStatus bad = Decode(cut, t);
+    EXPECT_FALSE(bad) << cut;
+    EXPECT_NE(bad.error.find("truncated"), std::string::npos) << cut << ": " << bad.error;
+  }
+}
+
 TEST(QuillSerializer, RoundTripsEveryKind) {
   Sample s;
   s.I32 = -70000;
@@ -216,13 +261,20 @@ TEST(QuillSerializer, FailuresCarryRecordFieldAndOffset) {
   };
   for (const auto& c : cases) {
     Sample s;
-    const net::CodecStatus st = Decode(c.body, s);
+    const base::ReadStatus st = Decode(c.body, s);
     EXPECT_FALSE(st) << c.body;
     EXPECT_NE(st.error.find(c.expect), std::string::npos) << st.error;
   }
+  // The parts of the status: record, field path and the offset of the offending value.
   Sample s;
-  const net::CodecStatus st = Decode("82 " + HexStr("I32") + " 01 " + HexStr("U8") + " c3", s);
-  EXPECT_NE(st.error.find("near byte"), std::string::npos) << st.error;
+  const base::ReadStatus st = Decode("82 " + HexStr("I32") + " 01 " + HexStr("U8") + " c3", s);
+  EXPECT_EQ(st.where, "Sample");
+  EXPECT_EQ(st.path, "U8");
+  EXPECT_EQ(st.offset, 9u);  // 82, a3 "I32", 01, a2 "U8", then c3
+  EXPECT_EQ(st.message, "expected integer, got boolean");
+  EXPECT_NE(st.error.find("Sample.U8: expected integer, got boolean (near byte 9)"),
+            std::string::npos)
+      << st.error;
 }
 
 TEST(QuillSerializer, TypedDecodeLogsTheFailure) {
@@ -237,7 +289,7 @@ TEST(QuillSerializer, TypedDecodeLogsTheFailure) {
 TEST(QuillSerializer, HostileContainersFailWithoutLargeAllocations) {
   Sample s;
   // An array announcing four billion elements in a few bytes.
-  net::CodecStatus st = Decode("81 " + HexStr("Items") + " dd ff ff ff ff 80", s);
+  base::ReadStatus st = Decode("81 " + HexStr("Items") + " dd ff ff ff ff 80", s);
   EXPECT_FALSE(st);
   EXPECT_NE(st.error.find("elements in a body of"), std::string::npos) << st.error;
 

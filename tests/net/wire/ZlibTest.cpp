@@ -21,6 +21,20 @@ TEST(Zlib, InflatesWhatDeflateWrote) {
   }
 }
 
+TEST(Zlib, AnySizeHintGivesTheSameBytes) {
+  // A hint too small regrows, one too large is cut to the size; the cap still holds over it.
+  const std::vector<uint8_t> plain = Sample(100000);
+  const std::vector<uint8_t> z = net::Deflate(plain);
+  for (std::size_t hint :
+       {std::size_t{0}, std::size_t{1}, plain.size() - 1, plain.size(), std::size_t{1} << 40}) {
+    std::vector<uint8_t> out;
+    EXPECT_EQ(net::Inflate(z, out, net::kMaxInflatedBody, hint), "") << hint;
+    EXPECT_EQ(out, plain) << hint;
+  }
+  std::vector<uint8_t> out;
+  EXPECT_NE(net::Inflate(z, out, 5000, plain.size()).find("exceeds"), std::string::npos);
+}
+
 TEST(Zlib, RefusesBadInput) {
   const std::vector<uint8_t> good = net::Deflate(Sample(5000));
   std::vector<uint8_t> out;

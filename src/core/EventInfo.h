@@ -1,0 +1,47 @@
+// The event holder of GameData: the lord's accumulated-attendance events. Created with the
+// store; the lists are never null.
+//
+//   const auto& events = core::GameData::EventInfo->accumAttendEventInfo_data->AccumAttendInfoList;
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace packet_client2continent {
+struct RspGetAccumAttendEventInfo_data;
+struct RspGetMissionEventInfo_data;
+struct SeasonalEventInfo;
+struct SeasonalEventActionResult;
+struct ComposeItemEventInfo;
+struct RspGetEventNewbieLordInfo_data;
+struct RspGetCashChargeEventInfo_data;
+struct RspGetRankingEventTime_data;
+}  // namespace packet_client2continent
+
+namespace core {
+
+class cEventInfo {
+ public:
+  cEventInfo();
+  ~cEventInfo();
+
+  std::shared_ptr<packet_client2continent::RspGetAccumAttendEventInfo_data>
+      accumAttendEventInfo_data;
+
+  // Mission, seasonal, compose-item, newbie, cash-charge and ranking events.
+  std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data> rspGetMissionEventInfo_data;
+  std::vector<packet_client2continent::SeasonalEventInfo> seasonalEventList;
+  std::vector<packet_client2continent::SeasonalEventActionResult> seasonalEventHistoryList;
+  bool checkNewSeasonalEventHistory = false;
+  std::vector<packet_client2continent::ComposeItemEventInfo> composeItemEventList;
+  std::shared_ptr<packet_client2continent::RspGetEventNewbieLordInfo_data>
+      rspGetEventNewbieLordInfo_data;
+  std::shared_ptr<packet_client2continent::RspGetCashChargeEventInfo_data>
+      rspGetCashChargeEventInfo_data;
+  std::vector<packet_client2continent::RspGetRankingEventTime_data> actionPointEventList;
+  int64_t accrueCharge = 0;
+  int64_t accrueConsume = 0;
+};
+
+}  // namespace core

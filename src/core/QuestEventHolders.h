@@ -1,0 +1,72 @@
+// The quest, lord-skill, story-dungeon, world-treasure and world holders of GameData.
+// None is renewed by the login screen; newer replies replace their records whole.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace packet_client2continent {
+struct RspGetQuestList_data;
+struct RspGetRecommendQuestList_data;
+struct RspGetAchievementList_data;
+struct RspGetPhaseQuestInfo_data;
+struct MyTimeQuestInfo;
+struct RspGetLordSkillInfoList_data;
+struct RspGetLordDungeonInfo_data;
+struct RspGetWorldTreasureInfo_data;
+struct RspGetWorldTreasureSkillCoolTimeInfo_data;
+}  // namespace packet_client2continent
+namespace packet_client2login {
+struct ContinentConn;
+}
+
+namespace core {
+
+// Quests, missions, achievements and the phase quest.
+class cQusetInfo {
+ public:
+  cQusetInfo();
+  ~cQusetInfo();
+  std::shared_ptr<packet_client2continent::RspGetQuestList_data> NormalQuestList_data;
+  std::shared_ptr<packet_client2continent::RspGetQuestList_data> DailyMissionList_data;
+  std::shared_ptr<packet_client2continent::RspGetRecommendQuestList_data> RecommendQuestList_data;
+  std::shared_ptr<packet_client2continent::RspGetAchievementList_data> AchievementList_data;
+  std::shared_ptr<packet_client2continent::RspGetPhaseQuestInfo_data> PhaseQuestInfo_data;
+  std::shared_ptr<packet_client2continent::MyTimeQuestInfo> myTimeQuestInfo;
+};
+
+class cLordSkillInfo {
+ public:
+  cLordSkillInfo();
+  ~cLordSkillInfo();
+  std::shared_ptr<packet_client2continent::RspGetLordSkillInfoList_data> SkillInfo;
+  std::shared_ptr<std::vector<int32_t>> SkillPointPerCategory;  // null until built
+};
+
+class cStoryDungeonData {
+ public:
+  cStoryDungeonData();
+  ~cStoryDungeonData();
+  std::shared_ptr<packet_client2continent::RspGetLordDungeonInfo_data> RspGetLordDungeonInfo;
+  bool isInsideDungeon = false;
+};
+
+class cWorldTreasureData {
+ public:
+  cWorldTreasureData();
+  ~cWorldTreasureData();
+  std::shared_ptr<packet_client2continent::RspGetWorldTreasureInfo_data> RspGetWorldTreasureInfo;
+  std::shared_ptr<packet_client2continent::RspGetWorldTreasureSkillCoolTimeInfo_data>
+      skillCoolTimeInfo;
+};
+
+// The continents of the world.
+class cWorldInfo {
+ public:
+  cWorldInfo();
+  ~cWorldInfo();
+  std::vector<packet_client2login::ContinentConn> continentConnList;
+};
+
+}  // namespace core

@@ -1,0 +1,91 @@
+// What the request hub needs of the UI manager beyond the network's share (NetworkPopups): the
+// notify toast, the one-button popup, the shop and greeting popups, the popup wait queue, the
+// screen's layout and orientation, and the device's browser.
+//
+//   auto* ui = core::services::Get<core::services::HubPopups>();
+//   if (ui) ui->OpenNotify(notice);
+//   ui->OpenOkPopup("", text, button, [] { ... });
+//
+// Every call opens at once (or queues, for the wait-queue forms); none blocks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Delegates.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/TownEnums.h"
+
+namespace core::services {
+
+// The kinds of notice the notify toast shows.
+enum class NotifyKind {
+  Text,
+  IconText,
+  ContentsOpen,
+  GMNotice,
+  Power,
+  Experience,
+  BuildingAndUpgrade,
+  BuildingDemolish,
+  Technology,
+  UnitTrainning,
+  UnitDismissal,
+  DefenseWeaponDiscard,
+  UseStatueSkill,
+};
+
+// The content of one notify toast.
+struct NotifyObj {
+  NotifyKind notifyType = NotifyKind::Text;
+  int64_t value = 0;
+  std::string text;                                  // Text, IconText; the GM notice's Msg
+  std::string atlas;                                 // IconText
+  std::string iconSpriteName;                        // IconText
+  nDataTables::ContentTypeGroup contentTypeGroup{};  // ContentsOpen
+};
+
+// The tabs of the resource shop.
+enum class ResourcesShopTab { Food = 0, Wood = 1, Stone = 2, Iron = 3, Silver = 4 };
+
+// A needed resource handed to the resource shop.
+struct NeededResource {
+  nDataTables::StackableType Type{};
+  int64_t Amount = 0;
+};
+
+class HubPopups {
+ public:
+  virtual ~HubPopups() = default;
+
+  virtual void OpenNotify(const NotifyObj& notice) = 0;
+  // The one-button popup; `title` may be empty.
+  virtual void OpenOkPopup(const std::string& title, const std::string& explanation,
+                           const std::string& buttonText, core::voidDelegate onButton) = 0;
+  // The package offer of that group.
+  virtual void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) = 0;
+  // The gold-coin offer for a purchase reason (shop family).
+  virtual void OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) = 0;
+  // The resource shop in its need mode, hiding the popups under it.
+  virtual void OpenResourcesShop(ResourcesShopTab tab,
+                                 const std::vector<NeededResource>& needed) = 0;
+  virtual void OpenEventHall() = 0;
+  // The representative package popup, set with GameData's representative package.
+  virtual void OpenRepresentativePackage() = 0;
+  // Wait-queue forms: skipped when the same popup (with the same event) already waits.
+  virtual void QueueAttendanceEvent(int32_t eventNum) = 0;
+  virtual void QueueContinuousReward() = 0;
+
+  // UIManager::lastScreenOrientation (3 landscape left, 4 landscape right).
+  virtual int LastScreenOrientation() const = 0;
+  virtual void SetLastScreenOrientation(int orientation) = 0;
+  // UIManager::UseVerticalUI.
+  virtual void SetUseVerticalUI(bool vertical) = 0;
+  // Removes every march display from the field HUD; false when there is no field HUD.
+  virtual bool ClearAllMarchUI() = 0;
+  // Opens an http or https address in the device's browser.
+  virtual void OpenUrl(const std::string& address) = 0;
+};
+
+}  // namespace core::services

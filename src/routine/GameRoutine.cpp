@@ -1,0 +1,325 @@
+#include "routine/GameRoutine.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/Format.h"
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "routine/HubNet.h"
+
+namespace routine {
+
+namespace {
+
+using core::services::NetGameState;
+
+core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
+core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
+
+// The hub's services, reached through the singleton (created on first use, as views expect).
+class HubForwarder final : public core::services::Hub {
+ public:
+  void AttachGameNotification(core::GameNotification& observer) override {
+    if (auto* hub = GameRoutine::instance()) hub->AttachGameNotification(observer);
+  }
+  void DetachGameNotification(core::GameNotification& observer) override {
+    if (GameRoutine::HasInstance()) GameRoutine::instance()->DetachGameNotification(observer);
+  }
+  bool IsInitialized() const override { return GameRoutine::IsInitialized(); }
+  void RegisterLogCallback() override {
+    if (auto* hub = GameRoutine::instance()) hub->RegisterLogCallback();
+  }
+  void InitAttribution(const std::string& developerKey, const std::string& appId) override {
+    if (auto* hub = GameRoutine::instance()) {
+      hub->attributionSettings = {developerKey, appId};
+      hub->InitAttribution();
+    }
+  }
+  void StopRoutines() override {
+    if (GameRoutine::HasInstance()) GameRoutine::instance()->StopAllCoroutin();
+  }
+
+  // What the UI manager asks of the hub.
+  void ClearForRestart() override {
+    if (auto* hub = GameRoutine::instance()) hub->ClearForRestart();
+  }
+  void SendAttributionLog(const std::string& eventName, int value) override {
+    auto* hub = GameRoutine::instance();
+    auto kind = base::ParseEnum<AttributionLogType>(eventName);
+    if (!hub || !kind) return;
+    if (*kind == AttributionLogType::RecommendQuestEnd) {
+      hub->SendAttributionLog(*kind, int64_t{value});
+    } else {
+      hub->SendAttributionLog(*kind, std::to_string(value));
+    }
+  }
+  void NotifyOnExistFullPopupInField() override {
+    if (auto* hub = GameRoutine::instance()) hub->NotifyOnExistFullPopupInField();
+  }
+  void NotifyOnNotExistFullPopupInField() override {
+    if (auto* hub = GameRoutine::instance()) hub->NotifyOnNotExistFullPopupInField();
+  }
+};
+
+HubForwarder& Forwarder() {
+  static HubForwarder forwarder;
+  return forwarder;
+}
+
+}  // namespace
+
+core::services::NetworkHub& NetworkHubForwarder();  // HubNetworkServices.cpp
+
+GameRoutine::GameRoutine() = default;
+GameRoutine::~GameRoutine() {
+  if (logListener_ >= 0) engine::log::RemoveListener(logListener_);
+}
+
+void GameRoutine::InstallServices() {
+  core::services::Set<core::services::Hub>(&Forwarder());
+  core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
+}
+
+void GameRoutine::UninstallServices() {
+  if (core::services::Get<core::services::Hub>() == &Forwarder()) {
+    core::services::Set<core::services::Hub>(nullptr);
+  }
+  if (core::services::Get<core::services::NetworkHub>() == &NetworkHubForwarder()) {
+    core::services::Set<core::services::NetworkHub>(nullptr);
+  }
+}
+
+void GameRoutine::Init() {
+  // The start sequence copies the scene's settings before the first access.
+  UpdateTimeStamp = engine::WaitSeconds{core::ApplicationData::UpdateTimeStamp};
+}
+
+// ---- Observers -------------------------------------------------------------------------------
+
+void GameRoutine::AttachGameNotification(core::GameNotification& node) {
+  GameNotificationList.Attach(node);
+}
+
+void GameRoutine::DetachGameNotification(core::GameNotification& node) {
+  GameNotificationList.Detach(node);
+}
+
+void GameRoutine::NotifyUpdateLordPower() {
+  Notify([](core::GameNotification& v) { v.OnUpdateLordPower(); });
+}
+void GameRoutine::NotifyTranslateResult(const ::TranslateInfo& info) {
+  Notify([&info](core::GameNotification& v) { v.OnTranslateResult(info); });
+}
+void GameRoutine::NotifyNetworkErrorPopup() {
+  Notify([](core::GameNotification& v) { v.OnNotifyNetworkErrorPopup(); });
+}
+void GameRoutine::NotifyFinishReconnect() {
+  Notify([](core::GameNotification& v) { v.OnFinishReconnect(); });
+}
+void GameRoutine::NotifyUpdateLordInfo() {
+  Notify([](core::GameNotification& v) { v.OnUpdateLordInfo(); });
+}
+void GameRoutine::NotifyOnExistFullPopupInField() {
+  bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
+  if (flag) return;
+  flag = true;
+  Notify([](core::GameNotification& v) { v.OnExistFullPopupInField(); });
+}
+void GameRoutine::NotifyOnNotExistFullPopupInField() {
+  bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
+  if (!flag) return;
+  flag = false;
+  Notify([](core::GameNotification& v) { v.OnNotExistFullPopupInField(); });
+}
+void GameRoutine::NotifyOnObserveOtherContinent() {
+  Notify([](core::GameNotification& v) { v.OnObserveOtherContinent(); });
+}
+void GameRoutine::NotifyOnReturnMyContinent() {
+  Notify([](core::GameNotification& v) { v.OnReturnMyContinent(); });
+}
+
+// ---- Routines --------------------------------------------------------------------------------
+
+void GameRoutine::StartCoroutine(engine::RoutineHandle& slot, engine::Routine routine,
+                                 engine::Component* owner) {
+  engine::Component* on = owner ? owner : this;
+  StopCoroutineAfterNullCheck(slot, on);
+  // Handles stop their routine whatever its owner, so the slot is overwritten first: a routine
+  // that restarts its own slot from its first step keeps the new handle.
+  slot = engine::RoutineHandle{};
+  slot = on->StartRoutine(std::move(routine));
+}
+
+void GameRoutine::StopCoroutineAfterNullCheck(engine::RoutineHandle& routine, engine::Component*) {
+  if (routine.Valid()) routine.Stop();
+}
+
+void GameRoutine::StopAllCoroutin() {
+  StopAllRoutines();
+  attackedBallista = false;
+  if (auto* ui = Ui()) ui->SetInputBlocked(false);
+}
+
+namespace {
+
+engine::Routine CoroutineDelayVoidDelegate(float delaySec, core::voidDelegate callback) {
+  engine::WaitSeconds wait{delaySec};
+  co_await wait;
+  if (callback) callback();
+}
+
+}  // namespace
+
+void GameRoutine::DelayVoidDelegate(float delaySec, core::voidDelegate callback) {
+  StartRoutine(CoroutineDelayVoidDelegate(delaySec, std::move(callback)));
+}
+
+engine::Routine GameRoutine::Timer(float interval, core::voidDelegate action) {
+  for (;;) {
+    if (action) action();
+    engine::WaitSeconds wait{interval};
+    co_await wait;
+  }
+}
+
+// ---- Countdowns ------------------------------------------------------------------------------
+
+engine::Routine GameRoutine::CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> c) {
+  auto now = [self, c] {
+    if (c->now) return c->now();
+    HubNet* road = HubNet::Current();
+    return road ? road->GetServerTick() : int64_t{0};
+  };
+  bool seenRunning = false;
+  if (c->onStart) c->onStart();
+  for (;;) {
+    const int64_t end = c->endTick ? c->endTick() : 0;
+    const int64_t begin = c->beginTick ? c->beginTick() : 0;
+    const int64_t remain = end - now();
+    const int64_t total = end - begin;
+    const int64_t elapsed = total - remain;
+    const float progress =
+        total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
+    if (remain > 0) seenRunning = true;
+    if (c->onUpdate) {
+      c->onUpdate(elapsed, total, c->clampRemain && remain < 1 ? 0 : remain, progress);
+    }
+    if (c->finishInSameStep && remain < 1) break;
+    engine::WaitSeconds step = self->UpdateTimeStamp;
+    co_await step;
+    if (remain < 1) break;
+  }
+  if (c->onFinish) c->onFinish(seenRunning);
+}
+
+void GameRoutine::StartCountdown(engine::RoutineHandle& slot,
+                                 std::shared_ptr<Countdown> countdown) {
+  StartCoroutine(slot, CountdownTimer(this, std::move(countdown)));
+}
+
+// ---- Notify toast ----------------------------------------------------------------------------
+
+void GameRoutine::OpenNotifyPopup(const core::services::NotifyObj& notice) {
+  using core::services::NotifyKind;
+  if ((notice.notifyType == NotifyKind::Power || notice.notifyType == NotifyKind::Experience) &&
+      notice.value == 0) {
+    return;
+  }
+  if (auto* ui = Popups()) ui->OpenNotify(notice);
+}
+
+void GameRoutine::OpenNotifyPopup(const std::string& text) {
+  core::services::NotifyObj notice;
+  notice.notifyType = core::services::NotifyKind::Text;
+  notice.text = text;
+  OpenNotifyPopup(notice);
+}
+
+void GameRoutine::OpenNotifyPopup(const std::string& iconSpriteName, const std::string& text) {
+  OpenNotifyPopup(std::string(), iconSpriteName, text);
+}
+
+void GameRoutine::OpenNotifyPopup(const std::string& atlas, const std::string& iconSpriteName,
+                                  const std::string& text) {
+  core::services::NotifyObj notice;
+  notice.notifyType = core::services::NotifyKind::IconText;
+  notice.atlas = atlas.empty() ? std::string("IDAT_Common") : atlas;
+  notice.iconSpriteName = iconSpriteName;
+  notice.text = text;
+  OpenNotifyPopup(notice);
+}
+
+void GameRoutine::OpenNotifyPopup(nDataTables::ContentTypeGroup group) {
+  core::services::NotifyObj notice;
+  notice.notifyType = core::services::NotifyKind::ContentsOpen;
+  notice.contentTypeGroup = group;
+  OpenNotifyPopup(notice);
+}
+
+// ---- Frame, fixed step, pause, quit ----------------------------------------------------------
+
+void GameRoutine::Update() {
+  UpdateMarchState();
+  UpdateMatrchFromWatchTower();
+  UpdatePalaceBallistaAttack();
+}
+
+// The field families replace these with their work.
+void GameRoutine::UpdateMarchState() {}
+void GameRoutine::UpdateMatrchFromWatchTower() {}
+void GameRoutine::UpdatePalaceBallistaAttack() {}
+
+void GameRoutine::FixedUpdate() { UpdateScreenOrentationState(); }
+
+void GameRoutine::UpdateScreenOrentationState() {
+  auto* ui = Popups();
+  if (!ui) return;
+  switch (GetEngine().GetScreen().DeviceOrientation()) {
+    case engine::ScreenOrientation::LandscapeLeft:
+      ui->SetLastScreenOrientation(3);
+      break;
+    case engine::ScreenOrientation::LandscapeRight:
+      ui->SetLastScreenOrientation(4);
+      break;
+    default:
+      break;  // portrait, face up or down: the last landscape side stays
+  }
+}
+
+void GameRoutine::OnApplicationPause(bool paused) {
+  auto* ui = Ui();
+  if (ui && ui->CurrentGameState() == NetGameState::Login) return;
+  core::Debug::Log(std::string("OnApplicationPause ") + (paused ? "true" : "false"));
+  const float now = static_cast<float>(GetEngine().RealtimeSinceStartup());
+  if (paused) {
+    core::EditorUtil::SaveFile();
+    RestartTime = now;
+    core::Debug::Log("RestartTime " + base::ToString(base::FormatArg(RestartTime)));
+    return;
+  }
+  RestartTime = now - RestartTime;
+  core::Debug::Log("RestartTime " + base::ToString(base::FormatArg(RestartTime)));
+  if (RestartTime >= static_cast<float>(core::GameConst::ClientReloadingSec)) {
+    if (ui) ui->ChangeGameState(core::services::NetStateChange::Restart);
+    return;
+  }
+  if (HubNet* road = HubNet::Current()) road->ReqRspServerTick();
+  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(this));
+}
+
+void GameRoutine::OnApplicationQuit() {
+  core::EditorUtil::SaveFile();
+  MonoSingleton::OnApplicationQuit();
+}
+
+}  // namespace routine

@@ -1,0 +1,403 @@
+// The request hub: the one place that sends game requests and tells the open views what
+// changed. Views register as observers (core::GameNotification); every notify method calls the
+// matching hook on each registered view, in registration order. The hub also owns the
+// frame-stepped routines of the countdowns, the daily reset timer and the delayed calls.
+//
+//   auto* hub = routine::GameRoutine::instance();
+//   hub->Send(ReqMyWalletInfo_data{}, [](const std::shared_ptr<RspMyWalletInfo_data>& rsp) {
+//     ...
+//   }, net::SendType::NotIndicator);                     // HubSend.h: command from the record
+//   hub->NotifyUpdateLordPower();                        // OnUpdateLordPower on every view
+//   hub->StartCoroutine(hub->IEWallHealTimer, WallHealTimer(hub));
+//
+// Request families live in their own files over this one class (HubLogin.cpp, HubWallet.cpp,
+// HubTown*.cpp ...). A reply step never sees an error for the default send types: those go to
+// the common error action. Main thread only; the hub holds no lock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Enum.h"
+#include "core/Delegates.h"
+#include "core/GameNotificationList.h"
+#include "core/MonoSingleton.h"
+#include "core/services/Hub.h"
+#include "core/services/HubPopups.h"
+#include "core/services/NetworkHub.h"
+#include "engine/Routine.h"
+#include "engine/WeakHandle.h"
+#include "net/NetDefine.h"
+#include "platform/PlatformSdk.h"
+#include "routine/HubCommand.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/TownEnums.h"
+
+namespace packet_client2continent {
+struct Wallet;
+struct Resource;
+struct PushConfigGroupInfo;
+struct RspMyWalletInfo_data;
+struct RspLogin_data;
+struct RspGetNoticeList_data;
+struct RspGetQuestList_data;
+struct RspTownMarketInfo_data;
+struct RspMyLordInfo_data;
+struct RspGetGachaGreatmanInfo_data;
+struct RspGetLordDungeonInfo_data;
+}  // namespace packet_client2continent
+
+namespace widgets {
+class UIProgressBar;
+}
+
+namespace routine {
+
+// clang-format off
+// The install-attribution kinds; each is sent under its member name.
+#define ROUTINE_ENUM_AttributionLogType(X) \
+  X(none, 0) \
+  X(LaunchApp, 1) \
+  X(EnterTown, 2) \
+  X(ForcedTutorialEnd, 3) \
+  X(ForcedTutorialEnd_Skip, 4) \
+  X(RecommendQuestEnd, 5) \
+  X(OpenPackagePopup, 6) \
+  X(Join_alliance, 7) \
+  X(Leave_alliance, 8) \
+  X(War_attack, 9) \
+  X(War_scout, 10) \
+  X(Explore_dungeon_start, 11) \
+  X(Explore_dungeon_complete, 12) \
+  X(Slot_machine, 13) \
+  X(Use_slot_machine_coin, 14) \
+  X(Gatcha, 15) \
+  X(Restore_relic, 16) \
+  X(Use_protection, 17)
+CLIENT_ENUM(AttributionLogType, int32_t, ROUTINE_ENUM_AttributionLogType)
+
+// The platform's log message kinds, as LogCallback receives them.
+#define ROUTINE_ENUM_LogType(X) \
+  X(Error, 0) \
+  X(Assert, 1) \
+  X(Warning, 2) \
+  X(Log, 3) \
+  X(Exception, 4)
+CLIENT_ENUM(LogType, int32_t, ROUTINE_ENUM_LogType)
+// clang-format on
+
+class GameRoutine : public core::MonoSingleton<GameRoutine> {
+ public:
+  // A resource view's refresh; Attach/DetachResView compare the pointer.
+  using OnUpdateResView = std::shared_ptr<core::voidDelegate>;
+  // The login screen's progress gauge; a gauge destroyed meanwhile is left alone.
+  using Gauge = engine::WeakHandle<widgets::UIProgressBar>;
+  template <class Reply>
+  using ReplyCallback = std::function<void(const std::shared_ptr<Reply>&)>;
+
+  using AttributionLogType = routine::AttributionLogType;
+  using LogType = routine::LogType;
+
+  // Settings of the install-attribution SDK (from the settings file; never logged).
+  struct AttributionSettings {
+    std::string developerKey;
+    std::string applicationId;
+  };
+
+  GameRoutine();
+  ~GameRoutine() override;
+
+  // Installs the hub's services (core::services::Hub, NetworkHub) for the life of the process;
+  // the forwarders reach the hub through instance(), creating it on first use.
+  static void InstallServices();
+  static void UninstallServices();
+
+  // ---- Core fields ---------------------------------------------------------------------------
+  core::GameNotificationList GameNotificationList;
+  // The hub step every countdown waits between two steps (ApplicationData::UpdateTimeStamp,
+  // read once at construction).
+  engine::WaitSeconds UpdateTimeStamp{0};
+  float RestartTime = 0;
+  engine::RoutineHandle coroutineRepeatPeriodTimer;
+  std::vector<nDataTables::RepeatWorkType> DelayedRepeatWorkTypeList;
+  std::vector<OnUpdateResView> onUpdateResView;
+  platform::SdkLoginType tempLoginType = platform::SdkLoginType::None;
+  std::deque<core::voidDelegate> callbackOfRecentChatListByRoom;
+  bool checkNetworkForMarchAccel = false;
+  bool attackedBallista = false;
+  float attackAnimationSec = 2.5f;
+  nDataTables::NormalCashPackageUIGroupType GoldShopCategoryType =
+      static_cast<nDataTables::NormalCashPackageUIGroupType>(1);
+  std::map<uint16_t, engine::RoutineHandle> HammerTimerDic;
+  std::map<int32_t, engine::RoutineHandle> UnitTrainingTimerDic;
+  std::map<int32_t, engine::RoutineHandle> ResourceProductionTimerDic;
+  std::vector<std::string> cashedLordIDForProfileInfo;
+  std::deque<std::string> cashedLordIDForProfileData;
+  // Slots of the town countdown families.
+  engine::RoutineHandle IEResearchTownTechTimer;
+  engine::RoutineHandle IEPeriodHammerTimer;
+  engine::RoutineHandle IEUnitTreatmentTimer;
+  engine::RoutineHandle IEWallHealTimer;
+  engine::RoutineHandle IETownCoachTimer;
+  engine::RoutineHandle IEWreckBoxTimer;
+  engine::RoutineHandle IECraftDefenseWeaponTimer;
+  engine::RoutineHandle spiritChargeTimer;
+  engine::RoutineHandle IEStatueBuffTimer;
+  engine::RoutineHandle IEThiefTimer;
+  AttributionSettings attributionSettings;
+
+  // ---- Observer registry and fan-out -----------------------------------------------------
+  void AttachGameNotification(core::GameNotification& node);
+  void DetachGameNotification(core::GameNotification& node);
+  // Calls hook(view) on every registered view; see core::GameNotificationList.
+  template <class F>
+  void Notify(F&& hook) {
+    GameNotificationList.Notify(std::forward<F>(hook));
+  }
+
+  void NotifyUpdateLordPower();
+  void NotifyTranslateResult(const ::TranslateInfo& info);
+  void NotifyNetworkErrorPopup();
+  void NotifyFinishReconnect();
+  void NotifyUpdateLordInfo();
+  void NotifyOnExistFullPopupInField();
+  void NotifyOnNotExistFullPopupInField();
+  void NotifyOnObserveOtherContinent();
+  void NotifyOnReturnMyContinent();
+
+  // ---- Typed requests (defined in HubSend.h) ---------------------------------------------
+  template <class Request>
+  void Send(const Request& request, ReplyCallback<typename CommandOf<Request>::Reply> onReply,
+            net::SendType sendType = net::SendType::None,
+            net::NetworkClientType clientType = net::NetworkClientType::None);
+
+  // ---- Routines ----------------------------------------------------------------------------
+  // Stops what the slot holds (on owner, or the hub), keeps the new routine in it and starts it.
+  void StartCoroutine(engine::RoutineHandle& slot, engine::Routine routine,
+                      engine::Component* owner = nullptr);
+  void StopCoroutineAfterNullCheck(engine::RoutineHandle& routine,
+                                   engine::Component* owner = nullptr);
+  // Stops every routine running on the hub, clears the ballista flag and unblocks input.
+  void StopAllCoroutin();
+  // Calls callback once, delaySec seconds later; only StopAllCoroutin cancels it.
+  void DelayVoidDelegate(float delaySec, core::voidDelegate callback);
+  // A routine (not started) that calls action at once and then every interval seconds.
+  static engine::Routine Timer(float interval, core::voidDelegate action);
+
+  // ---- Countdowns --------------------------------------------------------------------------
+  // What one countdown family counts: the end and begin of the work (ticks, or server times when
+  // `now` reads the server time), and the start, update and finish work.
+  struct Countdown {
+    std::function<int64_t()> now;  // defaults to the server tick
+    std::function<int64_t()> beginTick;
+    std::function<int64_t()> endTick;
+    core::voidDelegate onStart;
+    std::function<void(int64_t elapsed, int64_t total, int64_t remain, float progress)> onUpdate;
+    // seenRunning: the work had time left at some step (the completion notice shows then).
+    std::function<void(bool seenRunning)> onFinish;
+    bool clampRemain = false;       // report a remaining time below 1 as 0
+    bool finishInSameStep = false;  // finish at the step remaining falls below 1
+  };
+  // The routine of the countdown pattern on the hub step.
+  static engine::Routine CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> countdown);
+  // StartXTimer: replaces what the slot holds; the first step runs inside this call.
+  void StartCountdown(engine::RoutineHandle& slot, std::shared_ptr<Countdown> countdown);
+
+  // ---- Notify toast ------------------------------------------------------------------------
+  void OpenNotifyPopup(const core::services::NotifyObj& notice);
+  void OpenNotifyPopup(const std::string& text);
+  void OpenNotifyPopup(const std::string& iconSpriteName, const std::string& text);
+  void OpenNotifyPopup(const std::string& atlas, const std::string& iconSpriteName,
+                       const std::string& text);
+  void OpenNotifyPopup(nDataTables::ContentTypeGroup group);
+
+  // ---- Byte conversions (HubSend.h) ------------------------------------------------------
+  // A record's MessagePack bytes in the message bodies' map mode; Deserialize reads them back
+  // into a record of that type, null when the bytes do not decode.
+  template <class Record>
+  static std::vector<uint8_t> Serialize(const Record& record);
+  template <class Record>
+  static std::shared_ptr<Record> Deserialize(const std::vector<uint8_t>& bytes);
+
+  // ---- Every frame, fixed step, pause and quit -------------------------------------------
+  // March states, the watch tower and the palace ballista (the field families fill them).
+  void UpdateMarchState();
+  void UpdateMatrchFromWatchTower();
+  void UpdatePalaceBallistaAttack();
+  void UpdateScreenOrentationState();
+
+  // ---- Login and restart clearing --------------------------------------------------------
+  void ReqLogin(core::voidDelegate callback);
+  // `failed` runs when the login ends without success (no prepared record, an error reply).
+  void ReqLogin(core::voidDelegate callback, Gauge gauge, float begin, float end,
+                core::voidDelegate failed = {});
+  static engine::Routine ReqInactiveLordLogin(GameRoutine* self, core::voidDelegate callback,
+                                              Gauge gauge, float begin, float end,
+                                              core::voidDelegate failed);
+  void PreLoadLocalData();
+  void ClearCallback();
+  void ClearForRestart();
+  void ClearArrivalMarch();
+  void ClearTempMarchList();
+  // The alliance family's share of the restart.
+  void ClearAllianceInfo();
+
+  // ---- Daily reset -------------------------------------------------------------------------
+  void StartCoroutineRepeatPeriodTimer(bool resetTime);
+  void ResetRepeatWorkTypeResetTime();
+  static engine::Routine CoroutineRepeatPeriodTimer(GameRoutine* self);
+  static engine::Routine CoroutineResetDataByRepeatWorkType(GameRoutine* self,
+                                                            nDataTables::RepeatWorkType type);
+  static bool CheckDelayedRepeatWordType(nDataTables::RepeatWorkType type);
+  bool CheckDelayedResetDataByRepeatWorkType(nDataTables::RepeatWorkType type) const;
+  // The screens' guard: while the type's reset waits, the notice popup (100043) and true.
+  bool GuardDelayedResetData(nDataTables::RepeatWorkType type);
+  void ResetDataByRepeatWorkType(nDataTables::RepeatWorkType type);
+  void NotifyFinishCurrentMissionEvent();
+  // The daily requests.
+  void ReqDailyMissionList();
+  void ReqTownMarketInfo();
+  void ReqMyLordInfo(core::voidDelegate callback = {});
+  void ReqGetGachaGreatmanInfo();
+  void ReqGetLordDungeonInfo();
+  void ReqGetSequentialAttendanceInfo();
+  void ReqGetLordMonthlyRewardInfo();
+  void ReqGetMissionEventRontationInfo();
+  void ReqGetEventNewbieLordInfo();
+  void ReqGetVoucherCashPackageInfo();
+  void ReqGetGoldShopFreeGiftInfo();
+  void ReqResetMiniGameFreeTicket();
+  void ReqGetLordConquestInfo();
+  // Requests of the alliance, statue and fountain families the daily reset sends.
+  void ReqAllianceMemberPrivateList();
+  void ReqGetMyAllianceInfo();
+  void ReqGetAllianceWeeklyQuestList();
+  void ReqGetFountainInfo();
+  void ReqGetStatueInfo();
+  void NotifyRequestUpdateAllianceTechDate();
+  void NotifyResetAllianceDepotDailyCapacity();
+  // Reply steps of the daily requests (the quest, shop, lord, great-man and dungeon families).
+  void RspDailyMissionList(const std::shared_ptr<packet_client2continent::RspGetQuestList_data>& r);
+  void RspTownMarketInfo(const std::shared_ptr<packet_client2continent::RspTownMarketInfo_data>& r);
+  void RspMyLordInfo(const std::shared_ptr<packet_client2continent::RspMyLordInfo_data>& r);
+  void RspGetGachaGreatmanInfo(
+      const std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data>& r);
+  void RspGetLordDungeonInfo(
+      const std::shared_ptr<packet_client2continent::RspGetLordDungeonInfo_data>& r);
+
+  // ---- Platform SDK and install attribution ------------------------------------------------
+  void ReqSDK_Init();
+  void ReqSDK_Login();
+  void ReqSDK_Login(platform::SdkLoginType type);
+  void ReqSDK_LogOut();
+  void ReqSDK_DeleteMember();
+  void ReqSDK_CreateLinking(platform::SdkLinkingType type);
+  void ReqSDK_DeleteLinking(platform::SdkLinkingType type);
+  void ReqSDK_FbShareLinkWithContentURL();
+  void RspSDK_Init();
+  void RspSDK_LoginSuccess(const platform::SdkUserInfo& user);
+  void RspSDK_LoginFailure(const platform::SdkError& error);
+  void RspSDK_LoginCancel();
+  void RspSDK_LogoutSuccess();
+  void RspSDK_LogoutFailure(const platform::SdkError& error);
+  void RspSDK_DeleteMemberSuccess();
+  void RspSDK_DeleteMemberFailure(const platform::SdkError& error);
+  void RspSDK_CreateLinkingSuccess(const platform::SdkUserInfo& user);
+  void RspSDK_CreateLinkingFailure(const platform::SdkError& error);
+  void RspSDK_CreateLinkingCancel();
+  void RspSDK_DeleteLinkingSuccess();
+  void RspSDK_DeleteLinkingFailure(const platform::SdkError& error);
+  void RspSDK_NeedUpdate(const platform::SdkAppStatus& status);
+  void RspSDK_Mainternance(const platform::SdkAppStatus& status);
+  // "<color=black>[SDKLog]</color> {0} >" with the arguments appended as ", arg".
+  static std::string SDKLog(std::string_view method, const std::vector<std::string>& arguments);
+
+  void InitAttribution();
+  void SendAttributionLog(const std::string& eventName,
+                          const std::map<std::string, std::string>& values);
+  void SendAttributionLog(const std::string& eventName, const std::string& argument);
+  // For "af_tutorial_completion" the argument is the content tutorial group's member name.
+  void SendAttributionLog(const std::string& eventName, const std::string& argument,
+                          const std::string& second);
+  void SendAttributionLog(AttributionLogType kind);
+  // RecommendQuestEnd: the content id.
+  void SendAttributionLog(AttributionLogType kind, int64_t contentId);
+  // OpenPackagePopup: the popup type's member name.
+  void SendAttributionLog(AttributionLogType kind, const std::string& contentType);
+
+  // ---- Wallet and shortage popups ----------------------------------------------------------
+  void UpdateWalletInfo();
+  void UpdateWalletInfo(core::voidDelegate callback);
+  void UpdateWalletInfo(const std::shared_ptr<packet_client2continent::Wallet>& wallet);
+  void MyWalletInfoCB(const std::shared_ptr<packet_client2continent::RspMyWalletInfo_data>& rsp);
+  void NotifyResView();
+  OnUpdateResView AttachResView(core::voidDelegate callback);
+  void AttachResView(const OnUpdateResView& callback);
+  void DetachResView(const OnUpdateResView& callback);
+  void OpenUI_BuyGoldCoinPopup();
+  void OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason, core::voidDelegate fallback);
+  void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack);
+  void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack,
+                             const std::string& format, nDataTables::BuyGoldActionType reason);
+  void OpenResourcesShop(core::services::ResourcesShopTab tab);
+  void OpenResourcesShop(nDataTables::StackableType type,
+                         const std::vector<core::services::NeededResource>& needed);
+  void OpenResourcesShop(const core::services::NeededResource& needed);
+  static core::services::ResourcesShopTab GetResourcesShopTap(nDataTables::StackableType type);
+
+  // ---- Popup admission and start-up popups -------------------------------------------------
+  void MakePopupAbleCheck(nDataTables::BuildingType type, core::voidDelegate open);
+  void CheckFailNotiPopup_NotExist(nDataTables::BuildingType type);
+  void CheckFailNotiPopup_Upgrading(nDataTables::BuildingType type);
+  void CheckFailNotiPopup_Treatmenting(nDataTables::BuildingType type);
+  void CheckFailNotiPopup_TreatmenDone(nDataTables::BuildingType type);
+  void CheckFailNotiPopup_WaitCollect(nDataTables::BuildingType type);
+  void OpenPopupWhenStart();
+  void OpenFirstRecommandPopup();
+  void OpenAccumAttendanceEventPopup();
+
+  // ---- Notices, push settings, trace log, review prompt, working list --------------------
+  void ReqGetNoticeList();
+  void RspGetNoticeList(const std::shared_ptr<packet_client2continent::RspGetNoticeList_data>& rsp);
+  void ReqSetLordPushConfigGroup(const packet_client2continent::PushConfigGroupInfo& config);
+  void LogCallback(const std::string& condition, const std::string& stackTrace, LogType type);
+  // Makes LogCallback a receiver of the engine's log lines (developer builds); lines written on
+  // other threads are left out, since the hub is main-thread only.
+  void RegisterLogCallback();
+  void ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace, LogType type);
+  void OpenUI_ReviewInduce();
+  // The game's page in the application store, in the device's browser (http and https only).
+  void OpenMarketPage();
+  void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
+  void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
+  void NotiOnChangeWorkingListCount();
+
+ protected:
+  void Init() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  class SdkListener;
+  void StartSDKRequest();
+  void EndSDKRequest();
+  // The device-wide and per-lord integers of the device store.
+  static void SaveDeviceOption(nDataTables::LocalSaveKey key, int32_t value);
+  static int32_t LoadLocalData(nDataTables::LocalSaveKey key);
+  static void SaveLocalData(nDataTables::LocalSaveKey key, int32_t value);
+
+  std::shared_ptr<SdkListener> sdkListener_;
+  bool inLogCallback_ = false;
+  int logListener_ = -1;
+};
+
+}  // namespace routine

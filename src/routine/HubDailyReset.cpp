@@ -1,0 +1,308 @@
+// The daily reset: the next reset moment of every repeat work type, the timer that checks them
+// once per server-clock minute, the short wait that lets the server finish its own renewal, and
+// what each work type asks for again.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/WorldContentCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+
+namespace routine {
+
+namespace pc = packet_client2continent;
+using nDataTables::RepeatWorkType;
+
+namespace {
+
+constexpr int kLastWorkType = static_cast<int>(RepeatWorkType::RWT_FlowerContentStartDate);
+
+int64_t ServerTime() {
+  HubNet* road = HubNet::Current();
+  return road ? road->GetServerTime() : 0;
+}
+
+// A type without a repeat-period row never comes due.
+int64_t NextResetTime(RepeatWorkType type) {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  return rules ? rules->GetNextResetTime(type, ServerTime()) : std::numeric_limits<int64_t>::max();
+}
+
+int ServerMinute() {
+  const int64_t nanos = ServerTime();
+  const int64_t seconds = nanos / 1'000'000'000 - (nanos % 1'000'000'000 < 0 ? 1 : 0);
+  const int64_t minuteOfHour = (seconds / 60) % 60;
+  return static_cast<int>(minuteOfHour < 0 ? minuteOfHour + 60 : minuteOfHour);
+}
+
+}  // namespace
+
+void GameRoutine::StartCoroutineRepeatPeriodTimer(bool resetTime) {
+  if (resetTime) ResetRepeatWorkTypeResetTime();
+  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(this));
+}
+
+void GameRoutine::ResetRepeatWorkTypeResetTime() {
+  auto& dic = core::GameData::repeatWorkTypeResetTimeDic;
+  dic.clear();
+  for (int v = 1; v <= kLastWorkType; ++v) {
+    const auto type = static_cast<RepeatWorkType>(v);
+    dic[type] = NextResetTime(type);
+  }
+}
+
+engine::Routine GameRoutine::CoroutineRepeatPeriodTimer(GameRoutine* self) {
+  int lastMinute = -1;
+  for (;;) {
+    const int minute = ServerMinute();
+    if (minute != lastMinute) {
+      const int64_t now = ServerTime();
+      auto& dic = core::GameData::repeatWorkTypeResetTimeDic;
+      for (int v = 1; v <= kLastWorkType; ++v) {
+        const auto type = static_cast<RepeatWorkType>(v);
+        auto it = dic.find(type);
+        if (it == dic.end() || it->second >= now) continue;
+        self->StartRoutine(CoroutineResetDataByRepeatWorkType(self, type));
+        it->second = NextResetTime(type);
+      }
+      lastMinute = minute;
+    }
+    engine::WaitSeconds second{1.0};
+    co_await second;
+  }
+}
+
+engine::Routine GameRoutine::CoroutineResetDataByRepeatWorkType(GameRoutine* self,
+                                                                RepeatWorkType type) {
+  self->DelayedRepeatWorkTypeList.push_back(type);
+  if (CheckDelayedRepeatWordType(type)) {
+    engine::WaitSeconds renewal{
+        static_cast<double>(core::GameConst::DataRenewalClientDelayTimeSec)};
+    co_await renewal;
+  }
+  self->ResetDataByRepeatWorkType(type);
+  auto& list = self->DelayedRepeatWorkTypeList;
+  if (auto it = std::find(list.begin(), list.end(), type); it != list.end()) list.erase(it);
+}
+
+bool GameRoutine::CheckDelayedRepeatWordType(RepeatWorkType type) {
+  return type != RepeatWorkType::RWT_LogInBonusVipPointReset;
+}
+
+bool GameRoutine::CheckDelayedResetDataByRepeatWorkType(RepeatWorkType type) const {
+  return std::find(DelayedRepeatWorkTypeList.begin(), DelayedRepeatWorkTypeList.end(), type) !=
+         DelayedRepeatWorkTypeList.end();
+}
+
+bool GameRoutine::GuardDelayedResetData(RepeatWorkType type) {
+  if (!CheckDelayedResetDataByRepeatWorkType(type)) return false;
+  auto* texts = core::services::Get<core::services::Localization>();
+  auto* ui = core::services::Get<core::services::HubPopups>();
+  if (ui) ui->OpenOkPopup("", texts ? texts->Get("String_UI_OK", 100043) : std::string(), "", {});
+  return true;
+}
+
+void GameRoutine::ResetDataByRepeatWorkType(RepeatWorkType type) {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  const bool inAlliance = rules && rules->CheckJoinAlliance();
+  switch (type) {
+    case RepeatWorkType::RWT_AllianceContributionDailyRankRenewal:
+      if (inAlliance) ReqAllianceMemberPrivateList();
+      break;
+    case RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal:
+      if (inAlliance) {
+        ReqGetMyAllianceInfo();
+        ReqAllianceMemberPrivateList();
+        ReqGetAllianceWeeklyQuestList();
+      }
+      break;
+    case RepeatWorkType::RWT_DailyQuestReset:
+      ReqDailyMissionList();
+      break;
+    case RepeatWorkType::RWT_WeeklyQuestReset:
+      ReqGetAllianceWeeklyQuestList();
+      break;
+    case RepeatWorkType::RWT_FountainofGoddessReset:
+      ReqGetFountainInfo();
+      break;
+    case RepeatWorkType::RWT_ContributeResourceConsumeRotation:
+      NotifyRequestUpdateAllianceTechDate();
+      break;
+    case RepeatWorkType::RWT_MarketGoodsResetTime:
+      ReqTownMarketInfo();
+      break;
+    case RepeatWorkType::RWT_LeaderStatueBuffResetTime:
+      ReqGetStatueInfo();
+      break;
+    case RepeatWorkType::RWT_TownRuinExploreImmediateCompleteCountReset: {
+      auto& ruins = core::GameData::MyTownInfo->TownRuinsInfo_data;
+      if (ruins && ruins->Info) {
+        ruins->Info->RemainFinishCount = core::GameConst::MaxTownRuinExploreImmediateCompleteCount;
+      }
+      break;
+    }
+    case RepeatWorkType::RWT_AllianceDepotDailyCapacityResetTime:
+      NotifyResetAllianceDepotDailyCapacity();
+      break;
+    case RepeatWorkType::RWT_UserPlaytimeResetTime:
+      // The play-time reward family restarts its countdown from this callback.
+      ReqMyLordInfo([this] {
+        Notify([](core::GameNotification& v) { v.OnNotiStartPlayTimeRewardTimer(); });
+      });
+      break;
+    case RepeatWorkType::RWT_ContinuityAttendanceResetTime:
+      ReqGetSequentialAttendanceInfo();
+      break;
+    case RepeatWorkType::RWT_MissionEventMissionPointCalculateStartTime:
+      NotifyFinishCurrentMissionEvent();
+      break;
+    case RepeatWorkType::RWT_MissionEventMissionPointCalculateEndTime:
+      ReqGetMissionEventRontationInfo();
+      break;
+    case RepeatWorkType::RWT_MonthlyAttendanceReset:
+      ReqGetLordMonthlyRewardInfo();
+      break;
+    case RepeatWorkType::RWT_EventNewbieDailyReset:
+      ReqGetEventNewbieLordInfo();
+      break;
+    case RepeatWorkType::RWT_VoucherCashPackageRewardCheck:
+      ReqGetVoucherCashPackageInfo();
+      break;
+    case RepeatWorkType::RWT_SlotMachineReset:
+      ReqResetMiniGameFreeTicket();
+      break;
+    case RepeatWorkType::RWT_GoldShopFreeGiftCountResetTime:
+      ReqGetGoldShopFreeGiftInfo();
+      break;
+    case RepeatWorkType::RWT_GreatmanFreeSummonCountReset:
+      ReqGetGachaGreatmanInfo();
+      break;
+    case RepeatWorkType::RWT_StoryDungeonTictketReset:
+      ReqGetLordDungeonInfo();
+      break;
+    case RepeatWorkType::RWT_WorldConquestScheduleRotation:
+      ReqGetLordConquestInfo();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameRoutine::NotifyFinishCurrentMissionEvent() {
+  Notify([](core::GameNotification& v) { v.OnFinishMissionEvent(); });
+}
+
+// ---- The daily requests ----------------------------------------------------------------------
+
+void GameRoutine::ReqDailyMissionList() {
+  pc::ReqGetQuestList_data req;
+  req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_Day);
+  Send(req, [this](const std::shared_ptr<pc::RspGetQuestList_data>& r) { RspDailyMissionList(r); });
+}
+
+void GameRoutine::ReqTownMarketInfo() {
+  Send(pc::ReqTownMarketInfo_data{},
+       [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) { RspTownMarketInfo(r); });
+}
+
+void GameRoutine::ReqMyLordInfo(core::voidDelegate callback) {
+  Send(pc::ReqMyLordInfo_data{},
+       [this, callback](const std::shared_ptr<pc::RspMyLordInfo_data>& r) {
+         RspMyLordInfo(r);
+         if (callback) callback();
+       });
+}
+
+void GameRoutine::ReqGetGachaGreatmanInfo() {
+  Send(pc::ReqGetGachaGreatmanInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
+         RspGetGachaGreatmanInfo(r);
+       });
+}
+
+void GameRoutine::ReqGetLordDungeonInfo() {
+  Send(
+      pc::ReqGetLordDungeonInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetLordDungeonInfo_data>& r) {
+        RspGetLordDungeonInfo(r);
+      },
+      net::SendType::NotIndicator);
+}
+
+// Requests whose reply steps belong to the event, shop, mini-game and conquest families; until
+// they join, the replies are not kept.
+void GameRoutine::ReqGetSequentialAttendanceInfo() {
+  Send(pc::ReqGetSequentialAttendanceInfo_data{}, nullptr);
+}
+void GameRoutine::ReqGetLordMonthlyRewardInfo() {
+  Send(pc::ReqGetLordMonthlyRewardInfo_data{}, nullptr);
+}
+void GameRoutine::ReqGetMissionEventRontationInfo() {
+  Send(pc::ReqGetMissionEventInfo_data{}, nullptr);
+}
+void GameRoutine::ReqGetEventNewbieLordInfo() {
+  Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
+}
+void GameRoutine::ReqGetVoucherCashPackageInfo() {
+  Send(pc::ReqGetVoucherCashPackageInfo_data{}, nullptr);
+}
+void GameRoutine::ReqGetGoldShopFreeGiftInfo() {
+  Send(pc::ReqGetGoldShopFreeGiftInfo_data{}, nullptr);
+}
+void GameRoutine::ReqResetMiniGameFreeTicket() {
+  Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
+}
+void GameRoutine::ReqGetLordConquestInfo() { Send(pc::ReqGetLordConquestInfo_data{}, nullptr); }
+void GameRoutine::ReqAllianceMemberPrivateList() {
+  Send(pc::ReqAllianceMemberPrivateList_data{}, nullptr);
+}
+void GameRoutine::ReqGetMyAllianceInfo() { Send(pc::ReqGetMyAllianceInfo_data{}, nullptr); }
+void GameRoutine::ReqGetAllianceWeeklyQuestList() {
+  pc::ReqGetQuestList_data req;
+  req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_AllianceWeek);
+  Send(req, nullptr);
+}
+void GameRoutine::ReqGetFountainInfo() { Send(pc::ReqGetFountainInfo_data{}, nullptr); }
+void GameRoutine::ReqGetStatueInfo() { Send(pc::ReqGetStatueInfo_data{}, nullptr); }
+
+void GameRoutine::NotifyRequestUpdateAllianceTechDate() {
+  Notify([](core::GameNotification& v) { v.OnRequestUpdateAllianceTechDate(); });
+}
+void GameRoutine::NotifyResetAllianceDepotDailyCapacity() {
+  Notify([](core::GameNotification& v) { v.OnResetAllianceDepotDailyCapacity(); });
+}
+
+// Reply steps of the daily requests: the owning families keep the replies; the hub tells the
+// views.
+void GameRoutine::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestList_data>&) {
+  Notify([](core::GameNotification& v) { v.OnNotiUpdateDailyMission(); });
+}
+void GameRoutine::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>&) {
+  Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
+}
+void GameRoutine::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>&) {
+  NotifyUpdateLordInfo();
+}
+void GameRoutine::RspGetGachaGreatmanInfo(
+    const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>&) {
+  Notify([](core::GameNotification& v) { v.OnUpdateGachaGreatmanInfo(); });
+}
+void GameRoutine::RspGetLordDungeonInfo(const std::shared_ptr<pc::RspGetLordDungeonInfo_data>&) {
+  Notify([](core::GameNotification& v) { v.OnChangeStoryDungeonTicketCount(); });
+}
+
+}  // namespace routine

@@ -1,0 +1,328 @@
+// The platform SDK's requests and results, and the install-attribution events. Every SDK request
+// blocks input until its result arrives; results go into GameData and to the views.
+//
+// No log line carries the SDK token or the member id.
+#include <nlohmann/json.hpp>
+
+#include "base/Enum.h"
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
+#include "platform/AttributionSdk.h"
+#include "platform/PlatformSdk.h"
+#include "routine/GameRoutine.h"
+
+namespace routine {
+
+namespace {
+
+platform::PlatformSdk* Sdk() { return core::services::Get<platform::PlatformSdk>(); }
+platform::AttributionSdk* Attribution() { return core::services::Get<platform::AttributionSdk>(); }
+
+void Log(std::string_view method, const std::vector<std::string>& arguments = {}) {
+  core::Debug::Log(GameRoutine::SDKLog(method, arguments));
+}
+
+std::string Bool(bool b) { return b ? "True" : "False"; }
+std::string Name(platform::SdkLoginType t) { return std::string(platform::SdkLoginTypeName(t)); }
+std::string Name(platform::SdkLinkingType t) {
+  return std::string(platform::SdkLinkingTypeName(t));
+}
+
+std::string StatusJson(const platform::SdkAppStatus& s) {
+  nlohmann::ordered_json j;
+  j["Type"] = s.Type;
+  j["Message"] = s.Message;
+  j["Url"] = s.Url;
+  j["CurrentVersion"] = s.CurrentVersion;
+  j["UpdateVersion"] = s.UpdateVersion;
+  j["CurrentVersionCode"] = s.CurrentVersionCode;
+  j["UpdateVersionCode"] = s.UpdateVersionCode;
+  return j.dump();
+}
+
+}  // namespace
+
+// The SDK's listener: every callback goes to the hub's result method of the same event.
+class GameRoutine::SdkListener final : public platform::PlatformSdkListener {
+ public:
+  explicit SdkListener(engine::WeakHandle<GameRoutine> hub) : hub_(hub) {}
+  void onLoginSuccess(const platform::SdkUserInfo& u) override {
+    Call(&GameRoutine::RspSDK_LoginSuccess, u);
+  }
+  void onLoginFailure(const platform::SdkError& e) override {
+    Call(&GameRoutine::RspSDK_LoginFailure, e);
+  }
+  void onLoginCancel() override { Call0(&GameRoutine::RspSDK_LoginCancel); }
+  void onLogoutSuccess() override { Call0(&GameRoutine::RspSDK_LogoutSuccess); }
+  void onLogoutFailure(const platform::SdkError& e) override {
+    Call(&GameRoutine::RspSDK_LogoutFailure, e);
+  }
+  void onDeleteMemberSuccess() override { Call0(&GameRoutine::RspSDK_DeleteMemberSuccess); }
+  void onDeleteMemberFailure(const platform::SdkError& e) override {
+    Call(&GameRoutine::RspSDK_DeleteMemberFailure, e);
+  }
+  void onCreateLinkingSuccess(const platform::SdkUserInfo& u) override {
+    Call(&GameRoutine::RspSDK_CreateLinkingSuccess, u);
+  }
+  void onCreateLinkingFailure(const platform::SdkError& e) override {
+    Call(&GameRoutine::RspSDK_CreateLinkingFailure, e);
+  }
+  void onCreateLinkingCancel() override { Call0(&GameRoutine::RspSDK_CreateLinkingCancel); }
+  void onDeleteLinkingSuccess() override { Call0(&GameRoutine::RspSDK_DeleteLinkingSuccess); }
+  void onDeleteLinkingFailure(const platform::SdkError& e) override {
+    Call(&GameRoutine::RspSDK_DeleteLinkingFailure, e);
+  }
+  void onNeedUpdate(const platform::SdkAppStatus& s) override {
+    Call(&GameRoutine::RspSDK_NeedUpdate, s);
+  }
+  void onMainternance(const platform::SdkAppStatus& s) override {
+    Call(&GameRoutine::RspSDK_Mainternance, s);
+  }
+
+ private:
+  template <class A>
+  void Call(void (GameRoutine::*method)(const A&), const A& a) {
+    if (auto* hub = hub_.Get()) (hub->*method)(a);
+  }
+  void Call0(void (GameRoutine::*method)()) {
+    if (auto* hub = hub_.Get()) (hub->*method)();
+  }
+  engine::WeakHandle<GameRoutine> hub_;
+};
+
+std::string GameRoutine::SDKLog(std::string_view method,
+                                const std::vector<std::string>& arguments) {
+  std::string line = "<color=black>[SDKLog]</color> " + std::string(method) + " >";
+  for (const std::string& a : arguments) line += ", " + a;
+  return line;
+}
+
+void GameRoutine::StartSDKRequest() {
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(true);
+}
+
+void GameRoutine::EndSDKRequest() {
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(false);
+}
+
+// ---- Requests --------------------------------------------------------------------------------
+
+void GameRoutine::ReqSDK_Init() {
+  Log("ReqSDK_Init", {Bool(core::GameData::SDKisInit), core::ApplicationData::GameVersion});
+  if (core::GameData::SDKisInit) {
+    Log("ReqSDK_Init", {"Already process. pass"});
+  } else {
+    StartSDKRequest();
+    sdkListener_ = std::make_shared<SdkListener>(WeakAs<GameRoutine>());
+    if (auto* sdk = Sdk()) sdk->Init(sdkListener_);
+    SendAttributionLog(AttributionLogType::LaunchApp);
+  }
+  RspSDK_Init();
+}
+
+void GameRoutine::RspSDK_Init() {
+  EndSDKRequest();
+  Log("RspSDK_Init");
+  core::GameData::SDKisInit = true;
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_Init(); });
+}
+
+void GameRoutine::ReqSDK_Login() {
+  auto* sdk = Sdk();
+  core::GameData::SDKLoginType = sdk ? sdk->GetLastLoginType() : platform::SdkLoginType::None;
+  Log("ReqSDK_Login", {Name(core::GameData::SDKLoginType)});
+  ReqSDK_Login(core::GameData::SDKLoginType);
+}
+
+void GameRoutine::ReqSDK_Login(platform::SdkLoginType type) {
+  Log("ReqSDK_Login", {Bool(core::GameData::SDKLogined), Name(type)});
+  if (core::GameData::SDKLogined) {
+    Log("ReqSDK_Login", {"Already process. pass"});
+    Notify([](core::GameNotification& v) { v.OnNotifySDK_LoginSuccess(); });
+    return;
+  }
+  StartSDKRequest();
+  if (type == platform::SdkLoginType::None) type = platform::SdkLoginType::Guest;
+  tempLoginType = type;
+  if (auto* sdk = Sdk()) sdk->Login(type);
+}
+
+void GameRoutine::ReqSDK_LogOut() {
+  Log("ReqSDK_LogOut");
+  StartSDKRequest();
+  if (auto* sdk = Sdk()) sdk->Logout();
+}
+
+void GameRoutine::ReqSDK_DeleteMember() {
+  Log("ReqSDK_DeleteMember");
+  StartSDKRequest();
+  if (auto* sdk = Sdk()) sdk->DeleteMember();
+}
+
+void GameRoutine::ReqSDK_CreateLinking(platform::SdkLinkingType type) {
+  Log("ReqSDK_CreateLinking", {Name(type)});
+  StartSDKRequest();
+  if (auto* sdk = Sdk()) sdk->CreateLinking(type);
+}
+
+void GameRoutine::ReqSDK_DeleteLinking(platform::SdkLinkingType type) {
+  Log("ReqSDK_DeleteLinking", {Name(type)});
+  StartSDKRequest();
+  if (auto* sdk = Sdk()) sdk->DeleteLinking(type);
+}
+
+void GameRoutine::ReqSDK_FbShareLinkWithContentURL() { Log("ReqSDK_FbShareLinkWithContentURL"); }
+
+// ---- Results ---------------------------------------------------------------------------------
+
+void GameRoutine::RspSDK_LoginSuccess(const platform::SdkUserInfo& user) {
+  EndSDKRequest();
+  // The name only: the member id and the token stay out of the log.
+  Log("RspSDK_LoginSuccess", {user.ToLogText()});
+  core::GameData::SDKLogined = true;
+  core::GameData::SDKLoginType = tempLoginType;
+  core::GameData::SDKUserInfo = user;
+  SaveDeviceOption(nDataTables::LocalSaveKey::LSK_LastSDKLoginType,
+                   static_cast<int32_t>(core::GameData::SDKLoginType));
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_LoginSuccess(); });
+}
+
+void GameRoutine::RspSDK_LoginFailure(const platform::SdkError& error) {
+  EndSDKRequest();
+  core::Debug::Log("RspSDK_LoginFailure " + error.Message);
+  Notify([&error](core::GameNotification& v) { v.OnNotifySDK_LoginFailure(error); });
+}
+
+void GameRoutine::RspSDK_LoginCancel() {
+  EndSDKRequest();
+  Log("RspSDK_LoginCancel");
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_LoginCancel(); });
+}
+
+void GameRoutine::RspSDK_LogoutSuccess() {
+  EndSDKRequest();
+  core::GameData::SDKLogined = false;
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_LogoutSuccess(); });
+}
+
+void GameRoutine::RspSDK_LogoutFailure(const platform::SdkError& error) {
+  EndSDKRequest();
+  Log("RspSDK_LogoutFailure", {error.Message});
+  Notify([&error](core::GameNotification& v) { v.OnNotifySDK_LogoutFailure(error); });
+}
+
+void GameRoutine::RspSDK_DeleteMemberSuccess() {
+  EndSDKRequest();
+  core::GameData::SDKLogined = false;
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_DeleteMemberSuccess(); });
+}
+
+void GameRoutine::RspSDK_DeleteMemberFailure(const platform::SdkError& error) {
+  EndSDKRequest();
+  Log("RspSDK_DeleteMemberFailure", {error.Message});
+  Notify([&error](core::GameNotification& v) { v.OnNotifySDK_DeleteMemberFailure(error); });
+}
+
+void GameRoutine::RspSDK_CreateLinkingSuccess(const platform::SdkUserInfo&) {
+  EndSDKRequest();
+  auto* sdk = Sdk();
+  core::GameData::SDKLoginType = sdk ? sdk->GetLastLoginType() : core::GameData::SDKLoginType;
+  SaveDeviceOption(nDataTables::LocalSaveKey::LSK_LastSDKLoginType,
+                   static_cast<int32_t>(core::GameData::SDKLoginType));
+  Log("RspSDK_CreateLinkingSuccess", {Name(core::GameData::SDKLoginType)});
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingSuccess(); });
+}
+
+void GameRoutine::RspSDK_CreateLinkingFailure(const platform::SdkError& error) {
+  EndSDKRequest();
+  Log("RspSDK_CreateLinkingFailure", {error.Message});
+  Notify([&error](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingFailure(error); });
+}
+
+void GameRoutine::RspSDK_CreateLinkingCancel() {
+  EndSDKRequest();
+  Log("RspSDK_CreateLinkingCancel");
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingCancel(); });
+}
+
+void GameRoutine::RspSDK_DeleteLinkingSuccess() {
+  EndSDKRequest();
+  Log("RspSDK_DeleteLinkingSuccess");
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_DeleteLinkingSuccess(); });
+}
+
+void GameRoutine::RspSDK_DeleteLinkingFailure(const platform::SdkError& error) {
+  EndSDKRequest();
+  Log("RspSDK_DeleteLinkingFailure", {error.Message});
+  Notify([&error](core::GameNotification& v) { v.OnNotifySDK_DeleteLinkingFailure(error); });
+}
+
+void GameRoutine::RspSDK_NeedUpdate(const platform::SdkAppStatus& status) {
+  EndSDKRequest();
+  Log("RspSDK_NeedUpdate", {StatusJson(status)});
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>())
+    ui->OpenServerCheckPopup(0, 0);
+}
+
+void GameRoutine::RspSDK_Mainternance(const platform::SdkAppStatus& status) {
+  EndSDKRequest();
+  Log("RspSDK_Mainternance", {StatusJson(status)});
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>())
+    ui->OpenServerCheckPopup(0, 0);
+}
+
+// ---- Install attribution ---------------------------------------------------------------------
+
+CLIENT_ENUM_DEFINE(AttributionLogType, ROUTINE_ENUM_AttributionLogType)
+CLIENT_ENUM_DEFINE(LogType, ROUTINE_ENUM_LogType)
+
+void GameRoutine::InitAttribution() {
+  const AttributionSettings& s = attributionSettings;
+  core::Debug::Log("InitAttribution " + s.applicationId);
+  auto* attribution = Attribution();
+  if (!attribution) return;
+  attribution->SetDeveloperKey(s.developerKey);
+  attribution->SetAppId(s.applicationId);
+  attribution->Init(s.developerKey);
+}
+
+void GameRoutine::SendAttributionLog(const std::string& eventName,
+                                     const std::map<std::string, std::string>& values) {
+  if (auto* attribution = Attribution()) attribution->TrackEvent(eventName, values);
+  std::string line = "SendAttributionLog " + eventName;
+  for (const auto& [k, v] : values) line += " " + k + ":" + v;
+  core::Debug::Log(line);
+}
+
+void GameRoutine::SendAttributionLog(const std::string& eventName, const std::string& argument) {
+  SendAttributionLog(eventName, argument, std::string());
+}
+
+void GameRoutine::SendAttributionLog(const std::string& eventName, const std::string& argument,
+                                     const std::string&) {
+  std::map<std::string, std::string> values;
+  if (eventName == "af_tutorial_completion") values["af_content_type"] = argument;
+  SendAttributionLog(eventName, values);
+}
+
+void GameRoutine::SendAttributionLog(AttributionLogType kind) {
+  SendAttributionLog(base::EnumName(kind), std::map<std::string, std::string>{});
+}
+
+void GameRoutine::SendAttributionLog(AttributionLogType kind, int64_t contentId) {
+  std::map<std::string, std::string> values;
+  if (kind == AttributionLogType::RecommendQuestEnd)
+    values["af_content_id"] = std::to_string(contentId);
+  SendAttributionLog(base::EnumName(kind), values);
+}
+
+void GameRoutine::SendAttributionLog(AttributionLogType kind, const std::string& contentType) {
+  std::map<std::string, std::string> values;
+  if (kind == AttributionLogType::OpenPackagePopup) values["af_content_type"] = contentType;
+  SendAttributionLog(base::EnumName(kind), values);
+}
+
+}  // namespace routine

@@ -1,0 +1,109 @@
+#include "town/TownCoach.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "engine/Animation.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "town/TownServices.h"
+
+namespace town {
+
+namespace {
+int64_t Now() {
+  auto* s = Services();
+  return s ? s->GetServerTime() : 0;
+}
+}  // namespace
+
+bool CoachMoving::Schedule(int64_t& last, int64_t& can) const {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->TownCoachInfo_data || !town->TownCoachInfo_data->Info) return false;
+  last = town->TownCoachInfo_data->Info->LastGatherTime;
+  can = town->TownCoachInfo_data->Info->CanGatherTime;
+  return true;
+}
+
+void CoachMoving::OnEnable() {
+  // The hub's countdown restarts with the coach; the state follows from the clock.
+  if (auto* s = Services()) s->StartTownCoachTimer();
+  if (HasStarted()) Init();
+}
+
+void CoachMoving::Init() {
+  appearNanoSec = static_cast<int64_t>(appearSec) * 1'000'000'000;
+  int64_t last = 0, can = 0;
+  if (!Schedule(last, can)) return;
+  int64_t now = Now();
+  if (can - now < appearNanoSec) {
+    SetCoachType(CoachType::In);
+  } else if (now - last < appearNanoSec) {
+    SetCoachType(CoachType::Out);
+  } else {
+    SetCoachType(can < now ? CoachType::Wait : CoachType::Blind);
+  }
+}
+
+void CoachMoving::Play(const char* clip) {
+  if (auto* a = GetObject().GetComponent<engine::Animation>()) a->Play(clip);
+}
+
+void CoachMoving::Place(int from, int to, float fraction) {
+  if (waypointList.size() < 2 || !waypointList[0] || !waypointList[1]) return;
+  engine::Vec3 a = waypointList[from]->Position(), b = waypointList[to]->Position();
+  GetObject().SetPosition(a + (b - a) * std::clamp(fraction, 0.0f, 1.0f));
+}
+
+void CoachMoving::SetCoachType(CoachType type) {
+  coachType = type;
+  engine::Object& o = GetObject();
+  switch (type) {
+    case CoachType::In:
+      o.SetLocalEulerAngles(inEuler);
+      if (cargo) cargo->SetActive(true);
+      Play("Walk");
+      break;
+    case CoachType::Wait:
+      if (waypointList.size() > 1 && waypointList[1]) o.SetPosition(waypointList[1]->Position());
+      Play("Idle");
+      break;
+    case CoachType::Out:
+      o.SetLocalEulerAngles(outEuler);
+      if (cargo) cargo->SetActive(false);
+      Play("Walk");
+      break;
+    case CoachType::Blind:
+      o.SetPosition({10000, 10000, 10000});
+      break;
+  }
+}
+
+void CoachMoving::TownCoachMove() {
+  int64_t last = 0, can = 0;
+  if (!Schedule(last, can) || appearNanoSec <= 0) return;
+  int64_t now = Now();
+  auto a = static_cast<float>(appearNanoSec);
+  switch (coachType) {
+    case CoachType::Blind:
+      if (can - now < appearNanoSec) SetCoachType(CoachType::In);
+      break;
+    case CoachType::Out:
+      if (last + appearNanoSec < now) {
+        SetCoachType(CoachType::Blind);
+      } else {
+        Place(1, 0, static_cast<float>(now - last) / a);
+      }
+      break;
+    case CoachType::In:
+      if (appearNanoSec >= can - now)
+        Place(0, 1, static_cast<float>(appearNanoSec + now - can) / a);
+      break;
+    case CoachType::Wait:
+      break;
+  }
+}
+
+}  // namespace town

@@ -1,0 +1,90 @@
+// The one row widget of lists, reward panels and tooltips: an item, a resource or an effect
+// in one row, with a click callback and the reward list of a reward box. Each template
+// carries only the parts its kind shows; a fill writes the parts present.
+//
+//   auto* row = pool->GetObject(0, true)->GetComponent<ui::CommonList>();
+//   row->SetInfoForItem(invenItem);
+//   row->SetOnClickListCB([](const packet_client2continent::InvenItem& item) { ... });
+//
+// Names, icons and effect texts come from the shared rules; until they land, the hooks in
+// `Texts` give plain stand-ins.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "tables/enums/ItemEnums.h"
+#include "ui/UIManager.h"
+
+namespace ui {
+
+// One reward-box row as the reward list reads it.
+struct RewardBoxRow {
+  int32_t IsRewardListPopup = 0;
+  int32_t rewardIdx = 0;
+};
+struct RewardListChoice {
+  nDataTables::CommonRewardTypeGroup group = nDataTables::CommonRewardTypeGroup::CRTG_None;
+  int32_t rewardIdx = 0;
+};
+// The first of the fixed, fixed-random and random rows whose flag is 1; none otherwise.
+std::optional<RewardListChoice> ChooseRewardList(const std::optional<RewardBoxRow>& fixed,
+                                                 const std::optional<RewardBoxRow>& randomFix,
+                                                 const std::optional<RewardBoxRow>& random);
+
+class CommonList : public widgets::View {
+ public:
+  using CommonListCBForItem = std::function<void(const packet_client2continent::InvenItem&)>;
+  struct Texts {
+    std::function<std::string(uint16_t itemType)> itemName;
+    std::function<std::string(uint16_t resourceType)> resourceName;
+    std::function<std::string(uint16_t effectId)> effectExplain;
+    std::function<std::string(uint16_t effectId, float value)> effectValue;
+    std::function<bool(uint16_t effectId)> effectIsRed;
+    // The three reward-box rows of an item type (fixed, fixed-random, random).
+    std::function<std::vector<std::optional<RewardBoxRow>>(uint16_t itemType)> rewardBoxRows;
+    // Opens the reward list (the mail reward popup's SetInfo).
+    std::function<void(RewardListChoice, uint16_t itemType)> openRewardList;
+  };
+  static Texts& texts();
+
+  bool WithoutAmountXSign = false;
+  packet_client2continent::InvenItem invenItem{};
+  std::vector<engine::Object*> InactiveObjList;
+
+  void SetInfoForResource(uint16_t type, int64_t amount, bool _WithX = false);
+  void SetInfoForItem(uint16_t itemType);
+  void SetInfoForItem(const packet_client2continent::InvenItem& item);
+  void SetBlockForItem(bool value);
+  void SetInfoForEffect(const packet_client2continent::Effect& effect,
+                        bool _HaveExplainColor = true, bool _HaveValueColor = true);
+  void SetInfoForEffect(uint16_t effectTypeId);
+  void SetActiveBuffTimeLabel(bool value);
+  void SetOnClickListCB(CommonListCBForItem cb) { CB_Item = std::move(cb); }
+  void InactvieObject(bool value);
+  void OnClickList();
+  void OnRewardPopup();
+
+ private:
+  // Parts are looked up, never created: a template carries only those of its kinds.
+  template <class T>
+  T* Find(const char* path) const;
+  CommonListCBForItem CB_Item;
+};
+
+// A list of effect values as pooled rows, with an empty marker.
+class EffectListGroup : public widgets::View {
+ public:
+  engine::Object* empty = nullptr;
+  std::vector<packet_client2continent::Effect> effectList;
+  bool haveExplainColor = true, haveValueColor = true;
+  void SetInfo(const std::vector<packet_client2continent::Effect>& effects);
+  void SetInfo(const std::vector<packet_client2continent::Effect>& effects, bool explainColor,
+               bool valueColor);
+  void SetList();
+};
+
+}  // namespace ui

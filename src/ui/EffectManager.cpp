@@ -1,0 +1,137 @@
+#include "ui/EffectManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DisplayEffectTable.h"
+#include "widgets/ViewTemplate.h"
+
+namespace ui {
+
+namespace {
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+}  // namespace
+
+engine::Object* EffectManager::GetOriginalObject(DisplayEffect effect) {
+  auto it = m_DicEffectObject.find(effect);
+  if (it != m_DicEffectObject.end() && it->second.Get()) return it->second.Get();
+  auto table = datatables::DataTables::instance().DisplayEffectTable();
+  const nDataTables::cDisplayEffectMapping* row = nullptr;
+  for (const auto& r : table->DisplayEffectMapping) {
+    if (r.DisplayEffect == effect) {
+      row = &r;
+      break;
+    }
+  }
+  if (!row) {
+    engine::log::Error("Can't find DisplayEffectMapping! DisplayEffect : " +
+                       std::string(base::EnumName(effect)));
+    return nullptr;
+  }
+  std::string path = ReplaceAll(row->PrefabRoute, "\\\\", "/") + "/" + row->PrefabName;
+  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
+  if (!o) {
+    engine::log::Error("Can't find EffectPrefab! PrefabPath : " + path);
+    return nullptr;
+  }
+  // The cached template stays hidden; copies of it start hidden too.
+  o->SetActive(false);
+  m_DicEffectObject[effect] = o->Weak();
+  return o;
+}
+
+engine::Object* EffectManager::GetCopyObject(DisplayEffect effect) {
+  engine::Object* original = GetOriginalObject(effect);
+  if (!original) return nullptr;
+  engine::Object* copy = GetEngine().Instantiate(*original, nullptr);
+  copy->SetName(original->Name());
+  return copy;
+}
+
+void EffectManager::AttachObject(engine::Object& obj, engine::Object& parent) {
+  obj.SetParent(&parent, false);
+  obj.SetLocalPosition({0, 0, 0});
+  obj.SetLocalRotation(engine::Quat{});
+  obj.SetLocalScale({1, 1, 1});
+}
+
+engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent,
+                                    float startDelay) {
+  return Play(effect, parent, startDelay, 0.f, nullptr);
+}
+
+engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
+                                    core::voidDelegate callback) {
+  // Effects here carry no particle system; their length is their own timer's business.
+  return Play(effect, parent, startDelay, 0.f, std::move(callback));
+}
+
+engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
+                                    float callbackDelay, core::voidDelegate callback) {
+  engine::Object* copy = GetCopyObject(effect);
+  if (!copy) return nullptr;
+  if (parent) AttachObject(*copy, *parent);
+  StartRoutine(PlayRoutine(copy->Weak(), startDelay, callbackDelay, std::move(callback)));
+  return copy;
+}
+
+void EffectManager::Play(engine::Object* obj, float callbackDelay, core::voidDelegate callback) {
+  Play(obj, 0.f, callbackDelay, std::move(callback));
+}
+
+void EffectManager::Play(engine::Object* obj, float startDelay, float callbackDelay,
+                         core::voidDelegate callback) {
+  engine::WeakHandle<engine::Object> weak =
+      obj ? obj->Weak() : engine::WeakHandle<engine::Object>{};
+  StartRoutine(OnOffRoutine(weak, startDelay, callbackDelay, std::move(callback)));
+}
+
+void EffectManager::Play_Field(DisplayEffect effect, engine::Object* tile,
+                               core::voidDelegate callback) {
+  engine::WeakHandle<engine::Object> weak =
+      tile ? tile->Weak() : engine::WeakHandle<engine::Object>{};
+  StartRoutine(FieldRoutine(this, effect, weak, std::move(callback)));
+}
+
+engine::Routine EffectManager::PlayRoutine(engine::WeakHandle<engine::Object> copy,
+                                           float startDelay, float callbackDelay,
+                                           core::voidDelegate callback) {
+  if (startDelay > 0) co_await engine::WaitSeconds{startDelay};
+  if (engine::Object* o = copy.Get()) o->SetActive(true);
+  co_await engine::WaitSeconds{callbackDelay};
+  if (callback) callback();
+}
+
+engine::Routine EffectManager::OnOffRoutine(engine::WeakHandle<engine::Object> obj,
+                                            float startDelay, float callbackDelay,
+                                            core::voidDelegate callback) {
+  co_await engine::WaitSeconds{startDelay};
+  if (engine::Object* o = obj.Get()) o->SetActive(true);
+  co_await engine::WaitSeconds{callbackDelay};
+  if (engine::Object* o = obj.Get()) o->SetActive(false);
+  if (callback) callback();
+}
+
+engine::Routine EffectManager::FieldRoutine(EffectManager* self, DisplayEffect effect,
+                                            engine::WeakHandle<engine::Object> tile,
+                                            core::voidDelegate callback) {
+  co_await engine::WaitSeconds{self->m_StartDelay};
+  engine::Object* t = tile.Get();
+  if (!t || !t->ActiveInHierarchy()) {
+    if (callback) callback();
+    co_return;
+  }
+  engine::Object* copy = self->GetCopyObject(effect);
+  if (!copy) co_return;
+  AttachObject(*copy, *t);
+  copy->SetActive(true);
+  co_await engine::WaitSeconds{2.0};
+  if (callback) callback();
+}
+
+}  // namespace ui

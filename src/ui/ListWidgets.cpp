@@ -1,0 +1,416 @@
+#include "ui/ListWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Screen.h"
+#include "rules/TimeUtils.h"
+#include "widgets/Label.h"
+#include "widgets/Tween.h"
+#include "widgets/UICamera.h"
+
+namespace ui {
+
+using engine::Object;
+using engine::Vec3;
+
+// ---------------------------------------------------------------------------------------------
+// UITable2
+
+widgets::Bounds UITable2::Measure(const Object& child) const {
+  return widgets::CalculateRelativeWidgetBounds(GetObject(), child, includeInactiveObj);
+}
+
+void UITable2::RepositionFromY(float y) {
+  for (Object* child : GetObject().Children()) {
+    if (!Takes(*child)) continue;
+    widgets::Bounds b = Measure(*child);
+    Vec3 p = child->LocalPosition();
+    p.y = y - (b.Max().y - p.y);
+    child->SetLocalPosition(p);
+    y -= b.size.y + interval;
+  }
+}
+
+void UITable2::RepositionInHere() {
+  const auto& kids = GetObject().Children();
+  if (kids.empty()) return;
+  float start = 0;
+  if (includeInactiveObj) {
+    start = Measure(*kids.front()).center.y;
+  } else {
+    std::vector<Object*> sorted(kids.begin(), kids.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](Object* a, Object* b) { return a->Position().y > b->Position().y; });
+    for (Object* c : sorted) {
+      if (c->ActiveSelf()) {
+        start = Measure(*c).center.y;
+        break;
+      }
+    }
+  }
+  RepositionFromY(start);
+}
+
+void UITable2::RepositionFromList(Object* row, float) {
+  if (!row) return;
+  std::vector<Object*> sorted(GetObject().Children().begin(), GetObject().Children().end());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](Object* a, Object* b) { return a->Position().y > b->Position().y; });
+  float rowHeight = row->Position().y;
+  float a = Measure(*row).Min().y - interval;
+  for (Object* c : sorted) {
+    if (c == row || c->Position().y > rowHeight || !Takes(*c)) continue;
+    Vec3 p = c->LocalPosition();
+    p.y = a;
+    c->SetLocalPosition(p);
+    a = Measure(*c).Min().y - interval;
+  }
+  float b = row->LocalPosition().y;
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+    Object* c = *it;
+    if (c == row || c->Position().y < rowHeight || !Takes(*c)) continue;
+    b = b + interval + Measure(*c).size.y;
+    Vec3 p = c->LocalPosition();
+    p.y = b;
+    c->SetLocalPosition(p);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// UITable_UsingWidth
+
+void UITable_UsingWidth::Reposition() {
+  if (children.empty()) {
+    for (Object* c : GetObject().Children())
+      if (c) children.push_back(c);
+  }
+  float h = 0, t = 0, w = 0, u = 0;
+  for (Object* c : children) {
+    if (hideInactive && !c->ActiveSelf()) continue;
+    widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(*c, !hideInactive);
+    if (maxWidthSize < padding.x + w + b.size.x) {
+      t += h + padding.y;
+      h = w = u = 0;
+    }
+    Vec3 e = b.Extents();
+    c->SetLocalPosition({u + e.x - b.center.x, -(t + e.y + b.center.y), 0});
+    w += b.size.x + padding.x;
+    u += b.size.x + padding.x;
+    h = std::max(h, b.size.y);
+  }
+}
+
+void UITable_UsingWidth::CheckSettings() {
+  children.clear();
+  padding.x = std::max(padding.x, 0.f);
+  padding.y = std::max(padding.y, 0.f);
+  if (auto* p = targetPanel.Get()) maxWidthSize = p->GetViewSize().x;
+  if (maxWidthSize <= 0) maxWidthSize = std::numeric_limits<float>::infinity();
+  Reposition();
+}
+
+std::vector<Vec3> UITable_UsingWidth::GetCalculatedPositionList(int count, float totalWidth,
+                                                                float itemWidth, float itemHeight,
+                                                                engine::Vec2 pad) {
+  std::vector<Vec3> out;
+  if (count <= 0) return out;
+  float y = itemHeight / 2, nextX = itemWidth / 2, w = 0;
+  for (int i = 0; i < count; ++i) {
+    float x = nextX;
+    bool wrap = totalWidth < pad.x + w + itemWidth;
+    if (wrap) {
+      y += pad.y + itemHeight;
+      x = itemWidth / 2;
+    }
+    out.push_back({x, -y, 0});
+    nextX = x + pad.x + itemWidth;
+    w = wrap ? pad.x + itemWidth : w + pad.x + itemWidth;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// UIGridExt
+
+void UIGridExt::ResetPosition(const std::vector<Object*>& list) {
+  repositionNow = false;
+  int c = 0, L = 0, maxC = 0, maxL = 0;
+  float order = static_cast<float>(static_cast<int>(orderType));
+  for (Object* cell : list) {
+    Vec3 pos = cell->LocalPosition();
+    if (arrangement == widgets::Arrangement::CellSnap) {
+      if (cellWidth > 0) pos.x = std::nearbyint(pos.x / cellWidth) * cellWidth;
+      if (cellHeight > 0) pos.y = std::nearbyint(pos.y / cellHeight) * cellHeight;
+    } else if (arrangement == widgets::Arrangement::Horizontal) {
+      pos = {static_cast<float>(c) * cellWidth * order, -static_cast<float>(L) * cellHeight, pos.z};
+    } else {
+      pos = {static_cast<float>(L) * cellWidth * order, -static_cast<float>(c) * cellHeight, pos.z};
+    }
+    Place(cell, pos);
+    maxC = std::max(maxC, c);
+    maxL = std::max(maxL, L);
+    ++c;
+    if (maxPerLine > 0 && c >= maxPerLine) {
+      c = 0;
+      ++L;
+    }
+  }
+  if (pivot == widgets::Pivot::TopLeft) return;
+  engine::Vec2 po = widgets::GetPivotOffset(pivot);
+  bool horizontal = arrangement == widgets::Arrangement::Horizontal;
+  float fx = po.x * static_cast<float>(horizontal ? maxC : maxL) * cellWidth;
+  float fy = -(1 - po.y) * static_cast<float>(horizontal ? maxL : maxC) * cellHeight;
+  Vec3 shift{-fx * order, -fy, 0};
+  for (Object* child : GetObject().Children()) {
+    auto* sp = child->GetComponent<widgets::SpringPosition>();
+    if (sp && sp->Enabled()) {
+      sp->target = sp->target + shift;
+    } else {
+      child->SetLocalPosition(child->LocalPosition() + shift);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// UIWrapContentExt
+
+bool UIWrapContentExt::CacheScrollView() {
+  mPanel = GetObject().GetComponentInParent<widgets::UIPanel>(true);
+  mScroll = mPanel ? mPanel->GetObject().GetComponent<widgets::UIScrollView>() : nullptr;
+  if (!mScroll) return false;
+  switch (mScroll->movement) {
+    case widgets::Movement::Horizontal:
+      mHorizontal = true;
+      break;
+    case widgets::Movement::Vertical:
+      mHorizontal = false;
+      break;
+    case widgets::Movement::Custom:
+      mHorizontal = mScroll->customMovement.x > 0;
+      break;
+    default:
+      return false;
+  }
+  auto self = WeakAs<UIWrapContentExt>();
+  mPanel->onClipMove = [self](widgets::UIPanel&) {
+    if (auto* w = self.Get()) w->WrapContent();
+  };
+  return true;
+}
+
+void UIWrapContentExt::MoveContent(float d) {
+  if (!mPanel) return;
+  Object& p = mPanel->GetObject();
+  engine::Vec2 co = mPanel->ClipOffset();
+  if (mHorizontal) {
+    p.SetLocalPosition(p.LocalPosition() + Vec3{d, 0, 0});
+    mPanel->SetClipOffset({co.x - d, co.y});
+  } else {
+    p.SetLocalPosition(p.LocalPosition() + Vec3{0, d, 0});
+    mPanel->SetClipOffset({co.x, co.y - d});
+  }
+  WrapContent();
+}
+
+void UIWrapContentExt::MoveContentReset() {
+  if (!mPanel) return;
+  Object& p = mPanel->GetObject();
+  Vec3 lp = p.LocalPosition();
+  engine::Vec2 co = mPanel->ClipOffset();
+  if (mHorizontal) {
+    p.SetLocalPosition({0, lp.y, lp.z});
+    mPanel->SetClipOffset({0, co.y});
+  } else {
+    p.SetLocalPosition({lp.x, 0, lp.z});
+    mPanel->SetClipOffset({co.x, 0});
+  }
+  WrapContent();
+}
+
+// ---------------------------------------------------------------------------------------------
+// GridContentAutoSetter
+
+void GridContentAutoSetter::Start() {
+  auto* root = GetObject().GetComponentInParent<widgets::UIRoot>(true);
+  auto* grid = GetObject().GetComponent<widgets::UIGrid>();
+  auto* scroll = GetObject().GetComponentInParent<widgets::UIScrollView>(true);
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  if (!root || !grid || !scroll || !panel) {
+    core::Debug::Log(GetObject().Name() + ": scroll view target not found");
+    return;
+  }
+  auto* area = panel->GetObject().GetComponent<widgets::UIWidget>();
+  float top = area ? static_cast<float>(area->topAnchor.absolute) : 0;
+  float bottom = area ? static_cast<float>(area->bottomAnchor.absolute) : 0;
+  float left = area ? static_cast<float>(area->leftAnchor.absolute) : 0;
+  float right = area ? static_cast<float>(area->rightAnchor.absolute) : 0;
+  auto h = static_cast<float>(root->ActiveHeight());
+  const engine::Screen& screen = GetEngine().GetScreen();
+  scrollViewHeight = h + top - bottom;
+  scrollViewWidth =
+      h * static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) - left + right;
+  scroll->movement = widgets::Movement::Vertical;
+  if (grid->arrangement != widgets::Arrangement::Horizontal ||
+      grid->pivot != widgets::Pivot::TopLeft) {
+    core::Debug::Log(GetObject().Name() + ": only a horizontal grid with a top-left pivot fits");
+    return;
+  }
+  int n = static_cast<int>(scrollViewWidth / grid->cellWidth);
+  grid->maxPerLine = n;
+  grid->GetObject().SetLocalPosition({-(static_cast<float>(n) - 1) * grid->cellWidth / 2,
+                                      panel->GetViewSize().y / 2 - grid->cellHeight / 2, 0});
+  grid->Reposition();
+  scroll->ResetPosition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// GridCircle
+
+void GridCircle::Reposition() {
+  if (OnlyUseWidth) Radius_Height = Radius_Width;
+  const auto& kids = GetObject().Children();
+  if (kids.empty()) return;
+  Vec3 centre = GetObject().Position();
+  float sx = CircleOrder == GridCircleOrder::CounterClockWise ? -1.f : 1.f;
+  float n = static_cast<float>(kids.size());
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    float a =
+        (TotalAngle / n * static_cast<float>(i) + StartAngle) * std::numbers::pi_v<float> / 180.f;
+    kids[i]->SetPosition({centre.x + sx * Radius_Height * std::sin(a),
+                          centre.y + Radius_Width * std::cos(a), centre.z});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// AutoScrollViewPivot
+
+bool AutoScrollViewPivot::isFit() {
+  auto* panel = GetObject().GetComponent<widgets::UIPanel>();
+  auto* scroll = GetObject().GetComponent<widgets::UIScrollView>();
+  if (!panel || !scroll) return false;
+  engine::Rect clip = panel->FinalClipRegion();
+  engine::Vec2 screen = widgets::ScreenSizeInUnits(GetObject());
+  float hw = clip.width != 0 ? clip.width / 2 : screen.x;
+  float hh = clip.height != 0 ? clip.height / 2 : screen.y;
+  const widgets::Bounds& b = scroll->GetBounds();
+  bool h = scroll->CanMoveHorizontally() && (b.Min().x < clip.x - hw || b.Max().x > clip.x + hw);
+  bool v = scroll->CanMoveVertically() && (b.Min().y < clip.y - hh || b.Max().y > clip.y + hh);
+  return h || v;
+}
+
+void AutoScrollViewPivot::LateUpdate() {
+  bool fit = isFit();
+  if (fit == curFit) return;
+  curFit = fit;
+  auto* scroll = GetObject().GetComponent<widgets::UIScrollView>();
+  scroll->contentPivot = fit ? overSize_Pivot : underSize_Pivot;
+  scroll->ResetPosition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ListGroup
+
+void ListGroup::Reposition() {
+  if (table) table->Reposition();
+  if (grid) grid->Reposition();
+}
+
+void ListGroup::RepositionScrollView() {
+  engine::Component* holder = grid ? static_cast<engine::Component*>(grid) : table;
+  if (!holder) return;
+  if (auto* s = holder->GetObject().GetComponentInParent<widgets::UIScrollView>(true))
+    s->ResetPosition();
+}
+
+engine::Object* ListGroup::Add() {
+  engine::Component* holder = table ? static_cast<engine::Component*>(table) : grid;
+  if (!holder || !list) return nullptr;
+  return holder->GetEngine().Instantiate(*list, &holder->GetObject());
+}
+
+std::vector<engine::Object*> ListGroup::GetListAll() const {
+  engine::Component* holder = grid ? static_cast<engine::Component*>(grid) : table;
+  if (!holder) return {};
+  return holder->GetObject().Children();
+}
+
+void ListGroup::DestroyChild() {
+  for (engine::Component* holder :
+       {static_cast<engine::Component*>(table), static_cast<engine::Component*>(grid)}) {
+    if (!holder) continue;
+    for (engine::Object* c : holder->GetObject().Children()) holder->GetEngine().Destroy(c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress bars
+
+void UIProgressThumbCtr::Start() {
+  progressBar = GetObject().GetComponent<widgets::UIProgressBar>();
+  if (!progressBar || !progressBar->thumb) return;
+  thumbObj = progressBar->thumb->Weak();
+  Refresh();
+  auto self = WeakAs<UIProgressThumbCtr>();
+  widgets::EventDelegate::Add(progressBar->onChange, [self] {
+    if (auto* s = self.Get()) s->Refresh();
+  });
+}
+
+void UIProgressThumbCtr::Refresh() {
+  Object* thumb = thumbObj.Get();
+  if (!thumb || !progressBar) return;
+  float v = progressBar->Value();
+  bool visible = v > 0 && (!notActiveFull || v < 1);
+  if (controlActive) visible = visible && thumbEnable;
+  if (thumb->ActiveSelf() != visible) thumb->SetActive(visible);
+}
+
+void ProgressUI::SetData(float progress, const std::string& text) {
+  if (progressBar) progressBar->SetValue(progress);
+  if (timeLabel) timeLabel->SetText(text);
+}
+
+void ProgressUI::SetData(float progress, const std::string& text, bool thumbEnable) {
+  if (progressThumbCtr) progressThumbCtr->SetThumbEnable(thumbEnable);
+  SetData(progress, text);
+}
+
+void ProgressUI::SetData(float progress, int64_t nanoSec) {
+  SetData(progress, rules::GameUtils::GetTimeTextUseNanoSec(nanoSec));
+}
+
+// ---------------------------------------------------------------------------------------------
+// UIRepeatButton
+
+void UIRepeatButton::OnPress(bool pressed) {
+  widgets::UIButton::OnPress(pressed);
+  mIsPressed = pressed;
+  mNextClick = GetEngine().UnscaledTime() + delay;
+  if (pressed) Fire();
+}
+
+void UIRepeatButton::Update() {
+  if (!mIsPressed) return;
+  double now = GetEngine().UnscaledTime();
+  // A frame that lands on the due time counts, whatever the rounding of the clock.
+  if (now + 1e-6 < mNextClick) return;
+  mNextClick = now + interval;
+  Fire();
+}
+
+void UIRepeatButton::Fire() {
+  if (widgets::UIButton::current || !IsEnabled()) return;
+  int touch = widgets::UICamera::currentTouchID;
+  if (touch == -2 || touch == -3) return;
+  widgets::UIButton::current = this;
+  ++fired;
+  widgets::EventDelegate::Execute(onRepeat);
+  widgets::UIButton::current = nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,422 @@
+#include "ui/NotifyUI.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/GameConst.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "engine/DelayedCall.h"
+#include "ui/EffectManager.h"
+#include "ui/Sound.h"
+#include "ui/UIText.h"
+#include "widgets/Markup.h"
+#include "widgets/Sprite.h"
+
+namespace ui {
+
+CLIENT_ENUM_DEFINE(NoticeType, UI_ENUM_NoticeType)
+
+namespace {
+
+constexpr const char* kSheet = "String_Explain_NotiPopUp";
+
+std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
+
+int Priority(eNotifyType t) {
+  switch (t) {
+    case eNotifyType::Power:
+      return 1;
+    case eNotifyType::Experience:
+      return 2;
+    case eNotifyType::GMNotice:
+      return 3;
+    case eNotifyType::ChattingNotice:
+      return 4;
+    case eNotifyType::RaidMonsterGen:
+      return 5;
+    case eNotifyType::AllianceAdvertise:
+      return 6;
+    case eNotifyType::AddAllianceBookmark:
+      return 7;
+    case eNotifyType::FlowerGift:
+      return 8;
+    default:
+      return 10;
+  }
+}
+
+double SlotDelay(int slot) {
+  switch (static_cast<NotifyObjType>(slot)) {
+    case NotifyObjType::IconText:
+    case NotifyObjType::ExperiencePower:
+    case NotifyObjType::Power:
+    case NotifyObjType::DailyMissionClear:
+      return 2;
+    case NotifyObjType::QuestBoardCompleteAble:
+      return core::GameConst::QuestBoardCompletSec;
+    case NotifyObjType::Raidmonster:
+    case NotifyObjType::MonsterInvade:
+      return core::GameConst::RaidNotiTime;
+    case NotifyObjType::ContentsOpen:
+      return core::GameConst::ContentOpenNotiTime;
+    default:
+      return -1;
+  }
+}
+
+bool Waits(NotifyObjType g) { return g == NotifyObjType::Notice || g == NotifyObjType::FlowerGift; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// NotifyObj
+
+void NotifyObj::SetIndex() { index = NotifyInfo::index++; }
+
+NotifyObj::NotifyObj(eNotifyType kind) : notifyType(kind) { SetIndex(); }
+NotifyObj::NotifyObj(std::string t) : notifyType(eNotifyType::Text), text(std::move(t)) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(std::string icon, std::string t, std::string atlas)
+    : notifyType(eNotifyType::IconText),
+      text(std::move(t)),
+      iconSpriteName(std::move(icon)),
+      uiAtals(atlas.empty() ? "IDAT_Common" : std::move(atlas)) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, int64_t oldValue, int64_t v)
+    : notifyType(kind), value(v), oriExpAndPowerValue(oldValue) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, int32_t v) : notifyType(kind) {
+  SetIndex();
+  if (kind == eNotifyType::BuildingAndUpgrade) {
+    buildingPosition = v;
+  } else {
+    remainRaidmonsterGenTime = v;
+  }
+}
+NotifyObj::NotifyObj(ClaGMNoticeInfo info)
+    : notifyType(eNotifyType::GMNotice), claGMNoticeInfo(std::move(info)) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(HornMessageInfo horn)
+    : notifyType(eNotifyType::ChattingNotice), hornMessage(std::move(horn)) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, int64_t points, std::string nickname, std::string lordUUID,
+                     uint16_t greatManType)
+    : notifyType(kind),
+      text(std::move(nickname)),
+      text2(std::move(lordUUID)),
+      type(greatManType),
+      value(points) {
+  SetIndex();
+}
+
+const FlowerGiftGrade* ChooseFlowerGiftGrade(const std::vector<FlowerGiftGrade>& rows,
+                                             int64_t points) {
+  const FlowerGiftGrade* chosen = nullptr;
+  const FlowerGiftGrade* first = nullptr;
+  for (const auto& r : rows) {
+    if (r.NotiUse != 1) continue;
+    if (!first) first = &r;
+    if (r.NeedItemCount <= points) chosen = &r;
+  }
+  return chosen ? chosen : first;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ticker lane
+
+void NoticeLane::SetNotice(const std::string& text, int runs, core::voidDelegate onFinish) {
+  routine_.Stop();
+  label->SetText(text);
+  runsDone = 0;
+  routine_ = StartRoutine(Run(this, std::max(runs, 1), std::move(onFinish)));
+}
+
+engine::Routine NoticeLane::Run(NoticeLane* self, int runs, core::voidDelegate onFinish) {
+  for (;;) {
+    co_await engine::WaitSeconds{self->runSeconds};
+    ++self->runsDone;
+    bool waiting = std::any_of(
+        NotifyInfo::NotifyList.begin(), NotifyInfo::NotifyList.end(), [](const auto& n) {
+          return GetNotifyObjTypeByNotifyType(n->notifyType) == NotifyObjType::Notice;
+        });
+    if (self->runsDone >= runs || waiting) break;
+  }
+  if (onFinish) onFinish();
+}
+
+// ---------------------------------------------------------------------------------------------
+// NotifyUI
+
+void NotifyUI::OpenNotifyPopup(const std::shared_ptr<NotifyObj>& notice) {
+  if (!notice) return;
+  if ((notice->notifyType == eNotifyType::Power || notice->notifyType == eNotifyType::Experience) &&
+      notice->value == 0)
+    return;
+  if (auto* ui = UIManager::instance()) {
+    if (auto* popup = ui->MakePopup<NotifyUI>(PopupType::Notify)) popup->SetPopup(notice);
+  }
+}
+
+void NotifyUI::Awake() {
+  PopupController::Awake();
+  for (int lane = 0; lane < 4; ++lane) GetNotice(static_cast<NoticeType>(lane));
+}
+
+engine::Object* NotifyUI::GetNotifyObj(NotifyObjType slot) {
+  // The slot objects of the view, by NotifyObjType.
+  static constexpr const char* kSlots[] = {"IconText",
+                                           "ExperiencePower",
+                                           "Power",
+                                           "DailyMissionClear",
+                                           "QuestBoardCompleteAble",
+                                           "Raidmonster",
+                                           "MonsterInvade",
+                                           "ContentsOpen",
+                                           "BattleResult",
+                                           "Notice",
+                                           "FlowerGift"};
+  auto i = static_cast<std::size_t>(slot);
+  return widgets::FindOrCreatePath(GetObject(), i < std::size(kSlots) ? kSlots[i] : "BattleResult");
+}
+
+NoticeLane* NotifyUI::GetNotice(NoticeType lane) {
+  engine::Object* o =
+      widgets::FindOrCreatePath(GetObject(), "Notice/" + std::string(base::EnumName(lane)));
+  auto* l = o->GetComponent<NoticeLane>();
+  if (!l) l = o->AddComponent<NoticeLane>();
+  return l;
+}
+
+bool NotifyUI::CheckExistSameNotiype(const NotifyObj& notice) const {
+  NotifyObjType g = GetNotifyObjTypeByNotifyType(notice.notifyType);
+  return std::any_of(curNotifyObjList.begin(), curNotifyObjList.end(), [g](const auto& n) {
+    return GetNotifyObjTypeByNotifyType(n->notifyType) == g;
+  });
+}
+
+int NotifyUI::SortNotifyObj(const NotifyObj& a, const NotifyObj& b) {
+  int pa = Priority(a.notifyType), pb = Priority(b.notifyType);
+  if (pa != pb) return pa < pb ? -1 : 1;
+  return a.index < b.index ? -1 : (a.index > b.index ? 1 : 0);
+}
+
+void NotifyUI::SetActiveFalseAll() {
+  for (int s = 0; s <= static_cast<int>(NotifyObjType::FlowerGift); ++s)
+    GetNotifyObj(static_cast<NotifyObjType>(s))->SetActive(false);
+  flowNoticeActiveButton->SetActive(false);
+  for (int lane = 0; lane < 4; ++lane)
+    GetNotice(static_cast<NoticeType>(lane))->GetObject().SetActive(false);
+}
+
+engine::Routine NotifyUI::AutoHide(NotifyUI* self, int slot, double seconds) {
+  co_await engine::WaitSeconds{seconds};
+  self->GetNotifyObj(static_cast<NotifyObjType>(slot))->SetActive(false);
+}
+
+void NotifyUI::InitNotifyObj(NotifyObjType slot) {
+  if (!checkInit) {
+    SetActiveFalseAll();
+    checkInit = true;
+  }
+  int s = static_cast<int>(slot);
+  if (slot == NotifyObjType::IconText) iconSprite->SetSpriteName("NoticeIcon");
+  if (s <= static_cast<int>(NotifyObjType::BattleResult)) {
+    GetNotifyObj(slot)->SetActive(true);
+    double delay = SlotDelay(s);
+    if (s < 8 && delay >= 0) {
+      hide_[s].Stop();
+      if (IsActiveAndEnabled()) hide_[s] = StartRoutine(AutoHide(this, s, delay));
+    }
+  } else if (slot == NotifyObjType::Notice) {
+    flowNoticeActiveButton->SetActive(false);
+    for (int lane = 0; lane < 4; ++lane)
+      GetNotice(static_cast<NoticeType>(lane))->GetObject().SetActive(false);
+  } else if (slot == NotifyObjType::FlowerGift) {
+    flowerGiftNoti->SetActive(false);
+  }
+}
+
+void NotifyUI::SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const std::string& text) {
+  InitNotifyObj(slot);
+  if (label) label->SetText(text);
+}
+
+void NotifyUI::ShowTicker(NoticeType lane, const std::string& text, int runs) {
+  InitNotifyObj(NotifyObjType::Notice);
+  GetNotifyObj(NotifyObjType::Notice)->SetActive(true);
+  flowNoticeActiveButton->SetActive(true);
+  NoticeLane* l = GetNotice(lane);
+  l->GetObject().SetActive(true);
+  auto weak = WeakAs<NotifyUI>();
+  l->SetNotice(text, runs, [weak] {
+    if (auto* self = weak.Get()) self->OnFinishNotice(NotifyObjType::Notice);
+  });
+}
+
+void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
+  if (!notice) return;
+  NotifyObjType group = GetNotifyObjTypeByNotifyType(notice->notifyType);
+  if (Waits(group)) {
+    if (CheckExistSameNotiype(*notice)) {
+      auto& list = NotifyInfo::NotifyList;
+      list.push_back(notice);
+      std::stable_sort(list.begin(), list.end(),
+                       [](const auto& a, const auto& b) { return SortNotifyObj(*a, *b) < 0; });
+      core::Debug::Log("Notify wait " + std::to_string(static_cast<int>(notice->notifyType)) + " " +
+                       std::to_string(list.size()));
+      return;
+    }
+    std::erase(NotifyInfo::NotifyList, notice);
+    curNotifyObjList.push_back(notice);
+  }
+  const NotifyObj& n = *notice;
+  using E = eNotifyType;
+  switch (n.notifyType) {
+    case E::Text:
+      SetTextSlot(NotifyObjType::IconText, textLabel.Get(), n.text);
+      break;
+    case E::IconText:
+      SetTextSlot(NotifyObjType::IconText, textLabel.Get(), n.text);
+      if (!n.iconSpriteName.empty()) iconSprite->SetSpriteName(n.iconSpriteName);
+      break;
+    case E::Power: {
+      bool separate = core::GameConst::SeparateNotiExperianceAndPower;
+      NotifyObjType slot = separate ? NotifyObjType::Power : NotifyObjType::ExperiencePower;
+      widgets::UILabel* label = separate ? powerLabel.Get() : experienceAndPowerLabel.Get();
+      SetTextSlot(slot, label,
+                  LocalFormat(kSheet, n.value >= 1 ? 1 : 2, N0(n.oriExpAndPowerValue),
+                              N0(n.value < 0 ? -n.value : n.value)));
+      if (n.value > 0)
+        EffectManager::instance()->Play(
+            nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup, GetNotifyObj(slot));
+      break;
+    }
+    case E::Experience:
+      SetTextSlot(NotifyObjType::ExperiencePower, experienceAndPowerLabel.Get(),
+                  LocalFormat(kSheet, 0, n.oriExpAndPowerValue, n.value));
+      break;
+    case E::AllianceFameExp:
+      SetTextSlot(NotifyObjType::ExperiencePower, experienceAndPowerLabel.Get(),
+                  LocalFormat(kSheet, 66, n.value));
+      break;
+    case E::GMNotice:
+      ShowTicker(NoticeType::NoticeGM, n.claGMNoticeInfo.Msg,
+                 core::GameConst::NoticeContinuousCount);
+      break;
+    case E::ChattingNotice:
+      ShowTicker(NoticeType::Notice,
+                 n.hornMessage.Nickname + ": " + widgets::EscapeMarkup(n.hornMessage.Msg),
+                 core::GameConst::NoticeContinuousCount);
+      break;
+    case E::RaidMonsterGen:
+      ShowTicker(NoticeType::RaidMonsterGen, std::to_string(n.remainRaidmonsterGenTime),
+                 core::GameConst::RaidSpawnNoticeCount);
+      break;
+    case E::AllianceAdvertise:
+      ShowTicker(
+          NoticeType::AllianceAdvertise,
+          LocalFormat("String_UI_Alliance", 100010, widgets::EscapeMarkup(n.allianceAdvertiseName)),
+          core::GameConst::AlliancePromotionNoticeCount);
+      break;
+    case E::AddAllianceBookmark: {
+      int x = n.coordinate.size() > 0 ? n.coordinate[0] : 0;
+      int y = n.coordinate.size() > 1 ? n.coordinate[1] : 0;
+      ShowTicker(NoticeType::AllianceAdvertise,
+                 LocalFormat("String_UI_Alliance", 10122,
+                             "(" + std::to_string(x) + "," + std::to_string(y) + ")"),
+                 core::GameConst::AlliancePromotionNoticeCount);
+      break;
+    }
+    case E::DailyMissionClear:
+    case E::AllianceTechnologyFinish:
+      InitNotifyObj(NotifyObjType::DailyMissionClear);
+      if (n.notifyType == E::DailyMissionClear) Sound::instance()->PlaySE("mission_complete");
+      break;
+    case E::QuestBoardCompleteAble:
+      InitNotifyObj(NotifyObjType::QuestBoardCompleteAble);
+      Sound::instance()->PlaySE("mission_complete");
+      break;
+    case E::RaidMonster:
+      InitNotifyObj(NotifyObjType::Raidmonster);
+      break;
+    case E::MonsterInvade:
+      SetTextSlot(NotifyObjType::MonsterInvade, monsterInvadeLabel.Get(), n.text);
+      break;
+    case E::ContentsOpen:
+      InitNotifyObj(NotifyObjType::ContentsOpen);
+      break;
+    case E::BattleResult:
+      InitNotifyObj(NotifyObjType::BattleResult);
+      break;
+    case E::FlowerGift:
+      SetFlowerGift(n);
+      break;
+    case E::BuildingAndUpgrade:
+    case E::Technology:
+    case E::SkillUse:
+    case E::UnitTrainning:
+    case E::ArtifactEquip:
+    case E::ArtifactLift:
+    case E::UnitDismissal:
+    case E::DefenseWeaponDiscard:
+    case E::UseStatueSkill:
+    case E::UseItem:
+    case E::BuyItem:
+    case E::AllianceSupportGet:
+    case E::BuildingDemolish:
+    case E::LackAlliancePrivilege:
+      // Their texts need the table rows of their features; the slot shows meanwhile.
+      InitNotifyObj(NotifyObjType::IconText);
+      break;
+    default:
+      break;
+  }
+}
+
+void NotifyUI::SetFlowerGift(const NotifyObj& n) {
+  InitNotifyObj(NotifyObjType::FlowerGift);
+  const FlowerGiftGrade* grade = ChooseFlowerGiftGrade(flowerGiftGrades, n.value);
+  shownFlowerGrade = grade ? std::max(grade->Grade - 1, 0) : -1;
+  flowerGiftNoti->SetActive(true);
+  nicknameLabel->SetText(widgets::EscapeMarkup(n.text));
+  pointLabel->SetText(base::Format("{0:N0}", n.value));
+  flowerTextureLabel->SetText(grade ? grade->NotiTexture : "");
+  // The timer runs on the manager, so it also fires when this popup is gone.
+  auto weak = WeakAs<NotifyUI>();
+  engine::CallLater(*UIManager::instance(), flowerNotiDuration, [weak] {
+    if (auto* self = weak.Get()) {
+      self->OnFinishNotice(NotifyObjType::FlowerGift);
+      return;
+    }
+    core::Debug::Log("Notify popup gone: the next flower gift opens it again");
+    auto& list = NotifyInfo::NotifyList;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [](const auto& x) { return x->notifyType == eNotifyType::FlowerGift; });
+    if (it != list.end()) OpenNotifyPopup(*it);
+  });
+}
+
+void NotifyUI::OnFinishNotice(NotifyObjType group) {
+  std::shared_ptr<NotifyObj> next;
+  for (const auto& n : NotifyInfo::NotifyList) {
+    if (GetNotifyObjTypeByNotifyType(n->notifyType) == group) {
+      next = n;
+      break;
+    }
+  }
+  std::erase_if(curNotifyObjList, [group](const auto& n) {
+    return GetNotifyObjTypeByNotifyType(n->notifyType) == group;
+  });
+  InitNotifyObj(group);
+  if (next) SetPopup(next);
+}
+
+}  // namespace ui

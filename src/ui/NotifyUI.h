@@ -1,0 +1,167 @@
+// Toast notices: the short notices over every screen. A feature builds one NotifyObj and hands
+// it to OpenNotifyPopup (the hub's entry); most kinds fill one of nine slots for a few seconds,
+// while ticker notices and flower gifts wait their turn in a queue kept by priority.
+//
+//   ui::NotifyUI::OpenNotifyPopup(std::make_shared<ui::NotifyObj>("Saved"));
+//   ui::NotifyUI::OpenNotifyPopup(std::make_shared<ui::NotifyObj>(ui::eNotifyType::Power,
+//                                                                 10000, 1500));
+//
+// The queue (NotifyInfo) outlives the popup; the popup is special (depth 70) and only a
+// restart closes it. A person reads the notices in the screen dump under "NotifyPopup(Clone)".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+#include "engine/Routine.h"
+#include "rules/ColorAndFlags.h"
+#include "ui/UIManager.h"
+
+namespace widgets {
+class UISprite;
+}
+
+namespace ui {
+
+// The notice kinds and slots are the shared rules' own.
+using eNotifyType = rules::eNotifyType;
+using NotifyObjType = rules::NotifyObjType;
+
+#define UI_ENUM_NoticeType(X) \
+  X(Notice, 0)                \
+  X(AllianceAdvertise, 1)     \
+  X(RaidMonsterGen, 2)        \
+  X(NoticeGM, 3)
+CLIENT_ENUM(NoticeType, int32_t, UI_ENUM_NoticeType)
+
+// The group that decides queueing: Notice and FlowerGift wait, every other kind shows at once.
+inline NotifyObjType GetNotifyObjTypeByNotifyType(eNotifyType type) {
+  return rules::GameUtils::GetNotifyObjTypeByNotifyType(type);
+}
+
+struct ClaGMNoticeInfo {
+  std::string Msg;
+};
+struct HornMessageInfo {
+  std::string AllianceInitial, Nickname, Msg;
+};
+
+// One notice, built once and not changed afterwards.
+struct NotifyObj {
+  eNotifyType notifyType = eNotifyType::Text;
+  int32_t index = 0;  // running number: the queue's tie-break
+  std::string text, text2;
+  uint16_t type = 0;
+  std::string iconSpriteName;
+  std::string uiAtals;
+  int64_t value = 0;
+  int64_t oriExpAndPowerValue = 0;
+  int32_t buildingPosition = 0;
+  int32_t remainRaidmonsterGenTime = 0;
+  HornMessageInfo hornMessage;
+  std::string allianceAdvertiseName;  // SendAllianceName of the advertisement
+  ClaGMNoticeInfo claGMNoticeInfo;
+  std::vector<int32_t> coordinate;
+
+  explicit NotifyObj(eNotifyType kind);
+  explicit NotifyObj(std::string text);
+  NotifyObj(std::string iconSpriteName, std::string text, std::string atlas = {});
+  NotifyObj(eNotifyType kind, int64_t oldValue, int64_t value);
+  NotifyObj(eNotifyType kind, int32_t value);
+  explicit NotifyObj(ClaGMNoticeInfo info);
+  explicit NotifyObj(HornMessageInfo horn);
+  // A flower gift: points, the sender's nickname, lord id and great-man type.
+  NotifyObj(eNotifyType kind, int64_t points, std::string nickname, std::string lordUUID,
+            uint16_t greatManType);
+
+ private:
+  void SetIndex();
+};
+
+// The waiting notices, kept in queue order; process-wide, it outlives the popup.
+struct NotifyInfo {
+  static inline std::vector<std::shared_ptr<NotifyObj>> NotifyList;
+  static inline int32_t index = 0;
+  static void Reset() {
+    NotifyList.clear();
+    index = 0;
+  }
+};
+
+// One flower-gift grade row (Gift_ManyGiftFunction) as the notice reads it.
+struct FlowerGiftGrade {
+  int32_t Grade = 0;
+  int64_t NeedItemCount = 0;
+  int32_t NotiUse = 0;
+  std::string NotiTexture;
+};
+// The row whose grade a gift of `points` shows, or null without a NotiUse row.
+const FlowerGiftGrade* ChooseFlowerGiftGrade(const std::vector<FlowerGiftGrade>& rows,
+                                             int64_t points);
+
+// A ticker lane: scrolls its text a number of runs, ending after a run when another ticker
+// notice waits, then calls back.
+class NoticeLane : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> label{this, "Label"};
+  float runSeconds = 8;
+  int runsDone = 0;
+  void SetNotice(const std::string& text, int runs, core::voidDelegate onFinish);
+
+ private:
+  static engine::Routine Run(NoticeLane* self, int runs, core::voidDelegate onFinish);
+  engine::RoutineHandle routine_;
+};
+
+class NotifyUI : public PopupController {
+ public:
+  // The hub's entry: drops a Power or Experience notice of 0 and shows the rest.
+  static void OpenNotifyPopup(const std::shared_ptr<NotifyObj>& notice);
+  // The flower-gift grades (the table's rows once its columns are read).
+  static inline std::vector<FlowerGiftGrade> flowerGiftGrades;
+  // Seconds a flower gift stays (the constant table's CVT_FlowerNotiDuration).
+  static inline float flowerNotiDuration = 5;
+
+  widgets::Part<engine::Object> flowNoticeActiveButton{this, "Notice/Button"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "IconText/Icon"};
+  widgets::Part<widgets::UILabel> textLabel{this, "IconText/Label"};
+  widgets::Part<widgets::UILabel> experienceAndPowerLabel{this, "ExperiencePower/Label"};
+  widgets::Part<widgets::UILabel> powerLabel{this, "Power/Label"};
+  widgets::Part<widgets::UILabel> dailyMissionClearLabel{this, "DailyMissionClear/Label"};
+  widgets::Part<widgets::UILabel> monsterInvadeLabel{this, "MonsterInvade/Label"};
+  widgets::Part<widgets::UILabel> contentExplainLabel{this, "ContentsOpen/Label"};
+  widgets::Part<engine::Object> flowerGiftNoti{this, "FlowerGift"};
+  widgets::Part<widgets::UILabel> nicknameLabel{this, "FlowerGift/Nickname"};
+  widgets::Part<widgets::UILabel> pointLabel{this, "FlowerGift/Point"};
+  widgets::Part<widgets::UILabel> flowerTextureLabel{this, "FlowerGift/Texture"};
+
+  std::vector<std::shared_ptr<NotifyObj>> curNotifyObjList;
+
+  void SetPopup(const std::shared_ptr<NotifyObj>& notice);
+  engine::Object* GetNotifyObj(NotifyObjType slot);
+  NoticeLane* GetNotice(NoticeType lane);
+  bool CheckExistSameNotiype(const NotifyObj& notice) const;
+  static int SortNotifyObj(const NotifyObj& a, const NotifyObj& b);
+  void OnFinishNotice(NotifyObjType group);
+  void InitNotifyObj(NotifyObjType slot);
+  void SetActiveFalseAll();
+  // The flower-gift effect shown (grade index), -1 for none.
+  int shownFlowerGrade = -1;
+  void OnClickBackButton() override {}
+
+ protected:
+  void Awake() override;
+
+ private:
+  static engine::Routine AutoHide(NotifyUI* self, int slot, double seconds);
+  void ShowTicker(NoticeType lane, const std::string& text, int runs);
+  void SetFlowerGift(const NotifyObj& n);
+  void SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const std::string& text);
+  engine::RoutineHandle hide_[8];
+  bool checkInit = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "ui/ObjectAnimations.h"
+
+#include "core/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "ui/Sound.h"
+
+namespace ui {
+
+base::Random& AnimationRandom() {
+  static base::Random random(0x5eed);
+  return random;
+}
+
+namespace {
+bool Playing(BaseAnimation& a, int index) { return a.CheckPlayingAnimation(index); }
+float ClipLength(BaseAnimation& a, int index) {
+  if (!a.curAnimation || index < 0 || index >= static_cast<int>(a.AnimationNameList.size()))
+    return 0;
+  return a.curAnimation->ClipLength(a.AnimationNameList[index]);
+}
+}  // namespace
+
+int MonsterAnimation::CheckAnimationIndex(int index) {
+  if (curAnimation && curAnimation->GetClipCount() > index) return index;
+  core::Debug::Log(GetObject().Name() + " has no clip " + std::to_string(index) + " of " +
+                   std::to_string(curAnimation ? curAnimation->GetClipCount() : 0));
+  return 0;
+}
+
+void MonsterAnimation::OnEnable() { StartRoutine(Rotation(this)); }
+
+engine::Routine MonsterAnimation::Rotation(MonsterAnimation* self) {
+  if (!self->bInit) self->InitAnimation();
+  self->PlayAnimation(self->startAnimationIndex);
+  for (;;) {
+    const auto& pool = self->rotationAnimationIndex;
+    if (!pool.empty()) {
+      int k = pool[AnimationRandom().Range(0, static_cast<int32_t>(pool.size()))];
+      self->PlayAnimation(self->CheckAnimationIndex(k));
+    }
+    // An attack other code plays is never cut short.
+    while (Playing(*self, static_cast<int>(AniType::Attack))) co_await engine::WaitSeconds{1.0};
+    co_await engine::WaitSeconds{self->rotationTime};
+    while (Playing(*self, static_cast<int>(AniType::Attack))) co_await engine::WaitSeconds{1.0};
+  }
+}
+
+void DrillGroundAnimation::OverrideStart() { StartRoutine(Idle(this)); }
+
+engine::Routine DrillGroundAnimation::Idle(DrillGroundAnimation* self) {
+  self->PlayAnimation(self->startAnimationIndex);
+  co_await engine::WaitSeconds{self->IdleTime};
+  for (;;) {
+    int clip = AnimationRandom().Range(1, 3);
+    self->PlayAnimation(clip);
+    co_await engine::WaitSeconds{ClipLength(*self, clip)};
+    self->PlayAnimation(0);
+    co_await engine::WaitSeconds{self->IdleTime};
+  }
+}
+
+void FieldGreatmanAnimation::StartCoroutineAlMonster() { StartRoutine(Alternate(this)); }
+
+engine::Routine FieldGreatmanAnimation::Alternate(FieldGreatmanAnimation* self) {
+  for (;;) {
+    int i = AnimationRandom().Range(0, 2);
+    self->PlayAnimation(i);
+    float wait = i < static_cast<int>(self->animationSec.size()) ? self->animationSec[i] : 1.f;
+    co_await engine::WaitSeconds{wait};
+  }
+}
+
+void PalaceBallistaAnimation::OverrideStart() {
+  BaseAnimation::OverrideStart();
+  if (AttackSource) Sound::instance()->ApplyEffectSettings(*AttackSource);
+}
+
+void PalaceBallistaAnimation::PlayAnimation(BallistaAnimationType type) {
+  int i = static_cast<int>(type);
+  if (!CheckPlayAnimation(i)) BaseAnimation::PlayAnimation(i);
+}
+
+void PalaceBallistaAnimation::PlayAnimation(BallistaAnimationType first,
+                                            BallistaAnimationType second) {
+  PlayAnimation(first);
+  int s = static_cast<int>(second);
+  if (curAnimation && s >= 0 && s < static_cast<int>(AnimationNameList.size()))
+    curAnimation->PlayQueued(AnimationNameList[s]);
+}
+
+void PalaceBallistaAnimation::OnFinishAttack() {
+  PlayAnimation(BallistaAnimationType::Idle);
+  if (effectObject) effectObject->SetActive(false);
+}
+
+void PalaceBallistaAnimation::PlayAttackSound() {
+  if (!AttackSource) return;
+  if (AttackDelay > 0) {
+    AttackSource->PlayDelayed(AttackDelay);
+  } else {
+    AttackSource->Play();
+  }
+}
+
+}  // namespace ui

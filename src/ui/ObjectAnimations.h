@@ -1,0 +1,74 @@
+// Models of the field and the town that animate on their own: field monsters rotate between
+// a few clips without interrupting an attack, drill-ground units idle and drill, the great man
+// beside an alliance monster alternates poses, the palace ballista shoots, gathering troops
+// attack.
+#pragma once
+
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/Audio.h"
+#include "ui/Animations.h"
+
+namespace ui {
+
+// Where the object animations draw their random choices; tests seed it.
+base::Random& AnimationRandom();
+
+class MonsterAnimation : public BaseAnimation {
+ public:
+  enum class AniType { Walk = 0, Attack = 1, Idle_1 = 2, Die = 3 };
+  float rotationTime = 10;
+  std::vector<int> rotationAnimationIndex{0, 2};
+  void OverrideStart() override {}
+  // The index when the model has that clip, else 0 (with a debug line).
+  int CheckAnimationIndex(int index);
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  static engine::Routine Rotation(MonsterAnimation* self);
+};
+
+class DrillGroundAnimation : public BaseAnimation {
+ public:
+  float IdleTime = 10;
+  void OverrideStart() override;
+
+ private:
+  static engine::Routine Idle(DrillGroundAnimation* self);
+};
+
+class FieldGreatmanAnimation : public BaseAnimation {
+ public:
+  enum class AnimationType { Pose = 0, Idle = 1, Walk_Prisoner = 2 };
+  std::vector<float> animationSec{10, 10};
+  void StartCoroutineAlMonster();
+
+ private:
+  static engine::Routine Alternate(FieldGreatmanAnimation* self);
+};
+
+class PalaceBallistaAnimation : public BaseAnimation {
+ public:
+  enum class BallistaAnimationType { None = -1, Idle = 0, Attack = 1 };
+  engine::AudioSource* AttackSource = nullptr;
+  float AttackDelay = 0;
+  // A one-shot ballista (an effect) hides itself after its attack.
+  engine::Object* effectObject = nullptr;
+  void OverrideStart() override;
+  void PlayAnimation(BallistaAnimationType type);
+  void PlayAnimation(BallistaAnimationType first, BallistaAnimationType second);
+  void OnFinishAttack();
+  void PlayAttackSound();
+  using BaseAnimation::PlayAnimation;
+};
+
+class GatheringAnimtion : public BaseAnimation {
+ public:
+  enum class AniType { None = 0, Idle = 1, Run = 2, Attack = 3 };
+  void OverrideStart() override { PlayAnimation(static_cast<int>(AniType::Attack)); }
+};
+
+}  // namespace ui

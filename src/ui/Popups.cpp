@@ -1,0 +1,271 @@
+#include "ui/Popups.h"
+
+#include "ui/UIText.h"
+
+#include "core/Debug.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "ui/ZoomCamera.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+
+namespace ui {
+
+namespace {
+
+UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
+
+// The field view's tile camera, when the field is showing.
+ZoomCamera* FieldZoom() {
+  UIManager* m = Manager();
+  if (!m || m->GetCurGameState() != GameState::Field || !m->GetFieldObject()) return nullptr;
+  return m->GetFieldObject()->GetComponentInChildren<ZoomCamera>(true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// OKPopup
+
+void OKPopup::Awake() {
+  PopupController::Awake();
+  auto weak = WeakAs<OKPopup>();
+  widgets::EventDelegate::Set(OKButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickOKButton();
+  });
+  if (engine::Object* cancel = widgets::FindByPath(GetObject(), "CancelButton")) {
+    if (auto* b = cancel->GetComponent<widgets::UIButton>()) {
+      widgets::EventDelegate::Set(b->onClick, [weak] {
+        if (auto* self = weak.Get()) self->OnClickBackButton();
+      });
+    }
+  }
+}
+
+widgets::UILabel* OKPopup::CancelBtnLabel() const {
+  engine::Object* o = widgets::FindByPath(GetObject(), "CancelButton/Label");
+  return o ? o->GetComponent<widgets::UILabel>() : nullptr;
+}
+
+PopupType OKPopup::OwnType() const {
+  if (popupType == PopupType::OKCancel) return PopupType::OKCancel;
+  return CancelBtnLabel() ? PopupType::OKCancel : PopupType::OK;
+}
+
+void OKPopup::SetPopup(const std::string& explain) {
+  _SetPopup(LocalText("String_UI_OK", 50003), explain, LocalText("String_UI_OK", 50004),
+            std::nullopt, nullptr, nullptr);
+}
+
+void OKPopup::SetPopup(const std::string& explain, core::voidDelegate okCB) {
+  _SetPopup(LocalText("String_UI_OK", 50003), explain, LocalText("String_UI_OK", 50004),
+            std::nullopt, std::move(okCB), CloseCallback);
+}
+
+void OKPopup::SetPopup(const std::string& explain, core::voidDelegate okCB,
+                       core::voidDelegate closeCB) {
+  _SetPopup(LocalText("String_UI_OK", 50003), explain, LocalText("String_UI_OK", 50004),
+            std::nullopt, std::move(okCB), std::move(closeCB));
+}
+
+void OKPopup::SetPopupText(const std::string& explain, const std::string& okText,
+                           core::voidDelegate okCB) {
+  _SetPopup(LocalText("String_UI_OK", 50003), explain, okText, std::nullopt, std::move(okCB),
+            CloseCallback);
+}
+
+void OKPopup::SetPopupText(const std::string& explain, const std::string& okText,
+                           core::voidDelegate okCB, core::voidDelegate closeCB) {
+  _SetPopup(LocalText("String_UI_OK", 50003), explain, okText, std::nullopt, std::move(okCB),
+            std::move(closeCB));
+}
+
+void OKPopup::SetPopupTitle(const std::string& title, const std::string& explain) {
+  _SetPopup(title, explain, LocalText("String_UI_OK", 50004), std::nullopt, nullptr, nullptr);
+}
+
+void OKPopup::SetPopupTitle(const std::string& title, const std::string& explain,
+                            const std::string& okText, core::voidDelegate okCB,
+                            core::voidDelegate closeCB) {
+  _SetPopup(title, explain, okText, std::nullopt, std::move(okCB), std::move(closeCB));
+}
+
+void OKPopup::SetPopupTitle(const std::string& title, const std::string& explain,
+                            const std::string& okText, const std::string& cancelText,
+                            core::voidDelegate okCB) {
+  _SetPopup(title, explain, okText, cancelText, std::move(okCB), nullptr);
+}
+
+void OKPopup::_SetPopup(const std::string& title, const std::string& explain,
+                        const std::string& okText, const std::optional<std::string>& cancelText,
+                        core::voidDelegate okCB, core::voidDelegate closeCB) {
+  if (engine::Object* b = baseText.Get()) b->SetActive(false);
+  if (engine::Object* s = setText.Get()) s->SetActive(true);
+  TitleLabel->SetText(title);
+  ExplainLabel->SetText(explain);
+  OKBtnLabel->SetText(okText);
+  if (cancelText) {
+    if (widgets::UILabel* cancel = CancelBtnLabel()) cancel->SetText(*cancelText);
+  }
+  OKCallback = std::move(okCB);
+  CloseCallback = std::move(closeCB);
+}
+
+void OKPopup::SetTimerPopup(const std::string& title, ExplainUpdateCallback getStringCB,
+                            const std::string& okText, int64_t _remainTick,
+                            core::voidDelegate okCB) {
+  _SetPopup(title, "", okText, std::nullopt, std::move(okCB), nullptr);
+  if (!getStringCB) return;
+  countdown_.Stop();
+  countdown_ = StartRoutine(Countdown(this, _remainTick / 1000000000, std::move(getStringCB)));
+}
+
+engine::Routine OKPopup::Countdown(OKPopup* self, int64_t seconds, ExplainUpdateCallback cb) {
+  for (;;) {
+    self->ExplainLabel->SetText(cb());
+    co_await engine::WaitSeconds{1.0};
+    if (--seconds <= 0) break;
+  }
+  if (UIManager* m = Manager()) m->ClosePopup(PopupType::OK);
+}
+
+void OKPopup::OnClickOKButton() {
+  // Closed first, so a callback that opens a message gets a fresh popup.
+  core::voidDelegate cb = OKCallback;
+  if (UIManager* m = Manager()) m->ClosePopup(OwnType());
+  if (cb) cb();
+}
+
+void OKPopup::OnClickBackButton() {
+  core::voidDelegate cb = CloseCallback;
+  if (UIManager* m = Manager()) m->ClosePopup(OwnType());
+  if (cb) cb();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Network error popups
+
+void NetworkErrorPopup::Awake() {
+  PopupController::Awake();
+  if (OKLabel->Text().empty()) OKLabel->SetText("OK");
+  auto weak = WeakAs<NetworkErrorPopup>();
+  widgets::EventDelegate::Set(OKButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickOKButton();
+  });
+  // Opening: the error must be answerable even during a transition.
+  if (UIManager* m = Manager()) {
+    beforeBlockState = m->IsBlockedInput();
+    m->SetBlockInput(false);
+  }
+}
+
+void NetworkErrorPopup::SetPopup(const std::string& explain, core::voidDelegate ok) {
+  SetPopup(explain);
+  OnOK = std::move(ok);
+}
+
+void NetworkErrorPopup::SetPopup(const std::string& explain) {
+  core::Debug::Log("Network Error popup SetPopup");
+  if (engine::Object* b = basicLabel.Get()) b->SetActive(false);
+  explainLabel->GetObject().SetActive(true);
+  explainLabel->SetText(explain);
+}
+
+void NetworkErrorPopup::OnClickOKButton() {
+  core::voidDelegate ok = OnOK;
+  if (ok) ok();
+  if (UIManager* m = Manager()) m->ClosePopup(PopupType::NetworkError);
+  CancelLoginNetworkLoading();
+}
+
+void NetworkErrorPopup::CancelLoginNetworkLoading() {
+  // The login screen clears its error state itself when it lands (it observes the close).
+}
+
+void NetworkErrorPopup::OnFinishReconnect() {
+  core::Debug::Log("Network Error popup OnFinishReconnect In!!");
+  UIManager* m = Manager();
+  if (!m) return;
+  GameState s = m->GetCurGameState();
+  if (s == GameState::Login || s == GameState::GameStart) return;
+  bool restore = beforeBlockState;
+  m->ClosePopup(PopupType::NetworkError);
+  m->SetBlockInput(restore);
+}
+
+void SDKErrorPopup::OnClickOKButton() {
+  core::voidDelegate ok = OnOK;
+  if (ok) ok();
+  if (UIManager* m = Manager()) m->ClosePopup(PopupType::SdkError);
+  CancelLoginNetworkLoading();
+}
+
+void ConnectIndicatorPopup::Start() {
+  UIManager* m = Manager();
+  bool field = m && m->GetCurGameState() == GameState::Field && !m->ExistFullDisplayPopup();
+  forField->SetActive(field);
+  forETC->SetActive(!field);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cloud
+
+void CloudPopup::PlayOn(std::function<engine::Routine()> cb, core::voidDelegate end,
+                        bool dropPending) {
+  // The town camera's zoom-out belongs to the town view when it lands.
+  if (ZoomCamera* z = FieldZoom()) z->Zoom(FieldZoomTownToField, FieldInDuraion);
+  bool running = cloudAnimation.IsRunning();
+  core::voidDelegate pending = running && !dropPending ? endCallBack : nullptr;
+  callBack = std::move(cb);
+  if (pending) {
+    // The earlier request's follow-up work still runs, first.
+    endCallBack = [pending, end] {
+      pending();
+      if (end) end();
+    };
+  } else {
+    endCallBack = std::move(end);
+  }
+  cloudAnimation.Stop();
+  if (UIManager* m = Manager()) m->SetBlockInput(true);
+  cloudAnimation = StartRoutine(Transition(this));
+}
+
+namespace {
+// A transition stopped before its end must not leave input blocked.
+struct UnblockUnlessDone {
+  bool done = false;
+  ~UnblockUnlessDone() {
+    if (!done && UIManager::HasInstance()) UIManager::instance()->SetBlockInput(false);
+  }
+};
+}  // namespace
+
+engine::Routine CloudPopup::Transition(CloudPopup* self) {
+  UnblockUnlessDone guard;
+  self->playingClip = 0;
+  co_await engine::WaitSeconds{1.2};
+  if (self->callBack) {
+    UIManager* m = Manager();
+    if (m) {
+      // The change runs on the manager, so a later request does not cut it short.
+      engine::RoutineHandle change = m->StartRoutine(self->callBack());
+      co_await change;
+    }
+  }
+  co_await engine::NextFrame{};
+  self->playingClip = 1;
+  if (ZoomCamera* z = FieldZoom()) z->Zoom(self->FieldZoomFieldToTown, self->FieldOutDuraion);
+  co_await engine::WaitSeconds{0.7};
+  guard.done = true;
+  core::voidDelegate end = std::move(self->endCallBack);
+  self->endCallBack = nullptr;
+  self->callBack = nullptr;
+  if (UIManager* m = Manager()) {
+    m->SetBlockInput(false);
+    m->ClosePopup(PopupType::Cloud);
+  }
+  if (end) end();
+}
+
+}  // namespace ui

@@ -1,0 +1,563 @@
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Format.h"
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/ObjectPathData.h"
+#include "core/services/Hub.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "core/services/Tutorial.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "ui/GatheringItemIconEffect.h"
+#include "ui/NotifyUI.h"
+#include "ui/Popups.h"
+#include "ui/RewardItemInfoPopup.h"
+#include "ui/SmallPopups.h"
+#include "ui/Sound.h"
+#include "ui/UIText.h"
+#include "ui/UseGoldCoinUI.h"
+#include "widgets/ScreenDump.h"
+#include "widgets/UICamera.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace ui {
+
+CLIENT_ENUM_DEFINE(GameState, UI_ENUM_GameState)
+CLIENT_ENUM_DEFINE(GameStateChangeType, UI_ENUM_GameStateChangeType)
+
+namespace {
+
+std::map<GameState, UIManager::StateViewFactory>& StateFactories() {
+  static std::map<GameState, UIManager::StateViewFactory> f;
+  return f;
+}
+
+std::string TypeName(PopupType t) { return std::string(base::EnumName(t)); }
+
+// Every popup and state view is a layer of its own: a panel and a camera on its root.
+void EnsureLayer(engine::Object& o) {
+  if (!o.GetComponent<widgets::UIPanel>()) o.AddComponent<widgets::UIPanel>();
+  if (o.GetComponentsInChildren<widgets::UICamera>(true).empty())
+    o.AddComponent<widgets::UICamera>();
+}
+
+constexpr int kFTGT_ViewField = 1;
+constexpr int kFTGT_IntroViewTown = 15;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Views of this file
+
+void PopupController::OnClickBackButton() {
+  if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(popupType);
+}
+
+void PlaceholderPopup::Awake() {
+  PopupController::Awake();
+  if (TitleLabel->Text().empty()) TitleLabel->SetText("PopupType " + TypeName(popupType));
+  if (CloseLabel->Text().empty()) CloseLabel->SetText("Close");
+  widgets::EventDelegate::Set(CloseButton->onClick, [this] { OnClickBackButton(); });
+}
+
+void StandardDepthPopup::SetBlock(bool value) {
+  if (auto* b = block.Get()) b->SetActive(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void UIManager::Init() {
+  curScreenOrientation = engine::ScreenOrientation::LandscapeLeft;
+  if (core::ApplicationData::bShowFps && !GetObject().GetComponent<FPSDisplay>())
+    GetObject().AddComponent<FPSDisplay>();
+  ViewTemplates_Register();
+  core::services::Set<core::services::NetworkPopups>(this);
+  core::services::Set<core::services::HubPopups>(this);
+  widgets::ScreenDump::SetPopupProvider([] {
+    std::vector<std::string> names;
+    if (!UIManager::HasInstance()) return names;
+    for (const auto& p : UIManager::instance()->popupList) names.push_back(TypeName(p.popupType));
+    return names;
+  });
+  widgets::ScreenDriver::SetGate([](const engine::Object&, std::string& why) {
+    if (UIManager::HasInstance() && UIManager::instance()->IsBlockedInput()) {
+      why = "input is blocked";
+      return false;
+    }
+    return true;
+  });
+}
+
+namespace {
+// A popup type's controller, and its name for view templates that carry it.
+template <class T>
+void Controller(std::map<PopupType, UIManager::ControllerFactory>& f, PopupType type,
+                const char* name) {
+  f.try_emplace(type, [](engine::Object& o) -> PopupController* { return o.AddComponent<T>(); });
+  widgets::ViewTemplates::RegisterComponentType<T>(name);
+}
+}  // namespace
+
+void UIManager::ViewTemplates_Register() {
+  auto& f = ControllerFactoriesRef();
+  Controller<OKPopup>(f, PopupType::OK, "OKPopup");
+  Controller<OKPopup>(f, PopupType::OKCancel, "OKPopup");
+  Controller<NetworkErrorPopup>(f, PopupType::NetworkError, "NetworkErrorPopup");
+  Controller<SDKErrorPopup>(f, PopupType::SdkError, "SDKErrorPopup");
+  Controller<ConnectIndicatorPopup>(f, PopupType::ConnectIndicator, "ConnectIndicatorPopup");
+  Controller<CloudPopup>(f, PopupType::Cloud, "CloudPopup");
+  Controller<NotifyUI>(f, PopupType::Notify, "NotifyUI");
+  Controller<UseGoldCoinUI>(f, PopupType::UseGoldCoin, "UseGoldCoinUI");
+  Controller<BuyNeedResUI>(f, PopupType::BuyNeedResources, "BuyNeedResUI");
+  Controller<ForceMovedTownUI>(f, PopupType::ForceMovedTown, "ForceMovedTownUI");
+  Controller<GatheringItemIconEffectUI>(f, PopupType::GatheringItemIconEff,
+                                        "GatheringItemIconEffectUI");
+  Controller<GatheringItemIconEffectUI2>(f, PopupType::GatheringItemIconEff2,
+                                         "GatheringItemIconEffectUI2");
+  Controller<RewardItemInfoPopup>(f, PopupType::RewardItemInfo, "RewardItemInfoPopup");
+  Controller<RewardItemInfoPopup>(f, PopupType::RewardItemGroupInfo, "RewardItemInfoPopup");
+  widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
+  widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
+  widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
+  widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
+}
+
+void UIManager::OnDestroy() {
+  if (core::services::Get<core::services::NetworkPopups>() == this)
+    core::services::Set<core::services::NetworkPopups>(nullptr);
+  if (core::services::Get<core::services::HubPopups>() == this)
+    core::services::Set<core::services::HubPopups>(nullptr);
+  widgets::ScreenDump::SetPopupProvider(nullptr);
+  widgets::ScreenDriver::SetGate(nullptr);
+  MonoSingleton::OnDestroy();
+}
+
+engine::Object* UIManager::UIRoot() {
+  if (engine::Object* r = uiRoot.Get()) return r;
+  engine::Engine& e = GetEngine();
+  engine::Object* r = nullptr;
+  if (auto* root = e.FindComponent<widgets::UIRoot>(true)) r = &root->GetObject();
+  if (!r) {
+    r = e.CreateObject("UI Root");
+    r->AddComponent<widgets::UIRoot>();
+  }
+  uiRoot = r->Weak();
+  return r;
+}
+
+std::map<PopupType, UIManager::ControllerFactory>& UIManager::ControllerFactoriesRef() {
+  static std::map<PopupType, ControllerFactory> f;
+  return f;
+}
+
+void UIManager::SetStateViewFactory(GameState state, StateViewFactory factory) {
+  StateFactories()[state] = std::move(factory);
+}
+void UIManager::ClearStateViewFactories() { StateFactories().clear(); }
+void UIManager::RegisterPopupController(PopupType type, ControllerFactory factory) {
+  ControllerFactoriesRef()[type] = std::move(factory);
+}
+
+void UIManager::SetStandardDepthPopup(StandardDepthPopup* popup) {
+  standardDepthPopup =
+      popup ? popup->WeakAs<StandardDepthPopup>() : engine::WeakHandle<StandardDepthPopup>{};
+}
+
+void UIManager::SetBlockInput(bool value) {
+  core::Debug::Log(std::string(value ? "True" : "False") + " set block input");
+  isBlockedInput = value;
+  if (auto* s = standardDepthPopup.Get()) s->SetBlock(value);
+}
+
+void UIManager::PlaySound(const char* name) const { Sound::instance()->PlaySEOneShot(name); }
+
+int UIManager::ForcedTutorialGroup() const {
+  auto* t = core::services::Get<core::services::Tutorial>();
+  return t ? t->PlayingForcedTutorialGroup() : -1;
+}
+
+void UIManager::SetMainUIPanelActive(bool active) {
+  // The main HUD's panel is its "Panel" child when it has one, else the whole HUD.
+  engine::Object* hud = curMainUIObj.Get();
+  if (!hud || curGameState == GameState::Login) return;
+  engine::Object* panel = hud->Find("Panel");
+  (panel ? panel : hud)->SetActive(active);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game states
+
+void UIManager::ChangeGameState(GameStateChangeType type, core::voidDelegate callback) {
+  switch (type) {
+    case GameStateChangeType::Title:
+    case GameStateChangeType::ResetGame:
+      return;
+    case GameStateChangeType::Login:
+      befGameState = curGameState;
+      StartRoutine(ChangeStateRoutine(this, GameState::Login, std::move(callback)));
+      return;
+    case GameStateChangeType::MyTown:
+      befGameState = curGameState;
+      CloudTransition(GameState::MyTown, std::move(callback), false);
+      return;
+    case GameStateChangeType::Field:
+      befGameState = curGameState;
+      CloudTransition(GameState::Field, std::move(callback), false);
+      return;
+    case GameStateChangeType::WorldConquest:
+      befGameState = curGameState;
+      CloudTransition(GameState::WorldConquest, std::move(callback), false);
+      return;
+    case GameStateChangeType::Switch:
+      befGameState = curGameState;
+      CloudTransition(curGameState == GameState::MyTown ? GameState::Field : GameState::MyTown,
+                      std::move(callback), false);
+      return;
+    case GameStateChangeType::Restart:
+      RestartSteps();
+      CloudTransition(GameState::Login, std::move(callback), true);
+      return;
+  }
+}
+
+void UIManager::RestartSteps() {
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->StopRoutines();
+  waitPopupList.clear();
+  CloseAllSpecialPopup();
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->ClearForRestart();
+  core::GameData::isLoginStateComplete = false;
+  if (auto* t = core::services::Get<core::services::Transport>()) t->CloseMainConnection();
+}
+
+void UIManager::CloudTransition(GameState state, core::voidDelegate callback, bool restart) {
+  auto* cloud = MakePopup<CloudPopup>(PopupType::Cloud);
+  if (!cloud) return;
+  UIManager* self = this;
+  cloud->PlayOn([self, state] { return ChangeStateRoutine(self, state, nullptr); },
+                std::move(callback), restart);
+}
+
+engine::Routine UIManager::ChangeStateRoutine(UIManager* self, GameState state,
+                                              core::voidDelegate callback) {
+  // Tear down.
+  self->CloseAllPopup();
+  if (engine::Object* hud = self->curMainUIObj.Get()) {
+    self->GetEngine().Destroy(hud);
+    self->curMainUIObj = {};
+  }
+  switch (self->curGameState) {
+    case GameState::Login:
+    case GameState::MyTown:
+      if (engine::Object* o = self->curGameObj.Get()) self->GetEngine().Destroy(o);
+      break;
+    case GameState::Field:
+      if (engine::Object* o = self->curGameObj.Get()) o->SetActive(false);
+      if (engine::Object* o = self->fieldUIObject.Get()) self->GetEngine().Destroy(o);
+      self->fieldUIObject = {};
+      break;
+    case GameState::WorldConquest:
+      if (engine::Object* o = self->curGameObj.Get()) self->GetEngine().Destroy(o);
+      self->ClosePopup(PopupType::WorldConquest);
+      break;
+    default:
+      break;
+  }
+  self->curGameObj = {};
+  co_await engine::NextFrame{};
+  // Build.
+  self->BuildState(state);
+  if (callback) callback();
+  if (!core::GameData::bFirstLoadingEnd && self->curGameState != GameState::Login) {
+    if (auto* hub = core::services::Get<core::services::Hub>())
+      hub->SendAttributionLog("EnterTown", 0);
+    core::GameData::bFirstLoadingEnd = true;
+  }
+  // The Login change has no cloud to lift the block.
+  if (state == GameState::Login && !self->IsOpenPopup(PopupType::Cloud)) self->SetBlockInput(false);
+}
+
+engine::Object* UIManager::InstantiateStateView(GameState state, const std::string& path) {
+  auto it = StateFactories().find(state);
+  engine::Object* o = nullptr;
+  if (it != StateFactories().end() && it->second) {
+    o = it->second(UIRoot());
+  } else {
+    o = widgets::ViewTemplates::Instantiate(GetEngine(), path, UIRoot());
+    if (!o) {
+      // Until the state's screen lands, a view that names it.
+      std::string name = state == GameState::None ? "MainUI" : TypeNameOfState(state);
+      auto* v = widgets::CreateView<StatePlaceholderView>(GetEngine(), "", UIRoot(), name);
+      v->TitleLabel->SetText(state == GameState::None ? "MainUI"
+                                                      : "GameState " + TypeNameOfState(state));
+      o = &v->GetObject();
+    }
+  }
+  if (o) EnsureLayer(*o);
+  return o;
+}
+
+std::string UIManager::TypeNameOfState(GameState state) {
+  return std::string(base::EnumName(state));
+}
+
+engine::Object* UIManager::LoadGameStateObject(GameState state) {
+  switch (state) {
+    case GameState::Login:
+      return InstantiateStateView(state, "LoginUI");
+    case GameState::MyTown:
+      return InstantiateStateView(state, "UI/MyTown/MyTown");
+    case GameState::Field: {
+      if (!fieldUIObject.Get()) {
+        auto it = StateFactories().find(GameState::Title);  // the field HUD's factory slot
+        engine::Object* hud = it != StateFactories().end() && it->second
+                                  ? it->second(UIRoot())
+                                  : widgets::ViewTemplates::Instantiate(
+                                        GetEngine(), "UI/Field/Common/FieldUI", UIRoot());
+        if (!hud) {
+          auto* v = widgets::CreateView<StatePlaceholderView>(GetEngine(), "", UIRoot(), "FieldUI");
+          v->TitleLabel->SetText("FieldUI");
+          hud = &v->GetObject();
+        }
+        EnsureLayer(*hud);
+        fieldUIObject = hud->Weak();
+      }
+      if (!fieldObject.Get()) {
+        engine::Object* f = InstantiateStateView(state, "UI/Field/Common/FieldObject");
+        if (f) fieldObject = f->Weak();
+      }
+      engine::Object* f = fieldObject.Get();
+      if (f) f->SetActive(true);
+      return f;
+    }
+    case GameState::WorldConquest:
+      return InstantiateStateView(state, "WorldConquestObject/WorldConquestObject");
+    default:
+      return nullptr;
+  }
+}
+
+void UIManager::BuildState(GameState state) {
+  curGameState = state;
+  auto makeHud = [this] {
+    engine::Object* hud = InstantiateStateView(GameState::None, "UI/Common/MainUI");
+    curMainUIObj = hud ? hud->Weak() : engine::WeakHandle<engine::Object>{};
+    return hud;
+  };
+  switch (state) {
+    case GameState::Login: {
+      engine::Object* o = LoadGameStateObject(GameState::Login);
+      curGameObj = o ? o->Weak() : engine::WeakHandle<engine::Object>{};
+      InitPopup(o);
+      Sound::instance()->PlayBGM("bgm_title");
+      break;
+    }
+    case GameState::MyTown: {
+      engine::Object* hud = makeHud();
+      engine::Object* o = LoadGameStateObject(GameState::MyTown);
+      curGameObj = o ? o->Weak() : engine::WeakHandle<engine::Object>{};
+      InitPopup(hud);
+      Sound::instance()->PlayBGM("bgm_town");
+      if (ForcedTutorialGroup() == kFTGT_IntroViewTown) SetMainUIPanelActive(false);
+      break;
+    }
+    case GameState::Field: {
+      checkFullPopupInField = false;
+      engine::Object* o = LoadGameStateObject(GameState::Field);
+      curGameObj = o ? o->Weak() : engine::WeakHandle<engine::Object>{};
+      engine::Object* hud = makeHud();
+      if (engine::Object* fieldHud = fieldUIObject.Get()) {
+        auto hudCams = hud ? hud->GetComponentsInChildren<widgets::UICamera>(true)
+                           : std::vector<widgets::UICamera*>{};
+        auto fieldCams = fieldHud->GetComponentsInChildren<widgets::UICamera>(true);
+        if (!hudCams.empty() && !fieldCams.empty()) hudCams[0]->depth = fieldCams[0]->depth + 0.05f;
+        fieldHud->SetActive(true);
+      }
+      InitPopup(hud);
+      Sound::instance()->PlayBGM("bgm_worldmap");
+      if (ForcedTutorialGroup() == kFTGT_ViewField) SetMainUIPanelActive(false);
+      break;
+    }
+    case GameState::WorldConquest: {
+      engine::Object* hud = makeHud();
+      engine::Object* o = LoadGameStateObject(GameState::WorldConquest);
+      curGameObj = o ? o->Weak() : engine::WeakHandle<engine::Object>{};
+      InitPopup(hud);
+      Sound::instance()->PlayBGM("bgm_WorldConquest");
+      SetMainUIPanelActive(false);
+      MakePopup(PopupType::WorldConquest);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The NetworkPopups service
+
+namespace {
+PopupType ToPopupType(core::services::NetPopup p) {
+  using N = core::services::NetPopup;
+  switch (p) {
+    case N::ConnectIndicator:
+      return PopupType::ConnectIndicator;
+    case N::NetworkError:
+      return PopupType::NetworkError;
+    case N::SdkError:
+      return PopupType::SdkError;
+    case N::GoldPackageShop:
+      return PopupType::GoldPackageShop;
+    case N::InventoryShop:
+      return PopupType::InventoryShop;
+    case N::SignAccount:
+      return PopupType::SignAccount;
+  }
+  return PopupType::None;
+}
+}  // namespace
+
+core::services::NetGameState UIManager::CurrentGameState() const {
+  return static_cast<core::services::NetGameState>(static_cast<int>(curGameState));
+}
+
+void UIManager::ChangeGameState(core::services::NetStateChange change) {
+  using C = core::services::NetStateChange;
+  switch (change) {
+    case C::Restart:
+      ChangeGameState(GameStateChangeType::Restart);
+      break;
+    case C::MyTown:
+      ChangeGameState(GameStateChangeType::MyTown);
+      break;
+    case C::Field:
+      ChangeGameState(GameStateChangeType::Field);
+      break;
+  }
+}
+
+bool UIManager::IsPopupOpen(core::services::NetPopup popup) const {
+  return IsOpenPopup(ToPopupType(popup));
+}
+void UIManager::OpenPopup(core::services::NetPopup popup) { MakePopup(ToPopupType(popup)); }
+void UIManager::ClosePopup(core::services::NetPopup popup) { ClosePopup(ToPopupType(popup)); }
+
+bool UIManager::OpenNetworkErrorPopup(const std::string& text, core::voidDelegate ok) {
+  auto* p = MakePopup<NetworkErrorPopup>(PopupType::NetworkError);
+  if (!p) return false;
+  p->SetPopup(text, std::move(ok));
+  return true;
+}
+
+void UIManager::OpenServerCheckPopup(int64_t startTime, int64_t endTime) {
+  engine::Object* o = MakePopup(PopupType::ServerCheck);
+  if (!o) return;
+  // The maintenance window, in server ticks, until the notice's own view lands.
+  if (auto* p = o->GetComponent<PlaceholderPopup>())
+    p->TitleLabel->SetText("PopupType ServerCheck " + std::to_string(startTime) + " - " +
+                           std::to_string(endTime));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HubPopups service
+
+void UIManager::OpenNotify(const core::services::NotifyObj& n) {
+  using K = core::services::NotifyKind;
+  std::shared_ptr<NotifyObj> notice;
+  switch (n.notifyType) {
+    case K::Text:
+      notice = std::make_shared<NotifyObj>(n.text);
+      break;
+    case K::IconText:
+      notice = std::make_shared<NotifyObj>(n.iconSpriteName, n.text, n.atlas);
+      break;
+    case K::GMNotice:
+      notice = std::make_shared<NotifyObj>(ClaGMNoticeInfo{n.text});
+      break;
+    case K::Power:
+      notice = std::make_shared<NotifyObj>(eNotifyType::Power, int64_t{0}, n.value);
+      break;
+    case K::Experience:
+      notice = std::make_shared<NotifyObj>(eNotifyType::Experience, int64_t{0}, n.value);
+      break;
+    case K::ContentsOpen:
+      notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);
+      break;
+    default:
+      // The other kinds come with the text the hub made for them.
+      notice = std::make_shared<NotifyObj>(n.text);
+      break;
+  }
+  NotifyUI::OpenNotifyPopup(notice);
+}
+
+void UIManager::OpenOkPopup(const std::string& title, const std::string& explanation,
+                            const std::string& buttonText, core::voidDelegate onButton) {
+  auto* ok = MakePopup<OKPopup>(PopupType::OK);
+  if (!ok) return;
+  if (title.empty()) {
+    ok->SetPopupText(explanation, buttonText, std::move(onButton));
+  } else {
+    ok->SetPopupTitle(title, explanation, buttonText, std::move(onButton));
+  }
+}
+
+void UIManager::OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) {
+  (void)group;  // the package screen lands with the shops
+  MakePopup(PopupType::GoldBuy);
+}
+
+void UIManager::OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) {
+  (void)reason;
+  MakePopup(PopupType::GoldPackageShop);
+}
+
+void UIManager::OpenResourcesShop(core::services::ResourcesShopTab tab,
+                                  const std::vector<core::services::NeededResource>& needed) {
+  (void)tab;
+  (void)needed;
+  MakePopup(PopupType::ResourcesShop, true);
+}
+
+void UIManager::QueueAttendanceEvent(int32_t eventNum) {
+  MakePopup(PopupType::AttendanceEvent, true, {eventNum});
+}
+
+void UIManager::QueueContinuousReward() { MakePopup(PopupType::ContinuousReward, true, {}); }
+
+// The hub counts sides as the original runtime does: 3 landscape left, 4 landscape right.
+int UIManager::LastScreenOrientation() const {
+  return lastScreenOrientation == engine::ScreenOrientation::LandscapeRight ? 4 : 3;
+}
+
+void UIManager::SetLastScreenOrientation(int orientation) {
+  lastScreenOrientation = orientation == 4 ? engine::ScreenOrientation::LandscapeRight
+                                           : engine::ScreenOrientation::LandscapeLeft;
+}
+
+void UIManager::OpenUrl(const std::string& address) {
+  // The application refuses anything but http and https.
+  GetEngine().GetApplication().OpenURL(address);
+}
+
+void UIManager::OpenNotYetRealization() {
+  if (auto* ok = MakePopup<OKPopup>(PopupType::OK)) ok->SetPopup(LocalText("String_UI_OK", 100014));
+}
+
+void UIManager::OpenPlzReportPopup() {
+  if (!core::ApplicationData::_bShowDebugLog && !core::ApplicationData::bShowDebugNetwork) return;
+  if (auto* ok = MakePopup<OKPopup>(PopupType::OK))
+    ok->SetPopup(
+        "The network error popup could not be shown.\n"
+        "Please report when this appears to the client developers.");
+}
+
+}  // namespace ui

@@ -1,0 +1,247 @@
+#include "ui/UseGoldCoinUI.h"
+
+#include "base/Format.h"
+#include "core/GameConst.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "protocol/CoreRecords.h"
+#include "rules/TimeUtils.h"
+#include "ui/LordWallet.h"
+#include "ui/UIText.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kSheet = "String_UI_UseGoldCoin";
+
+UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
+
+}  // namespace
+
+UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
+  static Rules r = [] {
+    Rules d;
+    d.goldCoins = [] { return LordResourceAmount(nDataTables::StackableType::ST_GoldCoin); };
+    // One coin per started minute until the wallet rules land.
+    d.exchangeNanoSecToGoldCoin = [](int64_t ns) -> int64_t {
+      if (ns <= 0) return 0;
+      return (ns + 60'000'000'000LL - 1) / 60'000'000'000LL;
+    };
+    d.freeBuildSecTime = [] { return core::GameConst::FreeBuildCompleteTimeSec; };
+    d.serverTick = [] {
+      auto* t = core::services::Get<core::services::Transport>();
+      return t ? t->CurServerTick() : int64_t{0};
+    };
+    d.timeText = [](int64_t ns) { return rules::GameUtils::GetTimeTextUseNanoSec(ns); };
+    d.openBuyGoldCoinPopup = [](nDataTables::BuyGoldActionType) {
+      if (UIManager* m = Manager()) m->MakePopup(PopupType::GoldBuy);
+    };
+    return d;
+  }();
+  return r;
+}
+
+void UseGoldCoinUI::Awake() {
+  PopupController::Awake();
+  if (!GetObject().GetComponent<UseGoldCoinObserver>())
+    GetObject().AddComponent<UseGoldCoinObserver>();
+  auto weak = WeakAs<UseGoldCoinUI>();
+  widgets::EventDelegate::Set(OKBtn->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnClickOKButton();
+  });
+  widgets::EventDelegate::Set(CancelBtn->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnClickBackButton();
+  });
+}
+
+void UseGoldCoinUI::ShowPrice(int64_t price) {
+  needGoldCoin = price;
+  // The amount, in red when the lord has less.
+  std::string amount = base::Format("{0:N0}", price);
+  GoldCoinLabel->SetText(rules().goldCoins() < price ? "[FF2424]" + amount + "[-]" : amount);
+}
+
+void UseGoldCoinUI::Fill(const std::string& title, const std::string& explain,
+                         const std::string& btn, int64_t price, core::voidDelegate ok,
+                         core::voidDelegate close) {
+  TitleLabel->SetText(title);
+  ExplainLabel->SetText(explain);
+  OKLabel->SetText(btn);
+  ShowPrice(price);
+  OKCallback = std::move(ok);
+  CloseCallback = std::move(close);
+}
+
+void UseGoldCoinUI::SetTimer(eTimerType type, int32_t pos) {
+  using B = nDataTables::BuyGoldActionType;
+  TimerType = type;
+  BuildPos = pos;
+  switch (type) {
+    case eTimerType::BuildBuilding:
+      buyGoldActionType = B::BGAT_Immediately_Build;
+      break;
+    case eTimerType::UnitTraining:
+      buyGoldActionType = B::BGAT_Immediately_Train;
+      break;
+    case eTimerType::AcademyTech:
+      buyGoldActionType = B::BGAT_Immediately_TechResearch;
+      break;
+    case eTimerType::UnitTreatment:
+      buyGoldActionType = B::BGAT_Immediately_Cure;
+      break;
+    case eTimerType::GreatmanResearch:
+      buyGoldActionType = B::BGAT_Immediately_GreatmanResearch;
+      break;
+    default:
+      buyGoldActionType = B::BGAT_None;
+      break;
+  }
+}
+
+void UseGoldCoinUI::SetData(const std::string& explain, int64_t price, core::voidDelegate ok,
+                            core::voidDelegate close) {
+  Fill(LocalText(kSheet, 50006), explain, LocalText(kSheet, 50007), price, std::move(ok),
+       std::move(close));
+}
+
+void UseGoldCoinUI::SetData(const std::string& explain, const std::string& btnStr, int64_t price,
+                            core::voidDelegate ok, core::voidDelegate close) {
+  Fill(LocalText(kSheet, 50006), explain, btnStr, price, std::move(ok), std::move(close));
+}
+
+void UseGoldCoinUI::SetData(const std::string& title, const std::string& explain,
+                            const std::string& btnStr, int64_t price, core::voidDelegate ok,
+                            core::voidDelegate close) {
+  Fill(title, explain, btnStr, price, std::move(ok), std::move(close));
+}
+
+void UseGoldCoinUI::SetData(eTimerType type, core::voidDelegate ok, core::voidDelegate close) {
+  SetData(int64_t{0}, type, 0, std::move(ok), std::move(close));
+}
+
+void UseGoldCoinUI::SetData(eTimerType type, int32_t pos, core::voidDelegate ok,
+                            core::voidDelegate close) {
+  SetData(int64_t{0}, type, pos, std::move(ok), std::move(close));
+}
+
+void UseGoldCoinUI::SetData(int64_t price, eTimerType type, int32_t pos, core::voidDelegate ok,
+                            core::voidDelegate close) {
+  Fill(LocalText(kSheet, 50008), "", LocalText(kSheet, 50009), price, std::move(ok),
+       std::move(close));
+  SetTimer(type, pos);
+}
+
+void UseGoldCoinUI::SetData(const std::string& title, const std::string& explain,
+                            const std::string& btnStr, int64_t price, eTimerType type, int32_t pos,
+                            core::voidDelegate ok, core::voidDelegate close) {
+  Fill(title, explain, btnStr, price, std::move(ok), std::move(close));
+  SetTimer(type, pos);
+}
+
+void UseGoldCoinUI::OnClickOKButton() {
+  UIManager* m = Manager();
+  if (rules().goldCoins() >= needGoldCoin) {
+    core::voidDelegate ok = OKCallback;
+    if (ok) ok();
+    if (m) m->ClosePopup(PopupType::UseGoldCoin);
+    return;
+  }
+  auto reason = buyGoldActionType;
+  if (m) m->ClosePopup(PopupType::UseGoldCoin);
+  rules().openBuyGoldCoinPopup(reason);
+}
+
+void UseGoldCoinUI::OnClickBackButton() {
+  core::voidDelegate close = CloseCallback;
+  if (close) close();
+  if (UIManager* m = Manager()) m->ClosePopup(PopupType::UseGoldCoin);
+}
+
+void UseGoldCoinUI::OnUpdateHammerTimer(int32_t buildingPos, int64_t remain) {
+  if (TimerType != eTimerType::BuildBuilding && TimerType != eTimerType::BuildDestroing) return;
+  if (buildingPos != BuildPos) return;
+  int64_t freeSec = rules().freeBuildSecTime();
+  int64_t freeNs = freeSec * 1'000'000'000;
+  int key = TimerType == eTimerType::BuildBuilding ? 50010 : 50011;
+  ExplainLabel->SetText(
+      LocalFormat(kSheet, key, rules().timeText(remain), rules().timeText(freeNs)));
+  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain - freeNs));
+  // Now free of charge: nothing left to pay for.
+  if (remain < freeNs) OnClickBackButton();
+}
+
+void UseGoldCoinUI::OnFinishHammerTimer(int64_t endTick) {
+  if (TimerType != eTimerType::BuildBuilding && TimerType != eTimerType::BuildDestroing) return;
+  if (endTick < rules().serverTick()) OnClickBackButton();
+}
+
+void UseGoldCoinUI::OnUpdateUnitTrainingTimer(int32_t buildingPos, int64_t remain) {
+  if (TimerType != eTimerType::UnitTraining || buildingPos != BuildPos) return;
+  OnRemainOf(eTimerType::UnitTraining, 100009, remain);
+}
+
+void UseGoldCoinUI::OnFinishUnitTrainingTimer(int32_t buildingPos, int64_t endTick) {
+  if (TimerType != eTimerType::UnitTraining || buildingPos != BuildPos) return;
+  if (endTick < rules().serverTick()) OnClickBackButton();
+}
+
+void UseGoldCoinUI::OnRemainOf(eTimerType kind, int key, int64_t remain) {
+  if (TimerType != kind) return;
+  ExplainLabel->SetText(LocalFormat(kSheet, key, rules().timeText(remain)));
+  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+}
+
+void UseGoldCoinUI::OnFinishOf(eTimerType kind) {
+  if (TimerType == kind) OnClickBackButton();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+using T = UseGoldCoinUI::eTimerType;
+
+void UseGoldCoinObserver::OnUpdateHammerTimer(const packet_client2continent::HammerObj& hammer,
+                                              int64_t, int64_t, int64_t remain, float) {
+  if (auto* p = Popup()) p->OnUpdateHammerTimer(hammer.BuildingPos, remain);
+}
+void UseGoldCoinObserver::OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                                              const packet_client2continent::BuildingObj&, bool) {
+  if (auto* p = Popup()) p->OnFinishHammerTimer(hammer.EndTick);
+}
+void UseGoldCoinObserver::OnUpdateUnitTrainingTimer(
+    const packet_client2continent::TownTrainingInfo& info, int64_t remain, float) {
+  if (auto* p = Popup()) p->OnUpdateUnitTrainingTimer(info.BuildingPos, remain);
+}
+void UseGoldCoinObserver::OnFinishUnitTrainingTimer(
+    const packet_client2continent::TownTrainingInfo& info) {
+  if (auto* p = Popup()) p->OnFinishUnitTrainingTimer(info.BuildingPos, info.EndTick);
+}
+void UseGoldCoinObserver::OnNotiBattleWorkShopCrafting(int64_t remain, float) {
+  if (auto* p = Popup()) p->OnRemainOf(T::DefenseWeaponeCrafting, 50013, remain);
+}
+void UseGoldCoinObserver::OnNotiBattleWorkShopCraftDone() {
+  if (auto* p = Popup()) p->OnFinishOf(T::DefenseWeaponeCrafting);
+}
+void UseGoldCoinObserver::OnUpdateResearchTownTechTimer(const packet_client2continent::BuildingObj&,
+                                                        int64_t remain, float) {
+  if (auto* p = Popup()) p->OnRemainOf(T::AcademyTech, 50014, remain);
+}
+void UseGoldCoinObserver::OnFinishResearchTownTechTimer(
+    const packet_client2continent::BuildingObj&) {
+  if (auto* p = Popup()) p->OnFinishOf(T::AcademyTech);
+}
+void UseGoldCoinObserver::OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain, float) {
+  if (auto* p = Popup()) p->OnRemainOf(T::UnitTreatment, 50015, remain);
+}
+void UseGoldCoinObserver::OnFinishUnitTreatmentTimer() {
+  if (auto* p = Popup()) p->OnFinishOf(T::UnitTreatment);
+}
+void UseGoldCoinObserver::OnUpdateTimeQeustRemainTimer(int64_t remain, int64_t) {
+  if (auto* p = Popup()) p->OnRemainOf(T::TimeQuest, 50028, remain);
+}
+void UseGoldCoinObserver::OnFinishTimeQuest() {
+  if (auto* p = Popup()) p->OnFinishOf(T::TimeQuest);
+}
+
+}  // namespace ui

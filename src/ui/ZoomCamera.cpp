@@ -1,0 +1,151 @@
+#include "ui/ZoomCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "ui/UIManager.h"
+#include "widgets/Layout.h"
+#include "widgets/Tween.h"
+
+namespace ui {
+
+void ZoomCamera::OnEnable() {
+  if (!cam) cam = GetObject().GetComponent<engine::Camera>();
+  if (cam && !cam->orthographic) {
+    cam->GetObject().SetLocalPosition(camForward * static_cast<float>(defalutDistance));
+    curDistance = static_cast<float>(defalutDistance);
+  }
+}
+
+void ZoomCamera::Zoom(float distance, float duration) {
+  curDistance = std::clamp(distance, ZoomMin, ZoomMax);
+  isZooming = true;
+  engine::Object& target = cam ? cam->GetObject() : GetObject();
+  auto* tw = widgets::TweenPosition::Begin(target, duration, camForward * curDistance);
+  auto self = WeakAs<ZoomCamera>();
+  widgets::EventDelegate::Set(tw->onFinished, [self] {
+    if (auto* z = self.Get()) z->isZooming = false;
+  });
+}
+
+void ZoomCamera::Update() {
+  if (UIManager::HasInstance()) {
+    UIManager* ui = UIManager::instance();
+    if (ui->IsOpenPopup() || ui->IsBlockedInput()) return;
+  }
+  if (auto* t = core::services::Get<core::services::Tutorial>(); t && t->IsPlayingTuto()) return;
+  if (isZooming || !cam) return;
+  const engine::Input& input = GetEngine().GetInput();
+  float delta = 0;
+  if (input.TouchCount() < 2) {
+    float wheel = input.WheelDelta();
+    if (wheel == 0) {
+      auto* tw = tos.Get();
+      if (!(tw && tw->to != cam->GetObject().LocalPosition())) checkZoomState = false;
+      return;
+    }
+    delta = wheel;
+    if (cam->orthographic) {
+      cam->orthographicSize += delta * 0.5f;
+    } else {
+      curDistance += delta * perspectiveZoomSpeed * 50;
+    }
+  } else {
+    checkZoomState = true;
+    const auto& t = input.Touches();
+    engine::Vec2 p0 = t[0].position - t[0].deltaPosition;
+    engine::Vec2 p1 = t[1].position - t[1].deltaPosition;
+    float before = (p0 - p1).Length();
+    float now = (t[0].position - t[1].position).Length();
+    delta = before - now;
+    if (cam->orthographic) {
+      cam->orthographicSize += delta * orthoZoomSpeed;
+    } else {
+      curDistance += delta * perspectiveZoomSpeed * 0.07f;
+    }
+  }
+  if (cam->orthographic) {
+    cam->orthographicSize = std::clamp(cam->orthographicSize, ZoomMin - bound, ZoomMax + bound);
+  } else {
+    curDistance = std::clamp(curDistance, ZoomMin - bound, ZoomMax + bound);
+    cam->GetObject().SetLocalPosition(camForward * curDistance);
+  }
+  SpringBack();
+}
+
+void ZoomCamera::SpringBack() {
+  float c = std::clamp(curDistance, ZoomMin, ZoomMax);
+  engine::Vec3 aim = camForward * c;
+  if (auto* tw = tos.Get(); tw && tw->to != aim) {
+    GetEngine().Destroy(tw);
+    tos = {};
+  }
+  if (curDistance == c) return;
+  auto* tw = widgets::TweenPosition::Begin(cam->GetObject(), 0.5f, aim);
+  tos = tw->WeakAs<widgets::TweenPosition>();
+  auto self = WeakAs<ZoomCamera>();
+  widgets::EventDelegate::Set(tw->onFinished, [self] {
+    if (auto* z = self.Get()) z->curDistance = std::clamp(z->curDistance, z->ZoomMin, z->ZoomMax);
+  });
+}
+
+void ViewPortWidgetCamera::LateUpdate() {
+  auto* widget = GetObject().GetComponent<widgets::UIWidget>();
+  auto* cam = GetObject().GetComponent<engine::Camera>();
+  engine::Camera* source = sourceCamera;
+  if (!source) {
+    for (auto* c : GetEngine().FindComponents<engine::Camera>())
+      if (c != cam) {
+        source = c;
+        break;
+      }
+  }
+  if (!widget || !cam || !source) return;
+  auto corners = widget->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  engine::Vec3 a = source->WorldToScreenPoint(corners[1]);
+  engine::Vec3 b = source->WorldToScreenPoint(corners[3]);
+  const engine::Screen& screen = GetEngine().GetScreen();
+  auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+  engine::Rect rect{a.x / w, b.y / h, (b.x - a.x) / w, (a.y - b.y) / h};
+  // Written only when it changes.
+  if (!(rect == cam->rect)) cam->rect = rect;
+  if (cam->orthographicSize != rect.height) cam->orthographicSize = rect.height;
+}
+
+void ChangeObjectAtDistance::Start() {
+  auto* scroll = GetObject().GetComponent<widgets::UIScrollView>();
+  if (!scroll) return;
+  setUp_ = true;
+  Children.clear();
+  auto* grid = GetObject().GetComponentInChildren<widgets::UIGrid>(true);
+  engine::Object& under = grid ? grid->GetObject() : GetObject();
+  for (auto* w : under.GetComponentsInChildren<widgets::UIWidget>(true))
+    Children.push_back(w->WeakAs<widgets::UIWidget>());
+  Shade();
+}
+
+void ChangeObjectAtDistance::Shade() {
+  if (!setUp_) return;
+  auto* scroll = GetObject().GetComponent<widgets::UIScrollView>();
+  widgets::UIPanel* panel = scroll ? scroll->Panel() : nullptr;
+  if (!panel) return;
+  auto wc = panel->WorldCorners();
+  engine::Vec3 centre = GetObject().InverseTransformPoint((wc[0] + wc[2]) * 0.5f);
+  for (const auto& h : Children) {
+    widgets::UIWidget* w = h.Get();
+    if (!w) continue;
+    float dx = GetObject().InverseTransformPoint(w->GetObject().Position()).x - centre.x;
+    float t = std::clamp(std::abs(dx) / r, 0.f, 2.f);
+    w->color = widgets::Color::Lerp(maxColor, minColor, std::min(t, 1.f));
+    float s = std::clamp(1 - t, 0.f, 1.f);
+    w->GetObject().SetLocalScale(minScale + (maxScale - minScale) * s);
+  }
+}
+
+}  // namespace ui

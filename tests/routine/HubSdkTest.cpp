@@ -1,0 +1,120 @@
+#include "HubFixture.h"
+
+namespace hubtest {
+namespace {
+
+using platform::SdkLoginType;
+using platform::SdkOperation;
+using platform::SdkOutcome;
+using Journal = std::vector<std::string>;
+
+constexpr const char* kMemberSentinel = "MEMBER-SENTINEL-4410";
+constexpr const char* kTokenSentinel = "TOKEN-SENTINEL-9021";
+
+class HubSdkTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    core::ApplicationData::SetbShowDebugLog(true);  // every debug line is written
+    MakeView("v");
+    Frame(0.01);
+  }
+  int Calls(const std::string& method) const {
+    int n = 0;
+    for (const auto& c : svc_.sdk.Calls()) n += c.method == method;
+    return n;
+  }
+};
+
+TEST_F(HubSdkTest, InitRunsOnceButAnnouncesEveryTime) {
+  hub_->ReqSDK_Init();
+  hub_->ReqSDK_Init();
+  EXPECT_EQ(Calls("Init"), 1);
+  ASSERT_EQ(svc_.attribution.Events().size(), 1u);
+  EXPECT_EQ(svc_.attribution.Events()[0].name, "LaunchApp");
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  EXPECT_TRUE(core::GameData::SDKisInit);
+  EXPECT_EQ(journal_, (Journal{"v:sdkinit", "v:sdkinit"}));
+}
+
+TEST_F(HubSdkTest, GuestSignInStoresSixAndNeverLogsTheSecrets) {
+  hub_->ReqSDK_Init();
+  platform::SdkUserInfo user;
+  user.MemberId = kMemberSentinel;
+  user.Token = kTokenSentinel;
+  user.Name = "Guest-1";
+  svc_.sdk.Script(SdkOperation::Login, SdkOutcome::SucceedAs(user));
+  hub_->ReqSDK_Login(SdkLoginType::None);
+  EXPECT_TRUE(svc_.ui.inputBlocked);
+  Frame(0.016);  // the SDK answers on a later frame
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  EXPECT_TRUE(core::GameData::SDKLogined);
+  EXPECT_EQ(core::GameData::SDKLoginType, SdkLoginType::Guest);
+  EXPECT_EQ(core::GameData::SDKUserInfo.MemberId, kMemberSentinel);
+  EXPECT_EQ(svc_.store.GetInt("LSK_LastSDKLoginType"), 6);
+  EXPECT_EQ(journal_.back(), "v:sdklogin");
+  EXPECT_TRUE(logs_.Contains("RspSDK_LoginSuccess"));
+  EXPECT_EQ(logs_.All().find(kMemberSentinel), std::string::npos) << logs_.All();
+  EXPECT_EQ(logs_.All().find(kTokenSentinel), std::string::npos);
+
+  // Signed in already: success at once, no SDK call, no block.
+  const int logins = Calls("Login");
+  hub_->ReqSDK_Login(SdkLoginType::Google);
+  EXPECT_EQ(Calls("Login"), logins);
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  EXPECT_EQ(journal_.back(), "v:sdklogin");
+}
+
+TEST_F(HubSdkTest, FailureChangesNothingButTellsTheViews) {
+  hub_->ReqSDK_Init();
+  svc_.sdk.Script(SdkOperation::Login, SdkOutcome::Fail({7, "network down"}));
+  hub_->ReqSDK_Login(SdkLoginType::Google);
+  Frame(0.016);
+  EXPECT_FALSE(core::GameData::SDKLogined);
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  EXPECT_EQ(journal_.back(), "v:sdkfail network down");
+  EXPECT_TRUE(logs_.Contains("RspSDK_LoginFailure network down"));
+}
+
+TEST_F(HubSdkTest, MaintenanceOpensTheServerCheckWithoutAWindow) {
+  hub_->ReqSDK_Init();
+  svc_.sdk.Script(SdkOperation::Login, SdkOutcome::Maintenance({"maint", "later"}));
+  hub_->ReqSDK_Login(SdkLoginType::Guest);
+  Frame(0.016);
+  ASSERT_EQ(svc_.ui.serverChecks.size(), 1u);
+  EXPECT_EQ(svc_.ui.serverChecks[0], (std::pair<int64_t, int64_t>{0, 0}));
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+}
+
+TEST_F(HubSdkTest, AttributionEventsByKind) {
+  using K = routine::GameRoutine::AttributionLogType;
+  hub_->attributionSettings = {"devKey0123456789abcdef", "com.example.app"};
+  hub_->InitAttribution();
+  EXPECT_EQ(svc_.attribution.Calls(),
+            (std::vector<std::string>{"SetDeveloperKey", "SetAppId", "Init"}));
+  EXPECT_EQ(svc_.attribution.AppId(), "com.example.app");
+  EXPECT_FALSE(logs_.Contains("devKey0123456789abcdef"));
+
+  hub_->SendAttributionLog(K::OpenPackagePopup, std::string("GoldBuy"));
+  hub_->SendAttributionLog(K::War_attack);
+  hub_->SendAttributionLog(K::RecommendQuestEnd, int64_t{1203});
+  hub_->SendAttributionLog(K::none);
+  hub_->SendAttributionLog(std::string("af_tutorial_completion"), std::string("CTGT_Hospital"));
+  hub_->SendAttributionLog(std::string("other"), std::string("x"));
+  using E = platform::ScriptedAttributionSdk::Event;
+  EXPECT_EQ(svc_.attribution.Events(),
+            (std::vector<E>{{"OpenPackagePopup", {{"af_content_type", "GoldBuy"}}},
+                            {"War_attack", {}},
+                            {"RecommendQuestEnd", {{"af_content_id", "1203"}}},
+                            {"none", {}},
+                            {"af_tutorial_completion", {{"af_content_type", "CTGT_Hospital"}}},
+                            {"other", {}}}));
+}
+
+TEST_F(HubSdkTest, SdkLogLineAppendsEachArgument) {
+  EXPECT_EQ(routine::GameRoutine::SDKLog("ReqSDK_Login", {"False", "Guest"}),
+            "<color=black>[SDKLog]</color> ReqSDK_Login >, False, Guest");
+}
+
+}  // namespace
+}  // namespace hubtest

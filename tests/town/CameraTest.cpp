@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TownTestSupport.h"
+#include "engine/Input.h"
+#include "town/DraggableCamera.h"
+#include "town/TownCamera.h"
+
+namespace town {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+using engine::Vec3;
+using testing::TownTest;
+
+class CameraTest : public TownTest {
+ protected:
+  template <class Cam>
+  Cam* MakeZoomCamera() {
+    engine::Object* o = MakeCameraScene();
+    auto* c = o->AddComponent<Cam>();
+    c->rootForBounds = bounds_;
+    Frames(1);
+    return c;
+  }
+  // Two touches 100 px apart, then 120 px apart in the next frame.
+  void Pinch100To120() {
+    engine::Input& in = engine_->GetInput();
+    in.QueueTouch(0, TouchPhase::Began, {590, 360});
+    in.QueueTouch(1, TouchPhase::Began, {690, 360});
+    in.QueueFrameBreak();
+    in.QueueTouch(0, TouchPhase::Moved, {580, 360});
+    in.QueueTouch(1, TouchPhase::Moved, {700, 360});
+    in.QueueFrameBreak();
+    Frames(2);
+  }
+};
+
+TEST_F(CameraTest, PinchFrom100To120PixelsZoomsInByATenth) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  Pinch100To120();
+  EXPECT_NEAR(cam->ZoomSize(), 0.9f, 1e-5);
+}
+
+TEST_F(CameraTest, TownPinchWaitsForPopupsAndTutorialsButTheMapPinchDoesNot) {
+  struct Case {
+    bool popup, tutorial, blocked;
+    float town, map;
+  } cases[] = {
+      {true, false, false, 1.0f, 0.9f},
+      {false, true, false, 1.0f, 0.9f},
+      {false, false, true, 1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.popup) + std::to_string(c.tutorial) + std::to_string(c.blocked));
+    TearDown();
+    SetUp();
+    services_.popupOpen = c.popup;
+    services_.tutorial = c.tutorial;
+    services_.blocked = c.blocked;
+    auto* townCam = MakeZoomCamera<UIDraggableTownCamera>();
+    auto* mapCam = townCam->GetObject().AddComponent<UIDraggableContinentMapCamera>();
+    mapCam->rootForBounds = bounds_;
+    townCam->SetEnabled(false);
+    Frames(1);
+    Pinch100To120();
+    EXPECT_NEAR(mapCam->ZoomSize(), c.map, 1e-5);
+    TearDown();
+    SetUp();
+    services_.popupOpen = c.popup;
+    services_.tutorial = c.tutorial;
+    services_.blocked = c.blocked;
+    MakeZoomCamera<UIDraggableTownCamera>();
+    Pinch100To120();
+    EXPECT_NEAR(engine_->FindComponents<engine::Camera>()[0]->orthographicSize, c.town, 1e-5);
+  }
+}
+
+TEST_F(CameraTest, WheelStepsPassTheLimitByTheBoundThenSettleOnIt) {
+  struct Case {
+    float start, wheel, afterStep, afterTween;
+  } cases[] = {
+      {1.0f, 0.1f, 1.25f, 1.25f},
+      {1.4f, 0.2f, 1.5f, 1.5f},   // 1.9, clamped to 1.6, corrected to 1.5
+      {0.7f, -0.2f, 0.5f, 0.5f},  // below the minimum ends at 0.5 the same frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+    cam->ZoomSize(c.start);
+    cam->Scroll(c.wheel);
+    EXPECT_NEAR(cam->ZoomSize(), c.afterStep, 1e-5);
+    Frames(40);
+    EXPECT_NEAR(cam->ZoomSize(), c.afterTween, 1e-5);
+    engine_->Destroy(&cam->GetObject());
+    Frames(1);
+  }
+}
+
+TEST_F(CameraTest, FirstDragOfEachPressIsSwallowedAndTheCallbackSeesEachStep) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  std::vector<bool> calls;
+  cam->SetOnDragCallback([&](bool v) { calls.push_back(v); });
+  cam->ZoomSize(0.5f);
+  cam->Press(true);
+  cam->Drag({100, 0});
+  EXPECT_EQ(cam->GetObject().LocalPosition().x, 0);
+  cam->Drag({100, 0});
+  // delta x size x -scale
+  EXPECT_FLOAT_EQ(cam->GetObject().LocalPosition().x, -50);
+  cam->Press(false);
+  cam->Press(true);
+  cam->Drag({100, 0});
+  EXPECT_FLOAT_EQ(cam->GetObject().LocalPosition().x, -50);
+  EXPECT_EQ(calls, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(CameraTest, DragNeverLeavesTheTownAndReleaseSpringsBackFromMomentum) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  cam->Press(true);
+  cam->Drag({1, 0});
+  for (int i = 0; i < 10; ++i) cam->Drag({-500, 0});
+  // The right edge of the view (16:9 at size 1) sits on the content's edge.
+  float edge = 2000 - 16.0f / 9.0f;
+  EXPECT_NEAR(cam->GetObject().Position().x, edge, 1e-3);
+  EXPECT_GT(cam->currentMomentum().x, 0);
+  cam->Press(false);
+  Frames(120);
+  EXPECT_NEAR(cam->GetObject().Position().x, edge, 0.02);
+  EXPECT_LE(cam->currentMomentum().Length(), 0.01f);
+}
+
+TEST_F(CameraTest, DampingGivesTheSameResultFromOneLongFrameAsFromManyShortOnes) {
+  auto run = [&](int frames, double dt) {
+    TearDown();
+    SetUp();
+    auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+    auto* ext = MakeCameraScene()->AddComponent<UIDraggableCameraExt>();
+    ext->rootForBounds = bounds_;
+    Frames(1, 0);
+    cam->currentMomentum({40, 0});
+    ext->currentMomentum({40, 0});
+    Frames(frames, dt);
+    return std::pair{cam->GetObject().LocalPosition().x, ext->GetObject().LocalPosition().x};
+  };
+  auto once = run(1, 0.016);
+  auto many = run(16, 0.001);
+  EXPECT_NEAR(once.first, many.first, 1e-4);
+  EXPECT_NEAR(once.second, many.second, 1e-4);
+  EXPECT_GT(once.first, 0);
+}
+
+TEST_F(CameraTest, ZoomToTargetCallsOnFinishOnceEvenAtDurationZeroOrWhenPressed) {
+  enum class Then { Nothing, Press, AnotherZoom };
+  struct Case {
+    float duration;
+    Then then;
+  } cases[] = {{0, Then::Nothing},
+               {0.3f, Then::Nothing},
+               {0.3f, Then::Press},
+               {0, Then::Press},
+               {0.3f, Then::AnotherZoom}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+    int finished = 0;
+    cam->ZoomToTarget({3, 2, 0}, 0.8f, c.duration, [&] { ++finished; });
+    EXPECT_TRUE(cam->isConstraining);
+    if (c.duration == 0) {
+      EXPECT_EQ(cam->GetObject().LocalPosition(), (Vec3{3, 2, 0}));
+    }
+    Frames(2);
+    if (c.then == Then::Press) cam->Press(true);
+    if (c.then == Then::AnotherZoom) cam->ZoomToTarget({0, 0, 0}, 1, 0.3f);
+    Frames(40);
+    EXPECT_EQ(finished, 1);
+    if (c.then != Then::AnotherZoom) {
+      EXPECT_FALSE(cam->isConstraining);
+    }
+    engine_->Destroy(&cam->GetObject());
+    Frames(1);
+  }
+}
+
+TEST_F(CameraTest, MoveToOriginReturnsToTheBuildingMarkerWithTheSavedZoom) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  cam->ZoomSize(1.2f);
+  cam->SaveCurrentPosZoom();
+  engine::Object* point = engine_->CreateObject("7");
+  auto* marks = point->AddComponent<BuildingCamPos>();
+  marks->BigPos = point->CreateChild("BigPos");
+  marks->BigPos->SetLocalPosition({5, 4, 0.7f});
+  marks->ZoomToPos(BuildingCamPos::eZoomType::Big, *cam);
+  Frames(30);
+  EXPECT_NEAR(cam->ZoomSize(), 0.7f, 1e-5);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, 5, 1e-4);
+  cam->MoveToOriginPos();
+  Frames(30);
+  EXPECT_NEAR(cam->ZoomSize(), 1.2f, 1e-5);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, 5, 1e-4);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().z, 0.7f, 1e-4);
+}
+
+TEST_F(CameraTest, TrackingShotBlocksInputAndAStartReplacesTheRunningOne) {
+  auto* cam = MakeZoomCamera<UIDraggableTownCamera>();
+  engine::Object* hero = engine_->CreateObject("Hero");
+  hero->SetPosition({10, 5, 0});
+  cam->StartTrackingTarget(hero, 0.3f, 2.5f, 0.7f, 0.7f);
+  Frames(30);
+  float midZoom = cam->ZoomSize();  // the second shot zooms back out to this
+  cam->StartTrackingTarget(hero, 0.3f, 2.5f, 0.7f, 0.7f);
+  EXPECT_TRUE(services_.blocked);
+  Frames(60);
+  EXPECT_NEAR(cam->GetObject().Position().x, 10, 1e-4);
+  EXPECT_NEAR(cam->ZoomSize(), 0.3f, 1e-4);
+  engine_->Destroy(hero);  // the zoom-out starts at once
+  Frames(50);
+  EXPECT_FALSE(services_.blocked);
+  EXPECT_NEAR(cam->ZoomSize(), midZoom, 1e-4);
+  EXPECT_EQ(services_.blockCalls, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(CameraTest, MissingBoundsRootDisablesTheCamera) {
+  engine::Object* o = MakeCameraScene();
+  auto* cam = o->AddComponent<UIDraggableTownCamera>();
+  auto* ext = o->AddComponent<UIDraggableCameraExt>();
+  Frames(1);
+  EXPECT_FALSE(cam->Enabled());
+  EXPECT_FALSE(ext->Enabled());
+  EXPECT_FALSE(cam->ConstrainToBounds(true));
+}
+
+TEST_F(CameraTest, GenericCameraWithoutSpringCorrectsDragsAtOnceAndReversedWheelRestarts) {
+  auto* ext = MakeCameraScene(10)->AddComponent<UIDraggableCameraExt>();
+  ext->rootForBounds = bounds_;
+  ext->dragEffect = DragEffect::None;
+  ext->smoothDragStart = false;
+  ext->scrollWheelFactor = 1;
+  Frames(1);
+  ext->Press(true);
+  ext->Drag({-100, 0});
+  EXPECT_NEAR(ext->GetObject().Position().x, 5 - 16.0f / 9.0f, 1e-4);
+  EXPECT_EQ(ext->currentMomentum().Length(), 0);
+  ext->Press(false);
+  ext->Scroll(2);
+  ext->Scroll(-1);
+  EXPECT_FLOAT_EQ(ext->mScroll, -1);
+}
+
+TEST_F(CameraTest, GenericSpringBackSkipsAnAxisWithoutScale) {
+  auto* ext = MakeCameraScene(10)->AddComponent<UIDraggableCameraExt>();
+  ext->rootForBounds = bounds_;
+  ext->smoothDragStart = false;
+  ext->scale = {1, 0};
+  Frames(1);
+  ext->Press(true);
+  ext->Drag({-100, 0});
+  ext->GetObject().SetPosition({100, 100, -10});
+  ext->currentMomentum({});
+  ext->Press(false);
+  Frames(120);
+  EXPECT_NEAR(ext->GetObject().Position().x, 5 - 16.0f / 9.0f, 0.02);
+  EXPECT_EQ(ext->GetObject().Position().y, 100);
+}
+
+TEST_F(CameraTest, WorldConquestClampsTheCentreAndMovesOnTheGround) {
+  engine::Object* o = MakeCameraScene();
+  auto* cam = o->AddComponent<UIDraggableWorldConquestCamera>();
+  cam->rootForBounds = engine_->CreateObject("NoChildren");
+  engine::Object* centre = o->CreateChild("Centre");
+  cam->SetTarget(centre);
+  cam->SetBounds(-10, -10, 10, 10);
+  Frames(1);
+  cam->Press(true);
+  cam->Drag({5, 5});
+  EXPECT_EQ(services_.dragStartNotices, 1);
+  EXPECT_EQ(o->LocalPosition(), (Vec3{0, 0, -10}));
+  cam->Drag({-13, -2});
+  EXPECT_EQ(services_.dragStartNotices, 1);
+  EXPECT_EQ(o->LocalPosition(), (Vec3{13, 0, -8}));
+  cam->Press(false);
+  cam->currentMomentum({0, 5});
+  o->SetPosition({13, 0, 0});  // the centre is 3 beyond xMax
+  Frames(1, 0);
+  EXPECT_NEAR(o->Position().x, 10, 1e-4);
+  EXPECT_EQ(cam->currentMomentum().x, 0);
+  EXPECT_EQ(cam->currentMomentum().y, 5);
+  Frames(10);
+  EXPECT_GT(o->Position().z, 0);
+  EXPECT_EQ(o->Position().y, 0);
+}
+
+TEST_F(CameraTest, BackgroundLayerFollowsTheCameraAtItsRates) {
+  engine::Object* cam = engine_->CreateObject("TownCamera");
+  auto* bg = engine_->CreateObject("Clouds")->AddComponent<BGMovement>();
+  bg->GetObject().SetLocalPosition({0, 0, 7});
+  bg->TargetCam = cam;
+  bg->moveXRate = 0.5f;
+  bg->moveYRate = 0.25f;
+  Frames(1);
+  cam->SetLocalPosition({10, 8, -10});
+  Frames(2);
+  EXPECT_EQ(bg->GetObject().LocalPosition(), (Vec3{5, 2, 7}));
+}
+
+}  // namespace
+}  // namespace town

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DisplayEffectTable.h"
+#include "ui/Animations.h"
+#include "ui/EffectManager.h"
+#include "ui/GatheringItemIconEffect.h"
+#include "ui/ObjectAnimations.h"
+#include "ui/Timers.h"
+#include "widgets/ViewTemplate.h"
+
+namespace ui {
+namespace {
+
+using nDataTables::DisplayEffect;
+
+class EffectsTest : public testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    datatables::DataTables::instance().Reset();
+    auto table = datatables::DataTables::instance().DisplayEffectTable();
+    nDataTables::cDisplayEffectMapping row;
+    row.PrefabRoute = "Effect\\\\Common";
+    row.PrefabName = "PowerUp";
+    row.DisplayEffect = DisplayEffect::DE_effect_combatpower_up_notipopup;
+    table->DisplayEffectMapping.push_back(row);
+    widgets::ViewTemplates::SetLoader([this](std::string_view path) -> std::optional<std::string> {
+      loaded_.emplace_back(path);
+      if (path == "Effect/Common/PowerUp") return R"({"name": "PowerUp"})";
+      return std::nullopt;
+    });
+  }
+  void TearDown() override {
+    widgets::ViewTemplates::SetLoader(nullptr);
+    widgets::ViewTemplates::ClearCache();
+    datatables::DataTables::instance().Reset();
+    UITest::TearDown();
+  }
+  std::vector<std::string> loaded_;
+};
+
+TEST_F(EffectsTest, EffectCopiesShowAfterTheirStartDelay) {
+  auto* fx = EffectManager::instance();
+  engine::Object* parent = root_->CreateChild("Slot");
+  engine::Object* now = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent);
+  ASSERT_NE(now, nullptr);
+  EXPECT_TRUE(now->ActiveSelf());
+  EXPECT_EQ(now->Parent(), parent);
+  EXPECT_EQ(now->Name(), "PowerUp");
+  engine::Object* later = fx->Play(DisplayEffect::DE_effect_combatpower_up_notipopup, parent, 0.5f);
+  EXPECT_FALSE(later->ActiveSelf());
+  EXPECT_EQ(later->Parent(), parent);
+  Frames(16);
+  EXPECT_TRUE(later->ActiveSelf());
+  EXPECT_EQ(loaded_.size(), 1u);  // the template is loaded once
+
+  // No mapping row: nothing, and no callback.
+  bool called = false;
+  EXPECT_EQ(fx->Play(DisplayEffect::DE_None, parent, 0.f, 0.f, [&] { called = true; }), nullptr);
+  Frames(2);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(EffectsTest, AnObjectIsShownForItsTimeAndCalledBack) {
+  engine::Object* o = root_->CreateChild("Glow");
+  o->SetActive(false);
+  int calls = 0;
+  EffectManager::instance()->Play(o, 0.f, [&] { ++calls; });
+  EXPECT_FALSE(o->ActiveSelf());
+  Frames(1);
+  EXPECT_TRUE(o->ActiveSelf());
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_FALSE(o->ActiveSelf());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EffectsTest, DestroyTimersEndTheirObjectInEveryCase) {
+  int calls = 0;
+  engine::Object* a = root_->CreateChild("A");
+  auto* ta = a->AddComponent<DestroyTimer>();
+  ta->SetOnTime(1);
+  ta->SetOnDestory([&] { ++calls; });
+  auto wa = a->Weak();
+  Frames(31);
+  EXPECT_FALSE(wa.Get());
+  EXPECT_EQ(calls, 1);
+
+  engine::Object* b = root_->CreateChild("B");
+  b->AddComponent<DestroyTimer>()->SetOnDestory([&] { ++calls; });
+  auto wb = b->Weak();
+  Frames(1);
+  b->SetActive(false);  // hidden: gone, without the callback
+  Frames(40);
+  EXPECT_FALSE(wb.Get());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EffectsTest, ActiveAndAutoActiveTimers) {
+  engine::Object* o = root_->CreateChild("Banner");
+  auto* t = o->AddComponent<ActiveTimer>();
+  int first = 0, second = 0;
+  t->StartTimer(1, [&] { ++first; });
+  Frames(15);
+  t->StartTimer(1, [&] { ++second; });
+  Frames(20);
+  EXPECT_TRUE(o->ActiveSelf());
+  Frames(11);
+  EXPECT_FALSE(o->ActiveSelf());
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  engine::Object* h = root_->CreateChild("Hint");
+  h->SetActive(false);
+  h->AddComponent<AutoActive>()->fDisableTime = 1;
+  h->SetActive(true);
+  Frames(20);
+  h->SetActive(false);
+  h->SetActive(true);  // waits the full time again
+  Frames(20);
+  EXPECT_TRUE(h->ActiveSelf());
+  Frames(11);
+  EXPECT_FALSE(h->ActiveSelf());
+}
+
+class AnimationTest : public testing::UITest {
+ protected:
+  UnitAnimation* MakeUnit() {
+    engine::Object* model = root_->CreateChild("Unit");
+    auto* clips = model->AddComponent<engine::Animation>();
+    for (const char* n : {"walk", "attack", "idle", "run", "die", "runattack"})
+      clips->AddClip(std::make_shared<engine::AnimationClip>(n, 1.0f));
+    model->CreateChild("Effects")->AddComponent<EffectController>();
+    return model->AddComponent<UnitAnimation>();
+  }
+};
+
+TEST_F(AnimationTest, UnitKindsPlayTheirClipsAndEffects) {
+  UnitAnimation* u = MakeUnit();
+  engine::Object* shortFx = root_->CreateChild("ShortFx");
+  engine::Object* longFx = root_->CreateChild("LongFx");
+  u->shortAtkEffect = shortFx;
+  u->longAtkEffect = longFx;
+  EffectController* fx = u->effectController();
+  ASSERT_NE(fx, nullptr);
+  u->PlayUnitAnimation(UnitAnimationType::ShortAttack);
+  EXPECT_EQ(u->curAnimationName, "attack");
+  EXPECT_EQ(fx->EffectObj, shortFx);
+  u->PlayUnitAnimation(UnitAnimationType::LongAttack);
+  EXPECT_EQ(u->curAnimationName, "attack");
+  EXPECT_EQ(fx->EffectObj, longFx);
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::LongAttack);
+  u->PlayUnitAnimation(UnitAnimationType::None);
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::None);
+  EXPECT_EQ(u->curAnimationName, "attack");
+
+  u->smokeEffect = root_->CreateChild("Smoke");
+  u->SetSmokeEffect();
+  u->PlayUnitAnimation(UnitAnimationType::Run);
+  auto smoke = fx->addEffect;
+  EXPECT_TRUE(smoke.Get());
+  fx->addEffect = {};
+  u->PlayUnitAnimation(UnitAnimationType::RunAttack);
+  EXPECT_FALSE(fx->addEffect.Get());  // once per SetSmokeEffect
+  u->size = 3;
+  EXPECT_FLOAT_EQ(u->frontSize(), 1.5f);
+}
+
+TEST_F(AnimationTest, OncePlaysSkipCallbacksByIndexButNotByName) {
+  UnitAnimation* u = MakeUnit();
+  int calls = 0;
+  u->SetOnPlayCallBack([&](BaseAnimation&) { ++calls; });
+  u->BaseAnimation::PlayAnimationOnce(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(u->curAnimationName, "idle");
+  u->BaseAnimation::PlayAnimationOnce(std::string("run"));
+  EXPECT_EQ(calls, 1);
+  u->BaseAnimation::PlayAnimation(std::string("nope"));  // not there: clip 0
+  EXPECT_EQ(u->curAnimationName, "walk");
+
+  u->PlayAnimationOnce(UnitAnimationType::Attack, UnitAnimationType::Idle);
+  Frames(40);  // the attack ends, the follow-up starts
+  EXPECT_EQ(u->curAnimationName, "idle");
+  EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Idle);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class GatheringTest : public testing::UITest {};
+
+TEST_F(GatheringTest, IconsGatherInACentredGridAndThePopupClosesItself) {
+  engine::Object* bag = root_->CreateChild("Bag");
+  bag->SetLocalPosition({500, -300, 0});
+  auto* fx = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
+  std::vector<GatheredItem> items(10, GatheredItem{7, 2});
+  fx->SetData(items, bag);
+  EXPECT_EQ(fx->maxPerLine, 4);
+  ASSERT_EQ(fx->GatheringItemList.size(), 10u);
+  GatheringItemIcon* first = fx->GatheringItemList[0];
+  GatheringItemIcon* tenth = fx->GatheringItemList[9];
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->delay, 0.05f);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->delay, 0.5f);
+  // Rows of 4, 4 and 2, centred on the target: columns 0..3, rows 0..2.
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->to.x, -195);
+  EXPECT_FLOAT_EQ(first->MoveToGridTwPos->to.y, 130);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.x, -65);
+  EXPECT_FLOAT_EQ(tenth->MoveToGridTwPos->to.y, -130);
+  EXPECT_NE(Dump().find("GatheringItemIcon/Count UILabel"), std::string::npos);
+
+  Frames(static_cast<int>(fx->closingTime * 30) - 2);
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+  EXPECT_FLOAT_EQ(first->MoveToTargetTwPos->to.x, bag->Position().x);
+  Frames(4);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff));
+
+  auto* nine = ui_->MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff);
+  nine->SetData(std::vector<GatheredItem>(9), bag);
+  EXPECT_EQ(nine->maxPerLine, 3);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class ObjectAnimationTest : public testing::UITest {
+ protected:
+  template <class T>
+  T* Model(std::initializer_list<const char*> clips, float length = 1.0f) {
+    engine::Object* o = root_->CreateChild("Model");
+    o->SetActive(false);
+    auto* a = o->AddComponent<engine::Animation>();
+    for (const char* n : clips) a->AddClip(std::make_shared<engine::AnimationClip>(n, length));
+    T* t = o->AddComponent<T>();
+    return t;
+  }
+};
+
+TEST_F(ObjectAnimationTest, AMonsterWithoutTheRotationClipFallsBackToTheFirst) {
+  auto* m = Model<MonsterAnimation>({"walk", "attack"});
+  m->rotationAnimationIndex = {2};
+  m->GetObject().SetActive(true);
+  EXPECT_EQ(m->curAnimationName, "walk");
+  // An attack played by others is not cut short by the rotation.
+  m->PlayAnimation(1);
+  m->rotationTime = 0.5f;
+  Frames(20);
+  EXPECT_EQ(m->curAnimationName, "attack");
+}
+
+TEST_F(ObjectAnimationTest, TheBallistaDoesNotRestartItsCurrentClipAndDrillsAlternate) {
+  auto* b = Model<PalaceBallistaAnimation>({"idle", "attack"});
+  b->GetObject().SetActive(true);
+  Frames(1);
+  b->PlayAnimation(PalaceBallistaAnimation::BallistaAnimationType::Attack);
+  Frames(10);
+  float t = b->curAnimation->CurrentTime();
+  b->PlayAnimation(PalaceBallistaAnimation::BallistaAnimationType::Attack);
+  EXPECT_FLOAT_EQ(b->curAnimation->CurrentTime(), t);
+  b->effectObject = root_->CreateChild("OneShot");
+  b->OnFinishAttack();
+  EXPECT_EQ(b->curAnimationName, "idle");
+  EXPECT_FALSE(b->effectObject->ActiveSelf());
+
+  auto* d = Model<DrillGroundAnimation>({"stand", "drill_a", "drill_b"});
+  d->IdleTime = 1;
+  d->GetObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(d->curAnimationName, "stand");
+  Frames(31);
+  EXPECT_NE(d->curAnimationName, "stand");
+  Frames(31);
+  EXPECT_EQ(d->curAnimationName, "stand");
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class Gathering2Test : public testing::UITest {};
+
+TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOnce) {
+  auto* empty = ui_->MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2);
+  empty->SetData({});
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+
+  auto* fx = ui_->MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2);
+  fx->AniTarget->SetLocalPosition({400, 300, 0});
+  fx->grid->maxPerLine = 2;
+  fx->SetData({{1, 1}, {2, 1}, {3, 1}});
+  GatheringItemIcon* last = fx->GatheringItemList.back();
+  EXPECT_FLOAT_EQ(last->MoveToTargetTwPos->to.x, 400);
+  EXPECT_FLOAT_EQ(last->MoveToGridTwPos->to.y, -200);  // the grid's second line
+  EXPECT_FLOAT_EQ(last->MoveToGridTwPos->delay, 0.1f);
+  Frames(60);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+}
+
+}  // namespace
+}  // namespace ui

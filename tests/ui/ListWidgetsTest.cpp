@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UITestSupport.h"
+#include "ui/ListWidgets.h"
+#include "ui/ValueTweens.h"
+#include "widgets/Controls.h"
+
+namespace ui {
+namespace {
+
+class ListWidgetsTest : public testing::UITest {
+ protected:
+  engine::Object* Box(engine::Object* parent, const std::string& name, int w, int h) {
+    engine::Object* o = parent->CreateChild(name);
+    auto* widget = o->AddComponent<widgets::UIWidget>();
+    widget->SetDimensions(w, h);
+    return o;
+  }
+  float Top(engine::Object* table, engine::Object* child) {
+    return widgets::CalculateRelativeWidgetBounds(*table, *child, true).Max().y;
+  }
+};
+
+TEST_F(ListWidgetsTest, StackingTablePutsTopsOneGapApart) {
+  engine::Object* t = root_->CreateChild("Table");
+  auto* table = t->AddComponent<UITable2>();
+  table->interval = 10;
+  engine::Object* a = Box(t, "A", 100, 40);
+  engine::Object* hidden = Box(t, "Hidden", 100, 30);
+  hidden->SetActive(false);
+  hidden->SetLocalPosition({0, 999, 0});
+  engine::Object* b = Box(t, "B", 100, 60);
+  table->Reposition();
+  EXPECT_FLOAT_EQ(Top(t, a), 0);
+  EXPECT_FLOAT_EQ(Top(t, b), -50);
+  EXPECT_FLOAT_EQ(hidden->LocalPosition().y, 999);  // keeps its place, takes no room
+
+  for (engine::Object* c : {a, b}) c->SetActive(false);
+  table->RepositionInHere();  // no active child: from 0
+  table->includeInactiveObj = true;
+  table->Reposition();
+  EXPECT_FLOAT_EQ(Top(t, hidden), -50);
+}
+
+TEST_F(ListWidgetsTest, FlowPositions) {
+  auto xs = UITable_UsingWidth::GetCalculatedPositionList(3, 250, 100, 40, {10, 5});
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_FLOAT_EQ(xs[0].x, 50);
+  EXPECT_FLOAT_EQ(xs[1].x, 160);
+  EXPECT_FLOAT_EQ(xs[2].x, 50);
+  EXPECT_FLOAT_EQ(xs[0].y, -20);
+  EXPECT_FLOAT_EQ(xs[2].y, -65);
+  EXPECT_TRUE(UITable_UsingWidth::GetCalculatedPositionList(0, 250, 100, 40, {}).empty());
+
+  // A first child wider than the line still goes in, one line gap lower.
+  engine::Object* t = root_->CreateChild("Flow");
+  auto* flow = t->AddComponent<UITable_UsingWidth>();
+  flow->maxWidthSize = 150;
+  flow->padding = {10, 5};
+  engine::Object* wide = Box(t, "Wide", 200, 40);
+  engine::Object* next = Box(t, "Next", 100, 40);
+  flow->Reposition();
+  EXPECT_FLOAT_EQ(wide->LocalPosition().x, 100);
+  EXPECT_FLOAT_EQ(wide->LocalPosition().y, -25);
+  EXPECT_FLOAT_EQ(next->LocalPosition().x, 50);
+  EXPECT_FLOAT_EQ(next->LocalPosition().y, -70);
+}
+
+TEST_F(ListWidgetsTest, RightToLeftGridAndItsPivotShift) {
+  engine::Object* g = root_->CreateChild("Grid");
+  auto* grid = g->AddComponent<UIGridExt>();
+  grid->orderType = ObjectOrderType::RightToLeft;
+  grid->maxPerLine = 3;
+  std::vector<engine::Object*> cells;
+  for (int i = 0; i < 6; ++i) cells.push_back(g->CreateChild("Cell" + std::to_string(i)));
+  grid->Reposition();
+  EXPECT_FLOAT_EQ(cells[0]->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(cells[1]->LocalPosition().x, -200);
+  EXPECT_FLOAT_EQ(cells[2]->LocalPosition().x, -400);
+  EXPECT_FLOAT_EQ(cells[3]->LocalPosition().y, -200);
+
+  grid->pivot = widgets::Pivot::Center;
+  grid->Reposition();
+  EXPECT_FLOAT_EQ(cells[0]->LocalPosition().x, 200);  // right by half the used width
+  EXPECT_FLOAT_EQ(cells[0]->LocalPosition().y, 100);  // up by half the used height
+}
+
+TEST_F(ListWidgetsTest, ACircleOfFourLandsTopRightBottomLeft) {
+  engine::Object* c = root_->CreateChild("Circle");
+  auto* circle = c->AddComponent<GridCircle>();
+  circle->Radius_Width = 100;
+  std::vector<engine::Object*> kids;
+  for (int i = 0; i < 4; ++i) kids.push_back(c->CreateChild("K"));
+  circle->Reposition();
+  const float expected[4][2] = {{0, 100}, {100, 0}, {0, -100}, {-100, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(kids[i]->LocalPosition().x, expected[i][0], 1e-3) << i;
+    EXPECT_NEAR(kids[i]->LocalPosition().y, expected[i][1], 1e-3) << i;
+  }
+  circle->CircleOrder = GridCircleOrder::CounterClockWise;
+  circle->Reposition();
+  circle->Reposition();
+  EXPECT_NEAR(kids[1]->LocalPosition().x, -100, 1e-3);
+}
+
+TEST_F(ListWidgetsTest, ARepeatButtonFiresWhileHeld) {
+  engine::Object* o = root_->CreateChild("Plus");
+  o->AddComponent<widgets::UIWidget>()->SetDimensions(50, 50);
+  auto* b = o->AddComponent<UIRepeatButton>();
+  int fired = 0;
+  widgets::EventDelegate::Add(b->onRepeat, [&] { ++fired; });
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Press("UI Root/Plus"));
+  EXPECT_EQ(fired, 1);  // at once
+  Frames(9, 0.05);      // 0.45 s
+  EXPECT_EQ(fired, 1);
+  Frames(1, 0.05);  // 0.5 s
+  EXPECT_EQ(fired, 2);
+  Frames(4, 0.05);
+  EXPECT_EQ(fired, 6);
+  ASSERT_TRUE(screen.Release("UI Root/Plus"));
+  Frames(10, 0.05);
+  EXPECT_EQ(fired, 6);
+}
+
+TEST_F(ListWidgetsTest, TheThumbFollowsTheBarsValue) {
+  engine::Object* o = root_->CreateChild("Bar");
+  auto* bar = o->AddComponent<widgets::UIProgressBar>();
+  bar->thumb = o->CreateChild("Thumb");
+  auto* ctr = o->AddComponent<UIProgressThumbCtr>();
+  bar->SetValue(0);
+  Frames(1);
+  EXPECT_FALSE(bar->thumb->ActiveSelf());
+  bar->SetValue(1);
+  EXPECT_TRUE(bar->thumb->ActiveSelf());
+  ctr->notActiveFull = true;
+  bar->SetValue(0.99f);
+  bar->SetValue(1);
+  EXPECT_FALSE(bar->thumb->ActiveSelf());
+
+  ctr->controlActive = true;
+  ctr->SetThumbEnable(true);
+  bar->SetValue(0.5f);
+  EXPECT_TRUE(bar->thumb->ActiveSelf());
+  ctr->SetThumbEnable(false);
+  EXPECT_TRUE(bar->thumb->ActiveSelf());  // not before the next change
+  bar->SetValue(0.6f);
+  EXPECT_FALSE(bar->thumb->ActiveSelf());
+
+  ProgressUI progress;
+  ListGroup group;
+  EXPECT_EQ(group.Add(), nullptr);
+}
+
+class ValueComponentsTest : public ListWidgetsTest {};
+
+TEST_F(ValueComponentsTest, SpriteAndFillAndGreyFollowTheirValues) {
+  engine::Object* o = root_->CreateChild("Button");
+  auto* sprite = o->AddComponent<widgets::UISprite>();
+  auto* tex = o->AddComponent<widgets::UITexture>();
+  TweenUISprite::Begin(*o, 0.5f, "btn_off", "btn_on");
+  Frames(5);
+  EXPECT_EQ(sprite->SpriteName(), "btn_off");
+  Frames(15);
+  EXPECT_EQ(sprite->SpriteName(), "btn_on");
+
+  auto* fill = o->AddComponent<FillAmountController>();
+  fill->fillAmount = 0.25f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(sprite->FillAmount(), 0.25f);
+
+  TweenGrayScale::Begin(*o, 0, 1);
+  EXPECT_TRUE(tex->grey);
+  TweenGrayScale::Begin(*o, 0, 0);
+  EXPECT_FALSE(tex->grey);
+}
+
+TEST_F(ValueComponentsTest, AStretchedListSpansItsNamedTargets) {
+  engine::Object* a = Box(root_, "LeftEdge", 100, 100);
+  a->SetLocalPosition({-500, 0, 0});
+  engine::Object* b = Box(root_, "LeftEdge", 100, 100);  // found last: it wins
+  b->SetLocalPosition({-300, 0, 0});
+  engine::Object* r = Box(root_, "RightEdge", 100, 100);
+  r->SetLocalPosition({300, 0, 0});
+  engine::Object* list = Box(root_, "List", 10, 50);
+  auto* s = list->AddComponent<StretchedList>();
+  s->leftAnchorTargetObjName = "LeftEdge";
+  s->rightAnchorTargetObjName = "RightEdge";
+  s->intervalFromSide1 = 10;
+  s->intervalFromSide2 = 20;
+  s->Reposition();
+  // From -350 + 10 to 350 - 20.
+  EXPECT_EQ(list->GetComponent<widgets::UIWidget>()->Width(), 670);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class GridFitTest : public testing::UITest {};
+
+TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
+  engine::Object* view = root_->CreateChild("Scroll");
+  auto* panel = view->AddComponent<widgets::UIPanel>();
+  panel->clipping = widgets::Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 1280, 600};
+  view->AddComponent<widgets::UIScrollView>()->movement = widgets::Movement::Horizontal;
+  engine::Object* g = view->CreateChild("Grid");
+  g->SetActive(false);
+  auto* grid = g->AddComponent<widgets::UIGrid>();
+  grid->cellWidth = 300;
+  grid->cellHeight = 100;
+  g->AddComponent<GridContentAutoSetter>();
+  g->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(grid->maxPerLine, 4);  // 1280 / 300
+  EXPECT_EQ(view->GetComponent<widgets::UIScrollView>()->movement, widgets::Movement::Vertical);
+  EXPECT_FLOAT_EQ(g->LocalPosition().x, -450);
+  EXPECT_FLOAT_EQ(g->LocalPosition().y, 250);
+}
+
+}  // namespace
+}  // namespace ui

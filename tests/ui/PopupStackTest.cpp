@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "engine/Input.h"
+
+namespace ui {
+namespace {
+
+using P = PopupType;
+
+class PopupStackTest : public testing::UITest {};
+
+TEST_F(PopupStackTest, FixedDepthPopupsStandApartFromTheStack) {
+  engine::Object* a = ui_->MakePopup(P::Mail);
+  engine::Object* b = ui_->MakePopup(P::Bank);
+  engine::Object* c = ui_->MakePopup(P::LordInfo);
+  EXPECT_FLOAT_EQ(a->LocalPosition().z, -20);
+  EXPECT_FLOAT_EQ(FirstCameraDepth(a), 1.1f);  // above the (absent) main HUD's depth 1
+  EXPECT_FLOAT_EQ(b->LocalPosition().z, -30);
+  EXPECT_FLOAT_EQ(c->LocalPosition().z, -40);
+  EXPECT_FLOAT_EQ(FirstCameraDepth(c), 1.3f);
+
+  engine::Object* notice = ui_->MakePopup(P::Notify);
+  EXPECT_FLOAT_EQ(notice->LocalPosition().z, 70);
+  EXPECT_FLOAT_EQ(FirstCameraDepth(notice), 70.1f);
+  EXPECT_EQ(notice->GetComponent<widgets::UIPanel>()->depth, 71);
+
+  // The next ordinary popup stacks on the third, not on the notice.
+  engine::Object* d = ui_->MakePopup(P::VIPInfo);
+  EXPECT_FLOAT_EQ(d->LocalPosition().z, -50);
+  EXPECT_FLOAT_EQ(FirstCameraDepth(d), 1.4f);
+  EXPECT_EQ(ui_->GetLastPopupType(), P::VIPInfo);
+  ui_->CloseLastPopup();
+  EXPECT_EQ(ui_->GetLastPopupType(), P::LordInfo);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::Notify));
+}
+
+TEST_F(PopupStackTest, ReopeningMovesTheSameObjectAndDuplicablesMakeCopies) {
+  engine::Object* mail = ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Bank);
+  EXPECT_EQ(ui_->MakePopup(P::Mail), mail);
+  EXPECT_EQ(Stack(), (std::vector<P>{P::Bank, P::Mail}));
+  EXPECT_FLOAT_EQ(mail->LocalPosition().z, -40);  // above Bank, re-placed
+
+  engine::Object* e1 = ui_->MakePopup(P::GatheringItemIconEff);
+  engine::Object* e2 = ui_->MakePopup(P::GatheringItemIconEff);
+  EXPECT_NE(e1, e2);
+  EXPECT_EQ(ui_->GetPopupObj(P::GatheringItemIconEff), e2);
+  ui_->ClosePopup(P::GatheringItemIconEff);
+  EXPECT_TRUE(e1->IsDestroyed());
+  EXPECT_FALSE(e2->IsDestroyed());
+}
+
+TEST_F(PopupStackTest, SpecialPopupsAreNotOpenPopupsAndSurviveCloseAll) {
+  ui_->MakePopup(P::Notify);
+  ui_->MakePopup(P::Cloud);
+  EXPECT_FALSE(ui_->IsOpenPopup());
+  ui_->MakePopup(P::Mail);
+  EXPECT_TRUE(ui_->IsOpenPopup());
+  ui_->CloseAllPopup();
+  EXPECT_EQ(Stack(), (std::vector<P>{P::Notify, P::Cloud}));
+  ui_->CloseAllSpecialPopup();
+  EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(PopupStackTest, EveryTypeOpensAViewThatNamesIt) {
+  engine::Object* o = ui_->MakePopup(P::AllianceShop);
+  ASSERT_NE(o, nullptr);
+  EXPECT_NE(Dump().find("AllianceShopPopup(Clone)/Title UILabel"), std::string::npos);
+  EXPECT_NE(Dump().find("text=\"PopupType AllianceShop\""), std::string::npos);
+  EXPECT_NE(Dump().find("popups: AllianceShop"), std::string::npos);
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap("UI Root/AllianceShopPopup(Clone)/CloseButton"));
+  EXPECT_FALSE(ui_->IsOpenPopup(P::AllianceShop));
+}
+
+TEST_F(PopupStackTest, OpenAndCloseSoundsExceptSilentTypes) {
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Notify);
+  ui_->ClosePopup(P::Notify);
+  ui_->ClosePopup(P::Mail);
+  ui_->ClosePopup(P::Mail);  // not open: no sound
+  std::vector<std::string> played;
+  for (const auto& s : Sound::instance()->SourceSE->OneShots()) played.push_back(s.clipName);
+  EXPECT_EQ(played, (std::vector<std::string>{"Sounds/SE/enter_click", "Sounds/SE/out_click"}));
+}
+
+TEST_F(PopupStackTest, FullDisplayPopupsAreReportedOnTheField) {
+  ui_->ChangeGameState(GameStateChangeType::Field);
+  Settle();
+  hub_.calls.clear();
+  ui_->MakePopup(P::MarchInfo);
+  EXPECT_TRUE(hub_.calls.empty());
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Bank);
+  EXPECT_EQ(hub_.calls, (std::vector<std::string>{"ExistFull"}));
+  ui_->ClosePopup(P::Mail);
+  ui_->ClosePopup(P::Bank);
+  EXPECT_EQ(hub_.calls, (std::vector<std::string>{"ExistFull", "NotExistFull"}));
+}
+
+TEST_F(PopupStackTest, HidingThePopupBelowAndRestoringIt) {
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Bank);
+  engine::Object* third = ui_->MakePopup(P::LordInfo);
+  ui_->MakePopup(P::VIPInfo, true);
+  EXPECT_FALSE(third->ActiveSelf());
+  ui_->ClosePopup(P::VIPInfo);
+  EXPECT_TRUE(third->ActiveSelf());
+
+  // With no ordinary popup, the main HUD's panel goes and comes back.
+  ui_->CloseAllPopup();
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  engine::Object* hud = ui_->GetCurMainUIObj();
+  ASSERT_NE(hud, nullptr);
+  ui_->MakePopup(P::Mail, true);
+  EXPECT_FALSE(hud->ActiveSelf());
+  ui_->ClosePopup(P::Mail);
+  EXPECT_TRUE(hud->ActiveSelf());
+}
+
+// --- the wait queue ---
+
+TEST_F(PopupStackTest, LevelUpsWaitBehindAPopupThatMustNotBeCovered) {
+  ui_->MakePopup(P::CastleLevelUp);
+  ui_->MakePopup(P::LordLevelUp, true, {uint8_t{12}});
+  ui_->MakePopup(P::LordLevelUp, true, {uint8_t{12}});  // the same: dropped
+  ui_->MakePopup(P::LordLevelUp, true, {uint8_t{13}});
+  ASSERT_EQ(ui_->WaitPopupList().size(), 2u);
+  EXPECT_FALSE(ui_->IsOpenPopup(P::LordLevelUp));
+
+  ui_->ClosePopup(P::CastleLevelUp);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::LordLevelUp));
+  ASSERT_EQ(ui_->WaitPopupList().size(), 1u);
+  EXPECT_EQ(std::any_cast<uint8_t>(ui_->WaitPopupList()[0].paramArray[0]), 13);
+
+  ui_->ClosePopup(P::LordLevelUp);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::LordLevelUp));
+  EXPECT_TRUE(ui_->WaitPopupList().empty());
+}
+
+TEST_F(PopupStackTest, PortraitChatHoldsTheQueueUntilItCloses) {
+  ui_->UseVerticalUI = true;
+  ui_->MakePopup(P::Chatting);
+  ui_->MakePopup(P::VIPLevelUp, true, {1});
+  EXPECT_TRUE(ui_->CheckExistWaitPopup(P::VIPLevelUp));
+  ui_->MakePopup(P::OK);
+  ui_->ClosePopup(P::OK);  // the chat stays: still waiting
+  EXPECT_TRUE(ui_->CheckExistWaitPopup(P::VIPLevelUp));
+  ui_->ClosePopup(P::Chatting);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::VIPLevelUp));
+}
+
+TEST_F(PopupStackTest, AReplayThatReentersTheQueueRemovesOnlyWhatItOpened) {
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::CastleLevelUp);
+  ui_->MakePopup(P::GreatManNotify, true, {5, 1});  // a hero appears
+  ui_->MakePopup(P::VIPLevelUp, true, {3});
+  ASSERT_EQ(ui_->WaitPopupList().size(), 2u);
+  // The appear request closes every ordinary popup, and each close replays the queue.
+  ui_->ClosePopup(P::CastleLevelUp);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::GreatManNotify));
+  EXPECT_FALSE(ui_->IsOpenPopup(P::Mail));
+  EXPECT_TRUE(ui_->checkViewingAppearScene);
+  ASSERT_EQ(ui_->WaitPopupList().size(), 1u);
+  EXPECT_EQ(ui_->WaitPopupList()[0].popupType, P::VIPLevelUp);
+  // The scene ends: the next close lets the rise in.
+  ui_->checkViewingAppearScene = false;
+  ui_->ClosePopup(P::GreatManNotify);
+  EXPECT_TRUE(ui_->IsOpenPopup(P::VIPLevelUp));
+}
+
+TEST_F(PopupStackTest, OnlyTheQueuedKindsAreOpenedByTheQueuedOpener) {
+  ui_->MakePopup(P::Mail, true, {});
+  EXPECT_FALSE(ui_->IsOpenPopup(P::Mail));
+  ui_->MakePopup(P::ContinuousReward, true, {});
+  EXPECT_TRUE(ui_->IsOpenPopup(P::ContinuousReward));
+}
+
+// --- the back key ---
+
+class BackKeyTest : public testing::UITest {
+ protected:
+  void Back() {
+    engine_->GetInput().QueueBack();
+    Frames(1);
+  }
+};
+
+TEST_F(BackKeyTest, ClosesTheTopPopupAndTheLevelUpInOneFrame) {
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(P::Mail);
+  ui_->MakePopup(P::Bank);
+  ui_->MakePopup(P::LordLevelUp);
+  Back();
+  EXPECT_EQ(Stack(), (std::vector<P>{P::Mail}));
+}
+
+TEST_F(BackKeyTest, AsksToQuitInTheTownAndDoesNothingWhileBlocked) {
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(P::ConnectIndicator);
+  Back();
+  EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
+  ui_->ClosePopup(P::ConnectIndicator);
+  ui_->SetBlockInput(true);
+  Back();
+  EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
+  ui_->SetBlockInput(false);
+
+  Back();
+  ASSERT_TRUE(ui_->IsOpenPopup(P::OK));
+  EXPECT_NE(Dump().find("String_UI_OK:100016"), std::string::npos);
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap("UI Root/OKPopup(Clone)/OkButton"));
+  EXPECT_TRUE(engine_->QuitRequested());
+}
+
+TEST_F(BackKeyTest, OnTheFieldTheFieldViewHandlesIt) {
+  int fieldBacks = 0;
+  ui_->onFieldBack = [&] { ++fieldBacks; };
+  ui_->ChangeGameState(GameStateChangeType::Field);
+  Settle();
+  Back();
+  EXPECT_EQ(fieldBacks, 1);
+  ui_->ChangeGameState(GameStateChangeType::Login);
+  Frames(2);
+  Back();  // nothing on the login screen
+  EXPECT_EQ(fieldBacks, 1);
+  EXPECT_TRUE(Stack().empty());
+}
+
+// --- portrait chat ---
+
+TEST_F(PopupStackTest, PortraitChatTurnsTheScreenAndTakesItsPopupsAlong) {
+  ui_->UseVerticalUI = true;
+  engine::Object* chat = ui_->MakePopup(P::Chatting);
+  EXPECT_EQ(chat->Name(), "Chatting_VerticalPopup(Clone)");
+  EXPECT_EQ(engine_->GetScreen().Orientation(), engine::ScreenOrientation::Portrait);
+  engine::Object* ok = ui_->MakePopup(P::OK);
+  EXPECT_EQ(ok->Name(), "OK_VerticalPopup(Clone)");
+  EXPECT_EQ(ui_->curScreenOrientation, engine::ScreenOrientation::Portrait);
+  ui_->ClosePopup(P::Chatting);
+  EXPECT_FALSE(ui_->IsOpenPopup(P::OK));
+  EXPECT_EQ(engine_->GetScreen().Orientation(), engine::ScreenOrientation::LandscapeLeft);
+
+  // A popup that is not portrait-capable over the chat turns it back and closes the others.
+  ui_->MakePopup(P::Chatting);
+  ui_->MakePopup(P::Emoticon);
+  ui_->MakePopup(P::Mail);
+  EXPECT_EQ(Stack(), (std::vector<P>{P::Chatting, P::Mail}));
+  EXPECT_EQ(ui_->curScreenOrientation, engine::ScreenOrientation::LandscapeLeft);
+
+  ui_->UseVerticalUI = false;
+  EXPECT_EQ(ui_->MakePopup(P::Chatting)->Name(), "Chatting_VerticalPopup(Clone)");  // reused
+  ui_->CloseAllPopup();
+  EXPECT_EQ(ui_->MakePopup(P::Chatting)->Name(), "ChattingPopup(Clone)");
+}
+
+TEST_F(PopupStackTest, NotchedScreensWidenEachPopupsRoot) {
+  UIManager::RegisterPopupController(P::BuildingInfo, [](engine::Object& o) -> PopupController* {
+    o.AddComponent<widgets::UIRoot>();
+    return o.AddComponent<PlaceholderPopup>();
+  });
+  ui_->isNotchPhone = true;
+  ui_->safeareaWidthRatio = 0.9f;
+  engine::Object* o = ui_->MakePopup(P::BuildingInfo);
+  EXPECT_EQ(o->GetComponent<widgets::UIRoot>()->manualWidth, 1137);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+class VerticalOptionTest : public testing::UITest {};
+
+TEST_F(VerticalOptionTest, TogglingClosesThePortraitPopupsOnly) {
+  ui_->UseVerticalUI = true;
+  ui_->MakePopup(PopupType::Mail);
+  ui_->MakePopup(PopupType::Chatting);
+  ui_->MakePopup(PopupType::OK);
+  ui_->MakePopup(PopupType::Emoticon);
+  ui_->ChangeVerticalOption();
+  EXPECT_FALSE(ui_->UseVerticalUI);
+  EXPECT_EQ(Stack(), (std::vector<PopupType>{PopupType::Mail, PopupType::Chatting}));
+}
+
+}  // namespace
+}  // namespace ui
