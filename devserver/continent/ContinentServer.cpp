@@ -246,10 +246,12 @@ struct ContinentServer::Impl {
   bool OnRequest(Session& s, const net::PacketHeader& header, const std::vector<uint8_t>& body) {
     const protocol::CommandRow* row = protocol::FindCommand(header.cmd);
     RecordedFrame rec{header, body, false};
+    base::Json request;
     if (row && header.ptype == static_cast<uint8_t>(net::PacketType::Request)) {
       protocol::AnyRecord req = protocol::AnyRecord::Create(*row->request);
       rec.decoded =
           static_cast<bool>(net::QuillSerializer::DecodeRecord(*row->request, req.ptr.get(), body));
+      if (rec.decoded) request = base::RecordToJson(*row->request, req.ptr.get());
     }
     std::optional<FaultEntry> fault;
     {
@@ -277,7 +279,7 @@ struct ContinentServer::Impl {
 
     std::optional<int> error;
     if (fault && fault->fault == Fault::Error) error = fault->value;
-    std::vector<uint8_t> reply = Reply(row->id, error);
+    std::vector<uint8_t> reply = Reply(row->id, error, request);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -308,13 +310,15 @@ struct ContinentServer::Impl {
     return true;
   }
 
-  std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error) const {
+  std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
+                             const base::Json& request = base::Json()) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
     std::optional<base::Json> script;
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
     }
+    if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded
@@ -355,7 +359,18 @@ struct ContinentServer::Impl {
         const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(*cmd));
         protocol::AnyRecord probe;
         std::string err;
-        if (!BuildRecord(*row->reply, &r.value(), probe, err)) return err;
+        if (r.value().is_array()) {
+          // Cases chosen by the request's fields.
+          for (const base::Json& c : r.value()) {
+            if (!c.is_object() || (c.contains("if") && !c["if"].is_object())) {
+              return r.key() + ": a case is not {\"if\": {...}, \"reply\": {...}}";
+            }
+            const base::Json reply = c.contains("reply") ? c["reply"] : base::Json::object();
+            if (!BuildRecord(*row->reply, &reply, probe, err)) return err;
+          }
+        } else if (!BuildRecord(*row->reply, &r.value(), probe, err)) {
+          return err;
+        }
         newReplies[row->id] = r.value();
       }
     }
@@ -427,6 +442,20 @@ std::string ContinentServer::LoadFixtureFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return impl_->LoadFixture(text.str());
+}
+
+std::optional<base::Json> ContinentServer::PickReplyCase(const base::Json& cases,
+                                                         const base::Json& request) {
+  for (const base::Json& c : cases) {
+    bool match = true;
+    if (auto cond = c.find("if"); cond != c.end()) {
+      for (auto f = cond->begin(); f != cond->end() && match; ++f) {
+        match = request.is_object() && request.contains(f.key()) && request[f.key()] == f.value();
+      }
+    }
+    if (match) return c.contains("reply") ? c["reply"] : base::Json::object();
+  }
+  return std::nullopt;
 }
 
 std::string ContinentServer::LoadFixtureText(const std::string& json) {

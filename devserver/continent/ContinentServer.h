@@ -18,9 +18,11 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/RecordJson.h"
 #include "net/wire/PacketHeader.h"
 #include "protocol/Commands.h"
 #include "tables/enums/SystemEnums.h"
@@ -66,6 +68,10 @@ class ContinentServer {
   std::string LoadFixtureText(const std::string& json);
   // The reply record of one command as JSON; replaces an earlier script of that command.
   std::string SetReply(packet_client2continent::CommandID cmd, const std::string& json);
+  // Of a command's reply cases ([{"if": {...}, "reply": {...}}, ...]), the reply of the first
+  // whose "if" fields all equal the request's; none when no case matches.
+  static std::optional<base::Json> PickReplyCase(const base::Json& cases,
+                                                 const base::Json& request);
 
   // The next `times` requests of `cmd` (every one when times < 0) meet the fault.
   void AddFault(packet_client2continent::CommandID cmd, Fault fault, int times = 1, int value = 0);

@@ -1,0 +1,403 @@
+#include "login/LoginChain.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "login/InitialDataShaping.h"
+#include "net/NetworkManager.h"
+#include "net/RecordAny.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/Dispatch.h"
+#include "protocol/EventCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TutorialTable.h"
+
+namespace login {
+
+namespace p = packet_client2continent;
+using nDataTables::ChattingType;
+
+namespace {
+
+// Marked as the start of a room's history: nothing older exists.
+p::ChattingMessage Placeholder() {
+  p::ChattingMessage m;
+  m.ID = std::numeric_limits<int64_t>::min();
+  return m;
+}
+
+template <class Rsp>
+std::shared_ptr<Rsp> As(const std::any& reply) {
+  const auto* rsp = std::any_cast<std::shared_ptr<Rsp>>(&reply);
+  return rsp ? *rsp : nullptr;
+}
+
+protocol::AnyRecord MakeBody(CommandID command, const base::RecordDesc* desc,
+                             const base::Json& fields) {
+  if (!desc) {
+    const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
+    desc = row ? row->request : nullptr;
+  }
+  if (!desc) return {};
+  protocol::AnyRecord body = protocol::AnyRecord::Create(*desc);
+  if (!fields.is_null()) base::RecordFromJson(*desc, body.ptr.get(), fields);
+  return body;
+}
+
+}  // namespace
+
+LoginChain::LoginChain(ChainTransport& transport)
+    : transport_(transport), alive_(std::make_shared<bool>(true)) {}
+
+LoginChain::~LoginChain() { *alive_ = false; }
+
+void LoginChain::Start() {
+  ++generation_;
+  state_ = State::Running;
+  chainEnded_ = false;
+  waitLanguageSave_ = false;
+  stepsRun_.clear();
+  kept_.clear();
+  chats_.clear();
+  Run(ChainStepId::BeforeTuto1);
+}
+
+const std::any* LoginChain::Kept(const std::string& target) const {
+  auto it = kept_.find(target);
+  return it == kept_.end() ? nullptr : &it->second;
+}
+
+const std::vector<p::ChattingMessage>& LoginChain::Chats(ChattingType room) const {
+  static const std::vector<p::ChattingMessage> none;
+  auto it = chats_.find(room);
+  return it == chats_.end() ? none : it->second;
+}
+
+TutorialPath LoginChain::DefaultTutorialPath(bool isFinished, int currentStep) {
+  if (isFinished) return TutorialPath::Finished;
+  if (core::GameData::bShutdownTutorial) return TutorialPath::FinishNow;
+  const auto table = datatables::DataTables::instance().TutorialTable();
+  const auto& rows = table->ForcedTutorial_Scenario;
+  if (rows.empty()) return TutorialPath::FinishNow;
+  const bool known = std::any_of(rows.begin(), rows.end(),
+                                 [&](const auto& row) { return row.StepIDX == currentStep; });
+  return known || currentStep <= rows.back().StepIDX ? TutorialPath::Play : TutorialPath::FinishNow;
+}
+
+void LoginChain::Run(ChainStepId id) {
+  if (state_ != State::Running) return;
+  switch (id) {
+    case ChainStepId::TutorialBranch:
+      return;  // started from the forced-tutorial reply
+    case ChainStepId::AllianceBranch:
+      stepsRun_.push_back("AllianceBranch");
+      return AllianceBranchStep();
+    case ChainStepId::SeasonEvents:
+      stepsRun_.push_back("GameRoutine::ReqGetSeasonEventMainInfoList");
+      return SendSeasonEvents();
+    case ChainStepId::Complete:
+      chainEnded_ = true;
+      return Finish();
+    case ChainStepId::None:
+      return;
+    default:
+      break;
+  }
+  const ChainStep* step = FindChainStep(id);
+  if (!step) return;
+  stepsRun_.push_back(step->name);
+  if (id == ChainStepId::BeforeTuto7) LoadDeviceStoredOptions(random);
+  switch (id) {
+    case ChainStepId::FriendPage:
+      return SendFriendPage(false);
+    case ChainStepId::BlockPage:
+      return SendFriendPage(true);
+    case ChainStepId::AllianceChat:
+      return SendChat(ChattingType::CTT_Alliance, false);
+    case ChainStepId::ContinentChat:
+      return SendChat(ChattingType::CTT_Continent, false);
+    default:
+      break;
+  }
+  for (const ChainRequest& row : step->requests) SendRequest(row);
+  // A group whose replies are not waited for hands over at once.
+  const bool waits = std::any_of(step->requests.begin(), step->requests.end(),
+                                 [](const ChainRequest& r) { return r.next; });
+  if (!waits) Run(step->next);
+}
+
+void LoginChain::SendRequest(const ChainRequest& row) {
+  const ChainStep* owner = nullptr;
+  for (const ChainStep& step : ChainSteps()) {
+    if (!step.requests.empty() && &row >= &step.requests.front() && &row <= &step.requests.back()) {
+      owner = &step;
+    }
+  }
+  base::Json fields = row.fields && *row.fields ? base::Json::parse(row.fields) : base::Json();
+  if (row.dynamicFields) fields = row.dynamicFields(*this);
+  // The reply that leads on must reach the chain even when it is an error, so that the
+  // screen can offer a restart rather than wait for ever.
+  net::SendType type = row.sendType;
+  const bool leadsOn =
+      row.next || (row.command == CommandID::SetLordOptionData && waitLanguageSave_);
+  if (leadsOn && net::UsesCommonErrorAction(type)) {
+    type = type == net::SendType::NotIndicator ? net::SendType::NotUseCommonErrorActionNotIndicator
+                                               : net::SendType::NotUseCommonErrorAction;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  transport_.Send(
+      row.command, MakeBody(row.command, row.body, fields), type,
+      [this, alive, generation, owner, row = &row](const std::any&, const std::any& reply) {
+        if (alive.expired()) return;
+        OnReply(generation, owner, row, reply);
+      });
+}
+
+void LoginChain::OnReply(uint64_t generation, const ChainStep* step, const ChainRequest* row,
+                         const std::any& reply) {
+  if (generation != generation_) return;
+  const ErrorCode error = row->error ? row->error(reply) : ErrorCode::EC_None;
+  if (error != ErrorCode::EC_None) {
+    if (row->command == CommandID::ChargeItemForRankingByLord) {
+      if (error != ErrorCode::EC_ActionProhibited)
+        transport_.CommonErrorAction(row->command, error);
+      return;
+    }
+    if (row->next || (row->command == CommandID::SetLordOptionData && waitLanguageSave_)) {
+      transport_.CommonErrorAction(row->command, error);
+      return Fail(row->command, error);
+    }
+    return;  // the common error action has run; the holder keeps what it held
+  }
+  // Late replies (after an error or the end) still only write GameData.
+  if (row->store) row->store(reply, *this);
+  if (row->command == CommandID::SetLordOptionData && waitLanguageSave_) {
+    // The finish-now way: the language save only ticks its box; the chain goes on.
+    waitLanguageSave_ = false;
+    return Finish();
+  }
+  if (!row->next || state_ != State::Running || !step) return;
+  if (step->id == ChainStepId::BeforeTuto7) return OnTutorialStep(reply);
+  Run(step->next);
+}
+
+void LoginChain::OnTutorialStep(const std::any& reply) {
+  const auto rsp = As<p::RspGetForcedTutorialStep_data>(reply);
+  const bool finished = rsp && rsp->IsFinished;
+  const int step = rsp ? rsp->CurrentStep : 0;
+  const TutorialPath path =
+      tutorialPath ? tutorialPath(finished, step) : DefaultTutorialPath(finished, step);
+  stepsRun_.push_back("TutorialBranch");
+  switch (path) {
+    case TutorialPath::Finished:
+      return Run(ChainStepId::AfterTuto1);
+    case TutorialPath::Play: {
+      std::weak_ptr<bool> alive = alive_;
+      const uint64_t generation = generation_;
+      auto save = [this, alive, generation] {
+        if (alive.expired() || generation != generation_) return;
+        Run(ChainStepId::SaveLanguage);
+      };
+      if (onForcedTutorial)
+        onForcedTutorial(save);
+      else
+        save();
+      return;
+    }
+    case TutorialPath::FinishNow:
+      waitLanguageSave_ = true;
+      return Run(ChainStepId::FinishTutorial);
+  }
+}
+
+void LoginChain::AllianceBranchStep() {
+  const auto& mine = core::GameData::MyAllianceInfo
+                         ? core::GameData::MyAllianceInfo->MyAllianceInfo_data
+                         : nullptr;
+  const bool member = mine && mine->Info && mine->Info->MyAlliance &&
+                      !mine->Info->MyAlliance->UUID.value_or("").empty();
+  Run(member ? ChainStepId::Alliance1 : ChainStepId::NoAlliance);
+}
+
+void LoginChain::SendFriendPage(bool block) {
+  auto& list = block ? core::GameData::MyTownInfo->BlockLordList
+                     : core::GameData::MyTownInfo->FriendLordList;
+  base::Json fields = base::Json::object();
+  fields["RelType"] = block ? 1 : 2;  // LRT_Block, LRT_Friend
+  fields["BaseIndex"] = static_cast<int64_t>(list.size());
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  transport_.Send(CommandID::GetLordRelationList,
+                  MakeBody(CommandID::GetLordRelationList, nullptr, fields),
+                  net::SendType::NotUseCommonErrorAction,
+                  [this, alive, generation, block](const std::any&, const std::any& reply) {
+                    if (alive.expired() || generation != generation_) return;
+                    const auto rsp = As<p::RspGetLordRelationList_data>(reply);
+                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+                    if (Refused(CommandID::GetLordRelationList, error)) return;
+                    auto& held = block ? core::GameData::MyTownInfo->BlockLordList
+                                       : core::GameData::MyTownInfo->FriendLordList;
+                    const auto page = rsp->Lords.value_or(std::vector<p::LordRelation>{});
+                    held.insert(held.end(), page.begin(), page.end());
+                    const int cap = block ? kMaxChatBlockLordCount : kMaxFriendLordCount;
+                    if (state_ != State::Running) return;
+                    if (static_cast<int>(page.size()) >= kOnceLordRelationCount &&
+                        static_cast<int>(held.size()) < cap) {
+                      return SendFriendPage(block);
+                    }
+                    Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
+                  });
+}
+
+void LoginChain::SendChat(ChattingType room, bool backward) {
+  auto& held = chats_[room];
+  base::Json fields = base::Json::object();
+  fields["ChatType"] = static_cast<int>(room);
+  CommandID command = CommandID::RecentChatListByRoom;
+  if (backward) {
+    command = CommandID::BackwardChatListByRoom;
+    fields["BaseChatID"] = held.empty() ? std::numeric_limits<int64_t>::max() : held.front().ID;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  transport_.Send(
+      command, MakeBody(command, nullptr, fields), net::SendType::NotUseCommonErrorAction,
+      [this, alive, generation, room, backward](const std::any&, const std::any& reply) {
+        if (alive.expired()) return;
+        OnChat(generation, room, backward, reply);
+      });
+}
+
+void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
+                        const std::any& reply) {
+  if (generation != generation_) return;
+  std::optional<std::vector<p::ChattingMessage>> chats;
+  ErrorCode error = ErrorCode::EC_Apifail;
+  CommandID command =
+      backward ? CommandID::BackwardChatListByRoom : CommandID::RecentChatListByRoom;
+  if (backward) {
+    if (const auto rsp = As<p::RspBackwardChatListByRoom_data>(reply)) {
+      error = rsp->Error;
+      chats = rsp->Chats;
+    }
+  } else if (const auto rsp = As<p::RspRecentChatListByRoom_data>(reply)) {
+    error = rsp->Error;
+    chats = rsp->Chats;
+  }
+  if (Refused(command, error)) return;
+  std::vector<p::ChattingMessage> page = chats.value_or(std::vector<p::ChattingMessage>{});
+  std::sort(page.begin(), page.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+  if (backward && page.empty()) page.push_back(Placeholder());
+  const bool reachedStart = !page.empty() && page.front().ID == std::numeric_limits<int64_t>::min();
+  // Blocked lords' messages are never shown.
+  const auto& blocked = core::GameData::MyTownInfo->BlockLordList;
+  std::erase_if(page, [&](const p::ChattingMessage& m) {
+    return m.LordID && std::any_of(blocked.begin(), blocked.end(), [&](const p::LordRelation& b) {
+             return b.DstLordID == m.LordID;
+           });
+  });
+  auto& held = chats_[room];
+  const size_t kept = page.size();
+  for (const auto& m : page) {
+    if (std::none_of(held.begin(), held.end(), [&](const auto& h) { return h.ID == m.ID; }))
+      held.push_back(m);
+  }
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+  if (state_ != State::Running) return;
+  // The first page counts what it brought, later pages what the room holds.
+  const size_t count = backward ? held.size() : kept;
+  if (static_cast<int>(count) < kOnceGetChatCount && !reachedStart) return SendChat(room, true);
+  Run(room == ChattingType::CTT_Alliance ? ChainStepId::ContinentChat : ChainStepId::Common1);
+}
+
+void LoginChain::SendSeasonEvents() {
+  std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = generation_;
+  transport_.Send(
+      CommandID::GetSeasonEventMainInfoList,
+      MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
+      net::SendType::NotUseCommonErrorAction,
+      [this, alive, generation](const std::any&, const std::any& reply) {
+        if (alive.expired() || generation != generation_) return;
+        const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
+        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+        if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
+        Keep("hub:GetSeasonEventMainInfoList", rsp);
+        auto ids = std::make_shared<std::vector<std::string>>();
+        for (const auto& e : rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{}))
+          ids->push_back(e.EventID.value_or(""));
+        SendSeasonSub(generation, std::move(ids), 0);
+      });
+}
+
+void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
+                               size_t index) {
+  if (state_ != State::Running) return;
+  if (index >= ids->size()) return Run(ChainStepId::Complete);
+  base::Json fields = base::Json::object();
+  fields["EventID"] = (*ids)[index];
+  std::weak_ptr<bool> alive = alive_;
+  transport_.Send(CommandID::GetSeasonEventSubInfo,
+                  MakeBody(CommandID::GetSeasonEventSubInfo, nullptr, fields),
+                  net::SendType::NotUseCommonErrorAction,
+                  [this, alive, generation, ids, index](const std::any&, const std::any& reply) {
+                    if (alive.expired() || generation != generation_) return;
+                    const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
+                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+                    if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
+                    Keep("hub:GetSeasonEventSubInfo:" + (*ids)[index], rsp);
+                    SendSeasonSub(generation, ids, index + 1);
+                  });
+}
+
+bool LoginChain::Refused(CommandID command, ErrorCode error) {
+  if (error == ErrorCode::EC_None) return false;
+  transport_.CommonErrorAction(command, error);
+  Fail(command, error);
+  return true;
+}
+
+void LoginChain::Fail(CommandID command, ErrorCode error) {
+  if (state_ != State::Running) return;
+  state_ = State::Error;
+  if (onError) onError(command, error);
+}
+
+void LoginChain::Finish() {
+  // The finish-now way ends twice (the language save and the last group): enter once, after
+  // both.
+  if (state_ != State::Running || !chainEnded_ || waitLanguageSave_) return;
+  state_ = State::Complete;
+  if (onComplete) onComplete();
+}
+
+void NetworkChainTransport::Send(CommandID command, protocol::AnyRecord body, net::SendType type,
+                                 core::NetworkCallBack callback) {
+  // The manager sends only the command's own request record; a row that names another
+  // record's body goes out as the command's record with the fields of the same name.
+  const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
+  if (row && body.desc && body.desc != row->request) {
+    protocol::AnyRecord own = protocol::AnyRecord::Create(*row->request);
+    base::CopyByName(*body.desc, body.ptr.get(), *row->request, own.ptr.get());
+    body = std::move(own);
+  }
+  if (auto* manager = net::NetworkManager::instance()) {
+    manager->SendRecord(command, std::move(body), std::move(callback), type,
+                        net::NetworkClientType::None);
+  }
+}
+
+void NetworkChainTransport::CommonErrorAction(CommandID command, ErrorCode error) {
+  if (auto* manager = net::NetworkManager::instance()) manager->IsError(command, error, true);
+}
+
+}  // namespace login

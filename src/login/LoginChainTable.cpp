@@ -1,0 +1,495 @@
+// The rows of the initial data chain: every group's requests in send order, the holder field
+// each reply fills and the reply that leads on.
+#include <utility>
+
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MailInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
+#include "login/LoginChain.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
+
+namespace login {
+namespace {
+
+namespace p = packet_client2continent;
+using G = core::GameData;
+using net::SendType;
+
+template <class Rsp>
+ErrorCode ErrorOf(const std::any& reply) {
+  const auto* rsp = std::any_cast<std::shared_ptr<Rsp>>(&reply);
+  return rsp && *rsp ? (*rsp)->Error : ErrorCode::EC_Apifail;
+}
+
+template <class Rsp, class Fn>
+ChainRequest Row(const char* method, CommandID command, const char* target, Fn fn) {
+  ChainRequest row;
+  row.method = method;
+  row.command = command;
+  row.target = target;
+  row.error = &ErrorOf<Rsp>;
+  row.store = [fn](const std::any& reply, LoginChain& chain) {
+    if (const auto* rsp = std::any_cast<std::shared_ptr<Rsp>>(&reply); rsp && *rsp) fn(*rsp, chain);
+  };
+  return row;
+}
+
+ChainRequest Next(ChainRequest row) {
+  row.next = true;
+  return row;
+}
+ChainRequest Fields(ChainRequest row, const char* fields) {
+  row.fields = fields;
+  return row;
+}
+ChainRequest Body(ChainRequest row, const base::RecordDesc& body) {
+  row.body = &body;
+  return row;
+}
+ChainRequest Sent(ChainRequest row, SendType type) {
+  row.sendType = type;
+  return row;
+}
+
+template <class T>
+std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
+  return list.value_or(std::vector<T>{});
+}
+
+// A reply that replaces a holder field whole.
+#define WHOLE(Method, Cmd, Holder, Field)         \
+  Row<p::Rsp##Cmd##_data>(                        \
+      Method, CommandID::Cmd, #Holder "." #Field, \
+      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { G::Holder->Field = rsp; })
+// A reply whose holder has no home in GameData yet: the chain keeps it under its target.
+#define KEPT(Method, Cmd, Target)     \
+  Row<p::Rsp##Cmd##_data>(            \
+      Method, CommandID::Cmd, Target, \
+      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain& c) { c.Keep(Target, rsp); })
+// A reply whose store the hub owns (sent here until the hub sends it itself).
+#define HUB(Method, Cmd) KEPT(Method, Cmd, "hub:" #Cmd)
+
+std::vector<ChainStep> BuildSteps() {
+  using S = ChainStepId;
+  std::vector<ChainStep> steps;
+  auto add = [&](S id, const char* name, std::vector<ChainRequest> rows, S next) {
+    steps.push_back(ChainStep{id, name, std::move(rows), next});
+  };
+
+  add(S::BeforeTuto1, "ReqBeforeTutoRequiredData1",
+      {Row<p::RspMyLordInfo_data>(
+           "ReqMyLordInfo", CommandID::MyLordInfo, "MyTownInfo.MyLordInfo_data.LordInfo",
+           [](const std::shared_ptr<p::RspMyLordInfo_data>& rsp, LoginChain&) {
+             // Only the inner record: screens hold the outer one.
+             if (G::MyTownInfo->MyLordInfo_data)
+               G::MyTownInfo->MyLordInfo_data->LordInfo = rsp->LordInfo;
+             else
+               G::MyTownInfo->MyLordInfo_data = rsp;
+           }),
+       WHOLE("ReqMyTownInfo", MyTownInfo, MyTownInfo, MyTownInfo_data),
+       WHOLE("ReqMyWalletInfo", MyWalletInfo, MyTownInfo, MyWalletInfo_data),
+       Next(WHOLE("ReqMyBuffEffectInfo", MyBuffEffectInfo, MyTownInfo, MyBuffEffectInfo_data))},
+      S::BeforeTuto2);
+  add(S::BeforeTuto2, "ReqBeforeTutoRequiredData2",
+      {WHOLE("ReqMyBuildingInfo", MyBuildingInfo, MyTownInfo, MyBuildingInfo_data),
+       WHOLE("ReqMyHammerInfo", MyHammerInfo, MyTownInfo, MyHammerInfo_data),
+       WHOLE("ReqMyTownFarmInfoList", MyTownFarmInfoList, MyTownInfo, MyTownFarmInfoList_data),
+       WHOLE("ReqTownShipwreckInfo", TownShipwreckInfo, MyTownInfo, TownShipwreck),
+       Next(WHOLE("ReqTownCoachInfo", TownCoachInfo, MyTownInfo, TownCoachInfo_data))},
+      S::BeforeTuto3);
+  add(S::BeforeTuto3, "ReqBeforeTutoRequiredData3",
+      {WHOLE("ReqMyTroopInTown", MyTroopInTown, MyTownInfo, MyTroopInTown_data),
+       Next(WHOLE("ReqMyLearnedTechnologies", MyLearnedTechnologies, MyTownInfo,
+                  MyLearnedTechnologies_data))},
+      S::BeforeTuto4);
+  add(S::BeforeTuto4, "ReqBeforeTutoRequiredData4",
+      {Fields(WHOLE("ReqInventory", Inventory, MyTownInfo, Inventory_data),
+              R"({"InventoryType":1})"),
+       Fields(Row<p::RspInventory_data>(
+                  "ReqArtifactFragmentStoreroom", CommandID::Inventory,
+                  "MyTownInfo.ArtifactFragmentList",
+                  [](const std::shared_ptr<p::RspInventory_data>& rsp, LoginChain&) {
+                    G::MyTownInfo->ArtifactFragmentList = ListOf(rsp->Inven);
+                  }),
+              R"({"InventoryType":3})"),
+       Next(Fields(Row<p::RspInventory_data>(
+                       "ReqISlotEquipmentMaterialInven", CommandID::Inventory,
+                       "MyTownInfo.SlotMaterialInventoryList",
+                       [](const std::shared_ptr<p::RspInventory_data>& rsp, LoginChain&) {
+                         G::MyTownInfo->SlotMaterialInventoryList = ListOf(rsp->Inven);
+                       }),
+                   R"({"InventoryType":5})"))},
+      S::BeforeTuto5);
+  add(S::BeforeTuto5, "ReqBeforeTutoRequiredData5",
+      {Fields(KEPT("GetDailyMissionList", GetQuestList, "QuestInfo.DailyMissionList_data"),
+              R"({"QuestRecycleType":1})"),
+       KEPT("ReqGetRecommendQuestList", GetRecommendQuestList, "QuestInfo.RecommendQuestList_data"),
+       Next(KEPT("ReqGetAchievementList", GetAchievementList, "QuestInfo.AchievementList_data"))},
+      S::BeforeTuto6);
+  add(S::BeforeTuto6, "ReqBeforeTutoRequiredData6",
+      {Row<p::RspGetGreatmanInfoList_data>(
+           "ReqGetGreatmanInfoList", CommandID::GetGreatmanInfoList,
+           "GreatmanInfo.greatmanInfoList",
+           [](const std::shared_ptr<p::RspGetGreatmanInfoList_data>& rsp, LoginChain&) {
+             G::GreatmanInfo->greatmanInfoList = ListOf(rsp->GreatmanInfoList);
+           }),
+       Row<p::RspGetGreatmanBuyConditionInfoList_data>(
+           "ReqGetGreatmanBuyConditionInfoList", CommandID::GetGreatmanBuyConditionInfoList,
+           "GreatmanInfo.greatmanBuyConditionInfoList",
+           [](const std::shared_ptr<p::RspGetGreatmanBuyConditionInfoList_data>& rsp, LoginChain&) {
+             G::GreatmanInfo->greatmanBuyConditionInfoList =
+                 ListOf(rsp->GreatmanBuyConditionInfoList);
+           }),
+       Next(Row<p::RspGetGreatmanSkillCoolTimeInfo_data>(
+           "ReqGetGreatmanSkillCoolTimeInfo", CommandID::GetGreatmanSkillCoolTimeInfo,
+           "GreatmanInfo.greatmanSkillCoolTimeInfoList",
+           [](const std::shared_ptr<p::RspGetGreatmanSkillCoolTimeInfo_data>& rsp, LoginChain&) {
+             G::GreatmanInfo->greatmanSkillCoolTimeInfoList = ListOf(rsp->SkillCoolTimeList);
+           }))},
+      S::BeforeTuto7);
+  // The reply is read by the tutorial branch itself.
+  add(S::BeforeTuto7, "ReqBeforeTutoRequiredData7",
+      {Next(KEPT("ReqGetForcedTutorialStep", GetForcedTutorialStep,
+                 "TutorialManager.rspGetForcedTutorialStep"))},
+      S::TutorialBranch);
+
+  const auto saveLanguage = [] {
+    ChainRequest row = KEPT("ReqSaveUserLanguageData", SetLordOptionData, "hub:SetLordOptionData");
+    row.dynamicFields = [](const LoginChain& chain) {
+      base::Json j = base::Json::object();
+      j["LordOptionDataType"] = 3;  // LODT_UserLanguageData
+      j["OptionData"] = chain.gameLanguage ? chain.gameLanguage() : std::string("SLT_US");
+      return j;
+    };
+    return row;
+  };
+  add(S::FinishTutorial, "TutorialBranch(finish now)",
+      {Next(Row<p::RspFinishForcedTutorial_data>(
+           "ReqFinishForcedTutorial", CommandID::FinishForcedTutorial,
+           "TutorialManager.rspGetForcedTutorialStep.IsFinished",
+           [](const std::shared_ptr<p::RspFinishForcedTutorial_data>& rsp, LoginChain& chain) {
+             chain.Keep("FinishForcedTutorial.PlacedTownPos", rsp->PlacedTownPos);
+           })),
+       saveLanguage()},
+      S::LoadLanguage);
+  add(S::SaveLanguage, "TutorialBranch(forced tutorial)", {Next(saveLanguage())}, S::Complete);
+  {
+    ChainRequest load = Row<p::RspGetLordOptionData_data>(
+        "ReqLoadUserLanguageData", CommandID::GetLordOptionData, "ApplicationData.GameLanguage",
+        [](const std::shared_ptr<p::RspGetLordOptionData_data>& rsp, LoginChain& chain) {
+          const std::string language = rsp->OptionData.value_or("");
+          if (!language.empty() && chain.applyLanguage) chain.applyLanguage(language);
+        });
+    add(S::LoadLanguage, "ReqLoadUserLanguageData",
+        {Next(Fields(std::move(load), R"({"LordOptionDataType":3})"))}, S::AfterTuto1);
+  }
+
+  add(S::AfterTuto1, "ReqAfterTutoRequiredData1",
+      {Sent(Fields(KEPT("ReqChargeItemForRaidRankingByLord", ChargeItemForRankingByLord, ""),
+                   R"({"RankingGroupType":1})"),
+            SendType::NotUseCommonErrorAction),
+       Fields(Row<p::RspInventory_data>(
+                  "ReqTicketInventory", CommandID::Inventory, "MyTownInfo.TicketInventoryList",
+                  [](const std::shared_ptr<p::RspInventory_data>& rsp, LoginChain&) {
+                    G::MyTownInfo->TicketInventoryList = ListOf(rsp->Inven);
+                  }),
+              R"({"InventoryType":4})"),
+       Fields(KEPT("ReqGetRankingEventTime", GetRankingEventTime,
+                   "EventInfo.actionPointEventList[raid]"),
+              R"({"RankingGroupType":1})"),
+       Fields(KEPT("ReqGetRankingEventTime", GetRankingEventTime,
+                   "EventInfo.actionPointEventList[invade]"),
+              R"({"RankingGroupType":2})"),
+       Row<p::RspGetSequentialAttendanceInfo_data>(
+           "ReqGetSequentialAttendanceInfo", CommandID::GetSequentialAttendanceInfo,
+           "MyTownInfo.sequentialAttendanceInfo",
+           [](const std::shared_ptr<p::RspGetSequentialAttendanceInfo_data>& rsp, LoginChain&) {
+             G::MyTownInfo->sequentialAttendanceInfo = rsp->AttendanceInfo;
+           }),
+       [] {
+         ChainRequest row = HUB("GameRoutine::ReqGetPortraitInfo", GetPortraitInfo);
+         row.dynamicFields = [](const LoginChain&) {
+           base::Json j = base::Json::object();
+           const std::string id = G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "";
+           j["DstLordID"] = id;
+           return j;
+         };
+         return row;
+       }(),
+       Next(KEPT("ReqGetLordSkillInfoList", GetLordSkillInfoList, "LordSkillInfo.SkillInfo"))},
+      S::AfterTuto2);
+  add(S::AfterTuto2, "ReqAfterTutoRequiredData2",
+      {WHOLE("ReqGetUnreadMailCount", GetUnreadMailCount, MailInfo, rspGetUnreadMailCount),
+       Next(Fields(
+           KEPT("ReqGetMyQuillTalkGroupList", GetMyQuillTalkGroupList, "QuillTalkInfo.groupList"),
+           R"({"PageNumber":0})"))},
+      S::AfterTuto3);
+  add(S::AfterTuto3, "ReqAfterTutoRequiredData3",
+      {Row<p::RspMySingleMarchStayingInfo_data>(
+           "ReqMySingleMarchStayingInfo", CommandID::MySingleMarchStayingInfo,
+           "FieldInfo.rspMySingleMarchStayingInfo_data",
+           [](const std::shared_ptr<p::RspMySingleMarchStayingInfo_data>& rsp, LoginChain&) {
+             G::FieldInfo()->rspMySingleMarchStayingInfo_data = rsp;
+           }),
+       Next(WHOLE("ReqMyMarchList", MyMarchList, MyTownInfo, MyMarchList_data))},
+      S::AfterTuto4);
+  add(S::AfterTuto4, "ReqAfterTutoRequiredData4",
+      {WHOLE("ReqMyTownTreatmentInfo", MyTownTreatmentInfo, MyTownInfo, MyTownTreatmentInfo_data),
+       WHOLE("ReqMyTownTrainingInfoList", MyTownTrainingInfoList, MyTownInfo,
+             MyTownTrainingInfoList_data),
+       WHOLE("ReqGetDefenseWeaponCraftInfo", GetDefenseWeaponCraftInfo, MyTownInfo,
+             DefenseWeaponCraftInfo_data),
+       WHOLE("ReqGetMyDefenseWeaponInfo", GetMyDefenseWeaponInfo, MyTownInfo,
+             DefenseWeaponInfo_data),
+       Next(WHOLE("ReqMyTownTechResearchInfo", MyTownTechResearchInfo, MyTownInfo,
+                  MyTownTechResearchInfo_data))},
+      S::AfterTuto5);
+  add(S::AfterTuto5, "ReqAfterTutoRequiredData5",
+      {WHOLE("ReqGetGreatmanDocumentaryCollectionList", GetGreatmanDocumentaryCollectionList,
+             GreatmanInfo, greatDocumentaryCollection),
+       WHOLE("ReqGetMyArtifactList", GetMyArtifactList, MyTownInfo, MyArtifactList),
+       Next(KEPT("ReqGetArtifactCollectionList", GetArtifactCollectionList,
+                 "GameData.ArtifactCollectionList"))},
+      S::AfterTuto6);
+  add(S::AfterTuto6, "ReqAfterTutoRequiredData6",
+      {WHOLE("ReqTownRuinsInfo", TownRuinsInfo, MyTownInfo, TownRuinsInfo_data),
+       WHOLE("ReqGetStatueInfo", GetStatueInfo, MyTownInfo, StatueInfo),
+       WHOLE("ReqGetFountainInfo", GetFountainInfo, MyTownInfo, FountainInfo),
+       WHOLE("ReqMyTownTerritoryInfoList", MyTownTerritoryInfoList, MyTownInfo,
+             MyTownTerritoryInfoList),
+       WHOLE("ReqGetBankInfo", GetBankInfo, MyTownInfo, rspGetBankInfo),
+       Next(KEPT("ReqGetPhaseQuestInfo", GetPhaseQuestInfo, "QuestInfo.PhaseQuestInfo_data"))},
+      S::AfterTuto7);
+  add(S::AfterTuto7, "ReqAfterTutoRequiredData7",
+      {Row<p::RspGetLordBouquetGiftInfo_data>(
+           "ReqGetLordBouquetGiftInfo", CommandID::GetLordBouquetGiftInfo,
+           "FlowerGift.myFlowerGiftInfo",
+           [](const std::shared_ptr<p::RspGetLordBouquetGiftInfo_data>& rsp, LoginChain&) {
+             G::FlowerGift->myFlowerGiftInfo = rsp->MyBouquetGiftInfo;
+           }),
+       Next(Body(WHOLE("ReqGetBouquetGiftInfo", GetBouquetGiftInfo, FlowerGift, timeInfo),
+                 p::ReqGetLordBouquetGiftInfo_data::kClientRecordDesc))},
+      S::AfterTuto8);
+  add(S::AfterTuto8, "ReqAfterTutoRequiredData8",
+      {KEPT("ReqGetGachaGreatmanInfo", GetGachaGreatmanInfo,
+            "GreatmanInfo.getGachaGreatmanInfo_data"),
+       WHOLE("ReqGetTrainingGreatmanInfoList", GetTrainingGreatmanInfoList, GreatmanInfo,
+             getTrainingGreatmanInfoList),
+       WHOLE("ReqGetGreatmanClassList", GetGreatmanClassList, GreatmanInfo,
+             getGreatmanClassList_data),
+       Next(KEPT("ReqGetSlotEQItemAllInfo", GetSlotEQItemAllInfo, "SlotEquipmentData"))},
+      S::MyAlliance);
+  add(S::MyAlliance, "GetGetMyAllianceInfo",
+      {Next(Body(
+          WHOLE("GetGetMyAllianceInfo", GetMyAllianceInfo, MyAllianceInfo, MyAllianceInfo_data),
+          p::RspRequestAllianceHelp_data::kClientRecordDesc))},
+      S::FriendPage);
+  // The two lord lists page from the chain itself (LoginChain::SendFriendPage).
+  add(S::FriendPage, "ReqGetFriendList", {}, S::BlockPage);
+  add(S::BlockPage, "ReqGetBlockList", {}, S::AllianceBranch);
+  add(S::NoAlliance, "AllianceBranch(no alliance)",
+      {WHOLE("GameRoutine::ReqGetRecommendAllianceInfoList", GetRecommendAllianceInfoList,
+             MyTownInfo, RecommendAllianceInfoList)},
+      S::ContinentChat);
+
+  add(S::Alliance1, "ReqAllianceRequiredData1",
+      {WHOLE("ReqAllianceMemberPrivateList", AllianceMemberPrivateList, MyAllianceInfo,
+             AllianceMemberPrivateList_data),
+       Next(Body(WHOLE("ReqAlliancePrivilegeFunction", AlliancePrivilegeFunction, MyAllianceInfo,
+                       rspAlliancePrivilegeFunction),
+                 p::ReqAllianceStartNewPoll_data::kClientRecordDesc))},
+      S::Alliance2);
+  add(S::Alliance2, "ReqAllianceRequiredData2",
+      {WHOLE("ReqGetMyRequestAllianceHelpList", GetMyRequestAllianceHelpList, MyAllianceInfo,
+             MyRequestAllianceHelpList_data),
+       WHOLE("ReqGetAllianceHelpList", GetAllianceHelpList, MyAllianceInfo, AllianceHelpList_data),
+       Next(WHOLE("ReqGetMyAllianceSupportTroops", GetMyAllianceSupportTroops, MyAllianceInfo,
+                  rspGetMyAllianceSupportTroops_data))},
+      S::Alliance3);
+  add(S::Alliance3, "ReqAllianceRequiredData3",
+      {Fields(KEPT("ReqAllianceGoingSingleMarchWarInfoList", AllianceGoingSingleMarchWarInfoList,
+                   "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingSingleMarchWarInfoList_data"),
+              R"({"Page":0})"),
+       Fields(
+           KEPT("ReqAllianceCommingSingleMarchWarInfoList", AllianceCommingSingleMarchWarInfoList,
+                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingSingleMarchWarInfoList_data"),
+           R"({"Page":0})"),
+       Fields(
+           KEPT("ReqAllianceCommingMonsterMarchWarInfoList", AllianceCommingMonsterMarchWarInfoList,
+                "MyAllianceInfo.AllianceWarInfo.monsterInvade"),
+           R"({"Page":0})"),
+       Fields(KEPT("ReqAllianceGoingMultiMarchWarInfoList", AllianceGoingMultiMarchWarInfoList,
+                   "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingMultiMarchWarInfoList_data"),
+              R"({"Page":0})"),
+       Next(Fields(
+           KEPT("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
+                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingMultiMarchWarInfoList_data"),
+           R"({"Page":0})"))},
+      S::Alliance4);
+  add(S::Alliance4, "ReqAllianceRequiredData4",
+      {WHOLE("ReqAllianceWarHistoryList", AllianceWarHistoryList, MyAllianceInfo,
+             rspAllianceWarHistoryList_data),
+       WHOLE("ReqGetAllianceBookmarkList", GetAllianceBookmarkList, MyAllianceInfo,
+             rspGetAllianceBookmarkList),
+       Next(WHOLE("ReqGetAllianceFieldObjInfo", GetAllianceFieldObjInfo, MyAllianceInfo,
+                  rspGetAllianceFieldObjInfo_data))},
+      S::Alliance4Names);
+  {
+    ChainRequest names = Row<p::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>(
+        "RspGetAllianceFieldObjInfo", CommandID::AlliancePrivilegeLevelNamesByAllianceUUID,
+        "MyAllianceInfo.privilegeLvNameList",
+        [](const std::shared_ptr<p::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>& rsp,
+           LoginChain&) { G::MyAllianceInfo->privilegeLvNameList = ListOf(rsp->Names); });
+    names.dynamicFields = [](const LoginChain&) {
+      base::Json j = base::Json::object();
+      const auto& mine = G::MyAllianceInfo->MyAllianceInfo_data;
+      j["AllianceUUID"] = mine && mine->Info && mine->Info->MyAlliance
+                              ? mine->Info->MyAlliance->UUID.value_or("")
+                              : std::string();
+      return j;
+    };
+    add(S::Alliance4Names, "ReqAllianceRequiredData4(names)", {Next(std::move(names))},
+        S::Alliance5);
+  }
+  add(S::Alliance5, "ReqAllianceRequiredData5",
+      {KEPT("ReqGetListShopByAllianceHonor", GetListShopByAllianceHonor,
+            "MyAllianceInfo.goodsList"),
+       HUB("GameRoutine::ReqGetAllianceMissionInfo", GetAllianceMissionInfo),
+       Next(Fields(
+           Row<p::RspGetAllianceTechnologyListByCategory_data>(
+               "ReqGetAllianceRecommendTechInfo", CommandID::GetAllianceTechnologyListByCategory,
+               "MyAllianceInfo.recommendTechList",
+               [](const std::shared_ptr<p::RspGetAllianceTechnologyListByCategory_data>& rsp,
+                  LoginChain&) {
+                 G::MyAllianceInfo->recommendTechList =
+                     rsp->CategoryInfo ? ListOf(rsp->CategoryInfo->RecommendTechType)
+                                       : std::vector<uint16_t>{};
+               }),
+           R"({"CategoryType":1})"))},
+      S::Alliance6);
+  add(S::Alliance6, "ReqAllianceRequiredData6",
+      {WHOLE("ReqGetAllianceMonsterInvadeInfo", GetAllianceMonsterInvadeInfo, MonsterInvadeInfo,
+             AllianceMonsterInvadeInfo),
+       WHOLE("ReqGetAlFameGradeContributeInfo", GetAlFameGradeContributeInfo, MyAllianceInfo,
+             GetAlFameGradeContributeInfo),
+       Fields(WHOLE("ReqGetAllianceQuestList", GetQuestList, MyAllianceInfo, GetQuestList),
+              R"({"QuestRecycleType":4})"),
+       Next(WHOLE("ReqGetAllianceAchievementInfo", GetAllianceAchievementInfo, MyAllianceInfo,
+                  achievementList))},
+      S::AllianceChat);
+  // The chat rooms page from the chain itself (LoginChain::SendChat).
+  add(S::AllianceChat, "ReqRecentChatListByAlliance", {}, S::ContinentChat);
+  add(S::ContinentChat, "ReqRecentChatListByContinent", {}, S::Common1);
+
+  add(S::Common1, "ReqCommonRequiredData1",
+      {Fields(KEPT("ReqBookmarkInfoList", GetLordOptionData, "FieldInfo.bookMarkInfoList"),
+              R"({"LordOptionDataType":1})"),
+       Fields(Row<p::RspGetLordOptionData_data>(
+                  "ReqGetLordOoptionDataForShowGreatman", CommandID::GetLordOptionData,
+                  "MyTownInfo.checkShowGreatman",
+                  [](const std::shared_ptr<p::RspGetLordOptionData_data>& rsp, LoginChain&) {
+                    G::MyTownInfo->checkShowGreatman = rsp->OptionData.value_or("") == "true";
+                  }),
+              R"({"LordOptionDataType":5})"),
+       Fields(Row<p::RspGetLordOptionData_data>(
+                  "ReqGetLordOptionDataForArtifact", CommandID::GetLordOptionData,
+                  "MyTownInfo.checkShowArtifact",
+                  [](const std::shared_ptr<p::RspGetLordOptionData_data>& rsp, LoginChain&) {
+                    G::MyTownInfo->checkShowArtifact = rsp->OptionData.value_or("") == "true";
+                  }),
+              R"({"LordOptionDataType":4})"),
+       Next(KEPT("ReqGetLordPushConfigGroup", GetLordPushConfigGroup, "GameData.pushConfigInfo"))},
+      S::Common2);
+  add(S::Common2, "ReqCommonRequiredData2",
+      {KEPT("ReqResetMiniGameFreeTicket", ResetMiniGameFreeTicket, "MyTownInfo.Inventory_data"),
+       Fields(WHOLE("ReqGetSlotMachineInfo", GetLordMiniGameInfo, MyTownInfo, SlotmachinePlayData),
+              R"({"MiniGameType":1})"),
+       Next(Fields(WHOLE("ReqGetCardGameInfo", GetLordMiniGameInfo, MyTownInfo, CardGamePlayData),
+                   R"({"MiniGameType":2})"))},
+      S::Common3);
+  add(S::Common3, "ReqCommonRequiredData3",
+      {Sent(KEPT("ReqGetLordDungeonInfo", GetLordDungeonInfo,
+                 "StoryDungeonData.RspGetLordDungeonInfo"),
+            SendType::NotIndicator),
+       Next(KEPT("ReqTimeQuestInfo", TimeQuestInfo, "QuestInfo.myTimeQuestInfo"))},
+      S::Common4);
+  add(S::Common4, "ReqCommonRequiredData4",
+      {KEPT("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower,
+            "FieldInfo.watchMarchInfo"),
+       Next(KEPT("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
+                 "PalaceInfo.shortPalaceSummaryInfo"))},
+      S::Common5);
+  add(S::Common5, "ReqCommonRequiredData5",
+      {KEPT("ReqWorldTreasureInfo", GetWorldTreasureInfo,
+            "WorldTreasureData.RspGetWorldTreasureInfo"),
+       KEPT("ReqGetWorldTreasureSkillCoolTimeInfo", GetWorldTreasureSkillCoolTimeInfo,
+            "WorldTreasureData.skillCoolTimeInfo"),
+       Next(KEPT("ReqGetDurationActiveSkillInfo", GetDurationActiveSkillInfo,
+                 "GameData.durationActiveSkillList"))},
+      S::Common6);
+  add(S::Common6, "ReqCommonRequiredData6",
+      {WHOLE("ReqGetMonsterInvadeInfo", GetMonsterInvadeInfo, MonsterInvadeInfo, MonsterInvadeInfo),
+       WHOLE("GameRoutine::ReqGetRestingPlaceInfo_Login", GetRestingPlaceInfo, MyTownInfo,
+             SpiritInfo),
+       Next(KEPT("ReqGetLordConquestInfo", GetLordConquestInfo,
+                 "WorldConquestData.LordConquestInfo"))},
+      S::Common7);
+  add(S::Common7, "ReqCommonRequiredData7",
+      {KEPT("ReqGetGrowthCashPackage", GetGrowthCashPackageInfo,
+            "GameData.LimitCashPackageList[growth]"),
+       KEPT("ReqGetVoucherCashPackageInfo", GetVoucherCashPackageInfo,
+            "GameData.LimitCashPackageList[voucher]"),
+       KEPT("ReqGetNormalCashPackageInfo", GetNormalCashPackageInfo,
+            "GameData.NormalCashPackageInfoList"),
+       KEPT("ReqGetActionCashPackageStateInfo", GetActionCashPackageStateInfo,
+            "GameData.actionCashPackageState"),
+       KEPT("ReqGetCashChargeEventInfo", GetCashChargeEventInfo,
+            "EventInfo.rspGetCashChargeEventInfo_data"),
+       Next(WHOLE("ReqGetGoldShopFreeGiftInfo", GetGoldShopFreeGiftInfo, MyTownInfo,
+                  GetGoldShopFreeGiftInfo_data))},
+      S::Common8);
+  // Not waited for: the seasonal-event requests that follow end the chain.
+  add(S::Common8, "ReqCommonRequiredData8",
+      {WHOLE("ReqGetLordMonthlyRewardInfo", GetLordMonthlyRewardInfo, MyTownInfo,
+             MonthlyRewardInfo),
+       KEPT("ReqGetEventNewbieLordInfo", GetEventNewbieLordInfo,
+            "EventInfo.rspGetEventNewbieLordInfo_data"),
+       KEPT("ReqGetMissionEventInfo", GetMissionEventInfo, "EventInfo.rspGetMissionEventInfo_data"),
+       KEPT("ReqGetAccumAttendEventInfo", GetAccumAttendEventInfo,
+            "EventInfo.accumAttendEventInfo_data"),
+       KEPT("ReqGetComposeItemEventInfoList", GetComposeItemEventInfoList,
+            "EventInfo.composeItemEventList")},
+      S::SeasonEvents);
+  return steps;
+}
+
+}  // namespace
+
+std::span<const ChainStep> ChainSteps() {
+  static const std::vector<ChainStep> steps = BuildSteps();
+  return steps;
+}
+
+const ChainStep* FindChainStep(ChainStepId id) {
+  for (const ChainStep& step : ChainSteps()) {
+    if (step.id == id) return &step;
+  }
+  return nullptr;
+}
+
+}  // namespace login

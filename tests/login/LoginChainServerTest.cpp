@@ -1,0 +1,98 @@
+// The whole login against the local login and continent servers: the sample lord's fixture,
+// the real network manager on a manual clock, and the chain's entry.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "core/MyTownInfo.h"
+#include "login/LoginChain.h"
+#include "net/NetFixture.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
+
+namespace {
+
+using nettest::CommandID;
+
+// Records what the chain sends, in order, on its way to the network manager.
+class RecordingTransport : public login::NetworkChainTransport {
+ public:
+  std::vector<CommandID> sent;
+  void Send(CommandID command, protocol::AnyRecord body, net::SendType type,
+            core::NetworkCallBack callback) override {
+    sent.push_back(command);
+    NetworkChainTransport::Send(command, std::move(body), type, std::move(callback));
+  }
+};
+
+class LoginChainServerTest : public nettest::NetFixture {};
+
+TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  const auto fixture =
+      std::filesystem::path(source ? source : ".") / "devserver/fixtures/sample_lord.json";
+  ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+  LoginChain();  // world login, connect, versions, continent login
+
+  RecordingTransport transport;
+  login::LoginChain chain(transport);
+  int entries = 0;
+  chain.onComplete = [&] { ++entries; };
+  chain.onError = [](CommandID c, nDataTables::ErrorCode e) {
+    ADD_FAILURE() << "error " << static_cast<int>(c) << " " << static_cast<int>(e);
+  };
+  chain.tutorialPath = [](bool finished, int) {
+    return finished ? login::TutorialPath::Finished : login::TutorialPath::FinishNow;
+  };
+
+  int frames = 0;
+  const std::clock_t cpu0 = std::clock();
+  chain.Start();
+  ASSERT_TRUE(PumpUntil([&] {
+    ++frames;
+    return entries > 0;
+  })) << "stopped after "
+      << chain.StepsRun().back() << ", " << transport.sent.size() << " sent, last "
+      << static_cast<int>(transport.sent.empty() ? CommandID{} : transport.sent.back()) << "\n"
+      << logs_.All().substr(0, 3000);
+  const double cpuMs = 1000.0 * (std::clock() - cpu0) / CLOCKS_PER_SEC;
+  for (int i = 0; i < 5; ++i) Frame(0.001);  // nothing more may enter
+  EXPECT_EQ(entries, 1);
+
+  // The server saw the sign-in first, then exactly what the chain sent, in order.
+  std::vector<uint16_t> received;
+  // The server clock's own requests run beside the chain.
+  for (const auto& f : continent_.Received())
+    if (f.header.cmd != static_cast<uint16_t>(CommandID::ServerTick))
+      received.push_back(f.header.cmd);
+  ASSERT_GE(received.size(), 2 + transport.sent.size());
+  EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));
+  EXPECT_EQ(received[1], static_cast<uint16_t>(CommandID::Login));
+  std::vector<uint16_t> chained;
+  for (CommandID c : transport.sent) chained.push_back(static_cast<uint16_t>(c));
+  EXPECT_EQ(std::vector<uint16_t>(received.begin() + 2, received.begin() + 2 + chained.size()),
+            chained);
+
+  const auto& town = *core::GameData::MyTownInfo;
+  ASSERT_TRUE(town.MyBuildingInfo_data && town.MyBuildingInfo_data->Buildings);
+  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 8u);
+  EXPECT_EQ(town.FriendLordList.size(), 2u);
+  EXPECT_EQ(town.BlockLordList.size(), 1u);
+
+  // One reply per frame: the chain takes about a frame per request, plus the waits on sockets.
+  RecordProperty("chain_requests", static_cast<int>(transport.sent.size()));
+  RecordProperty("chain_frames", frames);
+  RecordProperty("chain_cpu_ms", static_cast<int>(cpuMs));
+  EXPECT_GE(frames, static_cast<int>(transport.sent.size()));
+
+  // No secret of the sign-in reaches the log.
+  const std::string all = logs_.All();
+  EXPECT_EQ(all.find(nettest::kMemberIdSentinel), std::string::npos);
+  EXPECT_EQ(all.find(nettest::kTokenSentinel), std::string::npos);
+  EXPECT_EQ(all.find("session-"), std::string::npos);
+}
+
+}  // namespace

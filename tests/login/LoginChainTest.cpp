@@ -1,0 +1,384 @@
+// The initial data chain against a scripted transport: the commands it sends follow its own
+// table in each way through it, the entry happens once, paging and errors end where they must.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
+#include "devserver/continent/ContinentServer.h"
+#include "login/LoginChain.h"
+#include "net/RecordAny.h"
+#include "protocol/Dispatch.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
+#include "support/GameDataReset.h"
+
+namespace {
+
+namespace p = packet_client2continent;
+using login::ChainStepId;
+using login::CommandID;
+using login::LoginChain;
+using nDataTables::ErrorCode;
+
+base::Json SampleReplies() {
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(source ? source : ".") /
+                   "devserver/fixtures/sample_lord.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return base::Json::parse(s.str()).at("replies");
+}
+
+// Answers one request per call, oldest first, like the one-reply-per-frame dispatch; replies
+// come from `script`, then the sample lord's fixture, then the reply record's defaults.
+class ScriptedTransport : public login::ChainTransport {
+ public:
+  struct Sent {
+    CommandID command;
+    base::Json body;
+    net::SendType type;
+  };
+  std::vector<Sent> sent;
+  std::vector<std::pair<CommandID, ErrorCode>> commonErrors;
+  std::function<std::optional<base::Json>(CommandID, const base::Json& body)> script;
+  base::Json fixture = SampleReplies();
+
+  void Send(CommandID command, protocol::AnyRecord body, net::SendType type,
+            core::NetworkCallBack callback) override {
+    const base::Json json =
+        body.desc ? base::RecordToJson(*body.desc, body.ptr.get()) : base::Json();
+    sent.push_back({command, json, type});
+    pending_.push_back({command, json, type, std::move(callback)});
+  }
+  void CommonErrorAction(CommandID command, ErrorCode error) override {
+    commonErrors.emplace_back(command, error);
+  }
+
+  // A fixture entry is a reply, or cases chosen by the request's fields.
+  static std::optional<base::Json> Pick(const base::Json& entry, const base::Json& body) {
+    if (!entry.is_array()) return entry;
+    return devserver::ContinentServer::PickReplyCase(entry, body);
+  }
+
+  bool AnswerOne() {
+    if (pending_.empty()) return false;
+    Pending next = std::move(pending_.front());
+    pending_.pop_front();
+    const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(next.command));
+    protocol::AnyRecord reply = protocol::AnyRecord::Create(*row->reply);
+    std::optional<base::Json> json = script ? script(next.command, next.body) : std::nullopt;
+    if (!json && fixture.contains(row->name)) json = Pick(fixture[row->name], next.body);
+    if (json) {
+      EXPECT_TRUE(base::RecordFromJson(*row->reply, reply.ptr.get(), *json)) << row->name;
+    }
+    const bool failed = json && json->contains("Error") && (*json)["Error"] != "EC_None";
+    if (failed && net::UsesCommonErrorAction(next.type)) {
+      commonErrors.emplace_back(next.command, ErrorCode::EC_Apifail);
+      return true;  // the common error action has it; the callback never runs
+    }
+    next.callback(std::any(), net::ToAny(reply));
+    return true;
+  }
+  // Answers until nothing is awaited; returns the number of replies.
+  int AnswerAll(int limit = 1000) {
+    int n = 0;
+    while (n < limit && AnswerOne()) ++n;
+    return n;
+  }
+  std::vector<CommandID> Commands() const {
+    std::vector<CommandID> out;
+    for (const Sent& s : sent) out.push_back(s.command);
+    return out;
+  }
+
+ private:
+  struct Pending {
+    CommandID command;
+    base::Json body;
+    net::SendType type;
+    core::NetworkCallBack callback;
+  };
+  std::deque<Pending> pending_;
+};
+
+// The commands the table sends for these steps, in order.
+std::vector<CommandID> TableCommands(std::initializer_list<ChainStepId> ids) {
+  std::vector<CommandID> out;
+  for (ChainStepId id : ids) {
+    const login::ChainStep* step = login::FindChainStep(id);
+    EXPECT_NE(step, nullptr);
+    for (const auto& row : step->requests) out.push_back(row.command);
+  }
+  return out;
+}
+
+void Append(std::vector<CommandID>& to, const std::vector<CommandID>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+using S = ChainStepId;
+const std::initializer_list<S> kBefore = {S::BeforeTuto1, S::BeforeTuto2, S::BeforeTuto3,
+                                          S::BeforeTuto4, S::BeforeTuto5, S::BeforeTuto6,
+                                          S::BeforeTuto7};
+const std::initializer_list<S> kAfter = {S::AfterTuto1, S::AfterTuto2, S::AfterTuto3,
+                                         S::AfterTuto4, S::AfterTuto5, S::AfterTuto6,
+                                         S::AfterTuto7, S::AfterTuto8, S::MyAlliance};
+const std::initializer_list<S> kAlliance = {S::Alliance1, S::Alliance2,      S::Alliance3,
+                                            S::Alliance4, S::Alliance4Names, S::Alliance5,
+                                            S::Alliance6};
+const std::initializer_list<S> kCommon = {S::Common1, S::Common2, S::Common3, S::Common4,
+                                          S::Common5, S::Common6, S::Common7, S::Common8};
+
+// One page of each lord list, one recent-chat page per room holding 20 messages.
+std::optional<base::Json> FullChats(CommandID command, const base::Json&) {
+  if (command != CommandID::RecentChatListByRoom) return std::nullopt;
+  base::Json chats = base::Json::array();
+  for (int i = 1; i <= 20; ++i) chats.push_back({{"ID", i}, {"LordID", "lord-x"}, {"Msg", "hi"}});
+  return base::Json{{"Chats", chats}};
+}
+
+struct ChainRun {
+  ScriptedTransport net;
+  LoginChain chain{net};
+  int entries = 0;
+  std::vector<std::pair<CommandID, ErrorCode>> errors;
+  ChainRun() {
+    chain.onComplete = [this] { ++entries; };
+    chain.onError = [this](CommandID c, ErrorCode e) { errors.emplace_back(c, e); };
+    chain.gameLanguage = [] { return std::string("SLT_US"); };
+    net.script = FullChats;
+  }
+};
+
+class LoginChainTest : public ::testing::Test {
+ protected:
+  test::ScopedGameDataReset gameData_;
+};
+
+TEST_F(LoginChainTest, TheTableHoldsEveryRequestGroupOnce) {
+  int groups = 0;
+  std::vector<ChainStepId> seen;
+  for (const auto& step : login::ChainSteps()) {
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), step.id), 0) << step.name;
+    seen.push_back(step.id);
+    const std::string name = step.name;
+    if (name.rfind("Req", 0) == 0 && name.find("RequiredData") != std::string::npos &&
+        name.find('(') == std::string::npos) {
+      ++groups;
+      // A group waits on exactly one reply, except the last common group, which waits on none.
+      const auto leads = std::count_if(step.requests.begin(), step.requests.end(),
+                                       [](const auto& r) { return r.next; });
+      EXPECT_EQ(leads, step.id == S::Common8 ? 0 : 1) << name;
+    }
+  }
+  EXPECT_EQ(groups, 29);
+}
+
+TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
+  ChainRun run;
+  run.chain.Start();
+  const int replies = run.net.AnswerAll();
+
+  std::vector<CommandID> expected = TableCommands(kBefore);
+  Append(expected, TableCommands(kAfter));
+  Append(expected, {CommandID::GetLordRelationList, CommandID::GetLordRelationList});
+  Append(expected, TableCommands(kAlliance));
+  Append(expected, {CommandID::RecentChatListByRoom, CommandID::RecentChatListByRoom});
+  Append(expected, TableCommands(kCommon));
+  Append(expected, {CommandID::GetSeasonEventMainInfoList});
+  EXPECT_EQ(run.net.Commands(), expected);
+  EXPECT_EQ(replies, static_cast<int>(expected.size()));
+  EXPECT_EQ(run.entries, 1);
+  EXPECT_EQ(run.chain.state(), LoginChain::State::Complete);
+  EXPECT_TRUE(run.errors.empty());
+
+  // The holders hold the sample lord.
+  const auto& town = *core::GameData::MyTownInfo;
+  ASSERT_TRUE(town.MyBuildingInfo_data && town.MyBuildingInfo_data->Buildings);
+  EXPECT_EQ(town.MyBuildingInfo_data->Buildings->size(), 8u);
+  ASSERT_TRUE(town.MyLordInfo_data && town.MyLordInfo_data->LordInfo);
+  EXPECT_EQ(town.MyLordInfo_data->LordInfo->Nickname.value_or(""), "Aldwin");
+  EXPECT_EQ(town.FriendLordList.size(), 2u);
+  EXPECT_EQ(core::GameData::GreatmanInfo->greatmanInfoList.size(), 1u);
+
+  // Bodies follow the rows: another record's keys where a row says so, paging from what is held.
+  const auto body = [&](CommandID c) {
+    for (const auto& s : run.net.sent)
+      if (s.command == c) return s.body;
+    return base::Json();
+  };
+  EXPECT_TRUE(body(CommandID::GetMyAllianceInfo).contains("HelpType"));
+  EXPECT_TRUE(body(CommandID::AlliancePrivilegeFunction).contains("Msg"));
+  EXPECT_EQ(body(CommandID::AlliancePrivilegeLevelNamesByAllianceUUID)["AllianceUUID"],
+            "alliance-sample-1");
+  EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
+}
+
+TEST_F(LoginChainTest, ALordWithoutAllianceSkipsTheAllianceGroupsAndChat) {
+  ChainRun run;
+  run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+  run.chain.Start();
+  run.net.AnswerAll();
+  std::vector<CommandID> expected = TableCommands(kBefore);
+  Append(expected, TableCommands(kAfter));
+  Append(expected, {CommandID::GetLordRelationList, CommandID::GetLordRelationList});
+  Append(expected, TableCommands({S::NoAlliance}));
+  Append(expected, {CommandID::RecentChatListByRoom});
+  Append(expected, TableCommands(kCommon));
+  Append(expected, {CommandID::GetSeasonEventMainInfoList});
+  EXPECT_EQ(run.net.Commands(), expected);
+  EXPECT_EQ(run.net.sent[expected.size() - 1 - TableCommands(kCommon).size() - 1].body["ChatType"],
+            1);  // the continent room
+  EXPECT_EQ(run.entries, 1);
+}
+
+TEST_F(LoginChainTest, AForcedTutorialOnlySavesTheLanguageAndEntersOnItsReply) {
+  ChainRun run;
+  run.chain.tutorialPath = [](bool, int) { return login::TutorialPath::Play; };
+  int tutorialSetUps = 0;
+  run.chain.onForcedTutorial = [&](core::voidDelegate done) {
+    ++tutorialSetUps;
+    done();
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  std::vector<CommandID> expected = TableCommands(kBefore);
+  Append(expected, {CommandID::SetLordOptionData});
+  EXPECT_EQ(run.net.Commands(), expected);
+  EXPECT_EQ(run.net.sent.back().body["OptionData"], "SLT_US");
+  EXPECT_EQ(tutorialSetUps, 1);
+  EXPECT_EQ(run.entries, 1);
+}
+
+TEST_F(LoginChainTest, FinishingTheTutorialNowWaitsForTheWholeChainBeforeTheEntry) {
+  ChainRun run;
+  run.chain.tutorialPath = [](bool, int) { return login::TutorialPath::FinishNow; };
+  run.chain.Start();
+  while (run.net.sent.back().command != CommandID::SetLordOptionData) run.net.AnswerOne();
+  // Sent back to back; the language save's reply comes second and must not enter the game.
+  const auto n = run.net.sent.size();
+  EXPECT_EQ(run.net.sent[n - 2].command, CommandID::FinishForcedTutorial);
+  run.net.AnswerOne();
+  run.net.AnswerOne();
+  EXPECT_EQ(run.entries, 0);
+  run.net.AnswerAll();
+  std::vector<CommandID> expected = TableCommands(kBefore);
+  Append(expected, TableCommands({S::FinishTutorial, S::LoadLanguage}));
+  Append(expected, TableCommands(kAfter));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), run.net.Commands().begin()));
+  EXPECT_EQ(run.net.Commands().back(), CommandID::GetSeasonEventMainInfoList);
+  EXPECT_EQ(run.entries, 1);
+}
+
+TEST_F(LoginChainTest, FriendPagesFollowWhatIsHeldAndStopAtAShortPageOrTheCap) {
+  struct Case {
+    int friends;
+    std::vector<int64_t> baseIndexes;
+  } cases[] = {{19, {0}}, {20, {0, 20}}, {45, {0, 20, 40}}, {70, {0, 20, 40}}};
+  for (const Case& c : cases) {
+    test::ScopedGameDataReset reset;
+    ChainRun run;
+    run.net.script = [&](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+      if (command != CommandID::GetLordRelationList) return FullChats(command, body);
+      base::Json lords = base::Json::array();
+      const int64_t from = body["BaseIndex"].get<int64_t>();
+      const int total = body["RelType"] == 2 ? c.friends : 0;
+      for (int64_t i = from; i < std::min<int64_t>(total, from + 20); ++i)
+        lords.push_back({{"RelType", 2}, {"DstLordID", "f" + std::to_string(i)}});
+      return base::Json{{"Lords", lords}};
+    };
+    run.chain.Start();
+    run.net.AnswerAll();
+    std::vector<int64_t> indexes;
+    for (const auto& s : run.net.sent)
+      if (s.command == CommandID::GetLordRelationList && s.body["RelType"] == 2)
+        indexes.push_back(s.body["BaseIndex"].get<int64_t>());
+    EXPECT_EQ(indexes, c.baseIndexes) << c.friends;
+    EXPECT_EQ(run.entries, 1) << c.friends;
+  }
+}
+
+TEST_F(LoginChainTest, AnEmptyChatRoomEndsOnTheStartOfHistory) {
+  ChainRun run;
+  run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+  run.net.script = nullptr;  // every room is empty
+  run.chain.Start();
+  run.net.AnswerAll();
+  const auto& sent = run.net.sent;
+  const auto it = std::find_if(sent.begin(), sent.end(), [](const auto& s) {
+    return s.command == CommandID::BackwardChatListByRoom;
+  });
+  ASSERT_NE(it, sent.end());
+  EXPECT_EQ(it->body["BaseChatID"].get<int64_t>(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(
+      std::count_if(sent.begin(), sent.end(),
+                    [](const auto& s) { return s.command == CommandID::BackwardChatListByRoom; }),
+      1);
+  const auto& chats = run.chain.Chats(nDataTables::ChattingType::CTT_Continent);
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats.back().ID, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(run.entries, 1);
+}
+
+TEST_F(LoginChainTest, BlockedLordsMessagesDoNotCountTowardsTheFirstPage) {
+  ChainRun run;
+  run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    if (command == CommandID::GetLordRelationList && body["RelType"] == 1)
+      return base::Json{{"Lords", {{{"RelType", 1}, {"DstLordID", "troll"}}}}};
+    if (command == CommandID::RecentChatListByRoom) {
+      base::Json chats = base::Json::array();
+      for (int i = 1; i <= 25; ++i)
+        chats.push_back({{"ID", 100 + i}, {"LordID", i <= 10 ? "troll" : "friend"}});
+      return base::Json{{"Chats", chats}};
+    }
+    return std::nullopt;
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  const auto backward = std::find_if(run.net.sent.begin(), run.net.sent.end(), [](const auto& s) {
+    return s.command == CommandID::BackwardChatListByRoom;
+  });
+  ASSERT_NE(backward, run.net.sent.end());  // 15 kept of 25
+  EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 111);
+  for (const auto& m : run.chain.Chats(nDataTables::ChattingType::CTT_Continent))
+    EXPECT_NE(m.LordID.value_or(""), "troll");
+}
+
+TEST_F(LoginChainTest, AnErrorOnAGroupsLastRequestStopsInTheErrorState) {
+  ChainRun run;
+  run.net.fixture["MyBuffEffectInfo"] = base::Json{{"Error", "EC_Apifail"}};  // ends group 1
+  run.net.fixture["MyWalletInfo"] = base::Json{{"Error", "EC_Apifail"}};      // does not
+  run.chain.Start();
+  run.net.AnswerAll();
+  EXPECT_EQ(run.net.Commands(), TableCommands({S::BeforeTuto1}));
+  EXPECT_EQ(run.chain.state(), LoginChain::State::Error);
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_EQ(run.errors[0].first, CommandID::MyBuffEffectInfo);
+  // Both errors went to the common error action; neither holder was written.
+  EXPECT_EQ(run.net.commonErrors.size(), 2u);
+  EXPECT_EQ(run.entries, 0);
+}
+
+TEST_F(LoginChainTest, RepliesAfterTheChainIsGoneDoNothing) {
+  auto net = std::make_unique<ScriptedTransport>();
+  {
+    LoginChain chain(*net);
+    chain.Start();
+  }
+  EXPECT_EQ(net->AnswerAll(), 4);  // the first group's replies find no chain, send nothing more
+  EXPECT_EQ(net->sent.size(), 4u);
+}
+
+}  // namespace

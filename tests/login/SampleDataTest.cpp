@@ -1,0 +1,257 @@
+// The shipped sheets, texts and the local server's fixtures describe one lord and town: each
+// fixture decodes into its reply record and every reference between them resolves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/RecordJson.h"
+#include "core/ApplicationData.h"
+#include "core/Resmanager.h"
+#include "devserver/continent/ContinentServer.h"
+#include "engine/Resources.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/ErrorDataTable.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/TechnologyTable.h"
+#include "tables/groups/UnitTable.h"
+#include "text/QorLocal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace p = packet_client2continent;
+using text::QorLocal;
+
+fs::path SourceDir() {
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  return fs::path(source ? source : ".");
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const char* kFixtures[] = {"sample_lord.json", "sample_lord_no_alliance.json"};
+
+base::Json Fixture(const char* name) {
+  return base::Json::parse(ReadFile(SourceDir() / "devserver/fixtures" / name));
+}
+
+template <class T>
+T Reply(const base::Json& fixture, const char* command) {
+  T out;
+  const auto& json = fixture.at("replies").at(command);
+  const base::JsonStatus st = base::FromJson(json, out);
+  EXPECT_TRUE(st) << command << ": " << st.error;
+  return out;
+}
+
+class SampleDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = core::Resmanager::BuiltInResources();
+    core::Resmanager::SetBuiltInResources(&shipped_);
+    datatables::DataTables::instance().Reset();
+    core::ApplicationData::ResetToDefaults();
+    QorLocal::Reset();
+    SetLanguage("SLT_US");
+  }
+  void TearDown() override {
+    QorLocal::Reset();
+    core::ApplicationData::ResetToDefaults();
+    datatables::DataTables::instance().Reset();
+    core::Resmanager::SetBuiltInResources(previous_);
+  }
+
+  static void SetLanguage(const std::string& name) {
+    core::ApplicationData::SetGameLanguage(name);
+    QorLocal::set_language(name);
+  }
+  // A key with a text in the current language (never the missing-text form).
+  static ::testing::AssertionResult HasText(const std::string& sheet, int key) {
+    const std::string text = QorLocal::Get(sheet, key);
+    if (text.empty() || text == sheet + " : " + std::to_string(key)) {
+      return ::testing::AssertionFailure()
+             << sheet << " " << key << " in " << QorLocal::language() << ": \"" << text << "\"";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  engine::Resources shipped_{SourceDir() / "resources/3_AssetBundle"};
+  const engine::Resources* previous_ = nullptr;
+};
+
+TEST_F(SampleDataTest, EveryFixtureLoadsIntoTheServersRecords) {
+  for (const char* name : kFixtures) {
+    devserver::ContinentServer server;
+    EXPECT_EQ(server.LoadFixtureFile((SourceDir() / "devserver/fixtures" / name).string()), "")
+        << name;
+  }
+}
+
+TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
+  auto& store = datatables::DataTables::instance();
+  const base::Json lord = Fixture("sample_lord.json");
+
+  // Every building stands on a point of the sample, at a level with a cost row, and has a name.
+  const auto buildings = Reply<p::RspMyBuildingInfo_data>(lord, "MyBuildingInfo");
+  ASSERT_TRUE(buildings.Buildings.has_value());
+  ASSERT_GE(buildings.Buildings->size(), 6u);
+  const auto town = store.BuildingTable();
+  std::vector<int> types;
+  for (const auto& b : *buildings.Buildings) {
+    const auto type = static_cast<nDataTables::BuildingType>(b.Type);
+    const bool hasLevel = std::any_of(
+        town->Build_Buildings.begin(), town->Build_Buildings.end(),
+        [&](const auto& row) { return row.BuildingType == type && row.Level == b.Level; });
+    EXPECT_TRUE(hasLevel) << "building " << b.Type << " level " << int(b.Level);
+    const auto* display = town->GetBuildingDisplayData(type);
+    ASSERT_NE(display, nullptr) << b.Type;
+    EXPECT_TRUE(HasText("String_Name_Building", std::stoi(display->Building_Name)));
+    if (std::find(types.begin(), types.end(), b.Type) == types.end()) types.push_back(b.Type);
+  }
+  EXPECT_GE(types.size(), 6u);  // several kinds
+
+  // A construction and a research in progress point at real buildings and levels.
+  const auto hammers = Reply<p::RspMyHammerInfo_data>(lord, "MyHammerInfo");
+  ASSERT_TRUE(hammers.Hammers && !hammers.Hammers->empty());
+  for (const auto& h : *hammers.Hammers) {
+    const auto it = std::find_if(buildings.Buildings->begin(), buildings.Buildings->end(),
+                                 [&](const auto& b) { return b.Pos == h.BuildingPos; });
+    ASSERT_NE(it, buildings.Buildings->end()) << h.BuildingPos;
+    EXPECT_EQ(it->State,
+              static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
+    const auto next = static_cast<int>(it->Level) + 1;
+    EXPECT_TRUE(std::any_of(
+        town->Build_Buildings.begin(), town->Build_Buildings.end(), [&](const auto& row) {
+          return row.BuildingType == static_cast<nDataTables::BuildingType>(it->Type) &&
+                 row.Level == next;
+        }));
+    EXPECT_LT(h.BeginTick, h.EndTick);
+  }
+  const auto techs = store.TechnologyTable();
+  const auto research = Reply<p::RspMyTownTechResearchInfo_data>(lord, "MyTownTechResearchInfo");
+  ASSERT_TRUE(research.Info && research.Info->Tech);
+  const auto learned = Reply<p::RspMyLearnedTechnologies_data>(lord, "MyLearnedTechnologies");
+  ASSERT_TRUE(learned.TechInfoList.has_value());
+  auto techList = *learned.TechInfoList;
+  techList.push_back(*research.Info->Tech);
+  for (const auto& t : techList) {
+    const auto type = static_cast<nDataTables::TechnologyType>(t.TechnologyType);
+    EXPECT_EQ(techs->GetTechnologyData(type, t.Level).TechnologyType, type)
+        << t.TechnologyType << " level " << int(t.Level);
+  }
+
+  // Troops, items and the hero have rows and names.
+  const auto units = store.UnitTable();
+  const auto troop = Reply<p::RspMyTroopInTown_data>(lord, "MyTroopInTown");
+  ASSERT_TRUE(troop.Troop && troop.Troop->Units && !troop.Troop->Units->empty());
+  for (const auto& u : *troop.Troop->Units) {
+    const auto* row = units->FindUnitDisplay(static_cast<nDataTables::UnitType>(u.Type));
+    ASSERT_NE(row, nullptr) << u.Type;
+    EXPECT_TRUE(HasText("String_Name_Unit", row->Unit_Namestring_IDX));
+  }
+  const auto items = store.ItemTable();
+  const auto inventory = Reply<p::RspInventory_data>(lord, "Inventory");
+  ASSERT_TRUE(inventory.Inven && !inventory.Inven->empty());
+  for (const auto& slot : *inventory.Inven) {
+    ASSERT_TRUE(slot.Item);
+    const auto type = static_cast<nDataTables::ItemType>(slot.Item->ItemType);
+    EXPECT_TRUE(std::any_of(items->Item_List.begin(), items->Item_List.end(), [&](const auto& row) {
+      return row.ItemTypeNum == type;
+    })) << slot.Item->ItemType;
+    const auto* display = items->GetItemDisplay(type);
+    ASSERT_NE(display, nullptr) << slot.Item->ItemType;
+    EXPECT_TRUE(HasText("String_Name_Item", display->ItemNameStringKey));
+  }
+  const auto men = store.GreatmanTable();
+  const auto heroes = Reply<p::RspGetGreatmanInfoList_data>(lord, "GetGreatmanInfoList");
+  ASSERT_TRUE(heroes.GreatmanInfoList && !heroes.GreatmanInfoList->empty());
+  for (const auto& g : *heroes.GreatmanInfoList) {
+    EXPECT_TRUE(std::any_of(men->Greatman_Attribute.begin(), men->Greatman_Attribute.end(),
+                            [&](const auto& row) {
+                              return row.GreatManType ==
+                                     static_cast<nDataTables::GreatManType>(g.GreatmanType);
+                            }))
+        << g.GreatmanType;
+  }
+  EXPECT_EQ(store.FailureCount(), 0);
+}
+
+TEST_F(SampleDataTest, TheAllianceVariantsDifferOnlyInMembership) {
+  const auto member =
+      Reply<p::RspGetMyAllianceInfo_data>(Fixture("sample_lord.json"), "GetMyAllianceInfo");
+  ASSERT_TRUE(member.Info && member.Info->MyAlliance);
+  EXPECT_FALSE(member.Info->MyAlliance->UUID.value_or("").empty());
+  const base::Json lone = Fixture("sample_lord_no_alliance.json");
+  const auto none = Reply<p::RspGetMyAllianceInfo_data>(lone, "GetMyAllianceInfo");
+  EXPECT_TRUE(!none.Info || !none.Info->MyAlliance ||
+              none.Info->MyAlliance->UUID.value_or("").empty());
+  EXPECT_EQ(lone.at("replies").size(), 1u);  // laid over the member fixture
+}
+
+TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
+  auto& store = datatables::DataTables::instance();
+  const auto errors = store.ErrorDataTable();
+  ASSERT_FALSE(errors->ContinentError_Data.empty());
+  std::vector<std::pair<std::string, int>> keys;
+  for (int k = 0; k <= 23; ++k) keys.emplace_back("String_Explain_ContinentError", k);
+  for (const auto& r : errors->ContinentError_Data)
+    keys.emplace_back("String_Explain_ContinentError", r.StringKey);
+  for (const auto& r : errors->WorldError_Data)
+    keys.emplace_back("String_Explain_WorldError", r.StringKey);
+  for (const auto& r : errors->GetError_Data)
+    keys.emplace_back("String_Explain_NetworkGetError", r.StringKey);
+  for (int k = 0; k <= 8; ++k) keys.emplace_back("String_UI_Login", k);
+  for (int k : {10001, 100003, 100005, 100014}) keys.emplace_back("String_Explain_NetworkError", k);
+  for (int k = 100034; k <= 100048; ++k) keys.emplace_back("String_Explain_NetworkError", k);
+  for (int k : {30034, 30035, 30036}) keys.emplace_back("String_UI_OptionSetting", k);
+  for (int k : {10001, 10002, 10003, 50003, 50004, 50006, 50007, 50008})
+    keys.emplace_back("String_UI_MainUI", k);
+
+  int active = 0;
+  for (const auto& lang : store.GameConfigTable()->SupportLanguage) {
+    if (lang.LanguageActive == 0) continue;
+    ++active;
+    SetLanguage(std::string(base::EnumName(lang.SystemLanguageType)));
+    for (const auto& [sheet, key] : keys) EXPECT_TRUE(HasText(sheet, key));
+  }
+  EXPECT_GE(active, 2);
+}
+
+TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
+  using nDataTables::ConstValueType;
+  const auto table = datatables::DataTables::instance().ConstValueTable();
+  for (ConstValueType type :
+       {ConstValueType::CVT_InactiveUserLoginDelayTimeSec,
+        ConstValueType::CVT_GetPurchaseItemRetryTimeSec, ConstValueType::CVT_FrameStandardValue,
+        ConstValueType::CVT_EventNotiDelayTimeSec, ConstValueType::CVT_EventNotiCastleLv,
+        ConstValueType::CVT_FlowerNotiDuration, ConstValueType::CVT_GoldShopFreeRewardOpenTownLv,
+        ConstValueType::CVT_MailNotiMaxCount, ConstValueType::CVT_ContinentChattingUseTownLv}) {
+    const auto it = std::find_if(table->ConstValue.begin(), table->ConstValue.end(),
+                                 [&](const auto& row) { return row.ConstValueType == type; });
+    ASSERT_NE(it, table->ConstValue.end()) << base::EnumName(type);
+    EXPECT_GT(it->Int_value, 0) << base::EnumName(type);
+  }
+}
+
+}  // namespace
