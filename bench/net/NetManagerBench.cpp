@@ -3,6 +3,8 @@
 // the same step with nothing awaited.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -16,26 +18,6 @@
 #include "engine/Engine.h"
 #include "net/NetworkManager.h"
 #include "protocol/LoginCommands.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replaced forms pair malloc with free, which g++ cannot see through.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,9 +60,9 @@ void Step(benchmark::State& state, std::size_t awaited) {
   World& w = TheWorld();
   w.Await(awaited);
   w.net->FrameWork();  // warm: scratch lists reach their size
-  const long long before = g_allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) w.net->FrameWork();
-  const long long allocs = g_allocations.load() - before;
+  const long long allocs = bench::Allocations() - before;
   state.counters["awaited"] = static_cast<double>(w.net->requestInfoList.Count());
   state.counters["allocs_per_step"] =
       benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));

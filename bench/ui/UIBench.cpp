@@ -4,6 +4,8 @@
 // plain object under the UI root.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -15,25 +17,6 @@
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
 #include "widgets/Widget.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -75,7 +58,7 @@ World& TheWorld() {
 }
 
 void Count(benchmark::State& state, long long before, const char* name) {
-  state.counters[name] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+  state.counters[name] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
                                             static_cast<double>(state.iterations()));
 }
 
@@ -84,7 +67,7 @@ void BM_Scroll_RowStep_10000Items(benchmark::State& state) {
   World& w = TheWorld();
   w.scroll->MoveRelative({0, 200, 0});
   w.scroll->MoveRelative({0, -200, 0});
-  long long before = g_allocations.load();
+  long long before = bench::Allocations();
   for (auto _ : state) {
     w.scroll->MoveRelative({0, 200, 0});
     w.scroll->MoveRelative({0, -200, 0});
@@ -95,7 +78,7 @@ void BM_Scroll_RowStep_10000Items(benchmark::State& state) {
 // Baseline: a small move that crosses no margin.
 void BM_Scroll_Baseline_NoCrossing(benchmark::State& state) {
   World& w = TheWorld();
-  long long before = g_allocations.load();
+  long long before = bench::Allocations();
   for (auto _ : state) {
     w.scroll->MoveRelative({0, 1, 0});
     w.scroll->MoveRelative({0, -1, 0});
@@ -106,7 +89,7 @@ void BM_Scroll_Baseline_NoCrossing(benchmark::State& state) {
 void BM_Popup_OpenClose(benchmark::State& state) {
   World& w = TheWorld();
   ui::UIManager* ui = ui::UIManager::instance();
-  long long before = g_allocations.load();
+  long long before = bench::Allocations();
   for (auto _ : state) {
     ui->MakePopup(ui::PopupType::Mail);
     ui->ClosePopup(ui::PopupType::Mail);
@@ -118,7 +101,7 @@ void BM_Popup_OpenClose(benchmark::State& state) {
 // Baseline: one plain object made and destroyed under the UI root.
 void BM_Popup_Baseline_PlainObject(benchmark::State& state) {
   World& w = TheWorld();
-  long long before = g_allocations.load();
+  long long before = bench::Allocations();
   for (auto _ : state) {
     w.engine.Destroy(w.engine.CreateObject("Plain", w.root));
     w.Flush();
