@@ -52,6 +52,9 @@ struct RspTownMarketInfo_data;
 struct RspMyLordInfo_data;
 struct RspGetGachaGreatmanInfo_data;
 struct RspGetLordDungeonInfo_data;
+struct HammerObj;
+struct BuildingObj;
+struct InvenItem;
 }  // namespace packet_client2continent
 
 namespace widgets {
@@ -378,6 +381,88 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void NotiOnChangeWorkingListCount();
+
+  // ---- Town: build slots and their completion (HubTownHammer.cpp) ---------------------------
+  using HammerPtr = std::shared_ptr<packet_client2continent::HammerObj>;
+  uint16_t FindUnUsedHammerSlot() const;
+  // The slot record now holding the work: the listed one (shared with the hammer reply) or a
+  // made-up one that lives only as long as its routine.
+  HammerPtr SetHammerInfo(nDataTables::BuildingType buildingType, int32_t pos,
+                          nDataTables::TownBuildHammerWorkState hammerState, uint16_t hammerSlot,
+                          int64_t endTick, const std::string& uuid);
+  HammerPtr SetHammerInfo(uint16_t buildingType, int32_t pos,
+                          nDataTables::TownBuildHammerWorkState hammerState, uint16_t hammerSlot,
+                          int64_t endTick, const std::string& uuid);
+  void StartHammerTimer(const HammerPtr& hammer);
+  void StopHammerTimer(const packet_client2continent::HammerObj& hammer);
+  static engine::Routine HammerTimer(GameRoutine* self, HammerPtr hammer);
+  void ReqConstructBuilding(nDataTables::BuildingType type, int32_t pos);
+  void ReqConstructBuildingWithGoldCoin(nDataTables::BuildingType type, int32_t pos);
+  void ReqConstructImmediate(nDataTables::BuildingType type, int32_t pos);
+  void ReqActivateLockedBuilding(nDataTables::BuildingType type, int32_t pos);
+  void ReqUpgradeBuilding(int32_t pos);
+  void ReqUpgradeBuildingWithGoldCoin(int32_t pos);
+  void ReqUpgradeBuildingImmediately(int32_t pos);
+  void ReqDemolishBuilding(int32_t pos);
+  void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer);
+  void ReqFinishHammerTask(const packet_client2continent::HammerObj& hammer);
+  void ReqAccelerateHammer(const packet_client2continent::HammerObj& hammer,
+                           const packet_client2continent::InvenItem& useItem);
+  void ReqCancelHammerTask(int32_t pos);
+  void CancelHammer(const HammerPtr& hammer);
+  void SendAttributionLog_Building(nDataTables::BuildingType type, int level);
+  void NotifyStartHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyUpdateHammerTimer(const packet_client2continent::HammerObj& hammer, int64_t last,
+                               int64_t total, int64_t remain, float progress);
+  void NotifyFreeBuildAbleHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                               const packet_client2continent::BuildingObj& building, bool demolish);
+  void NotifyCancelHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void ProgressFinishHammerTimer(const HammerPtr& hammer);
+  void NotifyCastleLevelUp();
+  void ProcessContentUnLock(int castleLevel);
+  void ActionForContentUnLock(nDataTables::ContentTypeGroup group);
+  void CheckDailyMissionUpdate(const packet_client2continent::BuildingObj& building);
+  void ReqGetRestingPlaceInfo();
+  void ReqGetPhaseQuestInfo();
+  // Nation change travels with the castle upgrade (HubTownNation.cpp).
+  void ReqWannabeNation(nDataTables::NationType nationType);
+  void ReqWannabeNationWithGoldCoin(nDataTables::NationType nationType);
+  void ReqWannabeNationImmediately(nDataTables::NationType nationType);
+  void SendAttributionLog_Nation(nDataTables::NationType nationType);
+  // The rented slot (HubTownHammer.cpp).
+  void StartPeriodHammerTimer(const HammerPtr& hammer);
+  void StopPeriodHammerTimer(const HammerPtr& hammer = nullptr);
+  static engine::Routine PeriodHammerTimer(GameRoutine* self, HammerPtr hammer);
+  void ReqExtendPeriodHammerByGoldCoin(int64_t itemCount = 1);
+  void ReqExtendPeriodHammerByItem(uint16_t itemType, int64_t itemCount);
+  void NotifyStartPeriodHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyUpdatePeriodHammerTimer(const packet_client2continent::HammerObj& hammer,
+                                     int64_t remain);
+  void NotifyFinishPeriodHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyExtendPeriodHammer();
+
+  // ---- Town: research and power (HubTownResearch.cpp) ---------------------------------------
+  void ReqResearchTownTech(uint16_t techType);
+  void ReqResearchTownTechWithGoldCoin(uint16_t techType);
+  void ReqResearchTownTechImmediately(uint16_t techType);
+  void ReqFinishResearchTownTechInProgress();
+  void ReqCancelResearchTownTech();
+  void ReqCollectTownTech();
+  void ReqAccelerateTownTech(const packet_client2continent::InvenItem& useItem);
+  void ResearchTownTech(uint16_t techType, int64_t endTick);
+  void StartResearchTownTechTimer();
+  void StopResearchTownTechTimer();
+  static engine::Routine ResearchTownTechTimer(GameRoutine* self);
+  void FinishResearchTech(bool needNoti);
+  void ResetPower();
+  void NotifyUsedBoostItem(int64_t remainTime);
+
+  // ---- Town: resource production (HubTownProduction.cpp) ------------------------------------
+  void StartResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
+  void ReqCollectResource(int32_t pointIdx);
 
  protected:
   void Init() override;

@@ -1,0 +1,108 @@
+// A recording fake of what the hub's town families ask of the rules, tables, tutorial, sound and
+// item family, and a scoped installer.
+//
+//   test::ScopedHubTown town;
+//   town.fake.power = 120;                          // CalcPower's answer
+//   EXPECT_EQ(town.fake.events.back(), "se:build_start");
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Enum.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
+
+namespace test {
+
+class FakeHubTown : public core::services::HubTown {
+ public:
+  std::vector<std::string> events;  // "se:<name>", "decrease:<type>x<count>", "inventory", ...
+  std::set<int> resourceTypes{7, 8, 9, 10};
+  int64_t freeBuildSec = 300;
+  std::map<uint16_t, int64_t> shorten;  // acceleration item -> seconds per item
+  int64_t power = 0;
+  std::vector<ContentOpen> contents;
+  std::set<std::pair<int, int>> dailyQuests;  // (building type, level)
+  bool noTechRows = false;
+  std::map<std::pair<int, int>, ProductionAbility> abilities;  // (type, level)
+  bool forcedTuto = false;
+  bool pauseTimer = false;
+  int64_t pauseTick = 0;
+  std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
+
+  int Count(const std::string& e) const {
+    int n = 0;
+    for (const auto& x : events) n += x == e;
+    return n;
+  }
+
+  bool CheckResourceBuilding(nDataTables::BuildingType type) override {
+    return resourceTypes.count(static_cast<int>(type)) != 0;
+  }
+  int64_t GetFreeBuildSecTime() override { return freeBuildSec; }
+  std::optional<int64_t> AccelerationTimeShorten(uint16_t itemType) override {
+    auto it = shorten.find(itemType);
+    return it == shorten.end() ? std::nullopt : std::optional<int64_t>(it->second);
+  }
+  int64_t CalcPower() override { return power; }
+  std::vector<ContentOpen> ContentOpens() override { return contents; }
+  bool HasDailyQuestFor(nDataTables::BuildingType type, int level) override {
+    return dailyQuests.count({static_cast<int>(type), level}) != 0;
+  }
+  std::optional<std::pair<uint16_t, uint8_t>> GetTechnologyData(uint16_t type, int level) override {
+    if (noTechRows) return std::nullopt;
+    return std::make_pair(type, static_cast<uint8_t>(level));
+  }
+  std::optional<ProductionAbility> GetProductionAbility(nDataTables::BuildingType type,
+                                                        int level) override {
+    auto it = abilities.find({static_cast<int>(type), level});
+    return it == abilities.end() ? std::nullopt : std::optional<ProductionAbility>(it->second);
+  }
+  // Harvestable once the seconds since the start produced the harvest amount.
+  bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
+                               int64_t harvestAmount) override {
+    return (now - beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
+  }
+  void OpenLinkingAdviceIfDue(nDataTables::BuildingType, int) override {}
+  void ChattingShareLevel(nDataTables::BuildingType type, int level) override {
+    events.push_back("share:" + std::to_string(static_cast<int>(type)) + ":" +
+                     std::to_string(level));
+  }
+  bool IsPlayingForcedTuto() override { return forcedTuto; }
+  bool IsPauseTimer() override { return pauseTimer; }
+  int64_t TutoTimerPauseTick() override { return pauseTick; }
+  void AddTutoTimerPauseTick(int64_t ns) override { pauseTick += ns; }
+  void ClearTutoTimerPauseTick() override { pauseTick = 0; }
+  std::optional<nDataTables::ForcedTutorialGroupType> CurForcedTutorialGroup() override {
+    return tutoGroup;
+  }
+  void PlayContentsTuto(nDataTables::ContentsTutorialGroupType type) override {
+    events.push_back("tuto:" + base::EnumName(type));
+  }
+  void PlaySE(const std::string& name) override { events.push_back("se:" + name); }
+  void DecreaseItem(uint16_t itemType, int64_t count) override {
+    events.push_back("decrease:" + std::to_string(itemType) + "x" + std::to_string(count));
+  }
+  void UpdateInventory() override { events.push_back("inventory"); }
+  void ReqGetGreatmanBuyConditionInfo() override { events.push_back("greatmanbuy"); }
+  void StartCoroutineMarchFromWatchTower() override { events.push_back("watchtower"); }
+};
+
+class ScopedHubTown {
+ public:
+  FakeHubTown fake;
+  ScopedHubTown() : old_(core::services::Set<core::services::HubTown>(&fake)) {}
+  ~ScopedHubTown() { core::services::Set<core::services::HubTown>(old_); }
+  ScopedHubTown(const ScopedHubTown&) = delete;
+  ScopedHubTown& operator=(const ScopedHubTown&) = delete;
+
+ private:
+  core::services::HubTown* old_;
+};
+
+}  // namespace test
