@@ -2,6 +2,7 @@
 // gate) and a view that writes the town hooks it hears into the journal.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct TownView : core::GameNotification {
   }
   void OnUpdateResourceProductionTimer(const pc::BuildingObj& b, int64_t, int64_t, int64_t,
                                        float progress) override {
-    W("fupdate st" + N(b.State) + " p" + N(static_cast<int64_t>(progress * 1000)));
+    W("fupdate st" + N(b.State) + " p" + N(std::lround(progress * 1000)));
   }
   void OnFinishResourceProductionTimer(const pc::BuildingObj&) override { W("ffinish"); }
   void OnCollectedResource(const pc::RspCollectResource_data&) override { W("fcollect"); }
