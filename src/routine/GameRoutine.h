@@ -39,6 +39,7 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace packet_client2continent {
 struct Wallet;
@@ -55,6 +56,8 @@ struct RspGetLordDungeonInfo_data;
 struct HammerObj;
 struct BuildingObj;
 struct InvenItem;
+struct UnitObj;
+struct TownTrainingInfo;
 }  // namespace packet_client2continent
 
 namespace widgets {
@@ -463,6 +466,54 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
   static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
   void ReqCollectResource(int32_t pointIdx);
+
+  // ---- Town: training, treatment and dismissal (HubTownTroops.cpp) --------------------------
+  using TrainingPtr = std::shared_ptr<packet_client2continent::TownTrainingInfo>;
+  using UnitList = std::vector<packet_client2continent::UnitObj>;
+  void ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
+                    uint16_t trainingCntItem = 0);
+  void ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType type, int32_t count,
+                                uint16_t trainingCntItem = 0);
+  void ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType type, int32_t count,
+                               uint16_t trainingCntItem = 0);
+  void ReqFinishTrainingInPos(int32_t pos);
+  void ReqCancelTrainingInPos(int32_t pos);
+  void ReqCollectTrainedUnit(int32_t pointIdx);
+  void ReqAccelerateTraining(int32_t buildPos, const packet_client2continent::InvenItem& useItem);
+  // The entry joins the training list, which owns it.
+  packet_client2continent::TownTrainingInfo& SetTrainingUnitInfo(uint16_t unitType,
+                                                                 int32_t unitCount,
+                                                                 int32_t buildPos,
+                                                                 int64_t trainEndTick);
+  static void SaveLastTrainedUnit(int32_t buildingPos, uint16_t type);
+  void StartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& trainInfo);
+  void StopUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& trainInfo);
+  static engine::Routine UnitTrainingTimer(GameRoutine* self, int32_t pos);
+  void CancelTraingingInPos(int32_t buildingPos);
+  void CancelTraingingInPos_Tuto(int32_t buildingPos);
+  void ReqTreatTroop(const UnitList& unitList);
+  void ReqTreatTroopWithGoldCoin(const UnitList& unitList);
+  void ReqTreatTroopImmediately(const UnitList& unitList);
+  void ReqFinishTreatment();
+  void ReqCancelTreatment();
+  void ReqCollectTreatedTroop();
+  void ReqAccelerateTreatment(const packet_client2continent::InvenItem& useItem);
+  void SetTreatUnitInfo(const UnitList& unitList, int64_t endTick);
+  void StartUnitTreatmentTimer();
+  void StopUnitTreatmentTimer();
+  static engine::Routine UnitTreatmentTimer(GameRoutine* self);
+  void ReqDismissTroopInTown(const packet_client2continent::UnitObj& unit);
+  void ReqDismissTroopWaitTreatmentTroop(const packet_client2continent::UnitObj& unit);
+  // Unit bookkeeping: merged or taken out by unit type; entries below 1 leave the list.
+  void AddTownUnit(const UnitList& units);
+  void RemoveTownUnit(const UnitList& units);
+  void AddInjuredUnit(const UnitList& units);
+  void RemoveInjuredUnit(const UnitList& units);
+  void RemoveInjuredUnit(const packet_client2continent::UnitObj& unit);
+  void NotifyUpdateTownUnit();
+  void NotifyUpdateInjuredUnit();
+  void NotifyUpdateDrillGroundUnit();
+  void NotifyUpdateFieldUnit();
 
  protected:
   void Init() override;

@@ -63,6 +63,27 @@ struct TownView : core::GameNotification {
   }
   void OnFinishResourceProductionTimer(const pc::BuildingObj&) override { W("ffinish"); }
   void OnCollectedResource(const pc::RspCollectResource_data&) override { W("fcollect"); }
+  void OnStartUnitTrainingTimer(const pc::TownTrainingInfo& t) override {
+    W("tstart " + N(t.BuildingPos));
+  }
+  void OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo&, int64_t remain, float) override {
+    W("tupdate " + N(remain));
+  }
+  void OnFinishUnitTrainingTimer(const pc::TownTrainingInfo&) override { W("tfinish"); }
+  void OnCancelUnitTrainingTimer(const pc::TownTrainingInfo& t) override {
+    W("tcancel " + N(t.Unit->Count));
+  }
+  void OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data&) override { W("tcollect"); }
+  void OnStartUnitTreatmentTimer() override { W("hsstart"); }
+  void OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain, float) override {
+    W("hsupdate " + N(remain));
+  }
+  void OnFinishUnitTreatmentTimer() override { W("hsfinish"); }
+  void OnCancelUnitTreatmentTimer() override { W("hscancel"); }
+  void OnCollectedTreatedTroop() override { W("hscollect"); }
+  void OnUpdateTownUnit() override { W("townunit"); }
+  void OnUpdateDrillGroundUnit() override { W("drill"); }
+  void OnUpdateMyWaitTreatmentTroop() override { W("injured"); }
 };
 
 class HubTownTest : public HubTest {
