@@ -515,6 +515,23 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void NotifyUpdateDrillGroundUnit();
   void NotifyUpdateFieldUnit();
 
+  // ---- Town: the wall (HubTownWall.cpp) -----------------------------------------------------
+  engine::RoutineHandle IEWallBurnTimer;
+  void ReqHealHomeTownWall();
+  void ReqEndHomeTownWallFire();
+  void StartWallHealTimer();
+  void StopWallHealTimer();
+  static engine::Routine WallHealTimer(GameRoutine* self);
+  void StartWallBurnTimer();
+  // Notifies the fire's finish when a fire routine was held, even one already over.
+  void StopWallBurnTimer();
+  static engine::Routine WallBurnTimer(GameRoutine* self);
+  // The gate's state from the wall damage and a running gate upgrade.
+  void SetGateBuildingState();
+  void NotifyUpdateWallDamage();
+  void NotifyFinishWallBurnTimer();
+  void NotifyChangeGateBuildingState();
+
  protected:
   void Init() override;
   void Update() override;

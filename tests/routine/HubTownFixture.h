@@ -84,6 +84,16 @@ struct TownView : core::GameNotification {
   void OnUpdateTownUnit() override { W("townunit"); }
   void OnUpdateDrillGroundUnit() override { W("drill"); }
   void OnUpdateMyWaitTreatmentTroop() override { W("injured"); }
+  void OnStartWallHealTimer() override { W("wstart"); }
+  void OnUpdateWallHealTimer(int64_t, int64_t, int64_t remain, float) override {
+    W("wupdate " + N(remain));
+  }
+  void OnFinishWallHealTimer() override { W("wfinish"); }
+  void OnUpdateWallDamage() override { W("damage"); }
+  void OnStartWallBurnTimer() override { W("fire"); }
+  void OnFinishWallBurnTimer() override { W("fireout"); }
+  void OnHealHomeTownWall() override { W("healed"); }
+  void OnChangeGateBuildingState() override { W("gate"); }
 };
 
 class HubTownTest : public HubTest {

@@ -35,6 +35,10 @@ class FakeHubTown : public core::services::HubTown {
   int64_t pauseTick = 0;
   std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
 
+  std::optional<int32_t> maxWallHP = 100;
+  std::optional<WallBurn> wallBurn;
+  int32_t wallBurnBonus = 0;
+
   int Count(const std::string& e) const {
     int n = 0;
     for (const auto& x : events) n += x == e;
@@ -68,6 +72,9 @@ class FakeHubTown : public core::services::HubTown {
                                int64_t harvestAmount) override {
     return (now - beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
   }
+  std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
+  std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }
+  int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base + wallBurnBonus; }
   void OpenLinkingAdviceIfDue(nDataTables::BuildingType, int) override {}
   void ChattingShareLevel(nDataTables::BuildingType type, int level) override {
     events.push_back("share:" + std::to_string(static_cast<int>(type)) + ":" +

@@ -34,6 +34,13 @@ class HubTown {
     int64_t CollectIconActiveRes = 0;
   };
 
+  // GateWallBurnType: the fire's course for the town tile's burn type.
+  struct WallBurn {
+    int32_t BurningTimeSec = 0;
+    int32_t WallDefenseValueDecreaseCycleSec = 0;
+    int32_t DecreaseWallDefenseValue = 0;
+  };
+
   virtual ~HubTown() = default;
 
   // ---- Rules and tables ----------------------------------------------------------------------
@@ -55,6 +62,12 @@ class HubTown {
   // Whether the farm's stored amount may be harvested (seconds since BeginTick alone).
   virtual bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
                                        int64_t harvestAmount) = 0;
+  // MaxWallHP of the gate's ability row at its level.
+  virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
+  // The burn row of the tile at the town's field position.
+  virtual std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>& fieldPos) = 0;
+  // The fire damage per cycle after the lord's effects.
+  virtual int32_t CalcDecreaseWallDefenceValue(int32_t base) = 0;
   // The linking advice popup is due for the building type at the level; opens it.
   virtual void OpenLinkingAdviceIfDue(nDataTables::BuildingType type, int level) = 0;
   // Shares the level-up to the alliance chat when a mapping row exists.
