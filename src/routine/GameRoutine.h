@@ -58,6 +58,7 @@ struct BuildingObj;
 struct InvenItem;
 struct UnitObj;
 struct TownTrainingInfo;
+struct BuildingMoveInfo;
 }  // namespace packet_client2continent
 
 namespace widgets {
@@ -466,6 +467,17 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
   static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
   void ReqCollectResource(int32_t pointIdx);
+  void RspCollectResource(
+      int32_t pointIdx,
+      const std::shared_ptr<packet_client2continent::RspCollectResource_data>& rsp);
+  // Collects first, then boosts by item or gold coins (HubTownMove.cpp).
+  void ReqBoostResourceBuildingInPos(bool bUseGoldCoin, int32_t buildingPos,
+                                     core::voidDelegate callBack = {});
+  // The moves of the last move request; its reply works on these.
+  std::shared_ptr<std::vector<packet_client2continent::BuildingMoveInfo>> BuildingMoveInfoList;
+  void ReqMoveBuildings(const std::vector<packet_client2continent::BuildingMoveInfo>& moves);
+  void ReqMyTownFarmInfoList();
+  void NotifyMoveBuildings();
 
   // ---- Town: training, treatment and dismissal (HubTownTroops.cpp) --------------------------
   using TrainingPtr = std::shared_ptr<packet_client2continent::TownTrainingInfo>;

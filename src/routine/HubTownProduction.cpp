@@ -125,17 +125,22 @@ void GameRoutine::ReqCollectResource(int32_t pointIdx) {
   Send(
       req,
       [this, pointIdx](const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
-        pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
-        if (building) building->State = U16(BuildingState::BuildingState_None);
-        if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {
-          farm->State = 1;
-          farm->BeginTick = ServerTick();
-        }
-        if (building) StartResourceProductionTimer(*building);
-        UpdateWalletInfo();
-        Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
+        RspCollectResource(pointIdx, rsp);
       },
       net::SendType::NotIndicator);
+}
+
+void GameRoutine::RspCollectResource(int32_t pointIdx,
+                                     const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+  pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
+  if (building) building->State = U16(BuildingState::BuildingState_None);
+  if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {
+    farm->State = 1;
+    farm->BeginTick = ServerTick();
+  }
+  if (building) StartResourceProductionTimer(*building);
+  UpdateWalletInfo();
+  Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
 }
 
 }  // namespace routine

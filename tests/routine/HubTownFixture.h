@@ -94,6 +94,7 @@ struct TownView : core::GameNotification {
   void OnFinishWallBurnTimer() override { W("fireout"); }
   void OnHealHomeTownWall() override { W("healed"); }
   void OnChangeGateBuildingState() override { W("gate"); }
+  void OnNotifyMoveBuildings() override { W("moved"); }
 };
 
 class HubTownTest : public HubTest {

@@ -36,6 +36,7 @@ class FakeHubTown : public core::services::HubTown {
   std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
 
   std::optional<int32_t> maxWallHP = 100;
+  std::optional<std::pair<int32_t, float>> resourceBoost = std::make_pair(3600, 0.5f);
   std::optional<WallBurn> wallBurn;
   int32_t wallBurnBonus = 0;
 
@@ -72,6 +73,9 @@ class FakeHubTown : public core::services::HubTown {
                                int64_t harvestAmount) override {
     return (now - beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
   }
+  std::optional<std::pair<int32_t, float>> GetResourceBoost(nDataTables::BuildingType) override {
+    return resourceBoost;
+  }
   std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }
   int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base + wallBurnBonus; }
@@ -98,6 +102,10 @@ class FakeHubTown : public core::services::HubTown {
   void UpdateInventory() override { events.push_back("inventory"); }
   void ReqGetGreatmanBuyConditionInfo() override { events.push_back("greatmanbuy"); }
   void StartCoroutineMarchFromWatchTower() override { events.push_back("watchtower"); }
+  void OnBuildingMove(bool moving) override {
+    events.push_back(std::string("moving:") + (moving ? "on" : "off"));
+  }
+  void CloseBuildingMovePopup() override { events.push_back("closemove"); }
 };
 
 class ScopedHubTown {

@@ -62,6 +62,9 @@ class HubTown {
   // Whether the farm's stored amount may be harvested (seconds since BeginTick alone).
   virtual bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
                                        int64_t harvestAmount) = 0;
+  // The first resource boost row of the building type: (DurationSec, BoostRatio).
+  virtual std::optional<std::pair<int32_t, float>> GetResourceBoost(
+      nDataTables::BuildingType type) = 0;
   // MaxWallHP of the gate's ability row at its level.
   virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
   // The burn row of the tile at the town's field position.
@@ -91,6 +94,9 @@ class HubTown {
   virtual void UpdateInventory() = 0;
   virtual void ReqGetGreatmanBuyConditionInfo() = 0;
   virtual void StartCoroutineMarchFromWatchTower() = 0;
+  // The town view's move mode on or off (HUD, build points, thieves, NPCs, building parts).
+  virtual void OnBuildingMove(bool moving) = 0;
+  virtual void CloseBuildingMovePopup() = 0;
 };
 
 }  // namespace core::services
