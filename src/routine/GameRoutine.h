@@ -544,6 +544,13 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void NotifyFinishWallBurnTimer();
   void NotifyChangeGateBuildingState();
 
+  // ---- Town: thieves and building point groups (HubTownThief.cpp) --------------------------
+  void StartThiefTimer();
+  static engine::Routine ThiefTimer(GameRoutine* self);
+  void ReqTakeCatchThiefReward();
+  void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
+  void NotiSpawnThief();
+
  protected:
   void Init() override;
   void Update() override;

@@ -95,6 +95,10 @@ struct TownView : core::GameNotification {
   void OnHealHomeTownWall() override { W("healed"); }
   void OnChangeGateBuildingState() override { W("gate"); }
   void OnNotifyMoveBuildings() override { W("moved"); }
+  void OnNotiSpawnThief() override { W("thief"); }
+  void OnNotiOpenBuildingPointGroup(nDataTables::BuildingPointGroupType g) override {
+    W("group " + N(static_cast<int>(g)));
+  }
 };
 
 class HubTownTest : public HubTest {
