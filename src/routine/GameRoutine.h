@@ -65,6 +65,10 @@ namespace widgets {
 class UIProgressBar;
 }
 
+namespace nDataTables {
+enum class StatueBuffSkillType : int32_t;
+}  // namespace nDataTables
+
 namespace routine {
 
 // clang-format off
@@ -550,6 +554,15 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void ReqTakeCatchThiefReward();
   void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
   void NotiSpawnThief();
+
+  // ---- Town: statue buffs (HubTownStatue.cpp) -----------------------------------------------
+  void ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType);
+  void RspGetStatueInfo(const std::shared_ptr<packet_client2continent::RspGetStatueInfo_data>& rsp);
+  void StartStatueBuffTimer();
+  void StopStatueBuffTimer();
+  static engine::Routine StatueBuffTimer(GameRoutine* self);
+  void NotifyOnChangeFreeStatueBuff();
+  void NotifyOnFinishStatueBuff();
 
  protected:
   void Init() override;

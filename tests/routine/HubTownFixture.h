@@ -96,6 +96,10 @@ struct TownView : core::GameNotification {
   void OnChangeGateBuildingState() override { W("gate"); }
   void OnNotifyMoveBuildings() override { W("moved"); }
   void OnNotiSpawnThief() override { W("thief"); }
+  void OnChangeFreeStatueBuff() override { W("sfree"); }
+  void OnStartStatueBuff() override { W("sstart"); }
+  void OnFinishStatueBuffState() override { W("sover"); }
+  void OnResetStatueBuff() override { W("sreset"); }
   void OnNotiOpenBuildingPointGroup(nDataTables::BuildingPointGroupType g) override {
     W("group " + N(static_cast<int>(g)));
   }

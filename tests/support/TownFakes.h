@@ -36,6 +36,7 @@ class FakeHubTown : public core::services::HubTown {
   std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
 
   std::optional<int32_t> maxWallHP = 100;
+  std::optional<int32_t> statueDurationSec = 60;
   std::optional<std::pair<int32_t, float>> resourceBoost = std::make_pair(3600, 0.5f);
   std::optional<WallBurn> wallBurn;
   int32_t wallBurnBonus = 0;
@@ -75,6 +76,9 @@ class FakeHubTown : public core::services::HubTown {
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(nDataTables::BuildingType) override {
     return resourceBoost;
+  }
+  std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType) override {
+    return statueDurationSec;
   }
   std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }

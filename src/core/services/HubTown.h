@@ -17,6 +17,10 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/TownEnums.h"
 
+namespace nDataTables {
+enum class StatueBuffSkillType : int32_t;
+}  // namespace nDataTables
+
 namespace core::services {
 
 class HubTown {
@@ -65,6 +69,8 @@ class HubTown {
   // The first resource boost row of the building type: (DurationSec, BoostRatio).
   virtual std::optional<std::pair<int32_t, float>> GetResourceBoost(
       nDataTables::BuildingType type) = 0;
+  // StatueBuff1DurationTime (seconds) of the skill's statue row.
+  virtual std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType type) = 0;
   // MaxWallHP of the gate's ability row at its level.
   virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
   // The burn row of the tile at the town's field position.
