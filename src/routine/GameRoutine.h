@@ -203,7 +203,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   static engine::Routine Timer(float interval, core::voidDelegate action);
 
   // ---- Countdowns --------------------------------------------------------------------------
-  // One countdown family's pieces: the end and begin of the work (ticks, or server times when
+  // What one countdown family counts: the end and begin of the work (ticks, or server times when
   // `now` reads the server time), and the start, update and finish work.
   struct Countdown {
     std::function<int64_t()> now;  // defaults to the server tick
