@@ -564,6 +564,24 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void NotifyOnChangeFreeStatueBuff();
   void NotifyOnFinishStatueBuff();
 
+  // ---- Town: defence weapon crafting (HubTownCraft.cpp) -------------------------------------
+  void ReqCraftDefenseWeapon(uint16_t type, int32_t count);
+  void ReqCraftDefenseWeaponWithGoldCoin(uint16_t type, int32_t count);
+  void ReqCraftDefenseWeaponImmediately(uint16_t type, int32_t count);
+  void ReqFinishCraftDefenseWeapon();
+  void ReqCollectDefenseWeapon();
+  void ReqDiscardDefenseWeapon(uint16_t type, int32_t count);
+  void ReqCancelCraftDefenseWeapon();
+  void ReqGetMyDefenseWeaponInfo();
+  void ReqAccelerateCraftDefenseWeapon(const packet_client2continent::InvenItem& useItem);
+  void SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t craftCount,
+                                int64_t craftEndTick);
+  static void SaveLastCraftDefenseWeapon(uint16_t type);
+  void StartCraftDefenseWeaponTimer();
+  void StopCraftDefenseWeaponTimer();
+  static engine::Routine CraftDefenseWeaponTimer(GameRoutine* self);
+  void NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning);
+
  protected:
   void Init() override;
   void Update() override;

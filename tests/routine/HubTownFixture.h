@@ -96,6 +96,13 @@ struct TownView : core::GameNotification {
   void OnChangeGateBuildingState() override { W("gate"); }
   void OnNotifyMoveBuildings() override { W("moved"); }
   void OnNotiSpawnThief() override { W("thief"); }
+  void OnNotiBattleWorkShopCraftingStart() override { W("cstart"); }
+  void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override {
+    W("cupdate " + N(remain) + " p" + N(std::lround(progress * 100)));
+  }
+  void OnNotiBattleWorkShopCraftDone() override { W("cdone"); }
+  void OnCollectedDefenseWeapon() override { W("ccollect"); }
+  void OnCancelCraftDefenseWeaponTimer() override { W("ccancel"); }
   void OnChangeFreeStatueBuff() override { W("sfree"); }
   void OnStartStatueBuff() override { W("sstart"); }
   void OnFinishStatueBuffState() override { W("sover"); }

@@ -80,6 +80,7 @@ class FakeHubTown : public core::services::HubTown {
   std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType) override {
     return statueDurationSec;
   }
+  std::string GetDefenseWeponName(uint16_t type) override { return "dw" + std::to_string(type); }
   std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }
   int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base + wallBurnBonus; }

@@ -71,6 +71,8 @@ class HubTown {
       nDataTables::BuildingType type) = 0;
   // StatueBuff1DurationTime (seconds) of the skill's statue row.
   virtual std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType type) = 0;
+  // The localized name of a defence weapon type.
+  virtual std::string GetDefenseWeponName(uint16_t type) = 0;
   // MaxWallHP of the gate's ability row at its level.
   virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
   // The burn row of the tile at the town's field position.
