@@ -536,7 +536,7 @@ void GameRoutine::CheckDailyMissionUpdate(const pc::BuildingObj& building) {
   }
 }
 
-void GameRoutine::ReqGetRestingPlaceInfo() { Send(pc::ReqGetRestingPlaceInfo_data{}, nullptr); }
+void GameRoutine::ReqGetRestingPlaceInfo() { ReqGetRestingPlaceInfo(core::voidDelegate{}); }
 
 void GameRoutine::ReqGetPhaseQuestInfo() { Send(pc::ReqGetPhaseQuestInfo_data{}, nullptr); }
 

@@ -96,6 +96,7 @@ struct TownView : core::GameNotification {
   void OnChangeGateBuildingState() override { W("gate"); }
   void OnNotifyMoveBuildings() override { W("moved"); }
   void OnNotiSpawnThief() override { W("thief"); }
+  void OnUpdateSpiritInfo() override { W("spirits"); }
   void OnNotiBattleWorkShopCraftingStart() override { W("cstart"); }
   void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override {
     W("cupdate " + N(remain) + " p" + N(std::lround(progress * 100)));

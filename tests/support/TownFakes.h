@@ -36,6 +36,7 @@ class FakeHubTown : public core::services::HubTown {
   std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
 
   std::optional<int32_t> maxWallHP = 100;
+  std::map<uint16_t, double> unitPower;
   std::optional<int32_t> statueDurationSec = 60;
   std::optional<std::pair<int32_t, float>> resourceBoost = std::make_pair(3600, 0.5f);
   std::optional<WallBurn> wallBurn;
@@ -81,6 +82,11 @@ class FakeHubTown : public core::services::HubTown {
     return statueDurationSec;
   }
   std::string GetDefenseWeponName(uint16_t type) override { return "dw" + std::to_string(type); }
+  std::optional<double> UnitPower(uint16_t type) override {
+    auto it = unitPower.find(type);
+    return it == unitPower.end() ? std::nullopt : std::optional<double>(it->second);
+  }
+  std::string GetUnitName(uint16_t type) override { return "unit" + std::to_string(type); }
   std::optional<int32_t> GetMaxWallHP(int) override { return maxWallHP; }
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return wallBurn; }
   int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base + wallBurnBonus; }

@@ -73,6 +73,9 @@ class HubTown {
   virtual std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType type) = 0;
   // The localized name of a defence weapon type.
   virtual std::string GetDefenseWeponName(uint16_t type) = 0;
+  // Power of the unit type's row, none without a row; its localized name.
+  virtual std::optional<double> UnitPower(uint16_t unitType) = 0;
+  virtual std::string GetUnitName(uint16_t unitType) = 0;
   // MaxWallHP of the gate's ability row at its level.
   virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
   // The burn row of the tile at the town's field position.
