@@ -602,6 +602,15 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void NotifyUpdateSpiritInfo();
   void NotifyChangeSpiritUnitList();
 
+  // ---- Town: coach and shipwreck box (HubTownCoach.cpp) -------------------------------------
+  void ReqGatherTownCoachItem();
+  void ReqGatherTownShipwreckItem();
+  void StartTownCoachTimer();
+  void StopTownCoachTimer();
+  static engine::Routine TownCoachTimer(GameRoutine* self);
+  void StartWreckBoxTimer();
+  static engine::Routine WreckBoxTimer(GameRoutine* self);
+
  protected:
   void Init() override;
   void Update() override;

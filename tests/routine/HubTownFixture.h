@@ -97,6 +97,14 @@ struct TownView : core::GameNotification {
   void OnNotifyMoveBuildings() override { W("moved"); }
   void OnNotiSpawnThief() override { W("thief"); }
   void OnUpdateSpiritInfo() override { W("spirits"); }
+  void OnStartTownCoachTimer() override { W("coach"); }
+  void OnUpdateTownCoachTimer(int64_t remain) override { W("coach " + N(remain)); }
+  void OnFinishTownCoachTimer() override { W("coachready"); }
+  void OnGatherTownCoachItem() override { W("coachgathered"); }
+  void OnNotiReciveAbleWreckBox() override { W("wreckready"); }
+  void OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_data&) override {
+    W("wreckopened " + N(core::GameData::MyTownInfo->TownShipwreck->Info->NextReward));
+  }
   void OnNotiBattleWorkShopCraftingStart() override { W("cstart"); }
   void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override {
     W("cupdate " + N(remain) + " p" + N(std::lround(progress * 100)));

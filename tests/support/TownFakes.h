@@ -36,6 +36,7 @@ class FakeHubTown : public core::services::HubTown {
   std::optional<nDataTables::ForcedTutorialGroupType> tutoGroup;
 
   std::optional<int32_t> maxWallHP = 100;
+  std::map<uint16_t, int32_t> wreckGroups;
   std::map<uint16_t, double> unitPower;
   std::optional<int32_t> statueDurationSec = 60;
   std::optional<std::pair<int32_t, float>> resourceBoost = std::make_pair(3600, 0.5f);
@@ -111,6 +112,17 @@ class FakeHubTown : public core::services::HubTown {
     events.push_back("decrease:" + std::to_string(itemType) + "x" + std::to_string(count));
   }
   void UpdateInventory() override { events.push_back("inventory"); }
+  void IncreaseItem(uint16_t itemType, int64_t count) override {
+    events.push_back("increase:" + std::to_string(itemType) + "x" + std::to_string(count));
+  }
+  void MakeGatheringItemEff(uint16_t itemType, int64_t) override {
+    events.push_back("gathereff:" + std::to_string(itemType));
+  }
+  void ReqGetGreatmanDocumentaryCollectionList() override { events.push_back("documents"); }
+  std::optional<int32_t> WreckItemGroupType(uint16_t type) override {
+    auto it = wreckGroups.find(type);
+    return it == wreckGroups.end() ? std::nullopt : std::optional<int32_t>(it->second);
+  }
   void ReqGetGreatmanBuyConditionInfo() override { events.push_back("greatmanbuy"); }
   void StartCoroutineMarchFromWatchTower() override { events.push_back("watchtower"); }
   void OnBuildingMove(bool moving) override {

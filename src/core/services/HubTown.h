@@ -76,6 +76,8 @@ class HubTown {
   // Power of the unit type's row, none without a row; its localized name.
   virtual std::optional<double> UnitPower(uint16_t unitType) = 0;
   virtual std::string GetUnitName(uint16_t unitType) = 0;
+  // WreckItemGroupType of the wreck kind's row, none without a row.
+  virtual std::optional<int32_t> WreckItemGroupType(uint16_t wreckItemType) = 0;
   // MaxWallHP of the gate's ability row at its level.
   virtual std::optional<int32_t> GetMaxWallHP(int gateLevel) = 0;
   // The burn row of the tile at the town's field position.
@@ -103,6 +105,10 @@ class HubTown {
   virtual void DecreaseItem(uint16_t itemType, int64_t count) = 0;
   // The inventory refresh (ILT_Inventory).
   virtual void UpdateInventory() = 0;
+  virtual void IncreaseItem(uint16_t itemType, int64_t count) = 0;
+  // The gathering effect for the items (no target).
+  virtual void MakeGatheringItemEff(uint16_t itemType, int64_t count) = 0;
+  virtual void ReqGetGreatmanDocumentaryCollectionList() = 0;
   virtual void ReqGetGreatmanBuyConditionInfo() = 0;
   virtual void StartCoroutineMarchFromWatchTower() = 0;
   // The town view's move mode on or off (HUD, build points, thieves, NPCs, building parts).
