@@ -121,17 +121,27 @@ Req TrainRequest(int32_t pos, nDataTables::UnitType type, int32_t count, uint16_
 
 // ---- Training ------------------------------------------------------------------------------
 
+namespace {
+
+// The training entry a train reply starts; the training-count item is spent once.
+template <class Req>
+pc::TownTrainingInfo& RecordTraining(GameRoutine* hub, const Req& req, int64_t endTick) {
+  pc::TownTrainingInfo& entry =
+      hub->SetTrainingUnitInfo(req.Unit->Type, req.Unit->Count, req.BuildingPos, endTick);
+  if (req.ItemType != 0) {
+    if (auto* t = Town()) t->DecreaseItem(req.ItemType, 1);
+  }
+  hub->UpdateWalletInfo();
+  return entry;
+}
+
+}  // namespace
+
 void GameRoutine::ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
                                uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnit_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnit_data>& rsp) {
-    pc::TownTrainingInfo& entry =
-        SetTrainingUnitInfo(req.Unit->Type, req.Unit->Count, req.BuildingPos, rsp->EndTick);
-    if (req.ItemType != 0) {
-      if (auto* t = Town()) t->DecreaseItem(req.ItemType, 1);
-    }
-    UpdateWalletInfo();
-    StartUnitTrainingTimer(entry);
+    StartUnitTrainingTimer(RecordTraining(this, req, rsp->EndTick));
   });
 }
 
@@ -139,13 +149,7 @@ void GameRoutine::ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType ty
                                            uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitWithGoldCoin_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitWithGoldCoin_data>& rsp) {
-    pc::TownTrainingInfo& entry =
-        SetTrainingUnitInfo(req.Unit->Type, req.Unit->Count, req.BuildingPos, rsp->EndTick);
-    if (req.ItemType != 0) {
-      if (auto* t = Town()) t->DecreaseItem(req.ItemType, 1);
-    }
-    UpdateWalletInfo();
-    StartUnitTrainingTimer(entry);
+    StartUnitTrainingTimer(RecordTraining(this, req, rsp->EndTick));
   });
 }
 
@@ -153,11 +157,7 @@ void GameRoutine::ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType typ
                                           uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitImmediately_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitImmediately_data>&) {
-    SetTrainingUnitInfo(req.Unit->Type, req.Unit->Count, req.BuildingPos, ServerTick());
-    if (req.ItemType != 0) {
-      if (auto* t = Town()) t->DecreaseItem(req.ItemType, 1);
-    }
-    UpdateWalletInfo();
+    RecordTraining(this, req, ServerTick());
     ReqCollectTrainedUnit(req.BuildingPos);
   });
 }
