@@ -229,7 +229,9 @@ TEST_F(HubTownTest, CompletionByBuildingType) {
     ReplyLast(std::make_shared<pc::RspUpgradeBuildingImmediately_data>());
     EXPECT_EQ(At(90)->Level, 2);
     EXPECT_EQ(At(90)->State, c.state);
-    if (!c.command.empty()) EXPECT_EQ(Commands()[1], c.command);
+    if (!c.command.empty()) {
+      EXPECT_EQ(Commands()[1], c.command);
+    }
     Buildings().pop_back();
   }
 }
