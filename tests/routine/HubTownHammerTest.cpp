@@ -20,6 +20,14 @@ TEST_F(HubTownTest, InstantConstructionCompletesInsideTheReplyOnSlot65535) {
   auto req = svc_.net.Request<pc::ReqConstructBuildingImmediately_data>(0);
   EXPECT_EQ(req->BuildingType, U16(BuildingType::BT_FootmanBarrack));
   EXPECT_EQ(req->BuildingPos, 50);
+  // On the wire: a map of the two fields in declared order.
+  std::vector<uint8_t> bytes{0x82, 0xac};
+  for (char c : std::string("BuildingType")) bytes.push_back(static_cast<uint8_t>(c));
+  bytes.push_back(0x03);
+  bytes.push_back(0xab);
+  for (char c : std::string("BuildingPos")) bytes.push_back(static_cast<uint8_t>(c));
+  bytes.push_back(0x32);
+  EXPECT_EQ(routine::GameRoutine::Serialize(*req), bytes);
 
   auto rsp = std::make_shared<pc::RspConstructBuildingImmediately_data>();
   rsp->BuildingUUID = "new";
