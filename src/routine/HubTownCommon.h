@@ -1,4 +1,4 @@
-// Small pieces the town request families share: the town service, the server tick, the town
+// What the town request families share: the town service, the server tick, the town
 // holder's lists (never null once asked for) and the alliance help list.
 #pragma once
 

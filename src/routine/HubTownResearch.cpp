@@ -1,6 +1,6 @@
 // Town research: start (plain, gold coins, immediately), finish with gold coins, speed-up, cancel
-// and collect; the research countdown; and the two pieces other families share, the lord's power
-// refresh and the speed-up item notice.
+// and collect; the research countdown; and the two operations other families share, the lord's
+// power refresh and the speed-up item notice.
 #include <string>
 
 #include "core/Debug.h"
