@@ -39,6 +39,7 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
 
 namespace packet_client2continent {
 struct Wallet;
@@ -52,11 +53,21 @@ struct RspTownMarketInfo_data;
 struct RspMyLordInfo_data;
 struct RspGetGachaGreatmanInfo_data;
 struct RspGetLordDungeonInfo_data;
+struct HammerObj;
+struct BuildingObj;
+struct InvenItem;
+struct UnitObj;
+struct TownTrainingInfo;
+struct BuildingMoveInfo;
 }  // namespace packet_client2continent
 
 namespace widgets {
 class UIProgressBar;
 }
+
+namespace nDataTables {
+enum class StatueBuffSkillType : int32_t;
+}  // namespace nDataTables
 
 namespace routine {
 
@@ -378,6 +389,227 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type);
   void NotiOnChangeWorkingListCount();
+
+  // ---- Town: build slots and their completion (HubTownHammer.cpp) ---------------------------
+  using HammerPtr = std::shared_ptr<packet_client2continent::HammerObj>;
+  uint16_t FindUnUsedHammerSlot() const;
+  // The slot record now holding the work: the listed one (shared with the hammer reply) or a
+  // made-up one that lives only as long as its routine.
+  HammerPtr SetHammerInfo(nDataTables::BuildingType buildingType, int32_t pos,
+                          nDataTables::TownBuildHammerWorkState hammerState, uint16_t hammerSlot,
+                          int64_t endTick, const std::string& uuid);
+  HammerPtr SetHammerInfo(uint16_t buildingType, int32_t pos,
+                          nDataTables::TownBuildHammerWorkState hammerState, uint16_t hammerSlot,
+                          int64_t endTick, const std::string& uuid);
+  void StartHammerTimer(const HammerPtr& hammer);
+  void StopHammerTimer(const packet_client2continent::HammerObj& hammer);
+  static engine::Routine HammerTimer(GameRoutine* self, HammerPtr hammer);
+  void ReqConstructBuilding(nDataTables::BuildingType type, int32_t pos);
+  void ReqConstructBuildingWithGoldCoin(nDataTables::BuildingType type, int32_t pos);
+  void ReqConstructImmediate(nDataTables::BuildingType type, int32_t pos);
+  void ReqActivateLockedBuilding(nDataTables::BuildingType type, int32_t pos);
+  void ReqUpgradeBuilding(int32_t pos);
+  void ReqUpgradeBuildingWithGoldCoin(int32_t pos);
+  void ReqUpgradeBuildingImmediately(int32_t pos);
+  void ReqDemolishBuilding(int32_t pos);
+  void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer);
+  void ReqFinishHammerTask(const packet_client2continent::HammerObj& hammer);
+  void ReqAccelerateHammer(const packet_client2continent::HammerObj& hammer,
+                           const packet_client2continent::InvenItem& useItem);
+  void ReqCancelHammerTask(int32_t pos);
+  void CancelHammer(const HammerPtr& hammer);
+  void SendAttributionLog_Building(nDataTables::BuildingType type, int level);
+  void NotifyStartHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyUpdateHammerTimer(const packet_client2continent::HammerObj& hammer, int64_t last,
+                               int64_t total, int64_t remain, float progress);
+  void NotifyFreeBuildAbleHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                               const packet_client2continent::BuildingObj& building, bool demolish);
+  void NotifyCancelHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void ProgressFinishHammerTimer(const HammerPtr& hammer);
+  void NotifyCastleLevelUp();
+  void ProcessContentUnLock(int castleLevel);
+  void ActionForContentUnLock(nDataTables::ContentTypeGroup group);
+  void CheckDailyMissionUpdate(const packet_client2continent::BuildingObj& building);
+  void ReqGetRestingPlaceInfo();
+  void ReqGetPhaseQuestInfo();
+  // Nation change travels with the castle upgrade (HubTownNation.cpp).
+  void ReqWannabeNation(nDataTables::NationType nationType);
+  void ReqWannabeNationWithGoldCoin(nDataTables::NationType nationType);
+  void ReqWannabeNationImmediately(nDataTables::NationType nationType);
+  void SendAttributionLog_Nation(nDataTables::NationType nationType);
+  // The rented slot (HubTownHammer.cpp).
+  void StartPeriodHammerTimer(const HammerPtr& hammer);
+  void StopPeriodHammerTimer(const HammerPtr& hammer = nullptr);
+  static engine::Routine PeriodHammerTimer(GameRoutine* self, HammerPtr hammer);
+  void ReqExtendPeriodHammerByGoldCoin(int64_t itemCount = 1);
+  void ReqExtendPeriodHammerByItem(uint16_t itemType, int64_t itemCount);
+  void NotifyStartPeriodHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyUpdatePeriodHammerTimer(const packet_client2continent::HammerObj& hammer,
+                                     int64_t remain);
+  void NotifyFinishPeriodHammerTimer(const packet_client2continent::HammerObj& hammer);
+  void NotifyExtendPeriodHammer();
+
+  // ---- Town: research and power (HubTownResearch.cpp) ---------------------------------------
+  void ReqResearchTownTech(uint16_t techType);
+  void ReqResearchTownTechWithGoldCoin(uint16_t techType);
+  void ReqResearchTownTechImmediately(uint16_t techType);
+  void ReqFinishResearchTownTechInProgress();
+  void ReqCancelResearchTownTech();
+  void ReqCollectTownTech();
+  void ReqAccelerateTownTech(const packet_client2continent::InvenItem& useItem);
+  void ResearchTownTech(uint16_t techType, int64_t endTick);
+  void StartResearchTownTechTimer();
+  void StopResearchTownTechTimer();
+  static engine::Routine ResearchTownTechTimer(GameRoutine* self);
+  void FinishResearchTech(bool needNoti);
+  void ResetPower();
+  void NotifyUsedBoostItem(int64_t remainTime);
+
+  // ---- Town: resource production (HubTownProduction.cpp) ------------------------------------
+  void StartResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
+  void ReqCollectResource(int32_t pointIdx);
+  void RspCollectResource(
+      int32_t pointIdx,
+      const std::shared_ptr<packet_client2continent::RspCollectResource_data>& rsp);
+  // Collects first, then boosts by item or gold coins (HubTownMove.cpp).
+  void ReqBoostResourceBuildingInPos(bool bUseGoldCoin, int32_t buildingPos,
+                                     core::voidDelegate callBack = {});
+  // The moves of the last move request; its reply works on these.
+  std::shared_ptr<std::vector<packet_client2continent::BuildingMoveInfo>> BuildingMoveInfoList;
+  void ReqMoveBuildings(const std::vector<packet_client2continent::BuildingMoveInfo>& moves);
+  void ReqMyTownFarmInfoList();
+  void NotifyMoveBuildings();
+
+  // ---- Town: training, treatment and dismissal (HubTownTroops.cpp) --------------------------
+  using TrainingPtr = std::shared_ptr<packet_client2continent::TownTrainingInfo>;
+  using UnitList = std::vector<packet_client2continent::UnitObj>;
+  void ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
+                    uint16_t trainingCntItem = 0);
+  void ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType type, int32_t count,
+                                uint16_t trainingCntItem = 0);
+  void ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType type, int32_t count,
+                               uint16_t trainingCntItem = 0);
+  void ReqFinishTrainingInPos(int32_t pos);
+  void ReqCancelTrainingInPos(int32_t pos);
+  void ReqCollectTrainedUnit(int32_t pointIdx);
+  void ReqAccelerateTraining(int32_t buildPos, const packet_client2continent::InvenItem& useItem);
+  // The entry joins the training list, which owns it.
+  packet_client2continent::TownTrainingInfo& SetTrainingUnitInfo(uint16_t unitType,
+                                                                 int32_t unitCount,
+                                                                 int32_t buildPos,
+                                                                 int64_t trainEndTick);
+  static void SaveLastTrainedUnit(int32_t buildingPos, uint16_t type);
+  void StartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& trainInfo);
+  void StopUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& trainInfo);
+  static engine::Routine UnitTrainingTimer(GameRoutine* self, int32_t pos);
+  void CancelTraingingInPos(int32_t buildingPos);
+  void CancelTraingingInPos_Tuto(int32_t buildingPos);
+  void ReqTreatTroop(const UnitList& unitList);
+  void ReqTreatTroopWithGoldCoin(const UnitList& unitList);
+  void ReqTreatTroopImmediately(const UnitList& unitList);
+  void ReqFinishTreatment();
+  void ReqCancelTreatment();
+  void ReqCollectTreatedTroop();
+  void ReqAccelerateTreatment(const packet_client2continent::InvenItem& useItem);
+  void SetTreatUnitInfo(const UnitList& unitList, int64_t endTick);
+  void StartUnitTreatmentTimer();
+  void StopUnitTreatmentTimer();
+  static engine::Routine UnitTreatmentTimer(GameRoutine* self);
+  void ReqDismissTroopInTown(const packet_client2continent::UnitObj& unit);
+  void ReqDismissTroopWaitTreatmentTroop(const packet_client2continent::UnitObj& unit);
+  // Unit bookkeeping: merged or taken out by unit type; entries below 1 leave the list.
+  void AddTownUnit(const UnitList& units);
+  void RemoveTownUnit(const UnitList& units);
+  void AddInjuredUnit(const UnitList& units);
+  void RemoveInjuredUnit(const UnitList& units);
+  void RemoveInjuredUnit(const packet_client2continent::UnitObj& unit);
+  void NotifyUpdateTownUnit();
+  void NotifyUpdateInjuredUnit();
+  void NotifyUpdateDrillGroundUnit();
+  void NotifyUpdateFieldUnit();
+
+  // ---- Town: the wall (HubTownWall.cpp) -----------------------------------------------------
+  engine::RoutineHandle IEWallBurnTimer;
+  void ReqHealHomeTownWall();
+  void ReqEndHomeTownWallFire();
+  void StartWallHealTimer();
+  void StopWallHealTimer();
+  static engine::Routine WallHealTimer(GameRoutine* self);
+  void StartWallBurnTimer();
+  // Notifies the fire's finish when a fire routine was held, even one already over.
+  void StopWallBurnTimer();
+  static engine::Routine WallBurnTimer(GameRoutine* self);
+  // The gate's state from the wall damage and a running gate upgrade.
+  void SetGateBuildingState();
+  void NotifyUpdateWallDamage();
+  void NotifyFinishWallBurnTimer();
+  void NotifyChangeGateBuildingState();
+
+  // ---- Town: thieves and building point groups (HubTownThief.cpp) --------------------------
+  void StartThiefTimer();
+  static engine::Routine ThiefTimer(GameRoutine* self);
+  void ReqTakeCatchThiefReward();
+  void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
+  void NotiSpawnThief();
+
+  // ---- Town: statue buffs (HubTownStatue.cpp) -----------------------------------------------
+  void ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType);
+  void RspGetStatueInfo(const std::shared_ptr<packet_client2continent::RspGetStatueInfo_data>& rsp);
+  void StartStatueBuffTimer();
+  void StopStatueBuffTimer();
+  static engine::Routine StatueBuffTimer(GameRoutine* self);
+  void NotifyOnChangeFreeStatueBuff();
+  void NotifyOnFinishStatueBuff();
+
+  // ---- Town: defence weapon crafting (HubTownCraft.cpp) -------------------------------------
+  void ReqCraftDefenseWeapon(uint16_t type, int32_t count);
+  void ReqCraftDefenseWeaponWithGoldCoin(uint16_t type, int32_t count);
+  void ReqCraftDefenseWeaponImmediately(uint16_t type, int32_t count);
+  void ReqFinishCraftDefenseWeapon();
+  void ReqCollectDefenseWeapon();
+  void ReqDiscardDefenseWeapon(uint16_t type, int32_t count);
+  void ReqCancelCraftDefenseWeapon();
+  void ReqGetMyDefenseWeaponInfo();
+  void ReqAccelerateCraftDefenseWeapon(const packet_client2continent::InvenItem& useItem);
+  void SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t craftCount,
+                                int64_t craftEndTick);
+  static void SaveLastCraftDefenseWeapon(uint16_t type);
+  void StartCraftDefenseWeaponTimer();
+  void StopCraftDefenseWeaponTimer();
+  static engine::Routine CraftDefenseWeaponTimer(GameRoutine* self);
+  void NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning);
+
+  // ---- Town: spirits of the resting place (HubTownSpirit.cpp) -------------------------------
+  // The recharge a reload was last sent for: one reload per recharge, even when the server
+  // answers with a recharge time already past.
+  int64_t spiritReloadedRechargeTick = 0;
+  void ReqGetRestingPlaceInfo(core::voidDelegate callback);
+  void ReqGetRestingPlaceInfo_Login();
+  void RspGetRestingPlaceInfo(
+      const std::shared_ptr<packet_client2continent::RspGetRestingPlaceInfo_data>& rsp);
+  void ReqRiseSpirit(const UnitList& units, bool useCoin);
+  void ReqRiseSpiritWithGoldCoin(const UnitList& units);
+  void ReqDismissSpirit(const packet_client2continent::UnitObj& unit);
+  void ReqDismissSpirit(const UnitList& units);
+  // Negative when b's unit is weaker than a's: sorting puts the strongest first.
+  static int SortSpiritUnitList(const packet_client2continent::UnitObj& a,
+                                const packet_client2continent::UnitObj& b);
+  static engine::Routine SpiritChargeTimer(GameRoutine* self);
+  void ReqMyTroopInTown();
+  void NotifyUpdateSpiritInfo();
+  void NotifyChangeSpiritUnitList();
+
+  // ---- Town: coach and shipwreck box (HubTownCoach.cpp) -------------------------------------
+  void ReqGatherTownCoachItem();
+  void ReqGatherTownShipwreckItem();
+  void StartTownCoachTimer();
+  void StopTownCoachTimer();
+  static engine::Routine TownCoachTimer(GameRoutine* self);
+  void StartWreckBoxTimer();
+  static engine::Routine WreckBoxTimer(GameRoutine* self);
 
  protected:
   void Init() override;

@@ -277,7 +277,10 @@ void GameRoutine::ReqGetAllianceWeeklyQuestList() {
   Send(req, nullptr);
 }
 void GameRoutine::ReqGetFountainInfo() { Send(pc::ReqGetFountainInfo_data{}, nullptr); }
-void GameRoutine::ReqGetStatueInfo() { Send(pc::ReqGetStatueInfo_data{}, nullptr); }
+void GameRoutine::ReqGetStatueInfo() {
+  Send(pc::ReqGetStatueInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { RspGetStatueInfo(rsp); });
+}
 
 void GameRoutine::NotifyRequestUpdateAllianceTechDate() {
   Notify([](core::GameNotification& v) { v.OnRequestUpdateAllianceTechDate(); });

@@ -1,0 +1,146 @@
+// Resource production: one countdown per resource building that shows how far its storage has
+// filled and switches it to harvestable, and the collect request that empties it again.
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/HubTownCommon.h"
+
+namespace routine {
+
+using namespace town;
+using nDataTables::BuildingState;
+
+namespace {
+
+uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
+
+// Production counted since BeginTick; time inside a boost window counts 1 + BoostRatio times,
+// and the window counts only from the start of the current production.
+int64_t PassedProduction(const pc::TownFarmInfo& farm, int64_t now) {
+  int64_t passed = now - farm.BeginTick;
+  if (farm.BoostBeginTick > 0) {
+    const int64_t boostEnd = farm.BoostBeginTick + int64_t{farm.BoostDurSec} * 1000000000;
+    if (farm.BeginTick < boostEnd) {
+      const int64_t window =
+          std::min(now, boostEnd) - std::max(farm.BoostBeginTick, farm.BeginTick);
+      passed += static_cast<int64_t>(static_cast<float>(window) * farm.BoostRatio);
+    }
+  }
+  return passed;
+}
+
+}  // namespace
+
+void GameRoutine::StartResourceProductionTimer(const pc::BuildingObj& building) {
+  const auto state = static_cast<BuildingState>(building.State);
+  if (state == BuildingState::BuildingState_Upgrading ||
+      state == BuildingState::BuildingState_Demolishing) {
+    return;
+  }
+  const int32_t pos = building.Pos;
+  if (auto it = ResourceProductionTimerDic.find(pos); it != ResourceProductionTimerDic.end()) {
+    StopCoroutineAfterNullCheck(it->second);
+  }
+  engine::RoutineHandle& slot = ResourceProductionTimerDic[pos];
+  slot = engine::RoutineHandle{};
+  engine::RoutineHandle handle = StartRoutine(ResourceProductionTimer(this, pos));
+  ResourceProductionTimerDic[pos] = handle;
+}
+
+void GameRoutine::StopResourceProductionTimer(const pc::BuildingObj& building) {
+  if (!IsResourceBuilding(building.Type)) return;
+  if (auto it = ResourceProductionTimerDic.find(building.Pos);
+      it != ResourceProductionTimerDic.end()) {
+    StopCoroutineAfterNullCheck(it->second);
+  }
+}
+
+engine::Routine GameRoutine::ResourceProductionTimer(GameRoutine* self, int32_t pos) {
+  auto* town = Town();
+  pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
+  if (!building) co_return;
+  int64_t hourly = 0;
+  int64_t maxSave = 0;
+  int64_t harvest = 0;
+  if (town) {
+    if (auto row = town->GetProductionAbility(
+            static_cast<nDataTables::BuildingType>(building->Type), building->Level)) {
+      hourly = row->HourlyOutput;
+      maxSave = row->MaxSave;
+      harvest = row->CollectIconActiveRes;
+    }
+  }
+  ClearTutoTimerPauseTick();
+  building->State = U16(BuildingState::BuildingState_ProduceResource);
+  uint16_t announced = building->State;
+  const bool hasFarm = FarmAt(pos) != nullptr;
+  const int64_t total = hourly != 0 ? maxSave * 1000000000 * 3600 / hourly : 0;
+  {
+    const pc::BuildingObj shown = *building;
+    self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
+  }
+  int64_t passed = 0;
+  for (;;) {
+    // The building and farm lists may have been replaced since the last step.
+    building = TownInfo().GetBuildingObjAt(pos);
+    if (!building) co_return;
+    const int64_t now = ServerTick();
+    const pc::TownFarmInfo* farm = hasFarm ? FarmAt(pos) : nullptr;
+    if (PlayingForcedTuto()) {
+      passed = town->TutoTimerPauseTick();
+    } else if (farm) {
+      passed = PassedProduction(*farm, now);
+    }
+    const int64_t remain = total - passed;
+    const float progress = static_cast<float>(passed) / static_cast<float>(total);
+    if (farm && town && town->CheckResourceGatherAble(farm->BeginTick, now, hourly, harvest)) {
+      building->State = progress > 0.3f ? U16(BuildingState::BuildingState_ProduceResourcehalf)
+                                        : U16(BuildingState::BuildingState_ResourceGatheringAble);
+    }
+    const pc::BuildingObj shown = *building;
+    if (building->State != announced && !TownInfo().townBuildingMoving) {
+      announced = building->State;
+      self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
+    }
+    self->Notify([&](core::GameNotification& v) {
+      v.OnUpdateResourceProductionTimer(shown, passed, total, remain, progress);
+    });
+    engine::WaitSeconds step = self->UpdateTimeStamp;
+    co_await step;
+    if (remain < 1) {
+      ClearTutoTimerPauseTick();
+      if (const pc::BuildingObj* last = TownInfo().GetBuildingObjAt(pos)) {
+        const pc::BuildingObj finished = *last;
+        self->Notify(
+            [&](core::GameNotification& v) { v.OnFinishResourceProductionTimer(finished); });
+      }
+      co_return;
+    }
+  }
+}
+
+void GameRoutine::ReqCollectResource(int32_t pointIdx) {
+  pc::ReqCollectResource_data req;
+  req.BuildingPos = pointIdx;
+  Send(
+      req,
+      [this, pointIdx](const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+        RspCollectResource(pointIdx, rsp);
+      },
+      net::SendType::NotIndicator);
+}
+
+void GameRoutine::RspCollectResource(int32_t pointIdx,
+                                     const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+  pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
+  if (building) building->State = U16(BuildingState::BuildingState_None);
+  if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {
+    farm->State = 1;
+    farm->BeginTick = ServerTick();
+  }
+  if (building) StartResourceProductionTimer(*building);
+  UpdateWalletInfo();
+  Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
+}
+
+}  // namespace routine

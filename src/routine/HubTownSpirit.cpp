@@ -1,0 +1,157 @@
+// Spirits of the resting place: loading the information with the spirits strongest first, the
+// recharge routine that reloads it when holy water is due, raising and dismissing spirits.
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/services/Localization.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/HubTownCommon.h"
+
+namespace routine {
+
+using namespace town;
+
+namespace {
+
+void StoreRestingPlace(GameRoutine* hub,
+                       const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
+  if (rsp->SpiritUnits) {
+    std::stable_sort(rsp->SpiritUnits->begin(), rsp->SpiritUnits->end(),
+                     [](const pc::UnitObj& a, const pc::UnitObj& b) {
+                       return GameRoutine::SortSpiritUnitList(a, b) < 0;
+                     });
+  }
+  TownInfo().SpiritInfo = rsp;
+  hub->StartCoroutine(hub->spiritChargeTimer, GameRoutine::SpiritChargeTimer(hub));
+}
+
+int64_t CountOf(const std::vector<pc::UnitObj>& units) {
+  int64_t n = 0;
+  for (const pc::UnitObj& u : units) n += u.Count;
+  return n;
+}
+
+void SpiritToast(GameRoutine* hub, int key, const std::vector<base::FormatArg>& args) {
+  auto* texts = core::services::Get<core::services::Localization>();
+  const std::string format = texts ? texts->Get("String_UI_Spirit", key) : std::string();
+  try {
+    hub->OpenNotifyPopup(base::Format(format, std::span<const base::FormatArg>(args)));
+  } catch (const base::FormatError&) {
+    hub->OpenNotifyPopup(std::string("ERR:FormatException"));
+  }
+}
+
+}  // namespace
+
+int GameRoutine::SortSpiritUnitList(const pc::UnitObj& a, const pc::UnitObj& b) {
+  auto* t = Town();
+  // A unit without a row counts as the weakest.
+  const double pa = (t ? t->UnitPower(a.Type) : std::nullopt).value_or(-1.0);
+  const double pb = (t ? t->UnitPower(b.Type) : std::nullopt).value_or(-1.0);
+  return pb < pa ? -1 : (pb > pa ? 1 : 0);
+}
+
+void GameRoutine::ReqGetRestingPlaceInfo(core::voidDelegate callback) {
+  Send(pc::ReqGetRestingPlaceInfo_data{},
+       [this, callback](const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
+         RspGetRestingPlaceInfo(rsp);
+         if (callback) callback();
+       });
+}
+
+void GameRoutine::ReqGetRestingPlaceInfo_Login() {
+  Send(pc::ReqGetRestingPlaceInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
+         StoreRestingPlace(this, rsp);
+       });
+}
+
+void GameRoutine::RspGetRestingPlaceInfo(
+    const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
+  StoreRestingPlace(this, rsp);
+  NotifyUpdateSpiritInfo();
+}
+
+engine::Routine GameRoutine::SpiritChargeTimer(GameRoutine* self) {
+  for (;;) {
+    const auto& info = TownInfo().SpiritInfo;
+    const int64_t recharge = info ? info->LastRechargeTick : 0;
+    const int64_t remain = recharge - ServerTick();
+    // A recharge already reloaded for is not asked again when the reply repeats it.
+    if (recharge >= 1 && remain <= 0 && recharge != self->spiritReloadedRechargeTick) break;
+    engine::WaitSeconds second{1.0};
+    co_await second;
+  }
+  self->spiritReloadedRechargeTick = TownInfo().SpiritInfo->LastRechargeTick;
+  self->ReqGetRestingPlaceInfo();
+  core::Debug::Log("성수 충전!!");
+}
+
+void GameRoutine::ReqRiseSpirit(const UnitList& units, bool useCoin) {
+  pc::ReqRiseSpirit_data req;
+  req.Units = units;
+  req.IsUseCoint = useCoin;
+  Send(req, [this, req](const std::shared_ptr<pc::RspRiseSpirit_data>&) {
+    ReqGetRestingPlaceInfo();
+    const int64_t count = CountOf(*req.Units);
+    if (req.IsUseCoint) {
+      if (auto* t = Town()) t->UpdateInventory();
+    }
+    ReqMyTroopInTown();
+    SpiritToast(this, 22, {count});
+  });
+}
+
+void GameRoutine::ReqRiseSpiritWithGoldCoin(const UnitList& units) {
+  pc::ReqRiseSpiritWithGoldCoin_data req;
+  req.Units = units;
+  Send(req, [this, req](const std::shared_ptr<pc::RspRiseSpiritWithGoldCoin_data>&) {
+    ReqGetRestingPlaceInfo();
+    const int64_t count = CountOf(*req.Units);
+    UpdateWalletInfo();
+    ReqMyTroopInTown();
+    SpiritToast(this, 22, {count});
+  });
+}
+
+void GameRoutine::ReqDismissSpirit(const pc::UnitObj& unit) { ReqDismissSpirit(UnitList{unit}); }
+
+void GameRoutine::ReqDismissSpirit(const UnitList& units) {
+  pc::ReqDismissSpirit_data req;
+  req.Units = units;
+  Send(req, [this, req](const std::shared_ptr<pc::RspDismissSpirit_data>&) {
+    ReqGetRestingPlaceInfo();
+    ReqMyTroopInTown();
+    const int64_t count = CountOf(*req.Units);
+    std::string names;
+    auto* t = Town();
+    for (const pc::UnitObj& u : *req.Units) {
+      if (!names.empty()) names += " , ";
+      names += t ? t->GetUnitName(u.Type) : std::string();
+    }
+    SpiritToast(this, 31, {names, count});
+  });
+}
+
+void GameRoutine::ReqMyTroopInTown() {
+  Send(pc::ReqMyTroopInTown_data{}, [this](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
+    TownInfo().MyTroopInTown_data = rsp;
+    NotifyUpdateTownUnit();
+    NotifyUpdateDrillGroundUnit();
+  });
+}
+
+void GameRoutine::NotifyUpdateSpiritInfo() {
+  Notify([](core::GameNotification& v) { v.OnUpdateSpiritInfo(); });
+}
+
+void GameRoutine::NotifyChangeSpiritUnitList() {
+  Notify([](core::GameNotification& v) { v.OnChangeSpiritUnitList(); });
+}
+
+}  // namespace routine

@@ -1,0 +1,117 @@
+// The statue: using a skill starts its timed buff; one routine watches for the end of the buffs
+// and for the daily reset of the free uses.
+#include <algorithm>
+
+#include "core/GameConst.h"
+#include "core/services/HubRules.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/HubTownCommon.h"
+#include "tables/enums/HeroEnums.h"
+
+namespace routine {
+
+using namespace town;
+
+namespace {
+
+pc::RspGetStatueInfo_data& Statue() {
+  auto& info = TownInfo().StatueInfo;
+  if (!info) info = std::make_shared<pc::RspGetStatueInfo_data>();
+  if (!info->StatueSkillList) info->StatueSkillList.emplace();
+  return *info;
+}
+
+int64_t ServerTime() {
+  HubNet* road = HubNet::Current();
+  return road ? road->GetServerTime() : 0;
+}
+
+int64_t NextStatueReset() {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  return rules ? rules->GetNextResetTime(nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime,
+                                         ServerTime())
+               : INT64_MAX;
+}
+
+}  // namespace
+
+void GameRoutine::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType) {
+  pc::ReqUseStatueSkill_data req;
+  req.StatueSkillType = static_cast<uint16_t>(skillType);
+  Send(req, [this, skillType](const std::shared_ptr<pc::RspUseStatueSkill_data>&) {
+    pc::RspGetStatueInfo_data& statue = Statue();
+    pc::StatueSkillInfo* entry = nullptr;
+    for (pc::StatueSkillInfo& s : *statue.StatueSkillList) {
+      if (s.StatueSkillType == static_cast<uint16_t>(skillType)) {
+        entry = &s;
+        break;
+      }
+    }
+    if (entry) ++entry->UsedCount;
+    if (statue.RemainFreeCount > 0) {
+      --statue.RemainFreeCount;
+      NotifyOnChangeFreeStatueBuff();
+    }
+    auto* t = Town();
+    const auto duration = t ? t->StatueBuffDurationSec(skillType) : std::nullopt;
+    if (entry && duration) entry->CooldownEndTick = ServerTick() + int64_t{*duration} * 1000000000;
+    StartStatueBuffTimer();
+    UpdateWalletInfo();
+    core::services::NotifyObj notice;
+    notice.notifyType = core::services::NotifyKind::UseStatueSkill;
+    notice.value = static_cast<int64_t>(skillType);
+    OpenNotifyPopup(notice);
+  });
+}
+
+void GameRoutine::RspGetStatueInfo(const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) {
+  TownInfo().StatueInfo = rsp;
+  NotifyOnChangeFreeStatueBuff();
+}
+
+void GameRoutine::StartStatueBuffTimer() {
+  StartCoroutine(IEStatueBuffTimer, StatueBuffTimer(this));
+}
+
+void GameRoutine::StopStatueBuffTimer() { StopCoroutineAfterNullCheck(IEStatueBuffTimer); }
+
+engine::Routine GameRoutine::StatueBuffTimer(GameRoutine* self) {
+  int64_t nextReset = NextStatueReset();
+  // The list as it stood at the start; a newer statue reply waits for the next start.
+  auto held = TownInfo().StatueInfo;
+  if (!held) held = std::make_shared<pc::RspGetStatueInfo_data>();
+  int64_t latestEnd = 0;
+  for (const pc::StatueSkillInfo& s :
+       held->StatueSkillList.value_or(std::vector<pc::StatueSkillInfo>{})) {
+    latestEnd = std::max(latestEnd, s.CooldownEndTick);
+  }
+  self->NotifyOnChangeFreeStatueBuff();
+  if (latestEnd > 0) self->Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
+  for (;;) {
+    if (ServerTime() > nextReset) {
+      Statue().RemainFreeCount = core::GameConst::StatueDailyFreeCount;
+      self->NotifyOnChangeFreeStatueBuff();
+      if (held->StatueSkillList) {
+        for (pc::StatueSkillInfo& s : *held->StatueSkillList) s.UsedCount = 0;
+      }
+      self->Notify([](core::GameNotification& v) { v.OnResetStatueBuff(); });
+      nextReset = NextStatueReset();
+    }
+    if (ServerTick() >= latestEnd) {
+      self->Notify([](core::GameNotification& v) { v.OnFinishStatueBuffState(); });
+    }
+    engine::WaitSeconds step = self->UpdateTimeStamp;
+    co_await step;
+  }
+}
+
+void GameRoutine::NotifyOnChangeFreeStatueBuff() {
+  Notify([](core::GameNotification& v) { v.OnChangeFreeStatueBuff(); });
+}
+
+void GameRoutine::NotifyOnFinishStatueBuff() {
+  Notify([](core::GameNotification& v) { v.OnFinishStatueBuff(); });
+}
+
+}  // namespace routine

@@ -1,0 +1,64 @@
+// Thieves that turn up in the town on a fixed interval once the castle opens the content, their
+// catch reward, and opening the resource forest's building point groups.
+#include "core/GameConst.h"
+#include "protocol/LoginCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/HubTownCommon.h"
+
+namespace routine {
+
+using namespace town;
+
+void GameRoutine::StartThiefTimer() {
+  auto* t = Town();
+  if (!t || IEThiefTimer.IsRunning()) return;
+  for (const auto& row : t->ContentOpens()) {
+    if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_CatchTheThief) continue;
+    if (TownInfo().GetCastleLevel() >= row.OpenCastleLevel) {
+      StartCoroutine(IEThiefTimer, ThiefTimer(this));
+    }
+    return;
+  }
+}
+
+engine::Routine GameRoutine::ThiefTimer(GameRoutine* self) {
+  const int64_t interval = int64_t{core::GameConst::SpawnThiefTimeSec} * 1000000000;
+  int64_t nextSpawn = ServerTick() + interval;
+  for (;;) {
+    if (nextSpawn < ServerTick()) {
+      ++TownInfo().TownThiefCount;
+      self->NotiSpawnThief();
+      nextSpawn = ServerTick() + interval;
+    }
+    engine::WaitSeconds step = self->UpdateTimeStamp;
+    co_await step;
+  }
+}
+
+void GameRoutine::ReqTakeCatchThiefReward() {
+  Send(pc::ReqTakeCatchThiefReward_data{},
+       [this](const std::shared_ptr<pc::RspTakeCatchThiefReward_data>& rsp) {
+         Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
+       });
+}
+
+void GameRoutine::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
+  pc::ReqOpenBuildingPointGroup_data req;
+  req.OpenBuildingPointGroup = static_cast<uint16_t>(group);
+  Send(req, [this, group](const std::shared_ptr<pc::RspOpenBuildingPointGroup_data>&) {
+    auto& lord = TownInfo().MyLordInfo_data;
+    if (!lord) lord = std::make_shared<pc::RspMyLordInfo_data>();
+    if (!lord->LordInfo) lord->LordInfo = std::make_shared<pc::MyLordObj>();
+    auto& owned = lord->LordInfo->OwnedBuildingPointList;
+    if (!owned) owned.emplace();
+    owned->push_back(static_cast<uint16_t>(group));
+    Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
+  });
+}
+
+void GameRoutine::NotiSpawnThief() {
+  Notify([](core::GameNotification& v) { v.OnNotiSpawnThief(); });
+}
+
+}  // namespace routine

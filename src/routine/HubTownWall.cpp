@@ -1,0 +1,191 @@
+// The town wall: repair with its cooldown, putting the fire out, and the fire routine that takes
+// defence points off the wall while it burns. The gate's state follows the damage.
+#include <algorithm>
+#include <string>
+
+#include "core/services/HubRules.h"
+#include "core/services/Localization.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/HubTownCommon.h"
+
+namespace routine {
+
+using namespace town;
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+
+namespace {
+
+uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
+
+std::string NotiText(int key) {
+  auto* texts = core::services::Get<core::services::Localization>();
+  return texts ? texts->Get("String_Explain_NotiPopUp", key) : std::string();
+}
+
+int32_t ConstInt(nDataTables::ConstValueType type) {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  return rules ? rules->GetConstIntValue(type) : 0;
+}
+
+// Damage stays within what the gate's wall holds; without its row it is only kept above 0.
+int32_t ClampDamage(int64_t damage) {
+  pc::BuildingObj* gate = TownInfo().GetBuildingObj(BuildingType::BT_Gate);
+  auto* t = Town();
+  const auto maxHp = gate && t ? t->GetMaxWallHP(gate->Level) : std::nullopt;
+  damage = std::max<int64_t>(damage, 0);
+  if (maxHp) damage = std::min<int64_t>(damage, *maxHp);
+  return static_cast<int32_t>(damage);
+}
+
+float Progress(int64_t total, int64_t remain) {
+  return total != 0 ? static_cast<float>(total - remain) / static_cast<float>(total) : 1.0f;
+}
+
+}  // namespace
+
+void GameRoutine::ReqHealHomeTownWall() {
+  Send(pc::ReqHealHomeTownWall_data{},
+       [this](const std::shared_ptr<pc::RspHealHomeTownWall_data>&) {
+         pc::MyTownObj& myTown = MyTown();
+         myTown.WallDamage =
+             ClampDamage(int64_t{myTown.WallDamage} -
+                         ConstInt(nDataTables::ConstValueType::CVT_WallDefenseRestorationValue));
+         myTown.WallHealLastTick = ServerTick();
+         NotifyUpdateWallDamage();
+         OpenNotifyPopup(NotiText(14));
+         StartWallHealTimer();
+         SetGateBuildingState();
+         Notify([](core::GameNotification& v) { v.OnHealHomeTownWall(); });
+       });
+}
+
+void GameRoutine::ReqEndHomeTownWallFire() {
+  Send(pc::ReqEndHomeTownWallFire_data{},
+       [this](const std::shared_ptr<pc::RspEndHomeTownWallFire_data>&) {
+         MyTown().FireEndTick = ServerTick();
+         OpenNotifyPopup(NotiText(15));
+         UpdateWalletInfo();
+         StopWallBurnTimer();
+       });
+}
+
+void GameRoutine::StartWallHealTimer() { StartCoroutine(IEWallHealTimer, WallHealTimer(this)); }
+
+void GameRoutine::StopWallHealTimer() { StopCoroutineAfterNullCheck(IEWallHealTimer); }
+
+engine::Routine GameRoutine::WallHealTimer(GameRoutine* self) {
+  const int64_t total =
+      int64_t{ConstInt(nDataTables::ConstValueType::CVT_RestorationCooldownTimeSec)} * 1000000000;
+  auto countdown = std::make_shared<Countdown>();
+  countdown->beginTick = [] { return MyTown().WallHealLastTick; };
+  countdown->endTick = [total] { return MyTown().WallHealLastTick + total; };
+  countdown->onStart = [self] {
+    self->SetGateBuildingState();
+    self->Notify([](core::GameNotification& v) { v.OnStartWallHealTimer(); });
+  };
+  countdown->onUpdate = [self](int64_t elapsed, int64_t all, int64_t remain, float progress) {
+    self->Notify([&](core::GameNotification& v) {
+      v.OnUpdateWallHealTimer(elapsed, all, remain, progress);
+    });
+  };
+  countdown->onFinish = [self](bool) {
+    self->SetGateBuildingState();
+    self->Notify([](core::GameNotification& v) { v.OnFinishWallHealTimer(); });
+  };
+  return CountdownTimer(self, countdown);
+}
+
+void GameRoutine::StartWallBurnTimer() {
+  StopWallBurnTimer();
+  StartCoroutine(IEWallBurnTimer, WallBurnTimer(this));
+}
+
+void GameRoutine::StopWallBurnTimer() {
+  if (!IEWallBurnTimer.Valid()) return;
+  IEWallBurnTimer.Stop();
+  NotifyFinishWallBurnTimer();
+}
+
+engine::Routine GameRoutine::WallBurnTimer(GameRoutine* self) {
+  auto* t = Town();
+  const pc::MyTownObj& start = MyTown();
+  const auto row =
+      t ? t->GetWallBurn(start.FieldPos.value_or(std::vector<int32_t>{})) : std::nullopt;
+  const core::services::HubTown::WallBurn burn = row.value_or(core::services::HubTown::WallBurn{});
+  int64_t lastDamage = start.WallDamageLastTick;
+  const int64_t cycle = int64_t{burn.WallDefenseValueDecreaseCycleSec} * 1000000000;
+  const int32_t perCycle = t ? t->CalcDecreaseWallDefenceValue(burn.DecreaseWallDefenseValue) : 0;
+  const int64_t total = int64_t{burn.BurningTimeSec} * 1000000000;
+  int64_t remain = MyTown().FireEndTick - ServerTick();
+  if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
+  self->SetGateBuildingState();
+  if (remain < 1) {
+    self->NotifyFinishWallBurnTimer();
+    co_return;
+  }
+  auto update = [&] {
+    remain = MyTown().FireEndTick - ServerTick();
+    const int64_t elapsed = total - remain;
+    const float progress = Progress(total, remain);
+    self->Notify([&](core::GameNotification& v) {
+      v.OnUpdateWallBurnTimer(elapsed, total, remain, progress);
+    });
+  };
+  bool damageNow = false;
+  for (;;) {
+    if (!damageNow) {
+      const int64_t nextDamage = lastDamage + cycle - ServerTick();
+      update();
+      if (remain > 0) {
+        engine::WaitSeconds step = self->UpdateTimeStamp;
+        co_await step;
+        damageNow = nextDamage <= 0;
+        continue;
+      }
+    }
+    // A damage: at most one cycle's worth per step, the next cycle counting from now.
+    pc::MyTownObj& myTown = MyTown();
+    myTown.WallDamage = ClampDamage(int64_t{myTown.WallDamage} + perCycle);
+    lastDamage = ServerTick();
+    self->NotifyUpdateWallDamage();
+    update();
+    self->SetGateBuildingState();
+    if (remain < 1) break;
+    damageNow = false;
+  }
+  self->NotifyFinishWallBurnTimer();
+}
+
+void GameRoutine::SetGateBuildingState() {
+  pc::BuildingObj* gate = TownInfo().GetBuildingObj(BuildingType::BT_Gate);
+  if (!gate) return;
+  bool upgrading = false;
+  for (const pc::HammerObj& h : Hammers()) {
+    upgrading |= h.BuildingPos == gate->Pos &&
+                 h.State == U16(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading);
+  }
+  const bool damaged = MyTown().WallDamage >= 1;
+  const uint16_t state = upgrading ? U16(damaged ? BuildingState::BuildingState_GateDamagedUpgrade
+                                                 : BuildingState::BuildingState_Upgrading)
+                                   : U16(damaged ? BuildingState::BuildingState_GateDamaged
+                                                 : BuildingState::BuildingState_None);
+  if (gate->State == state) return;
+  gate->State = state;
+  NotifyChangeGateBuildingState();
+}
+
+void GameRoutine::NotifyUpdateWallDamage() {
+  Notify([](core::GameNotification& v) { v.OnUpdateWallDamage(); });
+}
+
+void GameRoutine::NotifyFinishWallBurnTimer() {
+  Notify([](core::GameNotification& v) { v.OnFinishWallBurnTimer(); });
+}
+
+void GameRoutine::NotifyChangeGateBuildingState() {
+  Notify([](core::GameNotification& v) { v.OnChangeGateBuildingState(); });
+}
+
+}  // namespace routine

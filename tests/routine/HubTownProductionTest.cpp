@@ -1,0 +1,100 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubTownFixture.h"
+
+namespace hubtest {
+namespace {
+
+using nDataTables::BuildingState;
+
+uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
+
+pc::TownFarmInfo& Farm() {
+  return core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList->at(0);
+}
+
+// The farm fills 36000 at 3600 an hour: 10 h in all, harvestable after 100 s.
+TEST_F(HubTownTest, ProductionTurnsHalfJustAboveThreeTenths) {
+  const int64_t total = 36000 * kSec;
+  struct Case {
+    int64_t passed;
+    uint16_t state;
+  };
+  const std::vector<Case> cases = {
+      {50 * kSec, U16(BuildingState::BuildingState_ProduceResource)},
+      {total * 3 / 10, U16(BuildingState::BuildingState_ResourceGatheringAble)},
+      {total * 3 / 10 + 20 * kSec, U16(BuildingState::BuildingState_ProduceResourcehalf)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.passed);
+    Farm().BeginTick = svc_.net.tick - c.passed;
+    At(kFarm)->State = 0;
+    hub_->StartResourceProductionTimer(*At(kFarm));
+    EXPECT_EQ(At(kFarm)->State, c.state);
+  }
+  EXPECT_EQ(hub_->ResourceProductionTimerDic.size(), 1u);
+}
+
+TEST_F(HubTownTest, BoostCountsFromTheStartOfTheCurrentProduction) {
+  svc_.net.tick = 100000 * kSec;
+  const int64_t now = svc_.net.tick;
+  struct Case {
+    const char* name;
+    int64_t boostBegin;
+    int32_t durSec;
+    int64_t passed;  // in permille of the whole
+  };
+  // Production began 3600 s ago (100 permille); the boost doubles (ratio 1).
+  const std::vector<Case> cases = {
+      {"ended before the production", now - 8000 * kSec, 100, 100},
+      {"began before it: counts from its start", now - 4600 * kSec, 2000, 128},
+      {"still running: counts up to now", now - 1800 * kSec, 100000, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Farm().BeginTick = now - 3600 * kSec;
+    Farm().BoostBeginTick = c.boostBegin;
+    Farm().BoostDurSec = c.durSec;
+    Farm().BoostRatio = 1.0f;
+    journal_.clear();
+    hub_->StartResourceProductionTimer(*At(kFarm));
+    ASSERT_GE(journal_.size(), 2u);
+    EXPECT_EQ(journal_.back(), "fupdate st10 p" + std::to_string(c.passed));
+  }
+}
+
+TEST_F(HubTownTest, NoStartNoticeWhileBuildingsMove) {
+  Farm().BeginTick = svc_.net.tick - 90 * kSec;
+  hub_->StartResourceProductionTimer(*At(kFarm));
+  core::GameData::MyTownInfo->townBuildingMoving = true;
+  journal_.clear();
+  Step(20);  // harvestable from 100 s on
+  EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ResourceGatheringAble));
+  for (const auto& line : journal_) EXPECT_EQ(line.rfind("fstart", 0), std::string::npos);
+  core::GameData::MyTownInfo->townBuildingMoving = false;
+  journal_.clear();
+  Step(2);
+  EXPECT_EQ(journal_.front(), "fstart 20 st10");
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "fstart 20 st10"), 1);
+}
+
+TEST_F(HubTownTest, UpgradingBuildingsGetNoProductionAndCollectRestarts) {
+  At(kFarm)->State = U16(BuildingState::BuildingState_Upgrading);
+  hub_->StartResourceProductionTimer(*At(kFarm));
+  EXPECT_TRUE(hub_->ResourceProductionTimerDic.empty());
+  At(kFarm)->State = U16(BuildingState::BuildingState_ResourceGatheringAble);
+  Farm().BoostRatio = 0.5f;
+  hub_->ReqUpgradeBuilding(kFarm);  // collects first
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"CollectResource", "UpgradeBuilding"}));
+  EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
+  svc_.net.Reply(0, std::make_shared<pc::RspCollectResource_data>());
+  EXPECT_EQ(Farm().BeginTick, svc_.net.tick);
+  EXPECT_EQ(Farm().BoostRatio, 0.5f);
+  EXPECT_EQ(At(kFarm)->State, U16(BuildingState::BuildingState_ProduceResource));
+  EXPECT_EQ(journal_.back(), "fcollect");
+}
+
+}  // namespace
+}  // namespace hubtest

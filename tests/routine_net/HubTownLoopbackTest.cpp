@@ -1,0 +1,154 @@
+// A construction over loopback: the request goes to the local continent server, its reply
+// starts the slot countdown, and the countdown's end on the manual clock raises the building.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "devserver/continent/ContinentServer.h"
+#include "engine/Engine.h"
+#include "net/NetworkManager.h"
+#include "net/wire/QuillSerializer.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/NetworkFakes.h"
+#include "support/RoutineFakes.h"
+#include "support/TownFakes.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+using pc::CommandID;
+
+// A small town: a castle and one idle owned slot.
+constexpr const char* kTown = R"({"replies":{
+    "Login":{"LordID":"lord-1"},
+    "ServerTick":{"Tick":1000000000000,"Time":1700000000000000000},
+    "MyBuildingInfo":{"Buildings":[{"UUID":"castle","Pos":1,"Type":1,"Level":5}]},
+    "MyHammerInfo":{"Hammers":[{"Type":1,"Slot":2,"State":1,"IsActive":true}]}}})";
+
+class HubTownLoopbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::ApplicationData::UpdateTimeStamp = 1.0f;
+    core::services::Set<routine::HubNet>(nullptr);  // the network manager's road
+    core::services::Set<net::ErrorTables>(&tables_);
+    engine_ = std::make_unique<engine::Engine>(clock_);
+    ASSERT_TRUE(continent_.Start());
+    routine::GameRoutine::InstallServices();
+    hub_ = routine::GameRoutine::instance();
+    net_ = net::NetworkManager::instance();
+    ASSERT_TRUE(hub_ && net_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::GameRoutine::UninstallServices();
+    core::services::Set<net::ErrorTables>(nullptr);
+    continent_.Stop();
+  }
+  // Frames of 1 ms until done; the socket threads answer meanwhile.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+      clock_.Advance(0.001);
+      engine_->Frame();
+      if (done()) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
+  template <class Req>
+  std::shared_ptr<Req> Received(CommandID cmd) {
+    for (const auto& f : continent_.Received()) {
+      if (f.header.cmd != static_cast<uint16_t>(cmd)) continue;
+      auto r = std::make_shared<Req>();
+      if (!net::QuillSerializer::DeserializePacketBody(f.body, *r)) return nullptr;
+      return r;
+    }
+    return nullptr;
+  }
+
+  test::ScopedCoreReset coreReset_;
+  test::ScopedGameDataReset gameData_;
+  test::LogCapture logs_;
+  test::ScopedRoutineServices svc_;
+  test::ScopedHubTown town_;
+  test::FakeErrorTables tables_;
+  test::ManualClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  devserver::ContinentServer continent_;
+  routine::GameRoutine* hub_ = nullptr;
+  net::NetworkManager* net_ = nullptr;
+};
+
+TEST_F(HubTownLoopbackTest, ConstructionReplyAndSlotEndRaiseTheBuildingLevel) {
+  ASSERT_EQ(continent_.LoadFixtureText(kTown), "");
+  bool connected = false;
+  net_->StartMainConnect("127.0.0.1", continent_.Port(), [&connected] { connected = true; });
+  ASSERT_TRUE(PumpUntil([&] { return connected; }));
+
+  auto login = std::make_shared<pc::ReqLogin_data>();
+  login->DataVer = "1";
+  core::GameData::reqLogin_data = login;
+  bool loggedIn = false;
+  hub_->ReqLogin([&loggedIn] { loggedIn = true; });
+  ASSERT_TRUE(PumpUntil([&] { return loggedIn; })) << logs_.All();
+
+  net_->ReqRspServerTick();
+  ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 1000000000000; })) << logs_.All();
+
+  // What the login chain loads: the town's buildings and slots.
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyBuildingInfo_data = nullptr;
+  town.MyHammerInfo_data = nullptr;
+  hub_->Send(pc::ReqMyBuildingInfo_data{},
+             [&town](const std::shared_ptr<pc::RspMyBuildingInfo_data>& r) {
+               town.MyBuildingInfo_data = r;
+             });
+  hub_->Send(
+      pc::ReqMyHammerInfo_data{},
+      [&town](const std::shared_ptr<pc::RspMyHammerInfo_data>& r) { town.MyHammerInfo_data = r; });
+  ASSERT_TRUE(PumpUntil([&] { return town.MyHammerInfo_data && town.MyBuildingInfo_data; }))
+      << logs_.All();
+
+  // The server's end is 5 s after the client's clock at the reply.
+  const int64_t end = net_->GetServerTick() + 5'000'000'000;
+  ASSERT_EQ(continent_.LoadFixtureText(
+                R"({"replies":{"ConstructBuilding":{"BuildingUUID":"barracks-50","HammerSlot":2,)"
+                R"("EndTick":)" +
+                std::to_string(end) + "}}}"),
+            "");
+  hub_->ReqConstructBuilding(nDataTables::BuildingType::BT_FootmanBarrack, 50);
+  ASSERT_TRUE(PumpUntil([&] { return town.GetBuildingObjAt(50) != nullptr; })) << logs_.All();
+  auto sent = Received<pc::ReqConstructBuilding_data>(CommandID::ConstructBuilding);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->BuildingType, 3);
+  EXPECT_EQ(sent->BuildingPos, 50);
+  EXPECT_EQ(town.GetBuildingObjAt(50)->Level, 0);
+  EXPECT_EQ((*town.MyHammerInfo_data->Hammers)[0].State, 2);
+
+  // The slot's end on the manual clock: the hub completes the work itself.
+  int frames = 0;
+  for (; frames < 200 && town.GetBuildingObjAt(50)->Level == 0; ++frames) {
+    clock_.Advance(0.05);
+    engine_->Frame();
+  }
+  EXPECT_GE(frames, 90);  // not before the 5 s
+  EXPECT_EQ(town.GetBuildingObjAt(50)->Level, 1);
+  EXPECT_EQ(town.GetBuildingObjAt(50)->UUID, "barracks-50");
+  EXPECT_EQ((*town.MyHammerInfo_data->Hammers)[0].State, 1);
+  EXPECT_TRUE(hub_->HammerTimerDic.empty());
+}
+
+}  // namespace
