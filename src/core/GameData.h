@@ -22,6 +22,9 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
 
+namespace engine {
+class Object;
+}
 namespace packet_client2continent {
 struct RspGetServerVersions_data;
 struct ReqLogin_data;
@@ -33,6 +36,20 @@ struct RspLoginByExtAuthkey;
 }  // namespace packet_client2login
 
 namespace core {
+
+class cMyTownInfo;
+class cMyAllianceInfo;
+class cFieldInfo;
+class cChattingInfo;
+class cMailInfo;
+class cQuilltalkInfo;
+class cGreatmanInfo;
+class cMonsterInvadeInfo;
+class cIntegratedShopInfo;
+class cSlotEquipmentData;
+class cFlowerGiftInfo;
+class cPalaceInfo;
+class cAtlasInfoList;
 
 class GameData {
  public:
@@ -77,6 +94,9 @@ class GameData {
   static inline nDataTables::ForcedTutorialGroupType StartTutoIdx =
       nDataTables::ForcedTutorialGroupType::FTGT_ViewTown;
 
+  // The start scene's world-map view object.
+  static inline engine::Object* FieldObject = nullptr;
+
   // The platform SDK.
   static inline bool SDKisInit = false;
   static inline platform::SdkUserInfo SDKUserInfo{};
@@ -85,14 +105,39 @@ class GameData {
   static inline std::vector<platform::SdkProduct> SDKPurchaseItem;
   static inline bool isGetPurchaseItemsComplete = false;
 
+  // Feature holders (one header each: core/MyTownInfo.h, core/MyAllianceInfo.h,
+  // core/FieldInfo.h, core/ChattingInfo.h, core/MailInfo.h, core/SmallHolders.h). Held by
+  // shared ownership, so a screen keeping one while it is renewed never dangles.
+  static std::shared_ptr<cMyTownInfo> MyTownInfo;
+  static std::shared_ptr<cMyAllianceInfo> MyAllianceInfo;
+  static std::shared_ptr<cChattingInfo> ChattingInfo;
+  static std::shared_ptr<cMailInfo> MailInfo;
+  static std::shared_ptr<cQuilltalkInfo> QuillTalkInfo;
+  static std::shared_ptr<cPalaceInfo> PalaceInfo;
+  static std::shared_ptr<cGreatmanInfo> GreatmanInfo;
+  static std::shared_ptr<cMonsterInvadeInfo> MonsterInvadeInfo;
+  static std::shared_ptr<cIntegratedShopInfo> integratedShopInfo;
+  static std::shared_ptr<cSlotEquipmentData> SlotEquipmentData;
+  static std::shared_ptr<cFlowerGiftInfo> FlowerGift;
+  // The icon atlases (core/AtlasInfo.h); kept across restarts.
+  static std::shared_ptr<cAtlasInfoList> AtlasInfo;
+  static std::shared_ptr<cFieldInfo> _FieldInfo;  // null until first read
+  // The field holder, created on first read.
+  static const std::shared_ptr<cFieldInfo>& FieldInfo();
+  static void SetFieldInfo(std::shared_ptr<cFieldInfo> info) { _FieldInfo = std::move(info); }
+
   // Every field back to its initial value (the process start; tests).
   static void Reset();
-  // The login screen starts (at launch and after every restart): the login is incomplete and
-  // the first popup after it is to be considered again.
+  // The login screen starts (at launch and after every restart): the login is incomplete, the
+  // first popup after it is to be considered again, and the mail, messenger, town, field, chat,
+  // hero, invasion, integrated-shop, slot-equipment and flower-gift holders are renewed.
   static void OnLoginScreenStart();
-  // A restart through the login screen: the link is gone, the login is incomplete; the replies
-  // stay until the next login replaces them.
+  // A restart through the login screen: the link is gone, the login is incomplete and the
+  // alliance holder is renewed; the replies stay until the next login replaces them.
   static void OnRestart();
+  // The login screen's account data reset: the hub's routines stop, the holders above are
+  // renewed (OnLoginScreenStart) and the reconnect state is cleared.
+  static void NewAccount_DataReset();
 };
 
 }  // namespace core

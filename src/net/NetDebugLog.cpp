@@ -1,9 +1,11 @@
 #include "net/NetDebugLog.h"
 
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace net {
 
@@ -91,6 +93,16 @@ std::string NetDebugLog::LoginDebugText() const {
 void NetDebugLog::ShowLoginDebug() const {
   if (!core::ApplicationData::bShowDebugLog()) return;
   core::Debug::Log(LoginDebugText());
+}
+
+std::string NetDebugLog::ChangeDataFlagLog(uint64_t flags) {
+  std::string text;
+  for (int bit = 0; bit < 64; ++bit) {
+    if (!(flags >> bit & 1u)) continue;
+    text += base::EnumName(static_cast<nDataTables::ChangeDataFlag>(bit));
+    text += " , ";
+  }
+  return text;
 }
 
 }  // namespace net

@@ -32,6 +32,9 @@ class NetDebugLog {
 
   // Whether DebugNetwork writes anything (callers skip building its data when not).
   static bool Enabled();
+  // The changed-data flags of a notification for the log: each set bit's ChangeDataFlag name
+  // (or its number where no member has it) followed by " , ", lowest bit first; "" for 0.
+  static std::string ChangeDataFlagLog(uint64_t flags);
   static const char* GetDebugNetworkColor(bool request, NetworkType networkType);
   // The line DebugNetwork writes.
   static std::string BuildLine(bool request, NetworkType networkType, std::string_view data,

@@ -10,6 +10,7 @@
 
 #include "base/Enum.h"
 #include "protocol/Commands.h"
+#include "protocol/LoginServerRecords.h"
 
 namespace net {
 
@@ -39,14 +40,8 @@ CLIENT_ENUM(NetworkClientType, int32_t, NET_ENUM_NetworkClientType)
   X(Notification, 4)
 CLIENT_ENUM(NetworkType, int32_t, NET_ENUM_NetworkType)
 
-// The login server's PUT operations; the URL is the member name, first letter lower-case.
-#define NET_ENUM_WorldPacketType(X) \
-  X(LoginByExtAuth, 0) \
-  X(LoginByExtAuthForTest, 1) \
-  X(ObserveContinent, 2) \
-  X(ContinentCount, 3) \
-  X(ListContinent, 4)
-CLIENT_ENUM(WorldPacketType, int32_t, NET_ENUM_WorldPacketType)
+// The login server's PUT operations, declared beside the login records.
+using WorldPacketType = ::packet_client2login::WorldPacketType;
 
 // The GET operations of the coupon service.
 #define NET_ENUM_LoginGetPacketType(X) \

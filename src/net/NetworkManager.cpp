@@ -14,8 +14,10 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "net/NetworkErrorActionManager.h"
+#include "net/NotificationHandlers.h"
 #include "net/RecordAny.h"
 #include "protocol/Dispatch.h"
+#include "protocol/NotificationRecords.h"
 
 namespace net {
 
@@ -63,6 +65,7 @@ void NetworkManager::Init() {
   client_ = std::make_unique<protocol::Client>(this);
   if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
   notificationHandlers_.resize(base::EnumCount<NotiID>() + 64);
+  InstallNotificationHandlers(*this);
   lateScratch_.reserve(256);
   if (!core::services::Get<core::services::Transport>()) {
     core::services::Set<core::services::Transport>(this);
@@ -215,18 +218,27 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
     }
   }
 
-  inSend_ = true;
-  sendHandled_ = false;
-  const bool queued = client_->SendRecord(conn, id, static_cast<uint16_t>(command), *record.desc,
-                                          record.ptr.get(), remain);
-  inSend_ = false;
-  if (!queued && !sendHandled_) {
-    // Refused before it reached the wire (a body too long for a frame): nobody will answer.
-    RemoveAwaited(id);
-    CloseIndicatorPopupAfterCheckReqPackets();
-    return Drop(command, id, "refused by the protocol client");
+  using Failure = protocol::Client::SendFailure;
+  switch (client_
+              ->SendRecord(conn, id, static_cast<uint16_t>(command), *record.desc, record.ptr.get(),
+                           remain)
+              .failure) {
+    case Failure::kNone:
+      return true;
+    case Failure::kTooLong:
+    case Failure::kNotPacked:
+    case Failure::kNoConnection:
+      // Sending it again would fail the same way: nobody will answer it.
+      RemoveAwaited(id);
+      CloseIndicatorPopupAfterCheckReqPackets();
+      return Drop(command, id, "refused by the protocol client");
+    case Failure::kNotConnected:
+      FailSendPacket(remain);
+      return false;
+    case Failure::kReportedByConnection:
+      return false;  // FailSendPacket has run
   }
-  return queued;
+  return false;
 }
 
 void NetworkManager::RemoveAwaited(uint16_t id) {
@@ -234,20 +246,9 @@ void NetworkManager::RemoveAwaited(uint16_t id) {
   std::erase_if(liRemainReq, [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
 }
 
-void NetworkManager::CloseMainConnection(const RemainReqPtr& req) {
-  if (inSend_ && req) {
-    // The record could not be packed: sending it again would fail the same way.
-    sendHandled_ = true;
-    RemoveAwaited(req->tid);
-    CloseIndicatorPopupAfterCheckReqPackets();
-    Drop(req->packid, req->tid, "the request could not be packed");
-    return;
-  }
-  CloseMainConnection();
-}
+void NetworkManager::CloseMainConnection(const RemainReqPtr&) { CloseMainConnection(); }
 
 void NetworkManager::FailSendPacket(const RemainReqPtr& req) {
-  if (inSend_) sendHandled_ = true;
   std::vector<std::shared_ptr<RemainReq>> list;
   if (req) list.push_back(req);
   FailSendPacket(std::move(list));
@@ -383,10 +384,16 @@ void NetworkManager::UpdateReceive() {
   drainingSerial_ = 0;
 }
 
+void NetworkManager::DebugLine(std::string_view text) { core::nQorDebug::QorDebug::Log(text); }
+
 void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) {
   if (NetDebugLog::Enabled()) {
-    NetDebugLog::DebugNetwork(false, NetworkType::Notification, RecordText(noti), 0,
-                              base::EnumNameView(id), {}, GetServerTick(), GetServerTime());
+    // The changed-flags notification reads better as the names of its flags.
+    auto changed = noti.As<packet_client2continent::NotiUpdateChangedFlags_data>();
+    NetDebugLog::DebugNetwork(
+        false, NetworkType::Notification,
+        changed ? NetDebugLog::ChangeDataFlagLog(changed->Flags) : RecordText(noti), 0,
+        base::EnumNameView(id), {}, GetServerTick(), GetServerTime());
   }
   if (id == NotiID::KickedByDoubleLogin) {
     OnNotiKickedByDoubleLogin();

@@ -39,12 +39,12 @@
 #include "core/MonoSingleton.h"
 #include "core/services/Transport.h"
 #include "engine/Routine.h"
-#include "net/wire/Connection.h"
 #include "net/LoginServerApi.h"
 #include "net/NetDebugLog.h"
 #include "net/NetDefine.h"
 #include "net/RequestBook.h"
 #include "net/ServerClock.h"
+#include "net/wire/Connection.h"
 #include "protocol/Client.h"
 
 namespace engine {
@@ -138,7 +138,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void ShowErrorPopup(const std::string& text, core::voidDelegate ok);
   // The disconnect popup's OK: restart through the login screen.
   void SelectReConnect();
-  void ClearReconnect();
+  void ClearReconnect() override;
   void OpenOverResponseTimePopup();
 
   bool IsReconnecting() const { return failReconnect; }
@@ -197,6 +197,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void FailToConnect(const RemainReqPtr& req) override;
   void StartDelayConnecting(std::chrono::milliseconds wait) override;
   void EndDelayConnecting() override;
+  void DebugLine(std::string_view text) override;
 
   // ---- core::services::Transport -----------------------------------------------------------
   bool IsNetworkManagerInitialized() const override;
@@ -280,8 +281,6 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   ServerClock clock_;
 
   std::vector<uint16_t> lateScratch_;
-  bool inSend_ = false;
-  bool sendHandled_ = false;
   std::vector<NotificationHandler> notificationHandlers_;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/ApplicationData.h"
+#include "core/AssetManager.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -246,6 +247,17 @@ void NetworkManager::FailSendPacket(std::vector<std::shared_ptr<RemainReq>> reqs
     OpenDisconnectPopup();
     return;
   }
+  if (failReconnect && reconnectRoutine_.IsRunning()) {
+    // A reconnect is already pausing or under way: these requests ride along with it rather
+    // than counting a second attempt or restarting the pause.
+    for (auto& r : reqs) {
+      if (IsChainCommand(r->packid)) continue;
+      if (std::find(pendingResend_.begin(), pendingResend_.end(), r) == pendingResend_.end()) {
+        pendingResend_.push_back(std::move(r));
+      }
+    }
+    return;
+  }
   if (reconnectCount <= maxReconnectCount) {
     if (isDoubleLoginState) return;
     ++reconnectCount;
@@ -310,6 +322,12 @@ void NetworkManager::ShowErrorPopup(const std::string& text, core::voidDelegate 
 void NetworkManager::SelectReConnect() {
   core::Debug::Log("connect 가 끊어졌음. " + std::to_string(requestInfoList.Count()) + " " +
                    std::to_string(liRemainReq.size()) + " " + std::to_string(liRspTID.size()));
+  if (auto* ui = Ui(); ui && ui->CurrentGameState() == core::services::NetGameState::Login) {
+    if (core::AssetManager::HasInstance()) {
+      core::AssetManager* assets = core::AssetManager::instance();
+      if (!assets->IsLoadAllAssetBundle) assets->UnloadAssetBundle();
+    }
+  }
   if (auto* ui = Ui()) ui->ChangeGameState(core::services::NetStateChange::Restart);
 }
 

@@ -35,30 +35,33 @@ void Client::SetListener(IClientListener* listener) {
   listener_ = listener;
 }
 
-bool Client::SendRecord(net::Connection* conn, uint16_t tid, uint16_t cmd,
-                        const base::RecordDesc& desc, const void* req, net::RemainReqPtr remain) {
+Client::SendOutcome Client::SendRecord(net::Connection* conn, uint16_t tid, uint16_t cmd,
+                                       const base::RecordDesc& desc, const void* req,
+                                       net::RemainReqPtr remain) {
   std::vector<uint8_t> body;
   const net::CodecStatus st = net::QuillSerializer::EncodeRecord(desc, req, body);
   if (st && body.size() > net::PacketHeader::kMaxBodyLen) {
     // The header cannot carry the length; a cut frame would desynchronise the stream.
     engine::log::Error("Client.SendRequest: " + std::string(desc.name) + " body of " +
                        std::to_string(body.size()) + " bytes does not fit a frame; not sent");
-    return false;
+    return {SendFailure::kTooLong};
   }
   if (!conn || !st) {
     engine::log::Error("Client.SendRequest.catch: " +
                        (st ? std::string("no connection") : st.error));
-    if (listener_) listener_->CloseMainConnection(remain);
-    return false;
+    return {st ? SendFailure::kNoConnection : SendFailure::kNotPacked};
   }
   if (!conn->Connected()) {
     engine::log::Warning("SendPacket Fail Send Packet");
-    if (listener_) listener_->FailSendPacket(remain);
-    return false;
+    return {SendFailure::kNotConnected};
   }
   const net::PacketHeader header(tid, cmd, static_cast<uint16_t>(body.size()),
                                  net::PacketType::Request, 0);
-  return conn->SendPacket(header, body, std::move(remain));
+  // The body fits, so a refusal here is a link lost meanwhile, which the connection reports.
+  if (!conn->SendPacket(header, body, std::move(remain))) {
+    return {SendFailure::kReportedByConnection};
+  }
+  return {};
 }
 
 void Client::ProcessQueuedRecvPackets(net::Connection& conn) {
@@ -132,6 +135,10 @@ net::CodecStatus Client::DecodeFrame(const net::ReceivedFrame& frame, AnyRecord&
 }
 
 bool Client::HandleReply(const net::ReceivedFrame& frame) {
+  // The length shown is the compressed one, from the header.
+  if (frame.header.Compressed() && listener_) {
+    listener_->DebugLine("compressed " + std::to_string(frame.header.bodyLen));
+  }
   AnyRecord rsp;
   if (net::CodecStatus st = DecodeFrame(frame, rsp); !st) {
     engine::log::Error("Client: reply skipped (" + FrameText(frame.header) + "): " + st.error);

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Record.h"
@@ -66,6 +67,8 @@ class IClientListener {
   virtual void FailToConnect(const net::RemainReqPtr& req) = 0;
   virtual void StartDelayConnecting(std::chrono::milliseconds /*wait*/) {}
   virtual void EndDelayConnecting() {}
+  // A line of the protocol client's debug output (written only while debug logging is on).
+  virtual void DebugLine(std::string_view /*text*/) {}
 };
 
 class Client : public net::IConnectionReceiver {
@@ -75,19 +78,32 @@ class Client : public net::IConnectionReceiver {
   // Null once the network manager is gone: events then only write their log lines.
   void SetListener(IClientListener* listener);
 
-  // Packs `req` and queues it on `conn`; false when it was not queued. A body too long for the
-  // 16-bit length is refused with an error line and never sent (the caller fails the request).
-  // A missing connection or a record that fails to pack closes the main connection with
-  // `remain`, so the request is sent again after reconnecting. A connection that is not
-  // connected reports FailSendPacket.
+  // Why a request was not queued. Each failure is reported exactly once: through this result,
+  // or (kReportedByConnection) by the connection's own FailSendPacket to the listener; the
+  // client itself never calls the listener for a send.
+  enum class SendFailure : uint8_t {
+    kNone,                  // queued
+    kTooLong,               // the body does not fit the 16-bit length; never sent
+    kNotPacked,             // the record could not be packed
+    kNoConnection,          // there is no connection to send on
+    kNotConnected,          // the connection is not connected
+    kReportedByConnection,  // the connection refused it and has told the listener
+  };
+  struct SendOutcome {
+    SendFailure failure = SendFailure::kNone;
+    explicit operator bool() const noexcept { return failure == SendFailure::kNone; }
+  };
+
+  // Packs `req` and queues it on `conn`.
   template <base::ClientRecord T>
-  bool SendRequest(net::Connection* conn, uint16_t tid, packet_client2continent::CommandID cmd,
-                   const T& req, net::RemainReqPtr remain) {
+  SendOutcome SendRequest(net::Connection* conn, uint16_t tid,
+                          packet_client2continent::CommandID cmd, const T& req,
+                          net::RemainReqPtr remain) {
     return SendRecord(conn, tid, static_cast<uint16_t>(cmd), T::kClientRecordDesc, &req,
                       std::move(remain));
   }
-  bool SendRecord(net::Connection* conn, uint16_t tid, uint16_t cmd, const base::RecordDesc& desc,
-                  const void* req, net::RemainReqPtr remain);
+  SendOutcome SendRecord(net::Connection* conn, uint16_t tid, uint16_t cmd,
+                         const base::RecordDesc& desc, const void* req, net::RemainReqPtr remain);
 
   // Drains the connection's receive queue and handles every frame in arrival order.
   void ProcessQueuedRecvPackets(net::Connection& conn);

@@ -5,6 +5,7 @@
 namespace packet_client2login {
 
 CLIENT_ENUM_DEFINE(Client2LoginErrorCode, PROTOCOL_ENUM_Client2LoginErrorCode)
+CLIENT_ENUM_DEFINE(WorldPacketType, NET_ENUM_WorldPacketType)
 
 // clang-format off
 CLIENT_RECORD_DEFINE(ContinentConn, REC_ContinentConn)

@@ -124,6 +124,15 @@ CLIENT_RECORD(RspCheckWorldMaintenance, REC_RspCheckWorldMaintenance)
 
 // clang-format on
 
+// The login server's PUT operations; the URL is the member name, first letter lower-case.
+#define NET_ENUM_WorldPacketType(X) \
+  X(LoginByExtAuth, 0)              \
+  X(LoginByExtAuthForTest, 1)       \
+  X(ObserveContinent, 2)            \
+  X(ContinentCount, 3)              \
+  X(ListContinent, 4)
+CLIENT_ENUM(WorldPacketType, int32_t, NET_ENUM_WorldPacketType)
+
 }  // namespace packet_client2login
 
 namespace protocol {

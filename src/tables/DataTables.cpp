@@ -7,14 +7,28 @@
 #include "core/CSVReader.h"
 #include "core/Debug.h"
 #include "core/Resmanager.h"
+#include "core/services/Services.h"
+#include "core/services/TableStore.h"
 #include "engine/AssetBundle.h"
 #include "widgets/Controls.h"
 
 namespace datatables {
 
+namespace {
+
+class TableStoreService final : public core::services::TableStore {
+ public:
+  void Reset() override { DataTables::instance().Reset(); }
+};
+
+}  // namespace
+
 DataTables& DataTables::instance() {
   // Never destroyed: readers may still ask during static destruction.
   static DataTables* store = new DataTables();
+  static TableStoreService service;
+  static const bool installed = (core::services::Set<core::services::TableStore>(&service), true);
+  (void)installed;
   return *store;
 }
 
@@ -87,6 +101,13 @@ engine::Routine DataTables::LoadAllDataTables(float begin, float end,
                                               widgets::UIProgressBar* progress) {
   if (bLoadAllDataTables) co_return;
   fullLoadResult_ = FullLoadResult::Running;
+  // A load stopped half-way (its owner gone or disabled) must not read as still running.
+  struct StopGuard {
+    FullLoadResult& result;
+    ~StopGuard() {
+      if (result == FullLoadResult::Running) result = FullLoadResult::Failed;
+    }
+  } stopGuard{fullLoadResult_};
   if (!progress) core::Debug::LogError("LoadAllDataTables: no progress bar given");
   const int failuresBefore = failures_;
   const auto groups = Catalogue();

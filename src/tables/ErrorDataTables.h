@@ -2,24 +2,24 @@
 // of a login-server operation and error code, or of a coupon-service code.
 //
 //   datatables::ErrorDataTables errors;
-//   core::services::Set<net::ErrorTables>(&errors);
+//   core::services::Set<core::services::ErrorTables>(&errors);
 //
 // Reads DataTables::instance().ErrorDataTable() at each call, so it sees the built-in rows
 // before the full load and the complete group after it.
 #pragma once
 
-#include "net/ErrorTables.h"
+#include "core/services/ErrorTables.h"
 
 namespace datatables {
 
-class ErrorDataTables : public net::ErrorTables {
+class ErrorDataTables : public core::services::ErrorTables {
  public:
-  std::optional<net::ErrorRow> FindContinentError(packet_client2continent::CommandID command,
-                                                  nDataTables::ErrorCode error) const override;
-  std::optional<net::ErrorRow> FindWorldError(
-      net::WorldPacketType operation,
+  std::optional<core::services::ErrorRow> FindContinentError(
+      packet_client2continent::CommandID command, nDataTables::ErrorCode error) const override;
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType operation,
       packet_client2login::Client2LoginErrorCode error) const override;
-  std::optional<net::ErrorRow> FindGetError(int32_t code) const override;
+  std::optional<core::services::ErrorRow> FindGetError(int32_t code) const override;
 };
 
 }  // namespace datatables

@@ -29,6 +29,20 @@ TEST(NetDebugLogTest, LineCarriesColourKindsAndExtraPairs) {
   }
 }
 
+TEST(NetDebugLogTest, ChangedFlagsReadAsTheirNames) {
+  struct Case {
+    uint64_t flags;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {1ull << 16, "CDF_NewNotice , "},
+      {(1ull << 24) | (1ull << 26), "CDF_ReadyPalaceSiegeDefense , CDF_EndPalaceSiege , "},
+      {1ull << 63, "63 , "},  // a bit no member names
+  };
+  for (const Case& c : cases) EXPECT_EQ(net::NetDebugLog::ChangeDataFlagLog(c.flags), c.text);
+}
+
 TEST(NetDebugLogTest, NothingIsWrittenWithoutTheNetworkSwitch) {
   test::ScopedCoreReset reset;
   test::LogCapture logs;

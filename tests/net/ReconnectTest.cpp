@@ -108,6 +108,26 @@ TEST_F(ReconnectTest, RequestsOverdueInOneFrameShareOneReconnectAndKeepTheirSend
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
 }
 
+TEST_F(ReconnectTest, ARequestOverdueDuringTheReconnectPauseJoinsIt) {
+  LoggedIn();
+  continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::Withhold);
+  continent_.AddFault(CommandID::MyWalletInfo, devserver::Fault::Withhold);
+  Seen lord, wallet;
+  net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback());
+  Frame(0.5);
+  net_->Send(CommandID::MyWalletInfo, pc::ReqMyWalletInfo_data{}, wallet.Callback());
+  ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyWalletInfo) == 1; }));
+  Frame(9.8);  // only the first is overdue
+  ASSERT_TRUE(net_->IsReconnecting());
+  EXPECT_EQ(net_->reconnectCount, 1);
+  Frame(0.4);  // the second falls overdue inside the one-second pause
+  EXPECT_EQ(net_->reconnectCount, 1);
+  EXPECT_EQ(net_->PendingResendCount(), 2u);
+  Frame(0.7);  // the pause still ends on its first schedule
+  ASSERT_TRUE(PumpUntil([&] { return lord.calls == 1 && wallet.calls == 1; })) << logs_.All();
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
+}
+
 TEST_F(ReconnectTest, NeverAnsweredGivesTwoResendsThenThePopupWhoseOkRestarts) {
   LoggedIn();
   continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::Withhold, -1);

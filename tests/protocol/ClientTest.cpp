@@ -74,6 +74,10 @@ TEST_F(ClientTest, CompressedRepliesInflateOnlyWhenBitZeroIsSet) {
     EXPECT_TRUE(client.ProcessFrame(f)) << int{reserved} << logs.All();
   }
   EXPECT_EQ(listener.replies.size(), 4u);
+  // One debug line per compressed reply, with the compressed length of its header.
+  const ReceivedFrame one = LoginReply(1, "lord", 0x01);
+  ASSERT_EQ(listener.debugLines.size(), 2u);
+  EXPECT_EQ(listener.debugLines[0], "compressed " + std::to_string(one.header.bodyLen));
 
   // Notification bodies are never inflated, whatever `reserved` says.
   listener.loginComplete = true;
@@ -155,26 +159,27 @@ TEST_F(ClientTest, NotificationGateAndForcedTutorialFilter) {
       << logs.All();
 }
 
-TEST_F(ClientTest, SendFailures) {
+TEST_F(ClientTest, SendFailuresAreReportedOnceByTheResult) {
+  using Failure = protocol::Client::SendFailure;
   auto remain = std::shared_ptr<net::RemainReq>();
   ReqServerTick_data tick;
-  // No connection: the main connection is closed with this request, to be sent again.
-  EXPECT_FALSE(client.SendRequest(nullptr, 1, CommandID::ServerTick, tick, remain));
-  EXPECT_EQ(listener.closedMain.size(), 1u);
+  EXPECT_EQ(client.SendRequest(nullptr, 1, CommandID::ServerTick, tick, remain).failure,
+            Failure::kNoConnection);
   EXPECT_TRUE(logs.Contains("Client.SendRequest.catch"));
 
   // A body the 16-bit length cannot carry is refused and never reaches a connection.
   net::Connection conn;
   ReqAdminTraceLog_data big;
   big.TraceMsg = std::string(70000, 'x');
-  EXPECT_FALSE(client.SendRequest(&conn, 2, CommandID::AdminTraceLog, big, remain));
+  EXPECT_EQ(client.SendRequest(&conn, 2, CommandID::AdminTraceLog, big, remain).failure,
+            Failure::kTooLong);
   EXPECT_TRUE(logs.Contains("does not fit a frame")) << logs.All();
-  EXPECT_TRUE(listener.sendFailed.empty());
-  EXPECT_EQ(listener.closedMain.size(), 1u);
 
-  // A connection that is not connected reports the failed send.
-  EXPECT_FALSE(client.SendRequest(&conn, 3, CommandID::ServerTick, tick, remain));
-  EXPECT_EQ(listener.sendFailed.size(), 1u);
+  EXPECT_EQ(client.SendRequest(&conn, 3, CommandID::ServerTick, tick, remain).failure,
+            Failure::kNotConnected);
+  // The listener hears of none of them: the caller acts on the result alone.
+  EXPECT_TRUE(listener.sendFailed.empty());
+  EXPECT_TRUE(listener.closedMain.empty());
 }
 
 TEST_F(ClientTest, EventsAfterTheManagerIsGoneReachNobody) {

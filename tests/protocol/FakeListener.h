@@ -27,6 +27,7 @@ class FakeListener : public protocol::IClientListener {
   std::vector<Noti> notis;
   std::vector<net::RemainReqPtr> closedMain;
   std::vector<net::RemainReqPtr> sendFailed;
+  std::vector<std::string> debugLines;
   bool loginComplete = true;
   bool forcedTutorial = false;
 
@@ -36,6 +37,7 @@ class FakeListener : public protocol::IClientListener {
   std::atomic<int> deadlinesArmed{0};
   std::atomic<int> deadlinesCleared{0};
 
+  void DebugLine(std::string_view text) override { debugLines.emplace_back(text); }
   void ReceiveRspObj(uint16_t tid, nDataTables::ErrorCode error,
                      packet_client2continent::CommandID cmd,
                      const protocol::AnyRecord& rsp) override {

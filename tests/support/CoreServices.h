@@ -42,6 +42,15 @@ class FakeHub : public core::services::Hub {
     list.Detach(observer);
   }
   bool IsInitialized() const override { return initialized; }
+
+  int logCallbackRegistrations = 0;
+  int attributionStarts = 0;  // the key itself is never kept
+  void RegisterLogCallback() override { ++logCallbackRegistrations; }
+  void InitAttribution(const std::string& developerKey, const std::string&) override {
+    attributionStarts += developerKey.empty() ? 0 : 1;
+  }
+  int routineStops = 0;
+  void StopRoutines() override { ++routineStops; }
 };
 
 class FakeLocalization : public core::services::Localization {
@@ -72,6 +81,8 @@ class FakeTransport : public core::services::Transport {
   int64_t CurServerTick() const override { return serverTick; }
   bool IsDeveloperServer() const override { return developerServer; }
   bool SaveDebug() const override { return saveDebug; }
+  int reconnectClears = 0;
+  void ClearReconnect() override { ++reconnectClears; }
 };
 
 // Installs the fakes for its lifetime.

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "support/CoreServices.h"
+#include "support/GameDataReset.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
@@ -102,6 +103,26 @@ TEST_F(DataTablesTest, CatalogueIsInLoadOrder) {
   for (std::size_t i = 1; i < groups.size(); ++i) {
     EXPECT_LT(lower(groups[i - 1].name), lower(groups[i].name)) << groups[i].name;
   }
+}
+
+TEST_F(DataTablesTest, TheScopedGameDataResetForgetsTheTables) {
+  {
+    test::ScopedGameDataReset reset;
+    dt.LoadGDPRDataAtResFolder();
+    ASSERT_FALSE(dt.GDPRTable()->GDPR_NationList.empty());
+  }
+  for (std::size_t i = 0; i < DataTables::Catalogue().size(); ++i) {
+    EXPECT_FALSE(dt.IsGroupLoaded(i)) << DataTables::Catalogue()[i].name;
+  }
+}
+
+TEST_F(DataTablesTest, AStoppedFullLoadEndsFailed) {
+  engine::RoutineHandle h = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
+  test::RunFrames(engine, clock, 3, 1.0 / 30);
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Running);
+  h.Stop();
+  EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Failed);
+  EXPECT_FALSE(dt.bLoadAllDataTables);
 }
 
 TEST_F(DataTablesTest, FullLoadWalksEveryGroupOnePerFrame) {

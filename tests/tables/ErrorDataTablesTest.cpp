@@ -27,7 +27,7 @@ TEST(ErrorDataTablesTest, FirstRowOfTheShippedSheetsAnswers) {
   EXPECT_FALSE(errors.FindContinentError(packet_client2continent::CommandID::Login,
                                          nDataTables::ErrorCode::EC_None));
   auto update =
-      errors.FindWorldError(net::WorldPacketType::LoginByExtAuth,
+      errors.FindWorldError(packet_client2login::WorldPacketType::LoginByExtAuth,
                             packet_client2login::Client2LoginErrorCode::CL2LG_EC_ServiceNotReady);
   ASSERT_TRUE(update);
   EXPECT_EQ(update->ErrorPopupActionType, ErrorPopupActionType::EPAT_CheckUpdate);

@@ -32,6 +32,13 @@ class Hub {
   // A full-screen popup opened over the field, or the last one closed.
   virtual void NotifyOnExistFullPopupInField() {}
   virtual void NotifyOnNotExistFullPopupInField() {}
+  // Start-up: the hub's LogCallback becomes a receiver of the engine's log lines.
+  virtual void RegisterLogCallback() = 0;
+  // Start-up: hands the install-attribution SDK its developer key and application id, then
+  // initialises it. Only called with a non-empty key; never log either value.
+  virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
+  // The account data reset: stops the hub's frame-stepped routines.
+  virtual void StopRoutines() = 0;
 };
 
 }  // namespace core::services

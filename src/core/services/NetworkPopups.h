@@ -16,8 +16,8 @@ namespace core::services {
 
 // The game states of the UI manager.
 enum class NetGameState { None, GameStart, Title, Login, MyTown, Field, WorldConquest };
-// The state changes the network asks for.
-enum class NetStateChange { Restart, MyTown, Field };
+// The state changes the network and the start-up ask for.
+enum class NetStateChange { Restart, MyTown, Field, Login };
 // The popups the network layer opens, closes or asks about.
 enum class NetPopup {
   ConnectIndicator,

@@ -18,6 +18,8 @@ class Transport {
   virtual bool SaveDebug() const = 0;
   // Closes the main (continent) connection; a restart calls it.
   virtual void CloseMainConnection() {}
+  // Forgets the reconnect under way and what it would have sent again.
+  virtual void ClearReconnect() = 0;
 };
 
 }  // namespace core::services

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Record.h"
-#include "net/NetDefine.h"
 #include "protocol/Commands.h"
 #include "protocol/LoginServerRecords.h"
 #include "tables/enums/SystemEnums.h"
@@ -27,7 +26,7 @@ CLIENT_RECORD(cContinentError_Data, NDT_REC_cContinentError_Data)
   F(int32_t, StringKey, NONE)
 CLIENT_RECORD(cGetError_Data, NDT_REC_cGetError_Data)
 #define NDT_REC_cWorldError_Data(F) \
-  F(::net::WorldPacketType, WorldPacketType, NONE) \
+  F(::packet_client2login::WorldPacketType, WorldPacketType, NONE) \
   F(::packet_client2login::Client2LoginErrorCode, WorldErrorCode, NONE) \
   F(::nDataTables::ErrorPopupActionType, ErrorPopupActionType, NONE) \
   F(int32_t, StringKey, NONE)

@@ -42,7 +42,7 @@ class LinkTest : public ::testing::Test {
 
   template <class T>
   bool Send(uint16_t tid, CommandID cmd, const T& req) {
-    return client.SendRequest(&conn, tid, cmd, req, nullptr);
+    return static_cast<bool>(client.SendRequest(&conn, tid, cmd, req, nullptr));
   }
 
   devserver::ContinentServer server;
@@ -229,8 +229,11 @@ TEST_F(LinkTest, ALinkThatFailsAfterConnectingIsReportedOnce) {
   EXPECT_TRUE(conn.LinkFailed());
   EXPECT_FALSE(conn.Connected());
   conn.Close();  // already closed: nobody is told again
-  EXPECT_FALSE(Send(1, CommandID::ServerTick, ReqServerTick_data{}));
-  EXPECT_EQ(listener.sendFailed.size(), 1u);
+  // The failed send is reported once, by the result; the listener is not told as well.
+  EXPECT_EQ(
+      client.SendRequest(&conn, 1, CommandID::ServerTick, ReqServerTick_data{}, nullptr).failure,
+      protocol::Client::SendFailure::kNotConnected);
+  EXPECT_TRUE(listener.sendFailed.empty());
   EXPECT_EQ(listener.failures, 1);
 }
 

@@ -1,0 +1,251 @@
+#include "app/ClientApp.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/ClientLoop.h"
+#include "app/GameStarter.h"
+#include "app/LocalServers.h"
+#include "app/PlaceholderHub.h"
+#include "app/PlaceholderUI.h"
+#include "core/ApplicationData.h"
+#include "core/AssetManager.h"
+#include "core/MonoSingleton.h"
+#include "core/Resmanager.h"
+#include "engine/BundleCache.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DeviceStore.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "net/NetworkManager.h"
+#include "platform/AndroidServices.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+#ifndef CLIENT_RESOURCE_DIR
+#define CLIENT_RESOURCE_DIR "resources"
+#endif
+
+namespace app {
+
+namespace {
+
+std::atomic<bool> gStopSignal{false};
+extern "C" void OnStopSignal(int) { gStopSignal = true; }
+
+// Pause and quit save the device store, so nothing typed into settings or consents is lost.
+class DeviceStoreSaver : public engine::Component {
+ public:
+  engine::DeviceStore* store = nullptr;
+
+ protected:
+  void OnApplicationPause(bool paused) override {
+    if (paused && store) store->SaveIfDirty();
+  }
+  void OnApplicationQuit() override {
+    if (store) store->SaveIfDirty();
+  }
+};
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+ClientOptions ParseClientOptions(int argc, char** argv) {
+  ClientOptions o;
+  o.resourceFolder = CLIENT_RESOURCE_DIR;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    o.dataFolder = std::filesystem::path(home) / ".local/share/quill-client";
+  } else {
+    o.dataFolder = ".quill-client";
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::filesystem::path& out) {
+      if (i + 1 >= argc) {
+        o.error = a + " needs a value";
+        return;
+      }
+      out = argv[++i];
+    };
+    std::filesystem::path p;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--settings") {
+      value(p);
+      o.settingsFile = p;
+    } else if (a == "--script") {
+      value(p);
+      o.scriptFile = p;
+    } else if (a == "--data") {
+      value(o.dataFolder);
+    } else if (a == "--resources") {
+      value(o.resourceFolder);
+    } else if (!a.empty() && a[0] != '-' && !o.settingsFile) {
+      o.settingsFile = a;
+    } else {
+      o.error = "unknown argument " + a;
+    }
+    if (!o.error.empty()) break;
+  }
+  return o;
+}
+
+RunSettings ReadRunSettings(const std::string& jsonText) {
+  RunSettings s;
+  auto j = nlohmann::json::parse(jsonText, nullptr, false);
+  if (j.is_object()) {
+    if (auto it = j.find("LocalServers"); it != j.end() && it->is_boolean()) {
+      s.LocalServers = it->get<bool>();
+    }
+    if (auto it = j.find("AttributionDevKey"); it != j.end() && it->is_string()) {
+      s.AttributionDevKey = it->get<std::string>();
+    }
+    if (auto it = j.find("AttributionAppId"); it != j.end() && it->is_string()) {
+      s.AttributionAppId = it->get<std::string>();
+    }
+  }
+  // A key given at run time wins over the file's.
+  if (const char* key = std::getenv("CLIENT_ATTRIBUTION_KEY"); key && *key) {
+    s.AttributionDevKey = key;
+  }
+  return s;
+}
+
+int RunClient(int argc, char** argv) {
+  ClientOptions options = ParseClientOptions(argc, argv);
+  if (options.help) {
+    std::cout << ClientLoop::HelpText();
+    return 0;
+  }
+  if (!options.error.empty()) {
+    std::cerr << "error: " << options.error << "\n" << ClientLoop::HelpText();
+    return 2;
+  }
+  const std::filesystem::path settingsPath =
+      options.settingsFile.value_or(options.resourceFolder / "settings.default.json");
+  std::optional<std::string> settingsText = ReadText(settingsPath);
+  if (!settingsText) {
+    std::cerr << "error: cannot read the settings file " << settingsPath << "\n";
+    return 2;
+  }
+  std::vector<std::string> scriptLines;
+  if (options.scriptFile) {
+    std::ifstream in(*options.scriptFile);
+    if (!in) {
+      std::cerr << "error: cannot read the script " << *options.scriptFile << "\n";
+      return 2;
+    }
+    for (std::string line; std::getline(in, line);) scriptLines.push_back(line);
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataFolder, ec);
+  engine::DeviceStore store(options.dataFolder / "DeviceStore.json");
+  core::ApplicationData::SetDeviceStore(&store);
+  if (!core::ApplicationData::LoadSettings(*settingsText)) return 2;
+  const RunSettings run = ReadRunSettings(*settingsText);
+
+  engine::RealClock clock;
+  engine::Engine engine(clock);
+  engine.GetScreen().SetSize(1280, 720);
+  engine::Resources resources(options.resourceFolder / "3_AssetBundle");
+  core::Resmanager::SetBuiltInResources(&resources);
+  widgets::ViewTemplates::UseResources(resources);
+
+  LocalServers servers;
+  engine::BundleCache bundleCache(options.dataFolder / "bundles");
+  net::NetworkManager* network = net::NetworkManager::instance();
+  // The login-server calls wait for the content cache; it is ready once its index is read.
+  network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
+  network->serverSettings.Load(*settingsText);
+  if (run.LocalServers) {
+    if (!servers.Start(options.dataFolder / "content")) return 1;
+    for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
+    if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
+  }
+
+  engine::Object* managers = core::ManagerRoot(engine);
+  managers->AddComponent<DeviceStoreSaver>()->store = &store;
+
+  // The UI manager's root, and the start scene's popup root (inactive until the start-up
+  // activates it).
+  engine::Object* uiRoot = engine.CreateObject("UI Root");
+  uiRoot->AddComponent<widgets::UIRoot>();
+  uiRoot->AddComponent<engine::Camera>();
+  engine::Object* depthPopup = engine.CreateObject("StandardDepthPopup");
+  depthPopup->AddComponent<engine::Camera>();
+  engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
+  depthPopup->SetActive(false);
+  PlaceholderUI ui(engine, uiRoot);
+  ui.Install();
+  PlaceholderHub hub;
+  hub.Install();
+  platform::LocalAndroidServices device;
+  device.AttachTo(engine);
+
+  auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
+  {
+    using A = core::ApplicationData;
+    starter->GameServer = network->serverSettings.GameServer;
+    starter->MarketType = A::MarketType;
+    starter->GameVersion = A::GameVersion;
+    starter->QAVersion = A::QAVersion;
+    starter->UpdateTimeStamp = A::UpdateTimeStamp;
+    starter->LoginBG = A::LoginBG;
+    starter->CurrencyCode = A::CurrencyCode;
+    starter->BypassSDK = A::bBypassSDK;
+    starter->ShowFps = A::bShowFps;
+    starter->ShowDebugLog = A::bShowDebugLog();
+    starter->ShowDebugNetwork = A::bShowDebugNetwork;
+    starter->LocalizeDebugMode = A::bLocalizeDebugMode;
+    starter->IgnoreNetworkResponseTime = A::bIgnoreNetworkResponseTime;
+    starter->IphoneHeadTest = A::bPhoneHeadTest;
+    starter->DisableMarketingLoginDepth = A::bDisableMarketingLoginDepth;
+    starter->FieldPreload = A::bFieldPreload;
+    starter->NotShowAppearGreatman = A::NotShowAppearGreatman;
+    starter->arabTest = A::arabTest;
+    starter->TableCheck = A::TableCheck;
+    starter->standardDepthPopup = depthPopup;
+    starter->AttributionDevKey = run.AttributionDevKey;
+    starter->AttributionAppId = run.AttributionAppId;
+    starter->android = &device;
+    starter->bundleCache = &bundleCache;
+  }
+
+  ClientLoop loop(engine, std::cout, std::cerr);
+  loop.SetChangeCounter([&ui] { return ui.StateChangeCount(); });
+  loop.AddScriptLines(std::move(scriptLines));
+  std::thread([input = loop.Input()] {
+    for (std::string line; std::getline(std::cin, line);) input->Push(line);
+    input->Close();
+  }).detach();
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  engine.RunRealTime([&] { return !gStopSignal && loop.Step(); });
+  if (gStopSignal) engine::log::Info("stopped by a signal");
+
+  engine.Quit();  // OnApplicationQuit: the device store is saved
+  store.SaveIfDirty();
+  servers.Stop();
+  core::ApplicationData::SetDeviceStore(nullptr);
+  std::cout << std::flush;
+  return loop.ExitCode();
+}
+
+}  // namespace app

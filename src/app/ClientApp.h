@@ -1,0 +1,34 @@
+// The client executable's run: settings, engine with the real clock, device store, services,
+// local servers, the start scene, and frames until quit.
+//
+//   return app::RunClient(argc, argv);
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct ClientOptions {
+  std::optional<std::filesystem::path> settingsFile;  // none: the shipped defaults
+  std::optional<std::filesystem::path> scriptFile;
+  std::filesystem::path dataFolder;
+  std::filesystem::path resourceFolder;  // holds settings.default.json and 3_AssetBundle
+  bool help = false;
+  std::string error;  // a bad command line
+};
+
+ClientOptions ParseClientOptions(int argc, char** argv);
+
+// The settings the run takes beyond ApplicationData and the server set.
+struct RunSettings {
+  bool LocalServers = false;
+  std::string AttributionDevKey;
+  std::string AttributionAppId;
+};
+RunSettings ReadRunSettings(const std::string& jsonText);
+
+int RunClient(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,194 @@
+#include "app/ClientLoop.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+
+namespace app {
+
+namespace {
+
+bool ParseNumber(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end && std::isfinite(value) && value >= 0;
+}
+
+// "waitfor PATH SECONDS": the path may be quoted and hold spaces; the seconds are the last word.
+bool SplitPathAndNumber(std::string_view rest, std::string& path, double& number) {
+  rest = std::string_view(rest).substr(0);
+  while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+  const auto space = rest.find_last_of(' ');
+  if (space == std::string_view::npos) return false;
+  if (!ParseNumber(rest.substr(space + 1), number)) return false;
+  std::string_view p = rest.substr(0, space);
+  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
+  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+  if (p.size() >= 2 && p.front() == '"' && p.back() == '"') p = p.substr(1, p.size() - 2);
+  path = std::string(p);
+  return !path.empty();
+}
+
+bool OnScreen(engine::Engine& engine, const std::string& path) {
+  engine::Object* o = widgets::FindWidget(engine, path);
+  return o && o->ActiveInHierarchy();
+}
+
+}  // namespace
+
+ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), driver_(engine), out_(out), err_(err) {}
+
+const char* ClientLoop::HelpText() {
+  return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--help]\n"
+         "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
+         "                   local login, continent and content servers on loopback\n"
+         "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
+         "                   ends the run with exit status 1\n"
+         "  --data DIR       the device's persistent data folder (device store)\n"
+         "Lines (from the script, then standard input):\n"
+         "  tap PATH | press PATH | release PATH | submit PATH\n"
+         "  drag PATH DX DY [STEPS] | scroll PATH DELTA | type [PATH] TEXT | back\n"
+         "  wait SECONDS | frames N | waitfor PATH SECONDS\n"
+         "  dump | help | quit          (# starts a comment)\n"
+         "PATH is a widget path of the screen dump; quote it when it holds spaces.\n"
+         "The screen dump goes to standard output, log lines to standard error; the run ends\n"
+         "with status 0 on quit, end of input, SIGINT or SIGTERM.\n";
+}
+
+void ClientLoop::AddScriptLines(std::vector<std::string> lines) {
+  for (auto& l : lines) script_.push_back(std::move(l));
+}
+
+bool ClientLoop::NextLine(Line& line) {
+  if (!script_.empty()) {
+    line = {std::move(script_.front()), true};
+    script_.pop_front();
+    return true;
+  }
+  std::lock_guard lock(input_->mutex);
+  if (input_->lines.empty()) {
+    if (input_->closed) quit_ = true;
+    return false;
+  }
+  line = {std::move(input_->lines.front()), false};
+  input_->lines.pop_front();
+  return true;
+}
+
+void ClientLoop::PrintDump() {
+  lastDump_ = driver_.Dump();
+  out_ << lastDump_;
+  if (!lastDump_.empty() && lastDump_.back() != '\n') out_ << '\n';
+  out_ << std::flush;
+}
+
+bool ClientLoop::Fail(const Line& line, const std::string& error) {
+  err_ << "error: " << error << " (line: " << line.text << ")\n" << std::flush;
+  if (line.script) {
+    exitCode_ = 1;
+    quit_ = true;
+  }
+  return false;
+}
+
+bool ClientLoop::WaitOver() {
+  switch (wait_) {
+    case Wait::None:
+      return true;
+    case Wait::Seconds:
+      return engine_.UnscaledTime() >= waitUntil_;
+    case Wait::Frames:
+      return engine_.FrameCount() >= waitFrame_;
+    case Wait::Widget:
+      if (OnScreen(engine_, waitPath_)) return true;
+      if (engine_.UnscaledTime() >= waitUntil_) {
+        wait_ = Wait::None;
+        std::ostringstream msg;
+        msg << "waitfor: " << waitPath_ << " not on screen after " << waitSeconds_ << " s";
+        Fail({"waitfor " + waitPath_, waitScript_}, msg.str());
+        return true;
+      }
+      return false;
+  }
+  return true;
+}
+
+bool ClientLoop::Run(const Line& line) {
+  std::string_view text = line.text;
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (text.empty() || text.front() == '#') return true;
+  const auto space = text.find(' ');
+  const std::string_view cmd = text.substr(0, space);
+  const std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
+  double n = 0;
+  if (cmd == "quit" && rest.empty()) {
+    quit_ = true;
+    return true;
+  }
+  if (cmd == "help" && rest.empty()) {
+    err_ << HelpText() << std::flush;
+    return true;
+  }
+  if (cmd == "dump" && rest.empty()) {
+    PrintDump();
+    return true;
+  }
+  if (cmd == "wait") {
+    if (!ParseNumber(rest, n)) return Fail(line, "wait needs a number of seconds");
+    wait_ = Wait::Seconds;
+    waitUntil_ = engine_.UnscaledTime() + n;
+    return true;
+  }
+  if (cmd == "frames") {
+    if (!ParseNumber(rest, n) || n != std::floor(n)) return Fail(line, "frames needs a count");
+    wait_ = Wait::Frames;
+    waitFrame_ = engine_.FrameCount() + static_cast<int64_t>(n);
+    return true;
+  }
+  if (cmd == "waitfor") {
+    if (!SplitPathAndNumber(rest, waitPath_, n)) return Fail(line, "waitfor needs PATH SECONDS");
+    wait_ = Wait::Widget;
+    waitScript_ = line.script;
+    waitSeconds_ = n;
+    waitUntil_ = engine_.UnscaledTime() + n;
+    return true;
+  }
+  switch (driver_.RunLine(text)) {
+    case widgets::ScreenDriver::LineResult::Handled:
+      return true;
+    case widgets::ScreenDriver::LineResult::Failed:
+      return Fail(line, driver_.LastError());
+    case widgets::ScreenDriver::LineResult::NotMine:
+      break;
+  }
+  if (engine_.GetInput().QueueScriptLine(text)) return true;
+  return Fail(line, "unknown line; 'help' lists the lines");
+}
+
+bool ClientLoop::Step() {
+  if (stop_) return false;
+  const int counter = counter_ ? counter_() : 0;
+  bool print = counter != lastCounter_;
+  lastCounter_ = counter;
+  if (WaitOver()) {
+    wait_ = Wait::None;
+    Line line;
+    if (!quit_ && NextLine(line)) {
+      Run(line);
+      print = true;
+    }
+  }
+  // Automatic prints only when the screen differs from what was last printed.
+  if (print && driver_.Dump() != lastDump_) PrintDump();
+  return !quit_;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+// The local login, continent and content servers of a default run: threads of this process on
+// free loopback ports, stopped with it (or on Stop).
+//
+//   app::LocalServers servers;
+//   if (servers.Start(dataDir / "content")) settings.LoginServerAddress[0] = servers.LoginUrl();
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace devserver {
+class ContinentServer;
+class LoginServer;
+class ContentServer;
+}  // namespace devserver
+
+namespace app {
+
+class LocalServers {
+ public:
+  LocalServers();
+  ~LocalServers();
+  LocalServers(const LocalServers&) = delete;
+  LocalServers& operator=(const LocalServers&) = delete;
+
+  // The content server serves `contentFolder` (created when missing). False, with a log line,
+  // when one of them could not listen; whatever started is stopped again.
+  bool Start(const std::filesystem::path& contentFolder);
+  void Stop();
+  bool Running() const { return running_; }
+
+  std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
+  std::string ContentUrl() const;  // the same for the content server
+  uint16_t ContinentPort() const;
+
+ private:
+  std::unique_ptr<devserver::ContinentServer> continent_;
+  std::unique_ptr<devserver::LoginServer> login_;
+  std::unique_ptr<devserver::ContentServer> content_;
+  bool running_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,76 @@
+// The world map: the viewport's objects and marches, the watch tower's marches, the observed
+// continent and the field's client flags. Read through GameData::FieldInfo(), which creates it
+// on first use; renewed each time the login screen starts.
+//
+//   auto field = core::GameData::FieldInfo();
+//   field->watchMarchInfo.single.push_back(info);
+//   int size = field->allianceFortressSize();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace packet_client2continent {
+struct RspFieldViewport_data;
+struct RspMySingleMarchStayingInfo_data;
+struct NotiKillRaidMonster_data;
+struct SingleMarchInfoFromWatchTower;
+struct MultiMarchInfoFromWatchTower;
+struct MonsterMarchInfoFromWatchTower;
+struct UnitObj;
+}  // namespace packet_client2continent
+namespace packet_client2login {
+struct ContinentConn;
+}
+
+namespace core {
+
+// The marches the watch tower sees heading for the town.
+struct MarchInfoFromWatchTower {
+  std::vector<packet_client2continent::SingleMarchInfoFromWatchTower> single;
+  std::vector<packet_client2continent::MultiMarchInfoFromWatchTower> multi;
+  std::vector<packet_client2continent::MonsterMarchInfoFromWatchTower> monsterInvade;
+};
+
+class cFieldInfo {
+ public:
+  template <class T>
+  using Ptr = std::shared_ptr<T>;
+
+  cFieldInfo();
+  ~cFieldInfo();
+
+  Ptr<packet_client2continent::RspFieldViewport_data> RspFieldViewport_data;
+  MarchInfoFromWatchTower watchMarchInfo;
+  Ptr<packet_client2continent::RspMySingleMarchStayingInfo_data> rspMySingleMarchStayingInfo_data;
+  Ptr<packet_client2continent::NotiKillRaidMonster_data> notiKillRaidMonster_data;
+  Ptr<packet_client2login::ContinentConn> observeContinentConn;  // null: none observed
+  std::vector<int32_t> centerCoordinate;
+  std::vector<std::string> marchUUIDForMarchListSort;
+  bool checkZoomState = false;
+  bool checkFullPopupInField = false;
+  bool checkObserveContinent = false;
+  bool moveContinent = false;
+  bool checkClickFieldObjectUnderMarch = false;
+  bool onFieldEye = false;
+  int64_t observerTick = 0;
+  bool ExistMarchToWatchTower = false;
+  bool ExistBeAttackMarch = false;
+  bool ExistBeCloseBeAttackMarch = false;
+  std::vector<packet_client2continent::UnitObj> tempMarchList;
+  // Teleported marches already handled, newest last; at most kMaxArrivalUUIDs.
+  std::vector<std::string> arrivalTownSingleMarchUUIDList;
+  static constexpr std::size_t kMaxArrivalUUIDs = 101;
+  int32_t _allianceWonderSize = 0;
+  int32_t _allianceFortressSize = 0;
+  int32_t _allianceFlagSize = 0;
+
+  // Territory sizes in tiles, read from the alliance building table once they are non-zero.
+  int32_t allianceFortressSize();
+  int32_t allianceFlagSize();
+  int32_t allianceWonderSize();
+};
+
+}  // namespace core

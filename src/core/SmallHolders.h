@@ -1,0 +1,112 @@
+// The small feature holders of GameData: group messenger, heroes, monster invasion, integrated
+// shop, slot equipment, flower gifts and the palace. Each is renewed as GameData says.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "tables/enums/HeroEnums.h"
+
+namespace packet_client2continent {
+struct QuillTalkMessage;
+struct GreatmanInfo;
+struct GreatmanBuyConditionInfo;
+struct GreatmanSkillCoolTimeInfo;
+struct RspGetGreatmanDocumentaryCollectionList_data;
+struct RspGetTrainingGreatmanInfoList_data;
+struct RspGetGreatmanClassList_data;
+struct RspGetMonsterInvadeInfo_data;
+struct RspGetAllianceMonsterInvadeInfo_data;
+struct IntegratedShopInfo;
+struct SlotEQItemCraftInfo;
+struct OpenSlotEQItemInfo;
+struct SlotEQItemInvenInfo;
+struct RspGetBouquetGiftInfo_data;
+struct MyBouquetGiftInfo;
+struct ShortPalaceSummaryInfo;
+struct PalacePostInfo;
+struct PalaceTreasureInfo;
+}  // namespace packet_client2continent
+
+namespace core {
+
+// Group messenger.
+class cQuilltalkInfo {
+ public:
+  cQuilltalkInfo();
+  ~cQuilltalkInfo();
+  std::vector<packet_client2continent::QuillTalkMessage> quillTalkMessageList;
+  std::vector<int64_t> quillGroupStartLastID;  // first and last id of the open group
+};
+
+class cGreatmanInfo {
+ public:
+  cGreatmanInfo();
+  ~cGreatmanInfo();
+  std::shared_ptr<packet_client2continent::RspGetGreatmanDocumentaryCollectionList_data>
+      greatDocumentaryCollection;
+  std::vector<packet_client2continent::GreatmanInfo> greatmanInfoList;
+  std::vector<packet_client2continent::GreatmanBuyConditionInfo> greatmanBuyConditionInfoList;
+  std::shared_ptr<packet_client2continent::RspGetTrainingGreatmanInfoList_data>
+      getTrainingGreatmanInfoList;
+  std::shared_ptr<packet_client2continent::RspGetGreatmanClassList_data> getGreatmanClassList_data;
+  std::vector<packet_client2continent::GreatmanSkillCoolTimeInfo> greatmanSkillCoolTimeInfoList;
+  bool checkViewAppearScene = false;
+  bool checkViewingAppearScene = false;
+};
+
+class cMonsterInvadeInfo {
+ public:
+  cMonsterInvadeInfo();
+  ~cMonsterInvadeInfo();
+  std::shared_ptr<packet_client2continent::RspGetMonsterInvadeInfo_data> MonsterInvadeInfo;
+  std::shared_ptr<packet_client2continent::RspGetAllianceMonsterInvadeInfo_data>
+      AllianceMonsterInvadeInfo;
+};
+
+class cIntegratedShopInfo {
+ public:
+  cIntegratedShopInfo();
+  ~cIntegratedShopInfo();
+  std::vector<packet_client2continent::IntegratedShopInfo> integrateShopInfoList;
+};
+
+class cSlotEquipmentData {
+ public:
+  cSlotEquipmentData();
+  ~cSlotEquipmentData();
+  std::vector<packet_client2continent::SlotEQItemCraftInfo> slotEQCraftInfoList;
+  std::vector<packet_client2continent::OpenSlotEQItemInfo> slotEQOpenSlotInfoList;
+  std::map<nDataTables::SlotEquipmentGroupType,
+           std::vector<packet_client2continent::SlotEQItemInvenInfo>>
+      slotEQInvenItemDic;
+  // An empty list for every group type but the one of value 0.
+  void InitDic();
+};
+
+// Both null until their replies arrive.
+class cFlowerGiftInfo {
+ public:
+  cFlowerGiftInfo();
+  ~cFlowerGiftInfo();
+  std::shared_ptr<packet_client2continent::RspGetBouquetGiftInfo_data> timeInfo;
+  std::shared_ptr<packet_client2continent::MyBouquetGiftInfo> myFlowerGiftInfo;
+};
+
+enum class PalaceWarType { Protected = 0, WarReady = 1, War = 2, EnthronmentReady = 3 };
+
+class cPalaceInfo {
+ public:
+  cPalaceInfo();
+  ~cPalaceInfo();
+  std::shared_ptr<packet_client2continent::ShortPalaceSummaryInfo>
+      shortPalaceSummaryInfoForObserving;
+  std::shared_ptr<packet_client2continent::ShortPalaceSummaryInfo> shortPalaceSummaryInfo;
+  std::vector<packet_client2continent::PalacePostInfo> palacePostList;
+  std::vector<packet_client2continent::PalaceTreasureInfo> palaceTreasureList;
+  PalaceWarType palaceWarType = PalaceWarType::Protected;
+};
+
+}  // namespace core

@@ -1,0 +1,657 @@
+#include "net/NotificationHandlers.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/ChattingInfo.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
+#include "core/services/HolderTables.h"
+#include "core/services/Localization.h"
+#include "core/services/NetworkHub.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "net/NetworkManager.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
+
+namespace net {
+
+namespace {
+
+namespace pc = packet_client2continent;
+using core::GameData;
+using core::services::HubEvent;
+using core::services::HubRequest;
+using NotiID = pc::NotiID;
+
+core::services::NotificationHub* Hub() {
+  return core::services::Get<core::services::NotificationHub>();
+}
+core::services::NetworkHub* NetHub() { return core::services::Get<core::services::NetworkHub>(); }
+
+void Request(HubRequest r, core::voidDelegate applied = {}, bool notIndicator = false) {
+  if (auto* hub = Hub()) hub->Request(r, std::move(applied), notIndicator);
+}
+void Notify(HubEvent e, int64_t value = 0) {
+  if (auto* hub = Hub()) hub->Notify(e, value);
+}
+void Toast(const std::string& text) {
+  if (auto* hub = NetHub()) hub->OpenNotifyPopup(text);
+}
+std::string Text(std::string_view sheet, int key) {
+  auto* local = core::services::Get<core::services::Localization>();
+  return local ? local->Get(sheet, key) : std::string(sheet) + ":" + std::to_string(key);
+}
+bool InAlliance() {
+  auto* hub = NetHub();
+  return hub && hub->IsInAlliance();
+}
+bool InFieldState() {
+  auto* ui = core::services::Get<core::services::NetworkPopups>();
+  return ui && ui->CurrentGameState() == core::services::NetGameState::Field;
+}
+bool FieldViewActive() {
+  return GameData::FieldObject && GameData::FieldObject->ActiveInHierarchy();
+}
+int64_t ServerTick() {
+  auto* net = NetworkManager::HasInstance() ? NetworkManager::instance() : nullptr;
+  return net ? net->GetServerTick() : 0;
+}
+const std::optional<std::string>& MyLordId() {
+  static const std::optional<std::string> none;
+  return GameData::rspLogin_data ? GameData::rspLogin_data->LordID : none;
+}
+
+template <class T, class Key>
+bool EraseBy(std::vector<T>& list, const Key& key, std::optional<std::string> T::*field) {
+  const auto it =
+      std::find_if(list.begin(), list.end(), [&](const T& e) { return e.*field == key; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+// ---- Watch tower ----------------------------------------------------------------------------
+
+void OnNotiCatchingBeganSingleMarchFromWatchTower(
+    const pc::NotiCatchingBeganSingleMarchFromWatchTower_data& noti) {
+  if (!noti.Info) return;
+  auto& list = GameData::FieldInfo()->watchMarchInfo.single;
+  EraseBy(list, noti.Info->SingleMarchUUID, &pc::SingleMarchInfoFromWatchTower::SingleMarchUUID);
+  if (noti.Info->Purpose == static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_Scout)) {
+    if (auto* hub = Hub()) hub->PlaySEOneShot("warning_reconnaissance");
+  }
+  list.push_back(*noti.Info);
+  Notify(HubEvent::OnUpdateMarchFromWatchTower);
+}
+
+void OnNotiCatchingBeganMultiMarchFromWatchTower(
+    const pc::NotiCatchingBeganMultiMarchFromWatchTower_data& noti) {
+  if (!noti.Info) return;
+  auto& list = GameData::FieldInfo()->watchMarchInfo.multi;
+  EraseBy(list, noti.Info->MultiMarchUUID, &pc::MultiMarchInfoFromWatchTower::MultiMarchUUID);
+  list.push_back(*noti.Info);
+  Notify(HubEvent::OnUpdateMarchFromWatchTower);
+}
+
+void OnNotiCancelSingleMarchFromWatchTower(
+    const pc::NotiCancelSingleMarchFromWatchTower_data& noti) {
+  const auto& list = GameData::FieldInfo()->watchMarchInfo.single;
+  const bool found = std::any_of(list.begin(), list.end(), [&](const auto& m) {
+    return m.SingleMarchUUID == noti.SingleMarchUUID;
+  });
+  if (found && Hub()) Hub()->RemoveSingleMarchFromWatchTower(noti.SingleMarchUUID.value_or(""));
+}
+
+void OnNotiCancelMultiMarchFromWatchTower(const pc::NotiCancelMultiMarchFromWatchTower_data& noti) {
+  const auto& list = GameData::FieldInfo()->watchMarchInfo.multi;
+  const bool found = std::any_of(list.begin(), list.end(), [&](const auto& m) {
+    return m.MultiMarchUUID == noti.MultiMarchUUID;
+  });
+  if (found && Hub()) Hub()->RemoveMultiMarchFromWatchTower(noti.MultiMarchUUID.value_or(""));
+}
+
+void OnNotiCatchingBeganMonsterMarchFromWatchTower(
+    const pc::NotiCatchingBeganMonsterMarchFromWatchTower_data& noti) {
+  if (noti.Info && noti.Info->MarchType == 1) {
+    auto& list = GameData::FieldInfo()->watchMarchInfo.monsterInvade;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& m) { return m.MarchUUID == noti.Info->MarchUUID; });
+    if (it != list.end()) {
+      *it = *noti.Info;
+    } else {
+      list.push_back(*noti.Info);
+    }
+  }
+  Notify(HubEvent::OnUpdateMarchFromWatchTower);
+}
+
+void OnNotiCancelMonsterMarchFromWatchTower(
+    const pc::NotiCancelMonsterMarchFromWatchTower_data& noti) {
+  auto& list = GameData::FieldInfo()->watchMarchInfo.monsterInvade;
+  if (EraseBy(list, noti.MarchUUID, &pc::MonsterMarchInfoFromWatchTower::MarchUUID)) {
+    Notify(HubEvent::OnUpdateMarchFromWatchTower);
+  }
+}
+
+// ---- Chat -----------------------------------------------------------------------------------
+
+void OnNotiEnterChatRoom(const pc::NotiEnterChatRoom_data& noti) {
+  GameData::ChattingInfo = std::make_shared<core::cChattingInfo>();
+  GameData::ChattingInfo->RoomNumber = noti.RoomNumber;
+}
+
+void OnNotiLeaveChatRoom(const pc::NotiLeaveChatRoom_data& noti) {
+  core::Debug::Log("LeaveChatRoom " + std::to_string(noti.RoomNumber));
+}
+
+// ---- Alliance help --------------------------------------------------------------------------
+
+void OnNotiRecvAllianceHelp(const pc::NotiRecvAllianceHelp_data& noti) {
+  using H = nDataTables::AllianceHelpType;
+  auto& alliance = GameData::MyAllianceInfo;
+  if (!alliance || !alliance->AllianceHelpList_data || !alliance->AllianceHelpList_data->HelpList ||
+      !MyLordId()) {
+    return;
+  }
+  auto& helps = *alliance->AllianceHelpList_data->HelpList;
+  auto it = std::find_if(helps.begin(), helps.end(), [&](const pc::AllianceHelp& h) {
+    return h.LordID == MyLordId() && h.HelpType == noti.HelpType;
+  });
+  if (it == helps.end()) return;
+  ++it->RecvCount;
+  auto& town = GameData::MyTownInfo;
+  const auto hammerSlot = [&](uint16_t slot) {
+    if (!town->MyHammerInfo_data->Hammers) return;
+    for (pc::HammerObj& h : *town->MyHammerInfo_data->Hammers) {
+      if (h.Slot == slot) {
+        h.EndTick = noti.EndTick;
+        return;
+      }
+    }
+  };
+  switch (static_cast<H>(noti.HelpType)) {
+    case H::ALHT_Treat:
+      if (town->MyTownTreatmentInfo_data->Info)
+        town->MyTownTreatmentInfo_data->Info->EndTick = noti.EndTick;
+      break;
+    case H::ALHT_TownTech:
+      if (town->MyTownTechResearchInfo_data->Info)
+        town->MyTownTechResearchInfo_data->Info->EndTick = noti.EndTick;
+      break;
+    case H::ALHT_Hammer0:
+      hammerSlot(2);
+      break;
+    case H::ALHT_Hammer1:
+      hammerSlot(3);
+      break;
+    default:
+      break;
+  }
+  Toast(noti.HelperNickname.value_or(""));
+  Notify(HubEvent::OnUpdateAllianceHelpList);
+}
+
+// ---- Marches --------------------------------------------------------------------------------
+
+void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
+  using S = nDataTables::SingleMarchCurrentState;
+  if (!noti.MarchInfo) return;
+  const pc::SingleMarchInfo& m = *noti.MarchInfo;
+  const int64_t endTick = m.Line ? m.Line->EndTick : 0;
+  const int64_t remain = (endTick - ServerTick()) / 1'000'000'000;
+  const std::string uuid = m.MarchUUID.value_or("");
+  auto* hub = Hub();
+  if (m.CurrentState == static_cast<uint16_t>(S::SMCS_ReturningToHome) && remain <= 0) {
+    if (hub) hub->RemoveSinglemarchInfo(uuid);
+    Request(HubRequest::UpdateWalletInfo);
+    if (auto* net = NetHub()) {
+      using L = nDataTables::InventoryLocationType;
+      for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_ArtifactFragmentStoreroom,
+                  L::ILT_SlotEquipmentMaterial}) {
+        net->ReqInventory(l);
+      }
+    }
+    Request(HubRequest::ReqMyMarchList);
+    if (hub) hub->ReqMyTroopInTownForEndRecallMarchOfMe(uuid);
+    return;
+  }
+  if (m.CurrentState == static_cast<uint16_t>(S::SMCS_BeingTeleported)) {
+    auto& arrived = GameData::FieldInfo()->arrivalTownSingleMarchUUIDList;
+    if (std::find(arrived.begin(), arrived.end(), uuid) != arrived.end()) {
+      core::Debug::Log("ChangeSingleMarch: teleport already handled " + uuid);
+      return;
+    }
+    arrived.push_back(uuid);
+    if (arrived.size() > core::cFieldInfo::kMaxArrivalUUIDs) arrived.erase(arrived.begin());
+  }
+  // The field-type checks of the monster and alliance-building refreshes are the rules'.
+  if (hub) {
+    protocol::AnyRecord record{&pc::NotiChangeSingleMarch_data::kClientRecordDesc,
+                               std::make_shared<pc::NotiChangeSingleMarch_data>(noti)};
+    hub->HandOver(NotiID::ChangeSingleMarch, record);
+    hub->DelayVoidDelegate(0.5f, [] {
+      Request(HubRequest::ReqMyMarchList);
+      Request(HubRequest::ReqMySingleMarchStayingInfo);
+      Request(HubRequest::ReqMyTroopInTown);
+    });
+  }
+}
+
+void OnNotiChangeMultiMarch(const pc::NotiChangeMultiMarch_data&) {
+  Request(HubRequest::ReqMyMarchList);
+  Request(HubRequest::ReqMyTroopInTown);
+  if (InFieldState()) Request(HubRequest::ReqMarchListByViewportOfBoth);
+}
+
+void OnNotiTownBattleResult(const pc::NotiTownBattleResult_data& noti) {
+  GameData::MyTownInfo->DefenseWeaponInfo_data->DefenseWeapon = noti.RemainDefenseWeapon;
+}
+
+// ---- Buffs ----------------------------------------------------------------------------------
+
+void OnNotiChangeBuffInfo(const pc::NotiChangeBuffInfo_data& noti) {
+  if (!noti.BuffInfo) return;
+  auto& effects = GameData::MyTownInfo->MyBuffEffectInfo_data->BuffEffectInfo;
+  if (!effects) effects = std::make_shared<pc::MyBuffEffectObj>();
+  auto& list = effects->BuffList ? *effects->BuffList : effects->BuffList.emplace();
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const pc::Buff& b) { return b.BuffID == noti.BuffInfo->BuffID; });
+  if (it == list.end()) {
+    pc::Buff fresh;
+    fresh.BuffID = noti.BuffInfo->BuffID;
+    list.push_back(fresh);
+    it = list.end() - 1;
+  }
+  it->EndTick = noti.BuffInfo->EndTick;
+  it->StartTick = noti.BuffInfo->StartTick;
+  it->RemainCount = noti.BuffInfo->RemainCount;
+  if (auto* hub = Hub()) hub->ProgressAfterChagneBuff(noti.BuffInfo->BuffID);
+  Request(HubRequest::ReqGetRestingPlaceInfo);
+  Notify(HubEvent::OnChangeBuffInfo);
+}
+
+void OnNotiRemoveBuffInfo(const pc::NotiRemoveBuffInfo_data& noti) {
+  if (!noti.BuffInfo) return;
+  auto& effects = GameData::MyTownInfo->MyBuffEffectInfo_data->BuffEffectInfo;
+  if (effects && effects->BuffList) {
+    auto& list = *effects->BuffList;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const pc::Buff& b) { return b.BuffID == noti.BuffInfo->BuffID; }),
+               list.end());
+  }
+  auto* hub = Hub();
+  if (hub) hub->ProgressAfterChagneBuff(noti.BuffInfo->BuffID);
+  Notify(HubEvent::OnChangeBuffInfo);
+  // The hero-skill end and the end-of-buff notice read the buff tables: the hub's.
+  if (hub) {
+    hub->HandOver(NotiID::RemoveBuffInfo, {&pc::NotiRemoveBuffInfo_data::kClientRecordDesc,
+                                           std::make_shared<pc::NotiRemoveBuffInfo_data>(noti)});
+  }
+}
+
+// ---- Heroes, quests, alliance ---------------------------------------------------------------
+
+void OnNotiTakeNewGreatman(const pc::NotiTakeNewGreatman_data& noti) {
+  auto record = std::make_shared<pc::NotiTakeNewGreatman_data>(noti);
+  // The appearance scene is the hub's, once the new hero list is stored.
+  Request(HubRequest::ReqGetGreatmanInfoList, [record] {
+    if (auto* hub = Hub()) {
+      hub->HandOver(NotiID::TakeNewGreatman,
+                    {&pc::NotiTakeNewGreatman_data::kClientRecordDesc, record});
+    }
+  });
+}
+
+void OnNotiUnlockGreatman(const pc::NotiUnlockGreatman_data& noti) {
+  const uint16_t type = noti.GreatmanType;
+  Request(HubRequest::ReqGetGreatmanBuyConditionInfo,
+          [type] { Notify(HubEvent::OnGreatmanCompleteBuyCondition, type); });
+}
+
+void OnNotiKickedFromAlliance(const pc::NotiKickedFromAlliance_data&) {
+  if (auto* hub = Hub()) hub->ClearAllianceInfo();
+  Request(HubRequest::ReqGetRecommendAllianceInfoList, [] {
+    Toast(Text("String_UI_Alliance", 10138));
+    if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->CloseAllPopups();
+    auto* hub = Hub();
+    if (hub) hub->ClearAllianceNotiInfo();
+    Request(HubRequest::ReqMyTownTerritoryInfoList);
+    if (hub) hub->SetRepresentativePackageData(false);
+    Notify(HubEvent::OnLeaveAlliance);
+    if (hub) hub->SetPalaceWarType();
+  });
+}
+
+void OnNotiCompleteQuestBoardQuest(const pc::NotiCompleteQuestBoardQuest_data& noti) {
+  Request(HubRequest::ReqGetQuestBoardInfo);
+  Notify(HubEvent::OnQuestBoardQuestCompleteAble, noti.QuestID);
+}
+
+void OnNotiUpdateAllianceMarchWarInfoList(const pc::NotiUpdateAllianceMarchWarInfoList_data& noti) {
+  GameData::MyAllianceInfo->warListCount = noti.ListCnt;
+  Notify(HubEvent::OnUpdateAllianceMarchWarInfoListCount);
+  if (noti.ListCnt < 1) {
+    if (auto* hub = Hub()) hub->SetAssembleEndTick(ServerTick());
+  }
+}
+
+template <class T>
+void Register(NetworkManager& manager, NotiID id, void (*handler)(const T&)) {
+  manager.SetNotificationHandler(id, [handler](const protocol::AnyRecord& record) {
+    if (auto typed = record.As<T>()) handler(*typed);
+  });
+}
+
+void RegisterHandOver(NetworkManager& manager, NotiID id) {
+  manager.SetNotificationHandler(id, [id](const protocol::AnyRecord& record) {
+    if (auto* hub = Hub()) hub->HandOver(id, record);
+  });
+}
+
+void RegisterRequest(NetworkManager& manager, NotiID id, HubRequest request) {
+  manager.SetNotificationHandler(id, [request](const protocol::AnyRecord&) { Request(request); });
+}
+
+void Nothing(NetworkManager& manager, NotiID id) {
+  manager.SetNotificationHandler(id, [](const protocol::AnyRecord&) {});
+}
+
+// ---- Changed flags --------------------------------------------------------------------------
+
+void PalaceFieldRefresh() {
+  auto* hub = Hub();
+  if (InFieldState() && hub && hub->FieldViewportHasPalace()) {
+    Request(HubRequest::ReqObjectByFieldViewportBoth);
+  }
+}
+
+void PalaceWar(core::PalaceWarType type) { GameData::PalaceInfo->palaceWarType = type; }
+
+}  // namespace
+
+void OnNotiUpdateChangedFlag(int flag) {
+  using F = nDataTables::ChangeDataFlag;
+  using R = HubRequest;
+  auto* hub = Hub();
+  switch (static_cast<F>(flag)) {
+    case F::CDF_Fieldobj:
+      if (FieldViewActive()) Request(R::ReqObjectByFieldViewportBoth);
+      break;
+    case F::CDF_March:
+      if (FieldViewActive()) Request(R::ReqFieldViewport);
+      break;
+    case F::CDF_ContinentChat:
+      if (hub) {
+        hub->ReqForwardChatListByRoom(
+            GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Continent]
+                .back(),
+            nDataTables::ChattingType::CTT_Continent);
+      }
+      break;
+    case F::CDF_AllianceChat: {
+      auto& range =
+          GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Alliance];
+      if (range.size() < 2)
+        range = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+      if (range[1] == std::numeric_limits<int64_t>::min()) {
+        if (auto* net = NetHub()) net->ReqRecentChatting(nDataTables::ChattingType::CTT_Alliance);
+      } else if (hub) {
+        hub->ReqForwardChatListByRoom(range[1], nDataTables::ChattingType::CTT_Alliance);
+      }
+      break;
+    }
+    case F::CDF_Horn:
+      Request(R::ReqGetHornMessage);
+      break;
+    case F::CDF_NewMail:
+      Request(R::ReqGetUnreadMailCount);
+      break;
+    case F::CDF_ChangeAlliance:
+      Request(R::UpdateAllianceInfo);
+      break;
+    case F::CDF_NewAllianceHelp:
+      Request(R::ReqGetAllianceHelpList);
+      break;
+    case F::CDF_AllianceWarUpdated:
+      Request(R::UpdateAllianceWarInfo);
+      Request(R::ReqMyMarchList);
+      break;
+    case F::CDF_ChangeResource:
+      Request(R::UpdateWalletInfo);
+      break;
+    case F::CDF_AllianceAdvertise:
+      Request(R::ReqGetAllianceAdvertiseMessage);
+      break;
+    case F::CDF_TownMovedBySystem:
+      Request(R::AfterMoveTownByForced);
+      break;
+    case F::CDF_AllianceTerritory:
+      if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
+      Request(R::ReqMyTownTerritoryInfoList);
+      break;
+    case F::CDF_ChangeGreatmanState:
+      Request(R::ReqGetGreatmanInfoList, [] {
+        if (auto* net = NetHub()) net->ResetPower();
+      });
+      break;
+    case F::CDF_ChangePrisonerState:
+      Request(R::ReqGetPrisonerInfoList);
+      break;
+    case F::CDF_NewNotice:
+      Request(R::ReqGetNoticeList);
+      break;
+    case F::CDF_MyAllianceMultiMarchNoti: {
+      const auto* tables = core::services::Get<core::services::HolderTables>();
+      auto seconds = tables ? tables->RallyStandbySeconds() : std::vector<int32_t>{};
+      if (seconds.empty()) {
+        core::Debug::Log("MyAllianceMultiMarchNoti: no rally standby time");
+        break;
+      }
+      const int32_t shortest = *std::min_element(seconds.begin(), seconds.end());
+      if (hub) hub->SetAssembleEndTick(ServerTick() + int64_t{shortest} * 1'000'000'000);
+      break;
+    }
+    case F::CDF_ChangeEffect:
+      Request(R::BuffEffectInfoUpdate);
+      break;
+    case F::CDF_GrowthCashPackageScheduleChanged:
+      Request(R::ReqUpdateGetGrowthCashPackageInfo);
+      break;
+    case F::CDF_PalaceChangeShortData:
+      Request(R::ReqGetShortPalaceSummaryInfo);
+      PalaceFieldRefresh();
+      break;
+    case F::CDF_PalaceChangeDetailData:
+      Request(R::ReqGetDetailPalaceSummaryInfo);
+      PalaceFieldRefresh();
+      break;
+    case F::CDF_ReadyPalaceSiegeDefense:
+      PalaceWar(core::PalaceWarType::WarReady);
+      Request(R::ReqGetDetailPalaceSummaryInfo);
+      PalaceFieldRefresh();
+      break;
+    case F::CDF_StartPalaceSiege:
+      Toast(Text("String_UI_Palace", 124));
+      PalaceWar(core::PalaceWarType::War);
+      Request(R::ReqGetDetailPalaceSummaryInfo);
+      PalaceFieldRefresh();
+      break;
+    case F::CDF_EndPalaceSiege:
+      PalaceWar(core::PalaceWarType::EnthronmentReady);
+      Request(R::ReqGetDetailPalaceSummaryInfo);
+      PalaceFieldRefresh();
+      break;
+    case F::CDF_CashChargeEventScheduleChanged:
+    case F::CDF_CashChargeEventTakeReward:
+      Request(R::ReqGetCashChargeEventInfo);
+      break;
+    case F::CDF_CombineItemStateChanged:
+      Request(R::ReqGetComposeItemEventInfoList);
+      break;
+    case F::CDF_NewbieEventRewardStateAble:
+      Request(R::ReqGetEventNewbieLordInfo);
+      break;
+    case F::CDF_VoucherCashPackageScheduleChanged:
+      Request(R::ReqGetVoucherCashPackageInfo);
+      break;
+    case F::CDF_NomalCashPackageScheduleChanged:
+      Request(R::ReqGetNormalCashPackageInfo);
+      break;
+    case F::CDF_NewAllianceShop:
+      Request(R::ReqGetListShopByAllianceHonor);
+      break;
+    case F::CDF_NewAllianceTechnologyRecommend:
+      Request(R::ReqGetAllianceRecommendTechInfo);
+      break;
+    case F::CDF_ChangeAllianceBuilding:
+      Request(R::ReqObjectByFieldViewportBoth);
+      if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
+      break;
+    case F::CDF_VIPPoint:
+      Request(R::UpdateVIPPoint);
+      break;
+    case F::CDF_ChangeAlliancePrivilege:
+      Request(R::ReqAlliancePrivilegeFunction);
+      Request(R::ReqAllianceMemberPrivateList);
+      break;
+    case F::CDF_BallistarAttack:
+      core::Debug::Log("BallistarAttack received");
+      Request(
+          R::ReqMyMarchList,
+          [] {
+            Toast(Text("String_UI_Palace", 156));
+            if (auto* net = NetHub()) net->ResetPower();
+          },
+          true);
+      break;
+    case F::CDF_StaminaChange:
+      Request(R::ReqMyLordInfo, [] {
+        if (auto* h = Hub()) h->StartLordStaminaRegenTimer();
+        Notify(HubEvent::OnUpdateLordStamina);
+      });
+      break;
+    case F::CDF_ItemChange:
+      if (auto* net = NetHub()) {
+        using L = nDataTables::InventoryLocationType;
+        for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
+          net->ReqInventory(l);
+      }
+      break;
+    case F::CDF_MonsterInvadeAllianceJoin:
+      Toast(Text("String_UI_Field", 58));
+      Request(R::ReqGetAllianceMonsterInvadeInfo);
+      break;
+    case F::CDF_MyTownInfo:
+      Request(R::ReqMyTownInfo, {}, true);
+      break;
+    case F::CDF_ChangeEmperor:
+    case F::CDF_NewActionCashPackage:
+    case F::CDF_WorldTreasureInfo:
+    case F::CDF_HolyWaterAmountChange:
+      // Steps that compare before and after with the rules' helpers are the hub's.
+      if (hub) {
+        if (static_cast<F>(flag) == F::CDF_ChangeEmperor) PalaceWar(core::PalaceWarType::Protected);
+        auto record = std::make_shared<pc::NotiUpdateChangedFlags_data>();
+        record->Flags = uint64_t{1} << flag;
+        hub->HandOver(NotiID::UpdateChangedFlags,
+                      {&pc::NotiUpdateChangedFlags_data::kClientRecordDesc, record});
+        if (static_cast<F>(flag) == F::CDF_ChangeEmperor) PalaceFieldRefresh();
+      }
+      break;
+    default:
+      break;  // no action, or no such flag
+  }
+}
+
+void OnNotiUpdateChangedFlags(uint64_t flags) {
+  for (int bit = 0; bit < 64; ++bit) {
+    if (flags >> bit & 1u) OnNotiUpdateChangedFlag(bit);
+  }
+}
+
+void InstallNotificationHandlers(NetworkManager& manager) {
+  using R = HubRequest;
+  manager.SetNotificationHandler(NotiID::UpdateChangedFlags, [](const protocol::AnyRecord& r) {
+    if (auto noti = r.As<pc::NotiUpdateChangedFlags_data>()) OnNotiUpdateChangedFlags(noti->Flags);
+  });
+  Register(manager, NotiID::CatchingBeganSingleMarchFromWatchTower,
+           &OnNotiCatchingBeganSingleMarchFromWatchTower);
+  Register(manager, NotiID::CatchingBeganMultiMarchFromWatchTower,
+           &OnNotiCatchingBeganMultiMarchFromWatchTower);
+  Register(manager, NotiID::CancelSingleMarchFromWatchTower,
+           &OnNotiCancelSingleMarchFromWatchTower);
+  Register(manager, NotiID::CancelMultiMarchFromWatchTower, &OnNotiCancelMultiMarchFromWatchTower);
+  Register(manager, NotiID::CatchingBeganMonsterMarchFromWatchTower,
+           &OnNotiCatchingBeganMonsterMarchFromWatchTower);
+  Register(manager, NotiID::CancelMonsterMarchFromWatchTower,
+           &OnNotiCancelMonsterMarchFromWatchTower);
+  Register(manager, NotiID::EnterChatRoom, &OnNotiEnterChatRoom);
+  Register(manager, NotiID::LeaveChatRoom, &OnNotiLeaveChatRoom);
+  Register(manager, NotiID::RecvAllianceHelp, &OnNotiRecvAllianceHelp);
+  Register(manager, NotiID::ChangeSingleMarch, &OnNotiChangeSingleMarch);
+  Register(manager, NotiID::ChangeMultiMarch, &OnNotiChangeMultiMarch);
+  Register(manager, NotiID::TownBattleResult, &OnNotiTownBattleResult);
+  Register(manager, NotiID::ChangeBuffInfo, &OnNotiChangeBuffInfo);
+  Register(manager, NotiID::RemoveBuffInfo, &OnNotiRemoveBuffInfo);
+  Register(manager, NotiID::TakeNewGreatman, &OnNotiTakeNewGreatman);
+  Register(manager, NotiID::UnlockGreatman, &OnNotiUnlockGreatman);
+  Register(manager, NotiID::KickedFromAlliance, &OnNotiKickedFromAlliance);
+  Register(manager, NotiID::CompleteQuestBoardQuest, &OnNotiCompleteQuestBoardQuest);
+  Register(manager, NotiID::UpdateAllianceMarchWarInfoList, &OnNotiUpdateAllianceMarchWarInfoList);
+  RegisterRequest(manager, NotiID::PahseQuestComplete, R::ReqGetPhaseQuestInfo);
+  RegisterRequest(manager, NotiID::EndDurationActiveSkill, R::ReqGetDurationActiveSkillInfo);
+  Nothing(manager, NotiID::KickedLogin);
+  Nothing(manager, NotiID::SeasonalEventStart);
+  // The hub's own operations (and the rules and screens behind them) take these records whole.
+  for (NotiID id : {NotiID::Levelup,
+                    NotiID::GetExperience,
+                    NotiID::AriseNewQuillTalk,
+                    NotiID::FieldBattleResult,
+                    NotiID::CompleteNormalQuest,
+                    NotiID::CompleteAchievement,
+                    NotiID::CompleteAllianceResearch,
+                    NotiID::RecvAllianceInvite,
+                    NotiID::KillRaidMonster,
+                    NotiID::MarchFail,
+                    NotiID::ProceedRecommendQuest,
+                    NotiID::StartNewPoll,
+                    NotiID::AllianceBookmarkAdd,
+                    NotiID::AllianceBookmarkDel,
+                    NotiID::SeasonalEventItemReward,
+                    NotiID::SeasonalEventGMEnd,
+                    NotiID::MinigameJackpot,
+                    NotiID::ChangeWonderState,
+                    NotiID::StartRankingEvent,
+                    NotiID::TakeWorldTreasure,
+                    NotiID::StartWorldTreasureContent,
+                    NotiID::WorldTreasureUseSkill,
+                    NotiID::StartDurationActiveSkill,
+                    NotiID::EnemyMoveOnAllianceTerritory,
+                    NotiID::ForewarnBuffEnd,
+                    NotiID::ManyGift}) {
+    RegisterHandOver(manager, id);
+  }
+}
+
+}  // namespace net

@@ -1,0 +1,104 @@
+// Script and terminal lines between frames: waits, time-outs, errors and the exit status.
+#include "app/ClientLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "support/ManualClock.h"
+#include "widgets/Controls.h"
+#include "widgets/Widget.h"
+
+namespace {
+
+class ClientLoopTest : public ::testing::Test {
+ protected:
+  test::ManualClock clock;
+  engine::Engine engine{clock};
+  std::ostringstream out, err;
+  app::ClientLoop loop{engine, out, err};
+  int changes = 0;
+
+  void SetUp() override {
+    engine.CreateObject("UI Root")->AddComponent<widgets::UIRoot>();
+    loop.SetChangeCounter([this] { return changes; });
+  }
+  // Steps and frames until the loop ends or `limit` frames have run; the frames run.
+  int Run(int limit = 1000) {
+    int frames = 0;
+    while (frames < limit && loop.Step()) {
+      clock.Advance(0.1);
+      engine.Frame();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
+  struct Case {
+    std::vector<std::string> script;
+    int exitCode;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {{"frames 3", "quit"}, 0, ""},
+      {{"tap \"UI Root/Missing\"", "quit"}, 1, "Missing"},
+      {{"waitfor \"UI Root/Missing\" 1", "quit"}, 1, "not on screen after 1 s"},
+      {{"wait x"}, 1, "wait needs a number"},
+      {{"jump"}, 1, "unknown line"},
+      {{"# a comment", "", "quit"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.front());
+    err.str("");
+    app::ClientLoop l{engine, out, err};
+    l.AddScriptLines(c.script);
+    int frames = 0;
+    while (frames < 100 && l.Step()) {
+      clock.Advance(0.1);
+      engine.Frame();
+      ++frames;
+    }
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(l.ExitCode(), c.exitCode);
+    EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(ClientLoopTest, WaitsSpanFramesAndWaitforEndsWhenTheWidgetShows) {
+  loop.AddScriptLines({"wait 1", "frames 5", "waitfor \"UI Root/Popup\" 10", "quit"});
+  EXPECT_EQ(Run(10), 10) << "wait 1 takes ten frames of 0.1 s";
+  EXPECT_EQ(Run(5), 5);
+  engine.CreateObject("Popup", engine.Find("UI Root"))->AddComponent<widgets::UIButton>();
+  Run();
+  EXPECT_EQ(loop.ExitCode(), 0);
+}
+
+TEST_F(ClientLoopTest, TerminalErrorsGoOnAndEndOfInputQuits) {
+  loop.PushLine("tap \"UI Root/Missing\"");
+  loop.PushLine("dump");
+  loop.CloseInput();
+  Run();
+  EXPECT_EQ(loop.ExitCode(), 0);
+  const std::string errors = err.str();
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(out.str().find("screen "), std::string::npos);
+}
+
+TEST_F(ClientLoopTest, AStateChangePrintsTheDumpOnce) {
+  loop.PushLine("frames 1");
+  Run(2);
+  const std::size_t printed = out.str().size();
+  Run(2);
+  EXPECT_EQ(out.str().size(), printed) << "nothing changed";
+  changes = 1;
+  engine.CreateObject("Popup", engine.Find("UI Root"))->AddComponent<widgets::UIButton>();
+  Run(3);
+  EXPECT_NE(out.str().find("UI Root/Popup", printed), std::string::npos);
+  EXPECT_EQ(out.str().find("UI Root/Popup", out.str().find("UI Root/Popup", printed) + 1),
+            std::string::npos);
+}
+
+}  // namespace
