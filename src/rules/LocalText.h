@@ -1,0 +1,22 @@
+// The localized texts of the rule helpers: through core's localization service when one is
+// installed (QorLocal at run time, a fake in tests), else straight from QorLocal.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/Format.h"
+
+namespace rules {
+
+std::string LocalText(std::string_view sheet, int key, std::span<const base::FormatArg> args = {});
+
+template <class... A>
+requires(sizeof...(A) >= 1) std::string
+    LocalText(std::string_view sheet, int key, const A&... args) {
+  const base::FormatArg list[] = {base::FormatArg(args)...};
+  return LocalText(sheet, key, std::span<const base::FormatArg>(list, sizeof...(A)));
+}
+
+}  // namespace rules

@@ -1,0 +1,18 @@
+#include "rules/Notices.h"
+
+#include "core/services/Services.h"
+
+namespace rules {
+
+void ShowOKPopup(const std::string& explain) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenOKPopup(explain);
+}
+void ShowToast(const std::string& text) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenNotifyPopup(text);
+}
+
+void ShowLackResource(nDataTables::StackableType type, int64_t missing) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenLackResourcePopup(type, missing);
+}
+
+}  // namespace rules

@@ -1,0 +1,26 @@
+// Where the rule helpers tell the player why a check failed: an OK popup or a toast. The UI
+// installs the sink (core::services::Set<rules::NoticeSink>(&sink)); without one the notice is
+// dropped and only the check's result tells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tables/enums/TownEnums.h"
+
+namespace rules {
+
+class NoticeSink {
+ public:
+  virtual ~NoticeSink() = default;
+  virtual void OpenOKPopup(const std::string& explain) = 0;
+  virtual void OpenNotifyPopup(const std::string& text) = 0;
+  // The hub's offer to buy what a cost lacks.
+  virtual void OpenLackResourcePopup(nDataTables::StackableType, int64_t /*missing*/) {}
+};
+
+void ShowOKPopup(const std::string& explain);
+void ShowToast(const std::string& text);
+void ShowLackResource(nDataTables::StackableType type, int64_t missing);
+
+}  // namespace rules

@@ -1,0 +1,47 @@
+// Merging item and resource lists, fixed reward boxes shown as their contents, Roman numerals.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+
+namespace rules::GameUtils {
+
+using packet_client2continent::InvenItem;
+using packet_client2continent::Resource;
+
+// Adds each item with a positive count to the first entry of its type, or appends it.
+void AddInvenItem(std::vector<InvenItem>& _InvenItemList,
+                  const std::vector<InvenItem>* _AddedInvenItemList);
+void AddResource(std::vector<Resource>& _ResourceList,
+                 const std::vector<Resource>* _AddedResourceList);
+void AddResource(std::vector<Resource>& _ResourceList, const Resource* _AddedResource);
+
+// The items of a fixed reward index (the reward table's item list).
+using FixRewardItems = std::function<std::vector<InvenItem>(int32_t fixRewardIDX)>;
+// Boxes shown as contents are replaced by their contents, walking the list from its end.
+std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(
+    std::span<const InvenItem> _InvenItemList, const FixRewardItems& rewardItems);
+
+std::string IntToRomanAlphabet(int32_t number);
+inline std::string GetGMNickName() { return "GM"; }
+
+}  // namespace rules::GameUtils
+
+namespace widgets {
+class UISprite;
+class UILabel;
+}  // namespace widgets
+
+namespace rules::GameUtils {
+
+// The ribbon of shop goods; a type without a ribbon hides the sprite.
+void SetRibbonSpriteName(int32_t _Type, widgets::UISprite* _Sprite);
+// A type without a ribbon leaves the label as it is.
+void SetRibbonName(int32_t _Type, widgets::UILabel* _Label, int32_t _DiscountRate);
+
+}  // namespace rules::GameUtils

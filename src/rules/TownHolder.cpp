@@ -1,0 +1,75 @@
+#include "rules/TownHolder.h"
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "rules/GenericUtils.h"
+#include "rules/TownUtils.h"
+#include "rules/WalletUtils.h"
+
+namespace rules::GameUtils {
+
+namespace {
+const core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
+}  // namespace
+
+std::span<const packet_client2continent::BuildingObj> MyBuildings() {
+  const auto* town = Town();
+  if (!town || !town->MyBuildingInfo_data || !town->MyBuildingInfo_data->Buildings) return {};
+  return *town->MyBuildingInfo_data->Buildings;
+}
+
+const packet_client2continent::Wallet& MyWallet() {
+  static const packet_client2continent::Wallet kEmpty;
+  const auto* town = Town();
+  if (!town || !town->MyWalletInfo_data || !town->MyWalletInfo_data->Wallet) return kEmpty;
+  return *town->MyWalletInfo_data->Wallet;
+}
+
+Inventories MyInventories() {
+  Inventories inv;
+  const auto* town = Town();
+  if (!town) return inv;
+  if (town->Inventory_data && town->Inventory_data->Inven)
+    inv.Inven = &*town->Inventory_data->Inven;
+  inv.ArtifactFragmentList = &town->ArtifactFragmentList;
+  inv.TicketInventoryList = &town->TicketInventoryList;
+  inv.SlotMaterialInventoryList = &town->SlotMaterialInventoryList;
+  return inv;
+}
+
+int GetBuildingLevel(nDataTables::BuildingType type) {
+  return GetBuildingLevel(MyBuildings(), type);
+}
+
+int64_t GetMyTotalResourceAmount(nDataTables::StackableType type) {
+  return GetMyTotalResourceAmount(MyWallet(), type);
+}
+
+int64_t GetItemCount(nDataTables::ItemType type) { return GetItemCount(MyInventories(), type); }
+
+bool CheckHaveItem(nDataTables::ItemType type, int64_t count) {
+  return CheckHaveItem(MyInventories(), type, count);
+}
+
+bool CheckOpenCondition(nDataTables::OpenConditionalType type, std::string_view purpose,
+                        int64_t count) {
+  using nDataTables::OpenConditionalType;
+  const auto* town = Town();
+  if (!town) return type == OpenConditionalType::OCT_None;
+  if (type == OpenConditionalType::OCT_Building ||
+      type == OpenConditionalType::OCT_Building_Insignia) {
+    const auto building = TryParseEnum<nDataTables::BuildingType>(purpose);
+    const packet_client2continent::BuildingObj* obj = town->GetBuildingObj(building);
+    if (!obj || building == nDataTables::BuildingType::BT_None) return false;
+    return CheckOpenCondition(std::span(obj, 1), 0, type, purpose, count);
+  }
+  int64_t level = 0;
+  if (town->MyLordInfo_data && town->MyLordInfo_data->LordInfo)
+    level = town->MyLordInfo_data->LordInfo->Level;
+  return CheckOpenCondition({}, level, type, purpose, count);
+}
+
+}  // namespace rules::GameUtils

@@ -1,0 +1,30 @@
+// The rule helpers over the lord's own town holder (GameData::MyTownInfo), for callers that ask
+// about the player rather than about records they hold.
+//
+//   int level = rules::GameUtils::GetBuildingLevel(nDataTables::BuildingType::BT_Castle);
+//   int64_t food = GameUtils::GetMyTotalResourceAmount(nDataTables::StackableType::RT_Food);
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "protocol/CoreRecords.h"
+#include "rules/ItemUtils.h"
+#include "tables/enums/TownEnums.h"
+
+namespace rules::GameUtils {
+
+std::span<const packet_client2continent::BuildingObj> MyBuildings();
+const packet_client2continent::Wallet& MyWallet();
+Inventories MyInventories();
+
+int GetBuildingLevel(nDataTables::BuildingType type);
+int64_t GetMyTotalResourceAmount(nDataTables::StackableType type);
+int64_t GetItemCount(nDataTables::ItemType _ItemType);
+bool CheckHaveItem(nDataTables::ItemType _ItemType, int64_t count = 1);
+// The holder's building queries leave out buildings whose content is still locked.
+bool CheckOpenCondition(nDataTables::OpenConditionalType _openConditionalType,
+                        std::string_view _purpose, int64_t _count);
+
+}  // namespace rules::GameUtils

@@ -1,0 +1,88 @@
+#include "rules/DeviceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ApplicationData.h"
+#include "engine/DeviceStore.h"
+#include "support/CoreServices.h"
+#include "support/ManualClock.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::SystemLanguage;
+using nDataTables::SystemLanguageType;
+namespace G = rules::GameUtils;
+
+class DeviceSettingsTest : public ::testing::Test {
+ protected:
+  test::ScopedCoreReset reset;
+  test::TempDir dir;
+  engine::DeviceStore store{dir.Path() / "store.json"};
+  void SetUp() override { core::ApplicationData::SetDeviceStore(&store); }
+};
+
+nDataTables::cSupportLanguage Supported(SystemLanguageType t) {
+  nDataTables::cSupportLanguage row;
+  row.SystemLanguageType = t;
+  return row;
+}
+
+TEST_F(DeviceSettingsTest, FirstStartLanguage) {
+  const std::vector<nDataTables::cSupportLanguage> rows = {Supported(SystemLanguageType::SLT_US),
+                                                           Supported(SystemLanguageType::SLT_KR)};
+  EXPECT_EQ(G::SetLanguageInLogin(SystemLanguage::Swedish, rows), "SLT_US");
+  core::ApplicationData::SetGameLanguage("");
+  EXPECT_EQ(G::SetLanguageInLogin(SystemLanguage::Thai, rows), "SLT_US");  // Thai not listed
+  core::ApplicationData::SetGameLanguage("SLT_FR");                        // chosen by the player
+  EXPECT_EQ(G::SetLanguageInLogin(SystemLanguage::Korean, rows), "SLT_FR");
+  EXPECT_EQ(store.GetString("LSK_GameLanguage"), "SLT_FR");
+}
+
+TEST_F(DeviceSettingsTest, ArabicLayoutPaths) {
+  EXPECT_EQ(G::GetUIPath("UI/Common/MainUI", true), "UI_Ar/Common_Ar/MainUI_Ar");
+  EXPECT_EQ(G::GetUIPath("MainUI", true), "MainUI_Ar");
+  EXPECT_EQ(G::GetUIPath("", true), "_Ar");
+  EXPECT_EQ(G::GetUIPath("UI/Common/MainUI"), "UI/Common/MainUI");
+  EXPECT_EQ(G::GetArabUIDirectionValue(), 1);
+  core::ApplicationData::SetGameLanguage("SLT_AR");
+  EXPECT_TRUE(G::CheckIsArabUI());
+  EXPECT_EQ(G::GetArabUIDirectionValue(), -1);
+  EXPECT_EQ(G::GetUIPath("UI/Common/MainUI"), "UI_Ar/Common_Ar/MainUI_Ar");
+}
+
+TEST_F(DeviceSettingsTest, ConsentCountryAndFrameRate) {
+  std::vector<nDataTables::cGDPR_NationList> nations(1);
+  nations[0].LanguageCode = "DE";
+  EXPECT_TRUE(G::CheckIsEUCountryCode(std::nullopt, nations));
+  EXPECT_TRUE(G::CheckIsEUCountryCode(std::string(""), nations));
+  EXPECT_TRUE(G::CheckIsEUCountryCode(std::string("de"), nations));
+  EXPECT_FALSE(G::CheckIsEUCountryCode(std::string("US"), nations));
+  EXPECT_FALSE(G::CheckAgreedGDPR());
+
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Application& app = engine.GetApplication();
+  EXPECT_EQ(G::GetFPS(app, false), 60);
+  EXPECT_FALSE(store.HasKey("LSK_FPS"));
+  G::SetFPS(app, 30);
+  EXPECT_EQ(app.TargetFrameRate(), 30);
+  EXPECT_EQ(G::GetFPS(app, true), 30);
+
+  std::vector<nDataTables::cWebSiteLink_LanguageMapping> links(1);
+  links[0].SystemLanguageType = SystemLanguageType::SLT_US;
+  links[0].URL_Help = "https://help.example/us";
+  links[0].URL_Terms_Service_Brassel = "https://terms.example/b";
+  links[0].URL_Terms_Service_QOR = "https://terms.example/q";
+  links[0].Discord_Link = "file:///etc/passwd";
+  EXPECT_FALSE(G::OpenCSWebLink(app, links));  // no game language yet: no row
+  core::ApplicationData::SetGameLanguage("SLT_US");
+  EXPECT_TRUE(G::OpenCSWebLink(app, links));
+  EXPECT_FALSE(G::OpenDiscordWebLink(app, links));  // only web addresses open
+  core::ApplicationData::MarketType = nDataTables::AppMarketType::AMT_Android_OneStore;
+  EXPECT_TRUE(G::OpenTermsWebLink(app, links));
+  EXPECT_EQ(G::GetTermsWebLink(core::ApplicationData::MarketType, links[0]),
+            "https://terms.example/q");
+}
+
+}  // namespace

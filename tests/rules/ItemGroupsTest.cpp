@@ -1,0 +1,63 @@
+#include "rules/ItemGroups.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nDataTables::ItemType;
+namespace G = rules::GameUtils;
+
+packet_client2continent::InvenItem Item(int type, int64_t count) {
+  packet_client2continent::InvenItem i;
+  i.ItemType = static_cast<uint16_t>(type);
+  i.ItemCount = count;
+  return i;
+}
+
+TEST(ItemGroups, GroupsInFirstMetOrder) {
+  const std::vector<rules::cItemGroup_List> groups = {{static_cast<ItemType>(1), 20},
+                                                      {static_cast<ItemType>(2), 10},
+                                                      {static_cast<ItemType>(3), 20},
+                                                      {static_cast<ItemType>(4), 0}};
+  const std::vector<packet_client2continent::InvenItem> items = {Item(1, 1), Item(2, 1), Item(3, 1),
+                                                                 Item(4, 1), Item(9, 1)};
+  EXPECT_EQ(G::GetItemDisplayGroupTypeList(groups, items), (std::vector<int32_t>{20, 10}));
+  const auto ungrouped = G::GetInvenItemListExceptGroup(groups, items);
+  ASSERT_EQ(ungrouped.size(), 1u);
+  EXPECT_EQ(ungrouped[0].ItemType, 4);
+  EXPECT_TRUE(G::CheckExistItemDisplayGroupType(groups, 10, items));
+  EXPECT_FALSE(G::CheckExistItemDisplayGroupType(groups, 30, items));
+}
+
+TEST(ItemGroups, UsefulCountsShieldsAndComposeEvents) {
+  const std::vector<rules::cItem_VIPpointItem> vip = {{static_cast<ItemType>(5), 3}};
+  EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(5), 100, 90), 4);
+  EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(6), 100, 90), 0);
+  EXPECT_EQ(G::GetCanUseVIPPointItemCount(vip, static_cast<ItemType>(5), 100, 100), 0);
+
+  const std::vector<rules::cItem_ExpItem> exp = {{static_cast<ItemType>(7), 1000}};
+  const std::vector<rules::cLordStatus> levels = {{1, 500}, {2, 1500}, {3, 2000}};
+  EXPECT_EQ(G::GetCanUseEXPItemCount(exp, levels, static_cast<ItemType>(7), 1, 200),
+            4);  // 3300 of 1000
+
+  const std::vector<rules::cItem_ResourceItem> res = {
+      {static_cast<ItemType>(8), nDataTables::StackableType::RT_Food, 1000}};
+  const std::vector<packet_client2continent::InvenItem> bag = {Item(8, 3), Item(9, 5)};
+  EXPECT_EQ(G::GetCountResourceItem(res, &bag, nDataTables::StackableType::RT_Food), 3000);
+  EXPECT_EQ(G::GetCountResourceItem(res, nullptr, nDataTables::StackableType::RT_Food), 0);
+
+  const std::vector<rules::cItem_TimeBuffItem> buffs = {
+      {static_cast<ItemType>(10), nDataTables::BuffEffectIDType::BEIT_GM_Shield}};
+  EXPECT_TRUE(G::CheckShieldItem(buffs, static_cast<ItemType>(10)));
+  EXPECT_FALSE(G::CheckShieldItem(buffs, static_cast<ItemType>(11)));
+
+  packet_client2continent::ComposeItemEventInfo event;
+  packet_client2continent::ComposeItemRecipeInfo recipe;
+  recipe.ItemType = 12;
+  event.RecipeList->push_back(recipe);
+  const std::vector<packet_client2continent::ComposeItemEventInfo> events = {event};
+  EXPECT_TRUE(G::CheckComposeItem(events, static_cast<ItemType>(12)));
+  EXPECT_EQ(G::GetComposeItemInfoList(events, static_cast<ItemType>(13)).size(), 0u);
+}
+
+}  // namespace
