@@ -15,6 +15,7 @@
 #include "core/services/Tutorial.h"
 #include "engine/Log.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/MainUI.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
@@ -124,6 +125,8 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
   widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
+  widgets::ViewTemplates::RegisterComponentType<MainUI>("MainUI");
+  widgets::ViewTemplates::RegisterComponentType<MainUIView>("MainUIView");
 }
 
 void UIManager::OnDestroy() {

@@ -1,11 +1,16 @@
 // What core needs of the request hub (GameRoutine): its observer list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace core {
 class GameNotification;
 }
+namespace nDataTables {
+enum class WorkinglistNotiCountType : int32_t;
+enum class AllianceHelpType : int32_t;
+}  // namespace nDataTables
 
 namespace core::services {
 
@@ -39,6 +44,18 @@ class Hub {
   virtual void InitAttribution(const std::string& developerKey, const std::string& appId) = 0;
   // The account data reset: stops the hub's frame-stepped routines.
   virtual void StopRoutines() = 0;
+
+  // The working-list flags of GameData::WorkingListCountList: set (1) or clear (0) one kind,
+  // then every observer hears OnChangeWorkingListCount; the last only notifies.
+  virtual void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
+  virtual void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
+  virtual void NotiOnChangeWorkingListCount() {}
+  // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
+  // running, not yet asked).
+  virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
+    (void)type;
+    return false;
+  }
 };
 
 }  // namespace core::services
