@@ -16,6 +16,7 @@
 #include "protocol/TroopCommands.h"
 #include "rules/DeviceSettings.h"
 #include "tables/enums/AllEnums.h"
+#include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -180,6 +181,23 @@ void MainUI::Init() {
   bind(view->FieldBtn.Get(), &MainUI::SelectFieldBtn);
   bind(view->BattleVisualBtn.Get(), &MainUI::OnClickBattleVisualBtn);
   bind(view->InviteBtn.Get(), &MainUI::OnOpenInviteAllianceMail);
+  // One work-slot button per slot kind; the template may already carry them.
+  for (int kind : {MainUIHammer::BHT_Permanent, MainUIHammer::BHT_Period}) {
+    engine::Object* o =
+        widgets::FindOrCreatePath(GetObject(), "Panel/Town/Hammer" + std::to_string(kind));
+    auto* hammer = o->GetComponent<MainUIHammer>();
+    if (!hammer) {
+      hammer = o->AddComponent<MainUIHammer>();
+      hammer->hammerType = kind;
+    }
+    engine::Object* button = widgets::FindOrCreatePath(*o, "Button");
+    auto* b = button->GetComponent<widgets::UIButton>();
+    if (!b) b = button->AddComponent<widgets::UIButton>();
+    auto weak = hammer->WeakAs<MainUIHammer>();
+    widgets::EventDelegate::Set(b->onClick, [weak] {
+      if (auto* h = weak.Get()) h->OnClickHammerBtn();
+    });
+  }
   InitUI();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
@@ -127,6 +128,8 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
   widgets::ViewTemplates::RegisterComponentType<MainUI>("MainUI");
   widgets::ViewTemplates::RegisterComponentType<MainUIView>("MainUIView");
+  widgets::ViewTemplates::RegisterComponentType<MainUIHammer>("MainUIHammer");
+  widgets::ViewTemplates::RegisterComponentType<MainUIHammerView>("MainUIHammerView");
 }
 
 void UIManager::OnDestroy() {

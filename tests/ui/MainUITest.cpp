@@ -13,6 +13,8 @@
 #include "protocol/TownCommands.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
+#include "ui/UseGoldCoinUI.h"
 
 namespace ui::testing {
 namespace {
@@ -36,6 +38,12 @@ class HudHub : public RecordingHub {
   void NotiOnChangeWorkingListCount() override {
     list.Notify([](core::GameNotification& v) { v.OnChangeWorkingListCount(); });
   }
+  std::vector<int> freeFinishes;
+  int rentals = 0;
+  void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer) override {
+    freeFinishes.push_back(hammer.Type);
+  }
+  void ReqExtendPeriodHammerByGoldCoin() override { ++rentals; }
   bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const override {
     return helpAllowed.count(type) > 0;
   }
@@ -344,6 +352,55 @@ TEST_F(MainUITest, ScreenDumpReadsTheHud) {
   MainUI::Current()->SelectFieldBtn();
   Settle();
   EXPECT_EQ(ui_->GetCurGameState(), GameState::Field);
+}
+
+TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
+  const int64_t kTick = 1'000'000'000'000;
+  const int64_t threshold = MainUIHammer::FreeBuildTicks();
+  ASSERT_EQ(threshold, 300'000'000'000);
+  services_.transport.serverTick = kTick;
+  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  packet_client2continent::HammerObj permanent;
+  permanent.Type = 1;
+  permanent.State = 2;
+  permanent.EndTick = kTick + threshold;
+  packet_client2continent::HammerObj period;
+  period.Type = 2;
+  period.State = 1;
+  period.IsActive = false;
+  hammers->Hammers = std::vector{permanent, period};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  std::vector<int32_t> focused;
+  MainUIHammer::focusBuildPoint = [&](int32_t pos) { focused.push_back(pos); };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kSlot = "Panel/Town/Hammer1";
+
+  hudHub_.list.Notify([&](core::GameNotification& v) { v.OnStartHammerTimer(permanent); });
+  Frames(1);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Timer"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Free"));
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Button/Hammer"));
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
+  EXPECT_TRUE(hudHub_.freeFinishes.empty());  // at the threshold: not free yet
+  EXPECT_EQ(focused.size(), 1u);
+
+  services_.transport.serverTick = kTick + 1;  // one tick less than the threshold left
+  Frames(6 * 30);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Free"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Button/Hammer"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Button/Building"));
+  ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
+  EXPECT_EQ(hudHub_.freeFinishes, std::vector<int>{1});
+
+  // The rented slot, not rented: the tap offers the rental; confirming sends it.
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer2/Button"));
+  auto* pay = ui_->GetPopupObj<UseGoldCoinUI>(PopupType::UseGoldCoin);
+  ASSERT_NE(pay, nullptr);
+  pay->OnClickOKButton();
+  EXPECT_EQ(hudHub_.rentals, 1);
+  MainUIHammer::focusBuildPoint = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 namespace core {
 class GameNotification;
 }
+namespace packet_client2continent {
+struct HammerObj;
+}
 namespace nDataTables {
 enum class WorkinglistNotiCountType : int32_t;
 enum class AllianceHelpType : int32_t;
@@ -50,6 +53,12 @@ class Hub {
   virtual void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
   virtual void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
   virtual void NotiOnChangeWorkingListCount() {}
+  // Work slots: finish the slot's work free (under the free-build threshold); rent the
+  // second slot for gold coins.
+  virtual void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer) {
+    (void)hammer;
+  }
+  virtual void ReqExtendPeriodHammerByGoldCoin() {}
   // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
   // running, not yet asked).
   virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
