@@ -16,6 +16,7 @@
 #include "protocol/TroopCommands.h"
 #include "rules/DeviceSettings.h"
 #include "tables/enums/AllEnums.h"
+#include "ui/ExLabel.h"
 #include "ui/MainUIHammer.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
@@ -396,7 +397,10 @@ void MainUI::SetChatting() {
     // Other players' names and words are theirs: escaped before the client's own colours.
     nickLabel->SetText(
         LocalFormat("String_ui_chatting", 15, hex, widgets::EscapeMarkup(m.SendLordNickname)));
-    msgLabel->SetText(widgets::EscapeMarkup(m.translated ? *m.translated : m.Msg));
+    auto* ex = msg->GetComponent<ExLabel>();
+    if (!ex) ex = msg->AddComponent<ExLabel>();
+    ex->SetText(widgets::EscapeMarkup(m.translated ? *m.translated : m.Msg), 22,
+                EmoticonSizeType::Param);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "engine/Log.h"
+#include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
@@ -21,6 +22,8 @@
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
+#include "ui/TypewriterEffect_Arabic.h"
+#include "ui/UIInput_Arabic.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
@@ -130,6 +133,10 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<MainUIView>("MainUIView");
   widgets::ViewTemplates::RegisterComponentType<MainUIHammer>("MainUIHammer");
   widgets::ViewTemplates::RegisterComponentType<MainUIHammerView>("MainUIHammerView");
+  widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
+  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
 }
 
 void UIManager::OnDestroy() {
