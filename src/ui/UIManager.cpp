@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/HelpButton.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -137,6 +138,7 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
+  widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
 }
 
 void UIManager::OnDestroy() {
