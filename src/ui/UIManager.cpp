@@ -21,6 +21,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/SmallLabels.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
 #include "ui/TypewriterEffect_Arabic.h"
@@ -139,6 +140,8 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
+  widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
+  widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
 }
 
 void UIManager::OnDestroy() {
