@@ -10,14 +10,18 @@
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TroopCommands.h"
 #include "rules/DeviceSettings.h"
+#include "rules/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/ExLabel.h"
 #include "ui/MainUIHammer.h"
+#include "ui/NotifyUI.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -151,6 +155,22 @@ void MainUI::Refresh(HudRefresh what) {
       return StartBattleVisualBtn();
     case HudRefresh::ResourceStrip:
       return SetResourcesUI();
+    case HudRefresh::EventBuffIcon:
+      return SetEventBuffIcon();
+    case HudRefresh::TownBuffIcon:
+      return SetTownBuffIcon();
+    case HudRefresh::VoucherBuffIcon:
+      return SetVoucherPackageBuffIcon();
+    case HudRefresh::GreatManSkillEff:
+      return SetGreatManSkillSlotBtnEffect();
+    case HudRefresh::UsableSkillCount:
+      return SetSkillQuickSlotBtnLabel();
+    case HudRefresh::HideSkillBtn:
+    case HudRefresh::ShowSkillBtn:
+      return SetActive(&view->GreatManSkillSlotBtn->GetObject(), what == HudRefresh::ShowSkillBtn);
+    case HudRefresh::PlunderToast:
+      return NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(LocalFormat(
+          "String_UI_GreatMan", 70025, greatmanName ? greatmanName(plundered_) : std::string())));
     case HudRefresh::WorkingListBadge:
       return SetWorkingListBadge();
     case HudRefresh::WorkingListFlags:
@@ -182,6 +202,9 @@ void MainUI::Init() {
   bind(view->FieldBtn.Get(), &MainUI::SelectFieldBtn);
   bind(view->BattleVisualBtn.Get(), &MainUI::OnClickBattleVisualBtn);
   bind(view->InviteBtn.Get(), &MainUI::OnOpenInviteAllianceMail);
+  bind(view->eventBuffIcon.Get(), &MainUI::OnClickEventBuffIcon);
+  bind(view->townBuffIcon.Get(), &MainUI::OnClickTownBuffIcon);
+  bind(view->voucherBuffIcon.Get(), &MainUI::OnClickVoucherBuffIcon);
   // One work-slot button per slot kind; the template may already carry them.
   for (int kind : {MainUIHammer::BHT_Permanent, MainUIHammer::BHT_Period}) {
     engine::Object* o =
@@ -215,6 +238,9 @@ void MainUI::InitUI() {
   SetActive(view->VipOn.Get(), false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);
+  SetSkillQuickSlotBtnLabel();
+  SetGreatManSkillSlotBtnEffect();
+  SetBuffInfoGrid();
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->NotiOnChangeWorkingListCount();
   SetWorkingListBadge();
 }
@@ -226,6 +252,7 @@ void MainUI::CheckGameState() {
     const bool town = state == GameState::MyTown;
     SetActive(view->townObjs.Get(), town);
     SetActive(view->fieldObjs.Get(), !town);
+    if (town) SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
   }
   Sound::instance()->PlaySE("worldmap_town_switch");
 }
@@ -491,6 +518,104 @@ void MainUI::SelectFieldBtn() {
   auto* mgr = UIManager::instance();
   if (mgr->IsOpenPopup(PopupType::Cloud)) return;  // a state change is already under way
   mgr->ChangeGameState(GameStateChangeType::Field);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buff icons and the great-man skill button
+
+namespace {
+int64_t ServerTick() {
+  auto* t = core::services::Get<core::services::Transport>();
+  return t ? t->CurServerTick() : 0;
+}
+std::vector<MainUI::BuffEnd> LordBuffs() {
+  std::vector<MainUI::BuffEnd> out;
+  auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyBuffEffectInfo_data || !town->MyBuffEffectInfo_data->BuffEffectInfo)
+    return out;
+  const auto& list = town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList;
+  if (!list) return out;
+  for (const auto& b : *list) out.push_back({b.BuffID, b.EndTick, {}});
+  return out;
+}
+}  // namespace
+
+engine::Routine MainUI::BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label) {
+  (void)self;
+  for (;;) {
+    // Saturating: an end at the largest time must not wrap around.
+    const int64_t now = ServerTick();
+    const int64_t remain = now < 0 && end > INT64_MAX + now ? INT64_MAX : end - now;
+    label->SetText(rules::GameUtils::GetTimeTextWithoutSecText(remain));
+    if (remain < 1) co_return;
+    co_await engine::WaitSeconds{1};
+  }
+}
+
+void MainUI::SetBuffInfoGrid() {
+  SetEventBuffIcon();
+  SetTownBuffIcon();
+  SetVoucherPackageBuffIcon();
+}
+
+void MainUI::SetEventBuffIcon() {
+  const std::vector<int64_t> ends = eventBuffEnds ? eventBuffEnds() : std::vector<int64_t>{};
+  SetActive(&view->eventBuffIcon->GetObject(), !ends.empty());
+  eventBuffTimer_.Stop();
+  if (ends.empty()) return;
+  const int64_t end = *std::min_element(ends.begin(), ends.end());
+  eventBuffTimer_ = StartRoutine(BuffTimer(this, end, view->eventBuffTimeLabel.Get()));
+}
+
+void MainUI::SetTownBuffIcon() {
+  std::vector<BuffEnd> list;
+  for (const BuffEnd& b : LordBuffs()) {
+    if (!buffPopupListed || buffPopupListed(b.BuffID)) list.push_back(b);
+  }
+  SetActive(&view->townBuffIcon->GetObject(), !list.empty());
+  townBuffTimer_.Stop();
+  if (list.empty()) return;
+  const auto first =
+      std::min_element(list.begin(), list.end(),
+                       [](const BuffEnd& a, const BuffEnd& b) { return a.EndTick < b.EndTick; });
+  townBuffTimer_ = StartRoutine(BuffTimer(this, first->EndTick, view->townBuffTimeLabel.Get()));
+}
+
+void MainUI::SetVoucherPackageBuffIcon() {
+  const std::vector<BuffEnd> list = voucherBuffs ? voucherBuffs() : std::vector<BuffEnd>{};
+  SetActive(&view->voucherBuffIcon->GetObject(), !list.empty());
+  if (list.empty()) return;
+  // min_element keeps the first of equals: the icon of the package listed first.
+  const auto first =
+      std::min_element(list.begin(), list.end(),
+                       [](const BuffEnd& a, const BuffEnd& b) { return a.EndTick < b.EndTick; });
+  view->voucerBuffSprite->SetSpriteName(first->packageIcon);
+  voucherBuffTimer_.Stop();
+  voucherBuffTimer_ =
+      StartRoutine(BuffTimer(this, first->EndTick, view->voucherBuffTimeLabel.Get()));
+}
+
+void MainUI::OnClickEventBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
+void MainUI::OnClickTownBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
+void MainUI::OnClickVoucherBuffIcon() {
+  UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo);
+}
+
+void MainUI::SetSkillQuickSlotBtnLabel() {
+  const int n = usableSkillCount ? usableSkillCount() : 0;
+  SetActive(view->AvailableSkillCntObj.Get(), n > 0);
+  view->AvailableSkillCntLabel->SetText(std::to_string(n));
+}
+
+void MainUI::SetGreatManSkillSlotBtnEffect() {
+  bool glow = false;
+  for (const BuffEnd& b : LordBuffs()) {
+    if (isGreatmanSkillBuff && isGreatmanSkillBuff(b.BuffID)) {
+      glow = true;
+      break;
+    }
+  }
+  SetActive(view->GreatManSkillSlotEff.Get(), glow);
 }
 
 // ---------------------------------------------------------------------------------------------

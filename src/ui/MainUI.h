@@ -134,7 +134,7 @@ CLIENT_ENUM(HudRefresh, int32_t, UI_ENUM_HudRefresh)
   X(OnFinishGreatmanSkillCoolTime, (nDataTables::GreatManType, nDataTables::GreatmanSkillType), true, HudRefresh::UsableSkillCount) \
   X(OnChangeGreatmanInfo, (), true, HudRefresh::UsableSkillCount) \
   X(OnChangeWorldTreasureSkillCoolTime, (), true, HudRefresh::UsableSkillCount) \
-  X(OnPlunderGreatman, (nDataTables::GreatManType), true, HudRefresh::PlunderToast) \
+  X(OnPlunderGreatman, (nDataTables::GreatManType type), Keep(plundered_, type), HudRefresh::PlunderToast) \
   X(OnObserveOtherContinent, (), true, HudRefresh::HideSkillBtn) \
   X(OnReturnMyContinent, (), true, HudRefresh::ShowSkillBtn) \
   X(OnCangeExistMarchToWatchTower, (bool isComing, bool withAttackMarch), Keep(marchComing_, isComing) && Keep(marchAttack_, withAttackMarch), HudRefresh::MarchAlert) \
@@ -224,6 +224,17 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UIButton> FieldBtn{this, "Panel/Town/FieldButton"};
   widgets::Part<widgets::UIButton> BattleVisualBtn{this, "Panel/BattleVisual"};
   widgets::Part<widgets::UIButton> InviteBtn{this, "Panel/AllianceInvite"};
+  widgets::Part<widgets::UIButton> eventBuffIcon{this, "Panel/Buffs/Event"};
+  widgets::Part<widgets::UILabel> eventBuffTimeLabel{this, "Panel/Buffs/Event/Time"};
+  widgets::Part<widgets::UIButton> townBuffIcon{this, "Panel/Buffs/Town"};
+  widgets::Part<widgets::UILabel> townBuffTimeLabel{this, "Panel/Buffs/Town/Time"};
+  widgets::Part<widgets::UIButton> voucherBuffIcon{this, "Panel/Buffs/Voucher"};
+  widgets::Part<widgets::UILabel> voucherBuffTimeLabel{this, "Panel/Buffs/Voucher/Time"};
+  widgets::Part<widgets::UISprite> voucerBuffSprite{this, "Panel/Buffs/Voucher/Icon"};
+  widgets::Part<widgets::UIButton> GreatManSkillSlotBtn{this, "Panel/GreatManSkill"};
+  widgets::Part<engine::Object> GreatManSkillSlotEff{this, "Panel/GreatManSkill/Glow"};
+  widgets::Part<engine::Object> AvailableSkillCntObj{this, "Panel/GreatManSkill/Badge"};
+  widgets::Part<widgets::UILabel> AvailableSkillCntLabel{this, "Panel/GreatManSkill/Badge/Count"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
   widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
 };
@@ -262,6 +273,25 @@ class MainUI : public core::GameNotification {
     int32_t LordMaxRegenStamina = 0;
   };
   static inline std::vector<LordStatusRow> lordStatusRows;
+
+  // A buff as the icons read it.
+  struct BuffEnd {
+    uint16_t BuffID = 0;
+    int64_t EndTick = 0;
+    std::string packageIcon;  // voucher buffs: the package's icon
+  };
+  // Whether the buff list popup lists a buff of the lord (the town-buff icon's filter).
+  static inline std::function<bool(uint16_t buffId)> buffPopupListed;
+  // The end times of the seasonal events that grant buffs; empty when none runs.
+  static inline std::function<std::vector<int64_t>()> eventBuffEnds;
+  // The active voucher-package buffs, in list order.
+  static inline std::function<std::vector<BuffEnd>()> voucherBuffs;
+  // Whether a buff is a great-man skill's (the skill button glows).
+  static inline std::function<bool(uint16_t buffId)> isGreatmanSkillBuff;
+  // Great-man and world-treasure skills usable now.
+  static inline std::function<int()> usableSkillCount;
+  // The great man's name for the plunder toast.
+  static inline std::function<std::string(nDataTables::GreatManType)> greatmanName;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
@@ -307,6 +337,17 @@ class MainUI : public core::GameNotification {
   void OnMail();
   void OnChat();
   void SelectWorkingListBtn();
+  void SetEventBuffIcon();
+  void SetTownBuffIcon();
+  void SetVoucherPackageBuffIcon();
+  void SetBuffInfoGrid();
+  void OnClickEventBuffIcon();
+  void OnClickTownBuffIcon();
+  void OnClickVoucherBuffIcon();
+  void SetSkillQuickSlotBtnLabel();
+  void SetGreatManSkillSlotBtnEffect();
+  // The countdown of a buff icon: the time left each second, down to the last zero.
+  static engine::Routine BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label);
   void SelectFieldBtn();
 
 #define UI_MAINUI_DECLARE_(name, params, guard, ...) void name params override;
@@ -364,6 +405,8 @@ class MainUI : public core::GameNotification {
   Work work_{Work::StartTreat};
   std::optional<BattleMail> battleMail_;
   engine::RoutineHandle IEBattleVisualBtnVisible;
+  engine::RoutineHandle eventBuffTimer_, townBuffTimer_, voucherBuffTimer_;
+  nDataTables::GreatManType plundered_{};
 };
 
 // Calls the observer hook of that name with default arguments; false when the name is not a

@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
@@ -352,6 +353,52 @@ TEST_F(MainUITest, ScreenDumpReadsTheHud) {
   MainUI::Current()->SelectFieldBtn();
   Settle();
   EXPECT_EQ(ui_->GetCurGameState(), GameState::Field);
+}
+
+TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
+  const int64_t kTick = 1'000'000'000'000;
+  const int64_t kMinute = 60'000'000'000;
+  services_.transport.serverTick = kTick;
+  auto buffs = std::make_shared<packet_client2continent::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<packet_client2continent::MyBuffEffectObj>();
+  packet_client2continent::Buff late, early;
+  late.BuffID = 1;
+  late.EndTick = kTick + 120 * kMinute;
+  early.BuffID = 2;
+  early.EndTick = kTick + 30 * kMinute;
+  buffs->BuffEffectInfo->BuffList = std::vector{late, early};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kTime = "Panel/Buffs/Town/Time";
+  EXPECT_TRUE(Shown(hud, "Panel/Buffs/Town"));
+  EXPECT_EQ(Label(hud, kTime), "30:00");
+  services_.transport.serverTick += 1'000'000'000;
+  Frames(31);
+  EXPECT_EQ(Label(hud, kTime), "29:59");
+  services_.transport.serverTick = early.EndTick;
+  Frames(31);
+  EXPECT_EQ(Label(hud, kTime), "00:00");
+  services_.transport.serverTick += 5'000'000'000;  // the countdown has ended: no negative time
+  Frames(31 * 3);
+  EXPECT_EQ(Label(hud, kTime), "00:00");
+  EXPECT_TRUE(Shown(hud, "Panel/Buffs/Town"));
+  EXPECT_FALSE(Shown(hud, "Panel/Buffs/Event"));
+
+  // The voucher icon shows the package listed first among equal ends.
+  MainUI::voucherBuffs = [&] {
+    return std::vector<MainUI::BuffEnd>{{5, kTick + kMinute, "pkg_a"},
+                                        {6, kTick + kMinute, "pkg_b"}};
+  };
+  hud->OnGetVoucherCashPackageInfo();
+  EXPECT_EQ(hud->view->voucerBuffSprite->SpriteName(), "pkg_a");
+  MainUI::voucherBuffs = nullptr;
+
+  // Observing another continent hides the skill button; returning shows it.
+  hud->OnObserveOtherContinent();
+  EXPECT_FALSE(Shown(hud, "Panel/GreatManSkill"));
+  hud->OnReturnMyContinent();
+  EXPECT_TRUE(Shown(hud, "Panel/GreatManSkill"));
 }
 
 TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
