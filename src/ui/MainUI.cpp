@@ -11,6 +11,7 @@
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "core/services/Tutorial.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
@@ -155,6 +156,10 @@ void MainUI::Refresh(HudRefresh what) {
       return StartBattleVisualBtn();
     case HudRefresh::ResourceStrip:
       return SetResourcesUI();
+    case HudRefresh::EventButtons:
+      return SetEventButtonGrid();
+    case HudRefresh::FreeMiniGame:
+      return SetFreeMiniGameButton();
     case HudRefresh::EventBuffIcon:
       return SetEventBuffIcon();
     case HudRefresh::TownBuffIcon:
@@ -203,6 +208,9 @@ void MainUI::Init() {
   bind(view->BattleVisualBtn.Get(), &MainUI::OnClickBattleVisualBtn);
   bind(view->InviteBtn.Get(), &MainUI::OnOpenInviteAllianceMail);
   bind(view->eventBuffIcon.Get(), &MainUI::OnClickEventBuffIcon);
+  bind(view->nonRegularEventBtnObj.Get(), &MainUI::OnClickNonRegularEventBtn);
+  bind(view->objFreeSlotmachine.Get(), &MainUI::ONClickSlotmachineBtn);
+  bind(view->objFreeCardGame.Get(), &MainUI::ONClickCardGameBtn);
   bind(view->townBuffIcon.Get(), &MainUI::OnClickTownBuffIcon);
   bind(view->voucherBuffIcon.Get(), &MainUI::OnClickVoucherBuffIcon);
   // One work-slot button per slot kind; the template may already carry them.
@@ -240,6 +248,10 @@ void MainUI::InitUI() {
   SetActive(view->beInvitedFromAlliance.Get(), false);
   SetSkillQuickSlotBtnLabel();
   SetGreatManSkillSlotBtnEffect();
+  SetActive(&view->nonRegularEventBtnObj->GetObject(), false);
+  SetActive(&view->objFreeSlotmachine->GetObject(), false);
+  SetActive(&view->objFreeCardGame->GetObject(), false);
+  SetEventButtonGrid();
   SetBuffInfoGrid();
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->NotiOnChangeWorkingListCount();
   SetWorkingListBadge();
@@ -519,6 +531,62 @@ void MainUI::SelectFieldBtn() {
   if (mgr->IsOpenPopup(PopupType::Cloud)) return;  // a state change is already under way
   mgr->ChangeGameState(GameStateChangeType::Field);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Event and package buttons
+
+void MainUI::SetEventButtonGrid() {
+  // During the forced tutorial the buttons stay hidden as the set-up left them.
+  auto* tutorial = core::services::Get<core::services::Tutorial>();
+  if (tutorial && tutorial->PlayingForcedTutorialGroup() > 0) return;
+  SetNonRegularEventButton();
+  SetFreeMiniGameButton();
+}
+
+void MainUI::SetNonRegularEventButton() {
+  const bool on = eventHallOffers && !NonRegularEventCategories(eventHallOffers()).empty();
+  SetActive(&view->nonRegularEventBtnObj->GetObject(), on);
+}
+
+void MainUI::SetFreeMiniGameButton() {
+  // At most one of the two shows, the slot machine first.
+  const bool slot = freeSlotMachine && freeSlotMachine();
+  SetActive(&view->objFreeSlotmachine->GetObject(), slot);
+  SetActive(&view->objFreeCardGame->GetObject(), !slot && freeCardGame && freeCardGame());
+}
+
+void MainUI::OnClickNonRegularEventBtn() {
+  auto* hub = core::services::Get<core::services::Hub>();
+  auto weak = WeakAs<MainUI>();
+  auto next = [weak] {
+    if (auto* self = weak.Get()) self->NonRegularEvent();
+  };
+  if (hub) {
+    hub->ReqGetMissionEventRontationInfo(next);
+  } else {
+    next();
+  }
+}
+
+void MainUI::NonRegularEvent() {
+  const EventHallRoute r =
+      RouteNonRegularEvent(eventHallOffers ? eventHallOffers() : EventHallOffers{});
+  auto* hub = core::services::Get<core::services::Hub>();
+  switch (r.kind) {
+    case EventHallRoute::Kind::RequestMissionEvent:
+      if (hub) hub->ReqGetMyMissionEventInfoForOpenPopup();
+      return;
+    case EventHallRoute::Kind::OpenAccrueEvent:
+      if (hub) hub->OpenPopupForAccrueEvent(r.eventId);
+      return;
+    case EventHallRoute::Kind::OpenPopup:
+      if (r.popup != PopupType::None) UIManager::instance()->MakePopup(r.popup);
+      return;
+  }
+}
+
+void MainUI::ONClickSlotmachineBtn() { UIManager::instance()->MakePopup(PopupType::SlotMachine); }
+void MainUI::ONClickCardGameBtn() { UIManager::instance()->MakePopup(PopupType::CardGame); }
 
 // ---------------------------------------------------------------------------------------------
 // Buff icons and the great-man skill button

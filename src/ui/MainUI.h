@@ -23,6 +23,7 @@
 #include "base/Enum.h"
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
+#include "ui/EventHall.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -235,6 +236,9 @@ class MainUIView : public widgets::View {
   widgets::Part<engine::Object> GreatManSkillSlotEff{this, "Panel/GreatManSkill/Glow"};
   widgets::Part<engine::Object> AvailableSkillCntObj{this, "Panel/GreatManSkill/Badge"};
   widgets::Part<widgets::UILabel> AvailableSkillCntLabel{this, "Panel/GreatManSkill/Badge/Count"};
+  widgets::Part<widgets::UIButton> nonRegularEventBtnObj{this, "Panel/Events/EventHall"};
+  widgets::Part<widgets::UIButton> objFreeSlotmachine{this, "Panel/Events/FreeSlotMachine"};
+  widgets::Part<widgets::UIButton> objFreeCardGame{this, "Panel/Events/FreeCardGame"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
   widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
 };
@@ -293,6 +297,11 @@ class MainUI : public core::GameNotification {
   // The great man's name for the plunder toast.
   static inline std::function<std::string(nDataTables::GreatManType)> greatmanName;
 
+  // The irregular events on offer (the event rules), for the event-hall button.
+  static inline std::function<EventHallOffers()> eventHallOffers;
+  // Free plays of the two mini-games.
+  static inline std::function<bool()> freeSlotMachine, freeCardGame;
+
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
   static constexpr int kResourceBaseWidth = 127;
@@ -337,6 +346,13 @@ class MainUI : public core::GameNotification {
   void OnMail();
   void OnChat();
   void SelectWorkingListBtn();
+  void SetEventButtonGrid();
+  void SetNonRegularEventButton();
+  void SetFreeMiniGameButton();
+  void OnClickNonRegularEventBtn();
+  void NonRegularEvent();
+  void ONClickSlotmachineBtn();
+  void ONClickCardGameBtn();
   void SetEventBuffIcon();
   void SetTownBuffIcon();
   void SetVoucherPackageBuffIcon();

@@ -401,6 +401,27 @@ TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
   EXPECT_TRUE(Shown(hud, "Panel/GreatManSkill"));
 }
 
+TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
+  EventHallOffers offers;
+  offers.monsterInvadeRanking = true;
+  MainUI::eventHallOffers = [&] { return offers; };
+  MainUI::freeSlotMachine = [] { return true; };
+  MainUI::freeCardGame = [] { return true; };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(hud, "Panel/Events/FreeSlotMachine"));
+  EXPECT_FALSE(Shown(hud, "Panel/Events/FreeCardGame"));
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Events/EventHall"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventMonsterInvade));
+  ui_->CloseAllPopup();
+  offers.raidRanking = true;
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Events/EventHall"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventList));
+  MainUI::eventHallOffers = nullptr;
+  MainUI::freeSlotMachine = MainUI::freeCardGame = nullptr;
+}
+
 TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
   const int64_t kTick = 1'000'000'000'000;
   const int64_t threshold = MainUIHammer::FreeBuildTicks();

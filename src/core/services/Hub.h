@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace core {
@@ -59,6 +60,13 @@ class Hub {
     (void)hammer;
   }
   virtual void ReqExtendPeriodHammerByGoldCoin() {}
+  // The event hall: refresh the mission-event rotation, then continue; open the mission
+  // event (after asking for the lord's progress) or an accrue event.
+  virtual void ReqGetMissionEventRontationInfo(std::function<void()> done) {
+    if (done) done();
+  }
+  virtual void ReqGetMyMissionEventInfoForOpenPopup() {}
+  virtual void OpenPopupForAccrueEvent(int64_t eventId) { (void)eventId; }
   // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
   // running, not yet asked).
   virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
