@@ -1,7 +1,11 @@
 // The main HUD: every hook reaches its refreshes, the strip, the lord panel and power
 // count-up, the chat preview, the battle-report button and the working-list badge.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
@@ -420,6 +424,32 @@ TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventList));
   MainUI::eventHallOffers = nullptr;
   MainUI::freeSlotMachine = MainUI::freeCardGame = nullptr;
+}
+
+TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path dir =
+      std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle";
+  widgets::ViewTemplates::SetLoader([dir](std::string_view path) -> std::optional<std::string> {
+    std::ifstream in(dir / (std::string(path) + ".json"));
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  });
+  UIManager::ClearStateViewFactories();
+  MainUI::resourceUseAble = [](int i) { return i < 2; };
+  MainUI* hud = EnterTown();
+  widgets::ViewTemplates::SetLoader(nullptr);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->view->spResources->Width(), 127 + 2 * 88);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("MainUI/Panel/Lord/Power UILabel"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("1,234,567"), std::string::npos);
+  EXPECT_EQ(hud->GetObject().GetComponentsInChildren<MainUIHammer>(true).size(), 2u);
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap(hud->GetObject().Path() + "/Panel/Mail"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::Mail));
 }
 
 TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
