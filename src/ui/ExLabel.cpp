@@ -185,6 +185,11 @@ float ExLabel::Width(const EmoticonInfo& piece) const {
   return piece.label->PrintedSize().x;
 }
 
+void ExLabel::DropPiecesFrom(std::size_t keep) {
+  for (std::size_t i = keep; i < emoticonList.size(); ++i) DestroyPiece(emoticonList[i]);
+  emoticonList.resize(std::min(keep, emoticonList.size()));
+}
+
 void ExLabel::DestroyPiece(EmoticonInfo& piece) {
   if (auto* w = piece.widget()) GetEngine().Destroy(&w->GetObject());
   piece.sprite = nullptr;
@@ -258,8 +263,7 @@ void ExLabel::SetClampPos() {
     }
     break;
   }
-  for (std::size_t i = keep; i < emoticonList.size(); ++i) DestroyPiece(emoticonList[i]);
-  emoticonList.resize(keep);
+  DropPiecesFrom(keep);
 }
 
 void ExLabel::SetArabicClampPos() {
@@ -288,8 +292,7 @@ void ExLabel::SetArabicClampPos() {
     }
     break;
   }
-  for (std::size_t i = keep; i < emoticonList.size(); ++i) DestroyPiece(emoticonList[i]);
-  emoticonList.resize(keep);
+  DropPiecesFrom(keep);
 }
 
 void ExLabel::SetResizeFreePos() {

@@ -77,6 +77,7 @@ class ExLabel : public engine::Clonable<ExLabel> {
   void SetLine(bool arabicLines);
   void SetWidgetSize();
   void DestroyPiece(EmoticonInfo& piece);
+  void DropPiecesFrom(std::size_t keep);
   float Width(const EmoticonInfo& piece) const;
 };
 

@@ -18,6 +18,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/TroopCommands.h"
 #include "rules/DeviceSettings.h"
+#include "rules/SceneUtils.h"
 #include "rules/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/ExLabel.h"
@@ -57,8 +58,9 @@ int64_t ShownNumber(const std::string& text) {
   return v;
 }
 
+// One object, touched only when its state differs (the scene helper's rule).
 void SetActive(engine::Object* o, bool on) {
-  if (o && o->ActiveSelf() != on) o->SetActive(on);
+  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
 }
 
 const packet_client2continent::MyLordObj* Lord() {
@@ -476,10 +478,8 @@ void MainUI::StartBattleVisualBtn() {
   if (!battleMailSource) return;
   std::optional<BattleMail> mail = battleMailSource(mailCategory_);
   if (!mail || !IsBattleVisualMailType(mail->MailType)) return;
-  if (GetObject().ActiveInHierarchy() && Enabled()) {
-    IEBattleVisualBtnVisible.Stop();
-    IEBattleVisualBtnVisible = StartRoutine(BattleVisualBtnVisible(this, *mail));
-  }
+  rules::GameUtils::StartCoroutine_Utils(this, IEBattleVisualBtnVisible,
+                                         BattleVisualBtnVisible(this, *mail));
   battleMail_ = std::move(mail);  // the tap replays this one, started or not
 }
 

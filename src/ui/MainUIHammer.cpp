@@ -8,6 +8,7 @@
 #include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/SceneUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
@@ -20,11 +21,12 @@ namespace ui {
 namespace {
 constexpr int kBuildHammer2Day = 6230;  // IT_BuildHammer2Day
 
+// One object, touched only when its state differs (the scene helper's rule).
 void SetActive(engine::Object* o, bool on) {
-  if (o && o->ActiveSelf() != on) o->SetActive(on);
+  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
 }
 void SetActive(engine::Component* c, bool on) {
-  if (c) SetActive(&c->GetObject(), on);
+  rules::GameUtils::SetActive(on, std::span<engine::Component* const>(&c, 1));
 }
 int64_t ServerTick() {
   auto* t = core::services::Get<core::services::Transport>();
