@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "core/ChattingInfo.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -14,6 +15,7 @@
 #include "core/services/Tutorial.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TroopCommands.h"
@@ -44,6 +46,11 @@ using nDataTables::WorkinglistNotiCountType;
 engine::WeakHandle<MainUI> g_current;
 
 std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
+
+int64_t ServerTick() {
+  auto* t = core::services::Get<core::services::Transport>();
+  return t ? t->CurServerTick() : 0;
+}
 
 // The label's number without its separators; 0 when it is not one.
 int64_t ShownNumber(const std::string& text) {
@@ -158,6 +165,21 @@ void MainUI::Refresh(HudRefresh what) {
       return StartBattleVisualBtn();
     case HudRefresh::ResourceStrip:
       return SetResourcesUI();
+    case HudRefresh::MarchAlert:
+      SetActiveAlertOtherMarch(marchComing_);
+      return SetActiveAlertEnemyMarchEffect(marchAttack_);
+    case HudRefresh::AttackWarning:
+      return SetWarningEffect(closeAttack_);
+    case HudRefresh::MonsterInvadeAlert:
+      return SetActiveAlertMonsterInvade();
+    case HudRefresh::FireAlert:
+      // Town-only notices change only in the town.
+      if (static_cast<GameState>(curGameState) == GameState::MyTown) {
+        SetActive(&view->FireAlertObj->GetObject(), fireOn_);
+      }
+      return;
+    case HudRefresh::NewItemBadge:
+      return SetNewItem();
     case HudRefresh::EventButtons:
       return SetEventButtonGrid();
     case HudRefresh::FreeMiniGame:
@@ -210,6 +232,9 @@ void MainUI::Init() {
   bind(view->BattleVisualBtn.Get(), &MainUI::OnClickBattleVisualBtn);
   bind(view->InviteBtn.Get(), &MainUI::OnOpenInviteAllianceMail);
   bind(view->eventBuffIcon.Get(), &MainUI::OnClickEventBuffIcon);
+  bind(view->MarchAlertObj.Get(), &MainUI::OnAlertOtherMarch);
+  bind(view->monsterInvadeAlert.Get(), &MainUI::OnAlertOtherMarch);
+  bind(view->FireAlertObj.Get(), &MainUI::SelectFireAlertIcon);
   bind(view->nonRegularEventBtnObj.Get(), &MainUI::OnClickNonRegularEventBtn);
   bind(view->objFreeSlotmachine.Get(), &MainUI::ONClickSlotmachineBtn);
   bind(view->objFreeCardGame.Get(), &MainUI::ONClickCardGameBtn);
@@ -248,6 +273,14 @@ void MainUI::InitUI() {
   SetActive(view->VipOn.Get(), false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);
+  SetNewItem();
+  SetActiveAlertOtherMarch(false);
+  if (const auto& field = core::GameData::FieldInfo()) {
+    SetActiveAlertOtherMarch(field->ExistMarchToWatchTower);
+    SetActiveAlertEnemyMarchEffect(field->ExistBeAttackMarch);
+  }
+  SetWarningEffect();
+  SetActiveAlertMonsterInvade();
   SetSkillQuickSlotBtnLabel();
   SetGreatManSkillSlotBtnEffect();
   SetActive(&view->nonRegularEventBtnObj->GetObject(), false);
@@ -266,7 +299,12 @@ void MainUI::CheckGameState() {
     const bool town = state == GameState::MyTown;
     SetActive(view->townObjs.Get(), town);
     SetActive(view->fieldObjs.Get(), !town);
-    if (town) SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
+    if (town) {
+      SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
+      SetWallBurnIcon();
+    } else {
+      SetActive(&view->FireAlertObj->GetObject(), false);
+    }
   }
   Sound::instance()->PlaySE("worldmap_town_switch");
 }
@@ -533,6 +571,59 @@ void MainUI::SelectFieldBtn() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Alerts
+
+void MainUI::SetActiveAlertOtherMarch(bool active) {
+  engine::Object* alert = &view->MarchAlertObj->GetObject();
+  if (alert->ActiveSelf() == active) return;
+  if (!active) SetActiveAlertEnemyMarchEffect(false);  // the effect goes first
+  SetActive(alert, active);
+}
+
+void MainUI::SetActiveAlertEnemyMarchEffect(bool active) {
+  SetActive(view->MarchAlertEffectObj.Get(), active);
+  view->MarchAlertSprite->SetSpriteName(active ? "icon_Detect2" : "icon_Detect");
+}
+
+void MainUI::SetWarningEffect(std::optional<bool> closeAttack) {
+  const auto& field = core::GameData::FieldInfo();
+  const bool close = closeAttack ? *closeAttack : field && field->ExistBeCloseBeAttackMarch;
+  const bool territory =
+      core::GameData::MyTownInfo && core::GameData::MyTownInfo->invasionInMyTerritory;
+  const bool invasion = existMonsterInvadeMarch && existMonsterInvadeMarch();
+  SetActive(view->AttackWarningEffObj.Get(), close || territory || invasion);
+}
+
+void MainUI::SetActiveAlertMonsterInvade() {
+  SetActive(&view->monsterInvadeAlert->GetObject(),
+            existMonsterInvadeMarch && existMonsterInvadeMarch());
+}
+
+void MainUI::SetWallBurnIcon() {
+  const int64_t end = wallFireEndTick ? wallFireEndTick() : 0;
+  SetActive(&view->FireAlertObj->GetObject(), end - ServerTick() > 0);
+}
+
+void MainUI::SetNewItem() {
+  int n = 0;
+  auto& town = core::GameData::MyTownInfo;
+  if (town && town->Inventory_data && town->Inventory_data->Inven) {
+    for (const auto& slot : *town->Inventory_data->Inven) n += slot.New ? 1 : 0;
+  }
+  SetActive(&view->NewItemCountLabel->GetObject(), n >= 1);
+  if (n >= 1) view->NewItemCountLabel->SetText(std::to_string(n));
+}
+
+void MainUI::OnAlertOtherMarch() {
+  auto& town = core::GameData::MyTownInfo;
+  if (town && town->GetBuildingObj(nDataTables::BuildingType::BT_WatchTower)) {
+    UIManager::instance()->MakePopup(PopupType::WatchTower);
+  }
+}
+
+void MainUI::SelectFireAlertIcon() { UIManager::instance()->MakePopup(PopupType::WallInfo); }
+
+// ---------------------------------------------------------------------------------------------
 // Event and package buttons
 
 void MainUI::SetEventButtonGrid() {
@@ -592,10 +683,6 @@ void MainUI::ONClickCardGameBtn() { UIManager::instance()->MakePopup(PopupType::
 // Buff icons and the great-man skill button
 
 namespace {
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
 std::vector<MainUI::BuffEnd> LordBuffs() {
   std::vector<MainUI::BuffEnd> out;
   auto& town = core::GameData::MyTownInfo;

@@ -139,13 +139,13 @@ CLIENT_ENUM(HudRefresh, int32_t, UI_ENUM_HudRefresh)
   X(OnObserveOtherContinent, (), true, HudRefresh::HideSkillBtn) \
   X(OnReturnMyContinent, (), true, HudRefresh::ShowSkillBtn) \
   X(OnCangeExistMarchToWatchTower, (bool isComing, bool withAttackMarch), Keep(marchComing_, isComing) && Keep(marchAttack_, withAttackMarch), HudRefresh::MarchAlert) \
-  X(OnCangeExistBeCloseBeAttackMarch, (bool), true, HudRefresh::AttackWarning) \
-  X(OnInvasionMyTerritory, (), true, HudRefresh::AttackWarning) \
-  X(OnUpdateMarchFromWatchTower, (), true, HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
-  X(OnStartMonsterInvadeMarch, (), true, HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
-  X(OnEndMonsterInvadeMarch, (), true, HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
-  X(OnStartWallBurnTimer, (), true, HudRefresh::FireAlert) \
-  X(OnFinishWallBurnTimer, (), true, HudRefresh::FireAlert) \
+  X(OnCangeExistBeCloseBeAttackMarch, (bool isComing), Keep(closeAttack_, isComing), HudRefresh::AttackWarning) \
+  X(OnInvasionMyTerritory, (), Keep(closeAttack_, std::nullopt), HudRefresh::AttackWarning) \
+  X(OnUpdateMarchFromWatchTower, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnStartMonsterInvadeMarch, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnEndMonsterInvadeMarch, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnStartWallBurnTimer, (), Keep(fireOn_, true), HudRefresh::FireAlert) \
+  X(OnFinishWallBurnTimer, (), Keep(fireOn_, false), HudRefresh::FireAlert) \
   X(OnFinishTownCoachTimer, (), true, HudRefresh::CoachNoti) \
   X(OnGatherTownCoachItem, (), true, HudRefresh::CoachNoti) \
   X(OnNotiReciveAbleWreckBox, (), true, HudRefresh::WreckBoxNoti) \
@@ -239,6 +239,13 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UIButton> nonRegularEventBtnObj{this, "Panel/Events/EventHall"};
   widgets::Part<widgets::UIButton> objFreeSlotmachine{this, "Panel/Events/FreeSlotMachine"};
   widgets::Part<widgets::UIButton> objFreeCardGame{this, "Panel/Events/FreeCardGame"};
+  widgets::Part<widgets::UIButton> MarchAlertObj{this, "Panel/Alerts/March"};
+  widgets::Part<widgets::UISprite> MarchAlertSprite{this, "Panel/Alerts/March/Icon"};
+  widgets::Part<engine::Object> MarchAlertEffectObj{this, "Panel/Alerts/March/Enemy"};
+  widgets::Part<engine::Object> AttackWarningEffObj{this, "Panel/Alerts/AttackWarning"};
+  widgets::Part<widgets::UIButton> monsterInvadeAlert{this, "Panel/Alerts/MonsterInvade"};
+  widgets::Part<widgets::UIButton> FireAlertObj{this, "Panel/Town/Alerts/WallFire"};
+  widgets::Part<widgets::UILabel> NewItemCountLabel{this, "Panel/Inventory/NewCount"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
   widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
 };
@@ -302,6 +309,10 @@ class MainUI : public core::GameNotification {
   // Free plays of the two mini-games.
   static inline std::function<bool()> freeSlotMachine, freeCardGame;
 
+  // Whether a monster-invasion march is on its way; the wall's fire end tick (0: no fire).
+  static inline std::function<bool()> existMonsterInvadeMarch;
+  static inline std::function<int64_t()> wallFireEndTick;
+
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
   static constexpr int kResourceBaseWidth = 127;
@@ -346,6 +357,14 @@ class MainUI : public core::GameNotification {
   void OnMail();
   void OnChat();
   void SelectWorkingListBtn();
+  void SetActiveAlertOtherMarch(bool active);
+  void SetActiveAlertEnemyMarchEffect(bool active);
+  void SetWarningEffect(std::optional<bool> closeAttack = std::nullopt);
+  void SetActiveAlertMonsterInvade();
+  void SetWallBurnIcon();
+  void SetNewItem();
+  void OnAlertOtherMarch();
+  void SelectFireAlertIcon();
   void SetEventButtonGrid();
   void SetNonRegularEventButton();
   void SetFreeMiniGameButton();
@@ -396,7 +415,7 @@ class MainUI : public core::GameNotification {
   };
   template <class T, class V>
   static bool Keep(T& slot, V value) {
-    slot = static_cast<T>(value);
+    slot = T(value);
     return true;
   }
   static bool IsAchievementUI(nDataTables::AchievementUIType type);
@@ -423,6 +442,8 @@ class MainUI : public core::GameNotification {
   engine::RoutineHandle IEBattleVisualBtnVisible;
   engine::RoutineHandle eventBuffTimer_, townBuffTimer_, voucherBuffTimer_;
   nDataTables::GreatManType plundered_{};
+  std::optional<bool> closeAttack_;
+  bool fireOn_ = false;
 };
 
 // Calls the observer hook of that name with default arguments; false when the name is not a

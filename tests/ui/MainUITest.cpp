@@ -13,6 +13,7 @@
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
@@ -450,6 +451,52 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap(hud->GetObject().Path() + "/Panel/Mail"));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::Mail));
+}
+
+TEST_F(MainUITest, AlertsFollowTheMarchesAndTownOnlyNoticesStayInTown) {
+  bool invasion = true;
+  MainUI::existMonsterInvadeMarch = [&] { return invasion; };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/MonsterInvade"));
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/AttackWarning"));
+
+  hud->OnCangeExistMarchToWatchTower(true, true);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/March/Enemy"));
+  EXPECT_EQ(hud->view->MarchAlertSprite->SpriteName(), "icon_Detect2");
+  hud->OnCangeExistMarchToWatchTower(false, false);
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/March"));
+  EXPECT_EQ(hud->view->MarchAlertSprite->SpriteName(), "icon_Detect");
+
+  // The invasion ends: the warning stays only for a close attack.
+  invasion = false;
+  hud->OnEndMonsterInvadeMarch();
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/MonsterInvade"));
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/AttackWarning"));
+  hud->OnCangeExistBeCloseBeAttackMarch(true);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/AttackWarning"));
+
+  hud->OnStartWallBurnTimer();
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Alerts/WallFire"));
+  ui_->ChangeGameState(C::Field);
+  Settle();
+  hud = MainUI::Current();
+  ASSERT_NE(hud, nullptr);
+  hud->OnStartWallBurnTimer();  // town-only: nothing in the field
+  EXPECT_FALSE(hud->view->FireAlertObj->GetObject().ActiveSelf());
+  MainUI::existMonsterInvadeMarch = nullptr;
+
+  // New items: none hides the badge, twelve show 12.
+  auto inv = std::make_shared<packet_client2continent::RspInventory_data>();
+  inv->Inven = std::vector<packet_client2continent::InvenSlot>(12);
+  for (auto& slot : *inv->Inven) slot.New = true;
+  core::GameData::MyTownInfo->Inventory_data = inv;
+  hud->OnChangeInvenItem();
+  EXPECT_EQ(Label(hud, "Panel/Inventory/NewCount"), "12");
+  EXPECT_TRUE(Shown(hud, "Panel/Inventory/NewCount"));
+  for (auto& slot : *inv->Inven) slot.New = false;
+  hud->OnChangeInvenItem();
+  EXPECT_FALSE(Shown(hud, "Panel/Inventory/NewCount"));
 }
 
 TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
