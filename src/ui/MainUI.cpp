@@ -27,6 +27,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/PopupType.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -240,6 +241,9 @@ void MainUI::Init() {
   bind(view->objFreeCardGame.Get(), &MainUI::ONClickCardGameBtn);
   bind(view->townBuffIcon.Get(), &MainUI::OnClickTownBuffIcon);
   bind(view->voucherBuffIcon.Get(), &MainUI::OnClickVoucherBuffIcon);
+  // The strip's figures are the resource bar's.
+  engine::Object* strip = widgets::FindOrCreatePath(GetObject(), "Panel/Resources");
+  if (!strip->GetComponent<ResourceViewUI>()) strip->AddComponent<ResourceViewUI>();
   // One work-slot button per slot kind; the template may already carry them.
   for (int kind : {MainUIHammer::BHT_Permanent, MainUIHammer::BHT_Period}) {
     engine::Object* o =
@@ -312,9 +316,12 @@ void MainUI::CheckGameState() {
 void MainUI::SetResourcesUI() {
   engine::Object* entries[] = {view->objFoodResource.Get(), view->objWoodResource.Get(),
                                view->objStoneResource.Get(), view->objIronResource.Get()};
+  // Food, wood, stone and iron, as the resource bar checks them.
+  const int kinds[] = {ResourceViewUI::RT_Food, ResourceViewUI::RT_Wood, ResourceViewUI::RT_Stone,
+                       ResourceViewUI::RT_Iron};
   int shown = 0;
   for (int i = 0; i < 4; ++i) {
-    const bool use = resourceUseAble && resourceUseAble(i);
+    const bool use = ResourceViewUI::resourceUseAble && ResourceViewUI::resourceUseAble(kinds[i]);
     SetActive(entries[i], use);
     shown += use ? 1 : 0;
   }

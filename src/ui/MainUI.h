@@ -275,8 +275,6 @@ class MainUI : public core::GameNotification {
       battleMailSource;
   // The replay of a report mail (the card battle popup).
   static inline std::function<void(const BattleMail&)> replayBattle;
-  // The usable-resource check of the strip (the resource table and the lord's buildings).
-  static inline std::function<bool(int resourceIndex)> resourceUseAble;
   // The lord-status rows the bars read (level, experience to reach it, stamina cap).
   struct LordStatusRow {
     int32_t LordLevel = 0;

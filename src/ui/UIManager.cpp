@@ -21,6 +21,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/SmallLabels.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
@@ -140,6 +141,7 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
+  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
 }

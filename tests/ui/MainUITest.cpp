@@ -20,6 +20,7 @@
 #include "tables/enums/AllEnums.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/UseGoldCoinUI.h"
 
 namespace ui::testing {
@@ -60,7 +61,7 @@ class MainUITest : public UITest {
   void SetUp() override {
     UITest::SetUp();
     core::services::Set<core::services::Hub>(&hudHub_);
-    MainUI::resourceUseAble = nullptr;
+    ResourceViewUI::resourceUseAble = nullptr;
     MainUI::chatSource = nullptr;
     MainUI::battleMailSource = nullptr;
     MainUI::replayBattle = nullptr;
@@ -83,7 +84,7 @@ class MainUITest : public UITest {
     texts[{"String_ui_chatting", 15}] = "[{0}]{1}[-]";
   }
   void TearDown() override {
-    MainUI::resourceUseAble = nullptr;
+    ResourceViewUI::resourceUseAble = nullptr;
     MainUI::chatSource = nullptr;
     MainUI::battleMailSource = nullptr;
     MainUI::replayBattle = nullptr;
@@ -149,15 +150,17 @@ TEST_F(MainUITest, ResourceStripGrowsByEntryAwayFromItsEdge) {
     std::set<int> unlocked;
     int width;
   };
-  for (const Case& c : {Case{{}, 127}, Case{{0, 2}, 303}, Case{{0, 1, 2, 3}, 479}}) {
-    MainUI::resourceUseAble = [&](int i) { return c.unlocked.count(i) > 0; };
+  using R = ResourceViewUI;
+  for (const Case& c : {Case{{}, 127}, Case{{R::RT_Food, R::RT_Stone}, 303},
+                        Case{{R::RT_Food, R::RT_Wood, R::RT_Stone, R::RT_Iron}, 479}}) {
+    ResourceViewUI::resourceUseAble = [&](int kind) { return c.unlocked.count(kind) > 0; };
     MainUI* hud = EnterTown();
     ASSERT_NE(hud, nullptr);
     widgets::UISprite* bg = hud->view->spResources.Get();
     EXPECT_EQ(bg->Width(), c.width);
     EXPECT_EQ(bg->rightAnchor.absolute - bg->leftAnchor.absolute, c.width);
-    EXPECT_EQ(Shown(hud, "Panel/Resources/Food"), c.unlocked.count(0) > 0);
-    EXPECT_EQ(Shown(hud, "Panel/Resources/Iron"), c.unlocked.count(3) > 0);
+    EXPECT_EQ(Shown(hud, "Panel/Resources/Food"), c.unlocked.count(R::RT_Food) > 0);
+    EXPECT_EQ(Shown(hud, "Panel/Resources/Iron"), c.unlocked.count(R::RT_Iron) > 0);
     ui_->ChangeGameState(C::Field);
     Settle();
   }
@@ -348,7 +351,7 @@ TEST_F(MainUITest, WorkingListFlagsFollowTheWork) {
 }
 
 TEST_F(MainUITest, ScreenDumpReadsTheHud) {
-  MainUI::resourceUseAble = [](int i) { return i == 0; };
+  ResourceViewUI::resourceUseAble = [](int kind) { return kind == ResourceViewUI::RT_Food; };
   ASSERT_NE(EnterTown(), nullptr);
   const std::string dump = Dump();
   EXPECT_NE(dump.find("1,234,567"), std::string::npos) << dump;
@@ -439,7 +442,16 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
     return text.str();
   });
   UIManager::ClearStateViewFactories();
-  MainUI::resourceUseAble = [](int i) { return i < 2; };
+  auto wallet = std::make_shared<packet_client2continent::RspMyWalletInfo_data>();
+  wallet->Wallet = std::make_shared<packet_client2continent::Wallet>();
+  packet_client2continent::Resource food;
+  food.Type = ResourceViewUI::RT_Food;
+  food.Amount = 1500;
+  wallet->Wallet->RcsWallet = std::vector{food};
+  core::GameData::MyTownInfo->MyWalletInfo_data = wallet;
+  ResourceViewUI::resourceUseAble = [](int kind) {
+    return kind == ResourceViewUI::RT_Food || kind == ResourceViewUI::RT_Wood;
+  };
   MainUI* hud = EnterTown();
   widgets::ViewTemplates::SetLoader(nullptr);
   ASSERT_NE(hud, nullptr);
@@ -447,6 +459,9 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
   const std::string dump = Dump();
   EXPECT_NE(dump.find("MainUI/Panel/Lord/Power UILabel"), std::string::npos) << dump;
   EXPECT_NE(dump.find("1,234,567"), std::string::npos);
+  EXPECT_NE(dump.find("Panel/Resources/Food/Label UILabel depth=2/0 text=\"1.5K\""),
+            std::string::npos)
+      << dump;
   EXPECT_EQ(hud->GetObject().GetComponentsInChildren<MainUIHammer>(true).size(), 2u);
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap(hud->GetObject().Path() + "/Panel/Mail"));
