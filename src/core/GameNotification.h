@@ -564,7 +564,9 @@ namespace core {
   X(OnChangeNationType, ()) \
   X(OnChangeWorkingListCount, ()) \
   X(OnGetRankingEventTime, (nDataTables::ActionPointRankingGroupType /*_Type*/)) \
-  X(OnUpdateRankingData, (const std::any& /*result*/))
+  X(OnUpdateRankingData, (const std::any& /*result*/)) \
+  /* Purchases */ \
+  X(OnNotifySDK_PurchaseSuccess, ())
 // clang-format on
 
 class GameNotification : public engine::Component {

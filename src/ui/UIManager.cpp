@@ -15,12 +15,20 @@
 #include "core/services/Tutorial.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/HelpButton.h"
+#include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/ResourceViewUI.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "ui/SmallLabels.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
+#include "ui/TypewriterEffect_Arabic.h"
+#include "ui/UIInput_Arabic.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
@@ -129,6 +137,18 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
   widgets::ViewTemplates::RegisterComponentType<IPhoneBG>("IPhoneBG");
+  widgets::ViewTemplates::RegisterComponentType<MainUI>("MainUI");
+  widgets::ViewTemplates::RegisterComponentType<MainUIView>("MainUIView");
+  widgets::ViewTemplates::RegisterComponentType<MainUIHammer>("MainUIHammer");
+  widgets::ViewTemplates::RegisterComponentType<MainUIHammerView>("MainUIHammerView");
+  widgets::ViewTemplates::RegisterComponentType<ExLabel>("ExLabel");
+  widgets::ViewTemplates::RegisterComponentType<TypewriterEffect_Arabic>("TypewriterEffect_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
+  widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
+  widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
+  widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
+  widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
+  widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
 }
 
 void UIManager::OnDestroy() {

@@ -1,11 +1,20 @@
 // What core needs of the request hub (GameRoutine): its observer list.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace core {
 class GameNotification;
 }
+namespace packet_client2continent {
+struct HammerObj;
+}
+namespace nDataTables {
+enum class WorkinglistNotiCountType : int32_t;
+enum class AllianceHelpType : int32_t;
+}  // namespace nDataTables
 
 namespace core::services {
 
@@ -38,6 +47,31 @@ class Hub {
   // A full-screen popup opened over the field, or the last one closed.
   virtual void NotifyOnExistFullPopupInField() {}
   virtual void NotifyOnNotExistFullPopupInField() {}
+
+  // The working-list flags of GameData::WorkingListCountList: set (1) or clear (0) one kind,
+  // then every observer hears OnChangeWorkingListCount; the last only notifies.
+  virtual void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
+  virtual void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) { (void)kind; }
+  virtual void NotiOnChangeWorkingListCount() {}
+  // Work slots: finish the slot's work free (under the free-build threshold); rent the
+  // second slot for gold coins.
+  virtual void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer) {
+    (void)hammer;
+  }
+  virtual void ReqExtendPeriodHammerByGoldCoin() {}
+  // The event hall: refresh the mission-event rotation, then continue; open the mission
+  // event (after asking for the lord's progress) or an accrue event.
+  virtual void ReqGetMissionEventRontationInfo(std::function<void()> done) {
+    if (done) done();
+  }
+  virtual void ReqGetMyMissionEventInfoForOpenPopup() {}
+  virtual void OpenPopupForAccrueEvent(int64_t eventId) { (void)eventId; }
+  // Whether alliance help of the type may be asked now (in an alliance, embassy built, the job
+  // running, not yet asked).
+  virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
+    (void)type;
+    return false;
+  }
 };
 
 }  // namespace core::services

@@ -1,0 +1,55 @@
+#include "ui/EventHall.h"
+
+namespace ui {
+
+std::vector<EventCategoryType> NonRegularEventCategories(const EventHallOffers& offers) {
+  std::vector<EventCategoryType> list;
+  if (offers.missionEvent && !offers.missionBetweenStages) {
+    list.push_back(EventCategoryType::MissionEvent);
+  }
+  for (int i = 0; i < offers.firstChargeEvents; ++i) list.push_back(EventCategoryType::CashCharge);
+  for (const auto& s : offers.seasonalEvents) {
+    list.push_back(s.accrue ? EventCategoryType::AccrueEvent : EventCategoryType::SeasonalEvent);
+  }
+  if (offers.raidRanking) list.push_back(EventCategoryType::ActionRanking);
+  if (offers.monsterInvadeRanking) list.push_back(EventCategoryType::ActionRanking);
+  if (offers.attendanceGroups > 0) list.push_back(EventCategoryType::AccumAttendance);
+  return list;
+}
+
+EventHallRoute RouteNonRegularEvent(const EventHallOffers& offers) {
+  const std::vector<EventCategoryType> list = NonRegularEventCategories(offers);
+  EventHallRoute r;
+  if (list.size() != 1) return r;  // none or several: the event list
+  const int64_t firstSeasonal =
+      offers.seasonalEvents.empty() ? 0 : offers.seasonalEvents.front().EventID;
+  switch (list.front()) {
+    case EventCategoryType::MissionEvent:
+      if (!offers.missionBetweenStages) r.kind = EventHallRoute::Kind::RequestMissionEvent;
+      return r;
+    case EventCategoryType::CashCharge:
+      r.popup = PopupType::FirstChargeEvent;
+      return r;
+    case EventCategoryType::AccrueEvent:
+      r.kind = EventHallRoute::Kind::OpenAccrueEvent;
+      r.eventId = firstSeasonal;
+      return r;
+    case EventCategoryType::ActionRanking:
+      // The one ranking that was added: the monster invasion is checked after the raid.
+      r.popup = offers.monsterInvadeRanking ? PopupType::EventMonsterInvade : PopupType::RaidEvent;
+      return r;
+    case EventCategoryType::SeasonalEvent:
+      r.popup = PopupType::SeasonalEvent;
+      r.eventId = firstSeasonal;
+      return r;
+    case EventCategoryType::AccumAttendance:
+      r.popup = PopupType::AttendanceEvent;
+      return r;
+    case EventCategoryType::NewbieEvent:
+      r.popup = PopupType::None;
+      return r;
+  }
+  return r;
+}
+
+}  // namespace ui

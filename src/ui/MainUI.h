@@ -1,0 +1,451 @@
+// The main HUD over the town and the field: the lord panel, the resource strip, the chat
+// preview, the battle-report button, the working-list badge and the buttons that open the
+// main screens. One HUD is built per game-state visit and registers with the hub as an
+// observer; every hook it hears is a row of UI_MAINUI_HOOKS, which names the refreshes the
+// hook reaches, in order.
+//
+//   ui::MainUI* hud = ui::MainUI::Current();           // null outside the town and field
+//   if (hud) hud->SetLordPower();
+//
+// A person reads the HUD in the screen dump under "MainUI": "Panel/Lord/Name", "Panel/Lord/
+// Power", "Panel/Resources/Food"..., "Panel/BattleVisual/Label", "Panel/WorkingList/Badge".
+// Hazards: the chat and mail holders come later; until then the preview and the report
+// button read their messages through chatSource and battleMailSource.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Enum.h"
+#include "core/GameNotification.h"
+#include "engine/Routine.h"
+#include "ui/EventHall.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+#include "widgets/Widget.h"
+
+namespace ui {
+
+// What a hook refreshes.
+#define UI_ENUM_HudRefresh(X) \
+  X(ForceMovedTown, 0)        \
+  X(LordExperience, 1)        \
+  X(LordStamina, 2)           \
+  X(LordLevelName, 3)         \
+  X(LordPower, 4)             \
+  X(VIPLevel, 5)              \
+  X(VIPActive, 6)             \
+  X(LordPortrait, 7)          \
+  X(RewardMarker, 8)          \
+  X(QuestCompleteCount, 9)    \
+  X(Chatting, 10)             \
+  X(ContinentChatting, 11)    \
+  X(AllianceInvite, 12)       \
+  X(BattleVisualBtn, 13)      \
+  X(RecommendQuest, 14)       \
+  X(HeroQuestIcon, 15)        \
+  X(ResourceStrip, 16)        \
+  X(EventButtons, 17)         \
+  X(EventBuffIcon, 18)        \
+  X(VoucherBuffIcon, 19)      \
+  X(FreeMiniGame, 20)         \
+  X(GoldShopBtn, 21)          \
+  X(NewItemBadge, 22)         \
+  X(AlMonsterNoti, 23)        \
+  X(GreatManSkillEff, 24)     \
+  X(TownBuffIcon, 25)         \
+  X(UsableSkillCount, 26)     \
+  X(PlunderToast, 27)         \
+  X(HideSkillBtn, 28)         \
+  X(ShowSkillBtn, 29)         \
+  X(MarchAlert, 30)           \
+  X(AttackWarning, 31)        \
+  X(MonsterInvadeAlert, 32)   \
+  X(FireAlert, 33)            \
+  X(CoachNoti, 34)            \
+  X(WreckBoxNoti, 35)         \
+  X(AllianceHelpNoti, 36)     \
+  X(ArtifactRuinNoti, 37)     \
+  X(WorkingListBadge, 38)     \
+  X(WorkingListFlags, 39)
+CLIENT_ENUM(HudRefresh, int32_t, UI_ENUM_HudRefresh)
+
+// The hooks the HUD hears: X(hook, (named parameters), guard, refreshes...). A hook whose
+// guard is false changes nothing; the guard may keep an argument for the refresh.
+// clang-format off
+#define UI_MAINUI_HOOKS(X) \
+  X(OnUpdateLordInfo, (), true, HudRefresh::ForceMovedTown) \
+  X(OnUpdateLordExperience, (), true, HudRefresh::LordExperience) \
+  X(OnUpdateLordStamina, (), true, HudRefresh::LordStamina) \
+  X(OnUpdateLordLevelUp, (const packet_client2continent::NotiLevelup_data&), true, HudRefresh::LordLevelName, HudRefresh::RewardMarker) \
+  X(OnNotiChangeNicknameSuccess, (), true, HudRefresh::LordLevelName) \
+  X(OnUpdateLordPower, (), true, HudRefresh::LordPower) \
+  X(OnUpdateVIPPoint, (), true, HudRefresh::VIPLevel) \
+  X(OnUpdateVIPActiveTimer, (int64_t remain), Keep(vipRemain_, remain), HudRefresh::VIPActive) \
+  X(OnChangeMainGreatman, (), true, HudRefresh::LordPortrait) \
+  X(OnNotiLordSkillReset, (), true, HudRefresh::RewardMarker) \
+  X(OnNotiLordSkillUpgrade, (int32_t, nDataTables::LordSkillType), true, HudRefresh::RewardMarker) \
+  X(OnNotiTakeArtifactCollectionReward, (nDataTables::ArtifactType), true, HudRefresh::RewardMarker) \
+  X(OnArtifactRestore, (const packet_client2continent::Artifact&), true, HudRefresh::RewardMarker) \
+  X(OnCompleteAchievement, (nDataTables::AchievementUIType type), IsAchievementUI(type), HudRefresh::RewardMarker) \
+  X(OnUpdateAchievement, (), true, HudRefresh::RewardMarker, HudRefresh::QuestCompleteCount) \
+  X(OnForwardChatListByRoom, (nDataTables::ChattingType type), IsFocusedChat(type), HudRefresh::Chatting) \
+  X(OnRecentChatListByRoom, (nDataTables::ChattingType type), IsFocusedChat(type), HudRefresh::Chatting) \
+  X(OnLeaveAlliance, (), true, HudRefresh::ContinentChatting, HudRefresh::AlMonsterNoti) \
+  X(OnGetAllianceInvite, (const packet_client2continent::NotiRecvAllianceInvite_data& noti), Keep(invite_, &noti), HudRefresh::AllianceInvite) \
+  X(OnNewMailExceptQuillTalkGroup, (nDataTables::MailCategoryType category), Keep(mailCategory_, category), HudRefresh::BattleVisualBtn) \
+  X(OnUpdateRecommendQuest, (), true, HudRefresh::RecommendQuest, HudRefresh::QuestCompleteCount) \
+  X(OnUpdateNormalQuest, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnNotiReciveDailyMissionReward, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnNotiUpdateDailyMission, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnUpdateQuestBoardData, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnQuestBoardQuestCompleteAble, (int32_t), true, HudRefresh::QuestCompleteCount) \
+  X(OnUpdateTimeQuestInfo, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnFinishTimeQuest, (), true, HudRefresh::QuestCompleteCount) \
+  X(OnUpdatePhaseQuestData, (), true, HudRefresh::HeroQuestIcon) \
+  X(OnNotiCastleLevelUp, (), true, HudRefresh::ResourceStrip, HudRefresh::EventButtons) \
+  X(OnAppearRaidMonster, (), true, HudRefresh::EventButtons) \
+  X(OnStartRankingEvent, (nDataTables::ActionPointRankingGroupType), true, HudRefresh::EventButtons) \
+  X(OnEndRankingEvent, (nDataTables::ActionPointRankingGroupType), true, HudRefresh::EventButtons) \
+  X(OnGetRankingEventTime, (nDataTables::ActionPointRankingGroupType), true, HudRefresh::EventButtons) \
+  X(OnUpdateNewbieEventInfo, (), true, HudRefresh::EventButtons) \
+  X(OnTakeGrowthCashPackageReward, (nDataTables::GrowthCashPackageType), true, HudRefresh::EventButtons) \
+  X(OnUpdateGrowthCashPackageStateList, (), true, HudRefresh::EventButtons) \
+  X(OnGetActionCashPackageStateInfo, (), true, HudRefresh::EventButtons) \
+  X(OnChangeActionCashPackageNewState, (), true, HudRefresh::EventButtons) \
+  X(OnEndLordActionCashPackage, (), true, HudRefresh::EventButtons) \
+  X(OnGetNormalCashPackageInfo, (), true, HudRefresh::EventButtons) \
+  X(OnChangeRepresentativePackage, (), true, HudRefresh::EventButtons) \
+  X(OnUpdateGetCashChargeEventInfo, (), true, HudRefresh::EventButtons) \
+  X(OnNotifySDK_PurchaseSuccess, (), true, HudRefresh::EventButtons) \
+  X(OnUpdateSeasonalEventInfo, (), true, HudRefresh::EventButtons, HudRefresh::EventBuffIcon) \
+  X(OnGetVoucherCashPackageInfo, (), true, HudRefresh::EventButtons, HudRefresh::VoucherBuffIcon) \
+  X(OnResetMiniGameFreeTicket, (), true, HudRefresh::FreeMiniGame) \
+  X(OnChangeTicketInvenItem, (), true, HudRefresh::FreeMiniGame) \
+  X(OnNotiUpdateGoldShopFreeGiftInfo, (), true, HudRefresh::GoldShopBtn) \
+  X(OnChangeInvenItem, (), true, HudRefresh::NewItemBadge, HudRefresh::FreeMiniGame, HudRefresh::AlMonsterNoti) \
+  X(OnChangeBuffInfo, (), true, HudRefresh::GreatManSkillEff, HudRefresh::TownBuffIcon, HudRefresh::VoucherBuffIcon) \
+  X(OnUseGreatmanSkill, (nDataTables::GreatManType, nDataTables::GreatmanSkillType, const packet_client2continent::RspUseGreatmanSkill_data&), true, HudRefresh::UsableSkillCount) \
+  X(OnFinishGreatmanSkillCoolTime, (nDataTables::GreatManType, nDataTables::GreatmanSkillType), true, HudRefresh::UsableSkillCount) \
+  X(OnChangeGreatmanInfo, (), true, HudRefresh::UsableSkillCount) \
+  X(OnChangeWorldTreasureSkillCoolTime, (), true, HudRefresh::UsableSkillCount) \
+  X(OnPlunderGreatman, (nDataTables::GreatManType type), Keep(plundered_, type), HudRefresh::PlunderToast) \
+  X(OnObserveOtherContinent, (), true, HudRefresh::HideSkillBtn) \
+  X(OnReturnMyContinent, (), true, HudRefresh::ShowSkillBtn) \
+  X(OnCangeExistMarchToWatchTower, (bool isComing, bool withAttackMarch), Keep(marchComing_, isComing) && Keep(marchAttack_, withAttackMarch), HudRefresh::MarchAlert) \
+  X(OnCangeExistBeCloseBeAttackMarch, (bool isComing), Keep(closeAttack_, isComing), HudRefresh::AttackWarning) \
+  X(OnInvasionMyTerritory, (), Keep(closeAttack_, std::nullopt), HudRefresh::AttackWarning) \
+  X(OnUpdateMarchFromWatchTower, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnStartMonsterInvadeMarch, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnEndMonsterInvadeMarch, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
+  X(OnStartWallBurnTimer, (), Keep(fireOn_, true), HudRefresh::FireAlert) \
+  X(OnFinishWallBurnTimer, (), Keep(fireOn_, false), HudRefresh::FireAlert) \
+  X(OnFinishTownCoachTimer, (), true, HudRefresh::CoachNoti) \
+  X(OnGatherTownCoachItem, (), true, HudRefresh::CoachNoti) \
+  X(OnNotiReciveAbleWreckBox, (), true, HudRefresh::WreckBoxNoti) \
+  X(OnNotiGetCompleteWreckBox, (const packet_client2continent::RspGatherTownShipwreckItem_data&), true, HudRefresh::WreckBoxNoti) \
+  X(OnUpdateAllianceHelpList, (), true, HudRefresh::AllianceHelpNoti) \
+  X(OnStartArtifactExploreTimer, (), true, HudRefresh::ArtifactRuinNoti) \
+  X(OnFinishArtifactExploreTimer, (), true, HudRefresh::ArtifactRuinNoti) \
+  X(OnCollectTownRuinsArtifact, (const packet_client2continent::RspCollectTownRuinsReward_data&), true, HudRefresh::ArtifactRuinNoti) \
+  X(OnChangeTownArtifactBuildingState, (), true, HudRefresh::ArtifactRuinNoti) \
+  X(OnJoinInAlliance, (), true, HudRefresh::AlMonsterNoti) \
+  X(OnModifiedAllianceInfo, (), true, HudRefresh::AlMonsterNoti) \
+  X(OnContributeSummonsPoint, (), true, HudRefresh::AlMonsterNoti) \
+  X(OnGetAllianceFieldObjInfo, (), true, HudRefresh::AlMonsterNoti) \
+  X(OnChangeWorkingListCount, (), true, HudRefresh::WorkingListBadge) \
+  X(OnStartHammerTimer, (const packet_client2continent::HammerObj& hammer), Keep(work_, Work{Work::StartHammer, HammerType(hammer)}), HudRefresh::WorkingListFlags) \
+  X(OnFreeBuildAbleHammerTimer, (const packet_client2continent::HammerObj& hammer), Keep(work_, Work{Work::FreeHammer, HammerType(hammer)}), HudRefresh::WorkingListFlags) \
+  X(OnFinishHammerTimer, (const packet_client2continent::HammerObj& hammer, const packet_client2continent::BuildingObj&, bool), Keep(work_, Work{Work::EndHammer, HammerType(hammer)}), HudRefresh::WorkingListFlags) \
+  X(OnCancelHammerTimer, (const packet_client2continent::HammerObj& hammer), Keep(work_, Work{Work::EndHammer, HammerType(hammer)}), HudRefresh::WorkingListFlags) \
+  X(OnFinishUnitTrainingTimer, (const packet_client2continent::TownTrainingInfo& info), Keep(work_, Work{Work::TrainDone, TrainingPos(info)}), HudRefresh::WorkingListFlags) \
+  X(OnCollectedUnitTrainining, (const packet_client2continent::RspCollectTrainedUnit_data& res), Keep(work_, Work{Work::TrainClear, CollectPos(res)}), HudRefresh::WorkingListFlags) \
+  X(OnCancelUnitTrainingTimer, (const packet_client2continent::TownTrainingInfo& info), Keep(work_, Work{Work::TrainClear, TrainingPos(info)}), HudRefresh::WorkingListFlags) \
+  X(OnStartUnitTreatmentTimer, (), Keep(work_, Work{Work::StartTreat}), HudRefresh::WorkingListFlags) \
+  X(OnFinishUnitTreatmentTimer, (), Keep(work_, Work{Work::TreatDone}), HudRefresh::WorkingListFlags) \
+  X(OnCancelUnitTreatmentTimer, (), Keep(work_, Work{Work::TreatClear}), HudRefresh::WorkingListFlags) \
+  X(OnCollectedTreatedTroop, (), Keep(work_, Work{Work::TreatClear}), HudRefresh::WorkingListFlags) \
+  X(OnNotiBattleWorkShopCraftDone, (), Keep(work_, Work{Work::TrapDone}), HudRefresh::WorkingListFlags) \
+  X(OnCollectedDefenseWeapon, (), Keep(work_, Work{Work::TrapClear}), HudRefresh::WorkingListFlags) \
+  X(OnCancelCraftDefenseWeaponTimer, (), Keep(work_, Work{Work::TrapClear}), HudRefresh::WorkingListFlags) \
+  X(OnStartResearchTownTechTimer, (const packet_client2continent::BuildingObj&), Keep(work_, Work{Work::StartResearch}), HudRefresh::WorkingListFlags) \
+  X(OnFinishResearchTownTechTimer, (const packet_client2continent::BuildingObj&), Keep(work_, Work{Work::ResearchDone}), HudRefresh::WorkingListFlags) \
+  X(OnCancelResearchTownTechTimer, (const packet_client2continent::BuildingObj&), Keep(work_, Work{Work::ResearchClear}), HudRefresh::WorkingListFlags) \
+  X(OnCollectedTownTech, (const packet_client2continent::BuildingObj&), Keep(work_, Work{Work::ResearchClear}), HudRefresh::WorkingListFlags) \
+  X(OnRequestAllianceHelp, (nDataTables::AllianceHelpType help), Keep(work_, Work{Work::HelpAsked, static_cast<int>(help)}), HudRefresh::WorkingListFlags)
+// clang-format on
+
+// One row of the hook table, for the screens and tests that walk it.
+struct MainUIHookRow {
+  std::string_view hook;
+  std::vector<HudRefresh> refreshes;
+};
+
+// The HUD's parts; a view beside the observer on the HUD's object.
+class MainUIView : public widgets::View {
+ public:
+  widgets::Part<engine::Object> UIPanelObj{this, "Panel"};
+  widgets::Part<engine::Object> EffectPanel{this, "Effects"};
+  widgets::Part<engine::Object> objFoodResource{this, "Panel/Resources/Food"};
+  widgets::Part<engine::Object> objWoodResource{this, "Panel/Resources/Wood"};
+  widgets::Part<engine::Object> objStoneResource{this, "Panel/Resources/Stone"};
+  widgets::Part<engine::Object> objIronResource{this, "Panel/Resources/Iron"};
+  widgets::Part<widgets::UISprite> spResources{this, "Panel/Resources/Background"};
+  widgets::Part<widgets::UILabel> LordLevelLabel{this, "Panel/Lord/Level"};
+  widgets::Part<widgets::UILabel> LordLevelNameLabel{this, "Panel/Lord/Name"};
+  widgets::Part<widgets::UILabel> LordPowerLabel{this, "Panel/Lord/Power"};
+  widgets::Part<widgets::UILabel> VIPLabel{this, "Panel/Lord/VIP/On"};
+  widgets::Part<widgets::UILabel> VipOffLabel{this, "Panel/Lord/VIP/Off"};
+  widgets::Part<engine::Object> VipOn{this, "Panel/Lord/VIP/Active"};
+  widgets::Part<widgets::UIProgressBar> ExpProgress{this, "Panel/Lord/Experience"};
+  widgets::Part<widgets::UIProgressBar> StaminaProgress{this, "Panel/Lord/Stamina"};
+  widgets::Part<engine::Object> RecieveAbleEventObj{this, "Panel/Lord/RewardReady"};
+  widgets::Part<widgets::UISprite> chattingTypeIcon{this, "Panel/Chat/TypeIcon"};
+  widgets::Part<engine::Object> beInvitedFromAlliance{this, "Panel/AllianceInvite"};
+  widgets::Part<widgets::UILabel> otherLordNickname{this, "Panel/AllianceInvite/Nickname"};
+  widgets::Part<widgets::UILabel> allianceInviteMessageLabel{this, "Panel/AllianceInvite/Message"};
+  widgets::Part<engine::Object> battleVisualMenuObj{this, "Panel/BattleVisual"};
+  widgets::Part<widgets::UILabel> battleVisualMenuLabel{this, "Panel/BattleVisual/Label"};
+  widgets::Part<engine::Object> NewWorkingListNoti{this, "Panel/WorkingList/Badge"};
+  widgets::Part<widgets::UILabel> NewWorkingListNotiCountLabel{this,
+                                                               "Panel/WorkingList/Badge/Count"};
+  widgets::Part<widgets::UIButton> LordInfoBtn{this, "Panel/Lord/Portrait"};
+  widgets::Part<widgets::UIButton> BattlePointBtn{this, "Panel/Lord/PowerButton"};
+  widgets::Part<widgets::UIButton> VIPInfoBtn{this, "Panel/Lord/VIP"};
+  widgets::Part<widgets::UIButton> InventoryBtn{this, "Panel/Inventory"};
+  widgets::Part<widgets::UIButton> MailBtn{this, "Panel/Mail"};
+  widgets::Part<widgets::UIButton> ChatBtn{this, "Panel/Chat"};
+  widgets::Part<widgets::UIButton> WorkingListBtn{this, "Panel/WorkingList"};
+  widgets::Part<widgets::UIButton> FieldBtn{this, "Panel/Town/FieldButton"};
+  widgets::Part<widgets::UIButton> BattleVisualBtn{this, "Panel/BattleVisual"};
+  widgets::Part<widgets::UIButton> InviteBtn{this, "Panel/AllianceInvite"};
+  widgets::Part<widgets::UIButton> eventBuffIcon{this, "Panel/Buffs/Event"};
+  widgets::Part<widgets::UILabel> eventBuffTimeLabel{this, "Panel/Buffs/Event/Time"};
+  widgets::Part<widgets::UIButton> townBuffIcon{this, "Panel/Buffs/Town"};
+  widgets::Part<widgets::UILabel> townBuffTimeLabel{this, "Panel/Buffs/Town/Time"};
+  widgets::Part<widgets::UIButton> voucherBuffIcon{this, "Panel/Buffs/Voucher"};
+  widgets::Part<widgets::UILabel> voucherBuffTimeLabel{this, "Panel/Buffs/Voucher/Time"};
+  widgets::Part<widgets::UISprite> voucerBuffSprite{this, "Panel/Buffs/Voucher/Icon"};
+  widgets::Part<widgets::UIButton> GreatManSkillSlotBtn{this, "Panel/GreatManSkill"};
+  widgets::Part<engine::Object> GreatManSkillSlotEff{this, "Panel/GreatManSkill/Glow"};
+  widgets::Part<engine::Object> AvailableSkillCntObj{this, "Panel/GreatManSkill/Badge"};
+  widgets::Part<widgets::UILabel> AvailableSkillCntLabel{this, "Panel/GreatManSkill/Badge/Count"};
+  widgets::Part<widgets::UIButton> nonRegularEventBtnObj{this, "Panel/Events/EventHall"};
+  widgets::Part<widgets::UIButton> objFreeSlotmachine{this, "Panel/Events/FreeSlotMachine"};
+  widgets::Part<widgets::UIButton> objFreeCardGame{this, "Panel/Events/FreeCardGame"};
+  widgets::Part<widgets::UIButton> MarchAlertObj{this, "Panel/Alerts/March"};
+  widgets::Part<widgets::UISprite> MarchAlertSprite{this, "Panel/Alerts/March/Icon"};
+  widgets::Part<engine::Object> MarchAlertEffectObj{this, "Panel/Alerts/March/Enemy"};
+  widgets::Part<engine::Object> AttackWarningEffObj{this, "Panel/Alerts/AttackWarning"};
+  widgets::Part<widgets::UIButton> monsterInvadeAlert{this, "Panel/Alerts/MonsterInvade"};
+  widgets::Part<widgets::UIButton> FireAlertObj{this, "Panel/Town/Alerts/WallFire"};
+  widgets::Part<widgets::UILabel> NewItemCountLabel{this, "Panel/Inventory/NewCount"};
+  widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
+  widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
+};
+
+class MainUI : public core::GameNotification {
+ public:
+  // One chat line of the preview, as the chat holder gives it.
+  struct ChatLine {
+    int64_t ID = 0;
+    bool loadingTime = false;  // a loading-time marker, never shown
+    std::string SendLordNickname;
+    std::string Msg;
+    std::optional<std::string> translated;  // a checked translation for this chat type
+  };
+  // A battle or hunting report as the mail holder gives it.
+  struct BattleMail {
+    int32_t MailType = 0;
+    bool ownLordAttacked = false;  // the own lord is among the attackers
+    bool ownLordDefended = false;  // ... among the defenders
+    std::string AttackerLordNickname, DefenserLordNickname;
+    int32_t MonsterLv = 0;
+  };
+  // The messages of a chat type, oldest first.
+  static inline std::function<std::vector<ChatLine>(nDataTables::ChattingType)> chatSource;
+  // The first decoded mail of a category.
+  static inline std::function<std::optional<BattleMail>(nDataTables::MailCategoryType)>
+      battleMailSource;
+  // The replay of a report mail (the card battle popup).
+  static inline std::function<void(const BattleMail&)> replayBattle;
+  // The lord-status rows the bars read (level, experience to reach it, stamina cap).
+  struct LordStatusRow {
+    int32_t LordLevel = 0;
+    int64_t LordRequiredExp = 0;
+    int32_t LordMaxRegenStamina = 0;
+  };
+  static inline std::vector<LordStatusRow> lordStatusRows;
+
+  // A buff as the icons read it.
+  struct BuffEnd {
+    uint16_t BuffID = 0;
+    int64_t EndTick = 0;
+    std::string packageIcon;  // voucher buffs: the package's icon
+  };
+  // Whether the buff list popup lists a buff of the lord (the town-buff icon's filter).
+  static inline std::function<bool(uint16_t buffId)> buffPopupListed;
+  // The end times of the seasonal events that grant buffs; empty when none runs.
+  static inline std::function<std::vector<int64_t>()> eventBuffEnds;
+  // The active voucher-package buffs, in list order.
+  static inline std::function<std::vector<BuffEnd>()> voucherBuffs;
+  // Whether a buff is a great-man skill's (the skill button glows).
+  static inline std::function<bool(uint16_t buffId)> isGreatmanSkillBuff;
+  // Great-man and world-treasure skills usable now.
+  static inline std::function<int()> usableSkillCount;
+  // The great man's name for the plunder toast.
+  static inline std::function<std::string(nDataTables::GreatManType)> greatmanName;
+
+  // The irregular events on offer (the event rules), for the event-hall button.
+  static inline std::function<EventHallOffers()> eventHallOffers;
+  // Free plays of the two mini-games.
+  static inline std::function<bool()> freeSlotMachine, freeCardGame;
+
+  // Whether a monster-invasion march is on its way; the wall's fire end tick (0: no fire).
+  static inline std::function<bool()> existMonsterInvadeMarch;
+  static inline std::function<int64_t()> wallFireEndTick;
+
+  static constexpr float kBattleVisualSeconds = 15;
+  static constexpr int kChatRows = 3;
+  static constexpr int kResourceBaseWidth = 127;
+  static constexpr int kResourceEntryWidth = 88;
+
+  // The live HUD, null when none.
+  static MainUI* Current();
+  static const std::vector<MainUIHookRow>& HookTable();
+
+  MainUIView* view = nullptr;
+  int curGameState = 0;  // ui::GameState read at set-up
+  bool isVipOn = false;
+  widgets::Color normalPowerLabelColor{255 / 255.f, 228 / 255.f, 9 / 255.f, 1};
+  widgets::Color increasingPowerLabelColor{0, 1, 0, 1};
+  // Each refresh reached, in order (the table test and the benchmark read it).
+  std::vector<HudRefresh> refreshTrace;
+  bool traceRefreshes = false;
+
+  void Refresh(HudRefresh what);
+  void InitUI();
+  void CheckGameState();
+  void SetResourcesUI();
+  void MainUIPanelActive(bool onOff);
+  void SetLordInfo();
+  void SetVIPLevel();
+  void SetLordPower();
+  void SetLordLevelName();
+  void SetRecieveAbleEventObj();
+  // Starts the count-up from the shown power to the lord's power.
+  void SetLordPower_Animation();
+  static engine::Routine LordPowerUpdateAnimation(MainUI* self);
+  void SetChatting();
+  void SetContinentChatting();
+  void OnOpenInviteAllianceMail();
+  static bool IsBattleVisualMailType(int32_t mailType);
+  void OffBattleVisualBtn();
+  void OnClickBattleVisualBtn();
+  void SelectLordInfoBtn();
+  void SelectBattlePointBtn();
+  void SelectVIPInfoBtn();
+  void SelectInventoryBtn();
+  void OnMail();
+  void OnChat();
+  void SelectWorkingListBtn();
+  void SetActiveAlertOtherMarch(bool active);
+  void SetActiveAlertEnemyMarchEffect(bool active);
+  void SetWarningEffect(std::optional<bool> closeAttack = std::nullopt);
+  void SetActiveAlertMonsterInvade();
+  void SetWallBurnIcon();
+  void SetNewItem();
+  void OnAlertOtherMarch();
+  void SelectFireAlertIcon();
+  void SetEventButtonGrid();
+  void SetNonRegularEventButton();
+  void SetFreeMiniGameButton();
+  void OnClickNonRegularEventBtn();
+  void NonRegularEvent();
+  void ONClickSlotmachineBtn();
+  void ONClickCardGameBtn();
+  void SetEventBuffIcon();
+  void SetTownBuffIcon();
+  void SetVoucherPackageBuffIcon();
+  void SetBuffInfoGrid();
+  void OnClickEventBuffIcon();
+  void OnClickTownBuffIcon();
+  void OnClickVoucherBuffIcon();
+  void SetSkillQuickSlotBtnLabel();
+  void SetGreatManSkillSlotBtnEffect();
+  // The countdown of a buff icon: the time left each second, down to the last zero.
+  static engine::Routine BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label);
+  void SelectFieldBtn();
+
+#define UI_MAINUI_DECLARE_(name, params, guard, ...) void name params override;
+  UI_MAINUI_HOOKS(UI_MAINUI_DECLARE_)
+#undef UI_MAINUI_DECLARE_
+
+ protected:
+  void Init() override;
+  void OnDestroy() override;
+
+ private:
+  struct Work {
+    enum Kind {
+      StartHammer,
+      FreeHammer,
+      EndHammer,
+      TrainDone,
+      TrainClear,
+      StartTreat,
+      TreatDone,
+      TreatClear,
+      TrapDone,
+      TrapClear,
+      StartResearch,
+      ResearchDone,
+      ResearchClear,
+      HelpAsked
+    } kind;
+    int arg = 0;  // hammer type, build point or help type
+  };
+  template <class T, class V>
+  static bool Keep(T& slot, V value) {
+    slot = T(value);
+    return true;
+  }
+  static bool IsAchievementUI(nDataTables::AchievementUIType type);
+  static bool IsFocusedChat(nDataTables::ChattingType type);
+  static int HammerType(const packet_client2continent::HammerObj& hammer);
+  static int TrainingPos(const packet_client2continent::TownTrainingInfo& info);
+  static int CollectPos(const packet_client2continent::RspCollectTrainedUnit_data& res);
+  void Hear(std::initializer_list<HudRefresh> refreshes);
+  void SetVIPActive();
+  void SetExpBar();
+  void SetStaminaBar();
+  void SetAllianceInvite();
+  void StartBattleVisualBtn();
+  static engine::Routine BattleVisualBtnVisible(MainUI* self, BattleMail mail);
+  void SetWorkingListBadge();
+  void SetWorkingListFlags();
+
+  int64_t vipRemain_ = 0;
+  const packet_client2continent::NotiRecvAllianceInvite_data* invite_ = nullptr;
+  nDataTables::MailCategoryType mailCategory_{};
+  bool marchComing_ = false, marchAttack_ = false;
+  Work work_{Work::StartTreat};
+  std::optional<BattleMail> battleMail_;
+  engine::RoutineHandle IEBattleVisualBtnVisible;
+  engine::RoutineHandle eventBuffTimer_, townBuffTimer_, voucherBuffTimer_;
+  nDataTables::GreatManType plundered_{};
+  std::optional<bool> closeAttack_;
+  bool fireOn_ = false;
+};
+
+// Calls the observer hook of that name with default arguments; false when the name is not a
+// hook of the HUD. Drives the table test, the benchmark and scripted runs.
+bool FireMainUIHook(core::GameNotification& observer, std::string_view hook);
+
+}  // namespace ui

@@ -1,0 +1,105 @@
+// A text input for right-to-left interfaces: the text is kept in typed order and shown
+// shaped for display, with the label's colour tags left whole. Validation, the character
+// limit, submit and change events and saving under a device-store key are its own; it
+// stands beside the toolkit's input and drives a toolkit label.
+//
+//   auto* in = obj->AddComponent<ui::UIInput_Arabic>();
+//   in->label = obj->GetComponentInChildren<widgets::UILabel>();
+//   in->validation = widgets::InputValidation::Name;
+//   in->Insert("john");                      // value(): shaped display form of "John"
+//   ui::UIInput_Arabic::FixArabicInput("[FF0000]...[-]");   // tags kept, segments reversed
+//
+// ResetInput clears a toolkit input while it has focus and restores its text when the player
+// leaves it unchanged. Hazards: main thread only; at most one input has focus at a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/UIInput.h"
+
+namespace ui {
+
+class UIInput_Arabic : public engine::Clonable<UIInput_Arabic> {
+ public:
+  UIInput_Arabic() = default;
+  UIInput_Arabic(const UIInput_Arabic&) = default;
+
+  // The input whose change or submit delegates are running; the input with focus.
+  static inline UIInput_Arabic* current = nullptr;
+  static inline UIInput_Arabic* selection = nullptr;
+
+  widgets::UILabel* label = nullptr;
+  widgets::InputType inputType = widgets::InputType::Standard;
+  widgets::InputValidation validation = widgets::InputValidation::None;
+  int characterLimit = 0;  // 0 or less: no limit
+  bool submitOnUnselect = false;
+  std::string savedAs;  // device-store key; empty: not saved
+  widgets::Color activeTextColor = widgets::Color::White();
+  widgets::EventList onSubmit, onChange;
+  std::function<char16_t(const std::u16string& text, int pos, char16_t ch)> onValidate;
+
+  // The stored text in display form; the stored text itself is never replaced by it.
+  std::string value() const { return FixArabicInput(mValue); }
+  const std::string& storedValue() const { return mValue; }
+  void Set(std::string_view text, bool notify);
+  const std::string& defaultText() const { return mDefaultText; }
+  void SetDefaultText(std::string text);
+
+  bool isSelected() const { return selection == this; }
+  void SetSelected(bool on);
+  void RemoveFocus() { SetSelected(false); }
+  // Character indices (UTF-16 units) into the stored text.
+  int selectionStart() const { return mSelectionStart; }
+  int selectionEnd() const { return mSelectionEnd; }
+  void SetSelection(int start, int end);
+
+  void Submit();
+  void Insert(std::string_view text);
+  void DoBackspace();
+  std::string GetSelection() const;
+  void UpdateLabel();
+  void SaveValue();
+  void LoadValue();
+  std::string Validate(std::string_view text) const;
+  char16_t Validate(const std::u16string& text, int pos, char16_t ch) const;
+
+  // Typed order to display order: tags ("[...]") whole, other runs shaped, runs reversed.
+  static std::string FixArabicInput(std::string_view origin);
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  void Init();
+  void NotifyChange();
+  std::string mValue;
+  std::string mDefaultText;
+  widgets::Color mDefaultColor = widgets::Color::White();
+  bool mDoInit = true;
+  bool mLoadSavedValue = true;
+  bool mStarted = false;
+  int mSelectionStart = 0, mSelectionEnd = 0;
+};
+
+// Empties a toolkit input while it has focus and puts the earlier text back when the player
+// leaves without typing.
+class ResetInput : public engine::Clonable<ResetInput> {
+ public:
+  ResetInput() = default;
+  ResetInput(const ResetInput&) = default;
+  widgets::UIInput* input = nullptr;
+  std::string textStorage;
+  bool checkChange = false;
+  bool checkInitFocus = false;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+// The text widgets of the HUD and its screens: the right-to-left input, the emoticon label
+// and the typewriter.
+#include <gtest/gtest.h>
+
+#include "support/ManualClock.h"
+#include "text/ArabicFixer.h"
+#include "ui/ExLabel.h"
+#include "ui/TypewriterEffect_Arabic.h"
+#include "ui/UIInput_Arabic.h"
+
+namespace ui {
+namespace {
+
+class HudTextWidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine_ = std::make_unique<engine::Engine>(clock_); }
+  void Frames(int n, double dt = 1.0 / 30) { test::RunFrames(*engine_, clock_, n, dt); }
+  UIInput_Arabic* MakeInput() {
+    engine::Object* o = engine_->CreateObject("Input");
+    auto* in = o->AddComponent<UIInput_Arabic>();
+    in->label = engine_->CreateObject("Label", o)->AddComponent<widgets::UILabel>();
+    return in;
+  }
+  test::ManualClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(HudTextWidgetsTest, FixArabicInputKeepsTagsAndReversesTheSegments) {
+  const std::string arabic = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";  // salam
+  EXPECT_EQ(UIInput_Arabic::FixArabicInput("Hello 123 world"), "Hello 123 world");
+  EXPECT_EQ(UIInput_Arabic::FixArabicInput("[FF0000]" + arabic + "[-]"),
+            "[-]" + text::ArabicFixer::Fix(arabic, true, false) + "[FF0000]");
+  EXPECT_NE(text::ArabicFixer::Fix(arabic, true, false), arabic);  // shaped, not copied
+  EXPECT_EQ(UIInput_Arabic::FixArabicInput("ab["), "[ab");
+}
+
+TEST_F(HudTextWidgetsTest, ValidationAndTheCharacterLimitHold) {
+  struct Case {
+    widgets::InputValidation rule;
+    const char* typed;
+    const char* stored;
+  };
+  for (const Case& c : {Case{widgets::InputValidation::Integer, "-12", "-12"},
+                        Case{widgets::InputValidation::Integer, "1-2-", "12"},
+                        Case{widgets::InputValidation::Integer, "--5", "-5"},
+                        Case{widgets::InputValidation::Name, "john  o''neil", "John O'neil"}}) {
+    UIInput_Arabic* in = MakeInput();
+    in->validation = c.rule;
+    for (const char* p = c.typed; *p; ++p) in->Insert(std::string(1, *p));
+    EXPECT_EQ(in->storedValue(), c.stored) << c.typed;
+  }
+
+  UIInput_Arabic* in = MakeInput();
+  in->characterLimit = 4;
+  in->Insert("abcdef");
+  EXPECT_EQ(in->storedValue(), "abcd");
+  in->Insert("x");
+  EXPECT_EQ(in->storedValue(), "abcd");
+  in->Set("123456", true);
+  EXPECT_EQ(in->storedValue(), "1234");
+}
+
+TEST_F(HudTextWidgetsTest, BackspaceRemovesOnlyTheSelectionAndValueNeverReplacesTheText) {
+  UIInput_Arabic* in = MakeInput();
+  in->SetSelected(true);
+  in->Insert("hello");
+  in->SetSelection(0, 0);
+  in->DoBackspace();
+  EXPECT_EQ(in->storedValue(), "hello");
+  in->SetSelection(1, 3);
+  EXPECT_EQ(in->GetSelection(), "el");
+  in->DoBackspace();
+  EXPECT_EQ(in->storedValue(), "hlo");
+
+  const std::string arabic = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";
+  in->Set(arabic, true);
+  const std::string shown = in->value();
+  EXPECT_EQ(in->value(), shown);
+  EXPECT_EQ(in->storedValue(), arabic);
+  EXPECT_EQ(in->label->Text(), shown);  // shaped once on its way to the label
+}
+
+TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
+  engine::Object* o = engine_->CreateObject("Speech");
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->SetText("[FF0000]ab[-] c.d");
+  auto* tw = o->AddComponent<TypewriterEffect_Arabic>();
+  tw->charsPerSecond = 10;
+  tw->delayOnPeriod = 1;
+  int finished = 0;
+  widgets::EventDelegate::Add(tw->onFinished, [&] { ++finished; });
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60 && finished == 0; ++i) {
+    Frames(1, 0.05);
+    if (seen.empty() || seen.back() != label->Text()) seen.push_back(label->Text());
+  }
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(label->Text(), "[FF0000]ab[-] c.d");
+  for (const std::string& s : seen) {
+    // Every '[' that shows is closed: no tag half revealed.
+    EXPECT_EQ(std::count(s.begin(), s.end(), '['), std::count(s.begin(), s.end(), ']')) << s;
+  }
+  EXPECT_EQ(seen.front(), "[FF0000]a");
+  // "c." then a letter: no pause (a decimal point would look the same)... the period here is
+  // followed by 'd', so the reveal takes 7 steps of 0.1 s without the extra second.
+  EXPECT_LT(seen.size(), 9u);
+
+  label->SetText("Hi. Yo");
+  tw->keepFullDimensions = true;
+  tw->ResetToBeginning();
+  EXPECT_EQ(label->Text(), "H[00]i. Yo");
+}
+
+TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
+  ExLabel::emoticons = {{1, "emo_smile", ":)"}};
+  engine::Object* o = engine_->CreateObject("Msg");
+  auto* label = o->AddComponent<widgets::UILabel>();
+  label->pivot = widgets::Pivot::TopLeft;
+  label->SetFontSize(20);  // 10 units a character
+  label->SetDimensions(200, 20);
+  label->SetOverflow(widgets::Overflow::ResizeHeight);
+  auto* ex = o->AddComponent<ExLabel>();
+
+  ex->SetText("no pictures here", 22, EmoticonSizeType::Param);
+  EXPECT_EQ(o->ChildCount(), 0);
+  EXPECT_EQ(label->Text(), "no pictures here");
+
+  ex->SetText(":):):)", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_EQ(ex->emoticonList.size(), 3u);
+  for (const auto& e : ex->emoticonList) EXPECT_NE(e.sprite, nullptr);
+  EXPECT_EQ(ex->emoticonList[2].startIndex, 4);
+
+  // 2 + 1 + 20 characters: the text piece is cut where the line ends and goes on below.
+  ex->SetText(":) hello world and more words", 22, EmoticonSizeType::Param);
+  Frames(1);
+  ASSERT_GE(ex->emoticonList.size(), 3u);
+  EXPECT_EQ(ex->emoticonList[0].msg, ":)");
+  EXPECT_EQ(ex->emoticonList[1].line, 1);
+  EXPECT_EQ(ex->emoticonList.back().line, 2);
+  std::string joined;
+  for (const auto& e : ex->emoticonList) joined += e.msg;
+  EXPECT_EQ(joined, ":) hello world and more words");
+  EXPECT_GT(label->Height(), 20);
+  EXPECT_EQ(label->Text(), "");
+  ExLabel::emoticons.clear();
+}
+
+}  // namespace
+}  // namespace ui

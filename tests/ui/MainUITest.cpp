@@ -1,0 +1,567 @@
+// The main HUD: every hook reaches its refreshes, the strip, the lord panel and power
+// count-up, the chat preview, the battle-report button and the working-list badge.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "UITestSupport.h"
+#include "core/GameData.h"
+#include "core/MailInfo.h"
+#include "core/MyTownInfo.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
+#include "tables/enums/AllEnums.h"
+#include "ui/MainUI.h"
+#include "ui/MainUIHammer.h"
+#include "ui/ResourceViewUI.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace ui::testing {
+namespace {
+
+using nDataTables::WorkinglistNotiCountType;
+using K = WorkinglistNotiCountType;
+using C = GameStateChangeType;
+
+// A hub that keeps the working-list flags as the real one does and answers the help check.
+class HudHub : public RecordingHub {
+ public:
+  std::set<nDataTables::AllianceHelpType> helpAllowed;
+  void AddWorkingListNotiCount(WorkinglistNotiCountType kind) override {
+    core::GameData::WorkingListCountList[kind] = 1;
+    NotiOnChangeWorkingListCount();
+  }
+  void MinusWorkingListNotiCount(WorkinglistNotiCountType kind) override {
+    core::GameData::WorkingListCountList[kind] = 0;
+    NotiOnChangeWorkingListCount();
+  }
+  void NotiOnChangeWorkingListCount() override {
+    list.Notify([](core::GameNotification& v) { v.OnChangeWorkingListCount(); });
+  }
+  std::vector<int> freeFinishes;
+  int rentals = 0;
+  void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer) override {
+    freeFinishes.push_back(hammer.Type);
+  }
+  void ReqExtendPeriodHammerByGoldCoin() override { ++rentals; }
+  bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const override {
+    return helpAllowed.count(type) > 0;
+  }
+};
+
+class MainUITest : public UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    core::services::Set<core::services::Hub>(&hudHub_);
+    ResourceViewUI::resourceUseAble = nullptr;
+    MainUI::chatSource = nullptr;
+    MainUI::battleMailSource = nullptr;
+    MainUI::replayBattle = nullptr;
+    UIManager::SetStateViewFactory(GameState::None, [this](engine::Object* parent) {
+      auto* v = widgets::CreateView<MainUIView>(*engine_, "", parent, "MainUI");
+      v->GetObject().AddComponent<MainUI>();
+      return &v->GetObject();
+    });
+    auto lordInfo = std::make_shared<packet_client2continent::RspMyLordInfo_data>();
+    lordInfo->LordInfo = std::make_shared<packet_client2continent::MyLordObj>();
+    lordInfo->LordInfo->Level = 12;
+    lordInfo->LordInfo->Nickname = "Bob[b]";
+    core::GameData::MyTownInfo->MyLordInfo_data = lordInfo;
+    core::GameData::MyTownInfo->TotalPower = 1234567;
+    auto& texts = services_.localization.texts;
+    texts[{"String_UI_Common", 50002}] = "Lv.{0} {1}";
+    texts[{"String_UI_MainUI", 50006}] = "{0} attacked you";
+    texts[{"String_UI_MainUI", 50007}] = "Lv.{0} monster";
+    texts[{"String_UI_MainUI", 50008}] = "You attacked {0}";
+    texts[{"String_ui_chatting", 15}] = "[{0}]{1}[-]";
+  }
+  void TearDown() override {
+    ResourceViewUI::resourceUseAble = nullptr;
+    MainUI::chatSource = nullptr;
+    MainUI::battleMailSource = nullptr;
+    MainUI::replayBattle = nullptr;
+    core::services::Set<core::services::Hub>(&hub_);
+    UITest::TearDown();
+  }
+  MainUI* EnterTown() {
+    ui_->ChangeGameState(C::MyTown);
+    Settle();
+    return MainUI::Current();
+  }
+  static std::string Label(MainUI* hud, const char* path) {
+    auto* o = widgets::FindByPath(hud->GetObject(), path);
+    auto* l = o ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : "<none>";
+  }
+  static bool Shown(MainUI* hud, const char* path) {
+    auto* o = widgets::FindByPath(hud->GetObject(), path);
+    return o && o->ActiveInHierarchy();
+  }
+
+  HudHub hudHub_;
+};
+
+TEST_F(MainUITest, EveryHookReachesItsRefreshesInOrder) {
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(MainUI::HookTable().size(), 99u);
+  core::GameData::curFocusChattingType = nDataTables::ChattingType{};  // the default argument
+  std::set<std::string_view> seen;
+  for (const auto& row : MainUI::HookTable()) {
+    EXPECT_TRUE(seen.insert(row.hook).second) << row.hook << " listed twice";
+    if (row.hook == "OnCompleteAchievement") continue;  // guarded by its type, below
+    hud->traceRefreshes = true;
+    hud->refreshTrace.clear();
+    ASSERT_TRUE(FireMainUIHook(*hud, row.hook)) << row.hook;
+    std::vector<HudRefresh> heard;
+    for (HudRefresh r : hud->refreshTrace) {
+      // A flag change re-notifies every observer: the badge recount is the hub's echo.
+      if (row.refreshes.back() == HudRefresh::WorkingListFlags && r == HudRefresh::WorkingListBadge)
+        continue;
+      heard.push_back(r);
+    }
+    EXPECT_EQ(heard, row.refreshes) << row.hook;
+  }
+  EXPECT_FALSE(FireMainUIHook(*hud, "OnUpdateFriendList"));
+
+  hud->refreshTrace.clear();
+  hud->OnCompleteAchievement(nDataTables::AchievementUIType{});
+  EXPECT_TRUE(hud->refreshTrace.empty());
+  hud->OnCompleteAchievement(nDataTables::AchievementUIType::AUIT_Achievement_UI);
+  EXPECT_EQ(hud->refreshTrace, std::vector<HudRefresh>{HudRefresh::RewardMarker});
+
+  // A chat hook for the type not in focus changes nothing.
+  core::GameData::curFocusChattingType = nDataTables::ChattingType::CTT_Alliance;
+  hud->refreshTrace.clear();
+  hud->OnRecentChatListByRoom(nDataTables::ChattingType::CTT_Continent);
+  EXPECT_TRUE(hud->refreshTrace.empty());
+}
+
+TEST_F(MainUITest, ResourceStripGrowsByEntryAwayFromItsEdge) {
+  struct Case {
+    std::set<int> unlocked;
+    int width;
+  };
+  using R = ResourceViewUI;
+  for (const Case& c : {Case{{}, 127}, Case{{R::RT_Food, R::RT_Stone}, 303},
+                        Case{{R::RT_Food, R::RT_Wood, R::RT_Stone, R::RT_Iron}, 479}}) {
+    ResourceViewUI::resourceUseAble = [&](int kind) { return c.unlocked.count(kind) > 0; };
+    MainUI* hud = EnterTown();
+    ASSERT_NE(hud, nullptr);
+    widgets::UISprite* bg = hud->view->spResources.Get();
+    EXPECT_EQ(bg->Width(), c.width);
+    EXPECT_EQ(bg->rightAnchor.absolute - bg->leftAnchor.absolute, c.width);
+    EXPECT_EQ(Shown(hud, "Panel/Resources/Food"), c.unlocked.count(R::RT_Food) > 0);
+    EXPECT_EQ(Shown(hud, "Panel/Resources/Iron"), c.unlocked.count(R::RT_Iron) > 0);
+    ui_->ChangeGameState(C::Field);
+    Settle();
+  }
+}
+
+TEST_F(MainUITest, LordPanelShowsNameLevelAndSeparatedPower) {
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(Label(hud, "Panel/Lord/Level"), "12");
+  EXPECT_EQ(Label(hud, "Panel/Lord/Power"), "1,234,567");
+  // The nickname is the player's text: its brackets never become mark-up.
+  const std::string name = Label(hud, "Panel/Lord/Name");
+  EXPECT_EQ(name.find("[b]"), std::string::npos) << name;
+  EXPECT_NE(name.find("Bob"), std::string::npos) << name;
+
+  // No toast open: the label jumps.
+  core::GameData::MyTownInfo->TotalPower = 2000;
+  hud->OnUpdateLordPower();
+  EXPECT_EQ(Label(hud, "Panel/Lord/Power"), "2,000");
+
+  // The marker stays while any one reward flag is up.
+  core::GameData::bNewLordSkillPoint = true;
+  core::GameData::bCompleteAchievement = true;
+  hud->OnNotiLordSkillReset();
+  EXPECT_TRUE(Shown(hud, "Panel/Lord/RewardReady"));
+  core::GameData::bNewLordSkillPoint = false;
+  hud->OnNotiLordSkillReset();
+  EXPECT_TRUE(Shown(hud, "Panel/Lord/RewardReady"));
+  core::GameData::bCompleteAchievement = false;
+  hud->OnNotiLordSkillReset();
+  EXPECT_FALSE(Shown(hud, "Panel/Lord/RewardReady"));
+
+  // The VIP marker flips only on a change of state.
+  EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active"));
+  hud->OnUpdateVIPActiveTimer(5);
+  EXPECT_TRUE(hud->isVipOn);
+  EXPECT_TRUE(Shown(hud, "Panel/Lord/VIP/Active"));
+  hud->OnUpdateVIPActiveTimer(0);
+  hud->OnUpdateVIPActiveTimer(0);
+  EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active"));
+
+  // Stamina over the cap and the highest level both show full bars.
+  MainUI::lordStatusRows = {{12, 0, 100}, {13, 400, 100}};
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Experience = 100;
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina = 150;
+  hud->OnUpdateLordExperience();
+  hud->OnUpdateLordStamina();
+  EXPECT_FLOAT_EQ(hud->view->ExpProgress->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(hud->view->StaminaProgress->Value(), 1.f);
+  MainUI::lordStatusRows = {};
+  hud->OnUpdateLordExperience();
+  EXPECT_FLOAT_EQ(hud->view->ExpProgress->Value(), 1.f);
+}
+
+TEST_F(MainUITest, PowerCountUpEndsExactlyOnTheLordsPower) {
+  struct Case {
+    int64_t from, to;
+  };
+  for (const Case& c : {Case{0, 123456789}, Case{1000, 1500}}) {
+    core::GameData::MyTownInfo->TotalPower = c.from;
+    MainUI* hud = EnterTown();
+    ASSERT_NE(hud, nullptr);
+    core::GameData::MyTownInfo->TotalPower = c.to;
+    hud->SetLordPower_Animation();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      seen.push_back(Label(hud, "Panel/Lord/Power"));
+    }
+    EXPECT_EQ(seen.back(), base::Format("{0:N0}", c.to));
+    EXPECT_NE(seen[3], seen.back()) << "counts up over several frames";
+    EXPECT_NE(seen[3].find(','), std::string::npos) << seen[3];
+    EXPECT_EQ(hud->view->LordPowerLabel->color, hud->normalPowerLabelColor);
+    ui_->ChangeGameState(C::Field);
+    Settle();
+  }
+}
+
+TEST_F(MainUITest, ChatPreviewStacksNewestLowestAndEscapesOtherPlayers) {
+  core::GameData::curFocusChattingType = nDataTables::ChattingType::CTT_Continent;
+  std::vector<MainUI::ChatLine> lines = {
+      {0, false, "Ghost", "never shown", {}},
+      {5, false, "Ann", "[FF0000]red[-]", {}},
+      {6, true, "Sys", "loading", {}},
+      {7, false, "Cid", "hola", std::string("hello")},
+  };
+  MainUI::chatSource = [&](nDataTables::ChattingType) { return lines; };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->view->chattingTypeIcon->SpriteName(), "Chat");
+  EXPECT_EQ(Label(hud, "Panel/Chat/Row2/Message"), "hello");
+  const std::string older = Label(hud, "Panel/Chat/Row1/Message");
+  EXPECT_NE(older, "[FF0000]red[-]");  // shown as typed, not as colour
+  EXPECT_NE(older.find("red"), std::string::npos);
+  EXPECT_EQ(Label(hud, "Panel/Chat/Row0/Message"), "");
+  EXPECT_EQ(Label(hud, "Panel/Chat/Row0/Nickname"), "");
+  EXPECT_EQ(Label(hud, "Panel/Chat/Row2/Nickname"), "[FF8A30FF]Cid[-]");
+}
+
+TEST_F(MainUITest, BattleReportButtonShowsFifteenSecondsAndRestarts) {
+  std::optional<MainUI::BattleMail> mail = MainUI::BattleMail{1, true, false, "", "Dan", 0};
+  MainUI::battleMailSource = [&](nDataTables::MailCategoryType) { return mail; };
+  std::vector<std::string> replayed;
+  MainUI::replayBattle = [&](const MainUI::BattleMail& m) {
+    replayed.push_back(m.DefenserLordNickname + std::to_string(m.MonsterLv));
+  };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kButton = "Panel/BattleVisual";
+
+  // Other categories and scout reports never show it.
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType{});
+  EXPECT_FALSE(Shown(hud, kButton));
+  mail->MailType = 6;
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvPReport);
+  EXPECT_FALSE(Shown(hud, kButton));
+
+  mail->MailType = 1;
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvPReport);
+  EXPECT_TRUE(Shown(hud, kButton));
+  EXPECT_NE(Label(hud, "Panel/BattleVisual/Label").find("Dan"), std::string::npos);
+  Frames(10 * 30);  // 10 s
+  mail = MainUI::BattleMail{8, false, false, "", "", 33};
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvEReport);
+  Frames(10 * 30);  // 20 s after the first: the second's 15 s still run
+  EXPECT_TRUE(Shown(hud, kButton));
+  EXPECT_NE(Label(hud, "Panel/BattleVisual/Label").find("33"), std::string::npos);
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/BattleVisual"));
+  EXPECT_EQ(replayed, std::vector<std::string>{"33"});
+  Frames(6 * 30);
+  EXPECT_FALSE(Shown(hud, kButton));
+
+  // While the tutorial holds the button no sequence starts.
+  core::GameData::MailInfo->isStopedBattleBtn = true;
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvEReport);
+  EXPECT_FALSE(Shown(hud, kButton));
+  core::GameData::MailInfo->isStopedBattleBtn = false;
+
+  // Switching the panel off hides it for good.
+  hud->OnNewMailExceptQuillTalkGroup(nDataTables::MailCategoryType::MCT_PvEReport);
+  hud->MainUIPanelActive(false);
+  hud->MainUIPanelActive(true);
+  EXPECT_FALSE(Shown(hud, kButton));
+}
+
+TEST_F(MainUITest, WorkingListFlagsFollowTheWork) {
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kBadge = "Panel/WorkingList/Badge";
+  EXPECT_FALSE(Shown(hud, kBadge));
+  auto flag = [](K k) {
+    auto it = core::GameData::WorkingListCountList.find(k);
+    return it != core::GameData::WorkingListCountList.end() ? it->second : -1;
+  };
+
+  packet_client2continent::BuildingObj lab;
+  hudHub_.helpAllowed = {nDataTables::AllianceHelpType::ALHT_TownTech};
+  hud->OnStartResearchTownTechTimer(lab);
+  EXPECT_EQ(flag(K::AllianceHelp_Research), 1);
+  EXPECT_EQ(Label(hud, "Panel/WorkingList/Badge/Count"), "1");
+  hud->OnFinishResearchTownTechTimer(lab);
+  EXPECT_EQ(flag(K::AllianceHelp_Research), 0);
+  EXPECT_EQ(flag(K::Collect_Technology), 1);
+  EXPECT_EQ(Label(hud, "Panel/WorkingList/Badge/Count"), "1");
+
+  packet_client2continent::HammerObj hammer;
+  hammer.Type = 2;  // period
+  hud->OnFreeBuildAbleHammerTimer(hammer);
+  EXPECT_EQ(flag(K::FreeBuild_PeriodHammer), 1);
+  EXPECT_EQ(Label(hud, "Panel/WorkingList/Badge/Count"), "2");
+  hud->OnCancelHammerTimer(hammer);
+  EXPECT_EQ(flag(K::FreeBuild_PeriodHammer), 0);
+  EXPECT_EQ(flag(K::AllianceHelp_PeriodHammer), 0);
+  const auto before = core::GameData::WorkingListCountList;
+  hammer.Type = 7;
+  hud->OnFreeBuildAbleHammerTimer(hammer);
+  EXPECT_EQ(core::GameData::WorkingListCountList, before);
+
+  hud->OnRequestAllianceHelp(nDataTables::AllianceHelpType::ALHT_GreatmanResearch);
+  EXPECT_EQ(flag(K::AllianceHelp_GreatmanResearch), 0);
+  hud->OnCollectedTownTech(lab);
+  EXPECT_FALSE(Shown(hud, kBadge));
+
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/WorkingList"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::WorkingList));
+}
+
+TEST_F(MainUITest, ScreenDumpReadsTheHud) {
+  ResourceViewUI::resourceUseAble = [](int kind) { return kind == ResourceViewUI::RT_Food; };
+  ASSERT_NE(EnterTown(), nullptr);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("1,234,567"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("WorkingList"), std::string::npos) << dump;
+  // The field button does nothing while the cloud is up.
+  ui_->ChangeGameState(C::Field);
+  MainUI::Current()->SelectFieldBtn();
+  Settle();
+  EXPECT_EQ(ui_->GetCurGameState(), GameState::Field);
+}
+
+TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
+  const int64_t kTick = 1'000'000'000'000;
+  const int64_t kMinute = 60'000'000'000;
+  services_.transport.serverTick = kTick;
+  auto buffs = std::make_shared<packet_client2continent::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<packet_client2continent::MyBuffEffectObj>();
+  packet_client2continent::Buff late, early;
+  late.BuffID = 1;
+  late.EndTick = kTick + 120 * kMinute;
+  early.BuffID = 2;
+  early.EndTick = kTick + 30 * kMinute;
+  buffs->BuffEffectInfo->BuffList = std::vector{late, early};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kTime = "Panel/Buffs/Town/Time";
+  EXPECT_TRUE(Shown(hud, "Panel/Buffs/Town"));
+  EXPECT_EQ(Label(hud, kTime), "30:00");
+  services_.transport.serverTick += 1'000'000'000;
+  Frames(31);
+  EXPECT_EQ(Label(hud, kTime), "29:59");
+  services_.transport.serverTick = early.EndTick;
+  Frames(31);
+  EXPECT_EQ(Label(hud, kTime), "00:00");
+  services_.transport.serverTick += 5'000'000'000;  // the countdown has ended: no negative time
+  Frames(31 * 3);
+  EXPECT_EQ(Label(hud, kTime), "00:00");
+  EXPECT_TRUE(Shown(hud, "Panel/Buffs/Town"));
+  EXPECT_FALSE(Shown(hud, "Panel/Buffs/Event"));
+
+  // The voucher icon shows the package listed first among equal ends.
+  MainUI::voucherBuffs = [&] {
+    return std::vector<MainUI::BuffEnd>{{5, kTick + kMinute, "pkg_a"},
+                                        {6, kTick + kMinute, "pkg_b"}};
+  };
+  hud->OnGetVoucherCashPackageInfo();
+  EXPECT_EQ(hud->view->voucerBuffSprite->SpriteName(), "pkg_a");
+  MainUI::voucherBuffs = nullptr;
+
+  // Observing another continent hides the skill button; returning shows it.
+  hud->OnObserveOtherContinent();
+  EXPECT_FALSE(Shown(hud, "Panel/GreatManSkill"));
+  hud->OnReturnMyContinent();
+  EXPECT_TRUE(Shown(hud, "Panel/GreatManSkill"));
+}
+
+TEST_F(MainUITest, EventHallButtonRoutesAndFreePlaysShowOneAtATime) {
+  EventHallOffers offers;
+  offers.monsterInvadeRanking = true;
+  MainUI::eventHallOffers = [&] { return offers; };
+  MainUI::freeSlotMachine = [] { return true; };
+  MainUI::freeCardGame = [] { return true; };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(hud, "Panel/Events/FreeSlotMachine"));
+  EXPECT_FALSE(Shown(hud, "Panel/Events/FreeCardGame"));
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Events/EventHall"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventMonsterInvade));
+  ui_->CloseAllPopup();
+  offers.raidRanking = true;
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Events/EventHall"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::EventList));
+  MainUI::eventHallOffers = nullptr;
+  MainUI::freeSlotMachine = MainUI::freeCardGame = nullptr;
+}
+
+TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path dir =
+      std::filesystem::path(root ? root : ".") / "resources/3_AssetBundle";
+  widgets::ViewTemplates::SetLoader([dir](std::string_view path) -> std::optional<std::string> {
+    std::ifstream in(dir / (std::string(path) + ".json"));
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  });
+  UIManager::ClearStateViewFactories();
+  auto wallet = std::make_shared<packet_client2continent::RspMyWalletInfo_data>();
+  wallet->Wallet = std::make_shared<packet_client2continent::Wallet>();
+  packet_client2continent::Resource food;
+  food.Type = ResourceViewUI::RT_Food;
+  food.Amount = 1500;
+  wallet->Wallet->RcsWallet = std::vector{food};
+  core::GameData::MyTownInfo->MyWalletInfo_data = wallet;
+  ResourceViewUI::resourceUseAble = [](int kind) {
+    return kind == ResourceViewUI::RT_Food || kind == ResourceViewUI::RT_Wood;
+  };
+  MainUI* hud = EnterTown();
+  widgets::ViewTemplates::SetLoader(nullptr);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->view->spResources->Width(), 127 + 2 * 88);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("MainUI/Panel/Lord/Power UILabel"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("1,234,567"), std::string::npos);
+  EXPECT_NE(dump.find("Panel/Resources/Food/Label UILabel depth=2/0 text=\"1.5K\""),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(hud->GetObject().GetComponentsInChildren<MainUIHammer>(true).size(), 2u);
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_TRUE(screen.Tap(hud->GetObject().Path() + "/Panel/Mail"));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::Mail));
+}
+
+TEST_F(MainUITest, AlertsFollowTheMarchesAndTownOnlyNoticesStayInTown) {
+  bool invasion = true;
+  MainUI::existMonsterInvadeMarch = [&] { return invasion; };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/MonsterInvade"));
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/AttackWarning"));
+
+  hud->OnCangeExistMarchToWatchTower(true, true);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/March/Enemy"));
+  EXPECT_EQ(hud->view->MarchAlertSprite->SpriteName(), "icon_Detect2");
+  hud->OnCangeExistMarchToWatchTower(false, false);
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/March"));
+  EXPECT_EQ(hud->view->MarchAlertSprite->SpriteName(), "icon_Detect");
+
+  // The invasion ends: the warning stays only for a close attack.
+  invasion = false;
+  hud->OnEndMonsterInvadeMarch();
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/MonsterInvade"));
+  EXPECT_FALSE(Shown(hud, "Panel/Alerts/AttackWarning"));
+  hud->OnCangeExistBeCloseBeAttackMarch(true);
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/AttackWarning"));
+
+  hud->OnStartWallBurnTimer();
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Alerts/WallFire"));
+  ui_->ChangeGameState(C::Field);
+  Settle();
+  hud = MainUI::Current();
+  ASSERT_NE(hud, nullptr);
+  hud->OnStartWallBurnTimer();  // town-only: nothing in the field
+  EXPECT_FALSE(hud->view->FireAlertObj->GetObject().ActiveSelf());
+  MainUI::existMonsterInvadeMarch = nullptr;
+
+  // New items: none hides the badge, twelve show 12.
+  auto inv = std::make_shared<packet_client2continent::RspInventory_data>();
+  inv->Inven = std::vector<packet_client2continent::InvenSlot>(12);
+  for (auto& slot : *inv->Inven) slot.New = true;
+  core::GameData::MyTownInfo->Inventory_data = inv;
+  hud->OnChangeInvenItem();
+  EXPECT_EQ(Label(hud, "Panel/Inventory/NewCount"), "12");
+  EXPECT_TRUE(Shown(hud, "Panel/Inventory/NewCount"));
+  for (auto& slot : *inv->Inven) slot.New = false;
+  hud->OnChangeInvenItem();
+  EXPECT_FALSE(Shown(hud, "Panel/Inventory/NewCount"));
+}
+
+TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelowIt) {
+  const int64_t kTick = 1'000'000'000'000;
+  const int64_t threshold = MainUIHammer::FreeBuildTicks();
+  ASSERT_EQ(threshold, 300'000'000'000);
+  services_.transport.serverTick = kTick;
+  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  packet_client2continent::HammerObj permanent;
+  permanent.Type = 1;
+  permanent.State = 2;
+  permanent.EndTick = kTick + threshold;
+  packet_client2continent::HammerObj period;
+  period.Type = 2;
+  period.State = 1;
+  period.IsActive = false;
+  hammers->Hammers = std::vector{permanent, period};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  std::vector<int32_t> focused;
+  MainUIHammer::focusBuildPoint = [&](int32_t pos) { focused.push_back(pos); };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  const char* kSlot = "Panel/Town/Hammer1";
+
+  hudHub_.list.Notify([&](core::GameNotification& v) { v.OnStartHammerTimer(permanent); });
+  Frames(1);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Timer"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Free"));
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Button/Hammer"));
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
+  EXPECT_TRUE(hudHub_.freeFinishes.empty());  // at the threshold: not free yet
+  EXPECT_EQ(focused.size(), 1u);
+
+  services_.transport.serverTick = kTick + 1;  // one tick less than the threshold left
+  Frames(6 * 30);
+  EXPECT_TRUE(Shown(hud, "Panel/Town/Hammer1/Free"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Button/Hammer"));
+  EXPECT_FALSE(Shown(hud, "Panel/Town/Hammer1/Button/Building"));
+  ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
+  EXPECT_EQ(hudHub_.freeFinishes, std::vector<int>{1});
+
+  // The rented slot, not rented: the tap offers the rental; confirming sends it.
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer2/Button"));
+  auto* pay = ui_->GetPopupObj<UseGoldCoinUI>(PopupType::UseGoldCoin);
+  ASSERT_NE(pay, nullptr);
+  pay->OnClickOKButton();
+  EXPECT_EQ(hudHub_.rentals, 1);
+  MainUIHammer::focusBuildPoint = nullptr;
+}
+
+}  // namespace
+}  // namespace ui::testing
