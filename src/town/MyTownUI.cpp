@@ -1,0 +1,413 @@
+#include "town/MyTownUI.h"
+
+#include <charconv>
+#include <vector>
+
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "rules/DeviceSettings.h"
+#include "rules/IconUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/NationTable.h"
+#include "text/QorLocal.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace town {
+
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using packet_client2continent::BuildingObj;
+
+namespace {
+
+engine::WeakHandle<MyTownUI>& CurrentRef() {
+  static engine::WeakHandle<MyTownUI> current;
+  return current;
+}
+
+const nDataTables::cBuildingPoint_Attribute* PointAttribute(int pointIdx) {
+  auto table = datatables::DataTables::instance().BuildingTable();
+  for (const auto& row : table->BuildingPoint_Attribute) {
+    if (row.Buildpoint_IDX == pointIdx) return &row;
+  }
+  return nullptr;
+}
+
+int CastleLevel() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetCastleLevel() : 0;
+}
+
+// The picture-set name of the type in the town's age, resolved for the own nation.
+std::string AtlasFor(BuildingType type, const nDataTables::cBuildingMapping_DATA** mapping) {
+  std::string group;
+  *mapping =
+      datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(type, group);
+  const auto nationTable = datatables::DataTables::instance().NationTable();
+  uint16_t nation = 0, wannabe = 0;
+  const auto& t = core::GameData::MyTownInfo;
+  if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo) {
+    nation = t->MyTownInfo_data->TownInfo->Nation;
+    wannabe = t->MyTownInfo_data->TownInfo->WannabeNation;
+  }
+  return rules::GameUtils::GetBuildingAtlasName(group, static_cast<nDataTables::NationType>(nation),
+                                                static_cast<nDataTables::NationType>(wannabe),
+                                                nationTable->Nation);
+}
+
+std::optional<int> ParsePointNumber(const std::string& name) {
+  int value = 0;
+  const char* end = name.data() + name.size();
+  auto r = std::from_chars(name.data(), end, value);
+  if (name.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool IsActiveBuildingState(uint16_t state) {
+  switch (static_cast<BuildingState>(state)) {
+    case BuildingState::BuildingState_Research:
+    case BuildingState::BuildingState_Restoring:
+    case BuildingState::BuildingState_Digging:
+    case BuildingState::BuildingState_CraftingDefenseWeapon:
+    case BuildingState::BuildingState_ProduceResourcehalf:
+    case BuildingState::BuildingState_ActivingWatchTower:
+    case BuildingState::BuildingState_ActivingEmbassy:
+    case BuildingState::BuildingState_ActivingHallOfWar:
+    case BuildingState::BuildingState_ActivingEventHall:
+    case BuildingState::BuildingState_GateDamaged:
+    case BuildingState::BuildingState_GateDamagedUpgrade:
+    case BuildingState::BuildingState_ActivingBank:
+    case BuildingState::BuildingState_ActivingFlowerBed:
+      return true;
+    default:
+      return false;
+  }
+}
+
+MyTownUI* MyTownUI::Current() { return CurrentRef().Get(); }
+
+void MyTownUI::Start() {
+  CurrentRef() = WeakAs<MyTownUI>();
+  core::GameNotification::Start();
+}
+
+void MyTownUI::OnDestroy() { core::GameNotification::OnDestroy(); }
+
+engine::Object* MyTownUI::Child(std::string_view name) {
+  return widgets::FindOrCreatePath(GetObject(), name);
+}
+
+void MyTownUI::Detach(engine::Object* object) {
+  if (!object) return;
+  object->SetParent(nullptr, false);
+  object->GetEngine().Destroy(object);
+}
+
+engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_view path,
+                                          std::string_view rename) {
+  if (!widgets::ViewTemplates::Exists(path)) return nullptr;
+  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &parent);
+  if (o && !rename.empty()) o->SetName(std::string(rename));
+  return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void MyTownUI::Init() {
+  ToggleBuildingNameParts(false);
+  BuildingObjects.clear();
+  templateLookups_ = 0;
+  BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
+  UpdateBuildingPoint();
+}
+
+void MyTownUI::UpdateBuildingPoint() {
+  InitBuildings();
+  UpdateTownBG();
+}
+
+void MyTownUI::InitBuildings() {
+  BuildPointDic.clear();
+  engine::Object* points = Child("BuildPoints");
+  const std::vector<engine::Object*> children = points->Children();
+  for (engine::Object* c : children) {
+    const auto n = ParsePointNumber(c->Name());
+    if (!n) continue;
+    BuildPointDic[*n] = c->Weak();
+    SetBuildingAtPoint(*n);
+  }
+}
+
+void MyTownUI::UpdateTownBG() {
+  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(CastleLevel());
+  if (!age) return;
+  engine::Object* target = Child("TownBGTarget");
+  if (target->ChildCount() > 0) Detach(target->GetChild(0));
+  AddTemplateCopy(*target, rules::GameUtils::GetUIPath(
+                               base::Format("UI/MyTown/TownBG/{0}", age->TownBackGroundImg)));
+}
+
+void MyTownUI::ToggleBuildingNameParts(bool value) {
+  engine::Object* panel = Child("BuildingNamePanel");
+  auto* p = panel->GetComponent<widgets::UIPanel>();
+  if (!p) p = panel->AddComponent<widgets::UIPanel>();
+  p->alpha = value ? 1.0f : 0.0f;
+}
+
+void MyTownUI::OnDragTownCamera(bool value) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (t && t->checkShowBuildingNameOnDrag) ToggleBuildingNameParts(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Build points
+
+engine::Object* MyTownUI::FindBuildPoint(int pointIdx) {
+  if (auto it = BuildPointDic.find(pointIdx); it != BuildPointDic.end()) {
+    if (engine::Object* o = it->second.Get()) return o;
+    BuildPointDic.erase(it);
+  }
+  engine::Object* o = Child("BuildPoints")->Find(std::to_string(pointIdx));
+  if (!o) {
+    core::Debug::LogError("Buildpoint Error " + std::to_string(pointIdx));
+    return nullptr;
+  }
+  BuildPointDic[pointIdx] = o->Weak();
+  return o;
+}
+
+engine::Object* MyTownUI::FindBuildingPartsTarget(int pointIdx) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  return p ? p->Find("parts") : nullptr;
+}
+
+engine::Object* MyTownUI::FindBuildingParts(int pointIdx, std::string_view partsName) {
+  engine::Object* parts = FindBuildingPartsTarget(pointIdx);
+  return parts ? parts->Find(partsName) : nullptr;
+}
+
+engine::Object* MyTownUI::FindBuildingObj(int pointIdx) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  return p ? p->Find(buildingObjName) : nullptr;
+}
+
+engine::Object* MyTownUI::AddBuildingParts(int pointIdx, std::string_view templatePath) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  if (!p) return nullptr;
+  engine::Object* parts = p->Find("parts");
+  if (!parts) parts = p->CreateChild("parts");
+  engine::Object* o = AddTemplateCopy(*parts, templatePath);
+  if (!o) return nullptr;
+  o->SetLocalPosition({});
+  o->SetLocalRotation({});
+  o->SetLocalScale(engine::Vec3::One());
+  o->SetLayer(parts->Layer());
+  o->SetActive(true);
+  return o;
+}
+
+void MyTownUI::RemoveBuildingParts(int pointIdx, std::string_view partsName) {
+  Detach(FindBuildingParts(pointIdx, partsName));
+}
+
+void MyTownUI::ClearBuildingParts(int pointIdx) { Detach(FindBuildingPartsTarget(pointIdx)); }
+
+void MyTownUI::SetActiveAllParts(bool active) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return;
+  for (const BuildingObj& b : *t->MyBuildingInfo_data->Buildings) {
+    if (engine::Object* parts = FindBuildingPartsTarget(b.Pos)) parts->SetActive(active);
+  }
+}
+
+std::optional<std::string> MyTownUI::GetBuildingObject(const std::string& atlasName,
+                                                       const std::string& spriteName) {
+  const std::string key = base::Format("{0}_{1}", atlasName, spriteName);
+  const std::string path =
+      base::Format("{0}/{1}", rules::GameUtils::GetBuildingAtlasFolder(atlasName), key);
+  auto it = BuildingObjects.find(key);
+  if (it == BuildingObjects.end()) {
+    ++templateLookups_;
+    std::optional<std::string> found;
+    if (widgets::ViewTemplates::Exists(path)) found = path;
+    it = BuildingObjects.emplace(key, std::move(found)).first;
+  }
+  if (!it->second) core::Debug::Log("<color=red>buildingObj is Null</color> : " + path);
+  return it->second;
+}
+
+engine::Object* MyTownUI::AddBuildingObject(engine::Object& point, const std::string& atlasName,
+                                            const std::string& spriteName) {
+  engine::Object* building = point.CreateChild(buildingObjName);
+  if (!point.Find("parts")) point.CreateChild("parts");
+  if (auto path = GetBuildingObject(atlasName, spriteName)) {
+    if (engine::Object* copy = AddTemplateCopy(*building, *path, "buildingobj")) {
+      copy->SetActive(true);
+    }
+  }
+  return building;
+}
+
+void MyTownUI::RemoveBuildingObject(int pointIdx) { Detach(FindBuildingObj(pointIdx)); }
+
+void MyTownUI::AddBuildingNameParts(int pointIdx,
+                                    const nDataTables::cBuildingDisplay_Data* display) {
+  if (!display) {
+    core::Debug::Log("no building display row for point " + std::to_string(pointIdx));
+    return;
+  }
+  switch (display->BuildingType) {
+    case BuildingType::BT_Drillground:
+    case BuildingType::BT_Coach:
+    case BuildingType::BT_WorldConquest:
+      return;
+    default:
+      break;
+  }
+  engine::Object* anchor = Child("BuildingNamePanel/" + std::to_string(pointIdx));
+  engine::Object* plate = anchor->Find("buildingName");
+  if (!plate) {
+    plate = AddTemplateCopy(*anchor, rules::GameUtils::GetUIPath("UI/MyTown/Common/BuildingName"),
+                            "buildingName");
+    if (!plate) plate = anchor->CreateChild("buildingName");
+  }
+  engine::Object* nameObj = widgets::FindOrCreatePath(*plate, "name");
+  auto* label = nameObj->GetComponent<widgets::UILabel>();
+  if (!label) label = nameObj->AddComponent<widgets::UILabel>();
+  label->SetText(base::Format("[b]{0}[/b]",
+                              text::QorLocal::Get("String_Name_Building", display->Building_Name)));
+}
+
+void MyTownUI::RemoveBuildingNameParts(int pointIdx) {
+  engine::Object* panel = Child("BuildingNamePanel");
+  Detach(widgets::FindByPath(*panel, std::to_string(pointIdx) + "/buildingName"));
+}
+
+BuildingObj* MyTownUI::GetBuildingObjByType(BuildingType type) const {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetBuildingObj(type) : nullptr;
+}
+
+BuildingObj* MyTownUI::GetBuildingObjAtPoint(int pointIdx) const {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetBuildingObjAt(pointIdx) : nullptr;
+}
+
+void MyTownUI::SetBuildingAtPoint(int pointIdx) {
+  engine::Object* point = FindBuildPoint(pointIdx);
+  if (!point) return;
+  RemoveBuildingObject(pointIdx);
+  RemoveBuildingNameParts(pointIdx);
+  if (pointIdx == curBuildPointIdx) CloseActionButton();
+
+  BuildingObj* b = GetBuildingObjAtPoint(pointIdx);
+  const auto* attr = PointAttribute(pointIdx);
+  if (!attr) {
+    core::Debug::LogError("buildingPoint_Attribute is null : " + std::to_string(pointIdx));
+    return;
+  }
+  const int castle = CastleLevel();
+  auto buildings = datatables::DataTables::instance().BuildingTable();
+  if (castle >= attr->Open_level && b) {
+    const auto type = static_cast<BuildingType>(b->Type);
+    const nDataTables::cBuildingMapping_DATA* mapping = nullptr;
+    const std::string atlas = AtlasFor(type, &mapping);
+    const std::string sprite =
+        mapping ? (IsActiveBuildingState(b->State) ? mapping->Image_Complete_Active
+                                                   : mapping->Image_Complete_Inactive)
+                : std::string();
+    engine::Object* building = AddBuildingObject(*point, atlas, sprite);
+    if (engine::Object* anchor = widgets::FindByPath(*building, "buildingobj/Common_Level");
+        anchor && BuildingLevelPanelObj) {
+      if (engine::Object* panel = AddTemplateCopy(*anchor, "Building_Atlas_Common/Common_Level")) {
+        engine::Object* levelObj = widgets::FindOrCreatePath(*panel, "Level");
+        auto* label = levelObj->GetComponent<widgets::UILabel>();
+        if (!label) label = levelObj->AddComponent<widgets::UILabel>();
+        label->SetText(base::Format("[b]{0}[b]", static_cast<int>(b->Level)));
+      }
+    }
+    const auto* display = buildings->GetBuildingDisplayData(type);
+    AddBuildingNameParts(pointIdx, display);
+    if (display && display->BuildingInactiveDisplay == 1 &&
+        b->State == static_cast<uint16_t>(BuildingState::BuildingState_None) &&
+        !FindBuildingParts(pointIdx, "buildingSleep")) {
+      if (engine::Object* sleep = AddBuildingParts(
+              pointIdx, rules::GameUtils::GetUIPath("UI/MyTown/Common/BuildingSleep"))) {
+        sleep->SetName("buildingSleep");
+      }
+    }
+    const bool idle = b->State == static_cast<uint16_t>(BuildingState::BuildingState_None);
+    if (idle && (type == BuildingType::BT_EventHall || type == BuildingType::BT_FlowerBed)) {
+      // Shown as always active; the next building data from the server replaces the state.
+      b->State = static_cast<uint16_t>(type == BuildingType::BT_EventHall
+                                           ? BuildingState::BuildingState_ActivingEventHall
+                                           : BuildingState::BuildingState_ActivingFlowerBed);
+      SetBuildingAtPoint(pointIdx);
+    }
+  } else if (castle >= attr->Open_level &&
+             attr->InactiveBuildingDisplayImg != BuildingType::BT_None &&
+             castle >= attr->InactiveBuildingOpenLevel) {
+    const nDataTables::cBuildingMapping_DATA* mapping = nullptr;
+    const std::string atlas = AtlasFor(attr->InactiveBuildingDisplayImg, &mapping);
+    engine::Object* building =
+        AddBuildingObject(*point, atlas, mapping ? mapping->Image_Complete_Inactive : "");
+    for (auto* w : building->GetComponentsInChildren<widgets::UIWidget>(true)) {
+      w->color = widgets::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    }
+    ClearBuildingParts(pointIdx);
+    const bool locked = castle < attr->InactiveBuildingActiveLevel;
+    const char* mark = locked ? "buildingLock" : "buildingUnLock";
+    if (!FindBuildingParts(pointIdx, mark)) {
+      if (engine::Object* o = AddBuildingParts(
+              pointIdx, rules::GameUtils::GetUIPath(locked ? "UI/MyTown/Common/BuildingLock"
+                                                           : "UI/MyTown/Common/BuildingUnLock"))) {
+        o->SetName(mark);
+      }
+    }
+  }
+
+  auto* button = point->GetComponent<widgets::UIButton>();
+  if (!button) button = point->AddComponent<widgets::UIButton>();
+  auto self = WeakAs<MyTownUI>();
+  widgets::EventDelegate::Set(button->onClick, [self, pointIdx] {
+    if (MyTownUI* v = self.Get()) v->SelectBuildPoint(pointIdx);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taps
+
+void MyTownUI::SelectBuildPoint(int pointIdx) { curBuildPointIdx = pointIdx; }
+
+void MyTownUI::CloseActionButton() { curBuildPointIdx = -1; }
+
+// ---------------------------------------------------------------------------------------------
+
+void RegisterMyTownView() {
+  ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
+    if (!parent) return static_cast<engine::Object*>(nullptr);
+    engine::Engine& e = parent->GetEngine();
+    engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
+    if (!o) o = e.CreateObject("MyTown", parent);
+    if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();
+    return o;
+  });
+}
+
+}  // namespace town
