@@ -1,5 +1,7 @@
 #include "town/MyTownUI.h"
 
+#include <initializer_list>
+
 #include <charconv>
 #include <vector>
 
@@ -7,16 +9,22 @@
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "rules/DeviceSettings.h"
 #include "rules/IconUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
+#include "town/ActionButtons.h"
+#include "town/TownActions.h"
+#include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -314,7 +322,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
   if (!point) return;
   RemoveBuildingObject(pointIdx);
   RemoveBuildingNameParts(pointIdx);
-  if (pointIdx == curBuildPointIdx) CloseActionButton();
+  if (pointIdx == curBuildPointIdx) CloseBuildingBtns();
 
   BuildingObj* b = GetBuildingObjAtPoint(pointIdx);
   const auto* attr = PointAttribute(pointIdx);
@@ -393,9 +401,303 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
 // ---------------------------------------------------------------------------------------------
 // Taps
 
-void MyTownUI::SelectBuildPoint(int pointIdx) { curBuildPointIdx = pointIdx; }
+namespace {
 
-void MyTownUI::CloseActionButton() { curBuildPointIdx = -1; }
+std::vector<const nDataTables::cBuilding_Attribute*> TypesOfGroup(
+    nDataTables::BuildingGroupType g) {
+  std::vector<const nDataTables::cBuilding_Attribute*> out;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (row.BuildingGroup == g) out.push_back(&row);
+  }
+  return out;
+}
+
+std::string BuildingName(BuildingType type) {
+  const auto* d = datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  return d ? text::QorLocal::Get("String_Name_Building", d->Building_Name) : std::string();
+}
+
+void OKPopup(const std::string& text) {
+  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK)) {
+    ok->SetPopup(text);
+  }
+}
+
+}  // namespace
+
+void MyTownUI::SelectBuildPoint(int pointIdx) {
+  CloseBuildingBtns();
+  engine::Object* point = FindBuildPoint(pointIdx);
+  curBuildPointIdx = pointIdx;
+  BuildingObj* b = GetBuildingObjAtPoint(pointIdx);
+  curBuildingObjData = b ? *b : BuildingObj{};
+  const auto* attr = PointAttribute(pointIdx);
+  if (!attr || !point) return;
+  ui::UIManager* ui = ui::UIManager::instance();
+  const int castle = CastleLevel();
+  if (attr->BuildingGroup == nDataTables::BuildingGroupType::BG_None) {
+    if (attr->UseBuildNotiPopup == 1) {
+      TownActions::Get().Notify(text::QorLocal::Get("String_Explain_NotiPopUp", 56));
+    } else {
+      core::Debug::LogError("build point without a group: " + std::to_string(pointIdx));
+    }
+    return;
+  }
+  if (castle < attr->Open_level) {
+    const auto types = TypesOfGroup(attr->BuildingGroup);
+    if (types.size() == 1) {
+      TownActions::Get().Notify(text::QorLocal::Format(
+          "String_UI_BuildingMove", 20005, BuildingName(types[0]->BuildingType), attr->Open_level));
+    }
+    return;
+  }
+  if (b) {
+    const auto type = static_cast<BuildingType>(b->Type);
+    const auto state = static_cast<BuildingState>(b->State);
+    if (state == BuildingState::BuildingState_BuildingActivating) return;
+    switch (type) {
+      case BuildingType::BT_BoardResources:
+        ui->MakePopup(ui::PopupType::ResourcesInfo);
+        return;
+      case BuildingType::BT_BoardEvent:
+        TownActions::Get().Request("ReqGetSeasonalEventHistoryForOpenPopup", pointIdx);
+        return;
+      case BuildingType::BT_Bank:
+        ui->MakePopup(ui::PopupType::Bank);
+        return;
+      case BuildingType::BT_StoryDungeon:
+        ui->MakePopup(ui::PopupType::StoryDungeonStage);
+        return;
+      case BuildingType::BT_RestingPlace:
+        ui->MakePopup(ui::PopupType::Spirit, true);
+        return;
+      case BuildingType::BT_GemMuseum:
+        ui->MakePopup(ui::PopupType::GemMuseum);
+        return;
+      case BuildingType::BT_Statue:
+        ui->MakePopup(ui::PopupType::StatueInfo, true);
+        return;
+      case BuildingType::BT_Ruins:
+        ui->MakePopup(ui::PopupType::ArtifactRuin, true);
+        return;
+      case BuildingType::BT_Drillground:
+        ui->MakePopup(ui::PopupType::DrillGroundInfo);
+        return;
+      case BuildingType::BT_EventHall:
+        TownActions::Get().Request("OpenEventHallPopup", pointIdx);
+        return;
+      case BuildingType::BT_WorldConquest:
+        TownActions::Get().Request("OpenWorldConquestReady", pointIdx);
+        return;
+      case BuildingType::BT_RecommendAlliance:
+        TownActions::Get().Request("ReqGetRecommendAllianceInfoList", pointIdx);
+        return;
+      case BuildingType::BT_Coach:
+        if (state == BuildingState::BuildingState_CoachGetRewardAble) {
+          ui->MakePopup(ui::PopupType::GatherTownCoach);
+        } else if (state == BuildingState::BuildingState_CoachGetRewardWait) {
+          TownActions::Get().Notify(text::QorLocal::Get("String_UI_GatherTownCoach", 10003));
+        }
+        return;
+      default:
+        break;
+    }
+    switch (state) {
+      case BuildingState::BuildingState_TrainingDone:
+        TownActions::Get().Request("ReqCollectTrainedUnit", pointIdx);
+        return;
+      case BuildingState::BuildingState_ResourceGatheringAble:
+      case BuildingState::BuildingState_ProduceResourcehalf:
+        if (engine::Object* icon = FindBuildingParts(pointIdx, "harvestIcon")) {
+          icon->SetActive(false);
+        }
+        TownActions::Get().Request("ReqCollectResource", pointIdx);
+        return;
+      case BuildingState::BuildingState_CraftingDone:
+        TownActions::Get().Request("ReqCollectDefenseWeapon", pointIdx);
+        return;
+      case BuildingState::BuildingState_ResearchDone:
+        TownActions::Get().Request("ReqCollectTownTech", pointIdx);
+        return;
+      case BuildingState::BuildingState_TreatmentInjuredDone:
+        TownActions::Get().Request("ReqCollectTreatedTroop", pointIdx);
+        return;
+      default:
+        OpenBuildingBtns(pointIdx, *point, *b);
+        return;
+    }
+  }
+  const bool able = castle >= attr->InactiveBuildingActiveLevel;
+  const auto types = TypesOfGroup(attr->BuildingGroup);
+  if (attr->InactiveBuildingDisplayImg == BuildingType::BT_None) {
+    // Table errors: the player sees a localized notice, the details go to the log.
+    if (!able || types.empty()) {
+      core::Debug::LogError("build point " + std::to_string(pointIdx) +
+                            (able ? " allows no building type" : " is not buildable yet"));
+      OKPopup(text::QorLocal::Get("String_UI_BuildingBuild", able ? 10003 : 10002));
+      return;
+    }
+    ui->MakePopup(types.size() > 1 ? ui::PopupType::BuildingBuild : ui::PopupType::BuildingUpgrade,
+                  true);
+    return;
+  }
+  if (able && !types.empty()) {
+    TownActions::Get().Request("ReqActivateLockedBuilding", pointIdx);
+    ui->CloseAllPopup();
+  } else if (!able) {
+    OKPopup(text::QorLocal::Format("String_UI_BuildingBuild", 10001,
+                                   attr->InactiveBuildingActiveLevel));
+  }
+}
+
+void MyTownUI::OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
+                                const BuildingObj& buildingObjData) {
+  curBuildPointIdx = pointIdx;
+  engine::Object* panel = Child("BuildingBtnPanel");
+  engine::Object* ring =
+      widgets::ViewTemplates::Instantiate(GetEngine(), BuildingBtnChainUI::kTemplatePath, panel);
+  if (!ring) ring = panel->CreateChild("BuildingBtnChain");
+  ring->SetActive(true);
+  const engine::Vec3 p = buildPoint.LocalPosition();
+  ring->SetLocalPosition({p.x, p.y + 30.0f, p.z});
+  curBuildingBtns = ring->Weak();
+  curBuildingObjData = buildingObjData;
+  auto* chain = ring->GetComponent<BuildingBtnChainUI>();
+  if (!chain) chain = ring->AddComponent<BuildingBtnChainUI>();
+  chain->SetData(buildingObjData);
+  auto self = WeakAs<MyTownUI>();
+  for (const ActionButtonRow& row : ActionButtonRows()) {
+    if (!row.Bound()) continue;
+    chain->SetOnClick(static_cast<int>(row.type), [self, type = row.type] {
+      if (MyTownUI* v = self.Get()) RunActionButton(*v, type);
+    });
+  }
+}
+
+void MyTownUI::OpenBuildingBtns(const BuildingObj& buildingObjData) {
+  CloseBuildingBtns();
+  if (engine::Object* point = FindBuildPoint(buildingObjData.Pos)) {
+    OpenBuildingBtns(buildingObjData.Pos, *point, buildingObjData);
+  }
+}
+
+void MyTownUI::CloseBuildingBtns() {
+  Detach(curBuildingBtns.Get());
+  curBuildingBtns = {};
+  curBuildPointIdx = -1;
+}
+
+void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType type) {
+  const auto& t = core::GameData::MyTownInfo;
+  std::vector<BuildingObj*> list = t ? t->GetBuildingObjList(type) : std::vector<BuildingObj*>{};
+  if (list.empty()) {
+    TownActions::Get().Notify(
+        text::QorLocal::Format("String_UI_WorkingList", 10009, BuildingName(type)));
+    return;
+  }
+  auto pick = [&](std::initializer_list<BuildingState> states) -> BuildingObj* {
+    for (BuildingObj* b : list) {
+      for (BuildingState s : states) {
+        if (b->State == static_cast<uint16_t>(s)) return b;
+      }
+    }
+    return nullptr;
+  };
+  BuildingObj* b = pick({BuildingState::BuildingState_None});
+  if (!b) b = pick({BuildingState::BuildingState_TreatmentInjured});
+  if (!b)
+    b = pick(
+        {BuildingState::BuildingState_Upgrading, BuildingState::BuildingState_GateDamagedUpgrade});
+  if (!b) b = list.front();
+  int key = -1;
+  switch (static_cast<BuildingState>(b->State)) {
+    case BuildingState::BuildingState_Upgrading:
+    case BuildingState::BuildingState_GateDamagedUpgrade:
+      key = 10008;
+      break;
+    case BuildingState::BuildingState_CraftingDone:
+    case BuildingState::BuildingState_GreatmanResearchDone:
+      key = 10011;
+      break;
+    case BuildingState::BuildingState_TreatmentInjuredDone:
+      key = 0;
+      break;
+    default:
+      break;
+  }
+  if (key >= 0) {
+    TownActions::Get().Notify(
+        text::QorLocal::Format("String_UI_WorkingList", key, BuildingName(type)));
+    return;
+  }
+  ui::UIManager::instance()->MakePopup(popup);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ring handlers
+
+void MyTownUI::OnABT_GoldCoinResourceBoost() { ui::UIManager::instance()->OpenNotYetRealization(); }
+
+void MyTownUI::OnABT_DetailInfo() {
+  ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingInfo, true);
+}
+
+void MyTownUI::OnABT_Upgrade() {
+  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
+      ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingUpgrade, true);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// The first hammer job of a point, or none: the work may have ended since the ring opened.
+bool HasHammerAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return false;
+  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.BuildingPos == pos) return true;
+  }
+  return false;
+}
+
+bool HasTrainingAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
+    return false;
+  }
+  for (const auto& i : *t->MyTownTrainingInfoList_data->InfoList) {
+    if (i.BuildingPos == pos) return true;
+  }
+  return false;
+}
+
+void OpenUseGoldCoin() { ui::UIManager::instance()->MakePopup(ui::PopupType::UseGoldCoin); }
+
+}  // namespace
+
+void MyTownUI::OnABT_GoldCoinBuildAcc() {
+  if (HasHammerAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+}
+void MyTownUI::OnABT_GoldCoinDemolishAcc() {
+  if (HasHammerAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+}
+void MyTownUI::OnABT_GoldCoinTrainAcc() {
+  if (HasTrainingAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+}
+void MyTownUI::OnABT_GoldCoinTechAcc() { OpenUseGoldCoin(); }
+void MyTownUI::OnABT_GoldCoinCureAcc() { OpenUseGoldCoin(); }
+void MyTownUI::OnABT_GoldCoinCraftAcc() { OpenUseGoldCoin(); }
+
+void MyTownUI::OnABT_AllianceWar() {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  TownActions::Get().Request(
+      rules && rules->CheckJoinAlliance() ? "OpenPopupForAllianceWarInfo" : "OpenAlliancePopup",
+      curBuildingObjData.Pos);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -21,6 +21,8 @@
 
 #include "core/GameNotification.h"
 #include "engine/WeakHandle.h"
+#include "protocol/CoreRecords.h"
+#include "ui/PopupType.h"
 
 namespace engine {
 class Object;
@@ -84,9 +86,29 @@ class MyTownUI : public core::GameNotification {
   packet_client2continent::BuildingObj* GetBuildingObjByType(nDataTables::BuildingType type) const;
   packet_client2continent::BuildingObj* GetBuildingObjAtPoint(int pointIdx) const;
 
-  // --- Taps ---
+  // --- Taps and the action ring ---
+  packet_client2continent::BuildingObj curBuildingObjData;  // the building of the last ring
+  engine::WeakHandle<engine::Object> curBuildingBtns;       // the open ring, if any
   void SelectBuildPoint(int pointIdx);
-  void CloseActionButton();
+  void OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
+                        const packet_client2continent::BuildingObj& buildingObjData);
+  void OpenBuildingBtns(const packet_client2continent::BuildingObj& buildingObjData);
+  void CloseBuildingBtns();
+  void SelectBackground() { CloseBuildingBtns(); }
+  // Opens the popup when the lord's building of that type can serve; else its toast.
+  void MakePopupAfterBuildingCheck(ui::PopupType popup, nDataTables::BuildingType type);
+
+  // --- Ring handlers with steps of their own (the others are rows of ActionButtonRows) ---
+  void OnABT_GoldCoinResourceBoost();
+  void OnABT_DetailInfo();
+  void OnABT_Upgrade();
+  void OnABT_GoldCoinBuildAcc();
+  void OnABT_GoldCoinDemolishAcc();
+  void OnABT_GoldCoinTrainAcc();
+  void OnABT_GoldCoinTechAcc();
+  void OnABT_GoldCoinCureAcc();
+  void OnABT_GoldCoinCraftAcc();
+  void OnABT_AllianceWar();
 
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }

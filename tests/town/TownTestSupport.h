@@ -19,6 +19,7 @@
 #include "tables/StoreServices.h"
 #include "tables/groups/BuildingTable.h"
 #include "town/MyTownUI.h"
+#include "town/TownActions.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ViewTemplate.h"
 
@@ -35,6 +36,22 @@ inline BuildingObj Building(int pos, BuildingType type, int level, uint16_t stat
   b.State = state;
   return b;
 }
+
+// Records what the town asks of the hub.
+class RecordingTownActions : public TownActions {
+ public:
+  std::vector<std::pair<std::string, int32_t>> requests;
+  std::vector<std::string> toasts;
+  RecordingTownActions() : previous_(TownActions::Set(this)) {}
+  ~RecordingTownActions() override { TownActions::Set(previous_); }
+  void Request(std::string_view name, int32_t pos) override {
+    requests.emplace_back(std::string(name), pos);
+  }
+  void Notify(const std::string& text) override { toasts.push_back(text); }
+
+ private:
+  TownActions* previous_;
+};
 
 class TownTest : public ui::testing::UITest {
  protected:
@@ -82,6 +99,7 @@ class TownTest : public ui::testing::UITest {
 
   std::unique_ptr<engine::Resources> resources_;
   datatables::StoreServices storeServices_;
+  RecordingTownActions actions_;
 };
 
 }  // namespace town::testing
