@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -350,6 +351,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
         label->SetText(base::Format("[b]{0}[b]", static_cast<int>(b->Level)));
       }
     }
+    ResetUpgradeableIcon(*building, *b);
     const auto* display = buildings->GetBuildingDisplayData(type);
     AddBuildingNameParts(pointIdx, display);
     if (display && display->BuildingInactiveDisplay == 1 &&
@@ -396,6 +398,90 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
   widgets::EventDelegate::Set(button->onClick, [self, pointIdx] {
     if (MyTownUI* v = self.Get()) v->SelectBuildPoint(pointIdx);
   });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upgrade arrows
+
+namespace {
+
+const nDataTables::cBuild_Buildings* NextLevelRow(const BuildingObj& b) {
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == static_cast<BuildingType>(b.Type) && row.Level == b.Level + 1) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+struct Requirement {
+  BuildingType type;
+  int32_t level;
+};
+
+std::array<Requirement, 5> Requirements(const nDataTables::cBuild_Buildings& r) {
+  return {{{r.BuildTree1, r.BuildingLevel1},
+           {r.BuildTree2, r.BuildingLevel2},
+           {r.BuildTree3, r.BuildingLevel3},
+           {r.BuildTree4, r.BuildingLevel4},
+           {r.BuildTree5, r.BuildingLevel5}}};
+}
+
+}  // namespace
+
+void MyTownUI::ResetUpgradeableIcon(engine::Object& _Obj, const BuildingObj& _Data) {
+  const bool free = _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) &&
+                    _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Demolishing);
+  int maxLevel = -1;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (row.BuildingType == static_cast<BuildingType>(_Data.Type)) {
+      maxLevel = row.BuildingLimitMaxLevel;
+      break;
+    }
+  }
+  const bool atMax = maxLevel < 0 || _Data.Level == maxLevel;  // no row: no arrow
+  bool met = false;
+  if (!atMax) {
+    if (const auto* next = NextLevelRow(_Data)) {
+      met = true;
+      for (const Requirement& q : Requirements(*next)) {
+        if (q.type == BuildingType::BT_None) continue;
+        const BuildingObj* have = GetBuildingObjByType(q.type);
+        if (!have || have->Level < q.level) met = false;
+      }
+    }
+  }
+  engine::Object* anchor = widgets::FindByPath(_Obj, "buildingobj/Upgread_Arrow_Coordinates");
+  if (!anchor) return;
+  if (anchor->ChildCount() == 0) {
+    AddTemplateCopy(*anchor, "UI/MyTown/Common/UpgradeArrow");
+    if (anchor->ChildCount() == 0) anchor->CreateChild("UpgradeArrow");
+  }
+  anchor->GetChild(0)->SetActive(free && met && !atMax && _Data.Level != 0);
+}
+
+void MyTownUI::ResetUpgradeableIcon(const BuildingObj* _Data, bool _Demolish,
+                                    const BuildingObj& _DemolishedData) {
+  if (!_Data && !_Demolish) return;
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return;
+  for (const BuildingObj& d : *t->MyBuildingInfo_data->Buildings) {
+    const auto* next = NextLevelRow(d);
+    if (!next) continue;
+    bool dependant = false;
+    for (const Requirement& q : Requirements(*next)) {
+      if (_Demolish) {
+        dependant = dependant || q.type == static_cast<BuildingType>(_DemolishedData.Type);
+      } else {
+        dependant = dependant ||
+                    (q.type == static_cast<BuildingType>(_Data->Type) && q.level == _Data->Level);
+      }
+    }
+    if (!dependant) continue;
+    core::Debug::Log("upgrade arrow of the building at " + std::to_string(d.Pos));
+    if (BuildPointDic.count(d.Pos) == 0) continue;
+    if (engine::Object* o = FindBuildingObj(d.Pos)) ResetUpgradeableIcon(*o, d);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -80,6 +80,15 @@ class MyTownUI : public core::GameNotification {
   void RemoveBuildingNameParts(int pointIdx);
   void SetBuildingAtPoint(int pointIdx);
 
+  // --- Upgrade arrows ---
+  // Shows the arrow on a building object while its next level could be started as far as the
+  // other buildings are concerned (resources and research are not looked at).
+  void ResetUpgradeableIcon(engine::Object& _Obj,
+                            const packet_client2continent::BuildingObj& _Data);
+  // After construction work ended: the buildings whose next level depends on the changed one.
+  void ResetUpgradeableIcon(const packet_client2continent::BuildingObj* _Data, bool _Demolish,
+                            const packet_client2continent::BuildingObj& _DemolishedData);
+
   // Two names, so that a number cannot pick the wrong look-up: the highest own building of a
   // type, and the own building standing on a point (both null for types the castle has not
   // opened yet).

@@ -219,3 +219,39 @@ TEST_F(TownTest, TheAgeComesFromCastleRowsOnly) {
 
 }  // namespace
 }  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+bool ArrowShown(MyTownUI* town, int point) {
+  engine::Object* b = town->FindBuildingObj(point);
+  engine::Object* anchor =
+      b ? widgets::FindByPath(*b, "buildingobj/Upgread_Arrow_Coordinates") : nullptr;
+  return anchor && anchor->ChildCount() == 1 && anchor->GetChild(0)->ActiveSelf();
+}
+
+TEST_F(TownTest, UpgradeArrowsFollowTheBuildingRequirements) {
+  MyTownUI* town = OpenTown();
+  // Castle 3 -> 4 needs the gate at 3 (the gate is 2); the gate 2 -> 3 needs castle 3.
+  EXPECT_FALSE(ArrowShown(town, 1));
+  EXPECT_TRUE(ArrowShown(town, 2));
+  // The academy's sample rows end at level 2: its next level needs castle 2, which it has.
+  EXPECT_TRUE(ArrowShown(town, 3));
+  // Upgrading keeps it hidden; level 0 never shows it.
+  Buildings()[1].State = static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading);
+  town->SetBuildingAtPoint(2);
+  EXPECT_FALSE(ArrowShown(town, 2));
+  // The gate reaches 3: the castle, whose next level asks for exactly that, is refreshed.
+  Buildings()[1].State = 0;
+  Buildings()[1].Level = 3;
+  town->ResetUpgradeableIcon(&Buildings()[1], false, Buildings()[1]);
+  EXPECT_TRUE(ArrowShown(town, 1));
+  // Demolishing the gate refreshes every building naming it, whatever the level.
+  BuildingObj demolished = Buildings()[1];
+  Buildings()[1].Level = 1;
+  town->ResetUpgradeableIcon(nullptr, true, demolished);
+  EXPECT_FALSE(ArrowShown(town, 1));
+}
+
+}  // namespace
+}  // namespace town::testing
