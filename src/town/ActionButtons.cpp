@@ -15,6 +15,7 @@
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownWidgets.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -198,9 +199,7 @@ void BuildingBtnChainUI::Init() { BuildingBtnList.clear(); }
 void BuildingBtnChainUI::SetData(const packet_client2continent::BuildingObj& buildingObjData) {
   curBuildingObjData = buildingObjData;
   const auto type = static_cast<BuildingType>(buildingObjData.Type);
-  engine::Object* nameObj = widgets::FindOrCreatePath(GetObject(), "BuildingName");
-  auto* name = nameObj->GetComponent<widgets::UILabel>();
-  if (!name) name = nameObj->AddComponent<widgets::UILabel>();
+  auto* name = EnsureComponentAt<widgets::UILabel>(GetObject(), "BuildingName");
   const auto* display =
       datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
   name->SetText(display ? base::Format("[b]{0}[/b]", text::QorLocal::Get("String_Name_Building",
@@ -255,13 +254,9 @@ void BuildingBtnChainUI::SetBtn(engine::Object& button, ActionButtonType type) {
   std::string icon = display ? display->IconIMG : std::string();
   std::string label = display ? text::QorLocal::Get("String_Name_ActionButton", display->NameString)
                               : std::string();
-  engine::Object* spriteObj = widgets::FindOrCreatePath(button, "Sprite");
-  auto* sprite = spriteObj->GetComponent<widgets::UISprite>();
-  if (!sprite) sprite = spriteObj->AddComponent<widgets::UISprite>();
+  auto* sprite = EnsureComponentAt<widgets::UISprite>(button, "Sprite");
   sprite->SetSpriteName(icon);
-  engine::Object* labelObj = widgets::FindOrCreatePath(button, "Label");
-  auto* l = labelObj->GetComponent<widgets::UILabel>();
-  if (!l) l = labelObj->AddComponent<widgets::UILabel>();
+  auto* l = EnsureComponentAt<widgets::UILabel>(button, "Label");
   l->SetText(base::Format("[b]{0}[/b]", label));
   if (!button.GetComponent<widgets::UIButton>()) button.AddComponent<widgets::UIButton>();
 }
@@ -300,9 +295,7 @@ void BuildingBtnChainUI::SetOnClick(int type, std::function<void()> onClick) {
 void BuildingBtnChainUI::UpdateBtnLabel(ActionButtonType type, const std::string& text) {
   engine::Object* button = GetObject().Find(std::to_string(static_cast<int>(type)));
   if (!button) return;
-  engine::Object* labelObj = widgets::FindOrCreatePath(*button, "Label");
-  auto* l = labelObj->GetComponent<widgets::UILabel>();
-  if (!l) l = labelObj->AddComponent<widgets::UILabel>();
+  auto* l = EnsureComponentAt<widgets::UILabel>(*button, "Label");
   l->SetText(base::Format("[b]{0}[/b]", text));
 }
 

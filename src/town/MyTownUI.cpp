@@ -25,6 +25,7 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
+#include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -296,9 +297,7 @@ void MyTownUI::AddBuildingNameParts(int pointIdx,
                             "buildingName");
     if (!plate) plate = anchor->CreateChild("buildingName");
   }
-  engine::Object* nameObj = widgets::FindOrCreatePath(*plate, "name");
-  auto* label = nameObj->GetComponent<widgets::UILabel>();
-  if (!label) label = nameObj->AddComponent<widgets::UILabel>();
+  auto* label = EnsureComponentAt<widgets::UILabel>(*plate, "name");
   label->SetText(base::Format("[b]{0}[/b]",
                               text::QorLocal::Get("String_Name_Building", display->Building_Name)));
 }
@@ -345,9 +344,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
     if (engine::Object* anchor = widgets::FindByPath(*building, "buildingobj/Common_Level");
         anchor && BuildingLevelPanelObj) {
       if (engine::Object* panel = AddTemplateCopy(*anchor, "Building_Atlas_Common/Common_Level")) {
-        engine::Object* levelObj = widgets::FindOrCreatePath(*panel, "Level");
-        auto* label = levelObj->GetComponent<widgets::UILabel>();
-        if (!label) label = levelObj->AddComponent<widgets::UILabel>();
+        auto* label = EnsureComponentAt<widgets::UILabel>(*panel, "Level");
         label->SetText(base::Format("[b]{0}[b]", static_cast<int>(b->Level)));
       }
     }
