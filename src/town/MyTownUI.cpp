@@ -28,6 +28,7 @@
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
+#include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -737,43 +738,89 @@ void MyTownUI::OnABT_Upgrade() {
 
 namespace {
 
-// The first hammer job of a point, or none: the work may have ended since the ring opened.
-bool HasHammerAt(int32_t pos) {
+using Gold = ui::UseGoldCoinUI;
+
+const packet_client2continent::HammerObj* HammerAt(int32_t pos) {
   const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return false;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
   for (const auto& h : *t->MyHammerInfo_data->Hammers) {
-    if (h.BuildingPos == pos) return true;
+    if (h.BuildingPos == pos) return &h;
   }
-  return false;
+  return nullptr;
 }
 
-bool HasTrainingAt(int32_t pos) {
+const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
   const auto& t = core::GameData::MyTownInfo;
   if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
-    return false;
+    return nullptr;
   }
   for (const auto& i : *t->MyTownTrainingInfoList_data->InfoList) {
-    if (i.BuildingPos == pos) return true;
+    if (i.BuildingPos == pos) return &i;
   }
-  return false;
+  return nullptr;
 }
 
-void OpenUseGoldCoin() { ui::UIManager::instance()->MakePopup(ui::PopupType::UseGoldCoin); }
+// The price of finishing now, known when the popup opens: a confirmation never shows or sends
+// a price of 0 for work that still costs gold. Build and demolition leave out the free window.
+int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
+  Gold::Rules& r = Gold::rules();
+  int64_t remain = endTick - r.serverTick();
+  if (lessFreeWindow) remain -= static_cast<int64_t>(r.freeBuildSecTime()) * 1'000'000'000LL;
+  return r.exchangeNanoSecToGoldCoin(remain);
+}
+
+Gold* OpenUseGoldCoin() {
+  return ui::UIManager::instance()->MakePopup<Gold>(ui::PopupType::UseGoldCoin);
+}
+
+void OpenHammerAcc(int32_t pos, Gold::eTimerType type) {
+  const auto* hammer = HammerAt(pos);
+  if (!hammer) return;  // the work ended since the ring opened
+  const int32_t slot = hammer->Slot;
+  const int64_t price = PriceOf(hammer->EndTick, true);
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(price, type, pos, [slot] {
+      ui::UIManager::instance()->CloseAllPopup();
+      TownActions::Get().Request("ReqFinishHammerTask", slot);
+    });
+  }
+}
+
+void OpenTimerAcc(Gold::eTimerType type, const char* request) {
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(type, [request] { TownActions::Get().Request(request, -1); });
+  }
+}
 
 }  // namespace
 
 void MyTownUI::OnABT_GoldCoinBuildAcc() {
-  if (HasHammerAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+  OpenHammerAcc(curBuildingObjData.Pos, Gold::eTimerType::BuildBuilding);
 }
 void MyTownUI::OnABT_GoldCoinDemolishAcc() {
-  if (HasHammerAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+  OpenHammerAcc(curBuildingObjData.Pos, Gold::eTimerType::BuildDestroing);
 }
 void MyTownUI::OnABT_GoldCoinTrainAcc() {
-  if (HasTrainingAt(curBuildingObjData.Pos)) OpenUseGoldCoin();
+  const int32_t pos = curBuildingObjData.Pos;
+  const auto* training = TrainingAt(pos);
+  if (!training) return;
+  const int64_t price = PriceOf(training->EndTick, false);
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(price, Gold::eTimerType::UnitTraining, pos, [pos] {
+      TownActions::Get().Request("ReqFinishTrainingInPos", pos);
+      ui::UIManager::instance()->CloseAllPopup();
+    });
+  }
 }
-void MyTownUI::OnABT_GoldCoinTechAcc() { OpenUseGoldCoin(); }
-void MyTownUI::OnABT_GoldCoinCureAcc() { OpenUseGoldCoin(); }
-void MyTownUI::OnABT_GoldCoinCraftAcc() { OpenUseGoldCoin(); }
+void MyTownUI::OnABT_GoldCoinTechAcc() {
+  OpenTimerAcc(Gold::eTimerType::AcademyTech, "ReqFinishResearchTownTechInProgress");
+}
+void MyTownUI::OnABT_GoldCoinCureAcc() {
+  OpenTimerAcc(Gold::eTimerType::UnitTreatment, "ReqFinishTreatment");
+}
+void MyTownUI::OnABT_GoldCoinCraftAcc() {
+  OpenTimerAcc(Gold::eTimerType::DefenseWeaponeCrafting, "ReqFinishCraftDefenseWeapon");
+}
 
 void MyTownUI::OnABT_AllianceWar() {
   auto* rules = core::services::Get<core::services::HubRules>();

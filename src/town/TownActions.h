@@ -16,7 +16,7 @@ class TownActions {
  public:
   virtual ~TownActions() = default;
   // A hub request of the town ("ReqCollectResource", "OpenUI_AllianceHelp"...); pos is the
-  // build point or -1.
+  // build point, -1 for none, and the hammer's slot for "ReqFinishHammerTask".
   virtual void Request(std::string_view name, int32_t pos) = 0;
   // A toast with a localized text.
   virtual void Notify(const std::string& text) = 0;

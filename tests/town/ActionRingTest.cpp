@@ -6,6 +6,7 @@
 #include "tables/groups/ActionButtonTable.h"
 #include "town/ActionButtons.h"
 #include "town/TownTestSupport.h"
+#include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 
 namespace town::testing {
@@ -209,6 +210,41 @@ TEST_F(ActionRingTest, BuildingCheckTellsWhyAScreenCannotOpen) {
   Buildings()[2].State = 0;
   town->MakePopupAfterBuildingCheck(ui::PopupType::Academy, BuildingType::BT_Academy);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::Academy));
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot) {
+  MyTownUI* town = OpenTown();
+  auto& rules = ui::UseGoldCoinUI::rules();
+  const auto savedTick = rules.serverTick;
+  rules.serverTick = [] { return int64_t{1'000'000'000'000}; };
+  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  hammers->Hammers = std::vector<packet_client2continent::HammerObj>(1);
+  auto& h = (*hammers->Hammers)[0];
+  h.BuildingPos = 1;
+  h.Slot = 2;
+  h.EndTick = 1'000'000'000'000 + 900'000'000'000LL;  // 900 s left, 600 s beyond the free window
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->at(0).State =
+      static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading);
+  town->curBuildingObjData = Buildings()[0];
+  RunActionButton(*town, ActionButtonType::ABT_GoldCoinBuildAcc);
+  auto* gold = ui_->GetPopupObj<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->needGoldCoin, rules.exchangeNanoSecToGoldCoin(600'000'000'000LL));
+  EXPECT_GT(gold->needGoldCoin, 0);
+  // Without a hammer at the point (the work ended meanwhile) nothing opens.
+  ui_->CloseAllPopup();
+  Frames(1);
+  town->curBuildingObjData.Pos = 3;
+  RunActionButton(*town, ActionButtonType::ABT_GoldCoinBuildAcc);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+  rules.serverTick = savedTick;
 }
 
 }  // namespace
