@@ -8,6 +8,7 @@
 
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
@@ -184,6 +185,23 @@ void MyTownUI::ToggleBuildingNameParts(bool value) {
 void MyTownUI::OnDragTownCamera(bool value) {
   const auto& t = core::GameData::MyTownInfo;
   if (t && t->checkShowBuildingNameOnDrag) ToggleBuildingNameParts(value);
+}
+
+void MyTownUI::UpdateCheckActiveWatchTower() {
+  BuildingObj* tower = GetBuildingObjByType(BuildingType::BT_WatchTower);
+  if (!tower) return;
+  const auto& watch = core::GameData::FieldInfo()->watchMarchInfo;
+  const bool seen = !watch.single.empty() || !watch.multi.empty();  // invasions do not count
+  const auto none = static_cast<uint16_t>(BuildingState::BuildingState_None);
+  const auto alarm = static_cast<uint16_t>(BuildingState::BuildingState_ActivingWatchTower);
+  if (seen && tower->State == none) {
+    tower->State = alarm;
+  } else if (!seen && tower->State == alarm) {
+    tower->State = none;
+  } else {
+    return;  // a steady town redraws nothing
+  }
+  SetBuildingAtPoint(tower->Pos);
 }
 
 // ---------------------------------------------------------------------------------------------

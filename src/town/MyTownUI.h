@@ -59,6 +59,8 @@ class MyTownUI : public core::GameNotification {
   void UpdateTownBG();
   void ToggleBuildingNameParts(bool value);
   void OnDragTownCamera(bool value);
+  // Each frame: the watch tower shows its alarm state while it sees marches.
+  void UpdateCheckActiveWatchTower();
 
   // --- Build points ---
   engine::Object* FindBuildPoint(int pointIdx);
@@ -124,6 +126,7 @@ class MyTownUI : public core::GameNotification {
 
  protected:
   void Start() override;
+  void Update() override { UpdateCheckActiveWatchTower(); }
   void OnDestroy() override;
   void Init() override;
 

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "core/FieldInfo.h"
 #include "core/services/OwnTown.h"
 #include "core/services/Services.h"
+#include "protocol/MarchRecords.h"
 #include "tables/groups/NationTable.h"
 #include "town/TownTestSupport.h"
 #include "widgets/Label.h"
@@ -251,6 +253,33 @@ TEST_F(TownTest, UpgradeArrowsFollowTheBuildingRequirements) {
   Buildings()[1].Level = 1;
   town->ResetUpgradeableIcon(nullptr, true, demolished);
   EXPECT_FALSE(ArrowShown(town, 1));
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(TownTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
+  Buildings().push_back(Building(13, BuildingType::BT_WatchTower, 1));
+  MyTownUI* town = OpenTown();
+  BuildingObj& tower = Buildings().back();
+  EXPECT_EQ(tower.State, 0);
+  auto field = core::GameData::FieldInfo();
+  field->watchMarchInfo.single.emplace_back();
+  Frames(1);
+  EXPECT_EQ(tower.State,
+            static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_ActivingWatchTower));
+  field->watchMarchInfo.single.clear();
+  Frames(1);
+  EXPECT_EQ(tower.State, 0);
+  // Work in progress is left alone.
+  tower.State = static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading);
+  field->watchMarchInfo.multi.emplace_back();
+  Frames(1);
+  EXPECT_EQ(tower.State,
+            static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
 }
 
 }  // namespace
