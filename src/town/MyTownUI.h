@@ -82,6 +82,16 @@ class MyTownUI : public core::GameNotification {
   void RemoveBuildingNameParts(int pointIdx);
   void SetBuildingAtPoint(int pointIdx);
 
+  // --- Construction work (the hub's hammer countdowns report here) ---
+  void OnStartHammerTimer(const packet_client2continent::HammerObj& hammer) override;
+  void OnUpdateHammerTimer(const packet_client2continent::HammerObj& hammer, int64_t last,
+                           int64_t total, int64_t remain, float progress) override;
+  void OnFinishHammerTimer(const packet_client2continent::HammerObj& hammer,
+                           const packet_client2continent::BuildingObj& _BuildingObj,
+                           bool _Demolish) override;
+  void OnCancelHammerTimer(const packet_client2continent::HammerObj& hammer) override;
+  void BuildingUpgraded(const packet_client2continent::BuildingObj& building);
+
   // --- Upgrade arrows ---
   // Shows the arrow on a building object while its next level could be started as far as the
   // other buildings are concerned (resources and research are not looked at).
