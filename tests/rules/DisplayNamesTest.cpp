@@ -12,9 +12,18 @@ TEST(DisplayNames, AgesTiersAndWeapons) {
   test::ScopedCoreServices services;
   using nDataTables::AgeType;
   nDataTables::cNationTable ages;
-  ages.Ages = {{.AgeType = AgeType(1), .AgeReqLv = 1, .StringKey = 101},
-               {.AgeType = AgeType(2), .AgeReqLv = 10, .StringKey = 102},
-               {.AgeType = AgeType(3), .AgeReqLv = 20, .StringKey = 103}};
+  ages.Ages = {{.AgeType = AgeType(1),
+                .BuildingType = nDataTables::BuildingType::BT_Castle,
+                .AgeReqLv = 1,
+                .StringKey = 101},
+               {.AgeType = AgeType(2),
+                .BuildingType = nDataTables::BuildingType::BT_Castle,
+                .AgeReqLv = 10,
+                .StringKey = 102},
+               {.AgeType = AgeType(3),
+                .BuildingType = nDataTables::BuildingType::BT_Castle,
+                .AgeReqLv = 20,
+                .StringKey = 103}};
   EXPECT_EQ(G::GetAgeName(ages, 15), "String_Name_Age:102");
   EXPECT_EQ(G::GetAgeName(ages, 20), "String_Name_Age:103");
   EXPECT_EQ(G::GetAgeName(ages, 0), "");

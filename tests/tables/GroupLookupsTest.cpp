@@ -299,6 +299,7 @@ TEST(NationLookups, AgeIsTheLastRowReached) {
       cAges a;
       a.AgeReqLv = levels[i];
       a.StringKey = i;
+      a.BuildingType = nDataTables::BuildingType::BT_Castle;
       t.Ages.push_back(a);
     }
     return t;
@@ -315,6 +316,13 @@ TEST(NationLookups, AgeIsTheLastRowReached) {
   EXPECT_EQ(ages({1, 5, 5}).GetAge(7)->StringKey, 2);  // equal thresholds: the later row
   EXPECT_EQ(ages({20, 10}).GetAge(25)->StringKey, 1);  // out of order: last in the file
   EXPECT_EQ(cNationTable{}.GetAge(5), nullptr);
+  cNationTable mixed = ages({1, 10});
+  cAges other;  // another building's row never gives the town its age
+  other.BuildingType = nDataTables::BuildingType::BT_Gate;
+  other.AgeReqLv = 5;
+  other.StringKey = 9;
+  mixed.Ages.push_back(other);
+  EXPECT_EQ(mixed.GetAge(7)->StringKey, 0);
 }
 
 TEST(FieldLookups, TownPictureJoinsCentreAndLastName) {
@@ -322,6 +330,7 @@ TEST(FieldLookups, TownPictureJoinsCentreAndLastName) {
   cAges age;
   age.AgeType = static_cast<AgeType>(2);
   age.AgeReqLv = 5;
+  age.BuildingType = BuildingType::BT_Castle;
   nations.Ages = {age};
   cFieldTable field;
   cFieldTownObject_LastName last;

@@ -101,6 +101,7 @@ TEST_F(StoreServicesTest, OwnTownFollowsTheTownHolder) {
   nation->Ages[0].AgeReqLv = 1;
   nation->Ages[1].AgeType = static_cast<AgeType>(2);
   nation->Ages[1].AgeReqLv = 10;
+  for (auto& row : nation->Ages) row.BuildingType = BuildingType::BT_Castle;
   store.Install(nation);
 
   auto& holder = *core::GameData::MyTownInfo;

@@ -459,7 +459,10 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
   const std::string dump = Dump();
   EXPECT_NE(dump.find("MainUI/Panel/Lord/Power UILabel"), std::string::npos) << dump;
   EXPECT_NE(dump.find("1,234,567"), std::string::npos);
-  EXPECT_NE(dump.find("Panel/Resources/Food/Label UILabel depth=2/0 text=\"1.5K\""),
+  // The depth depends on what the town state's own template stacks below the HUD.
+  const size_t foodLine = dump.find("Panel/Resources/Food/Label UILabel");
+  ASSERT_NE(foodLine, std::string::npos) << dump;
+  EXPECT_NE(dump.substr(foodLine, dump.find('\n', foodLine) - foodLine).find("text=\"1.5K\""),
             std::string::npos)
       << dump;
   EXPECT_EQ(hud->GetObject().GetComponentsInChildren<MainUIHammer>(true).size(), 2u);

@@ -1,0 +1,179 @@
+// The town view's drawing of construction work: scaffold and gauge while a hammer runs, the
+// free-finish icon inside the free window, and the redraw when the work ends.
+#include <algorithm>
+#include <string>
+
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/NationTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownActions.h"
+#include "town/TownWidgets.h"
+#include "ui/ListWidgets.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+
+namespace town {
+
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using packet_client2continent::BuildingObj;
+using packet_client2continent::HammerObj;
+
+namespace {
+
+bool OnOutField(int32_t pos) {
+  for (const auto& row :
+       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
+    if (row.Buildpoint_IDX == pos) {
+      return row.BuildingGroup == nDataTables::BuildingGroupType::BG_OutField;
+    }
+  }
+  return false;
+}
+
+constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+
+}  // namespace
+
+void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
+  const int32_t pos = hammer.BuildingPos;
+  SetBuildingAtPoint(pos);
+  ClearBuildingParts(pos);
+  const BuildingObj* b = GetBuildingObjAtPoint(pos);
+  if (!b) return;
+  std::string group;
+  const auto* mapping = datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
+      static_cast<BuildingType>(b->Type), group);
+  if (mapping && !mapping->BuildConstructionAni.empty()) {
+    if (engine::Object* scaffold =
+            AddBuildingParts(pos, "Building_Atlas_Common/" + mapping->BuildConstructionAni)) {
+      scaffold->SetName("formBuilding");
+    }
+  }
+  const bool outField = OnOutField(pos);
+  engine::Object* gauge = AddBuildingParts(
+      pos, outField ? "UI/MyTown/Common/UpgradeGaugeShort" : "UI/MyTown/Common/UpgradeGauge");
+  if (!gauge) {
+    engine::Object* parts = FindBuildingPartsTarget(pos);
+    if (!parts) return;
+    gauge = parts->CreateChild("upgradeGauge");
+  }
+  gauge->SetName("upgradeGauge");
+  auto* progress = gauge->GetComponent<ui::ProgressUI>();
+  if (!progress) progress = gauge->AddComponent<ui::ProgressUI>();
+  progress->progressBar = EnsureComponentAt<widgets::UIProgressBar>(*gauge, "Bar");
+  progress->timeLabel = EnsureComponentAt<widgets::UILabel>(*gauge, "Time");
+  // A new building, a demolition and an activation show the build icon; an upgrade its own.
+  const bool upgrade =
+      b->Level > 0 &&
+      (b->State == static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) ||
+       b->State == static_cast<uint16_t>(BuildingState::BuildingState_GateDamagedUpgrade));
+  EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")
+      ->SetSpriteName(upgrade ? "icon_Gagebar_9" : "icon_Gagebar_10");
+}
+
+void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_t total,
+                                   int64_t remain, float progress) {
+  (void)last;
+  (void)total;
+  const int32_t pos = hammer.BuildingPos;
+  if (engine::Object* gauge = FindBuildingParts(pos, "upgradeGauge")) {
+    if (auto* p = gauge->GetComponent<ui::ProgressUI>()) p->SetData(progress, remain);
+  }
+  const BuildingObj* b = GetBuildingObjAtPoint(pos);
+  if (!b || b->State == static_cast<uint16_t>(BuildingState::BuildingState_BuildingActivating)) {
+    return;
+  }
+  const int64_t window =
+      static_cast<int64_t>(core::GameConst::FreeBuildCompleteTimeSec) * kNanoPerSec;
+  if (remain < 1 || remain > window) return;
+  if (FindBuildingParts(pos, "freeBuildIcon")) return;
+  RemoveBuildingParts(pos, "allianceHelp");
+  engine::Object* icon = AddBuildingParts(pos, "UI/MyTown/Common/FreeBuildIcon");
+  if (!icon) {
+    engine::Object* parts = FindBuildingPartsTarget(pos);
+    if (!parts) return;
+    icon = parts->CreateChild("freeBuildIcon");
+  }
+  icon->SetName("freeBuildIcon");
+  if (OnOutField(pos)) icon->SetLocalPosition({0, -40, 0});
+  auto self = WeakAs<MyTownUI>();
+  const HammerObj h = hammer;
+  auto finishFree = [self, h] {
+    MyTownUI* v = self.Get();
+    if (!v) return;
+    v->CloseBuildingBtns();
+    if (const BuildingObj* at = v->GetBuildingObjAtPoint(h.BuildingPos))
+      v->curBuildingObjData = *at;
+    TownActions::Get().Request("ReqFinishHammerTaskFree", h.Slot);
+  };
+  auto* button = icon->GetComponent<widgets::UIButton>();
+  if (!button) button = icon->AddComponent<widgets::UIButton>();
+  widgets::EventDelegate::Set(button->onClick, finishFree);
+  // A tap anywhere on the building finishes it too.
+  if (engine::Object* point = FindBuildPoint(pos)) {
+    auto* pb = point->GetComponent<widgets::UIButton>();
+    if (!pb) pb = point->AddComponent<widgets::UIButton>();
+    widgets::EventDelegate::Set(pb->onClick, finishFree);
+  }
+}
+
+void MyTownUI::OnFinishHammerTimer(const HammerObj& hammer, const BuildingObj& _BuildingObj,
+                                   bool _Demolish) {
+  const int32_t pos = hammer.BuildingPos;
+  BuildingObj* b = GetBuildingObjAtPoint(pos);
+  ClearBuildingParts(pos);
+  if (!b) {
+    SetBuildingAtPoint(pos);
+  } else if (static_cast<BuildingType>(b->Type) == BuildingType::BT_Castle) {
+    const auto& ages = datatables::DataTables::instance().NationTable()->Ages;
+    const int level = b->Level;
+    const bool newAge = std::any_of(ages.begin(), ages.end(), [level](const auto& row) {
+      return row.BuildingType == BuildingType::BT_Castle && row.AgeReqLv == level;
+    });
+    if (newAge) {
+      auto self = WeakAs<MyTownUI>();
+      const BuildingObj castle = *b;
+      core::voidDelegate redraw = [self] {
+        if (MyTownUI* v = self.Get()) v->UpdateBuildingPoint();
+      };
+      core::voidDelegate upgraded = [self, castle] {
+        if (MyTownUI* v = self.Get()) v->BuildingUpgraded(castle);
+      };
+      ui::UIManager::instance()->MakePopup(ui::PopupType::ReplacePeriod, true,
+                                           {redraw, true, upgraded});
+      return;
+    }
+    UpdateBuildingPoint();
+    BuildingUpgraded(*b);
+  } else {
+    SetBuildingAtPoint(b->Pos);
+    BuildingUpgraded(*b);
+  }
+  ResetUpgradeableIcon(b, _Demolish, _BuildingObj);
+}
+
+void MyTownUI::OnCancelHammerTimer(const HammerObj& hammer) {
+  ClearBuildingParts(hammer.BuildingPos);
+  SetBuildingAtPoint(hammer.BuildingPos);
+}
+
+void MyTownUI::BuildingUpgraded(const BuildingObj& building) {
+  if (static_cast<BuildingType>(building.Type) == BuildingType::BT_Castle) {
+    ui::UIManager::instance()->MakePopup(ui::PopupType::CastleLevelUp, true,
+                                         {static_cast<uint8_t>(building.Level)});
+  }
+  SetBuildingAtPoint(building.Pos);
+  ui::Sound::instance()->PlaySE("build_complete");
+}
+
+}  // namespace town

@@ -1,0 +1,863 @@
+#include "town/MyTownUI.h"
+
+#include <initializer_list>
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/Services.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "rules/DeviceSettings.h"
+#include "rules/IconUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/NationTable.h"
+#include "text/QorLocal.h"
+#include "town/ActionButtons.h"
+#include "town/TownActions.h"
+#include "town/TownWidgets.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+#include "ui/UseGoldCoinUI.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace town {
+
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using packet_client2continent::BuildingObj;
+
+namespace {
+
+engine::WeakHandle<MyTownUI>& CurrentRef() {
+  static engine::WeakHandle<MyTownUI> current;
+  return current;
+}
+
+const nDataTables::cBuildingPoint_Attribute* PointAttribute(int pointIdx) {
+  auto table = datatables::DataTables::instance().BuildingTable();
+  for (const auto& row : table->BuildingPoint_Attribute) {
+    if (row.Buildpoint_IDX == pointIdx) return &row;
+  }
+  return nullptr;
+}
+
+int CastleLevel() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetCastleLevel() : 0;
+}
+
+// The picture-set name of the type in the town's age, resolved for the own nation.
+std::string AtlasFor(BuildingType type, const nDataTables::cBuildingMapping_DATA** mapping) {
+  std::string group;
+  *mapping =
+      datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(type, group);
+  const auto nationTable = datatables::DataTables::instance().NationTable();
+  uint16_t nation = 0, wannabe = 0;
+  const auto& t = core::GameData::MyTownInfo;
+  if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo) {
+    nation = t->MyTownInfo_data->TownInfo->Nation;
+    wannabe = t->MyTownInfo_data->TownInfo->WannabeNation;
+  }
+  return rules::GameUtils::GetBuildingAtlasName(group, static_cast<nDataTables::NationType>(nation),
+                                                static_cast<nDataTables::NationType>(wannabe),
+                                                nationTable->Nation);
+}
+
+std::optional<int> ParsePointNumber(const std::string& name) {
+  int value = 0;
+  const char* end = name.data() + name.size();
+  auto r = std::from_chars(name.data(), end, value);
+  if (name.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool IsActiveBuildingState(uint16_t state) {
+  switch (static_cast<BuildingState>(state)) {
+    case BuildingState::BuildingState_Research:
+    case BuildingState::BuildingState_Restoring:
+    case BuildingState::BuildingState_Digging:
+    case BuildingState::BuildingState_CraftingDefenseWeapon:
+    case BuildingState::BuildingState_ProduceResourcehalf:
+    case BuildingState::BuildingState_ActivingWatchTower:
+    case BuildingState::BuildingState_ActivingEmbassy:
+    case BuildingState::BuildingState_ActivingHallOfWar:
+    case BuildingState::BuildingState_ActivingEventHall:
+    case BuildingState::BuildingState_GateDamaged:
+    case BuildingState::BuildingState_GateDamagedUpgrade:
+    case BuildingState::BuildingState_ActivingBank:
+    case BuildingState::BuildingState_ActivingFlowerBed:
+      return true;
+    default:
+      return false;
+  }
+}
+
+MyTownUI* MyTownUI::Current() { return CurrentRef().Get(); }
+
+void MyTownUI::Start() {
+  CurrentRef() = WeakAs<MyTownUI>();
+  core::GameNotification::Start();
+}
+
+void MyTownUI::OnDestroy() { core::GameNotification::OnDestroy(); }
+
+engine::Object* MyTownUI::Child(std::string_view name) {
+  return widgets::FindOrCreatePath(GetObject(), name);
+}
+
+void MyTownUI::Detach(engine::Object* object) {
+  if (!object) return;
+  object->SetParent(nullptr, false);
+  object->GetEngine().Destroy(object);
+}
+
+engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_view path,
+                                          std::string_view rename) {
+  if (!widgets::ViewTemplates::Exists(path)) return nullptr;
+  engine::Object* o = widgets::ViewTemplates::Instantiate(GetEngine(), path, &parent);
+  if (o && !rename.empty()) o->SetName(std::string(rename));
+  return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void MyTownUI::Init() {
+  ToggleBuildingNameParts(false);
+  BuildingObjects.clear();
+  templateLookups_ = 0;
+  BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
+  UpdateBuildingPoint();
+}
+
+void MyTownUI::UpdateBuildingPoint() {
+  InitBuildings();
+  UpdateTownBG();
+}
+
+void MyTownUI::InitBuildings() {
+  BuildPointDic.clear();
+  engine::Object* points = Child("BuildPoints");
+  const std::vector<engine::Object*> children = points->Children();
+  for (engine::Object* c : children) {
+    const auto n = ParsePointNumber(c->Name());
+    if (!n) continue;
+    BuildPointDic[*n] = c->Weak();
+    SetBuildingAtPoint(*n);
+  }
+}
+
+void MyTownUI::UpdateTownBG() {
+  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(CastleLevel());
+  if (!age) return;
+  engine::Object* target = Child("TownBGTarget");
+  if (target->ChildCount() > 0) Detach(target->GetChild(0));
+  AddTemplateCopy(*target, rules::GameUtils::GetUIPath(
+                               base::Format("UI/MyTown/TownBG/{0}", age->TownBackGroundImg)));
+}
+
+void MyTownUI::ToggleBuildingNameParts(bool value) {
+  engine::Object* panel = Child("BuildingNamePanel");
+  auto* p = panel->GetComponent<widgets::UIPanel>();
+  if (!p) p = panel->AddComponent<widgets::UIPanel>();
+  p->alpha = value ? 1.0f : 0.0f;
+}
+
+void MyTownUI::OnDragTownCamera(bool value) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (t && t->checkShowBuildingNameOnDrag) ToggleBuildingNameParts(value);
+}
+
+void MyTownUI::UpdateCheckActiveWatchTower() {
+  BuildingObj* tower = GetBuildingObjByType(BuildingType::BT_WatchTower);
+  if (!tower) return;
+  const auto& watch = core::GameData::FieldInfo()->watchMarchInfo;
+  const bool seen = !watch.single.empty() || !watch.multi.empty();  // invasions do not count
+  const auto none = static_cast<uint16_t>(BuildingState::BuildingState_None);
+  const auto alarm = static_cast<uint16_t>(BuildingState::BuildingState_ActivingWatchTower);
+  if (seen && tower->State == none) {
+    tower->State = alarm;
+  } else if (!seen && tower->State == alarm) {
+    tower->State = none;
+  } else {
+    return;  // a steady town redraws nothing
+  }
+  SetBuildingAtPoint(tower->Pos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Build points
+
+engine::Object* MyTownUI::FindBuildPoint(int pointIdx) {
+  if (auto it = BuildPointDic.find(pointIdx); it != BuildPointDic.end()) {
+    if (engine::Object* o = it->second.Get()) return o;
+    BuildPointDic.erase(it);
+  }
+  engine::Object* o = Child("BuildPoints")->Find(std::to_string(pointIdx));
+  if (!o) {
+    core::Debug::LogError("Buildpoint Error " + std::to_string(pointIdx));
+    return nullptr;
+  }
+  BuildPointDic[pointIdx] = o->Weak();
+  return o;
+}
+
+engine::Object* MyTownUI::FindBuildingPartsTarget(int pointIdx) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  return p ? p->Find("parts") : nullptr;
+}
+
+engine::Object* MyTownUI::FindBuildingParts(int pointIdx, std::string_view partsName) {
+  engine::Object* parts = FindBuildingPartsTarget(pointIdx);
+  return parts ? parts->Find(partsName) : nullptr;
+}
+
+engine::Object* MyTownUI::FindBuildingObj(int pointIdx) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  return p ? p->Find(buildingObjName) : nullptr;
+}
+
+engine::Object* MyTownUI::AddBuildingParts(int pointIdx, std::string_view templatePath) {
+  engine::Object* p = FindBuildPoint(pointIdx);
+  if (!p) return nullptr;
+  engine::Object* parts = p->Find("parts");
+  if (!parts) parts = p->CreateChild("parts");
+  engine::Object* o = AddTemplateCopy(*parts, templatePath);
+  if (!o) return nullptr;
+  o->SetLocalPosition({});
+  o->SetLocalRotation({});
+  o->SetLocalScale(engine::Vec3::One());
+  o->SetLayer(parts->Layer());
+  o->SetActive(true);
+  return o;
+}
+
+void MyTownUI::RemoveBuildingParts(int pointIdx, std::string_view partsName) {
+  Detach(FindBuildingParts(pointIdx, partsName));
+}
+
+void MyTownUI::ClearBuildingParts(int pointIdx) { Detach(FindBuildingPartsTarget(pointIdx)); }
+
+void MyTownUI::SetActiveAllParts(bool active) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return;
+  for (const BuildingObj& b : *t->MyBuildingInfo_data->Buildings) {
+    if (engine::Object* parts = FindBuildingPartsTarget(b.Pos)) parts->SetActive(active);
+  }
+}
+
+std::optional<std::string> MyTownUI::GetBuildingObject(const std::string& atlasName,
+                                                       const std::string& spriteName) {
+  const std::string key = base::Format("{0}_{1}", atlasName, spriteName);
+  const std::string path =
+      base::Format("{0}/{1}", rules::GameUtils::GetBuildingAtlasFolder(atlasName), key);
+  auto it = BuildingObjects.find(key);
+  if (it == BuildingObjects.end()) {
+    ++templateLookups_;
+    std::optional<std::string> found;
+    if (widgets::ViewTemplates::Exists(path)) found = path;
+    it = BuildingObjects.emplace(key, std::move(found)).first;
+  }
+  if (!it->second) core::Debug::Log("<color=red>buildingObj is Null</color> : " + path);
+  return it->second;
+}
+
+engine::Object* MyTownUI::AddBuildingObject(engine::Object& point, const std::string& atlasName,
+                                            const std::string& spriteName) {
+  engine::Object* building = point.CreateChild(buildingObjName);
+  if (!point.Find("parts")) point.CreateChild("parts");
+  if (auto path = GetBuildingObject(atlasName, spriteName)) {
+    if (engine::Object* copy = AddTemplateCopy(*building, *path, "buildingobj")) {
+      copy->SetActive(true);
+    }
+  }
+  return building;
+}
+
+void MyTownUI::RemoveBuildingObject(int pointIdx) { Detach(FindBuildingObj(pointIdx)); }
+
+void MyTownUI::AddBuildingNameParts(int pointIdx,
+                                    const nDataTables::cBuildingDisplay_Data* display) {
+  if (!display) {
+    core::Debug::Log("no building display row for point " + std::to_string(pointIdx));
+    return;
+  }
+  switch (display->BuildingType) {
+    case BuildingType::BT_Drillground:
+    case BuildingType::BT_Coach:
+    case BuildingType::BT_WorldConquest:
+      return;
+    default:
+      break;
+  }
+  engine::Object* anchor = Child("BuildingNamePanel/" + std::to_string(pointIdx));
+  engine::Object* plate = anchor->Find("buildingName");
+  if (!plate) {
+    plate = AddTemplateCopy(*anchor, rules::GameUtils::GetUIPath("UI/MyTown/Common/BuildingName"),
+                            "buildingName");
+    if (!plate) plate = anchor->CreateChild("buildingName");
+  }
+  auto* label = EnsureComponentAt<widgets::UILabel>(*plate, "name");
+  label->SetText(base::Format("[b]{0}[/b]",
+                              text::QorLocal::Get("String_Name_Building", display->Building_Name)));
+}
+
+void MyTownUI::RemoveBuildingNameParts(int pointIdx) {
+  engine::Object* panel = Child("BuildingNamePanel");
+  Detach(widgets::FindByPath(*panel, std::to_string(pointIdx) + "/buildingName"));
+}
+
+BuildingObj* MyTownUI::GetBuildingObjByType(BuildingType type) const {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetBuildingObj(type) : nullptr;
+}
+
+BuildingObj* MyTownUI::GetBuildingObjAtPoint(int pointIdx) const {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetBuildingObjAt(pointIdx) : nullptr;
+}
+
+void MyTownUI::SetBuildingAtPoint(int pointIdx) {
+  engine::Object* point = FindBuildPoint(pointIdx);
+  if (!point) return;
+  RemoveBuildingObject(pointIdx);
+  RemoveBuildingNameParts(pointIdx);
+  if (pointIdx == curBuildPointIdx) CloseBuildingBtns();
+
+  BuildingObj* b = GetBuildingObjAtPoint(pointIdx);
+  const auto* attr = PointAttribute(pointIdx);
+  if (!attr) {
+    core::Debug::LogError("buildingPoint_Attribute is null : " + std::to_string(pointIdx));
+    return;
+  }
+  const int castle = CastleLevel();
+  auto buildings = datatables::DataTables::instance().BuildingTable();
+  if (castle >= attr->Open_level && b) {
+    const auto type = static_cast<BuildingType>(b->Type);
+    const nDataTables::cBuildingMapping_DATA* mapping = nullptr;
+    const std::string atlas = AtlasFor(type, &mapping);
+    const std::string sprite =
+        mapping ? (IsActiveBuildingState(b->State) ? mapping->Image_Complete_Active
+                                                   : mapping->Image_Complete_Inactive)
+                : std::string();
+    engine::Object* building = AddBuildingObject(*point, atlas, sprite);
+    if (engine::Object* anchor = widgets::FindByPath(*building, "buildingobj/Common_Level");
+        anchor && BuildingLevelPanelObj) {
+      if (engine::Object* panel = AddTemplateCopy(*anchor, "Building_Atlas_Common/Common_Level")) {
+        auto* label = EnsureComponentAt<widgets::UILabel>(*panel, "Level");
+        label->SetText(base::Format("[b]{0}[b]", static_cast<int>(b->Level)));
+      }
+    }
+    ResetUpgradeableIcon(*building, *b);
+    const auto* display = buildings->GetBuildingDisplayData(type);
+    AddBuildingNameParts(pointIdx, display);
+    if (display && display->BuildingInactiveDisplay == 1 &&
+        b->State == static_cast<uint16_t>(BuildingState::BuildingState_None) &&
+        !FindBuildingParts(pointIdx, "buildingSleep")) {
+      if (engine::Object* sleep = AddBuildingParts(
+              pointIdx, rules::GameUtils::GetUIPath("UI/MyTown/Common/BuildingSleep"))) {
+        sleep->SetName("buildingSleep");
+      }
+    }
+    const bool idle = b->State == static_cast<uint16_t>(BuildingState::BuildingState_None);
+    if (idle && (type == BuildingType::BT_EventHall || type == BuildingType::BT_FlowerBed)) {
+      // Shown as always active; the next building data from the server replaces the state.
+      b->State = static_cast<uint16_t>(type == BuildingType::BT_EventHall
+                                           ? BuildingState::BuildingState_ActivingEventHall
+                                           : BuildingState::BuildingState_ActivingFlowerBed);
+      SetBuildingAtPoint(pointIdx);
+    }
+  } else if (castle >= attr->Open_level &&
+             attr->InactiveBuildingDisplayImg != BuildingType::BT_None &&
+             castle >= attr->InactiveBuildingOpenLevel) {
+    const nDataTables::cBuildingMapping_DATA* mapping = nullptr;
+    const std::string atlas = AtlasFor(attr->InactiveBuildingDisplayImg, &mapping);
+    engine::Object* building =
+        AddBuildingObject(*point, atlas, mapping ? mapping->Image_Complete_Inactive : "");
+    for (auto* w : building->GetComponentsInChildren<widgets::UIWidget>(true)) {
+      w->color = widgets::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    }
+    ClearBuildingParts(pointIdx);
+    const bool locked = castle < attr->InactiveBuildingActiveLevel;
+    const char* mark = locked ? "buildingLock" : "buildingUnLock";
+    if (!FindBuildingParts(pointIdx, mark)) {
+      if (engine::Object* o = AddBuildingParts(
+              pointIdx, rules::GameUtils::GetUIPath(locked ? "UI/MyTown/Common/BuildingLock"
+                                                           : "UI/MyTown/Common/BuildingUnLock"))) {
+        o->SetName(mark);
+      }
+    }
+  }
+
+  auto* button = point->GetComponent<widgets::UIButton>();
+  if (!button) button = point->AddComponent<widgets::UIButton>();
+  auto self = WeakAs<MyTownUI>();
+  widgets::EventDelegate::Set(button->onClick, [self, pointIdx] {
+    if (MyTownUI* v = self.Get()) v->SelectBuildPoint(pointIdx);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upgrade arrows
+
+namespace {
+
+const nDataTables::cBuild_Buildings* NextLevelRow(const BuildingObj& b) {
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == static_cast<BuildingType>(b.Type) && row.Level == b.Level + 1) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+struct Requirement {
+  BuildingType type;
+  int32_t level;
+};
+
+std::array<Requirement, 5> Requirements(const nDataTables::cBuild_Buildings& r) {
+  return {{{r.BuildTree1, r.BuildingLevel1},
+           {r.BuildTree2, r.BuildingLevel2},
+           {r.BuildTree3, r.BuildingLevel3},
+           {r.BuildTree4, r.BuildingLevel4},
+           {r.BuildTree5, r.BuildingLevel5}}};
+}
+
+}  // namespace
+
+void MyTownUI::ResetUpgradeableIcon(engine::Object& _Obj, const BuildingObj& _Data) {
+  const bool free = _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) &&
+                    _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Demolishing);
+  int maxLevel = -1;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (row.BuildingType == static_cast<BuildingType>(_Data.Type)) {
+      maxLevel = row.BuildingLimitMaxLevel;
+      break;
+    }
+  }
+  const bool atMax = maxLevel < 0 || _Data.Level == maxLevel;  // no row: no arrow
+  bool met = false;
+  if (!atMax) {
+    if (const auto* next = NextLevelRow(_Data)) {
+      met = true;
+      for (const Requirement& q : Requirements(*next)) {
+        if (q.type == BuildingType::BT_None) continue;
+        const BuildingObj* have = GetBuildingObjByType(q.type);
+        if (!have || have->Level < q.level) met = false;
+      }
+    }
+  }
+  engine::Object* anchor = widgets::FindByPath(_Obj, "buildingobj/Upgread_Arrow_Coordinates");
+  if (!anchor) return;
+  if (anchor->ChildCount() == 0) {
+    AddTemplateCopy(*anchor, "UI/MyTown/Common/UpgradeArrow");
+    if (anchor->ChildCount() == 0) anchor->CreateChild("UpgradeArrow");
+  }
+  anchor->GetChild(0)->SetActive(free && met && !atMax && _Data.Level != 0);
+}
+
+void MyTownUI::ResetUpgradeableIcon(const BuildingObj* _Data, bool _Demolish,
+                                    const BuildingObj& _DemolishedData) {
+  if (!_Data && !_Demolish) return;
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return;
+  for (const BuildingObj& d : *t->MyBuildingInfo_data->Buildings) {
+    const auto* next = NextLevelRow(d);
+    if (!next) continue;
+    bool dependant = false;
+    for (const Requirement& q : Requirements(*next)) {
+      if (_Demolish) {
+        dependant = dependant || q.type == static_cast<BuildingType>(_DemolishedData.Type);
+      } else {
+        dependant = dependant ||
+                    (q.type == static_cast<BuildingType>(_Data->Type) && q.level == _Data->Level);
+      }
+    }
+    if (!dependant) continue;
+    core::Debug::Log("upgrade arrow of the building at " + std::to_string(d.Pos));
+    if (BuildPointDic.count(d.Pos) == 0) continue;
+    if (engine::Object* o = FindBuildingObj(d.Pos)) ResetUpgradeableIcon(*o, d);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taps
+
+namespace {
+
+std::vector<const nDataTables::cBuilding_Attribute*> TypesOfGroup(
+    nDataTables::BuildingGroupType g) {
+  std::vector<const nDataTables::cBuilding_Attribute*> out;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (row.BuildingGroup == g) out.push_back(&row);
+  }
+  return out;
+}
+
+std::string BuildingName(BuildingType type) {
+  const auto* d = datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  return d ? text::QorLocal::Get("String_Name_Building", d->Building_Name) : std::string();
+}
+
+void OKPopup(const std::string& text) {
+  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK)) {
+    ok->SetPopup(text);
+  }
+}
+
+}  // namespace
+
+void MyTownUI::SelectBuildPoint(int pointIdx) {
+  CloseBuildingBtns();
+  engine::Object* point = FindBuildPoint(pointIdx);
+  curBuildPointIdx = pointIdx;
+  BuildingObj* b = GetBuildingObjAtPoint(pointIdx);
+  curBuildingObjData = b ? *b : BuildingObj{};
+  const auto* attr = PointAttribute(pointIdx);
+  if (!attr || !point) return;
+  ui::UIManager* ui = ui::UIManager::instance();
+  const int castle = CastleLevel();
+  if (attr->BuildingGroup == nDataTables::BuildingGroupType::BG_None) {
+    if (attr->UseBuildNotiPopup == 1) {
+      TownActions::Get().Notify(text::QorLocal::Get("String_Explain_NotiPopUp", 56));
+    } else {
+      core::Debug::LogError("build point without a group: " + std::to_string(pointIdx));
+    }
+    return;
+  }
+  if (castle < attr->Open_level) {
+    const auto types = TypesOfGroup(attr->BuildingGroup);
+    if (types.size() == 1) {
+      TownActions::Get().Notify(text::QorLocal::Format(
+          "String_UI_BuildingMove", 20005, BuildingName(types[0]->BuildingType), attr->Open_level));
+    }
+    return;
+  }
+  if (b) {
+    const auto type = static_cast<BuildingType>(b->Type);
+    const auto state = static_cast<BuildingState>(b->State);
+    if (state == BuildingState::BuildingState_BuildingActivating) return;
+    switch (type) {
+      case BuildingType::BT_BoardResources:
+        ui->MakePopup(ui::PopupType::ResourcesInfo);
+        return;
+      case BuildingType::BT_BoardEvent:
+        TownActions::Get().Request("ReqGetSeasonalEventHistoryForOpenPopup", pointIdx);
+        return;
+      case BuildingType::BT_Bank:
+        ui->MakePopup(ui::PopupType::Bank);
+        return;
+      case BuildingType::BT_StoryDungeon:
+        ui->MakePopup(ui::PopupType::StoryDungeonStage);
+        return;
+      case BuildingType::BT_RestingPlace:
+        ui->MakePopup(ui::PopupType::Spirit, true);
+        return;
+      case BuildingType::BT_GemMuseum:
+        ui->MakePopup(ui::PopupType::GemMuseum);
+        return;
+      case BuildingType::BT_Statue:
+        ui->MakePopup(ui::PopupType::StatueInfo, true);
+        return;
+      case BuildingType::BT_Ruins:
+        ui->MakePopup(ui::PopupType::ArtifactRuin, true);
+        return;
+      case BuildingType::BT_Drillground:
+        ui->MakePopup(ui::PopupType::DrillGroundInfo);
+        return;
+      case BuildingType::BT_EventHall:
+        TownActions::Get().Request("OpenEventHallPopup", pointIdx);
+        return;
+      case BuildingType::BT_WorldConquest:
+        TownActions::Get().Request("OpenWorldConquestReady", pointIdx);
+        return;
+      case BuildingType::BT_RecommendAlliance:
+        TownActions::Get().Request("ReqGetRecommendAllianceInfoList", pointIdx);
+        return;
+      case BuildingType::BT_Coach:
+        if (state == BuildingState::BuildingState_CoachGetRewardAble) {
+          ui->MakePopup(ui::PopupType::GatherTownCoach);
+        } else if (state == BuildingState::BuildingState_CoachGetRewardWait) {
+          TownActions::Get().Notify(text::QorLocal::Get("String_UI_GatherTownCoach", 10003));
+        }
+        return;
+      default:
+        break;
+    }
+    switch (state) {
+      case BuildingState::BuildingState_TrainingDone:
+        TownActions::Get().Request("ReqCollectTrainedUnit", pointIdx);
+        return;
+      case BuildingState::BuildingState_ResourceGatheringAble:
+      case BuildingState::BuildingState_ProduceResourcehalf:
+        if (engine::Object* icon = FindBuildingParts(pointIdx, "harvestIcon")) {
+          icon->SetActive(false);
+        }
+        TownActions::Get().Request("ReqCollectResource", pointIdx);
+        return;
+      case BuildingState::BuildingState_CraftingDone:
+        TownActions::Get().Request("ReqCollectDefenseWeapon", pointIdx);
+        return;
+      case BuildingState::BuildingState_ResearchDone:
+        TownActions::Get().Request("ReqCollectTownTech", pointIdx);
+        return;
+      case BuildingState::BuildingState_TreatmentInjuredDone:
+        TownActions::Get().Request("ReqCollectTreatedTroop", pointIdx);
+        return;
+      default:
+        OpenBuildingBtns(pointIdx, *point, *b);
+        return;
+    }
+  }
+  const bool able = castle >= attr->InactiveBuildingActiveLevel;
+  const auto types = TypesOfGroup(attr->BuildingGroup);
+  if (attr->InactiveBuildingDisplayImg == BuildingType::BT_None) {
+    // Table errors: the player sees a localized notice, the details go to the log.
+    if (!able || types.empty()) {
+      core::Debug::LogError("build point " + std::to_string(pointIdx) +
+                            (able ? " allows no building type" : " is not buildable yet"));
+      OKPopup(text::QorLocal::Get("String_UI_BuildingBuild", able ? 10003 : 10002));
+      return;
+    }
+    ui->MakePopup(types.size() > 1 ? ui::PopupType::BuildingBuild : ui::PopupType::BuildingUpgrade,
+                  true);
+    return;
+  }
+  if (able && !types.empty()) {
+    TownActions::Get().Request("ReqActivateLockedBuilding", pointIdx);
+    ui->CloseAllPopup();
+  } else if (!able) {
+    OKPopup(text::QorLocal::Format("String_UI_BuildingBuild", 10001,
+                                   attr->InactiveBuildingActiveLevel));
+  }
+}
+
+void MyTownUI::OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
+                                const BuildingObj& buildingObjData) {
+  curBuildPointIdx = pointIdx;
+  engine::Object* panel = Child("BuildingBtnPanel");
+  engine::Object* ring =
+      widgets::ViewTemplates::Instantiate(GetEngine(), BuildingBtnChainUI::kTemplatePath, panel);
+  if (!ring) ring = panel->CreateChild("BuildingBtnChain");
+  ring->SetActive(true);
+  const engine::Vec3 p = buildPoint.LocalPosition();
+  ring->SetLocalPosition({p.x, p.y + 30.0f, p.z});
+  curBuildingBtns = ring->Weak();
+  curBuildingObjData = buildingObjData;
+  auto* chain = ring->GetComponent<BuildingBtnChainUI>();
+  if (!chain) chain = ring->AddComponent<BuildingBtnChainUI>();
+  chain->SetData(buildingObjData);
+  auto self = WeakAs<MyTownUI>();
+  for (const ActionButtonRow& row : ActionButtonRows()) {
+    if (!row.Bound()) continue;
+    chain->SetOnClick(static_cast<int>(row.type), [self, type = row.type] {
+      if (MyTownUI* v = self.Get()) RunActionButton(*v, type);
+    });
+  }
+}
+
+void MyTownUI::OpenBuildingBtns(const BuildingObj& buildingObjData) {
+  CloseBuildingBtns();
+  if (engine::Object* point = FindBuildPoint(buildingObjData.Pos)) {
+    OpenBuildingBtns(buildingObjData.Pos, *point, buildingObjData);
+  }
+}
+
+void MyTownUI::CloseBuildingBtns() {
+  Detach(curBuildingBtns.Get());
+  curBuildingBtns = {};
+  curBuildPointIdx = -1;
+}
+
+void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType type) {
+  const auto& t = core::GameData::MyTownInfo;
+  std::vector<BuildingObj*> list = t ? t->GetBuildingObjList(type) : std::vector<BuildingObj*>{};
+  if (list.empty()) {
+    TownActions::Get().Notify(
+        text::QorLocal::Format("String_UI_WorkingList", 10009, BuildingName(type)));
+    return;
+  }
+  auto pick = [&](std::initializer_list<BuildingState> states) -> BuildingObj* {
+    for (BuildingObj* b : list) {
+      for (BuildingState s : states) {
+        if (b->State == static_cast<uint16_t>(s)) return b;
+      }
+    }
+    return nullptr;
+  };
+  BuildingObj* b = pick({BuildingState::BuildingState_None});
+  if (!b) b = pick({BuildingState::BuildingState_TreatmentInjured});
+  if (!b)
+    b = pick(
+        {BuildingState::BuildingState_Upgrading, BuildingState::BuildingState_GateDamagedUpgrade});
+  if (!b) b = list.front();
+  int key = -1;
+  switch (static_cast<BuildingState>(b->State)) {
+    case BuildingState::BuildingState_Upgrading:
+    case BuildingState::BuildingState_GateDamagedUpgrade:
+      key = 10008;
+      break;
+    case BuildingState::BuildingState_CraftingDone:
+    case BuildingState::BuildingState_GreatmanResearchDone:
+      key = 10011;
+      break;
+    case BuildingState::BuildingState_TreatmentInjuredDone:
+      key = 0;
+      break;
+    default:
+      break;
+  }
+  if (key >= 0) {
+    TownActions::Get().Notify(
+        text::QorLocal::Format("String_UI_WorkingList", key, BuildingName(type)));
+    return;
+  }
+  ui::UIManager::instance()->MakePopup(popup);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ring handlers
+
+void MyTownUI::OnABT_GoldCoinResourceBoost() { ui::UIManager::instance()->OpenNotYetRealization(); }
+
+void MyTownUI::OnABT_DetailInfo() {
+  ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingInfo, true);
+}
+
+void MyTownUI::OnABT_Upgrade() {
+  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
+      ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingUpgrade, true);
+      return;
+    }
+  }
+}
+
+namespace {
+
+using Gold = ui::UseGoldCoinUI;
+
+const packet_client2continent::HammerObj* HammerAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
+  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.BuildingPos == pos) return &h;
+  }
+  return nullptr;
+}
+
+const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
+    return nullptr;
+  }
+  for (const auto& i : *t->MyTownTrainingInfoList_data->InfoList) {
+    if (i.BuildingPos == pos) return &i;
+  }
+  return nullptr;
+}
+
+// The price of finishing now, known when the popup opens: a confirmation never shows or sends
+// a price of 0 for work that still costs gold. Build and demolition leave out the free window.
+int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
+  Gold::Rules& r = Gold::rules();
+  int64_t remain = endTick - r.serverTick();
+  if (lessFreeWindow) remain -= static_cast<int64_t>(r.freeBuildSecTime()) * 1'000'000'000LL;
+  return r.exchangeNanoSecToGoldCoin(remain);
+}
+
+Gold* OpenUseGoldCoin() {
+  return ui::UIManager::instance()->MakePopup<Gold>(ui::PopupType::UseGoldCoin);
+}
+
+void OpenHammerAcc(int32_t pos, Gold::eTimerType type) {
+  const auto* hammer = HammerAt(pos);
+  if (!hammer) return;  // the work ended since the ring opened
+  const int32_t slot = hammer->Slot;
+  const int64_t price = PriceOf(hammer->EndTick, true);
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(price, type, pos, [slot] {
+      ui::UIManager::instance()->CloseAllPopup();
+      TownActions::Get().Request("ReqFinishHammerTask", slot);
+    });
+  }
+}
+
+void OpenTimerAcc(Gold::eTimerType type, const char* request) {
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(type, [request] { TownActions::Get().Request(request, -1); });
+  }
+}
+
+}  // namespace
+
+void MyTownUI::OnABT_GoldCoinBuildAcc() {
+  OpenHammerAcc(curBuildingObjData.Pos, Gold::eTimerType::BuildBuilding);
+}
+void MyTownUI::OnABT_GoldCoinDemolishAcc() {
+  OpenHammerAcc(curBuildingObjData.Pos, Gold::eTimerType::BuildDestroing);
+}
+void MyTownUI::OnABT_GoldCoinTrainAcc() {
+  const int32_t pos = curBuildingObjData.Pos;
+  const auto* training = TrainingAt(pos);
+  if (!training) return;
+  const int64_t price = PriceOf(training->EndTick, false);
+  if (Gold* g = OpenUseGoldCoin()) {
+    g->SetData(price, Gold::eTimerType::UnitTraining, pos, [pos] {
+      TownActions::Get().Request("ReqFinishTrainingInPos", pos);
+      ui::UIManager::instance()->CloseAllPopup();
+    });
+  }
+}
+void MyTownUI::OnABT_GoldCoinTechAcc() {
+  OpenTimerAcc(Gold::eTimerType::AcademyTech, "ReqFinishResearchTownTechInProgress");
+}
+void MyTownUI::OnABT_GoldCoinCureAcc() {
+  OpenTimerAcc(Gold::eTimerType::UnitTreatment, "ReqFinishTreatment");
+}
+void MyTownUI::OnABT_GoldCoinCraftAcc() {
+  OpenTimerAcc(Gold::eTimerType::DefenseWeaponeCrafting, "ReqFinishCraftDefenseWeapon");
+}
+
+void MyTownUI::OnABT_AllianceWar() {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  TownActions::Get().Request(
+      rules && rules->CheckJoinAlliance() ? "OpenPopupForAllianceWarInfo" : "OpenAlliancePopup",
+      curBuildingObjData.Pos);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void RegisterMyTownView() {
+  ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
+    if (!parent) return static_cast<engine::Object*>(nullptr);
+    engine::Engine& e = parent->GetEngine();
+    engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
+    if (!o) o = e.CreateObject("MyTown", parent);
+    if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();
+    return o;
+  });
+}
+
+}  // namespace town

@@ -1,0 +1,94 @@
+#include <string>
+
+#include "town/TownViewTestSupport.h"
+#include "widgets/Label.h"
+
+namespace town::testing {
+namespace {
+
+using nDataTables::BuildingState;
+
+constexpr int64_t kSec = 1'000'000'000LL;
+
+class ConstructionTest : public TownViewTest {
+ protected:
+  packet_client2continent::HammerObj Hammer(int pos, int slot) {
+    packet_client2continent::HammerObj h;
+    h.BuildingPos = pos;
+    h.Slot = static_cast<uint16_t>(slot);
+    return h;
+  }
+  std::string GaugeText(MyTownUI* town, int pos) {
+    engine::Object* g = town->FindBuildingParts(pos, "upgradeGauge");
+    engine::Object* t = g ? g->Find("Time") : nullptr;
+    auto* l = t ? t->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : "<none>";
+  }
+};
+
+TEST_F(ConstructionTest, GaugeThenFreeFinishInsideTheWindowThenTheFinishRedraw) {
+  Buildings()[1].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  MyTownUI* town = OpenTown();
+  const auto hammer = Hammer(2, 1);
+  town->OnStartHammerTimer(hammer);
+  EXPECT_NE(town->FindBuildingParts(2, "formBuilding"), nullptr);
+  ASSERT_NE(town->FindBuildingParts(2, "upgradeGauge"), nullptr);
+  // Outside the free window: only the gauge moves.
+  town->OnUpdateHammerTimer(hammer, 0, 0, 301 * kSec, 0.5f);
+  EXPECT_EQ(GaugeText(town, 2), "05:01");
+  EXPECT_EQ(town->FindBuildingParts(2, "freeBuildIcon"), nullptr);
+  // At 300 s the free finish appears once; its tap and a tap on the building finish for free.
+  town->OnUpdateHammerTimer(hammer, 0, 0, 300 * kSec, 0.6f);
+  town->OnUpdateHammerTimer(hammer, 0, 0, 299 * kSec, 0.6f);
+  engine::Object* icon = town->FindBuildingParts(2, "freeBuildIcon");
+  ASSERT_NE(icon, nullptr);
+  int icons = 0;
+  for (engine::Object* c : town->FindBuildingPartsTarget(2)->Children()) {
+    icons += c->Name() == "freeBuildIcon";
+  }
+  EXPECT_EQ(icons, 1);
+  widgets::ScreenDriver screen(*engine_);
+  screen.Tap(widgets::WidgetPath(*icon));
+  Frames(1);
+  screen.Tap(widgets::WidgetPath(*town->FindBuildPoint(2)));
+  Frames(1);
+  ASSERT_EQ(actions_.requests.size(), 2u);
+  EXPECT_EQ(actions_.requests[0], (std::pair<std::string, int32_t>{"ReqFinishHammerTaskFree", 1}));
+  EXPECT_EQ(actions_.requests[1].first, "ReqFinishHammerTaskFree");
+  // The end: parts cleared, the point redrawn with its tap handler back.
+  Buildings()[1].State = 0;
+  Buildings()[1].Level = 3;
+  town->OnFinishHammerTimer(hammer, Buildings()[1], false);
+  EXPECT_EQ(town->FindBuildingParts(2, "upgradeGauge"), nullptr);
+  EXPECT_EQ(town->FindBuildingParts(2, "freeBuildIcon"), nullptr);
+  town->SelectBuildPoint(2);
+  EXPECT_NE(town->curBuildingBtns.Get(), nullptr);
+}
+
+TEST_F(ConstructionTest, CastleReachingANewAgeOpensTheAgePopupElseTheLevelUp) {
+  MyTownUI* town = OpenTown();
+  Buildings()[0].Level = 4;
+  town->OnFinishHammerTimer(Hammer(1, 0), Buildings()[0], false);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::CastleLevelUp) ||
+              ui_->CheckExistWaitPopup(ui::PopupType::CastleLevelUp));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ReplacePeriod));
+  Buildings()[0].Level = 11;
+  town->OnFinishHammerTimer(Hammer(1, 0), Buildings()[0], false);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ReplacePeriod) ||
+              ui_->CheckExistWaitPopup(ui::PopupType::ReplacePeriod));
+}
+
+TEST_F(ConstructionTest, CancelledNewBuildingLeavesAnEmptyPoint) {
+  Buildings().push_back(Building(13, BuildingType::BT_Farm, 0,
+                                 static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));
+  MyTownUI* town = OpenTown();
+  town->OnStartHammerTimer(Hammer(13, 0));
+  ASSERT_NE(town->FindBuildingParts(13, "upgradeGauge"), nullptr);
+  Buildings().pop_back();  // the hub has removed it
+  town->OnCancelHammerTimer(Hammer(13, 0));
+  EXPECT_EQ(town->FindBuildingPartsTarget(13), nullptr);
+  EXPECT_EQ(town->FindBuildingObj(13), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing

@@ -1,0 +1,286 @@
+#include <string>
+
+#include "core/FieldInfo.h"
+#include "core/services/OwnTown.h"
+#include "core/services/Services.h"
+#include "protocol/MarchRecords.h"
+#include "tables/groups/NationTable.h"
+#include "town/TownViewTestSupport.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/Widget.h"
+
+namespace town::testing {
+namespace {
+
+using nDataTables::BuildingState;
+
+std::string SpriteOf(engine::Object* building) {
+  if (!building) return "<no building>";
+  auto* s = building->GetComponentInChildren<widgets::UISprite>(true);
+  return s ? s->SpriteName() : "<no sprite>";
+}
+
+std::string LevelOf(engine::Object* building) {
+  engine::Object* l =
+      building ? widgets::FindByPath(*building, "buildingobj/Common_Level/Common_Level/Level")
+               : nullptr;
+  auto* label = l ? l->GetComponent<widgets::UILabel>() : nullptr;
+  return label ? label->Text() : "<no level>";
+}
+
+TEST_F(TownViewTest, TheSampleTownDrawsEachPointWithItsBuildingLevelAndPlate) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(town->GetObject().Name(), "MyTown");
+  struct Case {
+    int point;
+    const char* sprite;
+    const char* level;
+  };
+  for (const Case c :
+       {Case{1, "Castle_Inactive", "[b]3[b]"}, Case{2, "Gate_Inactive", "[b]2[b]"},
+        Case{4, "FootmanBarrack_Inactive", "[b]2[b]"},
+        Case{5, "ArcheryBarrack_Inactive", "[b]1[b]"}, Case{11, "Farm_Inactive", "[b]3[b]"},
+        Case{12, "LumberCamp_Inactive", "[b]2[b]"}}) {
+    engine::Object* b = town->FindBuildingObj(c.point);
+    EXPECT_EQ(SpriteOf(b), c.sprite) << c.point;
+    EXPECT_EQ(LevelOf(b), c.level) << c.point;
+    // Idle buildings of the sample show the sleep mark; every building its name plate.
+    EXPECT_NE(town->FindBuildingParts(c.point, "buildingSleep"), nullptr) << c.point;
+    EXPECT_NE(
+        widgets::FindByPath(town->GetObject(),
+                            "BuildingNamePanel/" + std::to_string(c.point) + "/buildingName/name"),
+        nullptr)
+        << c.point;
+  }
+  // Empty points draw nothing; the locked point 14 neither.
+  EXPECT_EQ(town->FindBuildingObj(13), nullptr);
+  EXPECT_EQ(town->FindBuildingObj(14), nullptr);
+  // The age's background and hidden name plates.
+  EXPECT_NE(widgets::FindByPath(town->GetObject(), "TownBGTarget/TownBG_Bronze"), nullptr);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("Castle_Inactive"), std::string::npos) << dump;
+}
+
+TEST_F(TownViewTest, ActiveStatesDrawTheActivePictureAndRedrawReplacesTheBuilding) {
+  MyTownUI* town = OpenTown();
+  for (uint16_t s : {7, 18, 32}) EXPECT_TRUE(IsActiveBuildingState(s)) << s;
+  for (uint16_t s : {0, 1, 3, 27}) EXPECT_FALSE(IsActiveBuildingState(s)) << s;
+  Buildings()[2].State = static_cast<uint16_t>(BuildingState::BuildingState_Research);
+  town->SetBuildingAtPoint(3);
+  EXPECT_EQ(SpriteOf(town->FindBuildingObj(3)), "Academy_Active");
+  ASSERT_EQ(town->FindBuildPoint(3)->GetComponentsInChildren<widgets::UISprite>(true).size() > 0,
+            true);
+  // Exactly one building object after the redraw (the old one is detached at once).
+  int buildings = 0;
+  for (engine::Object* c : town->FindBuildPoint(3)->Children())
+    buildings += c->Name() == "building";
+  EXPECT_EQ(buildings, 1);
+}
+
+TEST_F(TownViewTest, CastleLevelOpensPointsAndLocksContentTypes) {
+  // The archery barrack's point opens at castle level 2.
+  Buildings()[0].Level = 1;
+  MyTownUI* town = OpenTown();
+  EXPECT_EQ(town->FindBuildingObj(5), nullptr);
+  Buildings()[0].Level = 2;
+  town->SetBuildingAtPoint(5);
+  EXPECT_NE(town->FindBuildingObj(5), nullptr);
+  // A type locked by ContentLimit_Data counts as absent.
+  nDataTables::cContentLimit_Data limit;
+  limit.OpenBuildingType = BuildingType::BT_Depot;
+  limit.OpenCastleLevel = 9;
+  BuildingSheets().ContentLimit_Data.push_back(limit);
+  town->SetBuildingAtPoint(6);
+  EXPECT_EQ(town->GetBuildingObjAtPoint(6), nullptr);
+  EXPECT_EQ(town->FindBuildingObj(6), nullptr);
+}
+
+TEST_F(TownViewTest, EmptyPointShowsItsInactiveBuildingGreyWithLockThenUnlock) {
+  for (auto& row : BuildingSheets().BuildingPoint_Attribute) {
+    if (row.Buildpoint_IDX != 13) continue;
+    row.InactiveBuildingDisplayImg = BuildingType::BT_Farm;
+    row.InactiveBuildingOpenLevel = 2;
+    row.InactiveBuildingActiveLevel = 4;
+  }
+  MyTownUI* town = OpenTown();  // castle 3: between the open and the active level
+  EXPECT_EQ(SpriteOf(town->FindBuildingObj(13)), "Farm_Inactive");
+  auto* w = town->FindBuildingObj(13)->GetComponentInChildren<widgets::UIWidget>(true);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(w->color.r, 0.5f);
+  EXPECT_NE(town->FindBuildingParts(13, "buildingLock"), nullptr);
+  Buildings()[0].Level = 4;
+  town->SetBuildingAtPoint(13);
+  EXPECT_EQ(town->FindBuildingParts(13, "buildingLock"), nullptr);
+  EXPECT_NE(town->FindBuildingParts(13, "buildingUnLock"), nullptr);
+  Buildings()[0].Level = 1;  // below the open level: nothing drawn
+  town->SetBuildingAtPoint(13);
+  EXPECT_EQ(town->FindBuildingObj(13), nullptr);
+}
+
+TEST_F(TownViewTest, IdleFlowerBedAndEventHallAreShownActive) {
+  Buildings().push_back(Building(13, BuildingType::BT_FlowerBed, 1));
+  MyTownUI* town = OpenTown();
+  EXPECT_EQ(Buildings().back().State,
+            static_cast<uint16_t>(BuildingState::BuildingState_ActivingFlowerBed));
+  // One building object, the inner redraw's.
+  int buildings = 0;
+  for (engine::Object* c : town->FindBuildPoint(13)->Children())
+    buildings += c->Name() == "building";
+  EXPECT_EQ(buildings, 1);
+}
+
+TEST_F(TownViewTest, MissingPicturesAreLookedUpOncePerInit) {
+  Buildings().push_back(Building(13, BuildingType::BT_Farm, 1));
+  for (auto& row : BuildingSheets().BuildingMapping_DATA) {
+    if (row.BuildingType == BuildingType::BT_Farm) row.Image_Complete_Inactive = "Farm_Missing";
+  }
+  test::LogCapture logs;
+  MyTownUI* town = OpenTown();
+  const int lookups = town->BuildingTemplateLookups();
+  town->SetBuildingAtPoint(11);
+  town->SetBuildingAtPoint(13);
+  EXPECT_EQ(town->BuildingTemplateLookups(), lookups);  // cached, misses included
+  EXPECT_TRUE(logs.Contains("buildingObj is Null"));
+  // The empty building object still carries the plate and the tap handler.
+  ASSERT_NE(town->FindBuildingObj(11), nullptr);
+  EXPECT_EQ(town->FindBuildingObj(11)->ChildCount(), 0);
+  town->InitTownUI();
+  EXPECT_EQ(town->BuildingTemplateLookups(), lookups);  // a new cache, the same look-ups
+}
+
+TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
+  MyTownUI* town = OpenTown();
+  test::LogCapture logs;
+  EXPECT_EQ(town->FindBuildPoint(99), nullptr);
+  EXPECT_TRUE(logs.Contains("Buildpoint Error 99"));
+  town->SetBuildingAtPoint(99);
+  engine::Object* extra = town->GetObject().Find("BuildPoints")->CreateChild("20");
+  town->SetBuildingAtPoint(20);
+  EXPECT_TRUE(logs.Contains("buildingPoint_Attribute is null : 20"));
+  EXPECT_EQ(extra->Find("building"), nullptr);
+  // A child whose name is no number is neither cached nor drawn.
+  town->GetObject().Find("BuildPoints")->CreateChild("gate");
+  town->InitTownUI();
+  EXPECT_EQ(town->BuildPointDic.count(20), 1u);
+  EXPECT_EQ(town->BuildPointDic.size(), 11u);
+}
+
+TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {
+  MyTownUI* town = OpenTown();
+  widgets::ScreenDriver screen(*engine_);
+  screen.Tap(widgets::WidgetPath(*town->FindBuildPoint(1)));
+  Frames(1);
+  EXPECT_EQ(town->curBuildPointIdx, 1);
+  // Redrawing the point whose ring is open closes it.
+  town->SetBuildingAtPoint(1);
+  EXPECT_EQ(town->curBuildPointIdx, -1);
+}
+
+TEST_F(TownViewTest, PartsAreAddedFoundAndRemovedByName) {
+  MyTownUI* town = OpenTown();
+  engine::Object* lock = town->AddBuildingParts(3, "UI/MyTown/Common/BuildingLock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(town->FindBuildingParts(3, "buildingLock"), lock);
+  town->RemoveBuildingParts(3, "buildingLock");
+  EXPECT_EQ(town->FindBuildingParts(3, "buildingLock"), nullptr);  // detached at once
+  EXPECT_EQ(town->AddBuildingParts(99, "UI/MyTown/Common/BuildingLock"), nullptr);
+  town->SetActiveAllParts(false);
+  EXPECT_FALSE(town->FindBuildingPartsTarget(1)->ActiveSelf());
+  town->ClearBuildingParts(1);
+  EXPECT_EQ(town->FindBuildingPartsTarget(1), nullptr);
+}
+
+TEST_F(TownViewTest, NamePlatesShowOnlyWhileDraggingWithTheOption) {
+  MyTownUI* town = OpenTown();
+  auto* panel = town->GetObject().Find("BuildingNamePanel")->GetComponent<widgets::UIPanel>();
+  town->OnDragTownCamera(true);
+  EXPECT_EQ(panel->alpha, 0.0f);
+  core::GameData::MyTownInfo->checkShowBuildingNameOnDrag = true;
+  town->OnDragTownCamera(true);
+  EXPECT_EQ(panel->alpha, 1.0f);
+  town->OnDragTownCamera(false);
+  EXPECT_EQ(panel->alpha, 0.0f);
+}
+
+TEST_F(TownViewTest, TheAgeComesFromCastleRowsOnly) {
+  auto nations = datatables::DataTables::instance().NationTable();
+  nDataTables::cAges other;  // a row of another building reached earlier never counts
+  other.AgeType = nDataTables::AgeType::AT_Renaissance;
+  other.BuildingType = BuildingType::BT_Gate;
+  other.AgeReqLv = 2;
+  nations->Ages.push_back(other);
+  auto* own = core::services::Get<core::services::OwnTown>();
+  EXPECT_EQ(own->Age(), static_cast<int32_t>(nDataTables::AgeType::AT_Bronze));
+  Buildings()[0].Level = 11;
+  EXPECT_EQ(own->Age(), static_cast<int32_t>(nDataTables::AgeType::AT_Ancient));
+  MyTownUI* town = OpenTown();
+  EXPECT_NE(widgets::FindByPath(town->GetObject(), "TownBGTarget/TownBG_Ancient"), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+bool ArrowShown(MyTownUI* town, int point) {
+  engine::Object* b = town->FindBuildingObj(point);
+  engine::Object* anchor =
+      b ? widgets::FindByPath(*b, "buildingobj/Upgread_Arrow_Coordinates") : nullptr;
+  return anchor && anchor->ChildCount() == 1 && anchor->GetChild(0)->ActiveSelf();
+}
+
+TEST_F(TownViewTest, UpgradeArrowsFollowTheBuildingRequirements) {
+  MyTownUI* town = OpenTown();
+  // Castle 3 -> 4 needs the gate at 3 (the gate is 2); the gate 2 -> 3 needs castle 3.
+  EXPECT_FALSE(ArrowShown(town, 1));
+  EXPECT_TRUE(ArrowShown(town, 2));
+  // The academy's sample rows end at level 2: its next level needs castle 2, which it has.
+  EXPECT_TRUE(ArrowShown(town, 3));
+  // Upgrading keeps it hidden; level 0 never shows it.
+  Buildings()[1].State = static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading);
+  town->SetBuildingAtPoint(2);
+  EXPECT_FALSE(ArrowShown(town, 2));
+  // The gate reaches 3: the castle, whose next level asks for exactly that, is refreshed.
+  Buildings()[1].State = 0;
+  Buildings()[1].Level = 3;
+  town->ResetUpgradeableIcon(&Buildings()[1], false, Buildings()[1]);
+  EXPECT_TRUE(ArrowShown(town, 1));
+  // Demolishing the gate refreshes every building naming it, whatever the level.
+  BuildingObj demolished = Buildings()[1];
+  Buildings()[1].Level = 1;
+  town->ResetUpgradeableIcon(nullptr, true, demolished);
+  EXPECT_FALSE(ArrowShown(town, 1));
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(TownViewTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
+  Buildings().push_back(Building(13, BuildingType::BT_WatchTower, 1));
+  MyTownUI* town = OpenTown();
+  BuildingObj& tower = Buildings().back();
+  EXPECT_EQ(tower.State, 0);
+  auto field = core::GameData::FieldInfo();
+  field->watchMarchInfo.single.emplace_back();
+  Frames(1);
+  EXPECT_EQ(tower.State,
+            static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_ActivingWatchTower));
+  field->watchMarchInfo.single.clear();
+  Frames(1);
+  EXPECT_EQ(tower.State, 0);
+  // Work in progress is left alone.
+  tower.State = static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading);
+  field->watchMarchInfo.multi.emplace_back();
+  Frames(1);
+  EXPECT_EQ(tower.State,
+            static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
+}
+
+}  // namespace
+}  // namespace town::testing
