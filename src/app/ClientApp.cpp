@@ -11,7 +11,6 @@
 #include "app/ClientLoop.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
-#include "app/PlaceholderUI.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
@@ -28,6 +27,8 @@
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
 #include "tables/StoreServices.h"
+#include "ui/StartupPopups.h"
+#include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -192,8 +193,10 @@ int RunClient(int argc, char** argv) {
   depthPopup->AddComponent<engine::Camera>();
   engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
   depthPopup->SetActive(false);
-  PlaceholderUI ui(engine, uiRoot);
-  ui.Install();
+  ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
+  ui->SetUIRoot(uiRoot);
+  ui::StartupPopups startupPopups;
+  startupPopups.Install();
   routine::GameRoutine::InstallServices();
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
@@ -229,7 +232,14 @@ int RunClient(int argc, char** argv) {
   }
 
   ClientLoop loop(engine, std::cout, std::cerr);
-  loop.SetChangeCounter([&ui] { return ui.StateChangeCount(); });
+  // Every opened popup has a fresh serial, so the sum moves with each open and close.
+  loop.SetChangeCounter([] {
+    if (!ui::UIManager::HasInstance()) return 0;
+    const ui::UIManager* m = ui::UIManager::instance();
+    uint64_t sum = static_cast<uint64_t>(m->GetCurGameState()) * 1000003u;
+    for (const auto& p : m->PopupList()) sum += p.serial * 31u + 1;
+    return static_cast<int>(sum);
+  });
   loop.AddScriptLines(std::move(scriptLines));
   std::thread([input = loop.Input()] {
     for (std::string line; std::getline(std::cin, line);) input->Push(line);

@@ -11,6 +11,7 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/NetworkPopups.h"
+#include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -78,7 +79,8 @@ HubForwarder& Forwarder() {
 
 }  // namespace
 
-core::services::NetworkHub& NetworkHubForwarder();  // HubNetworkServices.cpp
+core::services::NetworkHub& NetworkHubForwarder();            // HubNetworkServices.cpp
+core::services::NotificationHub& NotificationHubForwarder();  // HubNotificationServices.cpp
 
 GameRoutine::GameRoutine() = default;
 GameRoutine::~GameRoutine() {
@@ -88,6 +90,7 @@ GameRoutine::~GameRoutine() {
 void GameRoutine::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
   core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
+  core::services::Set<core::services::NotificationHub>(&NotificationHubForwarder());
 }
 
 void GameRoutine::UninstallServices() {
@@ -96,6 +99,9 @@ void GameRoutine::UninstallServices() {
   }
   if (core::services::Get<core::services::NetworkHub>() == &NetworkHubForwarder()) {
     core::services::Set<core::services::NetworkHub>(nullptr);
+  }
+  if (core::services::Get<core::services::NotificationHub>() == &NotificationHubForwarder()) {
+    core::services::Set<core::services::NotificationHub>(nullptr);
   }
 }
 

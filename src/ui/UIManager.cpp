@@ -461,6 +461,12 @@ void UIManager::ChangeGameState(core::services::NetStateChange change) {
     case C::Field:
       ChangeGameState(GameStateChangeType::Field);
       break;
+    case C::Login:
+      // The first login state: its account data reset renews the holders and forgets any
+      // reconnect.
+      core::GameData::NewAccount_DataReset();
+      ChangeGameState(GameStateChangeType::Login);
+      break;
   }
 }
 

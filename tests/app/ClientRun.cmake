@@ -5,7 +5,7 @@ execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")
 endif()
-foreach(expected "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginScreen/Title")
+foreach(expected "popups: AccessTerms" "popups: GDPRExplain" "UI Root/Login/Title")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")

@@ -13,7 +13,7 @@ pid=$!
 exec 3>"$fifo"
 trap 'exec 3>&-; rm -f "$fifo"' EXIT
 for _ in $(seq 1 100); do
-  grep -q "UI Root/AccessTerms" "$data.out" 2>/dev/null && break
+  grep -q "UI Root/AccessTermsPopup(Clone)" "$data.out" 2>/dev/null && break
   sleep 0.05
 done
 kill -TERM "$pid"

@@ -1,0 +1,260 @@
+// What the pushed-notification handlers ask of the hub (core::services::NotificationHub),
+// forwarded to the hub singleton. A follow-up request goes out typed and its reply lands in the
+// holder the handler reads next; requests of families that have not joined the hub yet only
+// leave a debug line, and their `applied` step never runs.
+#include <iterator>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "base/Enum.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/GameNotification.h"
+#include "core/MailInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+
+namespace routine {
+
+namespace {
+
+namespace pc = packet_client2continent;
+using core::services::HubEvent;
+using core::services::HubRequest;
+
+GameRoutine* Hub() { return GameRoutine::instance(); }
+
+void NotYet(const std::string& what) {
+  core::Debug::Log("GameRoutine: " + what + " is not part of the hub yet");
+}
+
+template <class Reply>
+bool Failed(const Reply& rsp) {
+  if constexpr (requires { rsp.Error; }) {
+    return rsp.Error != nDataTables::ErrorCode::EC_None;
+  } else {
+    return false;
+  }
+}
+
+using Sender = void (*)(GameRoutine& hub, core::voidDelegate applied, net::SendType type);
+
+// Sends Req; its reply replaces `(*Holder)->*Slot`, then `After` (a hub reaction) and `applied`
+// run. A failed reply changes nothing.
+template <class Req, auto Holder, auto Slot, auto After = nullptr>
+void Keep(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  using Reply = typename CommandOf<Req>::Reply;
+  GameRoutine* self = &hub;  // the reply only arrives while the hub lives
+  hub.Send(
+      Req{},
+      [self, applied = std::move(applied)](const std::shared_ptr<Reply>& rsp) {
+        if (Failed(*rsp)) return;
+        auto& holder = *Holder;
+        if (!holder) {
+          core::Debug::Log(std::string("GameRoutine: no holder for ") +
+                           Reply::kClientRecordDesc.name);
+          return;
+        }
+        (*holder).*Slot = rsp;
+        if constexpr (!std::is_null_pointer_v<decltype(After)>) (self->*After)(rsp);
+        if (applied) applied();
+      },
+      type);
+}
+
+void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.UpdateWalletInfo(std::move(applied));
+}
+
+void Notices(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  GameRoutine* self = &hub;
+  hub.Send(
+      pc::ReqGetNoticeList_data{},
+      [self, applied = std::move(applied)](const std::shared_ptr<pc::RspGetNoticeList_data>& rsp) {
+        if (Failed(*rsp)) return;
+        self->RspGetNoticeList(rsp);
+        if (applied) applied();
+      },
+      type);
+}
+
+constexpr auto& Town = core::GameData::MyTownInfo;
+constexpr auto& Mail = core::GameData::MailInfo;
+using T = core::cMyTownInfo;
+
+struct Route {
+  HubRequest request;
+  const char* name;
+  Sender send;  // null: the family has no hub code yet
+};
+
+// Every follow-up request, in HubRequest order.
+constexpr Route kRoutes[] = {
+    {HubRequest::ReqMyMarchList, "ReqMyMarchList",
+     &Keep<pc::ReqMyMarchList_data, &Town, &T::MyMarchList_data>},
+    {HubRequest::ReqMyTroopInTown, "ReqMyTroopInTown",
+     &Keep<pc::ReqMyTroopInTown_data, &Town, &T::MyTroopInTown_data>},
+    {HubRequest::ReqMarchListByViewportOfBoth, "ReqMarchListByViewportOfBoth", nullptr},
+    {HubRequest::ReqObjectByFieldViewportBoth, "ReqObjectByFieldViewportBoth", nullptr},
+    {HubRequest::ReqFieldViewport, "ReqFieldViewport", nullptr},
+    {HubRequest::ReqMySingleMarchStayingInfo, "ReqMySingleMarchStayingInfo", nullptr},
+    {HubRequest::ReqMyLordInfo, "ReqMyLordInfo",
+     &Keep<pc::ReqMyLordInfo_data, &Town, &T::MyLordInfo_data, &GameRoutine::RspMyLordInfo>},
+    {HubRequest::ReqMyTownInfo, "ReqMyTownInfo",
+     &Keep<pc::ReqMyTownInfo_data, &Town, &T::MyTownInfo_data>},
+    {HubRequest::UpdateWalletInfo, "UpdateWalletInfo", &Wallet},
+    {HubRequest::ReqGetRestingPlaceInfo, "ReqGetRestingPlaceInfo",
+     &Keep<pc::ReqGetRestingPlaceInfo_data, &Town, &T::SpiritInfo>},
+    {HubRequest::ReqGetAchievementList, "ReqGetAchievementList", nullptr},
+    {HubRequest::ReqGetGreatmanInfoList, "ReqGetGreatmanInfoList", nullptr},
+    {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo", nullptr},
+    {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
+     &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
+    {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList",
+     &Keep<pc::ReqMyTownTerritoryInfoList_data, &Town, &T::MyTownTerritoryInfoList>},
+    {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", nullptr},
+    {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", nullptr},
+    {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", nullptr},
+    {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
+     nullptr},
+    {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", nullptr},
+    {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", nullptr},
+    {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount",
+     &Keep<pc::ReqGetUnreadMailCount_data, &Mail, &core::cMailInfo::rspGetUnreadMailCount>},
+    {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", nullptr},
+    {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
+    {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
+    {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
+    {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", nullptr},
+    {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", nullptr},
+    {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", nullptr},
+    {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
+    {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", nullptr},
+    {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
+    {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", nullptr},
+    {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", nullptr},
+    {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", nullptr},
+    {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
+    {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},
+    {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", nullptr},
+    {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", nullptr},
+    {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", nullptr},
+    {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor", nullptr},
+    {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo", nullptr},
+    {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
+    {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", nullptr},
+    {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", nullptr},
+    {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo", nullptr},
+};
+
+constexpr bool InEnumOrder() {
+  for (std::size_t i = 0; i < std::size(kRoutes); ++i)
+    if (static_cast<std::size_t>(kRoutes[i].request) != i) return false;
+  return true;
+}
+static_assert(InEnumOrder(), "one route per HubRequest, in its order");
+static_assert(static_cast<std::size_t>(HubRequest::ReqGetAllianceMonsterInvadeInfo) + 1 ==
+              std::size(kRoutes));
+
+class NotificationHubForwarderImpl final : public core::services::NotificationHub {
+ public:
+  void Request(HubRequest request, core::voidDelegate applied, bool notIndicator) override {
+    const Route& route = kRoutes[static_cast<std::size_t>(request)];
+    GameRoutine* hub = Hub();
+    if (!route.send) {
+      NotYet(route.name);
+      return;
+    }
+    if (!hub) return;
+    route.send(*hub, std::move(applied),
+               notIndicator ? net::SendType::NotIndicator : net::SendType::None);
+  }
+
+  void HandOver(pc::NotiID id, const protocol::AnyRecord&) override {
+    NotYet("the " + base::EnumName(id) + " notification's record");
+  }
+
+  void Notify(HubEvent event, int64_t value) override {
+    GameRoutine* hub = Hub();
+    if (!hub) return;
+    switch (event) {
+      case HubEvent::OnUpdateMarchFromWatchTower:
+        hub->Notify([](core::GameNotification& v) { v.OnUpdateMarchFromWatchTower(); });
+        break;
+      case HubEvent::OnChangeBuffInfo:
+        hub->Notify([](core::GameNotification& v) { v.OnChangeBuffInfo(); });
+        break;
+      case HubEvent::OnUpdateAllianceHelpList:
+        hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
+        break;
+      case HubEvent::OnUpdateAllianceMarchWarInfoListCount:
+        hub->Notify([](core::GameNotification& v) { v.OnUpdateAllianceMarchWarInfoListCount(); });
+        break;
+      case HubEvent::OnQuestBoardQuestCompleteAble: {
+        const auto quest = static_cast<int32_t>(value);
+        hub->Notify([quest](core::GameNotification& v) { v.OnQuestBoardQuestCompleteAble(quest); });
+        break;
+      }
+      case HubEvent::OnGreatmanCompleteBuyCondition: {
+        const auto type = static_cast<nDataTables::GreatManType>(value);
+        hub->Notify([type](core::GameNotification& v) { v.OnGreatmanCompleteBuyCondition(type); });
+        break;
+      }
+      case HubEvent::OnLeaveAlliance:
+        hub->Notify([](core::GameNotification& v) { v.OnLeaveAlliance(); });
+        break;
+      case HubEvent::OnUpdateLordStamina:
+        hub->Notify([](core::GameNotification& v) { v.OnUpdateLordStamina(); });
+        break;
+    }
+  }
+
+  void SetAssembleEndTick(int64_t) override { NotYet("SetAssembleEndTick"); }
+  void ClearAllianceInfo() override {
+    if (auto* hub = Hub()) hub->ClearAllianceInfo();
+  }
+  void ClearAllianceNotiInfo() override { NotYet("ClearAllianceNotiInfo"); }
+  void SetRepresentativePackageData(bool) override { NotYet("SetRepresentativePackageData"); }
+  void SetPalaceWarType() override { NotYet("SetPalaceWarType"); }
+  void RemoveSingleMarchFromWatchTower(const std::string&) override {
+    NotYet("RemoveSingleMarchFromWatchTower");
+  }
+  void RemoveMultiMarchFromWatchTower(const std::string&) override {
+    NotYet("RemoveMultiMarchFromWatchTower");
+  }
+  void RemoveSinglemarchInfo(const std::string&) override { NotYet("RemoveSinglemarchInfo"); }
+  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string&) override {
+    NotYet("ReqMyTroopInTownForEndRecallMarchOfMe");
+  }
+  void ProgressAfterChagneBuff(uint16_t) override { NotYet("ProgressAfterChagneBuff"); }
+  void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
+    NotYet("ReqForwardChatListByRoom");
+  }
+  void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
+    if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
+  }
+  void PlaySEOneShot(const std::string&) override { NotYet("PlaySEOneShot"); }
+  bool FieldViewportHasPalace() const override { return false; }
+  void StartLordStaminaRegenTimer() override { NotYet("StartLordStaminaRegenTimer"); }
+};
+
+}  // namespace
+
+core::services::NotificationHub& NotificationHubForwarder() {
+  static NotificationHubForwarderImpl forwarder;
+  return forwarder;
+}
+
+}  // namespace routine

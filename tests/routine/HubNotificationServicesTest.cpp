@@ -1,0 +1,128 @@
+// The pushed-notification handlers' side of the hub: follow-up requests whose replies land in
+// the holders, the families that only log, and the observer events.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "HubFixture.h"
+#include "core/MailInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TroopCommands.h"
+
+namespace hubtest {
+namespace {
+
+using core::services::HubEvent;
+using core::services::HubRequest;
+
+class HubNotificationTest : public HubTest {
+ protected:
+  core::services::NotificationHub* Noti() {
+    return core::services::Get<core::services::NotificationHub>();
+  }
+};
+
+struct KeptCase {
+  const char* name;
+  HubRequest request;
+  CommandID command;
+  std::function<void(test::FakeHubNet&, std::size_t)> reply;
+  std::function<bool()> kept;  // the holder holds a reply
+};
+
+TEST_F(HubNotificationTest, KeptRepliesLandInTheirHolderBeforeApplied) {
+  ASSERT_NE(Noti(), nullptr);
+  const KeptCase cases[] = {
+      {"lord", HubRequest::ReqMyLordInfo, CommandID::MyLordInfo,
+       [](auto& net, std::size_t i) { net.Reply(i, std::make_shared<pc::RspMyLordInfo_data>()); },
+       [] { return core::GameData::MyTownInfo->MyLordInfo_data != nullptr; }},
+      {"marches", HubRequest::ReqMyMarchList, CommandID::MyMarchList,
+       [](auto& net, std::size_t i) { net.Reply(i, std::make_shared<pc::RspMyMarchList_data>()); },
+       [] { return core::GameData::MyTownInfo->MyMarchList_data != nullptr; }},
+      {"mail", HubRequest::ReqGetUnreadMailCount, CommandID::GetUnreadMailCount,
+       [](auto& net, std::size_t i) {
+         auto rsp = std::make_shared<pc::RspGetUnreadMailCount_data>();
+         rsp->NoticeMailCount = 4;
+         net.Reply(i, rsp);
+       },
+       [] {
+         auto& r = core::GameData::MailInfo->rspGetUnreadMailCount;
+         return r && r->NoticeMailCount == 4;
+       }},
+  };
+  for (const KeptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(core::GameData::MyTownInfo && core::GameData::MailInfo);
+    const std::size_t at = svc_.net.sent.size();
+    bool keptAtApplied = false;
+    int applied = 0;
+    Noti()->Request(c.request, [&] {
+      ++applied;
+      keptAtApplied = c.kept();
+    });
+    ASSERT_EQ(svc_.net.sent.size(), at + 1);
+    EXPECT_EQ(svc_.net.sent[at].command, c.command);
+    EXPECT_EQ(applied, 0);
+    c.reply(svc_.net, at);
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(keptAtApplied);
+  }
+}
+
+TEST_F(HubNotificationTest, AFailedReplyKeepsTheHolderAndSkipsApplied) {
+  const auto before = core::GameData::MyTownInfo->MyTroopInTown_data;
+  bool applied = false;
+  Noti()->Request(
+      HubRequest::ReqMyTroopInTown, [&] { applied = true; }, true);
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
+  auto rsp = std::make_shared<pc::RspMyTroopInTown_data>();
+  rsp->Error = nDataTables::ErrorCode::EC_Apifail;
+  // Straight to the callback: a reply the transport lets through must not be kept either.
+  svc_.net.sent[0].callback(std::any(), std::any(rsp));
+  EXPECT_FALSE(applied);
+  EXPECT_EQ(core::GameData::MyTownInfo->MyTroopInTown_data, before);
+}
+
+TEST_F(HubNotificationTest, FamiliesWithoutHubCodeOnlyLog) {
+  core::ApplicationData::SetbShowDebugLog(true);
+  bool applied = false;
+  Noti()->Request(HubRequest::ReqGetGreatmanInfoList, [&] { applied = true; });
+  Noti()->HandOver(pc::NotiID::Levelup, protocol::AnyRecord{});
+  EXPECT_TRUE(svc_.net.sent.empty());
+  EXPECT_FALSE(applied);
+  EXPECT_TRUE(logs_.Contains("ReqGetGreatmanInfoList is not part of the hub yet"));
+  EXPECT_TRUE(logs_.Contains("Levelup"));
+}
+
+struct EventView : core::GameNotification {
+  std::vector<std::string> heard;
+  void OnGreatmanCompleteBuyCondition(nDataTables::GreatManType type) override {
+    heard.push_back("greatman " + std::to_string(static_cast<int>(type)));
+  }
+  void OnQuestBoardQuestCompleteAble(int32_t quest) override {
+    heard.push_back("quest " + std::to_string(quest));
+  }
+  void OnLeaveAlliance() override { heard.push_back("leave"); }
+};
+
+TEST_F(HubNotificationTest, EventsReachEveryObserverWithTheirValue) {
+  auto* a = engine_->CreateObject("a")->AddComponent<EventView>();
+  auto* b = engine_->CreateObject("b")->AddComponent<EventView>();
+  Frame(0.02);  // the views attach to the hub's list
+  Noti()->Notify(HubEvent::OnGreatmanCompleteBuyCondition, 7);
+  Noti()->Notify(HubEvent::OnQuestBoardQuestCompleteAble, 1201);
+  Noti()->Notify(HubEvent::OnLeaveAlliance);
+  const std::vector<std::string> expected{"greatman 7", "quest 1201", "leave"};
+  EXPECT_EQ(a->heard, expected);
+  EXPECT_EQ(b->heard, expected);
+}
+
+}  // namespace
+}  // namespace hubtest
