@@ -28,6 +28,7 @@
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
 #include "tables/StoreServices.h"
+#include "town/TownServices.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -195,6 +196,7 @@ int RunClient(int argc, char** argv) {
   PlaceholderUI ui(engine, uiRoot);
   ui.Install();
   routine::GameRoutine::InstallServices();
+  town::InstallTownServices();
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);

@@ -79,6 +79,7 @@ HubForwarder& Forwarder() {
 }  // namespace
 
 core::services::NetworkHub& NetworkHubForwarder();  // HubNetworkServices.cpp
+void InstallHubRuleServices();                       // HubServicesImpl.cpp
 
 GameRoutine::GameRoutine() = default;
 GameRoutine::~GameRoutine() {
@@ -88,6 +89,7 @@ GameRoutine::~GameRoutine() {
 void GameRoutine::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
   core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
+  InstallHubRuleServices();
 }
 
 void GameRoutine::UninstallServices() {
