@@ -30,11 +30,13 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WreckBoxTable.h"
 #include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/QuestReaders.h"
 
 namespace routine {
 namespace {
@@ -141,8 +143,10 @@ class HubTownImpl final : public core::services::HubTown {
     }
     return opens;
   }
-  // The quest layer answers daily quests.
-  bool HasDailyQuestFor(BuildingType, int) override { return false; }
+  bool HasDailyQuestFor(BuildingType type, int level) override {
+    return datatables::NeedsDailyMissionRefresh(DataTables::instance().QuestTable()->Quest_Normal,
+                                                type, level);
+  }
   std::optional<std::pair<uint16_t, uint8_t>> GetTechnologyData(uint16_t type, int level) override {
     const auto row = DataTables::instance().TechnologyTable()->GetTechnologyData(
         static_cast<nDataTables::TechnologyType>(type), level);

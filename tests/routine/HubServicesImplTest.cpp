@@ -24,6 +24,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WreckBoxTable.h"
@@ -123,6 +124,13 @@ TEST_F(HubServicesImplTest, ProductionAbilityComesFromTheTypesOwnSheet) {
   EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_Farm, 3));      // no level row
   EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_IronMine, 1));  // no rows
   EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_Castle, 1));    // not a producer
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  quests->Quest_Normal = {{.PrecedeBuildingType = BuildingType::BT_Farm,
+                           .PrecedeBuildingLevel = 2,
+                           .QuestRecycleTime = nDataTables::QuestRecycleType::QRT_Day}};
+  store().Install(quests);
+  EXPECT_TRUE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 2));
+  EXPECT_FALSE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 3));
   EXPECT_EQ(town_->GetMaxWallHP(2), 1500);
   EXPECT_EQ(town_->GetMaxWallHP(3), std::nullopt);
   const auto opens = town_->ContentOpens();
