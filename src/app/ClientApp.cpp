@@ -27,6 +27,7 @@
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
 #include "tables/StoreServices.h"
+#include "town/TownServices.h"
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -198,6 +199,7 @@ int RunClient(int argc, char** argv) {
   ui::StartupPopups startupPopups;
   startupPopups.Install();
   routine::GameRoutine::InstallServices();
+  town::InstallTownServices();
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);

@@ -81,6 +81,7 @@ HubForwarder& Forwarder() {
 
 core::services::NetworkHub& NetworkHubForwarder();            // HubNetworkServices.cpp
 core::services::NotificationHub& NotificationHubForwarder();  // HubNotificationServices.cpp
+void InstallHubRuleServices();                                // HubServicesImpl.cpp
 
 GameRoutine::GameRoutine() = default;
 GameRoutine::~GameRoutine() {
@@ -91,6 +92,7 @@ void GameRoutine::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
   core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
   core::services::Set<core::services::NotificationHub>(&NotificationHubForwarder());
+  InstallHubRuleServices();
 }
 
 void GameRoutine::UninstallServices() {

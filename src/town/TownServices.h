@@ -70,4 +70,7 @@ class TownServices {
 
 inline TownServices* Services() { return core::services::Get<TownServices>(); }
 
+// Installs the client's own implementation (TownServicesImpl.cpp).
+void InstallTownServices();
+
 }  // namespace town

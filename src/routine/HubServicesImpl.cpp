@@ -1,0 +1,282 @@
+// The hub's own answers to the services the request families ask for: the rules and tables
+// behind HubRules and HubTown, and "no tutorial running" until the tutorial engine lands.
+#include <algorithm>
+#include <limits>
+
+#include "core/ApplicationData.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/HubTown.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/LoginServerRecords.h"
+#include "routine/GameRoutine.h"
+#include "rules/DeviceSettings.h"
+#include "rules/DisplayNames.h"
+#include "rules/LocalText.h"
+#include "rules/TableCache.h"
+#include "rules/TimeUtils.h"
+#include "rules/TownHolder.h"
+#include "rules/TownUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/AccumAttendEventTable.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/FirstPopupTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/StatueTable.h"
+#include "tables/groups/TechnologyTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/WreckBoxTable.h"
+#include "tables/groups/repeatperiodTable.h"
+#include "tables/readers/QuestReaders.h"
+
+namespace routine {
+namespace {
+
+using datatables::DataTables;
+using nDataTables::BuildingType;
+namespace G = rules::GameUtils;
+
+template <class Row>
+std::optional<core::services::HubTown::ProductionAbility> AbilityAt(const std::vector<Row>& rows,
+                                                                    int level) {
+  for (const auto& row : rows) {
+    if (row.Level == level) {
+      return core::services::HubTown::ProductionAbility{row.HourlyOutput, row.MaxSave,
+                                                        row.CollectIconActiveRes};
+    }
+  }
+  return std::nullopt;
+}
+
+// No forced or content tutorial is active.
+class NoTutorial final : public core::services::HubTutorial, public core::services::Tutorial {
+ public:
+  bool IsForcedTutoState() const override { return false; }
+  void Clear() override {}
+  bool IsPlayingTuto() const override { return false; }
+  bool IsPlayingContentsTuto() const override { return false; }
+  int PlayingForcedTutorialGroup() const override { return -1; }
+  bool CheckSuddenlyTutorial(int) const override { return false; }
+};
+
+class HubRulesImpl final : public core::services::HubRules {
+ public:
+  int64_t GetNextResetTime(nDataTables::RepeatWorkType type, int64_t serverTime) override {
+    return G::GetNextResetTime(*DataTables::instance().repeatperiodTable(), type, serverTime);
+  }
+  int32_t GetConstIntValue(nDataTables::ConstValueType type) override {
+    return G::GetConstIntValue(type);
+  }
+  bool CheckJoinAlliance() override {
+    const auto& holder = core::GameData::MyAllianceInfo;
+    const auto& mine = holder ? holder->MyAllianceInfo_data : nullptr;
+    return mine && mine->Info && mine->Info->MyAlliance &&
+           !mine->Info->MyAlliance->UUID.value_or("").empty();
+  }
+  // The shop layer answers package offers.
+  std::optional<nDataTables::NormalCashPackageGroupType> CheckOpenPackage(
+      nDataTables::BuyGoldActionType) override {
+    return std::nullopt;
+  }
+  std::string GetResourceName(nDataTables::StackableType type) override {
+    return rules::LocalText("String_Name_StackableTypeName", static_cast<int>(type));
+  }
+  std::string GetBuildingName(BuildingType type) override {
+    return G::GetBuildingName(*DataTables::instance().BuildingTable(), type);
+  }
+  std::optional<int32_t> FirstPopupCastleLevel(nDataTables::FirstRecommandPopupType type) override {
+    for (const auto& row : DataTables::instance().FirstPopupTable()->FirstPopupDisplay_Data) {
+      if (row.FirstRecommandPopupType == type) return row.CastleLevel;
+    }
+    return std::nullopt;
+  }
+  // The shop layer answers the package and the sequential reward states.
+  bool CheckRepresentativePackageState() override { return false; }
+  bool CheckGetSequentialReward() override { return false; }
+  std::vector<core::services::AccumAttendRewardRow> AccumAttendRewards() override {
+    std::vector<core::services::AccumAttendRewardRow> rows;
+    for (const auto& row :
+         DataTables::instance().AccumAttendEventTable()->AccumAttendEvent_Reward) {
+      rows.push_back({row.EventNum, row.PurposeCount});
+    }
+    return rows;
+  }
+  std::string GetMarketAddress() override {
+    static const packet_client2login::RspLoginByExtAuthkey kNoLogin{};
+    const auto& login = core::GameData::rspLoginByExtAuthkey;
+    return G::GetMarketAddress(core::ApplicationData::MarketType, login ? *login : kNoLogin);
+  }
+  // The field viewport keeps no marches yet.
+  void ClearFieldMarch() override {}
+};
+
+class HubTownImpl final : public core::services::HubTown {
+ public:
+  bool CheckResourceBuilding(BuildingType type) override { return G::CheckResourceBuilding(type); }
+  // The effects engine will add the lord's EG_FreeBuildTime effects to the base.
+  int64_t GetFreeBuildSecTime() override { return core::GameConst::FreeBuildCompleteTimeSec; }
+  std::optional<int64_t> AccelerationTimeShorten(uint16_t itemType) override {
+    const auto type = static_cast<nDataTables::ItemType>(itemType);
+    for (const auto& row : DataTables::instance().ItemTable()->Item_AccelerationItem) {
+      if (row.ItemTypeNum == type) return row.TimeShorten;
+    }
+    return std::nullopt;
+  }
+  // The power sums come with the effects engine; until then the held total stands.
+  int64_t CalcPower() override {
+    const auto& town = core::GameData::MyTownInfo;
+    return town ? town->TotalPower : 0;
+  }
+  std::vector<ContentOpen> ContentOpens() override {
+    std::vector<ContentOpen> opens;
+    for (const auto& row : DataTables::instance().BuildingTable()->ContentLimit_Data) {
+      opens.push_back({row.ContentTypeGroup, row.OpenCastleLevel, row.ContentTopNotiCondition});
+    }
+    return opens;
+  }
+  bool HasDailyQuestFor(BuildingType type, int level) override {
+    return datatables::NeedsDailyMissionRefresh(DataTables::instance().QuestTable()->Quest_Normal,
+                                                type, level);
+  }
+  std::optional<std::pair<uint16_t, uint8_t>> GetTechnologyData(uint16_t type, int level) override {
+    const auto row = DataTables::instance().TechnologyTable()->GetTechnologyData(
+        static_cast<nDataTables::TechnologyType>(type), level);
+    if (row.TechnologyType == nDataTables::TechnologyType{} && row.TechnologyLevel == 0) {
+      return std::nullopt;
+    }
+    return std::pair{static_cast<uint16_t>(row.TechnologyType),
+                     static_cast<uint8_t>(row.TechnologyLevel)};
+  }
+  std::optional<ProductionAbility> GetProductionAbility(BuildingType type, int level) override {
+    const auto& b = *DataTables::instance().BuildingTable();
+    switch (type) {
+      case BuildingType::BT_Farm:
+        return AbilityAt(b.BuildingAbility_Farm, level);
+      case BuildingType::BT_LumberCamp:
+        return AbilityAt(b.BuildingAbility_LumberCamp, level);
+      case BuildingType::BT_Quarry:
+        return AbilityAt(b.BuildingAbility_Quarry, level);
+      case BuildingType::BT_IronMine:
+        return AbilityAt(b.BuildingAbility_Ironmine, level);
+      default:
+        return std::nullopt;
+    }
+  }
+  // Whole seconds since the start must exceed the time the hourly output needs for the
+  // amount; boosts are not counted. A building that produces nothing is never ready.
+  bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
+                               int64_t harvestAmount) override {
+    if (hourlyOutput <= 0) return false;
+    const int64_t seconds = (now - beginTick) / 1000000000;
+    const float perSecond = static_cast<float>(hourlyOutput) / 60.0f / 60.0f;
+    const float needed = static_cast<float>(harvestAmount) * (1.0f / perSecond);
+    return static_cast<float>(seconds) > needed;
+  }
+  std::optional<std::pair<int32_t, float>> GetResourceBoost(BuildingType type) override {
+    for (const auto& row : DataTables::instance().ItemTable()->Item_ResourceBoost) {
+      if (row.BuildingType == type) return std::pair{row.DurationSec, row.BoostRatio};
+    }
+    return std::nullopt;
+  }
+  std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType type) override {
+    for (const auto& row : DataTables::instance().StatueTable()->StatueAttribute) {
+      if (row.StatueBuffSkillType == type) return row.StatueBuff1DurationTime;
+    }
+    return std::nullopt;
+  }
+  std::string GetDefenseWeponName(uint16_t type) override {
+    return G::GetDefenseWeponName(DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp,
+                                  static_cast<nDataTables::DefenseWeaponType>(type))
+        .value_or(std::string());
+  }
+  std::optional<double> UnitPower(uint16_t unitType) override {
+    const auto* row = DataTables::instance().UnitTable()->FindUnitAttribute(
+        static_cast<nDataTables::UnitType>(unitType));
+    return row ? std::optional<double>(row->Power) : std::nullopt;
+  }
+  std::string GetUnitName(uint16_t unitType) override {
+    return nDataTables::cUnitTable::GetUnitName(unitType);
+  }
+  std::optional<int32_t> WreckItemGroupType(uint16_t wreckItemType) override {
+    const auto type = static_cast<nDataTables::WreckItemType>(wreckItemType);
+    for (const auto& row : DataTables::instance().WreckBoxTable()->Wreck_Attribute) {
+      if (row.WreckItemType == type) return static_cast<int32_t>(row.WreckItemGroupType);
+    }
+    return std::nullopt;
+  }
+  std::optional<int32_t> GetMaxWallHP(int gateLevel) override {
+    for (const auto& row : DataTables::instance().BuildingTable()->BuildingAbility_Gate) {
+      if (row.Level == gateLevel) return row.MaxWallHP;
+    }
+    return std::nullopt;
+  }
+  // The tile's burn type comes from the world map's tile attributes, not built yet.
+  std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return std::nullopt; }
+  // The effects engine lowers the fire damage; without it the base holds.
+  int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base; }
+  // The account-linking popups belong to the UI layer.
+  void OpenLinkingAdviceIfDue(BuildingType, int) override {}
+  // The chat layer shares level-ups.
+  void ChattingShareLevel(BuildingType, int) override {}
+
+  // No tutorial runs, so its timers never pause.
+  bool IsPlayingForcedTuto() override { return false; }
+  bool IsPauseTimer() override { return false; }
+  int64_t TutoTimerPauseTick() override { return 0; }
+  void AddTutoTimerPauseTick(int64_t) override {}
+  void ClearTutoTimerPauseTick() override {}
+  std::optional<nDataTables::ForcedTutorialGroupType> CurForcedTutorialGroup() override {
+    return std::nullopt;
+  }
+  void PlayContentsTuto(nDataTables::ContentsTutorialGroupType) override {}
+
+  // The UI layer (sound, item flights) and the item family answer these.
+  void PlaySE(const std::string&) override {}
+  void DecreaseItem(uint16_t, int64_t) override {}
+  void UpdateInventory() override {}
+  void IncreaseItem(uint16_t, int64_t) override {}
+  void MakeGatheringItemEff(uint16_t, int64_t) override {}
+  void ReqGetGreatmanDocumentaryCollectionList() override {}
+  void ReqGetGreatmanBuyConditionInfo() override {}
+  void StartCoroutineMarchFromWatchTower() override {}
+  void OnBuildingMove(bool) override {}
+  void CloseBuildingMovePopup() override {}
+};
+
+NoTutorial& TheNoTutorial() {
+  static NoTutorial tutorial;
+  return tutorial;
+}
+HubRulesImpl& TheHubRules() {
+  static HubRulesImpl rules;
+  return rules;
+}
+HubTownImpl& TheHubTown() {
+  static HubTownImpl town;
+  return town;
+}
+
+template <class Service, class Impl>
+void SetIfFree(Impl& impl) {
+  if (!core::services::Get<Service>()) core::services::Set<Service>(&impl);
+}
+
+}  // namespace
+
+void InstallHubRuleServices() {
+  SetIfFree<core::services::HubRules>(TheHubRules());
+  SetIfFree<core::services::HubTown>(TheHubTown());
+  SetIfFree<core::services::HubTutorial>(TheNoTutorial());
+  SetIfFree<core::services::Tutorial>(TheNoTutorial());
+}
+
+}  // namespace routine

@@ -1,0 +1,107 @@
+// The town figures' answers from the UI manager, the hub, the network clock and the rules.
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
+#include "engine/Object.h"
+#include "net/NetworkManager.h"
+#include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+#include "rules/LocalText.h"
+#include "rules/TableCache.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/ItemTable.h"
+#include "town/TownServices.h"
+#include "town/TownThieves.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+
+namespace town {
+namespace {
+
+constexpr const char* kBuildingMoveSheet = "String_UI_BuildingMove";
+
+int MyCastleLevel() {
+  const auto& holder = core::GameData::MyTownInfo;
+  return holder ? holder->GetCastleLevel() : 0;
+}
+
+// A content without a ContentLimit_Data row stays closed.
+bool IsContentOpen(nDataTables::ContentTypeGroup group) {
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
+    if (row.ContentTypeGroup == group) return MyCastleLevel() >= row.OpenCastleLevel;
+  }
+  return false;
+}
+
+class TownServicesImpl final : public TownServices {
+ public:
+  bool IsBlockedInput() const override { return ui::UIManager::instance()->IsBlockedInput(); }
+  void SetBlockInput(bool blocked) override { ui::UIManager::instance()->SetBlockInput(blocked); }
+  bool IsOpenPopup() const override { return ui::UIManager::instance()->IsOpenPopup(); }
+  bool IsPlayingTuto() const override {
+    auto* tutorial = core::services::Get<core::services::Tutorial>();
+    return tutorial && tutorial->IsPlayingTuto();
+  }
+  // The world-conquest layer watches this drag; the hub has no observers for it yet.
+  void NotifyOnDragStartWorldConquestObject() override {}
+  void StartTownCoachTimer() override { routine::GameRoutine::instance()->StartTownCoachTimer(); }
+  int64_t GetServerTime() const override {
+    auto* net = net::NetworkManager::instance();
+    return net ? net->GetServerTime() : 0;
+  }
+  // The hub's thief request has no error path, so `failed` never runs.
+  void ReqTakeCatchThiefReward(std::function<void()>) override {
+    routine::GameRoutine::instance()->ReqTakeCatchThiefReward();
+  }
+  void ShowCatchThiefReward(uint16_t itemType, int64_t itemCount, engine::Object& thief) override {
+    const auto* row = rules::GameUtils::GetItem_List(static_cast<nDataTables::ItemType>(itemType));
+    if (!row) return;
+    // Inventory items fly and refresh through the item family, which is not built yet.
+    if (row->InventoryLocationType != nDataTables::InventoryLocationType::ILT_Immediately) return;
+    if (auto* info = thief.GetComponent<ThiefInfo>()) info->AddGetResourceEff(itemCount);
+    routine::GameRoutine::instance()->UpdateWalletInfo();
+  }
+  void SaveThiefCount(int count) override {
+    rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_ThiefCount, int32_t{count});
+  }
+  int CastleLevel() const override { return MyCastleLevel(); }
+  bool IsInTown() const override {
+    return ui::UIManager::instance()->GetCurGameState() == ui::GameState::MyTown;
+  }
+  void PlaySE(const std::string& name) override { ui::Sound::instance()->PlaySE(name); }
+  void OpenForestLevelNotice(int level) override {
+    routine::GameRoutine::instance()->OpenNotifyPopup(
+        rules::LocalText(kBuildingMoveSheet, 20001, level));
+  }
+  void ConfirmForestOpen(std::function<void()> ok) override {
+    auto* popups = core::services::Get<core::services::HubPopups>();
+    if (!popups) return;
+    popups->OpenOkPopup(rules::LocalText(kBuildingMoveSheet, 20002),
+                        rules::LocalText(kBuildingMoveSheet, 20003),
+                        rules::LocalText(kBuildingMoveSheet, 20004), std::move(ok));
+  }
+  bool IsQuestBoardOpen() const override {
+    return IsContentOpen(nDataTables::ContentTypeGroup::CTG_QuestBoard);
+  }
+  // The play-time, tip and quest-board screens come with the quest layer.
+  void OpenPlayTimeReward() override {}
+  void OpenTipReward() override {}
+  void OpenQuestBoardDetail(int32_t) override {}
+  // The hub's request has no error path, so `failed` never runs.
+  void ReqOpenBuildingPointGroup(int16_t group, std::function<void()>) override {
+    routine::GameRoutine::instance()->ReqOpenBuildingPointGroup(
+        static_cast<nDataTables::BuildingPointGroupType>(group));
+  }
+};
+
+}  // namespace
+
+void InstallTownServices() {
+  static TownServicesImpl services;
+  core::services::Set<TownServices>(&services);
+}
+
+}  // namespace town

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/HubTown.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/Localization.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/LoginServerRecords.h"
+#include "routine/GameRoutine.h"
+#include "rules/TableCache.h"
+#include "support/CoreServices.h"
+#include "tables/DataTables.h"
+#include "tables/groups/AccumAttendEventTable.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/FirstPopupTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/StatueTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/WreckBoxTable.h"
+#include "tables/groups/repeatperiodTable.h"
+
+namespace {
+
+using core::services::HubRules;
+using core::services::HubTown;
+using nDataTables::BuildingType;
+namespace S = core::services;
+
+// Installs the hub's own services over empty slots and puts back what was there after.
+class HubServicesImplTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    prevRules_ = S::Set<HubRules>(nullptr);
+    prevTown_ = S::Set<HubTown>(nullptr);
+    prevHubTuto_ = S::Set<S::HubTutorial>(nullptr);
+    prevTuto_ = S::Set<S::Tutorial>(nullptr);
+    routine::GameRoutine::InstallServices();
+    rules_ = S::Get<HubRules>();
+    town_ = S::Get<HubTown>();
+    ASSERT_NE(rules_, nullptr);
+    ASSERT_NE(town_, nullptr);
+  }
+  void TearDown() override {
+    routine::GameRoutine::UninstallServices();
+    S::Set<HubRules>(prevRules_);
+    S::Set<HubTown>(prevTown_);
+    S::Set<S::HubTutorial>(prevHubTuto_);
+    S::Set<S::Tutorial>(prevTuto_);
+    store().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    core::GameData::MyTownInfo.reset();
+  }
+  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
+
+  HubRules* rules_ = nullptr;
+  HubTown* town_ = nullptr;
+
+ private:
+  HubRules* prevRules_ = nullptr;
+  HubTown* prevTown_ = nullptr;
+  S::HubTutorial* prevHubTuto_ = nullptr;
+  S::Tutorial* prevTuto_ = nullptr;
+};
+
+TEST_F(HubServicesImplTest, RulesReadTheFirstMatchingRowsInSheetOrder) {
+  using nDataTables::FirstRecommandPopupType;
+  auto popups = std::make_shared<nDataTables::cFirstPopupTable>();
+  const auto a = static_cast<FirstRecommandPopupType>(1);
+  const auto b = static_cast<FirstRecommandPopupType>(2);
+  popups->FirstPopupDisplay_Data = {{a, 5}, {b, 9}, {a, 12}};
+  store().Install(popups);
+  auto attend = std::make_shared<nDataTables::cAccumAttendEventTable>();
+  attend->AccumAttendEvent_Reward = {{.EventNum = 3, .PurposeCount = 7},
+                                     {.EventNum = 1, .PurposeCount = 2}};
+  store().Install(attend);
+
+  EXPECT_EQ(rules_->FirstPopupCastleLevel(a), 5);
+  EXPECT_EQ(rules_->FirstPopupCastleLevel(b), 9);
+  EXPECT_EQ(rules_->FirstPopupCastleLevel(static_cast<FirstRecommandPopupType>(3)), std::nullopt);
+  const auto rows = rules_->AccumAttendRewards();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].EventNum, 3);
+  EXPECT_EQ(rows[0].PurposeCount, 7);
+  EXPECT_EQ(rows[1].EventNum, 1);
+}
+
+TEST_F(HubServicesImplTest, ResetWithoutARepeatRowNeverComesDue) {
+  store().Install(std::make_shared<nDataTables::crepeatperiodTable>());
+  EXPECT_EQ(rules_->GetNextResetTime(nDataTables::RepeatWorkType{}, 1'000'000'000),
+            std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(HubServicesImplTest, ProductionAbilityComesFromTheTypesOwnSheet) {
+  auto b = std::make_shared<nDataTables::cBuildingTable>();
+  b->BuildingAbility_Farm = {{1, 100, 500, 10}, {2, 200, 900, 20}};
+  b->BuildingAbility_Quarry = {{1, 30, 60, 3}};
+  b->BuildingAbility_Gate = {{1, 1000}, {2, 1500}};
+  b->ContentLimit_Data = {{.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_QuestBoard,
+                           .OpenCastleLevel = 4,
+                           .ContentTopNotiCondition = 1}};
+  store().Install(b);
+
+  const auto farm2 = town_->GetProductionAbility(BuildingType::BT_Farm, 2);
+  ASSERT_TRUE(farm2);
+  EXPECT_EQ(farm2->HourlyOutput, 200);
+  EXPECT_EQ(farm2->MaxSave, 900);
+  EXPECT_EQ(farm2->CollectIconActiveRes, 20);
+  const auto quarry = town_->GetProductionAbility(BuildingType::BT_Quarry, 1);
+  ASSERT_TRUE(quarry);
+  EXPECT_EQ(quarry->HourlyOutput, 30);
+  EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_Farm, 3));      // no level row
+  EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_IronMine, 1));  // no rows
+  EXPECT_FALSE(town_->GetProductionAbility(BuildingType::BT_Castle, 1));    // not a producer
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  quests->Quest_Normal = {{.PrecedeBuildingType = BuildingType::BT_Farm,
+                           .PrecedeBuildingLevel = 2,
+                           .QuestRecycleTime = nDataTables::QuestRecycleType::QRT_Day}};
+  store().Install(quests);
+  EXPECT_TRUE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 2));
+  EXPECT_FALSE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 3));
+  EXPECT_EQ(town_->GetMaxWallHP(2), 1500);
+  EXPECT_EQ(town_->GetMaxWallHP(3), std::nullopt);
+  const auto opens = town_->ContentOpens();
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_EQ(opens[0].OpenCastleLevel, 4);
+  EXPECT_EQ(opens[0].ContentTopNotiCondition, 1);
+}
+
+TEST_F(HubServicesImplTest, GatherAbleOnceTheWholeSecondsExceedTheNeededTime) {
+  constexpr int64_t kSec = 1'000'000'000;
+  struct Case {
+    int64_t elapsedNs, hourly, amount;
+    bool expected;
+  } cases[] = {
+      {3601 * kSec, 3600, 3600, true},       // one per second: 3601 s > 3600 s
+      {3600 * kSec, 3600, 3600, false},      // exactly the needed time is not enough
+      {3601 * kSec - 1, 3600, 3600, false},  // part seconds are dropped
+      {kSec, 0, 1, false},                   // nothing produced per hour
+      {kSec, 3600, 0, true},                 // nothing needed
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(town_->CheckResourceGatherAble(5, 5 + c.elapsedNs, c.hourly, c.amount), c.expected)
+        << c.elapsedNs << " ns, " << c.hourly << "/h, " << c.amount;
+  }
+}
+
+TEST_F(HubServicesImplTest, ItemStatueUnitAndWreckRows) {
+  using nDataTables::ItemType;
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->Item_AccelerationItem = {{.ItemTypeNum = ItemType(501), .TimeShorten = 60},
+                                  {.ItemTypeNum = ItemType(502), .TimeShorten = 300}};
+  items->Item_ResourceBoost = {{.ItemTypeNum = ItemType(601),
+                                .DurationSec = 3600,
+                                .BoostRatio = 0.25f,
+                                .BuildingType = BuildingType::BT_Farm},
+                               {.ItemTypeNum = ItemType(602),
+                                .DurationSec = 7200,
+                                .BoostRatio = 0.5f,
+                                .BuildingType = BuildingType::BT_Farm}};
+  store().Install(items);
+  auto statues = std::make_shared<nDataTables::cStatueTable>();
+  const auto skill = static_cast<nDataTables::StatueBuffSkillType>(2);
+  statues->StatueAttribute = {{.StatueBuffSkillType = skill, .StatueBuff1DurationTime = 1800}};
+  store().Install(statues);
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(11), .Power = 2.5}};
+  store().Install(units);
+  auto wrecks = std::make_shared<nDataTables::cWreckBoxTable>();
+  wrecks->Wreck_Attribute = {{.WreckItemType = nDataTables::WreckItemType(4),
+                              .WreckItemGroupType = nDataTables::WreckItemGroupType(7)}};
+  store().Install(wrecks);
+
+  EXPECT_EQ(town_->AccelerationTimeShorten(502), 300);
+  EXPECT_EQ(town_->AccelerationTimeShorten(503), std::nullopt);
+  EXPECT_EQ(town_->GetResourceBoost(BuildingType::BT_Farm), std::make_pair(3600, 0.25f));
+  EXPECT_EQ(town_->GetResourceBoost(BuildingType::BT_Quarry), std::nullopt);
+  EXPECT_EQ(town_->StatueBuffDurationSec(skill), 1800);
+  EXPECT_EQ(town_->StatueBuffDurationSec(static_cast<nDataTables::StatueBuffSkillType>(3)),
+            std::nullopt);
+  EXPECT_EQ(town_->UnitPower(11), 2.5);
+  EXPECT_EQ(town_->UnitPower(12), std::nullopt);
+  EXPECT_EQ(town_->WreckItemGroupType(4), 7);
+  EXPECT_EQ(town_->WreckItemGroupType(5), std::nullopt);
+}
+
+TEST_F(HubServicesImplTest, PowerAndFreeBuildTimeKeepTheHeldValuesUntilEffectsExist) {
+  core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  core::GameData::MyTownInfo->TotalPower = 4321;
+  EXPECT_EQ(town_->CalcPower(), 4321);
+  EXPECT_EQ(town_->GetFreeBuildSecTime(), 300);
+}
+
+TEST_F(HubServicesImplTest, AllianceMembershipNeedsANonEmptyAllianceId) {
+  namespace pc = packet_client2continent;
+  EXPECT_FALSE(rules_->CheckJoinAlliance());  // no holder at all
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  auto& data = core::GameData::MyAllianceInfo->MyAllianceInfo_data;
+  data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  data->Info = std::make_shared<pc::MyAllianceInfo>();
+  data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  data->Info->MyAlliance->UUID = "";
+  EXPECT_FALSE(rules_->CheckJoinAlliance());
+  data->Info->MyAlliance->UUID = "a-1";
+  EXPECT_TRUE(rules_->CheckJoinAlliance());
+  core::GameData::MyAllianceInfo.reset();
+}
+
+TEST_F(HubServicesImplTest, ResourceNameAndStoreAddress) {
+  test::FakeLocalization text;
+  auto* prevText = S::Set<S::Localization>(&text);
+  EXPECT_EQ(rules_->GetResourceName(nDataTables::StackableType::RT_Food),
+            "String_Name_StackableTypeName:" +
+                std::to_string(static_cast<int>(nDataTables::StackableType::RT_Food)));
+  S::Set<S::Localization>(prevText);
+
+  const auto market = core::ApplicationData::MarketType;
+  const auto login = core::GameData::rspLoginByExtAuthkey;
+  EXPECT_EQ(rules_->GetMarketAddress(), "");  // before any login reply
+  core::GameData::rspLoginByExtAuthkey =
+      std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
+  core::GameData::rspLoginByExtAuthkey->GoogleAddress = "google";
+  core::GameData::rspLoginByExtAuthkey->IosAddress = "ios";
+  core::ApplicationData::MarketType = nDataTables::AppMarketType::AMT_IOS;
+  EXPECT_EQ(rules_->GetMarketAddress(), "ios");
+  core::ApplicationData::MarketType = nDataTables::AppMarketType::AMT_Android_Google;
+  EXPECT_EQ(rules_->GetMarketAddress(), "google");
+  core::ApplicationData::MarketType = market;
+  core::GameData::rspLoginByExtAuthkey = login;
+}
+
+}  // namespace
