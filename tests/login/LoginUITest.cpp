@@ -1,0 +1,115 @@
+// The login screen against the local login and continent servers: the sample lord signs in,
+// the chain and the table load run side by side, and the town is entered once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/ApplicationData.h"
+#include "core/AssetManager.h"
+#include "core/services/Hub.h"
+#include "core/services/NetworkHub.h"
+#include "login/LoginUI.h"
+#include "net/NetFixture.h"
+#include "routine/GameRoutine.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using nettest::CommandID;
+
+class LoginUITest : public nettest::NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    const auto fixture =
+        std::filesystem::path(source ? source : ".") / "devserver/fixtures/sample_lord.json";
+    ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+    net_->serverSettings.GameServer = net::eGameServer::Developer;
+    core::ApplicationData::bBypassSDK = false;
+    // A process where the SDK has already signed the sentinel user in.
+    core::GameData::SDKisInit = true;
+    core::GameData::SDKLogined = true;
+    core::GameData::SDKUserInfo.MemberId = nettest::kMemberIdSentinel;
+    core::GameData::SDKUserInfo.Token = nettest::kTokenSentinel;
+    core::GameData::isPreLoadDataComplete = true;  // the tables stay those the test installs
+    prevHub_ = core::services::Get<core::services::Hub>();
+    prevNetHub_ = core::services::Get<core::services::NetworkHub>();
+    core::AssetManager::instance()->IsLoadAllAssetBundle = true;  // no content server here
+    routine::GameRoutine::InstallServices();  // the screen's hooks come from the real hub
+  }
+  void TearDown() override {
+    core::ApplicationData::bBypassSDK = false;
+    core::GameData::SDKLogined = false;
+    core::GameData::SDKisInit = false;
+    core::GameData::SDKUserInfo = {};
+    if (core::AssetManager::HasInstance())
+      core::AssetManager::instance()->IsLoadAllAssetBundle = false;
+    NetFixture::TearDown();
+    core::services::Set<core::services::Hub>(prevHub_);
+    core::services::Set<core::services::NetworkHub>(prevNetHub_);
+  }
+  core::services::Hub* prevHub_ = nullptr;
+  core::services::NetworkHub* prevNetHub_ = nullptr;
+  login::LoginUI* MakeScreen() {
+    auto* o = engine_->CreateObject("LoginUI");
+    return o->AddComponent<login::LoginUI>();
+  }
+};
+
+TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
+  auto* screen = MakeScreen();
+  auto weak = screen->WeakAs<login::LoginUI>();
+  ASSERT_TRUE(PumpUntil([&] {
+    auto* s = weak.Get();
+    return !s || s->EntryCount() > 0 || s->isErrorState;
+  })) << "gauge "
+      << screen->GaugeBar->Value() << "\n"
+      << logs_.All().substr(0, 3000);
+  ASSERT_TRUE(weak.Get());
+  EXPECT_FALSE(screen->isErrorState) << logs_.All().substr(0, 3000);
+  EXPECT_EQ(screen->EntryCount(), 1);
+  EXPECT_TRUE(core::GameData::isLoginStateComplete);
+  for (int i = 0; i < 5; ++i) Frame(0.05);
+  if (weak.Get()) EXPECT_EQ(weak.Get()->EntryCount(), 1);
+
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
+  std::vector<uint16_t> received;
+  for (const auto& f : continent_.Received())
+    if (f.header.cmd != static_cast<uint16_t>(CommandID::ServerTick))
+      received.push_back(f.header.cmd);
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));
+  EXPECT_EQ(received[1], static_cast<uint16_t>(CommandID::Login));
+  // The SDK's token is what the login server got; neither it nor the member id is logged.
+  ASSERT_TRUE(core::GameData::worldLoginData);
+  EXPECT_EQ(core::GameData::worldLoginData->Token.value_or(""), nettest::kTokenSentinel);
+  EXPECT_EQ(logs_.All().find(nettest::kTokenSentinel), std::string::npos);
+  EXPECT_EQ(logs_.All().find(nettest::kMemberIdSentinel), std::string::npos);
+}
+
+TEST_F(LoginUITest, TypedIdIsRefusedOnTheLiveService) {
+  net_->serverSettings.GameServer = net::eGameServer::Commercial;
+  core::ApplicationData::bBypassSDK = true;
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  screen->SetId("someone");
+  screen->OnSubmitLogin();
+  for (int i = 0; i < 20; ++i) Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 0);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), 0);
+}
+
+TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
+  core::GameData::SDKLogined = false;
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  screen->OnNotifySDK_LoginCancel();
+  Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_TRUE(ui::UIManager::instance()->IsOpenPopup(ui::PopupType::SignAccount));
+}
+
+}  // namespace
