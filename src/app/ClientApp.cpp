@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "login/LoginUI.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
@@ -175,9 +176,13 @@ int RunClient(int argc, char** argv) {
   network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
   network->serverSettings.Load(*settingsText);
   if (run.LocalServers) {
-    if (!servers.Start(options.dataFolder / "content")) return 1;
+    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
+  }
+  // The bundle check of the login reads the asset list over the network manager's HTTP client.
+  if (auto* assets = core::AssetManager::instance()) {
+    assets->Configure(&network->Http(), &bundleCache);
   }
 
   engine::Object* managers = core::ManagerRoot(engine);
@@ -194,6 +199,7 @@ int RunClient(int argc, char** argv) {
   depthPopup->SetActive(false);
   PlaceholderUI ui(engine, uiRoot);
   ui.Install();
+  ui.onLoginScreen = [](engine::Object& screen) { screen.AddComponent<login::LoginUI>(); };
   routine::GameRoutine::InstallServices();
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;

@@ -118,7 +118,8 @@ void PlaceholderUI::ChangeGameState(core::services::NetStateChange change) {
       // reconnect.
       core::GameData::NewAccount_DataReset();
       state_ = NetGameState::Login;
-      ShowState("LoginScreen", "Login (the login screen is not built yet)");
+      ShowState("LoginScreen", "Login");
+      if (onLoginScreen && stateScreen_) onLoginScreen(*stateScreen_);
       break;
     case NetStateChange::MyTown:
       state_ = NetGameState::MyTown;

@@ -7,6 +7,7 @@
 //   ui.StateChangeCount();                     // grows with every state or popup change
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class PlaceholderUI final : public core::services::NetworkPopups, public core::s
   PlaceholderUI& operator=(const PlaceholderUI&) = delete;
 
   void Install();
+
+  // Builds the login screen on the placeholder's login state object.
+  std::function<void(engine::Object& screen)> onLoginScreen;
 
   // A counter that moves whenever the game state changes or a popup opens or closes.
   int StateChangeCount() const { return changes_; }

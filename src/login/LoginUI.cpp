@@ -8,6 +8,8 @@
 #include "core/AtlasInfo.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "net/LoginServerApi.h"
 #include "net/NetworkErrorActionManager.h"
@@ -31,6 +33,27 @@ constexpr int32_t kAskSignInMarker = INT_MIN;
 
 void SetActive(widgets::Part<engine::Object>& part, bool active) {
   if (part) part->SetActive(active);
+}
+
+// The screen works with whichever UI is installed (the UI manager, or the run's stand-in).
+core::services::NetworkPopups* Popups() {
+  return core::services::Get<core::services::NetworkPopups>();
+}
+
+void ChangeState(core::services::NetStateChange change) {
+  if (auto* ui = Popups()) ui->ChangeGameState(change);
+}
+
+bool IsOpen(core::services::NetPopup popup) {
+  auto* ui = Popups();
+  return ui && ui->IsPopupOpen(popup);
+}
+
+void OpenSignAccount() {
+  auto* ui = Popups();
+  if (ui && !ui->IsPopupOpen(core::services::NetPopup::SignAccount)) {
+    ui->OpenPopup(core::services::NetPopup::SignAccount);
+  }
 }
 
 std::string NetworkErrorText(int key) {
@@ -149,9 +172,7 @@ void LoginUI::SetLoginFlowLabel(int idx) {
   if (LoginFlowLabel) LoginFlowLabel->SetText(text::QorLocal::Get(kFlowSheet, idx));
 }
 
-void LoginUI::RestartGame() {
-  if (auto* ui = ui::UIManager::instance()) ui->ChangeGameState(ui::GameStateChangeType::Restart);
-}
+void LoginUI::RestartGame() { ChangeState(core::services::NetStateChange::Restart); }
 
 void LoginUI::OpenNetworkError(core::voidDelegate ok) {
   if (auto* net = net::NetworkManager::instance()) {
@@ -196,7 +217,7 @@ void LoginUI::OnNotifySDK_Init() {
   int32_t saved = 0;
   rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, saved);
   if (saved == kAskSignInMarker) {
-    if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::SignAccount);
+    OpenSignAccount();
     return;
   }
   core::GameData::SDKLoginType = static_cast<platform::SdkLoginType>(saved);
@@ -204,8 +225,7 @@ void LoginUI::OnNotifySDK_Init() {
 }
 
 void LoginUI::OnNotifySDK_LoginSuccess() {
-  auto* ui = ui::UIManager::instance();
-  if (ui && ui->IsOpenPopup(ui::PopupType::SignAccount)) return;  // the popup restarts
+  if (IsOpen(core::services::NetPopup::SignAccount)) return;  // the popup restarts
   if (isLoginState) return;
   if (SetLoginData()) StartLogin();
 }
@@ -230,9 +250,7 @@ void LoginUI::OnNotifySDK_LoginCancel() {
   // A cancelled sign-in leaves nothing running: ask again how to sign in.
   isLoginState = false;
   SetGaugeBar(0);
-  if (auto* ui = ui::UIManager::instance()) {
-    if (!ui->IsOpenPopup(ui::PopupType::SignAccount)) ui->MakePopup(ui::PopupType::SignAccount);
-  }
+  OpenSignAccount();
 }
 
 void LoginUI::OnSubmitLogin() {
@@ -400,8 +418,7 @@ void LoginUI::OnCompleteAssetbundleDownload() {
     auto* self = weak.Get();
     if (!self) return;
     self->isErrorState = true;
-    auto* ui = ui::UIManager::instance();
-    if (ui && !ui->IsOpenPopup(ui::PopupType::NetworkError)) {
+    if (!IsOpen(core::services::NetPopup::NetworkError)) {
       self->OpenNetworkError([weak] {
         if (auto* s = weak.Get()) s->RestartGame();
       });
@@ -478,7 +495,7 @@ void LoginUI::ChangeGameState() {
   ++entries_;
   core::GameData::isLoginStateComplete = true;
   if (auto* net = net::NetworkManager::instance()) net->debugLog.ShowLoginDebug();
-  if (auto* ui = ui::UIManager::instance()) ui->ChangeGameState(ui::GameStateChangeType::MyTown);
+  ChangeState(core::services::NetStateChange::MyTown);
 }
 
 void LoginUI::OnNotifyNetworkErrorPopup() {

@@ -2,6 +2,7 @@
 // the chain and the table load run side by side, and the town is entered once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -71,6 +72,9 @@ TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
   EXPECT_FALSE(screen->isErrorState) << logs_.All().substr(0, 3000);
   EXPECT_EQ(screen->EntryCount(), 1);
   EXPECT_TRUE(core::GameData::isLoginStateComplete);
+  EXPECT_EQ(std::count(svc_.ui.stateChanges.begin(), svc_.ui.stateChanges.end(),
+                       core::services::NetStateChange::MyTown),
+            1);
   for (int i = 0; i < 5; ++i) Frame(0.05);
   if (weak.Get()) EXPECT_EQ(weak.Get()->EntryCount(), 1);
 
@@ -109,7 +113,7 @@ TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
   screen->OnNotifySDK_LoginCancel();
   Frame(0.01);
   EXPECT_FALSE(screen->isLoginState);
-  EXPECT_TRUE(ui::UIManager::instance()->IsOpenPopup(ui::PopupType::SignAccount));
+  EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
 }
 
 }  // namespace
