@@ -1,5 +1,7 @@
 #include "login/LoginUI.h"
 
+#include "login/SignAccountPopup.h"
+
 #include <climits>
 
 #include "base/Format.h"
@@ -507,6 +509,7 @@ void LoginUI::OnNotifyNetworkErrorPopup() {
 }
 
 void RegisterLoginScreen() {
+  RegisterSignAccountPopup();
   ui::UIManager::SetStateViewFactory(ui::GameState::Login, [](engine::Object* parent) {
     auto* v =
         widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");

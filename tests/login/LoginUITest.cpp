@@ -11,6 +11,7 @@
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
 #include "login/LoginUI.h"
+#include "login/SignAccountPopup.h"
 #include "net/NetFixture.h"
 #include "routine/GameRoutine.h"
 #include "ui/UIManager.h"
@@ -114,6 +115,20 @@ TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
   Frame(0.01);
   EXPECT_FALSE(screen->isLoginState);
   EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
+}
+
+// The sign-in popup never leaves the screen waiting: a success, a cancel and the back button
+// each restart (the first two after the SDK answered).
+TEST_F(LoginUITest, TheSignInPopupRestartsOnEveryWayOut) {
+  using core::services::NetStateChange;
+  auto* popup = engine_->CreateObject("SignAccount")->AddComponent<login::SignAccountPopup>();
+  Frame(0.01);
+  popup->OnClickBackButton();
+  popup->OnLoginCancel();
+  popup->OnLoginSuccess();
+  EXPECT_EQ(svc_.ui.stateChanges,
+            (std::vector<NetStateChange>{NetStateChange::Restart, NetStateChange::Restart,
+                                         NetStateChange::Restart}));
 }
 
 }  // namespace
