@@ -14,6 +14,7 @@
 #include "login/SignAccountPopup.h"
 #include "net/NetFixture.h"
 #include "routine/GameRoutine.h"
+#include "tables/DataTables.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -129,6 +130,23 @@ TEST_F(LoginUITest, TheSignInPopupRestartsOnEveryWayOut) {
   EXPECT_EQ(svc_.ui.stateChanges,
             (std::vector<NetStateChange>{NetStateChange::Restart, NetStateChange::Restart,
                                          NetStateChange::Restart}));
+}
+
+// Here no sheet exists, so the full table load fails: the screen says so and offers a restart
+// instead of waiting for the tables forever, and never enters the game.
+TEST_F(LoginUITest, AFailedTableLoadShowsAnErrorWithARestart) {
+  core::GameData::isPreLoadDataComplete = false;
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  ASSERT_EQ(datatables::DataTables::instance().LastFullLoadResult(),
+            datatables::DataTables::FullLoadResult::Failed);
+  EXPECT_TRUE(screen->isErrorState);
+  EXPECT_TRUE(HasPopup(10001));
+  for (int i = 0; i < 10; ++i) Frame(0.05);
+  EXPECT_EQ(screen->EntryCount(), 0);
+  EXPECT_FALSE(core::GameData::isPreLoadDataComplete);
+  svc_.ui.PressOk();
+  EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
 }
 
 }  // namespace
