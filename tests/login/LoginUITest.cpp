@@ -11,10 +11,13 @@
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
 #include "login/LoginUI.h"
+#include "login/ServerCheckUI.h"
 #include "login/SignAccountPopup.h"
 #include "net/NetFixture.h"
+#include "net/NetworkErrorActionManager.h"
 #include "routine/GameRoutine.h"
 #include "tables/DataTables.h"
+#include "text/QorLocal.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -147,6 +150,25 @@ TEST_F(LoginUITest, AFailedTableLoadShowsAnErrorWithARestart) {
   EXPECT_FALSE(core::GameData::isPreLoadDataComplete);
   svc_.ui.PressOk();
   EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
+}
+
+// The maintenance countdown runs down on the device clock and stays at "00:00" after the end;
+// without an end time there is no countdown.
+TEST_F(LoginUITest, TheMaintenanceCountdownStopsAtZero) {
+  auto text = [](const std::string& left) {
+    return text::QorLocal::Format(net::NetworkErrorActionManager::kNetworkErrorSheet, 100005, left);
+  };
+  auto* notice = engine_->CreateObject("ServerCheck")->AddComponent<login::ServerCheckUI>();
+  Frame(0.01);
+  notice->SetData(0, engine_->UtcNowNanos() + 90LL * 60 * 1000000000);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("01:29:59"));
+  Frame(91 * 60);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("00:00"));
+  Frame(60);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("00:00"));
+  notice->SetData(0, 0);
+  Frame(1);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), "");
 }
 
 }  // namespace
