@@ -1,5 +1,6 @@
 #include "login/LoginUI.h"
 
+#include "login/DevLoginPanel.h"
 #include "login/SignAccountPopup.h"
 
 #include <climits>
@@ -12,6 +13,7 @@
 #include "core/GameData.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
+#include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "net/LoginServerApi.h"
 #include "net/NetworkErrorActionManager.h"
@@ -193,6 +195,11 @@ void LoginUI::InitLoginUI() {
     } else {
       isLoginState = false;
       SetActive(LoginObj, true);
+      // The developer panel's last typed id, ready to submit.
+      if (auto* store = core::ApplicationData::DeviceStore(); store && IdInput) {
+        LoginID = store->GetString(MainUI_LoginIDTest::kSavedIdKey);
+        IdInput->SetValue(LoginID);
+      }
     }
   } else {
     if (core::GameData::bLoginGame) {

@@ -10,6 +10,7 @@
 #include "core/AssetManager.h"
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
+#include "login/DevLoginPanel.h"
 #include "login/LoginUI.h"
 #include "login/ServerCheckUI.h"
 #include "login/SignAccountPopup.h"
@@ -169,6 +170,25 @@ TEST_F(LoginUITest, TheMaintenanceCountdownStopsAtZero) {
   notice->SetData(0, 0);
   Frame(1);
   EXPECT_EQ(notice->CheckTimerLabel->Text(), "");
+}
+
+// The typed-id switch exists on the developer server set only.
+TEST_F(LoginUITest, TheTypedIdSwitchWorksOnTheDeveloperServersOnly) {
+  for (auto server : {net::eGameServer::Developer, net::eGameServer::Commercial}) {
+    SCOPED_TRACE(base::EnumName(server));
+    net_->serverSettings.GameServer = server;
+    core::ApplicationData::bBypassSDK = false;
+    core::GameData::bLoginGame = true;
+    svc_.ui.stateChanges.clear();
+    auto* panel = engine_->CreateObject("LoginIDTest")->AddComponent<login::MainUI_LoginIDTest>();
+    Frame(0.01);
+    const bool dev = server == net::eGameServer::Developer;
+    EXPECT_EQ(panel->active->ActiveSelf(), dev);
+    panel->OnSaveID();
+    EXPECT_EQ(core::ApplicationData::bBypassSDK, dev);
+    EXPECT_EQ(core::GameData::bLoginGame, !dev);
+    EXPECT_EQ(svc_.ui.stateChanges.size(), dev ? 1u : 0u);
+  }
 }
 
 }  // namespace
