@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "core/AssetManager.h"
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
+#include "engine/DeviceStore.h"
 #include "login/DevLoginPanel.h"
 #include "login/LoginUI.h"
 #include "login/ServerCheckUI.h"
@@ -17,6 +19,8 @@
 #include "net/NetFixture.h"
 #include "net/NetworkErrorActionManager.h"
 #include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+#include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
@@ -189,6 +193,36 @@ TEST_F(LoginUITest, TheTypedIdSwitchWorksOnTheDeveloperServersOnly) {
     EXPECT_EQ(core::GameData::bLoginGame, !dev);
     EXPECT_EQ(svc_.ui.stateChanges.size(), dev ? 1u : 0u);
   }
+}
+
+// An HTTP failure of the login server shows popup 10001; its OK signs in again on the same
+// screen, and that second pass reaches the town.
+TEST_F(LoginUITest, AnHttpFailureOffersANewAttemptThatSucceeds) {
+  login_.FailNext("loginByExtAuth", 500);
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return HasPopup(10001); }));
+  EXPECT_EQ(screen->EntryCount(), 0);
+  svc_.ui.PressOk();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  EXPECT_EQ(screen->EntryCount(), 1);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
+}
+
+// The ask marker opens the sign-in choice; a success reported meanwhile starts no login.
+TEST_F(LoginUITest, TheAskMarkerOpensTheSignInChoice) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "store.json");
+  core::ApplicationData::SetDeviceStore(&store);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_LastSDKLoginType,
+                                     static_cast<int32_t>(INT_MIN));
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
+  screen->OnNotifySDK_LoginSuccess();
+  for (int i = 0; i < 20; ++i) Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 0);
+  core::ApplicationData::SetDeviceStore(nullptr);
 }
 
 }  // namespace
