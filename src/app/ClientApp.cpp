@@ -23,10 +23,13 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "login/LoginUI.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
 #include "tables/StoreServices.h"
+#include "text/QorLocal.h"
+#include "town/MyTownUI.h"
 #include "town/TownServices.h"
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
@@ -177,9 +180,13 @@ int RunClient(int argc, char** argv) {
   network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
   network->serverSettings.Load(*settingsText);
   if (run.LocalServers) {
-    if (!servers.Start(options.dataFolder / "content")) return 1;
+    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
+  }
+  // The bundle check of the login reads the asset list over the network manager's HTTP client.
+  if (auto* assets = core::AssetManager::instance()) {
+    assets->Configure(&network->Http(), &bundleCache);
   }
 
   engine::Object* managers = core::ManagerRoot(engine);
@@ -198,6 +205,9 @@ int RunClient(int argc, char** argv) {
   ui->SetUIRoot(uiRoot);
   ui::StartupPopups startupPopups;
   startupPopups.Install();
+  login::RegisterLoginScreen();
+  town::RegisterMyTownView();
+  text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   town::InstallTownServices();
   datatables::StoreServices storeServices;

@@ -1,5 +1,6 @@
 #include "app/LocalServers.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "devserver/content/ContentServer.h"
@@ -13,11 +14,24 @@ LocalServers::LocalServers() = default;
 LocalServers::~LocalServers() { Stop(); }
 
 bool LocalServers::Start(const std::filesystem::path& contentFolder) {
+  return Start(contentFolder, {});
+}
+
+bool LocalServers::Start(const std::filesystem::path& contentFolder,
+                         const std::filesystem::path& fixture) {
   std::error_code ec;
   std::filesystem::create_directories(contentFolder, ec);
+  // A fresh data folder has no bundles: an empty asset list lets the bundle check pass.
+  const auto list = contentFolder / "AssetList_and.csv";
+  if (!std::filesystem::exists(list, ec))
+    std::ofstream(list) << "Type,Name,Hash\n@,,\nType,Name,Hash\n@,,\n";
   continent_ = std::make_unique<devserver::ContinentServer>();
   login_ = std::make_unique<devserver::LoginServer>();
   content_ = std::make_unique<devserver::ContentServer>(contentFolder);
+  if (!fixture.empty()) {
+    const std::string error = continent_->LoadFixtureFile(fixture.string());
+    if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);
+  }
   if (!continent_->Start()) {
     engine::log::Error("local servers: the continent server could not listen");
     Stop();
@@ -29,6 +43,9 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder) {
     Stop();
     return false;
   }
+  // The versions reply names the local content server as the bundles' address.
+  continent_->SetReply(packet_client2continent::CommandID::GetServerVersions,
+                       "{\"CDN\":\"" + ContentUrl() + "\"}");
   running_ = true;
   engine::log::Info("local servers: login " + LoginUrl() + ", continent 127.0.0.1:" +
                     std::to_string(continent_->Port()) + ", content " + ContentUrl());

@@ -27,6 +27,8 @@ class LocalServers {
   // The content server serves `contentFolder` (created when missing). False, with a log line,
   // when one of them could not listen; whatever started is stopped again.
   bool Start(const std::filesystem::path& contentFolder);
+  // The same, the continent server answering from a fixture file (the sample lord).
+  bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture);
   void Stop();
   bool Running() const { return running_; }
 

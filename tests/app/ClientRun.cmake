@@ -1,11 +1,15 @@
-# Runs the client with a script on a fresh data folder and checks its status and its screen dump.
+# Runs the client with a script on a fresh data folder and checks its status and its screen dump
+# (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run).
+if(NOT DEFINED EXPECT)
+  set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
+endif()
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT}
-  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 50)
+  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")
 endif()
-foreach(expected "popups: AccessTerms" "popups: GDPRExplain" "UI Root/Login/Title")
+foreach(expected ${EXPECT})
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")

@@ -1,0 +1,527 @@
+#include "login/LoginUI.h"
+
+#include "login/DevLoginPanel.h"
+#include "login/SignAccountPopup.h"
+
+#include <climits>
+
+#include "base/Format.h"
+#include "core/ApplicationData.h"
+#include "core/AssetManager.h"
+#include "core/AtlasInfo.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
+#include "engine/DeviceStore.h"
+#include "engine/Engine.h"
+#include "net/LoginServerApi.h"
+#include "net/NetworkErrorActionManager.h"
+#include "net/NetworkManager.h"
+#include "protocol/LoginCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+#include "tables/DataTables.h"
+#include "text/QorLocal.h"
+#include "ui/UIManager.h"
+
+namespace login {
+
+namespace pc = packet_client2continent;
+namespace pl = packet_client2login;
+using nDataTables::LocalSaveKey;
+
+namespace {
+
+constexpr int32_t kAskSignInMarker = INT_MIN;
+
+void SetActive(widgets::Part<engine::Object>& part, bool active) {
+  if (part) part->SetActive(active);
+}
+
+// The screen works with whichever UI is installed (the UI manager, or the run's stand-in).
+core::services::NetworkPopups* Popups() {
+  return core::services::Get<core::services::NetworkPopups>();
+}
+
+void ChangeState(core::services::NetStateChange change) {
+  if (auto* ui = Popups()) ui->ChangeGameState(change);
+}
+
+bool IsOpen(core::services::NetPopup popup) {
+  auto* ui = Popups();
+  return ui && ui->IsPopupOpen(popup);
+}
+
+void OpenSignAccount() {
+  auto* ui = Popups();
+  if (ui && !ui->IsPopupOpen(core::services::NetPopup::SignAccount)) {
+    ui->OpenPopup(core::services::NetPopup::SignAccount);
+  }
+}
+
+std::string NetworkErrorText(int key) {
+  return net::NetworkErrorActionManager::Text(net::NetworkErrorActionManager::kNetworkErrorSheet,
+                                              key);
+}
+
+}  // namespace
+
+// --- The session ---------------------------------------------------------------------------
+
+LoginSession& LoginSession::Get() {
+  static LoginSession session;
+  return session;
+}
+
+LoginSession::LoginSession()
+    : transport_(std::make_unique<NetworkChainTransport>()),
+      chain_(std::make_unique<LoginChain>(*transport_)) {}
+
+LoginChain& LoginSession::Renew() {
+  chain_ = std::make_unique<LoginChain>(*transport_);
+  return *chain_;
+}
+
+// --- Hooks -----------------------------------------------------------------------------------
+
+void LoginHooks::Init() {
+  if (screen) screen->Init();
+}
+void LoginHooks::OnNotifySDK_Init() {
+  if (screen) screen->OnNotifySDK_Init();
+}
+void LoginHooks::OnNotifySDK_LoginSuccess() {
+  if (screen) screen->OnNotifySDK_LoginSuccess();
+}
+void LoginHooks::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
+  if (screen) screen->OnNotifySDK_LoginFailure(error);
+}
+void LoginHooks::OnNotifySDK_LoginCancel() {
+  if (screen) screen->OnNotifySDK_LoginCancel();
+}
+void LoginHooks::OnNotifyNetworkErrorPopup() {
+  if (screen) screen->OnNotifyNetworkErrorPopup();
+}
+
+// --- The screen ------------------------------------------------------------------------------
+
+void LoginUI::Awake() {
+  View::Awake();
+  GetObject().AddComponent<LoginHooks>()->screen = this;
+  auto weak = WeakAs<LoginUI>();
+  if (IdInput) {
+    widgets::EventDelegate::Set(IdInput->onChange, [weak] {
+      if (auto* self = weak.Get()) self->SetId(self->IdInput->Value());
+    });
+    widgets::EventDelegate::Set(IdInput->onSubmit, [weak] {
+      if (auto* self = weak.Get()) self->OnSubmitLogin();
+    });
+  }
+  if (SubmitButton) {
+    widgets::EventDelegate::Set(SubmitButton->onClick, [weak] {
+      if (auto* self = weak.Get()) self->OnSubmitLogin();
+    });
+  }
+}
+
+void LoginUI::Init() {
+  SetBG();
+  core::GameData::NewAccount_DataReset();
+  OptionSettingLoad();
+  auto* net = net::NetworkManager::instance();
+  const auto server = net ? net->GameServer() : net::eGameServer::Commercial;
+  if (VersionLabel) {
+    if (server == net::eGameServer::Commercial) {
+      VersionLabel->SetText(base::Format("v{0}", core::ApplicationData::GameVersion));
+    } else {
+      VersionLabel->SetText(base::Format("{0} v{1} QA v{2}", base::EnumName(server),
+                                         core::ApplicationData::GameVersion,
+                                         core::ApplicationData::QAVersion));
+    }
+  }
+  core::GameData::isLoginStateComplete = false;
+  core::GameData::bShowFirstPopupAfterLogin = false;
+  SetActive(LogoObj, !core::ApplicationData::bShowLogo);
+  core::ApplicationData::bShowLogo = true;
+  SetActive(BGObj, false);
+  SetActive(LoginObj, false);
+  const bool ios = core::ApplicationData::MarketType == nDataTables::AppMarketType::AMT_IOS;
+  SetActive(ConnectingObj, ios);
+  SetActive(GaugeObj, !ios);
+  SetGaugeBar(0);
+  SetActive(LoginFlowObj, false);
+  isErrorState = false;
+  InitLoginUI();
+}
+
+void LoginUI::SetBG() {
+  // The title background is a child template chosen by language; without one the holder
+  // stays empty.
+  datatables::DataTables::instance().LoadLoginDataAtResFolder();
+}
+
+void LoginUI::OptionSettingLoad() {
+  for (auto key : {LocalSaveKey::LSK_MuteBGM, LocalSaveKey::LSK_VolumeBGM, LocalSaveKey::LSK_MuteSE,
+                   LocalSaveKey::LSK_VolumeSE}) {
+    rules::GameUtils::LoadDeviceOptionInit(key);
+  }
+}
+
+void LoginUI::SetGaugeBar(float percent) {
+  if (GaugeBar) GaugeBar->SetValue(percent / 100.0f);
+}
+
+void LoginUI::SetLoginFlowLabel(int idx) {
+  if (LoginFlowLabel) LoginFlowLabel->SetText(text::QorLocal::Get(kFlowSheet, idx));
+}
+
+void LoginUI::RestartGame() { ChangeState(core::services::NetStateChange::Restart); }
+
+void LoginUI::OpenNetworkError(core::voidDelegate ok) {
+  if (auto* net = net::NetworkManager::instance()) {
+    net->ShowErrorPopup(NetworkErrorText(10001), std::move(ok));
+  }
+}
+
+// --- Sign-in -----------------------------------------------------------------------------------
+
+void LoginUI::InitLoginUI() {
+  isErrorState = false;
+  if (core::ApplicationData::bBypassSDK) {
+    if (core::GameData::bLoginGame && core::GameData::worldLoginData) {
+      SetActive(LogoObj, false);
+      StartLogin();
+    } else {
+      isLoginState = false;
+      SetActive(LoginObj, true);
+      // The developer panel's last typed id, ready to submit.
+      if (auto* store = core::ApplicationData::DeviceStore(); store && IdInput) {
+        LoginID = store->GetString(MainUI_LoginIDTest::kSavedIdKey);
+        IdInput->SetValue(LoginID);
+      }
+    }
+  } else {
+    if (core::GameData::bLoginGame) {
+      SetActive(LogoObj, false);
+    } else {
+      SetActive(LoginFlowObj, true);
+      SetLoginFlowLabel(0);
+    }
+    if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Init();
+  }
+  logo_.Stop();
+  logo_ = StartRoutine(LogoTimer(this));
+}
+
+engine::Routine LoginUI::LogoTimer(LoginUI* self) {
+  SetActive(self->BGObj, true);
+  co_await engine::WaitSeconds{self->LogoTime};
+  SetActive(self->LogoObj, false);
+}
+
+void LoginUI::OnNotifySDK_Init() {
+  if (isLoginState) return;  // a pass is already running on this screen
+  SetGaugeBar(1);
+  int32_t saved = 0;
+  rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, saved);
+  if (saved == kAskSignInMarker) {
+    OpenSignAccount();
+    return;
+  }
+  core::GameData::SDKLoginType = static_cast<platform::SdkLoginType>(saved);
+  if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Login(core::GameData::SDKLoginType);
+}
+
+void LoginUI::OnNotifySDK_LoginSuccess() {
+  if (IsOpen(core::services::NetPopup::SignAccount)) return;  // the popup restarts
+  if (isLoginState) return;
+  if (SetLoginData()) StartLogin();
+}
+
+void LoginUI::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
+  const bool notInit = error.Code == static_cast<int32_t>(platform::SdkErrorCode::NotInitialized);
+  auto weak = WeakAs<LoginUI>();
+  auto* net = net::NetworkManager::instance();
+  if (!net) return;
+  net->ShowErrorPopup(NetworkErrorText(error.Code), [weak, notInit] {
+    auto* self = weak.Get();
+    if (!self) return;
+    if (notInit) {
+      self->GetEngine().Quit();
+    } else {
+      self->RestartGame();
+    }
+  });
+}
+
+void LoginUI::OnNotifySDK_LoginCancel() {
+  // A cancelled sign-in leaves nothing running: ask again how to sign in.
+  isLoginState = false;
+  SetGaugeBar(0);
+  OpenSignAccount();
+}
+
+void LoginUI::OnSubmitLogin() {
+  if (isLoginState) return;
+  if (!SetLoginData()) return;
+  SetActive(LoginObj, false);
+  SetActive(LoginFlowObj, true);
+  SetLoginFlowLabel(0);
+  StartLogin();
+}
+
+bool LoginUI::SetLoginData() {
+  auto* net = net::NetworkManager::instance();
+  const auto server = net ? net->GameServer() : net::eGameServer::Commercial;
+  if (core::ApplicationData::bBypassSDK) {
+    if (!net::IsTestLoginAllowed(server)) {
+      core::Debug::LogError("LoginUI: the typed login id is refused on this server");
+      return false;
+    }
+    platform::SdkUserInfo typed;
+    typed.MemberId = LoginID;
+    core::GameData::worldLoginData =
+        net::MakeWorldLoginRequest(typed, core::GameData::DemandContinentNum);
+  } else {
+    core::GameData::worldLoginData =
+        net::MakeWorldLoginRequest(core::GameData::SDKUserInfo, core::GameData::DemandContinentNum);
+  }
+  return true;
+}
+
+void LoginUI::StartLogin() {
+  isLoginState = true;
+  SetGaugeBar(2);
+  LoginByExtAuth();
+  core::GameData::WorkingListCountList.clear();
+}
+
+void LoginUI::LoginByExtAuth() {
+  SetLoginFlowLabel(0);
+  auto* net = net::NetworkManager::instance();
+  if (!net) return;
+  const auto server = net->GameServer();
+  auto op = net::WorldPacketType::LoginByExtAuth;
+  if (core::ApplicationData::bBypassSDK) {
+    if (!net::IsTestLoginAllowed(server)) {
+      core::Debug::LogError("LoginUI: the typed login id is refused on this server");
+      isLoginState = false;
+      return;
+    }
+    if (server != net::eGameServer::LiveClone && server != net::eGameServer::Update) {
+      op = net::WorldPacketType::LoginByExtAuthForTest;
+    }
+  }
+  auto weak = WeakAs<LoginUI>();
+  net->WorldSend(
+      op, core::GameData::worldLoginData,
+      [weak](const std::any&, const std::any& reply) {
+        if (auto* self = weak.Get()) self->RspWorldLogin(reply);
+      },
+      [weak](const std::string&) {
+        if (auto* self = weak.Get()) self->WorldSendError();
+      });
+}
+
+void LoginUI::WorldSendError() {
+  auto weak = WeakAs<LoginUI>();
+  OpenNetworkError([weak] {
+    if (auto* self = weak.Get()) {
+      self->isLoginState = false;
+      self->InitLoginUI();
+    }
+  });
+}
+
+void LoginUI::RspWorldLogin(const std::any& reply) {
+  SetGaugeBar(3);
+  auto* rsp = std::any_cast<std::shared_ptr<pl::RspLoginByExtAuthkey>>(&reply);
+  std::optional<net::HostPort> hp;
+  if (rsp && *rsp && (*rsp)->ContinentConn) {
+    hp = net::ParseConnectionString((*rsp)->ContinentConn->ConnectionString.value_or(""));
+  }
+  auto weak = WeakAs<LoginUI>();
+  if (!hp) {
+    // An address that cannot be used is a failed connection.
+    core::Debug::LogError("LoginUI: the continent address is not host:port");
+    OpenNetworkError([weak] {
+      if (auto* self = weak.Get()) self->RestartGame();
+    });
+    return;
+  }
+  net::NetworkManager::instance()->StartMainConnect(hp->host, hp->port, [weak] {
+    if (auto* self = weak.Get()) self->RspConnect();
+  });
+}
+
+void LoginUI::RspConnect() {
+  SetGaugeBar(4);
+  auto weak = WeakAs<LoginUI>();
+  net::NetworkManager::instance()->Send(pc::CommandID::GetServerVersions,
+                                        pc::ReqGetServerVersions_data{},
+                                        [weak](const std::any&, const std::any& reply) {
+                                          if (auto* self = weak.Get())
+                                            self->RspGetServerVersions(reply);
+                                        });
+}
+
+void LoginUI::RspGetServerVersions(const std::any& reply) {
+  SetGaugeBar(5);
+  if (auto* r = std::any_cast<std::shared_ptr<pc::RspGetServerVersions_data>>(&reply)) {
+    core::GameData::rspGetServerVersions = *r;
+    if (*r && core::AssetManager::instance()) {
+      core::AssetManager::instance()->SetCDNIP((*r)->CDN.value_or(""));
+    }
+  }
+  SetLoginFlowLabel(1);
+  auto weak = WeakAs<LoginUI>();
+  auto* hub = routine::GameRoutine::instance();
+  if (!hub) return;
+  hub->ReqLogin(
+      [weak] {
+        if (auto* self = weak.Get()) self->RspLogin();
+      },
+      GaugeBar ? GaugeBar->WeakAs<widgets::UIProgressBar>() : routine::GameRoutine::Gauge{}, 0.05f,
+      0.3f);
+}
+
+void LoginUI::RspLogin() {
+  SetGaugeBar(30);
+  net::NetworkManager::instance()->StartGetServerTickTimer();
+  auto weak = WeakAs<LoginUI>();
+  auto* am = core::AssetManager::instance();
+  if (!am) {
+    OnCompleteAssetbundleDownload();
+    return;
+  }
+  am->StartAssetbundleDownload(
+      GaugeBar ? &*GaugeBar : nullptr, 0.3f, 0.45f, LoginFlowLabel ? &*LoginFlowLabel : nullptr,
+      kFlowSheet,
+      [weak] {
+        if (auto* self = weak.Get()) self->OnCompleteAssetbundleDownload();
+      },
+      [weak] {
+        if (auto* self = weak.Get()) self->OnErrorAssetbundleDownload();
+      });
+}
+
+void LoginUI::OnErrorAssetbundleDownload() {
+  if (auto* net = net::NetworkManager::instance()) net->ShowErrorPopup();
+}
+
+// --- Preload and entry ---------------------------------------------------------------------------
+
+void LoginUI::OnCompleteAssetbundleDownload() {
+  SetGaugeBar(45);
+  if (core::GameData::AtlasInfo) core::GameData::AtlasInfo->Init();
+  SetLoginFlowLabel(5);
+  chainDone_ = false;
+  LoginChain& chain = LoginSession::Get().Renew();
+  auto weak = WeakAs<LoginUI>();
+  // The chain outlives the screen; a screen that is gone never enters the game.
+  chain.onComplete = [weak] {
+    if (auto* self = weak.Get()) self->StartCheckPreLoadData();
+  };
+  chain.onError = [weak](CommandID, ErrorCode) {
+    auto* self = weak.Get();
+    if (!self) return;
+    self->isErrorState = true;
+    if (!IsOpen(core::services::NetPopup::NetworkError)) {
+      self->OpenNetworkError([weak] {
+        if (auto* s = weak.Get()) s->RestartGame();
+      });
+    }
+  };
+  chain.Start();
+  // No store product list in this client: its strand is done at once.
+  core::GameData::isGetPurchaseItemsComplete = true;
+  if (!core::GameData::isPreLoadDataComplete) preload_ = StartRoutine(PreLoadData(this));
+}
+
+void LoginUI::OpenTableLoadError() {
+  isErrorState = true;
+  auto weak = WeakAs<LoginUI>();
+  OpenNetworkError([weak] {
+    if (auto* self = weak.Get()) self->RestartGame();
+  });
+}
+
+engine::Routine LoginUI::PreLoadData(LoginUI* self) {
+  self->SetLoginFlowLabel(6);
+  auto& tables = datatables::DataTables::instance();
+  co_await tables.LoadAllDataTables(0.45f, 0.65f, self->GaugeBar ? &*self->GaugeBar : nullptr);
+  if (tables.LastFullLoadResult() == datatables::DataTables::FullLoadResult::Failed) {
+    // Without the tables the town cannot be shown: say so instead of waiting forever.
+    core::Debug::LogError("LoginUI: the table load failed");
+    self->OpenTableLoadError();
+    co_return;
+  }
+  self->SetGaugeBar(65);
+  co_await engine::NextFrame{};
+  self->SetGaugeBar(70);
+  co_await engine::NextFrame{};
+  self->SetGaugeBar(85);
+  co_await engine::NextFrame{};
+  core::GameData::isPreLoadDataComplete = true;
+}
+
+void LoginUI::StartCheckPreLoadData() {
+  if (chainDone_ || isErrorState) return;
+  chainDone_ = true;
+  wait_ = StartRoutine(CheckPreLoadData(this));
+}
+
+engine::Routine LoginUI::CheckPreLoadData(LoginUI* self) {
+  engine::WaitUntil loaded{[] {
+    return core::GameData::isPreLoadDataComplete && core::GameData::isGetPurchaseItemsComplete;
+  }};
+  co_await loaded;
+  self->last_ = self->StartRoutine(PreLoadData2(self));
+}
+
+engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
+  self->SetLoginFlowLabel(7);
+  self->SetGaugeBar(95);
+  co_await engine::NextFrame{};
+  self->SetLoginFlowLabel(8);
+  self->SetGaugeBar(100);
+  co_await engine::NextFrame{};
+  self->StartBackgroundRoutine();
+}
+
+void LoginUI::StartBackgroundRoutine() {
+  SetActive(LoginFlowObj, false);
+  ChangeGameState();
+}
+
+void LoginUI::ChangeGameState() {
+  if (isErrorState) {
+    core::Debug::Log("isErrorState");
+    return;
+  }
+  if (entries_ > 0) return;
+  ++entries_;
+  core::GameData::isLoginStateComplete = true;
+  if (auto* net = net::NetworkManager::instance()) net->debugLog.ShowLoginDebug();
+  ChangeState(core::services::NetStateChange::MyTown);
+}
+
+void LoginUI::OnNotifyNetworkErrorPopup() {
+  isErrorState = true;
+  logo_.Stop();
+  preload_.Stop();
+  wait_.Stop();
+  last_.Stop();
+}
+
+void RegisterLoginScreen() {
+  RegisterSignAccountPopup();
+  ui::UIManager::SetStateViewFactory(ui::GameState::Login, [](engine::Object* parent) {
+    auto* v =
+        widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");
+    return &v->GetObject();
+  });
+}
+
+}  // namespace login

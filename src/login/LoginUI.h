@@ -1,0 +1,131 @@
+// The login screen: the view of the Login state. It signs in (platform SDK or a typed id),
+// logs in at the login server, connects to the continent server, asks for its versions, logs
+// into the game, checks the bundles, then runs the initial data chain beside the table load and
+// enters the town once both are done.
+//
+//   login::RegisterLoginScreen();     // the UI manager builds a LoginUI on every change to Login
+//
+// The chain lives in a LoginSession that outlives the screen, so replies that arrive after the
+// screen is gone land in the holders and never in a destroyed view. An error popup puts the
+// screen into its error state: its routines stop and the entry is refused.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/GameNotification.h"
+#include "engine/Routine.h"
+#include "login/LoginChain.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/UIInput.h"
+#include "widgets/View.h"
+
+namespace login {
+
+// The long-lived owner of the chain (one per process).
+class LoginSession {
+ public:
+  static LoginSession& Get();
+  LoginChain& Chain() { return *chain_; }
+  // A new chain for a new pass (the old one's late replies are ignored by its generation).
+  LoginChain& Renew();
+
+ private:
+  LoginSession();
+  std::unique_ptr<ChainTransport> transport_;
+  std::unique_ptr<LoginChain> chain_;
+};
+
+class LoginUI;
+
+// The screen's hub observer: it registers when the screen starts and hands the hooks over.
+class LoginHooks : public core::GameNotification {
+ public:
+  LoginUI* screen = nullptr;
+  void OnNotifySDK_Init() override;
+  void OnNotifySDK_LoginSuccess() override;
+  void OnNotifySDK_LoginFailure(const platform::SdkError& error) override;
+  void OnNotifySDK_LoginCancel() override;
+  void OnNotifyNetworkErrorPopup() override;
+
+ protected:
+  void Init() override;
+};
+
+class LoginUI : public widgets::View {
+ public:
+  float LogoTime = 3.0f;
+  widgets::Part<engine::Object> LogoObj{this, "Logo"};
+  widgets::Part<engine::Object> BGObj{this, "BG"};
+  widgets::Part<engine::Object> LoginObj{this, "LoginPanel"};
+  widgets::Part<widgets::UIInput> IdInput{this, "LoginPanel/IdInput"};
+  widgets::Part<widgets::UIButton> SubmitButton{this, "LoginPanel/Submit"};
+  widgets::Part<engine::Object> LoginFlowObj{this, "Flow"};
+  widgets::Part<widgets::UILabel> LoginFlowLabel{this, "Flow/Label"};
+  widgets::Part<engine::Object> GaugeObj{this, "Gauge"};
+  widgets::Part<widgets::UIProgressBar> GaugeBar{this, "Gauge/Bar"};
+  widgets::Part<engine::Object> ConnectingObj{this, "Connecting"};
+  widgets::Part<widgets::UILabel> VersionLabel{this, "Version"};
+
+  static constexpr const char* kFlowSheet = "String_UI_LoginFlow";
+
+  bool isErrorState = false;
+  bool isLoginState = false;
+  std::string LoginID;
+  // How many times this screen entered the game (0 or 1).
+  int EntryCount() const { return entries_; }
+
+  void SetGaugeBar(float percent);
+  void SetLoginFlowLabel(int idx);
+  void RestartGame();
+  void SetId(const std::string& id) { LoginID = id; }
+  void OnSubmitLogin();
+
+  void InitLoginUI();
+  void OnNotifySDK_Init();
+  void OnNotifySDK_LoginSuccess();
+  void OnNotifySDK_LoginFailure(const platform::SdkError& error);
+  void OnNotifySDK_LoginCancel();
+  void OnNotifyNetworkErrorPopup();
+
+  // The typed-id login is refused on the live service; false when it was.
+  bool SetLoginData();
+  void StartLogin();
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class LoginHooks;
+  void Init();
+  void SetBG();
+  void OptionSettingLoad();
+  void LoginByExtAuth();
+  void RspWorldLogin(const std::any& reply);
+  void WorldSendError();
+  void RspConnect();
+  void RspGetServerVersions(const std::any& reply);
+  void RspLogin();
+  void OnCompleteAssetbundleDownload();
+  void OnErrorAssetbundleDownload();
+  void OpenNetworkError(core::voidDelegate ok);
+  void StartCheckPreLoadData();
+  void StartBackgroundRoutine();
+  void ChangeGameState();
+  void OpenTableLoadError();
+
+  static engine::Routine LogoTimer(LoginUI* self);
+  static engine::Routine PreLoadData(LoginUI* self);
+  static engine::Routine CheckPreLoadData(LoginUI* self);
+  static engine::Routine PreLoadData2(LoginUI* self);
+
+  engine::RoutineHandle logo_, preload_, wait_, last_;
+  bool chainDone_ = false;
+  int entries_ = 0;
+};
+
+// Makes LoginUI the Login state's view.
+void RegisterLoginScreen();
+
+}  // namespace login

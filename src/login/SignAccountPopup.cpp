@@ -1,0 +1,108 @@
+#include "login/SignAccountPopup.h"
+
+#include <climits>
+
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/services/NetworkPopups.h"
+#include "core/services/Services.h"
+#include "net/NetworkErrorActionManager.h"
+#include "net/NetworkManager.h"
+#include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+
+namespace login {
+
+using platform::SdkLoginType;
+
+void SignAccountHooks::OnNotifySDK_LoginSuccess() {
+  if (popup) popup->OnLoginSuccess();
+}
+void SignAccountHooks::OnNotifySDK_LoginFailure(const platform::SdkError& error) {
+  if (popup) popup->OnFailure(error);
+}
+void SignAccountHooks::OnNotifySDK_LoginCancel() {
+  if (popup) popup->OnLoginCancel();
+}
+void SignAccountHooks::OnNotifySDK_LogoutSuccess() {
+  if (popup) popup->OnLogoutSuccess();
+}
+void SignAccountHooks::OnNotifySDK_LogoutFailure(const platform::SdkError& error) {
+  if (popup) popup->OnFailure(error);
+}
+
+void SignAccountPopup::Awake() {
+  PopupController::Awake();
+  GetObject().AddComponent<SignAccountHooks>()->popup = this;
+  if (gameCenter) gameCenter->SetActive(false);
+  auto weak = WeakAs<SignAccountPopup>();
+  auto bind = [&weak](widgets::UIButton& b, SdkLoginType type) {
+    widgets::EventDelegate::Set(b.onClick, [weak, type] {
+      if (auto* self = weak.Get()) self->OnClickLogin(type);
+    });
+  };
+  bind(*googleButton, SdkLoginType::Google);
+  bind(*faceBookButton, SdkLoginType::Facebook);
+  bind(*gameCenterButton, SdkLoginType::GameCenter);
+  bind(*guestButton, SdkLoginType::Guest);
+  widgets::EventDelegate::Set(backButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnClickBackButton();
+  });
+}
+
+void SignAccountPopup::OnClickLogin(SdkLoginType type) {
+  auto* hub = routine::GameRoutine::instance();
+  if (!hub) return;
+  if (!core::GameData::SDKLogined) {
+    hub->ReqSDK_Login(type);
+  } else {
+    loginType = type;
+    hub->ReqSDK_LogOut();
+  }
+}
+
+void SignAccountPopup::OnClickBackButton() {
+  // Closing without a choice must not leave the login screen waiting with nothing running.
+  Restart();
+}
+
+void SignAccountPopup::Restart() {
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_LastSDKLoginType,
+                                     static_cast<int32_t>(INT_MIN));
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>()) {
+    ui->ChangeGameState(core::services::NetStateChange::Restart);
+  }
+}
+
+void SignAccountPopup::OnLoginSuccess() {
+  auto* ui = core::services::Get<core::services::NetworkPopups>();
+  if (!ui) return;
+  ui->ClosePopup(core::services::NetPopup::SignAccount);
+  ui->ChangeGameState(core::services::NetStateChange::Restart);
+}
+
+void SignAccountPopup::OnFailure(const platform::SdkError& error) {
+  auto weak = WeakAs<SignAccountPopup>();
+  if (auto* net = net::NetworkManager::instance()) {
+    net->ShowErrorPopup(net::NetworkErrorActionManager::Text(
+                            net::NetworkErrorActionManager::kNetworkErrorSheet, error.Code),
+                        [weak] {
+                          if (auto* self = weak.Get()) self->Restart();
+                        });
+  }
+}
+
+void SignAccountPopup::OnLoginCancel() {
+  core::Debug::Log("SignAccountPopup.OnNotifySDK_LoginCancel");
+  Restart();
+}
+
+void SignAccountPopup::OnLogoutSuccess() {
+  if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Login(loginType);
+}
+
+void RegisterSignAccountPopup() {
+  ui::UIManager::RegisterPopupController<SignAccountPopup>(ui::PopupType::SignAccount);
+}
+
+}  // namespace login

@@ -1,0 +1,228 @@
+// The login screen against the local login and continent servers: the sample lord signs in,
+// the chain and the table load run side by side, and the town is entered once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/ApplicationData.h"
+#include "core/AssetManager.h"
+#include "core/services/Hub.h"
+#include "core/services/NetworkHub.h"
+#include "engine/DeviceStore.h"
+#include "login/DevLoginPanel.h"
+#include "login/LoginUI.h"
+#include "login/ServerCheckUI.h"
+#include "login/SignAccountPopup.h"
+#include "net/NetFixture.h"
+#include "net/NetworkErrorActionManager.h"
+#include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+#include "support/TempDir.h"
+#include "tables/DataTables.h"
+#include "text/QorLocal.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using nettest::CommandID;
+
+class LoginUITest : public nettest::NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    const auto fixture =
+        std::filesystem::path(source ? source : ".") / "devserver/fixtures/sample_lord.json";
+    ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+    net_->serverSettings.GameServer = net::eGameServer::Developer;
+    core::ApplicationData::bBypassSDK = false;
+    // A process where the SDK has already signed the sentinel user in.
+    core::GameData::SDKisInit = true;
+    core::GameData::SDKLogined = true;
+    core::GameData::SDKUserInfo.MemberId = nettest::kMemberIdSentinel;
+    core::GameData::SDKUserInfo.Token = nettest::kTokenSentinel;
+    core::GameData::isPreLoadDataComplete = true;  // the tables stay those the test installs
+    prevHub_ = core::services::Get<core::services::Hub>();
+    prevNetHub_ = core::services::Get<core::services::NetworkHub>();
+    core::AssetManager::instance()->IsLoadAllAssetBundle = true;  // no content server here
+    routine::GameRoutine::InstallServices();  // the screen's hooks come from the real hub
+  }
+  void TearDown() override {
+    core::ApplicationData::bBypassSDK = false;
+    core::GameData::SDKLogined = false;
+    core::GameData::SDKisInit = false;
+    core::GameData::SDKUserInfo = {};
+    if (core::AssetManager::HasInstance())
+      core::AssetManager::instance()->IsLoadAllAssetBundle = false;
+    NetFixture::TearDown();
+    core::services::Set<core::services::Hub>(prevHub_);
+    core::services::Set<core::services::NetworkHub>(prevNetHub_);
+  }
+  core::services::Hub* prevHub_ = nullptr;
+  core::services::NetworkHub* prevNetHub_ = nullptr;
+  login::LoginUI* MakeScreen() {
+    auto* o = engine_->CreateObject("LoginUI");
+    return o->AddComponent<login::LoginUI>();
+  }
+};
+
+TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
+  auto* screen = MakeScreen();
+  auto weak = screen->WeakAs<login::LoginUI>();
+  ASSERT_TRUE(PumpUntil([&] {
+    auto* s = weak.Get();
+    return !s || s->EntryCount() > 0 || s->isErrorState;
+  })) << "gauge "
+      << screen->GaugeBar->Value() << "\n"
+      << logs_.All().substr(0, 3000);
+  ASSERT_TRUE(weak.Get());
+  EXPECT_FALSE(screen->isErrorState) << logs_.All().substr(0, 3000);
+  EXPECT_EQ(screen->EntryCount(), 1);
+  EXPECT_TRUE(core::GameData::isLoginStateComplete);
+  EXPECT_EQ(std::count(svc_.ui.stateChanges.begin(), svc_.ui.stateChanges.end(),
+                       core::services::NetStateChange::MyTown),
+            1);
+  for (int i = 0; i < 5; ++i) Frame(0.05);
+  if (weak.Get()) EXPECT_EQ(weak.Get()->EntryCount(), 1);
+
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
+  std::vector<uint16_t> received;
+  for (const auto& f : continent_.Received())
+    if (f.header.cmd != static_cast<uint16_t>(CommandID::ServerTick))
+      received.push_back(f.header.cmd);
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));
+  EXPECT_EQ(received[1], static_cast<uint16_t>(CommandID::Login));
+  // The SDK's token is what the login server got; neither it nor the member id is logged.
+  ASSERT_TRUE(core::GameData::worldLoginData);
+  EXPECT_EQ(core::GameData::worldLoginData->Token.value_or(""), nettest::kTokenSentinel);
+  EXPECT_EQ(logs_.All().find(nettest::kTokenSentinel), std::string::npos);
+  EXPECT_EQ(logs_.All().find(nettest::kMemberIdSentinel), std::string::npos);
+}
+
+TEST_F(LoginUITest, TypedIdIsRefusedOnTheLiveService) {
+  net_->serverSettings.GameServer = net::eGameServer::Commercial;
+  core::ApplicationData::bBypassSDK = true;
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  screen->SetId("someone");
+  screen->OnSubmitLogin();
+  for (int i = 0; i < 20; ++i) Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 0);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), 0);
+}
+
+TEST_F(LoginUITest, ACancelledSignInAsksAgainInsteadOfStalling) {
+  core::GameData::SDKLogined = false;
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  screen->OnNotifySDK_LoginCancel();
+  Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
+}
+
+// The sign-in popup never leaves the screen waiting: a success, a cancel and the back button
+// each restart (the first two after the SDK answered).
+TEST_F(LoginUITest, TheSignInPopupRestartsOnEveryWayOut) {
+  using core::services::NetStateChange;
+  auto* popup = engine_->CreateObject("SignAccount")->AddComponent<login::SignAccountPopup>();
+  Frame(0.01);
+  popup->OnClickBackButton();
+  popup->OnLoginCancel();
+  popup->OnLoginSuccess();
+  EXPECT_EQ(svc_.ui.stateChanges,
+            (std::vector<NetStateChange>{NetStateChange::Restart, NetStateChange::Restart,
+                                         NetStateChange::Restart}));
+}
+
+// Here no sheet exists, so the full table load fails: the screen says so and offers a restart
+// instead of waiting for the tables forever, and never enters the game.
+TEST_F(LoginUITest, AFailedTableLoadShowsAnErrorWithARestart) {
+  core::GameData::isPreLoadDataComplete = false;
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  ASSERT_EQ(datatables::DataTables::instance().LastFullLoadResult(),
+            datatables::DataTables::FullLoadResult::Failed);
+  EXPECT_TRUE(screen->isErrorState);
+  EXPECT_TRUE(HasPopup(10001));
+  for (int i = 0; i < 10; ++i) Frame(0.05);
+  EXPECT_EQ(screen->EntryCount(), 0);
+  EXPECT_FALSE(core::GameData::isPreLoadDataComplete);
+  svc_.ui.PressOk();
+  EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
+}
+
+// The maintenance countdown runs down on the device clock and stays at "00:00" after the end;
+// without an end time there is no countdown.
+TEST_F(LoginUITest, TheMaintenanceCountdownStopsAtZero) {
+  auto text = [](const std::string& left) {
+    return text::QorLocal::Format(net::NetworkErrorActionManager::kNetworkErrorSheet, 100005, left);
+  };
+  auto* notice = engine_->CreateObject("ServerCheck")->AddComponent<login::ServerCheckUI>();
+  Frame(0.01);
+  notice->SetData(0, engine_->UtcNowNanos() + 90LL * 60 * 1000000000);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("01:29:59"));
+  Frame(91 * 60);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("00:00"));
+  Frame(60);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), text("00:00"));
+  notice->SetData(0, 0);
+  Frame(1);
+  EXPECT_EQ(notice->CheckTimerLabel->Text(), "");
+}
+
+// The typed-id switch exists on the developer server set only.
+TEST_F(LoginUITest, TheTypedIdSwitchWorksOnTheDeveloperServersOnly) {
+  for (auto server : {net::eGameServer::Developer, net::eGameServer::Commercial}) {
+    SCOPED_TRACE(base::EnumName(server));
+    net_->serverSettings.GameServer = server;
+    core::ApplicationData::bBypassSDK = false;
+    core::GameData::bLoginGame = true;
+    svc_.ui.stateChanges.clear();
+    auto* panel = engine_->CreateObject("LoginIDTest")->AddComponent<login::MainUI_LoginIDTest>();
+    Frame(0.01);
+    const bool dev = server == net::eGameServer::Developer;
+    EXPECT_EQ(panel->active->ActiveSelf(), dev);
+    panel->OnSaveID();
+    EXPECT_EQ(core::ApplicationData::bBypassSDK, dev);
+    EXPECT_EQ(core::GameData::bLoginGame, !dev);
+    EXPECT_EQ(svc_.ui.stateChanges.size(), dev ? 1u : 0u);
+  }
+}
+
+// An HTTP failure of the login server shows popup 10001; its OK signs in again on the same
+// screen, and that second pass reaches the town.
+TEST_F(LoginUITest, AnHttpFailureOffersANewAttemptThatSucceeds) {
+  login_.FailNext("loginByExtAuth", 500);
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return HasPopup(10001); }));
+  EXPECT_EQ(screen->EntryCount(), 0);
+  svc_.ui.PressOk();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  EXPECT_EQ(screen->EntryCount(), 1);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
+}
+
+// The ask marker opens the sign-in choice; a success reported meanwhile starts no login.
+TEST_F(LoginUITest, TheAskMarkerOpensTheSignInChoice) {
+  test::TempDir dir;
+  engine::DeviceStore store(dir.Path() / "store.json");
+  core::ApplicationData::SetDeviceStore(&store);
+  rules::GameUtils::SaveDeviceOption(nDataTables::LocalSaveKey::LSK_LastSDKLoginType,
+                                     static_cast<int32_t>(INT_MIN));
+  auto* screen = MakeScreen();
+  Frame(0.01);
+  EXPECT_TRUE(svc_.ui.IsPopupOpen(core::services::NetPopup::SignAccount));
+  screen->OnNotifySDK_LoginSuccess();
+  for (int i = 0; i < 20; ++i) Frame(0.01);
+  EXPECT_FALSE(screen->isLoginState);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 0);
+  core::ApplicationData::SetDeviceStore(nullptr);
+}
+
+}  // namespace
