@@ -1,5 +1,7 @@
 #include "login/OptionPages.h"
 
+#include "login/OptionCommunity.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -438,6 +440,7 @@ void RegisterOptionPopups() {
   ui::UIManager::RegisterPopupController<OptionInGameUI>(PopupType::OptionInGame);
   ui::UIManager::RegisterPopupController<OptionPushUI>(PopupType::OptionPush);
   ui::UIManager::RegisterPopupController<OptionLanguageUI>(PopupType::OptionLanguage);
+  RegisterCommunityPopups();
 }
 
 }  // namespace login

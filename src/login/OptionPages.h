@@ -162,7 +162,7 @@ class OptionLanguageUI : public OptionPage {
   void Start() override;
 };
 
-// Registers the option pages' controllers with the UI manager.
+// Registers the controllers of every option page with the UI manager.
 void RegisterOptionPopups();
 
 }  // namespace login

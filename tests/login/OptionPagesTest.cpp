@@ -3,6 +3,7 @@
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "login/OptionCommunity.h"
 #include "login/OptionPages.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
@@ -125,6 +126,43 @@ TEST_F(OptionPagesTest, PushRowsStartOnAndSendOneGroupPerClick) {
     EXPECT_EQ(list[0].Type, 5);
     EXPECT_EQ(list[0].IsActive, i == 1);
   }
+}
+
+TEST_F(OptionPagesTest, CommunityRowsFollowTheCountryThenTheDefaultWord) {
+  std::vector<nDataTables::cWebSiteLink_Community> table(5);
+  const char* codes[] = {"KR", "US", "KR", "ALL", "KR"};
+  for (int i = 0; i < 5; ++i) {
+    table[i].IPCode = codes[i];
+    table[i].URL_Title = "https://c/" + std::to_string(i);
+  }
+  struct Case {
+    std::string country, word;
+    std::vector<int> rows;
+  };
+  for (const Case& c :
+       {Case{"KR", "ALL", {0, 2, 4}}, Case{"FR", "ALL", {3}}, Case{"FR", "XX", {}}}) {
+    std::vector<int> got;
+    for (const auto* r : OptionCommunityUI::SelectRows(table, c.country, c.word))
+      got.push_back(static_cast<int>(r - table.data()));
+    EXPECT_EQ(got, c.rows) << c.country << " " << c.word;
+  }
+}
+
+TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
+  ui_->MakePopup(PopupType::OptionMain);
+  auto* page = ui_->MakePopup<OptionGiftCodeUI>(PopupType::OptionGiftCode);
+  ui_->MakePopup(PopupType::OptionInGame);
+  Frames(1);
+  OptionGiftCodeUI::clipboardText = nullptr;
+  page->input->SetValue("abc");
+  page->OnPaste();  // an empty clipboard empties the input
+  EXPECT_EQ(page->input->Value(), "");
+  page->OnUse();
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OptionSetting:30013");
+
+  routine::GameRoutine::instance()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionGiftCode));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionInGame));
 }
 
 class OptionLanguageTest : public OptionPagesTest {
