@@ -1,5 +1,6 @@
 #include "login/OptionPages.h"
 
+#include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
 
 #include <algorithm>
@@ -441,6 +442,7 @@ void RegisterOptionPopups() {
   ui::UIManager::RegisterPopupController<OptionPushUI>(PopupType::OptionPush);
   ui::UIManager::RegisterPopupController<OptionLanguageUI>(PopupType::OptionLanguage);
   RegisterCommunityPopups();
+  RegisterAccountPopups();
 }
 
 }  // namespace login
