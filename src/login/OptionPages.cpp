@@ -1,5 +1,6 @@
 #include "login/OptionPages.h"
 
+#include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
 
@@ -443,6 +444,7 @@ void RegisterOptionPopups() {
   ui::UIManager::RegisterPopupController<OptionLanguageUI>(PopupType::OptionLanguage);
   RegisterCommunityPopups();
   RegisterAccountPopups();
+  RegisterLordPickerPopups();
 }
 
 }  // namespace login
