@@ -1,5 +1,6 @@
 #include "login/OptionPages.h"
 
+#include "login/BlockList.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -445,6 +446,7 @@ void RegisterOptionPopups() {
   RegisterCommunityPopups();
   RegisterAccountPopups();
   RegisterLordPickerPopups();
+  RegisterBlockListPopups();
 }
 
 }  // namespace login
