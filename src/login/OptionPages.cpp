@@ -4,6 +4,7 @@
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
+#include "login/ProfileImageUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -447,6 +448,7 @@ void RegisterOptionPopups() {
   RegisterAccountPopups();
   RegisterLordPickerPopups();
   RegisterBlockListPopups();
+  RegisterProfileImagePopups();
 }
 
 }  // namespace login
