@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "OptionUITest.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "login/BlockList.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
-#include "ui/UITestSupport.h"
 
 namespace login {
 namespace {
@@ -20,26 +20,17 @@ pc::LordRelation Lord(const std::string& id) {
   return r;
 }
 
-class BlockListTest : public ui::testing::UITest {
+class BlockListTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    svc_ = std::make_unique<test::ScopedRoutineServices>();
-    routine::GameRoutine::InstallServices();
-    RegisterBlockListPopups();
+    OptionUITest::SetUp();
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-  }
-  void TearDown() override {
-    UITest::TearDown();
-    routine::GameRoutine::UninstallServices();
-    svc_.reset();
   }
   BlockUserPopup* Open() {
     auto* p = ui_->MakePopup<BlockUserPopup>(ui::PopupType::BlockUser);
     Frames(1);
     return p;
   }
-  std::unique_ptr<test::ScopedRoutineServices> svc_;
 };
 
 TEST_F(BlockListTest, AnEmptyListAnswersBothButtonsWithANotice) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "OptionUITest.h"
 #include "login/LordPicker.h"
 #include "protocol/FieldCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
-#include "ui/UITestSupport.h"
 
 namespace login {
 namespace {
@@ -21,19 +21,11 @@ std::vector<pc::SearchLordInfo> Lords(int n, const std::string& prefix) {
   return out;
 }
 
-class LordPickerTest : public ui::testing::UITest {
+class LordPickerTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    svc_ = std::make_unique<test::ScopedRoutineServices>();
-    routine::GameRoutine::InstallServices();
-    RegisterLordPickerPopups();
+    OptionUITest::SetUp();
     picker_ = ui_->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord);
-  }
-  void TearDown() override {
-    UITest::TearDown();
-    routine::GameRoutine::UninstallServices();
-    svc_.reset();
   }
   void Reply(size_t i, int lords, nDataTables::ErrorCode error = nDataTables::ErrorCode::EC_None) {
     auto rsp = std::make_shared<pc::RspSearchLordListByNickname_data>();
@@ -51,7 +43,6 @@ class LordPickerTest : public ui::testing::UITest {
   }
   int Page(size_t i) { return svc_->net.Request<pc::ReqSearchLordListByNickname_data>(i)->Page; }
 
-  std::unique_ptr<test::ScopedRoutineServices> svc_;
   SelectLordPopup* picker_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OptionUITest.h"
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "login/OptionAccount.h"
@@ -8,7 +9,6 @@
 #include "support/RoutineFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/LanguageTable.h"
-#include "ui/UITestSupport.h"
 
 namespace login {
 namespace {
@@ -18,14 +18,10 @@ using platform::SdkOperation;
 using platform::SdkOutcome;
 using ui::PopupType;
 
-class OptionAccountTest : public ui::testing::UITest {
+class OptionAccountTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    svc_ = std::make_unique<test::ScopedRoutineServices>();
-    svc_->sdk.AttachTo(*engine_);
-    routine::GameRoutine::InstallServices();
-    RegisterOptionPopups();
+    OptionUITest::SetUp();
     routine::GameRoutine::instance()->ReqSDK_Init();
     auto login = std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
     login->ContinentConn = std::make_shared<packet_client2login::ContinentConn>();
@@ -41,9 +37,7 @@ class OptionAccountTest : public ui::testing::UITest {
   }
   void TearDown() override {
     datatables::DataTables::instance().LanguageTable()->Withdrawal_InputWord = savedWords_;
-    UITest::TearDown();
-    routine::GameRoutine::UninstallServices();
-    svc_.reset();
+    OptionUITest::TearDown();
   }
   // Presses OK on every confirmation in turn; returns how many there were.
   int ConfirmAll() {
@@ -61,7 +55,6 @@ class OptionAccountTest : public ui::testing::UITest {
     return n;
   }
 
-  std::unique_ptr<test::ScopedRoutineServices> svc_;
   std::vector<nDataTables::cWithdrawal_InputWord> savedWords_;
 };
 

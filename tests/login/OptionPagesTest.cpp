@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OptionUITest.h"
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -12,7 +13,6 @@
 #include "tables/DataTables.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/Push_DataTable.h"
-#include "ui/UITestSupport.h"
 
 namespace login {
 namespace {
@@ -22,13 +22,10 @@ using nDataTables::LocalSaveKey;
 using nDataTables::SystemLanguageType;
 using ui::PopupType;
 
-class OptionPagesTest : public ui::testing::UITest {
+class OptionPagesTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    svc_ = std::make_unique<test::ScopedRoutineServices>();
-    routine::GameRoutine::InstallServices();
-    RegisterOptionPopups();
+    OptionUITest::SetUp();
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
     auto& tables = datatables::DataTables::instance();
     savedLanguages_ = tables.GameConfigTable()->SupportLanguage;
@@ -38,13 +35,10 @@ class OptionPagesTest : public ui::testing::UITest {
     auto& tables = datatables::DataTables::instance();
     tables.GameConfigTable()->SupportLanguage = savedLanguages_;
     tables.Push_DataTable()->Push_Display = savedPush_;
-    UITest::TearDown();
-    routine::GameRoutine::UninstallServices();
-    svc_.reset();
+    OptionUITest::TearDown();
   }
   test::FakeHubNet& net() { return svc_->net; }
 
-  std::unique_ptr<test::ScopedRoutineServices> svc_;
   std::vector<nDataTables::cSupportLanguage> savedLanguages_;
   std::vector<nDataTables::cPush_Display> savedPush_;
 };

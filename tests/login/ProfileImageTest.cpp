@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "OptionUITest.h"
 #include "login/ProfileImageUI.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
-#include "ui/UITestSupport.h"
 
 namespace login {
 namespace {
@@ -40,21 +40,12 @@ TEST(ProfileImagePageTest, ThePageFollowsTheEntryAndTheWaitingTime) {
   }
 }
 
-class ProfileImageTest : public ui::testing::UITest {
+class ProfileImageTest : public testing::OptionUITest {
  protected:
-  void SetUp() override {
-    UITest::SetUp();
-    svc_ = std::make_unique<test::ScopedRoutineServices>();
-    routine::GameRoutine::InstallServices();
-    RegisterOptionPopups();
-  }
   void TearDown() override {
-    UITest::TearDown();
-    routine::GameRoutine::UninstallServices();
-    svc_.reset();
     MyProfileImage::info.reset();
+    OptionUITest::TearDown();
   }
-  std::unique_ptr<test::ScopedRoutineServices> svc_;
 };
 
 TEST_F(ProfileImageTest, APhotoIsCutToTheServerSizeAndAnEmptyCutIsNotSent) {
