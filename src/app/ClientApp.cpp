@@ -24,6 +24,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "login/LoginUI.h"
+#include "login/OptionPages.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
@@ -206,6 +207,7 @@ int RunClient(int argc, char** argv) {
   ui::StartupPopups startupPopups;
   startupPopups.Install();
   login::RegisterLoginScreen();
+  login::RegisterOptionPopups();
   town::RegisterMyTownView();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();

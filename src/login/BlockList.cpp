@@ -1,0 +1,146 @@
+#include "login/BlockList.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/SocialCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "ui/Popups.h"
+#include "ui/UIText.h"
+
+namespace login {
+
+namespace pc = packet_client2continent;
+using nDataTables::LordRelationType;
+
+namespace {
+constexpr const char* kSheet = "String_UI_LordInfo";
+std::vector<pc::LordRelation>* BlockList() {
+  auto* town = core::GameData::MyTownInfo.get();
+  return town ? &town->BlockLordList : nullptr;
+}
+void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
+}  // namespace
+
+void ReqDelLordRelationList(const std::vector<std::string>& ids, LordRelationType type,
+                            std::function<void(int removed)> done) {
+  pc::ReqDelLordRelationList_data req;
+  req.TargetLordIDList = ids;
+  req.RelType = static_cast<uint16_t>(type);
+  auto* hub = routine::GameRoutine::instance();
+  hub->Send(req, [ids, type, done](const std::shared_ptr<pc::RspDelLordRelationList_data>& rsp) {
+    auto* hub = routine::GameRoutine::instance();
+    const int removed = rsp->SuccessCount;
+    auto finish = [done, removed] {
+      routine::GameRoutine::instance()->Notify(
+          [](core::GameNotification& v) { v.OnUpdateBlockList(); });
+      if (done) done(removed);
+    };
+    if (removed == static_cast<int>(ids.size())) {
+      if (auto* list = BlockList(); list && type == LordRelationType::LRT_Block) {
+        std::erase_if(*list, [&](const pc::LordRelation& r) {
+          return std::find(ids.begin(), ids.end(), r.DstLordID.value_or("")) != ids.end();
+        });
+      }
+      finish();
+      return;
+    }
+    // The server kept some: take its list as it now is.
+    pc::ReqGetLordRelationList_data get;
+    get.RelType = static_cast<uint16_t>(type);
+    hub->Send(get, [type, finish](const std::shared_ptr<pc::RspGetLordRelationList_data>& r) {
+      if (auto* list = BlockList(); list && type == LordRelationType::LRT_Block)
+        *list = r->Lords.value_or(std::vector<pc::LordRelation>{});
+      finish();
+    });
+  });
+}
+
+void BlockUserList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<BlockUserList>();
+  widgets::EventDelegate::Set(checkBox->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnCheckBox();
+  });
+  SetCheck(false);
+}
+
+void BlockUserList::SetInfo(const pc::LordRelation& r) {
+  relation = r;
+  std::string initial = r.AllianceInitial.value_or("");
+  std::string nick = r.Nickname.value_or("");
+  nameLabel->SetText(initial.empty() ? nick : "(" + initial + ")" + nick);
+  levelLabel->SetText(ui::LocalFormat("String_UI_Docks", 20011, static_cast<int>(r.DstTownLevel)));
+}
+
+void BlockUserList::SetCheck(bool on) {
+  check = on;
+  checkObj->SetActive(on);
+}
+
+void BlockUserPopup::SetPopup() {
+  for (auto* r : rows) GetEngine().Destroy(&r->GetObject());
+  rows.clear();
+  static const std::vector<pc::LordRelation> none;
+  const auto* list = BlockList();
+  for (const auto& r : list ? *list : none) {
+    auto* row = widgets::CreateView<BlockUserList>(GetEngine(), "", &grid->GetObject(),
+                                                   r.DstLordID.value_or(""));
+    row->SetInfo(r);
+    rows.push_back(row);
+  }
+  grid->Reposition();
+  blockCountLabel->SetText(ui::LocalFormat(kSheet, 54, static_cast<int>(rows.size()), kMaxBlock));
+  emptyBlock->SetActive(rows.empty());
+}
+
+std::vector<pc::LordRelation> BlockUserPopup::GetLordRelationList(bool onlyChecked) const {
+  std::vector<pc::LordRelation> out;
+  for (const auto* r : rows)
+    if (!onlyChecked || r->check) out.push_back(r->GetLordRelation());
+  return out;
+}
+
+void BlockUserPopup::OnCheckAll() {
+  if (rows.empty()) {
+    Toast(ui::LocalText(kSheet, 47));
+    return;
+  }
+  bool all = std::all_of(rows.begin(), rows.end(), [](const BlockUserList* r) { return r->check; });
+  for (auto* r : rows) r->SetCheck(!all);
+}
+
+void BlockUserPopup::OnRemoveBlock() {
+  auto checked = GetLordRelationList(true);
+  if (checked.empty()) {
+    Toast(ui::LocalText(kSheet, 48));
+    return;
+  }
+  std::vector<std::string> ids;
+  for (const auto& r : checked) ids.push_back(r.DstLordID.value_or(""));
+  std::string text = checked.size() == 1
+                         ? ui::LocalFormat(kSheet, 55, checked[0].Nickname.value_or(""))
+                         : ui::LocalFormat(kSheet, 56, static_cast<int>(checked.size()));
+  auto weak = WeakAs<BlockUserPopup>();
+  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
+  if (!ok) return;
+  ok->SetPopup(text, [weak, ids] {
+    ReqDelLordRelationList(ids, LordRelationType::LRT_Block, [weak](int removed) {
+      if (auto* s = weak.Get()) s->OnRemoveBlock_CB(removed);
+    });
+  });
+}
+
+void BlockUserPopup::OnRemoveBlock_CB(int removed) {
+  // The count the server reports, which may be fewer than were checked.
+  Toast(ui::LocalFormat(kSheet, 57, removed));
+  SetPopup();
+}
+
+void RegisterBlockListPopups() {
+  ui::UIManager::RegisterPopupController<BlockUserPopup>(ui::PopupType::BlockUser);
+}
+
+}  // namespace login

@@ -1,0 +1,57 @@
+// The block list: the lords the player blocked, with a check box per row, removed in one request.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "login/OptionPages.h"
+#include "protocol/SocialRecords.h"
+#include "tables/enums/HeroEnums.h"
+
+namespace login {
+
+// Removes lords from a relation list; the completion gets the number the server removed.
+void ReqDelLordRelationList(const std::vector<std::string>& ids, nDataTables::LordRelationType type,
+                            std::function<void(int removed)> done);
+
+class BlockUserList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
+  widgets::Part<engine::Object> checkObj{this, "CheckBox/Check"};
+  widgets::Part<widgets::UIButton> checkBox{this, "CheckBox"};
+  bool check = false;
+  packet_client2continent::LordRelation relation;
+
+  void SetInfo(const packet_client2continent::LordRelation& r);
+  void SetCheck(bool on);
+  void OnCheckBox() { SetCheck(!check); }
+  const packet_client2continent::LordRelation& GetLordRelation() const { return relation; }
+
+ protected:
+  void Awake() override;
+};
+
+class BlockUserPopup : public OptionPage {
+ public:
+  static constexpr int kMaxBlock = 50;  // GameConst::MaxChatBlockLordCount
+
+  widgets::Part<engine::Object> emptyBlock{this, "Empty"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<widgets::UILabel> blockCountLabel{this, "Count"};
+  std::vector<BlockUserList*> rows;
+
+  void SetPopup();
+  std::vector<packet_client2continent::LordRelation> GetLordRelationList(bool onlyChecked) const;
+  void OnCheckAll();
+  void OnRemoveBlock();
+  void OnRemoveBlock_CB(int removed);
+
+ protected:
+  void Start() override { SetPopup(); }
+};
+
+void RegisterBlockListPopups();
+
+}  // namespace login

@@ -1,0 +1,209 @@
+#include "login/LordPicker.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "net/NetworkErrorActionManager.h"
+#include "protocol/FieldCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "rules/TextCheck.h"
+#include "ui/UIText.h"
+
+namespace login {
+
+namespace pc = packet_client2continent;
+using Type = SelectLordPopup::SelectLordPopupType;
+
+void SelectLordList::Awake() {
+  View::Awake();
+  auto weak = WeakAs<SelectLordList>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnClickList();
+  });
+}
+
+void SelectLordList::SetInfo(SelectLordCB cb, const pc::SearchLordInfo& info) {
+  selectLordCB = std::move(cb);
+  searchLordInfo = info;
+  SetList();
+}
+
+void SelectLordList::SetList() {
+  nicknameLabel->SetText(searchLordInfo.Nickname.value_or(""));
+  powerLabel->SetText(std::to_string(searchLordInfo.Power));
+  std::string lang = searchLordInfo.UserLanguageData.value_or("");
+  auto type = base::ParseEnum<nDataTables::SystemLanguageType>(lang).value_or(
+      nDataTables::SystemLanguageType::SLT_None);
+  languageLabel->SetText(ui::LocalText("String_UI_Language", static_cast<int>(type)));
+}
+
+void SelectLordList::OnClickList() {
+  if (selectLordCB)
+    selectLordCB(searchLordInfo.LordID.value_or(""), searchLordInfo.Nickname.value_or(""));
+}
+
+void SelectLordListGroup::SetInfo(const SelectLordList::SelectLordCB& cb,
+                                  std::vector<pc::SearchLordInfo> entries, int cells) {
+  infoList = std::move(entries);
+  while (static_cast<int>(list.size()) < cells) {
+    list.push_back(widgets::CreateView<SelectLordList>(GetEngine(), "", &GetObject(),
+                                                       "Lord" + std::to_string(list.size())));
+  }
+  for (auto* c : list) c->GetObject().SetActive(false);
+  for (size_t i = 0; i < infoList.size() && i < list.size(); ++i) {
+    list[i]->GetObject().SetActive(true);
+    list[i]->SetInfo(cb, infoList[i]);
+  }
+}
+
+std::string SelectLordListGroup::GetFirstLordID() const {
+  return infoList.empty() ? "" : infoList.front().LordID.value_or("");
+}
+std::string SelectLordListGroup::GetLastLordID() const {
+  return infoList.empty() ? "" : infoList.back().LordID.value_or("");
+}
+
+void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPopupType type,
+                              SelectLordCB cb) {
+  if (!cachingListState) {
+    cachingLordInfoList = list;
+    cachingListState = true;
+  }
+  selectLordCB = std::move(cb);
+  popupType = type;
+  page = 0;
+  searchLordInfoList = std::move(list);
+  getableState = static_cast<int>(searchLordInfoList.size()) == kPageSize;
+  ShowTexts();
+  SetList();
+}
+
+void SelectLordPopup::ShowTexts() {
+  switch (popupType) {
+    case Type::Common:
+      titleLabel->SetText(ui::LocalText("String_UI_FlowerGift", 4));
+      emptyLabel->SetText(ui::LocalText("String_UI_Alliance", 20004));
+      break;
+    case Type::Palace: {
+      titleLabel->SetText(ui::LocalText("String_UI_Alliance", 100028));
+      bool inAlliance = isInAlliance && isInAlliance();
+      emptyLabel->SetText(searchMode   ? ui::LocalText("String_UI_Alliance", 20004)
+                          : inAlliance ? ui::LocalText("String_UI_Palace", 155)
+                                       : ui::LocalText("String_UI_Alliance", 10162));
+      break;
+    }
+    case Type::Friend:
+      titleLabel->SetText(ui::LocalText("String_UI_OtherLordInfo", 10002));
+      emptyLabel->SetText(ui::LocalText("String_UI_Docks", searchMode ? 0 : 1));
+      break;
+  }
+}
+
+SelectLordListGroup* SelectLordPopup::AddGroup(std::vector<pc::SearchLordInfo> entries, bool top) {
+  auto* g = widgets::CreateView<SelectLordListGroup>(GetEngine(), "", &grid->GetObject(), "Group");
+  g->SetInfo(selectLordCB, std::move(entries), groupCount);
+  if (top) {
+    groups.insert(groups.begin(), g);
+  } else {
+    groups.push_back(g);
+  }
+  return g;
+}
+
+void SelectLordPopup::SetList() {
+  empty->SetActive(searchLordInfoList.empty());
+  for (auto* g : groups) GetEngine().Destroy(&g->GetObject());
+  groups.clear();
+  const size_t n = searchLordInfoList.size(), per = static_cast<size_t>(std::max(1, groupCount));
+  for (size_t start = 0; start < n; start += per) {
+    auto end = std::min(n, start + per);
+    AddGroup({searchLordInfoList.begin() + start, searchLordInfoList.begin() + end}, false);
+  }
+  grid->Reposition();
+}
+
+void SelectLordPopup::OnChangeInput() { rules::GameUtils::SetUIInputLimitText(*input, 18); }
+
+void SelectLordPopup::OnSearch() {
+  const std::string text = input->Value();
+  if (searchMode && text.empty()) {
+    searchMode = false;
+    searchLordInfoList = cachingLordInfoList;
+    ShowTexts();
+    SetList();
+    return;
+  }
+  if (!rules::GameUtils::CheckStringSearchLordNickname(text)) return;
+  pc::ReqSearchLordListByNickname_data req;
+  req.SearchWord = text;
+  req.Page = 0;
+  auto weak = WeakAs<SelectLordPopup>();
+  routine::GameRoutine::instance()->Send(
+      req, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
+        auto* s = weak.Get();
+        if (!s) return;
+        s->searchMode = true;
+        s->SetInfo(rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{}), s->popupType,
+                   s->selectLordCB);
+        s->searchNickname = text;
+      });
+}
+
+void SelectLordPopup::OnTopEmptyList(SelectLordListGroup* edge) {
+  if (!edge || edge->infoList.empty()) return;
+  const std::string first = edge->GetFirstLordID();
+  auto it =
+      std::find_if(searchLordInfoList.begin(), searchLordInfoList.end(),
+                   [&](const pc::SearchLordInfo& i) { return i.LordID.value_or("") == first; });
+  if (it == searchLordInfoList.begin() || it == searchLordInfoList.end()) return;
+  auto from = it - std::min<std::ptrdiff_t>(groupCount, it - searchLordInfoList.begin());
+  AddGroup({from, it}, true);
+}
+
+void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
+  if (isNetworkState || !edge || edge->infoList.empty()) return;
+  const std::string last = edge->GetLastLordID();
+  auto it =
+      std::find_if(searchLordInfoList.begin(), searchLordInfoList.end(),
+                   [&](const pc::SearchLordInfo& i) { return i.LordID.value_or("") == last; });
+  if (it == searchLordInfoList.end()) return;
+  ++it;
+  if (it != searchLordInfoList.end()) {
+    auto end = it + std::min<std::ptrdiff_t>(groupCount, searchLordInfoList.end() - it);
+    AddGroup({it, end}, false);
+    return;
+  }
+  if (!searchMode || !getableState) return;
+  isNetworkState = true;
+  ++page;
+  pc::ReqSearchLordListByNickname_data req;
+  req.SearchWord = searchNickname;
+  req.Page = page;
+  auto weak = WeakAs<SelectLordPopup>();
+  // Errors come back here too, so a failed page clears the running mark and later pages and
+  // searches still work.
+  routine::GameRoutine::instance()->Send(
+      req,
+      [weak](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
+        auto* s = weak.Get();
+        if (!s) return;
+        s->isNetworkState = false;
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          --s->page;
+          net::NetworkErrorActionManager::UseCommonErrorAction(
+              pc::CommandID::SearchLordListByNickname, rsp->Error);
+          return;
+        }
+        auto lords = rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{});
+        if (static_cast<int>(lords.size()) < kPageSize) s->getableState = false;
+        s->searchLordInfoList.insert(s->searchLordInfoList.end(), lords.begin(), lords.end());
+      },
+      net::SendType::NotUseCommonErrorAction);
+}
+
+void RegisterLordPickerPopups() {
+  ui::UIManager::RegisterPopupController<SelectLordPopup>(ui::PopupType::SelectLord);
+}
+
+}  // namespace login

@@ -1,0 +1,86 @@
+// The lord picker: a list of lords in group rows, a nickname search on the server with paging
+// as the player scrolls past the end, and the opener's callback for the lord tapped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "login/OptionPages.h"
+#include "protocol/SocialRecords.h"
+#include "widgets/UIInput.h"
+
+namespace login {
+
+class SelectLordList : public widgets::View {
+ public:
+  using SelectLordCB = std::function<void(const std::string& lordId, const std::string& nick)>;
+  widgets::Part<widgets::UILabel> nicknameLabel{this, "Nickname"};
+  widgets::Part<widgets::UILabel> powerLabel{this, "Power"};
+  widgets::Part<widgets::UILabel> languageLabel{this, "Language"};
+  widgets::Part<widgets::UIButton> button{this, "Button"};
+  SelectLordCB selectLordCB;
+  packet_client2continent::SearchLordInfo searchLordInfo;
+
+  void SetInfo(SelectLordCB cb, const packet_client2continent::SearchLordInfo& info);
+  void SetList();
+  void OnClickList();
+
+ protected:
+  void Awake() override;
+};
+
+class SelectLordListGroup : public widgets::View {
+ public:
+  std::vector<SelectLordList*> list;
+  std::vector<packet_client2continent::SearchLordInfo> infoList;
+
+  void SetInfo(const SelectLordList::SelectLordCB& cb,
+               std::vector<packet_client2continent::SearchLordInfo> entries, int cells);
+  std::string GetFirstLordID() const;
+  std::string GetLastLordID() const;
+};
+
+class SelectLordPopup : public OptionPage {
+ public:
+  enum class SelectLordPopupType { Common = 0, Palace = 1, Friend = 2 };
+  using SelectLordCB = SelectLordList::SelectLordCB;
+  static constexpr int kPageSize = 30;  // GameConst::OnceGetSearchingLordCount
+  // Whether the lord is in an alliance (the alliance holder installs it).
+  static inline std::function<bool()> isInAlliance;
+
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UIInput> input{this, "Input"};
+  widgets::Part<widgets::UILabel> emptyLabel{this, "EmptyLabel"};
+  widgets::Part<engine::Object> empty{this, "Empty"};
+  int groupCount = 2;
+  SelectLordPopupType popupType = SelectLordPopupType::Common;
+  SelectLordCB selectLordCB;
+  bool isNetworkState = false;
+  bool getableState = true;
+  bool searchMode = false;
+  std::vector<packet_client2continent::SearchLordInfo> searchLordInfoList;
+  std::vector<packet_client2continent::SearchLordInfo> cachingLordInfoList;
+  bool cachingListState = false;
+  int page = 0;
+  std::string searchNickname;
+  std::vector<SelectLordListGroup*> groups;
+
+  void SetInfo(std::vector<packet_client2continent::SearchLordInfo> list, SelectLordPopupType type,
+               SelectLordCB cb);
+  void SetList();
+  void OnSearch();
+  void OnChangeInput();
+  void OnTopEmptyList(SelectLordListGroup* edge);
+  void OnBottomEmptyList(SelectLordListGroup* edge);
+
+ private:
+  SelectLordListGroup* AddGroup(std::vector<packet_client2continent::SearchLordInfo> entries,
+                                bool top);
+  void ShowTexts();
+};
+
+void RegisterLordPickerPopups();
+
+}  // namespace login

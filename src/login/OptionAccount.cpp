@@ -1,0 +1,402 @@
+#include "login/OptionAccount.h"
+
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "protocol/LoginServerRecords.h"
+#include "routine/GameRoutine.h"
+#include "rules/AccountUtils.h"
+#include "rules/LocalSave.h"
+#include "rules/TextCheck.h"
+#include "tables/DataTables.h"
+#include "tables/groups/LanguageTable.h"
+#include "ui/Popups.h"
+#include "ui/UIText.h"
+
+namespace login {
+
+using nDataTables::LocalSaveKey;
+using platform::SdkLinkingType;
+using platform::SdkLoginType;
+using ui::PopupType;
+
+namespace {
+
+constexpr const char* kSheet = "String_UI_OptionSetting";
+constexpr int32_t kAskMarker = -2147483648;
+
+ui::UIManager* Ui() { return ui::UIManager::instance(); }
+routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+const platform::PlatformSdk* Sdk() { return core::services::Get<platform::PlatformSdk>(); }
+std::string Text(int key) { return ui::LocalText(kSheet, key); }
+
+int32_t ContinentNumber() {
+  const auto& login = core::GameData::rspLoginByExtAuthkey;
+  return login && login->ContinentConn ? login->ContinentConn->ContinentNumber : 0;
+}
+
+void Restart() {
+  if (auto* m = Ui()) m->ChangeGameState(ui::GameStateChangeType::Restart);
+}
+
+// The OK-and-cancel confirmation of the account operations; cancel only closes it.
+void Confirm(int textKey, core::voidDelegate ok) {
+  auto* p = Ui()->MakePopup<ui::OKPopup>(PopupType::OKCancel);
+  if (!p) return;
+  p->SetPopupTitle(Text(100090), Text(textKey), ui::LocalText("String_UI_OK", 50003), Text(100089),
+                   std::move(ok));
+}
+
+void SdkErrorPopup(int32_t code, core::voidDelegate ok) {
+  auto* p = Ui()->MakePopup<ui::SDKErrorPopup>(PopupType::SdkError);
+  if (p)
+    p->SetPopup(rules::GameUtils::GetSDKErrString(static_cast<platform::SdkErrorCode>(code)),
+                std::move(ok));
+}
+
+void OkPopup(int title, int text) {
+  if (auto* p = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+    p->SetPopupTitle(Text(title), Text(text));
+}
+
+bool Linked() { return rules::GameUtils::IsSDKLinking(Sdk()); }
+
+template <class T>
+SdkHookRelay* Relay(T& page) {
+  return page.GetObject().template AddComponent<SdkHookRelay>();
+}
+
+template <class T, class F>
+std::function<void()> Bound(T& page, F f) {
+  auto weak = page.template WeakAs<T>();
+  return [weak, f] {
+    if (auto* s = weak.Get()) f(*s);
+  };
+}
+
+}  // namespace
+
+// --- Link rows ---
+
+void OptionAccountItem::Awake() {
+  View::Awake();
+  auto* relay = Relay(*this);
+  auto redraw = Bound(*this, [](OptionAccountItem& s) { s.SetUI(); });
+  relay->createLinkingSuccess = redraw;
+  relay->deleteLinkingSuccess = redraw;
+  relay->deleteLinkingFailure = [redraw](const platform::SdkError&) { redraw(); };
+  widgets::EventDelegate::Set(unbindButton->onClick,
+                              Bound(*this, [](OptionAccountItem& s) { s.OnClickUnBindButton(); }));
+  widgets::EventDelegate::Set(bindButton->onClick,
+                              Bound(*this, [](OptionAccountItem& s) { s.OnClickBindButton(); }));
+}
+
+void OptionAccountItem::SetUI() {
+  bool linked = rules::GameUtils::IsSDKLinking(Sdk(), type);
+  objBind->SetActive(linked);
+  objUnbind->SetActive(!linked);
+  int title = 0;
+  switch (type) {
+    case SdkLinkingType::GameCenter:
+      spPlatform->SetSpriteName("sns_gamecenter_icon");
+      title = 100002;
+      break;
+    case SdkLinkingType::Google:
+      spPlatform->SetSpriteName("sns_google_icon");
+      title = 100063;
+      break;
+    case SdkLinkingType::Facebook:
+      spPlatform->SetSpriteName("sns_facebook_icon");
+      title = 100001;
+      break;
+    default:
+      break;
+  }
+  if (linkagePage) title = linked ? 30005 : 100003;
+  if (title) lbTitle->SetText(Text(title));
+}
+
+void OptionAccountItem::OnClickUnBindButton() {
+  if (rules::GameUtils::GetSDKBinedCount(Sdk()) > 1) {
+    Hub()->ReqSDK_DeleteLinking(type);
+  } else {
+    Hub()->OpenNotifyPopup(Text(100073));  // the last link stays
+  }
+}
+
+void OptionAccountItem::OnClickBindButton() { Hub()->ReqSDK_CreateLinking(type); }
+
+// --- Account page ---
+
+void OptionAccountUI::Awake() {
+  OptionPage::Awake();
+  auto* relay = Relay(*this);
+  relay->logoutSuccess = Bound(*this, [](OptionAccountUI& s) {
+    if (s.thisPopupRequest) Hub()->ReqSDK_Login(SdkLoginType::Guest);
+  });
+  relay->loginSuccess = Bound(*this, [](OptionAccountUI& s) {
+    if (s.thisPopupRequest) Hub()->ReqSDK_DeleteMember();
+  });
+  relay->deleteMemberSuccess = Bound(*this, [](OptionAccountUI& s) {
+    if (s.thisPopupRequest) s.EndRequest(true);
+  });
+  // A failed member deletion also ends the sequence, so a later sign-in or deletion started
+  // elsewhere never reaches this page's steps.
+  auto failed = Bound(*this, [](OptionAccountUI& s) {
+    if (s.thisPopupRequest) s.EndRequest(false);
+  });
+  relay->loginCancel = failed;
+  relay->logoutFailure = [failed](const platform::SdkError&) { failed(); };
+  relay->loginFailure = [failed](const platform::SdkError&) { failed(); };
+  auto clear = Bound(*this, [](OptionAccountUI& s) { s.thisPopupRequest = false; });
+  relay->deleteMemberFailure = [clear](const platform::SdkError&) { clear(); };
+}
+
+void OptionAccountUI::EndRequest(bool deleted) {
+  thisPopupRequest = false;
+  if (deleted) {
+    core::GameData::DemandContinentNum = ContinentNumber();
+  } else {
+    rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, kAskMarker);
+  }
+  Restart();
+}
+
+void OptionAccountUI::SetUI() {
+  lbLordName->SetText(
+      ui::LocalFormat(kSheet, 30034, lordDisplayName ? lordDisplayName() : std::string()));
+  auto* town = core::GameData::MyTownInfo.get();
+  lbTownLevel->SetText(ui::LocalFormat(kSheet, 30035, town ? town->GetCastleLevel() : 0));
+  lbContinent->SetText(ui::LocalFormat(kSheet, 30036, ContinentNumber()));
+  for (auto* i : bindItems) GetEngine().Destroy(&i->GetObject());
+  bindItems.clear();
+  AddBindItem(SdkLinkingType::Google);
+  AddBindItem(SdkLinkingType::Facebook);
+  grid->Reposition();
+}
+
+OptionAccountItem* OptionAccountUI::AddBindItem(SdkLinkingType type) {
+  auto* item = widgets::CreateView<OptionAccountItem>(GetEngine(), "", &grid->GetObject(),
+                                                      std::to_string(static_cast<int>(type)));
+  item->SetBindType(type);
+  item->SetUI();
+  bindItems.push_back(item);
+  return item;
+}
+
+void OptionAccountUI::OnClickAccountLinkageBtn() {
+  Ui()->MakePopup(PopupType::OptionAccountLinkage);
+}
+void OptionAccountUI::OnClickAccountChangeBtn() { Ui()->MakePopup(PopupType::OptionAccountChange); }
+
+void OptionAccountUI::OnClickNewAccountBtn() {
+  auto go = Bound(*this, [](OptionAccountUI& s) { s.NewAccount(); });
+  if (Linked()) {
+    Confirm(100095, go);
+  } else {
+    Confirm(100093, [go] { Confirm(100094, go); });
+  }
+}
+
+void OptionAccountUI::NewAccount() {
+  thisPopupRequest = true;
+  Hub()->ReqSDK_LogOut();
+}
+
+void OptionAccountUI::OnClickDestroyAccount() {
+  if (!Linked()) {
+    Hub()->OpenNotifyPopup(Text(100105));
+    return;
+  }
+  Confirm(100101, Bound(*this, [](OptionAccountUI& s) { s.OpenDeleteAccountPopup(); }));
+}
+
+void OptionAccountUI::OpenDeleteAccountPopup() { Ui()->MakePopup(PopupType::OptionDeleteAccount); }
+
+// --- Linking page ---
+
+void OptionAccountLinkageUI::Awake() {
+  OptionPage::Awake();
+  auto* relay = Relay(*this);
+  relay->createLinkingSuccess = [] { OkPopup(100081, 100069); };
+  relay->deleteLinkingSuccess = [] { OkPopup(100082, 100083); };
+  relay->createLinkingFailure = [](const platform::SdkError& e) { SdkErrorPopup(e.Code, nullptr); };
+  relay->deleteLinkingFailure = [](const platform::SdkError& e) { SdkErrorPopup(e.Code, nullptr); };
+}
+
+void OptionAccountLinkageUI::SetUI() {
+  for (auto* i : items) GetEngine().Destroy(&i->GetObject());
+  items.clear();
+  AddChildItem(SdkLinkingType::Google);
+  AddChildItem(SdkLinkingType::Facebook);
+  grid->Reposition();
+  lbExplain->SetText(Text(Linked() ? 100077 : 100076));
+}
+
+OptionAccountItem* OptionAccountLinkageUI::AddChildItem(SdkLinkingType type) {
+  auto* item = widgets::CreateView<OptionAccountItem>(GetEngine(), "", &grid->GetObject(),
+                                                      std::to_string(static_cast<int>(type)));
+  item->linkagePage = true;
+  item->SetBindType(type);
+  item->SetUI();
+  items.push_back(item);
+  return item;
+}
+
+void OptionAccountAdvicePopup::OnMove() {
+  Ui()->ClosePopup(PopupType::OptionAccountAdvice);
+  Ui()->MakePopup(PopupType::OptionAccountLinkage);
+}
+
+// --- Account change ---
+
+void OptionAccountChangeItem::Awake() {
+  View::Awake();
+  widgets::EventDelegate::Set(
+      button->onClick, Bound(*this, [](OptionAccountChangeItem& s) { s.OnClickChangeBtn(); }));
+}
+
+void OptionAccountChangeItem::SetBindType(SdkLoginType t, OnClickChangeBtnCB cb) {
+  type = t;
+  itemClickCB = std::move(cb);
+}
+
+void OptionAccountChangeItem::SetUI() {
+  switch (type) {
+    case SdkLoginType::Google:
+      spPlatform->SetSpriteName("sns_google_icon");
+      lbBtn->SetText(Text(100071));
+      break;
+    case SdkLoginType::Facebook:
+      spPlatform->SetSpriteName("sns_facebook_icon");
+      lbBtn->SetText(Text(100013));
+      break;
+    case SdkLoginType::GameCenter:
+      spPlatform->SetSpriteName("sns_gamecenter_icon");
+      lbBtn->SetText(Text(100014));
+      break;
+    default:
+      break;
+  }
+}
+
+void OptionAccountChangeUI::Awake() {
+  OptionPage::Awake();
+  auto* relay = Relay(*this);
+  relay->logoutSuccess =
+      Bound(*this, [](OptionAccountChangeUI& s) { Hub()->ReqSDK_Login(s.tempChangeType); });
+  auto weak = WeakAs<OptionAccountChangeUI>();
+  relay->logoutFailure = [weak](const platform::SdkError& e) {
+    SdkErrorPopup(e.Code, [weak] {
+      if (auto* s = weak.Get()) s->OnClickBackButton();
+    });
+  };
+  relay->loginSuccess = [] { Restart(); };
+  relay->loginFailure = [weak](const platform::SdkError& e) {
+    if (auto* s = weak.Get()) s->LoginFailed(e.Code);
+  };
+  relay->loginCancel = [weak] {
+    if (auto* s = weak.Get()) s->LoginFailed(0);
+  };
+}
+
+void OptionAccountChangeUI::LoginFailed(int code) {
+  int32_t last = 0;
+  rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, last);
+  if (last != static_cast<int32_t>(SdkLoginType::Guest)) {
+    rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, kAskMarker);
+    SdkErrorPopup(code, Bound(*this, [](OptionAccountChangeUI& s) { s.GameRestart(); }));
+  } else {
+    SdkErrorPopup(code, Bound(*this, [](OptionAccountChangeUI& s) { s.GuestReLogin(); }));
+  }
+}
+
+void OptionAccountChangeUI::SetUI() {
+  for (auto* i : items) GetEngine().Destroy(&i->GetObject());
+  items.clear();
+  AddChildItem(SdkLoginType::Google);
+  AddChildItem(SdkLoginType::Facebook);
+  grid->Reposition();
+}
+
+OptionAccountChangeItem* OptionAccountChangeUI::AddChildItem(SdkLoginType type) {
+  auto* item = widgets::CreateView<OptionAccountChangeItem>(GetEngine(), "", &grid->GetObject(),
+                                                            std::to_string(static_cast<int>(type)));
+  auto weak = WeakAs<OptionAccountChangeUI>();
+  item->SetBindType(type, [weak](SdkLoginType t) {
+    if (auto* s = weak.Get()) s->OnItemClick(t);
+  });
+  item->SetUI();
+  items.push_back(item);
+  return item;
+}
+
+void OptionAccountChangeUI::OnItemClick(SdkLoginType type) {
+  tempChangeType = type;
+  auto go = Bound(*this, [](OptionAccountChangeUI& s) { s.ChangeAccount(); });
+  if (Linked()) {
+    Confirm(100070, go);
+  } else {
+    Confirm(100091, [go] { Confirm(100092, go); });
+  }
+}
+
+void OptionAccountChangeUI::ChangeAccount() {
+  core::GameData::SDKLogined = false;
+  Hub()->ReqSDK_LogOut();
+}
+
+void OptionAccountChangeUI::GuestReLogin() { Hub()->ReqSDK_Login(SdkLoginType::Guest); }
+void OptionAccountChangeUI::GameRestart() { Restart(); }
+
+// --- Member deletion ---
+
+namespace {
+const std::vector<nDataTables::cWithdrawal_InputWord>& Words() {
+  return datatables::DataTables::instance().LanguageTable()->Withdrawal_InputWord;
+}
+}  // namespace
+
+void OptionDeleteAccountUI::Awake() {
+  OptionPage::Awake();
+  auto* relay = Relay(*this);
+  relay->deleteMemberSuccess = [] {
+    rules::GameUtils::SaveDeviceOption(LocalSaveKey::LSK_LastSDKLoginType, int32_t{0});
+    core::GameData::DemandContinentNum = ContinentNumber();
+    Restart();
+  };
+  widgets::EventDelegate::Set(ConfirmInput->onChange,
+                              Bound(*this, [](OptionDeleteAccountUI& s) { s.OnChangeInput(); }));
+  widgets::EventDelegate::Set(
+      ConfirmBtn->onClick, Bound(*this, [](OptionDeleteAccountUI& s) { s.OnClickConfirmBtn(); }));
+}
+
+void OptionDeleteAccountUI::Start() {
+  CheckSprite->SetSpriteName("icon_no");
+  bCheckSpell = false;
+  ConfirmBtn->SetIsEnabled(false);
+  deleteTipLabel->SetText(
+      ui::LocalFormat(kSheet, 100104, rules::GameUtils::GetDeleteMemberString(Words())));
+}
+
+void OptionDeleteAccountUI::OnChangeInput() {
+  const auto* in = widgets::UIInput::current ? widgets::UIInput::current : &*ConfirmInput;
+  bCheckSpell = rules::GameUtils::CheckDeleteMemberString(Words(), in->Value());
+  CheckSprite->SetSpriteName(bCheckSpell ? "icon_ok" : "icon_no");
+  ConfirmBtn->SetIsEnabled(bCheckSpell);
+}
+
+void OptionDeleteAccountUI::OnClickConfirmBtn() {
+  if (bCheckSpell) Hub()->ReqSDK_DeleteMember();
+}
+
+void RegisterAccountPopups() {
+  ui::UIManager::RegisterPopupController<OptionAccountUI>(PopupType::OptionAccount);
+  ui::UIManager::RegisterPopupController<OptionAccountLinkageUI>(PopupType::OptionAccountLinkage);
+  ui::UIManager::RegisterPopupController<OptionAccountChangeUI>(PopupType::OptionAccountChange);
+  ui::UIManager::RegisterPopupController<OptionAccountAdvicePopup>(PopupType::OptionAccountAdvice);
+  ui::UIManager::RegisterPopupController<OptionDeleteAccountUI>(PopupType::OptionDeleteAccount);
+}
+
+}  // namespace login

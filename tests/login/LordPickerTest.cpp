@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "OptionUITest.h"
+#include "login/LordPicker.h"
+#include "protocol/FieldCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/RoutineFakes.h"
+
+namespace login {
+namespace {
+
+namespace pc = packet_client2continent;
+using Type = SelectLordPopup::SelectLordPopupType;
+
+std::vector<pc::SearchLordInfo> Lords(int n, const std::string& prefix) {
+  std::vector<pc::SearchLordInfo> out(n);
+  for (int i = 0; i < n; ++i) {
+    out[i].LordID = prefix + std::to_string(i);
+    out[i].Nickname = "Lord " + prefix + std::to_string(i);
+  }
+  return out;
+}
+
+class LordPickerTest : public testing::OptionUITest {
+ protected:
+  void SetUp() override {
+    OptionUITest::SetUp();
+    picker_ = ui_->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord);
+  }
+  void Reply(size_t i, int lords, nDataTables::ErrorCode error = nDataTables::ErrorCode::EC_None) {
+    auto rsp = std::make_shared<pc::RspSearchLordListByNickname_data>();
+    rsp->Error = error;
+    rsp->LordList = Lords(lords, "p" + std::to_string(i) + "-");
+    svc_->net.Reply(i, rsp);
+  }
+  // Scrolls past the end until the shown list is drawn out.
+  void ScrollToEnd() {
+    for (int guard = 0; guard < 100; ++guard) {
+      size_t before = picker_->groups.size(), sent = svc_->net.sent.size();
+      picker_->OnBottomEmptyList(picker_->groups.back());
+      if (picker_->groups.size() == before || svc_->net.sent.size() != sent) return;
+    }
+  }
+  int Page(size_t i) { return svc_->net.Request<pc::ReqSearchLordListByNickname_data>(i)->Page; }
+
+  SelectLordPopup* picker_ = nullptr;
+};
+
+TEST_F(LordPickerTest, GroupsHoldGroupCountLordsAndAChoiceKeepsThePickerOpen) {
+  std::string chosen;
+  picker_->groupCount = 2;
+  picker_->SetInfo(Lords(5, "a"), Type::Friend,
+                   [&](const std::string& id, const std::string&) { chosen = id; });
+  ASSERT_EQ(picker_->groups.size(), 3u);
+  EXPECT_EQ(picker_->groups[2]->infoList.size(), 1u);
+  EXPECT_FALSE(picker_->getableState);
+  picker_->groups[1]->list[1]->OnClickList();
+  EXPECT_EQ(chosen, "a3");
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
+  EXPECT_EQ(picker_->emptyLabel->Text(), "String_UI_Docks:1");
+}
+
+TEST_F(LordPickerTest, PagingStopsAfterAShortPageAndSurvivesAFailedOne) {
+  picker_->groupCount = 10;
+  picker_->SetInfo(Lords(30, "o"), Type::Friend, nullptr);
+  EXPECT_TRUE(picker_->getableState);
+  ScrollToEnd();  // an opening list never pages
+  EXPECT_TRUE(svc_->net.sent.empty());
+
+  picker_->input->SetValue("lordname");
+  picker_->OnSearch();
+  Reply(0, 30);
+  ASSERT_TRUE(picker_->searchMode);
+  ScrollToEnd();
+  ASSERT_EQ(svc_->net.sent.size(), 2u);
+  EXPECT_EQ(Page(1), 1);
+
+  // A failed page leaves paging and searching usable.
+  Reply(1, 0, nDataTables::ErrorCode::EC_Apifail);
+  EXPECT_FALSE(picker_->isNetworkState);
+  ScrollToEnd();
+  ASSERT_EQ(svc_->net.sent.size(), 3u);
+  EXPECT_EQ(Page(2), 1);
+  Reply(2, 30);
+  ScrollToEnd();
+  ASSERT_EQ(svc_->net.sent.size(), 4u);
+  EXPECT_EQ(Page(3), 2);
+  Reply(3, 29);  // short: the last page
+  EXPECT_FALSE(picker_->getableState);
+  ScrollToEnd();
+  EXPECT_EQ(svc_->net.sent.size(), 4u);
+  EXPECT_EQ(picker_->searchLordInfoList.size(), 89u);
+
+  // Clearing the search returns to the opening list without a request.
+  picker_->input->SetValue("");
+  picker_->OnSearch();
+  EXPECT_FALSE(picker_->searchMode);
+  EXPECT_EQ(picker_->searchLordInfoList.size(), 30u);
+  EXPECT_EQ(svc_->net.sent.size(), 4u);
+}
+
+TEST_F(LordPickerTest, AShortSearchTextSendsNothing) {
+  picker_->SetInfo({}, Type::Friend, nullptr);
+  picker_->input->SetValue("ab");
+  picker_->OnSearch();
+  EXPECT_TRUE(svc_->net.sent.empty());
+}
+
+}  // namespace
+}  // namespace login

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "OptionUITest.h"
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "login/OptionCommunity.h"
+#include "login/OptionPages.h"
+#include "protocol/DataLoadCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/LocalSave.h"
+#include "support/RoutineFakes.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GameConfigTable.h"
+#include "tables/groups/Push_DataTable.h"
+
+namespace login {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::LocalSaveKey;
+using nDataTables::SystemLanguageType;
+using ui::PopupType;
+
+class OptionPagesTest : public testing::OptionUITest {
+ protected:
+  void SetUp() override {
+    OptionUITest::SetUp();
+    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+    auto& tables = datatables::DataTables::instance();
+    savedLanguages_ = tables.GameConfigTable()->SupportLanguage;
+    savedPush_ = tables.Push_DataTable()->Push_Display;
+  }
+  void TearDown() override {
+    auto& tables = datatables::DataTables::instance();
+    tables.GameConfigTable()->SupportLanguage = savedLanguages_;
+    tables.Push_DataTable()->Push_Display = savedPush_;
+    OptionUITest::TearDown();
+  }
+  test::FakeHubNet& net() { return svc_->net; }
+
+  std::vector<nDataTables::cSupportLanguage> savedLanguages_;
+  std::vector<nDataTables::cPush_Display> savedPush_;
+};
+
+TEST_F(OptionPagesTest, SettingRowsStoreWhatTheyShow) {
+  auto* page = ui_->MakePopup<OptionInGameUI>(PopupType::OptionInGame);
+  auto* volume = page->AddRow(OptionItemType::BGM_Volume);
+  auto* mute = page->AddRow(OptionItemType::BGM_Mute);
+  auto* color = page->AddRow(OptionItemType::ColorCorrection);
+  Frames(1);
+  EXPECT_FLOAT_EQ(volume->ratioValue, 1.0f);  // first-read default
+  EXPECT_EQ(volume->lbProgress->Text(), "100%");
+  EXPECT_TRUE(mute->isOn);
+
+  volume->progressBar->SetValue(0.333f);
+  float stored = 0;
+  rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_VolumeBGM, stored);
+  EXPECT_FLOAT_EQ(stored, 0.333f);
+  EXPECT_EQ(volume->lbProgress->Text(), "33%");
+
+  mute->toggle->SetValue(false);
+  int32_t muted = -1;
+  rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_MuteBGM, muted);
+  EXPECT_EQ(muted, 1);
+  mute->toggle->SetValue(true);
+  rules::GameUtils::LoadDeviceOption(LocalSaveKey::LSK_MuteBGM, muted);
+  EXPECT_EQ(muted, 0);
+
+  color->toggle->SetValue(true);
+  EXPECT_TRUE(core::GameData::MyTownInfo->checkCorrectionColor);
+  EXPECT_TRUE(rules::GameUtils::HasKey(LocalSaveKey::LSK_CorrectionColor));
+}
+
+TEST_F(OptionPagesTest, VisibilityChangesOnlyWithTheReply) {
+  auto* page = ui_->MakePopup<OptionInGameUI>(PopupType::OptionInGame);
+  auto* artifact = page->AddRow(OptionItemType::ArtifactVisible);
+  Frames(1);
+  artifact->toggle->SetValue(true);
+  auto req = net().Request<pc::ReqSetLordOptionData_data>(0);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(*req->OptionData, "true");
+  EXPECT_FALSE(core::GameData::MyTownInfo->checkShowArtifact);
+  net().Reply(0, std::make_shared<pc::RspSetLordOptionData_data>());
+  EXPECT_TRUE(core::GameData::MyTownInfo->checkShowArtifact);
+}
+
+TEST_F(OptionPagesTest, PushRowsStartOnAndSendOneGroupPerClick) {
+  auto& rows = datatables::DataTables::instance().Push_DataTable()->Push_Display;
+  rows.clear();
+  for (auto [idx, type] : {std::pair{2, 5}, {1, 2}}) {
+    nDataTables::cPush_Display r{};
+    r.PushGroupIDX = idx;
+    r.PushGroupType = static_cast<nDataTables::PushGroupType>(type);
+    rows.push_back(r);
+  }
+  // A server group the table lacks is neither shown nor sent.
+  core::GameData::pushConfigInfo = std::make_shared<pc::RspGetLordPushConfigGroup_data>();
+  core::GameData::pushConfigInfo->PushConfigGroupList = std::vector<pc::PushConfigGroupInfo>{};
+  pc::PushConfigGroupInfo off;
+  off.Type = 9;
+  off.IsActive = false;
+  core::GameData::pushConfigInfo->PushConfigGroupList->push_back(off);
+
+  auto* page = ui_->MakePopup<OptionPushUI>(PopupType::OptionPush);
+  Frames(1);
+  ASSERT_EQ(page->options.size(), 2u);
+  EXPECT_EQ(page->options[0]->pushType, 2);  // table order by index
+  EXPECT_TRUE(page->options[0]->isOn);
+  EXPECT_TRUE(page->options[1]->isOn);
+
+  widgets::ScreenDriver screen(*engine_);
+  const std::string row = "UI Root/OptionPushPopup(Clone)/Grid/5/Button";
+  ASSERT_TRUE(screen.Tap(row));
+  ASSERT_TRUE(screen.Tap(row));
+  ASSERT_EQ(net().sent.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& list = *net().Request<pc::ReqSetLordPushConfigGroup_data>(i)->PushConfigGroupList;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Type, 5);
+    EXPECT_EQ(list[0].IsActive, i == 1);
+  }
+}
+
+TEST_F(OptionPagesTest, CommunityRowsFollowTheCountryThenTheDefaultWord) {
+  std::vector<nDataTables::cWebSiteLink_Community> table(5);
+  const char* codes[] = {"KR", "US", "KR", "ALL", "KR"};
+  for (int i = 0; i < 5; ++i) {
+    table[i].IPCode = codes[i];
+    table[i].URL_Title = "https://c/" + std::to_string(i);
+  }
+  struct Case {
+    std::string country, word;
+    std::vector<int> rows;
+  };
+  for (const Case& c :
+       {Case{"KR", "ALL", {0, 2, 4}}, Case{"FR", "ALL", {3}}, Case{"FR", "XX", {}}}) {
+    std::vector<int> got;
+    for (const auto* r : OptionCommunityUI::SelectRows(table, c.country, c.word))
+      got.push_back(static_cast<int>(r - table.data()));
+    EXPECT_EQ(got, c.rows) << c.country << " " << c.word;
+  }
+}
+
+TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
+  ui_->MakePopup(PopupType::OptionMain);
+  auto* page = ui_->MakePopup<OptionGiftCodeUI>(PopupType::OptionGiftCode);
+  ui_->MakePopup(PopupType::OptionInGame);
+  Frames(1);
+  OptionGiftCodeUI::clipboardText = nullptr;
+  page->input->SetValue("abc");
+  page->OnPaste();  // an empty clipboard empties the input
+  EXPECT_EQ(page->input->Value(), "");
+  page->OnUse();
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OptionSetting:30013");
+
+  routine::GameRoutine::instance()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionGiftCode));
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionInGame));
+}
+
+class OptionLanguageTest : public OptionPagesTest {
+ protected:
+  void SetUp() override {
+    OptionPagesTest::SetUp();
+    auto& rows = datatables::DataTables::instance().GameConfigTable()->SupportLanguage;
+    rows.clear();
+    for (auto [order, lang, active] : {std::tuple{2, SystemLanguageType::SLT_FR, 1},
+                                       {1, SystemLanguageType::SLT_US, 1},
+                                       {3, SystemLanguageType::SLT_DE, 0}}) {
+      nDataTables::cSupportLanguage r{};
+      r.LanguageOrder = order;
+      r.SystemLanguageType = lang;
+      r.LanguageActive = active;
+      rows.push_back(r);
+    }
+  }
+  OptionLanguageUI* Open(const std::string& language) {
+    core::ApplicationData::SetGameLanguage(language);
+    auto* page = ui_->MakePopup<OptionLanguageUI>(PopupType::OptionLanguage);
+    Frames(1);
+    return page;
+  }
+};
+
+TEST_F(OptionLanguageTest, AnInactiveLanguageShowsEnglishWhichNeedsNoConfirmation) {
+  auto* page = Open("SLT_DE");
+  ASSERT_EQ(page->items.size(), 2u);
+  EXPECT_EQ(page->items[0]->languageType, SystemLanguageType::SLT_US);
+  EXPECT_TRUE(page->items[0]->toggle->Value());
+  EXPECT_TRUE(page->items[0]->OnToggleValidate(true));
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OK));
+  EXPECT_TRUE(net().sent.empty());
+}
+
+TEST_F(OptionLanguageTest, ChoosingAsksThenRestartsOnlyWhenTheServerTookIt) {
+  auto* page = Open("SLT_US");
+  auto* fr = page->items[1];
+  fr->toggle->SetValue(true);
+  EXPECT_FALSE(fr->toggle->Value());
+  EXPECT_TRUE(page->items[0]->toggle->Value());
+  ASSERT_TRUE(ui_->IsOpenPopup(PopupType::OK));
+  EXPECT_TRUE(net().sent.empty());
+
+  // A failed save: no restart, and the login background stays as it was.
+  ui_->GetPopupObj<ui::OKPopup>(PopupType::OK)->OnClickOKButton();
+  auto req = net().Request<pc::ReqSetLordOptionData_data>(0);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(*req->OptionData, "SLT_FR");
+  auto failed = std::make_shared<pc::RspSetLordOptionData_data>();
+  failed->Error = nDataTables::ErrorCode::EC_Apifail;
+  net().Reply(0, failed);
+  EXPECT_EQ(core::ApplicationData::GameLanguage(), "SLT_US");
+  EXPECT_FALSE(rules::GameUtils::HasKey(LocalSaveKey::LSK_LoginBG));
+
+  fr->toggle->SetValue(true);
+  ui_->GetPopupObj<ui::OKPopup>(PopupType::OK)->OnClickOKButton();
+  net().Reply(1, std::make_shared<pc::RspSetLordOptionData_data>());
+  EXPECT_EQ(core::ApplicationData::GameLanguage(), "SLT_FR");
+  std::string bg;
+  rules::GameUtils::LoadLocalData(LocalSaveKey::LSK_LoginBG, bg);
+  EXPECT_EQ(bg, "SLT_FR");
+  Settle();
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionLanguage));
+}
+
+}  // namespace
+}  // namespace login
