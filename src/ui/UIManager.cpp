@@ -19,6 +19,7 @@
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "ui/RuleNotices.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
@@ -82,6 +83,7 @@ void UIManager::Init() {
   ViewTemplates_Register();
   core::services::Set<core::services::NetworkPopups>(this);
   core::services::Set<core::services::HubPopups>(this);
+  core::services::Set<rules::NoticeSink>(&RuleNoticeSink::Shared());
   widgets::ScreenDump::SetPopupProvider([] {
     std::vector<std::string> names;
     if (!UIManager::HasInstance()) return names;
@@ -136,6 +138,8 @@ void UIManager::OnDestroy() {
     core::services::Set<core::services::NetworkPopups>(nullptr);
   if (core::services::Get<core::services::HubPopups>() == this)
     core::services::Set<core::services::HubPopups>(nullptr);
+  if (core::services::Get<rules::NoticeSink>() == &RuleNoticeSink::Shared())
+    core::services::Set<rules::NoticeSink>(nullptr);
   widgets::ScreenDump::SetPopupProvider(nullptr);
   widgets::ScreenDriver::SetGate(nullptr);
   MonoSingleton::OnDestroy();

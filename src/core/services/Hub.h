@@ -1,7 +1,10 @@
 // What core needs of the request hub (GameRoutine): its observer list.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "tables/enums/TownEnums.h"
 
 namespace core {
 class GameNotification;
@@ -38,6 +41,11 @@ class Hub {
   // A full-screen popup opened over the field, or the last one closed.
   virtual void NotifyOnExistFullPopupInField() {}
   virtual void NotifyOnNotExistFullPopupInField() {}
+  // The offer to buy what a cost lacks (`lack` is the missing amount).
+  virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
+    (void)type;
+    (void)lack;
+  }
 };
 
 }  // namespace core::services
