@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "rules/TableCache.h"
+#include "rules/WidgetEvents.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
@@ -250,6 +251,34 @@ TEST_F(IconWidgetsTest, AnIntegerInputSubmitsWhenItLosesFocus) {
   input->Insert("42");
   input->RemoveFocus();
   EXPECT_EQ(submits, 1);
+}
+
+// A view whose buttons share one handler.
+class TabView : public engine::Clonable<TabView> {
+ public:
+  std::vector<nDataTables::BuildingType> pressed;
+  void OnClickTab(nDataTables::BuildingType type) { pressed.push_back(type); }
+};
+
+TEST_F(IconWidgetsTest, BoundEventsCallTheViewWithTheirValueAndARebindReplaces) {
+  auto* view = engine_->CreateObject("Tabs", root_)->AddComponent<TabView>();
+  widgets::EventList onClick;
+  widgets::EventDelegate::Add(onClick, [] { FAIL() << "the old delegate stays"; });
+  G::SetTkuiEvent(onClick, view, &TabView::OnClickTab, nDataTables::BuildingType(3));
+  G::SetTkuiEvent(onClick, view, &TabView::OnClickTab, nDataTables::BuildingType(4));
+  widgets::EventDelegate::Execute(onClick);
+  EXPECT_EQ(view->pressed, (std::vector{nDataTables::BuildingType(4)}));
+
+  auto* toggle = engine_->CreateObject("Toggle", root_)->AddComponent<widgets::UIToggle>();
+  G::SetTkuiEvent(toggle, view, &TabView::OnClickTab, nDataTables::BuildingType(5));
+  G::SetTkuiEvent(toggle, view, &TabView::OnClickTab, nDataTables::BuildingType(6));
+  widgets::EventDelegate::Execute(toggle->onChange);
+  EXPECT_EQ(view->pressed.back(), nDataTables::BuildingType(6));
+  EXPECT_EQ(toggle->onChange.size(), 1u);
+
+  engine_->Destroy(&view->GetObject());
+  test::RunFrames(*engine_, clock_, 1, 0.1);
+  widgets::EventDelegate::Execute(onClick);  // the view is gone: nothing runs
 }
 
 }  // namespace
