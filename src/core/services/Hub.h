@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/enums/TownEnums.h"
-
 namespace core {
 class GameNotification;
 }
+namespace nDataTables {
+enum class StackableType : int32_t;
+}  // namespace nDataTables
 
 namespace core::services {
 
