@@ -33,10 +33,15 @@ std::shared_ptr<widgets::UIAtlas> cAtlasInfoList::LoadAtlas(IconDisplayAtlasType
   const std::string path = AtlasPath(type);
   auto asset = Resmanager::Load(path, "json");
   if (!asset) return nullptr;
+  return ParseAtlas(path.substr(path.rfind('/') + 1), asset->Text());
+}
+
+std::shared_ptr<widgets::UIAtlas> cAtlasInfoList::ParseAtlas(const std::string& name,
+                                                             std::string_view text) {
   // Outside input (bundles): anything that is not an atlas file yields no atlas.
-  auto json = nlohmann::json::parse(asset->Text(), nullptr, false);
+  auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object()) return nullptr;
-  auto atlas = std::make_shared<widgets::UIAtlas>(path.substr(path.rfind('/') + 1));
+  auto atlas = std::make_shared<widgets::UIAtlas>(name);
   if (auto it = json.find("sprites"); it != json.end() && it->is_array()) {
     for (const auto& s : *it) {
       if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AssetManager.h"
@@ -41,6 +42,9 @@ class cAtlasInfoList {
   // Loads every kind but IDAT_None and appends what it found; a missing atlas is logged.
   void Init();
   std::shared_ptr<widgets::UIAtlas> LoadAtlas(nDataTables::IconDisplayAtlasType type) const;
+  // An atlas file's sprites under that name; null when the text is no atlas file.
+  static std::shared_ptr<widgets::UIAtlas> ParseAtlas(const std::string& name,
+                                                      std::string_view text);
   bool IsLoadedFromCDN(nDataTables::IconDisplayAtlasType type) const;
   // The first entry of that kind; an empty entry (logged) when there is none.
   AtlasInfo Get(nDataTables::IconDisplayAtlasType type) const;

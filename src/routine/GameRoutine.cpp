@@ -70,6 +70,9 @@ class HubForwarder final : public core::services::Hub {
   void NotifyOnNotExistFullPopupInField() override {
     if (auto* hub = GameRoutine::instance()) hub->NotifyOnNotExistFullPopupInField();
   }
+  void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) override {
+    if (auto* hub = GameRoutine::instance()) hub->OpenLackResourcePopup(type, lack);
+  }
 };
 
 HubForwarder& Forwarder() {

@@ -28,6 +28,12 @@ bool CopyClass(const T1& source, T2& target) {
   return true;
 }
 
+// Every field of `_Source` into the existing `_Target`; members that are handles stay shared.
+template <class T>
+void CopyInnerValueable(const T& _Source, T& _Target) {
+  _Target = _Source;
+}
+
 // Where the box icons of a reward bar go and how far the bar is filled. `points` is sorted in
 // place, as the bar shows it.
 struct SliderBoxLayout {

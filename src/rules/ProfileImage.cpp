@@ -9,6 +9,9 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "base/Format.h"
+#include "core/ApplicationData.h"
+#include "core/Debug.h"
 #include "rules/TimeUtils.h"
 
 namespace rules {
@@ -276,6 +279,29 @@ CutImageResult CutProfileImage(const Image& picture, const ImageRect& texture,
   result.bytes = EncodeJpeg(ScaleTexture(block, saveSize, saveSize));
   if (result.bytes.empty()) result.error = "JPEG encoding failed";
   return result;
+}
+
+void CutProfileImage(const Image& picture) {
+  if (picture.width < 1 || picture.height < 1) {
+    core::Debug::Log("empty picture");
+    return;
+  }
+  const Image small =
+      ScaleTexture(DuplicateTexture(picture, picture.width, picture.height), 64, 64);
+  core::Debug::Log(base::Format("JPG : {0}Byte", EncodeJpeg(small).size()));
+  core::Debug::Log(base::Format("PNG : {0}Byte", EncodePng(small).size()));
+}
+
+bool ProfileImageDebugOn() { return core::ApplicationData::bShowDebugLog(); }
+
+std::string ProfileImageDebugLine(const std::string& lordId, bool used, int64_t changeTime,
+                                  int64_t networkTime, size_t byteCount) {
+  std::string line = "로드ID-> " + lordId + ", 사용여부-> " + (used ? "True" : "False") +
+                     ", 바뀐시간-> " + std::to_string(changeTime) + ", 통신시간-> " +
+                     std::to_string(networkTime) + ", 이미지크기-> ";
+  line += byteCount ? std::to_string(byteCount) : std::string("데이터가 null임");
+  core::Debug::Log(line);
+  return line;
 }
 
 bool CheckCanModifyProfileImage(int64_t changeTime, int64_t serverTime, int32_t changeTimeSec) {

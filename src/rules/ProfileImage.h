@@ -56,6 +56,29 @@ Image ScaleTexture(const Image& source, int targetWidth, int targetHeight);
 // area is refused.
 CutImageResult CutProfileImage(const Image& _Texture, const ImageRect& texture,
                                const ImageRect& _Selector, int saveSize = 256);
+// A diagnostic on a picked picture: the whole picture at 64 x 64, encoded as JPEG and as PNG;
+// the two byte counts go to the debug log.
+void CutProfileImage(const Image& _Texture);
+
+// One line of the profile-image dump; "데이터가 null임" for a record without bytes.
+std::string ProfileImageDebugLine(const std::string& lordId, bool used, int64_t changeTime,
+                                  int64_t networkTime, size_t byteCount);
+bool ProfileImageDebugOn();
+// The held records, one line each, while the debug log is on (logged too); else empty. `Data`
+// is the profile-image holder (profileImageInfoList of records with LordID, IsUsed, ChangeTime,
+// NetworkTime and TextureDataList).
+template <class Data>
+std::string DebugProfileImageData(const Data* _Data) {
+  if (!_Data || !ProfileImageDebugOn()) return {};
+  std::string out;
+  for (const auto& info : _Data->profileImageInfoList) {
+    if (!out.empty()) out += '\n';
+    out += ProfileImageDebugLine(info.LordID, info.IsUsed, info.ChangeTime, info.NetworkTime,
+                                 info.TextureDataList.size());
+  }
+  return out;
+}
+
 // The time between two changes has passed (whole seconds).
 bool CheckCanModifyProfileImage(int64_t changeTime, int64_t serverTime,
                                 int32_t changeTimeSec = 14400);

@@ -24,6 +24,7 @@
 #include "ui/Popups.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/RewardItemInfoPopup.h"
+#include "ui/RuleNotices.h"
 #include "ui/SmallLabels.h"
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
@@ -90,6 +91,7 @@ void UIManager::Init() {
   ViewTemplates_Register();
   core::services::Set<core::services::NetworkPopups>(this);
   core::services::Set<core::services::HubPopups>(this);
+  core::services::Set<rules::NoticeSink>(&RuleNoticeSink::Shared());
   widgets::ScreenDump::SetPopupProvider([] {
     std::vector<std::string> names;
     if (!UIManager::HasInstance()) return names;
@@ -156,6 +158,8 @@ void UIManager::OnDestroy() {
     core::services::Set<core::services::NetworkPopups>(nullptr);
   if (core::services::Get<core::services::HubPopups>() == this)
     core::services::Set<core::services::HubPopups>(nullptr);
+  if (core::services::Get<rules::NoticeSink>() == &RuleNoticeSink::Shared())
+    core::services::Set<rules::NoticeSink>(nullptr);
   widgets::ScreenDump::SetPopupProvider(nullptr);
   widgets::ScreenDriver::SetGate(nullptr);
   MonoSingleton::OnDestroy();

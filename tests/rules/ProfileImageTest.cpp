@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ApplicationData.h"
 #include "rules/TimeUtils.h"
+#include "support/CoreServices.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,6 +87,37 @@ TEST(ProfileImage, ChangeIntervalInWholeSeconds) {
   EXPECT_FALSE(G::CheckCanModifyProfileImage(change, change + 14399 * G::BaseSec));
   EXPECT_FALSE(G::CheckCanModifyProfileImage(change, change + 14400 * G::BaseSec));
   EXPECT_TRUE(G::CheckCanModifyProfileImage(change, change + 14401 * G::BaseSec));
+}
+
+TEST(ProfileImage, TheDiagnosticCutLogsBothEncodedSizes) {
+  test::ScopedCoreReset reset;
+  core::ApplicationData::SetbShowDebugLog(true);
+  test::LogCapture logs;
+  G::CutProfileImage(Gradient(300, 200));
+  EXPECT_TRUE(logs.Contains("JPG : "));
+  EXPECT_TRUE(logs.Contains("PNG : "));
+  G::CutProfileImage(rules::Image{});  // nothing to encode
+  EXPECT_TRUE(logs.Contains("empty picture"));
+}
+
+TEST(ProfileImage, TheHeldRecordsAreListedOnlyWithTheDebugLog) {
+  struct Info {
+    std::string LordID;
+    bool IsUsed = false;
+    int64_t ChangeTime = 0, NetworkTime = 0;
+    std::vector<uint8_t> TextureDataList;
+  };
+  struct Data {
+    std::vector<Info> profileImageInfoList;
+  } data{{{"77", true, 10, 20, {1, 2, 3}}, {"78", false, 0, 0, {}}}};
+  test::ScopedCoreReset reset;
+  EXPECT_EQ(G::DebugProfileImageData(&data), "");
+  core::ApplicationData::SetbShowDebugLog(true);
+  EXPECT_EQ(
+      G::DebugProfileImageData(&data),
+      "로드ID-> 77, 사용여부-> True, 바뀐시간-> 10, 통신시간-> 20, 이미지크기-> 3\n"
+      "로드ID-> 78, 사용여부-> False, 바뀐시간-> 0, 통신시간-> 0, 이미지크기-> 데이터가 null임");
+  EXPECT_EQ(G::DebugProfileImageData<Data>(nullptr), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct HammerObj;
 namespace nDataTables {
 enum class WorkinglistNotiCountType : int32_t;
 enum class AllianceHelpType : int32_t;
+enum class StackableType : int32_t;
 }  // namespace nDataTables
 
 namespace core::services {
@@ -71,6 +72,11 @@ class Hub {
   virtual bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const {
     (void)type;
     return false;
+  }
+  // The offer to buy what a cost lacks (`lack` is the missing amount).
+  virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
+    (void)type;
+    (void)lack;
   }
 };
 

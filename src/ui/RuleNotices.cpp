@@ -1,0 +1,32 @@
+#include "ui/RuleNotices.h"
+
+#include <memory>
+
+#include "core/services/Hub.h"
+#include "core/services/Services.h"
+#include "ui/NotifyUI.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+
+namespace ui {
+
+void RuleNoticeSink::OpenOKPopup(const std::string& explain) {
+  if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK)) ok->SetPopup(explain);
+}
+
+void RuleNoticeSink::OpenNotifyPopup(const std::string& text) {
+  NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(text));
+}
+
+void RuleNoticeSink::OpenLackResourcePopup(nDataTables::StackableType type, int64_t missing) {
+  if (missing <= 0) return;  // nothing lacks: no offer
+  if (auto* hub = core::services::Get<core::services::Hub>())
+    hub->OpenLackResourcePopup(type, missing);
+}
+
+RuleNoticeSink& RuleNoticeSink::Shared() {
+  static RuleNoticeSink sink;
+  return sink;
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+// The rule helpers' notices on screen: an OK popup, a toast, and the hub's offer for a lacking
+// resource. The UI manager installs one sink as rules::NoticeSink while it lives.
+//
+//   rules::ShowToast("Saved");          // a Text toast in NotifyPopup(Clone)
+//   rules::ShowOKPopup("Not allowed");  // the one-button popup
+#pragma once
+
+#include "rules/Notices.h"
+
+namespace ui {
+
+class RuleNoticeSink : public rules::NoticeSink {
+ public:
+  void OpenOKPopup(const std::string& explain) override;
+  void OpenNotifyPopup(const std::string& text) override;
+  // Forwarded to the hub, which owns the package and shop offers; without a hub, nothing shows.
+  void OpenLackResourcePopup(nDataTables::StackableType type, int64_t missing) override;
+
+  // The sink the UI manager installs.
+  static RuleNoticeSink& Shared();
+};
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+// The rule helpers that need the UI manager or the device: the SDK error popup, the screen
+// orientation, quitting, the device country, and finding a view's own controller.
+//
+//   ui::GameUtils::SDKErrPopup(platform::SdkErrorCode::NetworkError, [] { ... });
+//   ui::GameUtils::SetScreenOrientation(engine::ScreenOrientation::Portrait);
+//   if (auto back = ui::GameUtils::GetMethodInfo(ui::GameUtils::GetCustomeKitlet(obj))) back();
+//
+// Main thread only.
+#pragma once
+
+#include <string>
+
+#include "core/Delegates.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "platform/PlatformSdk.h"
+
+namespace ui::GameUtils {
+
+// The SdkError popup with the code's explanation; the tester report popup when it cannot open.
+void SDKErrPopup(platform::SdkErrorCode _errCode, core::voidDelegate _cb);
+
+// Landscape-left follows the device between the two landscape sides, starting from the side it
+// was last held in; portrait is fixed upright. Any other value is only remembered.
+void SetScreenOrientation(engine::ScreenOrientation _screenOption);
+
+void Quit();
+std::string GetCountryCode();
+
+// The view's own component: the first one that is none of the toolkit's standard parts (root,
+// sprite, panel, button, collider, button sound, drag-scroll); null when there is none.
+engine::Component* GetCustomeKitlet(const engine::Object* _Obj);
+// The component's back-key handler (OnClickBackButton), or none.
+core::voidDelegate GetMethodInfo(engine::Component* component);
+
+}  // namespace ui::GameUtils
