@@ -1,5 +1,6 @@
 #include "tables/TileMapTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -74,12 +75,27 @@ const char* TileMapTypeName(TileMapType type) noexcept {
   return "?";
 }
 
-TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid,
-                                 int* sheetSideOut) {
+namespace {
+
+std::size_t ContinentCellCount(std::string_view text) {
   std::size_t count = 0;
   ForEachContinentCell(text, [&](std::string_view) { return ++count, true; });
-  // Single precision, as the grids were always sized.
-  const int sheetSide = static_cast<int>(std::sqrt(static_cast<float>(count)));
+  return count;
+}
+
+// Single precision, as the grids were always sized.
+int SideOfCount(std::size_t count) {
+  return static_cast<int>(std::sqrt(static_cast<float>(count)));
+}
+
+}  // namespace
+
+int ContinentSheetSide(std::string_view text) { return SideOfCount(ContinentCellCount(text)); }
+
+TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid,
+                                 int* sheetSideOut) {
+  const std::size_t count = ContinentCellCount(text);
+  const int sheetSide = SideOfCount(count);
   if (sheetSideOut) *sheetSideOut = sheetSide;
   const int crop = sheetSide > side ? static_cast<int>((sheetSide - side) * 0.5f) : 0;
   const std::size_t wanted = static_cast<std::size_t>(side) * side;
@@ -187,6 +203,8 @@ const int cTileMapTable::kDefaultSide = core::GameConst::ContinentH;
 static_assert(core::GameConst::ContinentW == core::GameConst::ContinentH,
               "the continent grids are square");
 
+cTileMapTable::cTileMapTable() : cTileMapTable(kDefaultSide) { sideFromSheet_ = true; }
+
 cTileMapTable::cTileMapTable(int side) : side_(side) {
   tileMapInfoList.push_back({TileMapType::Normal, "DATA_TABLE/Field/NormalTileImageIndexData", {}});
   tileMapInfoList.push_back({TileMapType::Alpha, "DATA_TABLE/Field/AlphaTileImageIndexData", {}});
@@ -227,6 +245,13 @@ TileGridStatus cTileMapTable::LoadTileData(TileMapType type, TileGrid& out) {
   if (type == TileMapType::Alpha) {
     core::Debug::Log(core::EditorUtil::DebugMessage(text.find("224") != std::string_view::npos,
                                                     "224가 있나 알파에"));
+  }
+  if (sideFromSheet_) {
+    // The first grid read sets the side: a small sample keeps its own, a larger sheet is still
+    // cropped to the continent, and the later grids must match it.
+    const int sheetSide = datatables::ContinentSheetSide(text);
+    if (sheetSide > 0) side_ = std::min(sheetSide, kDefaultSide);
+    sideFromSheet_ = false;
   }
   TileGrid grid(side_, side_);
   int sheetSide = 0;

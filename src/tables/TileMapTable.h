@@ -2,7 +2,7 @@
 // tile attribute) and the small grid of one world-conquest area. Both read bare lists of
 // numbers, not the marker-and-header sheets of the table groups.
 //
-//   nDataTables::cTileMapTable map;                     // 1000 x 1000, from core::GameConst
+//   nDataTables::cTileMapTable map;                     // side of the sheet, at most 1000
 //   if (map.Load()) map.GetTileMapImageIndex({x, y}, datatables::TileMapType::Attribute);
 //   auto area = nDataTables::cWorldConquestTileMapTable::GetWorldConquestMapTable(
 //       nDataTables::WorldConquestAreaType::WCAT_Relic);     // nullopt when unreadable
@@ -62,6 +62,8 @@ struct TileGridStatus {
 // `sheetSide`, when given, receives the side the sheet's cell count makes.
 TileGridStatus ReadContinentGrid(std::string_view text, int side, TileGrid& grid,
                                  int* sheetSide = nullptr);
+// The side a continent sheet's cell count makes (the truncated square root).
+int ContinentSheetSide(std::string_view text);
 // Area: cells land in `grid` (already sized); more lines or cells than it holds fail.
 TileGridStatus ReadAreaGrid(std::string_view text, TileGrid& grid);
 // The continent form ReadContinentGrid reads back: line i holds y = side - 1 - i.
@@ -79,8 +81,10 @@ class cTileMapTable {
     datatables::TileGrid tileData;  // empty until Load fills it
   };
 
+  // The side comes from the first grid read, at most the continent's (which it is until then).
+  cTileMapTable();
   // `side` is the continent's width and height in tiles (they must be equal).
-  explicit cTileMapTable(int side = kDefaultSide);
+  explicit cTileMapTable(int side);
 
   // Reads Normal, Alpha and Attribute in this order; stops at the first that fails (logged),
   // leaving the grids read before it.
@@ -108,6 +112,7 @@ class cTileMapTable {
   bool IsCorrectAxis(int value) const noexcept { return value >= 0 && value <= side_ - 1; }
 
   int side_;
+  bool sideFromSheet_ = false;
 };
 
 class cWorldConquestTileMapTable {

@@ -1,6 +1,8 @@
 // The readers' rules of the shop, quest, event, alliance and world sheets, as case tables.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -608,6 +610,186 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
     EXPECT_EQ(NextRepeatReset(t, c.type, c.from), c.next)
         << static_cast<int>(c.type) << " from " << c.from;
   }
+}
+
+// ---- Achievement popup, building starts, daily missions, seasonal pages and the rotation
+
+TEST(AllianceReaders, AchievementPopupOrderAndStars) {
+  // Kind 1 has three steps and order 2; kind 2 one step and order 1; kind 3 order 3.
+  auto step = [](int kind, int number, int64_t count, int order) {
+    cAlliance_Achievement row;
+    row.AllianceAchievementType = static_cast<AllianceAchievementType>(kind);
+    row.Step = number;
+    row.PurposeCount = count;
+    row.OrderIDX = order;
+    return row;
+  };
+  const std::vector<cAlliance_Achievement> rows = {
+      step(1, 1, 10, 2), step(2, 1, 5, 1), step(1, 2, 50, 0), step(3, 1, 7, 3), step(1, 3, 100, 0)};
+  std::map<int, int64_t> counts = {{1, 50}, {2, 5}, {3, 0}};
+  auto order = [&] {
+    std::vector<int> out;
+    for (auto kind : AllianceAchievementOrder(
+             rows, [&](AllianceAchievementType type) { return counts[static_cast<int>(type)]; }))
+      out.push_back(static_cast<int>(kind));
+    return out;
+  };
+  EXPECT_EQ(order(), (std::vector<int>{1, 3, 2}));  // kind 2 is complete despite order 1
+  counts[2] = 4;
+  EXPECT_EQ(order(), (std::vector<int>{2, 1, 3}));
+
+  const auto kind = static_cast<AllianceAchievementType>(1);
+  struct Case {
+    int64_t count;
+    int32_t lit;
+  };
+  for (const Case& c : {Case{0, 0}, Case{10, 1}, Case{50, 2}, Case{99, 2}, Case{100, 3}}) {
+    const StarBar bar = AllianceAchievementStars(rows, kind, c.count);
+    EXPECT_EQ(bar.lit, c.lit) << c.count;
+    EXPECT_EQ(bar.total, 3);
+  }
+  EXPECT_EQ(AllianceAchievementStars(rows, static_cast<AllianceAchievementType>(9), 0).total, 0);
+}
+
+TEST(AllianceReaders, BuildingStartNeedsFortressAndWonderRules) {
+  auto condition = [](FieldObjType type) {
+    cAllianceFieldBuilding_StartCondition row;
+    row.FieldObjType = type;
+    row.AllianceMemberCount = 5;
+    row.TotalAllianceTownLevel = 50;
+    row.TotalAllianceTechnologyLevel = 10;
+    return row;
+  };
+  const auto fortress2 = FieldObjType::FO_AllianceFortress2;
+  const std::vector<cAllianceFieldBuilding_StartCondition> conditions = {
+      condition(fortress2), condition(FieldObjType::FO_AllianceFarm1),
+      condition(FieldObjType::FO_AllianceDepot), condition(FieldObjType::FO_Wonder3)};
+  std::vector<cAllianceBuilding_RequirementsPerLevel> levels(2);
+  levels[0].FieldObjType = fortress2;
+  levels[0].AllianceBuildingLevel = 2;
+  levels[0].RequiredFortressLevel = 9;  // only the level-1 row counts
+  levels[1].FieldObjType = fortress2;
+  levels[1].AllianceBuildingLevel = 1;
+  levels[1].RequiredFortressLevel = 3;
+
+  AllianceBuildState base;
+  base.memberCount = 5;
+  base.totalTownLevel = 50;
+  base.totalTechLevel = 10;
+  struct Case {
+    const char* name;
+    FieldObjType type;
+    void (*change)(AllianceBuildState&);
+    bool can;
+  };
+  const Case cases[] = {
+      {"fortress below the named level", fortress2, [](AllianceBuildState&) {}, false},
+      {"fortress level reached", fortress2,
+       [](AllianceBuildState& a) { a.highestFortressLevel = 3; }, true},
+      {"one member short", fortress2,
+       [](AllianceBuildState& a) {
+         a.highestFortressLevel = 3;
+         a.memberCount = 4;
+       },
+       false},
+      {"farm without a finished fortress", FieldObjType::FO_AllianceFarm1,
+       [](AllianceBuildState& a) { a.highestFortressLevel = 5; }, false},
+      {"depot with a finished fortress", FieldObjType::FO_AllianceDepot,
+       [](AllianceBuildState& a) { a.hasFinishedFortress = true; }, true},
+      {"wonder without the privilege", FieldObjType::FO_Wonder3, [](AllianceBuildState&) {}, false},
+      {"wonder with the privilege", FieldObjType::FO_Wonder3,
+       [](AllianceBuildState& a) { a.canConstruct = true; }, true},
+      {"second wonder", FieldObjType::FO_Wonder3,
+       [](AllianceBuildState& a) {
+         a.canConstruct = true;
+         a.hasWonder = true;
+       },
+       false},
+      {"no start condition row", FieldObjType::FO_AllianceFlag,
+       [](AllianceBuildState& a) { a.highestFortressLevel = 5; }, false},
+  };
+  for (const Case& c : cases) {
+    AllianceBuildState alliance = base;
+    c.change(alliance);
+    EXPECT_EQ(CanStartAllianceBuilding(conditions, levels, c.type, alliance), c.can) << c.name;
+  }
+}
+
+TEST(QuestReaders, DailyMissionsByStateThenOrder) {
+  std::vector<cQuest_Normal> quests(4);
+  const int orders[] = {1, 5, 2, 2};
+  for (int i = 0; i < 4; ++i) quests[i].QuestDisplayOder = orders[i];
+  std::vector<DailyMissionEntry> boxes = {
+      {&quests[0], 1}, {&quests[1], 0}, {&quests[2], 0}, {&quests[3], 0}};
+  SortDailyMissions(boxes);
+  std::vector<const cQuest_Normal*> order;
+  for (const auto& box : boxes) order.push_back(box.quest);
+  // The state decides before the lower order value of quest 0; equal orders keep their places.
+  EXPECT_EQ(order,
+            (std::vector<const cQuest_Normal*>{&quests[2], &quests[3], &quests[1], &quests[0]}));
+}
+
+TEST(EventReaders, SeasonalShopPages) {
+  const auto page = static_cast<IntegrateShopType>(1);
+  const auto other = static_cast<IntegrateShopType>(2);
+  std::vector<cSeasonalEvent_Display> rows(3);
+  const int numbers[] = {10, 11, 10};
+  for (int i = 0; i < 3; ++i) {
+    rows[i].DisplayOder = numbers[i];
+    rows[i].IntegrateShopType = page;
+  }
+  rows[2].IntegrateShopType = other;  // the later row of number 10 is never read
+  EXPECT_EQ(SeasonalPageEvent(rows, page), &rows[0]);
+  EXPECT_TRUE(IsSeasonalPageOffered(rows, other));
+  EXPECT_FALSE(IsSeasonalPageOffered(rows, static_cast<IntegrateShopType>(3)));
+  const int32_t running[] = {10};
+  const int32_t unknown[] = {12};
+  EXPECT_TRUE(IsSeasonalPageRunning(rows, page, running));
+  EXPECT_FALSE(IsSeasonalPageRunning(rows, other, running));
+  EXPECT_FALSE(IsSeasonalPageRunning(rows, page, unknown));
+  EXPECT_FALSE(IsSeasonalPageRunning(rows, page, {}));
+}
+
+TEST(PackageReaders, RepresentativeRotationAndRestart) {
+  cCashPackageTable table;
+  auto candidate = [](int type, int group, int order) {
+    cRepresentativePackage_Data row;
+    row.NormalCashPackageType = static_cast<NormalCashPackageType>(type);
+    row.RepresentativePackageSalesGroup = group;
+    row.RepresentativePackageSalesOder = order;
+    return row;
+  };
+  table.RepresentativePackage_Data = {candidate(1, 2, 1), candidate(2, 1, 2), candidate(3, 1, 1),
+                                      candidate(4, 1, 0), candidate(5, 0, 1), candidate(6, 1, 3)};
+  table.RepresentativePackage_Data[5].ExposureConditionPackage1 =
+      static_cast<NormalCashPackageType>(9);
+  for (int type = 1; type <= 6; ++type) {
+    if (type == 5) continue;  // no display row
+    cRepresentativePackageDisplay display;
+    display.NormalCashPackageType = static_cast<NormalCashPackageType>(type);
+    table.RepresentativePackageDisplay.push_back(display);
+  }
+  auto rotation = [&](bool bought) {
+    std::vector<int> out;
+    for (const auto* row :
+         RepresentativeRotation(table, [&](NormalCashPackageType) { return bought; }))
+      out.push_back(static_cast<int>(row->NormalCashPackageType));
+    return out;
+  };
+  // Order 0 never rotates; package 6 waits for its condition package.
+  EXPECT_EQ(rotation(false), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(rotation(true), (std::vector<int>{3, 2, 6, 1}));
+
+  constexpr int64_t kMinute = 60LL * 1'000'000'000;
+  std::vector<cRepresentativePackageSchedule> schedule(2);
+  schedule[0].RepresentativePackageSalesGroup = 1;
+  schedule[0].RepresentativePackageScheduleMin = 90;
+  schedule[1].RepresentativePackageSalesGroup = 2;
+  schedule[1].RepresentativePackageScheduleMin = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(RepresentativeRestartTick(schedule, 1, 1000), 1000 + 90 * kMinute);
+  EXPECT_EQ(RepresentativeRestartTick(schedule, 2, 0), kNeverDueTick);  // saturates
+  EXPECT_EQ(RepresentativeRestartTick(schedule, 1, kNeverDueTick - kMinute), kNeverDueTick);
+  EXPECT_EQ(RepresentativeRestartTick(schedule, 3, 1000), kNeverDueTick);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tables/DataTables.h"
 
 namespace {
 
@@ -192,6 +193,38 @@ TEST_F(TileMapFiles, LoadStopsAtTheFirstMissingGrid) {
   EXPECT_EQ(full.GetTileMapImageIndex({1, 3}, TileMapType::Alpha), 1);
 }
 
+TEST_F(TileMapFiles, DefaultSideComesFromTheFirstGrid) {
+  // A 4 x 4 first grid sets the side; a larger later grid is cropped to it.
+  Write("Field/NormalTileImageIndexData", Sheet(4));
+  Write("Field/AlphaTileImageIndexData", Sheet(6));
+  Write("Field/TileAttributeArrayData", Sheet(4, "\r\n"));
+  cTileMapTable map;
+  EXPECT_EQ(map.Side(), 1000);
+  ASSERT_TRUE(map.Load()) << logs.All();
+  EXPECT_EQ(map.Side(), 4);
+  EXPECT_EQ(map.GetTileMapInfo(TileMapType::Alpha)->tileData.Width(), 4);
+  EXPECT_EQ(map.GetTileMapImageIndex({0, 3}, TileMapType::Normal), 0);
+  EXPECT_EQ(map.GetTileMapImageIndex({0, 3}, TileMapType::Alpha), 8);  // row 1, column 1
+  EXPECT_EQ(map.GetTileMapImageIndex({4, 0}, TileMapType::Normal), 2);
+
+  // A smaller later grid still fails: the side is fixed by the first.
+  Write("Field/AlphaTileImageIndexData", Sheet(3));
+  cTileMapTable short_alpha;
+  EXPECT_FALSE(short_alpha.Load());
+  EXPECT_TRUE(logs.Contains("AlphaTileImageIndexData: cell 9 is missing")) << logs.All();
+}
+
+TEST(TileMapGrid, SheetSideIsTheTruncatedRootOfTheCells) {
+  struct Case {
+    std::string text;
+    int side;
+  };
+  for (const Case& c : {Case{Sheet(8), 8}, Case{Sheet(8) + "1,2,3\n", 8}, Case{"", 0},
+                        Case{"5\n", 1}, Case{Sheet(3, "\r\n"), 3}}) {
+    EXPECT_EQ(datatables::ContinentSheetSide(c.text), c.side) << c.text;
+  }
+}
+
 TEST_F(TileMapFiles, AreaSheetIsNamedAfterTheAreaWithoutItsPrefix) {
   Write("WorldConquest/WorldConquestArea_Tile_GemMuseum", "1,2,3\n");
   auto grid =
@@ -209,8 +242,13 @@ TEST(TileMapShipped, SampleGridsRead) {
   const char* source = std::getenv("CLIENT_SOURCE_DIR");
   engine::Resources shipped(fs::path(source ? source : ".") / "resources/3_AssetBundle");
   core::Resmanager::SetBuiltInResources(&shipped);
-  cTileMapTable map(8);
-  EXPECT_TRUE(map.Load());
+  auto& tables = datatables::DataTables::instance();
+  tables.Reset();
+  const auto map = tables.TileMapTable();  // sized from the shipped 8 x 8 sample
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->Side(), 8);
+  EXPECT_EQ(map->GetTileMapImageIndex({8, 0}, TileMapType::Attribute), 2);
+  tables.Reset();
   for (auto area : {WorldConquestAreaType::WCAT_Relic, WorldConquestAreaType::WCAT_GreatMan,
                     WorldConquestAreaType::WCAT_Technology, WorldConquestAreaType::WCAT_Building,
                     WorldConquestAreaType::WCAT_GemMuseum}) {

@@ -1,5 +1,6 @@
 #include "tables/readers/AllianceReaders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "protocol/CoreRecords.h"
@@ -114,6 +115,76 @@ const cAlliance_Achievement* CurrentAllianceAchievement(
   }
   if (complete) *complete = last != nullptr;
   return last;
+}
+
+std::vector<AllianceAchievementType> AllianceAchievementOrder(
+    const std::vector<cAlliance_Achievement>& rows,
+    const std::function<int64_t(AllianceAchievementType)>& count) {
+  struct Kind {
+    AllianceAchievementType type;
+    const cAlliance_Achievement* lowest;
+    bool complete;
+  };
+  std::vector<Kind> kinds;
+  for (const auto& row : rows) {
+    auto it = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& kind) {
+      return kind.type == row.AllianceAchievementType;
+    });
+    if (it == kinds.end()) {
+      kinds.push_back({row.AllianceAchievementType, &row, false});
+    } else if (row.PurposeCount < it->lowest->PurposeCount) {
+      it->lowest = &row;
+    }
+  }
+  for (auto& kind : kinds)
+    CurrentAllianceAchievement(rows, kind.type, count ? count(kind.type) : 0, &kind.complete);
+  std::stable_sort(kinds.begin(), kinds.end(), [](const Kind& a, const Kind& b) {
+    if (a.complete != b.complete) return !a.complete;
+    return a.lowest->OrderIDX < b.lowest->OrderIDX;
+  });
+  std::vector<AllianceAchievementType> out;
+  out.reserve(kinds.size());
+  for (const auto& kind : kinds) out.push_back(kind.type);
+  return out;
+}
+
+StarBar AllianceAchievementStars(const std::vector<cAlliance_Achievement>& rows,
+                                 AllianceAchievementType type, int64_t count) {
+  StarBar bar;
+  bool complete = false;
+  const cAlliance_Achievement* current = CurrentAllianceAchievement(rows, type, count, &complete);
+  for (const auto& row : rows) {
+    if (row.AllianceAchievementType != type) continue;
+    ++bar.total;
+    if (&row == current) bar.lit = bar.total - 1;
+  }
+  if (complete) bar.lit = bar.total;
+  return bar;
+}
+
+bool CanStartAllianceBuilding(const std::vector<cAllianceFieldBuilding_StartCondition>& conditions,
+                              const std::vector<cAllianceBuilding_RequirementsPerLevel>& levels,
+                              FieldObjType type, const AllianceBuildState& alliance) {
+  const auto condition = std::find_if(conditions.begin(), conditions.end(),
+                                      [&](const auto& row) { return row.FieldObjType == type; });
+  if (condition == conditions.end()) return false;
+  if (!MeetsStartCondition(*condition, alliance.memberCount, alliance.totalTownLevel,
+                           alliance.totalTechLevel))
+    return false;
+  const int32_t first = static_cast<int32_t>(FieldObjType::FO_Wonder1);
+  const int32_t last = static_cast<int32_t>(FieldObjType::FO_Wonder7);
+  const int32_t value = static_cast<int32_t>(type);
+  if (value >= first && value <= last) return alliance.canConstruct && !alliance.hasWonder;
+  const auto levelOne = std::find_if(levels.begin(), levels.end(), [&](const auto& row) {
+    return row.FieldObjType == type && row.AllianceBuildingLevel == 1;
+  });
+  if (levelOne != levels.end() && levelOne->RequiredFortressLevel > 0 &&
+      alliance.highestFortressLevel < levelOne->RequiredFortressLevel)
+    return false;
+  if (type == FieldObjType::FO_AllianceFarm1 || type == FieldObjType::FO_AllianceDepot ||
+      type == FieldObjType::FO_AllianceMonster1)
+    return alliance.hasFinishedFortress;
+  return true;
 }
 
 int64_t DonationCost(const cAllianceFameGrade_Contribute& row, StackableType resource,

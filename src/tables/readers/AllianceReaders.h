@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tables/groups/AllianceBuildingTable.h"
@@ -47,6 +48,37 @@ bool IsTopFameGrade(const std::vector<nDataTables::cAllianceFameGrade_Attribute>
 const nDataTables::cAlliance_Achievement* CurrentAllianceAchievement(
     const std::vector<nDataTables::cAlliance_Achievement>& rows,
     nDataTables::AllianceAchievementType type, int64_t count, bool* complete = nullptr);
+
+// The achievement popup: kinds not complete before complete ones, then ascending OrderIDX (taken
+// from the kind's row with the lowest count). `count` gives the server's count of a kind.
+std::vector<nDataTables::AllianceAchievementType> AllianceAchievementOrder(
+    const std::vector<nDataTables::cAlliance_Achievement>& rows,
+    const std::function<int64_t(nDataTables::AllianceAchievementType)>& count);
+// The star bar of a kind: its current step minus one out of its rows, all stars when complete.
+struct StarBar {
+  int32_t lit = 0;
+  int32_t total = 0;
+};
+StarBar AllianceAchievementStars(const std::vector<nDataTables::cAlliance_Achievement>& rows,
+                                 nDataTables::AllianceAchievementType type, int64_t count);
+
+// What the alliance has for a building start beyond its three totals.
+struct AllianceBuildState {
+  int32_t memberCount = 0;
+  int32_t totalTownLevel = 0;
+  int32_t totalTechLevel = 0;
+  int32_t highestFortressLevel = 0;  // 0 without a fortress
+  bool hasFinishedFortress = false;  // a fortress whose state is past incomplete
+  bool canConstruct = false;         // the privilege to construct alliance buildings
+  bool hasWonder = false;
+};
+// Whether a building may be started: the three totals of its start condition, the fortress
+// level its level-1 row names, a finished fortress for the farm, depot and monster, and for a
+// wonder the privilege and no wonder yet. False without a start condition row.
+bool CanStartAllianceBuilding(
+    const std::vector<nDataTables::cAllianceFieldBuilding_StartCondition>& conditions,
+    const std::vector<nDataTables::cAllianceBuilding_RequirementsPerLevel>& levels,
+    nDataTables::FieldObjType type, const AllianceBuildState& alliance);
 
 enum class DonationSlot { Normal, Jackpot, BigJackpot };
 // The cost of a donation of the resource the server names this time.

@@ -115,6 +115,36 @@ const cSeasonalEvent_Display* FindSeasonalEvent(const std::vector<cSeasonalEvent
   return nullptr;
 }
 
+const cSeasonalEvent_Display* SeasonalPageEvent(const std::vector<cSeasonalEvent_Display>& rows,
+                                                IntegrateShopType page) {
+  for (const cSeasonalEvent_Display& row : rows) {
+    if (row.IntegrateShopType == page) return &row;
+  }
+  return nullptr;
+}
+
+bool IsSeasonalPageOffered(const std::vector<cSeasonalEvent_Display>& rows,
+                           IntegrateShopType page) {
+  return SeasonalPageEvent(rows, page) != nullptr;
+}
+
+bool IsSeasonalPageRunning(const std::vector<cSeasonalEvent_Display>& rows, IntegrateShopType page,
+                           std::span<const int32_t> runningDisplayOders) {
+  for (int32_t displayOder : runningDisplayOders) {
+    const cSeasonalEvent_Display* row = FindSeasonalEvent(rows, displayOder);
+    if (row && row->IntegrateShopType == page) return true;
+  }
+  return false;
+}
+
+void SortDailyMissions(std::vector<DailyMissionEntry>& missions) {
+  std::stable_sort(missions.begin(), missions.end(),
+                   [](const DailyMissionEntry& a, const DailyMissionEntry& b) {
+                     if (a.stateRank != b.stateRank) return a.stateRank < b.stateRank;
+                     return a.quest->QuestDisplayOder < b.quest->QuestDisplayOder;
+                   });
+}
+
 std::vector<RankBracket> MissionRankBrackets(
     const std::vector<cMissionEventMissionRankReward>& rows, MissionEventGradeType grade) {
   std::vector<const cMissionEventMissionRankReward*> ranks;

@@ -77,6 +77,25 @@ bool CanTakeAttendStep(const nDataTables::cAccumAttendEvent_Reward& step, int32_
 const nDataTables::cSeasonalEvent_Display* FindSeasonalEvent(
     const std::vector<nDataTables::cSeasonalEvent_Display>& rows, int32_t displayOder);
 
+// The integrated shop's seasonal pages: the event a page names (the first row with it), whether
+// the page is offered (some row names it) and whether it runs (a running event's row names it).
+const nDataTables::cSeasonalEvent_Display* SeasonalPageEvent(
+    const std::vector<nDataTables::cSeasonalEvent_Display>& rows,
+    nDataTables::IntegrateShopType page);
+bool IsSeasonalPageOffered(const std::vector<nDataTables::cSeasonalEvent_Display>& rows,
+                           nDataTables::IntegrateShopType page);
+bool IsSeasonalPageRunning(const std::vector<nDataTables::cSeasonalEvent_Display>& rows,
+                           nDataTables::IntegrateShopType page,
+                           std::span<const int32_t> runningDisplayOders);
+
+// A daily mission box: its quest and the rank of its state (lower first).
+struct DailyMissionEntry {
+  const nDataTables::cQuest_Normal* quest = nullptr;
+  int32_t stateRank = 0;
+};
+// Orders the boxes by state first, then by ascending QuestDisplayOder, keeping ties in order.
+void SortDailyMissions(std::vector<DailyMissionEntry>& missions);
+
 // The stage ranking brackets of a mission event grade: in ascending MissionRank, neighbouring
 // rows of one RewardGroupIDX form a bracket paying its first row's reward.
 struct RankBracket {

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "tables/readers/WorldReaders.h"
 
 namespace datatables {
 
@@ -85,6 +86,32 @@ bool IsRepresentativeCandidate(const cCashPackageTable& table,
     if (!boughtOnce || !boughtOnce(condition)) return false;
   }
   return true;
+}
+
+std::vector<const cRepresentativePackage_Data*> RepresentativeRotation(
+    const cCashPackageTable& table, const std::function<bool(NormalCashPackageType)>& boughtOnce) {
+  std::vector<const cRepresentativePackage_Data*> out;
+  for (const auto& row : table.RepresentativePackage_Data)
+    if (IsRepresentativeCandidate(table, row, boughtOnce)) out.push_back(&row);
+  std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+    if (a->RepresentativePackageSalesGroup != b->RepresentativePackageSalesGroup)
+      return a->RepresentativePackageSalesGroup < b->RepresentativePackageSalesGroup;
+    return a->RepresentativePackageSalesOder < b->RepresentativePackageSalesOder;
+  });
+  return out;
+}
+
+int64_t RepresentativeRestartTick(const std::vector<cRepresentativePackageSchedule>& rows,
+                                  int32_t salesGroup, int64_t savedStartTick) {
+  constexpr int64_t kMinute = 60LL * 1'000'000'000;
+  for (const auto& row : rows) {
+    if (row.RepresentativePackageSalesGroup != salesGroup) continue;
+    const int64_t minutes = std::max<int64_t>(0, row.RepresentativePackageScheduleMin);
+    if (minutes > kNeverDueTick / kMinute || savedStartTick > kNeverDueTick - minutes * kMinute)
+      return kNeverDueTick;
+    return savedStartTick + minutes * kMinute;
+  }
+  return kNeverDueTick;
 }
 
 int64_t BankPayout(int64_t amount, int32_t interest) { return amount + amount * interest / 100; }

@@ -70,6 +70,16 @@ bool IsRepresentativeCandidate(
     const nDataTables::cRepresentativePackage_Data& row,
     const std::function<bool(nDataTables::NormalCashPackageType)>& boughtOnce);
 
+// The representative rotation: the candidates by ascending sales group, then sales order.
+std::vector<const nDataTables::cRepresentativePackage_Data*> RepresentativeRotation(
+    const nDataTables::cCashPackageTable& table,
+    const std::function<bool(nDataTables::NormalCashPackageType)>& boughtOnce);
+// When the rotation starts again from its first group: the saved start plus the current group's
+// schedule minutes; kNeverDueTick without a schedule row. Ticks are nanoseconds.
+int64_t RepresentativeRestartTick(
+    const std::vector<nDataTables::cRepresentativePackageSchedule>& rows, int32_t salesGroup,
+    int64_t savedStartTick);
+
 // The payout of a bank deposit: the amount plus its interest in percent, the fraction dropped.
 int64_t BankPayout(int64_t amount, int32_t interest);
 
