@@ -35,9 +35,6 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr int kMaxJsonDepth = 64;
 
-// The older name of the readers' one status type, kept while branches that use it merge.
-using JsonStatus = ReadStatus;
-
 // Any field type: a record, a list of records, a scalar...
 Json ValueToJson(const TypeDesc& type, const void* value, bool enum_by_name = false);
 ReadStatus ValueFromJson(const TypeDesc& type, void* value, const Json& json);

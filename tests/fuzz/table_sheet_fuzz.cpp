@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/CSVReader.h"
+#include "engine/Log.h"
 #include "tables/TableLoader.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/ErrorDataTable.h"
-#include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 65536) return 0;

@@ -60,7 +60,7 @@ template <class T>
 T Reply(const base::Json& fixture, const char* command) {
   T out;
   const auto& json = fixture.at("replies").at(command);
-  const base::JsonStatus st = base::FromJson(json, out);
+  const base::ReadStatus st = base::FromJson(json, out);
   EXPECT_TRUE(st) << command << ": " << st.error;
   return out;
 }

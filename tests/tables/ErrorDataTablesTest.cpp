@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "core/Resmanager.h"
+#include "engine/Resources.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
-#include "engine/Resources.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "base/Record.h"
 #include "core/ApplicationData.h"
 #include "core/CSVReader.h"
-#include "tables/TableLoader.h"
-#include "tables/groups/TranslationTable.h"
 #include "support/CoreServices.h"
 #include "support/LogCapture.h"
+#include "tables/TableLoader.h"
 #include "tables/enums/SystemEnums.h"
+#include "tables/groups/TranslationTable.h"
 
 namespace loader_test {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "core/Resmanager.h"
-#include "tables/DataTables.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tables/DataTables.h"
 #include "text/TranslationTableServices.h"
 
 namespace {

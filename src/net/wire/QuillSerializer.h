@@ -34,9 +34,6 @@
 
 namespace net {
 
-// The older name of the readers' one status type, kept while branches that use it merge.
-using CodecStatus = base::ReadStatus;
-
 class QuillSerializer {
  public:
   static constexpr int kMaxDepth = 32;
