@@ -16,6 +16,7 @@
 #include "net/wire/QuillSerializer.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine_net/LoopbackFixture.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/LogCapture.h"
@@ -33,56 +34,7 @@ struct WalletView : core::GameNotification {
   void OnUpdateWalletInfo() override { ++wallets; }
 };
 
-class HubLoopbackTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    core::services::Set<routine::HubNet>(nullptr);  // the network manager's road
-    core::services::Set<net::ErrorTables>(&tables_);
-    engine_ = std::make_unique<engine::Engine>(clock_);
-    ASSERT_TRUE(continent_.Start());
-    routine::GameRoutine::InstallServices();
-    hub_ = routine::GameRoutine::instance();
-    net_ = net::NetworkManager::instance();
-    ASSERT_TRUE(hub_ && net_);
-  }
-  void TearDown() override {
-    engine_.reset();
-    routine::GameRoutine::UninstallServices();
-    core::services::Set<net::ErrorTables>(nullptr);
-    continent_.Stop();
-  }
-  bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (std::chrono::steady_clock::now() < end) {
-      clock_.Advance(0.001);
-      engine_->Frame();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return false;
-  }
-  template <class Req>
-  std::shared_ptr<Req> Received(CommandID cmd) {
-    for (const auto& f : continent_.Received()) {
-      if (f.header.cmd != static_cast<uint16_t>(cmd)) continue;
-      auto r = std::make_shared<Req>();
-      if (!net::QuillSerializer::DeserializePacketBody(f.body, *r)) return nullptr;
-      return r;
-    }
-    return nullptr;
-  }
-
-  test::ScopedCoreReset coreReset_;
-  test::ScopedGameDataReset gameData_;
-  test::LogCapture logs_;
-  test::ScopedRoutineServices svc_;
-  test::FakeErrorTables tables_;
-  test::ManualClock clock_;
-  std::unique_ptr<engine::Engine> engine_;
-  devserver::ContinentServer continent_;
-  routine::GameRoutine* hub_ = nullptr;
-  net::NetworkManager* net_ = nullptr;
-};
+using HubLoopbackTest = test::HubLoopbackFixture;
 
 TEST_F(HubLoopbackTest, LoginAndServerTickGoOutWithTheirRecordsAndRepliesReachTheHooks) {
   ASSERT_EQ(continent_.LoadFixtureText(R"({"replies":{

@@ -18,6 +18,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine_net/LoopbackFixture.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/LogCapture.h"
@@ -38,58 +39,14 @@ constexpr const char* kTown = R"({"replies":{
     "MyBuildingInfo":{"Buildings":[{"UUID":"castle","Pos":1,"Type":1,"Level":5}]},
     "MyHammerInfo":{"Hammers":[{"Type":1,"Slot":2,"State":1,"IsActive":true}]}}})";
 
-class HubTownLoopbackTest : public ::testing::Test {
+class HubTownLoopbackTest : public test::HubLoopbackFixture {
  protected:
   void SetUp() override {
     core::ApplicationData::UpdateTimeStamp = 1.0f;
-    core::services::Set<routine::HubNet>(nullptr);  // the network manager's road
-    core::services::Set<net::ErrorTables>(&tables_);
-    engine_ = std::make_unique<engine::Engine>(clock_);
-    ASSERT_TRUE(continent_.Start());
-    routine::GameRoutine::InstallServices();
-    hub_ = routine::GameRoutine::instance();
-    net_ = net::NetworkManager::instance();
-    ASSERT_TRUE(hub_ && net_);
-  }
-  void TearDown() override {
-    engine_.reset();
-    routine::GameRoutine::UninstallServices();
-    core::services::Set<net::ErrorTables>(nullptr);
-    continent_.Stop();
-  }
-  // Frames of 1 ms until done; the socket threads answer meanwhile.
-  bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (std::chrono::steady_clock::now() < end) {
-      clock_.Advance(0.001);
-      engine_->Frame();
-      if (done()) return true;
-      std::this_thread::yield();
-    }
-    return false;
-  }
-  template <class Req>
-  std::shared_ptr<Req> Received(CommandID cmd) {
-    for (const auto& f : continent_.Received()) {
-      if (f.header.cmd != static_cast<uint16_t>(cmd)) continue;
-      auto r = std::make_shared<Req>();
-      if (!net::QuillSerializer::DeserializePacketBody(f.body, *r)) return nullptr;
-      return r;
-    }
-    return nullptr;
+    HubLoopbackFixture::SetUp();
   }
 
-  test::ScopedCoreReset coreReset_;
-  test::ScopedGameDataReset gameData_;
-  test::LogCapture logs_;
-  test::ScopedRoutineServices svc_;
   test::ScopedHubTown town_;
-  test::FakeErrorTables tables_;
-  test::ManualClock clock_;
-  std::unique_ptr<engine::Engine> engine_;
-  devserver::ContinentServer continent_;
-  routine::GameRoutine* hub_ = nullptr;
-  net::NetworkManager* net_ = nullptr;
 };
 
 TEST_F(HubTownLoopbackTest, ConstructionReplyAndSlotEndRaiseTheBuildingLevel) {

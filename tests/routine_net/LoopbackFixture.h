@@ -1,0 +1,79 @@
+// The hub over the real network manager, with the local continent server on loopback: frames of
+// 1 ms are pumped until a condition holds, and what the server received decodes by command.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "devserver/continent/ContinentServer.h"
+#include "engine/Engine.h"
+#include "net/NetworkManager.h"
+#include "net/wire/QuillSerializer.h"
+#include "protocol/LoginCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/NetworkFakes.h"
+#include "support/RoutineFakes.h"
+
+namespace test {
+
+class HubLoopbackFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::services::Set<routine::HubNet>(nullptr);  // the network manager's road
+    core::services::Set<net::ErrorTables>(&tables_);
+    engine_ = std::make_unique<engine::Engine>(clock_);
+    ASSERT_TRUE(continent_.Start());
+    routine::GameRoutine::InstallServices();
+    hub_ = routine::GameRoutine::instance();
+    net_ = net::NetworkManager::instance();
+    ASSERT_TRUE(hub_ && net_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::GameRoutine::UninstallServices();
+    core::services::Set<net::ErrorTables>(nullptr);
+    continent_.Stop();
+  }
+  // Frames of 1 ms until done; the socket threads answer meanwhile.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+      clock_.Advance(0.001);
+      engine_->Frame();
+      if (done()) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
+  template <class Req>
+  std::shared_ptr<Req> Received(packet_client2continent::CommandID cmd) {
+    for (const auto& f : continent_.Received()) {
+      if (f.header.cmd != static_cast<uint16_t>(cmd)) continue;
+      auto r = std::make_shared<Req>();
+      if (!net::QuillSerializer::DeserializePacketBody(f.body, *r)) return nullptr;
+      return r;
+    }
+    return nullptr;
+  }
+
+  ScopedCoreReset coreReset_;
+  ScopedGameDataReset gameData_;
+  LogCapture logs_;
+  ScopedRoutineServices svc_;
+  FakeErrorTables tables_;
+  ManualClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  devserver::ContinentServer continent_;
+  routine::GameRoutine* hub_ = nullptr;
+  net::NetworkManager* net_ = nullptr;
+};
+
+}  // namespace test
