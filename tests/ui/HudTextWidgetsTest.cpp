@@ -109,6 +109,8 @@ TEST_F(HudTextWidgetsTest, TypewriterSkipsTagsWholeAndPausesAfterSentences) {
   tw->keepFullDimensions = true;
   tw->ResetToBeginning();
   EXPECT_EQ(label->Text(), "H[00]i. Yo");
+  // The engine's teardown disables the effect, which finishes it; `finished` is gone by then.
+  tw->onFinished.clear();
 }
 
 TEST_F(HudTextWidgetsTest, EmoticonLabelSplitsAtTheLineEndAndGrows) {
