@@ -84,6 +84,12 @@ const pc::AllianceLordProfile* cMyAllianceInfo::GetMyProfile() const {
   return nullptr;
 }
 
+bool cMyAllianceInfo::IsAllianceMember() const {
+  const auto& mine = MyAllianceInfo_data;
+  return mine && mine->Info && mine->Info->MyAlliance &&
+         !mine->Info->MyAlliance->UUID.value_or("").empty();
+}
+
 bool cMyAllianceInfo::CheckAllianceHelp() const {
   if (!AllianceHelpList_data || !AllianceHelpList_data->HelpList) return false;
   std::optional<std::string> mine;

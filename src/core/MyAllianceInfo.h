@@ -72,6 +72,8 @@ class cMyAllianceInfo {
   const AllianceLordProfile* GetLeaderProfile() const;
   // The member whose LordID is the logged-in lord's; null before the list or without one.
   const AllianceLordProfile* GetMyProfile() const;
+  // The lord belongs to an alliance: the reply names one with an id.
+  bool IsAllianceMember() const;
   // Someone other than the lord has an open help request.
   bool CheckAllianceHelp() const;
   bool CheckMyRequestAllianceHelp(nDataTables::AllianceHelpType type) const;

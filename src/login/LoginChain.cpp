@@ -220,11 +220,8 @@ void LoginChain::OnTutorialStep(const std::any& reply) {
 }
 
 void LoginChain::AllianceBranchStep() {
-  const auto& mine = core::GameData::MyAllianceInfo
-                         ? core::GameData::MyAllianceInfo->MyAllianceInfo_data
-                         : nullptr;
-  const bool member = mine && mine->Info && mine->Info->MyAlliance &&
-                      !mine->Info->MyAlliance->UUID.value_or("").empty();
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  const bool member = alliance && alliance->IsAllianceMember();
   Run(member ? ChainStepId::Alliance1 : ChainStepId::NoAlliance);
 }
 

@@ -86,6 +86,10 @@ core::services::NetworkHub& NetworkHubForwarder();            // HubNetworkServi
 core::services::NotificationHub& NotificationHubForwarder();  // HubNotificationServices.cpp
 void InstallHubRuleServices();                                // HubServicesImpl.cpp
 
+void LogNotInHubYet(std::string_view what) {
+  core::Debug::Log("GameRoutine: " + std::string(what) + " is not part of the hub yet");
+}
+
 GameRoutine::GameRoutine() = default;
 GameRoutine::~GameRoutine() {
   if (logListener_ >= 0) engine::log::RemoveListener(logListener_);

@@ -104,6 +104,9 @@ CLIENT_ENUM(AttributionLogType, int32_t, ROUTINE_ENUM_AttributionLogType)
 CLIENT_ENUM(LogType, int32_t, ROUTINE_ENUM_LogType)
 // clang-format on
 
+// One debug line for a request whose family the hub does not have yet.
+void LogNotInHubYet(std::string_view what);
+
 class GameRoutine : public core::MonoSingleton<GameRoutine> {
  public:
   // A resource view's refresh; Attach/DetachResView compare the pointer.
@@ -619,6 +622,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void OnApplicationQuit() override;
 
  private:
+  template <class Request>
+  void SendConstruct(nDataTables::BuildingType type, int32_t pos);  // HubTownHammer.cpp
   class SdkListener;
   void StartSDKRequest();
   void EndSDKRequest();

@@ -16,16 +16,12 @@ namespace {
 
 GameRoutine* Hub() { return GameRoutine::instance(); }
 
-void NotYet(const char* what) {
-  core::Debug::Log(std::string("GameRoutine: ") + what + " is not part of the hub yet");
-}
-
 class NetworkHubForwarderImpl final : public core::services::NetworkHub {
  public:
   void ReqLogin(core::voidDelegate done, core::voidDelegate failed) override {
     if (auto* hub = Hub()) hub->ReqLogin(std::move(done), {}, 0, 0, std::move(failed));
   }
-  void ReqObserveOtherContinent(int32_t) override { NotYet("ReqObserveOtherContinent"); }
+  void ReqObserveOtherContinent(int32_t) override { LogNotInHubYet("ReqObserveOtherContinent"); }
   void NotifyOnReturnMyContinent() override {
     if (auto* hub = Hub()) hub->NotifyOnReturnMyContinent();
   }
@@ -42,12 +38,14 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
     auto* rules = core::services::Get<core::services::HubRules>();
     return rules && rules->CheckJoinAlliance();
   }
-  void ReqRecentChatting(nDataTables::ChattingType) override { NotYet("ReqRecentChatting"); }
-  void ReqMarchList() override { NotYet("ReqMarchList"); }
-  void ReqTroopInTown() override { NotYet("ReqMyTroopInTown"); }
-  void ReqFieldViewport() override { NotYet("ReqFieldViewport"); }
-  void WorldConquestAfterReconnect() override { NotYet("WorldConquestAfterReconnect"); }
-  void ReqSingleMarchStaying() override { NotYet("ReqSingleMarchStaying"); }
+  void ReqRecentChatting(nDataTables::ChattingType) override {
+    LogNotInHubYet("ReqRecentChatting");
+  }
+  void ReqMarchList() override { LogNotInHubYet("ReqMarchList"); }
+  void ReqTroopInTown() override { LogNotInHubYet("ReqMyTroopInTown"); }
+  void ReqFieldViewport() override { LogNotInHubYet("ReqFieldViewport"); }
+  void WorldConquestAfterReconnect() override { LogNotInHubYet("WorldConquestAfterReconnect"); }
+  void ReqSingleMarchStaying() override { LogNotInHubYet("ReqSingleMarchStaying"); }
   void RestartPeriodTimer() override {
     if (auto* hub = Hub()) hub->StartCoroutineRepeatPeriodTimer(false);
   }
@@ -57,16 +55,18 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqWallet() override {
     if (auto* hub = Hub()) hub->UpdateWalletInfo();
   }
-  void ReqInventory(nDataTables::InventoryLocationType) override { NotYet("UpdateInventory"); }
+  void ReqInventory(nDataTables::InventoryLocationType) override {
+    LogNotInHubYet("UpdateInventory");
+  }
   void ReqMyLordInfo() override {
     if (auto* hub = Hub()) hub->ReqMyLordInfo();
   }
   void ReqAllianceInfo() override {
     if (auto* hub = Hub()) hub->ReqGetMyAllianceInfo();
   }
-  void ReqAllianceAdmissionList() override { NotYet("ReqAllianceAdmissionList"); }
-  void ReqAccumAttendEvent() override { NotYet("ReqGetAccumAttendEventInfo"); }
-  void ResetPower() override { NotYet("ResetPower"); }
+  void ReqAllianceAdmissionList() override { LogNotInHubYet("ReqAllianceAdmissionList"); }
+  void ReqAccumAttendEvent() override { LogNotInHubYet("ReqGetAccumAttendEventInfo"); }
+  void ResetPower() override { LogNotInHubYet("ResetPower"); }
   void OpenNotifyPopup(const std::string& text) override {
     if (auto* hub = Hub()) hub->OpenNotifyPopup(text);
   }

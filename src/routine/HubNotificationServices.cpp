@@ -36,10 +36,6 @@ using core::services::HubRequest;
 
 GameRoutine* Hub() { return GameRoutine::instance(); }
 
-void NotYet(const std::string& what) {
-  core::Debug::Log("GameRoutine: " + what + " is not part of the hub yet");
-}
-
 template <class Reply>
 bool Failed(const Reply& rsp) {
   if constexpr (requires { rsp.Error; }) {
@@ -174,7 +170,7 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     const Route& route = kRoutes[static_cast<std::size_t>(request)];
     GameRoutine* hub = Hub();
     if (!route.send) {
-      NotYet(route.name);
+      LogNotInHubYet(route.name);
       return;
     }
     if (!hub) return;
@@ -183,7 +179,7 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   }
 
   void HandOver(pc::NotiID id, const protocol::AnyRecord&) override {
-    NotYet("the " + base::EnumName(id) + " notification's record");
+    LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
   }
 
   void Notify(HubEvent event, int64_t value) override {
@@ -221,33 +217,37 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     }
   }
 
-  void SetAssembleEndTick(int64_t) override { NotYet("SetAssembleEndTick"); }
+  void SetAssembleEndTick(int64_t) override { LogNotInHubYet("SetAssembleEndTick"); }
   void ClearAllianceInfo() override {
     if (auto* hub = Hub()) hub->ClearAllianceInfo();
   }
-  void ClearAllianceNotiInfo() override { NotYet("ClearAllianceNotiInfo"); }
-  void SetRepresentativePackageData(bool) override { NotYet("SetRepresentativePackageData"); }
-  void SetPalaceWarType() override { NotYet("SetPalaceWarType"); }
+  void ClearAllianceNotiInfo() override { LogNotInHubYet("ClearAllianceNotiInfo"); }
+  void SetRepresentativePackageData(bool) override {
+    LogNotInHubYet("SetRepresentativePackageData");
+  }
+  void SetPalaceWarType() override { LogNotInHubYet("SetPalaceWarType"); }
   void RemoveSingleMarchFromWatchTower(const std::string&) override {
-    NotYet("RemoveSingleMarchFromWatchTower");
+    LogNotInHubYet("RemoveSingleMarchFromWatchTower");
   }
   void RemoveMultiMarchFromWatchTower(const std::string&) override {
-    NotYet("RemoveMultiMarchFromWatchTower");
+    LogNotInHubYet("RemoveMultiMarchFromWatchTower");
   }
-  void RemoveSinglemarchInfo(const std::string&) override { NotYet("RemoveSinglemarchInfo"); }
+  void RemoveSinglemarchInfo(const std::string&) override {
+    LogNotInHubYet("RemoveSinglemarchInfo");
+  }
   void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string&) override {
-    NotYet("ReqMyTroopInTownForEndRecallMarchOfMe");
+    LogNotInHubYet("ReqMyTroopInTownForEndRecallMarchOfMe");
   }
-  void ProgressAfterChagneBuff(uint16_t) override { NotYet("ProgressAfterChagneBuff"); }
+  void ProgressAfterChagneBuff(uint16_t) override { LogNotInHubYet("ProgressAfterChagneBuff"); }
   void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
-    NotYet("ReqForwardChatListByRoom");
+    LogNotInHubYet("ReqForwardChatListByRoom");
   }
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
     if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
   }
-  void PlaySEOneShot(const std::string&) override { NotYet("PlaySEOneShot"); }
+  void PlaySEOneShot(const std::string&) override { LogNotInHubYet("PlaySEOneShot"); }
   bool FieldViewportHasPalace() const override { return false; }
-  void StartLordStaminaRegenTimer() override { NotYet("StartLordStaminaRegenTimer"); }
+  void StartLordStaminaRegenTimer() override { LogNotInHubYet("StartLordStaminaRegenTimer"); }
 };
 
 }  // namespace

@@ -78,9 +78,7 @@ class HubRulesImpl final : public core::services::HubRules {
   }
   bool CheckJoinAlliance() override {
     const auto& holder = core::GameData::MyAllianceInfo;
-    const auto& mine = holder ? holder->MyAllianceInfo_data : nullptr;
-    return mine && mine->Info && mine->Info->MyAlliance &&
-           !mine->Info->MyAlliance->UUID.value_or("").empty();
+    return holder && holder->IsAllianceMember();
   }
   // The shop layer answers package offers.
   std::optional<nDataTables::NormalCashPackageGroupType> CheckOpenPackage(

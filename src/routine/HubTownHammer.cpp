@@ -179,11 +179,13 @@ engine::Routine GameRoutine::HammerTimer(GameRoutine* self, HammerPtr hammer) {
 
 // ---- Construction requests -----------------------------------------------------------------
 
-void GameRoutine::ReqConstructBuilding(BuildingType type, int32_t pos) {
-  pc::ReqConstructBuilding_data req;
+// A construction with resources or with gold coins: the same reply starts the slot's work.
+template <class Request>
+void GameRoutine::SendConstruct(BuildingType type, int32_t pos) {
+  Request req;
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
-  Send(req, [this, req](const std::shared_ptr<pc::RspConstructBuilding_data>& rsp) {
+  Send(req, [this, req](const std::shared_ptr<typename CommandOf<Request>::Reply>& rsp) {
     PlaySE("build_start");
     StartHammerTimer(SetHammerInfo(req.BuildingType, req.BuildingPos,
                                    TownBuildHammerWorkState::TBHWS_Upgrading, rsp->HammerSlot,
@@ -192,17 +194,12 @@ void GameRoutine::ReqConstructBuilding(BuildingType type, int32_t pos) {
   });
 }
 
+void GameRoutine::ReqConstructBuilding(BuildingType type, int32_t pos) {
+  SendConstruct<pc::ReqConstructBuilding_data>(type, pos);
+}
+
 void GameRoutine::ReqConstructBuildingWithGoldCoin(BuildingType type, int32_t pos) {
-  pc::ReqConstructBuildingWithGoldCoin_data req;
-  req.BuildingType = U16(type);
-  req.BuildingPos = pos;
-  Send(req, [this, req](const std::shared_ptr<pc::RspConstructBuildingWithGoldCoin_data>& rsp) {
-    PlaySE("build_start");
-    StartHammerTimer(SetHammerInfo(req.BuildingType, req.BuildingPos,
-                                   TownBuildHammerWorkState::TBHWS_Upgrading, rsp->HammerSlot,
-                                   rsp->EndTick, rsp->BuildingUUID.value_or("")));
-    RefreshWalletAndInventory(this);
-  });
+  SendConstruct<pc::ReqConstructBuildingWithGoldCoin_data>(type, pos);
 }
 
 void GameRoutine::ReqConstructImmediate(BuildingType type, int32_t pos) {
