@@ -13,6 +13,7 @@
 #include "core/ApplicationData.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentServer.h"
+#include "login/LoginUI.h"
 #include "engine/Resources.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -221,7 +222,7 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
     keys.emplace_back("String_Explain_WorldError", r.StringKey);
   for (const auto& r : errors->GetError_Data)
     keys.emplace_back("String_Explain_NetworkGetError", r.StringKey);
-  for (int k = 0; k <= 8; ++k) keys.emplace_back("String_UI_Login", k);
+  for (int k = 0; k <= 8; ++k) keys.emplace_back(login::LoginUI::kFlowSheet, k);
   for (int k : {10001, 100003, 100005, 100014}) keys.emplace_back("String_Explain_NetworkError", k);
   for (int k = 100034; k <= 100048; ++k) keys.emplace_back("String_Explain_NetworkError", k);
   for (int k : {30034, 30035, 30036}) keys.emplace_back("String_UI_OptionSetting", k);
