@@ -78,6 +78,10 @@ class Hub {
     (void)type;
     (void)lack;
   }
+  // The shop and event countdowns the login starts once their data is held.
+  virtual void StartVoucherCashPackageTimer() {}
+  virtual void LordActionCashPackageTimer() {}
+  virtual void StartEndActionRankingTimer() {}
 };
 
 }  // namespace core::services
