@@ -2,6 +2,7 @@
 // fixture decodes into its reply record and every reference between them resolves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,15 +14,22 @@
 #include "core/ApplicationData.h"
 #include "core/Resmanager.h"
 #include "devserver/continent/ContinentServer.h"
-#include "login/LoginUI.h"
 #include "engine/Resources.h"
+#include "login/LoginUI.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
@@ -194,6 +202,70 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
                                      static_cast<nDataTables::GreatManType>(g.GreatmanType);
                             }))
         << g.GreatmanType;
+  }
+  EXPECT_EQ(store.FailureCount(), 0);
+}
+
+TEST_F(SampleDataTest, TheSampleLordsMarchesMessengerAndTicketsResolve) {
+  auto& store = datatables::DataTables::instance();
+  const base::Json lord = Fixture("sample_lord.json");
+
+  // Marches carry units with rows; a march that joins a rally names a rally of the list.
+  const auto marches = Reply<p::RspMyMarchList_data>(lord, "MyMarchList");
+  ASSERT_TRUE(marches.SingleInfoList && marches.MultiInfoList);
+  ASSERT_FALSE(marches.SingleInfoList->empty());
+  ASSERT_FALSE(marches.MultiInfoList->empty());
+  std::vector<std::string> rallies;
+  for (const auto& m : *marches.MultiInfoList) rallies.push_back(m.MultiMarchUUID.value_or(""));
+  for (const auto& m : *marches.SingleInfoList) {
+    ASSERT_TRUE(m.Troop && m.Troop->Units && !m.Troop->Units->empty()) << *m.MarchUUID;
+    for (const auto& u : *m.Troop->Units) {
+      EXPECT_NE(store.UnitTable()->FindUnitDisplay(static_cast<nDataTables::UnitType>(u.Type)),
+                nullptr)
+          << u.Type;
+    }
+    if (m.MultiMarchUUID && !m.MultiMarchUUID->empty()) {
+      EXPECT_NE(std::find(rallies.begin(), rallies.end(), *m.MultiMarchUUID), rallies.end());
+    }
+  }
+
+  // Messenger groups are between the lord and the lord's friends, each with a last line.
+  const auto lordInfo = Reply<p::RspMyLordInfo_data>(lord, "MyLordInfo");
+  std::vector<std::string> known{lordInfo.LordInfo->Nickname.value_or("")};
+  for (const auto& c : lord.at("replies").at("GetLordRelationList")) {
+    for (const auto& l : c.at("reply").at("Lords")) known.push_back(l.at("Nickname"));
+  }
+  const auto groups = Reply<p::RspGetMyQuillTalkGroupList_data>(lord, "GetMyQuillTalkGroupList");
+  ASSERT_TRUE(groups.GroupInfos && !groups.GroupInfos->empty());
+  EXPECT_LT(groups.GroupInfos->size(), 7u);  // one page: the list ends there
+  for (const auto& g : *groups.GroupInfos) {
+    EXPECT_FALSE(g.GroupUUID.value_or("").empty());
+    ASSERT_TRUE(g.LastMsg);
+    for (const auto& m : g.MemberShortInfo.value_or(std::vector<p::LordShortInfo>{})) {
+      EXPECT_NE(std::find(known.begin(), known.end(), m.Nickname.value_or("")), known.end())
+          << m.Nickname.value_or("");
+    }
+  }
+
+  // The conquest's free ticket is an item of the sheets; the palace type is left to its default.
+  const auto conquest = Reply<p::RspGetLordConquestInfo_data>(lord, "GetLordConquestInfo");
+  ASSERT_TRUE(conquest.FreeTicket);
+  const auto ticket = static_cast<nDataTables::ItemType>(conquest.FreeTicket->ItemType);
+  EXPECT_TRUE(std::any_of(store.ItemTable()->Item_List.begin(), store.ItemTable()->Item_List.end(),
+                          [&](const auto& row) { return row.ItemTypeNum == ticket; }));
+  EXPECT_GT(conquest.FreeTicket->ItemCount, 0);
+  const auto palace =
+      Reply<p::RspGetDetailPalaceSummaryInfo_data>(lord, "GetDetailPalaceSummaryInfo");
+  ASSERT_TRUE(palace.ShortPalaceSummaryInfo);
+
+  // One ranking time per ranking group the login asks for, answering its own group.
+  const auto& cases = lord.at("replies").at("GetRankingEventTime");
+  ASSERT_EQ(cases.size(), 2u);
+  for (const auto& c : cases) {
+    p::RspGetRankingEventTime_data rsp;
+    ASSERT_TRUE(base::FromJson(c.at("reply"), rsp));
+    EXPECT_EQ(rsp.RankingGroupType, c.at("if").at("RankingGroupType").get<int>());
+    EXPECT_LT(rsp.StartTime, rsp.EndTime);
   }
   EXPECT_EQ(store.FailureCount(), 0);
 }
