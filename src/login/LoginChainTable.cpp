@@ -201,7 +201,11 @@ std::vector<ChainStep> BuildSteps() {
            "ReqFinishForcedTutorial", CommandID::FinishForcedTutorial,
            "TutorialManager.rspGetForcedTutorialStep.IsFinished",
            [](const std::shared_ptr<p::RspFinishForcedTutorial_data>& rsp, LoginChain& chain) {
-             chain.Keep("FinishForcedTutorial.PlacedTownPos", rsp->PlacedTownPos);
+             const std::any* step = chain.Kept("TutorialManager.rspGetForcedTutorialStep");
+             const auto* held =
+                 step ? std::any_cast<std::shared_ptr<p::RspGetForcedTutorialStep_data>>(step)
+                      : nullptr;
+             RspFinishForcedTutorial(*rsp, held ? held->get() : nullptr);
            })),
        saveLanguage()},
       S::LoadLanguage);

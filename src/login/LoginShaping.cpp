@@ -16,14 +16,17 @@
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "rules/LocalSave.h"
 #include "rules/TimeUtils.h"
@@ -76,6 +79,16 @@ void LoadTroopPreset() {
        {MarchPresetType::MPT_First, MarchPresetType::MPT_Second, MarchPresetType::MPT_Third}) {
     list[type] = LordMarchPresetData(type);
   }
+}
+
+void RspFinishForcedTutorial(const pc::RspFinishForcedTutorial_data& rsp,
+                             pc::RspGetForcedTutorialStep_data* tutorialStep) {
+  auto& town = GameData::MyTownInfo->MyTownInfo_data;
+  if (!town) town = std::make_shared<pc::RspMyTownInfo_data>();
+  if (!town->TownInfo) town->TownInfo = std::make_shared<pc::MyTownObj>();
+  if (rsp.PlacedTownPos && rsp.PlacedTownPos->Pos)
+    town->TownInfo->FieldPos = rsp.PlacedTownPos->Pos;
+  if (tutorialStep) tutorialStep->IsFinished = true;
 }
 
 void RspGetMyQuillTalkGroupList(const pc::RspGetMyQuillTalkGroupList_data& rsp) {

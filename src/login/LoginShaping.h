@@ -19,6 +19,8 @@ namespace core {
 struct MarchPresetData;
 }
 namespace packet_client2continent {
+struct RspFinishForcedTutorial_data;
+struct RspGetForcedTutorialStep_data;
 struct RspGetMyQuillTalkGroupList_data;
 struct RspMyMarchList_data;
 struct RspGetSlotEQItemAllInfo_data;
@@ -40,6 +42,10 @@ namespace pc = packet_client2continent;
 std::shared_ptr<core::MarchPresetData> LordMarchPresetData(nDataTables::MarchPresetType type);
 // MyTownInfo.TroopPresetList holds exactly the three slots afterwards.
 void LoadTroopPreset();
+
+// The town stands where the server placed it; the tutorial step held reads finished.
+void RspFinishForcedTutorial(const pc::RspFinishForcedTutorial_data& rsp,
+                             pc::RspGetForcedTutorialStep_data* tutorialStep);
 
 // A page of fewer than 7 groups also gets the end marker (a group with an empty UUID).
 void RspGetMyQuillTalkGroupList(const pc::RspGetMyQuillTalkGroupList_data& rsp);
