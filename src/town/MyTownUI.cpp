@@ -26,6 +26,7 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
+#include "town/TownEffectView.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -856,6 +857,7 @@ void RegisterMyTownView() {
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
     if (!o) o = e.CreateObject("MyTown", parent);
     if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();
+    if (!o->GetComponent<TownEffectView>()) o->AddComponent<TownEffectView>();
     return o;
   });
 }
