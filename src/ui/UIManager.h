@@ -37,10 +37,15 @@
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/WeakHandle.h"
+#include "tables/enums/TownEnums.h"
 #include "ui/PopupType.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/View.h"
+
+namespace packet_client2continent {
+struct BuildingObj;
+}
 
 namespace ui {
 
@@ -157,6 +162,16 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void MakePopup(PopupType type, bool _CheckSame, std::vector<std::any> _ParamArray);
   bool CheckExistWaitPopup(PopupType type) const;
   void PlayWaitPopup();
+  // Opens a building's popup once one of the lord's buildings of that type can serve; refuses
+  // with a notice (a toast unless `notify` is given) while it is missing, upgrading, waiting to
+  // be collected or done treating.
+  using BuildingNotice = std::function<void(const std::string&)>;
+  void MakePopup_AfterBuildingCheck(PopupType popupType, nDataTables::BuildingType buildingType,
+                                    BuildingNotice notify = nullptr);
+  // How a later screen opens after the check with the chosen building (unit training,
+  // defence weapons, the market and the great-man summons register theirs).
+  using BuildingCheckOpener = std::function<void(const packet_client2continent::BuildingObj&)>;
+  static void RegisterBuildingCheckOpener(PopupType type, BuildingCheckOpener opener);
   const std::vector<PopupWaitInfo>& WaitPopupList() const { return waitPopupList; }
   // A hero's appear scene is showing: nothing queued opens until it clears this.
   bool checkViewingAppearScene = false;
