@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,6 +49,8 @@ struct BuildingObj;
 }
 
 namespace ui {
+
+struct UIFont;
 
 #define UI_ENUM_GameState(X) \
   X(None, 0)                 \
@@ -210,6 +213,13 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // The popups' parent (the UI root found or made at set-up unless set).
   void SetUIRoot(engine::Object* root) { uiRoot = root ? root->Weak() : uiRoot; }
   engine::Object* UIRoot();
+
+  // The view path for the current layout: the right-to-left variant of every segment in the
+  // Arabic layout when that template exists, else the path itself.
+  static std::string LayoutPath(const std::string& path);
+  // The labels' shared font, loaded on first use; the setter replaces it.
+  static std::shared_ptr<UIFont> GameUIFont();
+  static void SetGameUIFont(std::shared_ptr<UIFont> font);
 
   // Message shortcuts.
   void OpenNotYetRealization();
