@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Renderer.h"
 #include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DisplayEffectTable.h"
@@ -70,8 +71,15 @@ engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent
 
 engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
                                     core::voidDelegate callback) {
-  // Effects here carry no particle system; their length is their own timer's business.
-  return Play(effect, parent, startDelay, 0.f, std::move(callback));
+  engine::Object* copy = GetCopyObject(effect);
+  if (!copy) return nullptr;
+  if (parent) AttachObject(*copy, *parent);
+  // The length of its particle system: the copy's own, else the first among its children.
+  auto* particles = copy->GetComponent<engine::ParticleSystem>();
+  if (!particles) particles = copy->GetComponentInChildren<engine::ParticleSystem>(true);
+  const float callbackDelay = particles ? particles->duration : 0.f;
+  StartRoutine(PlayRoutine(copy->Weak(), startDelay, callbackDelay, std::move(callback)));
+  return copy;
 }
 
 engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
