@@ -26,6 +26,7 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
+#include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
@@ -811,6 +812,7 @@ void MyTownUI::OnABT_AllianceWar() {
 // ---------------------------------------------------------------------------------------------
 
 void RegisterMyTownView() {
+  RegisterTownDragOptions();
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
