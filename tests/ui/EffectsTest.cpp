@@ -410,5 +410,41 @@ TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOn
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
 }
 
+TEST_F(ObjectAnimationTest, TheFoodAnimalStaysOnItsTileAndGrazesBesideGatheringTroops) {
+  auto saved = FoodAnimation::field();
+  bool gathering = false;
+  FoodAnimation::field().tileSize = [] { return 4.f; };
+  FoodAnimation::field().foodCollectMarchExist = [&](engine::Object&) { return gathering; };
+  // The tile lies flat on the ground: its y axis runs along the world's z.
+  engine::Object* tile = root_->CreateChild("Tile");
+  tile->SetLocalPosition({10, 0, 20});
+  tile->SetLocalEulerAngles({90, 0, 0});
+  engine::Object* label = tile->CreateChild("InfoRoot");
+  label->SetLocalPosition({0, 1, 0});
+  auto* food = Model<FoodAnimation>({"walk", "idle", "graze"});
+  food->GetObject().SetParent(tile, false);
+  food->GetObject().SetActive(true);
+  food->resourceObjectInfoRootTrans = label;
+  food->Init();
+  ASSERT_NE(food->animationTrans, nullptr);
+  EXPECT_EQ(food->curAnimationName, "idle");
+  auto inside = [&] {
+    const engine::Vec3 p = food->animationTrans->Position();
+    return p.x >= 8 - 1e-3f && p.x <= 12 + 1e-3f && p.z >= 18 - 1e-3f && p.z <= 22 + 1e-3f;
+  };
+  bool walked = false;
+  for (int i = 0; i < 600; ++i) {
+    Frames(1);
+    walked = walked || food->curAnimationName == "walk";
+    ASSERT_TRUE(inside()) << i;
+  }
+  EXPECT_TRUE(walked);
+  gathering = true;
+  Frames(1);
+  EXPECT_EQ(food->curAnimationName, "graze");
+  EXPECT_EQ(food->animationTrans->LocalPosition(), (engine::Vec3{}));
+  FoodAnimation::field() = saved;
+}
+
 }  // namespace
 }  // namespace ui
