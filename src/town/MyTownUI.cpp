@@ -26,6 +26,8 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
+#include "town/TownDragOptions.h"
+#include "town/TownEffectView.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -690,49 +692,9 @@ void MyTownUI::CloseBuildingBtns() {
 }
 
 void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType type) {
-  const auto& t = core::GameData::MyTownInfo;
-  std::vector<BuildingObj*> list = t ? t->GetBuildingObjList(type) : std::vector<BuildingObj*>{};
-  if (list.empty()) {
-    TownActions::Get().Notify(
-        text::QorLocal::Format("String_UI_WorkingList", 10009, BuildingName(type)));
-    return;
-  }
-  auto pick = [&](std::initializer_list<BuildingState> states) -> BuildingObj* {
-    for (BuildingObj* b : list) {
-      for (BuildingState s : states) {
-        if (b->State == static_cast<uint16_t>(s)) return b;
-      }
-    }
-    return nullptr;
-  };
-  BuildingObj* b = pick({BuildingState::BuildingState_None});
-  if (!b) b = pick({BuildingState::BuildingState_TreatmentInjured});
-  if (!b)
-    b = pick(
-        {BuildingState::BuildingState_Upgrading, BuildingState::BuildingState_GateDamagedUpgrade});
-  if (!b) b = list.front();
-  int key = -1;
-  switch (static_cast<BuildingState>(b->State)) {
-    case BuildingState::BuildingState_Upgrading:
-    case BuildingState::BuildingState_GateDamagedUpgrade:
-      key = 10008;
-      break;
-    case BuildingState::BuildingState_CraftingDone:
-    case BuildingState::BuildingState_GreatmanResearchDone:
-      key = 10011;
-      break;
-    case BuildingState::BuildingState_TreatmentInjuredDone:
-      key = 0;
-      break;
-    default:
-      break;
-  }
-  if (key >= 0) {
-    TownActions::Get().Notify(
-        text::QorLocal::Format("String_UI_WorkingList", key, BuildingName(type)));
-    return;
-  }
-  ui::UIManager::instance()->MakePopup(popup);
+  // The town's refusals go through the town's own notice seam.
+  ui::UIManager::instance()->MakePopup_AfterBuildingCheck(
+      popup, type, [](const std::string& text) { TownActions::Get().Notify(text); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -850,12 +812,14 @@ void MyTownUI::OnABT_AllianceWar() {
 // ---------------------------------------------------------------------------------------------
 
 void RegisterMyTownView() {
+  RegisterTownDragOptions();
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
     if (!o) o = e.CreateObject("MyTown", parent);
     if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();
+    if (!o->GetComponent<TownEffectView>()) o->AddComponent<TownEffectView>();
     return o;
   });
 }

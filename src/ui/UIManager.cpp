@@ -315,7 +315,9 @@ engine::Object* UIManager::InstantiateStateView(GameState state, const std::stri
   if (it != StateFactories().end() && it->second) {
     o = it->second(UIRoot());
   } else {
-    o = widgets::ViewTemplates::Instantiate(GetEngine(), path, UIRoot());
+    // The world-conquest view has one layout only.
+    const std::string layoutPath = state == GameState::WorldConquest ? path : LayoutPath(path);
+    o = widgets::ViewTemplates::Instantiate(GetEngine(), layoutPath, UIRoot());
     if (!o) {
       // Until the state's screen lands, a view that names it.
       std::string name = state == GameState::None ? "MainUI" : TypeNameOfState(state);
@@ -342,10 +344,11 @@ engine::Object* UIManager::LoadGameStateObject(GameState state) {
     case GameState::Field: {
       if (!fieldUIObject.Get()) {
         auto it = StateFactories().find(GameState::Title);  // the field HUD's factory slot
-        engine::Object* hud = it != StateFactories().end() && it->second
-                                  ? it->second(UIRoot())
-                                  : widgets::ViewTemplates::Instantiate(
-                                        GetEngine(), "UI/Field/Common/FieldUI", UIRoot());
+        engine::Object* hud =
+            it != StateFactories().end() && it->second
+                ? it->second(UIRoot())
+                : widgets::ViewTemplates::Instantiate(
+                      GetEngine(), LayoutPath("UI/Field/Common/FieldUI"), UIRoot());
         if (!hud) {
           auto* v = widgets::CreateView<StatePlaceholderView>(GetEngine(), "", UIRoot(), "FieldUI");
           v->TitleLabel->SetText("FieldUI");

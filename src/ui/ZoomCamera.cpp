@@ -148,4 +148,14 @@ void ChangeObjectAtDistance::Shade() {
   }
 }
 
+void LookAtTarget_EditModeAble::LateUpdate() {
+  if (!target) return;
+  const engine::Vec3 toTarget = target->Position() - GetObject().Position();
+  // Too close to tell a direction: keep the rotation.
+  if (toTarget.Length() <= 0.001f) return;
+  const float t = std::clamp(speed * GetEngine().DeltaTime(), 0.f, 1.f);
+  GetObject().SetRotation(
+      engine::Quat::Slerp(GetObject().Rotation(), engine::Quat::LookRotation(toTarget), t));
+}
+
 }  // namespace ui

@@ -59,6 +59,16 @@ class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera> {
   void LateUpdate() override;
 };
 
+// Turns its object smoothly towards a target, after every frame's updates.
+class LookAtTarget_EditModeAble : public engine::Clonable<LookAtTarget_EditModeAble> {
+ public:
+  engine::Object* target = nullptr;
+  float speed = 8;
+
+ protected:
+  void LateUpdate() override;
+};
+
 // Shades and shrinks the entries of a scroll view by their distance from its centre.
 class ChangeObjectAtDistance : public engine::Clonable<ChangeObjectAtDistance> {
  public:
