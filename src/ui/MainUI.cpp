@@ -23,6 +23,7 @@
 #include "rules/SceneUtils.h"
 #include "rules/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
+#include "ui/BuffListPopup.h"
 #include "ui/ExLabel.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -181,6 +182,12 @@ void MainUI::Refresh(HudRefresh what) {
       return;
     case HudRefresh::NewItemBadge:
       return SetNewItem();
+    case HudRefresh::RecommendQuest:
+      return SetQuestBtn();
+    case HudRefresh::QuestCompleteCount:
+      return SetQuestCompleteCount();
+    case HudRefresh::HeroQuestIcon:
+      return UpdateHeroQuestIcon();
     case HudRefresh::EventButtons:
       return SetEventButtonGrid();
     case HudRefresh::FreeMiniGame:
@@ -241,6 +248,9 @@ void MainUI::Init() {
   bind(view->objFreeCardGame.Get(), &MainUI::ONClickCardGameBtn);
   bind(view->townBuffIcon.Get(), &MainUI::OnClickTownBuffIcon);
   bind(view->voucherBuffIcon.Get(), &MainUI::OnClickVoucherBuffIcon);
+  bind(view->QuestActionBtn.Get(), &MainUI::SelectQuestActionBtn);
+  bind(view->QuestBtn.Get(), &MainUI::SelectQuestBtn);
+  bind(view->objHeroQuestIcon.Get(), &MainUI::OnClickHeroQuestIcon);
   // The strip's figures are the resource bar's.
   engine::Object* strip = widgets::FindOrCreatePath(GetObject(), "Panel/Resources");
   if (!strip->GetComponent<ResourceViewUI>()) strip->AddComponent<ResourceViewUI>();
@@ -274,6 +284,7 @@ void MainUI::InitUI() {
   SetChatting();
   SetLordInfo();
   CheckGameState();
+  UpdateHeroQuestIcon();
   SetActive(view->VipOn.Get(), false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);
@@ -304,9 +315,11 @@ void MainUI::CheckGameState() {
     SetActive(view->townObjs.Get(), town);
     SetActive(view->fieldObjs.Get(), !town);
     if (town) {
+      SetQuestBtn();
       SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
       SetWallBurnIcon();
     } else {
+      SetQuestCompleteCount();
       SetActive(&view->FireAlertObj->GetObject(), false);
     }
   }
@@ -757,10 +770,19 @@ void MainUI::SetVoucherPackageBuffIcon() {
       StartRoutine(BuffTimer(this, first->EndTick, view->voucherBuffTimeLabel.Get()));
 }
 
-void MainUI::OnClickEventBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
-void MainUI::OnClickTownBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
+namespace {
+void OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType type) {
+  auto* popup = UIManager::instance()->MakePopup<LobbyBuffInfoUI>(PopupType::LobbyBuffInfo);
+  if (popup) popup->SetInfo(type);
+}
+}  // namespace
+
+void MainUI::OnClickEventBuffIcon() {
+  OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::EventBuff);
+}
+void MainUI::OnClickTownBuffIcon() { OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::TownBuff); }
 void MainUI::OnClickVoucherBuffIcon() {
-  UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo);
+  OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::VoucherPackageBuff);
 }
 
 void MainUI::SetSkillQuickSlotBtnLabel() {

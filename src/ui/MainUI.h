@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,14 @@
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 #include "widgets/Widget.h"
+
+namespace nDataTables {
+struct cQuest_Recommend;
+}
+namespace packet_client2continent {
+struct PhaseQuestGroupInfo;
+struct RspGetRecommendQuestList_data;
+}  // namespace packet_client2continent
 
 namespace ui {
 
@@ -248,6 +257,18 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> NewItemCountLabel{this, "Panel/Inventory/NewCount"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
   widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
+  // Quest buttons.
+  widgets::Part<widgets::UIButton> QuestActionBtn{this, "Panel/Town/RecommendQuest"};
+  widgets::Part<widgets::UILabel> QuestPurposeLabel{this, "Panel/Town/RecommendQuest/Purpose"};
+  widgets::Part<widgets::UISprite> RecommendCompleteSprite{this,
+                                                           "Panel/Town/RecommendQuest/Complete"};
+  widgets::Part<widgets::UIButton> QuestBtn{this, "Panel/Quest"};
+  widgets::Part<widgets::UISprite> QuestCompleteSprite{this, "Panel/Quest/Badge"};
+  widgets::Part<widgets::UILabel> QuestCompleteCountLabel{this, "Panel/Quest/Badge/Count"};
+  widgets::Part<widgets::UIButton> objHeroQuestIcon{this, "Panel/HeroQuest"};
+  widgets::Part<widgets::UILabel> lbHeroQuestCount{this, "Panel/HeroQuest/Count"};
+  widgets::Part<engine::Object> objHeroQuestNoti_recieveAble{this, "Panel/HeroQuest/Badge"};
+  widgets::Part<widgets::UILabel> lbHeroQuestNoti_recieveAble{this, "Panel/HeroQuest/Badge/Count"};
 };
 
 class MainUI : public core::GameNotification {
@@ -310,6 +331,20 @@ class MainUI : public core::GameNotification {
   // Whether a monster-invasion march is on its way; the wall's fire end tick (0: no fire).
   static inline std::function<bool()> existMonsterInvadeMarch;
   static inline std::function<int64_t()> wallFireEndTick;
+
+  // The quest rules the quest buttons read; unset ones count 0 (the quest rules fill them).
+  struct QuestRules {
+    std::function<std::string(const nDataTables::cQuest_Recommend&)> recommendQuestName;
+    std::function<int64_t()> currentRecommendQuestCnt;
+    std::function<int()> questCumulativeRewardCnt, questBoardClearAbleCount;
+    std::function<bool()> timeQuestRewardReceivable;
+    std::function<void(const nDataTables::cQuest_Recommend&)> moveToQuestTarget;
+    // The running hero (true) or nation (false) phase-quest group; unset, the holder's
+    // group of the chain in progress.
+    std::function<const packet_client2continent::PhaseQuestGroupInfo*(bool isHeroQuest)>
+        progressingHeroQuest;
+  };
+  static inline QuestRules questRules;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
@@ -382,6 +417,17 @@ class MainUI : public core::GameNotification {
   // The countdown of a buff icon: the time left each second, down to the last zero.
   static engine::Routine BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label);
   void SelectFieldBtn();
+  void SelectQuestBtn();
+  // Quest buttons: the recommended-quest bar (then the counter), the counter, the bar's tap,
+  // the hero-quest icon and its tap.
+  void SetQuestBtn();
+  void SetQuestCompleteCount();
+  void SelectQuestActionBtn();
+  void UpdateHeroQuestIcon();
+  void OnClickHeroQuestIcon();
+  // The recommended quest found at the last refresh, and the reply it came from.
+  const nDataTables::cQuest_Recommend* quest_RecommendData = nullptr;
+  std::shared_ptr<packet_client2continent::RspGetRecommendQuestList_data> RecommendQuestInfo;
 
 #define UI_MAINUI_DECLARE_(name, params, guard, ...) void name params override;
   UI_MAINUI_HOOKS(UI_MAINUI_DECLARE_)
