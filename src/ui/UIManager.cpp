@@ -33,6 +33,7 @@
 #include "ui/TypewriterEffect_Arabic.h"
 #include "ui/UIInput_Arabic.h"
 #include "ui/UIText.h"
+#include "ui/UITextListExt.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -144,6 +145,7 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<NoticeAssembleIcon>("NoticeAssembleIcon");
   widgets::ViewTemplates::RegisterComponentType<ItemViewUI>("ItemViewUI");
   widgets::ViewTemplates::RegisterComponentType<BuildingGaugeIcon>("BuildingGaugeIcon");
+  widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
