@@ -31,6 +31,7 @@ class HudRequestHub : public RecordingHub {
     calls.push_back("ReqGetEventNewbieLordInfoForOpenPopup");
   }
   void OpenPopupForAllianceWarInfo() override { calls.push_back("OpenPopupForAllianceWarInfo"); }
+  void OpenGoldShop() override { calls.push_back("OpenGoldShop"); }
 };
 
 class HudTest : public UITest {
@@ -40,6 +41,9 @@ class HudTest : public UITest {
     core::services::Set<core::services::Hub>(&requests_);
     ResourceViewUI::resourceUseAble = nullptr;
     MainUI::questRules = {};
+    MainUI::offerRules = {};
+    MainUI::noticeRules = {};
+    MainUI::fieldBackButton = nullptr;
     UIManager::SetStateViewFactory(GameState::None, [this](engine::Object* parent) {
       auto* v = widgets::CreateView<MainUIView>(*engine_, "", parent, "MainUI");
       v->GetObject().AddComponent<MainUI>();
@@ -48,6 +52,9 @@ class HudTest : public UITest {
   }
   void TearDown() override {
     MainUI::questRules = {};
+    MainUI::offerRules = {};
+    MainUI::noticeRules = {};
+    MainUI::fieldBackButton = nullptr;
     core::services::Set<core::services::Hub>(&hub_);
     UITest::TearDown();
   }

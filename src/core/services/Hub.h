@@ -83,6 +83,7 @@ class Hub {
   virtual void OpenLimitPackageShop() {}
   virtual void ReqGetEventNewbieLordInfoForOpenPopup() {}
   virtual void OpenPopupForAllianceWarInfo() {}
+  virtual void OpenGoldShop() {}
   // The offer to buy what a cost lacks (`lack` is the missing amount).
   virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
     (void)type;
