@@ -11,6 +11,8 @@
 #include "core/AtlasInfo.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubTown.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
@@ -482,6 +484,9 @@ engine::Routine LoginUI::CheckPreLoadData(LoginUI* self) {
 
 engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
   self->SetLoginFlowLabel(7);
+  auto* town = core::services::Get<core::services::HubTown>();
+  if (town && core::GameData::MyTownInfo)
+    core::GameData::MyTownInfo->TotalPower = town->CalcPower();
   self->SetGaugeBar(95);
   co_await engine::NextFrame{};
   self->SetLoginFlowLabel(8);
