@@ -4,6 +4,7 @@
 #include "login/SignAccountPopup.h"
 
 #include <climits>
+#include <utility>
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
@@ -25,6 +26,7 @@
 #include "rules/LocalSave.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
+#include "text/QorLocalize.h"
 #include "ui/UIManager.h"
 
 namespace login {
@@ -124,6 +126,16 @@ void LoginUI::Awake() {
     widgets::EventDelegate::Set(SubmitButton->onClick, [weak] {
       if (auto* self = weak.Get()) self->OnSubmitLogin();
     });
+  }
+  // A template may localize the panel itself; otherwise its labels follow the game language.
+  const std::pair<widgets::UILabel*, const char*> panelTexts[] = {{IdInputLabel.Get(), "1"},
+                                                                  {SubmitLabel.Get(), "2"}};
+  for (const auto& [label, key] : panelTexts) {
+    if (!label || label->GetObject().GetComponent<text::QorLocalize>()) continue;
+    auto* localize = label->GetObject().AddComponent<text::QorLocalize>();
+    localize->LocalFileName = kPanelSheet;
+    localize->key = key;
+    localize->OnLocalize(key);  // it ran once when added, before it had a sheet
   }
 }
 
