@@ -350,10 +350,41 @@ TEST_F(LoginChainTest, BlockedLordsMessagesDoNotCountTowardsTheFirstPage) {
   const auto backward = std::find_if(run.net.sent.begin(), run.net.sent.end(), [](const auto& s) {
     return s.command == CommandID::BackwardChatListByRoom;
   });
-  ASSERT_NE(backward, run.net.sent.end());  // 15 kept of 25
-  EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 111);
+  ASSERT_NE(backward, run.net.sent.end());  // 15 kept of 25, and the day's divider
+  // Older than every line the page brought, the dropped ones too.
+  EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 101);
   for (const auto& m : run.chain.Chats(nDataTables::ChattingType::CTT_Continent))
     EXPECT_NE(m.LordID.value_or(""), "troll");
+}
+
+TEST_F(LoginChainTest, AHistoryOfBlockedLordsAlonePagesBackToItsStart) {
+  ChainRun run;
+  run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    if (command == CommandID::GetLordRelationList && body["RelType"] == 1)
+      return base::Json{{"Lords", {{{"RelType", 1}, {"DstLordID", "troll"}}}}};
+    auto page = [](int64_t below) {
+      base::Json chats = base::Json::array();
+      for (int64_t id = std::max<int64_t>(101, below - 20); id < below; ++id)
+        chats.push_back({{"ID", id}, {"LordID", "troll"}});
+      return base::Json{{"Chats", chats}};
+    };
+    if (command == CommandID::RecentChatListByRoom) return page(201);
+    if (command == CommandID::BackwardChatListByRoom)
+      return page(std::min<int64_t>(201, body["BaseChatID"].get<int64_t>()));
+    return std::nullopt;
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  std::vector<int64_t> bases;
+  for (const auto& s : run.net.sent)
+    if (s.command == CommandID::BackwardChatListByRoom)
+      bases.push_back(s.body["BaseChatID"].get<int64_t>());
+  EXPECT_EQ(bases, (std::vector<int64_t>{181, 161, 141, 121, 101}));
+  const auto& chats = run.chain.Chats(nDataTables::ChattingType::CTT_Continent);
+  ASSERT_FALSE(chats.empty());
+  EXPECT_EQ(chats.front().ID, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(run.entries, 1);
 }
 
 TEST_F(LoginChainTest, AnErrorOnAGroupsLastRequestStopsInTheErrorState) {
