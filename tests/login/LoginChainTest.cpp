@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "devserver/continent/ContinentServer.h"
 #include "login/LoginChain.h"
 #include "net/RecordAny.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/Dispatch.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
@@ -223,6 +226,42 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   EXPECT_EQ(body(CommandID::AlliancePrivilegeLevelNamesByAllianceUUID)["AllianceUUID"],
             "alliance-sample-1");
   EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
+}
+
+TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
+  ChainRun run;
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    auto war = [](int64_t start, int state) {
+      return base::Json{{"BaseWarInfo", {{"MarchStartTick", start}, {"MarchCurrentState", state}}}};
+    };
+    switch (command) {
+      case CommandID::AllianceGoingMultiMarchWarInfoList:
+        return base::Json{
+            {"MultiWarInfo",
+             {{"TownWarList", {war(100, 1), war(900, 2)}}, {"WonderWarList", {war(400, 1)}}}}};
+      case CommandID::AllianceWarHistoryList:
+        return base::Json{{"WarList", {{{"WarTime", 1}}, {{"WarTime", 3}}, {{"WarTime", 2}}}}};
+      case CommandID::GetAllianceBookmarkList:
+        return base::Json{{"BookmarkList", {{{"Msg", "here"}}, {{"Msg", ""}}}}};
+      default:
+        return FullChats(command, body);
+    }
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  ASSERT_EQ(run.entries, 1);
+  const auto& alliance = *core::GameData::MyAllianceInfo;
+  EXPECT_EQ(alliance.assembleEndTick, 400);  // the later of the two waiting rallies
+  ASSERT_TRUE(alliance.rspAllianceWarHistoryList_data);
+  const auto& wars = *alliance.rspAllianceWarHistoryList_data->WarList;
+  EXPECT_EQ(wars.front().WarTime, 3);
+  EXPECT_EQ(wars.back().WarTime, 1);
+  ASSERT_TRUE(alliance.rspGetAllianceBookmarkList);
+  const auto& marks = *alliance.rspGetAllianceBookmarkList->BookmarkList;
+  EXPECT_EQ(marks[0].Msg, "here");
+  EXPECT_FALSE(marks[1].Msg.value_or("").empty());
+  ASSERT_TRUE(alliance.rspGetAllianceFieldObjInfo_data);
+  EXPECT_EQ(alliance.rspGetAllianceFieldObjInfo_data->AlFOInfo->MonsterInfo->size(), 1u);
 }
 
 TEST_F(LoginChainTest, ALordWithoutAllianceSkipsTheAllianceGroupsAndChat) {
