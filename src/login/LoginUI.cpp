@@ -1,6 +1,7 @@
 #include "login/LoginUI.h"
 
 #include "login/DevLoginPanel.h"
+#include "login/ServerCheckUI.h"
 #include "login/SignAccountPopup.h"
 
 #include <climits>
@@ -534,6 +535,7 @@ void LoginUI::OnNotifyNetworkErrorPopup() {
 
 void RegisterLoginScreen() {
   RegisterSignAccountPopup();
+  RegisterServerCheckPopup();
   ui::UIManager::SetStateViewFactory(ui::GameState::Login, [](engine::Object* parent) {
     auto* v =
         widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");
