@@ -310,6 +310,20 @@ struct ContinentServer::Impl {
     return true;
   }
 
+  // The clock reply carries the lord's wallet, and the client takes it as the wallet: without
+  // a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings.
+  std::optional<base::Json> WithLordWallet(std::optional<base::Json> script) const {
+    if (script && (!script->is_object() || script->contains("Wallet"))) return script;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = replies.find(CommandID::MyWalletInfo);
+    if (it == replies.end() || !it->second.is_object() || !it->second.contains("Wallet")) {
+      return script;
+    }
+    base::Json merged = script ? *script : base::Json::object();
+    merged["Wallet"] = it->second["Wallet"];
+    return merged;
+  }
+
   std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
                              const base::Json& request = base::Json()) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
@@ -319,6 +333,7 @@ struct ContinentServer::Impl {
       if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
     }
     if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
+    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script));
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded

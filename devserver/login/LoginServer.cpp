@@ -92,6 +92,12 @@ void LoginServer::FailNext(const std::string& operation, int status, int times) 
   faults_[operation] = Fault{status, times};
 }
 
+void LoginServer::SetMaintenance(int64_t startTime, int64_t endTime) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  maintenanceStart_ = startTime;
+  maintenanceEnd_ = endTime;
+}
+
 void LoginServer::SetCouponReply(std::string text) {
   std::lock_guard<std::mutex> lock(mutex_);
   couponReply_ = std::move(text);
@@ -124,16 +130,18 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
   const nlohmann::json req = nlohmann::json::parse(body, nullptr, false);
   nlohmann::ordered_json rsp;
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
-    rsp = {{"ErrCode", code},
+    const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
+    constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
+    rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", ""},
            {"GoogleAddress", ""},
            {"OneStoreAddress", ""},
            {"WorldSessionkey", "session-" + std::to_string(++sessions_)},
            {"ContinentConn", Continent(connectionString_, continentNumber_)},
            {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
-           {"StartTime", 0},
-           {"EndTime", 0},
-           {"IsMaintenance", false},
+           {"StartTime", maintenanceStart_},
+           {"EndTime", maintenanceEnd_},
+           {"IsMaintenance", maintenance},
            {"IsShowCouponAndroid", true},
            {"IsShowCouponIos", true},
            {"IsShowMiniGame", true},

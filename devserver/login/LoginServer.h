@@ -9,6 +9,7 @@
 //   settings.LoginServerAddress[0] = login.BaseUrl();   // "http://127.0.0.1:<port>/"
 //   login.FailNext("loginByExtAuth", 500, 2);        // the next two answer 500
 //   login.SetErrCode("loginByExtAuth", 5);           // CL2LG_EC_MismatchProtocolVer
+//   login.SetMaintenance(startTick, endTick);        // logins refused with the window
 //   login.RequestCount("loginByExtAuth");
 //
 // Threads: requests are handled on the server's threads; every method here is thread-safe.
@@ -46,6 +47,9 @@ class LoginServer {
   void SetContinent(std::string connectionString, int32_t continentNumber);
   // Replies to the operation carry this ErrCode (0 again to clear).
   void SetErrCode(const std::string& operation, int32_t errCode);
+  // The servers are under maintenance from `startTime` to `endTime` (server ticks): both login
+  // operations answer CL2LG_EC_ServiceNotReady with the window. (0, 0) ends it.
+  void SetMaintenance(int64_t startTime, int64_t endTime);
   // The next `times` requests of the operation ("coupon" for the GET) answer this status.
   void FailNext(const std::string& operation, int status, int times = 1);
   // The coupon service's reply text ("0,OK" by default).
@@ -76,6 +80,8 @@ class LoginServer {
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::vector<std::string>> requests_;
   std::string couponReply_ = "0,OK";
+  int64_t maintenanceStart_ = 0;
+  int64_t maintenanceEnd_ = 0;
   uint64_t sessions_ = 0;
 };
 

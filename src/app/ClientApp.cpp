@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
+#include "core/services/ErrorTables.h"
+#include "core/services/Services.h"
 #include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -28,6 +31,7 @@
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "routine/GameRoutine.h"
+#include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
@@ -102,6 +106,16 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       value(o.dataFolder);
     } else if (a == "--resources") {
       value(o.resourceFolder);
+    } else if (a == "--maintenance") {
+      value(p);
+      char* end = nullptr;
+      const std::string text = p.string();
+      const double minutes = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(minutes > 0) || minutes > 525600) {
+        o.error = "--maintenance needs minutes (more than 0, at most a year)";
+      } else {
+        o.maintenanceMinutes = minutes;
+      }
     } else if (!a.empty() && a[0] != '-' && !o.settingsFile) {
       o.settingsFile = a;
     } else {
@@ -184,6 +198,12 @@ int RunClient(int argc, char** argv) {
     if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
+    if (options.maintenanceMinutes) {
+      const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+      servers.SetMaintenance(now, now + static_cast<int64_t>(*options.maintenanceMinutes * 60e9));
+    }
   }
   // The bundle check of the login reads the asset list over the network manager's HTTP client.
   if (auto* assets = core::AssetManager::instance()) {
@@ -213,6 +233,10 @@ int RunClient(int argc, char** argv) {
   routine::GameRoutine::InstallServices();
   town::InstallTownServices();
   datatables::StoreServices storeServices;
+  // The error actions find their rows (the built-in ErrorData) through this.
+  datatables::ErrorDataTables errorTables;
+  core::services::ErrorTables* previousErrorTables =
+      core::services::Set<core::services::ErrorTables>(&errorTables);
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
 
@@ -269,6 +293,7 @@ int RunClient(int argc, char** argv) {
   store.SaveIfDirty();
   servers.Stop();
   routine::GameRoutine::UninstallServices();
+  core::services::Set<core::services::ErrorTables>(previousErrorTables);
   core::ApplicationData::SetDeviceStore(nullptr);
   std::cout << std::flush;
   return loop.ExitCode();

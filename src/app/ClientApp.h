@@ -15,6 +15,8 @@ struct ClientOptions {
   std::optional<std::filesystem::path> scriptFile;
   std::filesystem::path dataFolder;
   std::filesystem::path resourceFolder;  // holds settings.default.json and 3_AssetBundle
+  // The local login server is under maintenance for this many minutes from the start.
+  std::optional<double> maintenanceMinutes;
   bool help = false;
   std::string error;  // a bad command line
 };

@@ -46,12 +46,15 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
     : engine_(engine), driver_(engine), out_(out), err_(err) {}
 
 const char* ClientLoop::HelpText() {
-  return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--help]\n"
+  return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
+         "              [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
          "                   ends the run with exit status 1\n"
          "  --data DIR       the device's persistent data folder (device store)\n"
+         "  --maintenance MINUTES  the local login server answers every login with a\n"
+         "                   maintenance window ending MINUTES from now\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH | press PATH | release PATH | submit PATH\n"
          "  drag PATH DX DY [STEPS] | scroll PATH DELTA | type [PATH] TEXT | back\n"

@@ -60,6 +60,10 @@ void LocalServers::Stop() {
   running_ = false;
 }
 
+void LocalServers::SetMaintenance(int64_t startTick, int64_t endTick) {
+  if (login_) login_->SetMaintenance(startTick, endTick);
+}
+
 std::string LocalServers::LoginUrl() const { return login_ ? login_->BaseUrl() : std::string(); }
 std::string LocalServers::ContentUrl() const {
   return content_ ? content_->BaseUrl() : std::string();

@@ -5,6 +5,7 @@
 //   if (servers.Start(dataDir / "content")) settings.LoginServerAddress[0] = servers.LoginUrl();
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ class LocalServers {
   bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture);
   void Stop();
   bool Running() const { return running_; }
+  // The login server refuses every login with this maintenance window (server ticks).
+  void SetMaintenance(int64_t startTick, int64_t endTick);
 
   std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
   std::string ContentUrl() const;  // the same for the content server

@@ -8,6 +8,7 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "login/InitialDataShaping.h"
+#include "login/SocialData.h"
 #include "net/NetworkManager.h"
 #include "net/RecordAny.h"
 #include "protocol/AdminCommands.h"
@@ -67,6 +68,7 @@ void LoginChain::Start() {
   stepsRun_.clear();
   kept_.clear();
   chats_.clear();
+  ClearChattingFirstAndLastIDs();
   Run(ChainStepId::BeforeTuto1);
 }
 
@@ -256,13 +258,14 @@ void LoginChain::SendFriendPage(bool block) {
 }
 
 void LoginChain::SendChat(ChattingType room, bool backward) {
-  auto& held = chats_[room];
   base::Json fields = base::Json::object();
   fields["ChatType"] = static_cast<int>(room);
   CommandID command = CommandID::RecentChatListByRoom;
   if (backward) {
     command = CommandID::BackwardChatListByRoom;
-    fields["BaseChatID"] = held.empty() ? std::numeric_limits<int64_t>::max() : held.front().ID;
+    // Older than anything a page brought, kept or blocked: a page of blocked lords alone
+    // still moves the paging on.
+    fields["BaseChatID"] = FirstKnownChatID(room);
   }
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
@@ -291,10 +294,11 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
     chats = rsp->Chats;
   }
   if (Refused(command, error)) return;
-  std::vector<p::ChattingMessage> page = chats.value_or(std::vector<p::ChattingMessage>{});
-  std::sort(page.begin(), page.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+  std::vector<p::ChattingMessage> page =
+      AddChattingMessageForLoadingTime(chats.value_or(std::vector<p::ChattingMessage>{}));
   if (backward && page.empty()) page.push_back(Placeholder());
   const bool reachedStart = !page.empty() && page.front().ID == std::numeric_limits<int64_t>::min();
+  SetChattingFirstAndLastID(page, room);
   // Blocked lords' messages are never shown.
   const auto& blocked = core::GameData::MyTownInfo->BlockLordList;
   std::erase_if(page, [&](const p::ChattingMessage& m) {
@@ -304,11 +308,7 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
   });
   auto& held = chats_[room];
   const size_t kept = page.size();
-  for (const auto& m : page) {
-    if (std::none_of(held.begin(), held.end(), [&](const auto& h) { return h.ID == m.ID; }))
-      held.push_back(m);
-  }
-  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+  AddChattingMessage(held, page);
   if (state_ != State::Running) return;
   // The first page counts what it brought, later pages what the room holds.
   const size_t count = backward ? held.size() : kept;

@@ -8,8 +8,11 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
 #include "login/LoginChain.h"
 #include "login/LoginShaping.h"
+#include "login/SocialData.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
@@ -23,6 +26,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "text/QorLocal.h"
 
 namespace login {
 namespace {
@@ -100,6 +104,13 @@ ChainRequest RankingEventTime() {
         const int received = held ? std::any_cast<int>(*held) : 0;
         chain.Keep(kCount, RspGetRankingEventTime(rsp, received, 2));
       });
+}
+
+// The hub keeps the rally countdown and tells the open views; the holder has it either way.
+void SetAssembleEndTick(int64_t tick) {
+  G::MyAllianceInfo->assembleEndTick = tick;
+  if (auto* hub = core::services::Get<core::services::NotificationHub>())
+    hub->SetAssembleEndTick(tick);
 }
 
 std::vector<ChainStep> BuildSteps() {
@@ -355,8 +366,20 @@ std::vector<ChainStep> BuildSteps() {
            KEPT("ReqAllianceCommingMonsterMarchWarInfoList", AllianceCommingMonsterMarchWarInfoList,
                 "MyAllianceInfo.AllianceWarInfo.monsterInvade"),
            R"({"Page":0})"),
-       Fields(KEPT("ReqAllianceGoingMultiMarchWarInfoList", AllianceGoingMultiMarchWarInfoList,
-                   "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingMultiMarchWarInfoList_data"),
+       Fields(Row<p::RspAllianceGoingMultiMarchWarInfoList_data>(
+                  "ReqAllianceGoingMultiMarchWarInfoList",
+                  CommandID::AllianceGoingMultiMarchWarInfoList,
+                  "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingMultiMarchWarInfoList_data",
+                  [](const std::shared_ptr<p::RspAllianceGoingMultiMarchWarInfoList_data>& rsp,
+                     LoginChain& c) {
+                    c.Keep(
+                        "MyAllianceInfo.AllianceWarInfo."
+                        "rspAllianceGoingMultiMarchWarInfoList_data",
+                        rsp);
+                    if (!rsp->MultiWarInfo) return;
+                    if (const auto tick = WaitingRallyStartTick(*rsp->MultiWarInfo))
+                      SetAssembleEndTick(*tick);
+                  }),
               R"({"Page":0})"),
        Next(Fields(
            KEPT("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
@@ -364,12 +387,28 @@ std::vector<ChainStep> BuildSteps() {
            R"({"Page":0})"))},
       S::Alliance4);
   add(S::Alliance4, "ReqAllianceRequiredData4",
-      {WHOLE("ReqAllianceWarHistoryList", AllianceWarHistoryList, MyAllianceInfo,
-             rspAllianceWarHistoryList_data),
-       WHOLE("ReqGetAllianceBookmarkList", GetAllianceBookmarkList, MyAllianceInfo,
-             rspGetAllianceBookmarkList),
-       Next(WHOLE("ReqGetAllianceFieldObjInfo", GetAllianceFieldObjInfo, MyAllianceInfo,
-                  rspGetAllianceFieldObjInfo_data))},
+      {Row<p::RspAllianceWarHistoryList_data>(
+           "ReqAllianceWarHistoryList", CommandID::AllianceWarHistoryList,
+           "MyAllianceInfo.rspAllianceWarHistoryList_data",
+           [](const std::shared_ptr<p::RspAllianceWarHistoryList_data>& rsp, LoginChain&) {
+             G::MyAllianceInfo->rspAllianceWarHistoryList_data = rsp;
+             SortWarHistory(*rsp);
+           }),
+       Row<p::RspGetAllianceBookmarkList_data>(
+           "ReqGetAllianceBookmarkList", CommandID::GetAllianceBookmarkList,
+           "MyAllianceInfo.rspGetAllianceBookmarkList",
+           [](const std::shared_ptr<p::RspGetAllianceBookmarkList_data>& rsp, LoginChain&) {
+             // In the language loaded now; a later language change keeps this text.
+             SetDefaultBookmarkMsg(*rsp, text::QorLocal::Format("String_UI_Alliance", 10129));
+             G::MyAllianceInfo->rspGetAllianceBookmarkList = rsp;
+           }),
+       Next(Row<p::RspGetAllianceFieldObjInfo_data>(
+           "ReqGetAllianceFieldObjInfo", CommandID::GetAllianceFieldObjInfo,
+           "MyAllianceInfo.rspGetAllianceFieldObjInfo_data",
+           [](const std::shared_ptr<p::RspGetAllianceFieldObjInfo_data>& rsp, LoginChain&) {
+             AddDefaultAllianceMonster(*rsp);
+             G::MyAllianceInfo->rspGetAllianceFieldObjInfo_data = rsp;
+           }))},
       S::Alliance4Names);
   {
     ChainRequest names = Row<p::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>(
@@ -409,7 +448,12 @@ std::vector<ChainStep> BuildSteps() {
              AllianceMonsterInvadeInfo),
        WHOLE("ReqGetAlFameGradeContributeInfo", GetAlFameGradeContributeInfo, MyAllianceInfo,
              GetAlFameGradeContributeInfo),
-       Fields(WHOLE("ReqGetAllianceQuestList", GetQuestList, MyAllianceInfo, GetQuestList),
+       Fields(Row<p::RspGetQuestList_data>(
+                  "ReqGetAllianceQuestList", CommandID::GetQuestList, "MyAllianceInfo.GetQuestList",
+                  [](const std::shared_ptr<p::RspGetQuestList_data>& rsp, LoginChain&) {
+                    SortQuestRewardSteps(*rsp);
+                    G::MyAllianceInfo->GetQuestList = rsp;
+                  }),
               R"({"QuestRecycleType":4})"),
        Next(WHOLE("ReqGetAllianceAchievementInfo", GetAllianceAchievementInfo, MyAllianceInfo,
                   achievementList))},

@@ -1,9 +1,11 @@
 #include "login/LoginUI.h"
 
 #include "login/DevLoginPanel.h"
+#include "login/ServerCheckUI.h"
 #include "login/SignAccountPopup.h"
 
 #include <climits>
+#include <utility>
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
@@ -11,6 +13,8 @@
 #include "core/AtlasInfo.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubTown.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
@@ -23,6 +27,7 @@
 #include "rules/LocalSave.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
+#include "text/QorLocalize.h"
 #include "ui/UIManager.h"
 
 namespace login {
@@ -122,6 +127,16 @@ void LoginUI::Awake() {
     widgets::EventDelegate::Set(SubmitButton->onClick, [weak] {
       if (auto* self = weak.Get()) self->OnSubmitLogin();
     });
+  }
+  // A template may localize the panel itself; otherwise its labels follow the game language.
+  const std::pair<widgets::UILabel*, const char*> panelTexts[] = {{IdInputLabel.Get(), "1"},
+                                                                  {SubmitLabel.Get(), "2"}};
+  for (const auto& [label, key] : panelTexts) {
+    if (!label || label->GetObject().GetComponent<text::QorLocalize>()) continue;
+    auto* localize = label->GetObject().AddComponent<text::QorLocalize>();
+    localize->LocalFileName = kPanelSheet;
+    localize->key = key;
+    localize->OnLocalize(key);  // it ran once when added, before it had a sheet
   }
 }
 
@@ -482,6 +497,9 @@ engine::Routine LoginUI::CheckPreLoadData(LoginUI* self) {
 
 engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
   self->SetLoginFlowLabel(7);
+  auto* town = core::services::Get<core::services::HubTown>();
+  if (town && core::GameData::MyTownInfo)
+    core::GameData::MyTownInfo->TotalPower = town->CalcPower();
   self->SetGaugeBar(95);
   co_await engine::NextFrame{};
   self->SetLoginFlowLabel(8);
@@ -517,6 +535,7 @@ void LoginUI::OnNotifyNetworkErrorPopup() {
 
 void RegisterLoginScreen() {
   RegisterSignAccountPopup();
+  RegisterServerCheckPopup();
   ui::UIManager::SetStateViewFactory(ui::GameState::Login, [](engine::Object* parent) {
     auto* v =
         widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");

@@ -61,6 +61,8 @@ class LoginUI : public widgets::View {
   widgets::Part<engine::Object> LoginObj{this, "LoginPanel"};
   widgets::Part<widgets::UIInput> IdInput{this, "LoginPanel/IdInput"};
   widgets::Part<widgets::UIButton> SubmitButton{this, "LoginPanel/Submit"};
+  widgets::Part<widgets::UILabel> IdInputLabel{this, "LoginPanel/IdInput/Label"};
+  widgets::Part<widgets::UILabel> SubmitLabel{this, "LoginPanel/Submit/Label"};
   widgets::Part<engine::Object> LoginFlowObj{this, "Flow"};
   widgets::Part<widgets::UILabel> LoginFlowLabel{this, "Flow/Label"};
   widgets::Part<engine::Object> GaugeObj{this, "Gauge"};
@@ -69,6 +71,8 @@ class LoginUI : public widgets::View {
   widgets::Part<widgets::UILabel> VersionLabel{this, "Version"};
 
   static constexpr const char* kFlowSheet = "String_UI_LoginFlow";
+  // The typed-id panel's texts: key 1 the input's placeholder, key 2 the submit button.
+  static constexpr const char* kPanelSheet = "String_UI_Login";
 
   bool isErrorState = false;
   bool isLoginState = false;

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/ApplicationData.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -15,11 +17,16 @@
 #include "core/services/Tutorial.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/DeviceSettings.h"
 #include "rules/DisplayNames.h"
 #include "rules/LocalText.h"
+#include "rules/PowerRules.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
@@ -29,6 +36,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/FirstPopupTable.h"
+#include "tables/groups/InsigniaTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/StatueTable.h"
@@ -129,10 +137,43 @@ class HubTownImpl final : public core::services::HubTown {
     }
     return std::nullopt;
   }
-  // The power sums come with the effects engine; until then the held total stands.
+  // The hero, artifact and slot-equipment shares join when their rules land.
   int64_t CalcPower() override {
     const auto& town = core::GameData::MyTownInfo;
-    return town ? town->TotalPower : 0;
+    if (!town) return 0;
+    auto& tables = DataTables::instance();
+    std::span<const packet_client2continent::BuildingObj> buildings;
+    if (town->MyBuildingInfo_data && town->MyBuildingInfo_data->Buildings) {
+      buildings = *town->MyBuildingInfo_data->Buildings;
+    }
+    G::PowerParts parts;
+    parts.building = G::GetBuildingPower(tables.BuildingTable()->Build_Buildings, buildings);
+    parts.buildingInsignia =
+        G::GetBuidingInsigniaPower(tables.InsigniaTable()->Insignia_Attribute, buildings);
+    if (town->MyLearnedTechnologies_data && town->MyLearnedTechnologies_data->TechInfoList) {
+      parts.technology = G::GetTechnologyPower(*tables.TechnologyTable(),
+                                               *town->MyLearnedTechnologies_data->TechInfoList);
+    }
+    static const std::optional<std::vector<packet_client2continent::UnitObj>> kNoUnits;
+    const auto& townUnits = town->MyTroopInTown_data && town->MyTroopInTown_data->Troop
+                                ? town->MyTroopInTown_data->Troop->Units
+                                : kNoUnits;
+    std::span<const packet_client2continent::SingleMarchInfo> marches;
+    if (town->MyMarchList_data && town->MyMarchList_data->SingleInfoList) {
+      marches = *town->MyMarchList_data->SingleInfoList;
+    }
+    std::span<const packet_client2continent::UnitObj> sending;
+    // Read without creating: the field holder appears with the world map.
+    if (const auto& field = core::GameData::_FieldInfo) sending = field->tempMarchList;
+    parts.troop = G::GetTroopPower(*tables.UnitTable(), townUnits, marches, sending);
+    if (town->DefenseWeaponInfo_data && town->DefenseWeaponInfo_data->DefenseWeapon) {
+      parts.defenseWeapon =
+          G::GetDefenseWeaponPower(tables.DefenseWeaponTable()->DefenseWeapon_Attribute,
+                                   *town->DefenseWeaponInfo_data->DefenseWeapon);
+    }
+    const int64_t total = G::SumPower(parts);
+    core::Debug::Log(G::PowerLogText(parts, total));
+    return total;
   }
   std::vector<ContentOpen> ContentOpens() override {
     std::vector<ContentOpen> opens;

@@ -385,7 +385,7 @@ void MainUI::SetResourcesUI() {
                        ResourceViewUI::RT_Iron};
   int shown = 0;
   for (int i = 0; i < 4; ++i) {
-    const bool use = ResourceViewUI::resourceUseAble && ResourceViewUI::resourceUseAble(kinds[i]);
+    const bool use = ResourceViewUI::ResourceUseAble(kinds[i]);
     SetActive(entries[i], use);
     shown += use ? 1 : 0;
   }

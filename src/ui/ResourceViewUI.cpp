@@ -5,8 +5,11 @@
 #include "engine/Engine.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
 #include "rules/WalletUtils.h"
+#include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
+#include "tables/groups/ResourceTable.h"
 #include "ui/UIManager.h"
 #include "widgets/View.h"
 
@@ -33,6 +36,15 @@ int64_t Total(int kind) {
   return w ? rules::GameUtils::GetMyTotalResourceAmount(*w, nDataTables::StackableType(kind)) : 0;
 }
 }  // namespace
+
+bool ResourceViewUI::ResourceUseAble(int kind) {
+  if (resourceUseAble) return resourceUseAble(kind);
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyBuildingInfo_data || !town->MyBuildingInfo_data->Buildings) return false;
+  return rules::GameUtils::ResourceUseAbleCheck(
+      datatables::DataTables::instance().ResourceTable()->Resource_Attribute,
+      nDataTables::StackableType(kind), *town->MyBuildingInfo_data->Buildings);
+}
 
 widgets::UIButton* ResourceViewUI::Button(const char* name) const {
   engine::Object* o = widgets::FindByPath(GetObject(), name);
@@ -77,7 +89,7 @@ void ResourceViewUI::SetUseableResource() {
   for (int i = 0; i < 4; ++i) {
     widgets::UIButton* b = Button(kRows[i].name);
     if (!b) continue;
-    const bool use = resourceUseAble && resourceUseAble(kRows[i].kind);
+    const bool use = ResourceUseAble(kRows[i].kind);
     if (b->GetObject().ActiveSelf() != use) b->GetObject().SetActive(use);
     count += use ? 1 : 0;
   }

@@ -38,8 +38,10 @@ class ResourceViewUI : public core::GameNotification {
   float totalGridInterval = -1;
   std::map<int, int64_t> BeforeRes;
 
-  // The usable-resource check (the resource table and the lord's buildings).
+  // Replaces the usable-resource check (tests); unset, the resource table and the lord's
+  // buildings decide.
   static inline std::function<bool(int kind)> resourceUseAble;
+  static bool ResourceUseAble(int kind);
 
   void SetResBtn();
   void SetUseableResource();

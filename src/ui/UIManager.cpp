@@ -505,9 +505,12 @@ void UIManager::OpenServerCheckPopup(int64_t startTime, int64_t endTime) {
   engine::Object* o = MakePopup(PopupType::ServerCheck);
   if (!o) return;
   // The maintenance window, in server ticks, until the notice's own view lands.
-  if (auto* p = o->GetComponent<PlaceholderPopup>())
+  if (auto* p = o->GetComponent<PlaceholderPopup>()) {
     p->TitleLabel->SetText("PopupType ServerCheck " + std::to_string(startTime) + " - " +
                            std::to_string(endTime));
+  } else if (auto* notice = o->GetComponent<PopupController>()) {
+    notice->SetQueuedArgs({std::any(startTime), std::any(endTime)});
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

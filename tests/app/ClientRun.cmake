@@ -1,10 +1,11 @@
 # Runs the client with a script on a fresh data folder and checks its status and its screen dump
-# (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run).
+# (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run;
+# ARGS: more arguments for the client, a list).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT}
+execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
   INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")

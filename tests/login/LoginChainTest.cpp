@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "devserver/continent/ContinentServer.h"
 #include "login/LoginChain.h"
 #include "net/RecordAny.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/Dispatch.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
@@ -225,6 +228,42 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
 }
 
+TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
+  ChainRun run;
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    auto war = [](int64_t start, int state) {
+      return base::Json{{"BaseWarInfo", {{"MarchStartTick", start}, {"MarchCurrentState", state}}}};
+    };
+    switch (command) {
+      case CommandID::AllianceGoingMultiMarchWarInfoList:
+        return base::Json{
+            {"MultiWarInfo",
+             {{"TownWarList", {war(100, 1), war(900, 2)}}, {"WonderWarList", {war(400, 1)}}}}};
+      case CommandID::AllianceWarHistoryList:
+        return base::Json{{"WarList", {{{"WarTime", 1}}, {{"WarTime", 3}}, {{"WarTime", 2}}}}};
+      case CommandID::GetAllianceBookmarkList:
+        return base::Json{{"BookmarkList", {{{"Msg", "here"}}, {{"Msg", ""}}}}};
+      default:
+        return FullChats(command, body);
+    }
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  ASSERT_EQ(run.entries, 1);
+  const auto& alliance = *core::GameData::MyAllianceInfo;
+  EXPECT_EQ(alliance.assembleEndTick, 400);  // the later of the two waiting rallies
+  ASSERT_TRUE(alliance.rspAllianceWarHistoryList_data);
+  const auto& wars = *alliance.rspAllianceWarHistoryList_data->WarList;
+  EXPECT_EQ(wars.front().WarTime, 3);
+  EXPECT_EQ(wars.back().WarTime, 1);
+  ASSERT_TRUE(alliance.rspGetAllianceBookmarkList);
+  const auto& marks = *alliance.rspGetAllianceBookmarkList->BookmarkList;
+  EXPECT_EQ(marks[0].Msg, "here");
+  EXPECT_FALSE(marks[1].Msg.value_or("").empty());
+  ASSERT_TRUE(alliance.rspGetAllianceFieldObjInfo_data);
+  EXPECT_EQ(alliance.rspGetAllianceFieldObjInfo_data->AlFOInfo->MonsterInfo->size(), 1u);
+}
+
 TEST_F(LoginChainTest, ALordWithoutAllianceSkipsTheAllianceGroupsAndChat) {
   ChainRun run;
   run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
@@ -361,10 +400,41 @@ TEST_F(LoginChainTest, BlockedLordsMessagesDoNotCountTowardsTheFirstPage) {
   const auto backward = std::find_if(run.net.sent.begin(), run.net.sent.end(), [](const auto& s) {
     return s.command == CommandID::BackwardChatListByRoom;
   });
-  ASSERT_NE(backward, run.net.sent.end());  // 15 kept of 25
-  EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 111);
+  ASSERT_NE(backward, run.net.sent.end());  // 15 kept of 25, and the day's divider
+  // Older than every line the page brought, the dropped ones too.
+  EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 101);
   for (const auto& m : run.chain.Chats(nDataTables::ChattingType::CTT_Continent))
     EXPECT_NE(m.LordID.value_or(""), "troll");
+}
+
+TEST_F(LoginChainTest, AHistoryOfBlockedLordsAlonePagesBackToItsStart) {
+  ChainRun run;
+  run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    if (command == CommandID::GetLordRelationList && body["RelType"] == 1)
+      return base::Json{{"Lords", {{{"RelType", 1}, {"DstLordID", "troll"}}}}};
+    auto page = [](int64_t below) {
+      base::Json chats = base::Json::array();
+      for (int64_t id = std::max<int64_t>(101, below - 20); id < below; ++id)
+        chats.push_back({{"ID", id}, {"LordID", "troll"}});
+      return base::Json{{"Chats", chats}};
+    };
+    if (command == CommandID::RecentChatListByRoom) return page(201);
+    if (command == CommandID::BackwardChatListByRoom)
+      return page(std::min<int64_t>(201, body["BaseChatID"].get<int64_t>()));
+    return std::nullopt;
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  std::vector<int64_t> bases;
+  for (const auto& s : run.net.sent)
+    if (s.command == CommandID::BackwardChatListByRoom)
+      bases.push_back(s.body["BaseChatID"].get<int64_t>());
+  EXPECT_EQ(bases, (std::vector<int64_t>{181, 161, 141, 121, 101}));
+  const auto& chats = run.chain.Chats(nDataTables::ChattingType::CTT_Continent);
+  ASSERT_FALSE(chats.empty());
+  EXPECT_EQ(chats.front().ID, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(run.entries, 1);
 }
 
 TEST_F(LoginChainTest, AnErrorOnAGroupsLastRequestStopsInTheErrorState) {

@@ -37,6 +37,7 @@
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/LanguageTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "text/QorLocal.h"
@@ -295,6 +296,10 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
   for (const auto& r : errors->GetError_Data)
     keys.emplace_back("String_Explain_NetworkGetError", r.StringKey);
   for (int k = 0; k <= 8; ++k) keys.emplace_back(login::LoginUI::kFlowSheet, k);
+  for (int k : {1, 2}) keys.emplace_back(login::LoginUI::kPanelSheet, k);
+  // The maintenance notice's link text: the web-link rows name their key.
+  for (const auto& r : store.LanguageTable()->WebSiteLink_LanguageMapping)
+    keys.emplace_back("String_Explain_NetworkError", r.ButtonString);
   for (int k : {10001, 100003, 100005, 100014}) keys.emplace_back("String_Explain_NetworkError", k);
   for (int k = 100034; k <= 100048; ++k) keys.emplace_back("String_Explain_NetworkError", k);
   for (int k : {30034, 30035, 30036}) keys.emplace_back("String_UI_OptionSetting", k);

@@ -16,6 +16,8 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/TableCache.h"
 #include "support/CoreServices.h"
@@ -196,10 +198,24 @@ TEST_F(HubServicesImplTest, ItemStatueUnitAndWreckRows) {
   EXPECT_EQ(town_->WreckItemGroupType(5), std::nullopt);
 }
 
-TEST_F(HubServicesImplTest, PowerAndFreeBuildTimeKeepTheHeldValuesUntilEffectsExist) {
-  core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-  core::GameData::MyTownInfo->TotalPower = 4321;
-  EXPECT_EQ(town_->CalcPower(), 4321);
+TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConstant) {
+  namespace pc = packet_client2continent;
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  buildings->Build_Buildings = {{.Level = 3, .BuildingType = BuildingType::BT_Castle, .Power = 30}};
+  store().Install(buildings);
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(11), .Power = 2.5}};
+  store().Install(units);
+  auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  town->TotalPower = 4321;  // the held total is what is recomputed, not a share
+  EXPECT_EQ(town_->CalcPower(), 0);
+  town->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+  town->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{
+      {.Pos = 1, .Type = static_cast<uint16_t>(BuildingType::BT_Castle), .Level = 3}};
+  town->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+  town->MyTroopInTown_data->Troop = std::make_shared<pc::TroopObj>();
+  town->MyTroopInTown_data->Troop->Units = std::vector<pc::UnitObj>{{.Type = 11, .Count = 10}};
+  EXPECT_EQ(town_->CalcPower(), 55);
   EXPECT_EQ(town_->GetFreeBuildSecTime(), 300);
 }
 
