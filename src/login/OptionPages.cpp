@@ -4,6 +4,7 @@
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
+#include "login/OtherLordInfo.h"
 #include "login/ProfileImageUI.h"
 
 #include <algorithm>
@@ -449,6 +450,7 @@ void RegisterOptionPopups() {
   RegisterLordPickerPopups();
   RegisterBlockListPopups();
   RegisterProfileImagePopups();
+  RegisterOtherLordPopups();
 }
 
 }  // namespace login
