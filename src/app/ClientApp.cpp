@@ -15,6 +15,7 @@
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
+#include "core/services/Services.h"
 #include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -215,6 +216,7 @@ int RunClient(int argc, char** argv) {
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
+  core::services::Set<platform::AndroidServices>(&device);  // the pickers of profile pictures
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {
@@ -266,6 +268,7 @@ int RunClient(int argc, char** argv) {
   if (gStopSignal) engine::log::Info("stopped by a signal");
 
   engine.Quit();  // OnApplicationQuit: the device store is saved
+  core::services::Set<platform::AndroidServices>(nullptr);
   store.SaveIfDirty();
   servers.Stop();
   routine::GameRoutine::UninstallServices();
