@@ -193,7 +193,6 @@ void OtherLordInfoPopup::Awake() {
   bind(dictionaryButton.Get(), &OtherLordInfoPopup::OnGreatmanInfo);
   bind(mailButton.Get(), &OtherLordInfoPopup::OnSendMail);
   bind(flowerButton.Get(), &OtherLordInfoPopup::OnSendFlowerGift);
-  bind(backButton.Get(), &OtherLordInfoPopup::OnClickBackButton);
 }
 
 bool OtherLordInfoPopup::IsMine() const { return !LordID.empty() && LordID == MyLordID(); }

@@ -78,7 +78,6 @@ class OtherLordInfoPopup : public OptionPage {
   widgets::Part<widgets::UIButton> dictionaryButton{this, "DictionaryButton"};
   widgets::Part<widgets::UIButton> mailButton{this, "MailButton"};
   widgets::Part<widgets::UIButton> flowerButton{this, "FlowerButton"};
-  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<engine::Object> panel{this, "Panel"};
   std::vector<OtherLordArtifactEquipList*> otherLordArtifactEquipList;
   std::string LordID;
