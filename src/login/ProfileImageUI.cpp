@@ -203,34 +203,27 @@ void ProfileImageChangePopup::OnRelease() {
   OnClickBackButton();
 }
 
-void ProfileImageChangePopup::OnCamera() {
-  auto* device = Device();
-  if (!device) return;
-  const auto state = device->CameraPermission();
-  core::Debug::Log("Camera permission 111_______" + PermissionName(state));
-  if (state == platform::PermissionState::Denied) {
-    OpenPermissionSettingPopup();
-    return;
-  }
-  auto weak = WeakAs<ProfileImageChangePopup>();
-  device->TakePicture([weak](std::optional<std::string> path) {
-    if (auto* s = weak.Get()) s->OnPictureFile(path);
-  });
-}
+void ProfileImageChangePopup::OnCamera() { Pick(true); }
+void ProfileImageChangePopup::OnGallery() { Pick(false); }
 
-void ProfileImageChangePopup::OnGallery() {
+void ProfileImageChangePopup::Pick(bool camera) {
   auto* device = Device();
   if (!device) return;
-  const auto state = device->GalleryPermission();
-  core::Debug::Log("Gallery permission_______" + PermissionName(state));
+  const auto state = camera ? device->CameraPermission() : device->GalleryPermission();
+  core::Debug::Log((camera ? "Camera permission 111_______" : "Gallery permission_______") +
+                   PermissionName(state));
   if (state == platform::PermissionState::Denied) {
     OpenPermissionSettingPopup();
     return;
   }
   auto weak = WeakAs<ProfileImageChangePopup>();
-  device->PickImage("", "image/*", [weak](std::optional<std::string> path) {
+  auto arrived = [weak](std::optional<std::string> path) {
     if (auto* s = weak.Get()) s->OnPictureFile(path);
-  });
+  };
+  if (camera)
+    device->TakePicture(std::move(arrived));
+  else
+    device->PickImage("", "image/*", std::move(arrived));
 }
 
 void ProfileImageChangePopup::OpenPermissionSettingPopup() {

@@ -85,6 +85,10 @@ class ProfileImageChangePopup : public OptionPage {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  // The camera's or the gallery's picker, or the permission popup when it is denied.
+  void Pick(bool camera);
 };
 
 // The square selector of the cut popup: pinched to resize, dragged within its two anchors.

@@ -50,10 +50,7 @@ class OtherLordInfoTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
     OptionUITest::SetUp();
-    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-    auto login = std::make_shared<pc::RspLogin_data>();
-    login->LordID = "me";
-    core::GameData::rspLogin_data = login;
+    LogInAs("me");
     auto& loc = svc_->localization.texts;
     loc[{"String_UI_OtherLordInfo", 10020}] = "Lv.{0} {1}";
     loc[{"String_UI_OtherLordInfo", 10029}] = "{0}%";

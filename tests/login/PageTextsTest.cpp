@@ -23,10 +23,7 @@ class PageTextsTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
     OptionUITest::SetUp();
-    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-    auto login = std::make_shared<pc::RspLogin_data>();
-    login->LordID = "me";
-    core::GameData::rspLogin_data = login;
+    LogInAs("me");
   }
   // The lines of the dump that show a text by its sheet and key.
   std::string KeyTexts() {

@@ -52,9 +52,7 @@ class ProfileImageTest : public testing::OptionUITest {
     OptionUITest::SetUp();
     device_.AttachTo(*engine_);
     previousDevice_ = core::services::Set<platform::AndroidServices>(&device_);
-    auto login = std::make_shared<pc::RspLogin_data>();
-    login->LordID = "me";
-    core::GameData::rspLogin_data = login;
+    LogInAs("me");
   }
   void TearDown() override {
     core::services::Set<platform::AndroidServices>(previousDevice_);
