@@ -2,9 +2,12 @@
 
 #include "OptionUITest.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
 #include "login/OtherLordInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
@@ -138,6 +141,65 @@ TEST_F(OtherLordInfoTest, BlockingAndUnblockingFlipTheButtonWithoutReopening) {
   svc_->net.Reply(del, std::make_shared<pc::RspDelLordRelation_data>());
   EXPECT_EQ(p->blockLabel->Text(), "String_UI_OtherLordInfo:10004");
   EXPECT_TRUE(core::GameData::MyTownInfo->BlockLordList.empty());
+}
+
+TEST_F(OtherLordInfoTest, TheAllianceButtonFollowsWhoseAllianceItIs) {
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-own";
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  struct Case {
+    const char* uuid;
+    PopupType opens;
+  };
+  for (const Case& c : {Case{"", PopupType::None}, Case{"al-own", PopupType::AllianceLobby},
+                        Case{"al-other", PopupType::AllianceInfo}}) {
+    auto lord = Lord();
+    lord->AllianceUUID = c.uuid;
+    auto* p = Open(lord, "lord-2");
+    p->allianceButton->Click();
+    if (c.opens == PopupType::None)
+      EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OtherLordInfo:10016");
+    else
+      EXPECT_TRUE(ui_->IsOpenPopup(c.opens)) << c.uuid;
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+TEST_F(OtherLordInfoTest, FriendsAreAskedForAndRemovedWithTheirNotices) {
+  auto* p = Open(Lord(), "lord-2");
+  EXPECT_EQ(p->friendLabel->Text(), "String_UI_OtherLordInfo:10002");
+  p->friendButton->Click();
+  ConfirmOk();
+  const std::size_t add = svc_->net.sent.size() - 1;
+  ASSERT_EQ(svc_->net.Request<pc::ReqAddLordRelation_data>(add)->RelType,
+            static_cast<uint16_t>(LordRelationType::LRT_Friend));
+  svc_->net.Reply(add, std::make_shared<pc::RspAddLordRelation_data>());
+  auto list = std::make_shared<pc::RspGetLordRelationList_data>();
+  list->Lords = std::vector<pc::LordRelation>{Relation("lord-2", "Brenna")};
+  svc_->net.Reply(add + 1, list);
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OtherLordInfo:20005");
+  EXPECT_EQ(p->friendLabel->Text(), "String_UI_OtherLordInfo:10037");
+
+  p->friendButton->Click();  // now OnRemoveFriend
+  ConfirmOk();
+  const std::size_t del = svc_->net.sent.size() - 1;
+  svc_->net.Reply(del, std::make_shared<pc::RspDelLordRelation_data>());
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OtherLordInfo:10039");
+  EXPECT_EQ(p->friendLabel->Text(), "String_UI_OtherLordInfo:10002");
+
+  // A refused request runs no completion: no notice, the label stays.
+  p->friendButton->Click();
+  ConfirmOk();
+  auto refused = std::make_shared<pc::RspAddLordRelation_data>();
+  refused->Error = nDataTables::ErrorCode::EC_InvalidParam;
+  const std::size_t events = svc_->popups.events.size();
+  svc_->net.Reply(svc_->net.sent.size() - 1, refused);
+  EXPECT_EQ(svc_->popups.events.size(), events);
+  EXPECT_EQ(p->friendLabel->Text(), "String_UI_OtherLordInfo:10002");
 }
 
 TEST_F(OtherLordInfoTest, TheListLimitsAreCheckedBeforeSending) {
