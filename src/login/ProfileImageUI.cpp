@@ -108,7 +108,11 @@ void ProfileImageCache::AddProfileImageInfo(ProfileImageInfo info) {
 }
 
 std::optional<ProfileImageInfo> GetProfileImageInfo(const std::string& lordId) {
-  if (!lordId.empty() && lordId == MyLordId()) return MyProfileImage::info;
+  if (!lordId.empty() && lordId == MyLordId()) {
+    // A picture kept from an account signed in before is not this lord's.
+    const auto& mine = MyProfileImage::info;
+    return mine && mine->LordID == lordId ? mine : std::nullopt;
+  }
   for (const auto& e : ProfileImageCache::others)
     if (e.LordID == lordId) return e;
   return std::nullopt;

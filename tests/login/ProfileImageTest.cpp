@@ -142,6 +142,7 @@ TEST_F(ProfileImageTest, RemovingSendsOnlyWithAPictureAndTellsThePortraits) {
   auto* page = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);
   Frames(1);
   EXPECT_EQ(page->thisPopupType, Page::Change);
+
   page->btn2Button->Click();  // OnRelease
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ProfileImageChange));
   ASSERT_NE(svc_->net.Request<pc::ReqDeletePortrait_data>(0), nullptr);
@@ -150,6 +151,11 @@ TEST_F(ProfileImageTest, RemovingSendsOnlyWithAPictureAndTellsThePortraits) {
   EXPECT_TRUE(MyProfileImage::info->TextureDataList.empty());
   EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_LordInfo:10");
   EXPECT_EQ(portrait->picture.width, 0);  // back to the hero portrait
+
+  // Another account signed in on this device does not take the picture kept in memory.
+  MyProfileImage::info->IsUsed = true;
+  LogInAs("someone-else");
+  EXPECT_FALSE(GetProfileImageInfo("someone-else"));
 }
 
 TEST_F(ProfileImageTest, AnotherLordsPortraitFollowsItsCachedEntry) {
