@@ -239,6 +239,7 @@ int RunClient(int argc, char** argv) {
       core::services::Set<core::services::ErrorTables>(&errorTables);
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
+  core::services::Set<platform::AndroidServices>(&device);  // the pickers of profile pictures
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {
@@ -290,6 +291,7 @@ int RunClient(int argc, char** argv) {
   if (gStopSignal) engine::log::Info("stopped by a signal");
 
   engine.Quit();  // OnApplicationQuit: the device store is saved
+  core::services::Set<platform::AndroidServices>(nullptr);
   store.SaveIfDirty();
   servers.Stop();
   routine::GameRoutine::UninstallServices();

@@ -251,6 +251,7 @@ void MainUI::Init() {
   bind(view->BattlePointBtn.Get(), &MainUI::SelectBattlePointBtn);
   bind(view->VIPInfoBtn.Get(), &MainUI::SelectVIPInfoBtn);
   bind(view->InventoryBtn.Get(), &MainUI::SelectInventoryBtn);
+  bind(view->OptionBtn.Get(), &MainUI::SelectOptionBtn);
   bind(view->MailBtn.Get(), &MainUI::OnMail);
   bind(view->ChatBtn.Get(), &MainUI::OnChat);
   bind(view->WorkingListBtn.Get(), &MainUI::SelectWorkingListBtn);
@@ -642,6 +643,7 @@ void MainUI::SelectVIPInfoBtn() { UIManager::instance()->MakePopup(PopupType::VI
 void MainUI::SelectInventoryBtn() {
   UIManager::instance()->MakePopup(PopupType::InventoryShop, true);
 }
+void MainUI::SelectOptionBtn() { UIManager::instance()->MakePopup(PopupType::OptionMain, true); }
 void MainUI::OnMail() { UIManager::instance()->MakePopup(PopupType::Mail); }
 void MainUI::OnChat() { UIManager::instance()->MakePopup(PopupType::Chatting); }
 void MainUI::SelectWorkingListBtn() { UIManager::instance()->MakePopup(PopupType::WorkingList); }

@@ -229,6 +229,7 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UIButton> BattlePointBtn{this, "Panel/Lord/PowerButton"};
   widgets::Part<widgets::UIButton> VIPInfoBtn{this, "Panel/Lord/VIP"};
   widgets::Part<widgets::UIButton> InventoryBtn{this, "Panel/Inventory"};
+  widgets::Part<widgets::UIButton> OptionBtn{this, "Panel/Option"};
   widgets::Part<widgets::UIButton> MailBtn{this, "Panel/Mail"};
   widgets::Part<widgets::UIButton> ChatBtn{this, "Panel/Chat"};
   widgets::Part<widgets::UIButton> WorkingListBtn{this, "Panel/WorkingList"};
@@ -455,6 +456,7 @@ class MainUI : public core::GameNotification {
   void SelectBattlePointBtn();
   void SelectVIPInfoBtn();
   void SelectInventoryBtn();
+  void SelectOptionBtn();
   void OnMail();
   void OnChat();
   void SelectWorkingListBtn();

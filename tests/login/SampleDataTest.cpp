@@ -38,6 +38,9 @@
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LanguageTable.h"
+#include "tables/groups/LordTable.h"
+#include "tables/groups/MedalTable.h"
+#include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "text/QorLocal.h"
@@ -330,6 +333,45 @@ TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
     ASSERT_NE(it, table->ConstValue.end()) << base::EnumName(type);
     EXPECT_GT(it->Int_value, 0) << base::EnumName(type);
   }
+}
+
+TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
+  auto& store = datatables::DataTables::instance();
+  const base::Json lord = Fixture("sample_lord.json");
+  p::RspGetNeighborLordInfo_data rsp;
+  const auto& cases = lord.at("replies").at("GetNeighborLordInfo");
+  ASSERT_FALSE(cases.empty());
+  ASSERT_TRUE(base::FromJson(cases[0].at("reply"), rsp));
+  ASSERT_TRUE(rsp.LordInfo);
+  const auto& info = *rsp.LordInfo;
+
+  const auto& heroes = store.GreatmanTable()->Greatman_Attribute;
+  const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const auto& r) {
+    return static_cast<int>(r.GreatManType) == info.MainGreatManType;
+  });
+  ASSERT_NE(hero, heroes.end());
+  EXPECT_TRUE(HasText("String_Name_Greatman", hero->GreatmanNameString));
+
+  const auto* age = store.NationTable()->GetAge(info.TownLevel);
+  ASSERT_NE(age, nullptr);
+  EXPECT_TRUE(HasText("String_Name_Age", age->StringKey));
+
+  ASSERT_TRUE(info.ActiveMedalInfo);
+  const auto& medals = store.MedalTable()->Medal_DATA;
+  const auto medal = std::find_if(medals.begin(), medals.end(), [&](const auto& r) {
+    return static_cast<int>(r.MedalType) == info.ActiveMedalInfo->MedalType &&
+           r.MedalRank == info.ActiveMedalInfo->Grade;
+  });
+  ASSERT_NE(medal, medals.end());
+  EXPECT_TRUE(HasText("String_Name_Medal", medal->MedalNameStringKey));
+  EXPECT_TRUE(HasText("String_Explain_Medal", medal->MedalEffectStringKey));
+
+  const auto lordTable = store.LordTable();
+  EXPECT_FALSE(lordTable->AnotherDetailItemDisplay.empty());
+  for (const auto& g : lordTable->AnotherDetailGroupDisplay)
+    EXPECT_TRUE(HasText("String_Name_LordInfoDetailGroupName", g.String_Key));
+  for (const auto& i : lordTable->AnotherDetailItemDisplay)
+    EXPECT_TRUE(HasText("String_Name_LordInfoDetailItemName", i.String_Key));
 }
 
 }  // namespace
