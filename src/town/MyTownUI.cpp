@@ -148,6 +148,7 @@ void MyTownUI::Init() {
   BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
   UpdateBuildingPoint();
   StartGameTimer();
+  InitTownNotices();
 }
 
 void MyTownUI::UpdateBuildingPoint() {

@@ -164,6 +164,23 @@ class MyTownUI : public core::GameNotification {
   int32_t wreckGroupType = 0;
   engine::WeakHandle<engine::Object> WreckObj;
 
+  // --- Notices on buildings (TownIcons.cpp) ---
+  // The refreshes a starting view runs: market, docks and event board.
+  void InitTownNotices();
+  void SetCastleLevelUpRewardEffect();
+  void SetEmbassyAllianceHelpIcon();
+  void OnStartStatueBuff() override;
+  void OnFinishStatueBuffState() override;
+  void OnChangeFreeStatueBuff() override;
+  void OnGetSequentialAttendanceInfo() override;
+  void OnNotiUpdateLordMonthlyRewardInfo() override;
+  void OnGetVoucherCashPackageInfo() override;
+  void OnUpdateTownMarketInfo() override;
+  void OnUpdateGetFountainInfo() override;
+  void OnUpdateNewSeasonalEventHistory() override;
+  // A voucher package can be bought: the docks then offer the limited package shop.
+  bool checkBuyableVoucherPackage = false;
+
   // --- Upgrade arrows ---
   // Shows the arrow on a building object while its next level could be started as far as the
   // other buildings are concerned (resources and research are not looked at).

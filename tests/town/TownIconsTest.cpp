@@ -1,0 +1,271 @@
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/EventInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/QuestEventHolders.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/EventCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/QuestEventRecords.h"
+#include "routine/HubNet.h"
+#include "support/RoutineFakes.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/groups/MarketTable.h"
+#include "tables/groups/QuestTable.h"
+#include "town/TownViewTestSupport.h"
+#include "widgets/Controls.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingGroupType;
+using nDataTables::BuildingState;
+using nDataTables::DisplayEffect;
+
+uint16_t St(BuildingState s) { return static_cast<uint16_t>(s); }
+
+// The sample town with the notice-carrying buildings the sample lacks, on a stepped server clock
+// (27 December 2026, UTC).
+class TownIconsTest : public TownViewTest {
+ protected:
+  void SetUp() override {
+    TownViewTest::SetUp();
+    previousNet_ = core::services::Set<routine::HubNet>(&net_);
+    using namespace std::chrono;
+    net_.time = duration_cast<nanoseconds>(sys_days{2026y / 12 / 27}.time_since_epoch()).count();
+    net_.tick = net_.time;
+  }
+  void TearDown() override {
+    core::services::Set<routine::HubNet>(previousNet_);
+    TownViewTest::TearDown();
+  }
+  void AddPoint(int pos, BuildingGroupType group, BuildingType type, uint16_t state = 0) {
+    nDataTables::cBuildingPoint_Attribute row;
+    row.Buildpoint_IDX = pos;
+    row.Open_level = 1;
+    row.BuildingGroup = group;
+    BuildingSheets().BuildingPoint_Attribute.push_back(row);
+    Buildings().push_back(Building(pos, type, 1, state));
+    extraPoints_.push_back(pos);
+  }
+  MyTownUI* Open() {
+    MyTownUI* town = OpenTown();
+    engine::Object* points = town->GetObject().Find("BuildPoints");
+    for (int pos : extraPoints_) {
+      if (!points->Find(std::to_string(pos))) points->CreateChild(std::to_string(pos));
+      town->SetBuildingAtPoint(pos);
+    }
+    return town;
+  }
+  static std::vector<std::string> PartNames(MyTownUI* town, int pos) {
+    std::vector<std::string> out;
+    if (engine::Object* parts = town->FindBuildingPartsTarget(pos)) {
+      for (engine::Object* c : parts->Children()) out.push_back(c->Name());
+    }
+    return out;
+  }
+  void Tap(engine::Object* o) {
+    ASSERT_NE(o, nullptr);
+    o->GetComponent<widgets::UIEventTrigger>()->OnClick();
+    Frames(2);
+  }
+  bool Opened(ui::PopupType type) {
+    return ui_->IsOpenPopup(type) || ui_->CheckExistWaitPopup(type);
+  }
+
+  test::FakeHubNet net_;
+  routine::HubNet* previousNet_ = nullptr;
+  std::vector<int> extraPoints_;
+};
+
+TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
+  AddPoint(20, BuildingGroupType::BG_Docks, BuildingType::BT_Docks);
+  auto& t = *core::GameData::MyTownInfo;
+  t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
+  t.MonthlyRewardInfo = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
+  t.MonthlyRewardInfo->Schedule = std::make_shared<pc::MonthlyRewardInfo>();
+  t.MonthlyRewardInfo->Schedule->Year = 2026;
+  t.MonthlyRewardInfo->Schedule->Month = 12;
+  t.MonthlyRewardInfo->TakeInfo = std::make_shared<pc::MonthlyRewardTakeInfo>();
+  MyTownUI* town = Open();
+  struct Case {
+    bool sequentialUntaken, monthlyToday, voucher;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {true, true, true, {"RecieveableSequentialRewardIcon"}},
+      {false, true, true, {"RecieveableMonthlyRewardIcon"}},
+      {false, false, true, {"BuyableVoucherPackageIconObj"}},
+      {false, false, false, {}},
+      {true, false, true, {"RecieveableSequentialRewardIcon"}},
+  };
+  for (const Case& c : cases) {
+    t.sequentialAttendanceInfo->AttendanceCount = 5;
+    t.sequentialAttendanceInfo->RewardCount = c.sequentialUntaken ? 4 : 5;
+    pc::MonthlyRewardDayInfo day;
+    day.Day = c.monthlyToday ? 27 : 26;
+    t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{day};
+    town->checkBuyableVoucherPackage = c.voucher;
+    town->OnGetSequentialAttendanceInfo();
+    EXPECT_EQ(PartNames(town, 20), c.shown) << c.sequentialUntaken << c.monthlyToday << c.voucher;
+  }
+  // A monthly reward taken today leaves the docks to the voucher.
+  t.sequentialAttendanceInfo->RewardCount = 5;
+  pc::MonthlyRewardDayInfo today;
+  today.Day = 27;
+  t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{today};
+  t.MonthlyRewardInfo->TakeInfo->TakeDayRewards = std::vector<int32_t>{27};
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
+  Tap(town->FindBuildingParts(20, "BuyableVoucherPackageIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::LimitPackageShop));
+}
+
+TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
+  AddPoint(20, BuildingGroupType::BG_Statue, BuildingType::BT_Statue);
+  MyTownUI* town = Open();
+  town->OnStartStatueBuff();
+  town->OnStartStatueBuff();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
+            St(BuildingState::BuildingState_ActivingStatue));
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_Town_Statue"});
+  town->OnFinishStatueBuffState();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, St(BuildingState::BuildingState_None));
+  EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_Town_Statue), nullptr);
+  auto& t = *core::GameData::MyTownInfo;
+  t.StatueInfo = std::make_shared<pc::RspGetStatueInfo_data>();
+  t.StatueInfo->RemainFreeCount = 1;
+  town->OnChangeFreeStatueBuff();
+  Tap(town->FindBuildingParts(20, "freeStatueBuffIcon"));
+  EXPECT_TRUE(Opened(ui::PopupType::StatueInfo));
+  t.StatueInfo->RemainFreeCount = 0;
+  town->OnChangeFreeStatueBuff();
+  EXPECT_EQ(town->FindBuildingParts(20, "freeStatueBuffIcon"), nullptr);
+}
+
+TEST_F(TownIconsTest, EmbassyAtWorkGetsNoHelpIconButALostAllianceStillRemovesIt) {
+  AddPoint(20, BuildingGroupType::BG_Embassy, BuildingType::BT_Embassy);
+  auto& alliance = core::GameData::MyAllianceInfo;
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "a-1";
+  alliance->AllianceHelpList_data = std::make_shared<pc::RspGetAllianceHelpList_data>();
+  pc::AllianceHelp help;
+  help.LordNickname = "Brenna";
+  alliance->AllianceHelpList_data->HelpList = std::vector<pc::AllianceHelp>{help};
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
+            St(BuildingState::BuildingState_ActivingEmbassy));
+  Tap(town->FindBuildingParts(20, "giveAllAllianceHelp"));
+  ASSERT_EQ(actions_.requests.size(), 1u);
+  EXPECT_EQ(actions_.requests[0].first, "ReqGiveAllAllianceHelp");
+  town->RemoveBuildingParts(20, "giveAllAllianceHelp");
+  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->SetEmbassyAllianceHelpIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+  town->GetBuildingObjAtPoint(20)->State = 0;
+  town->SetEmbassyAllianceHelpIcon();
+  ASSERT_NE(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
+  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->SetEmbassyAllianceHelpIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+}
+
+TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
+  AddPoint(20, BuildingGroupType::BG_Marketplace, BuildingType::BT_Marketplace);
+  auto market = datatables::DataTables::instance().MarketTable();
+  market->MarketrenewalCost = {{.MaketrenewalCount = 1, .GoldCoinCost = 0},
+                               {.MaketrenewalCount = 2, .GoldCoinCost = 20}};
+  auto& t = *core::GameData::MyTownInfo;
+  t.marketInfo = std::make_shared<pc::RspTownMarketInfo_data>();
+  t.marketInfo->Info = std::make_shared<pc::MyTownMarketInfo>();
+  MyTownUI* town = Open();
+  struct Case {
+    int refreshCount;
+    bool shown;
+  } cases[] = {{0, true}, {1, false}, {0, true}, {7, false}};
+  for (const Case& c : cases) {
+    t.marketInfo->Info->RefreshCount = c.refreshCount;
+    town->OnUpdateTownMarketInfo();
+    EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_effect_MarketFreeReset) != nullptr,
+              c.shown)
+        << c.refreshCount;
+    EXPECT_LE(PartNames(town, 20).size(), 1u);
+  }
+}
+
+TEST_F(TownIconsTest, FountainMarkerNeedsAFreePrayAndNoUpgradeAndNoBonusYet) {
+  AddPoint(20, BuildingGroupType::BG_FountainOfGoddess, BuildingType::BT_FountainOfGoddess);
+  auto& t = *core::GameData::MyTownInfo;
+  t.FountainInfo = std::make_shared<pc::RspGetFountainInfo_data>();
+  MyTownUI* town = Open();
+  // The idle fountain asked for its information when it was drawn.
+  EXPECT_EQ(actions_.requests.back(), (std::pair<std::string, int32_t>{"ReqGetFountainInfo", 20}));
+  struct Case {
+    int freePray, itemPray, prayed, bonus;
+    bool upgrading, shown;
+  } cases[] = {
+      {1, 0, 0, 0, false, true},    {0, 1, 0, 0, false, true},  {0, 0, 0, 0, false, false},
+      {1, 0, 200, 0, false, false}, {1, 0, 0, 1, false, false}, {1, 0, 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    t.FountainInfo->RemainTodayFreePrayCount = c.freePray;
+    t.FountainInfo->RemainItemFreePrayCount = c.itemPray;
+    t.FountainInfo->TodayPrayCount = c.prayed;
+    t.FountainInfo->TodayGoddessBounsRewardCount = c.bonus;
+    town->GetBuildingObjAtPoint(20)->State =
+        c.upgrading ? St(BuildingState::BuildingState_Upgrading) : 0;
+    town->OnUpdateGetFountainInfo();
+    const std::vector<std::string> expected =
+        c.shown ? std::vector<std::string>{"DE_effect_FreeOpportunityFountainOfGoddess_00",
+                                           "FreeFountainOfGoddessIcon"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(PartNames(town, 20), expected) << c.freePray << c.itemPray << c.prayed << c.bonus;
+  }
+}
+
+TEST_F(TownIconsTest, EventBoardIconFollowsTheNewHistoryFlag) {
+  AddPoint(20, BuildingGroupType::BG_BoardEvent, BuildingType::BT_BoardEvent);
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"), nullptr);
+  core::GameData::EventInfo->checkNewSeasonalEventHistory = true;
+  town->OnUpdateNewSeasonalEventHistory();
+  Tap(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"));
+  EXPECT_EQ(actions_.requests.back().first, "ReqGetSeasonalEventHistoryForOpenPopup");
+  core::GameData::EventInfo->checkNewSeasonalEventHistory = false;
+  town->OnUpdateNewSeasonalEventHistory();
+  EXPECT_EQ(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, CastleRewardIconForTheFirstReachedRowWithNothingTaken) {
+  using AQ = nDataTables::AchievementQuestType;
+  auto quests = datatables::DataTables::instance().QuestTable();
+  const auto castleUI = nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI;
+  quests->Achievement_UI_Display = {{castleUI, static_cast<AQ>(1)}, {castleUI, static_cast<AQ>(2)}};
+  quests->Quest_Achievement.push_back(
+      {.AchievementQuestType = static_cast<AQ>(1), .AchievementPurposeCount = 3});
+  quests->Quest_Achievement.push_back(
+      {.AchievementQuestType = static_cast<AQ>(2), .AchievementPurposeCount = 3});
+  auto& held = core::GameData::QuestInfo;
+  held->AchievementList_data = std::make_shared<pc::RspGetAchievementList_data>();
+  pc::Achievement first, second;
+  first.AchievementType = 1;
+  first.LastRewardAchievementIdx = 1;  // something taken: never shows
+  second.AchievementType = 2;
+  held->AchievementList_data->AchievementList = std::vector<pc::Achievement>{first, second};
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(1, "CastleLevelUpRewardIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::CastleLevelUpReward));
+  (*held->AchievementList_data->AchievementList)[1].LastRewardAchievementIdx = 1;
+  town->SetCastleLevelUpRewardEffect();
+  EXPECT_EQ(town->FindBuildingParts(1, "CastleLevelUpRewardIconObj"), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing
