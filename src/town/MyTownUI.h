@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Delegates.h"
 #include "core/GameNotification.h"
+#include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
 #include "ui/PopupType.h"
@@ -178,6 +180,13 @@ class MyTownUI : public core::GameNotification {
   void OnUpdateTownMarketInfo() override;
   void OnUpdateGetFountainInfo() override;
   void OnUpdateNewSeasonalEventHistory() override;
+  void SetBankIcon();
+  void SetSpiritIcon();
+  // The blessing show over the town (about 6.5 s of game time); the caller starts the routine
+  // and the callback runs at its end.
+  engine::Routine PlayArtifactSkillEffect_blessing(core::voidDelegate callBack);
+  void OnBlessingSkillEffectOn();
+  void OnBlessingSkillEffectOff();
   // A voucher package can be bought: the docks then offer the limited package shop.
   bool checkBuyableVoucherPackage = false;
 
@@ -231,6 +240,8 @@ class MyTownUI : public core::GameNotification {
 
  private:
   engine::Object* Child(std::string_view name);
+  static engine::Routine BlessingRoutine(engine::WeakHandle<MyTownUI> view,
+                                         core::voidDelegate callBack);
   engine::Object* AddTemplateCopy(engine::Object& parent, std::string_view path,
                                   std::string_view rename = {});
   static void Detach(engine::Object* object);

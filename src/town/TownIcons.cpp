@@ -15,20 +15,24 @@
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "routine/HubNet.h"
 #include "rules/DeviceSettings.h"
 #include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
+#include "tables/groups/BankTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownCamera.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 
@@ -165,6 +169,12 @@ void MyTownUI::SetBuildingTypeParts(int pointIdx, pc::BuildingObj& building) {
       return;
     case BuildingType::BT_Embassy:
       SetEmbassyAllianceHelpIcon();
+      return;
+    case BuildingType::BT_Bank:
+      SetBankIcon();
+      return;
+    case BuildingType::BT_RestingPlace:
+      SetSpiritIcon();
       return;
     case BuildingType::BT_FountainOfGoddess:
       // The reply ends in OnUpdateGetFountainInfo.
@@ -392,6 +402,99 @@ void MyTownUI::OnUpdateNewSeasonalEventHistory() {
   ShowIcon(*this, pos, "UI/MyTown/Common/SeasonalEventNewHistoryIcon",
            "seasonalEventNewHistoryIconObj",
            [pos] { TownActions::Get().Request("ReqGetSeasonalEventHistoryForOpenPopup", pos); });
+}
+
+// ---- Bank and resting place ----------------------------------------------------------------
+
+void MyTownUI::SetBankIcon() {
+  const pc::BuildingObj* bank = GetBuildingObjByType(BuildingType::BT_Bank);
+  if (!bank) return;
+  const core::cMyTownInfo* t = Town();
+  const pc::RspGetBankInfo_data* info = t ? t->rspGetBankInfo.get() : nullptr;
+  // Over the deposit terms in table order, the first one in progress or expired decides.
+  bool expired = false;
+  if (info && info->SavingsGoldCoin > 0) {
+    for (const auto& term : datatables::DataTables::instance().BankTable()->Bank_Data) {
+      if (static_cast<uint16_t>(term.BankDepositDayType) != info->SavingsType) continue;
+      expired = info->SavingsEndTime <= ServerTime();
+      break;
+    }
+  }
+  if (!expired) {
+    RemoveBuildingParts(bank->Pos, "bankDepositExpireIconObj");
+    return;
+  }
+  ShowIcon(*this, bank->Pos, "UI/MyTown/Common/BankDepositExpireIcon", "bankDepositExpireIconObj",
+           [] { OpenPopup(ui::PopupType::Bank); });
+}
+
+void MyTownUI::SetSpiritIcon() {
+  const pc::BuildingObj* place = GetBuildingObjByType(BuildingType::BT_RestingPlace);
+  if (!place) return;
+  const int pos = place->Pos;
+  const core::cMyTownInfo* t = Town();
+  int64_t spirits = 0;
+  if (t && t->SpiritInfo && t->SpiritInfo->SpiritUnits) {
+    for (const pc::UnitObj& u : *t->SpiritInfo->SpiritUnits) spirits += u.Count;
+  }
+  if (spirits < 1) {
+    RemoveBuildingParts(pos, "SpiritIcon");
+  } else {
+    ShowIcon(*this, pos, "UI/MyTown/Common/SpiritIcon", "SpiritIcon",
+             [] { OpenPopup(ui::PopupType::Spirit, true); });
+  }
+  // The soul effect stays on the point, shown only while spirits are held.
+  engine::Object* soul = FindBuildingParts(pos, DisplayEffect::DE_RestingPlace_Soul);
+  if (!soul) soul = PlayBuildingEffect(*this, pos, DisplayEffect::DE_RestingPlace_Soul);
+  if (soul) soul->SetActive(spirits > 0);
+}
+
+// ---- Blessing: every resource building yields at once --------------------------------------
+
+engine::Routine MyTownUI::PlayArtifactSkillEffect_blessing(core::voidDelegate callBack) {
+  return BlessingRoutine(WeakAs<MyTownUI>(), std::move(callBack));
+}
+
+engine::Routine MyTownUI::BlessingRoutine(engine::WeakHandle<MyTownUI> view,
+                                          core::voidDelegate callBack) {
+  engine::WaitSeconds first{0.5};
+  co_await first;
+  if (MyTownUI* v = view.Get()) {
+    if (engine::Object* centre = v->FindBuildPoint(120)) {
+      if (auto* cam = v->GetEngine().FindComponent<UIDraggableTownCamera>()) {
+        cam->ZoomToTarget(centre->LocalPosition(), 1.4f, 0.3f, nullptr);
+      }
+    }
+    v->OnBlessingSkillEffectOn();
+  }
+  engine::WaitSeconds zoom{2.0};
+  co_await zoom;
+  if (MyTownUI* v = view.Get()) {
+    constexpr std::pair<BuildingType, DisplayEffect> kYields[] = {
+        {BuildingType::BT_Farm, DisplayEffect::DE_complete_food},
+        {BuildingType::BT_LumberCamp, DisplayEffect::DE_complete_wood},
+        {BuildingType::BT_Quarry, DisplayEffect::DE_complete_stone},
+        {BuildingType::BT_IronMine, DisplayEffect::DE_complete_metal}};
+    const core::cMyTownInfo* t = Town();
+    for (const auto& [type, effect] : kYields) {
+      if (!t) break;
+      for (const pc::BuildingObj* b : t->GetBuildingObjList(type)) {
+        PlayBuildingEffect(*v, b->Pos, effect);
+      }
+    }
+  }
+  engine::WaitSeconds show{4.0};
+  co_await show;
+  if (MyTownUI* v = view.Get()) v->OnBlessingSkillEffectOff();
+  if (callBack) callBack();
+}
+
+void MyTownUI::OnBlessingSkillEffectOn() {
+  widgets::FindOrCreatePath(GetObject(), "BlessingEffecObj")->SetActive(true);
+}
+
+void MyTownUI::OnBlessingSkillEffectOff() {
+  widgets::FindOrCreatePath(GetObject(), "BlessingEffecObj")->SetActive(false);
 }
 
 }  // namespace town

@@ -14,6 +14,8 @@
 #include "routine/HubNet.h"
 #include "support/RoutineFakes.h"
 #include "tables/enums/EffectEnums.h"
+#include "protocol/TroopCommands.h"
+#include "tables/groups/BankTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
 #include "town/TownViewTestSupport.h"
@@ -265,6 +267,72 @@ TEST_F(TownIconsTest, CastleRewardIconForTheFirstReachedRowWithNothingTaken) {
   (*held->AchievementList_data->AchievementList)[1].LastRewardAchievementIdx = 1;
   town->SetCastleLevelUpRewardEffect();
   EXPECT_EQ(town->FindBuildingParts(1, "CastleLevelUpRewardIconObj"), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(TownIconsTest, SpiritIconGoesWithTheLastSpiritWhileTheSoulEffectIsOnlyHidden) {
+  AddPoint(20, BuildingGroupType::BG_RestingPlace, BuildingType::BT_RestingPlace);
+  auto& t = *core::GameData::MyTownInfo;
+  t.SpiritInfo = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
+  pc::UnitObj spirit;
+  spirit.Count = 2;
+  t.SpiritInfo->SpiritUnits = std::vector<pc::UnitObj>{spirit};
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(20, "SpiritIcon"));
+  EXPECT_TRUE(Opened(ui::PopupType::Spirit));
+  ASSERT_NE(town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul), nullptr);
+  EXPECT_TRUE(town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul)->ActiveSelf());
+  t.SpiritInfo->SpiritUnits->clear();
+  town->SetSpiritIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "SpiritIcon"), nullptr);
+  engine::Object* soul = town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul);
+  ASSERT_NE(soul, nullptr);
+  EXPECT_FALSE(soul->ActiveSelf());
+}
+
+TEST_F(TownIconsTest, BankIconShowsForADepositPastItsTerm) {
+  AddPoint(20, BuildingGroupType::BG_Bank, BuildingType::BT_Bank);
+  auto bank = datatables::DataTables::instance().BankTable();
+  bank->Bank_Data = {{.BankDepositDayType = nDataTables::BankDepositDayType::BDDT_7Day, .Day = 7}};
+  auto& t = *core::GameData::MyTownInfo;
+  t.rspGetBankInfo = std::make_shared<pc::RspGetBankInfo_data>();
+  t.rspGetBankInfo->SavingsGoldCoin = 100;
+  t.rspGetBankInfo->SavingsType = static_cast<uint16_t>(nDataTables::BankDepositDayType::BDDT_7Day);
+  t.rspGetBankInfo->SavingsEndTime = net_.time + 1;
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
+  net_.time += 2;
+  town->SetBankIcon();
+  Tap(town->FindBuildingParts(20, "bankDepositExpireIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::Bank));
+  t.rspGetBankInfo->SavingsGoldCoin = 0;  // withdrawn
+  town->SetBankIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
+  MyTownUI* town = Open();
+  int done = 0;
+  town->StartRoutine(town->PlayArtifactSkillEffect_blessing([&done] { ++done; }));
+  engine::Object* overlay = town->GetObject().Find("BlessingEffecObj");
+  EXPECT_TRUE(overlay == nullptr || !overlay->ActiveSelf());
+  Frames(20);  // 0.67 s
+  overlay = town->GetObject().Find("BlessingEffecObj");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->ActiveSelf());
+  EXPECT_EQ(town->FindBuildingParts(11, DisplayEffect::DE_complete_food), nullptr);
+  Frames(60);  // 2.67 s
+  EXPECT_NE(town->FindBuildingParts(11, DisplayEffect::DE_complete_food), nullptr);
+  EXPECT_NE(town->FindBuildingParts(12, DisplayEffect::DE_complete_wood), nullptr);
+  EXPECT_EQ(done, 0);
+  Frames(120);  // 6.67 s
+  EXPECT_FALSE(overlay->ActiveSelf());
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace
