@@ -4,6 +4,7 @@
 
 #include "core/ApplicationData.h"
 #include "protocol/HeroCommands.h"
+#include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
@@ -231,6 +232,40 @@ TEST_F(TownWorkHubTest, ARestartedViewDrawsEachRunningGaugeOnce) {
   std::vector<std::string> names = PartNames(view, 4);
   EXPECT_EQ(std::count(names.begin(), names.end(), "upgradeGauge"), 1);
   EXPECT_EQ(GaugeText(view, 4), "04:49");
+}
+
+TEST_F(TownWorkHubTest, TheDumpShowsEachPointsRunningWork) {
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyHammerInfo_data = std::make_shared<pc::RspMyHammerInfo_data>();
+  pc::HammerObj hammer;
+  hammer.Type = static_cast<uint16_t>(nDataTables::BuildHammerType::BHT_Permanent);
+  hammer.Slot = 2;
+  hammer.State = static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading);
+  hammer.BuildingPos = 11;
+  hammer.BeginTick = 900 * kSec;
+  hammer.EndTick = 1240 * kSec;
+  town.MyHammerInfo_data->Hammers = std::vector<pc::HammerObj>{hammer};
+  town.MyTownTechResearchInfo_data = std::make_shared<pc::RspMyTownTechResearchInfo_data>();
+  auto research = std::make_shared<pc::TownTechResearchInfo>();
+  research->State =
+      static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_Researching);
+  research->Tech = std::make_shared<pc::TechnologyInfo>();
+  research->BeginTick = 900 * kSec;
+  research->EndTick = 1600 * kSec;
+  town.MyTownTechResearchInfo_data->Info = research;
+  town.MyTownTrainingInfoList_data = std::make_shared<pc::RspMyTownTrainingInfoList_data>();
+  auto t = Training(4, nDataTables::UnitType::UT_Axeman);
+  t.BeginTick = 990 * kSec;
+  t.EndTick = 1090 * kSec;
+  town.MyTownTrainingInfoList_data->InfoList = std::vector<pc::TownTrainingInfo>{t};
+  Open();
+  const std::string dump = Dump();
+  for (const char* line :
+       {"BuildPoints/11/parts/upgradeGauge/Time UILabel depth=1/9 text=\"04:00\"",
+        "BuildPoints/3/parts/progressGauge/Time UILabel depth=1/9 text=\"10:00\"",
+        "BuildPoints/4/parts/upgradeGauge/Time UILabel depth=1/9 text=\"01:30\""}) {
+    EXPECT_NE(dump.find(line), std::string::npos) << line;
+  }
 }
 
 // ---- Training, crafting and treatment ------------------------------------------------------
