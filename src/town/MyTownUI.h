@@ -182,6 +182,7 @@ class MyTownUI : public core::GameNotification {
   void OnUpdateNewSeasonalEventHistory() override;
   void SetBankIcon();
   void SetSpiritIcon();
+  void SetStoryDungeonIcon();
   // The blessing show over the town (about 6.5 s of game time); the caller starts the routine
   // and the callback runs at its end.
   engine::Routine PlayArtifactSkillEffect_blessing(core::voidDelegate callBack);

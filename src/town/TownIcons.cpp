@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
@@ -175,6 +176,9 @@ void MyTownUI::SetBuildingTypeParts(int pointIdx, pc::BuildingObj& building) {
       return;
     case BuildingType::BT_RestingPlace:
       SetSpiritIcon();
+      return;
+    case BuildingType::BT_StoryDungeon:
+      SetStoryDungeonIcon();
       return;
     case BuildingType::BT_FountainOfGoddess:
       // The reply ends in OnUpdateGetFountainInfo.
@@ -447,6 +451,20 @@ void MyTownUI::SetSpiritIcon() {
   engine::Object* soul = FindBuildingParts(pos, DisplayEffect::DE_RestingPlace_Soul);
   if (!soul) soul = PlayBuildingEffect(*this, pos, DisplayEffect::DE_RestingPlace_Soul);
   if (soul) soul->SetActive(spirits > 0);
+}
+
+void MyTownUI::SetStoryDungeonIcon() {
+  const pc::BuildingObj* dungeon = GetBuildingObjByType(BuildingType::BT_StoryDungeon);
+  if (!dungeon) return;
+  const auto& held = core::GameData::StoryDungeonData;
+  const int32_t tickets =
+      held && held->RspGetLordDungeonInfo ? held->RspGetLordDungeonInfo->DungeonTicket : 0;
+  if (tickets < 1) {
+    RemoveBuildingParts(dungeon->Pos, "storyDungeonTicketIconObj");
+    return;
+  }
+  ShowIcon(*this, dungeon->Pos, "UI/MyTown/Common/StoryDungeonTicketIcon",
+           "storyDungeonTicketIconObj", [] { OpenPopup(ui::PopupType::StoryDungeonStage); });
 }
 
 // ---- Blessing: every resource building yields at once --------------------------------------

@@ -8,6 +8,7 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
@@ -313,6 +314,19 @@ TEST_F(TownIconsTest, BankIconShowsForADepositPastItsTerm) {
   t.rspGetBankInfo->SavingsGoldCoin = 0;  // withdrawn
   town->SetBankIcon();
   EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, StoryDungeonIconWhileATicketIsHeld) {
+  AddPoint(20, BuildingGroupType::BG_StoryDungeon, BuildingType::BT_StoryDungeon);
+  auto& held = core::GameData::StoryDungeonData;
+  held->RspGetLordDungeonInfo = std::make_shared<pc::RspGetLordDungeonInfo_data>();
+  held->RspGetLordDungeonInfo->DungeonTicket = 1;
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(20, "storyDungeonTicketIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::StoryDungeonStage));
+  held->RspGetLordDungeonInfo->DungeonTicket = 0;
+  town->SetStoryDungeonIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "storyDungeonTicketIconObj"), nullptr);
 }
 
 TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
