@@ -21,6 +21,7 @@
 #include "tables/groups/QuestTable.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenDump.h"
 
 namespace town::testing {
 namespace {
@@ -74,7 +75,9 @@ class TownIconsTest : public TownViewTest {
   }
   void Tap(engine::Object* o) {
     ASSERT_NE(o, nullptr);
-    o->GetComponent<widgets::UIEventTrigger>()->OnClick();
+    // As a person taps: by the icon's path on the screen.
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(*o))) << screen.LastError();
     Frames(2);
   }
   bool Opened(ui::PopupType type) {
@@ -126,6 +129,27 @@ TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
   EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
   Tap(town->FindBuildingParts(20, "BuyableVoucherPackageIconObj"));
   EXPECT_TRUE(Opened(ui::PopupType::LimitPackageShop));
+}
+
+TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
+  nDataTables::cBuildingPoint_Attribute group;
+  group.Buildpoint_IDX = 20;
+  group.Open_level = 1;
+  group.BuildingGroup = BuildingGroupType::BG_Docks;
+  BuildingSheets().BuildingPoint_Attribute.push_back(group);
+  extraPoints_.push_back(20);
+  AddPoint(21, BuildingGroupType::BG_OutField, BuildingType::BT_Docks);
+  auto& t = *core::GameData::MyTownInfo;
+  t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
+  t.sequentialAttendanceInfo->RewardCount = 1;  // untaken
+  MyTownUI* town = Open();
+  town->OnGetSequentialAttendanceInfo();
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"RecieveableSequentialRewardIcon"});
+  EXPECT_TRUE(PartNames(town, 21).empty());
+  t.sequentialAttendanceInfo->AttendanceCount = 1;  // taken
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_TRUE(PartNames(town, 20).empty());
 }
 
 TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
