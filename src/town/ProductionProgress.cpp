@@ -42,16 +42,6 @@ namespace {
 constexpr int64_t kNanoPerSec = 1'000'000'000LL;
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
-int64_t ServerTick() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTick() : 0;
-}
-
-int64_t ServerTime() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTime() : 0;
-}
-
 const pc::TownFarmInfo* FarmInfoAt(int pos) {
   const auto& t = core::GameData::MyTownInfo;
   if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
@@ -81,10 +71,6 @@ const ResourceKind* KindOf(uint16_t buildingType) {
     if (static_cast<uint16_t>(k.building) == buildingType) return &k;
   }
   return nullptr;
-}
-
-bool HasState(const pc::BuildingObj& b, BuildingState s) {
-  return b.State == static_cast<uint16_t>(s);
 }
 
 const pc::MyTownShipwreckInfo* Shipwreck() {

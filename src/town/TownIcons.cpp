@@ -53,10 +53,6 @@ constexpr std::string_view kFountainIcon = "FreeFountainOfGoddessIcon";
 
 core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
 
-bool HasState(const pc::BuildingObj& b, BuildingState s) {
-  return b.State == static_cast<uint16_t>(s);
-}
-
 // The fixed point of a building group: the first point row of the group.
 int GroupPoint(nDataTables::BuildingGroupType group) {
   for (const auto& row :
@@ -99,11 +95,6 @@ void ShowIcon(MyTownUI& town, int pos, std::string_view templatePath, std::strin
               std::function<void()> tap) {
   engine::Object* icon = EnsureNamedPart(town, pos, templatePath, name);
   if (icon) SetPartTap(*icon, std::move(tap), false);
-}
-
-int64_t ServerTime() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTime() : 0;
 }
 
 // The sequential attendance reward of the held record has been taken (none held: nothing

@@ -6,8 +6,11 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "routine/HubNet.h"
 #include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
+#include "tables/enums/TownEnums.h"
 #include "tables/groups/DisplayEffectTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownWidgets.h"
@@ -128,6 +131,20 @@ engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::Display
   if (!shown) shown = parts->CreateChild(name);
   shown->SetName(name);
   return shown;
+}
+
+bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state) {
+  return b.State == static_cast<uint16_t>(state);
+}
+
+int64_t ServerTick() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTick() : 0;
+}
+
+int64_t ServerTime() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTime() : 0;
 }
 
 bool InAlliance() {

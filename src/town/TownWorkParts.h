@@ -19,7 +19,8 @@ class Object;
 }
 namespace nDataTables {
 enum class DisplayEffect : int32_t;
-}
+enum class BuildingState : int32_t;
+}  // namespace nDataTables
 namespace packet_client2continent {
 struct BuildingObj;
 }
@@ -55,6 +56,12 @@ engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::Display
 int WorkshopPoint();
 // A hospital's notices when its point is drawn: the waiting effect, the treated-troop icon.
 void DrawHospitalParts(MyTownUI& town, int pos, const packet_client2continent::BuildingObj& b);
+
+bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state);
+// The hub's two server clocks: work ends are ticks, the coach's and shipwreck's times are
+// server times.
+int64_t ServerTick();
+int64_t ServerTime();
 
 // The lord is in an alliance.
 bool InAlliance();

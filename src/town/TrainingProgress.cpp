@@ -38,10 +38,6 @@ namespace {
 constexpr std::string_view kHelpIcon = "UI/MyTown/Common/AllianceHelpIcon";
 constexpr std::string_view kCollectDefenseWeaponIcon = "UI/MyTown/Common/CollectDefenseWeaponIcon";
 
-bool HasState(const pc::BuildingObj& b, BuildingState s) {
-  return b.State == static_cast<uint16_t>(s);
-}
-
 UnitGroupType GroupOf(uint16_t unitType) {
   for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute) {
     if (static_cast<uint16_t>(row.UnitTypeName) == unitType) return row.UnitGroupTypeName;

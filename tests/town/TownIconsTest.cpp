@@ -19,7 +19,7 @@
 #include "tables/groups/BankTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
-#include "town/TownViewTestSupport.h"
+#include "town/TownPointsTestSupport.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenDump.h"
 
@@ -35,58 +35,17 @@ uint16_t St(BuildingState s) { return static_cast<uint16_t>(s); }
 
 // The sample town with the notice-carrying buildings the sample lacks, on a stepped server clock
 // (27 December 2026, UTC).
-class TownIconsTest : public TownViewTest {
+class TownIconsTest : public TownPointsTest {
  protected:
   void SetUp() override {
-    TownViewTest::SetUp();
-    previousNet_ = core::services::Set<routine::HubNet>(&net_);
+    TownPointsTest::SetUp();
     using namespace std::chrono;
     net_.time = duration_cast<nanoseconds>(sys_days{2026y / 12 / 27}.time_since_epoch()).count();
     net_.tick = net_.time;
   }
-  void TearDown() override {
-    core::services::Set<routine::HubNet>(previousNet_);
-    TownViewTest::TearDown();
-  }
-  void AddPoint(int pos, BuildingGroupType group, BuildingType type, uint16_t state = 0) {
-    nDataTables::cBuildingPoint_Attribute row;
-    row.Buildpoint_IDX = pos;
-    row.Open_level = 1;
-    row.BuildingGroup = group;
-    BuildingSheets().BuildingPoint_Attribute.push_back(row);
-    Buildings().push_back(Building(pos, type, 1, state));
-    extraPoints_.push_back(pos);
-  }
-  MyTownUI* Open() {
-    MyTownUI* town = OpenTown();
-    engine::Object* points = town->GetObject().Find("BuildPoints");
-    for (int pos : extraPoints_) {
-      if (!points->Find(std::to_string(pos))) points->CreateChild(std::to_string(pos));
-      town->SetBuildingAtPoint(pos);
-    }
-    return town;
-  }
-  static std::vector<std::string> PartNames(MyTownUI* town, int pos) {
-    std::vector<std::string> out;
-    if (engine::Object* parts = town->FindBuildingPartsTarget(pos)) {
-      for (engine::Object* c : parts->Children()) out.push_back(c->Name());
-    }
-    return out;
-  }
-  void Tap(engine::Object* o) {
-    ASSERT_NE(o, nullptr);
-    // As a person taps: by the icon's path on the screen.
-    widgets::ScreenDriver screen(*engine_);
-    EXPECT_TRUE(screen.Tap(widgets::WidgetPath(*o))) << screen.LastError();
-    Frames(2);
-  }
   bool Opened(ui::PopupType type) {
     return ui_->IsOpenPopup(type) || ui_->CheckExistWaitPopup(type);
   }
-
-  test::FakeHubNet net_;
-  routine::HubNet* previousNet_ = nullptr;
-  std::vector<int> extraPoints_;
 };
 
 TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {

@@ -12,7 +12,7 @@
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WreckBoxTable.h"
 #include "town/TownNPC.h"
-#include "town/TownViewTestSupport.h"
+#include "town/TownPointsTestSupport.h"
 #include "town/TownWorkTimers.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -25,34 +25,11 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingGroupType;
 using nDataTables::BuildingState;
 
-constexpr int64_t kSec = 1'000'000'000LL;
-
 uint16_t St(BuildingState s) { return static_cast<uint16_t>(s); }
 
-// The town view over the sample town, with extra build points for the buildings the sample
-// lacks and a look at what a work part shows.
-class TownWorkTest : public TownViewTest {
+// The town view with extra build points, and a look at what a work gauge shows.
+class TownWorkTest : public TownPointsTest {
  protected:
-  // A build point of the scene and its sheet row, with a building on it.
-  void AddPoint(int pos, BuildingGroupType group, BuildingType type, int level = 1,
-                uint16_t state = 0) {
-    nDataTables::cBuildingPoint_Attribute row;
-    row.Buildpoint_IDX = pos;
-    row.Open_level = 1;
-    row.BuildingGroup = group;
-    BuildingSheets().BuildingPoint_Attribute.push_back(row);
-    Buildings().push_back(Building(pos, type, level, state));
-    extraPoints_.push_back(pos);
-  }
-  MyTownUI* Open() {
-    MyTownUI* town = OpenTown();
-    engine::Object* points = town->GetObject().Find("BuildPoints");
-    for (int pos : extraPoints_) {
-      if (!points->Find(std::to_string(pos))) points->CreateChild(std::to_string(pos));
-      town->SetBuildingAtPoint(pos);
-    }
-    return town;
-  }
   static std::string GaugeText(MyTownUI* town, int pos, std::string_view name = "upgradeGauge") {
     engine::Object* g = town->FindBuildingParts(pos, name);
     engine::Object* t = g ? g->Find("Time") : nullptr;
@@ -65,21 +42,6 @@ class TownWorkTest : public TownViewTest {
     auto* bar = b ? b->GetComponent<widgets::UIProgressBar>() : nullptr;
     return bar ? bar->Value() : -1.0f;
   }
-  static std::vector<std::string> PartNames(MyTownUI* town, int pos) {
-    std::vector<std::string> out;
-    if (engine::Object* parts = town->FindBuildingPartsTarget(pos)) {
-      for (engine::Object* c : parts->Children()) out.push_back(c->Name());
-    }
-    return out;
-  }
-  void Tap(engine::Object* o) {
-    ASSERT_NE(o, nullptr);
-    o->GetComponent<widgets::UIEventTrigger>()->OnClick();
-  }
-  void DragOver(engine::Object* o) {
-    ASSERT_NE(o, nullptr);
-    o->GetComponent<widgets::UIEventTrigger>()->OnDragOver(nullptr);
-  }
   static pc::TownTrainingInfo Training(int pos, nDataTables::UnitType unit) {
     pc::TownTrainingInfo t;
     t.BuildingPos = pos;
@@ -89,7 +51,6 @@ class TownWorkTest : public TownViewTest {
     return t;
   }
 
-  std::vector<int> extraPoints_;
   test::LogCapture logs_;
 };
 
@@ -162,14 +123,11 @@ class TownWorkHubTest : public TownWorkTest {
   void SetUp() override {
     TownWorkTest::SetUp();
     core::ApplicationData::UpdateTimeStamp = 10.0f;
-    previousNet_ = core::services::Set<routine::HubNet>(&net_);
     routine::GameRoutine::InstallServices();
-    net_.tick = net_.time = 1000 * kSec;
   }
   void TearDown() override {
     engine_.reset();
     routine::GameRoutine::UninstallServices();
-    core::services::Set<routine::HubNet>(previousNet_);
     core::ApplicationData::UpdateTimeStamp = 1.0f;
     TownWorkTest::TearDown();
   }
@@ -178,9 +136,6 @@ class TownWorkHubTest : public TownWorkTest {
     net_.time += static_cast<int64_t>(seconds * 1e9);
     Frames(static_cast<int>(seconds * 30));
   }
-
-  test::FakeHubNet net_;
-  routine::HubNet* previousNet_ = nullptr;
 };
 
 struct TrainingSpy : core::GameNotification {
@@ -390,22 +345,14 @@ class TownProductionTest : public TownWorkTest {
  protected:
   void SetUp() override {
     TownWorkTest::SetUp();
-    previousNet_ = core::services::Set<routine::HubNet>(&net_);
-    net_.tick = net_.time = 1000 * kSec;
     auto& t = *core::GameData::MyTownInfo;
     t.MyTownFarmInfoList_data = std::make_shared<pc::RspMyTownFarmInfoList_data>();
     t.MyTownFarmInfoList_data->InfoList = std::vector<pc::TownFarmInfo>{pc::TownFarmInfo{}};
     farm().BuildingPos = 11;
   }
-  void TearDown() override {
-    core::services::Set<routine::HubNet>(previousNet_);
-    TownWorkTest::TearDown();
-  }
   static pc::TownFarmInfo& farm() {
     return (*core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList)[0];
   }
-  test::FakeHubNet net_;
-  routine::HubNet* previousNet_ = nullptr;
 };
 
 TEST_F(TownProductionTest, HarvestIconFollowsTheStoreAndGathersOnTapOrDrag) {
