@@ -31,6 +31,7 @@
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/TownActionsHub.h"
 #include "town/TownServices.h"
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
@@ -212,6 +213,7 @@ int RunClient(int argc, char** argv) {
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   town::InstallTownServices();
+  town::InstallTownActionsHub();
   datatables::StoreServices storeServices;
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
