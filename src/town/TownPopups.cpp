@@ -1,5 +1,7 @@
 #include "town/TownPopups.h"
 
+#include "routine/HubTownHooks.h"
+#include "town/BuildingMove.h"
 #include "town/BuildingUpgradeUI.h"
 #include "ui/UIManager.h"
 
@@ -7,6 +9,12 @@ namespace town {
 
 void RegisterTownPopups() {
   ui::UIManager::RegisterPopupController<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
+  ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
+  routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
+  hooks.onBuildingMove = &OnBuildingMove;
+  hooks.closeBuildingMovePopup = [] {
+    ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingMove);
+  };
 }
 
 }  // namespace town
