@@ -34,6 +34,7 @@ namespace nDataTables {
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
+enum class AllianceHelpType : int32_t;
 }  // namespace nDataTables
 
 namespace town {
@@ -130,6 +131,18 @@ class MyTownUI : public core::GameNotification {
   void OnABT_GoldCoinCureAcc();
   void OnABT_GoldCoinCraftAcc();
   void OnABT_AllianceWar();
+
+  // --- Town events: the hub's hooks that redraw points or rebuild the town ---
+  void OnChangeNationType() override;
+  void ChangeNationCB();
+  void OnJoinInAlliance() override { Init(); }
+  void OnLeaveAlliance() override { Init(); }
+  void OnUpdatMyRequestAllianceHelpList() override { Init(); }
+  void OnRequestAllianceHelp(nDataTables::AllianceHelpType _helpType) override;
+  void OnUpdateAllianceHelpList() override;
+  void OnUpdateBankInfo() override;
+  void OnChangeGateBuildingState() override;
+  void OnChangeEffect() override;
 
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }

@@ -1,0 +1,86 @@
+#include <string>
+
+#include "core/Delegates.h"
+#include "town/ReplacePeriodPopup.h"
+#include "town/TownViewTestSupport.h"
+
+namespace town::testing {
+namespace {
+
+using nDataTables::AllianceHelpType;
+
+class TownEventsTest : public TownViewTest {
+ protected:
+  void Seconds(double s) { Frames(static_cast<int>(s * 10 + 0.5), 0.1); }
+  bool Open() const { return ui_->IsOpenPopup(ui::PopupType::ReplacePeriod); }
+};
+
+TEST_F(TownEventsTest, NationChangeShowsItsToastTwiceAndRebuildsTheTownAtOneAndAHalfSeconds) {
+  MyTownUI* town = OpenTown();
+  town->RemoveBuildingObject(3);  // only a rebuild draws it again
+  Frames(1);
+  town->OnChangeNationType();
+  Frames(1);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(actions_.toasts.size(), 1u);
+  EXPECT_TRUE(ui_->IsBlockedInput());
+  Seconds(1.3);
+  EXPECT_EQ(town->FindBuildingObj(3), nullptr);
+  EXPECT_TRUE(ui_->IsBlockedInput());
+  Seconds(0.3);
+  EXPECT_NE(town->FindBuildingObj(3), nullptr);
+  ASSERT_EQ(actions_.toasts.size(), 2u);
+  EXPECT_EQ(actions_.toasts[0], actions_.toasts[1]);
+  EXPECT_FALSE(ui_->IsBlockedInput());
+  Seconds(1);
+  EXPECT_FALSE(Open());
+}
+
+TEST_F(TownEventsTest, AnAgeUpRunsBothCallbacksBeforeClosingAndUnblocksInput) {
+  OpenTown();
+  std::vector<std::string> calls;
+  core::voidDelegate swap = [&calls] { calls.push_back("swap"); };
+  core::voidDelegate levelUp = [&calls] { calls.push_back("levelup"); };
+  ui_->MakePopup(ui::PopupType::ReplacePeriod, true, {swap, true, levelUp});
+  Frames(1);
+  Seconds(1.6);
+  EXPECT_EQ(calls, std::vector<std::string>{"swap"});
+  EXPECT_TRUE(ui_->IsBlockedInput());
+  // The template's close delay (0 here) never cuts the show short.
+  Seconds(1.8);
+  EXPECT_TRUE(Open());
+  Seconds(0.3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"swap", "levelup"}));
+  EXPECT_FALSE(ui_->IsBlockedInput());
+  Seconds(0.2);
+  EXPECT_FALSE(Open());
+}
+
+TEST_F(TownEventsTest, ClosingTheShowEarlyGivesInputBack) {
+  OpenTown();
+  bool swapped = false;
+  core::voidDelegate swap = [&swapped] { swapped = true; };
+  ui_->MakePopup(ui::PopupType::ReplacePeriod, true, {swap, false});
+  Frames(1);
+  ASSERT_TRUE(ui_->IsBlockedInput());
+  ui_->ClosePopup(ui::PopupType::ReplacePeriod);
+  Frames(1);
+  EXPECT_FALSE(ui_->IsBlockedInput());
+  Seconds(2);
+  EXPECT_FALSE(swapped);
+}
+
+TEST_F(TownEventsTest, HelpRequestRepliesRemoveTheAskIconOnlyWhereTheHelpWasAsked) {
+  MyTownUI* town = OpenTown();
+  // The academy asks for help; no work runs in the second hammer slot.
+  engine::Object* parts = town->FindBuildingPartsTarget(3);
+  ASSERT_NE(parts, nullptr);
+  parts->CreateChild("allianceHelp");
+  town->OnRequestAllianceHelp(AllianceHelpType::ALHT_Hammer1);
+  EXPECT_NE(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+  town->OnRequestAllianceHelp(AllianceHelpType::ALHT_TownTech);
+  EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing
