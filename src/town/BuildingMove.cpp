@@ -61,6 +61,8 @@ void SetButtonsEnabled(const std::vector<widgets::UIButton*>& buttons, bool enab
 }  // namespace
 
 void OnBuildingMove(bool moving) {
+  // Not during shutdown: the manager may be gone already.
+  if (!ui::UIManager::HasInstance()) return;
   if (engine::Object* hud = ui::UIManager::instance()->GetCurMainUIObj()) hud->SetActive(!moving);
   MyTownUI* town = MyTownUI::Current();
   if (!town) return;
@@ -271,15 +273,30 @@ void BuildingMovePopup::DestroyMarkers() {
   Pool.clear();
 }
 
-void BuildingMovePopup::OnClick_Cancle() {
-  DestroyMarkers();
+void BuildingMovePopup::RestoreBuildingObjects() {
   std::vector<std::pair<std::string, int>> placement;
   for (const BuildingObj& entry : ObjDatas) {
     if (const BuildingObj* b = TownBuilding(UUIDOf(entry)))
       placement.emplace_back(UUIDOf(*b), b->Pos);
   }
   PlaceBuildingObjects(placement);
+}
+
+void BuildingMovePopup::OnClick_Cancle() {
+  DestroyMarkers();
+  RestoreBuildingObjects();
   ClosePopup();
+}
+
+void BuildingMovePopup::OnDestroy() {
+  DestroyMarkers();
+  auto* t = TownInfo();
+  if (t && t->townBuildingMoving && !closing_) {
+    RestoreBuildingObjects();
+    t->townBuildingMoving = false;
+    OnBuildingMove(false);
+  }
+  PopupController::OnDestroy();
 }
 
 void BuildingMovePopup::OnClick_Ok() {
@@ -378,6 +395,7 @@ void BuildingMovePopup::OnClick_AutoEvent() {
 }
 
 void BuildingMovePopup::ClosePopup() {
+  closing_ = true;
   if (auto* t = TownInfo()) t->townBuildingMoving = false;
   OnBuildingMove(false);
   ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingMove);

@@ -70,8 +70,13 @@ class BuildingMovePopup : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+  // Closed from outside (all popups closed): the markers go and the town leaves its move mode
+  // with every building back where the town data has it.
+  void OnDestroy() override;
 
  private:
+  void RestoreBuildingObjects();
+  bool closing_ = false;
   void DestroyMarkers();
   // Puts each building object (by UUID) under its point at once, so that no order of single
   // swaps can leave one on a wrong point.

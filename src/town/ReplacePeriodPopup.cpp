@@ -55,7 +55,7 @@ void ReplacePeriodPopup::OnClickBackButton() {
 void ReplacePeriodPopup::Unblock() {
   if (!blocking_) return;
   blocking_ = false;
-  ui::UIManager::instance()->SetBlockInput(false);
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->SetBlockInput(false);
 }
 
 void ReplacePeriodPopup::OnDestroy() {

@@ -154,5 +154,22 @@ TEST_F(BuildingMoveTest, ABuildingMissingFromTheTownDataSendsNothingAndKeepsTheP
   EXPECT_EQ(Marker(11), nullptr);
 }
 
+TEST_F(BuildingMoveTest, ClosingEveryPopupLeavesTheMoveModeWithTheBuildingsBack) {
+  engine::Object* farm = town_->FindBuildingObj(11);
+  Open();
+  TapMarker(11);
+  TapMarker(13);
+  ASSERT_EQ(town_->FindBuildingObj(13), farm);
+  ui_->CloseAllPopup();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingMove));
+  EXPECT_FALSE(core::GameData::MyTownInfo->townBuildingMoving);
+  EXPECT_EQ(town_->FindBuildingObj(11), farm);
+  EXPECT_EQ(town_->FindBuildPoint(11)->Find("MovePoint"), nullptr);
+  auto* button = town_->FindBuildPoint(11)->GetComponent<widgets::UIButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsEnabled());
+}
+
 }  // namespace
 }  // namespace town::testing
