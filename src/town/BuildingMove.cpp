@@ -299,14 +299,19 @@ void BuildingMovePopup::OnDestroy() {
   PopupController::OnDestroy();
 }
 
-void BuildingMovePopup::OnClick_Ok() {
+void BuildingMovePopup::Confirm(int title, int explain, int button,
+                                void (BuildingMovePopup::*onOk)()) {
   auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
   if (!ok) return;
   auto weak = WeakAs<BuildingMovePopup>();
-  ok->SetPopupTitle(text::QorLocal::Get(kSheet, 40007), text::QorLocal::Get(kSheet, 40008),
-                    text::QorLocal::Get(kSheet, 40004), [weak] {
-                      if (auto* self = weak.Get()) self->OnClick_OkEvent();
+  ok->SetPopupTitle(text::QorLocal::Get(kSheet, title), text::QorLocal::Get(kSheet, explain),
+                    text::QorLocal::Get(kSheet, button), [weak, onOk] {
+                      if (auto* self = weak.Get()) (self->*onOk)();
                     });
+}
+
+void BuildingMovePopup::OnClick_Ok() {
+  Confirm(40007, 40008, 40004, &BuildingMovePopup::OnClick_OkEvent);
 }
 
 void BuildingMovePopup::OnClick_OkEvent() {
@@ -336,13 +341,7 @@ void BuildingMovePopup::OnClick_OkEvent() {
 }
 
 void BuildingMovePopup::OnClick_Auto() {
-  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
-  if (!ok) return;
-  auto weak = WeakAs<BuildingMovePopup>();
-  ok->SetPopupTitle(text::QorLocal::Get(kSheet, 40010), text::QorLocal::Get(kSheet, 40011),
-                    text::QorLocal::Get(kSheet, 40002), [weak] {
-                      if (auto* self = weak.Get()) self->OnClick_AutoEvent();
-                    });
+  Confirm(40010, 40011, 40002, &BuildingMovePopup::OnClick_AutoEvent);
 }
 
 bool BuildingMovePopup::Compare_BuildingLevel(const BuildingObj& a, const BuildingObj& b) {

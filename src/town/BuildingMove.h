@@ -76,6 +76,8 @@ class BuildingMovePopup : public ui::PopupController {
 
  private:
   void RestoreBuildingObjects();
+  // An OK popup with texts of the move sheet whose OK runs `onOk` while this screen lives.
+  void Confirm(int title, int explain, int button, void (BuildingMovePopup::*onOk)());
   bool closing_ = false;
   void DestroyMarkers();
   // Puts each building object (by UUID) under its point at once, so that no order of single

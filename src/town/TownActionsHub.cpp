@@ -23,15 +23,6 @@ namespace {
 using nDataTables::BuildingType;
 using routine::GameRoutine;
 
-const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
-  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
-    if (h.Slot == slot) return &h;
-  }
-  return nullptr;
-}
-
 // A locked building is activated as the first building type of its point's group.
 BuildingType FirstTypeOfPoint(int32_t pos) {
   auto table = datatables::DataTables::instance().BuildingTable();
@@ -113,6 +104,15 @@ class HubActions final : public TownActions {
 };
 
 }  // namespace
+
+const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
+  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.Slot == slot) return &h;
+  }
+  return nullptr;
+}
 
 bool HubHasTownRequest(std::string_view name) { return Find(name) != nullptr; }
 

@@ -16,6 +16,7 @@
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownActionsHub.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -31,15 +32,6 @@ const std::vector<packet_client2continent::HammerObj>* Hammers() {
   const auto& t = core::GameData::MyTownInfo;
   if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
   return &*t->MyHammerInfo_data->Hammers;
-}
-
-const packet_client2continent::HammerObj* HammerInSlot(nDataTables::BuildHammerSlot slot) {
-  const auto* hammers = Hammers();
-  if (!hammers) return nullptr;
-  for (const auto& h : *hammers) {
-    if (h.Slot == static_cast<uint16_t>(slot)) return &h;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -79,7 +71,8 @@ void MyTownUI::OnRequestAllianceHelp(AllianceHelpType _helpType) {
       const auto slot = _helpType == AllianceHelpType::ALHT_Hammer0
                             ? nDataTables::BuildHammerSlot::BHS_First
                             : nDataTables::BuildHammerSlot::BHS_Second;
-      if (const auto* h = HammerInSlot(slot)) points.push_back(h->BuildingPos);
+      if (const auto* h = HammerInSlot(static_cast<int32_t>(slot)))
+        points.push_back(h->BuildingPos);
       break;
     }
     case AllianceHelpType::ALHT_GreatmanResearch:
