@@ -149,11 +149,14 @@ void MyTownUI::Init() {
   templateLookups_ = 0;
   BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
   UpdateBuildingPoint();
+  StartGameTimer();
 }
 
 void MyTownUI::UpdateBuildingPoint() {
   InitBuildings();
   UpdateTownBG();
+  StartTownCoachTimer();
+  StartWreckBoxTimer();
 }
 
 void MyTownUI::InitBuildings() {
@@ -380,6 +383,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
         sleep->SetName("buildingSleep");
       }
     }
+    SetBuildingTypeParts(pointIdx, *b);
     const bool idle = b->State == static_cast<uint16_t>(BuildingState::BuildingState_None);
     if (idle && (type == BuildingType::BT_EventHall || type == BuildingType::BT_FlowerBed)) {
       // Shown as always active; the next building data from the server replaces the state.

@@ -35,6 +35,7 @@ struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
 enum class AllianceHelpType : int32_t;
+enum class DisplayEffect : int32_t;
 }  // namespace nDataTables
 
 namespace town {
@@ -82,6 +83,8 @@ class MyTownUI : public core::GameNotification {
   void AddBuildingNameParts(int pointIdx, const nDataTables::cBuildingDisplay_Data* display);
   void RemoveBuildingNameParts(int pointIdx);
   void SetBuildingAtPoint(int pointIdx);
+  // The notices a building of some types carries on its point (TownIcons.cpp).
+  void SetBuildingTypeParts(int pointIdx, packet_client2continent::BuildingObj& building);
 
   // --- Construction work (the hub's hammer countdowns report here) ---
   void OnStartHammerTimer(const packet_client2continent::HammerObj& hammer) override;
@@ -92,6 +95,75 @@ class MyTownUI : public core::GameNotification {
                            bool _Demolish) override;
   void OnCancelHammerTimer(const packet_client2continent::HammerObj& hammer) override;
   void BuildingUpgraded(const packet_client2continent::BuildingObj& building);
+
+  // --- Work timers: the hub's countdowns restarted when the view starts (TownWorkTimers.cpp) ---
+  void StartGameTimer();
+  void StartHammerTimer();
+  void StartUnitTrainingTimer();
+  void StartUnitTreatmentTimer();
+  void StartResourceProductionTimer();
+  void StartResearchTownTechTimer();
+  void StartFreeGreatmanFragmentTimer();
+  void StartGreatManTimer();
+  void StartTownCoachTimer();
+  void StartWreckBoxTimer();
+  // Display effects among a point's parts, by the effect's template name.
+  engine::Object* FindBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
+  void RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
+
+  // --- Training, crafting and treatment (TrainingProgress.cpp) ---
+  void OnStartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnUpdateUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info,
+                                 int64_t remain, float progress) override;
+  void OnFinishUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnCollectedUnitTrainining(
+      const packet_client2continent::RspCollectTrainedUnit_data& res) override;
+  void OnCancelUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnNotiBattleWorkShopCraftingStart() override;
+  void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override;
+  void OnNotiBattleWorkShopCraftDone() override;
+  void OnCollectedDefenseWeapon() override;
+  void OnCancelCraftDefenseWeaponTimer() override;
+  void OnStartUnitTreatmentTimer() override;
+  void OnUpdateUnitTreatmentTimer(int64_t last, int64_t total, int64_t remain,
+                                  float progress) override;
+  void OnFinishUnitTreatmentTimer() override;
+  void OnCollectedTreatedTroop() override;
+  void OnUpdateMyWaitTreatmentTroop() override;
+  void SetTreatmentBuildingWaitEffect(const packet_client2continent::BuildingObj& building);
+  void GoldCoinBoostUnitTraining();
+  void GoldCoinBoostCraftDefenseWeapone();
+
+  // --- Production, research, exploration, coach, shipwreck, wall fire (ProductionProgress.cpp)
+  void OnStartResourceProductionTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnUpdateResourceProductionTimer(const packet_client2continent::BuildingObj& b, int64_t last,
+                                       int64_t total, int64_t remain, float progress) override;
+  void OnCollectedResource(const packet_client2continent::RspCollectResource_data& res) override;
+  void UpdateProductionAccEff(int pointIdx);
+  void OnStartResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnUpdateResearchTownTechTimer(const packet_client2continent::BuildingObj& b, int64_t remain,
+                                     float progress) override;
+  void OnFinishResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnCancelResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnCollectedTownTech(const packet_client2continent::BuildingObj& b) override;
+  void OnStartArtifactExploreTimer() override;
+  void OnUpdateArtifactExploreTimer(int64_t _RemainTime, float _Progress) override;
+  void OnFinishArtifactExploreTimer() override;
+  void OnCollectTownRuinsArtifact(
+      const packet_client2continent::RspCollectTownRuinsReward_data& data) override;
+  void OnStartTownCoachTimer() override;
+  void OnUpdateTownCoachTimer(int64_t remain) override;
+  void OnFinishTownCoachTimer() override;
+  void GatherTownCoachItem();
+  void OnClickWreckBox();
+  void OnNotiReciveAbleWreckBox() override;
+  void OnNotiGetCompleteWreckBox(
+      const packet_client2continent::RspGatherTownShipwreckItem_data& data) override;
+  void OnUpdateWallBurnTimer(int64_t last, int64_t total, int64_t remain, float progress) override;
+  void OnFinishWallBurnTimer() override;
+  // The shown shipwreck object's group (WreckItemGroupType; 0 when none is shown).
+  int32_t wreckGroupType = 0;
+  engine::WeakHandle<engine::Object> WreckObj;
 
   // --- Upgrade arrows ---
   // Shows the arrow on a building object while its next level could be started as far as the
@@ -160,6 +232,8 @@ class MyTownUI : public core::GameNotification {
   static void Detach(engine::Object* object);
 
   std::map<std::string, std::optional<std::string>> BuildingObjects;
+  // Shipwreck templates by WreckItemGroupType, built on first use.
+  std::optional<std::map<int32_t, std::string>> WreckObjList;
   bool BuildingLevelPanelObj = false;
   int templateLookups_ = 0;
 };
