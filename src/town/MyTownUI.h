@@ -215,6 +215,11 @@ class MyTownUI : public core::GameNotification {
   void OnUpdateBankInfo() override;
   void OnChangeGateBuildingState() override;
   void OnChangeEffect() override;
+  void OnCangeExistBeCloseBeAttackMarch(bool _isComing) override {
+    SetActiveWatchTowerEffect(_isComing);
+  }
+  // The watch tower's alarm effect, shown while a hostile march is about to arrive.
+  void SetActiveWatchTowerEffect(bool _Active);
 
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }

@@ -8,21 +8,25 @@
 #include "core/MyTownInfo.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
+#include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubNet.h"
+#include "tables/enums/EffectEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
+#include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 
 namespace town {
 
 using nDataTables::AllianceHelpType;
 using nDataTables::BuildingType;
+using packet_client2continent::BuildingObj;
 
 namespace {
 
@@ -115,6 +119,15 @@ void MyTownUI::OnChangeEffect() {
       SetBuildingAtPoint(h.BuildingPos);
     }
   }
+}
+
+void MyTownUI::SetActiveWatchTowerEffect(bool _Active) {
+  const BuildingObj* tower = GetBuildingObjByType(BuildingType::BT_WatchTower);
+  if (!tower) return;
+  const auto effect = nDataTables::DisplayEffect::DE_effect_watchtower;
+  engine::Object* alarm = FindBuildingParts(tower->Pos, effect);
+  if (!alarm) alarm = PlayBuildingEffect(*this, tower->Pos, effect);
+  if (alarm) alarm->SetActive(_Active);
 }
 
 }  // namespace town

@@ -1,6 +1,9 @@
 #include <string>
 
 #include "core/Delegates.h"
+#include "support/RoutineFakes.h"
+#include "support/TownFakes.h"
+#include "tables/enums/EffectEnums.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/TownViewTestSupport.h"
 
@@ -80,6 +83,40 @@ TEST_F(TownEventsTest, HelpRequestRepliesRemoveTheAskIconOnlyWhereTheHelpWasAske
   EXPECT_NE(town->FindBuildingParts(3, "allianceHelp"), nullptr);
   town->OnRequestAllianceHelp(AllianceHelpType::ALHT_TownTech);
   EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+}
+
+TEST_F(TownEventsTest, TheWatchTowerAlarmFollowsTheCloseMarchWatch) {
+  Buildings()[5] = Building(6, BuildingType::BT_WatchTower, 1);  // in the depot's place
+  MyTownUI* town = OpenTown();
+  town->OnCangeExistBeCloseBeAttackMarch(true);
+  engine::Object* alarm =
+      town->FindBuildingParts(6, nDataTables::DisplayEffect::DE_effect_watchtower);
+  ASSERT_NE(alarm, nullptr);
+  EXPECT_TRUE(alarm->ActiveSelf());
+  town->OnCangeExistBeCloseBeAttackMarch(false);
+  // Hidden, not removed: the next alarm shows the same part.
+  EXPECT_EQ(town->FindBuildingParts(6, nDataTables::DisplayEffect::DE_effect_watchtower), alarm);
+  EXPECT_FALSE(alarm->ActiveSelf());
+}
+
+TEST_F(TownEventsTest, AShrunkFreeWindowTakesTheFreeIconOnlyFromWorkNowOutsideIt) {
+  test::ScopedRoutineServices net;  // server tick 0
+  test::ScopedHubTown hubTown;      // free window 300 s
+  MyTownUI* town = OpenTown();
+  auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
+  auto hammer = [](int pos, int64_t endSec) {
+    packet_client2continent::HammerObj h;
+    h.BuildingPos = pos;
+    h.EndTick = endSec * 1'000'000'000LL;
+    return h;
+  };
+  hammers->Hammers = std::vector{hammer(3, 200), hammer(4, 400), hammer(11, 1000)};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  for (int pos : {3, 4}) town->FindBuildingPartsTarget(pos)->CreateChild("freeBuildIcon");
+  town->OnChangeEffect();
+  EXPECT_NE(town->FindBuildingParts(3, "freeBuildIcon"), nullptr);  // still within the window
+  EXPECT_EQ(town->FindBuildingParts(4, "freeBuildIcon"), nullptr);
+  EXPECT_EQ(town->FindBuildingParts(11, "freeBuildIcon"), nullptr);  // never had one
 }
 
 }  // namespace
