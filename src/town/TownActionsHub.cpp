@@ -58,6 +58,9 @@ constexpr HubRequest kRequests[] = {
   {"ReqBoostResourceBuildingInPos", [](GameRoutine& h, int32_t p) {
      h.ReqBoostResourceBuildingInPos(false, p);
    }},
+  {"ReqBoostResourceBuildingInPosWithGoldCoin", [](GameRoutine& h, int32_t p) {
+     h.ReqBoostResourceBuildingInPos(true, p);
+   }},
   {"ReqCollectDefenseWeapon", [](GameRoutine& h, int32_t) { h.ReqCollectDefenseWeapon(); }},
   {"ReqCollectResource", [](GameRoutine& h, int32_t p) { h.ReqCollectResource(p); }},
   {"ReqCollectTownTech", [](GameRoutine& h, int32_t) { h.ReqCollectTownTech(); }},

@@ -6,6 +6,7 @@
 #include "tables/enums/EffectEnums.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/TownViewTestSupport.h"
+#include "ui/Sound.h"
 
 namespace town::testing {
 namespace {
@@ -44,8 +45,16 @@ TEST_F(TownEventsTest, AnAgeUpRunsBothCallbacksBeforeClosingAndUnblocksInput) {
   std::vector<std::string> calls;
   core::voidDelegate swap = [&calls] { calls.push_back("swap"); };
   core::voidDelegate levelUp = [&calls] { calls.push_back("levelup"); };
+  std::vector<std::string> sounds;
+  ui::Sound::SetClipLoader([&sounds](const std::string& path, const std::string&) {
+    sounds.push_back(path);
+    return std::make_shared<engine::AudioClip>(path, 1.0f);
+  });
   ui_->MakePopup(ui::PopupType::ReplacePeriod, true, {swap, true, levelUp});
   Frames(1);
+  // Its own sound, and none of the popup manager's for opening.
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_NE(sounds[0].find("civilization_evolution"), std::string::npos);
   Seconds(1.6);
   EXPECT_EQ(calls, std::vector<std::string>{"swap"});
   EXPECT_TRUE(ui_->IsBlockedInput());
@@ -57,6 +66,7 @@ TEST_F(TownEventsTest, AnAgeUpRunsBothCallbacksBeforeClosingAndUnblocksInput) {
   EXPECT_FALSE(ui_->IsBlockedInput());
   Seconds(0.2);
   EXPECT_FALSE(Open());
+  EXPECT_EQ(sounds.size(), 1u);  // nor for closing
 }
 
 TEST_F(TownEventsTest, ClosingTheShowEarlyGivesInputBack) {
