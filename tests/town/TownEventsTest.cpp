@@ -22,10 +22,12 @@ class TownEventsTest : public TownViewTest {
 TEST_F(TownEventsTest, NationChangeShowsItsToastTwiceAndRebuildsTheTownAtOneAndAHalfSeconds) {
   MyTownUI* town = OpenTown();
   town->RemoveBuildingObject(3);  // only a rebuild draws it again
+  ui_->MakePopup(ui::PopupType::BuildingInfo);
   Frames(1);
   town->OnChangeNationType();
   Frames(1);
   ASSERT_TRUE(Open());
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingInfo));  // ordinary popups closed first
   EXPECT_EQ(actions_.toasts.size(), 1u);
   EXPECT_TRUE(ui_->IsBlockedInput());
   Seconds(1.3);
