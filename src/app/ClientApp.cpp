@@ -35,6 +35,7 @@
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/TownActionsHub.h"
 #include "town/TownServices.h"
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
@@ -232,6 +233,7 @@ int RunClient(int argc, char** argv) {
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   town::InstallTownServices();
+  town::InstallTownActionsHub();
   datatables::StoreServices storeServices;
   // The error actions find their rows (the built-in ErrorData) through this.
   datatables::ErrorDataTables errorTables;

@@ -25,9 +25,11 @@
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
+#include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
+#include "town/TownPopups.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -715,7 +717,11 @@ void MyTownUI::OnABT_Upgrade() {
   const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
   for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
-      ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingUpgrade, true);
+      if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
+              ui::PopupType::BuildingUpgrade, true)) {
+        upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
+                         &curBuildingObjData, type);
+      }
       return;
     }
   }
@@ -818,6 +824,7 @@ void MyTownUI::OnABT_AllianceWar() {
 
 void RegisterMyTownView() {
   RegisterTownDragOptions();
+  RegisterTownPopups();
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();

@@ -36,6 +36,7 @@ namespace nDataTables {
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
+enum class AllianceHelpType : int32_t;
 enum class DisplayEffect : int32_t;
 }  // namespace nDataTables
 
@@ -229,6 +230,28 @@ class MyTownUI : public core::GameNotification {
   void OnABT_GoldCoinCureAcc();
   void OnABT_GoldCoinCraftAcc();
   void OnABT_AllianceWar();
+  void OnABT_ResourceBoost();
+  void OnABT_Gather();
+  // A production boost may start at the point (a repeatable boost item, or no boost running);
+  // otherwise, with showMessage, the OK popup that says why.
+  bool CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const;
+
+  // --- Town events: the hub's hooks that redraw points or rebuild the town ---
+  void OnChangeNationType() override;
+  void ChangeNationCB();
+  void OnJoinInAlliance() override { Init(); }
+  void OnLeaveAlliance() override { Init(); }
+  void OnUpdatMyRequestAllianceHelpList() override { Init(); }
+  void OnRequestAllianceHelp(nDataTables::AllianceHelpType _helpType) override;
+  void OnUpdateAllianceHelpList() override;
+  void OnUpdateBankInfo() override;
+  void OnChangeGateBuildingState() override;
+  void OnChangeEffect() override;
+  void OnCangeExistBeCloseBeAttackMarch(bool _isComing) override {
+    SetActiveWatchTowerEffect(_isComing);
+  }
+  // The watch tower's alarm effect, shown while a hostile march is about to arrive.
+  void SetActiveWatchTowerEffect(bool _Active);
 
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }
