@@ -26,6 +26,7 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
+#include "town/TownTemplateKinds.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -142,15 +143,18 @@ engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_vi
 // Set-up
 
 void MyTownUI::Init() {
+  ResetFigures();
   ToggleBuildingNameParts(false);
   BuildingObjects.clear();
   templateLookups_ = 0;
   BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
   UpdateBuildingPoint();
+  InitFigures();
 }
 
 void MyTownUI::UpdateBuildingPoint() {
   InitBuildings();
+  InitNPC();
   UpdateTownBG();
 }
 
@@ -853,6 +857,7 @@ void RegisterMyTownView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
+    RegisterTownTemplateKinds();
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
     if (!o) o = e.CreateObject("MyTown", parent);
     if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();

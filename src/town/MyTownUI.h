@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameNotification.h"
 #include "engine/WeakHandle.h"
@@ -34,9 +35,13 @@ namespace nDataTables {
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
+enum class GreatManType : int32_t;
+enum class UnitType : int32_t;
 }  // namespace nDataTables
 
 namespace town {
+
+class UIDraggableTownCamera;
 
 // Whether a building in this state shows its active picture.
 bool IsActiveBuildingState(uint16_t state);
@@ -134,6 +139,28 @@ class MyTownUI : public core::GameNotification {
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }
 
+  // --- Figures and the camera (MyTownFigures.cpp) ---
+  // The view's camera (child "TownCamera"), made when the template has none.
+  UIDraggableTownCamera* TownCamera();
+  // Every figure model of the town, heroes and NPCs, in creation order.
+  std::vector<engine::WeakHandle<engine::Object>> mytownNpcObjects;
+  // The elder and the secretary, who carry the tip and play-time reward icons.
+  engine::WeakHandle<engine::Object> tipRewardNPC, playTimeRewardNPC;
+  void InitNPC();
+  void SetBaseNPC();
+  // The model of a hero or an NPC under "NPCObject"; an existing one is returned.
+  engine::Object* CreateGreatmanModel(nDataTables::GreatManType type, bool isNPC);
+  void SetResourceForest();
+  void InitThief();
+  void InitDrillGroundUnit();
+  void UpdateDrillGroundUnit();
+  void OnUpdateDrillGroundUnit() override { UpdateDrillGroundUnit(); }
+  void OnChangeGreatmanInfo() override { InitNPC(); }
+  // The squad that runs out of a barrack after training; the group, or null when nobody runs.
+  engine::Object* MoveTraningUnit(int pointIdx, nDataTables::UnitType value);
+  // A view template loaded once per view and kept inactive for copies; null when missing.
+  const engine::Object* LoadFigureTemplate(const std::string& path);
+
  protected:
   void Start() override;
   void Update() override { UpdateCheckActiveWatchTower(); }
@@ -147,6 +174,10 @@ class MyTownUI : public core::GameNotification {
   static void Detach(engine::Object* object);
 
   std::map<std::string, std::optional<std::string>> BuildingObjects;
+  // Set-up steps of the camera and figures at the start and the end of Init.
+  void ResetFigures();
+  void InitFigures();
+  std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
   bool BuildingLevelPanelObj = false;
   int templateLookups_ = 0;
 };

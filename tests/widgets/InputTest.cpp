@@ -114,6 +114,30 @@ TEST_F(InputTest, ScriptLinesByPath) {
   EXPECT_TRUE(engine_->GetInput().BackKeyDown());
 }
 
+TEST_F(InputTest, APinchLineMovesTwoFingersAboutTheCentreFrameByFrame) {
+  Touchable("Map", 1);
+  ScreenDriver driver(*engine_);
+  using R = ScreenDriver::LineResult;
+  EXPECT_EQ(driver.RunLine("pinch \"UI Root/Nothing\" 200 100"), R::Failed);
+  ASSERT_EQ(driver.RunLine("pinch \"UI Root/Map\" 200 100 2"), R::Handled);
+  const engine::Input& in = engine_->GetInput();
+  struct Frame {
+    TouchPhase phase;
+    float apart;
+  };
+  for (const Frame f : {Frame{TouchPhase::Began, 200}, Frame{TouchPhase::Moved, 150},
+                        Frame{TouchPhase::Moved, 100}, Frame{TouchPhase::Ended, 100}}) {
+    Frames(1);
+    ASSERT_EQ(in.TouchCount(), 2);
+    const auto& t = in.Touches();
+    EXPECT_EQ(t[0].phase, f.phase);
+    EXPECT_FLOAT_EQ(t[1].position.x - t[0].position.x, f.apart);
+    EXPECT_FLOAT_EQ((t[0].position.x + t[1].position.x) / 2, 640);
+  }
+  Frames(1);
+  EXPECT_EQ(in.TouchCount(), 0);
+}
+
 TEST_F(InputTest, RowsInAScrollViewStillClickAfterASmallDrag) {
   Object* sv = root_->CreateChild("Scroll");
   sv->AddComponent<UIPanel>()->clipping = Clipping::SoftClip;
