@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
 #include "town/DrillGround.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
@@ -204,6 +205,38 @@ TEST_F(TownFiguresHostTest, AWalkOutWithoutItsPartsStillRedrawsAndPlaysTheEffect
     EXPECT_EQ(services_.collectEffects, std::vector<std::string>{std::to_string(c.point)}) << c.why;
   }
   EXPECT_TRUE(services_.powerEffects.empty()) << "no power flight while a popup is open";
+}
+
+// The client's own services: the effect plays on the point, and the hub's notice at the end of
+// the run lays the drill ground out again with the troops of that moment.
+TEST_F(TownViewTest, AWalkOutEndsWithTheDrillGroundLaidOutAgainThroughTheHub) {
+  auto* hub = core::services::Get<core::services::Hub>();
+  routine::GameRoutine::InstallServices();
+  core::services::Set<TownServices>(nullptr);
+  InstallTownServices();
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  engine::Object* group = town->MoveTraningUnit(4, UnitType::UT_Axeman);
+  ASSERT_NE(group, nullptr);
+  Frames(2);
+  EXPECT_NE(Dump().find("UI Root/MyTown/BuildPoints/4/E_collect_unit UISprite"), std::string::npos)
+      << Dump();
+  auto troops = std::make_shared<packet_client2continent::RspMyTroopInTown_data>();
+  troops->Troop = std::make_shared<packet_client2continent::TroopObj>();
+  troops->Troop->Units = std::vector<packet_client2continent::UnitObj>{{.Type = 1, .Count = 25}};
+  core::GameData::MyTownInfo->MyTroopInTown_data = troops;
+  engine::Object* swordmen = town->GetObject().Find("DrillGroundUnitPoints/UGT_Swordman");
+  auto soldiers = [swordmen] {
+    int n = 0;
+    for (engine::Object* slot : swordmen->Children()) n += slot->ChildCount();
+    return n;
+  };
+  EXPECT_EQ(soldiers(), 0) << "laid out at the start, before the troops came";
+  Frames(150);
+  EXPECT_EQ(soldiers(), 3);
+  core::services::Set<TownServices>(nullptr);
+  routine::GameRoutine::UninstallServices();
+  core::services::Set<core::services::Hub>(hub);
 }
 
 TEST_F(TownFiguresHostTest, DragAndPinchMoveTheViewsCamera) {
