@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "widgets/Controls.h"
 #include "widgets/Layout.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
@@ -136,6 +137,34 @@ TEST_F(InputTest, APinchLineMovesTwoFingersAboutTheCentreFrameByFrame) {
   }
   Frames(1);
   EXPECT_EQ(in.TouchCount(), 0);
+}
+
+TEST_F(InputTest, PinchDeltaIsHowFarTheFingersClosedThisFrame) {
+  struct Case {
+    float from, to;  // pixels apart
+    bool oneFinger;
+    float delta;
+  };
+  for (const Case c : {Case{100, 120, false, -20}, Case{120, 100, false, 20},
+                       Case{100, 100, false, 0}, Case{100, 140, true, 0}}) {
+    engine::Input in;
+    in.QueueTouch(0, TouchPhase::Began, {500, 300});
+    if (!c.oneFinger) in.QueueTouch(1, TouchPhase::Began, {500 + c.from, 300});
+    in.QueueFrameBreak();
+    in.QueueTouch(0, TouchPhase::Moved, {500, 300});
+    if (!c.oneFinger) in.QueueTouch(1, TouchPhase::Moved, {500 + c.to, 300});
+    in.BeginFrame(0);
+    EXPECT_FLOAT_EQ(PinchDelta(in), 0) << "no movement in the first frame";
+    in.BeginFrame(0);
+    EXPECT_FLOAT_EQ(PinchDelta(in), c.delta) << c.from << " -> " << c.to;
+  }
+  // A pinch may pass the limits by the bound; the spring takes it back inside them.
+  const ZoomLimits limits{0.5f, 1.5f, 0.1f};
+  EXPECT_FLOAT_EQ(limits.Soft(1.9f), 1.6f);
+  EXPECT_FLOAT_EQ(limits.Soft(0.1f), 0.4f);
+  EXPECT_FLOAT_EQ(limits.Hard(1.6f), 1.5f);
+  EXPECT_TRUE(limits.Outside(0.45f));
+  EXPECT_FALSE(limits.Outside(1.5f));
 }
 
 TEST_F(InputTest, RowsInAScrollViewStillClickAfterASmallDrag) {
