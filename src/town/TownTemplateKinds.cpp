@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,59 +24,22 @@ namespace {
 
 using nlohmann::json;
 using widgets::TemplateContext;
+using V = widgets::TemplateValues;
 
-float F(const json& j, const char* key, float def) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : def;
-}
-int I(const json& j, const char* key, int def) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<int>() : def;
-}
-bool B(const json& j, const char* key, bool def) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_boolean() ? it->get<bool>() : def;
-}
+float F(const json& j, const char* key, float def) { return V::Float(j, key, def); }
+int I(const json& j, const char* key, int def) { return V::Int(j, key, def); }
+bool B(const json& j, const char* key, bool def) { return V::Bool(j, key, def); }
 std::string S(const json& j, const char* key, std::string def = {}) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : def;
-}
-engine::Vec3 V3(const json& j, const char* key, engine::Vec3 def) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 3) return def;
-  for (const json& v : *it)
-    if (!v.is_number()) return def;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-// Names of the members, in value order.
-template <class E, size_t N>
-E Named(const json& j, const char* key, E def, const std::string_view (&names)[N],
-        TemplateContext& ctx) {
-  auto it = j.find(key);
-  if (it == j.end()) return def;
-  if (it->is_string()) {
-    for (size_t i = 0; i < N; ++i)
-      if (names[i] == it->get<std::string>()) return static_cast<E>(i);
-  }
-  ctx.Warn(std::string("bad value for '") + key + "'");
-  return def;
+  return V::String(j, key, std::move(def));
 }
 
 constexpr std::string_view kRepeat[] = {"Once", "Circle", "PingPong", "Random"};
 constexpr std::string_view kDrag[] = {"None", "Momentum", "MomentumAndSpring"};
 
-// Resolves `path` once the tree exists; `use` gets the object (never null).
-template <class Fn>
-void Later(TemplateContext& ctx, const std::string& path, Fn use) {
-  ctx.Later([&ctx, path, use] {
-    engine::Object* o = ctx.Resolve(path);
-    if (!o) {
-      ctx.Warn("no object at '" + path + "'");
-      return;
-    }
-    use(*o);
-  });
+template <class E>
+E Named(const json& j, const char* key, E def, std::span<const std::string_view> names,
+        TemplateContext& ctx) {
+  return static_cast<E>(V::Named(j, key, static_cast<int>(def), names, ctx));
 }
 
 template <class T>
@@ -83,7 +47,7 @@ void RefComponent(TemplateContext& ctx, const json& j, const char* key, T*& out)
   std::string path = S(j, key);
   if (path.empty()) return;
   T** slot = &out;
-  Later(ctx, path, [&ctx, path, slot](engine::Object& o) {
+  V::Later(ctx, path, [&ctx, path, slot](engine::Object& o) {
     *slot = o.GetComponent<T>();
     if (!*slot) ctx.Warn("no such component at '" + path + "'");
   });
@@ -93,7 +57,22 @@ void RefObject(TemplateContext& ctx, const json& j, const char* key, engine::Obj
   std::string path = S(j, key);
   if (path.empty()) return;
   engine::Object** slot = &out;
-  Later(ctx, path, [slot](engine::Object& o) { *slot = &o; });
+  V::Later(ctx, path, [slot](engine::Object& o) { *slot = &o; });
+}
+
+// A list of paths; `out` gets one entry per path, filled by `pick` once the tree exists.
+template <class T, class Pick>
+void RefList(TemplateContext& ctx, const json& j, const char* key, std::vector<T*>& out,
+             Pick pick) {
+  auto list = j.find(key);
+  if (list == j.end() || !list->is_array()) return;
+  out.assign(list->size(), nullptr);
+  for (size_t k = 0; k < list->size(); ++k) {
+    if (!(*list)[k].is_string()) continue;
+    std::vector<T*>* slots = &out;
+    V::Later(ctx, (*list)[k].get<std::string>(),
+             [slots, k, pick](engine::Object& o) { (*slots)[k] = pick(o); });
+  }
 }
 
 template <class T>
@@ -144,7 +123,7 @@ void ApplyFollower(WaypointFollower& f, const json& j, TemplateContext& ctx) {
       if (!p.is_object()) continue;
       f.WaypointGroupList[gi].waypointList[k].waitTime = F(p, "wait", 0);
       WaypointFollower* self = &f;
-      Later(ctx, S(p, "path"), [self, gi, k](engine::Object& o) {
+      V::Later(ctx, S(p, "path"), [self, gi, k](engine::Object& o) {
         self->WaypointGroupList[gi].waypointList[k].transform = o.Weak();
       });
     }
@@ -153,7 +132,7 @@ void ApplyFollower(WaypointFollower& f, const json& j, TemplateContext& ctx) {
 
 void ApplyDraggableTownCamera(UIDraggableTownCamera& c, const json& j, TemplateContext& ctx) {
   RefObject(ctx, j, "rootForBounds", c.rootForBounds);
-  engine::Vec3 scale = V3(j, "scale", {c.scale.x, c.scale.y, 0});
+  engine::Vec3 scale = V::Vector3(j, "scale", {c.scale.x, c.scale.y, 0});
   c.scale = {scale.x, scale.y};
   c.dragEffect = Named(j, "dragEffect", c.dragEffect, kDrag, ctx);
   c.smoothDragStart = B(j, "smoothDragStart", c.smoothDragStart);
@@ -177,32 +156,16 @@ void ApplyForest(ResourceForest& f, const json& j, TemplateContext& ctx) {
   RefObject(ctx, j, "treeObj", f.treeObj);
   RefObject(ctx, j, "openableEffect", f.openableEffect);
   RefObject(ctx, j, "openEffect", f.openEffect);
-  auto buttons = j.find("tresButtonList");
-  if (buttons == j.end() || !buttons->is_array()) return;
-  f.tresButtonList.assign(buttons->size(), nullptr);
-  for (size_t k = 0; k < buttons->size(); ++k) {
-    if (!(*buttons)[k].is_string()) continue;
-    ResourceForest* self = &f;
-    Later(ctx, (*buttons)[k].get<std::string>(), [self, k](engine::Object& o) {
-      self->tresButtonList[k] = o.GetComponent<widgets::UIButton>();
-    });
-  }
+  RefList(ctx, j, "tresButtonList", f.tresButtonList,
+          [](engine::Object& o) { return o.GetComponent<widgets::UIButton>(); });
 }
 
 void ApplyCoach(CoachMoving& c, const json& j, TemplateContext& ctx) {
   c.appearSec = I(j, "appearSec", c.appearSec);
-  c.inEuler = V3(j, "inEuler", c.inEuler);
-  c.outEuler = V3(j, "outEuler", c.outEuler);
+  c.inEuler = V::Vector3(j, "inEuler", c.inEuler);
+  c.outEuler = V::Vector3(j, "outEuler", c.outEuler);
   RefObject(ctx, j, "cargo", c.cargo);
-  auto points = j.find("waypointList");
-  if (points == j.end() || !points->is_array()) return;
-  c.waypointList.assign(points->size(), nullptr);
-  for (size_t k = 0; k < points->size(); ++k) {
-    if (!(*points)[k].is_string()) continue;
-    CoachMoving* self = &c;
-    Later(ctx, (*points)[k].get<std::string>(),
-          [self, k](engine::Object& o) { self->waypointList[k] = &o; });
-  }
+  RefList(ctx, j, "waypointList", c.waypointList, [](engine::Object& o) { return &o; });
 }
 
 }  // namespace
