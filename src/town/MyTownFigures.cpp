@@ -94,7 +94,7 @@ void SetUpDefaultCamera(engine::Object& camObj, engine::Object& bounds) {
 
 }  // namespace
 
-const engine::Object* MyTownUI::LoadFigureTemplate(const std::string& path) {
+engine::Object* MyTownUI::LoadFigureTemplate(const std::string& path) {
   auto it = figureTemplates_.find(path);
   // A miss is remembered as an empty handle.
   if (it != figureTemplates_.end()) return it->second.Get();
@@ -270,13 +270,18 @@ void MyTownUI::InitThief() {
     }
   }
   thieves->InitThief(templates);
-  // Each thief's button is its tap.
+  // Each thief's button is its tap; its floating texts come from the two shared templates.
+  engine::Object* damageText = LoadFigureTemplate("Town_Unit/Thief_Unit/ThiefDamageText");
+  engine::Object* rewardText = LoadFigureTemplate("Town_Unit/Thief_Unit/ThiefGetResource");
   std::vector<engine::Object*> all = thieves->deadThiefList;
   all.insert(all.end(), thieves->walkingThiefList.begin(), thieves->walkingThiefList.end());
   for (engine::Object* thief : all) {
     auto* info = thief->GetComponent<ThiefInfo>();
+    if (!info) continue;
+    if (!info->DamageTextEffObj) info->DamageTextEffObj = damageText;
+    if (!info->GetResoruceEffObj) info->GetResoruceEffObj = rewardText;
     auto* button = thief->GetComponentInChildren<widgets::UIButton>(true);
-    if (!info || !button) continue;
+    if (!button) continue;
     auto handle = info->WeakAs<ThiefInfo>();
     widgets::EventDelegate::Set(button->onClick, [handle] {
       if (ThiefInfo* i = handle.Get()) i->OnClickThief();
@@ -308,10 +313,9 @@ void MyTownUI::InitDrillGroundUnit() {
     const auto type = static_cast<UnitType>(v);
     const auto* display = units->FindUnitDisplay(type);
     if (!display) continue;
-    const engine::Object* tpl = LoadFigureTemplate(
+    engine::Object* tpl = LoadFigureTemplate(
         base::Format("Town_Unit/Ground_Unit/Ground_{0}", display->UnitPrefab_File));
-    if (tpl && !ground.DrillgroundUnitObjDic.count(type))
-      ground.DrillgroundUnitObjDic[type] = const_cast<engine::Object*>(tpl);
+    if (tpl && !ground.DrillgroundUnitObjDic.count(type)) ground.DrillgroundUnitObjDic[type] = tpl;
   }
   UpdateDrillGroundUnit();
 }

@@ -159,7 +159,7 @@ class MyTownUI : public core::GameNotification {
   // The squad that runs out of a barrack after training; the group, or null when nobody runs.
   engine::Object* MoveTraningUnit(int pointIdx, nDataTables::UnitType value);
   // A view template loaded once per view and kept inactive for copies; null when missing.
-  const engine::Object* LoadFigureTemplate(const std::string& path);
+  engine::Object* LoadFigureTemplate(const std::string& path);
 
  protected:
   void Start() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "town/ResourceForest.h"
@@ -15,6 +16,7 @@
 #include "town/TownNPC.h"
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
+#include "ui/Timers.h"
 #include "widgets/Controls.h"
 #include "widgets/ViewTemplate.h"
 
@@ -177,6 +179,22 @@ void RegisterTownTemplateKinds() {
         c.orthographicSize = F(j, "orthographicSize", c.orthographicSize);
         c.depth = F(j, "depth", c.depth);
       });
+  Kind<engine::Animation>(
+      "Animation", +[](engine::Animation& a, const json& j, TemplateContext&) {
+        a.playAutomatically = B(j, "playAutomatically", a.playAutomatically);
+        auto clips = j.find("clips");
+        if (clips == j.end() || !clips->is_array()) return;
+        for (const json& c : *clips) {
+          std::string name = c.is_object() ? S(c, "name") : std::string();
+          if (name.empty()) continue;
+          a.AddClip(std::make_shared<engine::AnimationClip>(
+              name, F(c, "length", 1),
+              B(c, "loop", false) ? engine::WrapMode::Loop : engine::WrapMode::Once));
+        }
+      });
+  Kind<ui::DestroyTimer>(
+      "DestroyTimer",
+      +[](ui::DestroyTimer& t, const json& j, TemplateContext&) { t.time = F(j, "time", t.time); });
   Kind<WaypointFollower>("WaypointFollower", &ApplyFollower);
   Kind<UnitAnimation>(
       "UnitAnimation", +[](UnitAnimation& u, const json& j, TemplateContext&) {

@@ -7,7 +7,7 @@
 //     "groups": [ { "repeatType": "PingPong", "repeatCount": 1000,
 //                   "waypoints": [ { "path": "Path/P0" }, { "path": "Path/P1", "wait": 1 } ] } ] }
 //
-// Kinds: Camera, WaypointFollower, UnitAnimation, TownNPCObject, ThiefInfo, ResourceForest,
+// Kinds: Camera, Animation, DestroyTimer, WaypointFollower, UnitAnimation, TownNPCObject, ThiefInfo, ResourceForest,
 // CoachMoving, UIDraggableTownCamera, UIDragTownCamera (settings: docs/view-templates.md).
 // Paths name objects from the template's root; a bad value is skipped with a warning.
 #pragma once

@@ -272,7 +272,7 @@ TEST_F(TownFiguresHostTest, DragAndPinchMoveTheViewsCamera) {
   EXPECT_NEAR(lens->orthographicSize, 360 + 20 * cam->ZoomSpeed, 0.01);
 }
 
-TEST_F(TownFiguresHostTest, ThievesAndForestsPassTheirDragsToTheTownCamera) {
+TEST_F(TownFiguresHostTest, ThievesAndForestsTakeTapsAndPassTheirDragsToTheTownCamera) {
   MyTownUI* town = OpenTown();
   ASSERT_NE(town, nullptr);
   UIDraggableTownCamera* cam = town->TownCamera();
@@ -280,14 +280,28 @@ TEST_F(TownFiguresHostTest, ThievesAndForestsPassTheirDragsToTheTownCamera) {
   // The drag area, three thieves and the forest's trees.
   ASSERT_EQ(drags.size(), 5u);
   for (UIDragTownCamera* d : drags) EXPECT_EQ(d->draggableCamera, cam) << d->GetObject().Path();
-  // A tap on a thief hits it; on the locked forest it shows the level needed.
-  auto* thief =
-      town->GetObject().Find("ThiefObject/ThiefPoint1")->GetComponentInChildren<ThiefInfo>();
+  // A tap on a thief hits it: the damage floats over it for a second while the thief plays its
+  // hit clip on its point; on the locked forest a tap shows the level needed.
+  engine::Object* point = town->GetObject().Find("ThiefObject/ThiefPoint1");
+  auto* thief = point->GetComponentInChildren<ThiefInfo>();
   ASSERT_NE(thief, nullptr);
+  auto* follower = point->GetComponent<WaypointFollower>();
+  ASSERT_NE(follower->TargetAnimation, nullptr);
+  EXPECT_EQ(&follower->TargetAnimation->GetObject(), &thief->GetObject());
   const int hp = thief->curHP;
   widgets::ScreenDriver screen(*engine_);
   ASSERT_TRUE(screen.Tap(widgets::WidgetPath(thief->GetObject())));
   EXPECT_LT(thief->curHP, hp);
+  Frames(1);
+  EXPECT_TRUE(follower->TargetAnimation->IsPlaying("Die"));
+  const std::string damage = widgets::WidgetPath(thief->GetObject()) +
+                             "/FixRotation/DamageText/ThiefDamageText/Label UILabel";
+  EXPECT_NE(Dump().find(damage + " depth=1/7 text=\"" + std::to_string(hp - thief->curHP)),
+            std::string::npos)
+      << Dump();
+  Frames(40);
+  EXPECT_EQ(Dump().find(damage), std::string::npos) << "gone after its second";
+  EXPECT_TRUE(follower->TargetAnimation->IsPlaying("Walk"));
   ASSERT_TRUE(screen.Tap("UI Root/MyTown/ResourceForestPoints/ResourceForest_2/Trees"));
   EXPECT_EQ(services_.levelNotices, std::vector<int>{5});
 }
