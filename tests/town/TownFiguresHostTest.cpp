@@ -6,6 +6,7 @@
 #include "core/SmallHolders.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
@@ -149,6 +150,45 @@ TEST_F(TownFiguresHostTest, HeroesWalkOnceIntroducedAndLeaveWhileAway) {
   town->OnChangeGreatmanInfo();
   EXPECT_EQ(Models(*town).back(), "greatman01_town");
   EXPECT_EQ(Models(*town).size(), 10u) << "the NPCs are not made twice";
+}
+
+TEST_F(TownFiguresHostTest, TheCastleReachingAGroupsLevelMakesItsForestGlow) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(Dump().find("ResourceForest_2/E_open"), std::string::npos);
+  Buildings()[0].Level = 5;
+  services_.castleLevel = 5;
+  packet_client2continent::HammerObj hammer;
+  hammer.BuildingPos = 1;
+  town->OnFinishHammerTimer(hammer, Buildings()[0], false);
+  Frames(2);
+  EXPECT_NE(Dump().find("ResourceForestPoints/ResourceForest_2/E_open UISprite"), std::string::npos)
+      << Dump();
+  EXPECT_EQ(town->GetObject().Find("ResourceForestPoints")->ChildCount(), 1);
+}
+
+TEST_F(TownFiguresHostTest, AClearedForestIsGoneOnceItsGroupIsOwned) {
+  Buildings()[0].Level = 5;
+  services_.castleLevel = 5;
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  widgets::ScreenDriver screen(*engine_);
+  ASSERT_TRUE(screen.Tap("UI Root/MyTown/ResourceForestPoints/ResourceForest_2/Trees"));
+  ASSERT_EQ(services_.confirms.size(), 1u);
+  services_.confirms[0]();
+  ASSERT_EQ(services_.openRequests.size(), 1u);
+  // The server agrees: the group is owned, and the hub tells every forest.
+  auto lord = std::make_shared<packet_client2continent::RspMyLordInfo_data>();
+  lord->LordInfo = std::make_shared<packet_client2continent::MyLordObj>();
+  lord->LordInfo->OwnedBuildingPointList = std::vector<uint16_t>{1, 2};
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  auto* forest = town->GetObject().GetComponentInChildren<ResourceForest>();
+  ASSERT_NE(forest, nullptr);
+  forest->OnNotiOpenBuildingPointGroup(nDataTables::BuildingPointGroupType::BPGT_Group2);
+  Frames(30);
+  EXPECT_EQ(town->GetObject().Find("ResourceForestPoints")->ChildCount(), 1) << "clearing";
+  Frames(40);
+  EXPECT_EQ(town->GetObject().Find("ResourceForestPoints")->ChildCount(), 0);
 }
 
 TEST_F(TownFiguresHostTest, TheDrillGroundFollowsTheTroopsInTown) {
