@@ -118,7 +118,7 @@ UIDraggableTownCamera* MyTownUI::TownCamera() {
   return cam;
 }
 
-void MyTownUI::ResetFigures() {
+void MyTownUI::InitTownFigures() {
   UIDraggableTownCamera* cam = TownCamera();
   cam->SaveCurrentPosZoom();
   auto self = WeakAs<MyTownUI>();
@@ -128,9 +128,7 @@ void MyTownUI::ResetFigures() {
   mytownNpcObjects.clear();
   engine::Object* npcs = Child("NPCObject");
   for (engine::Object* c : std::vector<engine::Object*>(npcs->Children())) Detach(c);
-}
-
-void MyTownUI::InitFigures() {
+  // The figures do not depend on the drawn build points, so they are placed before them.
   InitDrillGroundUnit();
   SetResourceForest();
   InitNPC();

@@ -26,7 +26,6 @@
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownActions.h"
-#include "town/TownTemplateKinds.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -143,13 +142,12 @@ engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_vi
 // Set-up
 
 void MyTownUI::Init() {
-  ResetFigures();
+  InitTownFigures();
   ToggleBuildingNameParts(false);
   BuildingObjects.clear();
   templateLookups_ = 0;
   BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
   UpdateBuildingPoint();
-  InitFigures();
 }
 
 void MyTownUI::UpdateBuildingPoint() {

@@ -32,11 +32,11 @@ namespace packet_client2continent {
 struct BuildingObj;
 }
 namespace nDataTables {
+enum class GreatManType : int32_t;
+enum class UnitType : int32_t;
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
-enum class GreatManType : int32_t;
-enum class UnitType : int32_t;
 }  // namespace nDataTables
 
 namespace town {
@@ -174,15 +174,25 @@ class MyTownUI : public core::GameNotification {
   static void Detach(engine::Object* object);
 
   std::map<std::string, std::optional<std::string>> BuildingObjects;
-  // Set-up steps of the camera and figures at the start and the end of Init.
-  void ResetFigures();
-  void InitFigures();
-  std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
   bool BuildingLevelPanelObj = false;
   int templateLookups_ = 0;
+  // The camera's origin and drag callback, then the figures, anew (MyTownFigures.cpp).
+  void InitTownFigures();
+  std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
 };
 
 // Lets the UI manager build the town view for the game state MyTown.
 void RegisterMyTownView();
+
+// The town's component kinds for view templates (TownTemplateKinds.cpp), registered by
+// RegisterMyTownView before the view's template is built:
+//
+//   { "type": "WaypointFollower", "MoveSpeed": 40, "GroupRepeatType": "Circle",
+//     "groups": [ { "repeatType": "PingPong", "repeatCount": 1000,
+//                   "waypoints": [ { "path": "Path/P0" }, { "path": "Path/P1", "wait": 1 } ] } ] }
+//
+// Kinds and settings: docs/view-templates.md. Paths name objects from the template's root; a
+// bad value is skipped with a warning.
+void RegisterTownTemplateKinds();
 
 }  // namespace town

@@ -1,4 +1,4 @@
-#include "town/TownTemplateKinds.h"
+#include "town/MyTownUI.h"
 
 #include <nlohmann/json.hpp>
 
