@@ -140,6 +140,7 @@ void MyTownUI::OnFinishHammerTimer(const HammerObj& hammer, const BuildingObj& _
   if (!b) {
     SetBuildingAtPoint(pos);
   } else if (static_cast<BuildingType>(b->Type) == BuildingType::BT_Castle) {
+    SetResourceForest();
     const auto& ages = datatables::DataTables::instance().NationTable()->Ages;
     const int level = b->Level;
     const bool newAge = std::any_of(ages.begin(), ages.end(), [level](const auto& row) {

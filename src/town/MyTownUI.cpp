@@ -146,6 +146,7 @@ engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_vi
 // Set-up
 
 void MyTownUI::Init() {
+  InitTownFigures();
   ToggleBuildingNameParts(false);
   BuildingObjects.clear();
   templateLookups_ = 0;
@@ -157,6 +158,7 @@ void MyTownUI::Init() {
 
 void MyTownUI::UpdateBuildingPoint() {
   InitBuildings();
+  InitNPC();
   UpdateTownBG();
   StartTownCoachTimer();
   StartWreckBoxTimer();
@@ -828,6 +830,7 @@ void RegisterMyTownView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
+    RegisterTownTemplateKinds();
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
     if (!o) o = e.CreateObject("MyTown", parent);
     if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();

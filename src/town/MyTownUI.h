@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Delegates.h"
 #include "core/GameNotification.h"
@@ -33,6 +34,8 @@ namespace packet_client2continent {
 struct BuildingObj;
 }
 namespace nDataTables {
+enum class GreatManType : int32_t;
+enum class UnitType : int32_t;
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
@@ -41,6 +44,8 @@ enum class DisplayEffect : int32_t;
 }  // namespace nDataTables
 
 namespace town {
+
+class UIDraggableTownCamera;
 
 // Whether a building in this state shows its active picture.
 bool IsActiveBuildingState(uint16_t state);
@@ -256,6 +261,28 @@ class MyTownUI : public core::GameNotification {
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }
 
+  // --- Figures and the camera (MyTownFigures.cpp) ---
+  // The view's camera (child "TownCamera"), made when the template has none.
+  UIDraggableTownCamera* TownCamera();
+  // Every figure model of the town, heroes and NPCs, in creation order.
+  std::vector<engine::WeakHandle<engine::Object>> mytownNpcObjects;
+  // The elder and the secretary, who carry the tip and play-time reward icons.
+  engine::WeakHandle<engine::Object> tipRewardNPC, playTimeRewardNPC;
+  void InitNPC();
+  void SetBaseNPC();
+  // The model of a hero or an NPC under "NPCObject"; an existing one is returned.
+  engine::Object* CreateGreatmanModel(nDataTables::GreatManType type, bool isNPC);
+  void SetResourceForest();
+  void InitThief();
+  void InitDrillGroundUnit();
+  void UpdateDrillGroundUnit();
+  void OnUpdateDrillGroundUnit() override { UpdateDrillGroundUnit(); }
+  void OnChangeGreatmanInfo() override { InitNPC(); }
+  // The squad that runs out of a barrack after training; the group, or null when nobody runs.
+  engine::Object* MoveTraningUnit(int pointIdx, nDataTables::UnitType value);
+  // A view template loaded once per view and kept inactive for copies; null when missing.
+  engine::Object* LoadFigureTemplate(const std::string& path);
+
  protected:
   void Start() override;
   void Update() override { UpdateCheckActiveWatchTower(); }
@@ -275,9 +302,23 @@ class MyTownUI : public core::GameNotification {
   std::optional<std::map<int32_t, std::string>> WreckObjList;
   bool BuildingLevelPanelObj = false;
   int templateLookups_ = 0;
+  // The camera's origin and drag callback, then the figures, anew (MyTownFigures.cpp).
+  void InitTownFigures();
+  std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
 };
 
 // Lets the UI manager build the town view for the game state MyTown.
 void RegisterMyTownView();
+
+// The town's component kinds for view templates (TownTemplateKinds.cpp), registered by
+// RegisterMyTownView before the view's template is built:
+//
+//   { "type": "WaypointFollower", "MoveSpeed": 40, "GroupRepeatType": "Circle",
+//     "groups": [ { "repeatType": "PingPong", "repeatCount": 1000,
+//                   "waypoints": [ { "path": "Path/P0" }, { "path": "Path/P1", "wait": 1 } ] } ] }
+//
+// Kinds and settings: docs/view-templates.md. Paths name objects from the template's root; a
+// bad value is skipped with a warning.
+void RegisterTownTemplateKinds();
 
 }  // namespace town

@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/WeakHandle.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -39,6 +40,7 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
   static inline bool checkZoomState = false;
 
   void Zoom(float distance, float duration);
+  widgets::ZoomLimits Limits() const { return {ZoomMin, ZoomMax, bound}; }
 
  protected:
   void OnEnable() override;
