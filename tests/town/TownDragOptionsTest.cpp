@@ -11,7 +11,8 @@ namespace {
 TEST_F(TownViewTest, TheDragPanelEditsTheTownCamera) {
   MyTownUI* town = OpenTown();
   ASSERT_NE(town, nullptr);
-  auto* cam = town->GetObject().CreateChild("TownCamera")->AddComponent<UIDraggableTownCamera>();
+  UIDraggableTownCamera* cam = town->TownCamera();
+  ASSERT_NE(cam, nullptr);
   auto* panel = widgets::CreateView<ui::DragTest>(*engine_, "", root_, "DragTest");
   panel->OpenDragOption();
   ASSERT_TRUE(panel->townOption->ActiveSelf());

@@ -26,7 +26,7 @@ TEST_F(TownViewTest, BuildingEffectsLandUnderTheBuildPointsParts) {
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->ActiveInHierarchy());
 
-  // Without a town camera the fade-out form places at once after its start delay.
+  // The fade-out form moves the town camera to the building first, then places the copy.
   auto parts = [&] {
     engine::Object* p = town->FindBuildingPartsTarget(2);
     return p ? p->Children().size() : 0u;
@@ -35,7 +35,7 @@ TEST_F(TownViewTest, BuildingEffectsLandUnderTheBuildPointsParts) {
   int calls = 0;
   fx->Play_BuildingFadeOut(row.DisplayEffect, BuildingType::BT_Gate, [&] { ++calls; });
   EXPECT_EQ(parts(), before);
-  Frames(16);
+  Frames(120);
   EXPECT_EQ(parts(), before + 1);
   EXPECT_EQ(calls, 1);
 
