@@ -61,7 +61,20 @@ CommonList::Texts& CommonList::texts() {
     };
     d.slotEQExplain = [](nDataTables::SlotEquipItemType, int32_t) { return std::string(); };
     d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t) { return true; };
-    d.rewardBoxRows = [](uint16_t) { return std::vector<std::optional<RewardBoxRow>>(3); };
+    d.rewardBoxRows = [](uint16_t itemType) {
+      const auto items = datatables::DataTables::instance().ItemTable();
+      const auto type = nDataTables::ItemType(itemType);
+      auto first = [type](const auto& rows, auto idx) -> std::optional<RewardBoxRow> {
+        for (const auto& r : rows)
+          if (r.ItemTypeNum == type) return RewardBoxRow{r.IsRewardListPopup, r.*idx};
+        return std::nullopt;
+      };
+      return std::vector<std::optional<RewardBoxRow>>{
+          first(items->Item_FixedRewardBox, &nDataTables::cItem_FixedRewardBox::FixRewardIDX),
+          first(items->Item_RandomFixRewardBox,
+                &nDataTables::cItem_RandomFixRewardBox::RandomFixRewardIDX),
+          first(items->Item_RandomRewardBox, &nDataTables::cItem_RandomRewardBox::RandomRewardIDX)};
+    };
     d.openRewardList = [](RewardListChoice, uint16_t) {
       if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::MailReward);
     };
