@@ -110,6 +110,7 @@ class CommonListKindsTest : public CommonListTest {
                              {nDataTables::ItemType(8), Group(2)},
                              {nDataTables::ItemType(9), Group(3)}};
     items->ItemGroup_Display = {{.ItemDisplayGroupType = Group(2), .GroupNameStringKey = 40}};
+    items->Item_Display = {{.ItemTypeNum = nDataTables::ItemType(7), .ItemNameStringKey = 70}};
     items->Item_FixedRewardBox = {
         {.ItemTypeNum = nDataTables::ItemType(30), .FixRewardIDX = 5, .IsRewardListPopup = 0}};
     items->Item_RandomRewardBox = {
@@ -199,7 +200,10 @@ TEST_F(CommonListKindsTest, UnitsFindTheirTierLabelUnderTheFlagAndHideTheItemPar
 }
 
 TEST_F(CommonListKindsTest, OnlyArtifactFragmentsShowTheFragmentFrame) {
+  services_.localization.texts[{"String_Name_Item", 70}] = "Relic shard";
   CommonList* row = Row({"ItemName", "FragmentFrame"});
+  row->SetInfoForItem(7);
+  EXPECT_EQ(Text(row, "ItemName"), "Relic shard");  // the sheet's name where it has one
   const std::pair<uint16_t, bool> cases[] = {{7, true}, {8, false}, {99, false}};
   for (auto [type, frame] : cases) {
     row->SetInfoForItem(type);
