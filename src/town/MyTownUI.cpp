@@ -247,11 +247,25 @@ engine::Object* MyTownUI::FindBuildingObj(int pointIdx) {
 }
 
 engine::Object* MyTownUI::AddBuildingParts(int pointIdx, std::string_view templatePath) {
+  return PlaceBuildingParts(
+      pointIdx, [&](engine::Object& parts) { return AddTemplateCopy(parts, templatePath); });
+}
+
+engine::Object* MyTownUI::AddBuildingParts(int pointIdx, const engine::Object& original) {
+  return PlaceBuildingParts(pointIdx, [&](engine::Object& parts) {
+    engine::Object* o = GetEngine().Instantiate(original, &parts);
+    o->SetName(original.Name());
+    return o;
+  });
+}
+
+engine::Object* MyTownUI::PlaceBuildingParts(
+    int pointIdx, const std::function<engine::Object*(engine::Object& parts)>& make) {
   engine::Object* p = FindBuildPoint(pointIdx);
   if (!p) return nullptr;
   engine::Object* parts = p->Find("parts");
   if (!parts) parts = p->CreateChild("parts");
-  engine::Object* o = AddTemplateCopy(*parts, templatePath);
+  engine::Object* o = make(*parts);
   if (!o) return nullptr;
   o->SetLocalPosition({});
   o->SetLocalRotation({});

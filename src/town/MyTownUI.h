@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -78,6 +79,8 @@ class MyTownUI : public core::GameNotification {
   engine::Object* FindBuildingObj(int pointIdx);
   // A copy of the template under the point's "parts", named as the template's root.
   engine::Object* AddBuildingParts(int pointIdx, std::string_view templatePath);
+  // A shown copy of a loaded template (an effect's) under the point's "parts".
+  engine::Object* AddBuildingParts(int pointIdx, const engine::Object& original);
   void RemoveBuildingParts(int pointIdx, std::string_view partsName);
   void ClearBuildingParts(int pointIdx);
   void SetActiveAllParts(bool active);
@@ -290,6 +293,8 @@ class MyTownUI : public core::GameNotification {
   void Init() override;
 
  private:
+  engine::Object* PlaceBuildingParts(
+      int pointIdx, const std::function<engine::Object*(engine::Object& parts)>& make);
   engine::Object* Child(std::string_view name);
   static engine::Routine BlessingRoutine(engine::WeakHandle<MyTownUI> view,
                                          core::voidDelegate callBack);

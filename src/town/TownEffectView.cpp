@@ -18,18 +18,8 @@ engine::Object* TownEffectView::FindBuildPoint(int pointIdx) {
 }
 
 engine::Object* TownEffectView::AddBuildingParts(int pointIdx, const engine::Object& original) {
-  engine::Object* point = FindBuildPoint(pointIdx);
-  if (!point) return nullptr;
-  engine::Object* parts = point->Find("parts");
-  if (!parts) parts = point->CreateChild("parts");
-  engine::Object* o = GetEngine().Instantiate(original, parts);
-  o->SetName(original.Name());
-  o->SetLocalPosition({});
-  o->SetLocalRotation({});
-  o->SetLocalScale(engine::Vec3::One());
-  o->SetLayer(parts->Layer());
-  o->SetActive(true);
-  return o;
+  auto* view = GetObject().GetComponent<MyTownUI>();
+  return view ? view->AddBuildingParts(pointIdx, original) : nullptr;
 }
 
 void TownEffectView::ZoomToTarget(engine::Vec3 localPos, float duration,

@@ -1,9 +1,12 @@
 #include "ui/CommonList.h"
 
 #include "base/Format.h"
+#include "core/services/HubRules.h"
+#include "core/services/Services.h"
 #include "rules/DisplayNames.h"
 #include "rules/IconUtils.h"
 #include "rules/IconWidgets.h"
+#include "rules/ItemUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TextFormat.h"
 #include "rules/TimeUtils.h"
@@ -37,9 +40,22 @@ std::optional<RewardListChoice> ChooseRewardList(const std::optional<RewardBoxRo
 CommonList::Texts& CommonList::texts() {
   static Texts t = [] {
     Texts d;
-    d.itemName = [](uint16_t type) { return "Item " + std::to_string(type); };
-    d.resourceName = [](uint16_t type) { return "Resource " + std::to_string(type); };
-    d.effectExplain = [](uint16_t id) { return "Effect " + std::to_string(id); };
+    // The rows' names where the sheets have them; a plain stand-in that names the thing
+    // otherwise, so a gap in the sheets shows.
+    d.itemName = [](uint16_t type) {
+      return rules::GameUtils::GetItemName(nDataTables::ItemType(type))
+          .value_or("Item " + std::to_string(type));
+    };
+    d.resourceName = [](uint16_t type) {
+      auto* hub = core::services::Get<core::services::HubRules>();
+      return hub ? hub->GetResourceName(nDataTables::StackableType(type))
+                 : "Resource " + std::to_string(type);
+    };
+    d.effectExplain = [](uint16_t id) {
+      const auto* row = rules::GameUtils::GetEffect_Attribute(nDataTables::EffectTypeID(id));
+      return row ? LocalText("String_Explain_Effect", row->EffectNameStringKey)
+                 : "Effect " + std::to_string(id);
+    };
     d.effectValue = [](uint16_t, float v) {
       return (v >= 0 ? "+" : "") + base::Format("{0:0.##}", static_cast<double>(v));
     };
@@ -47,8 +63,17 @@ CommonList::Texts& CommonList::texts() {
       const auto* row = rules::GameUtils::GetEffect_Attribute(nDataTables::EffectTypeID(id));
       return row && row->StringColorValue == 1;
     };
-    d.unitName = [](uint16_t type) { return "Unit " + std::to_string(type); };
-    d.monsterUnitSprite = [](uint16_t type) { return "unit_" + std::to_string(type); };
+    d.unitName = [](uint16_t type) {
+      for (const auto& row : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+        if (row.UnitTypeName == nDataTables::UnitType(type))
+          return LocalText("String_Name_Unit", row.Unit_Namestring_IDX);
+      return "Unit " + std::to_string(type);
+    };
+    d.monsterUnitSprite = [](uint16_t type) {
+      for (const auto& row : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+        if (row.UnitTypeName == nDataTables::UnitType(type)) return row.UnitImage_File;
+      return "unit_" + std::to_string(type);
+    };
     d.slotEQSprite = [](nDataTables::SlotEquipItemType t, int32_t g) {
       return "slotEQ_" + std::to_string(static_cast<int>(t)) + "_" + std::to_string(g);
     };
@@ -61,7 +86,20 @@ CommonList::Texts& CommonList::texts() {
     };
     d.slotEQExplain = [](nDataTables::SlotEquipItemType, int32_t) { return std::string(); };
     d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t) { return true; };
-    d.rewardBoxRows = [](uint16_t) { return std::vector<std::optional<RewardBoxRow>>(3); };
+    d.rewardBoxRows = [](uint16_t itemType) {
+      const auto items = datatables::DataTables::instance().ItemTable();
+      const auto type = nDataTables::ItemType(itemType);
+      auto first = [type](const auto& rows, auto idx) -> std::optional<RewardBoxRow> {
+        for (const auto& r : rows)
+          if (r.ItemTypeNum == type) return RewardBoxRow{r.IsRewardListPopup, r.*idx};
+        return std::nullopt;
+      };
+      return std::vector<std::optional<RewardBoxRow>>{
+          first(items->Item_FixedRewardBox, &nDataTables::cItem_FixedRewardBox::FixRewardIDX),
+          first(items->Item_RandomFixRewardBox,
+                &nDataTables::cItem_RandomFixRewardBox::RandomFixRewardIDX),
+          first(items->Item_RandomRewardBox, &nDataTables::cItem_RandomRewardBox::RandomRewardIDX)};
+    };
     d.openRewardList = [](RewardListChoice, uint16_t) {
       if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::MailReward);
     };
@@ -124,8 +162,8 @@ void CommonList::SetInfoForUnit(const packet_client2continent::UnitObj& unit) {
 }
 
 void CommonList::SetInfoForResource(uint16_t type, int64_t amount, bool _WithX) {
-  if (auto* s = Find<widgets::UISprite>("ResourceIcon"))
-    s->SetSpriteName("resource_" + std::to_string(type));
+  rules::GameUtils::SetResourceIcon(Find<widgets::UISprite>("ResourceIcon"),
+                                    nDataTables::StackableType(type));
   std::string value = Count(amount);
   SetText(Find<widgets::UILabel>("ResourceValue"),
           _WithX ? LocalFormat("String_UI_InventoryShop", 10026, value) : value);
@@ -152,9 +190,8 @@ void CommonList::SetInfoForItem(const packet_client2continent::InvenItem& item) 
     if (item.ItemCount > 0) l->SetText(count);
     l->GetObject().SetActive(item.ItemCount > 0);
   }
-  if (auto* s = Find<widgets::UISprite>("ItemIcon"))
-    s->SetSpriteName("item_" + std::to_string(item.ItemType));
   const auto type = nDataTables::ItemType(item.ItemType);
+  if (auto* s = Find<widgets::UISprite>("ItemIcon")) rules::GameUtils::SetItemIconSprite(s, type);
   // Without a display row the icon text and background stay as they were.
   if (const auto* display = rules::GameUtils::GetItem_Display(type)) {
     Tint(Find<widgets::UISprite>("ItemBG"),

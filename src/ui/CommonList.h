@@ -7,8 +7,9 @@
 //   row->SetInfoForItem(invenItem);
 //   row->SetOnClickListCB([](const packet_client2continent::InvenItem& item) { ... });
 //
-// Names, icons and effect texts come from the shared rules; until they land, the hooks in
-// `Texts` give plain stand-ins.
+// Names, icons and effect texts come from the shared rules and the sheets; the hooks in `Texts`
+// stand in for the rules of other areas not here yet (monster names, effect values, slot
+// equipment) with plain texts that name the thing.
 #pragma once
 
 #include <functional>

@@ -102,11 +102,21 @@ void EffectManager::Play(engine::Object* obj, float startDelay, float callbackDe
   StartRoutine(OnOffRoutine(weak, startDelay, callbackDelay, std::move(callback)));
 }
 
-void EffectManager::Play_Field(DisplayEffect effect, engine::Object* tile,
-                               core::voidDelegate callback) {
-  engine::WeakHandle<engine::Object> weak =
-      tile ? tile->Weak() : engine::WeakHandle<engine::Object>{};
-  StartRoutine(FieldRoutine(this, effect, weak, std::move(callback)));
+void EffectManager::Play_Field(DisplayEffect effect, std::optional<std::vector<int32_t>> pos,
+                               bool moveCamera, core::voidDelegate callback) {
+  if (!pos) {
+    const auto& town = core::GameData::MyTownInfo;
+    if (town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo)
+      pos = town->MyTownInfo_data->TownInfo->FieldPos;
+  }
+  std::vector<int32_t> at = pos.value_or(std::vector<int32_t>{});
+  if (moveCamera && fieldView_ && at.size() >= 2) fieldView_->MoveViewport(at[0], at[1]);
+  StartRoutine(FieldRoutine(this, effect, std::move(at), std::move(callback)));
+}
+
+engine::Object* EffectManager::GetFieldEffectTarget(const std::vector<int32_t>& pos) {
+  if (!fieldView_ || pos.size() < 2) return nullptr;
+  return fieldView_->GetTile(pos[0], pos[1]);
 }
 
 engine::Routine EffectManager::PlayRoutine(engine::WeakHandle<engine::Object> copy,
@@ -129,17 +139,16 @@ engine::Routine EffectManager::OnOffRoutine(engine::WeakHandle<engine::Object> o
 }
 
 engine::Routine EffectManager::FieldRoutine(EffectManager* self, DisplayEffect effect,
-                                            engine::WeakHandle<engine::Object> tile,
-                                            core::voidDelegate callback) {
+                                            std::vector<int32_t> pos, core::voidDelegate callback) {
   co_await engine::WaitSeconds{self->m_StartDelay};
-  engine::Object* t = tile.Get();
-  if (!t || !t->ActiveInHierarchy()) {
+  engine::Object* tile = self->GetFieldEffectTarget(pos);
+  if (!tile) {
     if (callback) callback();
     co_return;
   }
   engine::Object* copy = self->GetCopyObject(effect);
   if (!copy) co_return;
-  AttachObject(*copy, *t);
+  AttachObject(*copy, *tile);
   copy->SetActive(true);
   co_await engine::WaitSeconds{2.0};
   if (callback) callback();

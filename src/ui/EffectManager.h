@@ -28,6 +28,16 @@
 
 namespace ui {
 
+// What the field effects need of the field view.
+class EffectFieldView {
+ public:
+  virtual ~EffectFieldView() = default;
+  // The tile's object in the tile pool; null when the view is hidden or the tile not loaded.
+  virtual engine::Object* GetTile(int32_t x, int32_t y) = 0;
+  // Stops the moving tile buttons and any drag, and moves the viewport to the tile.
+  virtual void MoveViewport(int32_t x, int32_t y) = 0;
+};
+
 // What the building effects need of the town view.
 class EffectTownView {
  public:
@@ -59,8 +69,13 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   void Play(engine::Object* obj, float callbackDelay, core::voidDelegate callback);
   void Play(engine::Object* obj, float startDelay, float callbackDelay,
             core::voidDelegate callback);
-  // On the field tile that `findTile` gives for the position (none: the callback runs at once).
-  void Play_Field(DisplayEffect effect, engine::Object* tile, core::voidDelegate callback);
+  // On the field tile at the position (none: the lord's own town tile), after the start delay,
+  // moving the field camera there first when asked; the callback runs 2 s after the effect
+  // shows, or at once when the tile is not on screen.
+  void Play_Field(DisplayEffect effect, std::optional<std::vector<int32_t>> pos, bool moveCamera,
+                  core::voidDelegate callback);
+  // The tile's object at the position; null without a shown field view or a loaded tile.
+  engine::Object* GetFieldEffectTarget(const std::vector<int32_t>& pos);
 
   // At a build point of one of the lord's buildings; nothing when no building stands there.
   void Play_Building(DisplayEffect effect, int buildPointIdx);
@@ -77,6 +92,10 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   // The Pos of the lord's building of that type, or -1.
   static int FindBuildingPos(nDataTables::BuildingType type);
 
+  void SetFieldView(EffectFieldView* view) { fieldView_ = view; }
+  void ClearFieldView(EffectFieldView* view) {
+    if (fieldView_ == view) fieldView_ = nullptr;
+  }
   // The town view installs itself while it lives; it clears only its own entry.
   void SetTownView(EffectTownView* view) { townView_ = view; }
   void ClearTownView(EffectTownView* view) {
@@ -89,8 +108,7 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   static engine::Routine OnOffRoutine(engine::WeakHandle<engine::Object> obj, float startDelay,
                                       float callbackDelay, core::voidDelegate callback);
   static engine::Routine FieldRoutine(EffectManager* self, DisplayEffect effect,
-                                      engine::WeakHandle<engine::Object> tile,
-                                      core::voidDelegate callback);
+                                      std::vector<int32_t> pos, core::voidDelegate callback);
   static engine::Routine BuildingRoutine(EffectManager* self, DisplayEffect effect, int point,
                                          float startDelay, bool zoom, core::voidDelegate callback);
   static engine::Routine BuildingListRoutine(
@@ -101,6 +119,7 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   void PlaceAtPoints(DisplayEffect effect, int cameraPoint, std::vector<int> points, bool zoom);
   std::map<DisplayEffect, engine::WeakHandle<engine::Object>> m_DicEffectObject;
   EffectTownView* townView_ = nullptr;
+  EffectFieldView* fieldView_ = nullptr;
 };
 
 }  // namespace ui

@@ -15,7 +15,9 @@
 #include "core/services/Tutorial.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "ui/BuffListPopup.h"
+#include "ui/DragTest.h"
 #include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/HelpButton.h"
@@ -24,6 +26,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
 #include "ui/Popups.h"
+#include "ui/RenderOrder.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/RuleNotices.h"
@@ -31,10 +34,12 @@
 #include "ui/SmallPopups.h"
 #include "ui/Sound.h"
 #include "ui/TypewriterEffect_Arabic.h"
+#include "ui/UIFont.h"
 #include "ui/UIInput_Arabic.h"
 #include "ui/UIText.h"
 #include "ui/UITextListExt.h"
 #include "ui/UseGoldCoinUI.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
@@ -162,6 +167,15 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");
+  // Components that only view templates carry.
+  widgets::ViewTemplates::RegisterComponentType<FontManager>("FontManager");
+  widgets::ViewTemplates::RegisterComponentType<RenderQueueModifier>("RenderQueueModifier");
+  widgets::ViewTemplates::RegisterComponentType<UIParticleManager>("UIParticleManager");
+  widgets::ViewTemplates::RegisterComponentType<LookAtTarget_EditModeAble>(
+      "LookAtTarget_EditModeAble");
+  widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");
+  widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
+  widgets::ViewTemplates::RegisterComponentType<engine::ParticleSystem>("ParticleSystem");
 }
 
 void UIManager::OnDestroy() {

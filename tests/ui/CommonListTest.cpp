@@ -110,6 +110,11 @@ class CommonListKindsTest : public CommonListTest {
                              {nDataTables::ItemType(8), Group(2)},
                              {nDataTables::ItemType(9), Group(3)}};
     items->ItemGroup_Display = {{.ItemDisplayGroupType = Group(2), .GroupNameStringKey = 40}};
+    items->Item_Display = {{.ItemTypeNum = nDataTables::ItemType(7), .ItemNameStringKey = 70}};
+    items->Item_FixedRewardBox = {
+        {.ItemTypeNum = nDataTables::ItemType(30), .FixRewardIDX = 5, .IsRewardListPopup = 0}};
+    items->Item_RandomRewardBox = {
+        {.ItemTypeNum = nDataTables::ItemType(30), .RandomRewardIDX = 9, .IsRewardListPopup = 1}};
     store.Install(items);
     auto units = std::make_shared<nDataTables::cUnitTable>();
     units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(5), .UnitTier = 3}};
@@ -195,7 +200,10 @@ TEST_F(CommonListKindsTest, UnitsFindTheirTierLabelUnderTheFlagAndHideTheItemPar
 }
 
 TEST_F(CommonListKindsTest, OnlyArtifactFragmentsShowTheFragmentFrame) {
+  services_.localization.texts[{"String_Name_Item", 70}] = "Relic shard";
   CommonList* row = Row({"ItemName", "FragmentFrame"});
+  row->SetInfoForItem(7);
+  EXPECT_EQ(Text(row, "ItemName"), "Relic shard");  // the sheet's name where it has one
   const std::pair<uint16_t, bool> cases[] = {{7, true}, {8, false}, {99, false}};
   for (auto [type, frame] : cases) {
     row->SetInfoForItem(type);
@@ -204,6 +212,22 @@ TEST_F(CommonListKindsTest, OnlyArtifactFragmentsShowTheFragmentFrame) {
   row->SetInfoForItem(7);
   row->SetInfoForResource(1, 5);
   EXPECT_FALSE(Active(row, "FragmentFrame"));
+}
+
+TEST_F(CommonListKindsTest, ARewardBoxOpensTheFirstTableThatAsksForTheList) {
+  auto saved = CommonList::texts();
+  std::vector<std::pair<G, int32_t>> opened;
+  CommonList::texts().openRewardList = [&](RewardListChoice c, uint16_t) {
+    opened.emplace_back(c.group, c.rewardIdx);
+  };
+  CommonList* row = Row({"ItemName"});
+  row->SetInfoForItem(30);
+  row->OnRewardPopup();
+  EXPECT_EQ(opened, (std::vector<std::pair<G, int32_t>>{{G::CRTG_RandomReward, 9}}));
+  row->SetInfoForItem(31);  // no box rows: nothing opens
+  row->OnRewardPopup();
+  EXPECT_EQ(opened.size(), 1u);
+  CommonList::texts() = saved;
 }
 
 TEST_F(CommonListKindsTest, ItemGroupsCountOnlyTheirOwnItems) {

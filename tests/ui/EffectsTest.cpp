@@ -168,6 +168,53 @@ TEST_F(BuildingEffectsTest, FadeOutZoomsFirstAndCallsBackAsTheZoomStarts) {
   EXPECT_EQ(calls, 1);
 }
 
+// A field whose tile pool holds the tile (3, 4) only.
+class FakeFieldView : public EffectFieldView {
+ public:
+  explicit FakeFieldView(engine::Object* tile) : tile_(tile) {}
+  engine::Object* GetTile(int32_t x, int32_t y) override {
+    return x == 3 && y == 4 ? tile_ : nullptr;
+  }
+  void MoveViewport(int32_t x, int32_t y) override { moves.push_back({x, y}); }
+  std::vector<std::vector<int32_t>> moves;
+
+ private:
+  engine::Object* tile_;
+};
+
+TEST_F(EffectsTest, FieldEffectsPlayOnTheTileAfterTheCameraMoved) {
+  core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  auto town = std::make_shared<packet_client2continent::RspMyTownInfo_data>();
+  town->TownInfo = std::make_shared<packet_client2continent::MyTownObj>();
+  town->TownInfo->FieldPos = std::vector<int32_t>{3, 4};
+  core::GameData::MyTownInfo->MyTownInfo_data = town;
+  engine::Object* tile = root_->CreateChild("Tile");
+  FakeFieldView field(tile);
+  auto* fx = EffectManager::instance();
+  fx->SetFieldView(&field);
+  int calls = 0;
+  // No position: the lord's own town tile.
+  fx->Play_Field(DisplayEffect::DE_effect_combatpower_up_notipopup, std::nullopt, true,
+                 [&] { ++calls; });
+  EXPECT_EQ(field.moves, (std::vector<std::vector<int32_t>>{{3, 4}}));
+  Frames(14);
+  EXPECT_TRUE(tile->Children().empty());
+  Frames(2);  // 0.5 s
+  ASSERT_EQ(tile->Children().size(), 1u);
+  EXPECT_TRUE(tile->Children()[0]->ActiveSelf());
+  Frames(58);
+  EXPECT_EQ(calls, 0);
+  Frames(2);  // 2 s after it showed
+  EXPECT_EQ(calls, 1);
+  // A tile that is not loaded: called back at once after the delay, nothing shown.
+  fx->Play_Field(DisplayEffect::DE_effect_combatpower_up_notipopup, std::vector<int32_t>{9, 9},
+                 false, [&] { ++calls; });
+  Frames(16);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(field.moves.size(), 1u);
+  fx->ClearFieldView(&field);
+}
+
 TEST_F(EffectsTest, AnObjectIsShownForItsTimeAndCalledBack) {
   engine::Object* o = root_->CreateChild("Glow");
   o->SetActive(false);

@@ -17,6 +17,8 @@ class LayoutAndFontTest : public testing::UITest {
         return R"({"name": "OKPopup_Ar", "children": [{"name": "RightToLeft"}]})";
       if (path == "OKPopup") return R"({"name": "OKPopup"})";
       if (path == "CloudPopup") return R"({"name": "CloudPopup"})";
+      if (path == "Caption")
+        return R"({"name": "Caption", "components": [{"type": "UILabel"}, {"type": "FontManager"}]})";
       return std::nullopt;
     });
   }
@@ -53,6 +55,10 @@ TEST_F(LayoutAndFontTest, LabelsShareOneFontAndTakeTheOneSetBeforeTheyWake) {
   EXPECT_EQ(fa->font, mine);
   EXPECT_EQ(fb->font, fa->font);
   EXPECT_EQ(a->GetComponent<widgets::UILabel>()->font, "Fonts/Test");
+  // A view template carries it too.
+  engine::Object* caption = widgets::ViewTemplates::Instantiate(*engine_, "Caption", root_);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetComponent<widgets::UILabel>()->font, "Fonts/Test");
   UIManager::SetGameUIFont(nullptr);
   EXPECT_EQ(UIManager::GameUIFont()->name, kGameUIFontPath);  // loaded again on first use
 }
