@@ -60,7 +60,6 @@ class BuffListPopupTest : public HudTest {
       effects->Effect_Attribute.push_back(e);
     }
     datatables::DataTables::instance().Install(effects);
-    rules::GameUtils::DataDictionary().Reset();
     auto& texts = services_.localization.texts;
     texts[{"String_Name_TownBuff", 11}] = "Farming";
     texts[{"String_Name_TownBuff", 12}] = "Shield";
@@ -74,7 +73,6 @@ class BuffListPopupTest : public HudTest {
   void TearDown() override {
     LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
     LobbyBuffInfoUI::voucherPackageBuffs = nullptr;
-    rules::GameUtils::DataDictionary().Reset();
     HudTest::TearDown();
   }
   static void SetLordBuffs(std::vector<pc::Buff> buffs) {
