@@ -823,9 +823,10 @@ void MainUI::SetEventBuffIcon() {
 }
 
 void MainUI::SetTownBuffIcon() {
+  // The buffs the buff list popup lists, so the icon never opens an empty list.
   std::vector<BuffEnd> list;
-  for (const BuffEnd& b : LordBuffs()) {
-    if (!buffPopupListed || buffPopupListed(b.BuffID)) list.push_back(b);
+  for (const LordBuff& b : LobbyBuffInfoUI::GetBuffPopupDIsplayBuffList()) {
+    list.push_back({b.BuffID, b.EndTick, {}});
   }
   SetActive(&view->townBuffIcon->GetObject(), !list.empty());
   townBuffTimer_.Stop();
