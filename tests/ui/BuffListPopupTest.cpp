@@ -118,6 +118,14 @@ TEST_F(BuffListPopupTest, TownBuffsListByEndThenIdWithTheirValueAndCountDown) {
   EXPECT_EQ(Row(p, 0, "Time"), last);
   EXPECT_NE(last, start);
 
+  // A buff without a span shows an empty bar, not a division by zero.
+  SetLordBuffs({{1, 20 * kSecond, 20 * kSecond, 0}});
+  p->GetObject().GetComponent<LobbyBuffInfoObserver>()->OnChangeBuffInfo();
+  Frames(2);
+  auto* bar = widgets::FindByPath(p->GetObject(), "Scroll/Grid/Row0/Progress")
+                  ->GetComponent<widgets::UIProgressBar>();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+
   // The hook refills; an empty list closes the popup.
   SetLordBuffs({});
   core::GameNotification* observer = p->GetObject().GetComponent<LobbyBuffInfoObserver>();
