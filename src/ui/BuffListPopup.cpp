@@ -1,4 +1,5 @@
 #include "ui/BuffListPopup.h"
+#include "ui/HudSupport.h"
 
 #include <algorithm>
 
@@ -28,14 +29,8 @@ namespace {
 namespace pc = packet_client2continent;
 using Type = LobbyBuffInfoUI::LobbyBuffInfoUIType;
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
-int64_t ServerTime() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTime() : 0;
-}
+using hud::ServerTick;
+using hud::ServerTime;
 
 const nDataTables::cBuff_Attribute* BuffRow(int32_t id) {
   const auto table = datatables::DataTables::instance().EffectTable();

@@ -1,4 +1,5 @@
 #include "ui/HudWidgets.h"
+#include "ui/HudSupport.h"
 
 #include "core/Debug.h"
 #include "core/GameData.h"
@@ -28,10 +29,7 @@ namespace {
 
 using nDataTables::QuestBoardProgressType;
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using hud::ServerTick;
 
 int64_t AssembleEndTick() {
   const auto& alliance = core::GameData::MyAllianceInfo;

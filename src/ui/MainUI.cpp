@@ -1,4 +1,5 @@
 #include "ui/MainUI.h"
+#include "ui/HudSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,10 +50,7 @@ engine::WeakHandle<MainUI> g_current;
 
 std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using hud::ServerTick;
 
 // The label's number without its separators; 0 when it is not one.
 int64_t ShownNumber(const std::string& text) {
@@ -68,9 +66,7 @@ int64_t ShownNumber(const std::string& text) {
 }
 
 // One object, touched only when its state differs (the scene helper's rule).
-void SetActive(engine::Object* o, bool on) {
-  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
-}
+void SetActive(engine::Object* o, bool on) { hud::Show(o, on); }
 
 const packet_client2continent::MyLordObj* Lord() {
   auto& town = core::GameData::MyTownInfo;
@@ -829,9 +825,10 @@ void MainUI::SetEventBuffIcon() {
 }
 
 void MainUI::SetTownBuffIcon() {
+  // The buffs the buff list popup lists, so the icon never opens an empty list.
   std::vector<BuffEnd> list;
-  for (const BuffEnd& b : LordBuffs()) {
-    if (!buffPopupListed || buffPopupListed(b.BuffID)) list.push_back(b);
+  for (const LordBuff& b : LobbyBuffInfoUI::GetBuffPopupDIsplayBuffList()) {
+    list.push_back({b.BuffID, b.EndTick, {}});
   }
   SetActive(&view->townBuffIcon->GetObject(), !list.empty());
   townBuffTimer_.Stop();

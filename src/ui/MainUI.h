@@ -344,8 +344,6 @@ class MainUI : public core::GameNotification {
     int64_t EndTick = 0;
     std::string packageIcon;  // voucher buffs: the package's icon
   };
-  // Whether the buff list popup lists a buff of the lord (the town-buff icon's filter).
-  static inline std::function<bool(uint16_t buffId)> buffPopupListed;
   // The end times of the seasonal events that grant buffs; empty when none runs.
   static inline std::function<std::vector<int64_t>()> eventBuffEnds;
   // The active voucher-package buffs, in list order.

@@ -17,6 +17,7 @@
 #include "rules/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
+#include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
@@ -27,18 +28,9 @@ namespace {
 
 using nDataTables::BuildingType;
 
-void Show(engine::Object* o, bool on) {
-  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
-}
-
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
-int64_t ServerTime() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTime() : 0;
-}
+using hud::ServerTick;
+using hud::ServerTime;
+using hud::Show;
 
 bool Built(BuildingType type) {
   const auto& town = core::GameData::MyTownInfo;

@@ -12,6 +12,7 @@
 #include "rules/SceneUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
+#include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -21,14 +22,8 @@ namespace ui {
 
 namespace {
 
-void Show(engine::Object* o, bool on) {
-  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
-}
-
-int64_t ServerTime() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTime() : 0;
-}
+using hud::ServerTime;
+using hud::Show;
 
 bool ForcedTutorial() {
   auto* tutorial = core::services::Get<core::services::Tutorial>();

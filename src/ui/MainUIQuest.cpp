@@ -13,6 +13,7 @@
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/readers/QuestReaders.h"
+#include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/NotifyUI.h"
 #include "ui/UIManager.h"
@@ -24,9 +25,7 @@ namespace {
 
 namespace pc = packet_client2continent;
 
-void Show(engine::Object* o, bool on) {
-  rules::GameUtils::SetActive(on, std::span<engine::Object* const>(&o, 1));
-}
+using hud::Show;
 
 const nDataTables::cQuest_Recommend* RecommendRow(const pc::RspGetRecommendQuestList_data* info) {
   if (!info) return nullptr;

@@ -60,7 +60,6 @@ class BuffListPopupTest : public HudTest {
       effects->Effect_Attribute.push_back(e);
     }
     datatables::DataTables::instance().Install(effects);
-    rules::GameUtils::DataDictionary().Reset();
     auto& texts = services_.localization.texts;
     texts[{"String_Name_TownBuff", 11}] = "Farming";
     texts[{"String_Name_TownBuff", 12}] = "Shield";
@@ -74,7 +73,6 @@ class BuffListPopupTest : public HudTest {
   void TearDown() override {
     LobbyBuffInfoUI::seasonEventSubInfos = nullptr;
     LobbyBuffInfoUI::voucherPackageBuffs = nullptr;
-    rules::GameUtils::DataDictionary().Reset();
     HudTest::TearDown();
   }
   static void SetLordBuffs(std::vector<pc::Buff> buffs) {
@@ -119,6 +117,14 @@ TEST_F(BuffListPopupTest, TownBuffsListByEndThenIdWithTheirValueAndCountDown) {
   Frames(2);
   EXPECT_EQ(Row(p, 0, "Time"), last);
   EXPECT_NE(last, start);
+
+  // A buff without a span shows an empty bar, not a division by zero.
+  SetLordBuffs({{1, 20 * kSecond, 20 * kSecond, 0}});
+  p->GetObject().GetComponent<LobbyBuffInfoObserver>()->OnChangeBuffInfo();
+  Frames(2);
+  auto* bar = widgets::FindByPath(p->GetObject(), "Scroll/Grid/Row0/Progress")
+                  ->GetComponent<widgets::UIProgressBar>();
+  EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
 
   // The hook refills; an empty list closes the popup.
   SetLordBuffs({});

@@ -7,6 +7,8 @@
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
+#include "rules/TableCache.h"
+#include "tables/groups/ItemTable.h"
 #include "ui/MainUI.h"
 #include "ui/NotifyUI.h"
 #include "ui/ResourceViewUI.h"
@@ -44,6 +46,7 @@ class HudTest : public UITest {
     MainUI::offerRules = {};
     MainUI::noticeRules = {};
     MainUI::fieldBackButton = nullptr;
+    rules::GameUtils::DataDictionary().Reset();
     UIManager::SetStateViewFactory(GameState::None, [this](engine::Object* parent) {
       auto* v = widgets::CreateView<MainUIView>(*engine_, "", parent, "MainUI");
       v->GetObject().AddComponent<MainUI>();
@@ -55,6 +58,7 @@ class HudTest : public UITest {
     MainUI::offerRules = {};
     MainUI::noticeRules = {};
     MainUI::fieldBackButton = nullptr;
+    rules::GameUtils::DataDictionary().Reset();
     core::services::Set<core::services::Hub>(&hub_);
     UITest::TearDown();
   }
@@ -79,6 +83,13 @@ class HudTest : public UITest {
     auto* b = o->GetComponent<widgets::UIButton>();
     ASSERT_NE(b, nullptr) << path;
     b->Click();
+  }
+  // An item kept in the ordinary inventory, as its sheet row says.
+  static void ListInInventory(nDataTables::cItemTable& items, nDataTables::ItemType type) {
+    nDataTables::cItem_List row;
+    row.ItemTypeNum = type;
+    row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+    items.Item_List.push_back(row);
   }
   std::vector<std::string> TakeCalls() { return std::exchange(requests_.calls, {}); }
 

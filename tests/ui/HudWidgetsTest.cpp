@@ -31,12 +31,10 @@ class HudWidgetsTest : public HudTest {
     HudTest::SetUp();
     QuestNotification::questBoardProgress = nullptr;
     ItemViewUI::setCardGameTab = nullptr;
-    rules::GameUtils::DataDictionary().Reset();
   }
   void TearDown() override {
     QuestNotification::questBoardProgress = nullptr;
     ItemViewUI::setCardGameTab = nullptr;
-    rules::GameUtils::DataDictionary().Reset();
     HudTest::TearDown();
   }
   engine::Object* Child(const char* name) { return engine_->CreateObject(name, root_); }
@@ -131,10 +129,7 @@ TEST_F(HudWidgetsTest, ItemViewCountsHeldItemsAndTicketsLeadToTheirShop) {
   slot.ItemTypeNum = ItemType::IT_SlotMachineTicket;
   slot.ItemNameStringKey = 6512;
   items->Item_Display = {slot};
-  nDataTables::cItem_List listed;
-  listed.ItemTypeNum = ItemType::IT_SlotMachineTicket;
-  listed.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
-  items->Item_List = {listed};
+  ListInInventory(*items, ItemType::IT_SlotMachineTicket);
   datatables::DataTables::instance().Install(items);
   services_.localization.texts[{"String_Name_Item", 6512}] = "Slot ticket";
 

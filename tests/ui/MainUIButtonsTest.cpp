@@ -42,12 +42,10 @@ class MainUIButtonsTest : public HudTest {
   void SetUp() override {
     HudTest::SetUp();
     previousTutorial_ = core::services::Set<core::services::Tutorial>(&tutorial_);
-    rules::GameUtils::DataDictionary().Reset();
     services_.localization.texts[{"String_UI_Common", 6}] = "Ends in {0}";
   }
   void TearDown() override {
     core::services::Set<core::services::Tutorial>(previousTutorial_);
-    rules::GameUtils::DataDictionary().Reset();
     HudTest::TearDown();
   }
   static void Build(BuildingType type, int pos) {
@@ -275,10 +273,7 @@ TEST_F(MainUIButtonsTest, AllianceMonsterNoticesNeedACompleteMonster) {
     bool noti, summon;
   };
   auto items = std::make_shared<nDataTables::cItemTable>();
-  nDataTables::cItem_List summonItem;
-  summonItem.ItemTypeNum = nDataTables::ItemType(6590);
-  summonItem.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
-  items->Item_List = {summonItem};
+  ListInInventory(*items, nDataTables::ItemType(6590));
   datatables::DataTables::instance().Install(items);
   auto inv = std::make_shared<pc::RspInventory_data>();
   core::GameData::MyTownInfo->Inventory_data = inv;

@@ -17,7 +17,9 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
+#include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
+#include "tables/groups/EffectTable.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/ResourceViewUI.h"
@@ -374,8 +376,22 @@ TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
   late.EndTick = kTick + 120 * kMinute;
   early.BuffID = 2;
   early.EndTick = kTick + 30 * kMinute;
-  buffs->BuffEffectInfo->BuffList = std::vector{late, early};
+  packet_client2continent::Buff unlisted;  // a buff the buff list leaves out
+  unlisted.BuffID = 3;
+  unlisted.EndTick = kTick + kMinute;
+  buffs->BuffEffectInfo->BuffList = std::vector{late, early, unlisted};
   core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  for (int id : {1, 2, 3}) {
+    nDataTables::cBuff_Attribute row;
+    row.BuffEffectIDType = nDataTables::BuffEffectIDType(id);
+    row.BuffEffectGroupType = nDataTables::BuffEffectGroupType(id == 3 ? 99 : 10);
+    effects->Buff_Attribute.push_back(row);
+  }
+  nDataTables::cBuffPopupList_Display listed;
+  listed.BuffEffectGroupType = nDataTables::BuffEffectGroupType(10);
+  effects->BuffPopupList_Display = {listed};
+  datatables::DataTables::instance().Install(effects);
   MainUI* hud = EnterTown();
   ASSERT_NE(hud, nullptr);
   const char* kTime = "Panel/Buffs/Town/Time";
