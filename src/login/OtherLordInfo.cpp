@@ -15,6 +15,7 @@
 #include "tables/groups/GreatmanTable.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
+#include "widgets/ViewTemplate.h"
 
 namespace login {
 
@@ -206,6 +207,12 @@ void OtherLordInfoPopup::SetInfo(std::shared_ptr<pc::NeighborLordInfo> info,
                                  const std::string& lordId) {
   neighborLordInfo = info ? std::move(info) : std::make_shared<pc::NeighborLordInfo>();
   LordID = lordId;
+  const std::vector<engine::Object*> old = panel->Children();
+  for (auto* child : old) GetEngine().Destroy(child);
+  // Until the post icon has a template of its own, an empty object holds its place.
+  if (!widgets::ViewTemplates::Exists(lordInfoPostIconObj) ||
+      !widgets::ViewTemplates::Instantiate(GetEngine(), lordInfoPostIconObj, panel.Get()))
+    GetEngine().CreateObject("LordInfoPostIcon", panel.Get());
   SetPopup();
   SetEquipArtifactList();
 }

@@ -79,6 +79,8 @@ class OtherLordInfoPopup : public OptionPage {
   widgets::Part<widgets::UIButton> mailButton{this, "MailButton"};
   widgets::Part<widgets::UIButton> flowerButton{this, "FlowerButton"};
   widgets::Part<engine::Object> panel{this, "Panel"};
+  // The palace post icon placed under `panel` for each lord shown (it reads LordID).
+  std::string lordInfoPostIconObj = "UI/Common/LordInfoPostIcon";
   std::vector<OtherLordArtifactEquipList*> otherLordArtifactEquipList;
   std::string LordID;
   std::shared_ptr<packet_client2continent::NeighborLordInfo> neighborLordInfo;

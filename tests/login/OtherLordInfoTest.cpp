@@ -89,6 +89,9 @@ TEST_F(OtherLordInfoTest, TheOwnLordOpensTheProfileAndAnotherIsFetchedIntoOnePop
   for (const auto& p : ui_->PopupList()) open += p.popupType == PopupType::OtherLordInfo;
   EXPECT_EQ(open, 1);
   EXPECT_EQ(second->LordID, "lord-3");
+  second->SetInfo(other, "lord-3");
+  Frames(1);
+  EXPECT_EQ(second->panel->Children().size(), 1u);  // one post icon, renewed per lord
 }
 
 TEST_F(OtherLordInfoTest, ArtifactsFillTheirSlotsOnlyWhenShown) {
