@@ -8,7 +8,6 @@
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/HubNet.h"
 #include "rules/ItemUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TownHolder.h"
@@ -16,6 +15,7 @@
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
@@ -25,20 +25,6 @@ namespace town {
 using nDataTables::BuildingType;
 
 namespace {
-
-int64_t ServerTick() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTick() : 0;
-}
-
-const packet_client2continent::TownFarmInfo* FarmAt(int32_t pos) {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
-  for (const auto& farm : *t->MyTownFarmInfoList_data->InfoList) {
-    if (farm.BuildingPos == pos) return &farm;
-  }
-  return nullptr;
-}
 
 void ShowOk(const std::string& text) {
   if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK)) {
@@ -57,7 +43,7 @@ bool MyTownUI::CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const {
   const auto item = rules::GameUtils::GetResourceBosstItemType(static_cast<BuildingType>(b->Type));
   const auto* row = rules::GameUtils::GetItem_List(item);
   if (row && row->DuplicatedUse == 1) return true;
-  const auto* farm = FarmAt(pos);
+  const auto* farm = FarmInfoAt(pos);
   if (!farm || farm->BoostBeginTick + farm->BoostDurSec * 1'000'000'000LL < ServerTick()) {
     return true;
   }
@@ -89,7 +75,7 @@ void MyTownUI::OnABT_ResourceBoost() {
 
 void MyTownUI::OnABT_Gather() {
   const int32_t pos = curBuildingObjData.Pos;
-  const auto* farm = FarmAt(pos);
+  const auto* farm = FarmInfoAt(pos);
   auto* hubTown = core::services::Get<core::services::HubTown>();
   if (!farm || !hubTown) return;
   const auto ability = hubTown->GetProductionAbility(

@@ -16,6 +16,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/LanguageTable.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 
 namespace town {
 namespace {
@@ -107,15 +108,6 @@ class HubActions final : public TownActions {
 };
 
 }  // namespace
-
-const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
-  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
-    if (h.Slot == slot) return &h;
-  }
-  return nullptr;
-}
 
 bool HubHasTownRequest(std::string_view name) { return Find(name) != nullptr; }
 

@@ -18,7 +18,7 @@
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
-#include "town/TownActionsHub.h"
+#include "town/TownData.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 
@@ -106,9 +106,8 @@ void MyTownUI::OnChangeGateBuildingState() {
 void MyTownUI::OnChangeEffect() {
   const auto* hammers = Hammers();
   auto* hubTown = core::services::Get<core::services::HubTown>();
-  routine::HubNet* net = routine::HubNet::Current();
-  if (!hammers || !hubTown || !net) return;
-  const int64_t now = net->GetServerTick();
+  if (!hammers || !hubTown || !routine::HubNet::Current()) return;
+  const int64_t now = ServerTick();
   const int64_t window = hubTown->GetFreeBuildSecTime() * 1'000'000'000LL;
   // A copy: redrawing a point must not disturb the walk.
   const std::vector<packet_client2continent::HammerObj> list = *hammers;

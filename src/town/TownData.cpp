@@ -1,0 +1,34 @@
+#include "town/TownData.h"
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "routine/HubNet.h"
+
+namespace town {
+
+int64_t ServerTick() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTick() : 0;
+}
+
+const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
+  for (const auto& farm : *t->MyTownFarmInfoList_data->InfoList) {
+    if (farm.BuildingPos == pos) return &farm;
+  }
+  return nullptr;
+}
+
+const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
+  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.Slot == slot) return &h;
+  }
+  return nullptr;
+}
+
+}  // namespace town

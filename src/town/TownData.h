@@ -1,0 +1,18 @@
+// Small look-ups of the town's held data that the town view's handlers share: the server
+// tick (0 before the network is there), a point's production record, a slot's hammer.
+#pragma once
+
+#include <cstdint>
+
+namespace packet_client2continent {
+struct HammerObj;
+struct TownFarmInfo;
+}  // namespace packet_client2continent
+
+namespace town {
+
+int64_t ServerTick();
+const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t pos);
+const packet_client2continent::HammerObj* HammerInSlot(int32_t slot);
+
+}  // namespace town
