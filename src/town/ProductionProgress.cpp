@@ -42,15 +42,6 @@ namespace {
 constexpr int64_t kNanoPerSec = 1'000'000'000LL;
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
-const pc::TownFarmInfo* FarmInfoAt(int pos) {
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
-  for (const pc::TownFarmInfo& f : *t->MyTownFarmInfoList_data->InfoList) {
-    if (f.BuildingPos == pos) return &f;
-  }
-  return nullptr;
-}
-
 struct ResourceKind {
   BuildingType building;
   nDataTables::StackableType resource;

@@ -137,11 +137,6 @@ bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::Buildi
   return b.State == static_cast<uint16_t>(state);
 }
 
-int64_t ServerTick() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTick() : 0;
-}
-
 int64_t ServerTime() {
   routine::HubNet* net = routine::HubNet::Current();
   return net ? net->GetServerTime() : 0;

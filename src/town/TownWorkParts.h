@@ -14,6 +14,8 @@
 #include <functional>
 #include <string_view>
 
+#include "town/TownData.h"
+
 namespace engine {
 class Object;
 }
@@ -58,9 +60,8 @@ int WorkshopPoint();
 void DrawHospitalParts(MyTownUI& town, int pos, const packet_client2continent::BuildingObj& b);
 
 bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state);
-// The hub's two server clocks: work ends are ticks, the coach's and shipwreck's times are
-// server times.
-int64_t ServerTick();
+// The hub's second server clock (the tick is in TownData.h): the coach's and shipwreck's times
+// are server times, work ends are ticks.
 int64_t ServerTime();
 
 // The lord is in an alliance.

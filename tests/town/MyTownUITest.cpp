@@ -263,7 +263,7 @@ namespace {
 
 TEST_F(TownViewTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
   Buildings().push_back(Building(13, BuildingType::BT_WatchTower, 1));
-  MyTownUI* town = OpenTown();
+  ASSERT_NE(OpenTown(), nullptr);
   BuildingObj& tower = Buildings().back();
   EXPECT_EQ(tower.State, 0);
   auto field = core::GameData::FieldInfo();
