@@ -35,6 +35,7 @@
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/TownActionsHub.h"
 #include "town/TownServices.h"
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
@@ -232,6 +233,7 @@ int RunClient(int argc, char** argv) {
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   town::InstallTownServices();
+  town::InstallTownActionsHub();
   datatables::StoreServices storeServices;
   // The error actions find their rows (the built-in ErrorData) through this.
   datatables::ErrorDataTables errorTables;
@@ -239,6 +241,7 @@ int RunClient(int argc, char** argv) {
       core::services::Set<core::services::ErrorTables>(&errorTables);
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
+  core::services::Set<platform::AndroidServices>(&device);  // the pickers of profile pictures
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {
@@ -290,6 +293,7 @@ int RunClient(int argc, char** argv) {
   if (gStopSignal) engine::log::Info("stopped by a signal");
 
   engine.Quit();  // OnApplicationQuit: the device store is saved
+  core::services::Set<platform::AndroidServices>(nullptr);
   store.SaveIfDirty();
   servers.Stop();
   routine::GameRoutine::UninstallServices();

@@ -20,6 +20,9 @@ struct SingleMarchInfoFromWatchTower;
 struct MultiMarchInfoFromWatchTower;
 struct MonsterMarchInfoFromWatchTower;
 struct UnitObj;
+struct SingleMarchInfo;
+struct MultiMarchInfo;
+struct RspMyMarchList_data;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ContinentConn;
@@ -48,6 +51,7 @@ class cFieldInfo {
   Ptr<packet_client2continent::NotiKillRaidMonster_data> notiKillRaidMonster_data;
   Ptr<packet_client2login::ContinentConn> observeContinentConn;  // null: none observed
   std::vector<int32_t> centerCoordinate;
+  // The order the march list shows the lord's marches in: first seen, first listed.
   std::vector<std::string> marchUUIDForMarchListSort;
   bool checkZoomState = false;
   bool checkFullPopupInField = false;
@@ -71,6 +75,15 @@ class cFieldInfo {
   int32_t allianceFortressSize();
   int32_t allianceFlagSize();
   int32_t allianceWonderSize();
+
+  // Each march UUID not yet in marchUUIDForMarchListSort is appended, in list order.
+  void AddSingleMarchUUIDListForMarchListSort(
+      const std::vector<packet_client2continent::SingleMarchInfo>& marches);
+  void AddMultiMarchUUIDListForMarchListSort(
+      const std::vector<packet_client2continent::MultiMarchInfo>& marches);
+  // Drops the UUIDs found in neither list of `marches` (the lord's march list).
+  void RemoveMarchUUIDListForMarchListSort(
+      const packet_client2continent::RspMyMarchList_data* marches);
 };
 
 }  // namespace core

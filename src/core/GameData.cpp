@@ -50,6 +50,7 @@ std::shared_ptr<cLordSkillInfo> GameData::LordSkillInfo;
 std::shared_ptr<cStoryDungeonData> GameData::StoryDungeonData;
 std::shared_ptr<cWorldTreasureData> GameData::WorldTreasureData;
 std::shared_ptr<cWorldInfo> GameData::WorldInfo;
+std::shared_ptr<cWorldConquestData> GameData::WorldConquestData;
 std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>
     GameData::LimitCashPackageList;
 std::shared_ptr<packet_client2continent::RspGetNormalCashPackageInfo_data>
@@ -75,6 +76,7 @@ void NewFeatureState() {
   GameData::StoryDungeonData = std::make_shared<cStoryDungeonData>();
   GameData::WorldTreasureData = std::make_shared<cWorldTreasureData>();
   GameData::WorldInfo = std::make_shared<cWorldInfo>();
+  GameData::WorldConquestData = std::make_shared<cWorldConquestData>();
   GameData::LimitCashPackageList = std::make_shared<pc::RspGetLimitCashPackageList_data>();
   GameData::NormalCashPackageInfoList = std::make_shared<pc::RspGetNormalCashPackageInfo_data>();
   GameData::RecommendCashPackageInfoList =

@@ -67,6 +67,7 @@ class cLordSkillInfo;
 class cStoryDungeonData;
 class cWorldTreasureData;
 class cWorldInfo;
+class cWorldConquestData;
 
 class GameData {
  public:
@@ -145,6 +146,7 @@ class GameData {
   static std::shared_ptr<cStoryDungeonData> StoryDungeonData;
   static std::shared_ptr<cWorldTreasureData> WorldTreasureData;
   static std::shared_ptr<cWorldInfo> WorldInfo;
+  static std::shared_ptr<cWorldConquestData> WorldConquestData;
 
   // Feature replies kept whole until the next of their kind.
   static std::shared_ptr<packet_client2continent::RspGetLimitCashPackageList_data>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "core/MarchPreset.h"
 #include "core/MyAllianceInfo.h"
 #include "core/services/HolderTables.h"
 #include "core/services/Services.h"

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct RspGetRecommendAllianceInfoList_data;
 }  // namespace packet_client2continent
 
 namespace core {
+
+struct MarchPresetData;  // core/MarchPreset.h
 
 // Which of an overlapping march and building a tap selects first.
 enum class PriorityWithMarchAndBuilding { March = 0, Building = 1 };
@@ -112,6 +115,8 @@ class cMyTownInfo {
   Ptr<packet_client2continent::RspGetLordMiniGameInfo_data> CardGamePlayData;
   Ptr<packet_client2continent::RspGetRestingPlaceInfo_data> SpiritInfo;
   int32_t TownThiefCount = 0;
+  // The drill ground's presets by slot; a slot without a saved preset holds null.
+  std::map<nDataTables::MarchPresetType, std::shared_ptr<MarchPresetData>> TroopPresetList;
   std::vector<nDataTables::PlayTimeRewardType> gettablePlayTimeRewardType;
   bool checkGettableTipReward = false;
   bool checkForceMoveTownEffectReady = false;

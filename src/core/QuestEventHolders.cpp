@@ -33,6 +33,10 @@ cWorldTreasureData::cWorldTreasureData()
       skillCoolTimeInfo(std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>()) {}
 cWorldTreasureData::~cWorldTreasureData() = default;
 
+cWorldConquestData::cWorldConquestData()
+    : LordConquestInfo(std::make_shared<pc::RspGetLordConquestInfo_data>()) {}
+cWorldConquestData::~cWorldConquestData() = default;
+
 cWorldInfo::cWorldInfo() = default;
 cWorldInfo::~cWorldInfo() = default;
 

@@ -16,6 +16,7 @@ struct RspGetLordSkillInfoList_data;
 struct RspGetLordDungeonInfo_data;
 struct RspGetWorldTreasureInfo_data;
 struct RspGetWorldTreasureSkillCoolTimeInfo_data;
+struct RspGetLordConquestInfo_data;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ContinentConn;
@@ -59,6 +60,14 @@ class cWorldTreasureData {
   std::shared_ptr<packet_client2continent::RspGetWorldTreasureInfo_data> RspGetWorldTreasureInfo;
   std::shared_ptr<packet_client2continent::RspGetWorldTreasureSkillCoolTimeInfo_data>
       skillCoolTimeInfo;
+};
+
+// The world conquest: the lord's areas, the day's schedule and the free ticket last received.
+class cWorldConquestData {
+ public:
+  cWorldConquestData();
+  ~cWorldConquestData();
+  std::shared_ptr<packet_client2continent::RspGetLordConquestInfo_data> LordConquestInfo;
 };
 
 // The continents of the world.

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tables/enums/HeroEnums.h"
 
 namespace packet_client2continent {
 struct QuillTalkMessage;
+struct QuillTalkGroupInfo;
 struct GreatmanInfo;
 struct GreatmanBuyConditionInfo;
 struct GreatmanSkillCoolTimeInfo;
@@ -32,13 +34,27 @@ struct PalaceTreasureInfo;
 
 namespace core {
 
+// One messenger group as the mailbox lists it.
+struct ClaQuillTalkGroup {
+  std::shared_ptr<packet_client2continent::QuillTalkGroupInfo> QuillTalkGroupInfo;
+  bool isChecked = false;  // ticked for reading or leaving several groups at once
+  std::string name;
+};
+
 // Group messenger.
 class cQuilltalkInfo {
  public:
   cQuilltalkInfo();
   ~cQuilltalkInfo();
+  // The lord's groups; a group with an empty UUID marks that every page has been loaded.
+  std::vector<ClaQuillTalkGroup> claQuillTalkGroupList;
   std::vector<packet_client2continent::QuillTalkMessage> quillTalkMessageList;
   std::vector<int64_t> quillGroupStartLastID;  // first and last id of the open group
+
+  // A known group (same UUID) takes the new group record, any other is appended; then the list
+  // is sorted: the end marker first, then the latest last message first.
+  void AddMailQuillTalkGroup(const std::vector<ClaQuillTalkGroup>& groups);
+  bool HasGroupEndMarker() const;
 };
 
 class cGreatmanInfo {

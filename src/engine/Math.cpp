@@ -37,6 +37,62 @@ Quat Quat::AngleAxis(float deg, Vec3 axis) {
   return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
 }
 
+Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+  const float flen = forward.Length();
+  if (flen == 0) return {};
+  const Vec3 f = forward / flen;
+  Vec3 r = Vec3::Cross(up, f);
+  if (r.Length() < 1e-6f) {
+    // Looking straight along up: any right axis perpendicular to it will do.
+    r = Vec3::Cross(std::fabs(f.x) < 0.9f ? Vec3{1, 0, 0} : Vec3{0, 0, 1}, f);
+  }
+  r = r / r.Length();
+  const Vec3 u = Vec3::Cross(f, r);
+  // Columns r, u, f of the rotation matrix to a quaternion.
+  const float m00 = r.x, m01 = u.x, m02 = f.x;
+  const float m10 = r.y, m11 = u.y, m12 = f.y;
+  const float m20 = r.z, m21 = u.z, m22 = f.z;
+  const float trace = m00 + m11 + m22;
+  Quat q;
+  if (trace > 0) {
+    const float s = std::sqrt(trace + 1.0f) * 2;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q;
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  float d = Dot(a, b);
+  if (d < 0) {  // the shorter way round
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
+  float wa, wb;
+  if (d > 0.9995f) {
+    // Nearly equal: a normalised linear blend avoids dividing by a vanishing sine.
+    wa = 1 - t;
+    wb = t;
+  } else {
+    const float theta = std::acos(d);
+    const float sinTheta = std::sin(theta);
+    wa = std::sin((1 - t) * theta) / sinTheta;
+    wb = std::sin(t * theta) / sinTheta;
+  }
+  Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+  const float len = std::sqrt(Dot(q, q));
+  return len > 0 ? Quat{q.x / len, q.y / len, q.z / len, q.w / len} : Quat{};
+}
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   // Z first, then X, then Y: q = qy * qx * qz.
   return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});

@@ -48,6 +48,12 @@ struct Quat {
   static Quat AngleAxis(float deg, Vec3 axis);
   Vec3 EulerAngles() const;  // degrees in 0..360
   Quat Inverse() const { return {-x, -y, -z, w}; }
+  static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // The rotation that turns +z towards `forward`, with +y as close to `up` as it allows;
+  // identity for a zero forward. A forward along `up` keeps the turn about the up axis.
+  static Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+  // The spherical blend from a to b along the shorter arc; t is clamped to [0, 1].
+  static Quat Slerp(Quat a, Quat b, float t);
 
   friend Quat operator*(Quat a, Quat b);
   friend Vec3 operator*(Quat q, Vec3 v);

@@ -1,5 +1,7 @@
 #include "login/BlockList.h"
 
+#include "login/LordRelations.h"
+
 #include <algorithm>
 
 #include "core/GameData.h"
@@ -17,10 +19,7 @@ using nDataTables::LordRelationType;
 
 namespace {
 constexpr const char* kSheet = "String_UI_LordInfo";
-std::vector<pc::LordRelation>* BlockList() {
-  auto* town = core::GameData::MyTownInfo.get();
-  return town ? &town->BlockLordList : nullptr;
-}
+std::vector<pc::LordRelation>* BlockList() { return RelationList(LordRelationType::LRT_Block); }
 void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
 }  // namespace
 

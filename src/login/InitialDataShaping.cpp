@@ -6,6 +6,7 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "login/LoginShaping.h"
 #include "rules/LocalSave.h"
 
 namespace login {
@@ -51,6 +52,7 @@ void SetShowBuildingNameOnDrag() {
 }
 
 void LoadDeviceStoredOptions(base::Random& rng) {
+  LoadTroopPreset();
   SetThiefData(rng);
   SetCorrectionColor();
   SetPriorityWithMarchAndBuilding();

@@ -20,7 +20,7 @@ void SetCorrectionColor();
 void SetPriorityWithMarchAndBuilding();
 void SetShowBuildingNameOnDrag();
 
-// The four above, in the login's order.
+// The troop presets (login/LoginShaping.h) and the four above, in the login's order.
 void LoadDeviceStoredOptions(base::Random& rng);
 
 }  // namespace login

@@ -11,6 +11,7 @@
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "login/LoginChain.h"
+#include "login/LoginShaping.h"
 #include "login/SocialData.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -85,8 +86,25 @@ std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
   Row<p::Rsp##Cmd##_data>(            \
       Method, CommandID::Cmd, Target, \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain& c) { c.Keep(Target, rsp); })
+// A reply whose store is shaped first (login/LoginShaping.h): Fn takes the reply's record.
+#define SHAPED(Method, Cmd, Target, Fn) \
+  Row<p::Rsp##Cmd##_data>(              \
+      Method, CommandID::Cmd, Target,   \
+      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { Fn(*rsp); })
 // A reply whose store the hub owns (sent here until the hub sends it itself).
 #define HUB(Method, Cmd) KEPT(Method, Cmd, "hub:" #Cmd)
+
+// The two ranking groups are asked for at once; their replies share one count per pass.
+ChainRequest RankingEventTime() {
+  return Row<p::RspGetRankingEventTime_data>(
+      "ReqGetRankingEventTime", CommandID::GetRankingEventTime, "EventInfo.actionPointEventList",
+      [](const std::shared_ptr<p::RspGetRankingEventTime_data>& rsp, LoginChain& chain) {
+        static const std::string kCount = "EventInfo.actionPointEventList:received";
+        const std::any* held = chain.Kept(kCount);
+        const int received = held ? std::any_cast<int>(*held) : 0;
+        chain.Keep(kCount, RspGetRankingEventTime(rsp, received, 2));
+      });
+}
 
 // The hub keeps the rally countdown and tells the open views; the holder has it either way.
 void SetAssembleEndTick(int64_t tick) {
@@ -194,7 +212,11 @@ std::vector<ChainStep> BuildSteps() {
            "ReqFinishForcedTutorial", CommandID::FinishForcedTutorial,
            "TutorialManager.rspGetForcedTutorialStep.IsFinished",
            [](const std::shared_ptr<p::RspFinishForcedTutorial_data>& rsp, LoginChain& chain) {
-             chain.Keep("FinishForcedTutorial.PlacedTownPos", rsp->PlacedTownPos);
+             const std::any* step = chain.Kept("TutorialManager.rspGetForcedTutorialStep");
+             const auto* held =
+                 step ? std::any_cast<std::shared_ptr<p::RspGetForcedTutorialStep_data>>(step)
+                      : nullptr;
+             RspFinishForcedTutorial(*rsp, held ? held->get() : nullptr);
            })),
        saveLanguage()},
       S::LoadLanguage);
@@ -220,12 +242,8 @@ std::vector<ChainStep> BuildSteps() {
                     G::MyTownInfo->TicketInventoryList = ListOf(rsp->Inven);
                   }),
               R"({"InventoryType":4})"),
-       Fields(KEPT("ReqGetRankingEventTime", GetRankingEventTime,
-                   "EventInfo.actionPointEventList[raid]"),
-              R"({"RankingGroupType":1})"),
-       Fields(KEPT("ReqGetRankingEventTime", GetRankingEventTime,
-                   "EventInfo.actionPointEventList[invade]"),
-              R"({"RankingGroupType":2})"),
+       Fields(RankingEventTime(), R"({"RankingGroupType":1})"),  // APRGT_RaidEvent
+       Fields(RankingEventTime(), R"({"RankingGroupType":2})"),  // APRGT_MonsterInvadeEvent
        Row<p::RspGetSequentialAttendanceInfo_data>(
            "ReqGetSequentialAttendanceInfo", CommandID::GetSequentialAttendanceInfo,
            "MyTownInfo.sequentialAttendanceInfo",
@@ -246,9 +264,9 @@ std::vector<ChainStep> BuildSteps() {
       S::AfterTuto2);
   add(S::AfterTuto2, "ReqAfterTutoRequiredData2",
       {WHOLE("ReqGetUnreadMailCount", GetUnreadMailCount, MailInfo, rspGetUnreadMailCount),
-       Next(Fields(
-           KEPT("ReqGetMyQuillTalkGroupList", GetMyQuillTalkGroupList, "QuillTalkInfo.groupList"),
-           R"({"PageNumber":0})"))},
+       Next(Fields(SHAPED("ReqGetMyQuillTalkGroupList", GetMyQuillTalkGroupList,
+                          "QuillTalkInfo.claQuillTalkGroupList", RspGetMyQuillTalkGroupList),
+                   R"({"PageNumber":0})"))},
       S::AfterTuto3);
   add(S::AfterTuto3, "ReqAfterTutoRequiredData3",
       {Row<p::RspMySingleMarchStayingInfo_data>(
@@ -257,7 +275,10 @@ std::vector<ChainStep> BuildSteps() {
            [](const std::shared_ptr<p::RspMySingleMarchStayingInfo_data>& rsp, LoginChain&) {
              G::FieldInfo()->rspMySingleMarchStayingInfo_data = rsp;
            }),
-       Next(WHOLE("ReqMyMarchList", MyMarchList, MyTownInfo, MyMarchList_data))},
+       Next(Row<p::RspMyMarchList_data>("ReqMyMarchList", CommandID::MyMarchList,
+                                        "MyTownInfo.MyMarchList_data",
+                                        [](const std::shared_ptr<p::RspMyMarchList_data>& rsp,
+                                           LoginChain&) { RspMyMarchList(rsp); }))},
       S::AfterTuto4);
   add(S::AfterTuto4, "ReqAfterTutoRequiredData4",
       {WHOLE("ReqMyTownTreatmentInfo", MyTownTreatmentInfo, MyTownInfo, MyTownTreatmentInfo_data),
@@ -303,7 +324,8 @@ std::vector<ChainStep> BuildSteps() {
              getTrainingGreatmanInfoList),
        WHOLE("ReqGetGreatmanClassList", GetGreatmanClassList, GreatmanInfo,
              getGreatmanClassList_data),
-       Next(KEPT("ReqGetSlotEQItemAllInfo", GetSlotEQItemAllInfo, "SlotEquipmentData"))},
+       Next(SHAPED("ReqGetSlotEQItemAllInfo", GetSlotEQItemAllInfo, "SlotEquipmentData",
+                   RspGetSlotEQItemAllInfo))},
       S::MyAlliance);
   add(S::MyAlliance, "GetGetMyAllianceInfo",
       {Next(Body(
@@ -460,7 +482,8 @@ std::vector<ChainStep> BuildSteps() {
        Next(KEPT("ReqGetLordPushConfigGroup", GetLordPushConfigGroup, "GameData.pushConfigInfo"))},
       S::Common2);
   add(S::Common2, "ReqCommonRequiredData2",
-      {KEPT("ReqResetMiniGameFreeTicket", ResetMiniGameFreeTicket, "MyTownInfo.Inventory_data"),
+      {SHAPED("ReqResetMiniGameFreeTicket", ResetMiniGameFreeTicket, "MyTownInfo.Inventory_data",
+              RspResetMiniGameFreeTicket),
        Fields(WHOLE("ReqGetSlotMachineInfo", GetLordMiniGameInfo, MyTownInfo, SlotmachinePlayData),
               R"({"MiniGameType":1})"),
        Next(Fields(WHOLE("ReqGetCardGameInfo", GetLordMiniGameInfo, MyTownInfo, CardGamePlayData),
@@ -475,8 +498,8 @@ std::vector<ChainStep> BuildSteps() {
   add(S::Common4, "ReqCommonRequiredData4",
       {KEPT("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower,
             "FieldInfo.watchMarchInfo"),
-       Next(KEPT("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
-                 "PalaceInfo.shortPalaceSummaryInfo"))},
+       Next(SHAPED("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
+                   "PalaceInfo.shortPalaceSummaryInfo", RspGetDetailPalaceSummaryInfo))},
       S::Common5);
   add(S::Common5, "ReqCommonRequiredData5",
       {KEPT("ReqWorldTreasureInfo", GetWorldTreasureInfo,
@@ -490,18 +513,22 @@ std::vector<ChainStep> BuildSteps() {
       {WHOLE("ReqGetMonsterInvadeInfo", GetMonsterInvadeInfo, MonsterInvadeInfo, MonsterInvadeInfo),
        WHOLE("GameRoutine::ReqGetRestingPlaceInfo_Login", GetRestingPlaceInfo, MyTownInfo,
              SpiritInfo),
-       Next(KEPT("ReqGetLordConquestInfo", GetLordConquestInfo,
-                 "WorldConquestData.LordConquestInfo"))},
+       Next(Row<p::RspGetLordConquestInfo_data>(
+           "ReqGetLordConquestInfo", CommandID::GetLordConquestInfo,
+           "WorldConquestData.LordConquestInfo",
+           [](const std::shared_ptr<p::RspGetLordConquestInfo_data>& rsp, LoginChain&) {
+             RspGetLordConquestInfo(rsp);
+           }))},
       S::Common7);
   add(S::Common7, "ReqCommonRequiredData7",
-      {KEPT("ReqGetGrowthCashPackage", GetGrowthCashPackageInfo,
-            "GameData.LimitCashPackageList[growth]"),
-       KEPT("ReqGetVoucherCashPackageInfo", GetVoucherCashPackageInfo,
-            "GameData.LimitCashPackageList[voucher]"),
+      {SHAPED("ReqGetGrowthCashPackage", GetGrowthCashPackageInfo, "GameData.LimitCashPackageList",
+              RspGetGrowthCashPackage),
+       SHAPED("ReqGetVoucherCashPackageInfo", GetVoucherCashPackageInfo,
+              "GameData.LimitCashPackageList", RspGetVoucherCashPackageInfo),
        KEPT("ReqGetNormalCashPackageInfo", GetNormalCashPackageInfo,
             "GameData.NormalCashPackageInfoList"),
-       KEPT("ReqGetActionCashPackageStateInfo", GetActionCashPackageStateInfo,
-            "GameData.actionCashPackageState"),
+       SHAPED("ReqGetActionCashPackageStateInfo", GetActionCashPackageStateInfo,
+              "GameData.lordActionCashPackageStateList", RspGetActionCashPackageStateInfo),
        KEPT("ReqGetCashChargeEventInfo", GetCashChargeEventInfo,
             "EventInfo.rspGetCashChargeEventInfo_data"),
        Next(WHOLE("ReqGetGoldShopFreeGiftInfo", GetGoldShopFreeGiftInfo, MyTownInfo,

@@ -4,6 +4,7 @@
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
+#include "login/OtherLordInfo.h"
 #include "login/ProfileImageUI.h"
 
 #include <algorithm>
@@ -28,6 +29,10 @@
 #include "tables/groups/Push_DataTable.h"
 #include "text/ArabicFixer.h"
 #include "text/QorLocal.h"
+#include "text/TextComponents.h"
+#include "widgets/ViewTemplate.h"
+
+#include <nlohmann/json.hpp>
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 
@@ -88,6 +93,18 @@ void OptionPage::OnClickAllCloseButton() {
   if (auto* m = Ui()) m->CloseAllPopup();
 }
 
+void OptionPage::Awake() {
+  PopupController::Awake();
+  BindButton("BackButton", &OptionPage::OnClickBackButton);
+}
+
+void OptionPage::BindButtonAt(std::string_view path, std::function<void()> action) {
+  auto* obj = widgets::FindOrCreatePath(GetObject(), path);
+  auto* button = obj->GetComponent<widgets::UIButton>();
+  if (!button) button = obj->AddComponent<widgets::UIButton>();
+  widgets::EventDelegate::Set(button->onClick, std::move(action));
+}
+
 // --- Main page ---
 
 void OptionMainUI::OnClickOptionInGameBtn() { Ui()->MakePopup(PopupType::OptionInGame); }
@@ -121,6 +138,21 @@ std::string OptionMainUI::FormatServerTime(int64_t nanoseconds) {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &utc);
   return buf;
+}
+
+void OptionMainUI::Awake() {
+  OptionPage::Awake();
+  BindButton("InGameButton", &OptionMainUI::OnClickOptionInGameBtn);
+  BindButton("AccountButton", &OptionMainUI::OnClickOptionAccountBtn);
+  BindButton("LanguageButton", &OptionMainUI::OnClickOptionLanguageBtn);
+  BindButton("PushButton", &OptionMainUI::OnClickOptionPushBtn);
+  BindButton("CommunityButton", &OptionMainUI::OnClickComunityBtn);
+  BindButton("Coupon", &OptionMainUI::OnClickGiftCodeBtn);
+  BindButton("BlockListButton", &OptionMainUI::OnBlockList);
+  BindButton("TermsButton", &OptionMainUI::OnClickTermsBtn);
+  BindButton("PrivacyButton", &OptionMainUI::OnClickPrivateInfoPlociyBtn);
+  BindButton("HelpButton", &OptionMainUI::OnClickHelpBtn);
+  BindButton("CloseAllButton", &OptionMainUI::OnClickAllCloseButton);
 }
 
 void OptionMainUI::Start() {
@@ -263,28 +295,68 @@ void OptionSettingItem::Apply() {
   if (!toggle && progressBar) ShowProgress();
 }
 
+void OptionSettingItem::BindControl() {
+  if (bound_) return;
+  bound_ = true;
+  auto weak = WeakAs<OptionSettingItem>();
+  auto changed = [weak] {
+    if (auto* s = weak.Get()) s->OnChangeOption();
+  };
+  if (toggle)
+    widgets::EventDelegate::Add(toggle->onChange, changed);
+  else if (progressBar)
+    widgets::EventDelegate::Add(progressBar->onChange, changed);
+}
+
 OptionSettingItem* OptionInGameUI::AddRow(OptionItemType type) {
   auto& row = *GetEngine().CreateObject(base::EnumName(type), &GetObject());
   auto* item = row.AddComponent<OptionSettingItem>();
   item->optionType = type;
   bool slider = type == OptionItemType::BGM_Volume || type == OptionItemType::SoundEffect_Volume;
-  auto weak = item->WeakAs<OptionSettingItem>();
-  auto changed = [weak] {
-    if (auto* s = weak.Get()) s->OnChangeOption();
-  };
   if (slider) {
-    auto* bar = GetEngine().CreateObject("Slider", &row)->AddComponent<widgets::UISlider>();
-    item->progressBar = bar;
+    item->progressBar = GetEngine().CreateObject("Slider", &row)->AddComponent<widgets::UISlider>();
     item->lbProgress = GetEngine().CreateObject("Percent", &row)->AddComponent<widgets::UILabel>();
-    widgets::EventDelegate::Add(bar->onChange, changed);
   } else {
     auto* t = GetEngine().CreateObject("Toggle", &row)->AddComponent<widgets::UIToggle>();
     if (type == OptionItemType::FPS_30 || type == OptionItemType::FPS_60) t->group = 30;
     item->toggle = t;
-    widgets::EventDelegate::Add(t->onChange, changed);
   }
+  item->BindControl();
   return item;
 }
+
+namespace {
+// A setting row of a view template: its type and the paths of its controls.
+engine::Component* ApplyOptionSettingItem(engine::Object& o, const nlohmann::json& j,
+                                          widgets::TemplateContext& ctx) {
+  auto* item = o.AddComponent<OptionSettingItem>();
+  if (!j.is_object()) return item;
+  if (auto it = j.find("optionType"); it != j.end() && it->is_string()) {
+    if (auto type = base::ParseEnum<OptionItemType>(it->get<std::string>()))
+      item->optionType = *type;
+    else
+      ctx.Warn("unknown optionType " + it->get<std::string>());
+  }
+  auto path = [&j](const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  auto weak = item->WeakAs<OptionSettingItem>();
+  ctx.Later([weak, &ctx, toggle = path("toggle"), bar = path("progressBar"),
+             percent = path("lbProgress")] {
+    auto* s = weak.Get();
+    if (!s) return;
+    auto find = [&ctx]<class T>(const std::string& p, T*) -> T* {
+      engine::Object* obj = p.empty() ? nullptr : ctx.Resolve(p);
+      return obj ? obj->GetComponent<T>() : nullptr;
+    };
+    s->toggle = find(toggle, static_cast<widgets::UIToggle*>(nullptr));
+    s->progressBar = find(bar, static_cast<widgets::UIProgressBar*>(nullptr));
+    s->lbProgress = find(percent, static_cast<widgets::UILabel*>(nullptr));
+  });
+  return item;
+}
+}  // namespace
 
 // --- Push groups ---
 
@@ -440,6 +512,9 @@ void OptionLanguageUI::SetUI() {
 }
 
 void RegisterOptionPopups() {
+  text::RegisterTextComponents();  // the pages' templates localize their fixed labels
+  widgets::ViewTemplates::RegisterComponentType("OptionSettingItem", typeid(OptionSettingItem),
+                                                &ApplyOptionSettingItem);
   ui::UIManager::RegisterPopupController<OptionMainUI>(PopupType::OptionMain);
   ui::UIManager::RegisterPopupController<OptionInGameUI>(PopupType::OptionInGame);
   ui::UIManager::RegisterPopupController<OptionPushUI>(PopupType::OptionPush);
@@ -449,6 +524,7 @@ void RegisterOptionPopups() {
   RegisterLordPickerPopups();
   RegisterBlockListPopups();
   RegisterProfileImagePopups();
+  RegisterOtherLordPopups();
 }
 
 }  // namespace login

@@ -38,11 +38,26 @@ namespace login {
   X(FPS_60, 60)
 CLIENT_ENUM(OptionItemType, int32_t, LOGIN_ENUM_OptionItemType)
 
-// Closing by type, shared by every option page.
+// Closing by type, shared by every option page; its back button runs OnClickBackButton.
 class OptionPage : public ui::PopupController {
  public:
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
   void OnClickBackButton() override;
   void OnClickAllCloseButton();
+
+ protected:
+  void Awake() override;
+  // Binds a button of the page (found or made at the path) to one of the page's handlers.
+  template <class Page>
+  void BindButton(std::string_view path, void (Page::*handler)()) {
+    BindButtonAt(path, [weak = this->template WeakAs<Page>(), handler] {
+      if (auto* s = weak.Get()) (s->*handler)();
+    });
+  }
+
+ private:
+  void BindButtonAt(std::string_view path, std::function<void()> action);
 };
 
 class OptionMainUI : public OptionPage {
@@ -66,6 +81,7 @@ class OptionMainUI : public OptionPage {
   static std::string FormatServerTime(int64_t nanoseconds);
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 };
@@ -82,15 +98,21 @@ class OptionSettingItem : public engine::Clonable<OptionSettingItem> {
 
   void InitOption();
   void OnChangeOption();
+  // Runs OnChangeOption on every change of the row's control (once per row).
+  void BindControl();
   // "{0}%" of a slider value, to the nearest integer.
   static std::string PercentText(float value);
 
  protected:
-  void Start() override { InitOption(); }
+  void Start() override {
+    BindControl();
+    InitOption();
+  }
 
  private:
   void Apply();
   void ShowProgress();
+  bool bound_ = false;
 };
 
 class OptionInGameUI : public OptionPage {

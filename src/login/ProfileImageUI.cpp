@@ -1,14 +1,27 @@
 #include "login/ProfileImageUI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/services/Services.h"
 #include "engine/Log.h"
+#include "login/LordRelations.h"
+#include "login/OtherLordInfo.h"
 #include "net/NetworkManager.h"
+#include "platform/AndroidServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/TimeUtils.h"
+#include "ui/Popups.h"
 #include "ui/UIText.h"
+#include "widgets/UICamera.h"
 
 namespace login {
 
@@ -24,9 +37,24 @@ int64_t ServerTime() {
   return net ? net->GetServerTime() : 0;
 }
 
-std::string MyLordId() {
-  const auto& login = core::GameData::rspLogin_data;
-  return login && login->LordID ? *login->LordID : std::string();
+std::string MyLordId() { return MyLordID(); }
+
+platform::AndroidServices* Device() { return core::services::Get<platform::AndroidServices>(); }
+
+std::string PermissionName(platform::PermissionState s) {
+  switch (s) {
+    case platform::PermissionState::Denied:
+      return "Denied";
+    case platform::PermissionState::Granted:
+      return "Granted";
+    default:
+      return "ShouldAsk";
+  }
+}
+
+void NotifyChanged(const std::string& lordId) {
+  routine::GameRoutine::instance()->Notify(
+      [&lordId](core::GameNotification& v) { v.OnChangeProfileImage(lordId); });
 }
 
 widgets::UIRoot* Root(engine::Engine& e) {
@@ -46,12 +74,61 @@ void ReqSetPortrait(std::vector<uint8_t> bytes) {
         info.TextureDataList = bytes;
         info.IsUsed = true;
         info.ChangeTime = rsp->LastUpdateTime;
+        info.NetworkTime = ServerTime();
         MyProfileImage::info = info;
-        auto* hub = routine::GameRoutine::instance();
-        hub->OpenNotifyPopup(ui::LocalText(kSheet, 5));
-        const std::string id = info.LordID;
-        hub->Notify([&id](core::GameNotification& v) { v.OnChangeProfileImage(id); });
+        routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 5));
+        NotifyChanged(info.LordID);
       });
+}
+
+void ReqDeletePortrait() {
+  auto* hub = routine::GameRoutine::instance();
+  if (!MyProfileImage::info || MyProfileImage::info->TextureDataList.empty()) {
+    hub->OpenNotifyPopup(ui::LocalText(kSheet, 19));
+    return;
+  }
+  hub->Send(pc::ReqDeletePortrait_data{}, [](const std::shared_ptr<pc::RspDeletePortrait_data>&) {
+    if (MyProfileImage::info) {
+      MyProfileImage::info->IsUsed = false;
+      MyProfileImage::info->TextureDataList.clear();
+    }
+    routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 10));
+    NotifyChanged(MyLordId());
+  });
+}
+
+void ProfileImageCache::AddProfileImageInfo(ProfileImageInfo info) {
+  const std::string id = info.LordID;
+  auto it = std::find_if(others.begin(), others.end(),
+                         [&](const ProfileImageInfo& e) { return e.LordID == id; });
+  if (it != others.end()) others.erase(it);
+  others.push_back(std::move(info));
+  while (others.size() > kMaxLocalSaveCount) others.erase(others.begin());
+  NotifyChanged(id);
+}
+
+std::optional<ProfileImageInfo> GetProfileImageInfo(const std::string& lordId) {
+  if (!lordId.empty() && lordId == MyLordId()) {
+    // A picture kept from an account signed in before is not this lord's.
+    const auto& mine = MyProfileImage::info;
+    return mine && mine->LordID == lordId ? mine : std::nullopt;
+  }
+  for (const auto& e : ProfileImageCache::others)
+    if (e.LordID == lordId) return e;
+  return std::nullopt;
+}
+
+std::optional<rules::Image> LoadPictureFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  // A picker hands back any file: the size is checked before anything is read.
+  if (ec || size == 0 || size > rules::kMaxImageBytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  auto decoded = rules::DecodeImage(bytes);
+  if (!decoded.image) return std::nullopt;
+  return std::move(decoded.image);
 }
 
 // --- Change popup ---
@@ -65,7 +142,7 @@ ProfileImageChangePopup::ThisPopupType ProfileImageChangePopup::GetThisPopupType
 }
 
 void ProfileImageChangePopup::Start() {
-  profileImageInfo = MyProfileImage::info;
+  profileImageInfo = GetProfileImageInfo(MyLordId());
   thisPopupType = GetThisPopupType(profileImageInfo, ServerTime());
   SetPopup(thisPopupType);
 }
@@ -78,9 +155,17 @@ void ProfileImageChangePopup::SetPopup(ThisPopupType type) {
     contentLabel->SetText(ui::LocalText(kSheet, 2));
     btn1Label->SetText(ui::LocalText(kSheet, 3));
     btn2Label->SetText(ui::LocalText(kSheet, 4));
-    // The camera and gallery plug-ins are not part of this client; the buttons stay unbound.
-    btn1Button->onClick.clear();
-    btn2Button->onClick.clear();
+    // Bound at the next frame, so the tap that opened this page cannot also pick.
+    routine::GameRoutine::instance()->DelayVoidDelegate(0, [weak] {
+      auto* s = weak.Get();
+      if (!s || s->thisPopupType != ThisPopupType::Select) return;
+      widgets::EventDelegate::Set(s->btn1Button->onClick, [weak] {
+        if (auto* p = weak.Get()) p->OnCamera();
+      });
+      widgets::EventDelegate::Set(s->btn2Button->onClick, [weak] {
+        if (auto* p = weak.Get()) p->OnGallery();
+      });
+    });
     return;
   }
   titleLabel->SetText(ui::LocalText(kSheet, 6));
@@ -88,6 +173,9 @@ void ProfileImageChangePopup::SetPopup(ThisPopupType type) {
   btn2Label->SetText(ui::LocalText(kSheet, 9));
   widgets::EventDelegate::Set(btn1Button->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnChange();
+  });
+  widgets::EventDelegate::Set(btn2Button->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnRelease();
   });
   Update();
 }
@@ -112,6 +200,54 @@ void ProfileImageChangePopup::OnChange() {
   }
   routine::GameRoutine::instance()->OpenNotifyPopup(
       ui::LocalText(kSheet, profileImageInfo ? 20 : 21));
+}
+
+void ProfileImageChangePopup::OnRelease() {
+  ReqDeletePortrait();
+  OnClickBackButton();
+}
+
+void ProfileImageChangePopup::OnCamera() { Pick(true); }
+void ProfileImageChangePopup::OnGallery() { Pick(false); }
+
+void ProfileImageChangePopup::Pick(bool camera) {
+  auto* device = Device();
+  if (!device) return;
+  const auto state = camera ? device->CameraPermission() : device->GalleryPermission();
+  core::Debug::Log((camera ? "Camera permission 111_______" : "Gallery permission_______") +
+                   PermissionName(state));
+  if (state == platform::PermissionState::Denied) {
+    OpenPermissionSettingPopup();
+    return;
+  }
+  auto weak = WeakAs<ProfileImageChangePopup>();
+  auto arrived = [weak](std::optional<std::string> path) {
+    if (auto* s = weak.Get()) s->OnPictureFile(path);
+  };
+  if (camera)
+    device->TakePicture(std::move(arrived));
+  else
+    device->PickImage("", "image/*", std::move(arrived));
+}
+
+void ProfileImageChangePopup::OpenPermissionSettingPopup() {
+  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(PopupType::OK))
+    ok->SetPopupTitle(ui::LocalText(kSheet, 22), ui::LocalText(kSheet, 58),
+                      ui::LocalText(kSheet, 24), &ProfileImageChangePopup::OpenIOSSettingPopup_CB);
+}
+
+void ProfileImageChangePopup::OpenIOSSettingPopup_CB() {
+  if (auto* device = Device()) device->OpenAppSettings();
+}
+
+void ProfileImageChangePopup::OnPictureFile(const std::optional<std::string>& path) {
+  std::optional<rules::Image> photo;
+  if (path) photo = LoadPictureFile(*path);
+  if (!photo) {
+    engine::log::Info("photo is null " + path.value_or(""));
+    return;
+  }
+  OnPicture(*photo);
 }
 
 void ProfileImageChangePopup::OnPicture(const rules::Image& photo) {
@@ -146,6 +282,150 @@ void ProfileImageCutPopup::SetTexture(const rules::Image& image) {
   }
   texture->SetDimensions(static_cast<int>(w), static_cast<int>(h));
   texture->GetObject().SetLocalPosition({0, 0, 0});
+  texture->mainTexture = "ProfileImageCut";
+  texture->textureWidth = image.width;
+  texture->textureHeight = image.height;
+  // The selector may cover the photo as shown, no more.
+  const float hw = static_cast<float>(texture->Width()) / 2,
+              hh = static_cast<float>(texture->Height()) / 2;
+  if (auto* cutter = Cutter()) {
+    if (cutter->offsetOfTopLeft) cutter->offsetOfTopLeft->SetLocalPosition({-hw, hh, 0});
+    if (cutter->offsetOfBottomRight) cutter->offsetOfBottomRight->SetLocalPosition({hw, -hh, 0});
+  }
+  const int side = std::min(texture->Width(), texture->Height());
+  if (cutterSprite->Width() > side) cutterSprite->SetDimensions(side, side);
+}
+
+// --- Selector ---
+
+void ProfileImageCutter::Start() {
+  selectoreSprite = GetObject().GetComponent<widgets::UISprite>();
+  if (auto* r = Root(GetEngine())) minRootSize = std::min(r->manualWidth, r->manualHeight);
+  if (rect) widget = rect->GetComponent<widgets::UIWidget>();
+}
+
+void ProfileImageCutter::Update() {
+  const auto& input = GetEngine().GetInput();
+  const auto& touches = input.Touches();
+  if (touches.size() >= 2) {
+    const bool allMoving = std::all_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
+      return t.phase == engine::TouchPhase::Moved;
+    });
+    if (!allMoving) return;
+    const engine::Vec2 a = touches[0].position, b = touches[1].position;
+    const engine::Vec2 pa{a.x - touches[0].deltaPosition.x, a.y - touches[0].deltaPosition.y};
+    const engine::Vec2 pb{b.x - touches[1].deltaPosition.x, b.y - touches[1].deltaPosition.y};
+    const float before = std::hypot(pa.x - pb.x, pa.y - pb.y);
+    const float now = std::hypot(a.x - b.x, a.y - b.y);
+    SetSelectorSize(now - before);
+  } else if (touches.size() == 1 && touches[0].phase == engine::TouchPhase::Moved &&
+             CheckPossibleInput(touches[0].position)) {
+    moved = true;
+    OnDrag(touches[0].position);
+  }
+}
+
+void ProfileImageCutter::SetSelectorSize(float change) {
+  if (!selectoreSprite) selectoreSprite = GetObject().GetComponent<widgets::UISprite>();
+  if (!selectoreSprite) return;
+  const int step = change > 0 ? selectorSizeChangePower : -selectorSizeChangePower;
+  const int w = selectoreSprite->Width() + step, h = selectoreSprite->Height() + step;
+  const auto* photo = widget ? widget : (rect ? rect->GetComponent<widgets::UIWidget>() : nullptr);
+  const int photoSide = photo ? std::min(photo->Width(), photo->Height()) : 0;
+  if (w <= kProfileImageCuttingMinimumSize || h <= kProfileImageCuttingMinimumSize) {
+    selectoreSprite->SetDimensions(kProfileImageCuttingMinimumSize,
+                                   kProfileImageCuttingMinimumSize);
+  } else if (photo && (w >= photoSide || h >= photoSide)) {
+    selectoreSprite->SetDimensions(photoSide, photoSide);
+  } else if (minRootSize > 0 && (w > minRootSize || h > minRootSize)) {
+    core::Debug::Log("selector larger than the screen");
+  } else {
+    selectoreSprite->SetDimensions(w, h);
+  }
+}
+
+bool ProfileImageCutter::CheckPossibleInput(engine::Vec2 screen) const {
+  // Only the photo itself takes the drag: anything drawn over it refuses it.
+  const engine::Object* hit = widgets::UICamera::Raycast(GetEngine(), screen);
+  return hit && hit == rect;
+}
+
+void ProfileImageCutter::OnDrag(engine::Vec2 screen) {
+  if (!offsetOfTopLeft || !offsetOfBottomRight) return;
+  engine::Object* parent = GetObject().Parent();
+  if (!parent) return;
+  const engine::Vec3 world = widgets::UICamera::ScreenToWorld(GetObject(), screen);
+  const engine::Vec3 p = parent->InverseTransformPoint(world);
+  const engine::Vec3 tl = parent->InverseTransformPoint(offsetOfTopLeft->Position());
+  const engine::Vec3 br = parent->InverseTransformPoint(offsetOfBottomRight->Position());
+  const float half = selectoreSprite ? static_cast<float>(selectoreSprite->Width()) / 2 : 0;
+  const auto clamp = [](float v, float lo, float hi) {
+    return lo > hi ? lo : std::clamp(v, lo, hi);
+  };
+  const float x = clamp(p.x, tl.x + half, br.x - half);
+  const float y = clamp(p.y, br.y + half, tl.y - half);
+  GetObject().SetLocalPosition({x, y, GetObject().LocalPosition().z});
+}
+
+// --- Portrait ---
+
+void ProfileTexture::SetInfo(const std::string& _LordID, nDataTables::GreatManType _GreatManType) {
+  if (!texture) texture = GetObject().GetComponent<widgets::UITexture>();
+  lordID = _LordID;
+  greatManType = _GreatManType;
+  SetProfileImage();
+}
+
+void ProfileTexture::SetProfileImage() {
+  if (!texture) texture = GetObject().GetComponent<widgets::UITexture>();
+  if (!texture) return;
+  const auto entry = GetProfileImageInfo(lordID);
+  if (entry && entry->IsUsed) {
+    // Bytes still on their way leave the square blank until they arrive.
+    picture = {};
+    if (!entry->TextureDataList.empty()) {
+      auto decoded = rules::DecodeImage(entry->TextureDataList);
+      if (decoded.image) picture = std::move(*decoded.image);
+    }
+    texture->mainTexture = "ProfileImage/" + lordID;
+    texture->textureWidth = kProfileImageServerSaveSize;
+    texture->textureHeight = kProfileImageServerSaveSize;
+    return;
+  }
+  picture = {};
+  texture->mainTexture = GetSmallGreatManImage(greatManType);
+  texture->textureWidth = texture->textureHeight = 0;
+}
+
+void ProfileTexture::OnChangeProfileImage(const std::string& _LordID) {
+  if (!lordID.empty() && lordID == _LordID) SetProfileImage();
+}
+
+void ProfileImageCantChangePopup::Update() { label->SetText(ui::LocalFormat(kSheet, 12, 1)); }
+
+void ProfileImageCutPopup::Awake() {
+  OptionPage::Awake();
+  auto& tex = texture->GetObject();
+  if (!tex.GetComponent<widgets::BoxCollider>()) tex.AddComponent<widgets::BoxCollider>();
+  auto& sel = cutterSprite->GetObject();
+  auto* cutter = sel.GetComponent<ProfileImageCutter>();
+  if (!cutter) cutter = sel.AddComponent<ProfileImageCutter>();
+  cutter->rect = &tex;
+  cutter->offsetOfTopLeft = widgets::FindOrCreatePath(GetObject(), "TopLeft");
+  cutter->offsetOfBottomRight = widgets::FindOrCreatePath(GetObject(), "BottomRight");
+  if (cutterSprite->Width() <= kProfileImageCuttingMinimumSize)
+    cutterSprite->SetDimensions(kProfileImageServerSaveSize, kProfileImageServerSaveSize);
+  auto weak = WeakAs<ProfileImageCutPopup>();
+  auto* confirm = widgets::FindOrCreatePath(GetObject(), "SelectButton");
+  auto* button = confirm->GetComponent<widgets::UIButton>();
+  if (!button) button = confirm->AddComponent<widgets::UIButton>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnSelect();
+  });
+}
+
+ProfileImageCutter* ProfileImageCutPopup::Cutter() {
+  return cutterSprite->GetObject().GetComponent<ProfileImageCutter>();
 }
 
 bool ProfileImageCutPopup::OnSelect() {
@@ -170,6 +450,8 @@ bool ProfileImageCutPopup::OnSelect() {
 void RegisterProfileImagePopups() {
   ui::UIManager::RegisterPopupController<ProfileImageChangePopup>(PopupType::ProfileImageChange);
   ui::UIManager::RegisterPopupController<ProfileImageCutPopup>(PopupType::ProfileImageCut);
+  ui::UIManager::RegisterPopupController<ProfileImageCantChangePopup>(
+      PopupType::ProfileImageCantChange);
 }
 
 }  // namespace login

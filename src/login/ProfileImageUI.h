@@ -1,6 +1,10 @@
-// Profile pictures: the change popup (which page, the waiting time between changes), the cut
-// popup that fits the photo to the screen and sends the square under the selector, and the
-// own lord's cached picture.
+// Profile pictures: the change popup (which page, the waiting time between changes, the camera
+// and the gallery), the cut popup that fits the photo to the screen and sends the square under
+// the selector, the selector itself, the portrait component that shows a lord's picture and
+// follows its changes, and the pictures held in memory.
+//
+//   auto* portrait = textureObj->AddComponent<login::ProfileTexture>();
+//   portrait->SetInfo(lordId, heroType);   // the picture when in use, else the hero portrait
 #pragma once
 
 #include <cstdint>
@@ -8,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameNotification.h"
 #include "login/OptionPages.h"
 #include "rules/ProfileImage.h"
+#include "tables/enums/HeroEnums.h"
 #include "widgets/Sprite.h"
 
 namespace login {
@@ -27,12 +33,27 @@ struct MyProfileImage {
   static inline std::optional<ProfileImageInfo> info;
 };
 
+// Other lords' pictures, newest last; the oldest goes first past the cap.
+struct ProfileImageCache {
+  static constexpr std::size_t kMaxLocalSaveCount = 50;
+  static inline std::vector<ProfileImageInfo> others;
+  // Replaces the lord's entry or appends one, and tells every portrait of that lord.
+  static void AddProfileImageInfo(ProfileImageInfo info);
+};
+
+// The own entry for the own lord id, else the cached entry of that lord, or none.
+std::optional<ProfileImageInfo> GetProfileImageInfo(const std::string& lordId);
+
 inline constexpr int32_t kProfileImageChangeTimeSec = 14400;
 inline constexpr int kProfileImageCuttingMinimumSize = 50;
 inline constexpr int kProfileImageServerSaveSize = 256;
 
 // Sends the picture; the reply makes it the own picture in use and tells every observer.
 void ReqSetPortrait(std::vector<uint8_t> bytes);
+// Removes the own picture; without one held nothing is sent and a notice says so.
+void ReqDeletePortrait();
+// The picture file a picker handed back, decoded; none when missing, too large or damaged.
+std::optional<rules::Image> LoadPictureFile(const std::string& path);
 
 class ProfileImageChangePopup : public OptionPage {
  public:
@@ -51,8 +72,46 @@ class ProfileImageChangePopup : public OptionPage {
                                         int64_t serverTime);
   void SetPopup(ThisPopupType type);
   void OnChange();
+  void OnRelease();
+  void OnCamera();
+  void OnGallery();
+  void OpenPermissionSettingPopup();
+  static void OpenIOSSettingPopup_CB();
+  // A picker's answer: the file is loaded and offered for cutting.
+  void OnPictureFile(const std::optional<std::string>& path);
   // A picked photo: offered for cutting when larger than the minimum on both sides.
   void OnPicture(const rules::Image& photo);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  // The camera's or the gallery's picker, or the permission popup when it is denied.
+  void Pick(bool camera);
+};
+
+// The square selector of the cut popup: pinched to resize, dragged within its two anchors.
+class ProfileImageCutter : public engine::Component {
+ public:
+  int selectorSizeChangePower = 10;
+  engine::Object* offsetOfTopLeft = nullptr;
+  engine::Object* offsetOfBottomRight = nullptr;
+  engine::Object* rect = nullptr;  // the photo area
+  widgets::UISprite* selectoreSprite = nullptr;
+  widgets::UIWidget* widget = nullptr;  // on `rect`
+  bool moved = false;
+  int minRootSize = 0;
+  bool pressed = false;
+
+  void SetSelectorSize(float change);
+  bool CheckPossibleInput(engine::Vec2 screen) const;
+  void OnDrag(engine::Vec2 screen);
+  void OnPress() {
+    pressed = true;
+    moved = false;
+  }
+  void OnRelease() { pressed = false; }
 
  protected:
   void Start() override;
@@ -70,6 +129,31 @@ class ProfileImageCutPopup : public OptionPage {
   void SetInfo(const rules::Image& image) { SetTexture(image); }
   // Cuts and sends the square under the selector; an empty cut is not sent.
   bool OnSelect();
+  ProfileImageCutter* Cutter();
+
+ protected:
+  void Awake() override;
+};
+
+// A lord's portrait: the lord's own picture while it is in use, else the hero's small portrait.
+class ProfileTexture : public core::GameNotification {
+ public:
+  std::string lordID;
+  nDataTables::GreatManType greatManType{};
+  widgets::UITexture* texture = nullptr;
+  rules::Image picture;  // the decoded picture shown, empty when none
+
+  void SetInfo(const std::string& _LordID, nDataTables::GreatManType _GreatManType);
+  void SetProfileImage();
+  void OnChangeProfileImage(const std::string& _LordID) override;
+};
+
+class ProfileImageCantChangePopup : public OptionPage {
+ public:
+  widgets::Part<widgets::UILabel> label{this, "Label"};
+
+ protected:
+  void Update() override;
 };
 
 void RegisterProfileImagePopups();

@@ -23,6 +23,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubTownHooks.h"
 #include "rules/DeviceSettings.h"
 #include "rules/DisplayNames.h"
 #include "rules/LocalText.h"
@@ -287,8 +288,12 @@ class HubTownImpl final : public core::services::HubTown {
   void ReqGetGreatmanDocumentaryCollectionList() override {}
   void ReqGetGreatmanBuyConditionInfo() override {}
   void StartCoroutineMarchFromWatchTower() override {}
-  void OnBuildingMove(bool) override {}
-  void CloseBuildingMovePopup() override {}
+  void OnBuildingMove(bool moving) override {
+    if (auto& f = GetTownMoveHooks().onBuildingMove) f(moving);
+  }
+  void CloseBuildingMovePopup() override {
+    if (auto& f = GetTownMoveHooks().closeBuildingMovePopup) f();
+  }
 };
 
 NoTutorial& TheNoTutorial() {
@@ -316,6 +321,15 @@ void InstallHubRuleServices() {
   SetIfFree<core::services::HubTown>(TheHubTown());
   SetIfFree<core::services::HubTutorial>(TheNoTutorial());
   SetIfFree<core::services::Tutorial>(TheNoTutorial());
+}
+
+}  // namespace routine
+
+namespace routine {
+
+TownMoveHooks& GetTownMoveHooks() {
+  static TownMoveHooks hooks;
+  return hooks;
 }
 
 }  // namespace routine

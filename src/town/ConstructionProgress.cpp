@@ -90,6 +90,11 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
     if (auto* p = gauge->GetComponent<ui::ProgressUI>()) p->SetData(progress, remain);
   }
   const BuildingObj* b = GetBuildingObjAtPoint(pos);
+  // An upgrading resource building keeps showing a running boost.
+  if (b && b->Type >= static_cast<uint16_t>(BuildingType::BT_Farm) &&
+      b->Type <= static_cast<uint16_t>(BuildingType::BT_IronMine)) {
+    UpdateProductionAccEff(pos);
+  }
   if (!b || b->State == static_cast<uint16_t>(BuildingState::BuildingState_BuildingActivating)) {
     return;
   }
@@ -135,6 +140,7 @@ void MyTownUI::OnFinishHammerTimer(const HammerObj& hammer, const BuildingObj& _
   if (!b) {
     SetBuildingAtPoint(pos);
   } else if (static_cast<BuildingType>(b->Type) == BuildingType::BT_Castle) {
+    SetResourceForest();
     const auto& ages = datatables::DataTables::instance().NationTable()->Ages;
     const int level = b->Level;
     const bool newAge = std::any_of(ages.begin(), ages.end(), [level](const auto& row) {

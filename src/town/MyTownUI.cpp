@@ -25,7 +25,11 @@
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
+#include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
+#include "town/TownDragOptions.h"
+#include "town/TownEffectView.h"
+#include "town/TownPopups.h"
 #include "town/TownWidgets.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -142,16 +146,22 @@ engine::Object* MyTownUI::AddTemplateCopy(engine::Object& parent, std::string_vi
 // Set-up
 
 void MyTownUI::Init() {
+  InitTownFigures();
   ToggleBuildingNameParts(false);
   BuildingObjects.clear();
   templateLookups_ = 0;
   BuildingLevelPanelObj = widgets::ViewTemplates::Exists("Building_Atlas_Common/Common_Level");
   UpdateBuildingPoint();
+  StartGameTimer();
+  InitTownNotices();
 }
 
 void MyTownUI::UpdateBuildingPoint() {
   InitBuildings();
+  InitNPC();
   UpdateTownBG();
+  StartTownCoachTimer();
+  StartWreckBoxTimer();
 }
 
 void MyTownUI::InitBuildings() {
@@ -378,6 +388,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
         sleep->SetName("buildingSleep");
       }
     }
+    SetBuildingTypeParts(pointIdx, *b);
     const bool idle = b->State == static_cast<uint16_t>(BuildingState::BuildingState_None);
     if (idle && (type == BuildingType::BT_EventHall || type == BuildingType::BT_FlowerBed)) {
       // Shown as always active; the next building data from the server replaces the state.
@@ -690,49 +701,9 @@ void MyTownUI::CloseBuildingBtns() {
 }
 
 void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType type) {
-  const auto& t = core::GameData::MyTownInfo;
-  std::vector<BuildingObj*> list = t ? t->GetBuildingObjList(type) : std::vector<BuildingObj*>{};
-  if (list.empty()) {
-    TownActions::Get().Notify(
-        text::QorLocal::Format("String_UI_WorkingList", 10009, BuildingName(type)));
-    return;
-  }
-  auto pick = [&](std::initializer_list<BuildingState> states) -> BuildingObj* {
-    for (BuildingObj* b : list) {
-      for (BuildingState s : states) {
-        if (b->State == static_cast<uint16_t>(s)) return b;
-      }
-    }
-    return nullptr;
-  };
-  BuildingObj* b = pick({BuildingState::BuildingState_None});
-  if (!b) b = pick({BuildingState::BuildingState_TreatmentInjured});
-  if (!b)
-    b = pick(
-        {BuildingState::BuildingState_Upgrading, BuildingState::BuildingState_GateDamagedUpgrade});
-  if (!b) b = list.front();
-  int key = -1;
-  switch (static_cast<BuildingState>(b->State)) {
-    case BuildingState::BuildingState_Upgrading:
-    case BuildingState::BuildingState_GateDamagedUpgrade:
-      key = 10008;
-      break;
-    case BuildingState::BuildingState_CraftingDone:
-    case BuildingState::BuildingState_GreatmanResearchDone:
-      key = 10011;
-      break;
-    case BuildingState::BuildingState_TreatmentInjuredDone:
-      key = 0;
-      break;
-    default:
-      break;
-  }
-  if (key >= 0) {
-    TownActions::Get().Notify(
-        text::QorLocal::Format("String_UI_WorkingList", key, BuildingName(type)));
-    return;
-  }
-  ui::UIManager::instance()->MakePopup(popup);
+  // The town's refusals go through the town's own notice seam.
+  ui::UIManager::instance()->MakePopup_AfterBuildingCheck(
+      popup, type, [](const std::string& text) { TownActions::Get().Notify(text); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -748,7 +719,11 @@ void MyTownUI::OnABT_Upgrade() {
   const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
   for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
-      ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingUpgrade, true);
+      if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
+              ui::PopupType::BuildingUpgrade, true)) {
+        upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
+                         &curBuildingObjData, type);
+      }
       return;
     }
   }
@@ -850,12 +825,16 @@ void MyTownUI::OnABT_AllianceWar() {
 // ---------------------------------------------------------------------------------------------
 
 void RegisterMyTownView() {
+  RegisterTownDragOptions();
+  RegisterTownPopups();
   ui::UIManager::SetStateViewFactory(ui::GameState::MyTown, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
+    RegisterTownTemplateKinds();
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, MyTownUI::kTemplatePath, parent);
     if (!o) o = e.CreateObject("MyTown", parent);
     if (!o->GetComponent<MyTownUI>()) o->AddComponent<MyTownUI>();
+    if (!o->GetComponent<TownEffectView>()) o->AddComponent<TownEffectView>();
     return o;
   });
 }

@@ -18,8 +18,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Delegates.h"
 #include "core/GameNotification.h"
+#include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
 #include "ui/PopupType.h"
@@ -31,12 +34,18 @@ namespace packet_client2continent {
 struct BuildingObj;
 }
 namespace nDataTables {
+enum class GreatManType : int32_t;
+enum class UnitType : int32_t;
 struct cBuildingDisplay_Data;
 enum class BuildingType : int32_t;
 enum class BuildingState : int32_t;
+enum class AllianceHelpType : int32_t;
+enum class DisplayEffect : int32_t;
 }  // namespace nDataTables
 
 namespace town {
+
+class UIDraggableTownCamera;
 
 // Whether a building in this state shows its active picture.
 bool IsActiveBuildingState(uint16_t state);
@@ -81,6 +90,8 @@ class MyTownUI : public core::GameNotification {
   void AddBuildingNameParts(int pointIdx, const nDataTables::cBuildingDisplay_Data* display);
   void RemoveBuildingNameParts(int pointIdx);
   void SetBuildingAtPoint(int pointIdx);
+  // The notices a building of some types carries on its point (TownIcons.cpp).
+  void SetBuildingTypeParts(int pointIdx, packet_client2continent::BuildingObj& building);
 
   // --- Construction work (the hub's hammer countdowns report here) ---
   void OnStartHammerTimer(const packet_client2continent::HammerObj& hammer) override;
@@ -91,6 +102,100 @@ class MyTownUI : public core::GameNotification {
                            bool _Demolish) override;
   void OnCancelHammerTimer(const packet_client2continent::HammerObj& hammer) override;
   void BuildingUpgraded(const packet_client2continent::BuildingObj& building);
+
+  // --- Work timers: the hub's countdowns restarted when the view starts (TownWorkTimers.cpp) ---
+  void StartGameTimer();
+  void StartHammerTimer();
+  void StartUnitTrainingTimer();
+  void StartUnitTreatmentTimer();
+  void StartResourceProductionTimer();
+  void StartResearchTownTechTimer();
+  void StartFreeGreatmanFragmentTimer();
+  void StartGreatManTimer();
+  void StartTownCoachTimer();
+  void StartWreckBoxTimer();
+  // Display effects among a point's parts, by the effect's template name.
+  engine::Object* FindBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
+  void RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
+
+  // --- Training, crafting and treatment (TrainingProgress.cpp) ---
+  void OnStartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnUpdateUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info,
+                                 int64_t remain, float progress) override;
+  void OnFinishUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnCollectedUnitTrainining(
+      const packet_client2continent::RspCollectTrainedUnit_data& res) override;
+  void OnCancelUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
+  void OnNotiBattleWorkShopCraftingStart() override;
+  void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override;
+  void OnNotiBattleWorkShopCraftDone() override;
+  void OnCollectedDefenseWeapon() override;
+  void OnCancelCraftDefenseWeaponTimer() override;
+  void OnStartUnitTreatmentTimer() override;
+  void OnUpdateUnitTreatmentTimer(int64_t last, int64_t total, int64_t remain,
+                                  float progress) override;
+  void OnFinishUnitTreatmentTimer() override;
+  void OnCollectedTreatedTroop() override;
+  void OnUpdateMyWaitTreatmentTroop() override;
+  void SetTreatmentBuildingWaitEffect(const packet_client2continent::BuildingObj& building);
+  void GoldCoinBoostUnitTraining();
+  void GoldCoinBoostCraftDefenseWeapone();
+
+  // --- Production, research, exploration, coach, shipwreck, wall fire (ProductionProgress.cpp)
+  void OnStartResourceProductionTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnUpdateResourceProductionTimer(const packet_client2continent::BuildingObj& b, int64_t last,
+                                       int64_t total, int64_t remain, float progress) override;
+  void OnCollectedResource(const packet_client2continent::RspCollectResource_data& res) override;
+  void UpdateProductionAccEff(int pointIdx);
+  void OnStartResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnUpdateResearchTownTechTimer(const packet_client2continent::BuildingObj& b, int64_t remain,
+                                     float progress) override;
+  void OnFinishResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnCancelResearchTownTechTimer(const packet_client2continent::BuildingObj& b) override;
+  void OnCollectedTownTech(const packet_client2continent::BuildingObj& b) override;
+  void OnStartArtifactExploreTimer() override;
+  void OnUpdateArtifactExploreTimer(int64_t _RemainTime, float _Progress) override;
+  void OnFinishArtifactExploreTimer() override;
+  void OnCollectTownRuinsArtifact(
+      const packet_client2continent::RspCollectTownRuinsReward_data& data) override;
+  void OnStartTownCoachTimer() override;
+  void OnUpdateTownCoachTimer(int64_t remain) override;
+  void OnFinishTownCoachTimer() override;
+  void GatherTownCoachItem();
+  void OnClickWreckBox();
+  void OnNotiReciveAbleWreckBox() override;
+  void OnNotiGetCompleteWreckBox(
+      const packet_client2continent::RspGatherTownShipwreckItem_data& data) override;
+  void OnUpdateWallBurnTimer(int64_t last, int64_t total, int64_t remain, float progress) override;
+  void OnFinishWallBurnTimer() override;
+  // The shown shipwreck object's group (WreckItemGroupType; 0 when none is shown).
+  int32_t wreckGroupType = 0;
+  engine::WeakHandle<engine::Object> WreckObj;
+
+  // --- Notices on buildings (TownIcons.cpp) ---
+  // The refreshes a starting view runs: market, docks and event board.
+  void InitTownNotices();
+  void SetCastleLevelUpRewardEffect();
+  void SetEmbassyAllianceHelpIcon();
+  void OnStartStatueBuff() override;
+  void OnFinishStatueBuffState() override;
+  void OnChangeFreeStatueBuff() override;
+  void OnGetSequentialAttendanceInfo() override;
+  void OnNotiUpdateLordMonthlyRewardInfo() override;
+  void OnGetVoucherCashPackageInfo() override;
+  void OnUpdateTownMarketInfo() override;
+  void OnUpdateGetFountainInfo() override;
+  void OnUpdateNewSeasonalEventHistory() override;
+  void SetBankIcon();
+  void SetSpiritIcon();
+  void SetStoryDungeonIcon();
+  // The blessing show over the town (about 6.5 s of game time); the caller starts the routine
+  // and the callback runs at its end.
+  engine::Routine PlayArtifactSkillEffect_blessing(core::voidDelegate callBack);
+  void OnBlessingSkillEffectOn();
+  void OnBlessingSkillEffectOff();
+  // A voucher package can be bought: the docks then offer the limited package shop.
+  bool checkBuyableVoucherPackage = false;
 
   // --- Upgrade arrows ---
   // Shows the arrow on a building object while its next level could be started as far as the
@@ -130,9 +235,53 @@ class MyTownUI : public core::GameNotification {
   void OnABT_GoldCoinCureAcc();
   void OnABT_GoldCoinCraftAcc();
   void OnABT_AllianceWar();
+  void OnABT_ResourceBoost();
+  void OnABT_Gather();
+  // A production boost may start at the point (a repeatable boost item, or no boost running);
+  // otherwise, with showMessage, the OK popup that says why.
+  bool CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const;
+
+  // --- Town events: the hub's hooks that redraw points or rebuild the town ---
+  void OnChangeNationType() override;
+  void ChangeNationCB();
+  void OnJoinInAlliance() override { Init(); }
+  void OnLeaveAlliance() override { Init(); }
+  void OnUpdatMyRequestAllianceHelpList() override { Init(); }
+  void OnRequestAllianceHelp(nDataTables::AllianceHelpType _helpType) override;
+  void OnUpdateAllianceHelpList() override;
+  void OnUpdateBankInfo() override;
+  void OnChangeGateBuildingState() override;
+  void OnChangeEffect() override;
+  void OnCangeExistBeCloseBeAttackMarch(bool _isComing) override {
+    SetActiveWatchTowerEffect(_isComing);
+  }
+  // The watch tower's alarm effect, shown while a hostile march is about to arrive.
+  void SetActiveWatchTowerEffect(bool _Active);
 
   // Picture-template look-ups since the last Init (misses included), for the cache's tests.
   int BuildingTemplateLookups() const { return templateLookups_; }
+
+  // --- Figures and the camera (MyTownFigures.cpp) ---
+  // The view's camera (child "TownCamera"), made when the template has none.
+  UIDraggableTownCamera* TownCamera();
+  // Every figure model of the town, heroes and NPCs, in creation order.
+  std::vector<engine::WeakHandle<engine::Object>> mytownNpcObjects;
+  // The elder and the secretary, who carry the tip and play-time reward icons.
+  engine::WeakHandle<engine::Object> tipRewardNPC, playTimeRewardNPC;
+  void InitNPC();
+  void SetBaseNPC();
+  // The model of a hero or an NPC under "NPCObject"; an existing one is returned.
+  engine::Object* CreateGreatmanModel(nDataTables::GreatManType type, bool isNPC);
+  void SetResourceForest();
+  void InitThief();
+  void InitDrillGroundUnit();
+  void UpdateDrillGroundUnit();
+  void OnUpdateDrillGroundUnit() override { UpdateDrillGroundUnit(); }
+  void OnChangeGreatmanInfo() override { InitNPC(); }
+  // The squad that runs out of a barrack after training; the group, or null when nobody runs.
+  engine::Object* MoveTraningUnit(int pointIdx, nDataTables::UnitType value);
+  // A view template loaded once per view and kept inactive for copies; null when missing.
+  engine::Object* LoadFigureTemplate(const std::string& path);
 
  protected:
   void Start() override;
@@ -142,16 +291,34 @@ class MyTownUI : public core::GameNotification {
 
  private:
   engine::Object* Child(std::string_view name);
+  static engine::Routine BlessingRoutine(engine::WeakHandle<MyTownUI> view,
+                                         core::voidDelegate callBack);
   engine::Object* AddTemplateCopy(engine::Object& parent, std::string_view path,
                                   std::string_view rename = {});
   static void Detach(engine::Object* object);
 
   std::map<std::string, std::optional<std::string>> BuildingObjects;
+  // Shipwreck templates by WreckItemGroupType, built on first use.
+  std::optional<std::map<int32_t, std::string>> WreckObjList;
   bool BuildingLevelPanelObj = false;
   int templateLookups_ = 0;
+  // The camera's origin and drag callback, then the figures, anew (MyTownFigures.cpp).
+  void InitTownFigures();
+  std::map<std::string, engine::WeakHandle<engine::Object>> figureTemplates_;
 };
 
 // Lets the UI manager build the town view for the game state MyTown.
 void RegisterMyTownView();
+
+// The town's component kinds for view templates (TownTemplateKinds.cpp), registered by
+// RegisterMyTownView before the view's template is built:
+//
+//   { "type": "WaypointFollower", "MoveSpeed": 40, "GroupRepeatType": "Circle",
+//     "groups": [ { "repeatType": "PingPong", "repeatCount": 1000,
+//                   "waypoints": [ { "path": "Path/P0" }, { "path": "Path/P1", "wait": 1 } ] } ] }
+//
+// Kinds and settings: docs/view-templates.md. Paths name objects from the template's root; a
+// bad value is skipped with a warning.
+void RegisterTownTemplateKinds();
 
 }  // namespace town

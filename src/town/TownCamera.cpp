@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "town/TownServices.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/Tween.h"
 
 namespace town {
@@ -109,8 +110,7 @@ void ZoomDragCamera::Drag(Vec2 delta) {
 
 void ZoomDragCamera::ApplyZoomStep(float sizeDelta) {
   if (mCam && mCam->orthographic) {
-    mCam->orthographicSize =
-        std::clamp(mCam->orthographicSize + sizeDelta, ZoomMin - bound, ZoomMax + bound);
+    mCam->orthographicSize = Limits().Soft(mCam->orthographicSize + sizeDelta);
     ConstrainToBounds(true);
   }
   ZoomCorrection();
@@ -127,11 +127,7 @@ void ZoomDragCamera::Pinch() {
   const engine::Input& in = GetEngine().GetInput();
   if (in.TouchCount() < 2 || InputBlocked()) return;
   if (PinchWaitsForScreens() && ScreensBusy()) return;
-  const auto& t = in.Touches();
-  Vec2 p0 = t[0].position - t[0].deltaPosition, p1 = t[1].position - t[1].deltaPosition;
-  float prev = (p0 - p1).Length();
-  float cur = (t[0].position - t[1].position).Length();
-  ApplyZoomStep((prev - cur) * ZoomSpeed);
+  ApplyZoomStep(widgets::PinchDelta(in) * ZoomSpeed);
 }
 
 void ZoomDragCamera::Update() {
@@ -178,7 +174,7 @@ widgets::TweenOrthoSize& ZoomDragCamera::SizeTween(float size, float duration) {
 
 void ZoomDragCamera::ZoomCorrection() {
   float size = ZoomSize();
-  float limit = std::clamp(size, ZoomMin, ZoomMax);
+  float limit = Limits().Hard(size);
   if (auto* t = to.Get(); t && t->to != limit) DropSizeTween();
   if (size != limit) {
     ZoomSize(limit);

@@ -21,6 +21,7 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "town/DraggableCamera.h"
+#include "widgets/PinchZoom.h"
 
 namespace widgets {
 class SpringPosition;
@@ -57,6 +58,7 @@ class ZoomDragCamera : public engine::Component {
   engine::WeakHandle<widgets::TweenPosition> tp;
   engine::WeakHandle<widgets::TweenOrthoSize> to;
 
+  widgets::ZoomLimits Limits() const { return {ZoomMin, ZoomMax, bound}; }
   // The camera's orthographic size, with no limits and no tween.
   float ZoomSize() const;
   void ZoomSize(float size);

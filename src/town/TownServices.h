@@ -66,6 +66,19 @@ class TownServices {
   virtual void OpenQuestBoardDetail(int32_t greatManType) = 0;
   // GameRoutine::ReqOpenBuildingPointGroup; `failed` runs when the reply is an error.
   virtual void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) = 0;
+
+  // The figures' hooks into the hub and the effects; by default they do nothing.
+  // GameRoutine::ReqGetQuestBoardInfo, whose reply drives the heroes' quest-board icons.
+  virtual void ReqGetQuestBoardInfo() {}
+  // GameRoutine::NotifyUpdateDrillGroundUnit: the drill ground is laid out again.
+  virtual void NotifyUpdateDrillGroundUnit() {}
+  // The effect DE_collect_unit on a build point, and the HUD's power gain from a screen point
+  // (only while no popup is open and the HUD exists).
+  virtual void PlayCollectUnitEffect(engine::Object& buildPoint) { (void)buildPoint; }
+  virtual void MakeGetPowerEff(float screenX, float screenY) {
+    (void)screenX;
+    (void)screenY;
+  }
 };
 
 inline TownServices* Services() { return core::services::Get<TownServices>(); }

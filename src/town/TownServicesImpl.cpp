@@ -15,6 +15,7 @@
 #include "tables/groups/ItemTable.h"
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
+#include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 
@@ -95,6 +96,14 @@ class TownServicesImpl final : public TownServices {
     routine::GameRoutine::instance()->ReqOpenBuildingPointGroup(
         static_cast<nDataTables::BuildingPointGroupType>(group));
   }
+  // The quest board is requested by the quest layer, which is not built yet.
+  void NotifyUpdateDrillGroundUnit() override {
+    routine::GameRoutine::instance()->NotifyUpdateDrillGroundUnit();
+  }
+  void PlayCollectUnitEffect(engine::Object& buildPoint) override {
+    ui::EffectManager::instance()->Play(nDataTables::DisplayEffect::DE_collect_unit, &buildPoint);
+  }
+  // The HUD has no power-gain flight yet; the figure's part ends at the screen point.
 };
 
 }  // namespace

@@ -1,6 +1,18 @@
 #include "ui/CommonList.h"
 
 #include "base/Format.h"
+#include "rules/DisplayNames.h"
+#include "rules/IconUtils.h"
+#include "rules/IconWidgets.h"
+#include "rules/TableCache.h"
+#include "rules/TextFormat.h"
+#include "rules/TimeUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/UnitTable.h"
 #include "ui/ObjectPool.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
@@ -31,7 +43,24 @@ CommonList::Texts& CommonList::texts() {
     d.effectValue = [](uint16_t, float v) {
       return (v >= 0 ? "+" : "") + base::Format("{0:0.##}", static_cast<double>(v));
     };
-    d.effectIsRed = [](uint16_t) { return false; };
+    d.effectIsRed = [](uint16_t id) {
+      const auto* row = rules::GameUtils::GetEffect_Attribute(nDataTables::EffectTypeID(id));
+      return row && row->StringColorValue == 1;
+    };
+    d.unitName = [](uint16_t type) { return "Unit " + std::to_string(type); };
+    d.monsterUnitSprite = [](uint16_t type) { return "unit_" + std::to_string(type); };
+    d.slotEQSprite = [](nDataTables::SlotEquipItemType t, int32_t g) {
+      return "slotEQ_" + std::to_string(static_cast<int>(t)) + "_" + std::to_string(g);
+    };
+    d.slotEQBGColor = [](nDataTables::SlotEquipItemType, int32_t g) {
+      const rules::Color32 c = rules::GameUtils::GetItemBGColor(g);
+      return widgets::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    };
+    d.slotEQName = [](nDataTables::SlotEquipItemType t, int32_t) {
+      return "SlotEQ " + std::to_string(static_cast<int>(t));
+    };
+    d.slotEQExplain = [](nDataTables::SlotEquipItemType, int32_t) { return std::string(); };
+    d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t) { return true; };
     d.rewardBoxRows = [](uint16_t) { return std::vector<std::optional<RewardBoxRow>>(3); };
     d.openRewardList = [](RewardListChoice, uint16_t) {
       if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::MailReward);
@@ -55,7 +84,44 @@ void SetText(widgets::UILabel* l, const std::string& t) {
 void Show(engine::Object* o, bool on) {
   if (o) o->SetActive(on);
 }
+void ShowLabel(widgets::UILabel* l, bool on) {
+  if (l) l->GetObject().SetActive(on);
+}
+widgets::Color ToColor(rules::Color32 c) {
+  return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+void Tint(widgets::UISprite* s, widgets::Color c) {
+  if (s) s->color = c;
+}
+template <class Row, class Key, class KeyOf>
+const Row* FirstRow(const std::vector<Row>& rows, Key key, KeyOf keyOf) {
+  for (const Row& r : rows)
+    if (keyOf(r) == key) return &r;
+  return nullptr;
+}
 }  // namespace
+
+void CommonList::SetInfoForUnit(const packet_client2continent::UnitObj& unit) {
+  const auto type = nDataTables::UnitType(unit.Type);
+  SetText(Find<widgets::UILabel>("UnitName"), texts().unitName(unit.Type));
+  SetText(Find<widgets::UILabel>("UnitCount"), Count(unit.Count));
+  ShowLabel(Find<widgets::UILabel>("ItemName"), false);
+  ShowLabel(Find<widgets::UILabel>("ItemCount"), false);
+  if (auto* s = Find<widgets::UISprite>("UnitIcon")) rules::GameUtils::SetUnitIconSprite(s, type);
+  if (auto* s = Find<widgets::UISprite>("MonsterUnitIcon")) {
+    s->SetAtlas(rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
+    s->SetSpriteName(texts().monsterUnitSprite(unit.Type));
+  }
+  if (!unitTearLabel_.Get()) {
+    engine::Object* tear = widgets::FindByPath(GetObject(), "UnitTear");
+    if (!tear) tear = widgets::FindByPath(GetObject(), "flag/tear");
+    if (tear && tear->GetComponent<widgets::UILabel>()) unitTearLabel_ = tear->Weak();
+  }
+  if (engine::Object* tear = unitTearLabel_.Get())
+    tear->GetComponent<widgets::UILabel>()->SetText(rules::GameUtils::GetUnitTierText(
+        datatables::DataTables::instance().UnitTable()->Unit_Attribute, type));
+  Show(widgets::FindByPath(GetObject(), "FragmentFrame"), false);
+}
 
 void CommonList::SetInfoForResource(uint16_t type, int64_t amount, bool _WithX) {
   if (auto* s = Find<widgets::UISprite>("ResourceIcon"))
@@ -88,10 +154,126 @@ void CommonList::SetInfoForItem(const packet_client2continent::InvenItem& item) 
   }
   if (auto* s = Find<widgets::UISprite>("ItemIcon"))
     s->SetSpriteName("item_" + std::to_string(item.ItemType));
+  const auto type = nDataTables::ItemType(item.ItemType);
+  // Without a display row the icon text and background stay as they were.
+  if (const auto* display = rules::GameUtils::GetItem_Display(type)) {
+    Tint(Find<widgets::UISprite>("ItemBG"),
+         ToColor(rules::GameUtils::GetItemBGColor(display->ItemIconGrade)));
+    SetText(Find<widgets::UILabel>("ItemInit"),
+            LocalText("String_Explain_ItemIcon", display->ItemIconStringKey));
+  }
+  if (auto* l = Find<widgets::UILabel>("ItemExplain"))
+    l->SetText(rules::GameUtils::GetItemExplain(type));
+  const auto* listRow = rules::GameUtils::GetItem_List(type);
+  Show(widgets::FindByPath(GetObject(), "FragmentFrame"),
+       listRow && listRow->InventoryLocationType ==
+                      nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
 }
 
 void CommonList::SetBlockForItem(bool value) {
   Show(widgets::FindByPath(GetObject(), "BlockIcon"), value);
+}
+
+void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type) {
+  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto* display = FirstRow(items->ItemGroup_Display, type,
+                                 [](const auto& r) { return r.ItemDisplayGroupType; });
+  SetText(Find<widgets::UILabel>("ItemGroupName"),
+          display ? LocalText("String_Name_ItemGroup", display->GroupNameStringKey) : "");
+  rules::GameUtils::SetItemDisplayGroupIcon(Find<widgets::UISprite>("ItemGroupIcon"), type);
+}
+
+void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type,
+                                     const std::vector<packet_client2continent::InvenItem>& items) {
+  SetInfoForItemGroup(type);
+  const auto table = datatables::DataTables::instance().ItemTable();
+  int64_t sum = 0;
+  for (const auto& item : items) {
+    const auto* group = FirstRow(table->ItemGroup_List, nDataTables::ItemType(item.ItemType),
+                                 [](const auto& r) { return r.ItemTypeNum; });
+    if (group && group->ItemDisplayGroupType == type) sum += item.ItemCount;
+  }
+  SetText(Find<widgets::UILabel>("ItemGroupCount"), Count(sum));
+}
+
+void CommonList::SetInfoForPoint(const rules::QuestPointInfo& info) {
+  const auto quests = datatables::DataTables::instance().QuestTable();
+  const auto* row = FirstRow(quests->Quest_AllianceQuestPointTarget, info.recycleType,
+                             [](const auto& r) { return r.QuestRecycleType; });
+  if (row) {
+    SetText(Find<widgets::UILabel>("ItemName"), LocalText("String_UI_Alliance", row->FameEXPName));
+    if (auto* s = Find<widgets::UISprite>("ItemIcon")) s->SetSpriteName(row->SpriteName);
+    Tint(Find<widgets::UISprite>("ItemBG"),
+         ToColor(rules::GameUtils::GetItemBGColor(row->ItemGradeType)));
+  }
+  SetText(Find<widgets::UILabel>("ItemCount"),
+          rules::GameUtils::GetNumberString(info.amount, true));
+  SetText(Find<widgets::UILabel>("ItemInit"), "");
+}
+
+void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseWeaponObj& weapon) {
+  SetInfoForDefenseweapon(weapon, Count(weapon.Count));
+}
+
+void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseWeaponObj& weapon,
+                                         const std::string& _Count) {
+  const auto type = nDataTables::DefenseWeaponType(weapon.Type);
+  const auto table = datatables::DataTables::instance().DefenseWeaponTable();
+  // The weapon's picture from its line-up row; a type without one leaves the sprite alone.
+  const auto* lineUp =
+      FirstRow(table->DefenseWeaponLineUp, type, [](const auto& r) { return r.DefenseWeaponType; });
+  if (auto* s = Find<widgets::UISprite>("DefenseWeaponIcon"); s && lineUp) {
+    s->SetAtlas(rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
+    s->SetSpriteName(lineUp->DefenseWeaponImage_File);
+  }
+  SetText(Find<widgets::UILabel>("DefenseWeaponName"),
+          rules::GameUtils::GetDefenseWeponName(table->DefenseWeaponLineUp, type).value_or(""));
+  SetText(Find<widgets::UILabel>("DefenseWeaponCount"), _Count);
+}
+
+void CommonList::SetInfoForBuff(nDataTables::BuffEffectIDType type, int32_t _applySecond) {
+  const auto effects = datatables::DataTables::instance().EffectTable();
+  const auto* row =
+      FirstRow(effects->Buff_Attribute, type, [](const auto& r) { return r.BuffEffectIDType; });
+  if (!row) return;
+  const auto effectId = static_cast<uint16_t>(row->EffectTypeID);
+  const std::string explain = texts().effectExplain(effectId);
+  const std::string value = texts().effectValue(effectId, row->BuffEffectValue);
+  if (auto* s = Find<widgets::UISprite>("BuffIcon")) {
+    s->SetAtlas(rules::GameUtils::GetAtlas(row->IconDisplayAtlasType));
+    s->SetSpriteName(row->BuffIcon);
+  }
+  SetText(Find<widgets::UILabel>("BuffExplain"), explain);
+  SetText(Find<widgets::UILabel>("BuffValue"), value);
+  SetText(Find<widgets::UILabel>("BuffExplainValue"), explain + " " + value);
+  if (_applySecond != kNoBuffTime)
+    SetText(Find<widgets::UILabel>("BuffActiveTimeLabel"),
+            rules::GameUtils::GetTimeTextUseSec4(_applySecond));
+}
+
+void CommonList::SetInfoForSlotEQItem(const ClaSlotEQItemInfo& info) {
+  slotEQItemCBInfo = info;
+  const auto type = info.slotEquipItemType;
+  const int32_t grade = info.grade;
+  const std::string name = texts().slotEQName(type, grade);
+  if (auto* s = Find<widgets::UISprite>("SlotEQIcon"))
+    s->SetSpriteName(texts().slotEQSprite(type, grade));
+  Tint(Find<widgets::UISprite>("SlotEQBG"), texts().slotEQBGColor(type, grade));
+  SetText(Find<widgets::UILabel>("SlotEQName"), name);
+  SetText(Find<widgets::UILabel>("SlotEQExplain"), texts().slotEQExplain(type, grade));
+  if (auto* l = Find<widgets::UILabel>("SlotEQCount")) {
+    l->GetObject().SetActive(!info.isEquiped);
+    if (!info.isEquiped) l->SetText(std::to_string(info.count));
+  }
+  SetText(Find<widgets::UILabel>("SlotEQNameLevel"),
+          LocalFormat("String_UI_GemMuseum", 8, info.level, name));
+  SetText(Find<widgets::UILabel>("SlotEQNameGrade"),
+          LocalFormat("String_UI_GemMuseum", 41, grade, name));
+  SetText(Find<widgets::UILabel>("SlotEQLevel"), LocalFormat("String_UI_GemMuseum", 7, info.level));
+  Show(widgets::FindByPath(GetObject(), "SlotEQEquipped"), info.isEquiped);
+  if (info.isCraft)
+    Show(widgets::FindByPath(GetObject(), "SlotEQUnLock"),
+         !texts().slotEQCraftUnlocked(type, grade));
 }
 
 void CommonList::SetInfoForEffect(const packet_client2continent::Effect& effect,

@@ -1,8 +1,12 @@
 #include "ui/EffectManager.h"
 
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DisplayEffectTable.h"
 #include "widgets/ViewTemplate.h"
@@ -67,8 +71,15 @@ engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent
 
 engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
                                     core::voidDelegate callback) {
-  // Effects here carry no particle system; their length is their own timer's business.
-  return Play(effect, parent, startDelay, 0.f, std::move(callback));
+  engine::Object* copy = GetCopyObject(effect);
+  if (!copy) return nullptr;
+  if (parent) AttachObject(*copy, *parent);
+  // The length of its particle system: the copy's own, else the first among its children.
+  auto* particles = copy->GetComponent<engine::ParticleSystem>();
+  if (!particles) particles = copy->GetComponentInChildren<engine::ParticleSystem>(true);
+  const float callbackDelay = particles ? particles->duration : 0.f;
+  StartRoutine(PlayRoutine(copy->Weak(), startDelay, callbackDelay, std::move(callback)));
+  return copy;
 }
 
 engine::Object* EffectManager::Play(DisplayEffect effect, engine::Object* parent, float startDelay,
@@ -131,6 +142,96 @@ engine::Routine EffectManager::FieldRoutine(EffectManager* self, DisplayEffect e
   AttachObject(*copy, *t);
   copy->SetActive(true);
   co_await engine::WaitSeconds{2.0};
+  if (callback) callback();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building effects
+
+namespace {
+bool HasBuildingAt(int point) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (point < 0 || !town || !town->MyBuildingInfo_data || !town->MyBuildingInfo_data->Buildings)
+    return false;
+  for (const auto& b : *town->MyBuildingInfo_data->Buildings)
+    if (b.Pos == point) return true;
+  return false;
+}
+}  // namespace
+
+int EffectManager::FindBuildingPos(nDataTables::BuildingType type) {
+  const auto& town = core::GameData::MyTownInfo;
+  const auto* b = town ? town->GetBuildingObj(type) : nullptr;
+  return b ? b->Pos : -1;
+}
+
+void EffectManager::Play_Building(DisplayEffect effect, int buildPointIdx) {
+  StartRoutine(BuildingRoutine(this, effect, buildPointIdx, 0.f, false, nullptr));
+}
+
+void EffectManager::Play_Building(DisplayEffect effect, nDataTables::BuildingType type) {
+  Play_Building(effect, FindBuildingPos(type));
+}
+
+void EffectManager::Play_Building(
+    DisplayEffect effect, const std::vector<packet_client2continent::BuildingObj>& buildings) {
+  StartRoutine(BuildingListRoutine(this, effect, -1, buildings, 0.f, false, nullptr));
+}
+
+void EffectManager::Play_BuildingFadeOut(DisplayEffect effect, nDataTables::BuildingType type,
+                                         core::voidDelegate callback) {
+  StartRoutine(BuildingRoutine(this, effect, FindBuildingPos(type), m_StartDelay, true,
+                               std::move(callback)));
+}
+
+void EffectManager::Play_BuildingFadeOut(
+    DisplayEffect effect, int cameraBuildPointIdx,
+    const std::vector<packet_client2continent::BuildingObj>& buildings,
+    core::voidDelegate callback) {
+  StartRoutine(BuildingListRoutine(this, effect, cameraBuildPointIdx, buildings, m_StartDelay, true,
+                                   std::move(callback)));
+}
+
+void EffectManager::PlaceAtPoints(DisplayEffect effect, int cameraPoint, std::vector<int> points,
+                                  bool zoom) {
+  engine::Object* original = GetOriginalObject(effect);
+  EffectTownView* view = townView_;
+  if (!view) return;
+  engine::WeakHandle<engine::Object> weak =
+      original ? original->Weak() : engine::WeakHandle<engine::Object>{};
+  auto place = [weak, points = std::move(points), manager = WeakAs<EffectManager>()] {
+    // The view may have gone while the camera moved.
+    auto* self = manager.Get();
+    engine::Object* o = weak.Get();
+    if (!self || !o || !self->townView_) return;
+    for (int p : points) self->townView_->AddBuildingParts(p, *o);
+  };
+  engine::Object* target = zoom ? view->FindBuildPoint(cameraPoint) : nullptr;
+  if (target)
+    view->ZoomToTarget(target->LocalPosition(), 0.3f, std::move(place));
+  else if (original)
+    place();
+}
+
+engine::Routine EffectManager::BuildingRoutine(EffectManager* self, DisplayEffect effect, int point,
+                                               float startDelay, bool zoom,
+                                               core::voidDelegate callback) {
+  if (!HasBuildingAt(point)) co_return;
+  if (startDelay > 0) co_await engine::WaitSeconds{startDelay};
+  // Without a template the immediate form stops here; the zoom form still moves the camera.
+  if (!zoom && !self->GetOriginalObject(effect)) co_return;
+  self->PlaceAtPoints(effect, point, {point}, zoom);
+  if (callback) callback();
+}
+
+engine::Routine EffectManager::BuildingListRoutine(
+    EffectManager* self, DisplayEffect effect, int cameraPoint,
+    std::vector<packet_client2continent::BuildingObj> buildings, float startDelay, bool zoom,
+    core::voidDelegate callback) {
+  if (startDelay > 0) co_await engine::WaitSeconds{startDelay};
+  std::vector<int> points;
+  for (const auto& b : buildings) points.push_back(b.Pos);
+  self->PlaceAtPoints(effect, cameraPoint, std::move(points), zoom);
   if (callback) callback();
 }
 

@@ -8,6 +8,9 @@
 //
 // The routines run on the manager, so they finish (and call back) even when the caller is gone;
 // they skip showing and hiding an object that no longer exists.
+//
+// Building effects go through the town view's `EffectTownView`, which the view installs while it
+// lives (`SetTownView`); without it they place nothing.
 #pragma once
 
 #include <map>
@@ -16,11 +19,26 @@
 
 #include "core/Delegates.h"
 #include "core/MonoSingleton.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
+#include "protocol/CoreRecords.h"
 #include "tables/enums/EffectEnums.h"
+#include "tables/enums/TownEnums.h"
 
 namespace ui {
+
+// What the building effects need of the town view.
+class EffectTownView {
+ public:
+  virtual ~EffectTownView() = default;
+  virtual engine::Object* FindBuildPoint(int pointIdx) = 0;
+  // A shown copy of the effect's template under the point's parts; null without the point.
+  virtual engine::Object* AddBuildingParts(int pointIdx, const engine::Object& original) = 0;
+  // Zooms the town camera to a local position at its current zoom size; `onDone` runs once,
+  // when the zoom ends (at once without a camera).
+  virtual void ZoomToTarget(engine::Vec3 localPos, float duration, core::voidDelegate onDone) = 0;
+};
 
 class EffectManager : public core::MonoSingleton<EffectManager> {
  public:
@@ -44,6 +62,27 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   // On the field tile that `findTile` gives for the position (none: the callback runs at once).
   void Play_Field(DisplayEffect effect, engine::Object* tile, core::voidDelegate callback);
 
+  // At a build point of one of the lord's buildings; nothing when no building stands there.
+  void Play_Building(DisplayEffect effect, int buildPointIdx);
+  void Play_Building(DisplayEffect effect, nDataTables::BuildingType type);
+  void Play_Building(DisplayEffect effect,
+                     const std::vector<packet_client2continent::BuildingObj>& buildings);
+  // After the start delay the camera zooms to the point and the effect shows when it arrives;
+  // the callback runs as the zoom starts.
+  void Play_BuildingFadeOut(DisplayEffect effect, nDataTables::BuildingType type,
+                            core::voidDelegate callback);
+  void Play_BuildingFadeOut(DisplayEffect effect, int cameraBuildPointIdx,
+                            const std::vector<packet_client2continent::BuildingObj>& buildings,
+                            core::voidDelegate callback);
+  // The Pos of the lord's building of that type, or -1.
+  static int FindBuildingPos(nDataTables::BuildingType type);
+
+  // The town view installs itself while it lives; it clears only its own entry.
+  void SetTownView(EffectTownView* view) { townView_ = view; }
+  void ClearTownView(EffectTownView* view) {
+    if (townView_ == view) townView_ = nullptr;
+  }
+
  private:
   static engine::Routine PlayRoutine(engine::WeakHandle<engine::Object> copy, float startDelay,
                                      float callbackDelay, core::voidDelegate callback);
@@ -52,7 +91,16 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   static engine::Routine FieldRoutine(EffectManager* self, DisplayEffect effect,
                                       engine::WeakHandle<engine::Object> tile,
                                       core::voidDelegate callback);
+  static engine::Routine BuildingRoutine(EffectManager* self, DisplayEffect effect, int point,
+                                         float startDelay, bool zoom, core::voidDelegate callback);
+  static engine::Routine BuildingListRoutine(
+      EffectManager* self, DisplayEffect effect, int cameraPoint,
+      std::vector<packet_client2continent::BuildingObj> buildings, float startDelay, bool zoom,
+      core::voidDelegate callback);
+  // Zooms to the point (when asked and possible), then places a copy at every point.
+  void PlaceAtPoints(DisplayEffect effect, int cameraPoint, std::vector<int> points, bool zoom);
   std::map<DisplayEffect, engine::WeakHandle<engine::Object>> m_DicEffectObject;
+  EffectTownView* townView_ = nullptr;
 };
 
 }  // namespace ui

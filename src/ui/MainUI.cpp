@@ -23,6 +23,7 @@
 #include "rules/SceneUtils.h"
 #include "rules/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
+#include "ui/BuffListPopup.h"
 #include "ui/ExLabel.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -174,13 +175,37 @@ void MainUI::Refresh(HudRefresh what) {
     case HudRefresh::MonsterInvadeAlert:
       return SetActiveAlertMonsterInvade();
     case HudRefresh::FireAlert:
+    case HudRefresh::CoachNoti:
+    case HudRefresh::WreckBoxNoti: {
       // Town-only notices change only in the town.
-      if (static_cast<GameState>(curGameState) == GameState::MyTown) {
-        SetActive(&view->FireAlertObj->GetObject(), fireOn_);
+      if (static_cast<GameState>(curGameState) != GameState::MyTown) return;
+      engine::Object* o = what == HudRefresh::FireAlert   ? &view->FireAlertObj->GetObject()
+                          : what == HudRefresh::CoachNoti ? &view->CoachNotiObj->GetObject()
+                                                          : &view->WreckboxNotiObj->GetObject();
+      SetActive(o, what == HudRefresh::FireAlert   ? fireOn_
+                   : what == HudRefresh::CoachNoti ? coachOn_
+                                                   : wreckOn_);
+      if (auto* grid = o->Parent() ? o->Parent()->GetComponent<widgets::UIGrid>() : nullptr) {
+        grid->Reposition();
       }
       return;
+    }
+    case HudRefresh::AllianceHelpNoti:
+      return SetAllianceHelpIcon();
+    case HudRefresh::ArtifactRuinNoti:
+      return SetArtifactRuinIcon();
+    case HudRefresh::AlMonsterNoti:
+      return SetAllianceMonsterNoti();
+    case HudRefresh::GoldShopBtn:
+      return SetGoldShopFreeGiftIcon();
     case HudRefresh::NewItemBadge:
       return SetNewItem();
+    case HudRefresh::RecommendQuest:
+      return SetQuestBtn();
+    case HudRefresh::QuestCompleteCount:
+      return SetQuestCompleteCount();
+    case HudRefresh::HeroQuestIcon:
+      return UpdateHeroQuestIcon();
     case HudRefresh::EventButtons:
       return SetEventButtonGrid();
     case HudRefresh::FreeMiniGame:
@@ -226,6 +251,7 @@ void MainUI::Init() {
   bind(view->BattlePointBtn.Get(), &MainUI::SelectBattlePointBtn);
   bind(view->VIPInfoBtn.Get(), &MainUI::SelectVIPInfoBtn);
   bind(view->InventoryBtn.Get(), &MainUI::SelectInventoryBtn);
+  bind(view->OptionBtn.Get(), &MainUI::SelectOptionBtn);
   bind(view->MailBtn.Get(), &MainUI::OnMail);
   bind(view->ChatBtn.Get(), &MainUI::OnChat);
   bind(view->WorkingListBtn.Get(), &MainUI::SelectWorkingListBtn);
@@ -234,13 +260,30 @@ void MainUI::Init() {
   bind(view->InviteBtn.Get(), &MainUI::OnOpenInviteAllianceMail);
   bind(view->eventBuffIcon.Get(), &MainUI::OnClickEventBuffIcon);
   bind(view->MarchAlertObj.Get(), &MainUI::OnAlertOtherMarch);
-  bind(view->monsterInvadeAlert.Get(), &MainUI::OnAlertOtherMarch);
+  bind(view->monsterInvadeAlert.Get(), &MainUI::OnMonsterInvadeAlert);
   bind(view->FireAlertObj.Get(), &MainUI::SelectFireAlertIcon);
   bind(view->nonRegularEventBtnObj.Get(), &MainUI::OnClickNonRegularEventBtn);
   bind(view->objFreeSlotmachine.Get(), &MainUI::ONClickSlotmachineBtn);
   bind(view->objFreeCardGame.Get(), &MainUI::ONClickCardGameBtn);
   bind(view->townBuffIcon.Get(), &MainUI::OnClickTownBuffIcon);
   bind(view->voucherBuffIcon.Get(), &MainUI::OnClickVoucherBuffIcon);
+  bind(view->QuestActionBtn.Get(), &MainUI::SelectQuestActionBtn);
+  bind(view->QuestBtn.Get(), &MainUI::SelectQuestBtn);
+  bind(view->objHeroQuestIcon.Get(), &MainUI::OnClickHeroQuestIcon);
+  bind(view->RepresentativePackageObj.Get(), &MainUI::OnClickRepresentativePackage);
+  bind(view->limitedPackageBtnObj.Get(), &MainUI::OnClickLimitedPackageBtn);
+  bind(view->newbieEventBtnObj.Get(), &MainUI::OnClickNewbieEventBtn);
+  bind(view->canBuyVoucherCashPackageBtnObj.Get(), &MainUI::OnClickVoucherPackageBuyBtn);
+  bind(view->canRecieveVoucherCashPackageBtnObj.Get(), &MainUI::OnClickVoucherPackageRecieveBtn);
+  bind(view->goldShopBtnObj.Get(), &MainUI::OpenGoldShop);
+  bind(view->CoachNotiObj.Get(), &MainUI::SelectCoachNotiBtn);
+  bind(view->WreckboxNotiObj.Get(), &MainUI::SelectWreckBoxNotiBtn);
+  bind(view->allianceHelpNotiObj.Get(), &MainUI::OnClickAllianceHelpBtn);
+  bind(view->artifactRuinNoti.Get(), &MainUI::OnClickArtifactRuinIcon);
+  bind(view->alMonsterNoti.Get(), &MainUI::OnAlMonster);
+  bind(view->AllianceBtn.Get(), &MainUI::OnAlliance);
+  bind(view->GreatManSkillSlotBtn.Get(), &MainUI::OnClickQuickSlotIconBtn);
+  bind(view->TownBtn.Get(), &MainUI::SelectTownBtn);
   // The strip's figures are the resource bar's.
   engine::Object* strip = widgets::FindOrCreatePath(GetObject(), "Panel/Resources");
   if (!strip->GetComponent<ResourceViewUI>()) strip->AddComponent<ResourceViewUI>();
@@ -271,9 +314,11 @@ void MainUI::OnDestroy() {
 
 void MainUI::InitUI() {
   SetResourcesUI();
+  SetGoldShopFreeGiftIcon();
   SetChatting();
   SetLordInfo();
   CheckGameState();
+  UpdateHeroQuestIcon();
   SetActive(view->VipOn.Get(), false);
   SetActive(view->battleVisualMenuObj.Get(), false);
   SetActive(view->beInvitedFromAlliance.Get(), false);
@@ -287,13 +332,18 @@ void MainUI::InitUI() {
   SetActiveAlertMonsterInvade();
   SetSkillQuickSlotBtnLabel();
   SetGreatManSkillSlotBtnEffect();
-  SetActive(&view->nonRegularEventBtnObj->GetObject(), false);
-  SetActive(&view->objFreeSlotmachine->GetObject(), false);
-  SetActive(&view->objFreeCardGame->GetObject(), false);
+  for (widgets::UIButton* b :
+       {view->nonRegularEventBtnObj.Get(), view->limitedPackageBtnObj.Get(),
+        view->newbieEventBtnObj.Get(), view->canBuyVoucherCashPackageBtnObj.Get(),
+        view->canRecieveVoucherCashPackageBtnObj.Get(), view->RepresentativePackageObj.Get(),
+        view->objFreeSlotmachine.Get(), view->objFreeCardGame.Get()}) {
+    SetActive(&b->GetObject(), false);
+  }
   SetEventButtonGrid();
   SetBuffInfoGrid();
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->NotiOnChangeWorkingListCount();
   SetWorkingListBadge();
+  SetAllianceMonsterNoti();
 }
 
 void MainUI::CheckGameState() {
@@ -304,10 +354,25 @@ void MainUI::CheckGameState() {
     SetActive(view->townObjs.Get(), town);
     SetActive(view->fieldObjs.Get(), !town);
     if (town) {
-      SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
+      SetQuestBtn();
+      SetTownCoachIcon();
+      SetWreckBoxIcon();
+      SetAllianceHelpIcon();
       SetWallBurnIcon();
+      SetArtifactRuinIcon();
+      SetActive(&view->GreatManSkillSlotBtn->GetObject(), true);
     } else {
+      SetQuestCompleteCount();
+      SetActive(&view->CoachNotiObj->GetObject(), false);
+      SetActive(&view->WreckboxNotiObj->GetObject(), false);
+      SetAllianceHelpIcon();
       SetActive(&view->FireAlertObj->GetObject(), false);
+      SetActive(&view->artifactRuinNoti->GetObject(), false);
+      auto* tutorial = core::services::Get<core::services::Tutorial>();
+      if (tutorial && tutorial->PlayingForcedTutorialGroup() ==
+                          static_cast<int>(nDataTables::ForcedTutorialGroupType::FTGT_ViewField)) {
+        SetActive(&view->GreatManSkillSlotBtn->GetObject(), false);
+      }
     }
   }
   Sound::instance()->PlaySE("worldmap_town_switch");
@@ -334,6 +399,16 @@ void MainUI::SetResourcesUI() {
     bg->leftAnchor.absolute = bg->rightAnchor.absolute - width;
   }
   bg->SetWidth(width);
+  SetUIRoot();
+}
+
+void MainUI::SetUIRoot() {
+  UIManager* mgr = UIManager::instance();
+  if (!mgr->isNotchPhone || mgr->safeareaWidthRatio <= 0) return;
+  if (auto* root = GetObject().GetComponentInChildren<widgets::UIRoot>(true)) {
+    root->manualWidth =
+        static_cast<int>(static_cast<float>(mgr->basicUIRootManualWidth) / mgr->safeareaWidthRatio);
+  }
 }
 
 void MainUI::MainUIPanelActive(bool onOff) {
@@ -568,9 +643,29 @@ void MainUI::SelectVIPInfoBtn() { UIManager::instance()->MakePopup(PopupType::VI
 void MainUI::SelectInventoryBtn() {
   UIManager::instance()->MakePopup(PopupType::InventoryShop, true);
 }
+void MainUI::SelectOptionBtn() { UIManager::instance()->MakePopup(PopupType::OptionMain, true); }
 void MainUI::OnMail() { UIManager::instance()->MakePopup(PopupType::Mail); }
 void MainUI::OnChat() { UIManager::instance()->MakePopup(PopupType::Chatting); }
 void MainUI::SelectWorkingListBtn() { UIManager::instance()->MakePopup(PopupType::WorkingList); }
+void MainUI::SelectTownBtn() {
+  auto* mgr = UIManager::instance();
+  if (mgr->IsOpenPopup(PopupType::Cloud)) return;
+  if (fieldBackButton) {
+    fieldBackButton();
+  } else {
+    mgr->ChangeGameState(GameStateChangeType::MyTown);
+  }
+}
+void MainUI::OnAlliance() {
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->OpenAlliancePopup();
+}
+void MainUI::OnClickQuickSlotIconBtn() {
+  if (auto* hub = core::services::Get<core::services::Hub>())
+    hub->OpenGreatmanSkillQuickSlotPopup();
+}
+void MainUI::OpenGoldShop() {
+  if (auto* hub = core::services::Get<core::services::Hub>()) hub->OpenGoldShop();
+}
 void MainUI::SelectFieldBtn() {
   auto* mgr = UIManager::instance();
   if (mgr->IsOpenPopup(PopupType::Cloud)) return;  // a state change is already under way
@@ -637,7 +732,11 @@ void MainUI::SetEventButtonGrid() {
   // During the forced tutorial the buttons stay hidden as the set-up left them.
   auto* tutorial = core::services::Get<core::services::Tutorial>();
   if (tutorial && tutorial->PlayingForcedTutorialGroup() > 0) return;
+  SetRepresentativePackage();
+  SetLimitedPackageButton();
   SetNonRegularEventButton();
+  SetNewbieEventButton();
+  LimitPackageShopButton();
   SetFreeMiniGameButton();
 }
 
@@ -757,10 +856,19 @@ void MainUI::SetVoucherPackageBuffIcon() {
       StartRoutine(BuffTimer(this, first->EndTick, view->voucherBuffTimeLabel.Get()));
 }
 
-void MainUI::OnClickEventBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
-void MainUI::OnClickTownBuffIcon() { UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo); }
+namespace {
+void OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType type) {
+  auto* popup = UIManager::instance()->MakePopup<LobbyBuffInfoUI>(PopupType::LobbyBuffInfo);
+  if (popup) popup->SetInfo(type);
+}
+}  // namespace
+
+void MainUI::OnClickEventBuffIcon() {
+  OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::EventBuff);
+}
+void MainUI::OnClickTownBuffIcon() { OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::TownBuff); }
 void MainUI::OnClickVoucherBuffIcon() {
-  UIManager::instance()->MakePopup(PopupType::LobbyBuffInfo);
+  OpenBuffList(LobbyBuffInfoUI::LobbyBuffInfoUIType::VoucherPackageBuff);
 }
 
 void MainUI::SetSkillQuickSlotBtnLabel() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 
 #include "base/Enum.h"
 #include "core/GameNotification.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "ui/EventHall.h"
 #include "widgets/Controls.h"
@@ -29,6 +31,14 @@
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
 #include "widgets/Widget.h"
+
+namespace nDataTables {
+struct cQuest_Recommend;
+}
+namespace packet_client2continent {
+struct PhaseQuestGroupInfo;
+struct RspGetRecommendQuestList_data;
+}  // namespace packet_client2continent
 
 namespace ui {
 
@@ -146,10 +156,10 @@ CLIENT_ENUM(HudRefresh, int32_t, UI_ENUM_HudRefresh)
   X(OnEndMonsterInvadeMarch, (), Keep(closeAttack_, std::nullopt), HudRefresh::MonsterInvadeAlert, HudRefresh::AttackWarning) \
   X(OnStartWallBurnTimer, (), Keep(fireOn_, true), HudRefresh::FireAlert) \
   X(OnFinishWallBurnTimer, (), Keep(fireOn_, false), HudRefresh::FireAlert) \
-  X(OnFinishTownCoachTimer, (), true, HudRefresh::CoachNoti) \
-  X(OnGatherTownCoachItem, (), true, HudRefresh::CoachNoti) \
-  X(OnNotiReciveAbleWreckBox, (), true, HudRefresh::WreckBoxNoti) \
-  X(OnNotiGetCompleteWreckBox, (const packet_client2continent::RspGatherTownShipwreckItem_data&), true, HudRefresh::WreckBoxNoti) \
+  X(OnFinishTownCoachTimer, (), Keep(coachOn_, true), HudRefresh::CoachNoti) \
+  X(OnGatherTownCoachItem, (), Keep(coachOn_, false), HudRefresh::CoachNoti) \
+  X(OnNotiReciveAbleWreckBox, (), Keep(wreckOn_, true), HudRefresh::WreckBoxNoti) \
+  X(OnNotiGetCompleteWreckBox, (const packet_client2continent::RspGatherTownShipwreckItem_data&), Keep(wreckOn_, false), HudRefresh::WreckBoxNoti) \
   X(OnUpdateAllianceHelpList, (), true, HudRefresh::AllianceHelpNoti) \
   X(OnStartArtifactExploreTimer, (), true, HudRefresh::ArtifactRuinNoti) \
   X(OnFinishArtifactExploreTimer, (), true, HudRefresh::ArtifactRuinNoti) \
@@ -219,6 +229,7 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UIButton> BattlePointBtn{this, "Panel/Lord/PowerButton"};
   widgets::Part<widgets::UIButton> VIPInfoBtn{this, "Panel/Lord/VIP"};
   widgets::Part<widgets::UIButton> InventoryBtn{this, "Panel/Inventory"};
+  widgets::Part<widgets::UIButton> OptionBtn{this, "Panel/Option"};
   widgets::Part<widgets::UIButton> MailBtn{this, "Panel/Mail"};
   widgets::Part<widgets::UIButton> ChatBtn{this, "Panel/Chat"};
   widgets::Part<widgets::UIButton> WorkingListBtn{this, "Panel/WorkingList"};
@@ -248,6 +259,50 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> NewItemCountLabel{this, "Panel/Inventory/NewCount"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
   widgets::Part<engine::Object> fieldObjs{this, "Panel/Field"};
+  // Quest buttons.
+  widgets::Part<widgets::UIButton> QuestActionBtn{this, "Panel/Town/RecommendQuest"};
+  widgets::Part<widgets::UILabel> QuestPurposeLabel{this, "Panel/Town/RecommendQuest/Purpose"};
+  widgets::Part<widgets::UISprite> RecommendCompleteSprite{this,
+                                                           "Panel/Town/RecommendQuest/Complete"};
+  widgets::Part<widgets::UIButton> QuestBtn{this, "Panel/Quest"};
+  widgets::Part<widgets::UISprite> QuestCompleteSprite{this, "Panel/Quest/Badge"};
+  widgets::Part<widgets::UILabel> QuestCompleteCountLabel{this, "Panel/Quest/Badge/Count"};
+  widgets::Part<widgets::UIButton> objHeroQuestIcon{this, "Panel/HeroQuest"};
+  widgets::Part<widgets::UILabel> lbHeroQuestCount{this, "Panel/HeroQuest/Count"};
+  widgets::Part<engine::Object> objHeroQuestNoti_recieveAble{this, "Panel/HeroQuest/Badge"};
+  widgets::Part<widgets::UILabel> lbHeroQuestNoti_recieveAble{this, "Panel/HeroQuest/Badge/Count"};
+  // Event and package buttons.
+  widgets::Part<widgets::UIButton> RepresentativePackageObj{this, "Panel/Events/Representative"};
+  widgets::Part<widgets::UISprite> RepresentativePackageIconSprite{
+      this, "Panel/Events/Representative/Icon"};
+  widgets::Part<widgets::UILabel> RepresentativePackageTimeLabel{
+      this, "Panel/Events/Representative/Time"};
+  widgets::Part<widgets::UIButton> limitedPackageBtnObj{this, "Panel/Events/LimitedPackage"};
+  widgets::Part<engine::Object> newLimitedPackageRewardObj{this,
+                                                           "Panel/Events/LimitedPackage/NewReward"};
+  widgets::Part<engine::Object> limitedPackageNewNotiObj{this, "Panel/Events/LimitedPackage/New"};
+  widgets::Part<widgets::UILabel> latelyLimitedPackageTimeLabel{this,
+                                                                "Panel/Events/LimitedPackage/Time"};
+  widgets::Part<engine::Object> nonRegularEventNotiObj{this, "Panel/Events/EventHall/Noti"};
+  widgets::Part<widgets::UIButton> newbieEventBtnObj{this, "Panel/Events/Newbie"};
+  widgets::Part<engine::Object> newbieEventNotiObj{this, "Panel/Events/Newbie/Noti"};
+  widgets::Part<widgets::UIButton> canBuyVoucherCashPackageBtnObj{this,
+                                                                  "Panel/Events/PackageShopBuy"};
+  widgets::Part<widgets::UIButton> canRecieveVoucherCashPackageBtnObj{
+      this, "Panel/Events/PackageShopReceive"};
+  widgets::Part<widgets::UIButton> goldShopBtnObj{this, "Panel/GoldShop"};
+  widgets::Part<engine::Object> goldShopFreeGiftObj{this, "Panel/GoldShop/FreeGift"};
+  // Town notices.
+  widgets::Part<widgets::UIButton> CoachNotiObj{this, "Panel/Notices/Coach"};
+  widgets::Part<widgets::UIButton> WreckboxNotiObj{this, "Panel/Notices/Wreckbox"};
+  widgets::Part<widgets::UIButton> allianceHelpNotiObj{this, "Panel/Notices/AllianceHelp"};
+  widgets::Part<widgets::UIButton> artifactRuinNoti{this, "Panel/Notices/Ruins"};
+  widgets::Part<engine::Object> artifactRuinNotiEff{this, "Panel/Notices/Ruins/Effect"};
+  widgets::Part<widgets::UIButton> alMonsterNoti{this, "Panel/Notices/AllianceMonster"};
+  widgets::Part<engine::Object> alMonsterSummonNoti{this, "Panel/Notices/AllianceMonster/Summon"};
+  // The remaining main buttons.
+  widgets::Part<widgets::UIButton> AllianceBtn{this, "Panel/Alliance"};
+  widgets::Part<widgets::UIButton> TownBtn{this, "Panel/Field/TownButton"};
 };
 
 class MainUI : public core::GameNotification {
@@ -311,6 +366,55 @@ class MainUI : public core::GameNotification {
   static inline std::function<bool()> existMonsterInvadeMarch;
   static inline std::function<int64_t()> wallFireEndTick;
 
+  // The quest rules the quest buttons read; unset ones count 0 (the quest rules fill them).
+  struct QuestRules {
+    std::function<std::string(const nDataTables::cQuest_Recommend&)> recommendQuestName;
+    std::function<int64_t()> currentRecommendQuestCnt;
+    std::function<int()> questCumulativeRewardCnt, questBoardClearAbleCount;
+    std::function<bool()> timeQuestRewardReceivable;
+    std::function<void(const nDataTables::cQuest_Recommend&)> moveToQuestTarget;
+    // The running hero (true) or nation (false) phase-quest group; unset, the holder's
+    // group of the chain in progress.
+    std::function<const packet_client2continent::PhaseQuestGroupInfo*(bool isHeroQuest)>
+        progressingHeroQuest;
+  };
+  static inline QuestRules questRules;
+
+  // A representative cash package as its button reads it.
+  struct RepresentativeOffer {
+    int64_t EndTime = 0;
+    int32_t DisplayStandardTime_Day = 0;
+    std::string RepresentativePackageIcon;
+  };
+  // The package and event offers the buttons read; unset ones offer nothing (the shop and
+  // event rules fill them).
+  struct OfferRules {
+    std::function<std::optional<RepresentativeOffer>()> representativePackage;
+    std::function<bool()> limitedPackageActive;
+    std::function<int()> buyableNormalPackageInLimitedPopup;
+    // The expiry of the first action cash package, -1 when none.
+    std::function<int64_t()> earliestLimitedPackageEnd;
+    std::function<bool()> newbieEventEnable, newbieEventRewardAble;
+    std::function<bool()> receivableVoucherPackage, growthPackageRewardReady;
+    std::function<bool()> canTakeGoldShopFreeGift;
+    // Opens the representative package's popup with the chosen package.
+    std::function<void(engine::Object& popup)> setRepresentativePackage;
+  };
+  static inline OfferRules offerRules;
+  // Where the notices take the player, and the alliance rules they read (the town camera, the
+  // field and the alliance rules fill them).
+  struct NoticeRules {
+    std::function<void(nDataTables::BuildingType, bool pointer)> moveTownCamera;
+    std::function<void(engine::Vec3 localPosition)> moveTownCameraTo;
+    std::function<std::optional<engine::Vec3>()> wreckObjPoint;
+    // Moves the field camera to the tile and taps it when the camera arrives.
+    std::function<void(const std::vector<int32_t>& pos)> moveFieldAndTapTile;
+    std::function<bool()> mayCallAllianceMonster;  // the rank may summon
+  };
+  static inline NoticeRules noticeRules;
+  // The field view's back button (leaves the field as the back key does); unset: back to town.
+  static inline std::function<void()> fieldBackButton;
+
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
   static constexpr int kResourceBaseWidth = 127;
@@ -352,6 +456,7 @@ class MainUI : public core::GameNotification {
   void SelectBattlePointBtn();
   void SelectVIPInfoBtn();
   void SelectInventoryBtn();
+  void SelectOptionBtn();
   void OnMail();
   void OnChat();
   void SelectWorkingListBtn();
@@ -382,6 +487,50 @@ class MainUI : public core::GameNotification {
   // The countdown of a buff icon: the time left each second, down to the last zero.
   static engine::Routine BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label);
   void SelectFieldBtn();
+  void SelectQuestBtn();
+  void SelectTownBtn();
+  void OnAlliance();
+  void OnClickQuickSlotIconBtn();
+  void OpenGoldShop();
+  void OnMonsterInvadeAlert() { OnAlertOtherMarch(); }
+  // The notch: the HUD's UI root widens so the content stays inside the safe area.
+  void SetUIRoot();
+  // Event and package buttons.
+  void SetRepresentativePackage();
+  void SetLimitedPackageButton();
+  void SetNewbieEventButton();
+  void LimitPackageShopButton();
+  void SetGoldShopFreeGiftIcon();
+  static engine::Routine CoroutineRepresentativePackageTimer(MainUI* self,
+                                                             RepresentativeOffer offer);
+  static engine::Routine CoroutineLatelyLimitedPackageTimer(MainUI* self);
+  void OnClickRepresentativePackage();
+  void OnClickLimitedPackageBtn();
+  void OnClickNewbieEventBtn();
+  void OnClickVoucherPackageBuyBtn();
+  void OnClickVoucherPackageRecieveBtn();
+  // Town notices.
+  void SetTownCoachIcon();
+  void SetWreckBoxIcon();
+  void SetAllianceHelpIcon();
+  void SetArtifactRuinIcon();
+  void SetAllianceMonsterNoti();
+  void SelectCoachNotiBtn();
+  void SelectWreckBoxNotiBtn();
+  void OnClickAllianceHelpBtn();
+  void OnClickArtifactRuinIcon();
+  void OnAlMonster();
+  engine::RoutineHandle RepresentativePackageTimer, limitedPackageTimer;
+  // Quest buttons: the recommended-quest bar (then the counter), the counter, the bar's tap,
+  // the hero-quest icon and its tap.
+  void SetQuestBtn();
+  void SetQuestCompleteCount();
+  void SelectQuestActionBtn();
+  void UpdateHeroQuestIcon();
+  void OnClickHeroQuestIcon();
+  // The recommended quest found at the last refresh, and the reply it came from.
+  const nDataTables::cQuest_Recommend* quest_RecommendData = nullptr;
+  std::shared_ptr<packet_client2continent::RspGetRecommendQuestList_data> RecommendQuestInfo;
 
 #define UI_MAINUI_DECLARE_(name, params, guard, ...) void name params override;
   UI_MAINUI_HOOKS(UI_MAINUI_DECLARE_)
@@ -442,6 +591,7 @@ class MainUI : public core::GameNotification {
   nDataTables::GreatManType plundered_{};
   std::optional<bool> closeAttack_;
   bool fireOn_ = false;
+  bool coachOn_ = false, wreckOn_ = false;
 };
 
 // Calls the observer hook of that name with default arguments; false when the name is not a

@@ -107,6 +107,46 @@ NotifyObj::NotifyObj(HornMessageInfo horn)
     : notifyType(eNotifyType::ChattingNotice), hornMessage(std::move(horn)) {
   SetIndex();
 }
+NotifyObj::NotifyObj(nDataTables::BuildingType t)
+    : notifyType(eNotifyType::BuildingDemolish), buildingType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::TechnologyType t)
+    : notifyType(eNotifyType::Technology), technologyType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, nDataTables::UnitType t) : notifyType(kind), unitType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::DefenseWeaponType t)
+    : notifyType(eNotifyType::DefenseWeaponDiscard), defenseWeaponType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, std::string s) : notifyType(kind) {
+  SetIndex();
+  if (kind == eNotifyType::MonsterInvade)
+    text = std::move(s);
+  else
+    artifactUUID = std::move(s);
+}
+NotifyObj::NotifyObj(nDataTables::StatueBuffSkillType t)
+    : notifyType(eNotifyType::UseStatueSkill), statueBuffSkillType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(eNotifyType kind, nDataTables::ItemType t, int64_t count)
+    : notifyType(kind), itemType(t), itemCount(count) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::AllianceHelpType t, std::string helper)
+    : notifyType(eNotifyType::AllianceSupportGet),
+      allianceHelpType(t),
+      allianceHelperNickname(std::move(helper)) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::ContentTypeGroup g)
+    : notifyType(eNotifyType::ContentsOpen), contentTypeGroup(g) {
+  SetIndex();
+}
 NotifyObj::NotifyObj(eNotifyType kind, int64_t points, std::string nickname, std::string lordUUID,
                      uint16_t greatManType)
     : notifyType(kind),
@@ -351,7 +391,7 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       SetTextSlot(NotifyObjType::MonsterInvade, monsterInvadeLabel.Get(), n.text);
       break;
     case E::ContentsOpen:
-      InitNotifyObj(NotifyObjType::ContentsOpen);
+      SetFeatureNotice(n);
       break;
     case E::BattleResult:
       InitNotifyObj(NotifyObjType::BattleResult);
@@ -360,11 +400,7 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       SetFlowerGift(n);
       break;
     case E::BuildingAndUpgrade:
-    case E::Technology:
-    case E::SkillUse:
     case E::UnitTrainning:
-    case E::ArtifactEquip:
-    case E::ArtifactLift:
     case E::UnitDismissal:
     case E::DefenseWeaponDiscard:
     case E::UseStatueSkill:
@@ -372,8 +408,14 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
     case E::BuyItem:
     case E::AllianceSupportGet:
     case E::BuildingDemolish:
+      SetFeatureNotice(n);
+      break;
+    case E::Technology:
+    case E::SkillUse:
+    case E::ArtifactEquip:
+    case E::ArtifactLift:
     case E::LackAlliancePrivilege:
-      // Their texts need the table rows of their features; the slot shows meanwhile.
+      // Their names come from the effect, artifact and alliance rules; the slot shows meanwhile.
       InitNotifyObj(NotifyObjType::IconText);
       break;
     default:
@@ -383,7 +425,8 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
 
 void NotifyUI::SetFlowerGift(const NotifyObj& n) {
   InitNotifyObj(NotifyObjType::FlowerGift);
-  const FlowerGiftGrade* grade = ChooseFlowerGiftGrade(flowerGiftGrades, n.value);
+  const std::vector<FlowerGiftGrade> grades = FlowerGiftGrades();
+  const FlowerGiftGrade* grade = ChooseFlowerGiftGrade(grades, n.value);
   shownFlowerGrade = grade ? std::max(grade->Grade - 1, 0) : -1;
   flowerGiftNoti->SetActive(true);
   nicknameLabel->SetText(widgets::EscapeMarkup(n.text));
@@ -391,7 +434,7 @@ void NotifyUI::SetFlowerGift(const NotifyObj& n) {
   flowerTextureLabel->SetText(grade ? grade->NotiTexture : "");
   // The timer runs on the manager, so it also fires when this popup is gone.
   auto weak = WeakAs<NotifyUI>();
-  engine::CallLater(*UIManager::instance(), flowerNotiDuration, [weak] {
+  engine::CallLater(*UIManager::instance(), FlowerNotiDuration(), [weak] {
     if (auto* self = weak.Get()) {
       self->OnFinishNotice(NotifyObjType::FlowerGift);
       return;

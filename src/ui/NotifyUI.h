@@ -18,6 +18,11 @@
 #include "base/Enum.h"
 #include "engine/Routine.h"
 #include "rules/ColorAndFlags.h"
+#include "tables/enums/HeroEnums.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 
 namespace widgets {
@@ -65,6 +70,17 @@ struct NotifyObj {
   std::string allianceAdvertiseName;  // SendAllianceName of the advertisement
   ClaGMNoticeInfo claGMNoticeInfo;
   std::vector<int32_t> coordinate;
+  nDataTables::BuildingType buildingType{};
+  nDataTables::TechnologyType technologyType{};
+  nDataTables::UnitType unitType{};
+  nDataTables::DefenseWeaponType defenseWeaponType{};
+  std::string artifactUUID;
+  nDataTables::StatueBuffSkillType statueBuffSkillType{};
+  nDataTables::ItemType itemType{};
+  int64_t itemCount = 0;
+  nDataTables::AllianceHelpType allianceHelpType{};
+  std::string allianceHelperNickname;
+  nDataTables::ContentTypeGroup contentTypeGroup{};
 
   explicit NotifyObj(eNotifyType kind);
   explicit NotifyObj(std::string text);
@@ -73,6 +89,16 @@ struct NotifyObj {
   NotifyObj(eNotifyType kind, int32_t value);
   explicit NotifyObj(ClaGMNoticeInfo info);
   explicit NotifyObj(HornMessageInfo horn);
+  explicit NotifyObj(nDataTables::BuildingType type);  // BuildingDemolish
+  explicit NotifyObj(nDataTables::TechnologyType type);
+  NotifyObj(eNotifyType kind, nDataTables::UnitType type);
+  explicit NotifyObj(nDataTables::DefenseWeaponType type);
+  // MonsterInvade takes the text; ArtifactEquip and ArtifactLift the artifact's id.
+  NotifyObj(eNotifyType kind, std::string textOrArtifactUUID);
+  explicit NotifyObj(nDataTables::StatueBuffSkillType type);
+  NotifyObj(eNotifyType kind, nDataTables::ItemType type, int64_t count);  // UseItem, BuyItem
+  NotifyObj(nDataTables::AllianceHelpType type, std::string helperNickname);
+  explicit NotifyObj(nDataTables::ContentTypeGroup group);
   // A flower gift: points, the sender's nickname, lord id and great-man type.
   NotifyObj(eNotifyType kind, int64_t points, std::string nickname, std::string lordUUID,
             uint16_t greatManType);
@@ -120,10 +146,12 @@ class NotifyUI : public PopupController {
  public:
   // The hub's entry: drops a Power or Experience notice of 0 and shows the rest.
   static void OpenNotifyPopup(const std::shared_ptr<NotifyObj>& notice);
-  // The flower-gift grades (the table's rows once its columns are read).
+  // The flower-gift grades: these when set, else the flower-gift sheet's rows.
   static inline std::vector<FlowerGiftGrade> flowerGiftGrades;
-  // Seconds a flower gift stays (the constant table's CVT_FlowerNotiDuration).
+  static std::vector<FlowerGiftGrade> FlowerGiftGrades();
+  // Seconds a flower gift stays: the constant table's CVT_FlowerNotiDuration, else this.
   static inline float flowerNotiDuration = 5;
+  static float FlowerNotiDuration();
 
   widgets::Part<engine::Object> flowNoticeActiveButton{this, "Notice/Button"};
   widgets::Part<widgets::UISprite> iconSprite{this, "IconText/Icon"};
@@ -133,6 +161,7 @@ class NotifyUI : public PopupController {
   widgets::Part<widgets::UILabel> dailyMissionClearLabel{this, "DailyMissionClear/Label"};
   widgets::Part<widgets::UILabel> monsterInvadeLabel{this, "MonsterInvade/Label"};
   widgets::Part<widgets::UILabel> contentExplainLabel{this, "ContentsOpen/Label"};
+  widgets::Part<widgets::UISprite> contentSprite{this, "ContentsOpen/Icon"};
   widgets::Part<engine::Object> flowerGiftNoti{this, "FlowerGift"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "FlowerGift/Nickname"};
   widgets::Part<widgets::UILabel> pointLabel{this, "FlowerGift/Point"};
@@ -160,6 +189,8 @@ class NotifyUI : public PopupController {
   void ShowTicker(NoticeType lane, const std::string& text, int runs);
   void SetFlowerGift(const NotifyObj& n);
   void SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const std::string& text);
+  // The kinds whose texts come from their features' table rows; false for other kinds.
+  bool SetFeatureNotice(const NotifyObj& n);
   engine::RoutineHandle hide_[8];
   bool checkInit = false;
 };

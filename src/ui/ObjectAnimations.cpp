@@ -103,4 +103,89 @@ void PalaceBallistaAnimation::PlayAttackSound() {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Food animal
+
+FoodAnimation::Field& FoodAnimation::field() {
+  static Field f = [] {
+    Field d;
+    d.tileSize = [] { return 1.f; };
+    d.foodCollectMarchExist = [](engine::Object&) { return false; };
+    d.lookCamera = [](engine::Object&) {};
+    return d;
+  }();
+  return f;
+}
+
+engine::Vec3 FoodAnimation::RandomPointInTile() {
+  auto between = [](float a, float b) {
+    return AnimationRandom().Range(std::min(a, b), std::max(a, b));
+  };
+  return {between(worldBottomLeft.x, worldTopRight.x), 0,
+          between(worldBottomLeft.z, worldTopRight.z)};
+}
+
+void FoodAnimation::Init() {
+  if (resourceObjectInfoRootTrans) {
+    if (oriResourceObjectInfoRootLocalEuler == engine::Vec3{})
+      oriResourceObjectInfoRootLocalEuler = resourceObjectInfoRootTrans->LocalPosition();
+    resourceObjectInfoRootTrans->SetLocalPosition(oriResourceObjectInfoRootLocalEuler);
+  }
+  if (auto* clips = GetObject().GetComponentInChildren<engine::Animation>(true))
+    animationTrans = &clips->GetObject();
+  tile = GetObject().Parent();
+  if (!animationTrans || !tile) return;
+  animationTrans->SetLocalEulerAngles({0, -90, 90});
+  PlayAnimation(static_cast<int>(AniType::Idle));
+  const float s = field().tileSize() * 0.5f;
+  worldBottomLeft = tile->TransformPoint({-s, -s, 0});
+  worldTopRight = tile->TransformPoint({s, s, 0});
+  worldPositionForLookAt = RandomPointInTile();
+  animationTrans->SetPosition(worldPositionForLookAt);
+  if (resourceObjectInfoRootTrans)
+    resourceObjectInfoRootTrans->SetLocalPosition(resourceObjectInfoRootTrans->LocalPosition() +
+                                                  animationTrans->LocalPosition());
+  remainTime = 0;
+  initPos = animationTrans->Position();
+  UpdateMove();
+}
+
+void FoodAnimation::Update() {
+  UpdateMove();
+  if (!spriteInInfoTrans && tile)
+    if (engine::Object* info = tile->Find("ResourceObjectInfo"); info && !info->Children().empty())
+      spriteInInfoTrans = info->Children().front();
+  if (spriteInInfoTrans) field().lookCamera(*spriteInInfoTrans);
+}
+
+void FoodAnimation::UpdateMove() {
+  if (!animationTrans || !tile) return;
+  remainTime += GetEngine().DeltaTime() * moveSpeed * AnimationRandom().Range(0.5f, 1.5f);
+  if (field().foodCollectMarchExist(*tile)) {
+    // Grazing beside the gathering troops.
+    PlayAnimation(2);
+    animationTrans->SetLocalPosition({});
+    return;
+  }
+  if (remainTime >= 1) {
+    remainTime = 0;
+    rndSwitch = AnimationRandom().Range(0, 2);
+    if (rndSwitch == 1) {
+      PlayAnimation(static_cast<int>(AniType::Walk));
+      initPos = animationTrans->Position();
+      worldPositionForLookAt = RandomPointInTile();
+      const engine::Vec3 dir = worldPositionForLookAt - initPos;
+      if (dir.Length() > 0) animationTrans->SetRotation(engine::Quat::LookRotation(dir));
+    } else {
+      PlayAnimation(static_cast<int>(AniType::Idle));
+    }
+  } else if (rndSwitch == 1) {
+    const engine::Vec3 p = initPos + (worldPositionForLookAt - initPos) * remainTime;
+    if (resourceObjectInfoRootTrans)
+      resourceObjectInfoRootTrans->SetLocalPosition(resourceObjectInfoRootTrans->LocalPosition() +
+                                                    (p - animationTrans->Position()));
+    animationTrans->SetPosition(p);
+  }
+}
+
 }  // namespace ui

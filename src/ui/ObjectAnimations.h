@@ -4,6 +4,7 @@
 // attack.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/Random.h"
@@ -14,6 +15,40 @@ namespace ui {
 
 // Where the object animations draw their random choices; tests seed it.
 base::Random& AnimationRandom();
+
+// The grazing animal of a food tile: it idles or walks to a random point of its tile, with the
+// tile's information label following it, and grazes in place while one of the lord's marches
+// gathers there. It sits under the tile's object (its parent).
+class FoodAnimation : public BaseAnimation {
+ public:
+  enum class AniType { Walk = 0, Idle = 1 };
+  // What the animal needs of the field view, which installs it.
+  struct Field {
+    std::function<float()> tileSize;
+    std::function<bool(engine::Object& tile)> foodCollectMarchExist;
+    std::function<void(engine::Object& sprite)> lookCamera;
+  };
+  static Field& field();
+
+  float moveSpeed = 0.5f;
+  engine::Object* resourceObjectInfoRootTrans = nullptr;
+  engine::Object* animationTrans = nullptr;
+  engine::Object* spriteInInfoTrans = nullptr;
+  engine::Object* tile = nullptr;
+  engine::Vec3 worldBottomLeft, worldTopRight, initPos, worldPositionForLookAt;
+  engine::Vec3 oriResourceObjectInfoRootLocalEuler;  // (0, 0, 0): not stored yet
+  float remainTime = 0;
+  int rndSwitch = 0;
+
+  void Init();
+  void UpdateMove();
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Vec3 RandomPointInTile();
+};
 
 class MonsterAnimation : public BaseAnimation {
  public:

@@ -15,9 +15,11 @@
 #include "core/services/Tutorial.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "ui/BuffListPopup.h"
 #include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/HelpButton.h"
+#include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -31,6 +33,7 @@
 #include "ui/TypewriterEffect_Arabic.h"
 #include "ui/UIInput_Arabic.h"
 #include "ui/UIText.h"
+#include "ui/UITextListExt.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
@@ -135,6 +138,14 @@ void UIManager::ViewTemplates_Register() {
                                          "GatheringItemIconEffectUI2");
   Controller<RewardItemInfoPopup>(f, PopupType::RewardItemInfo, "RewardItemInfoPopup");
   Controller<RewardItemInfoPopup>(f, PopupType::RewardItemGroupInfo, "RewardItemInfoPopup");
+  Controller<LobbyBuffInfoUI>(f, PopupType::LobbyBuffInfo, "LobbyBuffInfoUI");
+  widgets::ViewTemplates::RegisterComponentType<LobbyBuffInfoList>("LobbyBuffInfoList");
+  Controller<GatherTownCoachUI>(f, PopupType::GatherTownCoach, "GatherTownCoachUI");
+  widgets::ViewTemplates::RegisterComponentType<QuestNotification>("QuestNotification");
+  widgets::ViewTemplates::RegisterComponentType<NoticeAssembleIcon>("NoticeAssembleIcon");
+  widgets::ViewTemplates::RegisterComponentType<ItemViewUI>("ItemViewUI");
+  widgets::ViewTemplates::RegisterComponentType<BuildingGaugeIcon>("BuildingGaugeIcon");
+  widgets::ViewTemplates::RegisterComponentType<UITextListExt>("UITextListExt");
   widgets::ViewTemplates::RegisterComponentType<PlaceholderPopup>("PlaceholderPopup");
   widgets::ViewTemplates::RegisterComponentType<StandardDepthPopup>("StandardDepthPopup");
   widgets::ViewTemplates::RegisterComponentType<FPSDisplay>("FPSDisplay");
@@ -315,7 +326,9 @@ engine::Object* UIManager::InstantiateStateView(GameState state, const std::stri
   if (it != StateFactories().end() && it->second) {
     o = it->second(UIRoot());
   } else {
-    o = widgets::ViewTemplates::Instantiate(GetEngine(), path, UIRoot());
+    // The world-conquest view has one layout only.
+    const std::string layoutPath = state == GameState::WorldConquest ? path : LayoutPath(path);
+    o = widgets::ViewTemplates::Instantiate(GetEngine(), layoutPath, UIRoot());
     if (!o) {
       // Until the state's screen lands, a view that names it.
       std::string name = state == GameState::None ? "MainUI" : TypeNameOfState(state);
@@ -342,10 +355,11 @@ engine::Object* UIManager::LoadGameStateObject(GameState state) {
     case GameState::Field: {
       if (!fieldUIObject.Get()) {
         auto it = StateFactories().find(GameState::Title);  // the field HUD's factory slot
-        engine::Object* hud = it != StateFactories().end() && it->second
-                                  ? it->second(UIRoot())
-                                  : widgets::ViewTemplates::Instantiate(
-                                        GetEngine(), "UI/Field/Common/FieldUI", UIRoot());
+        engine::Object* hud =
+            it != StateFactories().end() && it->second
+                ? it->second(UIRoot())
+                : widgets::ViewTemplates::Instantiate(
+                      GetEngine(), LayoutPath("UI/Field/Common/FieldUI"), UIRoot());
         if (!hud) {
           auto* v = widgets::CreateView<StatePlaceholderView>(GetEngine(), "", UIRoot(), "FieldUI");
           v->TitleLabel->SetText("FieldUI");

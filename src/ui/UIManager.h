@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -37,12 +38,19 @@
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/WeakHandle.h"
+#include "tables/enums/TownEnums.h"
 #include "ui/PopupType.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/View.h"
 
+namespace packet_client2continent {
+struct BuildingObj;
+}
+
 namespace ui {
+
+struct UIFont;
 
 #define UI_ENUM_GameState(X) \
   X(None, 0)                 \
@@ -157,6 +165,16 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void MakePopup(PopupType type, bool _CheckSame, std::vector<std::any> _ParamArray);
   bool CheckExistWaitPopup(PopupType type) const;
   void PlayWaitPopup();
+  // Opens a building's popup once one of the lord's buildings of that type can serve; refuses
+  // with a notice (a toast unless `notify` is given) while it is missing, upgrading, waiting to
+  // be collected or done treating.
+  using BuildingNotice = std::function<void(const std::string&)>;
+  void MakePopup_AfterBuildingCheck(PopupType popupType, nDataTables::BuildingType buildingType,
+                                    BuildingNotice notify = nullptr);
+  // How a later screen opens after the check with the chosen building (unit training,
+  // defence weapons, the market and the great-man summons register theirs).
+  using BuildingCheckOpener = std::function<void(const packet_client2continent::BuildingObj&)>;
+  static void RegisterBuildingCheckOpener(PopupType type, BuildingCheckOpener opener);
   const std::vector<PopupWaitInfo>& WaitPopupList() const { return waitPopupList; }
   // A hero's appear scene is showing: nothing queued opens until it clears this.
   bool checkViewingAppearScene = false;
@@ -195,6 +213,13 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // The popups' parent (the UI root found or made at set-up unless set).
   void SetUIRoot(engine::Object* root) { uiRoot = root ? root->Weak() : uiRoot; }
   engine::Object* UIRoot();
+
+  // The view path for the current layout: the right-to-left variant of every segment in the
+  // Arabic layout when that template exists, else the path itself.
+  static std::string LayoutPath(const std::string& path);
+  // The labels' shared font, loaded on first use; the setter replaces it.
+  static std::shared_ptr<UIFont> GameUIFont();
+  static void SetGameUIFont(std::shared_ptr<UIFont> font);
 
   // Message shortcuts.
   void OpenNotYetRealization();

@@ -142,8 +142,10 @@ engine::Object* UIManager::InstantiatePopup(PopupType type, const ControllerFact
   PopupType display = CrossChangeAfterVerticalUICheck(type);
   std::string path = GetPopupObjectPath(display);
   engine::Object* o = nullptr;
-  if (!path.empty()) o = widgets::ViewTemplates::Instantiate(GetEngine(), path, UIRoot());
+  if (!path.empty())
+    o = widgets::ViewTemplates::Instantiate(GetEngine(), LayoutPath(path), UIRoot());
   if (o) {
+    // Named by the plain path in every layout: the back key and scripts find popups by name.
     o->SetName(LeafName(path) + "(Clone)");
   } else {
     // No view yet: its controller, or a placeholder that names the type.

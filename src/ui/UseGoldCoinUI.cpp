@@ -2,11 +2,19 @@
 
 #include "base/Format.h"
 #include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
 #include "rules/TimeUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
 
@@ -17,6 +25,18 @@ namespace {
 constexpr const char* kSheet = "String_UI_UseGoldCoin";
 
 UIManager* Manager() { return UIManager::HasInstance() ? UIManager::instance() : nullptr; }
+
+int32_t RuinsRemainFinishCount() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->TownRuinsInfo_data || !town->TownRuinsInfo_data->Info) return 0;
+  return town->TownRuinsInfo_data->Info->RemainFinishCount;
+}
+
+int64_t SummonsPointCooldown() {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  if (!alliance || !alliance->MyAllianceInfo_data || !alliance->MyAllianceInfo_data->Info) return 0;
+  return alliance->MyAllianceInfo_data->Info->MyAlSummonsPointCooldown;
+}
 
 }  // namespace
 
@@ -37,6 +57,16 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
     d.timeText = [](int64_t ns) { return rules::GameUtils::GetTimeTextUseNanoSec(ns); };
     d.openBuyGoldCoinPopup = [](nDataTables::BuyGoldActionType) {
       if (UIManager* m = Manager()) m->MakePopup(PopupType::GoldBuy);
+    };
+    d.greatmanName = [](nDataTables::GreatManType type) {
+      for (const auto& row : datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute)
+        if (row.GreatManType == type)
+          return LocalText("String_Name_Greatman", row.GreatmanNameString);
+      return std::string();
+    };
+    d.checkJoinAlliance = [] {
+      const auto& alliance = core::GameData::MyAllianceInfo;
+      return alliance && alliance->IsAllianceMember();
     };
     return d;
   }();
@@ -197,6 +227,43 @@ void UseGoldCoinUI::OnFinishOf(eTimerType kind) {
   if (TimerType == kind) OnClickBackButton();
 }
 
+void UseGoldCoinUI::OnUpdateArtifactExploreTimer(int64_t remain) {
+  if (TimerType != eTimerType::ArtifactImmediateExplore) return;
+  ExplainLabel->SetText(
+      LocalFormat(kSheet, 50016, rules().timeText(remain), RuinsRemainFinishCount()));
+  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+}
+
+void UseGoldCoinUI::OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type, int64_t remain) {
+  if (TimerType != eTimerType::GreatmanRestore) return;
+  TitleLabel->SetText(LocalText(kSheet, 20001));
+  ExplainLabel->SetText(
+      LocalFormat(kSheet, 20002, rules().greatmanName(type), rules().timeText(remain)));
+  OKLabel->SetText(LocalText(kSheet, 20003));
+  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+}
+
+void UseGoldCoinUI::OnFinishGreatmanRestoreTime() {
+  if (TimerType != eTimerType::GreatmanRestore) return;
+  if (UIManager* m = Manager()) m->ClosePopup(PopupType::UseGoldCoin);
+}
+
+void UseGoldCoinUI::OnUpdateAllianceMonsterCoolTime() {
+  if (TimerType != eTimerType::BuyAllianceMonsterDonationInitTime) return;
+  if (!rules().checkJoinAlliance()) {
+    OnClickBackButton();
+    return;
+  }
+  const int64_t remain = SummonsPointCooldown() - rules().serverTick();
+  needGoldCoin = rules().exchangeNanoSecToGoldCoin(remain);
+  if (needGoldCoin < 1) {
+    OnClickBackButton();
+    return;
+  }
+  ExplainLabel->SetText(LocalFormat("String_UI_Alliance", 69, rules().timeText(remain)));
+  ShowPrice(needGoldCoin);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 using T = UseGoldCoinUI::eTimerType;
@@ -242,6 +309,23 @@ void UseGoldCoinObserver::OnUpdateTimeQeustRemainTimer(int64_t remain, int64_t) 
 }
 void UseGoldCoinObserver::OnFinishTimeQuest() {
   if (auto* p = Popup()) p->OnFinishOf(T::TimeQuest);
+}
+
+void UseGoldCoinObserver::OnUpdateArtifactExploreTimer(int64_t remain, float) {
+  if (auto* p = Popup()) p->OnUpdateArtifactExploreTimer(remain);
+}
+void UseGoldCoinObserver::OnFinishArtifactExploreTimer() {
+  if (auto* p = Popup()) p->OnFinishOf(T::ArtifactImmediateExplore);
+}
+void UseGoldCoinObserver::OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type,
+                                                      int64_t remain) {
+  if (auto* p = Popup()) p->OnUpdateGreatmanRestoreTime(type, remain);
+}
+void UseGoldCoinObserver::OnFinishGreatmanRestoreTime() {
+  if (auto* p = Popup()) p->OnFinishGreatmanRestoreTime();
+}
+void UseGoldCoinObserver::OnUpdateAllianceMonsterCoolTime() {
+  if (auto* p = Popup()) p->OnUpdateAllianceMonsterCoolTime();
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/GameNotification.h"
+#include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "ui/UIManager.h"
 
@@ -45,6 +46,8 @@ class UseGoldCoinUI : public PopupController {
     std::function<int64_t()> serverTick;
     std::function<std::string(int64_t nanoSec)> timeText;
     std::function<void(nDataTables::BuyGoldActionType)> openBuyGoldCoinPopup;
+    std::function<std::string(nDataTables::GreatManType)> greatmanName;
+    std::function<bool()> checkJoinAlliance;
   };
   static Rules& rules();
 
@@ -88,6 +91,13 @@ class UseGoldCoinUI : public PopupController {
   void OnFinishUnitTrainingTimer(int32_t buildingPos, int64_t endTick);
   void OnRemainOf(eTimerType kind, int key, int64_t remain);
   void OnFinishOf(eTimerType kind);
+  void OnUpdateArtifactExploreTimer(int64_t remain);
+  void OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type, int64_t remain);
+  // The restoration's end closes without the close callback: the great man is back.
+  void OnFinishGreatmanRestoreTime();
+  // Re-prices the alliance's summons-point cooldown; closes once the lord has left the
+  // alliance or the cooldown costs less than a coin.
+  void OnUpdateAllianceMonsterCoolTime();
 
  protected:
   void Awake() override;
@@ -120,6 +130,11 @@ class UseGoldCoinObserver : public core::GameNotification {
   void OnFinishUnitTreatmentTimer() override;
   void OnUpdateTimeQeustRemainTimer(int64_t remain, int64_t total) override;
   void OnFinishTimeQuest() override;
+  void OnUpdateArtifactExploreTimer(int64_t remain, float progress) override;
+  void OnFinishArtifactExploreTimer() override;
+  void OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type, int64_t remain) override;
+  void OnFinishGreatmanRestoreTime() override;
+  void OnUpdateAllianceMonsterCoolTime() override;
 
  private:
   UseGoldCoinUI* Popup() const { return GetObject().GetComponent<UseGoldCoinUI>(); }

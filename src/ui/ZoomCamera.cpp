@@ -11,6 +11,7 @@
 #include "engine/Screen.h"
 #include "ui/UIManager.h"
 #include "widgets/Layout.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/Tween.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ void ZoomCamera::OnEnable() {
 }
 
 void ZoomCamera::Zoom(float distance, float duration) {
-  curDistance = std::clamp(distance, ZoomMin, ZoomMax);
+  curDistance = Limits().Hard(distance);
   isZooming = true;
   engine::Object& target = cam ? cam->GetObject() : GetObject();
   auto* tw = widgets::TweenPosition::Begin(target, duration, camForward * curDistance);
@@ -58,29 +59,25 @@ void ZoomCamera::Update() {
     }
   } else {
     checkZoomState = true;
-    const auto& t = input.Touches();
-    engine::Vec2 p0 = t[0].position - t[0].deltaPosition;
-    engine::Vec2 p1 = t[1].position - t[1].deltaPosition;
-    float before = (p0 - p1).Length();
-    float now = (t[0].position - t[1].position).Length();
-    delta = before - now;
+    delta = widgets::PinchDelta(input);
     if (cam->orthographic) {
       cam->orthographicSize += delta * orthoZoomSpeed;
     } else {
       curDistance += delta * perspectiveZoomSpeed * 0.07f;
     }
   }
+  const widgets::ZoomLimits limits = Limits();
   if (cam->orthographic) {
-    cam->orthographicSize = std::clamp(cam->orthographicSize, ZoomMin - bound, ZoomMax + bound);
+    cam->orthographicSize = limits.Soft(cam->orthographicSize);
   } else {
-    curDistance = std::clamp(curDistance, ZoomMin - bound, ZoomMax + bound);
+    curDistance = limits.Soft(curDistance);
     cam->GetObject().SetLocalPosition(camForward * curDistance);
   }
   SpringBack();
 }
 
 void ZoomCamera::SpringBack() {
-  float c = std::clamp(curDistance, ZoomMin, ZoomMax);
+  float c = Limits().Hard(curDistance);
   engine::Vec3 aim = camForward * c;
   if (auto* tw = tos.Get(); tw && tw->to != aim) {
     GetEngine().Destroy(tw);
@@ -91,7 +88,7 @@ void ZoomCamera::SpringBack() {
   tos = tw->WeakAs<widgets::TweenPosition>();
   auto self = WeakAs<ZoomCamera>();
   widgets::EventDelegate::Set(tw->onFinished, [self] {
-    if (auto* z = self.Get()) z->curDistance = std::clamp(z->curDistance, z->ZoomMin, z->ZoomMax);
+    if (auto* z = self.Get()) z->curDistance = z->Limits().Hard(z->curDistance);
   });
 }
 
@@ -146,6 +143,16 @@ void ChangeObjectAtDistance::Shade() {
     float s = std::clamp(1 - t, 0.f, 1.f);
     w->GetObject().SetLocalScale(minScale + (maxScale - minScale) * s);
   }
+}
+
+void LookAtTarget_EditModeAble::LateUpdate() {
+  if (!target) return;
+  const engine::Vec3 toTarget = target->Position() - GetObject().Position();
+  // Too close to tell a direction: keep the rotation.
+  if (toTarget.Length() <= 0.001f) return;
+  const float t = std::clamp(speed * GetEngine().DeltaTime(), 0.f, 1.f);
+  GetObject().SetRotation(
+      engine::Quat::Slerp(GetObject().Rotation(), engine::Quat::LookRotation(toTarget), t));
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/WeakHandle.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -39,6 +40,7 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
   static inline bool checkZoomState = false;
 
   void Zoom(float distance, float duration);
+  widgets::ZoomLimits Limits() const { return {ZoomMin, ZoomMax, bound}; }
 
  protected:
   void OnEnable() override;
@@ -54,6 +56,16 @@ class ViewPortWidgetCamera : public engine::Clonable<ViewPortWidgetCamera> {
  public:
   // The camera that sees the widget (the first camera of the engine when unset).
   engine::Camera* sourceCamera = nullptr;
+
+ protected:
+  void LateUpdate() override;
+};
+
+// Turns its object smoothly towards a target, after every frame's updates.
+class LookAtTarget_EditModeAble : public engine::Clonable<LookAtTarget_EditModeAble> {
+ public:
+  engine::Object* target = nullptr;
+  float speed = 8;
 
  protected:
   void LateUpdate() override;

@@ -291,6 +291,25 @@ bool ScreenDriver::Scroll(std::string_view path, float delta) {
   return true;
 }
 
+bool ScreenDriver::Pinch(std::string_view path, float from, float to, int steps) {
+  Object* o = Touchable(path);
+  if (!o) return false;
+  steps = std::clamp(steps, 1, 1000);
+  Vec2 c = CentreOnScreen(*o);
+  engine::Input& in = engine_.GetInput();
+  auto fingers = [&](float apart, engine::TouchPhase phase) {
+    in.QueueTouch(0, phase, {c.x - apart / 2, c.y});
+    in.QueueTouch(1, phase, {c.x + apart / 2, c.y});
+    in.QueueFrameBreak();
+  };
+  fingers(from, engine::TouchPhase::Began);
+  for (int i = 1; i <= steps; ++i)
+    fingers(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps),
+            engine::TouchPhase::Moved);
+  fingers(to, engine::TouchPhase::Ended);
+  return true;
+}
+
 bool ScreenDriver::Type(std::string_view path, std::string_view text) {
   Object* o = Touchable(path);
   if (!o) return false;
@@ -348,6 +367,12 @@ ScreenDriver::LineResult ScreenDriver::RunLine(std::string_view line, std::strin
     return done(Drag(w[1], a, b, static_cast<int>(steps)));
   }
   if (cmd == "scroll" && w.size() == 3 && IsNumber(w[2], a)) return done(Scroll(w[1], a));
+  if (cmd == "pinch" && (w.size() == 4 || w.size() == 5) && IsNumber(w[2], a) &&
+      IsNumber(w[3], b)) {
+    float steps = 5;
+    if (w.size() == 5 && !IsNumber(w[4], steps)) return LineResult::NotMine;
+    return done(Pinch(w[1], a, b, static_cast<int>(steps)));
+  }
   if (cmd == "type" && w.size() >= 2) {
     std::string text;
     std::vector<std::string> head = Words(line, &text, 2);

@@ -55,13 +55,18 @@ class ScreenDriver {
   bool Release(std::string_view path);
   bool Drag(std::string_view path, float dx, float dy, int steps = 5);
   bool Scroll(std::string_view path, float delta);
+  // Two fingers on either side of the object's centre, `from` pixels apart, moving to `to`
+  // pixels apart in `steps` frames; the touches go through the engine's input, so they land
+  // in the frames that follow (a pinch zoom reads them there).
+  bool Pinch(std::string_view path, float from, float to, int steps = 5);
   bool Type(std::string_view path, std::string_view text);
   bool Submit(std::string_view path);
   void Back();
   std::string Dump() const;
 
   // Script lines: tap|press|release <path>, drag <path> <dx> <dy> [steps],
-  // scroll <path> <delta>, type <path> <text...>, submit <path>, back, dump. Paths with
+  // scroll <path> <delta>, pinch <path> <from> <to> [steps], type <path> <text...>,
+  // submit <path>, back, dump. Paths with
   // spaces are quoted. Lines of other forms (such as "tap 100 200") are NotMine, for the
   // engine's input. `output` receives a dump's text.
   LineResult RunLine(std::string_view line, std::string* output = nullptr);

@@ -1,5 +1,6 @@
 #include "widgets/ViewTemplate.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -646,6 +647,38 @@ std::string_view ViewTemplates::NameOf(std::type_index type) {
   Registry& r = Reg();
   auto it = r.names.find(type);
   return it == r.names.end() ? std::string_view() : std::string_view(it->second);
+}
+
+float TemplateValues::Float(const json& j, const char* key, float def) { return F(j, key, def); }
+int TemplateValues::Int(const json& j, const char* key, int def) { return I(j, key, def); }
+bool TemplateValues::Bool(const json& j, const char* key, bool def) { return B(j, key, def); }
+std::string TemplateValues::String(const json& j, const char* key, std::string def) {
+  return S(j, key, std::move(def));
+}
+Vec3 TemplateValues::Vector3(const json& j, const char* key, Vec3 def) { return V3(j, key, def); }
+
+int TemplateValues::Named(const json& j, const char* key, int def,
+                          std::span<const std::string_view> names, TemplateContext& ctx) {
+  auto it = j.find(key);
+  if (it == j.end()) return def;
+  if (it->is_string()) {
+    auto at = std::find(names.begin(), names.end(), it->get<std::string>());
+    if (at != names.end()) return static_cast<int>(at - names.begin());
+  }
+  ctx.Warn(std::string("bad value for '") + key + "'");
+  return def;
+}
+
+void TemplateValues::Later(TemplateContext& ctx, const std::string& path,
+                           std::function<void(engine::Object&)> use) {
+  ctx.Later([&ctx, path, use = std::move(use)] {
+    Object* o = ctx.Resolve(path);
+    if (!o) {
+      ctx.Warn("no object at '" + path + "'");
+      return;
+    }
+    use(*o);
+  });
 }
 
 engine::Object* AddChild(engine::Object& parent, std::string_view templatePath) {

@@ -18,12 +18,14 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Engine;
@@ -83,6 +85,22 @@ class ViewTemplates {
   // The registered name of a component's kind ("" when not registered).
   static std::string_view NameOf(const engine::Component& c);
   static std::string_view NameOf(std::type_index type);
+};
+
+// The settings readers of the toolkit's own kinds, for the appliers of game kinds: a missing
+// key or a value of the wrong type gives the default.
+struct TemplateValues {
+  static float Float(const nlohmann::json& j, const char* key, float def);
+  static int Int(const nlohmann::json& j, const char* key, int def);
+  static bool Bool(const nlohmann::json& j, const char* key, bool def);
+  static std::string String(const nlohmann::json& j, const char* key, std::string def = {});
+  static engine::Vec3 Vector3(const nlohmann::json& j, const char* key, engine::Vec3 def);
+  // A member name among `names` (in value order) as its position; else a warning and `def`.
+  static int Named(const nlohmann::json& j, const char* key, int def,
+                   std::span<const std::string_view> names, TemplateContext& ctx);
+  // Calls `use` with the object at `path` once the whole tree exists (a warning when none).
+  static void Later(TemplateContext& ctx, const std::string& path,
+                    std::function<void(engine::Object&)> use);
 };
 
 // Instantiates a template under parent and gives it the parent's layer.

@@ -1,6 +1,7 @@
 # Runs the client with a script on a fresh data folder and checks its status and its screen dump
 # (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run;
-# ARGS: more arguments for the client, a list).
+# ARGS: more arguments for the client, a list;
+# ABSENT_AT_END: texts the last dump printed must not hold).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
@@ -16,6 +17,16 @@ foreach(expected ${EXPECT})
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")
   endif()
 endforeach()
+if(DEFINED ABSENT_AT_END)
+  string(FIND "${out}" "screen " last REVERSE)
+  string(SUBSTRING "${out}" ${last} -1 lastDump)
+  foreach(absent ${ABSENT_AT_END})
+    string(FIND "${lastDump}" "${absent}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the last dump still holds '${absent}':\n${lastDump}")
+    endif()
+  endforeach()
+endif()
 foreach(expected "local servers stopped")
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)

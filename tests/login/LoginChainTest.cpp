@@ -303,6 +303,11 @@ TEST_F(LoginChainTest, AForcedTutorialOnlySavesTheLanguageAndEntersOnItsReply) {
 TEST_F(LoginChainTest, FinishingTheTutorialNowWaitsForTheWholeChainBeforeTheEntry) {
   ChainRun run;
   run.chain.tutorialPath = [](bool, int) { return login::TutorialPath::FinishNow; };
+  run.net.script = [](CommandID c, const base::Json& body) -> std::optional<base::Json> {
+    if (c == CommandID::FinishForcedTutorial)
+      return base::Json::parse(R"({"PlacedTownPos":{"Pos":[612,388]}})");
+    return FullChats(c, body);
+  };
   run.chain.Start();
   while (run.net.sent.back().command != CommandID::SetLordOptionData) run.net.AnswerOne();
   // Sent back to back; the language save's reply comes second and must not enter the game.
@@ -318,6 +323,12 @@ TEST_F(LoginChainTest, FinishingTheTutorialNowWaitsForTheWholeChainBeforeTheEntr
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), run.net.Commands().begin()));
   EXPECT_EQ(run.net.Commands().back(), CommandID::GetSeasonEventMainInfoList);
   EXPECT_EQ(run.entries, 1);
+  // The town stands where the server placed it, and the held tutorial step reads finished.
+  EXPECT_EQ(core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->FieldPos,
+            (std::vector<int32_t>{612, 388}));
+  const std::any* step = run.chain.Kept("TutorialManager.rspGetForcedTutorialStep");
+  ASSERT_NE(step, nullptr);
+  EXPECT_TRUE(std::any_cast<std::shared_ptr<p::RspGetForcedTutorialStep_data>>(*step)->IsFinished);
 }
 
 TEST_F(LoginChainTest, FriendPagesFollowWhatIsHeldAndStopAtAShortPageOrTheCap) {

@@ -86,7 +86,9 @@ TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
                        core::services::NetStateChange::MyTown),
             1);
   for (int i = 0; i < 5; ++i) Frame(0.05);
-  if (weak.Get()) EXPECT_EQ(weak.Get()->EntryCount(), 1);
+  if (weak.Get()) {
+    EXPECT_EQ(weak.Get()->EntryCount(), 1);
+  }
 
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
   std::vector<uint16_t> received;

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "login/OptionPages.h"
+#include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
 #include "ui/UITestSupport.h"
@@ -25,6 +28,13 @@ class OptionUITest : public ui::testing::UITest {
     svc_.reset();
     UITest::TearDown();
     routine::GameRoutine::UninstallServices();
+  }
+  // A fresh town holder and the login reply naming the own lord.
+  static void LogInAs(const std::string& lordId) {
+    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+    auto login = std::make_shared<packet_client2continent::RspLogin_data>();
+    login->LordID = lordId;
+    core::GameData::rspLogin_data = login;
   }
   std::unique_ptr<test::ScopedRoutineServices> svc_;
 };

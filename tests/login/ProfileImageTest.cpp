@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "OptionUITest.h"
+#include "core/GameData.h"
 #include "login/ProfileImageUI.h"
+#include "platform/AndroidServices.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
+#include "support/TempDir.h"
 
 namespace login {
 namespace {
@@ -42,11 +48,200 @@ TEST(ProfileImagePageTest, ThePageFollowsTheEntryAndTheWaitingTime) {
 
 class ProfileImageTest : public testing::OptionUITest {
  protected:
+  void SetUp() override {
+    OptionUITest::SetUp();
+    device_.AttachTo(*engine_);
+    previousDevice_ = core::services::Set<platform::AndroidServices>(&device_);
+    LogInAs("me");
+  }
   void TearDown() override {
+    core::services::Set<platform::AndroidServices>(previousDevice_);
     MyProfileImage::info.reset();
+    ProfileImageCache::others.clear();
     OptionUITest::TearDown();
   }
+  std::string WritePhoto(int w, int h) {
+    auto path = (dir_.Path() / "photo.jpg").string();
+    auto bytes = rules::EncodeJpeg(Photo(w, h));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  ProfileImageChangePopup* OpenSelectPage() {
+    auto* p = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);
+    Frames(2);  // the page starts, then its buttons are bound
+    return p;
+  }
+  platform::ScriptedAndroidServices device_;
+  platform::AndroidServices* previousDevice_ = nullptr;
+  test::TempDir dir_;
 };
+
+TEST_F(ProfileImageTest, TheSelectPageBindsItsPickersOnTheNextFrame) {
+  auto* p = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);
+  Frames(1);
+  EXPECT_EQ(p->titleLabel->Text(), "String_UI_LordInfo:1");
+  p->btn1Button->Click();
+  EXPECT_TRUE(device_.Calls().empty());
+  Frames(1);
+  p->btn1Button->Click();
+  p->btn2Button->Click();
+  ASSERT_EQ(device_.Calls().size(), 2u);
+  EXPECT_EQ(device_.Calls()[0], "TakePicture");
+  EXPECT_EQ(device_.Calls()[1], "PickImage \"\" image/*");
+}
+
+TEST_F(ProfileImageTest, ACameraPhotoOpensTheCutAndAnUnreadableOneKeepsThePage) {
+  auto* p = OpenSelectPage();
+  device_.ScriptPicture({dir_.Path().string() + "/missing.jpg"});
+  p->OnCamera();
+  Frames(2);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ProfileImageChange));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ProfileImageCut));
+
+  device_.ScriptPicture({WritePhoto(300, 200)});
+  p->OnGallery();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ProfileImageChange));
+  auto* cut = ui_->GetPopupObj<ProfileImageCutPopup>(ui::PopupType::ProfileImageCut);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->photo.width, 300);
+}
+
+TEST_F(ProfileImageTest, ADeniedPermissionLeadsToTheSettingsInsteadOfThePicker) {
+  auto* p = OpenSelectPage();
+  device_.SetGalleryPermission(platform::PermissionState::Denied);
+  p->OnGallery();
+  EXPECT_TRUE(device_.Calls().empty());
+  auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->ExplainLabel->Text(), "String_UI_LordInfo:58");
+  ok->OKButton->Click();
+  ASSERT_EQ(device_.Calls().size(), 1u);
+  EXPECT_EQ(device_.Calls()[0], "OpenAppSettings");
+}
+
+TEST_F(ProfileImageTest, RemovingSendsOnlyWithAPictureAndTellsThePortraits) {
+  ReqDeletePortrait();
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_LordInfo:19");
+  EXPECT_TRUE(svc_->net.sent.empty());
+
+  ProfileImageInfo mine;
+  mine.LordID = "me";
+  mine.IsUsed = true;
+  mine.TextureDataList = rules::EncodeJpeg(Photo(256, 256));
+  MyProfileImage::info = mine;
+  auto* obj = engine_->CreateObject("Portrait", root_);
+  obj->AddComponent<widgets::UITexture>();
+  auto* portrait = obj->AddComponent<ProfileTexture>();
+  Frames(1);
+  portrait->SetInfo("me", nDataTables::GreatManType{});
+  EXPECT_EQ(portrait->picture.width, 256);
+
+  auto* page = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);
+  Frames(1);
+  EXPECT_EQ(page->thisPopupType, Page::Change);
+
+  page->btn2Button->Click();  // OnRelease
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ProfileImageChange));
+  ASSERT_NE(svc_->net.Request<pc::ReqDeletePortrait_data>(0), nullptr);
+  svc_->net.Reply(0, std::make_shared<pc::RspDeletePortrait_data>());
+  EXPECT_FALSE(MyProfileImage::info->IsUsed);
+  EXPECT_TRUE(MyProfileImage::info->TextureDataList.empty());
+  EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_LordInfo:10");
+  EXPECT_EQ(portrait->picture.width, 0);  // back to the hero portrait
+
+  // Another account signed in on this device does not take the picture kept in memory.
+  MyProfileImage::info->IsUsed = true;
+  LogInAs("someone-else");
+  EXPECT_FALSE(GetProfileImageInfo("someone-else"));
+}
+
+TEST_F(ProfileImageTest, AnotherLordsPortraitFollowsItsCachedEntry) {
+  auto* obj = engine_->CreateObject("Portrait", root_);
+  auto* tex = obj->AddComponent<widgets::UITexture>();
+  auto* portrait = obj->AddComponent<ProfileTexture>();
+  Frames(1);
+  ProfileImageInfo entry;
+  entry.LordID = "lord-2";
+  entry.TextureDataList = rules::EncodeJpeg(Photo(256, 256));
+  ProfileImageCache::AddProfileImageInfo(entry);  // bytes held, but not in use
+  portrait->SetInfo("lord-2", nDataTables::GreatManType{});
+  EXPECT_EQ(portrait->picture.width, 0);
+  EXPECT_EQ(tex->mainTexture.rfind("ProfileImage/", 0), std::string::npos);
+
+  // In use with the bytes still on their way: a blank square, then the picture on arrival.
+  entry.IsUsed = true;
+  entry.TextureDataList.clear();
+  ProfileImageCache::AddProfileImageInfo(entry);
+  EXPECT_EQ(tex->mainTexture, "ProfileImage/lord-2");
+  EXPECT_EQ(portrait->picture.width, 0);
+  entry.TextureDataList = rules::EncodeJpeg(Photo(256, 256));
+  ProfileImageCache::AddProfileImageInfo(entry);
+  EXPECT_EQ(portrait->picture.width, 256);
+
+  for (int i = 0; i < 60; ++i) {
+    ProfileImageInfo other;
+    other.LordID = "x" + std::to_string(i);
+    ProfileImageCache::AddProfileImageInfo(other);
+  }
+  EXPECT_EQ(ProfileImageCache::others.size(), ProfileImageCache::kMaxLocalSaveCount);
+  EXPECT_FALSE(GetProfileImageInfo("lord-2"));  // the oldest went first
+}
+
+TEST_F(ProfileImageTest, TheSelectorStaysWithinItsSizesAndAnchors) {
+  auto* change = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);
+  Frames(1);
+  change->OnPicture(Photo(300, 200));
+  auto* cut = ui_->GetPopupObj<ProfileImageCutPopup>(ui::PopupType::ProfileImageCut);
+  ASSERT_NE(cut, nullptr);
+  Frames(1);
+  auto* cutter = cut->Cutter();
+  ASSERT_NE(cutter, nullptr);
+  auto& sel = *cut->cutterSprite;
+  sel.SetDimensions(400, 400);
+  cut->SetTexture(Photo(300, 200));
+  EXPECT_EQ(sel.Width(), 200);  // no larger than the photo's smaller side
+
+  struct Case {
+    int before;
+    float change;
+    int after;
+  };
+  for (const Case& c : {Case{100, 0, 90}, Case{100, 3, 110}, Case{100, -40, 90}, Case{58, -1, 50},
+                        Case{195, 1, 200}, Case{60, -1, 50}}) {
+    sel.SetDimensions(c.before, c.before);
+    cutter->SetSelectorSize(c.change);
+    EXPECT_EQ(sel.Width(), c.after) << c.before << " " << c.change;
+    EXPECT_EQ(sel.Height(), c.after);
+  }
+
+  // Two fingers moving together, the distance unchanged: one step smaller.
+  sel.SetDimensions(120, 120);
+  auto& input = engine_->GetInput();
+  input.QueueTouch(0, engine::TouchPhase::Began, {100, 100});
+  input.QueueTouch(1, engine::TouchPhase::Began, {300, 100});
+  input.QueueFrameBreak();
+  input.QueueTouch(0, engine::TouchPhase::Moved, {110, 100});
+  input.QueueTouch(1, engine::TouchPhase::Moved, {310, 100});
+  input.QueueFrameBreak();
+  input.QueueTouch(0, engine::TouchPhase::Ended, {110, 100});
+  input.QueueTouch(1, engine::TouchPhase::Ended, {310, 100});
+  Frames(3);
+  EXPECT_EQ(sel.Width(), 110);
+
+  // Dragged far away, the centre stays half a side inside the photo's corners.
+  sel.SetDimensions(100, 100);
+  cutter->OnDrag({5000, 5000});
+  auto pos = sel.GetObject().LocalPosition();
+  EXPECT_FLOAT_EQ(pos.x, 150 - 50);
+  EXPECT_FLOAT_EQ(pos.y, 100 - 50);
+  cutter->OnDrag({-5000, -5000});
+  pos = sel.GetObject().LocalPosition();
+  EXPECT_FLOAT_EQ(pos.x, -150 + 50);
+  EXPECT_FLOAT_EQ(pos.y, -100 + 50);
+}
 
 TEST_F(ProfileImageTest, APhotoIsCutToTheServerSizeAndAnEmptyCutIsNotSent) {
   auto* change = ui_->MakePopup<ProfileImageChangePopup>(ui::PopupType::ProfileImageChange);

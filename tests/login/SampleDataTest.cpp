@@ -2,6 +2,7 @@
 // fixture decodes into its reply record and every reference between them resolves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +19,17 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
@@ -30,6 +38,9 @@
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LanguageTable.h"
+#include "tables/groups/LordTable.h"
+#include "tables/groups/MedalTable.h"
+#include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "text/QorLocal.h"
@@ -199,6 +210,70 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
   EXPECT_EQ(store.FailureCount(), 0);
 }
 
+TEST_F(SampleDataTest, TheSampleLordsMarchesMessengerAndTicketsResolve) {
+  auto& store = datatables::DataTables::instance();
+  const base::Json lord = Fixture("sample_lord.json");
+
+  // Marches carry units with rows; a march that joins a rally names a rally of the list.
+  const auto marches = Reply<p::RspMyMarchList_data>(lord, "MyMarchList");
+  ASSERT_TRUE(marches.SingleInfoList && marches.MultiInfoList);
+  ASSERT_FALSE(marches.SingleInfoList->empty());
+  ASSERT_FALSE(marches.MultiInfoList->empty());
+  std::vector<std::string> rallies;
+  for (const auto& m : *marches.MultiInfoList) rallies.push_back(m.MultiMarchUUID.value_or(""));
+  for (const auto& m : *marches.SingleInfoList) {
+    ASSERT_TRUE(m.Troop && m.Troop->Units && !m.Troop->Units->empty()) << *m.MarchUUID;
+    for (const auto& u : *m.Troop->Units) {
+      EXPECT_NE(store.UnitTable()->FindUnitDisplay(static_cast<nDataTables::UnitType>(u.Type)),
+                nullptr)
+          << u.Type;
+    }
+    if (m.MultiMarchUUID && !m.MultiMarchUUID->empty()) {
+      EXPECT_NE(std::find(rallies.begin(), rallies.end(), *m.MultiMarchUUID), rallies.end());
+    }
+  }
+
+  // Messenger groups are between the lord and the lord's friends, each with a last line.
+  const auto lordInfo = Reply<p::RspMyLordInfo_data>(lord, "MyLordInfo");
+  std::vector<std::string> known{lordInfo.LordInfo->Nickname.value_or("")};
+  for (const auto& c : lord.at("replies").at("GetLordRelationList")) {
+    for (const auto& l : c.at("reply").at("Lords")) known.push_back(l.at("Nickname"));
+  }
+  const auto groups = Reply<p::RspGetMyQuillTalkGroupList_data>(lord, "GetMyQuillTalkGroupList");
+  ASSERT_TRUE(groups.GroupInfos && !groups.GroupInfos->empty());
+  EXPECT_LT(groups.GroupInfos->size(), 7u);  // one page: the list ends there
+  for (const auto& g : *groups.GroupInfos) {
+    EXPECT_FALSE(g.GroupUUID.value_or("").empty());
+    ASSERT_TRUE(g.LastMsg);
+    for (const auto& m : g.MemberShortInfo.value_or(std::vector<p::LordShortInfo>{})) {
+      EXPECT_NE(std::find(known.begin(), known.end(), m.Nickname.value_or("")), known.end())
+          << m.Nickname.value_or("");
+    }
+  }
+
+  // The conquest's free ticket is an item of the sheets; the palace type is left to its default.
+  const auto conquest = Reply<p::RspGetLordConquestInfo_data>(lord, "GetLordConquestInfo");
+  ASSERT_TRUE(conquest.FreeTicket);
+  const auto ticket = static_cast<nDataTables::ItemType>(conquest.FreeTicket->ItemType);
+  EXPECT_TRUE(std::any_of(store.ItemTable()->Item_List.begin(), store.ItemTable()->Item_List.end(),
+                          [&](const auto& row) { return row.ItemTypeNum == ticket; }));
+  EXPECT_GT(conquest.FreeTicket->ItemCount, 0);
+  const auto palace =
+      Reply<p::RspGetDetailPalaceSummaryInfo_data>(lord, "GetDetailPalaceSummaryInfo");
+  ASSERT_TRUE(palace.ShortPalaceSummaryInfo);
+
+  // One ranking time per ranking group the login asks for, answering its own group.
+  const auto& cases = lord.at("replies").at("GetRankingEventTime");
+  ASSERT_EQ(cases.size(), 2u);
+  for (const auto& c : cases) {
+    p::RspGetRankingEventTime_data rsp;
+    ASSERT_TRUE(base::FromJson(c.at("reply"), rsp));
+    EXPECT_EQ(rsp.RankingGroupType, c.at("if").at("RankingGroupType").get<int>());
+    EXPECT_LT(rsp.StartTime, rsp.EndTime);
+  }
+  EXPECT_EQ(store.FailureCount(), 0);
+}
+
 TEST_F(SampleDataTest, TheAllianceVariantsDifferOnlyInMembership) {
   const auto member =
       Reply<p::RspGetMyAllianceInfo_data>(Fixture("sample_lord.json"), "GetMyAllianceInfo");
@@ -258,6 +333,45 @@ TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
     ASSERT_NE(it, table->ConstValue.end()) << base::EnumName(type);
     EXPECT_GT(it->Int_value, 0) << base::EnumName(type);
   }
+}
+
+TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
+  auto& store = datatables::DataTables::instance();
+  const base::Json lord = Fixture("sample_lord.json");
+  p::RspGetNeighborLordInfo_data rsp;
+  const auto& cases = lord.at("replies").at("GetNeighborLordInfo");
+  ASSERT_FALSE(cases.empty());
+  ASSERT_TRUE(base::FromJson(cases[0].at("reply"), rsp));
+  ASSERT_TRUE(rsp.LordInfo);
+  const auto& info = *rsp.LordInfo;
+
+  const auto& heroes = store.GreatmanTable()->Greatman_Attribute;
+  const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const auto& r) {
+    return static_cast<int>(r.GreatManType) == info.MainGreatManType;
+  });
+  ASSERT_NE(hero, heroes.end());
+  EXPECT_TRUE(HasText("String_Name_Greatman", hero->GreatmanNameString));
+
+  const auto* age = store.NationTable()->GetAge(info.TownLevel);
+  ASSERT_NE(age, nullptr);
+  EXPECT_TRUE(HasText("String_Name_Age", age->StringKey));
+
+  ASSERT_TRUE(info.ActiveMedalInfo);
+  const auto& medals = store.MedalTable()->Medal_DATA;
+  const auto medal = std::find_if(medals.begin(), medals.end(), [&](const auto& r) {
+    return static_cast<int>(r.MedalType) == info.ActiveMedalInfo->MedalType &&
+           r.MedalRank == info.ActiveMedalInfo->Grade;
+  });
+  ASSERT_NE(medal, medals.end());
+  EXPECT_TRUE(HasText("String_Name_Medal", medal->MedalNameStringKey));
+  EXPECT_TRUE(HasText("String_Explain_Medal", medal->MedalEffectStringKey));
+
+  const auto lordTable = store.LordTable();
+  EXPECT_FALSE(lordTable->AnotherDetailItemDisplay.empty());
+  for (const auto& g : lordTable->AnotherDetailGroupDisplay)
+    EXPECT_TRUE(HasText("String_Name_LordInfoDetailGroupName", g.String_Key));
+  for (const auto& i : lordTable->AnotherDetailItemDisplay)
+    EXPECT_TRUE(HasText("String_Name_LordInfoDetailItemName", i.String_Key));
 }
 
 }  // namespace

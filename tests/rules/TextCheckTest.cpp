@@ -100,7 +100,9 @@ TEST_F(TextCheckTest, NameRuleReportsTheFirstFailingStep) {
     std::string reason = "-";
     const bool ok = G::CheckNameString(filters, c.before, c.text, 3, 18, false, &reason);
     EXPECT_EQ(ok, c.reason == nullptr) << c.text.value_or("<none>");
-    if (c.reason) EXPECT_EQ(reason, c.reason) << c.text.value_or("<none>");
+    if (c.reason) {
+      EXPECT_EQ(reason, c.reason) << c.text.value_or("<none>");
+    }
   }
   EXPECT_FALSE(G::CheckNicknameString("LordKing", false));
   EXPECT_TRUE(notices.toasts.empty());

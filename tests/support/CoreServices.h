@@ -51,6 +51,10 @@ class FakeHub : public core::services::Hub {
   }
   int routineStops = 0;
   void StopRoutines() override { ++routineStops; }
+  std::vector<std::string> timersStarted;  // "voucher", "action", "ranking"
+  void StartVoucherCashPackageTimer() override { timersStarted.push_back("voucher"); }
+  void LordActionCashPackageTimer() override { timersStarted.push_back("action"); }
+  void StartEndActionRankingTimer() override { timersStarted.push_back("ranking"); }
 };
 
 class FakeLocalization : public core::services::Localization {

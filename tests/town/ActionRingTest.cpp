@@ -187,6 +187,12 @@ TEST_F(ActionRingTest, EveryBoundButtonRunsItsHandlerThroughTheTable) {
         EXPECT_TRUE(ui_->IsOpenPopup(row.popup) || actions_.toasts.size() == 1) << name;
         break;
       case ActionKind::Custom:
+        if (row.type == ActionButtonType::ABT_Gather) {
+          // The castle produces nothing to collect: the tap does nothing visible.
+          EXPECT_FALSE(ui_->IsOpenPopup()) << name;
+          EXPECT_TRUE(actions_.requests.empty()) << name;
+          break;
+        }
         EXPECT_TRUE(ui_->IsOpenPopup() || !actions_.requests.empty()) << name;
         break;
       default:

@@ -73,6 +73,15 @@ class FakeTownServices : public TownServices {
   void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) override {
     openRequests.emplace_back(group, std::move(failed));
   }
+  int questBoardRequests = 0, drillGroundNotices = 0;
+  std::vector<std::string> collectEffects;
+  std::vector<std::pair<float, float>> powerEffects;
+  void ReqGetQuestBoardInfo() override { ++questBoardRequests; }
+  void NotifyUpdateDrillGroundUnit() override { ++drillGroundNotices; }
+  void PlayCollectUnitEffect(engine::Object& point) override {
+    collectEffects.push_back(point.Name());
+  }
+  void MakeGetPowerEff(float x, float y) override { powerEffects.emplace_back(x, y); }
 };
 
 class TownTest : public ::testing::Test {

@@ -2,6 +2,12 @@
 
 #include "UITestSupport.h"
 #include "engine/Input.h"
+#include "rules/TableCache.h"
+#include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/UnitTable.h"
 #include "ui/CommonList.h"
 #include "ui/ObjectPool.h"
 #include "ui/RewardItemInfoPopup.h"
@@ -85,6 +91,186 @@ TEST_F(CommonListTest, EffectListsColourTheirRowsAndShowTheEmptyMarker) {
   effects->SetInfo({green}, false, false);
   EXPECT_EQ(Label(pool->GetActiveObjectListAll()[0], "BuffValue")->Text(), "+5");
   EXPECT_EQ(pool->GetActiveObjectListAll().size(), 1u);
+  CommonList::texts() = saved;
+}
+
+// Rows of every kind over a few installed sheet rows.
+class CommonListKindsTest : public CommonListTest {
+ protected:
+  void SetUp() override {
+    CommonListTest::SetUp();
+    auto& store = datatables::DataTables::instance();
+    store.Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    auto items = std::make_shared<nDataTables::cItemTable>();
+    items->Item_List = {
+        {.ItemTypeNum = nDataTables::ItemType(7), .InventoryLocationType = kFragment},
+        {.ItemTypeNum = nDataTables::ItemType(8)}};
+    items->ItemGroup_List = {{nDataTables::ItemType(7), Group(2)},
+                             {nDataTables::ItemType(8), Group(2)},
+                             {nDataTables::ItemType(9), Group(3)}};
+    items->ItemGroup_Display = {{.ItemDisplayGroupType = Group(2), .GroupNameStringKey = 40}};
+    store.Install(items);
+    auto units = std::make_shared<nDataTables::cUnitTable>();
+    units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(5), .UnitTier = 3}};
+    store.Install(units);
+    auto effects = std::make_shared<nDataTables::cEffectTable>();
+    effects->Buff_Attribute = {{.BuffEffectIDType = kBuff,
+                                .EffectTypeID = nDataTables::EffectTypeID(4),
+                                .BuffEffectValue = 20,
+                                .BuffIcon = "buff_food"}};
+    store.Install(effects);
+    auto quests = std::make_shared<nDataTables::cQuestTable>();
+    quests->Quest_AllianceQuestPointTarget = {{.QuestRecycleType = nDataTables::QuestRecycleType(2),
+                                               .SpriteName = "fame",
+                                               .FameEXPName = 9}};
+    store.Install(quests);
+    services_.localization.texts[{"String_Name_ItemGroup", 40}] = "Potions";
+    services_.localization.texts[{"String_UI_Alliance", 9}] = "Fame";
+    services_.localization.texts[{"String_UI_Field", 10137}] = "{0}s";
+    services_.localization.texts[{"String_UI_Field", 10041}] = "{0}m";
+    services_.localization.texts[{"String_UI_GemMuseum", 7}] = "Lv.{0}";
+    services_.localization.texts[{"String_UI_GemMuseum", 8}] = "Lv.{0} {1}";
+    services_.localization.texts[{"String_UI_GemMuseum", 41}] = "G{0} {1}";
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    CommonListTest::TearDown();
+  }
+  static nDataTables::ItemDisplayGroupType Group(int g) {
+    return nDataTables::ItemDisplayGroupType(g);
+  }
+  // A row carrying the named parts: labels, or sprites for names ending in "Icon" or "BG",
+  // or bare objects for names given after the first "-".
+  CommonList* Row(std::initializer_list<const char*> parts) {
+    engine::Object* r = root_->CreateChild("Kinds");
+    for (const char* p : parts) {
+      std::string path = p;
+      engine::Object* o = r;
+      for (size_t at = 0, slash; at != std::string::npos;
+           at = slash == std::string::npos ? slash : slash + 1) {
+        slash = path.find('/', at);
+        std::string name =
+            path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        engine::Object* child = o->Find(name);
+        o = child ? child : o->CreateChild(name);
+      }
+      const bool sprite = path.ends_with("Icon") || path.ends_with("BG");
+      const bool bare =
+          path.ends_with("Frame") || path.ends_with("Equipped") || path.ends_with("UnLock");
+      if (sprite)
+        o->AddComponent<widgets::UISprite>();
+      else if (!bare)
+        o->AddComponent<widgets::UILabel>();
+    }
+    return r->AddComponent<CommonList>();
+  }
+  std::string Text(CommonList* row, const char* path) {
+    return row->GetObject().Find(path)->GetComponent<widgets::UILabel>()->Text();
+  }
+  bool Active(CommonList* row, const char* path) {
+    return row->GetObject().Find(path)->ActiveSelf();
+  }
+
+  static constexpr auto kFragment =
+      nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom;
+  static constexpr auto kBuff = nDataTables::BuffEffectIDType::BEIT_ProduceFoodBoost_100;
+};
+
+TEST_F(CommonListKindsTest, UnitsFindTheirTierLabelUnderTheFlagAndHideTheItemParts) {
+  CommonList* row =
+      Row({"UnitName", "UnitCount", "flag/tear", "ItemName", "ItemCount", "FragmentFrame"});
+  row->SetInfoForUnit({5, 12000});
+  EXPECT_EQ(Text(row, "UnitName"), "Unit 5");
+  EXPECT_EQ(Text(row, "UnitCount"), "12,000");
+  EXPECT_EQ(Text(row, "flag/tear"), "3");
+  EXPECT_FALSE(Active(row, "ItemName"));
+  EXPECT_FALSE(Active(row, "ItemCount"));
+  EXPECT_FALSE(Active(row, "FragmentFrame"));
+  // The label found once stays the tier label, even once renamed.
+  row->GetObject().Find("flag/tear")->SetName("moved");
+  row->SetInfoForUnit({6, 1});
+  EXPECT_EQ(Text(row, "flag/moved"), "0");
+}
+
+TEST_F(CommonListKindsTest, OnlyArtifactFragmentsShowTheFragmentFrame) {
+  CommonList* row = Row({"ItemName", "FragmentFrame"});
+  const std::pair<uint16_t, bool> cases[] = {{7, true}, {8, false}, {99, false}};
+  for (auto [type, frame] : cases) {
+    row->SetInfoForItem(type);
+    EXPECT_EQ(Active(row, "FragmentFrame"), frame) << type;
+  }
+  row->SetInfoForItem(7);
+  row->SetInfoForResource(1, 5);
+  EXPECT_FALSE(Active(row, "FragmentFrame"));
+}
+
+TEST_F(CommonListKindsTest, ItemGroupsCountOnlyTheirOwnItems) {
+  CommonList* row = Row({"ItemGroupName", "ItemGroupCount", "ItemGroupIcon"});
+  // 7 and 8 are in the group, 9 in another, 50 in none.
+  row->SetInfoForItemGroup(Group(2), {{7, 1000}, {8, 500}, {9, 4}, {50, 7}});
+  EXPECT_EQ(Text(row, "ItemGroupName"), "Potions");
+  EXPECT_EQ(Text(row, "ItemGroupCount"), "1,500");
+}
+
+TEST_F(CommonListKindsTest, QuestPointsAndDefenceWeapons) {
+  CommonList* row = Row({"ItemName", "ItemCount", "ItemInit", "ItemIcon", "DefenseWeaponIcon",
+                         "DefenseWeaponName", "DefenseWeaponCount"});
+  row->GetObject().Find("ItemInit")->GetComponent<widgets::UILabel>()->SetText("old");
+  row->SetInfoForPoint({nDataTables::QuestRecycleType(2), 25000});
+  EXPECT_EQ(Text(row, "ItemName"), "Fame");
+  EXPECT_EQ(Text(row, "ItemCount"), "25,000");
+  EXPECT_EQ(Text(row, "ItemInit"), "");
+  EXPECT_EQ(row->GetObject().Find("ItemIcon")->GetComponent<widgets::UISprite>()->SpriteName(),
+            "fame");
+  row->SetInfoForDefenseweapon({3, 4321});
+  EXPECT_EQ(Text(row, "DefenseWeaponCount"), "4,321");
+  row->SetInfoForDefenseweapon({3, 4321}, "1/2");
+  EXPECT_EQ(Text(row, "DefenseWeaponCount"), "1/2");
+}
+
+TEST_F(CommonListKindsTest, BuffsWithAndWithoutTime) {
+  CommonList* row =
+      Row({"BuffIcon", "BuffExplain", "BuffValue", "BuffExplainValue", "BuffActiveTimeLabel"});
+  row->SetInfoForBuff(kBuff, 0);
+  EXPECT_EQ(Text(row, "BuffExplainValue"), "Effect 4 +20");
+  EXPECT_EQ(Text(row, "BuffActiveTimeLabel"), "0s");  // the zero duration
+  EXPECT_EQ(row->GetObject().Find("BuffIcon")->GetComponent<widgets::UISprite>()->SpriteName(),
+            "buff_food");
+  row->SetInfoForBuff(kBuff, 90);
+  EXPECT_EQ(Text(row, "BuffActiveTimeLabel"), "1m");
+  row->SetInfoForBuff(kBuff);  // no time: the label keeps its text
+  EXPECT_EQ(Text(row, "BuffActiveTimeLabel"), "1m");
+  // A buff without a row changes nothing.
+  row->SetInfoForBuff(nDataTables::BuffEffectIDType::BEIT_ProduceWoodBoost_100, 5);
+  EXPECT_EQ(Text(row, "BuffExplainValue"), "Effect 4 +20");
+  EXPECT_EQ(Text(row, "BuffActiveTimeLabel"), "1m");
+}
+
+TEST_F(CommonListKindsTest, SlotEquipmentShowsEquippedMarkOrCountAndTheCraftLock) {
+  auto saved = CommonList::texts();
+  CommonList::texts().slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t g) {
+    return g < 3;
+  };
+  CommonList* row = Row({"SlotEQName", "SlotEQNameLevel", "SlotEQNameGrade", "SlotEQLevel",
+                         "SlotEQCount", "SlotEQEquipped", "SlotEQUnLock"});
+  ClaSlotEQItemInfo gem{nDataTables::SlotEquipItemType(1), 2, 4, 6, true, false};
+  row->SetInfoForSlotEQItem(gem);
+  EXPECT_FALSE(Active(row, "SlotEQCount"));
+  EXPECT_TRUE(Active(row, "SlotEQEquipped"));
+  EXPECT_EQ(Text(row, "SlotEQNameLevel"), "Lv.4 SlotEQ 1");
+  EXPECT_EQ(Text(row, "SlotEQNameGrade"), "G2 SlotEQ 1");
+  EXPECT_EQ(Text(row, "SlotEQLevel"), "Lv.4");
+  gem.isEquiped = false;
+  gem.isCraft = true;
+  gem.grade = 3;
+  row->SetInfoForSlotEQItem(gem);
+  EXPECT_TRUE(Active(row, "SlotEQCount"));
+  EXPECT_EQ(Text(row, "SlotEQCount"), "6");
+  EXPECT_FALSE(Active(row, "SlotEQEquipped"));
+  EXPECT_TRUE(Active(row, "SlotEQUnLock"));  // crafting not yet unlocked
+  EXPECT_EQ(row->slotEQItemCBInfo.grade, 3);
   CommonList::texts() = saved;
 }
 

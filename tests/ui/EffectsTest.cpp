@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DisplayEffectTable.h"
 #include "ui/Animations.h"
@@ -61,6 +64,108 @@ TEST_F(EffectsTest, EffectCopiesShowAfterTheirStartDelay) {
   EXPECT_EQ(fx->Play(DisplayEffect::DE_None, parent, 0.f, 0.f, [&] { called = true; }), nullptr);
   Frames(2);
   EXPECT_FALSE(called);
+}
+
+// A town with build points 1 and 2; the camera's zoom waits until the test ends it.
+class FakeTownView : public EffectTownView {
+ public:
+  explicit FakeTownView(engine::Object* root) : root_(root) {}
+  engine::Object* FindBuildPoint(int idx) override {
+    engine::Object* p = root_->Find("Point" + std::to_string(idx));
+    return p ? p
+             : (idx == 1 || idx == 2 ? root_->CreateChild("Point" + std::to_string(idx)) : nullptr);
+  }
+  engine::Object* AddBuildingParts(int idx, const engine::Object& original) override {
+    engine::Object* p = FindBuildPoint(idx);
+    if (!p) return nullptr;
+    engine::Object* o = p->GetEngine().Instantiate(original, p);
+    o->SetActive(true);
+    return o;
+  }
+  void ZoomToTarget(engine::Vec3 pos, float duration, core::voidDelegate onDone) override {
+    zooms.push_back({pos, duration});
+    pending = std::move(onDone);
+  }
+  void EndZoom() {
+    if (auto done = std::exchange(pending, nullptr)) done();
+  }
+  size_t Copies(int idx) { return FindBuildPoint(idx)->Children().size(); }
+  std::vector<std::pair<engine::Vec3, float>> zooms;
+  core::voidDelegate pending;
+
+ private:
+  engine::Object* root_;
+};
+
+class BuildingEffectsTest : public EffectsTest {
+ protected:
+  void SetUp() override {
+    EffectsTest::SetUp();
+    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+    auto info = std::make_shared<packet_client2continent::RspMyBuildingInfo_data>();
+    packet_client2continent::BuildingObj castle;
+    castle.Pos = 1;
+    castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+    info->Buildings = std::vector{castle};
+    core::GameData::MyTownInfo->MyBuildingInfo_data = info;
+    town_ = std::make_unique<FakeTownView>(root_->CreateChild("Town"));
+    EffectManager::instance()->SetTownView(town_.get());
+  }
+  void TearDown() override {
+    EffectManager::instance()->ClearTownView(town_.get());
+    EffectsTest::TearDown();
+  }
+  static constexpr auto kFx = DisplayEffect::DE_effect_combatpower_up_notipopup;
+  std::unique_ptr<FakeTownView> town_;
+};
+
+TEST_F(BuildingEffectsTest, BuildingPlaysPlaceCopiesOnlyWhereTheLordHasABuilding) {
+  auto* fx = EffectManager::instance();
+  EXPECT_EQ(EffectManager::FindBuildingPos(nDataTables::BuildingType::BT_Castle), 1);
+  EXPECT_EQ(EffectManager::FindBuildingPos(nDataTables::BuildingType::BT_Gate), -1);
+  fx->Play_Building(kFx, nDataTables::BuildingType::BT_Castle);
+  fx->Play_Building(kFx, 1);
+  fx->Play_Building(kFx, 2);  // nothing stands at 2
+  EXPECT_EQ(town_->Copies(1), 2u);
+  EXPECT_EQ(town_->Copies(2), 0u);
+  EXPECT_TRUE(town_->FindBuildPoint(1)->Children()[0]->ActiveSelf());
+  // The template stays hidden: a plain copy still starts hidden.
+  EXPECT_FALSE(fx->GetCopyObject(kFx)->ActiveSelf());
+
+  // The list form does not check the buildings; an empty list places nothing and calls back.
+  packet_client2continent::BuildingObj atTwo;
+  atTwo.Pos = 2;
+  fx->Play_Building(kFx, std::vector{atTwo});
+  EXPECT_EQ(town_->Copies(2), 1u);
+  int calls = 0;
+  fx->Play_BuildingFadeOut(kFx, 1, {}, [&] { ++calls; });
+  Frames(16);
+  EXPECT_EQ(calls, 1);
+  town_->EndZoom();
+  EXPECT_EQ(town_->Copies(1), 2u);
+}
+
+TEST_F(BuildingEffectsTest, FadeOutZoomsFirstAndCallsBackAsTheZoomStarts) {
+  auto* fx = EffectManager::instance();
+  town_->FindBuildPoint(1)->SetLocalPosition({40, 60, 0});
+  int calls = 0;
+  fx->Play_BuildingFadeOut(kFx, nDataTables::BuildingType::BT_Castle, [&] { ++calls; });
+  Frames(14);  // under the 0.5 s start delay
+  EXPECT_TRUE(town_->zooms.empty());
+  Frames(2);
+  ASSERT_EQ(town_->zooms.size(), 1u);
+  EXPECT_EQ(town_->zooms[0].first.x, 40);
+  EXPECT_FLOAT_EQ(town_->zooms[0].second, 0.3f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(town_->Copies(1), 0u);  // shown when the camera arrives
+  town_->EndZoom();
+  EXPECT_EQ(town_->Copies(1), 1u);
+
+  // A type the lord does not own: no zoom, no effect, no callback.
+  fx->Play_BuildingFadeOut(kFx, nDataTables::BuildingType::BT_Gate, [&] { ++calls; });
+  Frames(30);
+  EXPECT_EQ(town_->zooms.size(), 1u);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(EffectsTest, AnObjectIsShownForItsTimeAndCalledBack) {
@@ -303,6 +408,42 @@ TEST_F(Gathering2Test, TheGridVariantFliesToItsOwnTargetAndAnEmptyListClosesAtOn
   EXPECT_FLOAT_EQ(last->MoveToGridTwPos->delay, 0.1f);
   Frames(60);
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::GatheringItemIconEff2));
+}
+
+TEST_F(ObjectAnimationTest, TheFoodAnimalStaysOnItsTileAndGrazesBesideGatheringTroops) {
+  auto saved = FoodAnimation::field();
+  bool gathering = false;
+  FoodAnimation::field().tileSize = [] { return 4.f; };
+  FoodAnimation::field().foodCollectMarchExist = [&](engine::Object&) { return gathering; };
+  // The tile lies flat on the ground: its y axis runs along the world's z.
+  engine::Object* tile = root_->CreateChild("Tile");
+  tile->SetLocalPosition({10, 0, 20});
+  tile->SetLocalEulerAngles({90, 0, 0});
+  engine::Object* label = tile->CreateChild("InfoRoot");
+  label->SetLocalPosition({0, 1, 0});
+  auto* food = Model<FoodAnimation>({"walk", "idle", "graze"});
+  food->GetObject().SetParent(tile, false);
+  food->GetObject().SetActive(true);
+  food->resourceObjectInfoRootTrans = label;
+  food->Init();
+  ASSERT_NE(food->animationTrans, nullptr);
+  EXPECT_EQ(food->curAnimationName, "idle");
+  auto inside = [&] {
+    const engine::Vec3 p = food->animationTrans->Position();
+    return p.x >= 8 - 1e-3f && p.x <= 12 + 1e-3f && p.z >= 18 - 1e-3f && p.z <= 22 + 1e-3f;
+  };
+  bool walked = false;
+  for (int i = 0; i < 600; ++i) {
+    Frames(1);
+    walked = walked || food->curAnimationName == "walk";
+    ASSERT_TRUE(inside()) << i;
+  }
+  EXPECT_TRUE(walked);
+  gathering = true;
+  Frames(1);
+  EXPECT_EQ(food->curAnimationName, "graze");
+  EXPECT_EQ(food->animationTrans->LocalPosition(), (engine::Vec3{}));
+  FoodAnimation::field() = saved;
 }
 
 }  // namespace

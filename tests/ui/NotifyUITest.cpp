@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/TownCommands.h"
+#include "rules/TableCache.h"
+#include "tables/DataTables.h"
+#include "tables/groups/AllianceTable.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
 #include "ui/NotifyUI.h"
 
 namespace ui {
@@ -124,6 +134,114 @@ TEST_F(NotifyUITest, TheNoticeSurvivesStateChangesAndTheQueueSurvivesThePopup) {
   ASSERT_EQ(NotifyInfo::NotifyList.size(), 1u);
   Open(GM("c"));  // nothing on screen: shown at once, the waiting one follows
   EXPECT_EQ(Lane(NoticeType::NoticeGM)->label->Text(), "c");
+}
+
+// Kinds whose texts come from the features' rows.
+class NotifyKindsTest : public NotifyUITest {
+ protected:
+  void SetUp() override {
+    NotifyUITest::SetUp();
+    auto& store = datatables::DataTables::instance();
+    store.Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+    buildings->BuildingDisplay_Data = {
+        {.BuildingType = nDataTables::BuildingType::BT_Farm, .Building_Name = "11"}};
+    buildings->ContentLimit_Data = {{.ContentTypeGroup = nDataTables::ContentTypeGroup(4),
+                                     .ContentNameStringKey = 3,
+                                     .ContentTopNotiIcon = "icon_arena"}};
+    store.Install(buildings);
+    auto units = std::make_shared<nDataTables::cUnitTable>();
+    units->UnitDisplay = {{.UnitTypeName = nDataTables::UnitType(5), .Unit_Namestring_IDX = 50}};
+    store.Install(units);
+    auto items = std::make_shared<nDataTables::cItemTable>();
+    items->Item_Display = {{.ItemTypeNum = nDataTables::ItemType(20),
+                            .ItemIconName = "wood_box",
+                            .ItemNameStringKey = 7},
+                           {.ItemTypeNum = nDataTables::ItemType(21),
+                            .ItemIconName = "scroll",
+                            .ItemNameStringKey = 8}};
+    items->Item_ResourceItem = {{.ItemTypeNum = nDataTables::ItemType(20),
+                                 .ResourceType = nDataTables::StackableType::RT_Wood,
+                                 .ItemAmount = 1000}};
+    store.Install(items);
+    auto alliance = std::make_shared<nDataTables::cAllianceTable>();
+    alliance->AllianceHelpTypeMatching = {{nDataTables::AllianceHelpType(2), 4}};
+    store.Install(alliance);
+    auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
+    gifts->Gift_ManyGiftFunction = {
+        {.Grade = 1, .NeedItemCount = 10, .NotiUse = 1, .NotiTexture = "bg_rose"},
+        {.Grade = 2, .NeedItemCount = 99, .NotiUse = 1, .NotiTexture = "bg_gold"}};
+    store.Install(gifts);
+
+    core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+    auto rsp = std::make_shared<packet_client2continent::RspMyBuildingInfo_data>();
+    packet_client2continent::BuildingObj farm1, farm2;
+    farm1.Pos = 11;
+    farm1.Type = farm2.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Farm);
+    farm1.Level = 1;
+    farm2.Pos = 12;
+    farm2.Level = 2;
+    rsp->Buildings = std::vector{farm1, farm2};
+    core::GameData::MyTownInfo->MyBuildingInfo_data = rsp;
+
+    auto& t = services_.localization.texts;
+    t[{"String_Name_Building", 11}] = "Farm";
+    t[{"String_Name_Unit", 50}] = "Archer";
+    t[{"String_Name_Item", 8}] = "Scroll";
+    t[{"String_Name_AllianceHelp", 4}] = "Build help";
+    t[{"String_Name_Contents", 3}] = "Arena";
+    t[{"String_UI_Common", 60001}] = "{0} is open";
+    t[{"String_UI_Alliance", 10159}] = "{0} sent {1}";
+    const std::pair<int, const char*> keys[] = {{5, "{0} reached Lv.{1}"}, {6, "{0} built"},
+                                                {8, "{0} trained"},        {9, "{0} dismissed"},
+                                                {17, "{0} +{1}"},          {18, "Used {0} x{1}"},
+                                                {19, "Bought {0} x{1}"},   {26, "{0} demolished"}};
+    for (auto [key, text] : keys) t[{"String_Explain_NotiPopUp", key}] = text;
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    NotifyUITest::TearDown();
+  }
+};
+
+TEST_F(NotifyKindsTest, IconTextKindsNameTheirRows) {
+  using nDataTables::ItemType;
+  const std::pair<std::shared_ptr<NotifyObj>, std::string> cases[] = {
+      {std::make_shared<NotifyObj>(E::BuildingAndUpgrade, int32_t{11}), "Farm built"},
+      {std::make_shared<NotifyObj>(E::BuildingAndUpgrade, int32_t{12}), "Farm reached Lv.2"},
+      {std::make_shared<NotifyObj>(nDataTables::BuildingType::BT_Farm), "Farm demolished"},
+      {std::make_shared<NotifyObj>(E::UnitTrainning, nDataTables::UnitType(5)), "Archer trained"},
+      {std::make_shared<NotifyObj>(E::UnitDismissal, nDataTables::UnitType(5)), "Archer dismissed"},
+      // A resource item names the resource and the amount of all of them.
+      {std::make_shared<NotifyObj>(E::UseItem, ItemType(20), 3), " +3000"},
+      {std::make_shared<NotifyObj>(E::UseItem, ItemType(21), 2), "Used Scroll x2"},
+      {std::make_shared<NotifyObj>(E::BuyItem, ItemType(21), 4), "Bought Scroll x4"},
+      // The helper's name is another player's text: escaped.
+      {std::make_shared<NotifyObj>(nDataTables::AllianceHelpType(2), "[ff0000]Eve"),
+       "[[]ff0000]Eve sent Build help"},
+  };
+  for (const auto& [notice, text] : cases) {
+    Open(notice);
+    EXPECT_EQ(Popup()->textLabel->Text(), text) << static_cast<int>(notice->notifyType);
+  }
+  EXPECT_EQ(Popup()->iconSprite->SpriteName(), "NoticeIcon");
+  Open(std::make_shared<NotifyObj>(E::BuyItem, ItemType(21), 1));
+  EXPECT_EQ(Popup()->iconSprite->SpriteName(), "scroll");
+  // A unit without a display row shows the slot and keeps the text.
+  Open(std::make_shared<NotifyObj>(E::UnitTrainning, nDataTables::UnitType(6)));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Bought Scroll x1");
+  EXPECT_TRUE(Shown(NotifyObjType::IconText));
+}
+
+TEST_F(NotifyKindsTest, ContentsOpenAndFlowerGiftsReadTheirSheets) {
+  Open(std::make_shared<NotifyObj>(nDataTables::ContentTypeGroup(4)));
+  EXPECT_EQ(Popup()->contentExplainLabel->Text(), "Arena is open");
+  EXPECT_EQ(Popup()->contentSprite->SpriteName(), "icon_arena");
+  Open(std::make_shared<NotifyObj>(E::FlowerGift, 120, "Ann", "lord-1", 7));
+  EXPECT_EQ(Popup()->flowerTextureLabel->Text(), "bg_gold");
+  EXPECT_EQ(Popup()->shownFlowerGrade, 1);
 }
 
 }  // namespace

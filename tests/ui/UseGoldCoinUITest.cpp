@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
 #include "ui/UseGoldCoinUI.h"
 
 namespace ui {
@@ -105,6 +111,80 @@ TEST_F(UseGoldCoinUITest, OtherTimersCloseOnTheirEnd) {
   EXPECT_EQ(p->needGoldCoin, 3);
   hub_.list.Notify([](core::GameNotification& v) { v.OnFinishTimeQuest(); });
   EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
+}
+
+TEST_F(UseGoldCoinUITest, GreatmanRestoreRetitlesAndItsEndSkipsTheCloseCallback) {
+  services_.localization.texts[{"String_UI_UseGoldCoin", 20001}] = "Restore";
+  services_.localization.texts[{"String_UI_UseGoldCoin", 20002}] = "{0}: {1}";
+  services_.localization.texts[{"String_UI_UseGoldCoin", 20003}] = "Now";
+  UseGoldCoinUI::rules().greatmanName = [](nDataTables::GreatManType) {
+    return std::string("Sejong");
+  };
+  int closes = 0;
+  UseGoldCoinUI* p = Open();
+  p->SetData("Opener", "", "Pay", 5, T::GreatmanRestore, 0, nullptr, [&] { ++closes; });
+  hub_.list.Notify([](core::GameNotification& v) {
+    v.OnUpdateGreatmanRestoreTime(nDataTables::GreatManType(3), 90'000'000'000);
+  });
+  EXPECT_EQ(p->TitleLabel->Text(), "Restore");
+  EXPECT_EQ(p->OKLabel->Text(), "Now");
+  EXPECT_EQ(p->ExplainLabel->Text(), "Sejong: 01:30");
+  EXPECT_EQ(p->needGoldCoin, 2);
+  hub_.list.Notify([](core::GameNotification& v) { v.OnFinishGreatmanRestoreTime(); });
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
+  EXPECT_EQ(closes, 0);
+}
+
+TEST_F(UseGoldCoinUITest, ArtifactExploreShowsTheRuinsFinishesLeft) {
+  services_.localization.texts[{"String_UI_UseGoldCoin", 50016}] = "{0} ({1} left)";
+  core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  auto ruins = std::make_shared<packet_client2continent::RspTownRuinsInfo_data>();
+  ruins->Info = std::make_shared<packet_client2continent::MyTownRuinsInfo>();
+  ruins->Info->RemainFinishCount = 2;
+  core::GameData::MyTownInfo->TownRuinsInfo_data = ruins;
+  int closes = 0;
+  UseGoldCoinUI* p = Open();
+  p->SetData(T::ArtifactImmediateExplore, nullptr, [&] { ++closes; });
+  hub_.list.Notify(
+      [](core::GameNotification& v) { v.OnUpdateArtifactExploreTimer(61'000'000'000, 0.5f); });
+  EXPECT_EQ(p->ExplainLabel->Text(), "01:01 (2 left)");
+  EXPECT_EQ(p->needGoldCoin, 2);
+  hub_.list.Notify([](core::GameNotification& v) { v.OnFinishArtifactExploreTimer(); });
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
+}
+
+TEST_F(UseGoldCoinUITest, AllianceCooldownClosesWhenCheapOrOutOfTheAlliance) {
+  services_.localization.texts[{"String_UI_Alliance", 69}] = "Cooldown {0}";
+  bool member = true;
+  UseGoldCoinUI::rules().checkJoinAlliance = [&] { return member; };
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  auto mine = std::make_shared<packet_client2continent::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<packet_client2continent::MyAllianceInfo>();
+  mine->Info->MyAlSummonsPointCooldown = 600'000'000'000;  // at 10 minutes
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  auto step = [&] {
+    hub_.list.Notify([](core::GameNotification& v) { v.OnUpdateAllianceMonsterCoolTime(); });
+  };
+  int closes = 0;
+  UseGoldCoinUI* p = Open();
+  p->SetData(int64_t{10}, T::BuyAllianceMonsterDonationInitTime, 0, nullptr, [&] { ++closes; });
+  tick_ = 300'000'000'000;
+  step();
+  EXPECT_EQ(p->needGoldCoin, 5);
+  EXPECT_EQ(p->ExplainLabel->Text(), "Cooldown 05:00");
+  tick_ = 600'000'000'000;  // over: less than a coin
+  step();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
+
+  tick_ = 0;
+  p = Open();
+  p->SetData(int64_t{10}, T::BuyAllianceMonsterDonationInitTime, 0, nullptr, [&] { ++closes; });
+  member = false;
+  step();
+  EXPECT_EQ(closes, 2);
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::UseGoldCoin));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "widgets/Controls.h"
 #include "widgets/Layout.h"
+#include "widgets/PinchZoom.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
 #include "widgets/UIInput.h"
@@ -112,6 +113,58 @@ TEST_F(InputTest, ScriptLinesByPath) {
       << out;
   Frames(1);
   EXPECT_TRUE(engine_->GetInput().BackKeyDown());
+}
+
+TEST_F(InputTest, APinchLineMovesTwoFingersAboutTheCentreFrameByFrame) {
+  Touchable("Map", 1);
+  ScreenDriver driver(*engine_);
+  using R = ScreenDriver::LineResult;
+  EXPECT_EQ(driver.RunLine("pinch \"UI Root/Nothing\" 200 100"), R::Failed);
+  ASSERT_EQ(driver.RunLine("pinch \"UI Root/Map\" 200 100 2"), R::Handled);
+  const engine::Input& in = engine_->GetInput();
+  struct Frame {
+    TouchPhase phase;
+    float apart;
+  };
+  for (const Frame f : {Frame{TouchPhase::Began, 200}, Frame{TouchPhase::Moved, 150},
+                        Frame{TouchPhase::Moved, 100}, Frame{TouchPhase::Ended, 100}}) {
+    Frames(1);
+    ASSERT_EQ(in.TouchCount(), 2);
+    const auto& t = in.Touches();
+    EXPECT_EQ(t[0].phase, f.phase);
+    EXPECT_FLOAT_EQ(t[1].position.x - t[0].position.x, f.apart);
+    EXPECT_FLOAT_EQ((t[0].position.x + t[1].position.x) / 2, 640);
+  }
+  Frames(1);
+  EXPECT_EQ(in.TouchCount(), 0);
+}
+
+TEST_F(InputTest, PinchDeltaIsHowFarTheFingersClosedThisFrame) {
+  struct Case {
+    float from, to;  // pixels apart
+    bool oneFinger;
+    float delta;
+  };
+  for (const Case c : {Case{100, 120, false, -20}, Case{120, 100, false, 20},
+                       Case{100, 100, false, 0}, Case{100, 140, true, 0}}) {
+    engine::Input in;
+    in.QueueTouch(0, TouchPhase::Began, {500, 300});
+    if (!c.oneFinger) in.QueueTouch(1, TouchPhase::Began, {500 + c.from, 300});
+    in.QueueFrameBreak();
+    in.QueueTouch(0, TouchPhase::Moved, {500, 300});
+    if (!c.oneFinger) in.QueueTouch(1, TouchPhase::Moved, {500 + c.to, 300});
+    in.BeginFrame(0);
+    EXPECT_FLOAT_EQ(PinchDelta(in), 0) << "no movement in the first frame";
+    in.BeginFrame(0);
+    EXPECT_FLOAT_EQ(PinchDelta(in), c.delta) << c.from << " -> " << c.to;
+  }
+  // A pinch may pass the limits by the bound; the spring takes it back inside them.
+  const ZoomLimits limits{0.5f, 1.5f, 0.1f};
+  EXPECT_FLOAT_EQ(limits.Soft(1.9f), 1.6f);
+  EXPECT_FLOAT_EQ(limits.Soft(0.1f), 0.4f);
+  EXPECT_FLOAT_EQ(limits.Hard(1.6f), 1.5f);
+  EXPECT_TRUE(limits.Outside(0.45f));
+  EXPECT_FALSE(limits.Outside(1.5f));
 }
 
 TEST_F(InputTest, RowsInAScrollViewStillClickAfterASmallDrag) {

@@ -73,11 +73,26 @@ class Hub {
     (void)type;
     return false;
   }
+  // What the main HUD's buttons ask of the hub (each requests its data, then opens its popup).
+  virtual void OpenUI_QuestInfoPopup() {}
+  virtual void OpenUI_HeroQuestPopup() {}
+  virtual void ReqGetRecommendQuestReward(int32_t questId) { (void)questId; }
+  virtual void OpenGreatmanSkillQuickSlotPopup() {}
+  virtual void OpenAlliancePopup() {}
+  virtual void ReqGiveAllAllianceHelp() {}
+  virtual void OpenLimitPackageShop() {}
+  virtual void ReqGetEventNewbieLordInfoForOpenPopup() {}
+  virtual void OpenPopupForAllianceWarInfo() {}
+  virtual void OpenGoldShop() {}
   // The offer to buy what a cost lacks (`lack` is the missing amount).
   virtual void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) {
     (void)type;
     (void)lack;
   }
+  // The shop and event countdowns the login starts once their data is held.
+  virtual void StartVoucherCashPackageTimer() {}
+  virtual void LordActionCashPackageTimer() {}
+  virtual void StartEndActionRankingTimer() {}
 };
 
 }  // namespace core::services

@@ -12,6 +12,8 @@ class Transport {
   virtual bool IsNetworkManagerInitialized() const = 0;
   // The network manager's current server tick (nanoseconds, server time).
   virtual int64_t CurServerTick() const = 0;
+  // The calendar clock (dates, resets, event and package times); the tick where none is kept.
+  virtual int64_t CurServerTime() const { return CurServerTick(); }
   // The build talks to the Developer server set.
   virtual bool IsDeveloperServer() const = 0;
   // GameData::SaveDebug: debug text is collected for the debug file.

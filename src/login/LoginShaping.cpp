@@ -1,0 +1,217 @@
+#include "login/LoginShaping.h"
+
+#include <algorithm>
+
+#include "base/RecordJson.h"
+#include "core/Debug.h"
+#include "core/EventInfo.h"
+#include "core/FieldInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MarchPreset.h"
+#include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
+#include "core/SmallHolders.h"
+#include "core/services/Hub.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/EventCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/QuestEventRecords.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/WorldContentCommands.h"
+#include "rules/LocalSave.h"
+#include "rules/TimeUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
+#include "tables/groups/MiniGameTable.h"
+#include "tables/groups/PalaceTable.h"
+
+namespace login {
+
+namespace G = rules::GameUtils;
+using core::GameData;
+using nDataTables::MarchPresetType;
+
+namespace {
+
+template <class T>
+std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
+  return list.value_or(std::vector<T>{});
+}
+
+void IncreaseItem(uint16_t itemType, int64_t count) {
+  if (auto* town = core::services::Get<core::services::HubTown>())
+    town->IncreaseItem(itemType, count);
+}
+
+core::services::Hub* TheHub() { return core::services::Get<core::services::Hub>(); }
+
+}  // namespace
+
+std::shared_ptr<core::MarchPresetData> LordMarchPresetData(MarchPresetType type) {
+  std::string text;
+  G::LoadLocalData(nDataTables::LocalSaveKey::LSK_TroopPresetSetting, static_cast<int32_t>(type),
+                   text);
+  if (text.empty()) return nullptr;
+  auto preset = std::make_shared<core::MarchPresetData>();
+  if (const base::ReadStatus st = base::FromJsonText(text, *preset); !st) {
+    // A damaged slot reads as empty; the preset screens write it anew.
+    core::Debug::Log("troop preset " + std::to_string(static_cast<int>(type)) +
+                     " unreadable: " + st.message);
+    return nullptr;
+  }
+  return preset;
+}
+
+void LoadTroopPreset() {
+  auto& list = GameData::MyTownInfo->TroopPresetList;
+  list.clear();
+  for (MarchPresetType type :
+       {MarchPresetType::MPT_First, MarchPresetType::MPT_Second, MarchPresetType::MPT_Third}) {
+    list[type] = LordMarchPresetData(type);
+  }
+}
+
+void RspFinishForcedTutorial(const pc::RspFinishForcedTutorial_data& rsp,
+                             pc::RspGetForcedTutorialStep_data* tutorialStep) {
+  auto& town = GameData::MyTownInfo->MyTownInfo_data;
+  if (!town) town = std::make_shared<pc::RspMyTownInfo_data>();
+  if (!town->TownInfo) town->TownInfo = std::make_shared<pc::MyTownObj>();
+  if (rsp.PlacedTownPos && rsp.PlacedTownPos->Pos)
+    town->TownInfo->FieldPos = rsp.PlacedTownPos->Pos;
+  if (tutorialStep) tutorialStep->IsFinished = true;
+}
+
+void RspGetMyQuillTalkGroupList(const pc::RspGetMyQuillTalkGroupList_data& rsp) {
+  std::vector<core::ClaQuillTalkGroup> groups;
+  for (const pc::QuillTalkGroupInfo& info : ListOf(rsp.GroupInfos)) {
+    groups.push_back({std::make_shared<pc::QuillTalkGroupInfo>(info)});
+  }
+  if (static_cast<int>(groups.size()) < core::GameConst::OnceGetMailCount) {
+    auto marker = std::make_shared<pc::QuillTalkGroupInfo>();
+    marker->GroupUUID = std::string();
+    groups.push_back({marker});
+  }
+  GameData::QuillTalkInfo->AddMailQuillTalkGroup(groups);
+}
+
+void RspMyMarchList(const std::shared_ptr<pc::RspMyMarchList_data>& rsp) {
+  GameData::MyTownInfo->MyMarchList_data = rsp;
+  const auto& field = GameData::FieldInfo();
+  field->AddSingleMarchUUIDListForMarchListSort(ListOf(rsp->SingleInfoList));
+  field->AddMultiMarchUUIDListForMarchListSort(ListOf(rsp->MultiInfoList));
+  field->RemoveMarchUUIDListForMarchListSort(rsp.get());
+}
+
+void RspGetSlotEQItemAllInfo(const pc::RspGetSlotEQItemAllInfo_data& rsp) {
+  auto& slot = *GameData::SlotEquipmentData;
+  slot.slotEQCraftInfoList = ListOf(rsp.CraftList);
+  slot.slotEQOpenSlotInfoList = ListOf(rsp.OpenSlotItemList);
+  slot.InitDic();
+  for (const pc::SlotEQItemInvenInfo& item : ListOf(rsp.InvenList)) {
+    // An entry of a group without a list (none, or one this client does not know) is skipped.
+    auto list = slot.slotEQInvenItemDic.find(
+        static_cast<nDataTables::SlotEquipmentGroupType>(item.GroupType));
+    if (list != slot.slotEQInvenItemDic.end()) list->second.push_back(item);
+  }
+}
+
+void RspResetMiniGameFreeTicket(const pc::RspResetMiniGameFreeTicket_data& rsp) {
+  const auto& rows = datatables::DataTables::instance().MiniGameTable()->MiniGame_Free;
+  for (uint16_t type : ListOf(rsp.ChargedMiniGameList)) {
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cMiniGame_Free& r) {
+      return static_cast<int32_t>(r.MiniGameType) == type;
+    });
+    if (row != rows.end()) IncreaseItem(static_cast<uint16_t>(row->ChargeItem), row->ChargeCount);
+  }
+}
+
+void RspGetDetailPalaceSummaryInfo(const pc::RspGetDetailPalaceSummaryInfo_data& rsp) {
+  auto& palace = *GameData::PalaceInfo;
+  palace.shortPalaceSummaryInfo = rsp.ShortPalaceSummaryInfo
+                                      ? rsp.ShortPalaceSummaryInfo
+                                      : std::make_shared<pc::ShortPalaceSummaryInfo>();
+  palace.palacePostList = ListOf(rsp.PalacePostInfoList);
+  palace.palaceTreasureList = ListOf(rsp.PalaceTreasureInfoList);
+  if (palace.shortPalaceSummaryInfo->ContinentPalaceType == 0) {
+    palace.shortPalaceSummaryInfo->ContinentPalaceType =
+        static_cast<uint16_t>(nDataTables::ContinentPalaceTypeGroup::CPTG_Default);
+  }
+  if (palace.palaceTreasureList.empty()) {
+    for (const auto& row :
+         datatables::DataTables::instance().PalaceTable()->PalaceTreasure_Attribute) {
+      pc::PalaceTreasureInfo treasure;
+      treasure.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
+      treasure.ItemType = static_cast<uint16_t>(row.ItemType);
+      treasure.AbleGiftCount = 0;
+      palace.palaceTreasureList.push_back(treasure);
+    }
+  }
+}
+
+void RspGetLordConquestInfo(const std::shared_ptr<pc::RspGetLordConquestInfo_data>& rsp) {
+  GameData::WorldConquestData->LordConquestInfo = rsp;
+  if (rsp->FreeTicket && rsp->FreeTicket->ItemCount > 0)
+    IncreaseItem(rsp->FreeTicket->ItemType, rsp->FreeTicket->ItemCount);
+}
+
+void RspGetGrowthCashPackage(const pc::RspGetGrowthCashPackageInfo_data& rsp) {
+  auto& limit = *GameData::LimitCashPackageList;
+  limit.IsRemoveBand = rsp.IsRemoveBand;
+  limit.GrowthCashPackageList = ListOf(rsp.PackageList);
+  limit.GrowthCashPackageStateList = ListOf(rsp.StateList);
+}
+
+void RspGetVoucherCashPackageInfo(const pc::RspGetVoucherCashPackageInfo_data& rsp) {
+  auto& limit = *GameData::LimitCashPackageList;
+  limit.IsRemoveBand = rsp.IsRemoveBand;
+  limit.VoucherCashPackageList = ListOf(rsp.PackageList);
+  limit.VoucherCashPackageStateList = ListOf(rsp.StateList);
+  if (auto* hub = TheHub()) hub->StartVoucherCashPackageTimer();
+}
+
+void RspGetActionCashPackageStateInfo(const pc::RspGetActionCashPackageStateInfo_data& rsp) {
+  GameData::LimitCashPackageList->IsRemoveBand = rsp.IsRemoveBand;
+  SetActionCashPackageStateInfo(ListOf(rsp.StateList));
+  if (auto* hub = TheHub()) hub->LordActionCashPackageTimer();
+}
+
+void SetActionCashPackageStateInfo(std::vector<pc::LordActionCashPackageState> states) {
+  std::erase_if(states, [](const pc::LordActionCashPackageState& s) { return s.RemainBuyCnt < 1; });
+  const auto& rows = datatables::DataTables::instance().CashPackageTable()->ActionCashPackage;
+  auto start = [&](const pc::LordActionCashPackageState& s) {
+    auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cActionCashPackage& r) {
+          return static_cast<int32_t>(r.ActionCashPackageType) == s.ActionCashPackageType;
+        });
+    const int64_t hours = row == rows.end() ? 0 : row->BuyTimeHour;
+    return s.ExpireTime - G::ChangeSecToNanoSec(hours * 3600);
+  };
+  std::stable_sort(states.begin(), states.end(),
+                   [&](const auto& a, const auto& b) { return start(a) > start(b); });
+  GameData::lordActionCashPackageStateList =
+      std::make_shared<std::vector<pc::LordActionCashPackageState>>(std::move(states));
+}
+
+int RspGetRankingEventTime(const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp,
+                           int received, int expected) {
+  auto& list = GameData::EventInfo->actionPointEventList;
+  if (received == 0) list.clear();
+  ++received;
+  list.push_back(*rsp);
+  if (received == expected) {
+    if (auto* hub = TheHub()) hub->StartEndActionRankingTimer();
+  }
+  return received;
+}
+
+}  // namespace login

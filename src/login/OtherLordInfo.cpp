@@ -1,0 +1,387 @@
+#include "login/OtherLordInfo.h"
+
+#include <algorithm>
+
+#include "base/Enum.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "login/LordRelations.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/EventCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/IconUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+#include "ui/Popups.h"
+#include "ui/UIText.h"
+
+namespace login {
+
+namespace pc = packet_client2continent;
+using nDataTables::LordRelationType;
+using ui::PopupType;
+
+namespace {
+constexpr const char* kSheet = "String_UI_OtherLordInfo";
+
+ui::UIManager* Ui() { return ui::UIManager::instance(); }
+void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
+
+const nDataTables::cGreatman_Attribute* GreatmanRow(nDataTables::GreatManType type,
+                                                    bool firstAsFallback) {
+  const auto& rows = datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute;
+  for (const auto& r : rows)
+    if (r.GreatManType == type) return &r;
+  return firstAsFallback && !rows.empty() ? &rows.front() : nullptr;
+}
+
+std::string OwnAllianceUUID() {
+  const auto& holder = core::GameData::MyAllianceInfo;
+  if (!holder || !holder->IsAllianceMember()) return {};
+  return holder->MyAllianceInfo_data->Info->MyAlliance->UUID.value_or("");
+}
+
+template <class Fn>
+void Confirm(const std::string& title, const std::string& text, const std::string& okText,
+             Fn onOk) {
+  if (auto* ok = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+    ok->SetPopupTitle(title, text, okText, std::move(onOk));
+}
+}  // namespace
+
+// --- Display look-ups ---
+
+std::string GetGreatmanName(nDataTables::GreatManType type) {
+  const auto* row = GreatmanRow(type, false);
+  return row ? ui::LocalText("String_Name_Greatman", row->GreatmanNameString) : std::string();
+}
+
+std::string GetBigGreatManImage(nDataTables::GreatManType type) {
+  const auto* row = GreatmanRow(type, true);
+  return row ? "LordImage/" + row->GreatmanIMG : std::string();
+}
+
+std::string GetSmallGreatManImage(nDataTables::GreatManType type) {
+  const auto* row = GreatmanRow(type, true);
+  return row ? "LordProfileImage/" + row->GreatmanProfileIMG : std::string();
+}
+
+bool CheckBaseGreatmanType(nDataTables::GreatManType type) {
+  return static_cast<int32_t>(type) >= core::GameConst::BasicGreatmanStartEnumIDX;
+}
+
+namespace {
+const nDataTables::cArtifactDisplay* ArtifactDisplayRow(nDataTables::ArtifactType type) {
+  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->ArtifactDisplay)
+    if (r.ArtifactType == type) return &r;
+  return nullptr;
+}
+}  // namespace
+
+std::string GetArtifactName(nDataTables::ArtifactType type) {
+  const auto* row = ArtifactDisplayRow(type);
+  return row ? ui::LocalText("String_Name_Artifact", row->ArtifactNameString)
+             : base::EnumName(type);
+}
+
+nDataTables::ArtifactFragmentNationType GetArtifactNationType(uint16_t artifactType) {
+  const auto* row = ArtifactDisplayRow(static_cast<nDataTables::ArtifactType>(artifactType));
+  return row ? row->ArtifactFragmentNationType : nDataTables::ArtifactFragmentNationType{};
+}
+
+const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
+    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp) {
+  std::vector<const nDataTables::cArtifact_Attribute*> rows;
+  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->Artifact_Attribute)
+    if (r.ArtifactFragmentNationType == nation && r.ArtifactGradeType == grade) rows.push_back(&r);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](auto* a, auto* b) { return a->ArtifactLevel < b->ArtifactLevel; });
+  const nDataTables::cArtifact_Attribute* reached = nullptr;
+  int64_t sum = 0;
+  for (const auto* r : rows) {
+    sum += r->ArtifactRequiredExp;
+    if (sum > exp) break;
+    reached = r;
+  }
+  return reached;
+}
+
+// --- Artifact cell ---
+
+void OtherLordArtifactEquipList::Awake() {
+  View::Awake();
+  SetInspector();
+  lockIcon->SetActive(false);
+  CloseInfoIcon();
+}
+
+void OtherLordArtifactEquipList::SetInspector() {
+  auto weak = WeakAs<OtherLordArtifactEquipList>();
+  widgets::EventDelegate::Set(trigger->onPress, [weak] {
+    if (auto* s = weak.Get()) s->OnPressList();
+  });
+  widgets::EventDelegate::Set(trigger->onRelease, [weak] {
+    if (auto* s = weak.Get()) s->OnReleaseList();
+  });
+}
+
+void OtherLordArtifactEquipList::Clear() {
+  neighborEquipArtifactInfo.reset();
+  attribute = nullptr;
+  SetIcon();
+}
+
+void OtherLordArtifactEquipList::SetArtifactData(const pc::NeighborEquipArtifactInfo& info) {
+  neighborEquipArtifactInfo = std::make_shared<pc::NeighborEquipArtifactInfo>(info);
+  SetIcon();
+}
+
+void OtherLordArtifactEquipList::SetIcon() {
+  const auto& info = neighborEquipArtifactInfo;
+  empty->SetActive(!info);
+  notEmpty->SetActive(static_cast<bool>(info));
+  if (!info) return;
+  attribute =
+      GetArtifactAttribute_usingExp(GetArtifactNationType(info->ArtifactType), info->ArtifactGrade,
+                                    info->ArtifactAccumulratedCurrentExp);
+  const auto* display =
+      ArtifactDisplayRow(static_cast<nDataTables::ArtifactType>(info->ArtifactType));
+  artifactSprite->SetSpriteName(display ? display->ArtifactImg : std::string());
+  const auto c = rules::GameUtils::GetItemBGColor(info->ArtifactGrade);
+  artifactBGSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+  // Without an attribute row the experience fits no level: the first is shown.
+  lvLabel->SetText(ui::LocalFormat(kSheet, 10013, attribute ? attribute->ArtifactLevel : 1));
+}
+
+void OtherLordArtifactEquipList::OnPressList() {
+  if (!neighborEquipArtifactInfo) return;
+  if (auto* popup = Ui()->GetPopupObj<OtherLordInfoPopup>(PopupType::OtherLordInfo))
+    popup->CloseAllInfoIcons();
+  infoIcon->SetActive(true);
+  infoLabel->SetText(ui::LocalFormat(kSheet, 10020, attribute ? attribute->ArtifactLevel : 1,
+                                     GetArtifactName(static_cast<nDataTables::ArtifactType>(
+                                         neighborEquipArtifactInfo->ArtifactType))));
+}
+
+void OtherLordArtifactEquipList::OnReleaseList() {
+  if (neighborEquipArtifactInfo) CloseInfoIcon();
+}
+
+// --- Information popup ---
+
+void OtherLordInfoPopup::Awake() {
+  OptionPage::Awake();
+  if (!GetObject().GetComponent<OtherLordInfoObserver>())
+    GetObject().AddComponent<OtherLordInfoObserver>();
+  otherLordArtifactEquipList.clear();
+  for (int slot = 1; slot <= kArtifactSlots; ++slot) {
+    const std::string path = "Artifacts/Slot" + std::to_string(slot);
+    auto* obj = widgets::FindOrCreatePath(GetObject(), path);
+    auto* cell = obj->GetComponent<OtherLordArtifactEquipList>();
+    if (!cell) cell = obj->AddComponent<OtherLordArtifactEquipList>();
+    otherLordArtifactEquipList.push_back(cell);
+  }
+  auto weak = WeakAs<OtherLordInfoPopup>();
+  auto bind = [weak](widgets::UIButton* b, void (OtherLordInfoPopup::*fn)()) {
+    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
+      if (auto* s = weak.Get()) (s->*fn)();
+    });
+  };
+  bind(allianceButton.Get(), &OtherLordInfoPopup::OnAlliance);
+  bind(detailButton.Get(), &OtherLordInfoPopup::OnDetail);
+  bind(dictionaryButton.Get(), &OtherLordInfoPopup::OnGreatmanInfo);
+  bind(mailButton.Get(), &OtherLordInfoPopup::OnSendMail);
+  bind(flowerButton.Get(), &OtherLordInfoPopup::OnSendFlowerGift);
+}
+
+bool OtherLordInfoPopup::IsMine() const { return !LordID.empty() && LordID == MyLordID(); }
+
+const std::string& OtherLordInfoPopup::Nickname() const {
+  static const std::string none;
+  return neighborLordInfo && neighborLordInfo->Nickname ? *neighborLordInfo->Nickname : none;
+}
+
+void OtherLordInfoPopup::SetInfo(std::shared_ptr<pc::NeighborLordInfo> info,
+                                 const std::string& lordId) {
+  neighborLordInfo = info ? std::move(info) : std::make_shared<pc::NeighborLordInfo>();
+  LordID = lordId;
+  SetPopup();
+  SetEquipArtifactList();
+}
+
+void OtherLordInfoPopup::SetPopup() {
+  if (!neighborLordInfo) return;
+  const auto& info = *neighborLordInfo;
+  lvAndnickNameLabel->SetText(
+      ui::LocalFormat(kSheet, 10020, static_cast<int>(info.LordLevel), Nickname()));
+  const auto hero = static_cast<nDataTables::GreatManType>(info.MainGreatManType);
+  greatmanNameLabel->SetText(GetGreatmanName(hero));
+  greatmanTexture->mainTexture = GetBigGreatManImage(hero);
+
+  auto weak = WeakAs<OtherLordInfoPopup>();
+  auto bind = [weak](widgets::UIButton& b, void (OtherLordInfoPopup::*fn)()) {
+    widgets::EventDelegate::Set(b.onClick, [weak, fn] {
+      if (auto* s = weak.Get()) (s->*fn)();
+    });
+  };
+  const bool blocked = IsInRelationList(LordRelationType::LRT_Block, LordID);
+  blockLabel->SetText(ui::LocalText(kSheet, blocked ? 10034 : 10004));
+  bind(*blockButton,
+       blocked ? &OtherLordInfoPopup::OnCancelBlock : &OtherLordInfoPopup::OnAddBlock);
+  const bool isFriend = IsInRelationList(LordRelationType::LRT_Friend, LordID);
+  friendLabel->SetText(ui::LocalText(kSheet, isFriend ? 10037 : 10002));
+  bind(*friendButton,
+       isFriend ? &OtherLordInfoPopup::OnRemoveFriend : &OtherLordInfoPopup::OnAddFriend);
+}
+
+void OtherLordInfoPopup::SetEquipArtifactList() {
+  for (auto* cell : otherLordArtifactEquipList) cell->Clear();
+  if (!neighborLordInfo || !neighborLordInfo->IsShowArtifact) return;
+  for (const auto& a :
+       neighborLordInfo->EquipArtifactList.value_or(std::vector<pc::NeighborEquipArtifactInfo>{})) {
+    const int index = static_cast<int>(a.ArtifactEquipmentSlotType) - 1;
+    if (index < 0 || index >= static_cast<int>(otherLordArtifactEquipList.size())) continue;
+    otherLordArtifactEquipList[index]->SetArtifactData(a);
+  }
+}
+
+void OtherLordInfoPopup::CloseAllInfoIcons() {
+  for (auto* cell : otherLordArtifactEquipList) cell->CloseInfoIcon();
+}
+
+void OtherLordInfoPopup::OnAlliance() {
+  const std::string uuid = neighborLordInfo ? neighborLordInfo->AllianceUUID.value_or("") : "";
+  if (uuid.empty()) {
+    Toast(ui::LocalText(kSheet, 10016));
+    return;
+  }
+  if (uuid == OwnAllianceUUID()) {
+    Ui()->ClosePopup(PopupType::AllianceLobby);
+    Ui()->ClosePopup(PopupType::AllianceMemberActionBtn);
+    Ui()->MakePopup(PopupType::AllianceLobby);
+    return;
+  }
+  // The alliance pages are not in this client yet: their popup names itself.
+  Ui()->MakePopup(PopupType::AllianceInfo);
+}
+
+void OtherLordInfoPopup::OnAddFriend() {
+  if (IsMine()) return;
+  const std::string id = LordID;
+  Confirm(
+      ui::LocalText(kSheet, 20001), ui::LocalFormat(kSheet, 20002, Nickname()),
+      ui::LocalText(kSheet, 20003), [id] {
+        const auto* friends = RelationList(LordRelationType::LRT_Friend);
+        if (friends && static_cast<int>(friends->size()) >= core::GameConst::MaxFriendLordCount) {
+          Toast(ui::LocalText(kSheet, 100001));
+        } else if (IsInRelationList(LordRelationType::LRT_Friend, id)) {
+          Toast(ui::LocalText(kSheet, 20004));
+        } else {
+          ReqAddFriend(id, [] { Toast(ui::LocalText(kSheet, 20005)); });
+        }
+      });
+}
+
+void OtherLordInfoPopup::OnRemoveFriend() {
+  const std::string id = LordID;
+  Confirm(ui::LocalText(kSheet, 10037), ui::LocalFormat(kSheet, 10038, Nickname()),
+          ui::LocalText(kSheet, 10037),
+          [id] { ReqDelFriend(id, [] { Toast(ui::LocalText(kSheet, 10039)); }); });
+}
+
+void OtherLordInfoPopup::OnAddBlock() {
+  if (IsMine()) return;
+  const auto* blocks = RelationList(LordRelationType::LRT_Block);
+  const std::string& nick = Nickname();
+  if (blocks && std::any_of(blocks->begin(), blocks->end(), [&](const pc::LordRelation& r) {
+        return r.Nickname.value_or("") == nick;
+      })) {
+    Toast(ui::LocalText("String_UI_Chatting", 40048));
+    return;
+  }
+  if (blocks && static_cast<int>(blocks->size()) > core::GameConst::MaxChatBlockLordCount) {
+    if (auto* ok = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+      ok->SetPopup(ui::LocalText("String_UI_Chatting", 40035));
+    return;
+  }
+  const std::string id = LordID;
+  if (auto* ok = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+    ok->SetPopup(ui::LocalFormat(kSheet, 10007, nick), [id] {
+      ReqAddBlock(id, [] {
+        Toast(ui::LocalText(kSheet, 10021));
+        Ui()->ClosePopup(PopupType::OK);
+      });
+    });
+}
+
+void OtherLordInfoPopup::OnCancelBlock() {
+  const std::string id = LordID;
+  auto weak = WeakAs<OtherLordInfoPopup>();
+  if (auto* ok = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+    ok->SetPopup(ui::LocalFormat(kSheet, 10035, Nickname()), [id, weak] {
+      ReqDelBlock(id, [weak] {
+        Toast(ui::LocalText(kSheet, 10036));
+        Ui()->ClosePopup(PopupType::OK);
+        if (auto* s = weak.Get()) s->SetPopup();
+      });
+    });
+}
+
+void OtherLordInfoPopup::OnDetail() {
+  if (auto* p = Ui()->MakePopup<OtherLordDetailInfoPopup>(PopupType::OtherLordDetailInfo))
+    p->SetInfo(neighborLordInfo);
+}
+
+void OtherLordInfoPopup::OnGreatmanInfo() {
+  if (!neighborLordInfo || !neighborLordInfo->IsShowGreatman) {
+    Toast(ui::LocalText(kSheet, 10010));
+    return;
+  }
+  if (auto* p =
+          Ui()->MakePopup<OtherLordGreatmanDictionaryPopup>(PopupType::OtherLordGreatmanDictionary))
+    p->SetInfo(*neighborLordInfo);
+}
+
+// The mail and flower-gift pages are not in this client yet: their popups name themselves.
+void OtherLordInfoPopup::OnSendMail() {
+  if (!IsMine()) Ui()->MakePopup(PopupType::MailWrite);
+}
+
+void OtherLordInfoPopup::OnSendFlowerGift() { Ui()->MakePopup(PopupType::FlowerGiftSend); }
+
+void OtherLordInfoPopup::OnClickBackButton() {
+  Ui()->ClosePopup(PopupType::OtherLordInfo);
+  // The ranking below shows the points a gift may have changed.
+  if (Ui()->GetLastPopupType() == PopupType::FlowerGiftRanking) {
+    Ui()->ClosePopup(PopupType::FlowerGiftRanking);
+    Ui()->MakePopup(PopupType::FlowerGiftRanking);
+  }
+}
+
+void OtherLordInfoObserver::Refresh() {
+  if (auto* popup = GetObject().GetComponent<OtherLordInfoPopup>()) popup->SetPopup();
+}
+
+void OtherLordInfoObserver::OnSendBouquetGift(nDataTables::GreatManType, int64_t,
+                                              const std::string&, nDataTables::GiftType, int64_t,
+                                              const std::string& lordId) {
+  auto* popup = GetObject().GetComponent<OtherLordInfoPopup>();
+  if (!popup || lordId != popup->LordID) return;
+  pc::ReqGetNeighborLordInfo_data req;
+  req.LordID = lordId;
+  auto weak = popup->WeakAs<OtherLordInfoPopup>();
+  routine::GameRoutine::instance()->Send(
+      req, [weak, lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
+        if (auto* s = weak.Get()) s->SetInfo(rsp->LordInfo, lordId);
+      });
+}
+
+void RegisterOtherLordPopups() {
+  ui::UIManager::RegisterPopupController<OtherLordInfoPopup>(PopupType::OtherLordInfo);
+  ui::UIManager::RegisterPopupController<OtherLordDetailInfoPopup>(PopupType::OtherLordDetailInfo);
+  ui::UIManager::RegisterPopupController<OtherLordGreatmanDictionaryPopup>(
+      PopupType::OtherLordGreatmanDictionary);
+}
+
+}  // namespace login

@@ -1,0 +1,392 @@
+// The town view's drawing of the rest of the town's work: the harvest icon and boost effect of
+// the resource buildings, the academy's research, the ruins' exploration, the coach, the
+// shipwreck box and the fire on a burning wall.
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/HeroCommands.h"
+#include "protocol/TownCommands.h"
+#include "routine/HubNet.h"
+#include "rules/IconWidgets.h"
+#include "tables/DataTables.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/WreckBoxTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownActions.h"
+#include "town/TownNPC.h"
+#include "town/TownWidgets.h"
+#include "town/TownWorkParts.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+#include "widgets/ViewTemplate.h"
+
+namespace town {
+
+namespace pc = packet_client2continent;
+using nDataTables::AllianceHelpType;
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using nDataTables::DisplayEffect;
+
+namespace {
+
+constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
+
+const pc::TownFarmInfo* FarmInfoAt(int pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
+  for (const pc::TownFarmInfo& f : *t->MyTownFarmInfoList_data->InfoList) {
+    if (f.BuildingPos == pos) return &f;
+  }
+  return nullptr;
+}
+
+struct ResourceKind {
+  BuildingType building;
+  nDataTables::StackableType resource;
+  DisplayEffect complete;
+};
+constexpr ResourceKind kResourceKinds[] = {
+    {BuildingType::BT_Farm, nDataTables::StackableType::RT_Food, DisplayEffect::DE_complete_food},
+    {BuildingType::BT_LumberCamp, nDataTables::StackableType::RT_Wood,
+     DisplayEffect::DE_complete_wood},
+    {BuildingType::BT_Quarry, nDataTables::StackableType::RT_Stone,
+     DisplayEffect::DE_complete_stone},
+    {BuildingType::BT_IronMine, nDataTables::StackableType::RT_Iron,
+     DisplayEffect::DE_complete_metal},
+};
+
+const ResourceKind* KindOf(uint16_t buildingType) {
+  for (const ResourceKind& k : kResourceKinds) {
+    if (static_cast<uint16_t>(k.building) == buildingType) return &k;
+  }
+  return nullptr;
+}
+
+const pc::MyTownShipwreckInfo* Shipwreck() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t && t->TownShipwreck ? t->TownShipwreck->Info.get() : nullptr;
+}
+
+std::optional<int32_t> WreckGroupOf(uint16_t wreckItemType) {
+  for (const auto& row : datatables::DataTables::instance().WreckBoxTable()->Wreck_Attribute) {
+    if (static_cast<uint16_t>(row.WreckItemType) == wreckItemType) {
+      return static_cast<int32_t>(row.WreckItemGroupType);
+    }
+  }
+  return std::nullopt;
+}
+
+// The coach building and its point, when the point shows it.
+pc::BuildingObj* ShownCoach(MyTownUI& town) {
+  pc::BuildingObj* coach = town.GetBuildingObjByType(BuildingType::BT_Coach);
+  return coach && town.FindBuildingObj(coach->Pos) ? coach : nullptr;
+}
+
+}  // namespace
+
+// ---- Production ----------------------------------------------------------------------------
+
+void MyTownUI::OnStartResourceProductionTimer(const pc::BuildingObj& b) {
+  SetBuildingAtPoint(b.Pos);
+}
+
+void MyTownUI::OnUpdateResourceProductionTimer(const pc::BuildingObj& b, int64_t last,
+                                               int64_t total, int64_t remain, float progress) {
+  (void)last;
+  (void)total;
+  (void)remain;
+  const int pos = b.Pos;
+  if (!FarmInfoAt(pos)) return;
+  UpdateProductionAccEff(pos);
+  const pc::BuildingObj* held = GetBuildingObjAtPoint(pos);
+  const pc::BuildingObj& building = held ? *held : b;
+  const bool gatherable = HasState(building, BuildingState::BuildingState_ResourceGatheringAble) ||
+                          HasState(building, BuildingState::BuildingState_ProduceResourcehalf);
+  if (!gatherable) {
+    if (engine::Object* icon = FindBuildingParts(pos, "harvestIcon")) icon->SetActive(false);
+    return;
+  }
+  engine::Object* icon = EnsureNamedPart(*this, pos, "UI/MyTown/Common/HarvestIcon", "harvestIcon");
+  if (!icon) return;
+  icon->SetActive(true);
+  auto* part = icon->GetComponent<TownPartIcon>();
+  if (!part) part = icon->AddComponent<TownPartIcon>();
+  if (!part->progressSprite)
+    part->progressSprite = EnsureComponentAt<widgets::UISprite>(*icon, "BG");
+  part->SetBGProgress(progress);
+  if (const ResourceKind* kind = KindOf(building.Type)) {
+    rules::GameUtils::SetCommonIconSprite(
+        EnsureComponentAt<widgets::UISprite>(*icon, "Sprite/Sprite"),
+        rules::GameUtils::GetResourceIcon(kind->resource));
+  }
+  auto self = WeakAs<MyTownUI>();
+  SetPartTap(
+      *icon,
+      [self, pos] {
+        if (MyTownUI* v = self.Get()) v->SelectBuildPoint(pos);
+      },
+      true);
+}
+
+void MyTownUI::UpdateProductionAccEff(int pointIdx) {
+  const pc::TownFarmInfo* farm = FarmInfoAt(pointIdx);
+  if (!farm) return;
+  const auto effect = DisplayEffect::DE_effect_accelate_Farm;
+  engine::Object* shown = FindBuildingParts(pointIdx, effect);
+  const bool running =
+      farm->BoostBeginTick > 0 &&
+      farm->BoostBeginTick + static_cast<int64_t>(farm->BoostDurSec) * kNanoPerSec >= ServerTick();
+  if (!running) {
+    if (shown) shown->SetActive(false);
+    return;
+  }
+  if (!shown) shown = PlayBuildingEffect(*this, pointIdx, effect);
+  if (shown) shown->SetActive(true);
+}
+
+void MyTownUI::OnCollectedResource(const pc::RspCollectResource_data& res) {
+  const int64_t amount = res.CollectedResource && res.CollectedResource->Resource
+                             ? res.CollectedResource->Resource->Amount
+                             : 0;
+  if (amount <= 0) return;
+  const int pos = res.BuildingPos;
+  SetBuildingAtPoint(pos);
+  const pc::BuildingObj* b = GetBuildingObjAtPoint(pos);
+  if (const ResourceKind* kind = b ? KindOf(b->Type) : nullptr) {
+    PlayBuildingEffect(*this, pos, kind->complete);
+  }
+  if (engine::Object* label =
+          AddNamedPart(*this, pos, "UI/MyTown/Common/IncreaseLabel", "IncreaseLabel")) {
+    EnsureComponentAt<widgets::UILabel>(*label, "Label")->SetText(base::Format("+{0}", amount));
+  }
+}
+
+// ---- Research ------------------------------------------------------------------------------
+
+namespace {
+
+void AddResearchGauge(MyTownUI& town, int pos) {
+  AddWorkGauge(town, pos, WorkGauge::Normal, "progressGauge", "icon_Gagebar_5");
+}
+
+}  // namespace
+
+void MyTownUI::OnStartResearchTownTechTimer(const pc::BuildingObj& b) {
+  const int pos = b.Pos;
+  ClearBuildingParts(pos);
+  SetBuildingAtPoint(pos);
+  AddResearchGauge(*this, pos);
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->CheckAllowedRequestAllianceHelp(AllianceHelpType::ALHT_TownTech, InAlliance())) {
+    return;
+  }
+  // The help icon keeps the template's own place.
+  engine::Object* help =
+      AddNamedPart(*this, pos, "UI/MyTown/Common/AllianceHelpIcon", "allianceHelp", true);
+  if (!help) return;
+  auto self = WeakAs<MyTownUI>();
+  SetPartTap(
+      *help,
+      [self, pos] {
+        if (MyTownUI* v = self.Get()) v->RemoveBuildingParts(pos, "allianceHelp");
+        TownActions::Get().Request("ReqRequestAllianceHelp",
+                                   static_cast<int32_t>(AllianceHelpType::ALHT_TownTech));
+      },
+      false);
+}
+
+void MyTownUI::OnUpdateResearchTownTechTimer(const pc::BuildingObj& b, int64_t remain,
+                                             float progress) {
+  engine::Object* gauge = FindBuildingParts(b.Pos, "progressGauge");
+  if (!gauge) {
+    AddResearchGauge(*this, b.Pos);
+    gauge = FindBuildingParts(b.Pos, "progressGauge");
+  }
+  SetWorkGauge(gauge, progress, remain);
+}
+
+void MyTownUI::OnFinishResearchTownTechTimer(const pc::BuildingObj& b) {
+  const int pos = b.Pos;
+  ClearBuildingParts(pos);
+  SetBuildingAtPoint(pos);
+  if (engine::Object* collect =
+          AddNamedPart(*this, pos, "UI/MyTown/Common/CollectTownTechIcon", "collectUnitIcon")) {
+    SetPartTap(
+        *collect, [pos] { TownActions::Get().Request("ReqCollectTownTech", pos); }, false);
+  }
+}
+
+void MyTownUI::OnCancelResearchTownTechTimer(const pc::BuildingObj& b) {
+  ClearBuildingParts(b.Pos);
+  SetBuildingAtPoint(b.Pos);
+}
+
+void MyTownUI::OnCollectedTownTech(const pc::BuildingObj& b) {
+  ClearBuildingParts(b.Pos);
+  SetBuildingAtPoint(b.Pos);
+}
+
+// ---- Exploration ---------------------------------------------------------------------------
+
+void MyTownUI::OnStartArtifactExploreTimer() {
+  const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins);
+  if (!ruins) return;
+  const int pos = ruins->Pos;
+  ClearBuildingParts(pos);
+  SetBuildingAtPoint(pos);
+  AddWorkGauge(*this, pos, WorkGauge::Explore, "progressGauge", {});
+}
+
+void MyTownUI::OnUpdateArtifactExploreTimer(int64_t _RemainTime, float _Progress) {
+  const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins);
+  if (!ruins) return;
+  engine::Object* gauge = FindBuildingParts(ruins->Pos, "progressGauge");
+  if (!gauge) gauge = AddWorkGauge(*this, ruins->Pos, WorkGauge::Explore, "progressGauge", {});
+  SetWorkGauge(gauge, _Progress, _RemainTime);
+}
+
+void MyTownUI::OnFinishArtifactExploreTimer() {
+  // The gauge stays with its last values until the next exploration or a rebuilt town.
+  if (const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins)) {
+    SetBuildingAtPoint(ruins->Pos);
+  }
+}
+
+void MyTownUI::OnCollectTownRuinsArtifact(const pc::RspCollectTownRuinsReward_data& data) {
+  (void)data;
+  if (const pc::BuildingObj* ruins = GetBuildingObjByType(BuildingType::BT_Ruins)) {
+    PlayBuildingEffect(*this, ruins->Pos, DisplayEffect::DE_complete_ArtifactExplore);
+  }
+}
+
+// ---- Coach ---------------------------------------------------------------------------------
+
+void MyTownUI::OnStartTownCoachTimer() {
+  pc::BuildingObj* coach = ShownCoach(*this);
+  if (!coach) return;
+  const int pos = coach->Pos;
+  ClearBuildingParts(pos);
+  // The copy keeps the template's own rotation and place over the coach.
+  AddWorkGauge(*this, pos, WorkGauge::Coach, "getherTownCoachGauge", {}, true);
+  coach->State = static_cast<uint16_t>(BuildingState::BuildingState_CoachGetRewardWait);
+}
+
+void MyTownUI::OnUpdateTownCoachTimer(int64_t remain) {
+  pc::BuildingObj* coach = ShownCoach(*this);
+  if (!coach) return;
+  engine::Object* gauge = FindBuildingParts(coach->Pos, "getherTownCoachGauge");
+  if (!gauge) {
+    gauge = AddWorkGauge(*this, coach->Pos, WorkGauge::Coach, "getherTownCoachGauge", {});
+  }
+  // The bar stays empty; the label counts down to the gather time.
+  SetWorkGauge(gauge, 0.0f, remain);
+}
+
+void MyTownUI::OnFinishTownCoachTimer() {
+  pc::BuildingObj* coach = ShownCoach(*this);
+  if (!coach) return;
+  const int pos = coach->Pos;
+  ClearBuildingParts(pos);
+  if (engine::Object* icon =
+          AddNamedPart(*this, pos, "UI/MyTown/Common/GatherTownCoachIcon", "GatherTownCoachIcon")) {
+    SetPartTap(
+        *icon, [] { ui::UIManager::instance()->MakePopup(ui::PopupType::GatherTownCoach); }, false);
+  }
+  coach->State = static_cast<uint16_t>(BuildingState::BuildingState_CoachGetRewardAble);
+}
+
+void MyTownUI::GatherTownCoachItem() { TownActions::Get().Request("ReqGatherTownCoachItem", -1); }
+
+// ---- Shipwreck box -------------------------------------------------------------------------
+
+void MyTownUI::OnClickWreckBox() {
+  const pc::MyTownShipwreckInfo* wreck = Shipwreck();
+  if (!wreck || wreck->CanGatherTime >= ServerTime()) return;
+  const auto& t = core::GameData::MyTownInfo;
+  const int castle = t ? t->GetCastleLevel() : 0;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
+    if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_WreckBox) continue;
+    if (castle >= row.OpenCastleLevel) {
+      TownActions::Get().Request("ReqGatherTownShipwreckItem", -1);
+    }
+    return;
+  }
+}
+
+void MyTownUI::OnNotiReciveAbleWreckBox() {
+  if (!WreckObjList) {
+    WreckObjList.emplace();
+    for (const auto& row : datatables::DataTables::instance().WreckBoxTable()->WreckBoxObjMapping) {
+      (*WreckObjList)[static_cast<int32_t>(row.WreckItemGroupType)] =
+          "Building_Atlas_Common/" + row.ObjectType;
+    }
+  }
+  if (WreckObj.Get()) return;
+  const pc::MyTownShipwreckInfo* wreck = Shipwreck();
+  const auto group = wreck ? WreckGroupOf(wreck->NextReward) : std::nullopt;
+  if (!group) return;
+  wreckGroupType = *group;
+  auto it = WreckObjList->find(*group);
+  if (it == WreckObjList->end()) return;  // no object for that group
+  engine::Object* anchor = widgets::FindOrCreatePath(GetObject(), "WreckObjPoint");
+  engine::Object* obj = widgets::ViewTemplates::Instantiate(GetEngine(), it->second, anchor);
+  if (!obj) obj = anchor->CreateChild(it->second.substr(it->second.rfind('/') + 1));
+  auto self = WeakAs<MyTownUI>();
+  SetPartTap(
+      *obj,
+      [self] {
+        if (MyTownUI* v = self.Get()) v->OnClickWreckBox();
+      },
+      false);
+  WreckObj = obj->Weak();
+  anchor->SetActive(true);
+}
+
+void MyTownUI::OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_data& data) {
+  widgets::FindOrCreatePath(GetObject(), "WreckObjPoint")->SetActive(false);
+  const pc::MyTownShipwreckInfo* wreck = Shipwreck();
+  const auto group = wreck ? WreckGroupOf(wreck->NextReward) : std::nullopt;
+  const std::vector<pc::InvenItem> rewards = data.Rewards.value_or(std::vector<pc::InvenItem>{});
+  if (group == kWreckBottle) {
+    ui::Sound::instance()->PlaySE("drift_object");
+    ui::UIManager::instance()->MakePopup(ui::PopupType::WreckBoxRecieve, true,
+                                         {data.RewardGreatmanDocumentaryType, rewards});
+  } else if (group == kWreckGoods) {
+    ui::Sound::instance()->PlaySE("drift_object");
+    ui::UIManager::instance()->MakePopup(ui::PopupType::WreckBoxItem, true, {rewards});
+  }
+  wreckGroupType = 0;
+  if (engine::Object* obj = WreckObj.Get()) {
+    obj->SetParent(nullptr, false);
+    obj->GetEngine().Destroy(obj);
+  }
+  WreckObj = {};
+}
+
+// ---- Wall fire -----------------------------------------------------------------------------
+
+void MyTownUI::OnUpdateWallBurnTimer(int64_t last, int64_t total, int64_t remain, float progress) {
+  (void)last;
+  (void)total;
+  (void)remain;
+  (void)progress;
+  engine::Object* fire = widgets::FindOrCreatePath(GetObject(), "WallBurnObject");
+  if (!fire->ActiveSelf()) fire->SetActive(true);
+}
+
+void MyTownUI::OnFinishWallBurnTimer() {
+  widgets::FindOrCreatePath(GetObject(), "WallBurnObject")->SetActive(false);
+}
+
+}  // namespace town

@@ -1,0 +1,104 @@
+// The ring handlers of the resource buildings that decide on their own: the collection, which
+// sends only when the building has produced enough, and the production boost, which checks a
+// running boost first and pays with the boost item when one is held, else with gold coins.
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "routine/HubNet.h"
+#include "rules/ItemUtils.h"
+#include "rules/TableCache.h"
+#include "rules/TownHolder.h"
+#include "tables/groups/ItemTable.h"
+#include "text/QorLocal.h"
+#include "town/MyTownUI.h"
+#include "town/TownActions.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace town {
+
+using nDataTables::BuildingType;
+
+namespace {
+
+int64_t ServerTick() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTick() : 0;
+}
+
+const packet_client2continent::TownFarmInfo* FarmAt(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownFarmInfoList_data || !t->MyTownFarmInfoList_data->InfoList) return nullptr;
+  for (const auto& farm : *t->MyTownFarmInfoList_data->InfoList) {
+    if (farm.BuildingPos == pos) return &farm;
+  }
+  return nullptr;
+}
+
+void ShowOk(const std::string& text) {
+  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK)) {
+    ok->SetPopup(text);
+  }
+}
+
+}  // namespace
+
+bool MyTownUI::CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const {
+  const packet_client2continent::BuildingObj* b = GetBuildingObjAtPoint(pos);
+  if (!b) {
+    if (showMessage) ShowOk(text::QorLocal::Get("String_UI_InventoryShop", 10039));
+    return false;
+  }
+  const auto item = rules::GameUtils::GetResourceBosstItemType(static_cast<BuildingType>(b->Type));
+  const auto* row = rules::GameUtils::GetItem_List(item);
+  if (row && row->DuplicatedUse == 1) return true;
+  const auto* farm = FarmAt(pos);
+  if (!farm || farm->BoostBeginTick + farm->BoostDurSec * 1'000'000'000LL < ServerTick()) {
+    return true;
+  }
+  if (showMessage) ShowOk(text::QorLocal::Get("String_UI_InventoryShop", 10038));
+  return false;
+}
+
+void MyTownUI::OnABT_ResourceBoost() {
+  const int32_t pos = curBuildingObjData.Pos;
+  if (!CheckPossibleReousrceBoost(pos, true)) return;
+  const auto item = rules::GameUtils::GetResourceBosstItemType(
+      static_cast<BuildingType>(curBuildingObjData.Type));
+  if (rules::GameUtils::CheckHaveItem(item)) {
+    TownActions::Get().Request("ReqBoostResourceBuildingInPos", pos);
+    return;
+  }
+  const auto* row = rules::GameUtils::GetItem_List(item);
+  auto* gold = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  if (!gold) return;
+  // A fixed price: the item's, not a timer's.
+  gold->SetData(text::QorLocal::Get("String_UI_UseGoldCoin", 50006),
+                text::QorLocal::Get("String_UI_InventoryShop", 10040),
+                text::QorLocal::Get("String_UI_UseGoldCoin", 50007), row ? row->GoldCoinCost : 0,
+                [pos] {
+                  TownActions::Get().Request("ReqBoostResourceBuildingInPosWithGoldCoin", pos);
+                  ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
+                });
+}
+
+void MyTownUI::OnABT_Gather() {
+  const int32_t pos = curBuildingObjData.Pos;
+  const auto* farm = FarmAt(pos);
+  auto* hubTown = core::services::Get<core::services::HubTown>();
+  if (!farm || !hubTown) return;
+  const auto ability = hubTown->GetProductionAbility(
+      static_cast<BuildingType>(curBuildingObjData.Type), curBuildingObjData.Level);
+  if (!ability) return;
+  if (hubTown->CheckResourceGatherAble(farm->BeginTick, ServerTick(), ability->HourlyOutput,
+                                       core::GameConst::Collect_Res_Icon_Min)) {
+    TownActions::Get().Request("ReqCollectResource", pos);
+  }
+}
+
+}  // namespace town

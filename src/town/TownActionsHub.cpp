@@ -1,0 +1,127 @@
+#include "town/TownActionsHub.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "engine/Engine.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/DeviceSettings.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/LanguageTable.h"
+#include "town/TownActions.h"
+
+namespace town {
+namespace {
+
+using nDataTables::BuildingType;
+using routine::GameRoutine;
+
+// A locked building is activated as the first building type of its point's group.
+BuildingType FirstTypeOfPoint(int32_t pos) {
+  auto table = datatables::DataTables::instance().BuildingTable();
+  for (const auto& point : table->BuildingPoint_Attribute) {
+    if (point.Buildpoint_IDX != pos) continue;
+    for (const auto& row : table->Building_Attribute) {
+      if (row.BuildingGroup == point.BuildingGroup) return row.BuildingType;
+    }
+  }
+  return BuildingType::BT_None;
+}
+
+template <bool (*Open)(engine::Application&,
+                       std::span<const nDataTables::cWebSiteLink_LanguageMapping>)>
+void OpenLink(GameRoutine&, int32_t) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return;
+  Open(e->GetApplication(),
+       datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping);
+}
+
+struct HubRequest {
+  std::string_view name;
+  void (*send)(GameRoutine& hub, int32_t pos);
+};
+
+// clang-format off
+constexpr HubRequest kRequests[] = {
+  {"ReqActivateLockedBuilding", [](GameRoutine& h, int32_t p) {
+     const BuildingType type = FirstTypeOfPoint(p);
+     if (type != BuildingType::BT_None) h.ReqActivateLockedBuilding(type, p);
+   }},
+  {"ReqBoostResourceBuildingInPos", [](GameRoutine& h, int32_t p) {
+     h.ReqBoostResourceBuildingInPos(false, p);
+   }},
+  {"ReqBoostResourceBuildingInPosWithGoldCoin", [](GameRoutine& h, int32_t p) {
+     h.ReqBoostResourceBuildingInPos(true, p);
+   }},
+  {"ReqCollectDefenseWeapon", [](GameRoutine& h, int32_t) { h.ReqCollectDefenseWeapon(); }},
+  {"ReqCollectResource", [](GameRoutine& h, int32_t p) { h.ReqCollectResource(p); }},
+  {"ReqCollectTownTech", [](GameRoutine& h, int32_t) { h.ReqCollectTownTech(); }},
+  {"ReqCollectTrainedUnit", [](GameRoutine& h, int32_t p) { h.ReqCollectTrainedUnit(p); }},
+  {"ReqCollectTreatedTroop", [](GameRoutine& h, int32_t) { h.ReqCollectTreatedTroop(); }},
+  {"ReqFinishCraftDefenseWeapon", [](GameRoutine& h, int32_t) {
+     h.ReqFinishCraftDefenseWeapon();
+   }},
+  // The slot travels in place of the point; work that ended meanwhile sends nothing.
+  {"ReqFinishHammerTask", [](GameRoutine& h, int32_t slot) {
+     if (const auto* hammer = HammerInSlot(slot)) h.ReqFinishHammerTask(*hammer);
+   }},
+  {"ReqFinishHammerTaskFree", [](GameRoutine& h, int32_t slot) {
+     if (const auto* hammer = HammerInSlot(slot)) h.ReqFinishHammerTaskFree(*hammer);
+   }},
+  {"ReqFinishResearchTownTechInProgress", [](GameRoutine& h, int32_t) {
+     h.ReqFinishResearchTownTechInProgress();
+   }},
+  {"ReqFinishTrainingInPos", [](GameRoutine& h, int32_t p) { h.ReqFinishTrainingInPos(p); }},
+  {"ReqFinishTreatment", [](GameRoutine& h, int32_t) { h.ReqFinishTreatment(); }},
+  {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
+  {"OpenCSWebLink", &OpenLink<&rules::GameUtils::OpenCSWebLink>},
+  {"OpenDiscordWebLink", &OpenLink<&rules::GameUtils::OpenDiscordWebLink>},
+  {"OpenHarrowmereWebLink", &OpenLink<&rules::GameUtils::OpenHarrowmereWebLink>},
+};
+// clang-format on
+
+const HubRequest* Find(std::string_view name) {
+  auto it = std::find_if(std::begin(kRequests), std::end(kRequests),
+                         [name](const HubRequest& r) { return r.name == name; });
+  return it == std::end(kRequests) ? nullptr : &*it;
+}
+
+class HubActions final : public TownActions {
+ public:
+  void Request(std::string_view name, int32_t pos) override {
+    if (const HubRequest* r = Find(name)) {
+      r->send(*GameRoutine::instance(), pos);
+    } else {
+      routine::LogNotInHubYet(name);
+    }
+  }
+  void Notify(const std::string& text) override { GameRoutine::instance()->OpenNotifyPopup(text); }
+};
+
+}  // namespace
+
+const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
+  for (const auto& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.Slot == slot) return &h;
+  }
+  return nullptr;
+}
+
+bool HubHasTownRequest(std::string_view name) { return Find(name) != nullptr; }
+
+void InstallTownActionsHub() {
+  static HubActions actions;
+  TownActions::Set(&actions);
+}
+
+}  // namespace town

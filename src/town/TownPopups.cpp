@@ -1,0 +1,22 @@
+#include "town/TownPopups.h"
+
+#include "routine/HubTownHooks.h"
+#include "town/BuildingMove.h"
+#include "town/BuildingUpgradeUI.h"
+#include "town/ReplacePeriodPopup.h"
+#include "ui/UIManager.h"
+
+namespace town {
+
+void RegisterTownPopups() {
+  ui::UIManager::RegisterPopupController<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
+  ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
+  ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
+  routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
+  hooks.onBuildingMove = &OnBuildingMove;
+  hooks.closeBuildingMovePopup = [] {
+    ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingMove);
+  };
+}
+
+}  // namespace town

@@ -1,0 +1,164 @@
+#include "town/TownWorkParts.h"
+
+#include <string>
+
+#include "base/Enum.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "routine/HubNet.h"
+#include "tables/DataTables.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/groups/DisplayEffectTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownWidgets.h"
+#include "ui/EffectManager.h"
+#include "ui/ListWidgets.h"
+#include "ui/MainUI.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/ViewTemplate.h"
+
+namespace town {
+
+namespace {
+
+std::string_view GaugeTemplate(WorkGauge kind) {
+  switch (kind) {
+    case WorkGauge::Short:
+      return "UI/MyTown/Common/UpgradeGaugeShort";
+    case WorkGauge::Explore:
+      return "UI/MyTown/Common/ArtifactExploreGauge";
+    case WorkGauge::Coach:
+      return "UI/MyTown/Common/GetherTownCoachGauge";
+    case WorkGauge::Normal:
+      break;
+  }
+  return "UI/MyTown/Common/UpgradeGauge";
+}
+
+const nDataTables::cDisplayEffectMapping* EffectRow(nDataTables::DisplayEffect effect) {
+  for (const auto& row :
+       datatables::DataTables::instance().DisplayEffectTable()->DisplayEffectMapping) {
+    if (row.DisplayEffect == effect) return &row;
+  }
+  return nullptr;
+}
+
+// The name a shown effect goes by among a point's parts.
+std::string EffectPartName(nDataTables::DisplayEffect effect) {
+  const auto* row = EffectRow(effect);
+  return row && !row->PrefabName.empty() ? row->PrefabName : std::string(base::EnumName(effect));
+}
+
+}  // namespace
+
+engine::Object* AddNamedPart(MyTownUI& town, int pos, std::string_view templatePath,
+                             std::string_view name, bool keepTemplatePlace) {
+  engine::Object* part = keepTemplatePlace ? nullptr : town.AddBuildingParts(pos, templatePath);
+  if (!part) {
+    engine::Object* point = town.FindBuildPoint(pos);
+    if (!point) return nullptr;
+    engine::Object* parts = point->Find("parts");
+    if (!parts) parts = point->CreateChild("parts");
+    if (keepTemplatePlace && widgets::ViewTemplates::Exists(templatePath)) {
+      part = widgets::ViewTemplates::Instantiate(town.GetEngine(), templatePath, parts);
+    }
+    if (!part) part = parts->CreateChild(std::string(name));
+  }
+  part->SetName(std::string(name));
+  return part;
+}
+
+engine::Object* EnsureNamedPart(MyTownUI& town, int pos, std::string_view templatePath,
+                                std::string_view name) {
+  if (engine::Object* found = town.FindBuildingParts(pos, name)) return found;
+  return AddNamedPart(town, pos, templatePath, name);
+}
+
+engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::string_view name,
+                             std::string_view icon, bool keepTemplatePlace) {
+  engine::Object* gauge = AddNamedPart(town, pos, GaugeTemplate(kind), name, keepTemplatePlace);
+  if (!gauge) return nullptr;
+  auto* progress = gauge->GetComponent<ui::ProgressUI>();
+  if (!progress) progress = gauge->AddComponent<ui::ProgressUI>();
+  progress->progressBar = EnsureComponentAt<widgets::UIProgressBar>(*gauge, "Bar");
+  progress->timeLabel = EnsureComponentAt<widgets::UILabel>(*gauge, "Time");
+  if (!icon.empty()) {
+    EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")->SetSpriteName(std::string(icon));
+  }
+  return gauge;
+}
+
+void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain) {
+  if (!gauge) return;
+  if (auto* p = gauge->GetComponent<ui::ProgressUI>()) p->SetData(progress, remain);
+}
+
+void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver) {
+  auto* trigger = part.GetComponent<widgets::UIEventTrigger>();
+  if (!trigger) trigger = part.AddComponent<widgets::UIEventTrigger>();
+  widgets::EventDelegate::Set(trigger->onClick, action);
+  if (dragOver) {
+    widgets::EventDelegate::Set(trigger->onDragOver, std::move(action));
+  } else {
+    trigger->onDragOver.clear();
+  }
+}
+
+engine::Object* MyTownUI::FindBuildingParts(int pointIdx, nDataTables::DisplayEffect effect) {
+  return FindBuildingParts(pointIdx, EffectPartName(effect));
+}
+
+void MyTownUI::RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effect) {
+  RemoveBuildingParts(pointIdx, EffectPartName(effect));
+}
+
+engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::DisplayEffect effect) {
+  engine::Object* point = town.FindBuildPoint(pos);
+  if (!point) return nullptr;
+  engine::Object* parts = point->Find("parts");
+  if (!parts) parts = point->CreateChild("parts");
+  const std::string name = EffectPartName(effect);
+  engine::Object* shown = nullptr;
+  if (EffectRow(effect)) {
+    if (auto* fx = ui::EffectManager::instance()) shown = fx->Play(effect, parts);
+  }
+  if (!shown) shown = parts->CreateChild(name);
+  shown->SetName(name);
+  return shown;
+}
+
+bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state) {
+  return b.State == static_cast<uint16_t>(state);
+}
+
+int64_t ServerTick() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTick() : 0;
+}
+
+int64_t ServerTime() {
+  routine::HubNet* net = routine::HubNet::Current();
+  return net ? net->GetServerTime() : 0;
+}
+
+bool InAlliance() {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  return alliance && alliance->IsAllianceMember();
+}
+
+void ShowPowerGain(MyTownUI& town, int pos) {
+  (void)town;
+  (void)pos;
+  ui::MainUI* hud = ui::MainUI::Current();
+  if (!hud) return;
+  // The HUD has no flying power effect yet: with or without a popup the label is rewritten.
+  hud->SetLordPower();
+}
+
+}  // namespace town

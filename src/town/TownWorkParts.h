@@ -1,0 +1,71 @@
+// The pieces that running work and notices hang on a build point, shared by the town view's
+// work displays and icons: named parts from a view template (a bare stand-in when the
+// template is missing, so the town runs headless before its art exists), the work gauge, the
+// single tap of an icon, and the display effects kept as parts.
+//
+//   engine::Object* g = AddWorkGauge(town, 3, WorkGauge::Normal, "progressGauge",
+//   "icon_Gagebar_5"); SetWorkGauge(g, 0.4f, remainNs); SetPartTap(*AddNamedPart(town, 4,
+//   kCollectIcon, "collectUnitIcon"), collect, true);
+//
+// Hazards: main thread only; a point missing from the scene makes them all return null.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+namespace nDataTables {
+enum class DisplayEffect : int32_t;
+enum class BuildingState : int32_t;
+}  // namespace nDataTables
+namespace packet_client2continent {
+struct BuildingObj;
+}
+
+namespace town {
+
+class MyTownUI;
+
+// A copy of the template under the point's parts, renamed; a bare object when the template
+// is missing. Null when the point does not exist. The copy sits at the point's origin unless
+// it keeps the template's own place.
+engine::Object* AddNamedPart(MyTownUI& town, int pos, std::string_view templatePath,
+                             std::string_view name, bool keepTemplatePlace = false);
+// The part of that name, added from the template when missing.
+engine::Object* EnsureNamedPart(MyTownUI& town, int pos, std::string_view templatePath,
+                                std::string_view name);
+
+enum class WorkGauge { Normal, Short, Explore, Coach };
+// A work gauge (bar, time label and icon, the icon left alone when `icon` is empty).
+engine::Object* AddWorkGauge(MyTownUI& town, int pos, WorkGauge kind, std::string_view name,
+                             std::string_view icon, bool keepTemplatePlace = false);
+void SetWorkGauge(engine::Object* gauge, float progress, int64_t remain);
+
+// The part's one tap action (an earlier one is replaced); with dragOver a drag passing over
+// the part runs it too.
+void SetPartTap(engine::Object& part, std::function<void()> action, bool dragOver);
+
+// Display effects shown on a point: the effect's copy kept among the point's parts under the
+// effect's template name (a bare stand-in of that name when the effect has no template).
+engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::DisplayEffect effect);
+
+// The build point of the battle workshop's group; -1 without one.
+int WorkshopPoint();
+// A hospital's notices when its point is drawn: the waiting effect, the treated-troop icon.
+void DrawHospitalParts(MyTownUI& town, int pos, const packet_client2continent::BuildingObj& b);
+
+bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state);
+// The hub's two server clocks: work ends are ticks, the coach's and shipwreck's times are
+// server times.
+int64_t ServerTick();
+int64_t ServerTime();
+
+// The lord is in an alliance.
+bool InAlliance();
+// After collected work raised the power: the HUD's power label follows.
+void ShowPowerGain(MyTownUI& town, int pos);
+
+}  // namespace town

@@ -1,0 +1,257 @@
+// Which hub countdowns a starting town view restarts, and the hub side of those starts.
+#include "town/TownWorkTimers.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "tables/enums/TownEnums.h"
+#include "town/MyTownUI.h"
+
+namespace town {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingType;
+
+namespace {
+
+constexpr std::array<std::string_view, 21> kNames = {
+    "StartHammerTimer",
+    "StartPeriodHammerTimer",
+    "StartUnitTrainingTimer",
+    "StartUnitTreatmentTimer",
+    "StartResourceProductionTimer",
+    "StartResearchTownTechTimer",
+    "StartFreeGreatmanFragementTimer",
+    "StartGreatManTrainTimer",
+    "StartCraftDefenseWeaponTimer",
+    "StartStatueBuffTimer",
+    "StartArtifactExploreTimer",
+    "StartWallHealTimer",
+    "StartWallBurnTimer",
+    "StartThiefTimer",
+    "StartCoroutineGreatmanSkillCoolTime",
+    "StartLordStaminaRegenTimer",
+    "StartCoroutineSuggestionAlliance",
+    "StartCoroutineSeasonalEventTimer",
+    "StartVIPActiveTimer",
+    "StartTownCoachTimer",
+    "StartWreckBoxTimer",
+};
+static_assert(kNames.size() == static_cast<size_t>(TownTimer::WreckBox) + 1,
+              "every town timer has a name");
+
+core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
+
+// The listed hammer of a slot, shared with the hammer reply that holds it.
+std::shared_ptr<pc::HammerObj> ListedHammer(int32_t slot) {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return nullptr;
+  for (pc::HammerObj& h : *t->MyHammerInfo_data->Hammers) {
+    if (h.Slot == slot) return std::shared_ptr<pc::HammerObj>(t->MyHammerInfo_data, &h);
+  }
+  return nullptr;
+}
+
+const pc::TownTrainingInfo* TrainingAt(int32_t pos) {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) {
+    return nullptr;
+  }
+  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
+    if (info.BuildingPos == pos) return &info;
+  }
+  return nullptr;
+}
+
+class HubWorkTimers : public TownWorkTimers {
+ public:
+  void Start(TownTimer timer, int32_t key) override {
+    routine::GameRoutine* hub = routine::GameRoutine::instance();
+    if (!hub) return;
+    switch (timer) {
+      case TownTimer::Hammer:
+        hub->StartHammerTimer(ListedHammer(key));
+        return;
+      case TownTimer::PeriodHammer:
+        hub->StartPeriodHammerTimer(ListedHammer(key));
+        return;
+      case TownTimer::UnitTraining:
+        if (const pc::TownTrainingInfo* info = TrainingAt(key)) hub->StartUnitTrainingTimer(*info);
+        return;
+      case TownTimer::UnitTreatment:
+        hub->StartUnitTreatmentTimer();
+        return;
+      case TownTimer::ResourceProduction:
+        if (core::cMyTownInfo* t = Town()) {
+          if (const pc::BuildingObj* b = t->GetBuildingObjAt(key)) {
+            hub->StartResourceProductionTimer(*b);
+          }
+        }
+        return;
+      case TownTimer::ResearchTownTech:
+        hub->StartResearchTownTechTimer();
+        return;
+      case TownTimer::CraftDefenseWeapon:
+        hub->StartCraftDefenseWeaponTimer();
+        return;
+      case TownTimer::StatueBuff:
+        hub->StartStatueBuffTimer();
+        return;
+      case TownTimer::WallHeal:
+        hub->StartWallHealTimer();
+        return;
+      case TownTimer::WallBurn:
+        hub->StartWallBurnTimer();
+        return;
+      case TownTimer::Thief:
+        hub->StartThiefTimer();
+        return;
+      case TownTimer::TownCoach:
+        hub->StartTownCoachTimer();
+        return;
+      case TownTimer::WreckBox:
+        hub->StartWreckBoxTimer();
+        return;
+      default:
+        core::Debug::Log("GameRoutine: " + std::string(TownTimerName(timer)) +
+                         " is not part of the hub yet");
+        return;
+    }
+  }
+};
+
+TownWorkTimers*& Slot() {
+  static TownWorkTimers* current = nullptr;
+  return current;
+}
+
+bool Owns(BuildingType type) {
+  core::cMyTownInfo* t = Town();
+  return t && t->GetBuildingObj(type) != nullptr;
+}
+
+}  // namespace
+
+std::string_view TownTimerName(TownTimer timer) { return kNames[static_cast<size_t>(timer)]; }
+
+TownWorkTimers& TownWorkTimers::Get() {
+  static HubWorkTimers hub;
+  return Slot() ? *Slot() : hub;
+}
+
+TownWorkTimers* TownWorkTimers::Set(TownWorkTimers* timers) {
+  TownWorkTimers* previous = Slot();
+  Slot() = timers;
+  return previous;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void MyTownUI::StartGameTimer() {
+  TownWorkTimers& timers = TownWorkTimers::Get();
+  StartHammerTimer();
+  StartUnitTrainingTimer();
+  StartUnitTreatmentTimer();
+  StartResourceProductionTimer();
+  StartResearchTownTechTimer();
+  StartFreeGreatmanFragmentTimer();
+  StartGreatManTimer();
+  // The hub itself skips the ones with no work running.
+  for (TownTimer t :
+       {TownTimer::CraftDefenseWeapon, TownTimer::StatueBuff, TownTimer::ArtifactExplore,
+        TownTimer::WallHeal, TownTimer::WallBurn, TownTimer::Thief,
+        TownTimer::GreatmanSkillCoolTime, TownTimer::LordStaminaRegen,
+        TownTimer::SuggestionAlliance, TownTimer::SeasonalEvent, TownTimer::VIPActive}) {
+    timers.Start(t, -1);
+  }
+}
+
+void MyTownUI::StartHammerTimer() {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyHammerInfo_data || !t->MyHammerInfo_data->Hammers) return;
+  // Over a copy: a hammer whose work is already over completes in its first step, which may
+  // change the list.
+  for (const pc::HammerObj& h : std::vector<pc::HammerObj>(*t->MyHammerInfo_data->Hammers)) {
+    if (h.Type == static_cast<uint16_t>(nDataTables::BuildHammerType::BHT_Period)) {
+      TownWorkTimers::Get().Start(TownTimer::PeriodHammer, h.Slot);
+    }
+    if (h.State != static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) {
+      TownWorkTimers::Get().Start(TownTimer::Hammer, h.Slot);
+    }
+  }
+}
+
+void MyTownUI::StartUnitTrainingTimer() {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) return;
+  std::vector<int32_t> positions;
+  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
+    positions.push_back(info.BuildingPos);
+  }
+  for (int32_t pos : positions) TownWorkTimers::Get().Start(TownTimer::UnitTraining, pos);
+}
+
+void MyTownUI::StartUnitTreatmentTimer() {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyTownTreatmentInfo_data || !t->MyTownTreatmentInfo_data->Info) return;
+  const auto state = static_cast<nDataTables::TownUnitTreatmentWorkState>(
+      t->MyTownTreatmentInfo_data->Info->State);
+  if (state == nDataTables::TownUnitTreatmentWorkState::TUTWS_Treating ||
+      state == nDataTables::TownUnitTreatmentWorkState::TUTWS_TreatmentDone) {
+    TownWorkTimers::Get().Start(TownTimer::UnitTreatment, -1);
+  }
+}
+
+void MyTownUI::StartResourceProductionTimer() {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return;
+  std::vector<int32_t> positions;
+  for (const pc::BuildingObj& b : *t->MyBuildingInfo_data->Buildings) {
+    switch (static_cast<BuildingType>(b.Type)) {
+      case BuildingType::BT_Farm:
+      case BuildingType::BT_LumberCamp:
+      case BuildingType::BT_Quarry:
+      case BuildingType::BT_IronMine:
+        positions.push_back(b.Pos);
+        break;
+      default:
+        break;
+    }
+  }
+  for (int32_t pos : positions) TownWorkTimers::Get().Start(TownTimer::ResourceProduction, pos);
+}
+
+void MyTownUI::StartResearchTownTechTimer() {
+  core::cMyTownInfo* t = Town();
+  if (!t || !t->MyTownTechResearchInfo_data || !t->MyTownTechResearchInfo_data->Info) return;
+  const auto state = static_cast<nDataTables::TownTechResearchWorkState>(
+      t->MyTownTechResearchInfo_data->Info->State);
+  if (state == nDataTables::TownTechResearchWorkState::TTRWS_Researching ||
+      state == nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone) {
+    TownWorkTimers::Get().Start(TownTimer::ResearchTownTech, -1);
+  }
+}
+
+void MyTownUI::StartFreeGreatmanFragmentTimer() {
+  if (Owns(BuildingType::BT_University)) {
+    TownWorkTimers::Get().Start(TownTimer::FreeGreatmanFragment, -1);
+  }
+}
+
+void MyTownUI::StartGreatManTimer() {
+  if (Owns(BuildingType::BT_University)) TownWorkTimers::Get().Start(TownTimer::GreatManTrain, -1);
+}
+
+void MyTownUI::StartTownCoachTimer() { TownWorkTimers::Get().Start(TownTimer::TownCoach, -1); }
+
+void MyTownUI::StartWreckBoxTimer() { TownWorkTimers::Get().Start(TownTimer::WreckBox, -1); }
+
+}  // namespace town

@@ -1,0 +1,358 @@
+// The town view's drawing of troop work: training in the barracks (one countdown each),
+// defence-weapon crafting in the battle workshop, and treatment, which every hospital shows
+// from one countdown.
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
+#include "engine/Object.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "tables/DataTables.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/UnitTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownActions.h"
+#include "town/TownWorkParts.h"
+#include "ui/Animations.h"
+#include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
+
+namespace town {
+
+namespace pc = packet_client2continent;
+using nDataTables::AllianceHelpType;
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using nDataTables::UnitGroupType;
+
+namespace {
+
+constexpr std::string_view kHelpIcon = "UI/MyTown/Common/AllianceHelpIcon";
+constexpr std::string_view kCollectDefenseWeaponIcon = "UI/MyTown/Common/CollectDefenseWeaponIcon";
+
+UnitGroupType GroupOf(uint16_t unitType) {
+  for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute) {
+    if (static_cast<uint16_t>(row.UnitTypeName) == unitType) return row.UnitGroupTypeName;
+  }
+  return UnitGroupType::UGT_None;
+}
+
+std::string_view TrainingGaugeIcon(UnitGroupType g) {
+  switch (g) {
+    case UnitGroupType::UGT_Swordman:
+    case UnitGroupType::UGT_Spearman:
+      return "icon_Gagebar_1";
+    case UnitGroupType::UGT_Archer:
+    case UnitGroupType::UGT_Crossbowman:
+      return "icon_Gagebar_2";
+    case UnitGroupType::UGT_Cavalry:
+    case UnitGroupType::UGT_Mountarcher:
+      return "icon_Gagebar_3";
+    case UnitGroupType::UGT_SiegeRam:
+    case UnitGroupType::UGT_Siegeweapon:
+      return "icon_Gagebar_4";
+    default:
+      return {};
+  }
+}
+
+// The barrack types' collect icons.
+std::string_view CollectUnitIcon(uint16_t buildingType) {
+  switch (static_cast<BuildingType>(buildingType)) {
+    case BuildingType::BT_FootmanBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Footman";
+    case BuildingType::BT_ArcheryBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Archery";
+    case BuildingType::BT_RiderBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Rider";
+    case BuildingType::BT_SiegeBarrack:
+      return "UI/MyTown/Common/CollectUnitIcon_Siege";
+    default:
+      return {};
+  }
+}
+
+constexpr int kTownLayer = 8;  // the "Town" layer of the town's models
+
+void SetLayerRecursively(engine::Object& o, int layer) {
+  o.SetLayer(layer);
+  for (engine::Object* c : o.Children()) SetLayerRecursively(*c, layer);
+}
+
+std::string UnitModelPath(uint16_t unitType) {
+  const auto& paths = core::GameData::PathData();
+  if (!paths) return {};
+  for (const auto& row : paths->FieldUnitPathList) {
+    if (static_cast<uint16_t>(row.type) == unitType) return row.path;
+  }
+  return {};
+}
+
+// The drilling or waiting soldiers over a barrack: one model per slot of the template.
+void DrawTrainingUnits(MyTownUI& town, const pc::TownTrainingInfo& info,
+                       ui::UnitAnimationType animation) {
+  const uint16_t unitType = info.Unit ? info.Unit->Type : 0;
+  const std::string path =
+      base::Format("Town_Unit/Unit_Training_{0}", base::EnumName(GroupOf(unitType)));
+  if (!widgets::ViewTemplates::Exists(path)) {
+    core::Debug::Log(base::Format("Not Exist : {0}", path));
+    return;
+  }
+  engine::Object* units = AddNamedPart(town, info.BuildingPos, path, "trainingUnit");
+  if (!units) return;
+  const std::string model = UnitModelPath(unitType);
+  if (model.empty() || !widgets::ViewTemplates::Exists(model)) return;
+  for (engine::Object* slot : units->Children()) {
+    engine::Object* copy = widgets::ViewTemplates::Instantiate(town.GetEngine(), model, slot);
+    if (!copy) continue;
+    if (auto* anim = copy->GetComponentInChildren<ui::UnitAnimation>(true)) {
+      anim->fieldAtkEffect = nullptr;  // drilling spawns no attack effects
+      anim->PlayUnitAnimation(animation);
+    }
+    SetLayerRecursively(*copy, kTownLayer);
+  }
+}
+
+std::vector<pc::BuildingObj*> Hospitals() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetBuildingObjList(BuildingType::BT_Hospital) : std::vector<pc::BuildingObj*>{};
+}
+
+const pc::TownTreatmentInfo* Treatment() {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownTreatmentInfo_data) return nullptr;
+  return t->MyTownTreatmentInfo_data->Info.get();
+}
+
+bool TreatsNow(const pc::BuildingObj& b) {
+  return HasState(b, BuildingState::BuildingState_None) ||
+         HasState(b, BuildingState::BuildingState_TreatmentInjured);
+}
+
+bool HelpAllowed(AllianceHelpType type) {
+  const auto& t = core::GameData::MyTownInfo;
+  return t && t->CheckAllowedRequestAllianceHelp(type, InAlliance());
+}
+
+// The gauge and, while the alliance may be asked, the help icon of a treating hospital.
+void AddTreatmentParts(MyTownUI& town, int pos, bool gauge) {
+  if (gauge) AddWorkGauge(town, pos, WorkGauge::Short, "upgradeGauge", "icon_Gagebar_11");
+  if (!town.FindBuildingParts(pos, "allianceHelp") && HelpAllowed(AllianceHelpType::ALHT_Treat)) {
+    engine::Object* help = AddNamedPart(town, pos, kHelpIcon, "allianceHelp");
+    if (!help) return;
+    help->SetLocalPosition({0, -50, 0});
+    auto self = town.WeakAs<MyTownUI>();
+    SetPartTap(
+        *help,
+        [self, pos] {
+          if (MyTownUI* v = self.Get()) v->RemoveBuildingParts(pos, "allianceHelp");
+          TownActions::Get().Request("ReqRequestAllianceHelp",
+                                     static_cast<int32_t>(AllianceHelpType::ALHT_Treat));
+        },
+        false);
+  }
+}
+
+}  // namespace
+
+int WorkshopPoint() {
+  for (const auto& row :
+       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
+    if (row.BuildingGroup == nDataTables::BuildingGroupType::BG_BattleWorkshop) {
+      return row.Buildpoint_IDX;
+    }
+  }
+  return -1;
+}
+
+// ---- Training ------------------------------------------------------------------------------
+
+void MyTownUI::OnStartUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  const int pos = info.BuildingPos;
+  ClearBuildingParts(pos);
+  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge",
+               TrainingGaugeIcon(GroupOf(info.Unit ? info.Unit->Type : 0)));
+  DrawTrainingUnits(*this, info, ui::UnitAnimationType::Attack);
+}
+
+void MyTownUI::OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
+                                         float progress) {
+  SetWorkGauge(FindBuildingParts(info.BuildingPos, "upgradeGauge"), progress, remain);
+}
+
+void MyTownUI::OnFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  const int pos = info.BuildingPos;
+  ClearBuildingParts(pos);
+  DrawTrainingUnits(*this, info, ui::UnitAnimationType::Idle);
+  const pc::BuildingObj* barrack = GetBuildingObjAtPoint(pos);
+  const std::string_view icon = barrack ? CollectUnitIcon(barrack->Type) : std::string_view{};
+  if (icon.empty()) return;
+  if (engine::Object* collect = AddNamedPart(*this, pos, icon, "collectUnitIcon")) {
+    auto self = WeakAs<MyTownUI>();
+    SetPartTap(
+        *collect,
+        [self, pos] {
+          if (MyTownUI* v = self.Get()) v->SelectBuildPoint(pos);
+        },
+        true);
+  }
+}
+
+void MyTownUI::OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data& res) {
+  // The walk-out of the new units belongs to the town's figures; the point is drawn idle.
+  ClearBuildingParts(res.BuildingPos);
+  SetBuildingAtPoint(res.BuildingPos);
+}
+
+void MyTownUI::OnCancelUnitTrainingTimer(const pc::TownTrainingInfo& info) {
+  ClearBuildingParts(info.BuildingPos);
+  SetBuildingAtPoint(info.BuildingPos);
+}
+
+void MyTownUI::GoldCoinBoostUnitTraining() {
+  TownActions::Get().Request("ReqFinishTrainingInPos", curBuildingObjData.Pos);
+  ui::UIManager::instance()->CloseAllPopup();
+}
+
+// ---- Crafting ------------------------------------------------------------------------------
+
+void MyTownUI::OnNotiBattleWorkShopCraftingStart() {
+  const int pos = WorkshopPoint();
+  ClearBuildingParts(pos);
+  SetBuildingAtPoint(pos);
+  AddWorkGauge(*this, pos, WorkGauge::Normal, "upgradeGauge", "icon_Gagebar_8");
+}
+
+void MyTownUI::OnNotiBattleWorkShopCrafting(int64_t remain, float progress) {
+  SetWorkGauge(FindBuildingParts(WorkshopPoint(), "upgradeGauge"), progress, remain);
+}
+
+void MyTownUI::OnNotiBattleWorkShopCraftDone() {
+  const int pos = WorkshopPoint();
+  ClearBuildingParts(pos);
+  SetBuildingAtPoint(pos);
+  const pc::BuildingObj* workshop = GetBuildingObjAtPoint(pos);
+  if (!workshop || !HasState(*workshop, BuildingState::BuildingState_CraftingDone)) return;
+  if (engine::Object* collect =
+          AddNamedPart(*this, pos, kCollectDefenseWeaponIcon, "collectDefenseWeaponIconObj")) {
+    SetPartTap(
+        *collect, [pos] { TownActions::Get().Request("ReqCollectDefenseWeapon", pos); }, true);
+  }
+}
+
+void MyTownUI::OnCollectedDefenseWeapon() {
+  ClearBuildingParts(WorkshopPoint());
+  if (const pc::BuildingObj* w = GetBuildingObjByType(BuildingType::BT_BattleWorkshop)) {
+    ShowPowerGain(*this, w->Pos);
+  }
+}
+
+void MyTownUI::OnCancelCraftDefenseWeaponTimer() {
+  if (const pc::BuildingObj* w = GetBuildingObjByType(BuildingType::BT_BattleWorkshop)) {
+    const int pos = w->Pos;
+    ClearBuildingParts(pos);
+    SetBuildingAtPoint(pos);
+  }
+}
+
+void MyTownUI::GoldCoinBoostCraftDefenseWeapone() {
+  TownActions::Get().Request("ReqFinishCraftDefenseWeapon", WorkshopPoint());
+}
+
+// ---- Treatment -----------------------------------------------------------------------------
+
+void MyTownUI::OnStartUnitTreatmentTimer() {
+  for (pc::BuildingObj* h : Hospitals()) {
+    if (!TreatsNow(*h)) continue;
+    ClearBuildingParts(h->Pos);
+    AddTreatmentParts(*this, h->Pos, true);
+  }
+}
+
+void MyTownUI::OnUpdateUnitTreatmentTimer(int64_t last, int64_t total, int64_t remain,
+                                          float progress) {
+  (void)last;
+  (void)total;
+  for (pc::BuildingObj* h : Hospitals()) {
+    if (!TreatsNow(*h)) continue;
+    // A hospital built while the treatment runs joins it.
+    h->State = static_cast<uint16_t>(BuildingState::BuildingState_TreatmentInjured);
+    if (engine::Object* gauge = FindBuildingParts(h->Pos, "upgradeGauge")) {
+      SetWorkGauge(gauge, progress, remain);
+      AddTreatmentParts(*this, h->Pos, false);
+    } else {
+      AddTreatmentParts(*this, h->Pos, true);
+    }
+  }
+}
+
+void MyTownUI::OnFinishUnitTreatmentTimer() {
+  for (pc::BuildingObj* h : Hospitals()) {
+    if (!HasState(*h, BuildingState::BuildingState_TreatmentInjuredDone)) continue;
+    const int pos = h->Pos;
+    ClearBuildingParts(pos);
+    SetBuildingAtPoint(pos);  // draws the treated-troop collect icon
+  }
+}
+
+void MyTownUI::OnCollectedTreatedTroop() {
+  const std::vector<pc::BuildingObj*> hospitals = Hospitals();
+  for (pc::BuildingObj* h : hospitals) {
+    if (!HasState(*h, BuildingState::BuildingState_None) &&
+        !HasState(*h, BuildingState::BuildingState_TreatmentInjuredDone)) {
+      continue;
+    }
+    const int pos = h->Pos;
+    ClearBuildingParts(pos);
+    SetBuildingAtPoint(pos);
+  }
+  if (!hospitals.empty()) ShowPowerGain(*this, hospitals.front()->Pos);
+}
+
+void MyTownUI::OnUpdateMyWaitTreatmentTroop() {
+  for (pc::BuildingObj* h : Hospitals()) SetTreatmentBuildingWaitEffect(*h);
+}
+
+void MyTownUI::SetTreatmentBuildingWaitEffect(const pc::BuildingObj& building) {
+  if (!HasState(building, BuildingState::BuildingState_None)) return;
+  const pc::TownTreatmentInfo* treatment = Treatment();
+  const size_t waiting = treatment && treatment->WaitingTroop && treatment->WaitingTroop->Units
+                             ? treatment->WaitingTroop->Units->size()
+                             : 0;
+  const auto effect = nDataTables::DisplayEffect::DE_effect_Common_Hospital_00;
+  const bool shown = FindBuildingParts(building.Pos, effect) != nullptr;
+  if (waiting == 0 && shown) {
+    ClearBuildingParts(building.Pos);
+  } else if (waiting > 0 && !shown) {
+    PlayBuildingEffect(*this, building.Pos, effect);
+  }
+}
+
+// The hospital's notices when it is drawn: the waiting effect, and the collect icon once the
+// treatment is done.
+void DrawHospitalParts(MyTownUI& town, int pos, const pc::BuildingObj& hospital) {
+  town.SetTreatmentBuildingWaitEffect(hospital);
+  const pc::TownTreatmentInfo* treatment = Treatment();
+  if (!treatment ||
+      treatment->State !=
+          static_cast<uint16_t>(nDataTables::TownUnitTreatmentWorkState::TUTWS_TreatmentDone)) {
+    return;
+  }
+  town.ClearBuildingParts(pos);
+  if (engine::Object* collect =
+          AddNamedPart(town, pos, "UI/MyTown/Common/CollectTreatIcon", "collectUnitIcon")) {
+    collect->SetLocalPosition({0, -50, 0});
+    SetPartTap(
+        *collect, [pos] { TownActions::Get().Request("ReqCollectTreatedTroop", pos); }, false);
+  }
+}
+
+}  // namespace town

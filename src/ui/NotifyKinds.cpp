@@ -1,0 +1,166 @@
+// The toast kinds whose texts name a building, a unit, a weapon, a statue skill, an item, an
+// alliance help or a content from the features' table rows.
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
+#include "core/services/Services.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "rules/DisplayNames.h"
+#include "rules/IconWidgets.h"
+#include "rules/TableCache.h"
+#include "rules/TownUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/AllianceTable.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/StatueTable.h"
+#include "tables/groups/UnitTable.h"
+#include "ui/NotifyUI.h"
+#include "ui/UIText.h"
+#include "widgets/Label.h"
+#include "widgets/Markup.h"
+#include "widgets/Sprite.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kSheet = "String_Explain_NotiPopUp";
+
+template <class Row, class Key, class KeyOf>
+const Row* FirstRow(const std::vector<Row>& rows, Key key, KeyOf keyOf) {
+  for (const Row& r : rows)
+    if (keyOf(r) == key) return &r;
+  return nullptr;
+}
+
+datatables::DataTables& Store() { return datatables::DataTables::instance(); }
+
+std::string BuildingName(nDataTables::BuildingType type) {
+  return rules::GameUtils::GetBuildingName(*Store().BuildingTable(), type);
+}
+
+std::optional<std::string> UnitName(nDataTables::UnitType type) {
+  const auto* row = FirstRow(Store().UnitTable()->UnitDisplay, type,
+                             [](const auto& r) { return r.UnitTypeName; });
+  if (!row) return std::nullopt;
+  return LocalText("String_Name_Unit", row->Unit_Namestring_IDX);
+}
+
+}  // namespace
+
+std::vector<FlowerGiftGrade> NotifyUI::FlowerGiftGrades() {
+  if (!flowerGiftGrades.empty()) return flowerGiftGrades;
+  std::vector<FlowerGiftGrade> out;
+  for (const auto& r : Store().FlowerGiftTable()->Gift_ManyGiftFunction)
+    out.push_back({r.Grade, r.NeedItemCount, r.NotiUse, r.NotiTexture});
+  return out;
+}
+
+float NotifyUI::FlowerNotiDuration() {
+  const int32_t seconds =
+      rules::GameUtils::GetConstIntValue(nDataTables::ConstValueType::CVT_FlowerNotiDuration);
+  return seconds > 0 ? static_cast<float>(seconds) : flowerNotiDuration;
+}
+
+bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
+  using E = eNotifyType;
+  // A kind whose row is missing shows its slot without new text.
+  const auto icon = [&](const std::optional<std::string>& text) {
+    SetTextSlot(NotifyObjType::IconText, nullptr, "");
+    if (text) textLabel->SetText(*text);
+  };
+  switch (n.notifyType) {
+    case E::BuildingAndUpgrade: {
+      const auto& town = core::GameData::MyTownInfo;
+      const auto* b = town ? town->GetBuildingObjAt(n.buildingPosition) : nullptr;
+      if (!b) {
+        icon(std::nullopt);
+        return true;
+      }
+      const std::string name = BuildingName(static_cast<nDataTables::BuildingType>(b->Type));
+      const int level = b->Level;
+      icon(level == 1 ? LocalFormat(kSheet, 6, name) : LocalFormat(kSheet, 5, name, level));
+      return true;
+    }
+    case E::BuildingDemolish:
+      icon(LocalFormat(kSheet, 26, BuildingName(n.buildingType)));
+      return true;
+    case E::UnitTrainning:
+    case E::UnitDismissal: {
+      const auto name = UnitName(n.unitType);
+      icon(name
+               ? std::optional(LocalFormat(kSheet, n.notifyType == E::UnitTrainning ? 8 : 9, *name))
+               : std::nullopt);
+      return true;
+    }
+    case E::DefenseWeaponDiscard: {
+      const auto name = rules::GameUtils::GetDefenseWeponName(
+          Store().DefenseWeaponTable()->DefenseWeaponLineUp, n.defenseWeaponType);
+      icon(name ? std::optional(LocalFormat(kSheet, 34, *name)) : std::nullopt);
+      return true;
+    }
+    case E::UseStatueSkill: {
+      const auto* row = FirstRow(Store().StatueTable()->StatueAttribute, n.statueBuffSkillType,
+                                 [](const auto& r) { return r.StatueBuffSkillType; });
+      icon(row ? std::optional(LocalFormat(
+                     kSheet, 16, LocalText("String_Name_StatueBuff", row->StatueBuffNameString)))
+               : std::nullopt);
+      return true;
+    }
+    case E::UseItem:
+    case E::BuyItem: {
+      const auto items = Store().ItemTable();
+      const auto* display =
+          FirstRow(items->Item_Display, n.itemType, [](const auto& r) { return r.ItemTypeNum; });
+      const std::string itemName =
+          display ? LocalText("String_Name_Item", display->ItemNameStringKey) : std::string();
+      const auto* resource = n.notifyType == E::UseItem
+                                 ? FirstRow(items->Item_ResourceItem, n.itemType,
+                                            [](const auto& r) { return r.ItemTypeNum; })
+                                 : nullptr;
+      if (resource) {
+        auto* hubRules = core::services::Get<core::services::HubRules>();
+        icon(LocalFormat(kSheet, 17,
+                         hubRules ? hubRules->GetResourceName(resource->ResourceType) : "",
+                         resource->ItemAmount * n.itemCount));
+      } else {
+        icon(LocalFormat(kSheet, n.notifyType == E::UseItem ? 18 : 19, itemName, n.itemCount));
+      }
+      if (display) {
+        iconSprite->SetAtlas(
+            rules::GameUtils::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Item));
+        iconSprite->SetSpriteName(display->ItemIconName);
+      }
+      return true;
+    }
+    case E::AllianceSupportGet: {
+      const auto* row =
+          FirstRow(Store().AllianceTable()->AllianceHelpTypeMatching, n.allianceHelpType,
+                   [](const auto& r) { return r.AllianceHelpType; });
+      // The helper's nickname is another player's text.
+      icon(row ? std::optional(LocalFormat("String_UI_Alliance", 10159,
+                                           widgets::EscapeMarkup(n.allianceHelperNickname),
+                                           LocalText("String_Name_AllianceHelp", row->StringIDX)))
+               : std::nullopt);
+      return true;
+    }
+    case E::ContentsOpen: {
+      InitNotifyObj(NotifyObjType::ContentsOpen);
+      const auto* row = FirstRow(Store().BuildingTable()->ContentLimit_Data, n.contentTypeGroup,
+                                 [](const auto& r) { return r.ContentTypeGroup; });
+      if (!row) return true;
+      contentExplainLabel->SetText(LocalFormat(
+          "String_UI_Common", 60001, LocalText("String_Name_Contents", row->ContentNameStringKey)));
+      contentSprite->SetSpriteName(row->ContentTopNotiIcon);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace ui

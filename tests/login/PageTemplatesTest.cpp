@@ -1,0 +1,78 @@
+// The shipped templates of the option, profile and other-lord pages: each builds without a
+// warning, the popup table names it, and every part its page declares is in it (none made up).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "OptionUITest.h"
+#include "ShippedData.h"
+#include "base/RecordJson.h"
+#include "login/OtherLordInfo.h"
+#include "login/ProfileImageUI.h"
+#include "support/LogCapture.h"
+#include "widgets/ViewTemplate.h"
+
+namespace login {
+namespace {
+
+class PageTemplatesTest : public testing::OptionUITest {
+ protected:
+  void TearDown() override {
+    widgets::ViewTemplates::SetLoader(nullptr);
+    widgets::ViewTemplates::ClearCache();
+    OptionUITest::TearDown();
+  }
+};
+
+TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
+  testing::ShippedData shipped;
+  engine::Resources resources{testing::SourceDir() / "resources/3_AssetBundle"};
+  widgets::ViewTemplates::ClearCache();
+  widgets::ViewTemplates::UseResources(resources);
+  LogInAs("me");
+
+  std::ifstream in(testing::SourceDir() / "resources/3_AssetBundle/PathData.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto paths = base::Json::parse(text.str()).at("UIPathList");
+
+  using Add = std::function<widgets::View*(engine::Object&)>;
+  auto as = []<class T>(T*) -> Add {
+    return [](engine::Object& o) -> widgets::View* { return o.AddComponent<T>(); };
+  };
+  const std::vector<std::pair<ui::PopupType, Add>> pages = {
+      {ui::PopupType::OptionMain, as(static_cast<OptionMainUI*>(nullptr))},
+      {ui::PopupType::OptionInGame, as(static_cast<OptionInGameUI*>(nullptr))},
+      {ui::PopupType::OptionLanguage, as(static_cast<OptionLanguageUI*>(nullptr))},
+      {ui::PopupType::OtherLordInfo, as(static_cast<OtherLordInfoPopup*>(nullptr))},
+      {ui::PopupType::OtherLordDetailInfo, as(static_cast<OtherLordDetailInfoPopup*>(nullptr))},
+      {ui::PopupType::OtherLordGreatmanDictionary,
+       as(static_cast<OtherLordGreatmanDictionaryPopup*>(nullptr))},
+      {ui::PopupType::ProfileImageChange, as(static_cast<ProfileImageChangePopup*>(nullptr))},
+      {ui::PopupType::ProfileImageCantChange,
+       as(static_cast<ProfileImageCantChangePopup*>(nullptr))},
+      {ui::PopupType::ProfileImageCut, as(static_cast<ProfileImageCutPopup*>(nullptr))},
+  };
+  ASSERT_EQ(paths.size(), pages.size());
+  for (const auto& [type, add] : pages) {
+    std::string path;
+    for (const auto& row : paths)
+      if (row.at("type").get<int>() == static_cast<int>(type)) path = row.at("path");
+    ASSERT_FALSE(path.empty()) << base::EnumName(type);
+    test::LogCapture logs;
+    engine::Object* obj = widgets::ViewTemplates::Instantiate(*engine_, path, root_);
+    ASSERT_NE(obj, nullptr) << path;
+    widgets::View* view = add(*obj);
+    Frames(1);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 0) << path;
+    for (const auto* part : view->Parts())
+      EXPECT_FALSE(part->Synthesized()) << path << ": " << part->Path();
+    engine_->Destroy(obj);
+    Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace login

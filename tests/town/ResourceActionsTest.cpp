@@ -1,0 +1,111 @@
+#include <memory>
+#include <string>
+
+#include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/TownCommands.h"
+#include "support/RoutineFakes.h"
+#include "support/TownFakes.h"
+#include "rules/TableCache.h"
+#include "tables/groups/ItemTable.h"
+#include "town/TownViewTestSupport.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::ItemType;
+
+constexpr int64_t kSec = 1'000'000'000LL;
+
+// The farm on point 11 (level 3) and its food boost item, which may not be used on top of a
+// running boost and costs 150 gold coins.
+class ResourceActionsTest : public TownViewTest {
+ protected:
+  void SetUp() override {
+    TownViewTest::SetUp();
+    nDataTables::cItem_List row;
+    row.ItemTypeNum = ItemType::IT_FoodBoost24h;
+    row.GoldCoinCost = 150;
+    row.DuplicatedUse = 0;
+    row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+    datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+    rules::GameUtils::SetDic_Item_List();  // the item look-up is cached process-wide
+    town_ = OpenTown();
+    town_->curBuildingObjData = Buildings()[6];
+    ASSERT_EQ(town_->curBuildingObjData.Pos, 11);
+    svc_.net.tick = 10'000 * kSec;
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().ItemTable()->Item_List.pop_back();
+    rules::GameUtils::SetDic_Item_List();  // back to the shipped rows
+    TownViewTest::TearDown();
+  }
+  void SetFarm(int64_t beginTick, int64_t boostBegin, int32_t boostSec) {
+    auto farms = std::make_shared<pc::RspMyTownFarmInfoList_data>();
+    pc::TownFarmInfo farm;
+    farm.BuildingPos = 11;
+    farm.BeginTick = beginTick;
+    farm.BoostBeginTick = boostBegin;
+    farm.BoostDurSec = boostSec;
+    farms->InfoList = std::vector{farm};
+    core::GameData::MyTownInfo->MyTownFarmInfoList_data = farms;
+  }
+  void HoldBoostItem() {
+    auto inv = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(ItemType::IT_FoodBoost24h);
+    slot.Item->ItemCount = 1;
+    inv->Inven = std::vector{slot};
+    core::GameData::MyTownInfo->Inventory_data = inv;
+  }
+  test::ScopedRoutineServices svc_;
+  test::ScopedHubTown hubTown_;
+  MyTownUI* town_ = nullptr;
+};
+
+TEST_F(ResourceActionsTest, ABoostOnTopOfARunningOneIsRefusedWithItsReason) {
+  SetFarm(0, svc_.net.tick - 60 * kSec, 3600);
+  HoldBoostItem();
+  town_->OnABT_ResourceBoost();
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_TRUE(actions_.requests.empty());
+}
+
+TEST_F(ResourceActionsTest, AnEndedBoostIsRenewedWithTheHeldItemElseForTheItemsGoldPrice) {
+  SetFarm(0, svc_.net.tick - 7200 * kSec, 3600);
+  HoldBoostItem();
+  town_->OnABT_ResourceBoost();
+  ASSERT_EQ(actions_.requests.size(), 1u);
+  EXPECT_EQ(actions_.requests[0],
+            (std::pair<std::string, int32_t>{"ReqBoostResourceBuildingInPos", 11}));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+
+  core::GameData::MyTownInfo->Inventory_data.reset();
+  actions_.requests.clear();
+  town_->OnABT_ResourceBoost();
+  auto* gold = ui_->GetPopupObj<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->needGoldCoin, 150);
+  EXPECT_TRUE(actions_.requests.empty());  // nothing before the confirmation
+  ASSERT_TRUE(gold->OKCallback);
+  gold->OKCallback();
+  ASSERT_EQ(actions_.requests.size(), 1u);
+  EXPECT_EQ(actions_.requests[0].first, "ReqBoostResourceBuildingInPosWithGoldCoin");
+}
+
+TEST_F(ResourceActionsTest, GatherSendsOnlyOnceEnoughHasBeenProduced) {
+  hubTown_.fake.abilities[{static_cast<int>(BuildingType::BT_Farm), 3}] = {3600, 100000, 50};
+  SetFarm(svc_.net.tick, 0, 0);  // just collected: nothing yet
+  town_->OnABT_Gather();
+  EXPECT_TRUE(actions_.requests.empty());
+  SetFarm(svc_.net.tick - 10 * kSec, 0, 0);  // 10 s at 3600 an hour
+  town_->OnABT_Gather();
+  ASSERT_EQ(actions_.requests.size(), 1u);
+  EXPECT_EQ(actions_.requests[0], (std::pair<std::string, int32_t>{"ReqCollectResource", 11}));
+}
+
+}  // namespace
+}  // namespace town::testing

@@ -1,0 +1,115 @@
+#include <string>
+
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/LogCapture.h"
+#include "support/RoutineFakes.h"
+#include "town/ActionButtons.h"
+#include "town/TownActionsHub.h"
+#include "town/TownViewTestSupport.h"
+#include "widgets/ScreenDump.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using pc::CommandID;
+
+class TownActionsHubTest : public TownViewTest {
+ protected:
+  void SetUp() override {
+    TownViewTest::SetUp();
+    InstallTownActionsHub();
+  }
+  void Tap(const std::string& path) {
+    widgets::ScreenDriver(*engine_).Tap(path);
+    Frames(1);
+  }
+  static void SetHammers(std::vector<pc::HammerObj> hammers) {
+    auto rsp = std::make_shared<pc::RspMyHammerInfo_data>();
+    rsp->Hammers = std::move(hammers);
+    core::GameData::MyTownInfo->MyHammerInfo_data = rsp;
+  }
+  test::ScopedRoutineServices svc_;
+};
+
+TEST_F(TownActionsHubTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStartsTheGauge) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  // The UI test's hub is a fake: the real one is the observer list the reply reaches.
+  routine::GameRoutine* hub = routine::GameRoutine::instance();
+  hub->AttachGameNotification(*town);
+  Tap(widgets::WidgetPath(*town->FindBuildPoint(1)));
+  engine::Object* ring = town->curBuildingBtns.Get();
+  ASSERT_NE(ring, nullptr);
+  Tap(widgets::WidgetPath(*ring->Find("4")));
+  engine::Object* popup = ui_->GetPopupObj(ui::PopupType::BuildingUpgrade);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(svc_.net.sent.empty());  // nothing goes out before the confirmation
+  Tap(widgets::WidgetPath(*popup->Find("UpgradeButton")));
+  ASSERT_EQ(svc_.net.Count(CommandID::UpgradeBuilding), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqUpgradeBuilding_data>(0)->BuildingPos, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 2;
+  rsp->EndTick = svc_.net.tick + 600'000'000'000LL;
+  svc_.net.Reply(0, rsp);
+  Frames(1);
+  EXPECT_NE(town->FindBuildingParts(1, "upgradeGauge"), nullptr);
+  hub->DetachGameNotification(*town);
+}
+
+TEST_F(TownActionsHubTest, RequestsByNameReachTheirTypedRequests) {
+  SetHammers({[] {
+    pc::HammerObj h;
+    h.Slot = 2;
+    h.BuildingPos = 11;
+    h.EndTick = 1;
+    return h;
+  }()});
+  struct Case {
+    const char* name;
+    int32_t pos;
+    std::optional<CommandID> sent;
+  };
+  const Case cases[] = {
+      {"ReqCollectResource", 11, CommandID::CollectResource},
+      {"ReqCollectTrainedUnit", 4, CommandID::CollectTrainedUnit},
+      {"ReqFinishHammerTask", 2, CommandID::FinishHammerTask},
+      {"ReqFinishHammerTaskFree", 2, CommandID::FinishHammerTaskFree},
+      // The work of that slot ended meanwhile: nothing to finish.
+      {"ReqFinishHammerTask", 3, std::nullopt},
+      {"ReqFinishTrainingInPos", 4, CommandID::FinishTrainingInPos},
+      {"ReqUpgradeBuilding", 3, CommandID::UpgradeBuilding},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    svc_.net.sent.clear();
+    TownActions::Get().Request(c.name, c.pos);
+    if (c.sent) {
+      ASSERT_EQ(svc_.net.sent.size(), 1u);
+      EXPECT_EQ(svc_.net.sent[0].command, *c.sent);
+    } else {
+      EXPECT_TRUE(svc_.net.sent.empty());
+    }
+  }
+}
+
+TEST_F(TownActionsHubTest, EveryRingRequestIsSentOrLoggedAsNotInTheHubYet) {
+  test::LogCapture log;
+  for (const ActionButtonRow& row : ActionButtonRows()) {
+    if (!row.request) continue;
+    svc_.net.sent.clear();
+    TownActions::Get().Request(row.request, 11);
+    if (!HubHasTownRequest(row.request)) {
+      EXPECT_TRUE(svc_.net.sent.empty()) << row.request;
+      EXPECT_TRUE(log.Contains(std::string(row.request) + " is not part of the hub yet"))
+          << row.request;
+    }
+  }
+  EXPECT_TRUE(HubHasTownRequest("ReqBoostResourceBuildingInPos"));
+}
+
+}  // namespace
+}  // namespace town::testing

@@ -1,0 +1,336 @@
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/EventInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/QuestEventHolders.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/QuestEventRecords.h"
+#include "protocol/TroopCommands.h"
+#include "routine/HubNet.h"
+#include "support/RoutineFakes.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/groups/BankTable.h"
+#include "tables/groups/MarketTable.h"
+#include "tables/groups/QuestTable.h"
+#include "town/TownPointsTestSupport.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenDump.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingGroupType;
+using nDataTables::BuildingState;
+using nDataTables::DisplayEffect;
+
+uint16_t St(BuildingState s) { return static_cast<uint16_t>(s); }
+
+// The sample town with the notice-carrying buildings the sample lacks, on a stepped server clock
+// (27 December 2026, UTC).
+class TownIconsTest : public TownPointsTest {
+ protected:
+  void SetUp() override {
+    TownPointsTest::SetUp();
+    using namespace std::chrono;
+    net_.time = duration_cast<nanoseconds>(sys_days{2026y / 12 / 27}.time_since_epoch()).count();
+    net_.tick = net_.time;
+  }
+  bool Opened(ui::PopupType type) {
+    return ui_->IsOpenPopup(type) || ui_->CheckExistWaitPopup(type);
+  }
+};
+
+TEST_F(TownIconsTest, DocksShowAtMostOneIconInPriorityOrder) {
+  AddPoint(20, BuildingGroupType::BG_Docks, BuildingType::BT_Docks);
+  auto& t = *core::GameData::MyTownInfo;
+  t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
+  t.MonthlyRewardInfo = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
+  t.MonthlyRewardInfo->Schedule = std::make_shared<pc::MonthlyRewardInfo>();
+  t.MonthlyRewardInfo->Schedule->Year = 2026;
+  t.MonthlyRewardInfo->Schedule->Month = 12;
+  t.MonthlyRewardInfo->TakeInfo = std::make_shared<pc::MonthlyRewardTakeInfo>();
+  MyTownUI* town = Open();
+  struct Case {
+    bool sequentialUntaken, monthlyToday, voucher;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {true, true, true, {"RecieveableSequentialRewardIcon"}},
+      {false, true, true, {"RecieveableMonthlyRewardIcon"}},
+      {false, false, true, {"BuyableVoucherPackageIconObj"}},
+      {false, false, false, {}},
+      {true, false, true, {"RecieveableSequentialRewardIcon"}},
+  };
+  for (const Case& c : cases) {
+    t.sequentialAttendanceInfo->AttendanceCount = 5;
+    t.sequentialAttendanceInfo->RewardCount = c.sequentialUntaken ? 4 : 5;
+    pc::MonthlyRewardDayInfo day;
+    day.Day = c.monthlyToday ? 27 : 26;
+    t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{day};
+    town->checkBuyableVoucherPackage = c.voucher;
+    town->OnGetSequentialAttendanceInfo();
+    EXPECT_EQ(PartNames(town, 20), c.shown) << c.sequentialUntaken << c.monthlyToday << c.voucher;
+  }
+  // A monthly reward taken today leaves the docks to the voucher.
+  t.sequentialAttendanceInfo->RewardCount = 5;
+  pc::MonthlyRewardDayInfo today;
+  today.Day = 27;
+  t.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>{today};
+  t.MonthlyRewardInfo->TakeInfo->TakeDayRewards = std::vector<int32_t>{27};
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"BuyableVoucherPackageIconObj"});
+  Tap(town->FindBuildingParts(20, "BuyableVoucherPackageIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::LimitPackageShop));
+}
+
+TEST_F(TownIconsTest, DocksStandingOffTheirGroupPointStillShowOneIcon) {
+  nDataTables::cBuildingPoint_Attribute group;
+  group.Buildpoint_IDX = 20;
+  group.Open_level = 1;
+  group.BuildingGroup = BuildingGroupType::BG_Docks;
+  BuildingSheets().BuildingPoint_Attribute.push_back(group);
+  extraPoints_.push_back(20);
+  AddPoint(21, BuildingGroupType::BG_OutField, BuildingType::BT_Docks);
+  auto& t = *core::GameData::MyTownInfo;
+  t.sequentialAttendanceInfo = std::make_shared<pc::SequentialAttendanceInfo>();
+  t.sequentialAttendanceInfo->RewardCount = 1;  // untaken
+  MyTownUI* town = Open();
+  town->OnGetSequentialAttendanceInfo();
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"RecieveableSequentialRewardIcon"});
+  EXPECT_TRUE(PartNames(town, 21).empty());
+  t.sequentialAttendanceInfo->AttendanceCount = 1;  // taken
+  town->OnGetSequentialAttendanceInfo();
+  EXPECT_TRUE(PartNames(town, 20).empty());
+}
+
+TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
+  AddPoint(20, BuildingGroupType::BG_Statue, BuildingType::BT_Statue);
+  MyTownUI* town = Open();
+  town->OnStartStatueBuff();
+  town->OnStartStatueBuff();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
+            St(BuildingState::BuildingState_ActivingStatue));
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_Town_Statue"});
+  town->OnFinishStatueBuffState();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, St(BuildingState::BuildingState_None));
+  EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_Town_Statue), nullptr);
+  auto& t = *core::GameData::MyTownInfo;
+  t.StatueInfo = std::make_shared<pc::RspGetStatueInfo_data>();
+  t.StatueInfo->RemainFreeCount = 1;
+  town->OnChangeFreeStatueBuff();
+  Tap(town->FindBuildingParts(20, "freeStatueBuffIcon"));
+  EXPECT_TRUE(Opened(ui::PopupType::StatueInfo));
+  t.StatueInfo->RemainFreeCount = 0;
+  town->OnChangeFreeStatueBuff();
+  EXPECT_EQ(town->FindBuildingParts(20, "freeStatueBuffIcon"), nullptr);
+}
+
+TEST_F(TownIconsTest, EmbassyAtWorkGetsNoHelpIconButALostAllianceStillRemovesIt) {
+  AddPoint(20, BuildingGroupType::BG_Embassy, BuildingType::BT_Embassy);
+  auto& alliance = core::GameData::MyAllianceInfo;
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "a-1";
+  alliance->AllianceHelpList_data = std::make_shared<pc::RspGetAllianceHelpList_data>();
+  pc::AllianceHelp help;
+  help.LordNickname = "Brenna";
+  alliance->AllianceHelpList_data->HelpList = std::vector<pc::AllianceHelp>{help};
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
+            St(BuildingState::BuildingState_ActivingEmbassy));
+  Tap(town->FindBuildingParts(20, "giveAllAllianceHelp"));
+  ASSERT_EQ(actions_.requests.size(), 1u);
+  EXPECT_EQ(actions_.requests[0].first, "ReqGiveAllAllianceHelp");
+  town->RemoveBuildingParts(20, "giveAllAllianceHelp");
+  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->SetEmbassyAllianceHelpIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+  town->GetBuildingObjAtPoint(20)->State = 0;
+  town->SetEmbassyAllianceHelpIcon();
+  ASSERT_NE(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
+  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->SetEmbassyAllianceHelpIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
+}
+
+TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
+  AddPoint(20, BuildingGroupType::BG_Marketplace, BuildingType::BT_Marketplace);
+  auto market = datatables::DataTables::instance().MarketTable();
+  market->MarketrenewalCost = {{.MaketrenewalCount = 1, .GoldCoinCost = 0},
+                               {.MaketrenewalCount = 2, .GoldCoinCost = 20}};
+  auto& t = *core::GameData::MyTownInfo;
+  t.marketInfo = std::make_shared<pc::RspTownMarketInfo_data>();
+  t.marketInfo->Info = std::make_shared<pc::MyTownMarketInfo>();
+  MyTownUI* town = Open();
+  struct Case {
+    int refreshCount;
+    bool shown;
+  } cases[] = {{0, true}, {1, false}, {0, true}, {7, false}};
+  for (const Case& c : cases) {
+    t.marketInfo->Info->RefreshCount = c.refreshCount;
+    town->OnUpdateTownMarketInfo();
+    EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_effect_MarketFreeReset) != nullptr,
+              c.shown)
+        << c.refreshCount;
+    EXPECT_LE(PartNames(town, 20).size(), 1u);
+  }
+}
+
+TEST_F(TownIconsTest, FountainMarkerNeedsAFreePrayAndNoUpgradeAndNoBonusYet) {
+  AddPoint(20, BuildingGroupType::BG_FountainOfGoddess, BuildingType::BT_FountainOfGoddess);
+  auto& t = *core::GameData::MyTownInfo;
+  t.FountainInfo = std::make_shared<pc::RspGetFountainInfo_data>();
+  MyTownUI* town = Open();
+  // The idle fountain asked for its information when it was drawn.
+  EXPECT_EQ(actions_.requests.back(), (std::pair<std::string, int32_t>{"ReqGetFountainInfo", 20}));
+  struct Case {
+    int freePray, itemPray, prayed, bonus;
+    bool upgrading, shown;
+  } cases[] = {
+      {1, 0, 0, 0, false, true},    {0, 1, 0, 0, false, true},  {0, 0, 0, 0, false, false},
+      {1, 0, 200, 0, false, false}, {1, 0, 0, 1, false, false}, {1, 0, 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    t.FountainInfo->RemainTodayFreePrayCount = c.freePray;
+    t.FountainInfo->RemainItemFreePrayCount = c.itemPray;
+    t.FountainInfo->TodayPrayCount = c.prayed;
+    t.FountainInfo->TodayGoddessBounsRewardCount = c.bonus;
+    town->GetBuildingObjAtPoint(20)->State =
+        c.upgrading ? St(BuildingState::BuildingState_Upgrading) : 0;
+    town->OnUpdateGetFountainInfo();
+    const std::vector<std::string> expected =
+        c.shown ? std::vector<std::string>{"DE_effect_FreeOpportunityFountainOfGoddess_00",
+                                           "FreeFountainOfGoddessIcon"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(PartNames(town, 20), expected) << c.freePray << c.itemPray << c.prayed << c.bonus;
+  }
+}
+
+TEST_F(TownIconsTest, EventBoardIconFollowsTheNewHistoryFlag) {
+  AddPoint(20, BuildingGroupType::BG_BoardEvent, BuildingType::BT_BoardEvent);
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"), nullptr);
+  core::GameData::EventInfo->checkNewSeasonalEventHistory = true;
+  town->OnUpdateNewSeasonalEventHistory();
+  Tap(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"));
+  EXPECT_EQ(actions_.requests.back().first, "ReqGetSeasonalEventHistoryForOpenPopup");
+  core::GameData::EventInfo->checkNewSeasonalEventHistory = false;
+  town->OnUpdateNewSeasonalEventHistory();
+  EXPECT_EQ(town->FindBuildingParts(20, "seasonalEventNewHistoryIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, CastleRewardIconForTheFirstReachedRowWithNothingTaken) {
+  using AQ = nDataTables::AchievementQuestType;
+  auto quests = datatables::DataTables::instance().QuestTable();
+  const auto castleUI = nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI;
+  quests->Achievement_UI_Display = {{castleUI, static_cast<AQ>(1)}, {castleUI, static_cast<AQ>(2)}};
+  quests->Quest_Achievement.push_back(
+      {.AchievementQuestType = static_cast<AQ>(1), .AchievementPurposeCount = 3});
+  quests->Quest_Achievement.push_back(
+      {.AchievementQuestType = static_cast<AQ>(2), .AchievementPurposeCount = 3});
+  auto& held = core::GameData::QuestInfo;
+  held->AchievementList_data = std::make_shared<pc::RspGetAchievementList_data>();
+  pc::Achievement first, second;
+  first.AchievementType = 1;
+  first.LastRewardAchievementIdx = 1;  // something taken: never shows
+  second.AchievementType = 2;
+  held->AchievementList_data->AchievementList = std::vector<pc::Achievement>{first, second};
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(1, "CastleLevelUpRewardIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::CastleLevelUpReward));
+  (*held->AchievementList_data->AchievementList)[1].LastRewardAchievementIdx = 1;
+  town->SetCastleLevelUpRewardEffect();
+  EXPECT_EQ(town->FindBuildingParts(1, "CastleLevelUpRewardIconObj"), nullptr);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(TownIconsTest, SpiritIconGoesWithTheLastSpiritWhileTheSoulEffectIsOnlyHidden) {
+  AddPoint(20, BuildingGroupType::BG_RestingPlace, BuildingType::BT_RestingPlace);
+  auto& t = *core::GameData::MyTownInfo;
+  t.SpiritInfo = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
+  pc::UnitObj spirit;
+  spirit.Count = 2;
+  t.SpiritInfo->SpiritUnits = std::vector<pc::UnitObj>{spirit};
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(20, "SpiritIcon"));
+  EXPECT_TRUE(Opened(ui::PopupType::Spirit));
+  ASSERT_NE(town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul), nullptr);
+  EXPECT_TRUE(town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul)->ActiveSelf());
+  t.SpiritInfo->SpiritUnits->clear();
+  town->SetSpiritIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "SpiritIcon"), nullptr);
+  engine::Object* soul = town->FindBuildingParts(20, DisplayEffect::DE_RestingPlace_Soul);
+  ASSERT_NE(soul, nullptr);
+  EXPECT_FALSE(soul->ActiveSelf());
+}
+
+TEST_F(TownIconsTest, BankIconShowsForADepositPastItsTerm) {
+  AddPoint(20, BuildingGroupType::BG_Bank, BuildingType::BT_Bank);
+  auto bank = datatables::DataTables::instance().BankTable();
+  bank->Bank_Data = {{.BankDepositDayType = nDataTables::BankDepositDayType::BDDT_7Day, .Day = 7}};
+  auto& t = *core::GameData::MyTownInfo;
+  t.rspGetBankInfo = std::make_shared<pc::RspGetBankInfo_data>();
+  t.rspGetBankInfo->SavingsGoldCoin = 100;
+  t.rspGetBankInfo->SavingsType = static_cast<uint16_t>(nDataTables::BankDepositDayType::BDDT_7Day);
+  t.rspGetBankInfo->SavingsEndTime = net_.time + 1;
+  MyTownUI* town = Open();
+  EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
+  net_.time += 2;
+  town->SetBankIcon();
+  Tap(town->FindBuildingParts(20, "bankDepositExpireIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::Bank));
+  t.rspGetBankInfo->SavingsGoldCoin = 0;  // withdrawn
+  town->SetBankIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "bankDepositExpireIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, StoryDungeonIconWhileATicketIsHeld) {
+  AddPoint(20, BuildingGroupType::BG_StoryDungeon, BuildingType::BT_StoryDungeon);
+  auto& held = core::GameData::StoryDungeonData;
+  held->RspGetLordDungeonInfo = std::make_shared<pc::RspGetLordDungeonInfo_data>();
+  held->RspGetLordDungeonInfo->DungeonTicket = 1;
+  MyTownUI* town = Open();
+  Tap(town->FindBuildingParts(20, "storyDungeonTicketIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::StoryDungeonStage));
+  held->RspGetLordDungeonInfo->DungeonTicket = 0;
+  town->SetStoryDungeonIcon();
+  EXPECT_EQ(town->FindBuildingParts(20, "storyDungeonTicketIconObj"), nullptr);
+}
+
+TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
+  MyTownUI* town = Open();
+  int done = 0;
+  town->StartRoutine(town->PlayArtifactSkillEffect_blessing([&done] { ++done; }));
+  engine::Object* overlay = town->GetObject().Find("BlessingEffecObj");
+  EXPECT_TRUE(overlay == nullptr || !overlay->ActiveSelf());
+  Frames(20);  // 0.67 s
+  overlay = town->GetObject().Find("BlessingEffecObj");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->ActiveSelf());
+  EXPECT_EQ(town->FindBuildingParts(11, DisplayEffect::DE_complete_food), nullptr);
+  Frames(60);  // 2.67 s
+  EXPECT_NE(town->FindBuildingParts(11, DisplayEffect::DE_complete_food), nullptr);
+  EXPECT_NE(town->FindBuildingParts(12, DisplayEffect::DE_complete_wood), nullptr);
+  EXPECT_EQ(done, 0);
+  Frames(120);  // 6.67 s
+  EXPECT_FALSE(overlay->ActiveSelf());
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace town::testing
