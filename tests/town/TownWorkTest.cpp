@@ -251,6 +251,9 @@ TEST_F(TownWorkTest, TwoBarracksTrainIndependentlyAndTheirCollectIconsAnswerDrag
   Buildings()[3].State = 0;
   pc::RspCollectTrainedUnit_data collected;
   collected.BuildingPos = 4;
+  collected.TrainedUnit = std::make_shared<pc::UnitObj>();
+  collected.TrainedUnit->Type = static_cast<uint16_t>(nDataTables::UnitType::UT_Axeman);
+  collected.TrainedUnit->Count = 25;
   town->OnCollectedUnitTrainining(collected);
   // Only the idle barrack's sleep marker is left.
   EXPECT_EQ(PartNames(town, 4), std::vector<std::string>{"buildingSleep"});
