@@ -358,7 +358,7 @@ engine::Object* MyTownUI::MoveTraningUnit(int pointIdx, UnitType value) {
   SetBuildingAtPoint(pointIdx);
   auto* s = Services();
   if (!s) return group;
-  s->PlayCollectUnitEffect(*point);
+  s->PlayDisplayEffect(nDataTables::DisplayEffect::DE_collect_unit, *point);
   if (!s->IsOpenPopup()) {
     engine::Camera* cam = TownCamera()->GetObject().GetComponent<engine::Camera>();
     if (cam) {
