@@ -63,8 +63,13 @@ void BlockUserList::Awake() {
   widgets::EventDelegate::Set(checkBox->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnCheckBox();
   });
+  widgets::EventDelegate::Set(profileButton->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnOpenOtherLordPopup();
+  });
   SetCheck(false);
 }
+
+void BlockUserList::OnOpenOtherLordPopup() { OpenLordPopup(relation.DstLordID.value_or("")); }
 
 void BlockUserList::SetInfo(const pc::LordRelation& r) {
   relation = r;

@@ -21,12 +21,15 @@ class BlockUserList : public widgets::View {
   widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
   widgets::Part<engine::Object> checkObj{this, "CheckBox/Check"};
   widgets::Part<widgets::UIButton> checkBox{this, "CheckBox"};
+  widgets::Part<widgets::UIButton> profileButton{this, "Profile"};
   bool check = false;
   packet_client2continent::LordRelation relation;
 
   void SetInfo(const packet_client2continent::LordRelation& r);
   void SetCheck(bool on);
   void OnCheckBox() { SetCheck(!check); }
+  // The blocked lord's information popup.
+  void OnOpenOtherLordPopup();
   const packet_client2continent::LordRelation& GetLordRelation() const { return relation; }
 
  protected:

@@ -4,6 +4,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "login/BlockList.h"
+#include "login/OtherLordInfo.h"
+#include "protocol/EventCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
@@ -76,6 +78,26 @@ TEST_F(BlockListTest, APartialRemovalReportsWhatTheServerRemoved) {
   ASSERT_EQ(p->rows.size(), 1u);
   EXPECT_EQ(p->rows[0]->relation.DstLordID, "b");
   EXPECT_FALSE(p->rows[0]->check);
+}
+
+TEST_F(BlockListTest, ARowsProfileButtonOpensThatLordOverTheList) {
+  LogInAs("me");
+  core::GameData::MyTownInfo->BlockLordList = {Lord("a"), Lord("b")};
+  auto* p = Open();
+  p->rows[1]->profileButton->Click();
+  auto req = svc_->net.Request<pc::ReqGetNeighborLordInfo_data>(0);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->LordID, "b");
+  auto rsp = std::make_shared<pc::RspGetNeighborLordInfo_data>();
+  rsp->LordInfo = std::make_shared<pc::NeighborLordInfo>();
+  rsp->LordInfo->Nickname = "Nickb";
+  svc_->net.Reply(0, rsp);
+  Frames(1);
+  auto* info = ui_->GetPopupObj<OtherLordInfoPopup>(ui::PopupType::OtherLordInfo);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->LordID, "b");
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BlockUser));
+  EXPECT_FALSE(p->rows[1]->check);  // the profile tap is not a check
 }
 
 }  // namespace
