@@ -80,6 +80,27 @@ TEST_F(BlockListTest, APartialRemovalReportsWhatTheServerRemoved) {
   EXPECT_FALSE(p->rows[0]->check);
 }
 
+TEST_F(BlockListTest, RowsShowPortraitAndOnlineMarkOnlyForALordOnTheContinent) {
+  auto here = Lord("a");
+  here.DstTownLevel = 3;
+  here.Online = true;
+  here.AllianceInitial = "DAWN";
+  auto gone = Lord("b");  // town level 0
+  core::GameData::MyTownInfo->BlockLordList = {here, gone};
+  auto* p = Open();
+  auto* a = p->rows[0];
+  EXPECT_EQ(a->nameLabel->Text(), "(DAWN)Nicka");
+  EXPECT_TRUE(a->greatmanTexture->GetObject().ActiveSelf());
+  EXPECT_TRUE(a->onlineLabelObj->ActiveSelf());
+  EXPECT_FALSE(a->offlineLabelObj->ActiveSelf());
+  auto* b = p->rows[1];
+  EXPECT_EQ(b->nameLabel->Text(), "Nickb");
+  EXPECT_FALSE(b->greatmanTexture->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->levelLabel->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->onlineLabelObj->ActiveSelf());
+  EXPECT_FALSE(b->offlineLabelObj->ActiveSelf());
+}
+
 TEST_F(BlockListTest, ARowsProfileButtonOpensThatLordOverTheList) {
   LogInAs("me");
   core::GameData::MyTownInfo->BlockLordList = {Lord("a"), Lord("b")};
