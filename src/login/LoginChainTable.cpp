@@ -318,8 +318,8 @@ std::vector<ChainStep> BuildSteps() {
                  p::ReqGetLordBouquetGiftInfo_data::kClientRecordDesc))},
       S::AfterTuto8);
   add(S::AfterTuto8, "ReqAfterTutoRequiredData8",
-      {KEPT("ReqGetGachaGreatmanInfo", GetGachaGreatmanInfo,
-            "GreatmanInfo.getGachaGreatmanInfo_data"),
+      {WHOLE("ReqGetGachaGreatmanInfo", GetGachaGreatmanInfo, GreatmanInfo,
+             getGachaGreatmanInfo_data),
        WHOLE("ReqGetTrainingGreatmanInfoList", GetTrainingGreatmanInfoList, GreatmanInfo,
              getTrainingGreatmanInfoList),
        WHOLE("ReqGetGreatmanClassList", GetGreatmanClassList, GreatmanInfo,
