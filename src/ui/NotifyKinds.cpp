@@ -6,9 +6,11 @@
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/DisplayNames.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/IconWidgets.h"
 #include "rules/QuestTexts.h"
 #include "rules/ResearchNames.h"
@@ -43,6 +45,15 @@ const Row* FirstRow(const std::vector<Row>& rows, Key key, KeyOf keyOf) {
 }
 
 datatables::DataTables& Store() { return datatables::DataTables::instance(); }
+
+// One of the lord's own artifacts by its id, or null.
+const packet_client2continent::Artifact* MyArtifact(const std::string& uuid) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyArtifactList || !town->MyArtifactList->HaveArtifactList) return nullptr;
+  for (const auto& a : *town->MyArtifactList->HaveArtifactList)
+    if (a.ArtifactUUID && *a.ArtifactUUID == uuid) return &a;
+  return nullptr;
+}
 
 std::string BuildingName(nDataTables::BuildingType type) {
   return rules::GameUtils::GetBuildingName(*Store().BuildingTable(), type);
@@ -182,6 +193,23 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
             LocalFormat(kSheet, 4, rules::GameUtils::GetDailyMissionName(mission), points));
       }
       Sound::instance()->PlaySE("mission_complete");
+      return true;
+    }
+    case E::ArtifactEquip:
+    case E::ArtifactLift: {
+      const auto* artifact = MyArtifact(n.artifactUUID);
+      if (!artifact) {
+        icon(std::nullopt);
+        return true;
+      }
+      const auto* reached = rules::GameUtils::GetArtifactAttribute_usingExp(
+          rules::GameUtils::GetArtifactNationType(artifact->ArtifactType), artifact->ArtifactGrade,
+          artifact->ArtifactAccumulratedCurrentExp);
+      // An artifact that reached no level row yet is at the first level.
+      icon(LocalFormat(kSheet, n.notifyType == E::ArtifactEquip ? 12 : 13,
+                       reached ? reached->ArtifactLevel : 1,
+                       rules::GameUtils::GetArtifactName(
+                           static_cast<nDataTables::ArtifactType>(artifact->ArtifactType))));
       return true;
     }
     case E::AllianceTechnologyFinish:

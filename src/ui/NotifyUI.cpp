@@ -428,12 +428,11 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       break;
     case E::Technology:
     case E::LackAlliancePrivilege:
+    case E::ArtifactEquip:
+    case E::ArtifactLift:
       SetFeatureNotice(n);
       break;
     case E::SkillUse:
-    case E::ArtifactEquip:
-    case E::ArtifactLift:
-      // The artifacts' names come from the artifact rules; the slot shows meanwhile.
       InitNotifyObj(NotifyObjType::IconText);
       break;
     default:

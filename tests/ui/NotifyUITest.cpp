@@ -7,10 +7,12 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
+#include "tables/groups/ArtifactTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/ItemTable.h"
@@ -303,6 +305,41 @@ TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
   EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
   Popup()->OnQuestBoardQuestComplete(4);
   EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
+}
+
+TEST_F(NotifyKindsTest, ArtifactKindsNameTheLordsArtifactAndItsLevel) {
+  namespace pc = packet_client2continent;
+  auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
+  artifacts->ArtifactDisplay = {
+      {.ArtifactType = nDataTables::ArtifactType(7),
+       .ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(2),
+       .ArtifactNameString = 70}};
+  for (int lv = 1; lv <= 3; ++lv)
+    artifacts->Artifact_Attribute.push_back(
+        {.ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(2),
+         .ArtifactLevel = lv,
+         .ArtifactGradeType = 1,
+         .ArtifactRequiredExp = 10});
+  datatables::DataTables::instance().Install(artifacts);
+  auto list = std::make_shared<pc::RspGetMyArtifactList_data>();
+  list->HaveArtifactList = std::vector<pc::Artifact>{{.ArtifactUUID = "a-1",
+                                                      .ArtifactType = 7,
+                                                      .ArtifactGrade = 1,
+                                                      .ArtifactAccumulratedCurrentExp = 25}};
+  core::GameData::MyTownInfo->MyArtifactList = list;
+  auto& t = services_.localization.texts;
+  t[{"String_Name_Artifact", 70}] = "Crown";
+  t[{"String_Explain_NotiPopUp", 12}] = "Lv.{0} {1} equipped";
+  t[{"String_Explain_NotiPopUp", 13}] = "Lv.{0} {1} taken off";
+
+  Open(std::make_shared<NotifyObj>(E::ArtifactEquip, std::string("a-1")));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Lv.2 Crown equipped");
+  Open(std::make_shared<NotifyObj>(E::ArtifactLift, std::string("a-1")));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Lv.2 Crown taken off");
+  // An artifact the lord does not hold shows the slot and keeps the text.
+  Open(std::make_shared<NotifyObj>(E::ArtifactEquip, std::string("a-2")));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Lv.2 Crown taken off");
+  EXPECT_TRUE(Shown(NotifyObjType::IconText));
 }
 
 TEST_F(NotifyKindsTest, ContentsOpenAndFlowerGiftsReadTheirSheets) {
