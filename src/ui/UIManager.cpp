@@ -546,10 +546,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(ClaGMNoticeInfo{n.text});
       break;
     case K::Power:
-      notice = std::make_shared<NotifyObj>(eNotifyType::Power, int64_t{0}, n.value);
+      notice = std::make_shared<NotifyObj>(eNotifyType::Power, n.before, n.value);
       break;
     case K::Experience:
-      notice = std::make_shared<NotifyObj>(eNotifyType::Experience, int64_t{0}, n.value);
+      notice = std::make_shared<NotifyObj>(eNotifyType::Experience, n.before, n.value);
       break;
     case K::ContentsOpen:
       notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);

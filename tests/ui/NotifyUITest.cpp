@@ -59,6 +59,9 @@ TEST_F(NotifyUITest, PowerChangesReadTheirSignAndZeroIsDropped) {
   Open(std::make_shared<NotifyObj>(E::Power, 10000, 1500));
   EXPECT_EQ(Popup()->experienceAndPowerLabel->Text(), "Power 10,000 +1,500");
   EXPECT_NE(Dump().find("NotifyPopup(Clone)/ExperiencePower/Label"), std::string::npos);
+  // The hub's notice carries the power before the change.
+  ui_->OpenNotify({.notifyType = core::services::NotifyKind::Power, .value = 20, .before = 880});
+  EXPECT_EQ(Popup()->experienceAndPowerLabel->Text(), "Power 880 +20");
 }
 
 TEST_F(NotifyUITest, SlotsHideOnTheirOwnTimers) {

@@ -40,7 +40,7 @@ enum class NotifyKind {
 struct NotifyObj {
   NotifyKind notifyType = NotifyKind::Text;
   int64_t value = 0;
-  int64_t before = 0;                                // Power: the power before the change
+  int64_t before = 0;                                // Power, Experience: the value before
   std::string text;                                  // Text, IconText; the GM notice's Msg
   std::string atlas;                                 // IconText
   std::string iconSpriteName;                        // IconText
