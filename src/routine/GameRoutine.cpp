@@ -99,6 +99,20 @@ class HubForwarder final : public core::services::Hub {
     return town && town->CheckAllowedRequestAllianceHelp(type, rules && rules->CheckJoinAlliance());
   }
 
+  // The event hall.
+  void ReqGetMissionEventRontationInfo(std::function<void()> done) override {
+    if (auto* hub = GameRoutine::instance()) {
+      hub->ReqGetMissionEventRontationInfo(net::SendType::None, std::move(done));
+    }
+  }
+  void ReqGetMyMissionEventInfoForOpenPopup() override {
+    Call(&GameRoutine::ReqGetMyMissionEventInfoForOpenPopup);
+  }
+  void OpenPopupForAccrueEvent(int64_t eventId) override {
+    (void)eventId;  // the seasonal events' store lands with the event family
+    LogNotInHubYet("OpenPopupForAccrueEvent");
+  }
+
   // What the main HUD's buttons ask.
   void OpenUI_QuestInfoPopup() override { Call(&GameRoutine::OpenUI_QuestInfoPopup); }
   void OpenUI_HeroQuestPopup() override { Call(&GameRoutine::OpenUI_HeroQuestPopup); }

@@ -642,6 +642,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void UpdateAllianceWarInfo(core::voidDelegate done);
   void OpenPopupForAllianceWarInfo();
   void ReqGetEventNewbieLordInfoForOpenPopup();
+  // The mission event's rotation (kept, then OnUpdateMissionEventRotationInfo, then `done`), and
+  // the lord's mission progress, whose reply opens the mission-event popup.
+  void ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done);
+  void ReqGetMyMissionEventInfoForOpenPopup();
   // Shops: each asks for its lists first and opens on the reply.
   nDataTables::PackageCategoryType LimitShopCategoryType{};
   int32_t GoldShopTabType = 0;  // the gold shop's tab: 0 normal packages, 1 gold

@@ -2,6 +2,7 @@
 // alliance, newbie-event and shop openers (each asks for its data, then opens its popup), the
 // help-everyone request, and the shop and ranking countdowns.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/EventInfo.h"
@@ -53,6 +54,15 @@ bool InAlliance() {
 int64_t ServerTime() {
   HubNet* road = HubNet::Current();
   return road ? road->GetServerTime() : 0;
+}
+
+// Sends the request without the indicator; its reply only counts.
+template <class Request>
+void SendCounted(GameRoutine& hub, const std::function<void()>& arrived) {
+  hub.Send(
+      Request{},
+      [arrived](const std::shared_ptr<typename CommandOf<Request>::Reply>&) { arrived(); },
+      net::SendType::NotIndicator);
 }
 
 }  // namespace
@@ -191,37 +201,11 @@ void GameRoutine::UpdateAllianceWarInfo(core::voidDelegate done) {
     Notify([](core::GameNotification& v) { v.OnUpdateAllianceWarInfo(); });
     if (done) done();
   };
-  const auto type = net::SendType::NotIndicator;
-  Send(
-      pc::ReqAllianceGoingSingleMarchWarInfoList_data{},
-      [arrived](const std::shared_ptr<pc::RspAllianceGoingSingleMarchWarInfoList_data>&) {
-        arrived();
-      },
-      type);
-  Send(
-      pc::ReqAllianceCommingSingleMarchWarInfoList_data{},
-      [arrived](const std::shared_ptr<pc::RspAllianceCommingSingleMarchWarInfoList_data>&) {
-        arrived();
-      },
-      type);
-  Send(
-      pc::ReqAllianceGoingMultiMarchWarInfoList_data{},
-      [arrived](const std::shared_ptr<pc::RspAllianceGoingMultiMarchWarInfoList_data>&) {
-        arrived();
-      },
-      type);
-  Send(
-      pc::ReqAllianceCommingMultiMarchWarInfoList_data{},
-      [arrived](const std::shared_ptr<pc::RspAllianceCommingMultiMarchWarInfoList_data>&) {
-        arrived();
-      },
-      type);
-  Send(
-      pc::ReqAllianceCommingMonsterMarchWarInfoList_data{},
-      [arrived](const std::shared_ptr<pc::RspAllianceCommingMonsterMarchWarInfoList_data>&) {
-        arrived();
-      },
-      type);
+  SendCounted<pc::ReqAllianceGoingSingleMarchWarInfoList_data>(*this, arrived);
+  SendCounted<pc::ReqAllianceCommingSingleMarchWarInfoList_data>(*this, arrived);
+  SendCounted<pc::ReqAllianceGoingMultiMarchWarInfoList_data>(*this, arrived);
+  SendCounted<pc::ReqAllianceCommingMultiMarchWarInfoList_data>(*this, arrived);
+  SendCounted<pc::ReqAllianceCommingMonsterMarchWarInfoList_data>(*this, arrived);
 }
 
 void GameRoutine::OpenPopupForAllianceWarInfo() {
@@ -235,6 +219,26 @@ void GameRoutine::ReqGetEventNewbieLordInfoForOpenPopup() {
        [](const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& rsp) {
          core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = rsp;
          Open(HubPopup::NewbieEvent);
+       });
+}
+
+void GameRoutine::ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done) {
+  Send(
+      pc::ReqGetMissionEventInfo_data{},
+      [this, done](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
+        core::GameData::EventInfo->rspGetMissionEventInfo_data = rsp;
+        Notify([](core::GameNotification& v) { v.OnUpdateMissionEventRotationInfo(); });
+        if (done) done();
+      },
+      sendType);
+}
+
+void GameRoutine::ReqGetMyMissionEventInfoForOpenPopup() {
+  // The popup reads the lord's progress from the reply it is opened with; until the event
+  // screens land the placeholder opens alone.
+  Send(pc::ReqGetMyMissionEventInfo_data{},
+       [](const std::shared_ptr<pc::RspGetMyMissionEventInfo_data>&) {
+         Open(HubPopup::MissionEvent);
        });
 }
 
@@ -269,17 +273,45 @@ void GameRoutine::OpenGoldShop(int32_t tabType,
 // ---- Countdowns ----------------------------------------------------------------------------
 
 void GameRoutine::StartVoucherCashPackageTimer() {
-  StartCoroutine(IEVoucherCashPackageTimer, Timer(1.0f, [this] {
+  // The buyable count here is the schedules still on sale; the castle-level and group
+  // conditions of the voucher rules join when those rules land.
+  auto counts = [] {
+    std::pair<std::size_t, std::size_t> out{0, 0};
+    const auto& limit = core::GameData::LimitCashPackageList;
+    if (!limit) return out;
+    const int64_t now = ServerTime();
+    if (limit->VoucherCashPackageList) {
+      for (const auto& s : *limit->VoucherCashPackageList) out.first += s.EndTime >= now;
+    }
+    if (limit->VoucherCashPackageStateList) {
+      for (const auto& s : *limit->VoucherCashPackageStateList) {
+        out.second += s.ExpireTime >= now && !s.IsEnd && !s.IsTakeToday;
+      }
+    }
+    return out;
+  };
+  auto seen = std::make_shared<std::pair<std::size_t, std::size_t>>(counts());
+  StartCoroutine(IEVoucherCashPackageTimer, Timer(1.0f, [this, counts, seen] {
+                   const auto now = counts();
+                   auto tell = [this] {
+                     Notify([](core::GameNotification& v) { v.OnGetVoucherCashPackageInfo(); });
+                   };
+                   if (now.first != seen->first) {
+                     seen->first = now.first;
+                     tell();
+                   }
+                   if (now.second != seen->second) {
+                     seen->second = now.second;
+                     tell();
+                   }
                    auto& limit = core::GameData::LimitCashPackageList;
                    if (!limit || !limit->VoucherCashPackageList) return;
                    auto& list = *limit->VoucherCashPackageList;
-                   const int64_t now = ServerTime();
-                   // One ended schedule per step; the buyable vouchers change with it.
+                   const int64_t at = ServerTime();
+                   // One ended schedule leaves per step.
                    auto ended = std::find_if(list.begin(), list.end(),
-                                             [now](const auto& s) { return s.EndTime < now; });
-                   if (ended == list.end()) return;
-                   list.erase(ended);
-                   Notify([](core::GameNotification& v) { v.OnGetVoucherCashPackageInfo(); });
+                                             [at](const auto& s) { return s.EndTime < at; });
+                   if (ended != list.end()) list.erase(ended);
                  }));
 }
 

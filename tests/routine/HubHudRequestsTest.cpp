@@ -45,6 +45,10 @@ struct ShopView : View {
   void OnUpdateRecommendQuest() override { Write("recommend"); }
 };
 
+struct EventView : View {
+  void OnUpdateMissionEventRotationInfo() override { Write("rotation"); }
+};
+
 class HubHudTest : public HubTest {
  protected:
   void SetUp() override {
@@ -131,6 +135,14 @@ TEST_F(HubHudTest, ForwarderReachesTheHubForEveryHudAndLoginCall) {
        [](Hub& h) { h.OpenGoldShop(); },
        {CommandID::GetNormalRecommendCashPackageInfo},
        ""},
+      {"mission rotation",
+       [](Hub& h) { h.ReqGetMissionEventRontationInfo({}); },
+       {CommandID::GetMissionEventInfo},
+       ""},
+      {"mission event",
+       [](Hub& h) { h.ReqGetMyMissionEventInfoForOpenPopup(); },
+       {CommandID::GetMyMissionEventInfo},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,6 +215,11 @@ TEST_F(HubHudTest, OpenersStoreTheReplyThenOpenTheirPopup) {
          }
        },
        "popup:301"},
+      {"mission event", [](Hub& h) { h.ReqGetMyMissionEventInfoForOpenPopup(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         n.Reply(last(n), reply(std::make_shared<pc::RspGetMyMissionEventInfo_data>(), fail));
+       },
+       "popup:296"},
       {"limit shop", [](Hub& h) { h.OpenLimitPackageShop(); },
        [&](test::FakeHubNet& n, bool fail) {
          auto rsp = reply(std::make_shared<pc::RspGetLimitCashPackageList_data>(), fail);
@@ -246,6 +263,18 @@ TEST_F(HubHudTest, OpenersStoreTheReplyThenOpenTheirPopup) {
                 fail ? std::vector<std::string>{} : std::vector<std::string>{c.popup});
     }
   }
+}
+
+TEST_F(HubHudTest, MissionRotationIsKeptAndHeardBeforeTheCallerContinues) {
+  auto* view = engine_->CreateObject("v")->AddComponent<EventView>();
+  view->journal = &journal_;
+  view->name = "v";
+  Frame(0.01);
+  hub().ReqGetMissionEventRontationInfo([&] { journal_.push_back("done"); });
+  auto rsp = std::make_shared<pc::RspGetMissionEventInfo_data>();
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(core::GameData::EventInfo->rspGetMissionEventInfo_data, rsp);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:rotation", "done"}));
 }
 
 TEST_F(HubHudTest, AlliancePopupLoadsTheAllianceThenItsMembersThenOpensTheLobby) {
@@ -362,20 +391,25 @@ TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
   limit->VoucherCashPackageList.emplace(2);
   (*limit->VoucherCashPackageList)[0].EndTime = 1001 * kSec;
   (*limit->VoucherCashPackageList)[1].EndTime = 1001 * kSec + 1;
+  limit->VoucherCashPackageStateList.emplace(1);
+  (*limit->VoucherCashPackageStateList)[0].ExpireTime = 1001 * kSec;
   core::GameData::LimitCashPackageList = limit;
 
   hub_->LordActionCashPackageTimer();
   hub_->StartVoucherCashPackageTimer();
   EXPECT_TRUE(journal_.empty());  // nothing has ended yet
-  // Both action packages that expired within the second end in one step; one ended voucher
-  // schedule leaves per step.
+  // Both action packages that expired within the second end in one step. The buyable and the
+  // receivable vouchers both change in that step: two notices; one ended schedule leaves per
+  // step.
   Frame(1.5);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"v:actionend", "v:actionend", "v:voucher"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"v:actionend", "v:actionend", "v:voucher", "v:voucher"}));
   ASSERT_EQ(actions->size(), 1u);
   EXPECT_EQ((*actions)[0].ExpireTime, 1100 * kSec);
   EXPECT_EQ(limit->VoucherCashPackageList->size(), 1u);
   Frame(1.0);
   EXPECT_TRUE(limit->VoucherCashPackageList->empty());
+  EXPECT_EQ(journal_.size(), 4u);  // the counts did not change again
 }
 
 TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) {

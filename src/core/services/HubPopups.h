@@ -64,6 +64,7 @@ enum class HubPopup : int32_t {
   AllianceLobby = 212,
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
+  MissionEvent = 296,
   NewbieEvent = 301,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
