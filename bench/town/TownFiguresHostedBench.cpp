@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ShippedResources.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -58,12 +59,7 @@ struct HostedTown {
 
   HostedTown() {
     core::GameData::Reset();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                    "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources.get());
-    widgets::ViewTemplates::ClearCache();
-    widgets::ViewTemplates::UseResources(*resources);
+    resources = town::bench::UseShippedResources();
     datatables::DataTables::instance().Reset();
     store = std::make_unique<datatables::StoreServices>();
     widgets::UICamera::Reset();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedResources.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -56,12 +57,7 @@ struct TownView {
 
   TownView() {
     core::GameData::Reset();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                    "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources.get());
-    widgets::ViewTemplates::ClearCache();
-    widgets::ViewTemplates::UseResources(*resources);
+    resources = town::bench::UseShippedResources();
     datatables::DataTables::instance().Reset();
     engine.GetScreen().SetSize(1280, 720);
     engine::Object* uiRoot = engine.CreateObject("UI Root");

@@ -9,6 +9,7 @@
 #include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
 #include "core/QuestEventHolders.h"
+#include "core/Resmanager.h"
 #include "core/SmallHolders.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
@@ -96,7 +97,12 @@ const bool kFeatureStateMade = (NewFeatureState(), true);
 std::shared_ptr<ObjectPathData> GameData::_PathData;
 
 const std::shared_ptr<ObjectPathData>& GameData::PathData() {
-  if (!_PathData) _PathData = LoadObjectPathData();
+  // Read again when the built-in resources were swapped since the last read.
+  static const engine::Resources* readFrom = nullptr;
+  if (!_PathData || readFrom != Resmanager::BuiltInResources()) {
+    readFrom = Resmanager::BuiltInResources();
+    _PathData = LoadObjectPathData();
+  }
   return _PathData;
 }
 

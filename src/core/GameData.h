@@ -167,7 +167,8 @@ class GameData {
       ContinentMapInfo;  // null until the hub sets it
 
   // The object template paths (core/ObjectPathData.h), loaded from the built-in "PathData" on
-  // first read; null while that file is missing or bad, and then read again next time.
+  // first read; null while that file is missing or bad, and then read again next time. A table
+  // reset or new built-in resources also make the next read load it again.
   static std::shared_ptr<ObjectPathData> _PathData;
   static const std::shared_ptr<ObjectPathData>& PathData();
 

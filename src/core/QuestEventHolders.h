@@ -17,12 +17,25 @@ struct RspGetLordDungeonInfo_data;
 struct RspGetWorldTreasureInfo_data;
 struct RspGetWorldTreasureSkillCoolTimeInfo_data;
 struct RspGetLordConquestInfo_data;
+struct QuestBoardQuestInfo;
 }  // namespace packet_client2continent
+namespace nDataTables {
+struct cQuestBoard_Quest;
+}
 namespace packet_client2login {
 struct ContinentConn;
 }
 
 namespace core {
+
+// One quest of the quest board as the client follows it.
+struct QuestBoardProgressData {
+  int32_t questIDX = 0;
+  std::shared_ptr<packet_client2continent::QuestBoardQuestInfo> resData;  // may be missing
+  int64_t purposeCount = 0;
+  int64_t progressCount = 0;
+  std::shared_ptr<const nDataTables::cQuestBoard_Quest> tableData;
+};
 
 // Quests, missions, achievements and the phase quest.
 class cQusetInfo {
@@ -35,6 +48,7 @@ class cQusetInfo {
   std::shared_ptr<packet_client2continent::RspGetAchievementList_data> AchievementList_data;
   std::shared_ptr<packet_client2continent::RspGetPhaseQuestInfo_data> PhaseQuestInfo_data;
   std::shared_ptr<packet_client2continent::MyTimeQuestInfo> myTimeQuestInfo;
+  std::vector<QuestBoardProgressData> QuestBoardData;
 };
 
 class cLordSkillInfo {

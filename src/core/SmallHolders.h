@@ -19,6 +19,7 @@ struct GreatmanSkillCoolTimeInfo;
 struct RspGetGreatmanDocumentaryCollectionList_data;
 struct RspGetTrainingGreatmanInfoList_data;
 struct RspGetGreatmanClassList_data;
+struct RspGetGachaGreatmanInfo_data;
 struct RspGetMonsterInvadeInfo_data;
 struct RspGetAllianceMonsterInvadeInfo_data;
 struct IntegratedShopInfo;
@@ -69,6 +70,8 @@ class cGreatmanInfo {
       getTrainingGreatmanInfoList;
   std::shared_ptr<packet_client2continent::RspGetGreatmanClassList_data> getGreatmanClassList_data;
   std::vector<packet_client2continent::GreatmanSkillCoolTimeInfo> greatmanSkillCoolTimeInfoList;
+  // The free fragment summons used and when; null until the reply arrives.
+  std::shared_ptr<packet_client2continent::RspGetGachaGreatmanInfo_data> getGachaGreatmanInfo_data;
   bool checkViewAppearScene = false;
   bool checkViewingAppearScene = false;
 };

@@ -9,6 +9,7 @@
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/HeroAndArtifact.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 
@@ -63,8 +64,13 @@ void BlockUserList::Awake() {
   widgets::EventDelegate::Set(checkBox->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnCheckBox();
   });
+  widgets::EventDelegate::Set(profileButton->onClick, [weak] {
+    if (auto* s = weak.Get()) s->OnOpenOtherLordPopup();
+  });
   SetCheck(false);
 }
+
+void BlockUserList::OnOpenOtherLordPopup() { OpenLordPopup(relation.DstLordID.value_or("")); }
 
 void BlockUserList::SetInfo(const pc::LordRelation& r) {
   relation = r;
@@ -72,6 +78,14 @@ void BlockUserList::SetInfo(const pc::LordRelation& r) {
   std::string nick = r.Nickname.value_or("");
   nameLabel->SetText(initial.empty() ? nick : "(" + initial + ")" + nick);
   levelLabel->SetText(ui::LocalFormat("String_UI_Docks", 20011, static_cast<int>(r.DstTownLevel)));
+  greatmanTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(
+      static_cast<nDataTables::GreatManType>(r.GreatmanType));
+  // Town level 0: the lord has left the continent, so no portrait, level or online mark.
+  const bool here = r.DstTownLevel > 0;
+  greatmanTexture->GetObject().SetActive(here);
+  levelLabel->GetObject().SetActive(here);
+  onlineLabelObj->SetActive(here && r.Online);
+  offlineLabelObj->SetActive(here && !r.Online);
 }
 
 void BlockUserList::SetCheck(bool on) {

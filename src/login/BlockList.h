@@ -8,6 +8,7 @@
 #include "login/OptionPages.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/HeroEnums.h"
+#include "widgets/Sprite.h"
 
 namespace login {
 
@@ -19,14 +20,20 @@ class BlockUserList : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
+  widgets::Part<widgets::UITexture> greatmanTexture{this, "Portrait"};
+  widgets::Part<engine::Object> onlineLabelObj{this, "Online"};
+  widgets::Part<engine::Object> offlineLabelObj{this, "Offline"};
   widgets::Part<engine::Object> checkObj{this, "CheckBox/Check"};
   widgets::Part<widgets::UIButton> checkBox{this, "CheckBox"};
+  widgets::Part<widgets::UIButton> profileButton{this, "Profile"};
   bool check = false;
   packet_client2continent::LordRelation relation;
 
   void SetInfo(const packet_client2continent::LordRelation& r);
   void SetCheck(bool on);
   void OnCheckBox() { SetCheck(!check); }
+  // The blocked lord's information popup.
+  void OnOpenOtherLordPopup();
   const packet_client2continent::LordRelation& GetLordRelation() const { return relation; }
 
  protected:

@@ -428,8 +428,14 @@ std::vector<ChainStep> BuildSteps() {
         S::Alliance5);
   }
   add(S::Alliance5, "ReqAllianceRequiredData5",
-      {KEPT("ReqGetListShopByAllianceHonor", GetListShopByAllianceHonor,
-            "MyAllianceInfo.goodsList"),
+      {Row<p::RspGetListShopByAllianceHonor_data>(
+           "ReqGetListShopByAllianceHonor", CommandID::GetListShopByAllianceHonor,
+           "MyAllianceInfo.goodsList",
+           [](const std::shared_ptr<p::RspGetListShopByAllianceHonor_data>& rsp, LoginChain&) {
+             G::MyAllianceInfo->goodsList = ListOf(rsp->GoodsInfo);
+             const auto& mine = G::MyAllianceInfo->MyAllianceInfo_data;
+             if (mine && mine->Info) mine->Info->AllianceToken = rsp->AllianceToken;
+           }),
        HUB("GameRoutine::ReqGetAllianceMissionInfo", GetAllianceMissionInfo),
        Next(Fields(
            Row<p::RspGetAllianceTechnologyListByCategory_data>(

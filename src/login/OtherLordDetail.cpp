@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "login/OtherLordInfo.h"
 #include "routine/GameRoutine.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/LordRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
@@ -53,8 +54,8 @@ void OtherLordDetailInfoPopup::SetInfo(std::shared_ptr<pc::NeighborLordInfo> inf
 void OtherLordDetailInfoPopup::SetPopup() {
   const auto& info = *neighborLordInfo;
   auto& tables = datatables::DataTables::instance();
-  greatmanTexture->mainTexture =
-      GetBigGreatManImage(static_cast<nDataTables::GreatManType>(info.MainGreatManType));
+  greatmanTexture->mainTexture = rules::GameUtils::GetBigGreatManImage(
+      static_cast<nDataTables::GreatManType>(info.MainGreatManType));
   lvAndNicknameLabel->SetText(
       ui::LocalFormat(kSheet, 10020, static_cast<int>(info.LordLevel), info.Nickname.value_or("")));
   const auto* age = tables.NationTable()->GetAge(info.TownLevel);
@@ -171,8 +172,8 @@ void OtherLordGreatmanDictionaryList::SetInfo(nDataTables::GreatManType type, bo
   owned = have;
   // The grey drawing stands for a hero the lord does not own.
   greatmanTexture->grey = !have;
-  greatmanTexture->mainTexture = GetSmallGreatManImage(type);
-  greatmanNameLabel->SetText(GetGreatmanName(type));
+  greatmanTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(type);
+  greatmanNameLabel->SetText(rules::GameUtils::GetGreatmanName(type));
   auto weak = WeakAs<OtherLordGreatmanDictionaryList>();
   widgets::EventDelegate::Set(button->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnListClick();
@@ -188,7 +189,7 @@ void OtherLordGreatmanDictionaryPopup::SetInfo(const pc::NeighborLordInfo& info)
   cells.clear();
   const auto owned = info.GreatmanShortInfoList.value_or(std::vector<pc::GreatmanShortInfo>{});
   for (const auto& row : datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute) {
-    if (CheckBaseGreatmanType(row.GreatManType)) continue;
+    if (rules::GameUtils::CheckBaseGreatmanType(row.GreatManType)) continue;
     const bool have = std::any_of(owned.begin(), owned.end(), [&](const pc::GreatmanShortInfo& g) {
       return g.GreatmanType == static_cast<uint16_t>(row.GreatManType);
     });

@@ -10,9 +10,9 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/EventCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/IconUtils.h"
 #include "tables/DataTables.h"
-#include "tables/groups/GreatmanTable.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 #include "widgets/ViewTemplate.h"
@@ -20,6 +20,7 @@
 namespace login {
 
 namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
 using nDataTables::LordRelationType;
 using ui::PopupType;
 
@@ -28,14 +29,6 @@ constexpr const char* kSheet = "String_UI_OtherLordInfo";
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
 void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
-
-const nDataTables::cGreatman_Attribute* GreatmanRow(nDataTables::GreatManType type,
-                                                    bool firstAsFallback) {
-  const auto& rows = datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute;
-  for (const auto& r : rows)
-    if (r.GreatManType == type) return &r;
-  return firstAsFallback && !rows.empty() ? &rows.front() : nullptr;
-}
 
 std::string OwnAllianceUUID() {
   const auto& holder = core::GameData::MyAllianceInfo;
@@ -50,63 +43,6 @@ void Confirm(const std::string& title, const std::string& text, const std::strin
     ok->SetPopupTitle(title, text, okText, std::move(onOk));
 }
 }  // namespace
-
-// --- Display look-ups ---
-
-std::string GetGreatmanName(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, false);
-  return row ? ui::LocalText("String_Name_Greatman", row->GreatmanNameString) : std::string();
-}
-
-std::string GetBigGreatManImage(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, true);
-  return row ? "LordImage/" + row->GreatmanIMG : std::string();
-}
-
-std::string GetSmallGreatManImage(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, true);
-  return row ? "LordProfileImage/" + row->GreatmanProfileIMG : std::string();
-}
-
-bool CheckBaseGreatmanType(nDataTables::GreatManType type) {
-  return static_cast<int32_t>(type) >= core::GameConst::BasicGreatmanStartEnumIDX;
-}
-
-namespace {
-const nDataTables::cArtifactDisplay* ArtifactDisplayRow(nDataTables::ArtifactType type) {
-  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->ArtifactDisplay)
-    if (r.ArtifactType == type) return &r;
-  return nullptr;
-}
-}  // namespace
-
-std::string GetArtifactName(nDataTables::ArtifactType type) {
-  const auto* row = ArtifactDisplayRow(type);
-  return row ? ui::LocalText("String_Name_Artifact", row->ArtifactNameString)
-             : base::EnumName(type);
-}
-
-nDataTables::ArtifactFragmentNationType GetArtifactNationType(uint16_t artifactType) {
-  const auto* row = ArtifactDisplayRow(static_cast<nDataTables::ArtifactType>(artifactType));
-  return row ? row->ArtifactFragmentNationType : nDataTables::ArtifactFragmentNationType{};
-}
-
-const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
-    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp) {
-  std::vector<const nDataTables::cArtifact_Attribute*> rows;
-  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->Artifact_Attribute)
-    if (r.ArtifactFragmentNationType == nation && r.ArtifactGradeType == grade) rows.push_back(&r);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](auto* a, auto* b) { return a->ArtifactLevel < b->ArtifactLevel; });
-  const nDataTables::cArtifact_Attribute* reached = nullptr;
-  int64_t sum = 0;
-  for (const auto* r : rows) {
-    sum += r->ArtifactRequiredExp;
-    if (sum > exp) break;
-    reached = r;
-  }
-  return reached;
-}
 
 // --- Artifact cell ---
 
@@ -144,10 +80,10 @@ void OtherLordArtifactEquipList::SetIcon() {
   notEmpty->SetActive(static_cast<bool>(info));
   if (!info) return;
   attribute =
-      GetArtifactAttribute_usingExp(GetArtifactNationType(info->ArtifactType), info->ArtifactGrade,
-                                    info->ArtifactAccumulratedCurrentExp);
+      G::GetArtifactAttribute_usingExp(G::GetArtifactNationType(info->ArtifactType),
+                                       info->ArtifactGrade, info->ArtifactAccumulratedCurrentExp);
   const auto* display =
-      ArtifactDisplayRow(static_cast<nDataTables::ArtifactType>(info->ArtifactType));
+      G::GetArtifactDisplay(static_cast<nDataTables::ArtifactType>(info->ArtifactType));
   artifactSprite->SetSpriteName(display ? display->ArtifactImg : std::string());
   const auto c = rules::GameUtils::GetItemBGColor(info->ArtifactGrade);
   artifactBGSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
@@ -161,7 +97,7 @@ void OtherLordArtifactEquipList::OnPressList() {
     popup->CloseAllInfoIcons();
   infoIcon->SetActive(true);
   infoLabel->SetText(ui::LocalFormat(kSheet, 10020, attribute ? attribute->ArtifactLevel : 1,
-                                     GetArtifactName(static_cast<nDataTables::ArtifactType>(
+                                     G::GetArtifactName(static_cast<nDataTables::ArtifactType>(
                                          neighborEquipArtifactInfo->ArtifactType))));
 }
 
@@ -223,8 +159,8 @@ void OtherLordInfoPopup::SetPopup() {
   lvAndnickNameLabel->SetText(
       ui::LocalFormat(kSheet, 10020, static_cast<int>(info.LordLevel), Nickname()));
   const auto hero = static_cast<nDataTables::GreatManType>(info.MainGreatManType);
-  greatmanNameLabel->SetText(GetGreatmanName(hero));
-  greatmanTexture->mainTexture = GetBigGreatManImage(hero);
+  greatmanNameLabel->SetText(G::GetGreatmanName(hero));
+  greatmanTexture->mainTexture = G::GetBigGreatManImage(hero);
 
   auto weak = WeakAs<OtherLordInfoPopup>();
   auto bind = [weak](widgets::UIButton& b, void (OtherLordInfoPopup::*fn)()) {

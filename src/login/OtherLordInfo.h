@@ -23,17 +23,6 @@
 
 namespace login {
 
-// Display look-ups of heroes and artifacts over the table store.
-std::string GetGreatmanName(nDataTables::GreatManType type);
-std::string GetBigGreatManImage(nDataTables::GreatManType type);
-std::string GetSmallGreatManImage(nDataTables::GreatManType type);
-bool CheckBaseGreatmanType(nDataTables::GreatManType type);
-std::string GetArtifactName(nDataTables::ArtifactType type);
-nDataTables::ArtifactFragmentNationType GetArtifactNationType(uint16_t artifactType);
-// The attribute row the accumulated experience has reached, or null.
-const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
-    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp);
-
 // One artifact slot of the information popup; a press shows the artifact's name.
 class OtherLordArtifactEquipList : public widgets::View {
  public:

@@ -18,6 +18,7 @@
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
@@ -393,7 +394,7 @@ void ProfileTexture::SetProfileImage() {
     return;
   }
   picture = {};
-  texture->mainTexture = GetSmallGreatManImage(greatManType);
+  texture->mainTexture = rules::GameUtils::GetSmallGreatManImage(greatManType);
   texture->textureWidth = texture->textureHeight = 0;
 }
 

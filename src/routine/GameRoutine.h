@@ -465,7 +465,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void StartResearchTownTechTimer();
   void StopResearchTownTechTimer();
   static engine::Routine ResearchTownTechTimer(GameRoutine* self);
-  void FinishResearchTech(bool needNoti);
+  // The countdown has already shown its last update (shownLastUpdate): the finish adds none.
+  void FinishResearchTech(bool needNoti, bool shownLastUpdate = false);
   void ResetPower();
   void NotifyUsedBoostItem(int64_t remainTime);
 

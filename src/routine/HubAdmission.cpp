@@ -16,11 +16,11 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
+#include "rules/BuildingCheck.h"
 
 namespace routine {
 
 namespace pc = packet_client2continent;
-using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 
 namespace {
@@ -43,59 +43,29 @@ std::string Fill(const std::string& format, const std::string& argument) {
   }
 }
 
-BuildingState StateOf(const pc::BuildingObj& b) { return static_cast<BuildingState>(b.State); }
-
 }  // namespace
 
 void GameRoutine::MakePopupAbleCheck(BuildingType type, core::voidDelegate open) {
-  std::vector<const pc::BuildingObj*> found;
+  std::span<const pc::BuildingObj> buildings;
   const auto& info = core::GameData::MyTownInfo->MyBuildingInfo_data;
-  if (info && info->Buildings) {
-    for (const pc::BuildingObj& b : *info->Buildings) {
-      if (static_cast<BuildingType>(b.Type) == type) found.push_back(&b);
-    }
-  }
-  if (found.empty()) {
-    CheckFailNotiPopup_NotExist(type);
-    return;
-  }
-  const pc::BuildingObj* chosen = found.front();
-  if (found.size() > 1) {
-    auto first = [&found](auto pred) -> const pc::BuildingObj* {
-      for (const pc::BuildingObj* b : found) {
-        if (pred(StateOf(*b))) return b;
-      }
-      return nullptr;
-    };
-    const pc::BuildingObj* pick =
-        first([](BuildingState s) { return s == BuildingState::BuildingState_None; });
-    if (!pick)
-      pick =
-          first([](BuildingState s) { return s == BuildingState::BuildingState_TreatmentInjured; });
-    if (!pick) {
-      pick = first([](BuildingState s) {
-        return s == BuildingState::BuildingState_Upgrading ||
-               s == BuildingState::BuildingState_GateDamagedUpgrade;
-      });
-    }
-    if (pick) chosen = pick;
-  }
-  switch (StateOf(*chosen)) {
-    case BuildingState::BuildingState_Upgrading:
-    case BuildingState::BuildingState_GateDamagedUpgrade:
+  if (info && info->Buildings) buildings = *info->Buildings;
+  switch (rules::CheckBuildingForPopup(buildings, type, true).refusal) {
+    case rules::BuildingRefusal::NotExist:
+      CheckFailNotiPopup_NotExist(type);
+      break;
+    case rules::BuildingRefusal::Upgrading:
       CheckFailNotiPopup_Upgrading(type);
       break;
-    case BuildingState::BuildingState_TreatmentInjured:
+    case rules::BuildingRefusal::Treating:
       CheckFailNotiPopup_Treatmenting(type);
       break;
-    case BuildingState::BuildingState_TreatmentInjuredDone:
+    case rules::BuildingRefusal::TreatmentDone:
       CheckFailNotiPopup_TreatmenDone(type);
       break;
-    case BuildingState::BuildingState_CraftingDone:
-    case BuildingState::BuildingState_GreatmanResearchDone:
+    case rules::BuildingRefusal::WaitCollect:
       CheckFailNotiPopup_WaitCollect(type);
       break;
-    default:
+    case rules::BuildingRefusal::None:
       if (open) open();
       break;
   }

@@ -135,6 +135,7 @@ void GameRoutine::ReqCancelResearchTownTech() {
 void GameRoutine::ReqCollectTownTech() {
   Send(pc::ReqCollectTownTech_data{}, [this](const std::shared_ptr<pc::RspCollectTownTech_data>&) {
     pc::TownTechResearchInfo& research = Research();
+    if (research.Tech->TechnologyType == 0) return;  // nothing was researched
     pc::TechnologyInfo* learned = LearnedOf(research.Tech->TechnologyType);
     if (!learned) {
       Learned().emplace_back();
@@ -215,19 +216,20 @@ engine::Routine GameRoutine::ResearchTownTechTimer(GameRoutine* self) {
     }
   };
   // A research over before its countdown began (after a login) finishes without a notice.
-  countdown->onFinish = [self](bool seenRunning) { self->FinishResearchTech(seenRunning); };
+  countdown->onFinish = [self](bool seenRunning) { self->FinishResearchTech(seenRunning, true); };
   return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::FinishResearchTech(bool needNoti) {
+void GameRoutine::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   pc::TownTechResearchInfo& research = Research();
-  const uint16_t type = research.Tech->TechnologyType;
+  // A research record without its technology (a bare login reply) has nothing to announce.
+  const uint16_t type = research.Tech ? research.Tech->TechnologyType : uint16_t{0};
   pc::BuildingObj* academy = Academy();
   int64_t remain = research.EndTick - ServerTick();
   if (remain < 1) remain = 0;
   const float progress = Progress(research.EndTick - research.BeginTick, remain);
   research.State = U16(TownTechResearchWorkState::TTRWS_ResearchDone);
-  if (academy) {
+  if (academy && !shownLastUpdate) {
     const pc::BuildingObj before = *academy;
     Notify([&](core::GameNotification& v) {
       v.OnUpdateResearchTownTechTimer(before, remain, progress);
@@ -239,7 +241,7 @@ void GameRoutine::FinishResearchTech(bool needNoti) {
     Notify([&](core::GameNotification& v) { v.OnFinishResearchTownTechTimer(shown); });
   }
   RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_TownTech);
-  if (needNoti) {
+  if (needNoti && type != 0) {
     OpenTechnologyNotice(this, type);
     PlaySE("research_complete");
   }

@@ -6,6 +6,7 @@
 
 #include "core/CSVReader.h"
 #include "core/Debug.h"
+#include "core/GameData.h"
 #include "core/Resmanager.h"
 #include "core/services/Services.h"
 #include "core/services/TableStore.h"
@@ -70,6 +71,7 @@ void DataTables::Reset() {
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;
   groupFailed_.fill(false);
+  core::GameData::_PathData = nullptr;
 }
 
 namespace {

@@ -1,13 +1,39 @@
 #include "town/BuildingUpgradeUI.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/Format.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "text/QorLocal.h"
 #include "town/TownActions.h"
+#include "town/TownWidgets.h"
+#include "widgets/Label.h"
 
 namespace town {
+
+namespace {
+
+const nDataTables::cBuild_Buildings* CostRow(nDataTables::BuildingType type, int level) {
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == type && row.Level == level) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<const char*, int64_t>> Costs(const nDataTables::cBuild_Buildings* row) {
+  if (!row) return {{"Food", 0}, {"Wood", 0}, {"Stone", 0}, {"Iron", 0}, {"SilverCoin", 0}};
+  return {{"Food", row->Food},
+          {"Wood", row->Wood},
+          {"Stone", row->Stone},
+          {"Iron", row->Iron},
+          {"SilverCoin", row->SilverCoin}};
+}
+
+}  // namespace
 
 void BuildingUpgradeUI::Awake() {
   PopupController::Awake();
@@ -39,14 +65,28 @@ void BuildingUpgradeUI::SetData(int32_t pos, engine::Object* buildPoint,
       UpgradeLabel->SetText(text::QorLocal::Get("String_Name_ActionButton", row.NameString));
     }
   }
-  UpgradeButton->GetObject().SetActive(building != nullptr);
+  buildingType = type;
+  const auto* cost = CostRow(type, level + 1);
+  engine::Object* costs = widgets::FindOrCreatePath(GetObject(), "Cost");
+  for (const auto& [name, amount] : Costs(cost)) {
+    auto* label = EnsureComponentAt<widgets::UILabel>(*costs, name);
+    label->SetText(std::to_string(amount));
+    label->GetObject().SetActive(amount > 0);
+  }
+  // Without a cost row for the next level there is nothing to start.
+  UpgradeButton->GetObject().SetActive(cost != nullptr);
 }
 
 void BuildingUpgradeUI::OnClickUpgrade() {
-  if (buildingObj.Level == 0) return;
   const int32_t pos = buildPos;
+  const bool construct = buildingObj.Level == 0;
+  if (!CostRow(buildingType, buildingObj.Level + 1)) return;
   OnClickBackButton();
-  TownActions::Get().Request("ReqUpgradeBuilding", pos);
+  if (construct) {
+    TownActions::Get().Construct(buildingType, pos);
+  } else {
+    TownActions::Get().Request("ReqUpgradeBuilding", pos);
+  }
 }
 
 }  // namespace town

@@ -1,10 +1,12 @@
-// The upgrade screen of a building: its name, the level it goes to, and the button that starts
-// the work. Resources, research and the gold-coin forms are the buildings screens' own; this
-// screen only starts a plain upgrade.
+// The upgrade screen of a building, and with no building the construction screen of level 1:
+// its name, the level it goes to, the resources that level costs ("Cost/Food" ... one label
+// per resource it needs), and the button that starts the work. Research and the gold-coin
+// forms are the buildings screens' own; this screen only starts plain work.
 //
 //   auto* ui = ui::UIManager::instance()->MakePopup<town::BuildingUpgradeUI>(
 //       ui::PopupType::BuildingUpgrade, true);
 //   ui->SetData(1, point, &castle, BuildingType::BT_Castle);
+//   ui->SetData(13, point, nullptr, BuildingType::BT_Farm);  // a new farm
 #pragma once
 
 #include <cstdint>
@@ -28,7 +30,7 @@ class BuildingUpgradeUI : public ui::PopupController {
 
   int32_t buildPos = -1;
   packet_client2continent::BuildingObj buildingObj;  // Level 0 when none stands there
-  // With no building it is the construction screen of level 1, which only names the type.
+  nDataTables::BuildingType buildingType{};
   void SetData(int32_t pos, engine::Object* buildPoint,
                const packet_client2continent::BuildingObj* building,
                nDataTables::BuildingType type);

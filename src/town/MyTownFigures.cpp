@@ -80,9 +80,11 @@ constexpr std::array<GreatManType, 9> kBaseNPCs = {
 // The town camera's view before any template setting: one UI unit per pixel of the 720-unit
 // screen height, zooming between half and one and a half of it.
 void SetUpDefaultCamera(engine::Object& camObj, engine::Object& bounds) {
-  auto* cam = camObj.AddComponent<engine::Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 360;
+  if (!camObj.GetComponent<engine::Camera>()) {
+    auto* cam = camObj.AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 360;
+  }
   auto* town = camObj.AddComponent<UIDraggableTownCamera>();
   town->rootForBounds = &bounds;
   town->scale = {1.0f / 360, 1.0f / 360};
@@ -356,7 +358,7 @@ engine::Object* MyTownUI::MoveTraningUnit(int pointIdx, UnitType value) {
   SetBuildingAtPoint(pointIdx);
   auto* s = Services();
   if (!s) return group;
-  s->PlayCollectUnitEffect(*point);
+  s->PlayDisplayEffect(nDataTables::DisplayEffect::DE_collect_unit, *point);
   if (!s->IsOpenPopup()) {
     engine::Camera* cam = TownCamera()->GetObject().GetComponent<engine::Camera>();
     if (cam) {

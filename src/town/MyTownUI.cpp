@@ -25,6 +25,7 @@
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
+#include "town/BuildingBuildUI.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
 #include "town/TownDragOptions.h"
@@ -664,8 +665,14 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
       OKPopup(text::QorLocal::Get("String_UI_BuildingBuild", able ? 10003 : 10002));
       return;
     }
-    ui->MakePopup(types.size() > 1 ? ui::PopupType::BuildingBuild : ui::PopupType::BuildingUpgrade,
-                  true);
+    if (types.size() > 1) {
+      if (auto* menu = ui->MakePopup<BuildingBuildUI>(ui::PopupType::BuildingBuild, true)) {
+        menu->SetData(pointIdx, point);
+      }
+    } else if (auto* construct =
+                   ui->MakePopup<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade, true)) {
+      construct->SetData(pointIdx, point, nullptr, types[0]->BuildingType);
+    }
     return;
   }
   if (able && !types.empty()) {

@@ -192,6 +192,12 @@ class MyTownUI : public core::GameNotification {
   void SetBankIcon();
   void SetSpiritIcon();
   void SetStoryDungeonIcon();
+  // The pub, the university, the recommended alliance's flag and the ship
+  // (TownBuildingNotices.cpp).
+  void SetPubIconEffect();
+  void SetUniversityIcon();
+  void SetRecommendAllianceFlagPart();
+  void SetWorldConquestBuildingParts();
   // The blessing show over the town (about 6.5 s of game time); the caller starts the routine
   // and the callback runs at its end.
   engine::Routine PlayArtifactSkillEffect_blessing(core::voidDelegate callBack);
@@ -255,6 +261,24 @@ class MyTownUI : public core::GameNotification {
   void OnUpdateBankInfo() override;
   void OnChangeGateBuildingState() override;
   void OnChangeEffect() override;
+// The hooks that only run notice refreshes (TownEvents.cpp): hook, parameters, refreshes.
+#define MYTOWN_NOTICE_HOOKS(X)                                                 \
+  X(OnUpdateUniversityBubbleIcon, (), SetUniversityIcon())                     \
+  X(OnChangeStoryDungeonTicketCount, (), SetStoryDungeonIcon())                \
+  X(OnRecieveWorldConquestProfit, (nDataTables::WorldConquestAreaType),        \
+    SetWorldConquestBuildingParts())                                           \
+  X(OnChangeCurrentWorldConquestAreaType, (), SetWorldConquestBuildingParts()) \
+  X(OnUpdateRecommendAlliance, (), SetRecommendAllianceFlagPart())             \
+  X(OnUpdateSpiritInfo, (), SetSpiritIcon())                                   \
+  X(OnNotiReciveDailyMissionReward, (), SetPubIconEffect())                    \
+  X(OnNotiUpdateDailyMission, (), SetPubIconEffect())                          \
+  X(OnUpdateNormalQuest, (), SetPubIconEffect())                               \
+  X(OnUpdateRecommendQuest, (), SetPubIconEffect())                            \
+  X(OnChangeInvenItem, (), SetPubIconEffect(); SetUniversityIcon())            \
+  X(OnUpdateAchievement, (), SetCastleLevelUpRewardEffect(); SetPubIconEffect())
+#define MYTOWN_DECLARE_NOTICE_HOOK(hook, params, ...) void hook params override;
+  MYTOWN_NOTICE_HOOKS(MYTOWN_DECLARE_NOTICE_HOOK)
+#undef MYTOWN_DECLARE_NOTICE_HOOK
   void OnCangeExistBeCloseBeAttackMarch(bool _isComing) override {
     SetActiveWatchTowerEffect(_isComing);
   }

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace nDataTables {
+enum class BuildingType : int32_t;
+}
+
 namespace town {
 
 class TownActions {
@@ -18,6 +22,11 @@ class TownActions {
   // A hub request of the town ("ReqCollectResource", "OpenUI_AllianceHelp"...); pos is the
   // build point, -1 for none, and the hammer's slot for "ReqFinishHammerTask".
   virtual void Request(std::string_view name, int32_t pos) = 0;
+  // A new building of the type on an empty point; by default the request by name.
+  virtual void Construct(nDataTables::BuildingType type, int32_t pos) {
+    (void)type;
+    Request("ReqConstructBuilding", pos);
+  }
   // A toast with a localized text.
   virtual void Notify(const std::string& text) = 0;
 

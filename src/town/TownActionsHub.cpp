@@ -12,11 +12,13 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/DeviceSettings.h"
+#include "rules/ItemUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/LanguageTable.h"
 #include "town/TownActions.h"
 #include "town/TownData.h"
+#include "ui/NotifyUI.h"
 
 namespace town {
 namespace {
@@ -34,6 +36,16 @@ BuildingType FirstTypeOfPoint(int32_t pos) {
     }
   }
   return BuildingType::BT_None;
+}
+
+// The toast of the boost item a production building has just used.
+void ShowUsedBoostItem(int32_t pos) {
+  const auto& t = core::GameData::MyTownInfo;
+  const packet_client2continent::BuildingObj* b = t ? t->GetBuildingObjAt(pos) : nullptr;
+  if (!b) return;
+  const auto item = rules::GameUtils::GetResourceBosstItemType(static_cast<BuildingType>(b->Type));
+  if (item == nDataTables::ItemType::IT_None) return;
+  ui::NotifyUI::OpenNotifyPopup(std::make_shared<ui::NotifyObj>(ui::eNotifyType::UseItem, item, 1));
 }
 
 template <bool (*Open)(engine::Application&,
@@ -57,7 +69,7 @@ constexpr HubRequest kRequests[] = {
      if (type != BuildingType::BT_None) h.ReqActivateLockedBuilding(type, p);
    }},
   {"ReqBoostResourceBuildingInPos", [](GameRoutine& h, int32_t p) {
-     h.ReqBoostResourceBuildingInPos(false, p);
+     h.ReqBoostResourceBuildingInPos(false, p, [p] { ShowUsedBoostItem(p); });
    }},
   {"ReqBoostResourceBuildingInPosWithGoldCoin", [](GameRoutine& h, int32_t p) {
      h.ReqBoostResourceBuildingInPos(true, p);
@@ -103,6 +115,9 @@ class HubActions final : public TownActions {
     } else {
       routine::LogNotInHubYet(name);
     }
+  }
+  void Construct(BuildingType type, int32_t pos) override {
+    GameRoutine::instance()->ReqConstructBuilding(type, pos);
   }
   void Notify(const std::string& text) override { GameRoutine::instance()->OpenNotifyPopup(text); }
 };

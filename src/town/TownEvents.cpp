@@ -120,6 +120,11 @@ void MyTownUI::OnChangeEffect() {
   }
 }
 
+#define MYTOWN_DEFINE_NOTICE_HOOK(hook, params, ...) \
+  void MyTownUI::hook params { __VA_ARGS__; }
+MYTOWN_NOTICE_HOOKS(MYTOWN_DEFINE_NOTICE_HOOK)
+#undef MYTOWN_DEFINE_NOTICE_HOOK
+
 void MyTownUI::SetActiveWatchTowerEffect(bool _Active) {
   const BuildingObj* tower = GetBuildingObjByType(BuildingType::BT_WatchTower);
   if (!tower) return;

@@ -171,6 +171,18 @@ void MyTownUI::SetBuildingTypeParts(int pointIdx, pc::BuildingObj& building) {
     case BuildingType::BT_StoryDungeon:
       SetStoryDungeonIcon();
       return;
+    case BuildingType::BT_Pub:
+      if (idle) SetPubIconEffect();
+      return;
+    case BuildingType::BT_University:
+      SetUniversityIcon();
+      return;
+    case BuildingType::BT_RecommendAlliance:
+      SetRecommendAllianceFlagPart();
+      return;
+    case BuildingType::BT_WorldConquest:
+      SetWorldConquestBuildingParts();
+      return;
     case BuildingType::BT_FountainOfGoddess:
       // The reply ends in OnUpdateGetFountainInfo.
       if (idle) TownActions::Get().Request("ReqGetFountainInfo", pointIdx);

@@ -1,6 +1,7 @@
 #include "town/TownPopups.h"
 
 #include "routine/HubTownHooks.h"
+#include "town/BuildingBuildUI.h"
 #include "town/BuildingMove.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/ReplacePeriodPopup.h"
@@ -10,6 +11,7 @@ namespace town {
 
 void RegisterTownPopups() {
   ui::UIManager::RegisterPopupController<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
+  ui::UIManager::RegisterPopupController<BuildingBuildUI>(ui::PopupType::BuildingBuild);
   ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();

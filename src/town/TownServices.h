@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/services/Services.h"
+#include "tables/enums/EffectEnums.h"
 
 namespace engine {
 class Object;
@@ -72,9 +73,13 @@ class TownServices {
   virtual void ReqGetQuestBoardInfo() {}
   // GameRoutine::NotifyUpdateDrillGroundUnit: the drill ground is laid out again.
   virtual void NotifyUpdateDrillGroundUnit() {}
-  // The effect DE_collect_unit on a build point, and the HUD's power gain from a screen point
-  // (only while no popup is open and the HUD exists).
-  virtual void PlayCollectUnitEffect(engine::Object& buildPoint) { (void)buildPoint; }
+  // A display effect attached under an object (the troops' collect effect on a build point, the
+  // hit on a thief), and the HUD's power gain from a screen point (only while no popup is open
+  // and the HUD exists).
+  virtual void PlayDisplayEffect(nDataTables::DisplayEffect effect, engine::Object& parent) {
+    (void)effect;
+    (void)parent;
+  }
   virtual void MakeGetPowerEff(float screenX, float screenY) {
     (void)screenX;
     (void)screenY;

@@ -100,8 +100,8 @@ class TownServicesImpl final : public TownServices {
   void NotifyUpdateDrillGroundUnit() override {
     routine::GameRoutine::instance()->NotifyUpdateDrillGroundUnit();
   }
-  void PlayCollectUnitEffect(engine::Object& buildPoint) override {
-    ui::EffectManager::instance()->Play(nDataTables::DisplayEffect::DE_collect_unit, &buildPoint);
+  void PlayDisplayEffect(nDataTables::DisplayEffect effect, engine::Object& parent) override {
+    ui::EffectManager::instance()->Play(effect, &parent);
   }
   // The HUD has no power-gain flight yet; the figure's part ends at the screen point.
 };

@@ -83,6 +83,8 @@ engine::Object* ThiefInfo::AddGetResourceEff(int64_t amount) {
 
 void ThiefInfo::OnClickThief() {
   if (curHP <= 0) return;
+  if (auto* s = Services())
+    s->PlayDisplayEffect(nDataTables::DisplayEffect::DE_Town_attack_thief, GetObject());
   int damage = RandomInclusive(GameConst::AtkToThiefMinDMG, GameConst::AtkToThiefMaxDMG) *
                GameConst::ThiefStandardHPandDMG;
   AddDamageEff(damage);

@@ -207,9 +207,12 @@ void MyTownUI::OnFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {
 }
 
 void MyTownUI::OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data& res) {
-  // The walk-out of the new units belongs to the town's figures; the point is drawn idle.
   ClearBuildingParts(res.BuildingPos);
-  SetBuildingAtPoint(res.BuildingPos);
+  // The new units walk out of the barrack; the walk-out redraws the point itself.
+  if (res.TrainedUnit)
+    MoveTraningUnit(res.BuildingPos, static_cast<nDataTables::UnitType>(res.TrainedUnit->Type));
+  else
+    SetBuildingAtPoint(res.BuildingPos);
 }
 
 void MyTownUI::OnCancelUnitTrainingTimer(const pc::TownTrainingInfo& info) {

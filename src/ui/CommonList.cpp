@@ -16,6 +16,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/UnitTable.h"
+#include "ui/ItemInfoButton.h"
 #include "ui/ObjectPool.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
@@ -205,6 +206,7 @@ void CommonList::SetInfoForItem(const packet_client2continent::InvenItem& item) 
   Show(widgets::FindByPath(GetObject(), "FragmentFrame"),
        listRow && listRow->InventoryLocationType ==
                       nDataTables::InventoryLocationType::ILT_ArtifactFragmentStoreroom);
+  SetItemInfoButton(&GetObject(), type);
 }
 
 void CommonList::SetBlockForItem(bool value) {

@@ -68,6 +68,13 @@ void MainUIHammer::Init() {
     }
   }
   started_ = true;
+  // A button that starts after its slot's countdown (the town starts them in the frame the
+  // HUD is built) has missed the start hook: a working slot is working from the start.
+  if (const auto* h = curHammer(); h && h->State != TBHWS_Idle && Remaining() > 0) {
+    isHammerWorking = true;
+    view->lbTimer->SetText(rules::GameUtils::GetTimeTextUseNanoSec(Remaining()));
+    EnableStep();
+  }
   HammerIdleEffectUpdate();
 }
 

@@ -2,12 +2,16 @@
 // alliance help or a content from the features' table rows.
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/AlliancePrivileges.h"
 #include "rules/DisplayNames.h"
 #include "rules/IconWidgets.h"
+#include "rules/QuestTexts.h"
+#include "rules/ResearchNames.h"
 #include "rules/TableCache.h"
 #include "rules/TownUtils.h"
 #include "tables/DataTables.h"
@@ -19,6 +23,7 @@
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/NotifyUI.h"
+#include "ui/Sound.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
 #include "widgets/Markup.h"
@@ -41,13 +46,6 @@ datatables::DataTables& Store() { return datatables::DataTables::instance(); }
 
 std::string BuildingName(nDataTables::BuildingType type) {
   return rules::GameUtils::GetBuildingName(*Store().BuildingTable(), type);
-}
-
-std::optional<std::string> UnitName(nDataTables::UnitType type) {
-  const auto* row = FirstRow(Store().UnitTable()->UnitDisplay, type,
-                             [](const auto& r) { return r.UnitTypeName; });
-  if (!row) return std::nullopt;
-  return LocalText("String_Name_Unit", row->Unit_Namestring_IDX);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
       return true;
     case E::UnitTrainning:
     case E::UnitDismissal: {
-      const auto name = UnitName(n.unitType);
+      const auto name = rules::GameUtils::GetUnitName(n.unitType);
       icon(name
                ? std::optional(LocalFormat(kSheet, n.notifyType == E::UnitTrainning ? 8 : 9, *name))
                : std::nullopt);
@@ -158,9 +156,78 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
       contentSprite->SetSpriteName(row->ContentTopNotiIcon);
       return true;
     }
+    case E::Technology: {
+      const auto name = rules::GameUtils::GetTechnologyName(n.technologyType);
+      icon(name ? std::optional(LocalFormat(kSheet, 7, *name)) : std::nullopt);
+      return true;
+    }
+    case E::LackAlliancePrivilege: {
+      // The lowest rank that holds the function; no rank at all names none.
+      const auto ranks = rules::GameUtils::GetListGradePrivilege(n.alliancePrivilegeFunction);
+      const std::string rank =
+          ranks.empty() ? std::string()
+                        : rules::GameUtils::GetAlliancePrivilegeLVName(
+                              static_cast<nDataTables::AlliancePrivilegeLevelGroup>(ranks.front()));
+      icon(LocalFormat("String_UI_Alliance", 10189, rank));
+      return true;
+    }
+    case E::DailyMissionClear: {
+      InitNotifyObj(NotifyObjType::DailyMissionClear);
+      if (n.quest_Normal) {
+        const auto& mission = *n.quest_Normal;
+        const int64_t points =
+            static_cast<int64_t>(rules::GameUtils::GetQuestPointInfo(mission.QuestIDX).amount) *
+            n.quest_Normal_clearCnt;
+        dailyMissionClearLabel->SetText(
+            LocalFormat(kSheet, 4, rules::GameUtils::GetDailyMissionName(mission), points));
+      }
+      Sound::instance()->PlaySE("mission_complete");
+      return true;
+    }
+    case E::AllianceTechnologyFinish:
+      InitNotifyObj(NotifyObjType::DailyMissionClear);
+      dailyMissionClearLabel->SetText(LocalFormat(
+          kSheet, 21, rules::GameUtils::GetAllianceTechnologyName(n.allianceTechnologyType)));
+      return true;
+    case E::QuestBoardCompleteAble:
+      SetQuestBoardCompleteAble(n);
+      return true;
     default:
       return false;
   }
+}
+
+void NotifyUI::SetQuestBoardCompleteAble(const NotifyObj& n) {
+  InitNotifyObj(NotifyObjType::QuestBoardCompleteAble);
+  if (n.questBoard_Quest) {
+    const auto& quest = *n.questBoard_Quest;
+    completeAbleQuestBoardIDX = quest.QuestBoardQuestIDX;
+    // The goal count fills both counts: the quest is complete when this shows.
+    const auto& info = core::GameData::QuestInfo;
+    const core::QuestBoardProgressData* progress = nullptr;
+    if (info)
+      for (const auto& p : info->QuestBoardData)
+        if (p.questIDX == quest.QuestBoardQuestIDX) {
+          progress = &p;
+          break;
+        }
+    if (progress && progress->tableData)
+      lbQuestboardProgress->SetText(
+          LocalFormat("String_UI_QuestBoard", 3,
+                      rules::GameUtils::GetQuestBoardNeedConditionStr(*progress->tableData),
+                      progress->purposeCount, progress->purposeCount));
+  }
+  Sound::instance()->PlaySE("mission_complete");
+}
+
+void NotifyUI::OnQuestBoardQuestComplete(int32_t questIDX) {
+  engine::Object* slot = GetNotifyObj(NotifyObjType::QuestBoardCompleteAble);
+  if (questIDX == completeAbleQuestBoardIDX && slot->ActiveSelf()) slot->SetActive(false);
+}
+
+void NotifyQuestBoardObserver::OnQuestBoardQuestComplete(int32_t questIDX) {
+  if (auto* notify = GetObject().GetComponent<NotifyUI>())
+    notify->OnQuestBoardQuestComplete(questIDX);
 }
 
 }  // namespace ui

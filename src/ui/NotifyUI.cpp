@@ -111,6 +111,24 @@ NotifyObj::NotifyObj(nDataTables::BuildingType t)
     : notifyType(eNotifyType::BuildingDemolish), buildingType(t) {
   SetIndex();
 }
+NotifyObj::NotifyObj(const nDataTables::cQuest_Normal& mission, int32_t clearCount)
+    : notifyType(eNotifyType::DailyMissionClear),
+      quest_Normal(mission),
+      quest_Normal_clearCnt(clearCount) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(const nDataTables::cQuestBoard_Quest& quest)
+    : notifyType(eNotifyType::QuestBoardCompleteAble), questBoard_Quest(quest) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::AllianceTechnologyType t)
+    : notifyType(eNotifyType::AllianceTechnologyFinish), allianceTechnologyType(t) {
+  SetIndex();
+}
+NotifyObj::NotifyObj(nDataTables::AlliancePrivilegeFunction f)
+    : notifyType(eNotifyType::LackAlliancePrivilege), alliancePrivilegeFunction(f) {
+  SetIndex();
+}
 NotifyObj::NotifyObj(nDataTables::TechnologyType t)
     : notifyType(eNotifyType::Technology), technologyType(t) {
   SetIndex();
@@ -208,6 +226,8 @@ void NotifyUI::OpenNotifyPopup(const std::shared_ptr<NotifyObj>& notice) {
 void NotifyUI::Awake() {
   PopupController::Awake();
   for (int lane = 0; lane < 4; ++lane) GetNotice(static_cast<NoticeType>(lane));
+  if (!GetObject().GetComponent<NotifyQuestBoardObserver>())
+    GetObject().AddComponent<NotifyQuestBoardObserver>();
 }
 
 engine::Object* NotifyUI::GetNotifyObj(NotifyObjType slot) {
@@ -377,12 +397,8 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
     }
     case E::DailyMissionClear:
     case E::AllianceTechnologyFinish:
-      InitNotifyObj(NotifyObjType::DailyMissionClear);
-      if (n.notifyType == E::DailyMissionClear) Sound::instance()->PlaySE("mission_complete");
-      break;
     case E::QuestBoardCompleteAble:
-      InitNotifyObj(NotifyObjType::QuestBoardCompleteAble);
-      Sound::instance()->PlaySE("mission_complete");
+      SetFeatureNotice(n);
       break;
     case E::RaidMonster:
       InitNotifyObj(NotifyObjType::Raidmonster);
@@ -411,11 +427,13 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       SetFeatureNotice(n);
       break;
     case E::Technology:
+    case E::LackAlliancePrivilege:
+      SetFeatureNotice(n);
+      break;
     case E::SkillUse:
     case E::ArtifactEquip:
     case E::ArtifactLift:
-    case E::LackAlliancePrivilege:
-      // Their names come from the effect, artifact and alliance rules; the slot shows meanwhile.
+      // The artifacts' names come from the artifact rules; the slot shows meanwhile.
       InitNotifyObj(NotifyObjType::IconText);
       break;
     default:

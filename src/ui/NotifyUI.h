@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Enum.h"
+#include "core/GameNotification.h"
 #include "engine/Routine.h"
 #include "rules/ColorAndFlags.h"
 #include "tables/enums/HeroEnums.h"
@@ -23,6 +25,8 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/QuestBoardTable.h"
+#include "tables/groups/QuestTable.h"
 #include "ui/UIManager.h"
 
 namespace widgets {
@@ -64,6 +68,9 @@ struct NotifyObj {
   std::string uiAtals;
   int64_t value = 0;
   int64_t oriExpAndPowerValue = 0;
+  std::optional<nDataTables::cQuest_Normal> quest_Normal;  // DailyMissionClear
+  int32_t quest_Normal_clearCnt = 0;
+  std::optional<nDataTables::cQuestBoard_Quest> questBoard_Quest;  // QuestBoardCompleteAble
   int32_t buildingPosition = 0;
   int32_t remainRaidmonsterGenTime = 0;
   HornMessageInfo hornMessage;
@@ -78,6 +85,8 @@ struct NotifyObj {
   nDataTables::StatueBuffSkillType statueBuffSkillType{};
   nDataTables::ItemType itemType{};
   int64_t itemCount = 0;
+  nDataTables::AllianceTechnologyType allianceTechnologyType{};
+  nDataTables::AlliancePrivilegeFunction alliancePrivilegeFunction{};
   nDataTables::AllianceHelpType allianceHelpType{};
   std::string allianceHelperNickname;
   nDataTables::ContentTypeGroup contentTypeGroup{};
@@ -89,7 +98,9 @@ struct NotifyObj {
   NotifyObj(eNotifyType kind, int32_t value);
   explicit NotifyObj(ClaGMNoticeInfo info);
   explicit NotifyObj(HornMessageInfo horn);
-  explicit NotifyObj(nDataTables::BuildingType type);  // BuildingDemolish
+  explicit NotifyObj(nDataTables::BuildingType type);                        // BuildingDemolish
+  NotifyObj(const nDataTables::cQuest_Normal& mission, int32_t clearCount);  // DailyMissionClear
+  explicit NotifyObj(const nDataTables::cQuestBoard_Quest& quest);  // QuestBoardCompleteAble
   explicit NotifyObj(nDataTables::TechnologyType type);
   NotifyObj(eNotifyType kind, nDataTables::UnitType type);
   explicit NotifyObj(nDataTables::DefenseWeaponType type);
@@ -97,6 +108,8 @@ struct NotifyObj {
   NotifyObj(eNotifyType kind, std::string textOrArtifactUUID);
   explicit NotifyObj(nDataTables::StatueBuffSkillType type);
   NotifyObj(eNotifyType kind, nDataTables::ItemType type, int64_t count);  // UseItem, BuyItem
+  explicit NotifyObj(nDataTables::AllianceTechnologyType type);
+  explicit NotifyObj(nDataTables::AlliancePrivilegeFunction function);
   NotifyObj(nDataTables::AllianceHelpType type, std::string helperNickname);
   explicit NotifyObj(nDataTables::ContentTypeGroup group);
   // A flower gift: points, the sender's nickname, lord id and great-man type.
@@ -162,6 +175,7 @@ class NotifyUI : public PopupController {
   widgets::Part<widgets::UILabel> monsterInvadeLabel{this, "MonsterInvade/Label"};
   widgets::Part<widgets::UILabel> contentExplainLabel{this, "ContentsOpen/Label"};
   widgets::Part<widgets::UISprite> contentSprite{this, "ContentsOpen/Icon"};
+  widgets::Part<widgets::UILabel> lbQuestboardProgress{this, "QuestBoardCompleteAble/Progress"};
   widgets::Part<engine::Object> flowerGiftNoti{this, "FlowerGift"};
   widgets::Part<widgets::UILabel> nicknameLabel{this, "FlowerGift/Nickname"};
   widgets::Part<widgets::UILabel> pointLabel{this, "FlowerGift/Point"};
@@ -177,6 +191,9 @@ class NotifyUI : public PopupController {
   void OnFinishNotice(NotifyObjType group);
   void InitNotifyObj(NotifyObjType slot);
   void SetActiveFalseAll();
+  // Quest index of the last quest-board notice; a completion of that quest hides it.
+  int32_t completeAbleQuestBoardIDX = 0;
+  void OnQuestBoardQuestComplete(int32_t questIDX);
   // The flower-gift effect shown (grade index), -1 for none.
   int shownFlowerGrade = -1;
   void OnClickBackButton() override {}
@@ -188,11 +205,18 @@ class NotifyUI : public PopupController {
   static engine::Routine AutoHide(NotifyUI* self, int slot, double seconds);
   void ShowTicker(NoticeType lane, const std::string& text, int runs);
   void SetFlowerGift(const NotifyObj& n);
+  void SetQuestBoardCompleteAble(const NotifyObj& n);
   void SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const std::string& text);
   // The kinds whose texts come from their features' table rows; false for other kinds.
   bool SetFeatureNotice(const NotifyObj& n);
   engine::RoutineHandle hide_[8];
   bool checkInit = false;
+};
+
+// Forwards the hub's quest-board completion to the notice popup on its object.
+class NotifyQuestBoardObserver : public core::GameNotification {
+ public:
+  void OnQuestBoardQuestComplete(int32_t questIDX) override;
 };
 
 }  // namespace ui

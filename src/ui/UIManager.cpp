@@ -22,6 +22,7 @@
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/HelpButton.h"
 #include "ui/HudWidgets.h"
+#include "ui/ItemInfoButton.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/NotifyUI.h"
@@ -164,6 +165,7 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<UIInput_Arabic>("UIInput_Arabic");
   widgets::ViewTemplates::RegisterComponentType<ResetInput>("ResetInput");
   widgets::ViewTemplates::RegisterComponentType<HelpButton>("HelpButton");
+  widgets::ViewTemplates::RegisterComponentType<ItemInfoButton>("ItemInfoButton");
   widgets::ViewTemplates::RegisterComponentType<ResourceViewUI>("ResourceViewUI");
   widgets::ViewTemplates::RegisterComponentType<UILabelSharp>("UILabelSharp");
   widgets::ViewTemplates::RegisterComponentType<SetGameTipLabel>("SetGameTipLabel");

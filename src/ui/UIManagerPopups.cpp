@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Debug.h"
+#include "core/GameData.h"
 #include "core/ObjectPathData.h"
 #include "core/services/Hub.h"
 #include "core/services/Localization.h"
@@ -31,16 +32,6 @@ const engine::Vec3 kMainUIPos{0, 0, -10};
 constexpr int kFTGT_ViewField = 1;
 
 std::string TypeName(PopupType t) { return std::string(base::EnumName(t)); }
-
-std::shared_ptr<core::ObjectPathData>& PathData() {
-  static std::shared_ptr<core::ObjectPathData> data;
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    data = core::LoadObjectPathData();
-  }
-  return data;
-}
 
 std::string LeafName(const std::string& path) {
   auto slash = path.rfind('/');
@@ -125,7 +116,7 @@ uint64_t NextSerial() {
 
 std::string UIManager::GetPopupObjectPath(PopupType type) const {
   if (CheckLoadResFolder(type)) return TypeName(type) + "Popup";
-  if (auto& data = PathData()) {
+  if (const auto& data = core::GameData::PathData()) {
     int32_t key = static_cast<int32_t>(type);
     if (const auto* row = core::FindPathRow(data->UIPathList,
                                             [&](const core::cUIPath& r) { return r.type == key; }))

@@ -12,9 +12,9 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
-#include "tables/groups/GreatmanTable.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
 
@@ -59,10 +59,7 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
       if (UIManager* m = Manager()) m->MakePopup(PopupType::GoldBuy);
     };
     d.greatmanName = [](nDataTables::GreatManType type) {
-      for (const auto& row : datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute)
-        if (row.GreatManType == type)
-          return LocalText("String_Name_Greatman", row.GreatmanNameString);
-      return std::string();
+      return rules::GameUtils::GetGreatmanName(type);
     };
     d.checkJoinAlliance = [] {
       const auto& alliance = core::GameData::MyAllianceInfo;

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -100,6 +101,13 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());
     if (auto* b = o.GetComponent<UIButton>()) {
       if (!b->IsEnabled()) line += " disabled";
+    }
+    // Models and effects draw by their material's queue; effects also say what they emit.
+    if (auto* r = o.GetComponent<engine::Renderer>(); r && r->material)
+      line += " queue=" + std::to_string(r->material->renderQueue);
+    if (auto* ps = o.GetComponent<engine::ParticleSystem>(); ps && !ps->particles.empty()) {
+      line += " particles=";
+      for (size_t i = 0; i < ps->particles.size(); ++i) line += (i ? "," : "") + ps->particles[i];
     }
     e.line = std::move(line);
     out.push_back(std::move(e));

@@ -1,7 +1,8 @@
 # Runs the client with a script on a fresh data folder and checks its status and its screen dump
 # (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run;
 # ARGS: more arguments for the client, a list;
-# ABSENT_AT_END: texts the last dump printed must not hold).
+# ABSENT_AT_END: texts the last dump printed must not hold;
+# EXPECT_MATCH: regular expressions the dump must match, a list).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
@@ -15,6 +16,12 @@ foreach(expected ${EXPECT})
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")
+  endif()
+endforeach()
+foreach(pattern ${EXPECT_MATCH})
+  string(REGEX MATCH "${pattern}" found "${out}")
+  if(NOT found)
+    message(FATAL_ERROR "the dump matches no '${pattern}':\n${out}")
   endif()
 endforeach()
 if(DEFINED ABSENT_AT_END)

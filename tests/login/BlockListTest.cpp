@@ -4,6 +4,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "login/BlockList.h"
+#include "login/OtherLordInfo.h"
+#include "protocol/EventCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
@@ -76,6 +78,47 @@ TEST_F(BlockListTest, APartialRemovalReportsWhatTheServerRemoved) {
   ASSERT_EQ(p->rows.size(), 1u);
   EXPECT_EQ(p->rows[0]->relation.DstLordID, "b");
   EXPECT_FALSE(p->rows[0]->check);
+}
+
+TEST_F(BlockListTest, RowsShowPortraitAndOnlineMarkOnlyForALordOnTheContinent) {
+  auto here = Lord("a");
+  here.DstTownLevel = 3;
+  here.Online = true;
+  here.AllianceInitial = "DAWN";
+  auto gone = Lord("b");  // town level 0
+  core::GameData::MyTownInfo->BlockLordList = {here, gone};
+  auto* p = Open();
+  auto* a = p->rows[0];
+  EXPECT_EQ(a->nameLabel->Text(), "(DAWN)Nicka");
+  EXPECT_TRUE(a->greatmanTexture->GetObject().ActiveSelf());
+  EXPECT_TRUE(a->onlineLabelObj->ActiveSelf());
+  EXPECT_FALSE(a->offlineLabelObj->ActiveSelf());
+  auto* b = p->rows[1];
+  EXPECT_EQ(b->nameLabel->Text(), "Nickb");
+  EXPECT_FALSE(b->greatmanTexture->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->levelLabel->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->onlineLabelObj->ActiveSelf());
+  EXPECT_FALSE(b->offlineLabelObj->ActiveSelf());
+}
+
+TEST_F(BlockListTest, ARowsProfileButtonOpensThatLordOverTheList) {
+  LogInAs("me");
+  core::GameData::MyTownInfo->BlockLordList = {Lord("a"), Lord("b")};
+  auto* p = Open();
+  p->rows[1]->profileButton->Click();
+  auto req = svc_->net.Request<pc::ReqGetNeighborLordInfo_data>(0);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->LordID, "b");
+  auto rsp = std::make_shared<pc::RspGetNeighborLordInfo_data>();
+  rsp->LordInfo = std::make_shared<pc::NeighborLordInfo>();
+  rsp->LordInfo->Nickname = "Nickb";
+  svc_->net.Reply(0, rsp);
+  Frames(1);
+  auto* info = ui_->GetPopupObj<OtherLordInfoPopup>(ui::PopupType::OtherLordInfo);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->LordID, "b");
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BlockUser));
+  EXPECT_FALSE(p->rows[1]->check);  // the profile tap is not a check
 }
 
 }  // namespace

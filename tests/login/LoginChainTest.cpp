@@ -18,6 +18,7 @@
 #include "devserver/continent/ContinentServer.h"
 #include "login/LoginChain.h"
 #include "net/RecordAny.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/Dispatch.h"
@@ -241,6 +242,9 @@ TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
              {{"TownWarList", {war(100, 1), war(900, 2)}}, {"WonderWarList", {war(400, 1)}}}}};
       case CommandID::AllianceWarHistoryList:
         return base::Json{{"WarList", {{{"WarTime", 1}}, {{"WarTime", 3}}, {{"WarTime", 2}}}}};
+      case CommandID::GetListShopByAllianceHonor:
+        return base::Json{{"AllianceToken", 77},
+                          {"GoodsInfo", {base::Json::object(), base::Json::object()}}};
       case CommandID::GetAllianceBookmarkList:
         return base::Json{{"BookmarkList", {{{"Msg", "here"}}, {{"Msg", ""}}}}};
       default:
@@ -262,6 +266,8 @@ TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
   EXPECT_FALSE(marks[1].Msg.value_or("").empty());
   ASSERT_TRUE(alliance.rspGetAllianceFieldObjInfo_data);
   EXPECT_EQ(alliance.rspGetAllianceFieldObjInfo_data->AlFOInfo->MonsterInfo->size(), 1u);
+  EXPECT_EQ(alliance.goodsList.size(), 2u);
+  EXPECT_EQ(alliance.MyAllianceInfo_data->Info->AllianceToken, 77);
 }
 
 TEST_F(LoginChainTest, ALordWithoutAllianceSkipsTheAllianceGroupsAndChat) {

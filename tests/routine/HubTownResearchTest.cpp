@@ -42,8 +42,9 @@ TEST_F(HubTownTest, ResearchStartFinishCollect) {
   EXPECT_EQ(learned[0].TechnologyType, 501);
   EXPECT_EQ(learned[0].Level, 1);
   EXPECT_EQ(At(kAcademy)->State, 0);
+  // One last update, by the countdown; the finish adds none of its own.
   EXPECT_EQ(journal_, (Journal{"rstart", "rupdate 2000000000", "rupdate 1000000000", "rupdate 0",
-                               "rupdate 0", "rfinish st21", "power", "rcollect"}));
+                               "rfinish st21", "power", "rcollect"}));
   EXPECT_EQ(core::GameData::MyTownInfo->TotalPower, 50);
 }
 
@@ -59,6 +60,20 @@ TEST_F(HubTownTest, ResearchOverBeforeItsTimerFinishesWithoutNotice) {
   EXPECT_EQ(r.State, 4);
   EXPECT_TRUE(svc_.popups.notices.empty());
   EXPECT_EQ(town_.fake.Count("se:research_complete"), 0);
+}
+
+TEST_F(HubTownTest, FinishingOrCollectingWithoutATechnologyAnnouncesAndLearnsNothing) {
+  core::GameData::MyTownInfo->MyTownTechResearchInfo_data =
+      std::make_shared<pc::RspMyTownTechResearchInfo_data>();
+  core::GameData::MyTownInfo->MyTownTechResearchInfo_data->Info =
+      std::make_shared<pc::TownTechResearchInfo>();  // no Tech
+  hub_->FinishResearchTech(true);
+  EXPECT_TRUE(svc_.popups.notices.empty());
+  EXPECT_EQ(town_.fake.Count("se:research_complete"), 0);
+  hub_->ReqCollectTownTech();
+  ReplyLast(std::make_shared<pc::RspCollectTownTech_data>());
+  const auto& learned = core::GameData::MyTownInfo->MyLearnedTechnologies_data;
+  EXPECT_TRUE(!learned || !learned->TechInfoList || learned->TechInfoList->empty());
 }
 
 TEST_F(HubTownTest, GoldFinishNotifiesThenCollects) {

@@ -78,7 +78,10 @@ TEST_F(HubTownLoopbackTest, ConstructionReplyAndSlotEndRaiseTheBuildingLevel) {
                 std::to_string(end) + "}}}"),
             "");
   hub_->ReqConstructBuilding(nDataTables::BuildingType::BT_FootmanBarrack, 50);
-  ASSERT_TRUE(PumpUntil([&] { return town.GetBuildingObjAt(50) != nullptr; })) << logs_.All();
+  // The clock stands still until the reply, so the countdown starts a whole 5 s from its end.
+  const int64_t sentAt = net_->GetServerTick();
+  ASSERT_TRUE(PumpUntil([&] { return town.GetBuildingObjAt(50) != nullptr; }, 0.0)) << logs_.All();
+  ASSERT_EQ(net_->GetServerTick(), sentAt);
   auto sent = Received<pc::ReqConstructBuilding_data>(CommandID::ConstructBuilding);
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->BuildingType, 3);
@@ -92,7 +95,8 @@ TEST_F(HubTownLoopbackTest, ConstructionReplyAndSlotEndRaiseTheBuildingLevel) {
     clock_.Advance(0.05);
     engine_->Frame();
   }
-  EXPECT_GE(frames, 90);  // not before the 5 s
+  EXPECT_GE(frames, 99);  // not before the 5 s
+  EXPECT_LE(frames, 101);
   EXPECT_EQ(town.GetBuildingObjAt(50)->Level, 1);
   EXPECT_EQ(town.GetBuildingObjAt(50)->UUID, "barracks-50");
   EXPECT_EQ((*town.MyHammerInfo_data->Hammers)[0].State, 1);

@@ -43,11 +43,12 @@ class HubLoopbackFixture : public ::testing::Test {
     core::services::Set<net::ErrorTables>(nullptr);
     continent_.Stop();
   }
-  // Frames of 1 ms until done; the socket threads answer meanwhile.
-  bool PumpUntil(const std::function<bool()>& done) {
+  // Frames of 1 ms until done; the socket threads answer meanwhile. A frame of 0 s keeps the
+  // manual clock still, so how long a reply takes on the wall clock changes no client time.
+  bool PumpUntil(const std::function<bool()>& done, double frameSeconds = 0.001) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     while (std::chrono::steady_clock::now() < end) {
-      clock_.Advance(0.001);
+      clock_.Advance(frameSeconds);
       engine_->Frame();
       if (done()) return true;
       std::this_thread::yield();

@@ -253,8 +253,12 @@ TEST_F(ThiefTest, ATapAtZeroDoesNothingAndEachReplyActsForOneThief) {
   TapsToCatch(a);
   TapsToCatch(b);
   EXPECT_EQ(services_.rewardRequests, 2);
+  // Every tap that lands shows its hit; a tap on a caught thief shows nothing.
+  const int hits = services_.thiefHitEffects;
+  EXPECT_GE(hits, 4);
   a->OnClickThief();
   EXPECT_EQ(services_.rewardRequests, 2);
+  EXPECT_EQ(services_.thiefHitEffects, hits);
   Reply(100);
   EXPECT_TRUE(a->isDead);
   EXPECT_FALSE(b->isDead);

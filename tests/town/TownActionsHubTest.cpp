@@ -1,5 +1,6 @@
 #include <string>
 
+#include "protocol/AdminCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/LogCapture.h"
@@ -7,6 +8,8 @@
 #include "town/ActionButtons.h"
 #include "town/TownActionsHub.h"
 #include "town/TownViewTestSupport.h"
+#include "ui/NotifyUI.h"
+#include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
 
 namespace town::testing {
@@ -60,6 +63,45 @@ TEST_F(TownActionsHubTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStarts
   hub->DetachGameNotification(*town);
 }
 
+TEST_F(TownActionsHubTest, AFreePointBuildsTheTypeChosenFromItsMenuAtItsCost) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  Tap(widgets::WidgetPath(*town->FindBuildPoint(13)));
+  engine::Object* menu = ui_->GetPopupObj(ui::PopupType::BuildingBuild);
+  ASSERT_NE(menu, nullptr);
+  // The out-field group: the farm (7) and the lumber camp (8).
+  ASSERT_NE(menu->Find("Types/7"), nullptr);
+  ASSERT_NE(menu->Find("Types/8"), nullptr);
+  Tap(widgets::WidgetPath(*menu->Find("Types/7")));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));
+  engine::Object* screen = ui_->GetPopupObj(ui::PopupType::BuildingUpgrade);
+  ASSERT_NE(screen, nullptr);
+  auto text = [screen](const char* path) {
+    return screen->Find(path)->GetComponent<widgets::UILabel>()->Text();
+  };
+  EXPECT_EQ(text("Level"), "Lv.0 > Lv.1");
+  EXPECT_EQ(text("Cost/Food"), "100");
+  EXPECT_EQ(text("Cost/Wood"), "80");
+  EXPECT_FALSE(screen->Find("Cost/Stone")->ActiveSelf());  // level 1 costs no stone
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Tap(widgets::WidgetPath(*screen->Find("UpgradeButton")));
+  ASSERT_EQ(svc_.net.Count(CommandID::ConstructBuilding), 1u);
+  const auto req = svc_.net.Request<pc::ReqConstructBuilding_data>(0);
+  EXPECT_EQ(req->BuildingType, 7);
+  EXPECT_EQ(req->BuildingPos, 13);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+TEST_F(TownActionsHubTest, TheBuildMenuLeavesOutTypesHeldAsOftenAsTheyMayBe) {
+  for (int pos : {7, 8}) Buildings().push_back(Building(pos, BuildingType::BT_Farm, 1));
+  MyTownUI* town = OpenTown();
+  Tap(widgets::WidgetPath(*town->FindBuildPoint(13)));
+  engine::Object* menu = ui_->GetPopupObj(ui::PopupType::BuildingBuild);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->Find("Types/7"), nullptr);  // three farms already
+  EXPECT_NE(menu->Find("Types/8"), nullptr);
+}
+
 TEST_F(TownActionsHubTest, RequestsByNameReachTheirTypedRequests) {
   SetHammers({[] {
     pc::HammerObj h;
@@ -94,6 +136,24 @@ TEST_F(TownActionsHubTest, RequestsByNameReachTheirTypedRequests) {
       EXPECT_TRUE(svc_.net.sent.empty());
     }
   }
+}
+
+TEST_F(TownActionsHubTest, ABoostByItemShowsTheUsedItemToastOnceItIsApplied) {
+  OpenTown();
+  TownActions::Get().Request("ReqBoostResourceBuildingInPos", 11);  // the farm
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  svc_.net.Reply(0, std::make_shared<pc::RspCollectResource_data>());  // collects first
+  ASSERT_EQ(svc_.net.Count(CommandID::BoostResourceBuildingInPosByItem), 1u);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::Notify));
+  std::size_t boost = 0;
+  while (svc_.net.sent[boost].command != CommandID::BoostResourceBuildingInPosByItem) ++boost;
+  svc_.net.Reply(boost, std::make_shared<pc::RspBoostResourceBuildingInPosByItem_data>());
+  Frames(1);
+  auto* notify = ui_->GetPopupObj<ui::NotifyUI>(ui::PopupType::Notify);
+  ASSERT_NE(notify, nullptr);
+  EXPECT_TRUE(notify->GetNotifyObj(ui::NotifyObjType::IconText)->ActiveSelf());
+  // The used-item text (key 18; a bought item would be 19), unlocalized in this test.
+  EXPECT_EQ(notify->textLabel->Text(), "String_Explain_NotiPopUp:18");
 }
 
 TEST_F(TownActionsHubTest, EveryRingRequestIsSentOrLoggedAsNotInTheHubYet) {

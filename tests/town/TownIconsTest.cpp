@@ -5,21 +5,28 @@
 #include "core/EventInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/QuestEventHolders.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
+#include "protocol/HeroCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "protocol/SocialRecords.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/HubNet.h"
 #include "support/RoutineFakes.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/WorldConquestTable.h"
 #include "town/TownPointsTestSupport.h"
+#include "town/TownShipAndFlag.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenDump.h"
 
@@ -330,6 +337,195 @@ TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
   Frames(120);  // 6.67 s
   EXPECT_FALSE(overlay->ActiveSelf());
   EXPECT_EQ(done, 1);
+}
+
+// Daily point rewards of group 1 ready at 10 points.
+void ReadyDailyRewards(int points) {
+  auto quests = datatables::DataTables::instance().QuestTable();
+  nDataTables::cQuest_StepReward step;
+  step.GroupIDX = 1;
+  step.PointRewardStepType = nDataTables::PointRewardStepType::PRST_Step1;
+  quests->Quest_StepReward = {step};
+  nDataTables::cQuest_PointRewardStep need;
+  need.QuestRecycleType = nDataTables::QuestRecycleType::QRT_Day;
+  need.PointRewardStepType = step.PointRewardStepType;
+  need.NeedQuestPoint = 10;
+  quests->Quest_PointRewardStep = {need};
+  auto& daily = core::GameData::QuestInfo->DailyMissionList_data;
+  daily = std::make_shared<pc::RspGetQuestList_data>();
+  daily->CurrentPointRewardGroupIdx = 1;
+  daily->LordQuestPoint = points;
+}
+
+TEST_F(TownIconsTest, PubShowsItsRewardIconWithTheEffectAndNeitherWhenNothingWaits) {
+  AddPoint(20, BuildingGroupType::BG_Pub, BuildingType::BT_Pub);
+  ReadyDailyRewards(10);
+  MyTownUI* town = Open();
+  ASSERT_NE(town->FindBuildingParts(20, "PubIconObj"), nullptr);
+  EXPECT_NE(town->FindBuildingParts(20, DisplayEffect::DE_effect_Common_Pub_00), nullptr);
+  Tap(town->FindBuildingParts(20, "PubIconObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::Mission));
+  core::GameData::QuestInfo->DailyMissionList_data->LordQuestPoint = 9;
+  town->SetPubIconEffect();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{});
+}
+
+TEST_F(TownIconsTest, UniversityShowsOneIconOrElseTheSleepMarker) {
+  AddPoint(20, BuildingGroupType::BG_University, BuildingType::BT_University);
+  auto& men = *core::GameData::GreatmanInfo;
+  men.getTrainingGreatmanInfoList = std::make_shared<pc::RspGetTrainingGreatmanInfoList_data>();
+  pc::GreatmanTrainingSlotInfo slot;
+  slot.GreatmanType = 3;
+  slot.EndTime = net_.time;  // ends now
+  men.getTrainingGreatmanInfoList->TrainingList = std::vector<pc::GreatmanTrainingSlotInfo>{slot};
+  MyTownUI* town = Open();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"GreatmTrainCompleteObj"});
+  Tap(town->FindBuildingParts(20, "GreatmTrainCompleteObj"));
+  EXPECT_TRUE(Opened(ui::PopupType::GreatManTraining));
+  (*men.getTrainingGreatmanInfoList->TrainingList)[0].EndTime = net_.time + 1;
+  town->SetUniversityIcon();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"buildingSleep"});
+  // A free summon due: its icon replaces the marker.
+  men.getGachaGreatmanInfo_data = std::make_shared<pc::RspGetGachaGreatmanInfo_data>();
+  auto heroes = datatables::DataTables::instance().GreatmanTable();
+  nDataTables::cGreatmanFragment_SummonAttribute rare;
+  rare.GreatmanFragmentSummonType = nDataTables::GreatmanFragmentSummonType::GFST_Rare;
+  heroes->GreatmanFragment_SummonAttribute = {rare};
+  town->SetUniversityIcon();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"GreatmanFreeSummonObj"});
+}
+
+TEST_F(TownIconsTest, RecommendedAllianceFlagOnlyOnceTheContentOpens) {
+  AddPoint(20, BuildingGroupType::BG_RecommendAlliance, BuildingType::BT_RecommendAlliance);
+  nDataTables::cContentLimit_Data open;
+  open.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
+  open.OpenCastleLevel = 4;  // the castle is at 3
+  BuildingSheets().ContentLimit_Data.push_back(open);
+  MyTownUI* town = Open();
+  EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{});
+  Buildings()[0].Level = 4;
+  auto& list = core::GameData::MyTownInfo->RecommendAllianceInfoList;
+  list = std::make_shared<pc::RspGetRecommendAllianceInfoList_data>();
+  pc::RecommendAllianceInfo4Ranking recommended;
+  pc::AllianceSymbolOptionData option;
+  option.OptionType = 1;
+  option.ValueType = 9;
+  recommended.Symbol = std::vector<pc::AllianceSymbolOptionData>{option};
+  list->AllianceList = std::vector<pc::RecommendAllianceInfo4Ranking>{recommended};
+  town->SetRecommendAllianceFlagPart();
+  engine::Object* flag = town->FindBuildingParts(20, "RecommendAllianceFlag");
+  ASSERT_NE(flag, nullptr);
+  auto* symbol = flag->GetComponent<AllianceSymbol3DIcon>();
+  ASSERT_NE(symbol, nullptr);
+  ASSERT_EQ(symbol->symbol.size(), 1u);
+  EXPECT_EQ(symbol->symbol[0].ValueType, 9);
+}
+
+TEST_F(TownIconsTest, WorldConquestShipCarriesTheWayInAndItsTapOpensTheEntry) {
+  AddPoint(20, BuildingGroupType::BG_WorldConquest, BuildingType::BT_WorldConquest);
+  nDataTables::cContentLimit_Data open;
+  open.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_WorldConquest;
+  open.OpenCastleLevel = 1;
+  BuildingSheets().ContentLimit_Data.push_back(open);
+  auto conquest = datatables::DataTables::instance().WorldConquestTable();
+  nDataTables::cWorldConquest_AreaAttribute area;
+  area.WorldConquestAreaType = nDataTables::WorldConquestAreaType(1);
+  area.ContentScheduleDayType = nDataTables::ContentScheduleDayType(2);
+  conquest->WorldConquest_AreaAttribute = {area};
+  auto& held = core::GameData::WorldConquestData->LordConquestInfo;
+  held = std::make_shared<pc::RspGetLordConquestInfo_data>();
+  held->ContentScheduleDayType = 2;
+  MyTownUI* town = Open();
+  engine::Object* ship = town->FindBuildingParts(20, "WorldConquestShip");
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->GetComponent<MyTownWorldConquestShipObj>()->contentScheduleDayType, 2);
+  engine::Object* enter = ship->Find("iconRoot/enterConquestIconObj");
+  Tap(enter);
+  EXPECT_TRUE(Opened(ui::PopupType::WorldConquestReady));
+  // Another day's area has a profit to take: the icon changes on the next refresh.
+  pc::LordConquestInfo other;
+  other.ExplorationType = 7;
+  other.Profit = 3;
+  held->ConquestInfo = std::vector<pc::LordConquestInfo>{other};
+  town->OnRecieveWorldConquestProfit(nDataTables::WorldConquestAreaType(7));
+  ship = town->FindBuildingParts(20, "WorldConquestShip");
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->Find("iconRoot/enterConquestIconObj"), nullptr);
+  EXPECT_NE(ship->Find("iconRoot/recieveRewardIconObj"), nullptr);
+}
+
+// Each hook that only refreshes a notice brings its part back after it was taken off.
+TEST_F(TownIconsTest, NoticeHooksRunTheirRefreshes) {
+  AddPoint(20, BuildingGroupType::BG_Pub, BuildingType::BT_Pub);
+  AddPoint(21, BuildingGroupType::BG_University, BuildingType::BT_University);
+  AddPoint(22, BuildingGroupType::BG_StoryDungeon, BuildingType::BT_StoryDungeon);
+  AddPoint(23, BuildingGroupType::BG_RestingPlace, BuildingType::BT_RestingPlace);
+  AddPoint(24, BuildingGroupType::BG_WorldConquest, BuildingType::BT_WorldConquest);
+  AddPoint(25, BuildingGroupType::BG_RecommendAlliance, BuildingType::BT_RecommendAlliance);
+  for (auto group : {nDataTables::ContentTypeGroup::CTG_RecommendAlliance,
+                     nDataTables::ContentTypeGroup::CTG_WorldConquest}) {
+    nDataTables::cContentLimit_Data open;
+    open.ContentTypeGroup = group;
+    open.OpenCastleLevel = 1;
+    BuildingSheets().ContentLimit_Data.push_back(open);
+  }
+  ReadyDailyRewards(10);
+  auto& t = *core::GameData::MyTownInfo;
+  t.SpiritInfo = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
+  pc::UnitObj spirit;
+  spirit.Count = 1;
+  t.SpiritInfo->SpiritUnits = std::vector<pc::UnitObj>{spirit};
+  core::GameData::StoryDungeonData->RspGetLordDungeonInfo =
+      std::make_shared<pc::RspGetLordDungeonInfo_data>();
+  core::GameData::StoryDungeonData->RspGetLordDungeonInfo->DungeonTicket = 1;
+  MyTownUI* town = Open();
+  using Hook = void (*)(core::GameNotification&);
+  struct Case {
+    const char* hook;
+    Hook call;
+    int pos;
+    const char* part;
+  };
+  const Case cases[] = {
+      {"OnUpdateUniversityBubbleIcon",
+       [](core::GameNotification& v) { v.OnUpdateUniversityBubbleIcon(); }, 21, "buildingSleep"},
+      {"OnChangeStoryDungeonTicketCount",
+       [](core::GameNotification& v) { v.OnChangeStoryDungeonTicketCount(); }, 22,
+       "storyDungeonTicketIconObj"},
+      {"OnUpdateSpiritInfo", [](core::GameNotification& v) { v.OnUpdateSpiritInfo(); }, 23,
+       "SpiritIcon"},
+      {"OnRecieveWorldConquestProfit",
+       [](core::GameNotification& v) {
+         v.OnRecieveWorldConquestProfit(nDataTables::WorldConquestAreaType(1));
+       },
+       24, "WorldConquestShip"},
+      {"OnChangeCurrentWorldConquestAreaType",
+       [](core::GameNotification& v) { v.OnChangeCurrentWorldConquestAreaType(); }, 24,
+       "WorldConquestShip"},
+      {"OnUpdateRecommendAlliance",
+       [](core::GameNotification& v) { v.OnUpdateRecommendAlliance(); }, 25,
+       "RecommendAllianceFlag"},
+      {"OnNotiReciveDailyMissionReward",
+       [](core::GameNotification& v) { v.OnNotiReciveDailyMissionReward(); }, 20, "PubIconObj"},
+      {"OnNotiUpdateDailyMission", [](core::GameNotification& v) { v.OnNotiUpdateDailyMission(); },
+       20, "PubIconObj"},
+      {"OnUpdateNormalQuest", [](core::GameNotification& v) { v.OnUpdateNormalQuest(); }, 20,
+       "PubIconObj"},
+      {"OnUpdateRecommendQuest", [](core::GameNotification& v) { v.OnUpdateRecommendQuest(); }, 20,
+       "PubIconObj"},
+      {"OnChangeInvenItem", [](core::GameNotification& v) { v.OnChangeInvenItem(); }, 20,
+       "PubIconObj"},
+      {"OnChangeInvenItem", [](core::GameNotification& v) { v.OnChangeInvenItem(); }, 21,
+       "buildingSleep"},
+      {"OnUpdateAchievement", [](core::GameNotification& v) { v.OnUpdateAchievement(); }, 20,
+       "PubIconObj"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(town->FindBuildingParts(c.pos, c.part), nullptr) << c.hook;
+    town->RemoveBuildingParts(c.pos, c.part);
+    c.call(*town);
+    EXPECT_NE(town->FindBuildingParts(c.pos, c.part), nullptr) << c.hook;
+  }
 }
 
 }  // namespace

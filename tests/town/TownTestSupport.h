@@ -73,13 +73,15 @@ class FakeTownServices : public TownServices {
   void ReqOpenBuildingPointGroup(int16_t group, std::function<void()> failed) override {
     openRequests.emplace_back(group, std::move(failed));
   }
-  int questBoardRequests = 0, drillGroundNotices = 0;
+  int questBoardRequests = 0, drillGroundNotices = 0, thiefHitEffects = 0;
   std::vector<std::string> collectEffects;
   std::vector<std::pair<float, float>> powerEffects;
   void ReqGetQuestBoardInfo() override { ++questBoardRequests; }
   void NotifyUpdateDrillGroundUnit() override { ++drillGroundNotices; }
-  void PlayCollectUnitEffect(engine::Object& point) override {
-    collectEffects.push_back(point.Name());
+  void PlayDisplayEffect(nDataTables::DisplayEffect effect, engine::Object& parent) override {
+    if (effect == nDataTables::DisplayEffect::DE_collect_unit)
+      collectEffects.push_back(parent.Name());
+    if (effect == nDataTables::DisplayEffect::DE_Town_attack_thief) ++thiefHitEffects;
   }
   void MakeGetPowerEff(float x, float y) override { powerEffects.emplace_back(x, y); }
 };

@@ -147,6 +147,32 @@ struct TrainingSpy : core::GameNotification {
   void OnFinishUnitTrainingTimer(const pc::TownTrainingInfo&) override { ++finishes; }
 };
 
+struct ResearchSpy : core::GameNotification {
+  std::vector<std::string> calls;
+  void OnStartResearchTownTechTimer(const pc::BuildingObj&) override { calls.push_back("start"); }
+  void OnUpdateResearchTownTechTimer(const pc::BuildingObj&, int64_t remain, float) override {
+    calls.push_back("update " + std::to_string(remain));
+  }
+  void OnFinishResearchTownTechTimer(const pc::BuildingObj&) override { calls.push_back("finish"); }
+};
+
+TEST_F(TownWorkHubTest, AlreadyExpiredResearchShowsStartOneZeroUpdateThenTheFinish) {
+  auto& town = *core::GameData::MyTownInfo;
+  town.MyTownTechResearchInfo_data = std::make_shared<pc::RspMyTownTechResearchInfo_data>();
+  auto info = std::make_shared<pc::TownTechResearchInfo>();
+  info->Tech = std::make_shared<pc::TechnologyInfo>();
+  info->Tech->TechnologyType = 7;
+  info->State = static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_Researching);
+  info->BeginTick = 100 * kSec;
+  info->EndTick = 900 * kSec;  // before the clock
+  town.MyTownTechResearchInfo_data->Info = info;
+  auto* spy = engine_->CreateObject("spy")->AddComponent<ResearchSpy>();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(spy->calls, (std::vector<std::string>{"start", "update 0"}));
+  Step(10.5);
+  EXPECT_EQ(spy->calls, (std::vector<std::string>{"start", "update 0", "finish"}));
+}
+
 TEST_F(TownWorkHubTest, AlreadyExpiredTrainingShowsStartOneZeroUpdateThenTheFinish) {
   auto& town = *core::GameData::MyTownInfo;
   town.MyTownTrainingInfoList_data = std::make_shared<pc::RspMyTownTrainingInfoList_data>();
@@ -251,6 +277,9 @@ TEST_F(TownWorkTest, TwoBarracksTrainIndependentlyAndTheirCollectIconsAnswerDrag
   Buildings()[3].State = 0;
   pc::RspCollectTrainedUnit_data collected;
   collected.BuildingPos = 4;
+  collected.TrainedUnit = std::make_shared<pc::UnitObj>();
+  collected.TrainedUnit->Type = static_cast<uint16_t>(nDataTables::UnitType::UT_Axeman);
+  collected.TrainedUnit->Count = 25;
   town->OnCollectedUnitTrainining(collected);
   // Only the idle barrack's sleep marker is left.
   EXPECT_EQ(PartNames(town, 4), std::vector<std::string>{"buildingSleep"});

@@ -60,6 +60,7 @@ TEST_F(BuildingCheckTest, TheChosenBuildingsStateDecides) {
       {{{1, S::BuildingState_CraftingDone}}, "refused 10011"},
       {{{1, S::BuildingState_GreatmanResearchDone}}, "refused 10011"},
       {{{1, S::BuildingState_TreatmentInjuredDone}}, "refused 0"},
+      {{{1, S::BuildingState_TreatmentInjured}}, ""},  // the screen shows the treatment
       // Several: an idle one wins over the upgrading one, an upgrading one over the rest.
       {{{1, S::BuildingState_Upgrading}, {2, S::BuildingState_None}}, ""},
       {{{1, S::BuildingState_CraftingDone}, {2, S::BuildingState_Upgrading}}, "refused 10008"},

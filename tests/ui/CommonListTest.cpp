@@ -5,10 +5,12 @@
 #include "rules/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/CommonList.h"
+#include "ui/ItemInfoButton.h"
 #include "ui/ObjectPool.h"
 #include "ui/RewardItemInfoPopup.h"
 #include "ui/UseBuyButton.h"
@@ -212,6 +214,36 @@ TEST_F(CommonListKindsTest, OnlyArtifactFragmentsShowTheFragmentFrame) {
   row->SetInfoForItem(7);
   row->SetInfoForResource(1, 5);
   EXPECT_FALSE(Active(row, "FragmentFrame"));
+}
+
+TEST_F(CommonListKindsTest, TheInfoButtonShowsOnlyForPreviewableItems) {
+  auto shop = std::make_shared<nDataTables::cIntegratedShopTable>();
+  shop->IntegratedShop_ResourceMapping = {
+      {.ItemType = nDataTables::ItemType(7), .IsShowBuyItemList = 1},
+      {.ItemType = nDataTables::ItemType(8), .IsShowBuyItemList = 0}};
+  datatables::DataTables::instance().Install(shop);
+  CommonList* row = Row({"ItemName"});
+  // The button sits below the row, hidden until a row fills it.
+  engine::Object* info = row->GetObject().CreateChild("Info");
+  info->SetActive(false);
+  info->AddComponent<widgets::UIButton>();
+  auto* button = info->AddComponent<ItemInfoButton>();
+  const std::pair<uint16_t, bool> cases[] = {{7, true}, {8, false}, {99, false}, {0, false}};
+  for (auto [type, shown] : cases) {
+    row->SetInfoForItem(type);
+    EXPECT_EQ(info->ActiveSelf(), shown) << type;
+    EXPECT_EQ(button->type, nDataTables::ItemType(type));
+  }
+  row->SetInfoForItem(7);
+  widgets::EventDelegate::Execute(info->GetComponent<widgets::UIButton>()->onClick);
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::GreatmanFragmentPreview));
+
+  // A button nobody set hides itself once it starts.
+  engine::Object* unset = root_->CreateChild("Unset");
+  unset->AddComponent<ItemInfoButton>();
+  Frames(1);
+  EXPECT_FALSE(unset->ActiveSelf());
+  SetItemInfoButton(nullptr, nDataTables::ItemType(7));  // no object: nothing
 }
 
 TEST_F(CommonListKindsTest, ARewardBoxOpensTheFirstTableThatAsksForTheList) {

@@ -2,7 +2,11 @@
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/TableCache.h"
 #include "tables/DataTables.h"
@@ -10,6 +14,9 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestBoardTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/NotifyUI.h"
 
@@ -233,6 +240,69 @@ TEST_F(NotifyKindsTest, IconTextKindsNameTheirRows) {
   Open(std::make_shared<NotifyObj>(E::UnitTrainning, nDataTables::UnitType(6)));
   EXPECT_EQ(Popup()->textLabel->Text(), "Bought Scroll x1");
   EXPECT_TRUE(Shown(NotifyObjType::IconText));
+}
+
+TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
+  auto& store = datatables::DataTables::instance();
+  auto tech = std::make_shared<nDataTables::cTechnologyTable>();
+  tech->Technology_Attribute = {
+      {.TechnologyType = nDataTables::TechnologyType(101), .TechNameStringKey = 7}};
+  store.Install(tech);
+  auto alliance = store.AllianceTable();
+  alliance->AllianceTechnologyAttribute = {
+      {.AllianceTechnologyType = nDataTables::AllianceTechnologyType(3), .AllyTechNameKey = 30}};
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  quests->Quest_Normal = {{.QuestIDX = 9, .QuestRewardPoint = 15, .DailyQuestNameStringKey = 77}};
+  store.Install(quests);
+  auto board = std::make_shared<nDataTables::cQuestBoardTable>();
+  board->QuestBoard_QuestItem = {{.QuestBoardQuestIDX = 4, .QuestItemName = 60}};
+  store.Install(board);
+  auto matrix = std::make_shared<packet_client2continent::RspAlliancePrivilegeFunction_data>();
+  matrix->List = std::vector<packet_client2continent::AllianceGroup2Function>{
+      {.Group = 5, .Function = 12, .Value = true}, {.Group = 4, .Function = 12, .Value = true}};
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  core::GameData::MyAllianceInfo->rspAlliancePrivilegeFunction = matrix;
+  core::GameData::MyAllianceInfo->privilegeLvNameList = {"King", "Duke", "", "", ""};
+
+  auto& t = services_.localization.texts;
+  t[{"String_Name_Technology", 7}] = "Masonry";
+  t[{"String_Name_AllianceTechnology", 30}] = "Logistics";
+  t[{"String_Name_DailyQuest", 77}] = "Patrol";
+  t[{"String_Name_QuestBoard", 60}] = "Old map";
+  t[{"String_UI_Alliance", 10189}] = "Needs {0}";
+  t[{"String_UI_QuestBoard", 3}] = "{0} {1}/{2}";
+  const std::pair<int, const char*> keys[] = {
+      {7, "{0} researched"}, {4, "{0} +{1} pts"}, {21, "Alliance: {0}"}};
+  for (auto [key, text] : keys) t[{"String_Explain_NotiPopUp", key}] = text;
+
+  Open(std::make_shared<NotifyObj>(nDataTables::TechnologyType(101)));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Masonry researched");
+  // The lowest rank that holds the function names itself.
+  Open(std::make_shared<NotifyObj>(nDataTables::AlliancePrivilegeFunction(12)));
+  EXPECT_EQ(Popup()->textLabel->Text(), "Needs Duke");
+  // The mission's points times the times it was completed.
+  Open(std::make_shared<NotifyObj>(quests->Quest_Normal[0], 3));
+  EXPECT_EQ(Popup()->dailyMissionClearLabel->Text(), "Patrol +45 pts");
+  Open(std::make_shared<NotifyObj>(nDataTables::AllianceTechnologyType(3)));
+  EXPECT_EQ(Popup()->dailyMissionClearLabel->Text(), "Alliance: Logistics");
+
+  // The quest-board notice shows the goal count twice, and hides when that quest completes.
+  const nDataTables::cQuestBoard_Quest quest{
+      .QuestBoardQuestIDX = 4,
+      .QuestBoardObjectiveType = nDataTables::QuestBoardObjectiveType::QBOT_QuestItem};
+  core::GameData::QuestInfo = std::make_shared<core::cQusetInfo>();
+  core::GameData::QuestInfo->QuestBoardData = {
+      {.questIDX = 4,
+       .purposeCount = 8,
+       .progressCount = 5,
+       .tableData = std::make_shared<nDataTables::cQuestBoard_Quest>(quest)}};
+  Open(std::make_shared<NotifyObj>(quest));
+  EXPECT_EQ(Popup()->lbQuestboardProgress->Text(), "Old map 8/8");
+  EXPECT_EQ(Popup()->completeAbleQuestBoardIDX, 4);
+  Popup()->OnQuestBoardQuestComplete(5);
+  EXPECT_TRUE(Shown(NotifyObjType::QuestBoardCompleteAble));
+  Popup()->OnQuestBoardQuestComplete(4);
+  EXPECT_FALSE(Shown(NotifyObjType::QuestBoardCompleteAble));
 }
 
 TEST_F(NotifyKindsTest, ContentsOpenAndFlowerGiftsReadTheirSheets) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -99,6 +100,24 @@ TEST_F(ViewTest, DumpListsTheActiveScreenInDepthOrder) {
             "UI Root/OKPopup/Title UILabel depth=3/2 text=\"Notice\"\n"
             "UI Root/OKPopup/OkButton/Label UILabel depth=3/3 text=\"OK\"\n"
             "popups: OK\n");
+}
+
+TEST_F(ViewTest, DumpShowsRenderQueuesAndEmittedParticles) {
+  ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
+  ViewTemplates::RegisterComponentType<engine::ParticleSystem>("ParticleSystem");
+  engine::Object* fx = root_->CreateChild("Fx");
+  auto* r = fx->AddComponent<engine::Renderer>();
+  r->material = std::make_shared<engine::Material>();
+  r->material->renderQueue = 3001;
+  fx->AddComponent<engine::ParticleSystem>()->particles = {"spark", "smoke"};
+  root_->CreateChild("Model")->AddComponent<engine::Renderer>();  // no material: no queue
+  root_->CreateChild("Idle")->AddComponent<engine::ParticleSystem>();
+  EXPECT_EQ(ScreenDump::Dump(*engine_),
+            "screen 1280x720\n"
+            "UI Root UIRoot\n"
+            "UI Root/Fx Renderer,ParticleSystem queue=3001 particles=spark,smoke\n"
+            "UI Root/Model Renderer\n"
+            "UI Root/Idle ParticleSystem\n");
 }
 
 TEST_F(ViewTest, PathsNameSameNamedSiblingsByIndex) {

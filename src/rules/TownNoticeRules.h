@@ -1,0 +1,56 @@
+// The checks behind the town's notice icons: daily-mission rewards and free mini-game plays
+// (the pub), great-man summons and training (the university), content opening, the flag of
+// the recommended alliance and the world-conquest ship's icon.
+//
+//   if (rules::GameUtils::GetDailyMissionRewardCnt() >= 1) ...;
+//   bool due = rules::GameUtils::CheckAbleFreeSummonFragment(net->GetServerTick());
+//   auto symbol = rules::GameUtils::GetRecommendAllianceSymbol(pick);
+//
+// All read GameData's holders and the table store; absent holders answer false (or empty).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/AllianceRecords.h"
+#include "tables/enums/TownEnums.h"
+
+namespace rules::GameUtils {
+
+// Untaken daily point-reward steps of the current group whose needed points are reached.
+int32_t GetDailyMissionRewardCnt();
+
+// The login server lets mini-games show.
+bool CheckMiniGameLock();
+// A free slot-machine (card-game) play: mini-games shown, a pub, the button's preceding
+// building level met and a free ticket held.
+bool CheckPlayAbleFreeSlotMachine();
+bool CheckPlayAbleFreeCardGame();
+
+// Enough fragments held of a great man not yet owned.
+bool CheckExistSummonAbleGreatman();
+// A free fragment summon is due at the server tick (false while the summon info is absent).
+bool CheckAbleFreeSummonFragment(int64_t serverTick);
+// A training slot holds a great man whose end the server time has reached.
+bool CheckExistCompletedGreatmanTraining(int64_t serverTime);
+
+// The castle level reaches the group's opening level (a group without a row is closed).
+bool CheckContentsLimit(nDataTables::ContentTypeGroup group);
+
+using AllianceSymbol = std::vector<packet_client2continent::AllianceSymbolOptionData>;
+// One of the preset symbols; pick(n) chooses an index below n.
+AllianceSymbol GetSymbolRandomPresetDataList(const std::function<int(int)>& pick);
+// The recommended-alliance flag's symbol: the own alliance's when in one; else a random preset
+// when no recommended alliance is held; else the one at recommendAllianceIdx (wrapped into
+// the list, so a stale index cannot read past it).
+AllianceSymbol GetRecommendAllianceSymbol(const std::function<int(int)>& pick);
+// The flag's view template in the town.
+std::string LoadAllianceSymbol3D();
+
+// What the world-conquest ship carries for the day.
+enum class ConquestShipIcon { None, TakeReward, Enter };
+ConquestShipIcon GetWorldConquestShipIcon(uint16_t contentScheduleDayType);
+
+}  // namespace rules::GameUtils

@@ -1,0 +1,50 @@
+#include "town/TownShipAndFlag.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "rules/TownNoticeRules.h"
+#include "town/TownRandom.h"
+#include "town/TownWorkParts.h"
+#include "ui/UIManager.h"
+#include "widgets/View.h"
+
+namespace town {
+
+void MyTownWorldConquestShipObj::SetInfo(uint16_t day) {
+  if (contentScheduleDayType != day) {
+    contentScheduleDayType = day;
+    shipMaterial = "WorldConquestShip_" + std::to_string(day);
+  }
+  if (rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_WorldConquest)) {
+    SetIcons();
+  }
+}
+
+void MyTownWorldConquestShipObj::SetIcons() {
+  engine::Object* root = widgets::FindOrCreatePath(GetObject(), "iconRoot");
+  const std::vector<engine::Object*> old = root->Children();  // detaching edits the list
+  for (engine::Object* c : old) {
+    c->SetParent(nullptr, false);
+    GetEngine().Destroy(c);
+  }
+  using rules::GameUtils::ConquestShipIcon;
+  const ConquestShipIcon icon =
+      rules::GameUtils::GetWorldConquestShipIcon(static_cast<uint16_t>(contentScheduleDayType));
+  if (icon == ConquestShipIcon::None) return;
+  engine::Object* shown = root->CreateChild(
+      std::string(icon == ConquestShipIcon::TakeReward ? kTakeRewardIcon : kEnterIcon));
+  // The gold pile shows only with a profit to take.
+  widgets::FindOrCreatePath(*shown, "goldPile")->SetActive(icon == ConquestShipIcon::TakeReward);
+  SetPartTap(
+      *shown, [] { ui::UIManager::instance()->MakePopup(ui::PopupType::WorldConquestReady); },
+      false);
+}
+
+void AllianceSymbol3DIcon::SetInfo_Recommend() {
+  SetInfo(rules::GameUtils::GetRecommendAllianceSymbol(
+      [](int n) { return RandomInclusive(0, n - 1); }));
+}
+
+}  // namespace town

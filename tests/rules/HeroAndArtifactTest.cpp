@@ -1,0 +1,86 @@
+#include "rules/HeroAndArtifact.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Enum.h"
+#include "support/CoreServices.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+
+namespace {
+
+namespace G = rules::GameUtils;
+using nDataTables::ArtifactFragmentNationType;
+using nDataTables::ArtifactType;
+using nDataTables::GreatManType;
+
+class HeroAndArtifactTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store().Reset();
+    auto men = std::make_shared<nDataTables::cGreatmanTable>();
+    men->Greatman_Attribute = {{.GreatManType = GreatManType(3),
+                                .GreatmanProfileIMG = "small3",
+                                .GreatmanIMG = "big3",
+                                .GreatmanNameString = 30},
+                               {.GreatManType = GreatManType(5),
+                                .GreatmanProfileIMG = "small5",
+                                .GreatmanIMG = "big5",
+                                .GreatmanNameString = 50}};
+    store().Install(men);
+    auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
+    artifacts->ArtifactDisplay = {{.ArtifactType = ArtifactType(7),
+                                   .ArtifactFragmentNationType = ArtifactFragmentNationType(2),
+                                   .ArtifactNameString = 70}};
+    auto level = [](int nation, int grade, int lv, int exp) {
+      return nDataTables::cArtifact_Attribute{
+          .ArtifactFragmentNationType = ArtifactFragmentNationType(nation),
+          .ArtifactLevel = lv,
+          .ArtifactGradeType = grade,
+          .ArtifactRequiredExp = exp};
+    };
+    // Out of level order, and rows of another grade and nation that must not count.
+    artifacts->Artifact_Attribute = {level(2, 1, 3, 20), level(2, 1, 1, 0), level(2, 2, 2, 1),
+                                     level(1, 1, 2, 1), level(2, 1, 2, 10)};
+    store().Install(artifacts);
+  }
+  void TearDown() override { store().Reset(); }
+  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
+  test::ScopedCoreServices services;
+};
+
+TEST_F(HeroAndArtifactTest, HeroNamesAndPortraitsWithTheirFallbacks) {
+  EXPECT_EQ(G::GetGreatmanName(GreatManType(5)), "String_Name_Greatman:50");
+  EXPECT_EQ(G::GetGreatmanName(GreatManType(9)), "");  // no row: no name
+  EXPECT_EQ(G::GetBigGreatManImage(GreatManType(5)), "LordImage/big5");
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(5)), "LordProfileImage/small5");
+  // An unknown hero shows the first row's face.
+  EXPECT_EQ(G::GetBigGreatManImage(GreatManType(9)), "LordImage/big3");
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "LordProfileImage/small3");
+  store().Reset();
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "");  // an empty sheet has no fallback
+
+  EXPECT_FALSE(G::CheckBaseGreatmanType(GreatManType(999)));
+  EXPECT_TRUE(G::CheckBaseGreatmanType(GreatManType(1000)));
+}
+
+TEST_F(HeroAndArtifactTest, ArtifactNamesAndNations) {
+  EXPECT_EQ(G::GetArtifactName(ArtifactType(7)), "String_Name_Artifact:70");
+  EXPECT_EQ(G::GetArtifactName(ArtifactType(1)), base::EnumName(ArtifactType(1)));
+  EXPECT_EQ(G::GetArtifactNationType(7), ArtifactFragmentNationType(2));
+  EXPECT_EQ(G::GetArtifactNationType(1), ArtifactFragmentNationType::AFNT_None);
+}
+
+TEST_F(HeroAndArtifactTest, TheLevelReachedSumsTheRequiredExperienceInLevelOrder) {
+  struct Case {
+    int grade, exp, level;  // level 0: no row reached
+  };
+  for (const Case& c : {Case{1, -1, 0}, Case{1, 0, 1}, Case{1, 9, 1}, Case{1, 10, 2},
+                        Case{1, 29, 2}, Case{1, 30, 3}, Case{1, 5000, 3}, Case{3, 100, 0}}) {
+    const auto* row =
+        G::GetArtifactAttribute_usingExp(ArtifactFragmentNationType(2), c.grade, c.exp);
+    EXPECT_EQ(row ? row->ArtifactLevel : 0, c.level) << "grade " << c.grade << " exp " << c.exp;
+  }
+}
+
+}  // namespace
