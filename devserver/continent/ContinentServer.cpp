@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -23,6 +24,31 @@ using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
 
 namespace {
+
+// Wall-clock nanoseconds since 1970: the tick the client's clock runs on.
+int64_t NowTick() {
+  using namespace std::chrono;
+  return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Moves every moment of a reply (an integer field named ...Tick or ...Time holding a nanosecond
+// date) by `shift`. Smaller values are durations or counts and stay.
+void ShiftMoments(base::Json& j, int64_t shift) {
+  constexpr int64_t kDateFloor = 100000000000000000;  // 1973 in nanoseconds
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& key = it.key();
+      const bool moment = key.ends_with("Tick") || key.ends_with("Time");
+      if (moment && it->is_number_integer() && it->get<int64_t>() >= kDateFloor) {
+        *it = it->get<int64_t>() + shift;
+      } else {
+        ShiftMoments(*it, shift);
+      }
+    }
+  } else if (j.is_array()) {
+    for (auto& e : j) ShiftMoments(e, shift);
+  }
+}
 
 base::TypeDesc RecordType(const base::RecordDesc& desc) {
   base::TypeDesc t{base::FieldKind::kRecord};
@@ -328,11 +354,24 @@ struct ContinentServer::Impl {
                              const base::Json& request = base::Json()) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
     std::optional<base::Json> script;
+    std::optional<int64_t> shift;
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
+      shift = clockShift;
     }
     if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
+    if (shift) {
+      // A fixture with a clock: its moments keep their distance to its "now", which is when it
+      // was loaded, and the server's clock is the wall clock.
+      if (script) ShiftMoments(*script, *shift);
+      if (cmd == CommandID::ServerTick) {
+        if (!script || !script->is_object()) script = base::Json::object();
+        const int64_t now = NowTick();
+        (*script)["Tick"] = now;
+        (*script)["Time"] = now;
+      }
+    }
     if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script));
     protocol::AnyRecord rsp;
     std::string err;
@@ -366,6 +405,13 @@ struct ContinentServer::Impl {
     if (j.is_discarded() || !j.is_object()) return "fixture is not a JSON object";
     std::map<CommandID, base::Json> newReplies;
     std::vector<std::vector<uint8_t>> newGreet;
+    std::optional<int64_t> newShift;
+    if (auto it = j.find("clock"); it != j.end()) {
+      if (!it->is_object() || !it->contains("now") || !(*it)["now"].is_number_integer()) {
+        return "\"clock\" is not {\"now\": <tick>}";
+      }
+      newShift = NowTick() - (*it)["now"].get<int64_t>();
+    }
     if (auto it = j.find("replies"); it != j.end()) {
       if (!it->is_object()) return "\"replies\" is not an object";
       for (auto r = it->begin(); r != it->end(); ++r) {
@@ -409,6 +455,7 @@ struct ContinentServer::Impl {
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
+    if (newShift) clockShift = newShift;
     return {};
   }
 
@@ -434,6 +481,7 @@ struct ContinentServer::Impl {
   std::vector<RecordedFrame> received;
   std::size_t sessionCount = 0;
   std::map<CommandID, base::Json> replies;
+  std::optional<int64_t> clockShift;  // wall clock minus the fixture's "now"
   std::vector<std::vector<uint8_t>> onConnect;
   std::vector<FaultEntry> faults;
   bool silent = false;

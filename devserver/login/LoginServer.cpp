@@ -14,10 +14,16 @@ namespace {
 constexpr const char* kOperations[] = {"loginByExtAuth", "loginByExtAuthForTest",
                                        "observeContinent", "continentCount", "listContinent"};
 
+// The server's tick: wall-clock nanoseconds since 1970, as the continent server counts.
+int64_t NowTick() {
+  using namespace std::chrono;
+  return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
   return {{"ConnectionString", conn},
           {"ContinentNumber", number},
-          {"ServerTick", 0},
+          {"ServerTick", NowTick()},
           {"ContinentName", "Continent " + std::to_string(number)},
           {"ContinentPalaceType", 0},
           {"IsStartSiege", false},

@@ -10,6 +10,8 @@
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubRules.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
@@ -72,6 +74,75 @@ class HubForwarder final : public core::services::Hub {
   }
   void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack) override {
     if (auto* hub = GameRoutine::instance()) hub->OpenLackResourcePopup(type, lack);
+  }
+
+  // The working list and the work slots.
+  void AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) override {
+    if (auto* hub = GameRoutine::instance()) hub->AddWorkingListNotiCount(kind);
+  }
+  void MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType kind) override {
+    if (auto* hub = GameRoutine::instance()) hub->MinusWorkingListNotiCount(kind);
+  }
+  void NotiOnChangeWorkingListCount() override {
+    if (auto* hub = GameRoutine::instance()) hub->NotiOnChangeWorkingListCount();
+  }
+  void ReqFinishHammerTaskFree(const packet_client2continent::HammerObj& hammer) override {
+    if (auto* hub = GameRoutine::instance()) hub->ReqFinishHammerTaskFree(hammer);
+  }
+  void ReqExtendPeriodHammerByGoldCoin() override {
+    if (auto* hub = GameRoutine::instance()) hub->ReqExtendPeriodHammerByGoldCoin();
+  }
+
+  bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const override {
+    auto* rules = core::services::Get<core::services::HubRules>();
+    const auto& town = core::GameData::MyTownInfo;
+    return town && town->CheckAllowedRequestAllianceHelp(type, rules && rules->CheckJoinAlliance());
+  }
+
+  // The event hall.
+  void ReqGetMissionEventRontationInfo(std::function<void()> done) override {
+    if (auto* hub = GameRoutine::instance()) {
+      hub->ReqGetMissionEventRontationInfo(net::SendType::None, std::move(done));
+    }
+  }
+  void ReqGetMyMissionEventInfoForOpenPopup() override {
+    Call(&GameRoutine::ReqGetMyMissionEventInfoForOpenPopup);
+  }
+  void OpenPopupForAccrueEvent(int64_t eventId) override {
+    (void)eventId;  // the seasonal events' store lands with the event family
+    LogNotInHubYet("OpenPopupForAccrueEvent");
+  }
+
+  // What the main HUD's buttons ask.
+  void OpenUI_QuestInfoPopup() override { Call(&GameRoutine::OpenUI_QuestInfoPopup); }
+  void OpenUI_HeroQuestPopup() override { Call(&GameRoutine::OpenUI_HeroQuestPopup); }
+  void ReqGetRecommendQuestReward(int32_t questId) override {
+    if (auto* hub = GameRoutine::instance()) hub->ReqGetRecommendQuestReward(questId);
+  }
+  void OpenGreatmanSkillQuickSlotPopup() override {
+    Call(&GameRoutine::OpenGreatmanSkillQuickSlotPopup);
+  }
+  void OpenAlliancePopup() override { Call(&GameRoutine::OpenAlliancePopup); }
+  void ReqGiveAllAllianceHelp() override { Call(&GameRoutine::ReqGiveAllAllianceHelp); }
+  void OpenLimitPackageShop() override {
+    if (auto* hub = GameRoutine::instance()) hub->OpenLimitPackageShop();
+  }
+  void ReqGetEventNewbieLordInfoForOpenPopup() override {
+    Call(&GameRoutine::ReqGetEventNewbieLordInfoForOpenPopup);
+  }
+  void OpenPopupForAllianceWarInfo() override { Call(&GameRoutine::OpenPopupForAllianceWarInfo); }
+  void OpenGoldShop() override {
+    if (auto* hub = GameRoutine::instance()) hub->OpenGoldShop();
+  }
+
+  // The login chain's countdowns.
+  void StartVoucherCashPackageTimer() override { Call(&GameRoutine::StartVoucherCashPackageTimer); }
+  void LordActionCashPackageTimer() override { Call(&GameRoutine::LordActionCashPackageTimer); }
+  void StartEndActionRankingTimer() override { Call(&GameRoutine::StartEndActionRankingTimer); }
+
+ private:
+  static void Call(void (GameRoutine::*method)()) {
+    if (auto* hub = GameRoutine::instance()) (hub->*method)();
   }
 };
 

@@ -615,6 +615,57 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   void StartWreckBoxTimer();
   static engine::Routine WreckBoxTimer(GameRoutine* self);
 
+  // ---- Items (HubItems.cpp) -----------------------------------------------------------------
+  // Adds to the lord's stack of the type in the list its item row names (general inventory,
+  // artifact fragments, tickets, slot materials) and tells that list's views; items used at
+  // once, without a row or without such a list are not stored.
+  void IncreaseItem(uint16_t itemType, int64_t count);
+  // A batch: each touched list's views hear once, after the whole batch.
+  void IncreaseItem(const std::vector<packet_client2continent::InvenItem>& items);
+  // The fixed reward of that index: its items are added, then the lord and the wallet refresh.
+  void RecieveQuestReward(int32_t rewardIdx);
+  void RecieveQuestReward(const std::vector<packet_client2continent::InvenItem>& items);
+
+  // ---- What the main HUD and the login chain ask (HubHudRequests.cpp) ----------------------
+  // Quests: the quest board, then the recommended list, whose reply opens the quest popup.
+  void OpenUI_QuestInfoPopup();
+  void ReqGetQuestBoardInfo();
+  void ReqGetRecommendQuestList(net::SendType sendType = net::SendType::None);
+  void ReqGetAchievementList(net::SendType sendType = net::SendType::None);
+  // Claims the recommended quest's reward; the lists that follow move the chain on.
+  void ReqGetRecommendQuestReward(int32_t questId);
+  void OpenUI_HeroQuestPopup();
+  void OpenGreatmanSkillQuickSlotPopup();
+  // The own alliance's lobby (after its information and member list), else the alliance list.
+  void OpenAlliancePopup();
+  void ReqGiveAllAllianceHelp();
+  // The five war lists, then `done` after the last reply.
+  void UpdateAllianceWarInfo(core::voidDelegate done);
+  void OpenPopupForAllianceWarInfo();
+  void ReqGetEventNewbieLordInfoForOpenPopup();
+  // The mission event's rotation (kept, then OnUpdateMissionEventRotationInfo, then `done`), and
+  // the lord's mission progress, whose reply opens the mission-event popup.
+  void ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done);
+  void ReqGetMyMissionEventInfoForOpenPopup();
+  // Shops: each asks for its lists first and opens on the reply.
+  nDataTables::PackageCategoryType LimitShopCategoryType{};
+  int32_t GoldShopTabType = 0;  // the gold shop's tab: 0 normal packages, 1 gold
+  void OpenLimitPackageShop(
+      nDataTables::PackageCategoryType category = nDataTables::PackageCategoryType::PCT_None);
+  void OpenGoldShop();
+  void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType category);
+  // Once a second: ended voucher schedules and expired action packages leave their lists (the
+  // views hear of each), and ended ranking events are asked for again.
+  engine::RoutineHandle IEVoucherCashPackageTimer;
+  engine::RoutineHandle IELordActionCashPackage;
+  engine::RoutineHandle IEEndActionRankingTimer;
+  void StartVoucherCashPackageTimer();
+  void LordActionCashPackageTimer();
+  void StartEndActionRankingTimer();
+  // One ranking group's event time; the reply replaces the group's entry.
+  void ReqGetRankingEventTime(nDataTables::ActionPointRankingGroupType group,
+                              core::voidDelegate done);
+
  protected:
   void Init() override;
   void Update() override;

@@ -252,7 +252,7 @@ void GameRoutine::ReqGetLordMonthlyRewardInfo() {
   Send(pc::ReqGetLordMonthlyRewardInfo_data{}, nullptr);
 }
 void GameRoutine::ReqGetMissionEventRontationInfo() {
-  Send(pc::ReqGetMissionEventInfo_data{}, nullptr);
+  ReqGetMissionEventRontationInfo(net::SendType::None, {});
 }
 void GameRoutine::ReqGetEventNewbieLordInfo() {
   Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);

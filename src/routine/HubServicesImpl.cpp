@@ -283,7 +283,9 @@ class HubTownImpl final : public core::services::HubTown {
   void PlaySE(const std::string&) override {}
   void DecreaseItem(uint16_t, int64_t) override {}
   void UpdateInventory() override {}
-  void IncreaseItem(uint16_t, int64_t) override {}
+  void IncreaseItem(uint16_t itemType, int64_t count) override {
+    if (auto* hub = GameRoutine::instance()) hub->IncreaseItem(itemType, count);
+  }
   void MakeGatheringItemEff(uint16_t, int64_t) override {}
   void ReqGetGreatmanDocumentaryCollectionList() override {}
   void ReqGetGreatmanBuyConditionInfo() override {}

@@ -278,6 +278,9 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void SetUseVerticalUI(bool vertical) override { UseVerticalUI = vertical; }
   bool ClearAllMarchUI() override { return false; }  // no field HUD until the field lands
   void OpenUrl(const std::string& address) override;
+  void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
+    MakePopup(static_cast<PopupType>(popup), hideBelow);
+  }
 
  protected:
   void Init() override;

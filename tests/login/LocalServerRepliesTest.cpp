@@ -2,6 +2,7 @@
 // against, the wallet the heartbeat carries, and the maintenance window when asked for.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +42,20 @@ TEST(LocalServerReplies, TheHeartbeatCarriesTheSampleWalletAndAClockInsideItsWor
   ASSERT_TRUE(hammers.Hammers && !hammers.Hammers->empty());
   EXPECT_GT(tick.Tick, hammers.Hammers->front().BeginTick);
   EXPECT_LT(tick.Tick, hammers.Hammers->front().EndTick);
+  // The clock is the wall clock, and the work ends keep their distance to the fixture's "now"
+  // (a minute after the work began, three minutes before the construction ends).
+  using namespace std::chrono;
+  const int64_t wall = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  EXPECT_LE(tick.Tick, wall);
+  EXPECT_GT(tick.Tick, wall - int64_t{60'000'000'000});
+  const int64_t left = hammers.Hammers->front().EndTick - tick.Tick;
+  EXPECT_GT(left, int64_t{120'000'000'000});
+  EXPECT_LE(left, int64_t{180'000'000'000});
+  const auto research =
+      Decoded<p::RspMyTownTechResearchInfo_data>(server, CommandID::MyTownTechResearchInfo);
+  ASSERT_TRUE(research.Info);
+  EXPECT_EQ(research.Info->State, 2);  // researching
+  EXPECT_GT(research.Info->EndTick, tick.Tick);
 
   // A clock reply scripted with its own wallet keeps it.
   ASSERT_EQ(server.SetReply(CommandID::ServerTick, R"({"Tick":5,"Wallet":{}})"), "");
@@ -49,6 +64,15 @@ TEST(LocalServerReplies, TheHeartbeatCarriesTheSampleWalletAndAClockInsideItsWor
   EXPECT_EQ(
       rules::GameUtils::GetMyTotalResourceAmount(*own.Wallet, nDataTables::StackableType::RT_Food),
       0);
+}
+
+TEST(LocalServerReplies, AFixtureWithoutAClockAnswersItsTicksAsWrittenAndABadClockIsRefused) {
+  devserver::ContinentServer server;
+  ASSERT_EQ(server.LoadFixtureText(R"({"replies":{"ServerTick":{"Tick":1700000000000000000}}})"),
+            "");
+  EXPECT_EQ(Decoded<p::RspServerTick_data>(server, CommandID::ServerTick).Tick,
+            1700000000000000000);
+  EXPECT_NE(server.LoadFixtureText(R"({"clock":{"now":"soon"}})"), "");
 }
 
 }  // namespace

@@ -51,16 +51,7 @@ class HubTownLoopbackTest : public test::HubLoopbackFixture {
 
 TEST_F(HubTownLoopbackTest, ConstructionReplyAndSlotEndRaiseTheBuildingLevel) {
   ASSERT_EQ(continent_.LoadFixtureText(kTown), "");
-  bool connected = false;
-  net_->StartMainConnect("127.0.0.1", continent_.Port(), [&connected] { connected = true; });
-  ASSERT_TRUE(PumpUntil([&] { return connected; }));
-
-  auto login = std::make_shared<pc::ReqLogin_data>();
-  login->DataVer = "1";
-  core::GameData::reqLogin_data = login;
-  bool loggedIn = false;
-  hub_->ReqLogin([&loggedIn] { loggedIn = true; });
-  ASSERT_TRUE(PumpUntil([&] { return loggedIn; })) << logs_.All();
+  ASSERT_TRUE(ConnectAndLogIn());
 
   net_->ReqRspServerTick();
   ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 1000000000000; })) << logs_.All();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/GameData.h"
 #include "devserver/continent/ContinentServer.h"
 #include "engine/Engine.h"
 #include "net/NetworkManager.h"
@@ -53,6 +54,22 @@ class HubLoopbackFixture : public ::testing::Test {
       std::this_thread::yield();
     }
     return false;
+  }
+  // Connects the main connection to the local server and logs in; false (with the log) when
+  // either does not finish.
+  ::testing::AssertionResult ConnectAndLogIn() {
+    bool connected = false;
+    net_->StartMainConnect("127.0.0.1", continent_.Port(), [&connected] { connected = true; });
+    if (!PumpUntil([&] { return connected; })) return ::testing::AssertionFailure() << "no link";
+    auto login = std::make_shared<packet_client2continent::ReqLogin_data>();
+    login->DataVer = "1";
+    core::GameData::reqLogin_data = login;
+    bool loggedIn = false;
+    hub_->ReqLogin([&loggedIn] { loggedIn = true; });
+    if (!PumpUntil([&] { return loggedIn; })) {
+      return ::testing::AssertionFailure() << "no login\n" << logs_.All();
+    }
+    return ::testing::AssertionSuccess();
   }
   template <class Req>
   std::shared_ptr<Req> Received(packet_client2continent::CommandID cmd) {

@@ -148,6 +148,9 @@ class FakeHubPopups : public core::services::HubPopups {
     return true;
   }
   void OpenUrl(const std::string& address) override { events.push_back("url:" + address); }
+  void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
+    events.push_back("popup:" + std::to_string(static_cast<int>(popup)) + (hideBelow ? "h" : ""));
+  }
 };
 
 class FakeHubRules : public core::services::HubRules {

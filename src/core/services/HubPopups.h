@@ -56,6 +56,20 @@ struct NeededResource {
   int64_t Amount = 0;
 };
 
+// Popups the hub opens by type; the values are the UI manager's popup type numbers.
+enum class HubPopup : int32_t {
+  QuestInfo = 93,
+  HeroQuest = 97,
+  AllianceList = 210,
+  AllianceLobby = 212,
+  AllianceWarInfo = 242,
+  GreatManSkillQuickSlot = 271,
+  MissionEvent = 296,
+  NewbieEvent = 301,
+  GoldPackageShop = 337,
+  LimitPackageShop = 345,
+};
+
 class HubPopups {
  public:
   virtual ~HubPopups() = default;
@@ -87,6 +101,11 @@ class HubPopups {
   virtual bool ClearAllMarchUI() = 0;
   // Opens an http or https address in the device's browser.
   virtual void OpenUrl(const std::string& address) = 0;
+  // Opens the popup of that type, hiding the popups under it when asked.
+  virtual void OpenPopupOfType(HubPopup popup, bool hideBelow) {
+    (void)popup;
+    (void)hideBelow;
+  }
 };
 
 }  // namespace core::services

@@ -1,0 +1,442 @@
+#include <functional>
+
+#include "HubFixture.h"
+#include "core/EventInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
+#include "core/services/Hub.h"
+#include "core/services/HubTown.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "rules/TableCache.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
+#include "tables/groups/RewardTable.h"
+
+namespace hubtest {
+namespace {
+
+using core::services::Hub;
+using nDataTables::ActionPointRankingGroupType;
+using nDataTables::InventoryLocationType;
+using nDataTables::ItemType;
+
+struct ShopView : View {
+  void OnUpdateAllianceHelpList() override { Write("help"); }
+  void OnUpdateAllianceWarInfo() override { Write("war"); }
+  void OnEndLordActionCashPackage() override { Write("actionend"); }
+  void OnGetVoucherCashPackageInfo() override { Write("voucher"); }
+  void OnGetRankingEventTime(ActionPointRankingGroupType t) override {
+    Write("rankingtime " + std::to_string(static_cast<int>(t)));
+  }
+  void OnEndRankingEvent(ActionPointRankingGroupType t) override {
+    Write("rankingend " + std::to_string(static_cast<int>(t)));
+  }
+  void OnChangeInvenItem() override { Write("inven"); }
+  void OnChangeTicketInvenItem() override { Write("ticket"); }
+  void OnUpdateRecommendQuest() override { Write("recommend"); }
+};
+
+struct EventView : View {
+  void OnUpdateMissionEventRotationInfo() override { Write("rotation"); }
+};
+
+class HubHudTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+    HubTest::TearDown();
+  }
+  Hub& hub() { return *core::services::Get<Hub>(); }
+  ShopView* MakeShopView() {
+    auto* v = engine_->CreateObject("v")->AddComponent<ShopView>();
+    v->journal = &journal_;
+    v->name = "v";
+    Frame(0.01);
+    return v;
+  }
+  std::vector<CommandID> Commands() const {
+    std::vector<CommandID> out;
+    for (const auto& s : svc_.net.sent) out.push_back(s.command);
+    return out;
+  }
+  // Items 11 (general), 21 and 22 (tickets), 31 (used at once).
+  static void InstallItems() {
+    auto items = std::make_shared<nDataTables::cItemTable>();
+    items->Item_List = {
+        {.ItemTypeNum = ItemType(11),
+         .InventoryLocationType = InventoryLocationType::ILT_Inventory},
+        {.ItemTypeNum = ItemType(21), .InventoryLocationType = InventoryLocationType::ILT_Ticket},
+        {.ItemTypeNum = ItemType(22), .InventoryLocationType = InventoryLocationType::ILT_Ticket},
+        {.ItemTypeNum = ItemType(31),
+         .InventoryLocationType = InventoryLocationType::ILT_Immediately}};
+    datatables::DataTables::instance().Install(items);
+  }
+  static pc::InvenItem Item(uint16_t type, int64_t count) {
+    pc::InvenItem i;
+    i.ItemType = type;
+    i.ItemCount = count;
+    return i;
+  }
+};
+
+// Every HUD and login call reaches the hub: what it sends first, or the popup it opens.
+TEST_F(HubHudTest, ForwarderReachesTheHubForEveryHudAndLoginCall) {
+  struct Case {
+    const char* name;
+    std::function<void(Hub&)> call;
+    std::vector<CommandID> sent;
+    std::string popup;  // the popups' last event, when the call opens at once
+  };
+  const std::vector<Case> cases = {
+      {"quest",
+       [](Hub& h) { h.OpenUI_QuestInfoPopup(); },
+       {CommandID::GetQuestBoardInfo, CommandID::GetRecommendQuestList},
+       ""},
+      {"heroquest", [](Hub& h) { h.OpenUI_HeroQuestPopup(); }, {CommandID::GetPhaseQuestInfo}, ""},
+      {"reward",
+       [](Hub& h) { h.ReqGetRecommendQuestReward(7); },
+       {CommandID::GetRecommendQuestReward},
+       ""},
+      {"skills", [](Hub& h) { h.OpenGreatmanSkillQuickSlotPopup(); }, {}, "popup:271"},
+      {"alliance without one", [](Hub& h) { h.OpenAlliancePopup(); }, {}, "popup:210"},
+      {"help", [](Hub& h) { h.ReqGiveAllAllianceHelp(); }, {CommandID::GiveAllAllianceHelp}, ""},
+      {"limit shop",
+       [](Hub& h) { h.OpenLimitPackageShop(); },
+       {CommandID::GetLimitCashPackageList},
+       ""},
+      {"newbie",
+       [](Hub& h) { h.ReqGetEventNewbieLordInfoForOpenPopup(); },
+       {CommandID::GetEventNewbieLordInfo},
+       ""},
+      {"war",
+       [](Hub& h) { h.OpenPopupForAllianceWarInfo(); },
+       {CommandID::AllianceGoingSingleMarchWarInfoList,
+        CommandID::AllianceCommingSingleMarchWarInfoList,
+        CommandID::AllianceGoingMultiMarchWarInfoList,
+        CommandID::AllianceCommingMultiMarchWarInfoList,
+        CommandID::AllianceCommingMonsterMarchWarInfoList},
+       ""},
+      {"gold shop",
+       [](Hub& h) { h.OpenGoldShop(); },
+       {CommandID::GetNormalRecommendCashPackageInfo},
+       ""},
+      {"mission rotation",
+       [](Hub& h) { h.ReqGetMissionEventRontationInfo({}); },
+       {CommandID::GetMissionEventInfo},
+       ""},
+      {"mission event",
+       [](Hub& h) { h.ReqGetMyMissionEventInfoForOpenPopup(); },
+       {CommandID::GetMyMissionEventInfo},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    svc_.net.sent.clear();
+    svc_.popups.events.clear();
+    c.call(hub());
+    EXPECT_EQ(Commands(), c.sent);
+    EXPECT_EQ(svc_.popups.Last(), c.popup);
+  }
+  // The recommended quest's id travels; the war lists go without the indicator.
+  svc_.net.sent.clear();
+  hub().ReqGetRecommendQuestReward(7);
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetRecommendQuestReward_data>(0)->QuestID, 7);
+  svc_.net.sent.clear();
+  hub().OpenPopupForAllianceWarInfo();
+  for (const auto& s : svc_.net.sent) EXPECT_EQ(s.sendType, net::SendType::NotIndicator);
+
+  // The working list and the countdowns reach the hub too.
+  MakeView("w");
+  Frame(0.01);
+  hub().AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType(1));
+  EXPECT_EQ(journal_, std::vector<std::string>{"w:worklist"});
+  hub().StartVoucherCashPackageTimer();
+  hub().LordActionCashPackageTimer();
+  hub().StartEndActionRankingTimer();
+  EXPECT_TRUE(hub_->IEVoucherCashPackageTimer.IsRunning());
+  EXPECT_TRUE(hub_->IELordActionCashPackage.IsRunning());
+  EXPECT_TRUE(hub_->IEEndActionRankingTimer.IsRunning());
+}
+
+// Each opener stores its reply and opens its popup on it; an error reply opens nothing.
+TEST_F(HubHudTest, OpenersStoreTheReplyThenOpenTheirPopup) {
+  struct Case {
+    const char* name;
+    std::function<void(Hub&)> call;
+    std::function<void(test::FakeHubNet&, bool fail)> answer;  // answers the last request
+    std::string popup;
+  };
+  auto last = [](test::FakeHubNet& n) { return n.sent.size() - 1; };
+  auto reply = [&](auto rsp, bool fail) {
+    if (fail) rsp->Error = nDataTables::ErrorCode::EC_Apifail;
+    return rsp;
+  };
+  const std::vector<Case> cases = {
+      {"quest", [](Hub& h) { h.OpenUI_QuestInfoPopup(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         auto rsp = reply(std::make_shared<pc::RspGetRecommendQuestList_data>(), fail);
+         rsp->LastRewardIdx = 4;
+         n.Reply(last(n), rsp);
+         if (!fail) {
+           EXPECT_EQ(core::GameData::QuestInfo->RecommendQuestList_data, rsp);
+         }
+       },
+       "popup:93"},
+      {"heroquest", [](Hub& h) { h.OpenUI_HeroQuestPopup(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         auto rsp = reply(std::make_shared<pc::RspGetPhaseQuestInfo_data>(), fail);
+         n.Reply(last(n), rsp);
+         if (!fail) {
+           EXPECT_EQ(core::GameData::QuestInfo->PhaseQuestInfo_data, rsp);
+         }
+       },
+       "popup:97"},
+      {"newbie", [](Hub& h) { h.ReqGetEventNewbieLordInfoForOpenPopup(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         auto rsp = reply(std::make_shared<pc::RspGetEventNewbieLordInfo_data>(), fail);
+         n.Reply(last(n), rsp);
+         if (!fail) {
+           EXPECT_EQ(core::GameData::EventInfo->rspGetEventNewbieLordInfo_data, rsp);
+         }
+       },
+       "popup:301"},
+      {"mission event", [](Hub& h) { h.ReqGetMyMissionEventInfoForOpenPopup(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         n.Reply(last(n), reply(std::make_shared<pc::RspGetMyMissionEventInfo_data>(), fail));
+       },
+       "popup:296"},
+      {"limit shop", [](Hub& h) { h.OpenLimitPackageShop(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         auto rsp = reply(std::make_shared<pc::RspGetLimitCashPackageList_data>(), fail);
+         n.Reply(last(n), rsp);
+         if (!fail) {
+           EXPECT_EQ(core::GameData::LimitCashPackageList, rsp);
+         }
+       },
+       "popup:345"},
+      {"gold shop: recommendations, then the gold states", [](Hub& h) { h.OpenGoldShop(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         n.Reply(last(n),
+                 reply(std::make_shared<pc::RspGetNormalRecommendCashPackageInfo_data>(), fail));
+         if (fail) return;
+         ASSERT_EQ(n.sent.back().command, CommandID::GetGoldCashPackageStateList);
+         auto states = std::make_shared<pc::RspGetGoldCashPackageStateList_data>();
+         n.Reply(last(n), states);
+         EXPECT_EQ(core::GameData::GoldCashPackageStateList, states);
+       },
+       "popup:337"},
+      {"war board after the fifth list", [](Hub& h) { h.OpenPopupForAllianceWarInfo(); },
+       [&](test::FakeHubNet& n, bool fail) {
+         const std::size_t first = n.sent.size() - 5;
+         n.Reply(first,
+                 reply(std::make_shared<pc::RspAllianceGoingSingleMarchWarInfoList_data>(), fail));
+         n.Reply(first + 1, std::make_shared<pc::RspAllianceCommingSingleMarchWarInfoList_data>());
+         n.Reply(first + 2, std::make_shared<pc::RspAllianceGoingMultiMarchWarInfoList_data>());
+         n.Reply(first + 3, std::make_shared<pc::RspAllianceCommingMultiMarchWarInfoList_data>());
+         n.Reply(first + 4, std::make_shared<pc::RspAllianceCommingMonsterMarchWarInfoList_data>());
+       },
+       "popup:242"},
+  };
+  for (bool fail : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (fail ? " (error)" : ""));
+      svc_.popups.events.clear();
+      c.call(hub());
+      EXPECT_TRUE(svc_.popups.events.empty());  // nothing opens before the reply
+      c.answer(svc_.net, fail);
+      EXPECT_EQ(svc_.popups.events,
+                fail ? std::vector<std::string>{} : std::vector<std::string>{c.popup});
+    }
+  }
+}
+
+TEST_F(HubHudTest, MissionRotationIsKeptAndHeardBeforeTheCallerContinues) {
+  auto* view = engine_->CreateObject("v")->AddComponent<EventView>();
+  view->journal = &journal_;
+  view->name = "v";
+  Frame(0.01);
+  hub().ReqGetMissionEventRontationInfo([&] { journal_.push_back("done"); });
+  auto rsp = std::make_shared<pc::RspGetMissionEventInfo_data>();
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(core::GameData::EventInfo->rspGetMissionEventInfo_data, rsp);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:rotation", "done"}));
+}
+
+TEST_F(HubHudTest, AlliancePopupLoadsTheAllianceThenItsMembersThenOpensTheLobby) {
+  svc_.rules.inAlliance = true;
+  hub().OpenAlliancePopup();
+  ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::GetMyAllianceInfo});
+  auto info = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  svc_.net.Reply(0, info);
+  ASSERT_EQ(svc_.net.sent.back().command, CommandID::AllianceMemberPrivateList);
+  EXPECT_TRUE(svc_.popups.events.empty());
+  auto members = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
+  svc_.net.Reply(1, members);
+  EXPECT_EQ(core::GameData::MyAllianceInfo->MyAllianceInfo_data, info);
+  EXPECT_EQ(core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data, members);
+  EXPECT_EQ(svc_.popups.events, std::vector<std::string>{"popup:212h"});
+}
+
+TEST_F(HubHudTest, HelpingEveryoneKeepsOwnRequestsAndClearsTheWaitingEmbassy) {
+  svc_.localization.texts[{"String_UI_Alliance", 10158}] = "Helped everyone";
+  auto& town = core::GameData::MyTownInfo;
+  town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+  town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+  town->MyLordInfo_data->LordInfo->Nickname = "Aldwin";
+  auto helps = std::make_shared<pc::RspGetAllianceHelpList_data>();
+  helps->HelpList.emplace(2);
+  (*helps->HelpList)[0].LordNickname = "Brenna";
+  (*helps->HelpList)[1].LordNickname = "Aldwin";
+  core::GameData::MyAllianceInfo->AllianceHelpList_data = helps;
+  using nDataTables::BuildingState;
+  for (BuildingState state :
+       {BuildingState::BuildingState_ActivingEmbassy, BuildingState::BuildingState_Upgrading}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    pc::BuildingObj embassy;
+    embassy.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Embassy);
+    embassy.State = static_cast<uint16_t>(state);
+    town->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+    town->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{embassy};
+    MakeShopView();
+    journal_.clear();
+    svc_.net.sent.clear();
+    hub().ReqGiveAllAllianceHelp();
+    svc_.net.Reply(0, std::make_shared<pc::RspGiveAllAllianceHelp_data>());
+    ASSERT_EQ(helps->HelpList->size(), 1u);
+    EXPECT_EQ((*helps->HelpList)[0].LordNickname, "Aldwin");
+    const auto expected = state == BuildingState::BuildingState_ActivingEmbassy
+                              ? BuildingState::BuildingState_None
+                              : state;
+    EXPECT_EQ(town->GetBuildingObj(nDataTables::BuildingType::BT_Embassy)->State,
+              static_cast<uint16_t>(expected));
+    EXPECT_EQ(svc_.popups.Last(), "notify:Helped everyone");
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), "v:help"), journal_.end());
+  }
+}
+
+TEST_F(HubHudTest, IncreaseItemAddsToTheListOfItsRowAndAnnouncesEachListOnce) {
+  InstallItems();
+  MakeShopView();
+  auto& town = core::GameData::MyTownInfo;
+  // The town service is what login shaping and the town call.
+  core::services::Get<core::services::HubTown>()->IncreaseItem(11, 2);
+  hub_->IncreaseItem(11, 3);
+  ASSERT_TRUE(town->Inventory_data && town->Inventory_data->Inven);
+  ASSERT_EQ(town->Inventory_data->Inven->size(), 1u);  // one slot per type
+  EXPECT_EQ((*town->Inventory_data->Inven)[0].Item->ItemCount, 5);
+  EXPECT_TRUE((*town->Inventory_data->Inven)[0].New);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:inven", "v:inven"}));
+
+  journal_.clear();
+  hub_->IncreaseItem(31, 1);  // used at once: never stored
+  hub_->IncreaseItem(99, 1);  // no row
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_TRUE(town->TicketInventoryList.empty());
+
+  // A batch: tickets before the general item in the batch, yet the general list is told first.
+  hub_->IncreaseItem({Item(21, 1), Item(22, 4), Item(11, 1), Item(31, 9)});
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:inven", "v:ticket"}));
+  ASSERT_EQ(town->TicketInventoryList.size(), 2u);
+  EXPECT_EQ(town->TicketInventoryList[1].Item->ItemCount, 4);
+  EXPECT_EQ((*town->Inventory_data->Inven)[0].Item->ItemCount, 6);
+}
+
+TEST_F(HubHudTest, RecommendedQuestRewardPaysItsRowThenAsksForTheLists) {
+  InstallItems();
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  quests->Quest_Recommend = {{.QuestIDX = 7, .QuestRewardIDX = 40}};
+  datatables::DataTables::instance().Install(quests);
+  auto rewards = std::make_shared<nDataTables::cRewardTable>();
+  rewards->FixReward = {{.RewardIDX = 40, .RewardItem1 = ItemType(11), .RewardItem1Count = 25}};
+  datatables::DataTables::instance().Install(rewards);
+  MakeShopView();
+  hub().ReqGetRecommendQuestReward(7);
+  svc_.net.Reply(0, std::make_shared<pc::RspGetRecommendQuestReward_data>());
+  auto& inven = core::GameData::MyTownInfo->Inventory_data->Inven;
+  ASSERT_TRUE(inven && inven->size() == 1u);
+  EXPECT_EQ((*inven)[0].Item->ItemCount, 25);
+  EXPECT_EQ(Commands(),
+            (std::vector<CommandID>{CommandID::GetRecommendQuestReward, CommandID::MyLordInfo,
+                                    CommandID::MyWalletInfo, CommandID::GetAchievementList,
+                                    CommandID::GetRecommendQuestList}));
+  svc_.net.Reply(4, std::make_shared<pc::RspGetRecommendQuestList_data>());
+  EXPECT_EQ(journal_.back(), "v:recommend");
+}
+
+TEST_F(HubHudTest, ShopCountdownsDropEndedEntriesAndTellTheViews) {
+  constexpr int64_t kSec = 1'000'000'000;
+  MakeShopView();
+  svc_.net.time = 1000 * kSec;
+  auto actions = std::make_shared<std::vector<pc::LordActionCashPackageState>>(3);
+  (*actions)[0].ExpireTime = 1001 * kSec;
+  (*actions)[1].ExpireTime = 1100 * kSec;
+  (*actions)[2].ExpireTime = 1001 * kSec + 5;
+  core::GameData::lordActionCashPackageStateList = actions;
+  auto limit = std::make_shared<pc::RspGetLimitCashPackageList_data>();
+  limit->VoucherCashPackageList.emplace(2);
+  (*limit->VoucherCashPackageList)[0].EndTime = 1001 * kSec;
+  (*limit->VoucherCashPackageList)[1].EndTime = 1001 * kSec + 1;
+  limit->VoucherCashPackageStateList.emplace(1);
+  (*limit->VoucherCashPackageStateList)[0].ExpireTime = 1001 * kSec;
+  core::GameData::LimitCashPackageList = limit;
+
+  hub_->LordActionCashPackageTimer();
+  hub_->StartVoucherCashPackageTimer();
+  EXPECT_TRUE(journal_.empty());  // nothing has ended yet
+  // Both action packages that expired within the second end in one step. The buyable and the
+  // receivable vouchers both change in that step: two notices; one ended schedule leaves per
+  // step.
+  Frame(1.5);
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"v:actionend", "v:actionend", "v:voucher", "v:voucher"}));
+  ASSERT_EQ(actions->size(), 1u);
+  EXPECT_EQ((*actions)[0].ExpireTime, 1100 * kSec);
+  EXPECT_EQ(limit->VoucherCashPackageList->size(), 1u);
+  Frame(1.0);
+  EXPECT_TRUE(limit->VoucherCashPackageList->empty());
+  EXPECT_EQ(journal_.size(), 4u);  // the counts did not change again
+}
+
+TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) {
+  constexpr int64_t kSec = 1'000'000'000;
+  MakeShopView();
+  svc_.net.time = 1000 * kSec;
+  auto& events = core::GameData::EventInfo->actionPointEventList;
+  events.resize(2);
+  events[0].RankingGroupType = 1;
+  events[0].EndTime = 1100 * kSec;
+  events[1].RankingGroupType = 2;
+  events[1].EndTime = 1001 * kSec;
+  hub().StartEndActionRankingTimer();
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Frame(1.5);
+  ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::GetRankingEventTime});
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetRankingEventTime_data>(0)->RankingGroupType, 2);
+  auto next = std::make_shared<pc::RspGetRankingEventTime_data>();
+  next->RankingGroupType = 2;
+  next->EndTime = 2000 * kSec;
+  svc_.net.Reply(0, next);
+  ASSERT_EQ(events.size(), 2u);  // one entry per group
+  EXPECT_EQ(events[1].EndTime, 2000 * kSec);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"v:rankingtime 2", "v:rankingend 2"}));
+  Frame(1.0);
+  EXPECT_EQ(svc_.net.sent.size(), 1u);  // nothing else has ended
+}
+
+}  // namespace
+}  // namespace hubtest
