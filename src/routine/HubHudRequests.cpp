@@ -12,7 +12,6 @@
 #include "core/QuestEventHolders.h"
 #include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
-#include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -24,6 +23,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/HubTownCommon.h"
+#include "rules/LocalText.h"
 #include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 
@@ -39,11 +39,6 @@ void Open(HubPopup popup, bool hideBelow = false) {
   if (auto* ui = core::services::Get<core::services::HubPopups>()) {
     ui->OpenPopupOfType(popup, hideBelow);
   }
-}
-
-std::string Text(std::string_view sheet, int key) {
-  auto* texts = core::services::Get<core::services::Localization>();
-  return texts ? texts->Get(sheet, key) : std::string();
 }
 
 bool InAlliance() {
@@ -163,7 +158,7 @@ void GameRoutine::OpenAlliancePopup() {
 void GameRoutine::ReqGiveAllAllianceHelp() {
   Send(pc::ReqGiveAllAllianceHelp_data{},
        [this](const std::shared_ptr<pc::RspGiveAllAllianceHelp_data>&) {
-         OpenNotifyPopup(Text("String_UI_Alliance", 10158));
+         OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10158));
          auto& town = core::GameData::MyTownInfo;
          auto& helps = core::GameData::MyAllianceInfo->AllianceHelpList_data;
          if (helps && helps->HelpList) {

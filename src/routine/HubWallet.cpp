@@ -7,11 +7,11 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
-#include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/LocalText.h"
 
 namespace routine {
 
@@ -22,11 +22,6 @@ using nDataTables::StackableType;
 namespace {
 
 core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
-
-std::string Text(std::string_view sheet, int key) {
-  auto* texts = core::services::Get<core::services::Localization>();
-  return texts ? texts->Get(sheet, key) : std::string();
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ void GameRoutine::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
 }
 
 void GameRoutine::OpenLackResourcePopup(StackableType type, int64_t lack) {
-  OpenLackResourcePopup(type, lack, Text("String_UI_WallInfo", 10008),
+  OpenLackResourcePopup(type, lack, rules::LocalText("String_UI_WallInfo", 10008),
                         nDataTables::BuyGoldActionType::BGAT_None);
 }
 
@@ -110,8 +105,8 @@ void GameRoutine::OpenLackResourcePopup(StackableType type, int64_t lack, const 
     explanation = "ERR:FormatException";
   }
   const std::string button = type == StackableType::RT_SilverCoin
-                                 ? Text("String_UI_Common", 100005)
-                                 : Text("String_UI_WallInfo", 10007);
+                                 ? rules::LocalText("String_UI_Common", 100005)
+                                 : rules::LocalText("String_UI_WallInfo", 10007);
   core::voidDelegate fallback;
   switch (type) {
     case StackableType::ST_GoldCoin:
