@@ -31,19 +31,15 @@ namespace {
 
 constexpr int kLastWorkType = static_cast<int>(RepeatWorkType::RWT_FlowerContentStartDate);
 
-int64_t ServerTime() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTime() : 0;
-}
-
 // A type without a repeat-period row never comes due.
 int64_t NextResetTime(RepeatWorkType type) {
   auto* rules = core::services::Get<core::services::HubRules>();
-  return rules ? rules->GetNextResetTime(type, ServerTime()) : std::numeric_limits<int64_t>::max();
+  return rules ? rules->GetNextResetTime(type, HubNet::CurrentServerTime())
+               : std::numeric_limits<int64_t>::max();
 }
 
 int ServerMinute() {
-  const int64_t nanos = ServerTime();
+  const int64_t nanos = HubNet::CurrentServerTime();
   const int64_t seconds = nanos / 1'000'000'000 - (nanos % 1'000'000'000 < 0 ? 1 : 0);
   const int64_t minuteOfHour = (seconds / 60) % 60;
   return static_cast<int>(minuteOfHour < 0 ? minuteOfHour + 60 : minuteOfHour);
@@ -70,7 +66,7 @@ engine::Routine GameRoutine::CoroutineRepeatPeriodTimer(GameRoutine* self) {
   for (;;) {
     const int minute = ServerMinute();
     if (minute != lastMinute) {
-      const int64_t now = ServerTime();
+      const int64_t now = HubNet::CurrentServerTime();
       auto& dic = core::GameData::repeatWorkTypeResetTimeDic;
       for (int v = 1; v <= kLastWorkType; ++v) {
         const auto type = static_cast<RepeatWorkType>(v);

@@ -46,11 +46,6 @@ bool InAlliance() {
   return rules && rules->CheckJoinAlliance();
 }
 
-int64_t ServerTime() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTime() : 0;
-}
-
 // Sends the request without the indicator; its reply only counts.
 template <class Request>
 void SendCounted(GameRoutine& hub, const std::function<void()>& arrived) {
@@ -274,7 +269,7 @@ void GameRoutine::StartVoucherCashPackageTimer() {
     std::pair<std::size_t, std::size_t> out{0, 0};
     const auto& limit = core::GameData::LimitCashPackageList;
     if (!limit) return out;
-    const int64_t now = ServerTime();
+    const int64_t now = HubNet::CurrentServerTime();
     if (limit->VoucherCashPackageList) {
       for (const auto& s : *limit->VoucherCashPackageList) out.first += s.EndTime >= now;
     }
@@ -302,7 +297,7 @@ void GameRoutine::StartVoucherCashPackageTimer() {
                    auto& limit = core::GameData::LimitCashPackageList;
                    if (!limit || !limit->VoucherCashPackageList) return;
                    auto& list = *limit->VoucherCashPackageList;
-                   const int64_t at = ServerTime();
+                   const int64_t at = HubNet::CurrentServerTime();
                    // One ended schedule leaves per step.
                    auto ended = std::find_if(list.begin(), list.end(),
                                              [at](const auto& s) { return s.EndTime < at; });
@@ -315,7 +310,7 @@ void GameRoutine::LordActionCashPackageTimer() {
   auto held = core::GameData::lordActionCashPackageStateList;
   StartCoroutine(IELordActionCashPackage, Timer(1.0f, [this, held] {
                    if (!held) return;
-                   const int64_t now = ServerTime();
+                   const int64_t now = HubNet::CurrentServerTime();
                    for (std::size_t i = held->size(); i-- > 0;) {
                      if ((*held)[i].ExpireTime >= now) continue;
                      held->erase(held->begin() + static_cast<std::ptrdiff_t>(i));
@@ -346,7 +341,7 @@ void GameRoutine::StartEndActionRankingTimer() {
   StartCoroutine(IEEndActionRankingTimer, Timer(1.0f, [this] {
                    // Copied first: a refresh sent here may answer within the walk in tests.
                    const auto events = core::GameData::EventInfo->actionPointEventList;
-                   const int64_t now = ServerTime();
+                   const int64_t now = HubNet::CurrentServerTime();
                    for (const auto& e : events) {
                      if (e.EndTime >= now) continue;
                      const auto kind = static_cast<ActionPointRankingGroupType>(e.RankingGroupType);

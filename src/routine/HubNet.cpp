@@ -47,4 +47,14 @@ HubNet* HubNet::Current() {
   return &manager;
 }
 
+int64_t HubNet::CurrentServerTick() {
+  HubNet* net = Current();
+  return net ? net->GetServerTick() : 0;
+}
+
+int64_t HubNet::CurrentServerTime() {
+  HubNet* net = Current();
+  return net ? net->GetServerTime() : 0;
+}
+
 }  // namespace routine

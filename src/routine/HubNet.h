@@ -34,6 +34,9 @@ class HubNet {
 
   // The installed one, else the network manager's (null without an engine).
   static HubNet* Current();
+  // The current link's two clocks; 0 when there is none.
+  static int64_t CurrentServerTick();
+  static int64_t CurrentServerTime();
 };
 
 }  // namespace routine

@@ -11,11 +11,6 @@ using namespace town;
 
 namespace {
 
-int64_t ServerTime() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTime() : 0;
-}
-
 std::shared_ptr<pc::MyTownCoachInfo> Coach() {
   auto& data = TownInfo().TownCoachInfo_data;
   if (!data) data = std::make_shared<pc::RspTownCoachInfo_data>();
@@ -76,7 +71,7 @@ engine::Routine GameRoutine::TownCoachTimer(GameRoutine* self) {
   const int64_t gatherTime = Coach()->CanGatherTime;
   self->Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
   for (;;) {
-    const int64_t remain = gatherTime - ServerTime();
+    const int64_t remain = gatherTime - HubNet::CurrentServerTime();
     self->Notify([remain](core::GameNotification& v) { v.OnUpdateTownCoachTimer(remain); });
     engine::WaitSeconds step = self->UpdateTimeStamp;
     co_await step;
@@ -99,7 +94,7 @@ void GameRoutine::StartWreckBoxTimer() {
 engine::Routine GameRoutine::WreckBoxTimer(GameRoutine* self) {
   const std::shared_ptr<pc::MyTownShipwreckInfo> record = Shipwreck();
   for (;;) {
-    if (record->CanGatherTime < ServerTime()) break;
+    if (record->CanGatherTime < HubNet::CurrentServerTime()) break;
     engine::WaitSeconds step = self->UpdateTimeStamp;
     co_await step;
   }

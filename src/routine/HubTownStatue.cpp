@@ -22,15 +22,10 @@ pc::RspGetStatueInfo_data& Statue() {
   return *info;
 }
 
-int64_t ServerTime() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTime() : 0;
-}
-
 int64_t NextStatueReset() {
   auto* rules = core::services::Get<core::services::HubRules>();
   return rules ? rules->GetNextResetTime(nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime,
-                                         ServerTime())
+                                         HubNet::CurrentServerTime())
                : INT64_MAX;
 }
 
@@ -89,7 +84,7 @@ engine::Routine GameRoutine::StatueBuffTimer(GameRoutine* self) {
   self->NotifyOnChangeFreeStatueBuff();
   if (latestEnd > 0) self->Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
   for (;;) {
-    if (ServerTime() > nextReset) {
+    if (HubNet::CurrentServerTime() > nextReset) {
       Statue().RemainFreeCount = core::GameConst::StatueDailyFreeCount;
       self->NotifyOnChangeFreeStatueBuff();
       if (held->StatueSkillList) {

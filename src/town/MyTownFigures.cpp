@@ -20,6 +20,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/TownNoticeRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/GreatmanTable.h"
@@ -30,6 +31,7 @@
 #include "town/MyTownUI.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
+#include "town/TownData.h"
 #include "town/TownNPC.h"
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
@@ -45,19 +47,6 @@ using nDataTables::GreatManType;
 using nDataTables::UnitType;
 
 namespace {
-
-int CastleLevel() {
-  const auto& t = core::GameData::MyTownInfo;
-  return t ? t->GetCastleLevel() : 0;
-}
-
-// A content without a ContentLimit_Data row stays closed.
-bool ContentOpen(ContentTypeGroup group) {
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
-    if (row.ContentTypeGroup == group) return CastleLevel() >= row.OpenCastleLevel;
-  }
-  return false;
-}
 
 // A hero in these states is away from the town.
 bool AwayFromTown(uint16_t state) { return state == 1 || state == 2; }
@@ -169,7 +158,7 @@ engine::Object* MyTownUI::CreateGreatmanModel(GreatManType type, bool isNPC) {
 }
 
 void MyTownUI::SetBaseNPC() {
-  if (!ContentOpen(ContentTypeGroup::CTG_NPC)) return;
+  if (!rules::GameUtils::CheckContentsLimit(ContentTypeGroup::CTG_NPC)) return;
   for (GreatManType type : kBaseNPCs) {
     engine::Object* model = CreateGreatmanModel(type, true);
     if (!model) continue;
@@ -250,7 +239,7 @@ void MyTownUI::InitThief() {
   if (!thieves) thieves = root->AddComponent<TownThieves>();
   thieves->ThiefObject = root;
   thieves->townCamera = TownCamera();
-  if (!ContentOpen(ContentTypeGroup::CTG_CatchTheThief)) return;
+  if (!rules::GameUtils::CheckContentsLimit(ContentTypeGroup::CTG_CatchTheThief)) return;
   thieves->thiefPointList.clear();
   for (engine::Object* point : root->Children()) {
     if (auto* f = point->GetComponent<WaypointFollower>()) thieves->thiefPointList.push_back(f);

@@ -28,6 +28,7 @@
 #include "town/BuildingBuildUI.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
 #include "town/TownPopups.h"
@@ -61,11 +62,6 @@ const nDataTables::cBuildingPoint_Attribute* PointAttribute(int pointIdx) {
     if (row.Buildpoint_IDX == pointIdx) return &row;
   }
   return nullptr;
-}
-
-int CastleLevel() {
-  const auto& t = core::GameData::MyTownInfo;
-  return t ? t->GetCastleLevel() : 0;
 }
 
 // The picture-set name of the type in the town's age, resolved for the own nation.

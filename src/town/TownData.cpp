@@ -8,9 +8,13 @@
 
 namespace town {
 
-int64_t ServerTick() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTick() : 0;
+int64_t ServerTick() { return routine::HubNet::CurrentServerTick(); }
+
+int64_t ServerTime() { return routine::HubNet::CurrentServerTime(); }
+
+int CastleLevel() {
+  const auto& t = core::GameData::MyTownInfo;
+  return t ? t->GetCastleLevel() : 0;
 }
 
 const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t pos) {

@@ -1,5 +1,7 @@
-// Small look-ups of the town's held data that the town view's handlers share: the server
-// tick (0 before the network is there), a point's production record, a slot's hammer.
+// Small look-ups of the town's held data that the town view's handlers share: the two server
+// clocks (0 before the network is there; work ends are ticks, the coach's and shipwreck's times
+// are server times), the castle level (0 without a town), a point's production record, a
+// slot's hammer.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@ struct TownFarmInfo;
 namespace town {
 
 int64_t ServerTick();
+int64_t ServerTime();
+int CastleLevel();
 const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t pos);
 const packet_client2continent::HammerObj* HammerInSlot(int32_t slot);
 

@@ -10,9 +10,11 @@
 #include "rules/LocalSave.h"
 #include "rules/LocalText.h"
 #include "rules/TableCache.h"
+#include "rules/TownNoticeRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
+#include "town/TownData.h"
 #include "town/TownServices.h"
 #include "town/TownThieves.h"
 #include "ui/EffectManager.h"
@@ -23,19 +25,6 @@ namespace town {
 namespace {
 
 constexpr const char* kBuildingMoveSheet = "String_UI_BuildingMove";
-
-int MyCastleLevel() {
-  const auto& holder = core::GameData::MyTownInfo;
-  return holder ? holder->GetCastleLevel() : 0;
-}
-
-// A content without a ContentLimit_Data row stays closed.
-bool IsContentOpen(nDataTables::ContentTypeGroup group) {
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
-    if (row.ContentTypeGroup == group) return MyCastleLevel() >= row.OpenCastleLevel;
-  }
-  return false;
-}
 
 class TownServicesImpl final : public TownServices {
  public:
@@ -68,7 +57,7 @@ class TownServicesImpl final : public TownServices {
   void SaveThiefCount(int count) override {
     rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_ThiefCount, int32_t{count});
   }
-  int CastleLevel() const override { return MyCastleLevel(); }
+  int CastleLevel() const override { return town::CastleLevel(); }
   bool IsInTown() const override {
     return ui::UIManager::instance()->GetCurGameState() == ui::GameState::MyTown;
   }
@@ -85,7 +74,7 @@ class TownServicesImpl final : public TownServices {
                         rules::LocalText(kBuildingMoveSheet, 20004), std::move(ok));
   }
   bool IsQuestBoardOpen() const override {
-    return IsContentOpen(nDataTables::ContentTypeGroup::CTG_QuestBoard);
+    return rules::GameUtils::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_QuestBoard);
   }
   // The play-time, tip and quest-board screens come with the quest layer.
   void OpenPlayTimeReward() override {}

@@ -7,7 +7,6 @@
 #include "core/MyAllianceInfo.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
-#include "routine/HubNet.h"
 #include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -135,11 +134,6 @@ engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::Display
 
 bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state) {
   return b.State == static_cast<uint16_t>(state);
-}
-
-int64_t ServerTime() {
-  routine::HubNet* net = routine::HubNet::Current();
-  return net ? net->GetServerTime() : 0;
 }
 
 bool InAlliance() {

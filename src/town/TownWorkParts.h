@@ -60,9 +60,6 @@ int WorkshopPoint();
 void DrawHospitalParts(MyTownUI& town, int pos, const packet_client2continent::BuildingObj& b);
 
 bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state);
-// The hub's second server clock (the tick is in TownData.h): the coach's and shipwreck's times
-// are server times, work ends are ticks.
-int64_t ServerTime();
 
 // The lord is in an alliance.
 bool InAlliance();
