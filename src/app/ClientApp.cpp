@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "app/ClientLoop.h"
+#include "app/CompositionRoot.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
 #include "core/Resmanager.h"
-#include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
 #include "engine/BundleCache.h"
 #include "engine/Camera.h"
@@ -26,18 +26,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "login/LoginUI.h"
-#include "login/OptionPages.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
-#include "routine/GameRoutine.h"
-#include "tables/ErrorDataTables.h"
-#include "tables/StoreServices.h"
-#include "text/QorLocal.h"
-#include "town/MyTownUI.h"
-#include "town/TownActionsHub.h"
-#include "town/TownServices.h"
-#include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
@@ -223,25 +213,8 @@ int RunClient(int argc, char** argv) {
   depthPopup->AddComponent<engine::Camera>();
   engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
   depthPopup->SetActive(false);
-  ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
-  ui->SetUIRoot(uiRoot);
-  ui::StartupPopups startupPopups;
-  startupPopups.Install();
-  login::RegisterLoginScreen();
-  login::RegisterOptionPopups();
-  town::RegisterMyTownView();
-  text::QorLocal::InstallService();  // localized texts for every layer
-  routine::GameRoutine::InstallServices();
-  town::InstallTownServices();
-  town::InstallTownActionsHub();
-  datatables::StoreServices storeServices;
-  // The error actions find their rows (the built-in ErrorData) through this.
-  datatables::ErrorDataTables errorTables;
-  core::services::ErrorTables* previousErrorTables =
-      core::services::Set<core::services::ErrorTables>(&errorTables);
-  platform::LocalAndroidServices device;
-  device.AttachTo(engine);
-  core::services::Set<platform::AndroidServices>(&device);  // the pickers of profile pictures
+  // Every service, hook, source and opener the client runs with.
+  CompositionRoot root(engine, uiRoot);
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {
@@ -268,7 +241,7 @@ int RunClient(int argc, char** argv) {
     starter->standardDepthPopup = depthPopup;
     starter->AttributionDevKey = run.AttributionDevKey;
     starter->AttributionAppId = run.AttributionAppId;
-    starter->android = &device;
+    starter->android = &root.Device();
     starter->bundleCache = &bundleCache;
   }
 
@@ -293,11 +266,8 @@ int RunClient(int argc, char** argv) {
   if (gStopSignal) engine::log::Info("stopped by a signal");
 
   engine.Quit();  // OnApplicationQuit: the device store is saved
-  core::services::Set<platform::AndroidServices>(nullptr);
   store.SaveIfDirty();
   servers.Stop();
-  routine::GameRoutine::UninstallServices();
-  core::services::Set<core::services::ErrorTables>(previousErrorTables);
   core::ApplicationData::SetDeviceStore(nullptr);
   std::cout << std::flush;
   return loop.ExitCode();

@@ -652,6 +652,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine> {
   int32_t GoldShopTabType = 0;  // the gold shop's tab: 0 normal packages, 1 gold
   void OpenLimitPackageShop(
       nDataTables::PackageCategoryType category = nDataTables::PackageCategoryType::PCT_None);
+  // Town buildings: the market opens once its information arrives; the hero-fragment summon
+  // asks for its state only when none is held.
+  void ReqTownMarketInfoForMarketPopup();
+  void OpenUI_GreatManFragmentSummon();
   void OpenGoldShop();
   void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType category);
   // Once a second: ended voucher schedules and expired action packages leave their lists (the

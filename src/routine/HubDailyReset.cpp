@@ -8,6 +8,7 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
@@ -272,7 +273,13 @@ void GameRoutine::ReqGetAllianceWeeklyQuestList() {
   req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_AllianceWeek);
   Send(req, nullptr);
 }
-void GameRoutine::ReqGetFountainInfo() { Send(pc::ReqGetFountainInfo_data{}, nullptr); }
+void GameRoutine::ReqGetFountainInfo() {
+  Send(pc::ReqGetFountainInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetFountainInfo_data>& r) {
+         if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->FountainInfo = r;
+         Notify([](core::GameNotification& v) { v.OnUpdateGetFountainInfo(); });
+       });
+}
 void GameRoutine::ReqGetStatueInfo() {
   Send(pc::ReqGetStatueInfo_data{},
        [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { RspGetStatueInfo(rsp); });
@@ -290,14 +297,17 @@ void GameRoutine::NotifyResetAllianceDepotDailyCapacity() {
 void GameRoutine::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestList_data>&) {
   Notify([](core::GameNotification& v) { v.OnNotiUpdateDailyMission(); });
 }
-void GameRoutine::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>&) {
+void GameRoutine::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+  if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
 }
 void GameRoutine::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>&) {
   NotifyUpdateLordInfo();
 }
 void GameRoutine::RspGetGachaGreatmanInfo(
-    const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>&) {
+    const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
+  if (r && core::GameData::GreatmanInfo)
+    core::GameData::GreatmanInfo->getGachaGreatmanInfo_data = r;
   Notify([](core::GameNotification& v) { v.OnUpdateGachaGreatmanInfo(); });
 }
 void GameRoutine::RspGetLordDungeonInfo(const std::shared_ptr<pc::RspGetLordDungeonInfo_data>&) {

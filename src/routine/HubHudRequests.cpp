@@ -10,6 +10,7 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
+#include "core/SmallHolders.h"
 #include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
@@ -238,6 +239,28 @@ void GameRoutine::OpenLimitPackageShop(nDataTables::PackageCategoryType category
        [](const std::shared_ptr<pc::RspGetLimitCashPackageList_data>& rsp) {
          core::GameData::LimitCashPackageList = rsp;
          Open(HubPopup::LimitPackageShop);
+       });
+}
+
+// ---- Town buildings ---------------------------------------------------------------------
+
+void GameRoutine::ReqTownMarketInfoForMarketPopup() {
+  Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+    RspTownMarketInfo(r);
+    Open(HubPopup::MarketMain);
+  });
+}
+
+void GameRoutine::OpenUI_GreatManFragmentSummon() {
+  const auto& greatmen = core::GameData::GreatmanInfo;
+  if (greatmen && greatmen->getGachaGreatmanInfo_data) {
+    Open(HubPopup::GreatManFragmentSummon);
+    return;
+  }
+  Send(pc::ReqGetGachaGreatmanInfo_data{},
+       [this](const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
+         RspGetGachaGreatmanInfo(r);
+         Open(HubPopup::GreatManFragmentSummon);
        });
 }
 

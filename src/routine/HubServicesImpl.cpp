@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTown.h"
 #include "core/services/HubTutorial.h"
@@ -279,14 +280,19 @@ class HubTownImpl final : public core::services::HubTown {
   }
   void PlayContentsTuto(nDataTables::ContentsTutorialGroupType) override {}
 
-  // The UI layer (sound, item flights) and the item family answer these.
-  void PlaySE(const std::string&) override {}
+  // The UI plays the sounds and the item flights; the item family answers the rest.
+  void PlaySE(const std::string& clip) override {
+    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySE(clip);
+  }
   void DecreaseItem(uint16_t, int64_t) override {}
   void UpdateInventory() override {}
   void IncreaseItem(uint16_t itemType, int64_t count) override {
     if (auto* hub = GameRoutine::instance()) hub->IncreaseItem(itemType, count);
   }
-  void MakeGatheringItemEff(uint16_t, int64_t) override {}
+  void MakeGatheringItemEff(uint16_t itemType, int64_t count) override {
+    if (auto* ui = core::services::Get<core::services::HubPopups>())
+      ui->MakeGatheringItemEff(itemType, count);
+  }
   void ReqGetGreatmanDocumentaryCollectionList() override {}
   void ReqGetGreatmanBuyConditionInfo() override {}
   void StartCoroutineMarchFromWatchTower() override {}
@@ -317,6 +323,11 @@ void SetIfFree(Impl& impl) {
 }
 
 }  // namespace
+
+bool IsNoTutorial(const void* service) {
+  return service == static_cast<const core::services::Tutorial*>(&TheNoTutorial()) ||
+         service == static_cast<const core::services::HubTutorial*>(&TheNoTutorial());
+}
 
 void InstallHubRuleServices() {
   SetIfFree<core::services::HubRules>(TheHubRules());

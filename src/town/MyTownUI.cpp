@@ -618,7 +618,7 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
         return;
       case BuildingType::BT_Coach:
         if (state == BuildingState::BuildingState_CoachGetRewardAble) {
-          ui->MakePopup(ui::PopupType::GatherTownCoach);
+          OpenGatherTownCoachPopup();
         } else if (state == BuildingState::BuildingState_CoachGetRewardWait) {
           TownActions::Get().Notify(text::QorLocal::Get("String_UI_GatherTownCoach", 10003));
         }
@@ -776,7 +776,7 @@ int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
   Gold::Rules& r = Gold::rules();
   int64_t remain = endTick - r.serverTick();
   if (lessFreeWindow) remain -= static_cast<int64_t>(r.freeBuildSecTime()) * 1'000'000'000LL;
-  return r.exchangeNanoSecToGoldCoin(remain);
+  return Gold::PriceOfTime(remain);
 }
 
 Gold* OpenUseGoldCoin() {

@@ -164,6 +164,8 @@ class MyTownUI : public core::GameNotification {
   void OnStartTownCoachTimer() override;
   void OnUpdateTownCoachTimer(int64_t remain) override;
   void OnFinishTownCoachTimer() override;
+  // The coach popup with the waiting reward; its gather button collects it.
+  void OpenGatherTownCoachPopup();
   void GatherTownCoachItem();
   void OnClickWreckBox();
   void OnNotiReciveAbleWreckBox() override;

@@ -22,6 +22,7 @@
 #include "town/TownNPC.h"
 #include "town/TownWidgets.h"
 #include "town/TownWorkParts.h"
+#include "ui/HudWidgets.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
@@ -291,10 +292,29 @@ void MyTownUI::OnFinishTownCoachTimer() {
   ClearBuildingParts(pos);
   if (engine::Object* icon =
           AddNamedPart(*this, pos, "UI/MyTown/Common/GatherTownCoachIcon", "GatherTownCoachIcon")) {
+    auto weak = WeakAs<MyTownUI>();
     SetPartTap(
-        *icon, [] { ui::UIManager::instance()->MakePopup(ui::PopupType::GatherTownCoach); }, false);
+        *icon,
+        [weak] {
+          if (auto* self = weak.Get()) self->OpenGatherTownCoachPopup();
+        },
+        false);
   }
   coach->State = static_cast<uint16_t>(BuildingState::BuildingState_CoachGetRewardAble);
+}
+
+void MyTownUI::OpenGatherTownCoachPopup() {
+  const auto& t = core::GameData::MyTownInfo;
+  const auto& coach = t ? t->TownCoachInfo_data : nullptr;
+  auto* popup =
+      ui::UIManager::instance()->MakePopup<ui::GatherTownCoachUI>(ui::PopupType::GatherTownCoach);
+  if (!popup) return;
+  pc::InvenItem reward;
+  if (coach && coach->Info && coach->Info->NextReward) reward = *coach->Info->NextReward;
+  auto weak = WeakAs<MyTownUI>();
+  popup->SetData(reward, [weak] {
+    if (auto* self = weak.Get()) self->GatherTownCoachItem();
+  });
 }
 
 void MyTownUI::GatherTownCoachItem() { TownActions::Get().Request("ReqGatherTownCoachItem", -1); }

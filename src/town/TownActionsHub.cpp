@@ -93,8 +93,20 @@ constexpr HubRequest kRequests[] = {
      h.ReqFinishResearchTownTechInProgress();
    }},
   {"ReqFinishTrainingInPos", [](GameRoutine& h, int32_t p) { h.ReqFinishTrainingInPos(p); }},
+  {"ReqGatherTownCoachItem", [](GameRoutine& h, int32_t) { h.ReqGatherTownCoachItem(); }},
+  {"ReqGatherTownShipwreckItem", [](GameRoutine& h, int32_t) { h.ReqGatherTownShipwreckItem(); }},
+  {"ReqGetFountainInfo", [](GameRoutine& h, int32_t) { h.ReqGetFountainInfo(); }},
+  {"ReqGiveAllAllianceHelp", [](GameRoutine& h, int32_t) { h.ReqGiveAllAllianceHelp(); }},
+  {"ReqTownMarketInfoForMarketPopup", [](GameRoutine& h, int32_t) {
+     h.ReqTownMarketInfoForMarketPopup();
+   }},
   {"ReqFinishTreatment", [](GameRoutine& h, int32_t) { h.ReqFinishTreatment(); }},
   {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
+  {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},
+  {"OpenLimitPackageShop", [](GameRoutine& h, int32_t) { h.OpenLimitPackageShop(); }},
+  {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {
+     h.OpenUI_GreatManFragmentSummon();
+   }},
   {"OpenCSWebLink", &OpenLink<&rules::GameUtils::OpenCSWebLink>},
   {"OpenDiscordWebLink", &OpenLink<&rules::GameUtils::OpenDiscordWebLink>},
   {"OpenHarrowmereWebLink", &OpenLink<&rules::GameUtils::OpenHarrowmereWebLink>},
@@ -125,6 +137,12 @@ class HubActions final : public TownActions {
 }  // namespace
 
 bool HubHasTownRequest(std::string_view name) { return Find(name) != nullptr; }
+
+std::vector<std::string_view> HubTownRequestNames() {
+  std::vector<std::string_view> names;
+  for (const HubRequest& r : kRequests) names.push_back(r.name);
+  return names;
+}
 
 void InstallTownActionsHub() {
   static HubActions actions;

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace town {
 
 void InstallTownActionsHub();
 // Whether a request name has a typed hub request behind it.
 bool HubHasTownRequest(std::string_view name);
+// Every name of the table, in table order.
+std::vector<std::string_view> HubTownRequestNames();
 
 }  // namespace town

@@ -58,7 +58,7 @@ void BuyNeedResUI::SetData(const std::vector<Need>& needResList, const std::stri
   ExplainLabel->SetText(explain);
   if (!buttonStr.empty()) ButtonLabel->SetText(buttonStr);
   std::vector<Need> missing = GetScarceResourceList(needResList);
-  priceGold = exchangeResourceToGoldCoin(missing);
+  priceGold = exchangeResourceToGoldCoin ? exchangeResourceToGoldCoin(missing) : 0;
   engine::Object& cells = grid->GetObject();
   for (const auto& m : missing) {
     if (m.Amount < 1) continue;

@@ -36,15 +36,10 @@ class BuyNeedResUI : public PopupController {
     uint16_t Type = 0;
     int64_t Amount = 0;
   };
-  // What the lord holds of a resource, and the gold price of missing resources (the shared
-  // wallet rules replace these).
+  // What the lord holds of a resource, and the gold price of missing resources (the client
+  // installs the wallet rule; unset, 0).
   static std::function<int64_t(uint16_t type)> ownedResource;
-  static inline std::function<int64_t(const std::vector<Need>&)> exchangeResourceToGoldCoin =
-      [](const std::vector<Need>& missing) {
-        int64_t sum = 0;
-        for (const auto& m : missing) sum += (m.Amount + 999) / 1000;
-        return sum;
-      };
+  static inline std::function<int64_t(const std::vector<Need>&)> exchangeResourceToGoldCoin;
 
   widgets::Part<widgets::UILabel> ExplainLabel{this, "Explain"};
   widgets::Part<widgets::UIGrid> grid{this, "Grid"};

@@ -175,6 +175,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // defence weapons, the market and the great-man summons register theirs).
   using BuildingCheckOpener = std::function<void(const packet_client2continent::BuildingObj&)>;
   static void RegisterBuildingCheckOpener(PopupType type, BuildingCheckOpener opener);
+  static bool HasBuildingCheckOpener(PopupType type);
   const std::vector<PopupWaitInfo>& WaitPopupList() const { return waitPopupList; }
   // A hero's appear scene is showing: nothing queued opens until it clears this.
   bool checkViewingAppearScene = false;
@@ -278,6 +279,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void SetUseVerticalUI(bool vertical) override { UseVerticalUI = vertical; }
   bool ClearAllMarchUI() override { return false; }  // no field HUD until the field lands
   void OpenUrl(const std::string& address) override;
+  void PlaySE(const std::string& clip) override;  // UIManagerHubEffects.cpp
+  void MakeGatheringItemEff(int32_t itemType, int64_t count) override;
   void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
     MakePopup(static_cast<PopupType>(popup), hideBelow);
   }

@@ -33,6 +33,8 @@ void UIManager::RegisterBuildingCheckOpener(PopupType type, BuildingCheckOpener 
     Openers().erase(type);
 }
 
+bool UIManager::HasBuildingCheckOpener(PopupType type) { return Openers().count(type) > 0; }
+
 void UIManager::MakePopup_AfterBuildingCheck(PopupType popupType,
                                              nDataTables::BuildingType buildingType,
                                              BuildingNotice notify) {

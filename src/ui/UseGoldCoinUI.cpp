@@ -40,15 +40,16 @@ int64_t SummonsPointCooldown() {
 
 }  // namespace
 
+int64_t UseGoldCoinUI::PriceOfTime(int64_t nanoSec) {
+  const auto& price = rules().exchangeNanoSecToGoldCoin;
+  return price ? price(nanoSec) : 0;
+}
+
 UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
   static Rules r = [] {
     Rules d;
     d.goldCoins = [] { return LordResourceAmount(nDataTables::StackableType::ST_GoldCoin); };
-    // One coin per started minute until the wallet rules land.
-    d.exchangeNanoSecToGoldCoin = [](int64_t ns) -> int64_t {
-      if (ns <= 0) return 0;
-      return (ns + 60'000'000'000LL - 1) / 60'000'000'000LL;
-    };
+    // The price of time comes from the wallet rules, which the client installs.
     d.freeBuildSecTime = [] { return core::GameConst::FreeBuildCompleteTimeSec; };
     d.serverTick = [] {
       auto* t = core::services::Get<core::services::Transport>();
@@ -194,7 +195,7 @@ void UseGoldCoinUI::OnUpdateHammerTimer(int32_t buildingPos, int64_t remain) {
   int key = TimerType == eTimerType::BuildBuilding ? 50010 : 50011;
   ExplainLabel->SetText(
       LocalFormat(kSheet, key, rules().timeText(remain), rules().timeText(freeNs)));
-  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain - freeNs));
+  ShowPrice(PriceOfTime(remain - freeNs));
   // Now free of charge: nothing left to pay for.
   if (remain < freeNs) OnClickBackButton();
 }
@@ -217,7 +218,7 @@ void UseGoldCoinUI::OnFinishUnitTrainingTimer(int32_t buildingPos, int64_t endTi
 void UseGoldCoinUI::OnRemainOf(eTimerType kind, int key, int64_t remain) {
   if (TimerType != kind) return;
   ExplainLabel->SetText(LocalFormat(kSheet, key, rules().timeText(remain)));
-  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+  ShowPrice(PriceOfTime(remain));
 }
 
 void UseGoldCoinUI::OnFinishOf(eTimerType kind) {
@@ -228,7 +229,7 @@ void UseGoldCoinUI::OnUpdateArtifactExploreTimer(int64_t remain) {
   if (TimerType != eTimerType::ArtifactImmediateExplore) return;
   ExplainLabel->SetText(
       LocalFormat(kSheet, 50016, rules().timeText(remain), RuinsRemainFinishCount()));
-  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+  ShowPrice(PriceOfTime(remain));
 }
 
 void UseGoldCoinUI::OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type, int64_t remain) {
@@ -237,7 +238,7 @@ void UseGoldCoinUI::OnUpdateGreatmanRestoreTime(nDataTables::GreatManType type, 
   ExplainLabel->SetText(
       LocalFormat(kSheet, 20002, rules().greatmanName(type), rules().timeText(remain)));
   OKLabel->SetText(LocalText(kSheet, 20003));
-  ShowPrice(rules().exchangeNanoSecToGoldCoin(remain));
+  ShowPrice(PriceOfTime(remain));
 }
 
 void UseGoldCoinUI::OnFinishGreatmanRestoreTime() {
@@ -252,7 +253,7 @@ void UseGoldCoinUI::OnUpdateAllianceMonsterCoolTime() {
     return;
   }
   const int64_t remain = SummonsPointCooldown() - rules().serverTick();
-  needGoldCoin = rules().exchangeNanoSecToGoldCoin(remain);
+  needGoldCoin = PriceOfTime(remain);
   if (needGoldCoin < 1) {
     OnClickBackButton();
     return;

@@ -37,8 +37,7 @@ class UseGoldCoinUI : public PopupController {
     TimeQuest
   };
 
-  // What the popup asks of the wallet and the hub; the defaults stand in until the shared
-  // rules and the hub provide them.
+  // What the popup asks of the wallet and the hub; the client installs the price rule.
   struct Rules {
     std::function<int64_t()> goldCoins;  // the lord's gold coins
     std::function<int64_t(int64_t nanoSec)> exchangeNanoSecToGoldCoin;
@@ -50,6 +49,8 @@ class UseGoldCoinUI : public PopupController {
     std::function<bool()> checkJoinAlliance;
   };
   static Rules& rules();
+  // The price of finishing that much time now; 0 while no price rule is installed.
+  static int64_t PriceOfTime(int64_t nanoSec);
 
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> ExplainLabel{this, "Explain"};

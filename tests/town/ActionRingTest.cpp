@@ -229,6 +229,7 @@ TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot)
   auto& rules = ui::UseGoldCoinUI::rules();
   const auto savedTick = rules.serverTick;
   rules.serverTick = [] { return int64_t{1'000'000'000'000}; };
+  rules.exchangeNanoSecToGoldCoin = [](int64_t ns) { return ns / 60'000'000'000LL; };
   auto hammers = std::make_shared<packet_client2continent::RspMyHammerInfo_data>();
   hammers->Hammers = std::vector<packet_client2continent::HammerObj>(1);
   auto& h = (*hammers->Hammers)[0];
@@ -242,8 +243,7 @@ TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot)
   RunActionButton(*town, ActionButtonType::ABT_GoldCoinBuildAcc);
   auto* gold = ui_->GetPopupObj<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   ASSERT_NE(gold, nullptr);
-  EXPECT_EQ(gold->needGoldCoin, rules.exchangeNanoSecToGoldCoin(600'000'000'000LL));
-  EXPECT_GT(gold->needGoldCoin, 0);
+  EXPECT_EQ(gold->needGoldCoin, 10);  // the 600 s beyond the free window
   // Without a hammer at the point (the work ended meanwhile) nothing opens.
   ui_->CloseAllPopup();
   Frames(1);
@@ -251,6 +251,7 @@ TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot)
   RunActionButton(*town, ActionButtonType::ABT_GoldCoinBuildAcc);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
   rules.serverTick = savedTick;
+  rules.exchangeNanoSecToGoldCoin = nullptr;
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "town/ActionButtons.h"
 #include "town/TownActionsHub.h"
 #include "town/TownViewTestSupport.h"
+#include "ui/HudWidgets.h"
 #include "ui/NotifyUI.h"
+#include "ui/PopupType.h"
+#include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
 
@@ -124,6 +127,10 @@ TEST_F(TownActionsHubTest, RequestsByNameReachTheirTypedRequests) {
       {"ReqFinishHammerTask", 3, std::nullopt},
       {"ReqFinishTrainingInPos", 4, CommandID::FinishTrainingInPos},
       {"ReqUpgradeBuilding", 3, CommandID::UpgradeBuilding},
+      {"ReqGatherTownCoachItem", -1, CommandID::GatherTownCoachItem},
+      {"ReqGatherTownShipwreckItem", -1, CommandID::GatherTownShipwreckItem},
+      {"ReqGiveAllAllianceHelp", 18, CommandID::GiveAllAllianceHelp},
+      {"ReqGetFountainInfo", 20, CommandID::GetFountainInfo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,16 +166,85 @@ TEST_F(TownActionsHubTest, ABoostByItemShowsTheUsedItemToastOnceItIsApplied) {
 TEST_F(TownActionsHubTest, EveryRingRequestIsSentOrLoggedAsNotInTheHubYet) {
   test::LogCapture log;
   for (const ActionButtonRow& row : ActionButtonRows()) {
-    if (!row.request) continue;
+    if (!row.request || HubHasTownRequest(row.request)) continue;
     svc_.net.sent.clear();
     TownActions::Get().Request(row.request, 11);
-    if (!HubHasTownRequest(row.request)) {
-      EXPECT_TRUE(svc_.net.sent.empty()) << row.request;
-      EXPECT_TRUE(log.Contains(std::string(row.request) + " is not part of the hub yet"))
-          << row.request;
-    }
+    EXPECT_TRUE(svc_.net.sent.empty()) << row.request;
+    EXPECT_TRUE(log.Contains(std::string(row.request) + " is not part of the hub yet"))
+        << row.request;
   }
-  EXPECT_TRUE(HubHasTownRequest("ReqBoostResourceBuildingInPos"));
+}
+
+// A row of the table that does nothing fails here: each one sends its request. The web links
+// send nothing; they open an address.
+TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
+  SetHammers({[] {
+    pc::HammerObj h;
+    h.Slot = 2;
+    h.BuildingPos = 11;
+    h.EndTick = 1;
+    return h;
+  }()});
+  OpenTown();
+  for (std::string_view name : HubTownRequestNames()) {
+    if (name.ends_with("WebLink")) continue;
+    SCOPED_TRACE(std::string(name));
+    svc_.net.sent.clear();
+    const bool hammerSlot = name.starts_with("ReqFinishHammerTask");
+    TownActions::Get().Request(name, hammerSlot                            ? 2
+                                     : name == "ReqActivateLockedBuilding" ? 13
+                                                                           : 11);
+    EXPECT_FALSE(svc_.net.sent.empty());
+  }
+}
+
+TEST_F(TownActionsHubTest, TheCoachOpensItsRewardAndItsGatherButtonCollectsIt) {
+  auto coach = std::make_shared<pc::RspTownCoachInfo_data>();
+  coach->Info = std::make_shared<pc::MyTownCoachInfo>();
+  coach->Info->NextReward = std::make_shared<pc::InvenItem>();
+  coach->Info->NextReward->ItemType = 5;
+  coach->Info->NextReward->ItemCount = 3;
+  core::GameData::MyTownInfo->TownCoachInfo_data = coach;
+  Buildings().push_back(Building(13, BuildingType::BT_Coach, 1));
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  ASSERT_NE(town->FindBuildingObj(13), nullptr);
+  // The timer's end puts the collect icon on the coach; its tap opens the popup.
+  town->OnFinishTownCoachTimer();
+  engine::Object* icon = town->FindBuildingParts(13, "GatherTownCoachIcon");
+  ASSERT_NE(icon, nullptr);
+  Tap(widgets::WidgetPath(*icon));
+  auto* popup = ui_->GetPopupObj<ui::GatherTownCoachUI>(ui::PopupType::GatherTownCoach);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->NextReward.ItemType, 5);
+  EXPECT_EQ(popup->NextReward.ItemCount, 3);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Tap(widgets::WidgetPath(popup->GatherBtn->GetObject()));
+  EXPECT_EQ(svc_.net.Count(CommandID::GatherTownCoachItem), 1u);
+
+  // A tap on the waiting coach itself opens the same popup.
+  ui_->CloseAllPopup();
+  Frames(1);
+  Tap(widgets::WidgetPath(*town->FindBuildPoint(13)));
+  popup = ui_->GetPopupObj<ui::GatherTownCoachUI>(ui::PopupType::GatherTownCoach);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->NextReward.ItemType, 5);
+}
+
+TEST_F(TownActionsHubTest, AShipwreckBoxDueToOpenIsGatheredByItsTap) {
+  nDataTables::cContentLimit_Data limit;
+  limit.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_WreckBox;
+  limit.OpenCastleLevel = 1;
+  BuildingSheets().ContentLimit_Data.push_back(limit);
+  auto wreck = std::make_shared<pc::RspTownShipwreckInfo_data>();
+  wreck->Info = std::make_shared<pc::MyTownShipwreckInfo>();
+  wreck->Info->CanGatherTime = -1;  // due before the server's time
+  core::GameData::MyTownInfo->TownShipwreck = wreck;
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  svc_.net.sent.clear();
+  town->OnClickWreckBox();
+  EXPECT_EQ(svc_.net.Count(CommandID::GatherTownShipwreckItem), 1u);
 }
 
 }  // namespace

@@ -20,10 +20,17 @@ class SmallPopupsTest : public testing::UITest {
       ++buyGold_;
     };
     BuyNeedResUI::ownedResource = [](uint16_t type) { return type == 1 ? 5000 : 0; };
+    // A plain price rule, one coin per started thousand.
+    BuyNeedResUI::exchangeResourceToGoldCoin = [](const std::vector<Need>& missing) {
+      int64_t sum = 0;
+      for (const auto& m : missing) sum += (m.Amount + 999) / 1000;
+      return sum;
+    };
   }
   void TearDown() override {
     UseGoldCoinUI::rules() = saved_;
     BuyNeedResUI::ownedResource = savedOwned_;
+    BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
     UITest::TearDown();
   }
   UseGoldCoinUI::Rules saved_;

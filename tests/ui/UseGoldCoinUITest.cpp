@@ -26,6 +26,10 @@ class UseGoldCoinUITest : public testing::UITest {
       reasons_.push_back(r);
     };
     UseGoldCoinUI::rules().serverTick = [this] { return tick_; };
+    // A plain price rule, one coin per started minute, so the prices here read at a glance.
+    UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin = [](int64_t ns) -> int64_t {
+      return ns <= 0 ? 0 : (ns + 60'000'000'000LL - 1) / 60'000'000'000LL;
+    };
   }
   void TearDown() override {
     UseGoldCoinUI::rules() = saved_;

@@ -58,12 +58,14 @@ struct NeededResource {
 
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
+  MarketMain = 70,
   QuestInfo = 93,
   HeroQuest = 97,
   AllianceList = 210,
   AllianceLobby = 212,
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
+  GreatManFragmentSummon = 282,
   MissionEvent = 296,
   NewbieEvent = 301,
   GoldPackageShop = 337,
@@ -101,6 +103,14 @@ class HubPopups {
   virtual bool ClearAllMarchUI() = 0;
   // Opens an http or https address in the device's browser.
   virtual void OpenUrl(const std::string& address) = 0;
+  // A sound effect on the UI's effect source.
+  virtual void PlaySE(const std::string& clip) { (void)clip; }
+  // The item-gain flight of received items: toward the open full-screen UI when there is one,
+  // else toward the HUD's inventory button; nothing without a HUD.
+  virtual void MakeGatheringItemEff(int32_t itemType, int64_t count) {
+    (void)itemType;
+    (void)count;
+  }
   // Opens the popup of that type, hiding the popups under it when asked.
   virtual void OpenPopupOfType(HubPopup popup, bool hideBelow) {
     (void)popup;

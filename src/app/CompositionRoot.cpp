@@ -1,0 +1,154 @@
+#include "app/CompositionRoot.h"
+
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/ErrorTables.h"
+#include "core/services/Services.h"
+#include "engine/Engine.h"
+#include "login/LoginUI.h"
+#include "login/LordPicker.h"
+#include "login/OptionCommunity.h"
+#include "login/OptionPages.h"
+#include "net/NetworkManager.h"
+#include "platform/AndroidServices.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/HeroAndArtifact.h"
+#include "rules/WalletUtils.h"
+#include "tables/DataTables.h"
+#include "tables/ErrorDataTables.h"
+#include "tables/StoreServices.h"
+#include "tables/groups/ResourceTable.h"
+#include "text/QorLocal.h"
+#include "town/MyTownUI.h"
+#include "town/TownActions.h"
+#include "town/TownActionsHub.h"
+#include "town/TownServices.h"
+#include "ui/MainUI.h"
+#include "ui/PopupType.h"
+#include "ui/ResourceViewUI.h"
+#include "ui/SmallPopups.h"
+#include "ui/StartupPopups.h"
+#include "ui/UIManager.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace app {
+
+namespace {
+
+using packet_client2continent::BuildingObj;
+
+// Gold-coin prices from the shipped price rows, read on every call so a reloaded store counts.
+int64_t PriceOfTime(int64_t nanoSec) {
+  const auto table = datatables::DataTables::instance().ResourceTable();
+  return rules::GameUtils::ExchangeNanoSecToGoldCoin(table->AccelerationTimeToGoldCoin, nanoSec);
+}
+
+int64_t PriceOfResources(const std::vector<ui::BuyNeedResUI::Need>& missing) {
+  std::vector<packet_client2continent::Resource> list;
+  for (const auto& m : missing) {
+    packet_client2continent::Resource r;
+    r.Type = m.Type;
+    r.Amount = m.Amount;
+    list.push_back(r);
+  }
+  const auto table = datatables::DataTables::instance().ResourceTable();
+  return rules::GameUtils::ExchangeResourceToGoldCoin(table->AccelerationResourceToGoldCoin, list);
+}
+
+bool InAlliance() {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  return alliance && alliance->IsAllianceMember();
+}
+
+void InstallHooks(platform::LocalAndroidServices& device) {
+  ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin = &PriceOfTime;
+  ui::BuyNeedResUI::exchangeResourceToGoldCoin = &PriceOfResources;
+  ui::MainUI::greatmanName = [](nDataTables::GreatManType type) {
+    return rules::GameUtils::GetGreatmanName(type);
+  };
+  login::SelectLordPopup::isInAlliance = &InAlliance;
+  login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
+}
+
+void UninstallHooks() {
+  ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin = nullptr;
+  ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
+  ui::MainUI::greatmanName = nullptr;
+  login::SelectLordPopup::isInAlliance = nullptr;
+  login::OptionGiftCodeUI::clipboardText = nullptr;
+}
+
+// Buildings whose popup is the hub's to open: it asks for their data first.
+void InstallBuildingCheckOpeners() {
+  using ui::PopupType;
+  ui::UIManager::RegisterBuildingCheckOpener(PopupType::MarketMain, [](const BuildingObj&) {
+    if (auto* hub = routine::GameRoutine::instance()) hub->ReqTownMarketInfoForMarketPopup();
+  });
+  ui::UIManager::RegisterBuildingCheckOpener(PopupType::GreatManFragmentSummon,
+                                             [](const BuildingObj&) {
+                                               if (auto* hub = routine::GameRoutine::instance())
+                                                 hub->OpenUI_GreatManFragmentSummon();
+                                             });
+}
+
+void UninstallBuildingCheckOpeners() {
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::MarketMain, nullptr);
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::GreatManFragmentSummon, nullptr);
+}
+
+}  // namespace
+
+struct CompositionRoot::Parts {
+  ui::StartupPopups startupPopups;
+  datatables::StoreServices storeServices;
+  // The error actions find their rows (the built-in ErrorData) through this.
+  datatables::ErrorDataTables errorTables;
+  core::services::ErrorTables* previousErrorTables = nullptr;
+  platform::LocalAndroidServices device;
+  town::TownActions* previousTownActions = nullptr;
+  town::TownServices* previousTownServices = nullptr;
+};
+
+CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
+    : parts_(std::make_unique<Parts>()) {
+  net::NetworkManager::instance();                // the server clock and sending (Transport)
+  datatables::DataTables::instance();             // the table store (TableStore)
+  ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
+  ui->SetUIRoot(uiRoot);
+  parts_->startupPopups.Install();
+  login::RegisterLoginScreen();
+  login::RegisterOptionPopups();
+  town::RegisterMyTownView();
+  text::QorLocal::InstallService();  // localized texts for every layer
+  routine::GameRoutine::InstallServices();
+  parts_->previousTownServices = core::services::Get<town::TownServices>();
+  town::InstallTownServices();
+  parts_->previousTownActions = town::TownActions::Set(nullptr);
+  town::InstallTownActionsHub();
+  parts_->previousErrorTables =
+      core::services::Set<core::services::ErrorTables>(&parts_->errorTables);
+  parts_->device.AttachTo(engine);
+  core::services::Set<platform::AndroidServices>(&parts_->device);  // profile-picture pickers
+  InstallBuildingCheckOpeners();
+  InstallHooks(parts_->device);
+}
+
+CompositionRoot::~CompositionRoot() {
+  UninstallHooks();
+  UninstallBuildingCheckOpeners();
+  if (core::services::Get<platform::AndroidServices>() == &parts_->device)
+    core::services::Set<platform::AndroidServices>(nullptr);
+  routine::GameRoutine::UninstallServices();
+  core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);
+  town::TownActions::Set(parts_->previousTownActions);
+  core::services::Set<town::TownServices>(parts_->previousTownServices);
+}
+
+platform::LocalAndroidServices& CompositionRoot::Device() { return parts_->device; }
+
+}  // namespace app

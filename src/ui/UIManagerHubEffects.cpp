@@ -1,0 +1,29 @@
+// What the hub plays on the UI: sound effects and the flight of received items.
+#include "ui/GatheringItemIconEffect.h"
+#include "ui/MainUI.h"
+#include "ui/PopupType.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+
+namespace ui {
+
+void UIManager::PlaySE(const std::string& clip) {
+  if (clip.empty()) return;
+  Sound::instance()->PlaySE(clip);
+}
+
+void UIManager::MakeGatheringItemEff(int32_t itemType, int64_t count) {
+  const std::vector<GatheredItem> items{{itemType, count}};
+  if (ExistFullDisplayPopup()) {
+    // A full-screen UI hides the HUD: the icons fly to a target of the effect's own view.
+    if (auto* fx = MakePopup<GatheringItemIconEffectUI2>(PopupType::GatheringItemIconEff2))
+      fx->SetData(items);
+    return;
+  }
+  auto* hud = GetEngine().FindComponent<MainUIView>();
+  if (!hud || !hud->InventoryBtn) return;
+  if (auto* fx = MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff))
+    fx->SetData(items, &hud->InventoryBtn->GetObject());
+}
+
+}  // namespace ui

@@ -1,0 +1,315 @@
+// The running client's wiring: the composition root built as the executable builds it, against
+// the declared seams, the architecture document's list of them and the town's request names.
+#include "app/CompositionRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/Seams.h"
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/Resmanager.h"
+#include "core/SmallHolders.h"
+#include "engine/Camera.h"
+#include "engine/DeviceStore.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/GameDataReset.h"
+#include "support/ManualClock.h"
+#include "support/RoutineFakes.h"
+#include "support/TempDir.h"
+#include "tables/DataTables.h"
+#include "town/TownActions.h"
+#include "town/TownActionsHub.h"
+#include "ui/GatheringItemIconEffect.h"
+#include "ui/PopupType.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+#include "ui/UseGoldCoinUI.h"
+#include "widgets/ViewTemplate.h"
+#include "widgets/Widget.h"
+
+namespace {
+
+std::filesystem::path Source() {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  return root ? root : ".";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The start-up wiring of app::RunClient over the built-in resources, without the local servers
+// and the frame loop.
+class WiringTest : public ::testing::Test {
+ protected:
+  test::ScopedGameDataReset gameData;
+  test::TempDir dir;
+  engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
+  engine::Resources resources{Source() / "resources/3_AssetBundle"};
+  test::ManualClock clock;
+  engine::Engine engine{clock};
+  std::unique_ptr<app::CompositionRoot> root;
+  // Beyond the seams: the connection, answered by the test.
+  test::FakeHubNet net;
+  routine::HubNet* previousNet = nullptr;
+
+  void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
+  void UseFakeNet() { previousNet = core::services::Set<routine::HubNet>(&net); }
+  static ui::UIManager& UI() { return *ui::UIManager::instance(); }
+
+  void SetUp() override {
+    core::ApplicationData::SetDeviceStore(&store);
+    engine.GetScreen().SetSize(1280, 720);
+    core::Resmanager::SetBuiltInResources(&resources);
+    widgets::ViewTemplates::UseResources(resources);
+    engine::Object* uiRoot = engine.CreateObject("UI Root");
+    uiRoot->AddComponent<widgets::UIRoot>();
+    uiRoot->AddComponent<engine::Camera>();
+    root = std::make_unique<app::CompositionRoot>(engine, uiRoot);
+  }
+  void TearDown() override {
+    core::services::Set<routine::HubNet>(previousNet);
+    ui::Sound::SetClipLoader(nullptr);
+    root.reset();
+    core::Resmanager::SetBuiltInResources(nullptr);
+    core::ApplicationData::SetDeviceStore(nullptr);
+  }
+};
+
+TEST_F(WiringTest, TheRootFillsEverySeamNotDeclaredAsWaiting) {
+  std::set<std::string_view> names;
+  std::cout << "waiting seams:\n";
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    SCOPED_TRACE(std::string(s.name));
+    EXPECT_TRUE(names.insert(s.name).second) << "declared twice";
+    const bool filled = s.filled ? s.filled() : town::HubHasTownRequest(s.name);
+    if (s.waitsFor.empty()) {
+      EXPECT_TRUE(filled) << "left at its stand-in; the root fills it or it waits for a feature";
+    } else {
+      // A seam that got filled leaves the waiting list (and the document) with it.
+      EXPECT_FALSE(filled) << "filled, but still declared as waiting for " << s.waitsFor;
+      std::cout << "  " << s.name << ": " << s.waitsFor << "\n";
+    }
+  }
+}
+
+TEST_F(WiringTest, LeavingTheRootTakesItsHooksOutAgain) {
+  ASSERT_TRUE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
+  root.reset();
+  EXPECT_FALSE(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin);
+  EXPECT_FALSE(ui::UIManager::HasBuildingCheckOpener(ui::PopupType::MarketMain));
+}
+
+namespace pc = packet_client2continent;
+constexpr int64_t kSec = 1'000'000'000;
+
+// The shipped price rows through the wallet rule: research of 1,830 s costs 10 coins, a build
+// with as much left 8 once the free five minutes are taken off.
+TEST_F(WiringTest, ThePayGoldPopupPricesWithTheWalletRuleAndTheShippedRows) {
+  using T = ui::UseGoldCoinUI::eTimerType;
+  auto* research = UI().MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(research, nullptr);
+  research->SetData(T::AcademyTech, nullptr);
+  Frames(1);  // its observer registers with the hub when it starts
+  routine::GameRoutine::instance()->Notify([](core::GameNotification& v) {
+    v.OnUpdateResearchTownTechTimer(pc::BuildingObj{}, 1830 * kSec, 0.5f);
+  });
+  EXPECT_EQ(research->needGoldCoin, 10);
+  UI().CloseAllPopup();
+  Frames(1);
+
+  auto* build = UI().MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(build, nullptr);
+  build->SetData(T::BuildBuilding, 7, nullptr);
+  Frames(1);
+  pc::HammerObj hammer;
+  hammer.BuildingPos = 7;
+  routine::GameRoutine::instance()->Notify(
+      [&](core::GameNotification& v) { v.OnUpdateHammerTimer(hammer, 0, 0, 1830 * kSec, 0); });
+  EXPECT_EQ(build->needGoldCoin, 8);
+}
+
+TEST_F(WiringTest, TheHubsSoundsReachTheEffectSource) {
+  UseFakeNet();
+  std::vector<std::string> loaded;
+  ui::Sound::SetClipLoader([&loaded](const std::string& path, const std::string&) {
+    loaded.push_back(path);
+    return std::make_shared<engine::AudioClip>(path, 1.0f);
+  });
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.Pos = 1;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = 3;
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  town::TownActions::Get().Request("ReqUpgradeBuilding", 1);
+  ASSERT_EQ(net.Count(pc::CommandID::UpgradeBuilding), 1u);
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 1;
+  rsp->EndTick = 600 * kSec;
+  net.Reply(net.sent.size() - 1, rsp);
+  EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Sounds/SE/build_start"), loaded.end());
+}
+
+// The coach's reward flies over the screen that covers the HUD once the gathering is answered.
+TEST_F(WiringTest, TheCoachRewardFliesOnceItIsGathered) {
+  UseFakeNet();
+  auto coach = std::make_shared<pc::RspTownCoachInfo_data>();
+  coach->Info = std::make_shared<pc::MyTownCoachInfo>();
+  coach->Info->NextReward = std::make_shared<pc::InvenItem>();
+  coach->Info->NextReward->ItemType = 5;
+  coach->Info->NextReward->ItemCount = 3;
+  core::GameData::MyTownInfo->TownCoachInfo_data = coach;
+  UI().MakePopup(ui::PopupType::Academy);  // a full-screen popup
+  Frames(1);
+  town::TownActions::Get().Request("ReqGatherTownCoachItem", -1);
+  ASSERT_EQ(net.Count(pc::CommandID::GatherTownCoachItem), 1u);
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::GatheringItemIconEff2));
+  auto rsp = std::make_shared<pc::RspGatherTownCoachItem_data>();
+  rsp->Info = std::make_shared<pc::MyTownCoachInfo>();
+  net.Reply(0, rsp);
+  Frames(1);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::GatheringItemIconEff2));
+}
+
+// The market and the hero-fragment summon open through the hub, which asks for their data first.
+TEST_F(WiringTest, BuildingCheckedPopupsOpenThroughTheHubsRequests) {
+  UseFakeNet();
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  for (auto [pos, type] : {std::pair{9, nDataTables::BuildingType::BT_Marketplace},
+                           std::pair{10, nDataTables::BuildingType::BT_University}}) {
+    pc::BuildingObj b;
+    b.Pos = pos;
+    b.Type = static_cast<uint16_t>(type);
+    b.Level = 1;
+    buildings->Buildings = buildings->Buildings.value_or(std::vector<pc::BuildingObj>{});
+    buildings->Buildings->push_back(b);
+  }
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+
+  UI().MakePopup_AfterBuildingCheck(ui::PopupType::MarketMain,
+                                    nDataTables::BuildingType::BT_Marketplace);
+  Frames(1);
+  ASSERT_EQ(net.Count(pc::CommandID::TownMarketInfo), 1u);
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::MarketMain));  // not before the reply
+  net.Reply(0, std::make_shared<pc::RspTownMarketInfo_data>());
+  Frames(1);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::MarketMain));
+  EXPECT_NE(core::GameData::MyTownInfo->marketInfo, nullptr);
+
+  UI().MakePopup_AfterBuildingCheck(ui::PopupType::GreatManFragmentSummon,
+                                    nDataTables::BuildingType::BT_University);
+  Frames(1);
+  ASSERT_EQ(net.Count(pc::CommandID::GetGachaGreatmanInfo), 1u);
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::GreatManFragmentSummon));
+  net.Reply(1, std::make_shared<pc::RspGetGachaGreatmanInfo_data>());
+  Frames(1);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::GreatManFragmentSummon));
+  // Held now: the next check opens it without asking again.
+  UI().CloseAllPopup();
+  Frames(1);
+  UI().MakePopup_AfterBuildingCheck(ui::PopupType::GreatManFragmentSummon,
+                                    nDataTables::BuildingType::BT_University);
+  Frames(1);
+  EXPECT_EQ(net.Count(pc::CommandID::GetGachaGreatmanInfo), 1u);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::GreatManFragmentSummon));
+}
+
+TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
+  const std::string doc = ReadFile(Source() / "docs/architecture.md");
+  const auto start = doc.find("\n## Seams\n");
+  ASSERT_NE(start, std::string::npos);
+  const auto end = doc.find("\n## ", start + 1);
+  std::istringstream section(doc.substr(start, end - start));
+  // | `name` | `owner` | the root / waits for FEATURE |
+  const std::regex row(R"(^\| `([^`]+)` \| `([^`]+)` \| (the root|waits for (.+)) \|$)");
+  std::map<std::string, std::pair<std::string, std::string>> documented;
+  for (std::string line; std::getline(section, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, row)) documented[m[1]] = {m[2], m[4]};
+  }
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    const std::string name(s.name);
+    auto it = documented.find(name);
+    if (it == documented.end()) {
+      ADD_FAILURE() << name << " is declared but not in the document";
+      continue;
+    }
+    EXPECT_EQ(it->second.first, s.owner) << name;
+    EXPECT_EQ(it->second.second, s.waitsFor) << name;
+    EXPECT_TRUE(std::filesystem::exists(Source() / s.owner)) << s.owner;
+    documented.erase(it);
+  }
+  for (const auto& [name, rest] : documented) ADD_FAILURE() << name << " is documented only";
+}
+
+// The names the town sends: its ring's request rows and its direct requests by name.
+std::set<std::string> TownRequestNames() {
+  std::set<std::string> names;
+  const std::regex sent(R"re(Request\("(\w+)")re");
+  const std::regex ring(R"re(REQ_\(\w+, "\w+", "(\w+)"\))re");
+  for (const auto& entry : std::filesystem::directory_iterator(Source() / "src/town")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = ReadFile(entry.path());
+    for (const std::regex* re : {&sent, &ring}) {
+      for (std::sregex_iterator it(text.begin(), text.end(), *re), e; it != e; ++it)
+        names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+// Whether a hub header declares an operation of that name.
+bool HubDeclares(const std::string& name) {
+  const std::regex declared("\\b" + name + "\\(");
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Source() / "src/routine")) {
+    if (entry.path().extension() != ".h") continue;
+    if (std::regex_search(ReadFile(entry.path()), declared)) return true;
+  }
+  return false;
+}
+
+TEST_F(WiringTest, EveryTownNameTheHubCanServeIsInTheTownsTable) {
+  const std::set<std::string> names = TownRequestNames();
+  ASSERT_GT(names.size(), 20u);
+  std::set<std::string> waiting;
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.kind == app::SeamKind::TownRequest) waiting.insert(std::string(s.name));
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    if (town::HubHasTownRequest(name)) continue;
+    EXPECT_FALSE(HubDeclares(name)) << "the hub has it, the town's table does not";
+    EXPECT_TRUE(waiting.count(name)) << "neither in the town's table nor declared as waiting";
+  }
+  for (const std::string& name : waiting) {
+    EXPECT_TRUE(names.count(name))
+        << name << " is declared as waiting, but the town never sends it";
+  }
+}
+
+}  // namespace
