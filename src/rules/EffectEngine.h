@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,10 +37,12 @@ struct EffectSources {
   std::span<const nDataTables::cAllianceTerritory_AllyEffect> allyTileRows;
   std::span<const nDataTables::cAllianceTerritory_EnemyEffect> enemyTileRows;
   std::span<const nDataTables::cEffect_Attribute> attributes;
+  // The store's containers the spans point into, kept while the sources live.
+  std::shared_ptr<const void> keepEffectTable, keepTerritoryTable;
 };
 
 // The lord's current sources: GameData::MyTownInfo's effect and territory lists and the store's
-// sheets. Valid until the holder's replies or the tables are replaced.
+// sheets. The lists stay valid until the holder's next reply replaces them.
 EffectSources MyEffectSources();
 
 // The first own entry of the id, plus the first alliance entry, plus each territory tile's value.
