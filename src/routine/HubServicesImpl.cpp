@@ -32,6 +32,7 @@
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
 #include "rules/TownUtils.h"
+#include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -129,8 +130,8 @@ class HubRulesImpl final : public core::services::HubRules {
 class HubTownImpl final : public core::services::HubTown {
  public:
   bool CheckResourceBuilding(BuildingType type) override { return G::CheckResourceBuilding(type); }
-  // The effects engine will add the lord's EG_FreeBuildTime effects to the base.
-  int64_t GetFreeBuildSecTime() override { return core::GameConst::FreeBuildCompleteTimeSec; }
+  // The free window follows the lord's EG_FreeBuildTime effects.
+  int64_t GetFreeBuildSecTime() override { return G::GetFreeBuildSecTime(); }
   std::optional<int64_t> AccelerationTimeShorten(uint16_t itemType) override {
     const auto type = static_cast<nDataTables::ItemType>(itemType);
     for (const auto& row : DataTables::instance().ItemTable()->Item_AccelerationItem) {

@@ -7,11 +7,11 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceWarCommands.h"
+#include "rules/LocalText.h"
 #include "rules/TableCache.h"
 #include "rules/TextFormat.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
-#include "text/QorLocal.h"
 
 namespace rules::GameUtils {
 
@@ -42,7 +42,7 @@ std::string ValueText(EffectDisplayType type, float value, std::string_view colo
   } else {
     number = base::ToString(base::FormatArg(value), "#,0.###");
   }
-  return text::QorLocal::Format(kCommon, ValueKey(type, withSign), std::string(colorCode),
+  return LocalText(kCommon, ValueKey(type, withSign), std::string(colorCode),
                                 number);
 }
 
@@ -52,7 +52,7 @@ std::string GetEffectExplainString(nDataTables::EffectTypeID id, std::string_vie
   const auto* row = GetEffect_Attribute(id);
   if (!row) return {};
   return base::Format("{0}{1}", std::string(colorCode),
-                      text::QorLocal::Format("String_Explain_Effect", row->EffectNameStringKey));
+                      LocalText("String_Explain_Effect", row->EffectNameStringKey));
 }
 
 std::string GetEffectValueString(EffectDisplayType _type, float value,
@@ -66,7 +66,7 @@ std::string GetEffectValueString(nDataTables::EffectTypeID id, float value,
     // The whole free window in minutes, not the bonus.
     const float minutes =
         (static_cast<float>(core::GameConst::FreeBuildCompleteTimeSec) + value) / 60.0f;
-    return std::string(colorCode) + text::QorLocal::Format("String_UI_VIP", 40023, minutes);
+    return std::string(colorCode) + LocalText("String_UI_VIP", 40023, minutes);
   }
   const auto* row = GetEffect_Attribute(id);
   if (!row) return {};
