@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "EffectFixture.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -9,6 +11,7 @@
 #include "rules/Capacities.h"
 #include "rules/DefenseWeaponDeck.h"
 #include "rules/Notices.h"
+#include "rules/PowerRules.h"
 #include "rules/ResourceRules.h"
 #include "rules/SpiritsAndNation.h"
 #include "support/FakeOwnTown.h"
@@ -319,11 +322,11 @@ TEST_F(DerivedNumbersTest, RevivalAndNationChangeRefusals) {
   rules::GameUtils::SetDic_Item_List();
   pc::Resource gold;
   gold.Type = static_cast<uint16_t>(StackableType::ST_GoldCoin), gold.Amount = 500;
-  Town().MyWalletInfo_data->Wallet->RcsWallet->push_back(gold);
+  Town().MyWalletInfo_data->Wallet->FreeGoldCoinWallet = std::vector{gold};
   notices_.shown.clear();
   EXPECT_FALSE(G::CheckAbleChangeNation());
   EXPECT_TRUE(notices_.shown.empty());
-  Town().MyWalletInfo_data->Wallet->RcsWallet->back().Amount = 501;
+  Town().MyWalletInfo_data->Wallet->FreeGoldCoinWallet->back().Amount = 501;
   EXPECT_TRUE(G::CheckAbleChangeNation());
   datatables::DataTables::instance().Reset();
   rules::GameUtils::SetDic_Item_List();

@@ -48,7 +48,7 @@ TEST_F(EffectTest, GroupSumsApplyProductThenBaseThenFixed) {
     SCOPED_TRACE(c.group);
     EXPECT_DOUBLE_EQ(G::CalcEffectedValue(c.base, EffectGroupType(c.group)), c.expected);
   }
-  const EffectValueData v = G::GetEffectValue(EffectGroupType(12));
+  const rules::EffectValueData v = G::GetEffectValue(EffectGroupType(12));
   EXPECT_DOUBLE_EQ(v.ratioValue, 10);
   EXPECT_DOUBLE_EQ(v.fixedValue, 300);
 }
@@ -152,7 +152,7 @@ TEST_F(EffectTest, GoldPriceOfBuildingAtOnceLeavesOutTheFreeWindow) {
   row.SectionNum = 1, row.SectionValue = 100000, row.GoldCoinAmount = 1000;
   resources->AccelerationTimeToGoldCoin.push_back(row);
   datatables::DataTables::instance().Install(resources);
-  const EffectValueData none;
+  const rules::EffectValueData none;
   EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(none, 299.9f), 0);
   EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(none, 1000.7f),
             G::ExchangeSecToGoldCoin(resources->AccelerationTimeToGoldCoin, int64_t{700}));
@@ -162,7 +162,7 @@ TEST_F(EffectTest, GoldPriceOfBuildingAtOnceLeavesOutTheFreeWindow) {
 TEST_F(EffectTest, EffectedCostsPickTheGroupOfTheirKind) {
   Bonus(EffectGroupType::EG_CavalryTrainingStoneResource, -10, 0);
   Bonus(EffectGroupType::EG_BattleTechFoodResource, -10, 0);
-  const EffectValueData stone = G::GetEffectedUnitTrainingResourceCost(
+  const rules::EffectValueData stone = G::GetEffectedUnitTrainingResourceCost(
       nDataTables::UnitGroupType::UGT_Cavalry, StackableType::RT_Stone);
   EXPECT_DOUBLE_EQ(stone.ratioValue, -10);
   EXPECT_DOUBLE_EQ(G::GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType::UGT_Cavalry,
