@@ -144,18 +144,10 @@ class HubTownImpl final : public core::services::HubTown {
     const auto& town = core::GameData::MyTownInfo;
     if (!town) return 0;
     auto& tables = DataTables::instance();
-    std::span<const packet_client2continent::BuildingObj> buildings;
-    if (town->MyBuildingInfo_data && town->MyBuildingInfo_data->Buildings) {
-      buildings = *town->MyBuildingInfo_data->Buildings;
-    }
     G::PowerParts parts;
-    parts.building = G::GetBuildingPower(tables.BuildingTable()->Build_Buildings, buildings);
-    parts.buildingInsignia =
-        G::GetBuidingInsigniaPower(tables.InsigniaTable()->Insignia_Attribute, buildings);
-    if (town->MyLearnedTechnologies_data && town->MyLearnedTechnologies_data->TechInfoList) {
-      parts.technology = G::GetTechnologyPower(*tables.TechnologyTable(),
-                                               *town->MyLearnedTechnologies_data->TechInfoList);
-    }
+    parts.building = G::GetBuildingPower();
+    parts.buildingInsignia = G::GetBuidingInsigniaPower();
+    parts.technology = G::GetTechnologyPower();
     static const std::optional<std::vector<packet_client2continent::UnitObj>> kNoUnits;
     const auto& townUnits = town->MyTroopInTown_data && town->MyTroopInTown_data->Troop
                                 ? town->MyTroopInTown_data->Troop->Units
@@ -168,11 +160,7 @@ class HubTownImpl final : public core::services::HubTown {
     // Read without creating: the field holder appears with the world map.
     if (const auto& field = core::GameData::_FieldInfo) sending = field->tempMarchList;
     parts.troop = G::GetTroopPower(*tables.UnitTable(), townUnits, marches, sending);
-    if (town->DefenseWeaponInfo_data && town->DefenseWeaponInfo_data->DefenseWeapon) {
-      parts.defenseWeapon =
-          G::GetDefenseWeaponPower(tables.DefenseWeaponTable()->DefenseWeapon_Attribute,
-                                   *town->DefenseWeaponInfo_data->DefenseWeapon);
-    }
+    parts.defenseWeapon = G::GetDefenseWeaponPower();
     const int64_t total = G::SumPower(parts);
     core::Debug::Log(G::PowerLogText(parts, total));
     return total;

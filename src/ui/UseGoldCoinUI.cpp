@@ -1,7 +1,6 @@
 #include "ui/UseGoldCoinUI.h"
 
 #include "base/Format.h"
-#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -14,6 +13,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
+#include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
@@ -49,7 +49,7 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
       if (ns <= 0) return 0;
       return (ns + 60'000'000'000LL - 1) / 60'000'000'000LL;
     };
-    d.freeBuildSecTime = [] { return core::GameConst::FreeBuildCompleteTimeSec; };
+    d.freeBuildSecTime = [] { return rules::GameUtils::GetFreeBuildSecTime(); };
     d.serverTick = [] {
       auto* t = core::services::Get<core::services::Transport>();
       return t ? t->CurServerTick() : int64_t{0};
