@@ -12,6 +12,7 @@
 #include "rules/DefenseWeaponDeck.h"
 #include "rules/Notices.h"
 #include "rules/PowerRules.h"
+#include "rules/ResearchNames.h"
 #include "rules/ResourceRules.h"
 #include "rules/SpiritsAndNation.h"
 #include "support/FakeOwnTown.h"
@@ -20,6 +21,7 @@
 #include "tables/groups/InsigniaTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ResourceTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace effect_test {
@@ -330,6 +332,29 @@ TEST_F(DerivedNumbersTest, RevivalAndNationChangeRefusals) {
   EXPECT_TRUE(G::CheckAbleChangeNation());
   datatables::DataTables::instance().Reset();
   rules::GameUtils::SetDic_Item_List();
+}
+
+TEST_F(DerivedNumbersTest, TechnologyPowerCountsTheCurrentLevelOnly) {
+  EXPECT_DOUBLE_EQ(G::GetTechnologyPower(), 0);
+  auto tech = std::make_shared<nDataTables::cTechnologyTable>();
+  nDataTables::cTechnology_Attribute attr;
+  attr.TechnologyType = nDataTables::TechnologyType(2);
+  attr.TechnologyCategoryType = nDataTables::TechnologyCategoryType::TCT_Technique;
+  tech->Technology_Attribute.push_back(attr);
+  for (auto [level, power] : {std::pair{1, 5}, {2, 10}}) {
+    nDataTables::cTechnology_Technique row;
+    row.TechnologyCategoryType = nDataTables::TechnologyCategoryType::TCT_Technique;
+    row.TechnologyType = nDataTables::TechnologyType(2);
+    row.TechnologyLevel = level, row.Power = power;
+    tech->Technology_Technique.push_back(row);
+  }
+  datatables::DataTables::instance().Install(tech);
+  pc::TechnologyInfo learned;
+  learned.TechnologyType = 2, learned.Level = 2;
+  pc::TechnologyInfo unknown;  // no attribute row: adds nothing
+  unknown.TechnologyType = 9, unknown.Level = 1;
+  Town().MyLearnedTechnologies_data->TechInfoList = std::vector{learned, unknown};
+  EXPECT_DOUBLE_EQ(G::GetTechnologyPower(), 10);
 }
 
 TEST(SpiritsAndNation, TextsAndSides) {
