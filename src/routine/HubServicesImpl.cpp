@@ -33,6 +33,7 @@
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
 #include "rules/TownUtils.h"
+#include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -130,8 +131,8 @@ class HubRulesImpl final : public core::services::HubRules {
 class HubTownImpl final : public core::services::HubTown {
  public:
   bool CheckResourceBuilding(BuildingType type) override { return G::CheckResourceBuilding(type); }
-  // The effects engine will add the lord's EG_FreeBuildTime effects to the base.
-  int64_t GetFreeBuildSecTime() override { return core::GameConst::FreeBuildCompleteTimeSec; }
+  // The free window follows the lord's EG_FreeBuildTime effects.
+  int64_t GetFreeBuildSecTime() override { return G::GetFreeBuildSecTime(); }
   std::optional<int64_t> AccelerationTimeShorten(uint16_t itemType) override {
     const auto type = static_cast<nDataTables::ItemType>(itemType);
     for (const auto& row : DataTables::instance().ItemTable()->Item_AccelerationItem) {
@@ -144,18 +145,10 @@ class HubTownImpl final : public core::services::HubTown {
     const auto& town = core::GameData::MyTownInfo;
     if (!town) return 0;
     auto& tables = DataTables::instance();
-    std::span<const packet_client2continent::BuildingObj> buildings;
-    if (town->MyBuildingInfo_data && town->MyBuildingInfo_data->Buildings) {
-      buildings = *town->MyBuildingInfo_data->Buildings;
-    }
     G::PowerParts parts;
-    parts.building = G::GetBuildingPower(tables.BuildingTable()->Build_Buildings, buildings);
-    parts.buildingInsignia =
-        G::GetBuidingInsigniaPower(tables.InsigniaTable()->Insignia_Attribute, buildings);
-    if (town->MyLearnedTechnologies_data && town->MyLearnedTechnologies_data->TechInfoList) {
-      parts.technology = G::GetTechnologyPower(*tables.TechnologyTable(),
-                                               *town->MyLearnedTechnologies_data->TechInfoList);
-    }
+    parts.building = G::GetBuildingPower();
+    parts.buildingInsignia = G::GetBuidingInsigniaPower();
+    parts.technology = G::GetTechnologyPower();
     static const std::optional<std::vector<packet_client2continent::UnitObj>> kNoUnits;
     const auto& townUnits = town->MyTroopInTown_data && town->MyTroopInTown_data->Troop
                                 ? town->MyTroopInTown_data->Troop->Units
@@ -168,11 +161,7 @@ class HubTownImpl final : public core::services::HubTown {
     // Read without creating: the field holder appears with the world map.
     if (const auto& field = core::GameData::_FieldInfo) sending = field->tempMarchList;
     parts.troop = G::GetTroopPower(*tables.UnitTable(), townUnits, marches, sending);
-    if (town->DefenseWeaponInfo_data && town->DefenseWeaponInfo_data->DefenseWeapon) {
-      parts.defenseWeapon =
-          G::GetDefenseWeaponPower(tables.DefenseWeaponTable()->DefenseWeapon_Attribute,
-                                   *town->DefenseWeaponInfo_data->DefenseWeapon);
-    }
+    parts.defenseWeapon = G::GetDefenseWeaponPower();
     const int64_t total = G::SumPower(parts);
     core::Debug::Log(G::PowerLogText(parts, total));
     return total;

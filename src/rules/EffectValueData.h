@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -14,8 +15,12 @@ namespace GameUtils {
 inline double FormalCalcEffectValue(double _baseValue, double ratioValue, double fixedValue) {
   return _baseValue * ratioValue * 0.01 + _baseValue + fixedValue;
 }
-// The time a work amount takes at a speed; infinite at speed 0.
-inline double FormalCalcWorkTime(double _workAmount, double speed) { return _workAmount / speed; }
+// The time a work amount takes at a speed. A speed of 0 or below (or NaN) never finishes: the
+// time is infinite rather than a division by zero or a negative countdown.
+inline double FormalCalcWorkTime(double _workAmount, double speed) {
+  if (!(speed > 0)) return std::numeric_limits<double>::infinity();
+  return _workAmount / speed;
+}
 }  // namespace GameUtils
 
 class EffectValueData {

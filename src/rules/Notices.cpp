@@ -7,6 +7,10 @@ namespace rules {
 void ShowOKPopup(const std::string& explain) {
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenOKPopup(explain);
 }
+void ShowOKPopup(const std::string& title, const std::string& explain) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenTitledOKPopup(title, explain);
+}
+
 void ShowToast(const std::string& text) {
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenNotifyPopup(text);
 }

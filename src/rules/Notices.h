@@ -14,12 +14,18 @@ class NoticeSink {
  public:
   virtual ~NoticeSink() = default;
   virtual void OpenOKPopup(const std::string& explain) = 0;
+  // The same under a title of its own.
+  virtual void OpenTitledOKPopup(const std::string& title, const std::string& explain) {
+    (void)title;
+    OpenOKPopup(explain);
+  }
   virtual void OpenNotifyPopup(const std::string& text) = 0;
   // The hub's offer to buy what a cost lacks.
   virtual void OpenLackResourcePopup(nDataTables::StackableType, int64_t /*missing*/) {}
 };
 
 void ShowOKPopup(const std::string& explain);
+void ShowOKPopup(const std::string& title, const std::string& explain);
 void ShowToast(const std::string& text);
 void ShowLackResource(nDataTables::StackableType type, int64_t missing);
 

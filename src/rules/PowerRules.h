@@ -63,6 +63,12 @@ struct PowerParts {
   double buildingInsignia = 0;
   double slotEquipment = 0;
 };
+// The same shares of the lord's own holder (GameData::MyTownInfo) and the table store.
+double GetBuildingPower();
+double GetBuidingInsigniaPower();
+double GetDefenseWeaponPower();
+double GetTechnologyPower();
+
 // The floor of the sum of the eight shares.
 int64_t SumPower(const PowerParts& parts);
 // One debug line with the shares and the total.

@@ -40,6 +40,23 @@ Inventories MyInventories() {
   return inv;
 }
 
+const packet_client2continent::BuildingObj* FirstBuilding(nDataTables::BuildingType type) {
+  for (const auto& b : MyBuildings()) {
+    if (b.Type == static_cast<uint16_t>(type)) return &b;
+  }
+  return nullptr;
+}
+
+const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t buildingPos) {
+  const auto* town = Town();
+  if (!town || !town->MyTownFarmInfoList_data || !town->MyTownFarmInfoList_data->InfoList)
+    return nullptr;
+  for (const auto& info : *town->MyTownFarmInfoList_data->InfoList) {
+    if (info.BuildingPos == buildingPos) return &info;
+  }
+  return nullptr;
+}
+
 int GetBuildingLevel(nDataTables::BuildingType type) {
   return GetBuildingLevel(MyBuildings(), type);
 }

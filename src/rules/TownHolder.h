@@ -19,6 +19,11 @@ std::span<const packet_client2continent::BuildingObj> MyBuildings();
 const packet_client2continent::Wallet& MyWallet();
 Inventories MyInventories();
 
+// The first of the lord's buildings of the type in list order (locked contents included), or
+// none; and the production entry of a build point, or none.
+const packet_client2continent::BuildingObj* FirstBuilding(nDataTables::BuildingType type);
+const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t buildingPos);
+
 int GetBuildingLevel(nDataTables::BuildingType type);
 int64_t GetMyTotalResourceAmount(nDataTables::StackableType type);
 int64_t GetItemCount(nDataTables::ItemType _ItemType);

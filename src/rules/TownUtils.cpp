@@ -53,8 +53,12 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
 }
 
 std::string GetBuildingName(const nDataTables::cBuildingTable& buildings, BuildingType type) {
-  const auto* row = buildings.GetBuildingDisplayData(type);
-  return row ? LocalText("String_Name_Building", row->Building_Name) : std::string();
+  // The first row names the building whatever the nation; the nation's own row is for the
+  // text that asks for a higher level.
+  for (const auto& row : buildings.BuildingDisplay_Data) {
+    if (row.BuildingType == type) return LocalText("String_Name_Building", row.Building_Name);
+  }
+  return {};
 }
 
 std::string GetOpenConditionPurposeStr(const nDataTables::cBuildingTable& buildings,

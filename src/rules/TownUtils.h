@@ -32,8 +32,7 @@ bool CheckOpenCondition(std::span<const BuildingObj> buildings, int64_t lordLeve
                         nDataTables::OpenConditionalType _openConditionalType,
                         std::string_view _purpose, int64_t _count);
 
-// The name of the type's display row for the own town's nation (else the row for every nation),
-// as cBuildingTable::GetBuildingDisplayData finds it; the empty text without one.
+// The name of the type's first display row, whatever its nation; the empty text without one.
 std::string GetBuildingName(const nDataTables::cBuildingTable& buildings,
                             nDataTables::BuildingType _BuildingType);
 // The building a building condition names; the empty text for the other kinds.

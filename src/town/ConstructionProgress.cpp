@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
@@ -99,7 +99,7 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
     return;
   }
   const int64_t window =
-      static_cast<int64_t>(core::GameConst::FreeBuildCompleteTimeSec) * kNanoPerSec;
+      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * kNanoPerSec;
   if (remain < 1 || remain > window) return;
   if (FindBuildingParts(pos, "freeBuildIcon")) return;
   RemoveBuildingParts(pos, "allianceHelp");

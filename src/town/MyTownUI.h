@@ -248,9 +248,6 @@ class MyTownUI : public core::GameNotification {
   void OnABT_AllianceWar();
   void OnABT_ResourceBoost();
   void OnABT_Gather();
-  // A production boost may start at the point (a repeatable boost item, or no boost running);
-  // otherwise, with showMessage, the OK popup that says why.
-  bool CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const;
 
   // --- Town events: the hub's hooks that redraw points or rebuild the town ---
   void OnChangeNationType() override;

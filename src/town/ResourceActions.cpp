@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/BuildingRules.h"
 #include "rules/ItemUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TownHolder.h"
@@ -24,36 +25,9 @@ namespace town {
 
 using nDataTables::BuildingType;
 
-namespace {
-
-void ShowOk(const std::string& text) {
-  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK)) {
-    ok->SetPopup(text);
-  }
-}
-
-}  // namespace
-
-bool MyTownUI::CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const {
-  const packet_client2continent::BuildingObj* b = GetBuildingObjAtPoint(pos);
-  if (!b) {
-    if (showMessage) ShowOk(text::QorLocal::Get("String_UI_InventoryShop", 10039));
-    return false;
-  }
-  const auto item = rules::GameUtils::GetResourceBosstItemType(static_cast<BuildingType>(b->Type));
-  const auto* row = rules::GameUtils::GetItem_List(item);
-  if (row && row->DuplicatedUse == 1) return true;
-  const auto* farm = FarmInfoAt(pos);
-  if (!farm || farm->BoostBeginTick + farm->BoostDurSec * 1'000'000'000LL < ServerTick()) {
-    return true;
-  }
-  if (showMessage) ShowOk(text::QorLocal::Get("String_UI_InventoryShop", 10038));
-  return false;
-}
-
 void MyTownUI::OnABT_ResourceBoost() {
   const int32_t pos = curBuildingObjData.Pos;
-  if (!CheckPossibleReousrceBoost(pos, true)) return;
+  if (!rules::GameUtils::CheckPossibleReousrceBoost(pos, true, ServerTick())) return;
   const auto item = rules::GameUtils::GetResourceBosstItemType(
       static_cast<BuildingType>(curBuildingObjData.Type));
   if (rules::GameUtils::CheckHaveItem(item)) {

@@ -1,4 +1,6 @@
 #include "ui/BuffListPopup.h"
+
+#include "rules/EffectTexts.h"
 #include "ui/HudSupport.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
+#include "rules/EffectTexts.h"
 #include "rules/IconWidgets.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
@@ -52,7 +55,7 @@ std::string ValueText(nDataTables::EffectDisplayType type, float value) {
   if (LobbyBuffInfoUI::effectValueText) {
     return LobbyBuffInfoUI::effectValueText(static_cast<int32_t>(type), value);
   }
-  return (value >= 0 ? "+" : "") + base::Format("{0:0.##}", static_cast<double>(value));
+  return rules::GameUtils::GetEffectValueWithSignString(type, value);
 }
 
 void SetIcon(widgets::UISprite* sprite, nDataTables::IconDisplayAtlasType atlas,
@@ -137,16 +140,8 @@ engine::Routine LobbyBuffInfoList::Countdown(LobbyBuffInfoList* self) {
 
 std::vector<LordBuff> LobbyBuffInfoUI::GetBuffPopupDIsplayBuffList() {
   std::vector<LordBuff> out;
-  auto& town = core::GameData::MyTownInfo;
-  if (!town || !town->MyBuffEffectInfo_data || !town->MyBuffEffectInfo_data->BuffEffectInfo)
-    return out;
-  const auto& list = town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList;
-  if (!list) return out;
-  for (const pc::Buff& b : *list) {
-    const auto* row = BuffRow(b.BuffID);
-    if (row && DisplayRow(row->BuffEffectGroupType)) {
-      out.push_back({b.BuffID, b.StartTick, b.EndTick, b.RemainCount});
-    }
+  for (const pc::Buff& b : rules::GameUtils::GetBuffPopupDIsplayBuffList()) {
+    out.push_back({b.BuffID, b.StartTick, b.EndTick, b.RemainCount});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "rules/DisplayNames.h"
+#include "rules/EffectTexts.h"
 #include "rules/IconUtils.h"
 #include "rules/IconWidgets.h"
 #include "rules/ItemUtils.h"
@@ -57,8 +58,10 @@ CommonList::Texts& CommonList::texts() {
       return row ? LocalText("String_Explain_Effect", row->EffectNameStringKey)
                  : "Effect " + std::to_string(id);
     };
-    d.effectValue = [](uint16_t, float v) {
-      return (v >= 0 ? "+" : "") + base::Format("{0:0.##}", static_cast<double>(v));
+    d.effectValue = [](uint16_t id, float v) {
+      const auto* row = rules::GameUtils::GetEffect_Attribute(nDataTables::EffectTypeID(id));
+      if (!row) return (v >= 0 ? "+" : "") + base::Format("{0:0.##}", static_cast<double>(v));
+      return rules::GameUtils::GetEffectValueWithSignString(row->EffectDisplayType, v);
     };
     d.effectIsRed = [](uint16_t id) {
       const auto* row = rules::GameUtils::GetEffect_Attribute(nDataTables::EffectTypeID(id));

@@ -1,6 +1,5 @@
 #include "ui/MainUIHammer.h"
 
-#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
@@ -11,6 +10,7 @@
 #include "rules/SceneUtils.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
+#include "rules/WorkTimes.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/NotifyUI.h"
 #include "ui/UIText.h"
@@ -44,7 +44,7 @@ const packet_client2continent::HammerObj* MainUIHammer::curHammer() const {
 
 int64_t MainUIHammer::FreeBuildTicks() {
   const int32_t sec =
-      freeBuildSecTime ? freeBuildSecTime() : core::GameConst::FreeBuildCompleteTimeSec;
+      freeBuildSecTime ? freeBuildSecTime() : rules::GameUtils::GetFreeBuildSecTime();
   return rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(sec));
 }
 

@@ -14,6 +14,12 @@ void RuleNoticeSink::OpenOKPopup(const std::string& explain) {
   if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK)) ok->SetPopup(explain);
 }
 
+void RuleNoticeSink::OpenTitledOKPopup(const std::string& title, const std::string& explain) {
+  if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK)) {
+    ok->SetPopupTitle(title, explain);
+  }
+}
+
 void RuleNoticeSink::OpenNotifyPopup(const std::string& text) {
   NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(text));
 }

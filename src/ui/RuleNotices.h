@@ -12,6 +12,7 @@ namespace ui {
 class RuleNoticeSink : public rules::NoticeSink {
  public:
   void OpenOKPopup(const std::string& explain) override;
+  void OpenTitledOKPopup(const std::string& title, const std::string& explain) override;
   void OpenNotifyPopup(const std::string& text) override;
   // Forwarded to the hub, which owns the package and shop offers; without a hub, nothing shows.
   void OpenLackResourcePopup(nDataTables::StackableType type, int64_t missing) override;

@@ -1,7 +1,6 @@
 #include "ui/UseGoldCoinUI.h"
 
 #include "base/Format.h"
-#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -14,6 +13,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
+#include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
@@ -50,7 +50,7 @@ UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
     Rules d;
     d.goldCoins = [] { return LordResourceAmount(nDataTables::StackableType::ST_GoldCoin); };
     // The price of time comes from the wallet rules, which the client installs.
-    d.freeBuildSecTime = [] { return core::GameConst::FreeBuildCompleteTimeSec; };
+    d.freeBuildSecTime = [] { return rules::GameUtils::GetFreeBuildSecTime(); };
     d.serverTick = [] {
       auto* t = core::services::Get<core::services::Transport>();
       return t ? t->CurServerTick() : int64_t{0};

@@ -14,6 +14,7 @@
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
@@ -24,6 +25,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/BuildingTable.h"
+#include "tables/groups/EffectTable.h"
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
@@ -217,6 +219,20 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   town->MyTroopInTown_data->Troop->Units = std::vector<pc::UnitObj>{{.Type = 11, .Count = 10}};
   EXPECT_EQ(town_->CalcPower(), 55);
   EXPECT_EQ(town_->GetFreeBuildSecTime(), 300);
+  // The free window follows the lord's free-build effect.
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Effect_Attribute = {{.EffectTypeID = nDataTables::EffectTypeID(75),
+                                .EffectType = nDataTables::EffectType::ET_FreeBuildTime,
+                                .EffectArgApplyType =
+                                    nDataTables::EffectArgApplyType::EAAT_PlusFixedValue}};
+  effects->EffectGroupAttribute = {{.EffectGroupType = nDataTables::EffectGroupType::EG_FreeBuildTime,
+                                    .EffectType1 = nDataTables::EffectType::ET_FreeBuildTime}};
+  store().Install(effects);
+  town->MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  town->MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  town->MyBuffEffectInfo_data->BuffEffectInfo->LordEffectList =
+      std::vector<pc::Effect>{{.EffectTypeID = 75, .EffectValue = 60}};
+  EXPECT_EQ(town_->GetFreeBuildSecTime(), 360);
 }
 
 TEST_F(HubServicesImplTest, AllianceMembershipNeedsANonEmptyAllianceId) {

@@ -95,7 +95,7 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
   test::FakeOwnTown own;
   own.nation = static_cast<uint16_t>(nDataTables::NationType::NT_East);
   nDataTables::cBuildingTable names;
-  // The own nation's row wins over the row for every nation.
+  // The first row names the building, whatever the own nation.
   names.BuildingDisplay_Data = {{.BuildingType = BuildingType::BT_Academy, .Building_Name = "76"},
                                 {.BuildingType = BuildingType::BT_Academy,
                                  .Building_Name = "77",
@@ -105,8 +105,7 @@ TEST(TownRules, BuildingLevelsAndOpenConditions) {
       {.OpenConditionalType = OpenConditionalType::OCT_Building, .ExplainStringKey = 5}};
   EXPECT_EQ(G::GetOpenConditionExplainString(explains, names, OpenConditionalType::OCT_Building,
                                              "BT_Academy", 5),
-            "Academy level 5");
-  own.nation = static_cast<uint16_t>(nDataTables::NationType::NT_West);
+            "School level 5");
   EXPECT_EQ(G::GetBuildingName(names, BuildingType::BT_Academy), "School");
   EXPECT_EQ(G::GetBuildingName(names, BuildingType::BT_Castle), "");
   EXPECT_EQ(G::GetOpenConditionPurposeStr(names, OpenConditionalType::OCT_LordLevel, "BT_Academy"),

@@ -66,6 +66,7 @@ class BuffListPopupTest : public HudTest {
     texts[{"String_Explain_Effect", 22}] = "Attack";
     texts[{"String_Explain_Effect", 130}] = "Special";
     texts[{"String_UI_TownBuff", 3}] = "{0} {1}";
+    texts[{"String_UI_Common", 11}] = "{0}+{1}";  // the signed value of an untyped effect
     texts[{"String_UI_TownBuff", 6}] = "Left {0}";
     texts[{"String_UI_TownBuff", 7}] = "Town buffs";
     texts[{"String_UI_TownBuff", 2}] = "Event buffs";
