@@ -19,6 +19,10 @@ inline int ListenInBackground(httplib::Server& server, const std::string& host, 
   int bound =
       port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return 0;
+  // One request a connection, answered with "Connection: close": an idle kept-alive connection
+  // holds stop() for the whole keep-alive time, and a loopback connection is cheap to open again.
+  // A zero keep-alive time instead would drop a first request that comes late on a busy machine.
+  server.set_keep_alive_max_count(1);
   thread = std::thread([&server] { server.listen_after_bind(); });
   for (int i = 0; i < 5000 && !server.is_running(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

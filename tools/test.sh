@@ -23,11 +23,19 @@ heaviest() { # stats file
     awk '{printf "longest unit:  %s, %.0f MB peak, %.0f CPU s\n", $5, $2 / 1024, $1}'
   awk '{s += $2 + $3} END {printf "all %d units: %.0f CPU s\n", NR, s}' "$1"
 }
+# The compiler cache's hits among the build's compiles, from ccache's log of this build only.
+hit_rate() { # stats log
+  [ -s "$1" ] || { echo "compiler cache: not used"; return 0; }
+  awk '/^(direct|preprocessed)_cache_hit$/ {h++} /^cache_miss$/ {m++}
+       END {n = h + m; printf "compiler cache: %d of %d compiles hit (%.1f %%)\n", h, n, n ? 100 * h / n : 0}' "$1"
+}
 built() { # build dir, cmake --build arguments...
   local dir=$1; shift
   : >"$dir/unit-stats.txt"
-  cmake --build "$dir" "$@"
+  : >"$dir/ccache-stats.log"
+  CCACHE_STATSLOG="$root/$dir/ccache-stats.log" cmake --build "$dir" "$@"
   heaviest "$dir/unit-stats.txt"
+  hit_rate "$dir/ccache-stats.log"
 }
 
 stage "install packages" "$root/tools/install-deps.sh"

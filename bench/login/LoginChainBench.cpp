@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "core/GameData.h"
@@ -21,6 +22,9 @@
 namespace {
 
 using packet_client2continent::CommandID;
+
+// How long a request may go unanswered, in real time, before the run fails.
+constexpr std::chrono::seconds kReplyWait{3};
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -90,57 +94,121 @@ void BM_Frame_Baseline_Idle(benchmark::State& state) {
   }
 }
 
+// What the chains of one benchmark took, summed over its runs.
+struct ChainTotals {
+  double requests = 0, replies = 0, frames = 0, socketFrames = 0, cpu = 0;
+};
+
+// One whole chain, its main-thread CPU time added to `totals`; empty, or why it failed.
+std::string RunChain(World& w, ChainTotals& totals, double& spent) {
+  core::GameData::Reset();
+  core::GameData::bLoginState = true;
+  CountingTransport transport;
+  login::LoginChain chain(transport);
+  bool done = false;
+  chain.onComplete = [&] { done = true; };
+  chain.onError = [&](CommandID, nDataTables::ErrorCode) { done = true; };
+  chain.tutorialPath = [](bool finished, int) {
+    return finished ? login::TutorialPath::Finished : login::TutorialPath::FinishNow;
+  };
+  const std::size_t base = w.server.ReceivedCount();
+  spent = 0;
+  int n = 0;
+  double cpu0 = ThreadCpuSeconds();
+  chain.Start();
+  spent += ThreadCpuSeconds() - cpu0;
+  int waited = 0;
+  // A request the server leaves unanswered ends the run instead of spinning on.
+  auto lastReply = std::chrono::steady_clock::now();
+  while (!done && n < 20000) {
+    const bool awaiting = transport.sent > transport.replies;
+    if (awaiting) w.AwaitServer(base + transport.sent);
+    const int before = transport.replies;
+    cpu0 = ThreadCpuSeconds();
+    w.Frame();
+    spent += ThreadCpuSeconds() - cpu0;
+    ++n;
+    if (transport.replies != before || !awaiting) {
+      lastReply = std::chrono::steady_clock::now();
+    } else {
+      ++waited;
+      if (std::chrono::steady_clock::now() - lastReply > kReplyWait) {
+        return "the server sent no reply to a request";
+      }
+    }
+  }
+  if (chain.state() != login::LoginChain::State::Complete) return "the chain did not complete";
+  totals.requests += transport.sent;
+  totals.replies += transport.replies;
+  totals.frames += n;
+  totals.socketFrames += waited;
+  totals.cpu += spent;
+  return "";
+}
+
+void ReportChains(benchmark::State& state, const ChainTotals& t) {
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["requests"] = t.requests / runs;
+  state.counters["frames"] = t.frames / runs;
+  state.counters["socket_frames"] = t.socketFrames / runs;
+  state.counters["frames_over_replies"] = (t.frames - t.socketFrames - t.replies) / runs;
+  state.counters["cpu_us_per_frame"] = t.frames > 0 ? t.cpu / t.frames * 1e6 : 0;
+}
+
 void BM_LoginChain_SampleLord(benchmark::State& state) {
   World& w = TheWorld();
   if (!w.ok) return state.SkipWithError("no local continent server");
-  double requests = 0, replies = 0, frames = 0, socketFrames = 0, cpu = 0;
+  ChainTotals totals;
   for (auto _ : state) {
-    core::GameData::Reset();
-    core::GameData::bLoginState = true;
-    CountingTransport transport;
-    login::LoginChain chain(transport);
-    bool done = false;
-    chain.onComplete = [&] { done = true; };
-    chain.onError = [&](CommandID, nDataTables::ErrorCode) { done = true; };
-    chain.tutorialPath = [](bool finished, int) {
-      return finished ? login::TutorialPath::Finished : login::TutorialPath::FinishNow;
-    };
-    const std::size_t base = w.server.ReceivedCount();
     double spent = 0;
-    int n = 0;
-    double cpu0 = ThreadCpuSeconds();
-    chain.Start();
-    spent += ThreadCpuSeconds() - cpu0;
-    int waited = 0;
-    while (!done && n < 20000) {
-      const bool awaiting = transport.sent > transport.replies;
-      if (awaiting) w.AwaitServer(base + transport.sent);
-      const int before = transport.replies;
-      cpu0 = ThreadCpuSeconds();
-      w.Frame();
-      spent += ThreadCpuSeconds() - cpu0;
-      ++n;
-      if (awaiting && transport.replies == before) ++waited;
-    }
-    if (chain.state() != login::LoginChain::State::Complete) {
-      return state.SkipWithError("the chain did not complete");
+    if (std::string error = RunChain(w, totals, spent); !error.empty()) {
+      return state.SkipWithError(error.c_str());
     }
     state.SetIterationTime(spent);
-    requests += transport.sent;
-    replies += transport.replies;
-    frames += n;
-    socketFrames += waited;
-    cpu += spent;
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["requests"] = requests / runs;
-  state.counters["frames"] = frames / runs;
-  state.counters["socket_frames"] = socketFrames / runs;
-  state.counters["frames_over_replies"] = (frames - socketFrames - replies) / runs;
-  state.counters["cpu_us_per_frame"] = frames > 0 ? cpu / frames * 1e6 : 0;
+  ReportChains(state, totals);
+}
+
+// The sample lord's chain with a full page of chat lines in each room, spread over 30 days so
+// that the day dividers go in between: the chain's chat handling grows with the lines.
+void BM_LoginChain_ChatLines(benchmark::State& state) {
+  World& w = TheWorld();
+  if (!w.ok) return state.SkipWithError("no local continent server");
+  const int lines = static_cast<int>(state.range(0));
+  constexpr int64_t kDay = 86'400'000'000'000;
+  constexpr int64_t kFirst = 1'767'225'600'000'000'000;  // a midnight in UTC
+  std::string json = R"({"Chats":[)";
+  for (int i = 0; i < lines; ++i) {
+    if (i) json += ',';
+    json += R"({"ID":)" + std::to_string(1000 + i) + R"(,"LordID":"lord-)" + std::to_string(i % 7) +
+            R"(","Nickname":"Rider","Msg":"line )" + std::to_string(i) + R"(","SendTime":)" +
+            std::to_string(kFirst + kDay * 30 * i / lines) + '}';
+  }
+  json += "]}";
+  if (std::string e = w.server.SetReply(CommandID::RecentChatListByRoom, json); !e.empty()) {
+    return state.SkipWithError(e.c_str());
+  }
+  ChainTotals totals;
+  for (auto _ : state) {
+    double spent = 0;
+    if (std::string error = RunChain(w, totals, spent); !error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.SetIterationTime(spent);
+  }
+  w.server.SetReply(CommandID::RecentChatListByRoom, "{}");  // the other benchmarks' chain
+  ReportChains(state, totals);
+  state.counters["chat_lines"] = lines;
 }
 
 BENCHMARK(BM_Frame_Baseline_Idle)->UseManualTime();
 BENCHMARK(BM_LoginChain_SampleLord)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginChain_ChatLines)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -98,8 +98,9 @@ void BM_CountdownFrame100(benchmark::State& state) {
   int running = 0;
   for (auto& slot : slots) running += slot.IsRunning();
   state.counters["running"] = running;
+  // Only the countdown scene's frames update: the timed loop's and the 2,000 timed after it.
   state.counters["updates_per_frame"] =
-      static_cast<double>(sink) / static_cast<double>(state.iterations() + 2000 + 2000);
+      static_cast<double>(sink) / static_cast<double>(state.iterations() + 2000);
   state.counters["x_baseline"] = o / b;
 }
 BENCHMARK(BM_CountdownFrame100);

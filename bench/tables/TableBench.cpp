@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFolder.h"
 #include "base/Record.h"
 #include "core/CSVReader.h"
 #include "core/Resmanager.h"
@@ -150,9 +151,7 @@ void BM_WideSheet_Ratios(benchmark::State& state) {
 BENCHMARK(BM_WideSheet_Ratios);
 
 engine::Resources& Shipped() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  static engine::Resources resources(std::filesystem::path(root ? root : ".") /
-                                     "resources/3_AssetBundle");
+  static engine::Resources resources(bench::ShippedAssetFolder());
   core::Resmanager::SetBuiltInResources(&resources);
   return resources;
 }

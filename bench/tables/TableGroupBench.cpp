@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFolder.h"
 #include "base/Record.h"
 #include "core/Resmanager.h"
 #include "engine/Resources.h"
@@ -26,10 +27,7 @@ using namespace nDataTables;
 
 constexpr int kGeneratedRows = 1000;
 
-fs::path ShippedRoot() {
-  const char* root = std::getenv("CLIENT_SOURCE_DIR");
-  return fs::path(root ? root : ".") / "resources/3_AssetBundle";
-}
+fs::path ShippedRoot() { return bench::ShippedAssetFolder(); }
 
 // A cell that every column of that type reads.
 std::string Cell(const base::TypeDesc& type, int row) {

@@ -59,7 +59,7 @@ struct HostedTown {
 
   HostedTown() {
     core::GameData::Reset();
-    resources = town::bench::UseShippedResources();
+    resources = ::bench::UseShippedResources();
     datatables::DataTables::instance().Reset();
     store = std::make_unique<datatables::StoreServices>();
     widgets::UICamera::Reset();
@@ -121,8 +121,8 @@ struct HostedTown {
 
 void BM_TownViewFrameHostingEveryFigure(benchmark::State& state) {
   HostedTown town;
-  if (!town.view) {
-    state.SkipWithError("the town view was not built (CLIENT_SOURCE_DIR?)");
+  if (!town.view || town.view->BuildPointDic.empty()) {
+    state.SkipWithError("the town view was not built or is empty");
     return;
   }
   for (auto _ : state) town.Frame();

@@ -1,8 +1,7 @@
 // The town view over the sample town (every build point with its building, level panel, name
 // plate and parts, a construction gauge counting down): one frame, and the whole rebuild that
 // a nation change, a building move or an alliance change runs. "x_budget" is the time over the
-// 16.7 ms frame budget of 60 frames a second. Run from the source folder or with
-// CLIENT_SOURCE_DIR set, so that the shipped sheets and view templates load.
+// 16.7 ms frame budget of 60 frames a second. A town without build points fails the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,7 +56,7 @@ struct TownView {
 
   TownView() {
     core::GameData::Reset();
-    resources = town::bench::UseShippedResources();
+    resources = ::bench::UseShippedResources();
     datatables::DataTables::instance().Reset();
     engine.GetScreen().SetSize(1280, 720);
     engine::Object* uiRoot = engine.CreateObject("UI Root");
@@ -118,6 +117,7 @@ double MeanMs(int n, Step step) {
 
 void BM_TownViewFrame(benchmark::State& state) {
   TownView t;
+  if (!t.view || t.view->BuildPointDic.empty()) return state.SkipWithError("the town is empty");
   for (auto _ : state) t.TownFrame();
   const double ms = MeanMs(600, [&t] { t.TownFrame(); });
   state.counters["frame_ms"] = ms;
@@ -128,6 +128,7 @@ BENCHMARK(BM_TownViewFrame);
 
 void BM_TownViewRebuild(benchmark::State& state) {
   TownView t;
+  if (!t.view || t.view->BuildPointDic.empty()) return state.SkipWithError("the town is empty");
   for (auto _ : state) {
     t.view->InitTownUI();
     t.Frame();  // the replaced objects are freed at the frame's end

@@ -1,6 +1,16 @@
-// The network debug lines, the login timing, and no secret in any log line.
-#include "NetFixture.h"
+// The network debug lines, the login timing, and the scrubbing of secrets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/RecordJson.h"
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "net/LoginServerApi.h"
 #include "net/NetDebugLog.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "support/LogCapture.h"
 
 namespace nettest {
 namespace {
@@ -105,27 +115,6 @@ TEST(NetDebugLogTest, DeeplyNestedReplyIsReplacedByItsLength) {
   const std::string atLimit =
       std::string(net::kMaxScrubDepth, '[') + std::string(net::kMaxScrubDepth, ']');
   EXPECT_EQ(net::ScrubSecretsForLog(atLimit), atLimit);
-}
-
-class SecretLogTest : public NetFixture {};
-
-TEST_F(SecretLogTest, WholeLoginAndReconnectWithEveryLogOnShowsNoSecret) {
-  core::ApplicationData::SetbShowDebugLog(true);
-  core::ApplicationData::bShowDebugNetwork = true;
-  continent_.SetReply(CommandID::Login, R"({"LordID":"lord-1"})");
-  LoginChain();
-  core::GameData::isLoginStateComplete = true;
-  continent_.CloseSessions();
-  ASSERT_TRUE(PumpUntil(
-      [&] { return login_.RequestCount("loginByExtAuth") == 2 && !net_->IsReconnecting(); }, 0.05));
-  const std::string all = logs_.All();
-  EXPECT_NE(all.find("LoginByExtAuth"), std::string::npos);  // the lines were written
-  for (const std::string& secret : {std::string(kMemberIdSentinel), std::string(kTokenSentinel),
-                                    std::string("session-1"), std::string("session-2")}) {
-    EXPECT_EQ(all.find(secret), std::string::npos) << secret;
-  }
-  // The server did receive them.
-  EXPECT_NE(login_.Requests("loginByExtAuth").front().find(kTokenSentinel), std::string::npos);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ function(client_test name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The test units themselves at -O1 (about 0.85 times their compile time); the libraries under
+  # test keep the build's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   set(labels unit)
   if(ARG_THREADED)
     list(APPEND labels threaded)
@@ -56,6 +59,9 @@ function(client_test name)
 endfunction()
 
 # client_bench(<name> [DEPS <targets...>])
+# A benchmark program, also registered with CTest as a short smoke run (label "bench") from the
+# build folder: it fails when a benchmark reports an error, such as an empty scene or a failed
+# decode, so a broken benchmark shows before anyone reads its figures.
 function(client_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   client_sources(srcs)
@@ -64,6 +70,10 @@ function(client_bench name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 300
+    ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # client_fuzz(<name> SOURCES <file> [DEPS <targets...>])

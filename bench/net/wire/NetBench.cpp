@@ -119,7 +119,7 @@ void BM_DecodeIntoRecords(benchmark::State& state) {
   for (auto _ : state) {
     BReply r;
     base::ReadStatus st = net::QuillSerializer::DecodeRecord(BReply::kClientRecordDesc, &r, body);
-    benchmark::DoNotOptimize(st.ok);
+    if (!st.ok) return state.SkipWithError("the body did not decode");
     benchmark::DoNotOptimize(r.L15->back().Power);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
@@ -161,7 +161,7 @@ void BM_DecodeRatios(benchmark::State& state) {
     {
       BReply r;
       base::ReadStatus st = net::QuillSerializer::DecodeRecord(BReply::kClientRecordDesc, &r, body);
-      benchmark::DoNotOptimize(st.ok);
+      if (!st.ok) return state.SkipWithError("the body did not decode");
     }
     auto t1 = Clock::now();
     {
@@ -226,6 +226,7 @@ void BM_Inflate(benchmark::State& state) {
   std::vector<uint8_t> out;
   for (auto _ : state) {
     std::string err = net::Inflate(z, out);
+    if (!err.empty()) return state.SkipWithError(err.c_str());
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Body().size()));
@@ -260,6 +261,7 @@ void BM_InflateRatio(benchmark::State& state) {
     {
       std::vector<uint8_t> out;  // a fresh buffer, as each received frame has
       std::string err = net::Inflate(z, out);
+      if (!err.empty()) return state.SkipWithError(err.c_str());
       benchmark::DoNotOptimize(out.data());
     }
     const auto t1 = Clock::now();

@@ -1,5 +1,5 @@
 // Start-up preparation of every record the dispatch table names: the budget is 50 ms. The first
-// real PrepareAll() is timed once (it caches, so later calls do nothing); the same walk is then
+// real PrepareAll() is timed once per process (it caches, so later calls do nothing); the same walk is then
 // repeated from a fresh visited set, against a baseline that only counts the table's descriptors.
 #include <benchmark/benchmark.h>
 
@@ -26,22 +26,28 @@ void ForEachTableRecord(Fn&& fn) {
   for (const protocol::NotiRow& row : protocol::NotiRows()) fn(row.record);
 }
 
-// Must run before anything else in the process calls PrepareAll().
-void BM_PrepareAllFirstCall(benchmark::State& state) {
-  double ms = 0;
-  for (auto _ : state) {
+// The first real call, timed once per process, before anything else calls PrepareAll(): it
+// caches, so a repetition or a second run of the benchmark would time nothing.
+double FirstCallMs() {
+  static const double ms = [] {
     const auto start = std::chrono::steady_clock::now();
     protocol::AOTUtil::PrepareAll();
-    ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  }();
+  return ms;
+}
+
+void BM_PrepareAllFirstCall(benchmark::State& state) {
+  const double ms = FirstCallMs();
+  for (auto _ : state) state.SetIterationTime(ms / 1000);
   if (!protocol::AOTUtil::LastError().empty())
     state.SkipWithError(protocol::AOTUtil::LastError().c_str());
   state.counters["records"] = static_cast<double>(protocol::AOTUtil::PreparedCount());
   state.counters["ms"] = ms;
   state.counters["of_budget"] = ms / kBudgetMs;
 }
-BENCHMARK(BM_PrepareAllFirstCall)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareAllFirstCall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ValidateEveryRecord(benchmark::State& state) {
   std::size_t records = 0;

@@ -1,6 +1,6 @@
 // End to end with both local servers: the login chain, overdue requests, reconnects and their
 // limits, lost links and the double-login kick.
-#include "NetFixture.h"
+#include "net/NetFixture.h"
 
 namespace nettest {
 namespace {

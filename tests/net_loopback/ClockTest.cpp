@@ -1,5 +1,5 @@
 // The server clock: single-precision steps, the reply that sets it, and the heartbeat.
-#include "NetFixture.h"
+#include "net/NetFixture.h"
 #include "net/ServerClock.h"
 
 namespace nettest {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ShippedData.h"
+#include "login/ShippedData.h"
 #include "login/LordRelations.h"
 #include "login/OptionPages.h"
 #include "login/OtherLordInfo.h"

@@ -2,7 +2,7 @@
 // the checks on what a reply answers.
 #include <string>
 
-#include "NetFixture.h"
+#include "net/NetFixture.h"
 #include "net/RecordAny.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/WorldContentCommands.h"

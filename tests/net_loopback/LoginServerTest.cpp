@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "NetFixture.h"
+#include "net/NetFixture.h"
 
 namespace nettest {
 namespace {

@@ -1,7 +1,7 @@
 // Pushed notifications over loopback from the local continent server: which get through before
 // the login completes, that a bad one never stops the ones behind it, and that one pushed after
 // the login reaches its handler.
-#include "NetFixture.h"
+#include "net/NetFixture.h"
 #include "core/ChattingInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/NotificationRecords.h"

@@ -1,0 +1,168 @@
+// One idle frame of the whole client in the town, after the sample lord's login against the
+// local continent server on loopback: the HUD, the request hub and its countdowns, the network
+// manager on its connection and the town view, each installed as the running client installs
+// it. The anchor is a frame of an engine that holds nothing. Both time the main thread's CPU.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ShippedResources.h"
+#include "core/GameData.h"
+#include "core/services/ErrorTables.h"
+#include "core/services/Services.h"
+#include "devserver/continent/ContinentServer.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "login/LoginChain.h"
+#include "net/NetworkManager.h"
+#include "routine/GameRoutine.h"
+#include "tables/DataTables.h"
+#include "tables/ErrorDataTables.h"
+#include "tables/StoreServices.h"
+#include "text/QorLocal.h"
+#include "town/MyTownUI.h"
+#include "town/TownActionsHub.h"
+#include "town/TownServices.h"
+#include "ui/MainUI.h"
+#include "ui/UIManager.h"
+#include "widgets/Widget.h"
+
+namespace {
+
+using packet_client2continent::CommandID;
+constexpr double kFrameSeconds = 1.0 / 30;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Pumps frames until `done` holds or `seconds` of real time pass; false on the time-out.
+template <class Frame, class Done>
+bool PumpUntil(Frame&& frame, Done&& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    frame();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
+}
+
+// The client in its town for the whole process: built once, as a login takes a second.
+struct Client {
+  engine::ManualClock clock;
+  engine::Engine engine{clock};
+  std::unique_ptr<engine::Resources> resources;
+  devserver::ContinentServer server;
+  datatables::StoreServices store;
+  datatables::ErrorDataTables errorTables;
+  login::NetworkChainTransport transport;
+  std::unique_ptr<login::LoginChain> chain;
+  std::string error;  // why the client did not reach its town
+
+  Client() {
+    core::GameData::Reset();
+    resources = bench::UseShippedResources();
+    engine.GetScreen().SetSize(1280, 720);
+    engine::Object* uiRoot = engine.CreateObject("UI Root");
+    uiRoot->AddComponent<widgets::UIRoot>();
+    uiRoot->AddComponent<engine::Camera>();
+    ui::UIManager::instance()->SetUIRoot(uiRoot);
+    town::RegisterMyTownView();
+    text::QorLocal::InstallService();
+    routine::GameRoutine::InstallServices();
+    town::InstallTownServices();
+    town::InstallTownActionsHub();
+    core::services::Set<core::services::ErrorTables>(&errorTables);
+
+    if (std::string e = server.LoadFixtureFile(CLIENT_SAMPLE_FIXTURE); !e.empty() ||
+                                                                       !server.Start()) {
+      error = "no local continent server " + e;
+      return;
+    }
+    net::NetworkManager* net = net::NetworkManager::instance();
+    bool connected = false;
+    net->StartMainConnect("127.0.0.1", server.Port(), [&connected] { connected = true; });
+    if (!PumpUntil([this] { Frame(); }, [&] { return connected; }, 5)) {
+      error = "no connection to the local continent server";
+      return;
+    }
+
+    core::GameData::bLoginState = true;
+    chain = std::make_unique<login::LoginChain>(transport);
+    bool done = false;
+    chain->onComplete = [&done] { done = true; };
+    chain->onError = [&done](CommandID, nDataTables::ErrorCode) { done = true; };
+    chain->tutorialPath = [](bool finished, int) {
+      return finished ? login::TutorialPath::Finished : login::TutorialPath::FinishNow;
+    };
+    chain->Start();
+    if (!PumpUntil([this] { Frame(); }, [&done] { return done; }, 20) ||
+        chain->state() != login::LoginChain::State::Complete) {
+      error = "the login chain did not complete";
+      return;
+    }
+    core::GameData::isLoginStateComplete = true;
+
+    ui::UIManager* ui = ui::UIManager::instance();
+    ui->ChangeGameState(ui::GameStateChangeType::MyTown);
+    // Into the town: the cloud transition over, the HUD and a town with its buildings shown.
+    auto inTown = [ui] {
+      const town::MyTownUI* view = town::MyTownUI::Current();
+      return ui->GetCurGameState() == ui::GameState::MyTown && ui->PopupList().empty() &&
+             ui::MainUI::Current() && view && !view->BuildPointDic.empty();
+    };
+    if (!PumpUntil([this] { Frame(); }, inTown, 20)) error = "the town or its HUD did not show";
+  }
+
+  void Frame() {
+    clock.Advance(kFrameSeconds);
+    engine.Frame();
+  }
+};
+
+Client& TheClient() {
+  static Client* client = new Client();  // left to the process's end, with its server threads
+  return *client;
+}
+
+void BM_EngineFrame_Empty(benchmark::State& state) {
+  engine::ManualClock clock;
+  engine::Engine engine(clock);
+  for (auto _ : state) {
+    const double cpu0 = ThreadCpuSeconds();
+    clock.Advance(kFrameSeconds);
+    engine.Frame();
+    state.SetIterationTime(ThreadCpuSeconds() - cpu0);
+  }
+}
+BENCHMARK(BM_EngineFrame_Empty)->UseManualTime();
+
+void BM_ClientFrame_TownIdle(benchmark::State& state) {
+  Client& c = TheClient();
+  if (!c.error.empty()) return state.SkipWithError(c.error.c_str());
+  for (auto _ : state) {
+    const double cpu0 = ThreadCpuSeconds();
+    c.Frame();
+    state.SetIterationTime(ThreadCpuSeconds() - cpu0);
+  }
+  // Still in the town on a live connection: otherwise the figures timed a client that left it.
+  if (!town::MyTownUI::Current() || !net::NetworkManager::instance()->MainConnected()) {
+    state.SkipWithError("the client left its town or lost its connection");
+  }
+  state.counters["points"] = static_cast<double>(town::MyTownUI::Current()
+                                                     ? town::MyTownUI::Current()->BuildPointDic.size()
+                                                     : 0);
+}
+BENCHMARK(BM_ClientFrame_TownIdle)->UseManualTime();
+
+}  // namespace
