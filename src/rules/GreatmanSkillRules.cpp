@@ -13,7 +13,7 @@
 #include "rules/GreatmanRules.h"
 #include "rules/IconWidgets.h"
 #include "rules/LocalText.h"
-#include "rules/PendingEffectTexts.h"
+#include "rules/PendingEffectRules.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"

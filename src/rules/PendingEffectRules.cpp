@@ -1,8 +1,10 @@
-#include "rules/PendingEffectTexts.h"
+#include "rules/PendingEffectRules.h"
 
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "rules/TableCache.h"
+#include "rules/TownHolder.h"
+#include "rules/TownUtils.h"
 
 namespace rules::GameUtils {
 
@@ -36,5 +38,10 @@ std::string GetEffectValueString(nDataTables::EffectTypeID etid, float value,
 }
 
 std::string GetNationName(nDataTables::NationType nation) { return base::EnumName(nation); }
+
+int32_t GetBuildingPos(nDataTables::BuildingType type) {
+  const auto* b = GetBuildingObj(MyBuildings(), type);
+  return b ? b->Pos : 0;
+}
 
 }  // namespace rules::GameUtils
