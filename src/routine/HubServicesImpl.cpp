@@ -24,10 +24,13 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubTownHooks.h"
+#include "rules/ArtifactRules.h"
 #include "rules/DeviceSettings.h"
 #include "rules/DisplayNames.h"
+#include "rules/GreatmanRules.h"
 #include "rules/LocalText.h"
 #include "rules/PowerRules.h"
+#include "rules/SlotEquipmentRules.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
@@ -138,7 +141,6 @@ class HubTownImpl final : public core::services::HubTown {
     }
     return std::nullopt;
   }
-  // The hero, artifact and slot-equipment shares join when their rules land.
   int64_t CalcPower() override {
     const auto& town = core::GameData::MyTownInfo;
     if (!town) return 0;
@@ -172,6 +174,9 @@ class HubTownImpl final : public core::services::HubTown {
           G::GetDefenseWeaponPower(tables.DefenseWeaponTable()->DefenseWeapon_Attribute,
                                    *town->DefenseWeaponInfo_data->DefenseWeapon);
     }
+    parts.greatman = G::GetGreatmanPower();
+    parts.equipArtifact = G::GetEquipArtifactPower();
+    parts.slotEquipment = G::GetSlotEQAllPower();
     const int64_t total = G::SumPower(parts);
     core::Debug::Log(G::PowerLogText(parts, total));
     return total;
