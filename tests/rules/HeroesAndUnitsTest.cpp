@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "protocol/SocialRecords.h"
 #include "rules/AutoTroopSelection.h"
 #include "rules/GreatmanRules.h"
 #include "rules/GreatmanSkillRules.h"
