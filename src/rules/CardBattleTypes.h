@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "protocol/CoreRecords.h"
 #include "tables/enums/UnitEnums.h"
+#include "tables/groups/UnitTable.h"
 
 namespace battle {
 
@@ -93,6 +95,37 @@ struct CardBattleScenarioStep {
   nDataTables::UnitGroupSkill skillType{};
   int turn = 0;
   int round = 0;
+};
+
+enum class CardBattleControllType {
+  None = 0,
+  Hit = 1,
+  BeHit = 2,
+  CounterHit = 3,
+  CounterBeHit = 4,
+  SkillHit = 5,
+  SkillBeHit = 6,
+  SkillCounterHit = 7,
+  SkillCounterBeHit = 8,
+  ArcherTowerBeHit = 9,
+  DefenseWeaponBeHit = 10,
+  ReturnOriginPos = 11
+};
+
+struct UnitDataInBattleCard {
+  packet_client2continent::UnitObj Unit;
+  nDataTables::cUnit_Attribute UnitAttr;
+};
+struct BattleCardData {
+  std::string CardName;
+  std::string CardSpriteName;
+  nDataTables::UnitGroupType CardUnitGroupType{};
+  std::vector<UnitDataInBattleCard> CardUnitList;
+  int UnitCnt = 0;
+  double Power = 0;
+  nDataTables::UnitGroupSkill specialBuffType{};
+  float specialBuff_ATK = 0;
+  float specialBuff_DEF = 0;
 };
 
 }  // namespace battle

@@ -155,6 +155,12 @@ std::string GetUnitGrade(UnitType type) {
 
 std::string GetUnitName(UnitType type) { return nDataTables::cUnitTable::GetUnitName(type); }
 
+std::string GetUnitGroupName(nDataTables::UnitGroupType group) {
+  for (const auto& row : Units().UnitGroup_Attribute)
+    if (row.UnitGroupTypeName == group) return LocalText("String_Name_UnitType", row.UnitGroupNameStringKey);
+  return {};
+}
+
 BuildingType UnitGroupTypeToTrainingBuildingType(nDataTables::UnitGroupType group) {
   using G = nDataTables::UnitGroupType;
   switch (group) {

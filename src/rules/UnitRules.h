@@ -47,6 +47,8 @@ std::vector<UnitObj> GetSubFieldTroops(const packet_client2continent::RspMyMarch
                                        const packet_client2continent::RspMyMarchList_data& now);
 std::string GetUnitGrade(nDataTables::UnitType type);
 std::string GetUnitName(nDataTables::UnitType type);
+// The unit group's localized name; empty without the group's row.
+std::string GetUnitGroupName(nDataTables::UnitGroupType group);
 nDataTables::BuildingType UnitGroupTypeToTrainingBuildingType(nDataTables::UnitGroupType group);
 bool IsTrainingAbleUnit(const packet_client2continent::BuildingObj& barrack,
                         const nDataTables::cUnitLineUp& lineUp,
