@@ -153,8 +153,6 @@ std::string GetUnitGrade(UnitType type) {
   return std::to_string(row ? row->UnitTier : 0);
 }
 
-std::string GetUnitName(UnitType type) { return nDataTables::cUnitTable::GetUnitName(type); }
-
 std::string GetUnitGroupName(nDataTables::UnitGroupType group) {
   for (const auto& row : Units().UnitGroup_Attribute)
     if (row.UnitGroupTypeName == group) return LocalText("String_Name_UnitType", row.UnitGroupNameStringKey);

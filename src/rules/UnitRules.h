@@ -46,7 +46,6 @@ int GetUnitCountForMaxAttackAllianceBuilding(
 std::vector<UnitObj> GetSubFieldTroops(const packet_client2continent::RspMyMarchList_data& earlier,
                                        const packet_client2continent::RspMyMarchList_data& now);
 std::string GetUnitGrade(nDataTables::UnitType type);
-std::string GetUnitName(nDataTables::UnitType type);
 // The unit group's localized name; empty without the group's row.
 std::string GetUnitGroupName(nDataTables::UnitGroupType group);
 nDataTables::BuildingType UnitGroupTypeToTrainingBuildingType(nDataTables::UnitGroupType group);
