@@ -6,7 +6,11 @@
 
 #include "base/Enum.h"
 #include "core/GameData.h"
+#include "core/Debug.h"
 #include "core/SmallHolders.h"
+#include "rules/IconUtils.h"
+#include "rules/LocalText.h"
+#include "rules/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/SlotEquipmentTable.h"
@@ -105,6 +109,97 @@ bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotContentCategoryType 
   return GetSlotInfo(group, category, useType, slot) != nullptr;
 }
 
+bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                          const std::string& useType, SlotEquipmentSlotType slot) {
+  return CheckSlotUnLockState(group, category, ConvertSlotEQCategoryUseTypeToUshort(category, useType),
+                              slot);
+}
+
+bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
+  return CheckSlotUnLockState(group, SlotContentCategoryType::SCCT_None, uint16_t{0}, slot);
+}
+
+const OpenSlotEQItemInfo* GetSlotInfo(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                                      const std::string& useType, SlotEquipmentSlotType slot) {
+  return GetSlotInfo(group, category, ConvertSlotEQCategoryUseTypeToUshort(category, useType), slot);
+}
+
+const OpenSlotEQItemInfo* GetSlotInfo(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
+  return GetSlotInfo(group, SlotContentCategoryType::SCCT_None, uint16_t{0}, slot);
+}
+
+bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                             const std::string& useType, SlotEquipmentSlotType slot) {
+  const bool open = CheckSlotUnLockState(group, category, useType, slot);
+  for (const auto& row : Table().SlotEquipment_SlotOpenConditionalAttribute) {
+    if (!CategoryAwareMatch(row, group, category, useType, slot)) continue;
+    return !open && CheckOpenCondition(row.OpenConditionalType, row.SlotOpenPurpose, row.ConditionalValue);
+  }
+  return !open;
+}
+
+bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                             uint16_t useType, SlotEquipmentSlotType slot) {
+  return CheckPossibleSlotUnLock(group, category, ConvertSlotEQCategoryUseTypeToString(category, useType),
+                                 slot);
+}
+
+bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
+  return CheckPossibleSlotUnLock(group, SlotContentCategoryType::SCCT_None, std::string(), slot);
+}
+
+std::string GetSlotName(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                        const std::string& useType, SlotEquipmentSlotType slot) {
+  for (const auto& row : Table().SlotEquipment_GroupSlotInfo)
+    if (CategoryAwareMatch(row, group, category, useType, slot))
+      return LocalText("String_Name_SlotEquipment", row.SlotNameStringKey);
+  return {};
+}
+
+std::string GetSlotName(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                        uint16_t useType, SlotEquipmentSlotType slot) {
+  return GetSlotName(group, category, ConvertSlotEQCategoryUseTypeToString(category, useType), slot);
+}
+
+std::string GetSlotName(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
+  return GetSlotName(group, SlotContentCategoryType::SCCT_None, std::string(), slot);
+}
+
+bool CheckEquipedSlotItem(const SlotEQItemInvenInfo& stack, uint16_t useType) {
+  return std::any_of(OpenSlots().begin(), OpenSlots().end(), [&](const OpenSlotEQItemInfo& s) {
+    return s.EquipItemType == stack.EquipItemType && s.GroupType == stack.GroupType &&
+           s.Grade == stack.Grade && s.Level == stack.Level && s.UseType == useType;
+  });
+}
+
+bool CheckEquipedSlotItem(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
+  return std::any_of(OpenSlots().begin(), OpenSlots().end(), [&](const OpenSlotEQItemInfo& s) {
+    return s.GroupType == static_cast<uint16_t>(group) && s.SlotType == static_cast<uint16_t>(slot) &&
+           s.EquipItemType != 0;
+  });
+}
+
+bool CheckPossibleEquipItemInEmptySlot(SlotEquipmentGroupType group, SlotContentCategoryType category,
+                                       uint16_t useType, SlotEquipmentSlotType slot) {
+  const auto* info = GetSlotInfo(group, category, useType, slot);
+  if (!info || info->EquipItemType != 0) return false;
+  const auto& data = core::GameData::SlotEquipmentData;
+  if (!data) return false;
+  const auto stacks = data->slotEQInvenItemDic.find(group);
+  if (stacks == data->slotEQInvenItemDic.end()) return false;
+  const std::string useText = ConvertSlotEQCategoryUseTypeToString(category, useType);
+  for (const auto& row : Table().SlotEquipment_SlotAttribute) {
+    if (row.SlotEquipmentGroupType != group || row.SlotContentCategoryType != category ||
+        row.CategoryUseType != useText || row.SlotEquipmentSlotType != slot)
+      continue;
+    const bool held = std::any_of(stacks->second.begin(), stacks->second.end(), [&](const auto& st) {
+      return st.EquipItemType == static_cast<uint16_t>(row.SlotEquipItemType) && st.Count >= 1;
+    });
+    if (held) return true;
+  }
+  return false;
+}
+
 SlotEquipmentGroupType GetSlotEquipmentGroupType(SlotEquipItemType type) {
   for (const auto& row : Table().SlotEquipment_SlotAttribute)
     if (row.SlotEquipItemType == type) return row.SlotEquipmentGroupType;
@@ -193,6 +288,52 @@ double GetSlotEQAllPower() {
   for (const auto& m : base::EnumMembers<SlotEquipmentGroupType>())
     if (m.value != 0) power += GetSlotEQPower(static_cast<SlotEquipmentGroupType>(m.value));
   return power;
+}
+
+namespace {
+const nDataTables::cSlotEquipment_Display* DisplayRow(SlotEquipItemType type, int grade) {
+  for (const auto& row : Table().SlotEquipment_Display)
+    if (row.SlotEquipItemType == type && row.SlotEquipmentGrade == grade) return &row;
+  return nullptr;
+}
+}  // namespace
+
+std::string GetSlotEQName(SlotEquipItemType type, int grade) {
+  const auto* row = DisplayRow(type, grade);
+  return row ? LocalText("String_Name_SlotEquipment", std::string_view(row->SlotEquipmentName)) : std::string();
+}
+
+std::string GetSlotEQExplain(SlotEquipItemType type, int grade) {
+  const auto* row = DisplayRow(type, grade);
+  return row ? LocalText("String_Explain_SlotEquipment", std::string_view(row->SlotEquipmentExplan))
+             : std::string();
+}
+
+std::string GetSlotEQGradeNameString(SlotEquipmentGroupType group, int grade) {
+  for (const auto& row : Table().SlotEquipment_GradeGroupDisplay)
+    if (row.SlotEquipmentGroupType == group && row.SlotEquipmentGrade == grade)
+      return LocalText("String_Name_SlotEquipment", std::string_view(row.SlotEquipmentName));
+  return {};
+}
+
+std::string GetSlotEQSprite(SlotEquipItemType type, int grade) {
+  if (const auto* row = DisplayRow(type, grade)) return row->SlotEquipmentImage;
+  core::Debug::Log(core::EditorUtil::DebugMessage(base::EnumName(type), grade,
+                                                  "테이블에 없음(cSlotEquipment_Display)"));
+  return {};
+}
+
+widgets::Color GetSlotEQShadowColor(SlotEquipItemType type, int grade) {
+  const auto* row = DisplayRow(type, grade);
+  const Color32 c = row ? ConvertHexCodeToColor32(row->SlotEquipmentShadowColor) : Color32{};
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+Color32 GetSlotEQBGColor(SlotEquipItemType type, int grade) {
+  if (const auto* row = DisplayRow(type, grade)) return GetItemBGColor(row->ItemIconGrade);
+  core::Debug::Log(core::EditorUtil::DebugMessage(base::EnumName(type), grade,
+                                                  "cSlotEquipment_Display 테이블 없음"));
+  return {255, 255, 255, 255};
 }
 
 int SortSlotEQ(const SlotEQItemInvenInfo& a, const SlotEQItemInvenInfo& b) {

@@ -16,8 +16,10 @@
 
 #include "protocol/CoreRecords.h"
 #include "protocol/SocialRecords.h"
+#include "rules/ColorAndFlags.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
+#include "widgets/Widget.h"
 
 namespace rules::GameUtils {
 
@@ -37,6 +39,42 @@ bool CheckSlotUnLockState(nDataTables::SlotEquipmentGroupType group,
 const OpenSlotEQItemInfo* GetSlotInfo(nDataTables::SlotEquipmentGroupType group,
                                       nDataTables::SlotContentCategoryType category,
                                       uint16_t useType, nDataTables::SlotEquipmentSlotType slot);
+bool CheckSlotUnLockState(nDataTables::SlotEquipmentGroupType group,
+                          nDataTables::SlotContentCategoryType category, const std::string& useType,
+                          nDataTables::SlotEquipmentSlotType slot);
+bool CheckSlotUnLockState(nDataTables::SlotEquipmentGroupType group,
+                          nDataTables::SlotEquipmentSlotType slot);
+const OpenSlotEQItemInfo* GetSlotInfo(nDataTables::SlotEquipmentGroupType group,
+                                      nDataTables::SlotContentCategoryType category,
+                                      const std::string& useType,
+                                      nDataTables::SlotEquipmentSlotType slot);
+const OpenSlotEQItemInfo* GetSlotInfo(nDataTables::SlotEquipmentGroupType group,
+                                      nDataTables::SlotEquipmentSlotType slot);
+// Locked, and its opening condition (if any) holds.
+bool CheckPossibleSlotUnLock(nDataTables::SlotEquipmentGroupType group,
+                             nDataTables::SlotContentCategoryType category,
+                             const std::string& useType, nDataTables::SlotEquipmentSlotType slot);
+bool CheckPossibleSlotUnLock(nDataTables::SlotEquipmentGroupType group,
+                             nDataTables::SlotContentCategoryType category, uint16_t useType,
+                             nDataTables::SlotEquipmentSlotType slot);
+bool CheckPossibleSlotUnLock(nDataTables::SlotEquipmentGroupType group,
+                             nDataTables::SlotEquipmentSlotType slot);
+std::string GetSlotName(nDataTables::SlotEquipmentGroupType group,
+                        nDataTables::SlotContentCategoryType category, const std::string& useType,
+                        nDataTables::SlotEquipmentSlotType slot);
+std::string GetSlotName(nDataTables::SlotEquipmentGroupType group,
+                        nDataTables::SlotContentCategoryType category, uint16_t useType,
+                        nDataTables::SlotEquipmentSlotType slot);
+std::string GetSlotName(nDataTables::SlotEquipmentGroupType group,
+                        nDataTables::SlotEquipmentSlotType slot);
+// Some open slot of that use type holds exactly this stack's item.
+bool CheckEquipedSlotItem(const SlotEQItemInvenInfo& stack, uint16_t useType);
+bool CheckEquipedSlotItem(nDataTables::SlotEquipmentGroupType group,
+                          nDataTables::SlotEquipmentSlotType slot);
+// The slot is open and empty, and a held stack (count 1 or more) of an accepted type exists.
+bool CheckPossibleEquipItemInEmptySlot(nDataTables::SlotEquipmentGroupType group,
+                                       nDataTables::SlotContentCategoryType category,
+                                       uint16_t useType, nDataTables::SlotEquipmentSlotType slot);
 nDataTables::SlotEquipmentGroupType GetSlotEquipmentGroupType(nDataTables::SlotEquipItemType type);
 
 using SlotEQEffect = packet_client2continent::Effect;
@@ -65,6 +103,16 @@ std::vector<SlotEQEffect> GetSlotEQDictionaryPassiveEffect(nDataTables::SlotEqui
 // The attribute row's Power of each filled open slot of the group.
 double GetSlotEQPower(nDataTables::SlotEquipmentGroupType group);
 double GetSlotEQAllPower();
+
+std::string GetSlotEQName(nDataTables::SlotEquipItemType type, int grade);
+std::string GetSlotEQExplain(nDataTables::SlotEquipItemType type, int grade);
+std::string GetSlotEQGradeNameString(nDataTables::SlotEquipmentGroupType group, int grade);
+// Empty without the display row.
+std::string GetSlotEQSprite(nDataTables::SlotEquipItemType type, int grade);
+// Components from 0 to 1; transparent black without the display row.
+widgets::Color GetSlotEQShadowColor(nDataTables::SlotEquipItemType type, int grade);
+// Opaque white without the display row.
+Color32 GetSlotEQBGColor(nDataTables::SlotEquipItemType type, int grade);
 
 // Higher grade, then higher level, then lower item type first.
 int SortSlotEQ(const SlotEQItemInvenInfo& a, const SlotEQItemInvenInfo& b);

@@ -6,6 +6,7 @@
 
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
+#include "core/MyTownInfo.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
@@ -136,6 +137,45 @@ TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots
   EXPECT_EQ(G::GetSlotEQPower(kGem), 80);
   EXPECT_EQ(G::GetSlotEQPower(kEmblem), 25);
   EXPECT_EQ(G::GetSlotEQAllPower(), 105);
+}
+
+TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
+  auto& t = *store().SlotEquipmentTable();
+  t.SlotEquipment_SlotOpenConditionalAttribute = {
+      {.SlotEquipmentGroupType = kGem, .SlotEquipmentSlotType = kSlot2,
+       .OpenConditionalType = nDataTables::OpenConditionalType::OCT_LordLevel, .ConditionalValue = 99}};
+  t.SlotEquipment_GroupSlotInfo = {
+      {.SlotEquipmentGroupType = kGem, .SlotContentCategoryType = kBuilding, .CategoryUseType = "BT_Gate",
+       .SlotEquipmentSlotType = kSlot1, .SlotNameStringKey = 5},
+      {.SlotEquipmentGroupType = kEmblem, .SlotContentCategoryType = kBuilding, .CategoryUseType = "BT_Gate",
+       .SlotEquipmentSlotType = kSlot1, .SlotNameStringKey = 6}};
+  t.SlotEquipment_SlotAttribute = {{.SlotEquipmentGroupType = kEmblem, .SlotContentCategoryType = kBuilding,
+                                    .CategoryUseType = "BT_Gate", .SlotEquipmentSlotType = kSlot1,
+                                    .SlotEquipItemType = kSymbol}};
+  data_->slotEQOpenSlotInfoList = {Slot(kGem, kNone, 0, kSlot1, kHope),
+                                   Slot(kEmblem, kBuilding, 2, kSlot1, SlotEquipItemType::SEQT_None)};
+
+  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGem, kSlot1));  // already open
+  EXPECT_TRUE(G::CheckPossibleSlotUnLock(kGem, kSlot3));   // locked, no condition row
+  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGem, kSlot2));  // the lord is below level 99
+  EXPECT_TRUE(G::CheckSlotUnLockState(kEmblem, kBuilding, std::string("BT_Gate"), kSlot1));
+  EXPECT_FALSE(G::CheckSlotUnLockState(kEmblem, kBuilding, std::string("BT_Castle"), kSlot1));
+
+  EXPECT_EQ(G::GetSlotName(kGem, kSlot1), "String_Name_SlotEquipment:5");  // any category
+  EXPECT_EQ(G::GetSlotName(kEmblem, kBuilding, uint16_t{2}, kSlot1), "String_Name_SlotEquipment:6");
+  EXPECT_EQ(G::GetSlotName(kEmblem, kBuilding, uint16_t{1}, kSlot1), "");
+
+  EXPECT_TRUE(G::CheckEquipedSlotItem(kGem, kSlot1));
+  EXPECT_FALSE(G::CheckEquipedSlotItem(kEmblem, kSlot1));  // open but empty
+
+  EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // no stacks
+  auto& stacks = data_->slotEQInvenItemDic[kEmblem];
+  stacks = {{.GroupType = 2, .EquipItemType = static_cast<uint16_t>(kSymbol), .Grade = 1, .Level = 1, .Count = 0}};
+  EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // count 0
+  stacks[0].Count = 1;
+  EXPECT_TRUE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));
+  EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kGem, kNone, 0, kSlot1));  // holds an item
+  EXPECT_FALSE(G::CheckEquipedSlotItem(stacks[0], 2));
 }
 
 TEST_F(SlotEquipmentRulesTest, ListOrder) {
