@@ -1,13 +1,16 @@
 #include "rules/ArtifactRules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/GameConst.h"
+#include "widgets/Label.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/LocalText.h"
+#include "rules/PendingEffectRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 
@@ -150,6 +153,17 @@ ArtifactDisplayCategoryType GetArtifactDisplayCategoryType(nDataTables::NationTy
   // NT_Korea (3) … NT_Persia (10) map onto ADCT_Korea (2) … ADCT_Persia (9).
   if (n >= 3 && n <= 10) return static_cast<ArtifactDisplayCategoryType>(n - 1);
   return ArtifactDisplayCategoryType::ADCT_None;
+}
+
+std::string GetArtifatctTypeString(ArtifactType type) {
+  const int category = static_cast<int>(CategoryOf(type));
+  if (category == static_cast<int>(ArtifactDisplayCategoryType::ADCT_Common))
+    return LocalText("String_UI_Artifact", 10006);
+  // ADCT_Korea (2) … ADCT_Persia (9) name the nations NT_Korea (3) … NT_Persia (10).
+  if (category >= 2 && category <= 9)
+    return LocalText("String_UI_Artifact", 40002,
+                     GetNationName(static_cast<nDataTables::NationType>(category + 1)));
+  return {};
 }
 
 const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingLevel(
@@ -410,6 +424,56 @@ ArtifactEffectDictionary GetArtifactSetEffectDictionary() {
   ArtifactEffectDictionary effects;
   for (const auto& tier : GetLiArtifactSetEffectInSet()) effects[tier.EffectTypeID] += tier.EffectValue;
   return effects;
+}
+
+void SetArtifactEffectLabels(std::vector<widgets::UILabel*>& titles,
+                             std::vector<widgets::UILabel*>& values, ArtifactType type, int32_t grade,
+                             int32_t exp) {
+  struct ArtifactEffOpenData {
+    int32_t openGrade = 0;
+    nDataTables::EffectTypeID etid{};
+    float effectValue = 0;
+  };
+  auto slotsOf = [](const std::shared_ptr<nDataTables::cArtifactTable::cArtifactEffect>& row) {
+    std::array<std::pair<nDataTables::EffectTypeID, float>, 4> slots{};
+    if (row)
+      slots = {{{row->EffectTypeID1, row->EffectValue1},
+                {row->EffectTypeID2, row->EffectValue2},
+                {row->EffectTypeID3, row->EffectValue3},
+                {row->EffectTypeID4, row->EffectValue4}}};
+    return slots;
+  };
+  const int level = GetArtifactLevel(type, grade, exp);
+  const auto current = slotsOf(Table().GetArtifactEffect(type, grade, level));
+  std::array<std::optional<ArtifactEffOpenData>, 4> opened;
+  for (int g = grade; g <= core::GameConst::ArtifactMaxGrade; ++g) {
+    const auto slots = slotsOf(Table().GetArtifactEffect(type, g, level));
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (static_cast<int>(slots[i].first) != 0 && !opened[i])
+        opened[i] = ArtifactEffOpenData{g, slots[i].first, current[i].second};
+  }
+  const bool top = level >= GetArtifactMaxLevel(NationOf(type), core::GameConst::ArtifactMaxGrade);
+  for (size_t i = 0; i < opened.size(); ++i) {
+    if (!opened[i] || i >= titles.size() || i >= values.size()) continue;
+    const auto& slot = *opened[i];
+    const std::string name = GetEffectExplainString(slot.etid);
+    if (slot.openGrade > grade) {
+      if (titles[i]) titles[i]->SetText(LocalText("String_UI_Artifact", 50106, name));
+      if (values[i]) values[i]->SetText(LocalText("String_UI_Artifact", 50104, slot.openGrade));
+      continue;
+    }
+    const std::string value = GetEffectValueString(slot.etid, slot.effectValue);
+    if (titles[i]) titles[i]->SetText(name);
+    if (values[i])
+      values[i]->SetText(top ? LocalText("String_UI_GreatMan", 50039, value)
+                             : LocalText("String_UI_Artifact", 50105, value));
+  }
+}
+
+void SetArtifactEffectLabels(std::vector<widgets::UILabel*>& titles,
+                             std::vector<widgets::UILabel*>& values, const Artifact& artifact) {
+  SetArtifactEffectLabels(titles, values, TypeOf(artifact), artifact.ArtifactGrade,
+                          artifact.ArtifactAccumulratedCurrentExp);
 }
 
 }  // namespace rules::GameUtils

@@ -21,6 +21,10 @@
 #include "protocol/SocialRecords.h"
 #include "tables/groups/ArtifactTable.h"
 
+namespace widgets {
+class UILabel;
+}
+
 namespace rules::GameUtils {
 
 using packet_client2continent::Artifact;
@@ -32,6 +36,8 @@ bool CheckFullEquipArtifact();
 nDataTables::ArtifactEquipmentSlotType GetEmptyArtifactEquipSlot();
 std::optional<std::string> GetArtifactPresetStr(nDataTables::ArtifactPresetType preset);
 nDataTables::ArtifactDisplayCategoryType GetArtifactDisplayCategoryType(nDataTables::NationType nation);
+// "common" or the nation's artifact text by the display row's category; empty for none.
+std::string GetArtifatctTypeString(nDataTables::ArtifactType type);
 
 const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingLevel(
     nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t level);
@@ -82,5 +88,13 @@ using ArtifactEffectDictionary = std::map<nDataTables::EffectTypeID, float>;
 ArtifactEffectDictionary GetArtifactEffectDictionary(const Artifact& artifact);
 ArtifactEffectDictionary GetArtifactEquipEffectDictionary();
 ArtifactEffectDictionary GetArtifactSetEffectDictionary();
+
+// Label i shows effect slot i + 1: open slots with their value, slots that open at a higher
+// grade with that grade; labels past the last filled slot keep their texts.
+void SetArtifactEffectLabels(std::vector<widgets::UILabel*>& titles,
+                             std::vector<widgets::UILabel*>& values, nDataTables::ArtifactType type,
+                             int32_t grade, int32_t exp);
+void SetArtifactEffectLabels(std::vector<widgets::UILabel*>& titles,
+                             std::vector<widgets::UILabel*>& values, const Artifact& artifact);
 
 }  // namespace rules::GameUtils

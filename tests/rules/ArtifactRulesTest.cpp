@@ -8,6 +8,8 @@
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
 #include "rules/HeroAndArtifact.h"
+#include "rules/PendingEffectRules.h"
+#include "widgets/Label.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
@@ -71,6 +73,18 @@ class ArtifactRulesTest : public ::testing::Test {
                                  .EffectTypeID2 = nDataTables::EffectTypeID(7), .EffectValue2 = 2},
                                 {.ArtifactType = kShield, .ArtifactGradeType = 1, .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 0.5f}};
+    t->ArtifactEffect_Grade4 = {{.ArtifactType = kSword, .ArtifactGradeType = 4, .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 3,
+                                 .EffectTypeID2 = nDataTables::EffectTypeID(7), .EffectValue2 = 4,
+                                 .EffectTypeID3 = nDataTables::EffectTypeID(8), .EffectValue3 = 5}};
+    // The top grade's curve reaches level 11.
+    for (int lv = 1; lv <= 11; ++lv)
+      t->Artifact_Attribute.push_back({.ArtifactFragmentNationType = kCommon, .ArtifactLevel = lv,
+                                       .ArtifactGradeType = 6, .ArtifactRequiredExp = lv == 1 ? 0 : 10});
+    t->ArtifactEffect_Grade6 = {{.ArtifactType = kSword, .ArtifactGradeType = 6, .ArtifactLevel = 11,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 9},
+                                {.ArtifactType = kSword, .ArtifactGradeType = 6, .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 8}};
     store().Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_Artifactfragment = {
@@ -189,6 +203,27 @@ TEST_F(ArtifactRulesTest, RestorationColumnsFollowTheLastFragment) {
   EXPECT_EQ(amount, 0);
 }
 
+TEST_F(ArtifactRulesTest, EffectLabelsShowOpenSlotsAndTheGradeThatOpensTheRest) {
+  std::vector<widgets::UILabel> titleLabels(4, widgets::UILabel("keep")), valueLabels(4, widgets::UILabel("keep"));
+  std::vector<widgets::UILabel*> titles, values;
+  for (int i = 0; i < 4; ++i) {
+    titles.push_back(&titleLabels[i]);
+    values.push_back(&valueLabels[i]);
+  }
+  G::SetArtifactEffectLabels(titles, values, kSword, 1, 90);  // level 10 of grade 1
+  EXPECT_EQ(titleLabels[0].Text(), G::GetEffectExplainString(nDataTables::EffectTypeID(5)));
+  EXPECT_EQ(valueLabels[1].Text(), "String_UI_Artifact:50105");
+  EXPECT_EQ(titleLabels[2].Text(), "String_UI_Artifact:50106");  // opens at grade 4
+  EXPECT_EQ(valueLabels[2].Text(), "String_UI_Artifact:50104");
+  EXPECT_EQ(titleLabels[3].Text(), "keep");
+  EXPECT_EQ(valueLabels[3].Text(), "keep");
+
+  G::SetArtifactEffectLabels(titles, values, kSword, 6, 100);  // the top grade's top level
+  EXPECT_EQ(valueLabels[0].Text(), "String_UI_GreatMan:50039");
+  G::SetArtifactEffectLabels(titles, values, kSword, 6, 90);  // one level lower
+  EXPECT_EQ(valueLabels[0].Text(), "String_UI_Artifact:50105");
+}
+
 TEST_F(ArtifactRulesTest, FilterAndCategories) {
   const auto nations = G::GetAllArtifactNationTypeList();
   ASSERT_EQ(nations.size(), 9u);
@@ -203,6 +238,8 @@ TEST_F(ArtifactRulesTest, FilterAndCategories) {
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_Korea), C::ADCT_Korea);
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_Persia), C::ADCT_Persia);
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_None), C::ADCT_None);
+  EXPECT_EQ(G::GetArtifatctTypeString(kSword), "String_UI_Artifact:10006");
+  EXPECT_EQ(G::GetArtifatctTypeString(kOrphan), "");
 }
 
 }  // namespace
