@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/GameConst.h"
-#include "widgets/Label.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
@@ -13,6 +12,7 @@
 #include "rules/PendingEffectRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
+#include "widgets/Label.h"
 
 namespace rules::GameUtils {
 
@@ -65,7 +65,9 @@ std::vector<const Artifact*> EquippedArtifacts() {
 
 ArtifactType TypeOf(const Artifact& a) { return static_cast<ArtifactType>(a.ArtifactType); }
 
-int LevelOf(const Artifact& a) { return GetArtifactLevel(TypeOf(a), a.ArtifactGrade, a.ArtifactAccumulratedCurrentExp); }
+int LevelOf(const Artifact& a) {
+  return GetArtifactLevel(TypeOf(a), a.ArtifactGrade, a.ArtifactAccumulratedCurrentExp);
+}
 
 std::vector<const nDataTables::cArtifact_Attribute*> Curve(ArtifactFragmentNationType nation,
                                                            int32_t grade) {
@@ -133,9 +135,9 @@ bool CheckFullEquipArtifact() {
 
 nDataTables::ArtifactEquipmentSlotType GetEmptyArtifactEquipSlot() {
   for (int slot = 1; slot <= 6; ++slot) {
-    const bool filled = std::any_of(EquipRecords().begin(), EquipRecords().end(), [&](const auto& r) {
-      return InActivePreset(r) && r.ArtifactEquipmentSlotType == slot;
-    });
+    const bool filled = std::any_of(
+        EquipRecords().begin(), EquipRecords().end(),
+        [&](const auto& r) { return InActivePreset(r) && r.ArtifactEquipmentSlotType == slot; });
     if (!filled) return static_cast<nDataTables::ArtifactEquipmentSlotType>(slot);
   }
   return nDataTables::ArtifactEquipmentSlotType::AEST_None;
@@ -258,9 +260,11 @@ std::vector<nDataTables::cArtifactSet_Effect> GetLiArtifactSetEffectInSet(
   std::vector<nDataTables::cArtifactSet_Effect> tiers;
   for (const auto& row : Table().ArtifactSet_Attribute) {
     const auto pieces = Pieces(row);
-    const int count = static_cast<int>(std::count_if(artifacts.begin(), artifacts.end(), [&](const Artifact* a) {
-      return std::find(pieces.begin(), pieces.end(), TypeOf(*a)) != pieces.end() && Qualifies(*a, row);
-    }));
+    const int count =
+        static_cast<int>(std::count_if(artifacts.begin(), artifacts.end(), [&](const Artifact* a) {
+          return std::find(pieces.begin(), pieces.end(), TypeOf(*a)) != pieces.end() &&
+                 Qualifies(*a, row);
+        }));
     for (const auto& tier : Table().ArtifactSet_Effect)
       if (tier.ArtifactSetGroupType == row.ArtifactSetGroupType && tier.PartEquipCount <= count)
         tiers.push_back(tier);
@@ -340,7 +344,8 @@ int ArtifactSortRule(const packet_client2continent::InvenSlot& a,
     return art;
   };
   const Artifact artA = asArtifact(a), artB = asArtifact(b);
-  return ArtifactSortRule(artA, artB, a.Item ? a.Item->ItemCount : 0, b.Item ? b.Item->ItemCount : 0);
+  return ArtifactSortRule(artA, artB, a.Item ? a.Item->ItemCount : 0,
+                          b.Item ? b.Item->ItemCount : 0);
 }
 
 std::vector<ArtifactDisplayCategoryType> GetAllArtifactNationTypeList() {
@@ -356,8 +361,8 @@ std::vector<int> GetAllArtifactGradeList() {
 }
 
 bool CheckArtifactFilteringPass(const std::vector<ArtifactDisplayCategoryType>& nations,
-                                const std::vector<int>& grades, ArtifactDisplayCategoryType category,
-                                int grade) {
+                                const std::vector<int>& grades,
+                                ArtifactDisplayCategoryType category, int grade) {
   return std::find(nations.begin(), nations.end(), category) != nations.end() &&
          std::find(grades.begin(), grades.end(), grade) != grades.end();
 }
@@ -402,12 +407,14 @@ nDataTables::StackableType GetArtifactRestoreResourceInfo(
 
 ArtifactEffectDictionary GetArtifactEffectDictionary(const Artifact& artifact) {
   ArtifactEffectDictionary effects;
-  const auto row = Table().GetArtifactEffect(TypeOf(artifact), artifact.ArtifactGrade, LevelOf(artifact));
+  const auto row =
+      Table().GetArtifactEffect(TypeOf(artifact), artifact.ArtifactGrade, LevelOf(artifact));
   if (!row) return effects;
-  const std::pair<nDataTables::EffectTypeID, float> slots[] = {{row->EffectTypeID1, row->EffectValue1},
-                                                              {row->EffectTypeID2, row->EffectValue2},
-                                                              {row->EffectTypeID3, row->EffectValue3},
-                                                              {row->EffectTypeID4, row->EffectValue4}};
+  const std::pair<nDataTables::EffectTypeID, float> slots[] = {
+      {row->EffectTypeID1, row->EffectValue1},
+      {row->EffectTypeID2, row->EffectValue2},
+      {row->EffectTypeID3, row->EffectValue3},
+      {row->EffectTypeID4, row->EffectValue4}};
   for (const auto& [id, value] : slots)
     if (static_cast<int>(id) != 0) effects[id] += value;
   return effects;
@@ -422,13 +429,14 @@ ArtifactEffectDictionary GetArtifactEquipEffectDictionary() {
 
 ArtifactEffectDictionary GetArtifactSetEffectDictionary() {
   ArtifactEffectDictionary effects;
-  for (const auto& tier : GetLiArtifactSetEffectInSet()) effects[tier.EffectTypeID] += tier.EffectValue;
+  for (const auto& tier : GetLiArtifactSetEffectInSet())
+    effects[tier.EffectTypeID] += tier.EffectValue;
   return effects;
 }
 
 void SetArtifactEffectLabels(std::vector<widgets::UILabel*>& titles,
-                             std::vector<widgets::UILabel*>& values, ArtifactType type, int32_t grade,
-                             int32_t exp) {
+                             std::vector<widgets::UILabel*>& values, ArtifactType type,
+                             int32_t grade, int32_t exp) {
   struct ArtifactEffOpenData {
     int32_t openGrade = 0;
     nDataTables::EffectTypeID etid{};

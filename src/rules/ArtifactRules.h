@@ -35,7 +35,8 @@ bool CheckEquipSameArtifactType(const std::string& uuid);
 bool CheckFullEquipArtifact();
 nDataTables::ArtifactEquipmentSlotType GetEmptyArtifactEquipSlot();
 std::optional<std::string> GetArtifactPresetStr(nDataTables::ArtifactPresetType preset);
-nDataTables::ArtifactDisplayCategoryType GetArtifactDisplayCategoryType(nDataTables::NationType nation);
+nDataTables::ArtifactDisplayCategoryType GetArtifactDisplayCategoryType(
+    nDataTables::NationType nation);
 // "common" or the nation's artifact text by the display row's category; empty for none.
 std::string GetArtifatctTypeString(nDataTables::ArtifactType type);
 
@@ -54,7 +55,8 @@ int GetArtifactLevelAfterPromotion(nDataTables::ArtifactType type, int32_t grade
 // Artifactpower of each equipped artifact's level, each truncated, summed.
 double GetEquipArtifactPower();
 
-bool CheckContainArtifactInSet(nDataTables::ArtifactSetGroupType group, nDataTables::ArtifactType type);
+bool CheckContainArtifactInSet(nDataTables::ArtifactSetGroupType group,
+                               nDataTables::ArtifactType type);
 // Every tier each set row's qualifying pieces reach, not only the highest.
 std::vector<nDataTables::cArtifactSet_Effect> GetLiArtifactSetEffectInSet(
     const std::vector<std::string>& uuids);
@@ -72,14 +74,15 @@ int ArtifactSortRule(const packet_client2continent::InvenSlot& a,
 
 std::vector<nDataTables::ArtifactDisplayCategoryType> GetAllArtifactNationTypeList();
 std::vector<int> GetAllArtifactGradeList();
-bool CheckArtifactFilteringPass(const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
-                                const std::vector<int>& grades,
-                                nDataTables::ArtifactDisplayCategoryType category, int grade);
-bool CheckArtifactFilteringPass(const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
-                                const std::vector<int>& grades, const Artifact& artifact);
-bool CheckArtifactFilteringPass(const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
-                                const std::vector<int>& grades,
-                                const packet_client2continent::InvenSlot& fragment);
+bool CheckArtifactFilteringPass(
+    const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
+    const std::vector<int>& grades, nDataTables::ArtifactDisplayCategoryType category, int grade);
+bool CheckArtifactFilteringPass(
+    const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
+    const std::vector<int>& grades, const Artifact& artifact);
+bool CheckArtifactFilteringPass(
+    const std::vector<nDataTables::ArtifactDisplayCategoryType>& nations,
+    const std::vector<int>& grades, const packet_client2continent::InvenSlot& fragment);
 // The resource restoring from these fragments costs, by the exact point total's row.
 nDataTables::StackableType GetArtifactRestoreResourceInfo(
     const std::vector<packet_client2continent::InvenItem>& fragments, int32_t& amount);

@@ -36,14 +36,17 @@ const Row* SkillRow(const std::vector<Row>& rows, UnitGroupSkill skill) {
 std::string PreRoundLine(const CardBattleScenarioActorCardInfo& card, int withDeaths, int without) {
   const int siege = IsSiege(card.UnitGroup) ? 1 : 0;
   const std::string name = GetUnitGroupName(card.UnitGroup);
-  if (card.DeathCount >= 1) return LocalText(kSheet, withDeaths + siege, std::string(), name, card.DeathCount);
+  if (card.DeathCount >= 1)
+    return LocalText(kSheet, withDeaths + siege, std::string(), name, card.DeathCount);
   return LocalText(kSheet, without + siege, std::string(), name);
 }
 
 }  // namespace
 
-int SortBattleCardUnit(const battle::UnitDataInBattleCard& a, const battle::UnitDataInBattleCard& b) {
-  if (a.UnitAttr.UnitTier != b.UnitAttr.UnitTier) return a.UnitAttr.UnitTier < b.UnitAttr.UnitTier ? -1 : 1;
+int SortBattleCardUnit(const battle::UnitDataInBattleCard& a,
+                       const battle::UnitDataInBattleCard& b) {
+  if (a.UnitAttr.UnitTier != b.UnitAttr.UnitTier)
+    return a.UnitAttr.UnitTier < b.UnitAttr.UnitTier ? -1 : 1;
   if (a.UnitAttr.NationType != b.UnitAttr.NationType)
     return a.UnitAttr.NationType < b.UnitAttr.NationType ? -1 : 1;
   return 0;
@@ -91,14 +94,18 @@ CardBattleControllType GetCardBattleControllType(bool _isAttack, UnitGroupSkill 
                                                  bool _isCounter, bool _beHitFromDefenseWeapon) {
   const bool skill = _unitGroupSkill != UnitGroupSkill::UGS_None;
   if (_isCounter && skill)
-    return _isAttack ? CardBattleControllType::SkillCounterHit : CardBattleControllType::SkillCounterBeHit;
-  if (_isCounter) return _isAttack ? CardBattleControllType::CounterHit : CardBattleControllType::CounterBeHit;
-  if (skill) return _isAttack ? CardBattleControllType::SkillHit : CardBattleControllType::SkillBeHit;
+    return _isAttack ? CardBattleControllType::SkillCounterHit
+                     : CardBattleControllType::SkillCounterBeHit;
+  if (_isCounter)
+    return _isAttack ? CardBattleControllType::CounterHit : CardBattleControllType::CounterBeHit;
+  if (skill)
+    return _isAttack ? CardBattleControllType::SkillHit : CardBattleControllType::SkillBeHit;
   if (_beHitFromDefenseWeapon) return CardBattleControllType::DefenseWeaponBeHit;
   return _isAttack ? CardBattleControllType::Hit : CardBattleControllType::BeHit;
 }
 
-std::string GetCardBattleLogMessage(bool _isLeftLog, const CardBattleScenarioActorCardInfo& _hitActor,
+std::string GetCardBattleLogMessage(bool _isLeftLog,
+                                    const CardBattleScenarioActorCardInfo& _hitActor,
                                     const CardBattleScenarioActorCardInfo& _beHitActor,
                                     UnitGroupSkill _skillType) {
   const std::string hitter = GetUnitGroupName(_hitActor.UnitGroup);
@@ -107,10 +114,13 @@ std::string GetCardBattleLogMessage(bool _isLeftLog, const CardBattleScenarioAct
   const int siege = IsSiege(_beHitActor.UnitGroup) ? 1 : 0;
   if (_beHitActor.DeathCount != 0) {
     const std::string deaths = LocalText(kSheet, _isLeftLog ? 11 : 12, _beHitActor.DeathCount);
-    if (skill) return LocalText(kSheet, 7 + siege, hitter, GetUnitGroupSkillNameString(_skillType), target, deaths);
+    if (skill)
+      return LocalText(kSheet, 7 + siege, hitter, GetUnitGroupSkillNameString(_skillType), target,
+                       deaths);
     return LocalText(kSheet, 0 + siege, hitter, target, deaths);
   }
-  if (skill) return LocalText(kSheet, 14 + siege, hitter, GetUnitGroupSkillNameString(_skillType), target);
+  if (skill)
+    return LocalText(kSheet, 14 + siege, hitter, GetUnitGroupSkillNameString(_skillType), target);
   return LocalText(kSheet, 2 + siege, hitter, target);
 }
 
@@ -122,8 +132,10 @@ std::string GetCardBattleLogMessage(bool /*_isLeftLog*/, UnitGroupType _unitGrou
     return LocalText(kSheet, key, GetUnitGroupName(_unitGroupType),
                      GetUnitGroupSkillNameString(_unitGroupSkill), percent);
   };
-  if (const auto* r = SkillRow(units.ATKTurn_PassiveSkill, _unitGroupSkill)) return line(4, r->IncreaseATK_Per);
-  if (const auto* r = SkillRow(units.DEFTurn_PassiveSkill, _unitGroupSkill)) return line(5, r->IncreaseDEF_Per);
+  if (const auto* r = SkillRow(units.ATKTurn_PassiveSkill, _unitGroupSkill))
+    return line(4, r->IncreaseATK_Per);
+  if (const auto* r = SkillRow(units.DEFTurn_PassiveSkill, _unitGroupSkill))
+    return line(5, r->IncreaseDEF_Per);
   if (const auto* r = SkillRow(units.ReduceDmg_PassiveSkill, _unitGroupSkill))
     return line(6, r->DecreaseReduceDmg_Per);
   if (const auto* r = SkillRow(units.BattleType_PassiveSkill, _unitGroupSkill)) {
@@ -144,31 +156,42 @@ std::string GetCardBattleLogMessageForSpecialBuff(UnitGroupType _unitGroupType,
   return LocalText(kSheet, _isAttackBuff ? 51 : 52, group, skill);
 }
 
-std::string GetCardBattleLogMessageForArcherTower(const CardBattleScenarioActorCardInfo& _beHitActor) {
+std::string GetCardBattleLogMessageForArcherTower(
+    const CardBattleScenarioActorCardInfo& _beHitActor) {
   return PreRoundLine(_beHitActor, 17, 19);
 }
 
-std::string GetCardBattleLogMessageForDefenseWeapon(const CardBattleScenarioActorCardInfo& _beHitActor) {
+std::string GetCardBattleLogMessageForDefenseWeapon(
+    const CardBattleScenarioActorCardInfo& _beHitActor) {
   return PreRoundLine(_beHitActor, 21, 23);
 }
 
 std::string GetUnitGroupSkillNameString(UnitGroupSkill _unitGroupSkill) {
-  const auto& rows = datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_UnitGroupSkillDisplay;
+  const auto& rows =
+      datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_UnitGroupSkillDisplay;
   for (const auto& row : rows)
-    if (row.UnitGroupSkill == _unitGroupSkill) return LocalText("String_Name_UnitSkill", row.SkillNameStringKey);
+    if (row.UnitGroupSkill == _unitGroupSkill)
+      return LocalText("String_Name_UnitSkill", row.SkillNameStringKey);
   return {};
 }
 
 std::string GetCardBattleTypeExplainString(nDataTables::BattleTypeGroup _battleTypeGroup) {
   using B = nDataTables::BattleTypeGroup;
   switch (_battleTypeGroup) {
-    case B::BTG_FieldBattle: return LocalText(kSheet, 41);
-    case B::BTG_TownBattle: return LocalText(kSheet, 42);
-    case B::BTG_MonsterBattle: return LocalText(kSheet, 43);
-    case B::BTG_RaidMonsterBattle: return LocalText(kSheet, 44);
-    case B::BTG_EliteBandit: return LocalText(kSheet, 45);
-    case B::BTG_AllianceMonster: return LocalText(kSheet, 46);
-    default: return {};
+    case B::BTG_FieldBattle:
+      return LocalText(kSheet, 41);
+    case B::BTG_TownBattle:
+      return LocalText(kSheet, 42);
+    case B::BTG_MonsterBattle:
+      return LocalText(kSheet, 43);
+    case B::BTG_RaidMonsterBattle:
+      return LocalText(kSheet, 44);
+    case B::BTG_EliteBandit:
+      return LocalText(kSheet, 45);
+    case B::BTG_AllianceMonster:
+      return LocalText(kSheet, 46);
+    default:
+      return {};
   }
 }
 

@@ -17,7 +17,8 @@
 namespace rules::GameUtils {
 
 // By tier, then nation type, lowest first.
-int SortBattleCardUnit(const battle::UnitDataInBattleCard& a, const battle::UnitDataInBattleCard& b);
+int SortBattleCardUnit(const battle::UnitDataInBattleCard& a,
+                       const battle::UnitDataInBattleCard& b);
 int GetBattleCardUnitCnt(const battle::BattleCardData& _battleCardData);
 double GetBattleCardUnitPower(const battle::BattleCardData& _battleCardData);
 std::string GetBattleCardName(const battle::BattleCardData& _battleCardData);
@@ -26,10 +27,9 @@ std::string GetBattleCardSpriteName(const battle::BattleCardData& _battleCardDat
 // Lowers UnitCnt and Power by the first units of the list; the units keep their counts.
 void KillBattleCardhUnits(battle::BattleCardData& _battleCardData, int _TotalDeathCnt);
 
-battle::CardBattleControllType GetCardBattleControllType(bool _isAttack,
-                                                         nDataTables::UnitGroupSkill _unitGroupSkill,
-                                                         bool _isCounter,
-                                                         bool _beHitFromDefenseWeapon);
+battle::CardBattleControllType GetCardBattleControllType(
+    bool _isAttack, nDataTables::UnitGroupSkill _unitGroupSkill, bool _isCounter,
+    bool _beHitFromDefenseWeapon);
 
 std::string GetCardBattleLogMessage(bool _isLeftLog,
                                     const battle::CardBattleScenarioActorCardInfo& _hitActor,

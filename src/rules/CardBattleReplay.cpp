@@ -16,13 +16,15 @@ namespace {
 float LostPower(const std::optional<std::vector<pc::BattleUnitInfo>>& units) {
   std::vector<pc::UnitObj> lost;
   if (units)
-    for (const auto& u : *units) lost.push_back({.Type = u.Type, .Count = u.InjuredCount + u.DeathCount});
+    for (const auto& u : *units)
+      lost.push_back({.Type = u.Type, .Count = u.InjuredCount + u.DeathCount});
   return GetPower(std::optional<std::vector<pc::UnitObj>>(std::move(lost)));
 }
 
 template <class Body>
 std::pair<double, double> MonsterBattleLosses(const Body& body) {
-  const double mine = body.AttackerTotalBattleInfo ? LostPower(body.AttackerTotalBattleInfo->Units) : 0;
+  const double mine =
+      body.AttackerTotalBattleInfo ? LostPower(body.AttackerTotalBattleInfo->Units) : 0;
   double monster = 0;
   if (body.MonsterUnits)
     for (const auto& m : *body.MonsterUnits) monster += LostPower(m.Units);
@@ -60,7 +62,8 @@ bool CheckAndOpenCardBattlePopup(const protocol::MailBody& _mailData, const std:
     return Open(_mailData, mine->checkWin, mine->checkAttack);
   }
   if (auto hunting = _mailData.As<pc::HuntingResultMailBody>()) {
-    const auto [hunter, monster] = hooks.huntingLosses ? hooks.huntingLosses(*hunting) : std::pair{0.0, 0.0};
+    const auto [hunter, monster] =
+        hooks.huntingLosses ? hooks.huntingLosses(*hunting) : std::pair{0.0, 0.0};
     if (hunter > 0 || monster > 0) return Open(_mailData, hunting->IsWin, true);
   } else if (auto alliance = _mailData.As<pc::AllianceMonsterAttackResultMailBody>()) {
     const auto [mine, monster] = MonsterBattleLosses(*alliance);

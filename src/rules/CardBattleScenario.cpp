@@ -79,9 +79,12 @@ std::vector<UnitGroupSkill> GetUnitGroupSkillList(UnitGroupType _unitGroupType,
   for (const auto& row : Units().UnitGroup_Attribute) {
     if (row.UnitGroupTypeName != _unitGroupType) continue;
     const std::pair<UnitGroupSkillType, UnitGroupSkill> slots[] = {
-        {row.UnitGroupSkillType1, row.UnitGroupSkill1}, {row.UnitGroupSkillType2, row.UnitGroupSkill2},
-        {row.UnitGroupSkillType3, row.UnitGroupSkill3}, {row.UnitGroupSkillType4, row.UnitGroupSkill4},
-        {row.UnitGroupSkillType5, row.UnitGroupSkill5}, {row.UnitGroupSkillType6, row.UnitGroupSkill6}};
+        {row.UnitGroupSkillType1, row.UnitGroupSkill1},
+        {row.UnitGroupSkillType2, row.UnitGroupSkill2},
+        {row.UnitGroupSkillType3, row.UnitGroupSkill3},
+        {row.UnitGroupSkillType4, row.UnitGroupSkill4},
+        {row.UnitGroupSkillType5, row.UnitGroupSkill5},
+        {row.UnitGroupSkillType6, row.UnitGroupSkill6}};
     for (const auto& [kind, skill] : slots) {
       if (kind == _unitGroupSkillType) skills.push_back(skill);
     }
@@ -144,7 +147,8 @@ void SetCardBattleScenarioActiveBuffType(const std::vector<BattleLogEntry_Skill>
   const auto atkTurnSkills =
       GetUnitGroupSkillList(hitter.UnitGroup, UnitGroupSkillType::UGST_ATKTurn_PassiveSkill);
   for (const auto& buff : _turnBuffList) {
-    if (buff.rollType != hitSide || buff.skillType != UnitGroupSkillType::UGST_ATKTurn_PassiveSkill ||
+    if (buff.rollType != hitSide ||
+        buff.skillType != UnitGroupSkillType::UGST_ATKTurn_PassiveSkill ||
         buff.curRate > buff.needRate || !Contains(atkTurnSkills, buff.skill)) {
       continue;
     }
@@ -158,13 +162,14 @@ void SetCardBattleScenarioActiveBuffType(const std::vector<BattleLogEntry_Skill>
   }
   for (UnitGroupSkill skill :
        GetUnitGroupSkillList(hitter.UnitGroup, UnitGroupSkillType::UGST_BattleType_PassiveSkill)) {
-    if (!IsActive(_turnBuffList, hitSide, UnitGroupSkillType::UGST_BattleType_PassiveSkill, skill)) {
+    if (!IsActive(_turnBuffList, hitSide, UnitGroupSkillType::UGST_BattleType_PassiveSkill,
+                  skill)) {
       continue;
     }
     const auto* row = BattleTypeRow(skill);
     if (!row) continue;
     const float per = hitSide == BattleRollTypeGroup::BRTG_Attack ? row->AttackerIncreaseATK_Per
-                                                                   : row->DefenserIncreaseATK_Per;
+                                                                  : row->DefenserIncreaseATK_Per;
     if (per > 0) {
       hitter.BuffSkillList.push_back(skill);
       hitter.BuffType = CardBattleBuffType::ATK;
@@ -174,9 +179,11 @@ void SetCardBattleScenarioActiveBuffType(const std::vector<BattleLogEntry_Skill>
   for (auto& card : step.beHitActorCardList) {
     for (UnitGroupSkill skill :
          GetUnitGroupSkillList(card.UnitGroup, UnitGroupSkillType::UGST_DEFTurn_PassiveSkill)) {
-      if (IsActive(_turnBuffList, beHitSide, UnitGroupSkillType::UGST_DEFTurn_PassiveSkill, skill) &&
-          Contains(GetUnitGroupSkillTargetList(skill, UnitGroupSkillType::UGST_DEFTurn_PassiveSkill),
-                   hitter.UnitGroup)) {
+      if (IsActive(_turnBuffList, beHitSide, UnitGroupSkillType::UGST_DEFTurn_PassiveSkill,
+                   skill) &&
+          Contains(
+              GetUnitGroupSkillTargetList(skill, UnitGroupSkillType::UGST_DEFTurn_PassiveSkill),
+              hitter.UnitGroup)) {
         card.BuffSkillList.push_back(skill);
         card.BuffType = CardBattleBuffType::DEF;
       }
@@ -189,8 +196,9 @@ void SetCardBattleScenarioActiveBuffType(const std::vector<BattleLogEntry_Skill>
       }
       const auto* row = BattleTypeRow(skill);
       if (!row) continue;
-      const float per = beHitSide == BattleRollTypeGroup::BRTG_Attack ? row->AttackerIncreaseDEF_Per
-                                                                       : row->DefenserIncreaseDEF_Per;
+      const float per = beHitSide == BattleRollTypeGroup::BRTG_Attack
+                            ? row->AttackerIncreaseDEF_Per
+                            : row->DefenserIncreaseDEF_Per;
       if (per > 0) {
         card.BuffSkillList.push_back(skill);
         card.BuffType = CardBattleBuffType::DEF;
@@ -257,10 +265,17 @@ std::vector<CardBattleScenarioStep> GetCardBattleScenarioList(
       case BattleLogType::Attack:
         if (PayloadOf<BattleLogEntry_Attack>(entry)) attacks.push_back(&entry);
         break;
-      case BattleLogType::SkillActive: buffs.push_back(entry); break;
-      case BattleLogType::ArrowTower: towers.push_back(entry); break;
-      case BattleLogType::DefenseWeapon: weapons.push_back(entry); break;
-      default: break;
+      case BattleLogType::SkillActive:
+        buffs.push_back(entry);
+        break;
+      case BattleLogType::ArrowTower:
+        towers.push_back(entry);
+        break;
+      case BattleLogType::DefenseWeapon:
+        weapons.push_back(entry);
+        break;
+      default:
+        break;
     }
   }
 
@@ -300,15 +315,16 @@ std::vector<CardBattleScenarioStep> GetCardBattleScenarioList(
           continue;
         }
       }
-      const bool counter = hit.atkType == BattleAttackType::Counter ||
-                           hit.atkType == BattleAttackType::S_Counter;
+      const bool counter =
+          hit.atkType == BattleAttackType::Counter || hit.atkType == BattleAttackType::S_Counter;
       if (k > 0 && !counter) {
         steps.push_back(GetCardBattleScenarioStep(CardBattleDirectionOption::AttackEnd));
       }
       auto step = GetCardBattleScenarioStep(CardBattleDirectionOption::AttackStart);
       step.isLeftTroopsHit = left;
       step.HitActorCard = CardBattleScenarioActorCardInfo{.UnitGroup = hit.hitGroup};
-      step.beHitActorCardList.push_back({.UnitGroup = hit.beHitGroup, .DeathCount = hit.deathCount});
+      step.beHitActorCardList.push_back(
+          {.UnitGroup = hit.beHitGroup, .DeathCount = hit.deathCount});
       step.AttackType = hit.atkType;
       step.skillType = hit.skillType;
       if (hit.atkType != BattleAttackType::Counter) {

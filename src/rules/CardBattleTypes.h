@@ -22,7 +22,14 @@ enum class BattleLogType {
   Debug_RemainUnits = 6,
   Debug_String = 7
 };
-enum class BattleAttackType { Normal = 0, Flow = 1, Counter = 2, S_Add = 3, S_Splash = 4, S_Counter = 5 };
+enum class BattleAttackType {
+  Normal = 0,
+  Flow = 1,
+  Counter = 2,
+  S_Add = 3,
+  S_Splash = 4,
+  S_Counter = 5
+};
 
 struct BattleLogEntry_Attack {
   nDataTables::BattleRollTypeGroup hitTroop{};
@@ -77,7 +84,14 @@ enum class CardBattleDirectionOption {
   ArcherTowerAttack = 6,
   DefenseWeaponAttack = 7
 };
-enum class CardBattleBuffType { None = 0, DEF = 1, ATK = 2, Reduce = 3, ATKplusDEF = 4, DEFpluReduce = 5 };
+enum class CardBattleBuffType {
+  None = 0,
+  DEF = 1,
+  ATK = 2,
+  Reduce = 3,
+  ATKplusDEF = 4,
+  DEFpluReduce = 5
+};
 
 struct CardBattleScenarioActorCardInfo {
   nDataTables::UnitGroupType UnitGroup{};

@@ -23,19 +23,23 @@ const nDataTables::cSlotEquipmentTable& Table() {
 
 // One material per row of (type, grade[, level]).
 template <class Row, class Match, class Item, class Count>
-std::vector<InvenItem> Materials(const std::vector<Row>& rows, Match match, Item item, Count count) {
+std::vector<InvenItem> Materials(const std::vector<Row>& rows, Match match, Item item,
+                                 Count count) {
   std::vector<InvenItem> list;
   for (const auto& r : rows)
-    if (match(r)) list.push_back({.ItemType = static_cast<uint16_t>(r.*item), .ItemCount = r.*count});
+    if (match(r))
+      list.push_back({.ItemType = static_cast<uint16_t>(r.*item), .ItemCount = r.*count});
   return list;
 }
 
 auto Of(SlotEquipItemType type, int grade) {
-  return [=](const auto& r) { return r.SlotEquipItemType == type && r.SlotEquipmentGrade == grade; };
+  return
+      [=](const auto& r) { return r.SlotEquipItemType == type && r.SlotEquipmentGrade == grade; };
 }
 auto Of(SlotEquipItemType type, int grade, int level) {
   return [=](const auto& r) {
-    return r.SlotEquipItemType == type && r.SlotEquipmentGrade == grade && r.SlotEquipmentLevel == level;
+    return r.SlotEquipItemType == type && r.SlotEquipmentGrade == grade &&
+           r.SlotEquipmentLevel == level;
   };
 }
 
@@ -51,7 +55,8 @@ bool Enough(const std::vector<Resource>& costs) {
   });
 }
 
-const std::vector<packet_client2continent::SlotEQItemInvenInfo>* GroupStacks(SlotEquipItemType type) {
+const std::vector<packet_client2continent::SlotEQItemInvenInfo>* GroupStacks(
+    SlotEquipItemType type) {
   const auto& data = core::GameData::SlotEquipmentData;
   if (!data) return nullptr;
   const auto it = data->slotEQInvenItemDic.find(GetSlotEquipmentGroupType(type));
@@ -113,15 +118,17 @@ std::vector<InvenItem> GetSlotEQUpGradeNeedMaterialItemList(SlotEquipItemType ty
 std::vector<InvenItem> GetSlotEQDecompositionItemList(SlotEquipItemType type, int grade, int level,
                                                       int64_t count) {
   using R = nDataTables::cSlotEquipment_Decomposition;
-  auto items = Materials(Table().SlotEquipment_Decomposition, Of(type, grade, level),
-                         &R::SlotEquipmentDecompositionItem1, &R::SlotEquipmentDecompositionItem1Count);
+  auto items =
+      Materials(Table().SlotEquipment_Decomposition, Of(type, grade, level),
+                &R::SlotEquipmentDecompositionItem1, &R::SlotEquipmentDecompositionItem1Count);
   for (auto& i : items) i.ItemCount *= count;
   return items;
 }
 
 std::vector<Resource> GetSlotEQDecompositionCost(SlotEquipItemType type, int grade, int level,
                                                  int64_t count) {
-  auto costs = GetSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_Decomposition);
+  auto costs =
+      GetSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_Decomposition);
   for (auto& c : costs) c.Amount *= count;
   return costs;
 }
@@ -138,7 +145,8 @@ bool CheckEnoughSlotEQLevelUpMaterialItem(SlotEquipItemType type, int grade, int
 bool CheckEnoughSlotEQUpGradeMaterialItem(SlotEquipItemType type, int grade) {
   return Enough(GetSlotEQUpGradeNeedMaterialItemList(type, grade));
 }
-bool CheckEnoughSlotEQDecompositioCost(SlotEquipItemType type, int grade, int level, int64_t count) {
+bool CheckEnoughSlotEQDecompositioCost(SlotEquipItemType type, int grade, int level,
+                                       int64_t count) {
   return Enough(GetSlotEQDecompositionCost(type, grade, level, count));
 }
 
@@ -163,8 +171,8 @@ bool CheckSlotEQCraftUnLockPreCondition(SlotEquipItemType type, int grade) {
 int GetSlotEQMaxLevel(SlotEquipItemType type, int grade) {
   for (const auto& r : Table().SlotEquipment_MaxLevel)
     if (Of(type, grade)(r)) return r.SlotEquipmentMaxLevel;
-  core::Debug::Log(core::EditorUtil::DebugMessage(base::EnumName(type), grade,
-                                                  "가 테이블에 없음(MaxLevel)"));
+  core::Debug::Log(
+      core::EditorUtil::DebugMessage(base::EnumName(type), grade, "가 테이블에 없음(MaxLevel)"));
   return 0;
 }
 
@@ -192,13 +200,15 @@ bool CheckHaveUpperGradeSlotItem(SlotEquipItemType type, int grade) {
 bool CheckHaveUpperLevelSlotItem(SlotEquipItemType type, int grade, int level) {
   const auto* stacks = GroupStacks(type);
   return stacks && std::any_of(stacks->begin(), stacks->end(), [&](const auto& s) {
-           return s.EquipItemType == static_cast<uint16_t>(type) && s.Grade == grade && s.Level > level;
+           return s.EquipItemType == static_cast<uint16_t>(type) && s.Grade == grade &&
+                  s.Level > level;
          });
 }
 
 bool CheckPossibleSlotEQCraftUnLock(SlotEquipItemType type, int grade) {
   const bool locked = !CheckSlotEQCraftUnLockState(type, grade);
-  const bool cost = CheckEnoughSlotEQFunctionCost(type, grade, 1, SlotEquipmentFunctionType::SEFT_CraftUnLock);
+  const bool cost =
+      CheckEnoughSlotEQFunctionCost(type, grade, 1, SlotEquipmentFunctionType::SEFT_CraftUnLock);
   const bool materials = CheckEnoughSlotEQCraftUnLockMaterialItem(type, grade);
   const bool before = CheckSlotEQCraftUnLockPreCondition(type, grade);
   return locked && cost && materials && before;
@@ -206,20 +216,23 @@ bool CheckPossibleSlotEQCraftUnLock(SlotEquipItemType type, int grade) {
 
 bool CheckPossibleSlotEQCraft(SlotEquipItemType type, int grade) {
   const bool unlocked = CheckSlotEQCraftUnLockState(type, grade);
-  const bool cost = CheckEnoughSlotEQFunctionCost(type, grade, 1, SlotEquipmentFunctionType::SEFT_Craft);
+  const bool cost =
+      CheckEnoughSlotEQFunctionCost(type, grade, 1, SlotEquipmentFunctionType::SEFT_Craft);
   const bool materials = CheckEnoughSlotEQCraftMaterialItem(type, grade);
   return unlocked && cost && materials;
 }
 
 bool CheckPossibleSlotEQLevelUp(SlotEquipItemType type, int grade, int level) {
   const bool below = !CheckSlotEQMaxLevelState(type, grade, level);
-  const bool cost = CheckEnoughSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_UpLevel);
+  const bool cost =
+      CheckEnoughSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_UpLevel);
   const bool materials = CheckEnoughSlotEQLevelUpMaterialItem(type, grade, level);
   return below && cost && materials;
 }
 
 bool CheckPossibleSlotEQUpGrade(SlotEquipItemType type, int grade, int level) {
-  const bool cost = CheckEnoughSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_UpGrade);
+  const bool cost =
+      CheckEnoughSlotEQFunctionCost(type, grade, level, SlotEquipmentFunctionType::SEFT_UpGrade);
   const bool materials = CheckEnoughSlotEQUpGradeMaterialItem(type, grade);
   const bool full = level >= GetSlotEQMaxLevel(type, grade);
   const bool belowTop = grade < GetSlotEQMaxGrade(type);

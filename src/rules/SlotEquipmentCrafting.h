@@ -22,7 +22,8 @@ using packet_client2continent::InvenItem;
 using packet_client2continent::Resource;
 
 std::vector<Resource> GetSlotEQFunctionCost(nDataTables::SlotEquipItemType type, int grade,
-                                            int level, nDataTables::SlotEquipmentFunctionType function);
+                                            int level,
+                                            nDataTables::SlotEquipmentFunctionType function);
 bool CheckEnoughSlotEQFunctionCost(nDataTables::SlotEquipItemType type, int grade, int level,
                                    nDataTables::SlotEquipmentFunctionType function);
 std::vector<InvenItem> GetSlotEQCraftUnLockNeedMaterialItemList(nDataTables::SlotEquipItemType type,
@@ -34,13 +35,14 @@ std::vector<InvenItem> GetSlotEQLevelUpNeedMaterialItemList(nDataTables::SlotEqu
 std::vector<InvenItem> GetSlotEQUpGradeNeedMaterialItemList(nDataTables::SlotEquipItemType type,
                                                             int grade);
 // What decomposing `count` such items gives back.
-std::vector<InvenItem> GetSlotEQDecompositionItemList(nDataTables::SlotEquipItemType type, int grade,
-                                                      int level, int64_t count = 1);
+std::vector<InvenItem> GetSlotEQDecompositionItemList(nDataTables::SlotEquipItemType type,
+                                                      int grade, int level, int64_t count = 1);
 std::vector<Resource> GetSlotEQDecompositionCost(nDataTables::SlotEquipItemType type, int grade,
                                                  int level, int64_t count);
 bool CheckEnoughSlotEQCraftUnLockMaterialItem(nDataTables::SlotEquipItemType type, int grade);
 bool CheckEnoughSlotEQCraftMaterialItem(nDataTables::SlotEquipItemType type, int grade);
-bool CheckEnoughSlotEQLevelUpMaterialItem(nDataTables::SlotEquipItemType type, int grade, int level);
+bool CheckEnoughSlotEQLevelUpMaterialItem(nDataTables::SlotEquipItemType type, int grade,
+                                          int level);
 bool CheckEnoughSlotEQUpGradeMaterialItem(nDataTables::SlotEquipItemType type, int grade);
 bool CheckEnoughSlotEQDecompositioCost(nDataTables::SlotEquipItemType type, int grade, int level,
                                        int64_t count);

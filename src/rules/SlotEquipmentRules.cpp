@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/Enum.h"
-#include "core/GameData.h"
 #include "core/Debug.h"
+#include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "rules/IconUtils.h"
 #include "rules/LocalText.h"
@@ -58,7 +58,8 @@ bool CategoryAwareMatch(const Row& row, SlotEquipmentGroupType group,
 }
 
 void Merge(std::vector<SlotEQEffect>& into, uint16_t id, float value) {
-  auto it = std::find_if(into.begin(), into.end(), [&](const auto& e) { return e.EffectTypeID == id; });
+  auto it =
+      std::find_if(into.begin(), into.end(), [&](const auto& e) { return e.EffectTypeID == id; });
   if (it == into.end()) it = into.insert(into.end(), SlotEQEffect{.EffectTypeID = id});
   it->EffectValue += value;
 }
@@ -111,17 +112,19 @@ bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotContentCategoryType 
 
 bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotContentCategoryType category,
                           const std::string& useType, SlotEquipmentSlotType slot) {
-  return CheckSlotUnLockState(group, category, ConvertSlotEQCategoryUseTypeToUshort(category, useType),
-                              slot);
+  return CheckSlotUnLockState(group, category,
+                              ConvertSlotEQCategoryUseTypeToUshort(category, useType), slot);
 }
 
 bool CheckSlotUnLockState(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
   return CheckSlotUnLockState(group, SlotContentCategoryType::SCCT_None, uint16_t{0}, slot);
 }
 
-const OpenSlotEQItemInfo* GetSlotInfo(SlotEquipmentGroupType group, SlotContentCategoryType category,
-                                      const std::string& useType, SlotEquipmentSlotType slot) {
-  return GetSlotInfo(group, category, ConvertSlotEQCategoryUseTypeToUshort(category, useType), slot);
+const OpenSlotEQItemInfo* GetSlotInfo(SlotEquipmentGroupType group,
+                                      SlotContentCategoryType category, const std::string& useType,
+                                      SlotEquipmentSlotType slot) {
+  return GetSlotInfo(group, category, ConvertSlotEQCategoryUseTypeToUshort(category, useType),
+                     slot);
 }
 
 const OpenSlotEQItemInfo* GetSlotInfo(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
@@ -133,15 +136,16 @@ bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotContentCategoryTy
   const bool open = CheckSlotUnLockState(group, category, useType, slot);
   for (const auto& row : Table().SlotEquipment_SlotOpenConditionalAttribute) {
     if (!CategoryAwareMatch(row, group, category, useType, slot)) continue;
-    return !open && CheckOpenCondition(row.OpenConditionalType, row.SlotOpenPurpose, row.ConditionalValue);
+    return !open &&
+           CheckOpenCondition(row.OpenConditionalType, row.SlotOpenPurpose, row.ConditionalValue);
   }
   return !open;
 }
 
 bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotContentCategoryType category,
                              uint16_t useType, SlotEquipmentSlotType slot) {
-  return CheckPossibleSlotUnLock(group, category, ConvertSlotEQCategoryUseTypeToString(category, useType),
-                                 slot);
+  return CheckPossibleSlotUnLock(group, category,
+                                 ConvertSlotEQCategoryUseTypeToString(category, useType), slot);
 }
 
 bool CheckPossibleSlotUnLock(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
@@ -158,7 +162,8 @@ std::string GetSlotName(SlotEquipmentGroupType group, SlotContentCategoryType ca
 
 std::string GetSlotName(SlotEquipmentGroupType group, SlotContentCategoryType category,
                         uint16_t useType, SlotEquipmentSlotType slot) {
-  return GetSlotName(group, category, ConvertSlotEQCategoryUseTypeToString(category, useType), slot);
+  return GetSlotName(group, category, ConvertSlotEQCategoryUseTypeToString(category, useType),
+                     slot);
 }
 
 std::string GetSlotName(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
@@ -174,13 +179,14 @@ bool CheckEquipedSlotItem(const SlotEQItemInvenInfo& stack, uint16_t useType) {
 
 bool CheckEquipedSlotItem(SlotEquipmentGroupType group, SlotEquipmentSlotType slot) {
   return std::any_of(OpenSlots().begin(), OpenSlots().end(), [&](const OpenSlotEQItemInfo& s) {
-    return s.GroupType == static_cast<uint16_t>(group) && s.SlotType == static_cast<uint16_t>(slot) &&
-           s.EquipItemType != 0;
+    return s.GroupType == static_cast<uint16_t>(group) &&
+           s.SlotType == static_cast<uint16_t>(slot) && s.EquipItemType != 0;
   });
 }
 
-bool CheckPossibleEquipItemInEmptySlot(SlotEquipmentGroupType group, SlotContentCategoryType category,
-                                       uint16_t useType, SlotEquipmentSlotType slot) {
+bool CheckPossibleEquipItemInEmptySlot(SlotEquipmentGroupType group,
+                                       SlotContentCategoryType category, uint16_t useType,
+                                       SlotEquipmentSlotType slot) {
   const auto* info = GetSlotInfo(group, category, useType, slot);
   if (!info || info->EquipItemType != 0) return false;
   const auto& data = core::GameData::SlotEquipmentData;
@@ -192,9 +198,10 @@ bool CheckPossibleEquipItemInEmptySlot(SlotEquipmentGroupType group, SlotContent
     if (row.SlotEquipmentGroupType != group || row.SlotContentCategoryType != category ||
         row.CategoryUseType != useText || row.SlotEquipmentSlotType != slot)
       continue;
-    const bool held = std::any_of(stacks->second.begin(), stacks->second.end(), [&](const auto& st) {
-      return st.EquipItemType == static_cast<uint16_t>(row.SlotEquipItemType) && st.Count >= 1;
-    });
+    const bool held =
+        std::any_of(stacks->second.begin(), stacks->second.end(), [&](const auto& st) {
+          return st.EquipItemType == static_cast<uint16_t>(row.SlotEquipItemType) && st.Count >= 1;
+        });
     if (held) return true;
   }
   return false;
@@ -300,7 +307,8 @@ const nDataTables::cSlotEquipment_Display* DisplayRow(SlotEquipItemType type, in
 
 std::string GetSlotEQName(SlotEquipItemType type, int grade) {
   const auto* row = DisplayRow(type, grade);
-  return row ? LocalText("String_Name_SlotEquipment", std::string_view(row->SlotEquipmentName)) : std::string();
+  return row ? LocalText("String_Name_SlotEquipment", std::string_view(row->SlotEquipmentName))
+             : std::string();
 }
 
 std::string GetSlotEQExplain(SlotEquipItemType type, int grade) {

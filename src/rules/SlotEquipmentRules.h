@@ -2,8 +2,9 @@
 // The slot look-ups, the use type's number and text forms, the passive effects of placed items,
 // the power they add to the lord's, and the list order.
 //
-//   auto effects = rules::GameUtils::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum);
-//   double power = rules::GameUtils::GetSlotEQAllPower();
+//   auto effects =
+//   rules::GameUtils::GetSlotEQAllPassiveEffect(SlotEquipmentGroupType::SEGT_GemMuseum); double
+//   power = rules::GameUtils::GetSlotEQAllPower();
 //
 // Slot records are compared on all four key numbers; table rows carry the use type as the
 // member name of the category's enumeration and match category-aware: on all four values for a

@@ -53,13 +53,20 @@ uint16_t ResourceTypeOf(uint16_t itemType) {
   using I = nDataTables::ItemType;
   using S = nDataTables::StackableType;
   switch (static_cast<I>(itemType)) {
-    case I::IT_GoldCoin1Reward: return static_cast<uint16_t>(S::ST_GoldCoin);
-    case I::IT_Food1: return static_cast<uint16_t>(S::RT_Food);
-    case I::IT_Wood1: return static_cast<uint16_t>(S::RT_Wood);
-    case I::IT_Stone1: return static_cast<uint16_t>(S::RT_Stone);
-    case I::IT_Iron1: return static_cast<uint16_t>(S::RT_Iron);
-    case I::IT_SilverCoin: return static_cast<uint16_t>(S::RT_SilverCoin);
-    default: return static_cast<uint16_t>(S::ST_None);
+    case I::IT_GoldCoin1Reward:
+      return static_cast<uint16_t>(S::ST_GoldCoin);
+    case I::IT_Food1:
+      return static_cast<uint16_t>(S::RT_Food);
+    case I::IT_Wood1:
+      return static_cast<uint16_t>(S::RT_Wood);
+    case I::IT_Stone1:
+      return static_cast<uint16_t>(S::RT_Stone);
+    case I::IT_Iron1:
+      return static_cast<uint16_t>(S::RT_Iron);
+    case I::IT_SilverCoin:
+      return static_cast<uint16_t>(S::RT_SilverCoin);
+    default:
+      return static_cast<uint16_t>(S::ST_None);
   }
 }
 
@@ -122,10 +129,14 @@ int GetStoryDungeonIndexInChapter(int _IDX) {
 
 std::string GetStoryDungeonIconBGName(const nDataTables::cStoryDungeon_ChapterDisplay& _display) {
   switch (_display.ChapterDifficult) {
-    case 1: return "storymode_stage_lv1";
-    case 2: return "storymode_stage_lv2";
-    case 3: return "storymode_stage_lv3";
-    default: return {};
+    case 1:
+      return "storymode_stage_lv1";
+    case 2:
+      return "storymode_stage_lv2";
+    case 3:
+      return "storymode_stage_lv3";
+    default:
+      return {};
   }
 }
 
@@ -139,8 +150,8 @@ std::vector<nDataTables::UnitType> GetDungeonMonsterViewUnitTypeList(int _storyD
   const int battleType = _isBoss ? 2 : 1;
   for (const auto& row : Table().StoryDungeonExplore_Monsterview) {
     if (row.StoryDungeonType != _storyDungeonIDX || row.BattleType != battleType) continue;
-    for (auto t : {row.UnitType1, row.UnitType2, row.UnitType3, row.UnitType4, row.UnitType5,
-                   row.UnitType6})
+    for (auto t :
+         {row.UnitType1, row.UnitType2, row.UnitType3, row.UnitType4, row.UnitType5, row.UnitType6})
       if (static_cast<int>(t) != 0) types.push_back(t);
     break;
   }

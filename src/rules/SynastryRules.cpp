@@ -54,13 +54,15 @@ double GetTotalEffectValue(const std::vector<Effect>& _effectValueList,
 
 double GetAttackSynastry(UnitGroupType attacker, UnitGroupType defender) {
   for (const auto& r : datatables::DataTables::instance().BattleTable()->Battle_AttackSynastry)
-    if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender) return r.AttackSynastryPer;
+    if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender)
+      return r.AttackSynastryPer;
   return 0;
 }
 
 double GetDefenseSynastry(UnitGroupType attacker, UnitGroupType defender) {
   for (const auto& r : datatables::DataTables::instance().BattleTable()->Battle_DefenseSynastry)
-    if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender) return r.DefenseSynastryPer;
+    if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender)
+      return r.DefenseSynastryPer;
   return 0;
 }
 
@@ -86,15 +88,16 @@ double GetDefenseSynastryBuff(UnitGroupType attacker, UnitGroupType defender,
   return GetTotalEffectValue(defBuffs, GetDefenseSynastryApplyEffectList(attacker, defender));
 }
 
-bool CountAttackAble(nDataTables::UnitRangeType attacker, nDataTables::UnitRangeType countAttacker) {
+bool CountAttackAble(nDataTables::UnitRangeType attacker,
+                     nDataTables::UnitRangeType countAttacker) {
   return !(attacker == nDataTables::UnitRangeType::URT_Range &&
            countAttacker == nDataTables::UnitRangeType::URT_Melee);
 }
 
 template <class T>
-std::optional<std::vector<EffectType>> GetBattleEffectList(nDataTables::BattleTypeGroup _battleType,
-                                                           nDataTables::BattleRollTypeGroup _rollType,
-                                                           UnitGroupType _unitGroupType) {
+std::optional<std::vector<EffectType>> GetBattleEffectList(
+    nDataTables::BattleTypeGroup _battleType, nDataTables::BattleRollTypeGroup _rollType,
+    UnitGroupType _unitGroupType) {
   std::vector<EffectType> list;
   for (const auto& row : MappingSheet<T>()) {
     if (row.BattleTypeGroup != _battleType || row.BattleRollTypeGroup != _rollType ||
@@ -102,22 +105,28 @@ std::optional<std::vector<EffectType>> GetBattleEffectList(nDataTables::BattleTy
       continue;
     cBattlEffect_Mapping m;
     base::CopyByName(row, static_cast<nDataTables::cBattlEffect_Mapping_ATK&>(m));
-    for (EffectType t : {m.EffectType1, m.EffectType2, m.EffectType3, m.EffectType4, m.EffectType5,
-                         m.EffectType6, m.EffectType7, m.EffectType8, m.EffectType9, m.EffectType10,
-                         m.EffectType11, m.EffectType12, m.EffectType13, m.EffectType14,
-                         m.EffectType15, m.EffectType16, m.EffectType17, m.EffectType18,
-                         m.EffectType19, m.EffectType20})
+    for (EffectType t :
+         {m.EffectType1,  m.EffectType2,  m.EffectType3,  m.EffectType4,  m.EffectType5,
+          m.EffectType6,  m.EffectType7,  m.EffectType8,  m.EffectType9,  m.EffectType10,
+          m.EffectType11, m.EffectType12, m.EffectType13, m.EffectType14, m.EffectType15,
+          m.EffectType16, m.EffectType17, m.EffectType18, m.EffectType19, m.EffectType20})
       if (t != EffectType::ET_None) list.push_back(t);
     break;
   }
   return list;
 }
 
-template std::optional<std::vector<EffectType>> GetBattleEffectList<nDataTables::cBattlEffect_Mapping_ATK>(
-    nDataTables::BattleTypeGroup, nDataTables::BattleRollTypeGroup, UnitGroupType);
-template std::optional<std::vector<EffectType>> GetBattleEffectList<nDataTables::cBattlEffect_Mapping_DEF>(
-    nDataTables::BattleTypeGroup, nDataTables::BattleRollTypeGroup, UnitGroupType);
-template std::optional<std::vector<EffectType>> GetBattleEffectList<nDataTables::cBattlEffect_Mapping_HP>(
-    nDataTables::BattleTypeGroup, nDataTables::BattleRollTypeGroup, UnitGroupType);
+template std::optional<std::vector<EffectType>>
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_ATK>(nDataTables::BattleTypeGroup,
+                                                               nDataTables::BattleRollTypeGroup,
+                                                               UnitGroupType);
+template std::optional<std::vector<EffectType>>
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_DEF>(nDataTables::BattleTypeGroup,
+                                                               nDataTables::BattleRollTypeGroup,
+                                                               UnitGroupType);
+template std::optional<std::vector<EffectType>>
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_HP>(nDataTables::BattleTypeGroup,
+                                                              nDataTables::BattleRollTypeGroup,
+                                                              UnitGroupType);
 
 }  // namespace rules::GameUtils

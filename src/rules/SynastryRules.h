@@ -46,16 +46,16 @@ std::optional<std::vector<nDataTables::EffectType>> GetBattleEffectList(
     nDataTables::BattleTypeGroup _battleType, nDataTables::BattleRollTypeGroup _rollType,
     nDataTables::UnitGroupType _unitGroupType);
 extern template std::optional<std::vector<nDataTables::EffectType>>
-GetBattleEffectList<nDataTables::cBattlEffect_Mapping_ATK>(nDataTables::BattleTypeGroup,
-                                                           nDataTables::BattleRollTypeGroup,
-                                                           nDataTables::UnitGroupType);
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_ATK>(nDataTables::BattleTypeGroup,
+                                                               nDataTables::BattleRollTypeGroup,
+                                                               nDataTables::UnitGroupType);
 extern template std::optional<std::vector<nDataTables::EffectType>>
-GetBattleEffectList<nDataTables::cBattlEffect_Mapping_DEF>(nDataTables::BattleTypeGroup,
-                                                           nDataTables::BattleRollTypeGroup,
-                                                           nDataTables::UnitGroupType);
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_DEF>(nDataTables::BattleTypeGroup,
+                                                               nDataTables::BattleRollTypeGroup,
+                                                               nDataTables::UnitGroupType);
 extern template std::optional<std::vector<nDataTables::EffectType>>
-GetBattleEffectList<nDataTables::cBattlEffect_Mapping_HP>(nDataTables::BattleTypeGroup,
-                                                          nDataTables::BattleRollTypeGroup,
-                                                          nDataTables::UnitGroupType);
+    GetBattleEffectList<nDataTables::cBattlEffect_Mapping_HP>(nDataTables::BattleTypeGroup,
+                                                              nDataTables::BattleRollTypeGroup,
+                                                              nDataTables::UnitGroupType);
 
 }  // namespace rules::GameUtils

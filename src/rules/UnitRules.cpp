@@ -155,7 +155,8 @@ std::string GetUnitGrade(UnitType type) {
 
 std::string GetUnitGroupName(nDataTables::UnitGroupType group) {
   for (const auto& row : Units().UnitGroup_Attribute)
-    if (row.UnitGroupTypeName == group) return LocalText("String_Name_UnitType", row.UnitGroupNameStringKey);
+    if (row.UnitGroupTypeName == group)
+      return LocalText("String_Name_UnitType", row.UnitGroupNameStringKey);
   return {};
 }
 

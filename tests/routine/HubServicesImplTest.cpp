@@ -231,20 +231,26 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
   core::GameData::GreatmanInfo->greatmanInfoList = {{.GreatmanType = 1, .Level = 1}};
   auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
-  artifacts->ArtifactDisplay = {{.ArtifactType = nDataTables::ArtifactType(1),
-                                 .ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1)}};
-  artifacts->Artifact_Attribute = {{.ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1),
-                                    .ArtifactLevel = 1, .ArtifactGradeType = 1, .Artifactpower = 40.9f}};
+  artifacts->ArtifactDisplay = {
+      {.ArtifactType = nDataTables::ArtifactType(1),
+       .ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1)}};
+  artifacts->Artifact_Attribute = {
+      {.ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1),
+       .ArtifactLevel = 1,
+       .ArtifactGradeType = 1,
+       .Artifactpower = 40.9f}};
   store().Install(artifacts);
   town->MyArtifactList = std::make_shared<pc::RspGetMyArtifactList_data>();
   town->MyArtifactList->EquipPresetType = 1;
-  town->MyArtifactList->HaveArtifactList = std::vector<pc::Artifact>{
-      {.ArtifactUUID = "art-1", .ArtifactType = 1, .ArtifactGrade = 1}};
+  town->MyArtifactList->HaveArtifactList =
+      std::vector<pc::Artifact>{{.ArtifactUUID = "art-1", .ArtifactType = 1, .ArtifactGrade = 1}};
   town->MyArtifactList->EquipArtifactList = std::vector<pc::MyEquipArtifactInfo>{
       {.ArtifactPresetType = 1, .ArtifactEquipmentSlotType = 1, .ArtifactUUID = "art-1"}};
   auto slots = std::make_shared<nDataTables::cSlotEquipmentTable>();
   slots->SlotEquipment_Attribute = {{.SlotEquipItemType = nDataTables::SlotEquipItemType(1),
-                                     .SlotEquipmentGrade = 1, .SlotEquipmentLevel = 1, .Power = 12}};
+                                     .SlotEquipmentGrade = 1,
+                                     .SlotEquipmentLevel = 1,
+                                     .Power = 12}};
   store().Install(slots);
   core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
   core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {

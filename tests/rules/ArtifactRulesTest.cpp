@@ -9,11 +9,11 @@
 #include "protocol/HeroCommands.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/PendingEffectRules.h"
-#include "widgets/Label.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
+#include "widgets/Label.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ class ArtifactRulesTest : public ::testing::Test {
     store().Reset();
     auto t = std::make_shared<nDataTables::cArtifactTable>();
     for (ArtifactType type : {kSword, kShield, kHelm, kRing})
-      t->ArtifactDisplay.push_back({.ArtifactType = type,
-                                    .ArtifactDisplayCategoryType = nDataTables::ArtifactDisplayCategoryType(1),
-                                    .ArtifactFragmentNationType = kCommon});
+      t->ArtifactDisplay.push_back(
+          {.ArtifactType = type,
+           .ArtifactDisplayCategoryType = nDataTables::ArtifactDisplayCategoryType(1),
+           .ArtifactFragmentNationType = kCommon});
     // Grade 1 curve: levels 1..10 cost 0, 10, 10, ... so level L needs 10·(L-1) in total.
     for (int grade : {1, 2})
       for (int lv = 1; lv <= 10; ++lv)
@@ -53,51 +54,92 @@ class ArtifactRulesTest : public ::testing::Test {
                                          .ArtifactGradeType = grade,
                                          .ArtifactRequiredExp = lv == 1 ? 0 : 10,
                                          .Artifactpower = grade * 100 + lv + 0.75f});
-    t->ArtifactPromotion_Data = {{.ArtifactFragmentNationType = kCommon, .ArtifactGrade = 1,
-                                  .ArtifactPromotionExp = 35}};
-    t->ArtifactSet_Attribute = {{.ArtifactSetGroupType = kSet, .ActiveLimitLevel_Min = 10,
-                                 .ArtifactGradeType = 1, .ArtifactType1 = kSword,
-                                 .ArtifactType2 = kShield, .ArtifactType3 = kHelm,
+    t->ArtifactPromotion_Data = {
+        {.ArtifactFragmentNationType = kCommon, .ArtifactGrade = 1, .ArtifactPromotionExp = 35}};
+    t->ArtifactSet_Attribute = {{.ArtifactSetGroupType = kSet,
+                                 .ActiveLimitLevel_Min = 10,
+                                 .ArtifactGradeType = 1,
+                                 .ArtifactType1 = kSword,
+                                 .ArtifactType2 = kShield,
+                                 .ArtifactType3 = kHelm,
                                  .ArtifactType4 = kRing}};
-    t->ArtifactSet_Effect = {
-        {.ArtifactSetGroupType = kSet, .PartEquipCount = 2, .EffectTypeID = nDataTables::EffectTypeID(5), .EffectValue = 1.5f},
-        {.ArtifactSetGroupType = kSet, .PartEquipCount = 4, .EffectTypeID = nDataTables::EffectTypeID(5), .EffectValue = 2.5f},
-        {.ArtifactSetGroupType = kSet, .PartEquipCount = 6, .EffectTypeID = nDataTables::EffectTypeID(6), .EffectValue = 9}};
-    t->ArtifactGrade_UseResource = {{.ArtifactPoint = 7,
-                                     .NormalArtifactRestorationNeedResourceType = StackableType::RT_Food,
-                                     .NormalArtifactRestorationNeedResourceCount = 100,
-                                     .NationalArtifactRestorationNeedResourceType = StackableType::RT_SilverCoin,
-                                     .NationalArtifactRestorationNeedResourceCount = 200}};
-    t->ArtifactEffect_Grade1 = {{.ArtifactType = kSword, .ArtifactGradeType = 1, .ArtifactLevel = 10,
-                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 1,
-                                 .EffectTypeID2 = nDataTables::EffectTypeID(7), .EffectValue2 = 2},
-                                {.ArtifactType = kShield, .ArtifactGradeType = 1, .ArtifactLevel = 10,
-                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 0.5f}};
-    t->ArtifactEffect_Grade4 = {{.ArtifactType = kSword, .ArtifactGradeType = 4, .ArtifactLevel = 10,
-                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 3,
-                                 .EffectTypeID2 = nDataTables::EffectTypeID(7), .EffectValue2 = 4,
-                                 .EffectTypeID3 = nDataTables::EffectTypeID(8), .EffectValue3 = 5}};
+    t->ArtifactSet_Effect = {{.ArtifactSetGroupType = kSet,
+                              .PartEquipCount = 2,
+                              .EffectTypeID = nDataTables::EffectTypeID(5),
+                              .EffectValue = 1.5f},
+                             {.ArtifactSetGroupType = kSet,
+                              .PartEquipCount = 4,
+                              .EffectTypeID = nDataTables::EffectTypeID(5),
+                              .EffectValue = 2.5f},
+                             {.ArtifactSetGroupType = kSet,
+                              .PartEquipCount = 6,
+                              .EffectTypeID = nDataTables::EffectTypeID(6),
+                              .EffectValue = 9}};
+    t->ArtifactGrade_UseResource = {
+        {.ArtifactPoint = 7,
+         .NormalArtifactRestorationNeedResourceType = StackableType::RT_Food,
+         .NormalArtifactRestorationNeedResourceCount = 100,
+         .NationalArtifactRestorationNeedResourceType = StackableType::RT_SilverCoin,
+         .NationalArtifactRestorationNeedResourceCount = 200}};
+    t->ArtifactEffect_Grade1 = {{.ArtifactType = kSword,
+                                 .ArtifactGradeType = 1,
+                                 .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5),
+                                 .EffectValue1 = 1,
+                                 .EffectTypeID2 = nDataTables::EffectTypeID(7),
+                                 .EffectValue2 = 2},
+                                {.ArtifactType = kShield,
+                                 .ArtifactGradeType = 1,
+                                 .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5),
+                                 .EffectValue1 = 0.5f}};
+    t->ArtifactEffect_Grade4 = {{.ArtifactType = kSword,
+                                 .ArtifactGradeType = 4,
+                                 .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5),
+                                 .EffectValue1 = 3,
+                                 .EffectTypeID2 = nDataTables::EffectTypeID(7),
+                                 .EffectValue2 = 4,
+                                 .EffectTypeID3 = nDataTables::EffectTypeID(8),
+                                 .EffectValue3 = 5}};
     // The top grade's curve reaches level 11.
     for (int lv = 1; lv <= 11; ++lv)
-      t->Artifact_Attribute.push_back({.ArtifactFragmentNationType = kCommon, .ArtifactLevel = lv,
-                                       .ArtifactGradeType = 6, .ArtifactRequiredExp = lv == 1 ? 0 : 10});
-    t->ArtifactEffect_Grade6 = {{.ArtifactType = kSword, .ArtifactGradeType = 6, .ArtifactLevel = 11,
-                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 9},
-                                {.ArtifactType = kSword, .ArtifactGradeType = 6, .ArtifactLevel = 10,
-                                 .EffectTypeID1 = nDataTables::EffectTypeID(5), .EffectValue1 = 8}};
+      t->Artifact_Attribute.push_back({.ArtifactFragmentNationType = kCommon,
+                                       .ArtifactLevel = lv,
+                                       .ArtifactGradeType = 6,
+                                       .ArtifactRequiredExp = lv == 1 ? 0 : 10});
+    t->ArtifactEffect_Grade6 = {{.ArtifactType = kSword,
+                                 .ArtifactGradeType = 6,
+                                 .ArtifactLevel = 11,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5),
+                                 .EffectValue1 = 9},
+                                {.ArtifactType = kSword,
+                                 .ArtifactGradeType = 6,
+                                 .ArtifactLevel = 10,
+                                 .EffectTypeID1 = nDataTables::EffectTypeID(5),
+                                 .EffectValue1 = 8}};
     store().Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
-    items->Item_Artifactfragment = {
-        {.ItemTypeNum = nDataTables::ItemType(501), .ArtifactFragmentNationType = kCommon,
-         .ArtifactGradeType = 1, .ArtifactType = kSword, .ArtifactPoint = 2},
-        {.ItemTypeNum = nDataTables::ItemType(502), .ArtifactFragmentNationType = kNational,
-         .ArtifactGradeType = 2, .ArtifactType = kShield, .ArtifactPoint = 3},
-        {.ItemTypeNum = nDataTables::ItemType(503), .ArtifactFragmentNationType = kCommon,
-         .ArtifactGradeType = 1, .ArtifactType = kHelm, .ArtifactPoint = 1}};
+    items->Item_Artifactfragment = {{.ItemTypeNum = nDataTables::ItemType(501),
+                                     .ArtifactFragmentNationType = kCommon,
+                                     .ArtifactGradeType = 1,
+                                     .ArtifactType = kSword,
+                                     .ArtifactPoint = 2},
+                                    {.ItemTypeNum = nDataTables::ItemType(502),
+                                     .ArtifactFragmentNationType = kNational,
+                                     .ArtifactGradeType = 2,
+                                     .ArtifactType = kShield,
+                                     .ArtifactPoint = 3},
+                                    {.ItemTypeNum = nDataTables::ItemType(503),
+                                     .ArtifactFragmentNationType = kCommon,
+                                     .ArtifactGradeType = 1,
+                                     .ArtifactType = kHelm,
+                                     .ArtifactPoint = 1}};
     store().Install(items);
 
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-    list_ = core::GameData::MyTownInfo->MyArtifactList = std::make_shared<pc::RspGetMyArtifactList_data>();
+    list_ = core::GameData::MyTownInfo->MyArtifactList =
+        std::make_shared<pc::RspGetMyArtifactList_data>();
     list_->EquipPresetType = 1;
     list_->HaveArtifactList = std::vector<pc::Artifact>{
         Art("a", kSword, 1, 90), Art("b", kShield, 1, 90), Art("c", kHelm, 1, 89),
@@ -148,7 +190,8 @@ TEST_F(ArtifactRulesTest, EquipSlotsOfTheActivePresetOnly) {
   EXPECT_FALSE(G::CheckEquipSameArtifactType("d"));
   EXPECT_FALSE(G::CheckEquipSameArtifactType("nobody"));
   EXPECT_EQ(G::GetArtifactPresetStr(nDataTables::ArtifactPresetType::APT_None), std::nullopt);
-  EXPECT_EQ(G::GetArtifactPresetStr(nDataTables::ArtifactPresetType(2)), "String_UI_Artifact:30062");
+  EXPECT_EQ(G::GetArtifactPresetStr(nDataTables::ArtifactPresetType(2)),
+            "String_UI_Artifact:30062");
 }
 
 TEST_F(ArtifactRulesTest, SetTiersPiecesAndPower) {
@@ -188,23 +231,26 @@ TEST_F(ArtifactRulesTest, SortPutsEquippedFirstThenGradeExperienceAndCount) {
   const auto same1 = Art("p", kSword, 1, 0), same2 = Art("q", kSword, 1, 0);
   EXPECT_LT(G::ArtifactSortRule(same1, same2, 3, 1), 0);
   EXPECT_GT(G::ArtifactSortRule(same1, same2, 1, 3), 0);
-  EXPECT_LT(G::ArtifactSortRule(same1, same2), 0);  // by UUID at the end
+  EXPECT_LT(G::ArtifactSortRule(same1, same2), 0);                    // by UUID at the end
   EXPECT_LT(G::ArtifactSortRule(same1, Art("z", kOrphan, 6, 0)), 0);  // no fragment row: last
 }
 
 TEST_F(ArtifactRulesTest, RestorationColumnsFollowTheLastFragment) {
   int32_t amount = 0;
   // 2×2 + 3 = 7 points either way.
-  EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{501, 2}, {502, 1}}, amount), StackableType::RT_SilverCoin);
+  EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{501, 2}, {502, 1}}, amount),
+            StackableType::RT_SilverCoin);
   EXPECT_EQ(amount, 200);
-  EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{502, 1}, {501, 2}}, amount), StackableType::RT_Food);
+  EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{502, 1}, {501, 2}}, amount),
+            StackableType::RT_Food);
   EXPECT_EQ(amount, 100);
   EXPECT_EQ(G::GetArtifactRestoreResourceInfo({{501, 1}}, amount), StackableType{});
   EXPECT_EQ(amount, 0);
 }
 
 TEST_F(ArtifactRulesTest, EffectLabelsShowOpenSlotsAndTheGradeThatOpensTheRest) {
-  std::vector<widgets::UILabel> titleLabels(4, widgets::UILabel("keep")), valueLabels(4, widgets::UILabel("keep"));
+  std::vector<widgets::UILabel> titleLabels(4, widgets::UILabel("keep")),
+      valueLabels(4, widgets::UILabel("keep"));
   std::vector<widgets::UILabel*> titles, values;
   for (int i = 0; i < 4; ++i) {
     titles.push_back(&titleLabels[i]);

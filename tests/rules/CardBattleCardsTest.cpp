@@ -40,17 +40,18 @@ class CardBattleCardsTest : public ::testing::Test {
                                   {.UnitGroupTypeName = kSword, .UnitGroupNameStringKey = 1}};
     units->UnitDisplay = {{.UnitTypeName = nDataTables::UnitType(3), .UnitImage_File = "unit3"}};
     units->ATKTurn_PassiveSkill = {{.UnitGroupSkill = kAtkTurn, .IncreaseATK_Per = 15}};
-    units->BattleType_PassiveSkill = {
-        {.UnitGroupSkill = kBattleType, .AttackerIncreaseATK_Per = 0, .AttackerIncreaseDEF_Per = 0}};
+    units->BattleType_PassiveSkill = {{.UnitGroupSkill = kBattleType,
+                                       .AttackerIncreaseATK_Per = 0,
+                                       .AttackerIncreaseDEF_Per = 0}};
     store().Install(units);
     auto dungeon = std::make_shared<nDataTables::cStoryDungeonTable>();
-    dungeon->StoryDungeon_UnitGroupSkillDisplay = {{.UnitGroupSkill = kAtkTurn, .SkillNameStringKey = 3}};
+    dungeon->StoryDungeon_UnitGroupSkillDisplay = {
+        {.UnitGroupSkill = kAtkTurn, .SkillNameStringKey = 3}};
     store().Install(dungeon);
     // Line patterns that show their arguments.
-    const std::pair<int, int> argCounts[] = {{0, 3},  {1, 3},  {2, 2},  {3, 2},  {4, 3},  {5, 3},
-                                             {7, 4},  {8, 4},  {14, 3}, {15, 3}, {17, 3}, {18, 3},
-                                             {19, 2}, {20, 2}, {21, 3}, {22, 3}, {23, 2}, {24, 2},
-                                             {51, 2}, {52, 2}};
+    const std::pair<int, int> argCounts[] = {
+        {0, 3},  {1, 3},  {2, 2},  {3, 2},  {4, 3},  {5, 3},  {7, 4},  {8, 4},  {14, 3}, {15, 3},
+        {17, 3}, {18, 3}, {19, 2}, {20, 2}, {21, 3}, {22, 3}, {23, 2}, {24, 2}, {51, 2}, {52, 2}};
     for (const auto& [key, count] : argCounts) {
       std::string pattern = std::to_string(key);
       for (int i = 0; i < count; ++i) pattern += "|{" + std::to_string(i) + "}";
@@ -98,14 +99,20 @@ TEST_F(CardBattleCardsTest, AnimationKinds) {
   struct Case {
     bool counter, skill, weapon, attack;
     C expected;
-  } cases[] = {{true, true, false, true, C::SkillCounterHit},  {true, true, true, false, C::SkillCounterBeHit},
-               {true, false, true, true, C::CounterHit},       {true, false, false, false, C::CounterBeHit},
-               {false, true, true, true, C::SkillHit},         {false, true, false, false, C::SkillBeHit},
-               {false, false, true, true, C::DefenseWeaponBeHit}, {false, false, true, false, C::DefenseWeaponBeHit},
-               {false, false, false, true, C::Hit},            {false, false, false, false, C::BeHit}};
+  } cases[] = {{true, true, false, true, C::SkillCounterHit},
+               {true, true, true, false, C::SkillCounterBeHit},
+               {true, false, true, true, C::CounterHit},
+               {true, false, false, false, C::CounterBeHit},
+               {false, true, true, true, C::SkillHit},
+               {false, true, false, false, C::SkillBeHit},
+               {false, false, true, true, C::DefenseWeaponBeHit},
+               {false, false, true, false, C::DefenseWeaponBeHit},
+               {false, false, false, true, C::Hit},
+               {false, false, false, false, C::BeHit}};
   for (const auto& c : cases)
-    EXPECT_EQ(G::GetCardBattleControllType(c.attack, c.skill ? kAtkTurn : kNone, c.counter, c.weapon),
-              c.expected);
+    EXPECT_EQ(
+        G::GetCardBattleControllType(c.attack, c.skill ? kAtkTurn : kNone, c.counter, c.weapon),
+        c.expected);
 }
 
 TEST_F(CardBattleCardsTest, HitAndSkillLines) {

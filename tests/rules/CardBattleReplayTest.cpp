@@ -49,7 +49,8 @@ class CardBattleReplayTest : public ::testing::Test {
   test::ScopedCoreServices services;
   G::CardBattleReplayHooks saved_;
   std::vector<std::string> events;
-  G::CardBattleReplaySide my{.losePower = 10, .killCount = 3, .checkWin = true, .checkAttack = false};
+  G::CardBattleReplaySide my{
+      .losePower = 10, .killCount = 3, .checkWin = true, .checkAttack = false};
   G::CardBattleReplaySide enemy{.losePower = 20, .killCount = 1};
 };
 
@@ -87,7 +88,8 @@ TEST_F(CardBattleReplayTest, MonsterBattlesOpenWhenSomebodyLostUnits) {
 }
 
 TEST_F(CardBattleReplayTest, ABodyWithoutABattleIsNoSuccess) {
-  EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::GatheringReportMailBody>()), ""));
+  EXPECT_FALSE(
+      G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::GatheringReportMailBody>()), ""));
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(protocol::MailBody{}, ""));
   EXPECT_TRUE(events.empty());
 }

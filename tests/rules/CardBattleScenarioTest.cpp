@@ -45,20 +45,22 @@ BattleLogEntry Attack(int round, int turn, BattleRollTypeGroup side, UnitGroupTy
 }
 BattleLogEntry Roll(int round, int turn, BattleRollTypeGroup side, UnitGroupSkillType kind,
                     UnitGroupSkill skill, double cur, double need) {
-  return {.rollType = side,
-          .logType = BattleLogType::SkillActive,
-          .round = round,
-          .turn = turn,
-          .logObj = BattleLogEntry_Skill{
-              .rollType = side, .skillType = kind, .skill = skill, .curRate = cur, .needRate = need}};
+  return {
+      .rollType = side,
+      .logType = BattleLogType::SkillActive,
+      .round = round,
+      .turn = turn,
+      .logObj = BattleLogEntry_Skill{
+          .rollType = side, .skillType = kind, .skill = skill, .curRate = cur, .needRate = need}};
 }
 BattleLogEntry Tower(UnitGroupType target, int deaths) {
   return {.logType = BattleLogType::ArrowTower,
           .logObj = battle::BattleLogEntry_ArrowTower{.beHitGroup = target, .deathCount = deaths}};
 }
 BattleLogEntry Weapon(UnitGroupType target, int deaths) {
-  return {.logType = BattleLogType::DefenseWeapon,
-          .logObj = battle::BattleLogEntry_DefenseWeapon{.beHitGroup = target, .deathCount = deaths}};
+  return {
+      .logType = BattleLogType::DefenseWeapon,
+      .logObj = battle::BattleLogEntry_DefenseWeapon{.beHitGroup = target, .deathCount = deaths}};
 }
 
 std::vector<Dir> Directions(const std::vector<battle::CardBattleScenarioStep>& steps) {
@@ -93,8 +95,9 @@ class CardBattleScenarioTest : public ::testing::Test {
     units->DEFTurn_PassiveSkill = {{.UnitGroupSkill = kDefTurn, .UnitGroup1 = kArcher}};
     units->ReduceDmg_PassiveSkill = {
         {.UnitGroupSkill = kReduce, .UnitGroup1 = kCav, .UnitGroup3 = kArcher}};
-    units->BattleType_PassiveSkill = {
-        {.UnitGroupSkill = kBattleType, .AttackerIncreaseATK_Per = 5, .DefenserIncreaseATK_Per = 0}};
+    units->BattleType_PassiveSkill = {{.UnitGroupSkill = kBattleType,
+                                       .AttackerIncreaseATK_Per = 5,
+                                       .DefenserIncreaseATK_Per = 0}};
     store().Install(units);
   }
   void TearDown() override { store().Reset(); }
@@ -119,9 +122,10 @@ TEST_F(CardBattleScenarioTest, BracketsAroundTurnsAndPreRoundHits) {
   EXPECT_EQ(one[2].beHitActorCardList[0].DeathCount, 4);
 
   // The viewer defended: tower and weapon hits are left-side, as is the defender's attack.
-  const std::vector<BattleLogEntry> log = {Tower(kSword, 1), Tower(kSword, 2), Tower(kSword, 3),
-                                           Weapon(kSpear, 5), Weapon(kSpear, 6),
-                                           Attack(1, 1, kDef, kSword, kSpear, BattleAttackType::Normal, 1)};
+  const std::vector<BattleLogEntry> log = {
+      Tower(kSword, 1),  Tower(kSword, 2),
+      Tower(kSword, 3),  Weapon(kSpear, 5),
+      Weapon(kSpear, 6), Attack(1, 1, kDef, kSword, kSpear, BattleAttackType::Normal, 1)};
   auto defended = G::GetCardBattleScenarioList(log, false);
   ASSERT_EQ(Directions(defended),
             (std::vector{Dir::CardBattleStart, Dir::ArcherTowerAttack, Dir::TurnEnd,
@@ -167,10 +171,10 @@ TEST_F(CardBattleScenarioTest, CountersOpenTheirOwnStepAndFlowsMerge) {
 }
 
 TEST_F(CardBattleScenarioTest, ANewTurnNeverMergesIntoThePreviousTurnsStep) {
-  auto steps = G::GetCardBattleScenarioList(
-      {Attack(1, 1, kAtk, kCav, kSword, BattleAttackType::Normal, 1),
-       Attack(1, 2, kAtk, kCav, kSpear, BattleAttackType::Flow, 2)},
-      true);
+  auto steps =
+      G::GetCardBattleScenarioList({Attack(1, 1, kAtk, kCav, kSword, BattleAttackType::Normal, 1),
+                                    Attack(1, 2, kAtk, kCav, kSpear, BattleAttackType::Flow, 2)},
+                                   true);
   ASSERT_EQ(Directions(steps),
             (std::vector{Dir::CardBattleStart, Dir::TurnStart, Dir::AttackStart, Dir::AttackEnd,
                          Dir::TurnEnd, Dir::TurnStart, Dir::AttackStart, Dir::AttackEnd,
@@ -182,10 +186,9 @@ TEST_F(CardBattleScenarioTest, ANewTurnNeverMergesIntoThePreviousTurnsStep) {
 
 TEST_F(CardBattleScenarioTest, FirstTurnBuffsComeFromTheLastPreRoundRoll) {
   const auto kind = UnitGroupSkillType::UGST_ATKTurn_PassiveSkill;
-  const std::vector<BattleLogEntry> rolls = {Roll(0, 0, kAtk, kind, kAtkTurn, 0.9, 0.5),
-                                             Roll(0, 0, kAtk, kind, kAtkTurn, 0.5, 0.5),
-                                             Roll(1, 1, kDef, kind, kAtkTurn, 0.1, 0.5),
-                                             Roll(1, 2, kDef, kind, kAtkTurn, 0.1, 0.5)};
+  const std::vector<BattleLogEntry> rolls = {
+      Roll(0, 0, kAtk, kind, kAtkTurn, 0.9, 0.5), Roll(0, 0, kAtk, kind, kAtkTurn, 0.5, 0.5),
+      Roll(1, 1, kDef, kind, kAtkTurn, 0.1, 0.5), Roll(1, 2, kDef, kind, kAtkTurn, 0.1, 0.5)};
   auto first = G::GetTurnBuffList(rolls, 1, 1);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].curRate, 0.5);
@@ -218,7 +221,9 @@ TEST_F(CardBattleScenarioTest, BuffMarkingOnHitterAndHitCards) {
                                      .skillType = UnitGroupSkillType::UGST_ATKTurn_PassiveSkill,
                                      .skill = kAtkTurn};
   const BattleLogEntry_Skill battleType{
-      .rollType = kAtk, .skillType = UnitGroupSkillType::UGST_BattleType_PassiveSkill, .skill = kBattleType};
+      .rollType = kAtk,
+      .skillType = UnitGroupSkillType::UGST_BattleType_PassiveSkill,
+      .skill = kBattleType};
 
   // Archers (attacker, left) on swordmen: defence-turn then reduction, both against archers.
   auto both = step(kArcher, kSword, true);
@@ -245,9 +250,11 @@ TEST_F(CardBattleScenarioTest, BuffMarkingOnHitterAndHitCards) {
 TEST_F(CardBattleScenarioTest, SkillListsAndTargets) {
   EXPECT_EQ(G::GetUnitGroupSkillList(kArcher, UnitGroupSkillType::UGST_ATKTurn_PassiveSkill),
             std::vector<UnitGroupSkill>{kAtkTurn});
-  EXPECT_TRUE(G::GetUnitGroupSkillList(kCav, UnitGroupSkillType::UGST_ATKTurn_PassiveSkill).empty());
-  EXPECT_EQ(G::GetUnitGroupSkillTargetList(kReduce, UnitGroupSkillType::UGST_ReduceDmg_PassiveSkill),
-            (std::vector{kCav, kArcher}));
+  EXPECT_TRUE(
+      G::GetUnitGroupSkillList(kCav, UnitGroupSkillType::UGST_ATKTurn_PassiveSkill).empty());
+  EXPECT_EQ(
+      G::GetUnitGroupSkillTargetList(kReduce, UnitGroupSkillType::UGST_ReduceDmg_PassiveSkill),
+      (std::vector{kCav, kArcher}));
   EXPECT_TRUE(
       G::GetUnitGroupSkillTargetList(kSplash, UnitGroupSkillType::UGST_Splash_ActiveSkill).empty());
 }

@@ -18,9 +18,9 @@ namespace {
 
 namespace G = rules::GameUtils;
 namespace pc = packet_client2continent;
-using nDataTables::GreatManType;
 using nDataTables::GreatmanSkillType;
 using nDataTables::GreatmanStateGroupType;
+using nDataTables::GreatManType;
 
 using Pairs = std::vector<std::pair<int, int>>;
 Pairs Counts(const std::vector<pc::UnitObj>& units) {
@@ -45,13 +45,15 @@ TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
     t->Greatman_Attribute.push_back({.GreatManType = GreatManType(type), .BattlePoint = 10});
   t->Greatman_Level = {{.GreatmanLv = 2, .GreatmanPower = 3}};
   for (int type : {1, 2, 1000})
-    t->Greatman_SkillMapping.push_back({.GreatManType = GreatManType(type),
-                                        .GreatmanSkillSlotType = nDataTables::GreatmanSkillSlotType(1),
-                                        .GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Buff,
-                                        .GreatmanSkillType = GreatmanSkillType(type)});
+    t->Greatman_SkillMapping.push_back(
+        {.GreatManType = GreatManType(type),
+         .GreatmanSkillSlotType = nDataTables::GreatmanSkillSlotType(1),
+         .GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Buff,
+         .GreatmanSkillType = GreatmanSkillType(type)});
   for (int type : {1, 2, 1000})
-    t->GreatmanSkill_Buff.push_back(
-        {.GreatmanSkillType = GreatmanSkillType(type), .ActivSkillGreatmanLv = 2, .BattlePoint = 5});
+    t->GreatmanSkill_Buff.push_back({.GreatmanSkillType = GreatmanSkillType(type),
+                                     .ActivSkillGreatmanLv = 2,
+                                     .BattlePoint = 5});
   store().Install(t);
   auto& men = core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
   auto man = [](int type, GreatmanStateGroupType state, uint16_t level = 2) {
@@ -98,13 +100,16 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
   // The balanced example: A (group 1, power 100), B (group 1, 120), C (group 3, 110).
   units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(1),
                                    .UnitGroupTypeName = nDataTables::UnitGroupType(1),
-                                   .UnitTier = 4, .Power = 100});
+                                   .UnitTier = 4,
+                                   .Power = 100});
   units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(2),
                                    .UnitGroupTypeName = nDataTables::UnitGroupType(1),
-                                   .UnitTier = 4, .Power = 120});
+                                   .UnitTier = 4,
+                                   .Power = 120});
   units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(3),
                                    .UnitGroupTypeName = nDataTables::UnitGroupType(3),
-                                   .UnitTier = 4, .Power = 110});
+                                   .UnitTier = 4,
+                                   .Power = 110});
   store().Install(units);
 
   const std::vector<pc::UnitObj> offer = {{30, 2}, {12, 7}, {20, 9}};

@@ -32,36 +32,56 @@ class SlotEquipmentCraftingTest : public ::testing::Test {
     store().Reset();
     G::DataDictionary().Reset();
     auto t = std::make_shared<nDataTables::cSlotEquipmentTable>();
-    t->SlotEquipment_SlotAttribute = {{.SlotEquipmentGroupType = nDataTables::SlotEquipmentGroupType::SEGT_GemMuseum,
-                                       .SlotEquipItemType = kHope}};
-    t->SlotEquipment_MaxLevel = {{.SlotEquipItemType = kHope, .SlotEquipmentGrade = 1, .SlotEquipmentMaxLevel = 5},
-                                 {.SlotEquipItemType = kHope, .SlotEquipmentGrade = 2, .SlotEquipmentMaxLevel = 5}};
+    t->SlotEquipment_SlotAttribute = {
+        {.SlotEquipmentGroupType = nDataTables::SlotEquipmentGroupType::SEGT_GemMuseum,
+         .SlotEquipItemType = kHope}};
+    t->SlotEquipment_MaxLevel = {
+        {.SlotEquipItemType = kHope, .SlotEquipmentGrade = 1, .SlotEquipmentMaxLevel = 5},
+        {.SlotEquipItemType = kHope, .SlotEquipmentGrade = 2, .SlotEquipmentMaxLevel = 5}};
     t->SlotEquipment_MaxGrade = {{.SlotEquipItemType = kHope, .SlotEquipmentMaxGrade = 2}};
     t->SlotEquipment_FunctionResourceCost = {
-        {.SlotEquipItemType = kHope, .SlotEquipmentFunctionType = F::SEFT_UpLevel, .SlotEquipmentGrade = 1,
-         .SlotEquipmentLevel = 4, .FoodValue = 100, .SilverValue = 5},
-        {.SlotEquipItemType = kHope, .SlotEquipmentFunctionType = F::SEFT_Decomposition, .SlotEquipmentGrade = 1,
-         .SlotEquipmentLevel = 4, .WoodValue = 10},
-        {.SlotEquipItemType = kHope, .SlotEquipmentFunctionType = F::SEFT_UpGrade, .SlotEquipmentGrade = 1,
+        {.SlotEquipItemType = kHope,
+         .SlotEquipmentFunctionType = F::SEFT_UpLevel,
+         .SlotEquipmentGrade = 1,
+         .SlotEquipmentLevel = 4,
+         .FoodValue = 100,
+         .SilverValue = 5},
+        {.SlotEquipItemType = kHope,
+         .SlotEquipmentFunctionType = F::SEFT_Decomposition,
+         .SlotEquipmentGrade = 1,
+         .SlotEquipmentLevel = 4,
+         .WoodValue = 10},
+        {.SlotEquipItemType = kHope,
+         .SlotEquipmentFunctionType = F::SEFT_UpGrade,
+         .SlotEquipmentGrade = 1,
          .SlotEquipmentLevel = 5}};  // all zero: no cost at all
-    t->SlotEquipment_UpLevelCost = {{.SlotEquipItemType = kHope, .SlotEquipmentGrade = 1, .SlotEquipmentLevel = 4,
-                                     .SlotEquipmentUpLevelMaterialItem = nDataTables::ItemType(kGem),
-                                     .SlotEquipmentUpLevelMaterialItemCount = 2}};
-    t->SlotEquipment_Decomposition = {{.SlotEquipItemType = kHope, .SlotEquipmentGrade = 1, .SlotEquipmentLevel = 4,
-                                       .SlotEquipmentDecompositionItem1 = nDataTables::ItemType(kPowder),
-                                       .SlotEquipmentDecompositionItem1Count = 7}};
-    t->SlotEquipment_CraftUnLockEquipment = {{.SlotEquipItemType = kHope, .SlotEquipmentGrade = 1,
+    t->SlotEquipment_UpLevelCost = {
+        {.SlotEquipItemType = kHope,
+         .SlotEquipmentGrade = 1,
+         .SlotEquipmentLevel = 4,
+         .SlotEquipmentUpLevelMaterialItem = nDataTables::ItemType(kGem),
+         .SlotEquipmentUpLevelMaterialItemCount = 2}};
+    t->SlotEquipment_Decomposition = {
+        {.SlotEquipItemType = kHope,
+         .SlotEquipmentGrade = 1,
+         .SlotEquipmentLevel = 4,
+         .SlotEquipmentDecompositionItem1 = nDataTables::ItemType(kPowder),
+         .SlotEquipmentDecompositionItem1Count = 7}};
+    t->SlotEquipment_CraftUnLockEquipment = {{.SlotEquipItemType = kHope,
+                                              .SlotEquipmentGrade = 1,
                                               .CraftUnlockConditionSlotEquipment = kPink,
                                               .CraftUnlockConditionSlotEquipmentGrade = 2}};
     store().Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
-    items->Item_List = {{.ItemTypeNum = nDataTables::ItemType(kGem),
-                         .InventoryLocationType = nDataTables::InventoryLocationType::ILT_SlotEquipmentMaterial}};
+    items->Item_List = {
+        {.ItemTypeNum = nDataTables::ItemType(kGem),
+         .InventoryLocationType = nDataTables::InventoryLocationType::ILT_SlotEquipmentMaterial}};
     store().Install(items);
     auto& town = *core::GameData::MyTownInfo;
-    town.SlotMaterialInventoryList = {{.Item = std::make_shared<pc::InvenItem>(pc::InvenItem{kGem, 2})}};
-    town.MyWalletInfo_data->Wallet->RcsWallet = std::vector<pc::Resource>{
-        {.Type = 3, .Amount = 100}, {.Type = 6, .Amount = 5}};
+    town.SlotMaterialInventoryList = {
+        {.Item = std::make_shared<pc::InvenItem>(pc::InvenItem{kGem, 2})}};
+    town.MyWalletInfo_data->Wallet->RcsWallet =
+        std::vector<pc::Resource>{{.Type = 3, .Amount = 100}, {.Type = 6, .Amount = 5}};
     data_ = core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
   }
   void TearDown() override {
@@ -86,7 +106,8 @@ TEST_F(SlotEquipmentCraftingTest, LevelUpBelowTheCapUpgradeOnlyAtIt) {
       .EquipItemType = static_cast<uint16_t>(kHope), .Grade = 2, .Level = 5}));
   EXPECT_TRUE(G::CheckSlotEQNotiState(pc::SlotEQItemInvenInfo{
       .EquipItemType = static_cast<uint16_t>(kHope), .Grade = 1, .Level = 4}));
-  EXPECT_FALSE(G::CheckSlotEQNotiState(pc::OpenSlotEQItemInfo{.Grade = 1, .Level = 4}));  // empty slot
+  EXPECT_FALSE(
+      G::CheckSlotEQNotiState(pc::OpenSlotEQItemInfo{.Grade = 1, .Level = 4}));  // empty slot
   // One silver short: no level-up.
   core::GameData::MyTownInfo->MyWalletInfo_data->Wallet->RcsWallet->at(1).Amount = 4;
   EXPECT_FALSE(G::CheckPossibleSlotEQLevelUp(kHope, 1, 4));

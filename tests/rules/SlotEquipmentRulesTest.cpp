@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/GameData.h"
-#include "core/SmallHolders.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
@@ -31,10 +31,9 @@ constexpr auto kSymbol = SlotEquipItemType::SEQT_BuildingSymbol01;
 const SlotEquipmentSlotType kSlot1{1}, kSlot2{2}, kSlot3{3};
 
 nDataTables::cSlotEquipment_PassiveEffect Effect(SlotEquipmentGroupType group,
-                                                 SlotContentCategoryType category,
-                                                 std::string use, SlotEquipmentSlotType slot,
-                                                 SlotEquipItemType type, int effect, float value,
-                                                 int shown = 0) {
+                                                 SlotContentCategoryType category, std::string use,
+                                                 SlotEquipmentSlotType slot, SlotEquipItemType type,
+                                                 int effect, float value, int shown = 0) {
   return {.SlotEquipmentGroupType = group,
           .SlotContentCategoryType = category,
           .CategoryUseType = std::move(use),
@@ -63,8 +62,8 @@ class SlotEquipmentRulesTest : public ::testing::Test {
   void SetUp() override {
     store().Reset();
     auto t = std::make_shared<nDataTables::cSlotEquipmentTable>();
-    t->SlotEquipment_SlotContentCategory = {{.SlotContentCategoryType = kBuilding,
-                                             .CategoryUseType = "BuildingType"}};
+    t->SlotEquipment_SlotContentCategory = {
+        {.SlotContentCategoryType = kBuilding, .CategoryUseType = "BuildingType"}};
     t->SlotEquipment_PassiveEffect = {
         // Gem rows carry a stray category text that the gem museum's matching ignores.
         Effect(kGem, kBuilding, "BT_Gate", kSlot1, kHope, 1, 1.5f, 1),
@@ -74,12 +73,17 @@ class SlotEquipmentRulesTest : public ::testing::Test {
         Effect(kGem, kNone, "", kSlot3, kHope, 1, 1),
         Effect(kEmblem, kBuilding, "BT_Castle", kSlot1, kSymbol, 4, 7),
         Effect(kEmblem, kBuilding, "BT_Gate", kSlot1, kSymbol, 4, 9)};
-    t->SlotEquipment_Attribute = {
-        {.SlotEquipmentGroupType = kGem, .SlotEquipItemType = kHope, .SlotEquipmentGrade = 1,
-         .SlotEquipmentLevel = 1, .Power = 40},
-        // The row's group is not compared.
-        {.SlotEquipmentGroupType = kGem, .SlotEquipItemType = kSymbol, .SlotEquipmentGrade = 1,
-         .SlotEquipmentLevel = 1, .Power = 25}};
+    t->SlotEquipment_Attribute = {{.SlotEquipmentGroupType = kGem,
+                                   .SlotEquipItemType = kHope,
+                                   .SlotEquipmentGrade = 1,
+                                   .SlotEquipmentLevel = 1,
+                                   .Power = 40},
+                                  // The row's group is not compared.
+                                  {.SlotEquipmentGroupType = kGem,
+                                   .SlotEquipItemType = kSymbol,
+                                   .SlotEquipmentGrade = 1,
+                                   .SlotEquipmentLevel = 1,
+                                   .Power = 25}};
     store().Install(t);
     data_ = core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
   }
@@ -107,9 +111,10 @@ TEST_F(SlotEquipmentRulesTest, PassiveEffectsMatchTheSlotKeyAndAddUp) {
   ASSERT_EQ(gem.size(), 1u);
   EXPECT_EQ(gem[0].EffectValue, 4.0f);  // 1.5 + 2.5, whatever the category columns say
   // An emblem collects only its building's rows, by number or by text.
-  for (const auto& e : {G::GetSlotEQPassiveEffect(kEmblem, kBuilding, uint16_t{1}, kSlot1, kSymbol, 1, 1),
-                        G::GetSlotEQPassiveEffect(kEmblem, kBuilding, std::string("BT_Castle"), kSlot1,
-                                                  kSymbol, 1, 1)}) {
+  for (const auto& e :
+       {G::GetSlotEQPassiveEffect(kEmblem, kBuilding, uint16_t{1}, kSlot1, kSymbol, 1, 1),
+        G::GetSlotEQPassiveEffect(kEmblem, kBuilding, std::string("BT_Castle"), kSlot1, kSymbol, 1,
+                                  1)}) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].EffectValue, 7.0f);
   }
@@ -142,18 +147,28 @@ TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots
 TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
   auto& t = *store().SlotEquipmentTable();
   t.SlotEquipment_SlotOpenConditionalAttribute = {
-      {.SlotEquipmentGroupType = kGem, .SlotEquipmentSlotType = kSlot2,
-       .OpenConditionalType = nDataTables::OpenConditionalType::OCT_LordLevel, .ConditionalValue = 99}};
-  t.SlotEquipment_GroupSlotInfo = {
-      {.SlotEquipmentGroupType = kGem, .SlotContentCategoryType = kBuilding, .CategoryUseType = "BT_Gate",
-       .SlotEquipmentSlotType = kSlot1, .SlotNameStringKey = 5},
-      {.SlotEquipmentGroupType = kEmblem, .SlotContentCategoryType = kBuilding, .CategoryUseType = "BT_Gate",
-       .SlotEquipmentSlotType = kSlot1, .SlotNameStringKey = 6}};
-  t.SlotEquipment_SlotAttribute = {{.SlotEquipmentGroupType = kEmblem, .SlotContentCategoryType = kBuilding,
-                                    .CategoryUseType = "BT_Gate", .SlotEquipmentSlotType = kSlot1,
+      {.SlotEquipmentGroupType = kGem,
+       .SlotEquipmentSlotType = kSlot2,
+       .OpenConditionalType = nDataTables::OpenConditionalType::OCT_LordLevel,
+       .ConditionalValue = 99}};
+  t.SlotEquipment_GroupSlotInfo = {{.SlotEquipmentGroupType = kGem,
+                                    .SlotContentCategoryType = kBuilding,
+                                    .CategoryUseType = "BT_Gate",
+                                    .SlotEquipmentSlotType = kSlot1,
+                                    .SlotNameStringKey = 5},
+                                   {.SlotEquipmentGroupType = kEmblem,
+                                    .SlotContentCategoryType = kBuilding,
+                                    .CategoryUseType = "BT_Gate",
+                                    .SlotEquipmentSlotType = kSlot1,
+                                    .SlotNameStringKey = 6}};
+  t.SlotEquipment_SlotAttribute = {{.SlotEquipmentGroupType = kEmblem,
+                                    .SlotContentCategoryType = kBuilding,
+                                    .CategoryUseType = "BT_Gate",
+                                    .SlotEquipmentSlotType = kSlot1,
                                     .SlotEquipItemType = kSymbol}};
-  data_->slotEQOpenSlotInfoList = {Slot(kGem, kNone, 0, kSlot1, kHope),
-                                   Slot(kEmblem, kBuilding, 2, kSlot1, SlotEquipItemType::SEQT_None)};
+  data_->slotEQOpenSlotInfoList = {
+      Slot(kGem, kNone, 0, kSlot1, kHope),
+      Slot(kEmblem, kBuilding, 2, kSlot1, SlotEquipItemType::SEQT_None)};
 
   EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGem, kSlot1));  // already open
   EXPECT_TRUE(G::CheckPossibleSlotUnLock(kGem, kSlot3));   // locked, no condition row
@@ -170,7 +185,11 @@ TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
 
   EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // no stacks
   auto& stacks = data_->slotEQInvenItemDic[kEmblem];
-  stacks = {{.GroupType = 2, .EquipItemType = static_cast<uint16_t>(kSymbol), .Grade = 1, .Level = 1, .Count = 0}};
+  stacks = {{.GroupType = 2,
+             .EquipItemType = static_cast<uint16_t>(kSymbol),
+             .Grade = 1,
+             .Level = 1,
+             .Count = 0}};
   EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // count 0
   stacks[0].Count = 1;
   EXPECT_TRUE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));

@@ -39,33 +39,43 @@ class StoryDungeonRulesTest : public ::testing::Test {
       }
       t->StoryDungeon_DATA.push_back(row);
     }
-    t->StoryDungeon_MapDisplay = {{.StoryDungeonType = 1, .StoryDungeonMapX = 1, .StoryDungeonMapY = 1},
-                                  {.StoryDungeonType = 2, .StoryDungeonMapX = 4, .StoryDungeonMapY = 1},
-                                  {.StoryDungeonType = 3, .StoryDungeonMapX = 1, .StoryDungeonMapY = 2}};
-    t->StoryDungeonExplore_Monsterview = {
-        {.StoryDungeonType = 1, .BattleType = 1, .UnitType1 = UnitType(7), .UnitType2 = UnitType(8),
-         .UnitType4 = UnitType(9)},
-        {.StoryDungeonType = 1, .BattleType = 2, .UnitType1 = UnitType(4), .UnitType2 = UnitType(5),
-         .UnitType3 = UnitType(6)}};
+    t->StoryDungeon_MapDisplay = {
+        {.StoryDungeonType = 1, .StoryDungeonMapX = 1, .StoryDungeonMapY = 1},
+        {.StoryDungeonType = 2, .StoryDungeonMapX = 4, .StoryDungeonMapY = 1},
+        {.StoryDungeonType = 3, .StoryDungeonMapX = 1, .StoryDungeonMapY = 2}};
+    t->StoryDungeonExplore_Monsterview = {{.StoryDungeonType = 1,
+                                           .BattleType = 1,
+                                           .UnitType1 = UnitType(7),
+                                           .UnitType2 = UnitType(8),
+                                           .UnitType4 = UnitType(9)},
+                                          {.StoryDungeonType = 1,
+                                           .BattleType = 2,
+                                           .UnitType1 = UnitType(4),
+                                           .UnitType2 = UnitType(5),
+                                           .UnitType3 = UnitType(6)}};
     t->StoryDungeon_Enemy_BattleEffect = {
         {.Effect_IDX = 2, .EffectTypeID = nDataTables::EffectTypeID(5), .EffectAmount_1 = 1.5f},
         {.Effect_IDX = 1, .EffectTypeID = nDataTables::EffectTypeID(6), .EffectAmount_1 = 2},
         {.Effect_IDX = 2, .EffectTypeID = nDataTables::EffectTypeID(7), .EffectAmount_1 = 3}};
     store().Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
-    items->Item_List = {{.ItemTypeNum = nDataTables::ItemType(900),
-                         .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Immediately}};
+    items->Item_List = {
+        {.ItemTypeNum = nDataTables::ItemType(900),
+         .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Immediately}};
     store().Install(items);
     core::GameData::StoryDungeonData = std::make_shared<core::cStoryDungeonData>();
     progress_ = core::GameData::StoryDungeonData->RspGetLordDungeonInfo =
         std::make_shared<pc::RspGetLordDungeonInfo_data>();
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-    core::GameData::MyTownInfo->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+    core::GameData::MyTownInfo->MyBuildingInfo_data =
+        std::make_shared<pc::RspMyBuildingInfo_data>();
   }
   void TearDown() override { store().Reset(); }
   void Castle(int level) {
-    core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{
-        {.Pos = 1, .Type = static_cast<uint16_t>(BuildingType::BT_Castle), .Level = static_cast<uint8_t>(level)}};
+    core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings =
+        std::vector<pc::BuildingObj>{{.Pos = 1,
+                                      .Type = static_cast<uint16_t>(BuildingType::BT_Castle),
+                                      .Level = static_cast<uint8_t>(level)}};
   }
   const nDataTables::cStoryDungeon_DATA& Stage(int idx) {
     return store().StoryDungeonTable()->StoryDungeon_DATA[idx - 1];
@@ -134,7 +144,8 @@ TEST_F(StoryDungeonRulesTest, PlacesPicturesAndEffects) {
 
 TEST_F(StoryDungeonRulesTest, RewardsAndResources) {
   std::vector<pc::InvenItem> total;
-  G::AddRewardList(total, {{.ItemType = 40, .ItemCount = 2}, {.ItemType = 900, .ItemCount = 1},
+  G::AddRewardList(total, {{.ItemType = 40, .ItemCount = 2},
+                           {.ItemType = 900, .ItemCount = 1},
                            {.ItemType = 40, .ItemCount = 3}});
   ASSERT_EQ(total.size(), 1u);
   EXPECT_EQ(total[0].ItemCount, 5);
@@ -147,9 +158,11 @@ TEST_F(StoryDungeonRulesTest, RewardsAndResources) {
     EXPECT_EQ(G::GetResourceFromInvenItem(pc::InvenItem{.ItemType = c.item, .ItemCount = 1}).Type,
               c.resource)
         << c.item;
-  const auto merged = G::GetResourceFromInvenItem(std::vector<pc::InvenItem>{
-      {.ItemType = 6, .ItemCount = 2}, {.ItemType = 40, .ItemCount = 1}, {.ItemType = 6, .ItemCount = 5},
-      {.ItemType = 41, .ItemCount = 1}});
+  const auto merged =
+      G::GetResourceFromInvenItem(std::vector<pc::InvenItem>{{.ItemType = 6, .ItemCount = 2},
+                                                             {.ItemType = 40, .ItemCount = 1},
+                                                             {.ItemType = 6, .ItemCount = 5},
+                                                             {.ItemType = 41, .ItemCount = 1}});
   ASSERT_EQ(merged.size(), 2u);
   EXPECT_EQ(merged[0].Amount, 7);
   EXPECT_EQ(merged[1].Amount, 2);  // every non-resource in one entry

@@ -24,22 +24,28 @@ class SynastryRulesTest : public ::testing::Test {
     store().Reset();
     G::DataDictionary().Reset();
     auto battle = std::make_shared<nDataTables::cBattleTable>();
-    battle->Battle_AttackSynastry = {{.AtkUnitGroupType = kSpear, .DefUnitGroupType = kCav, .AttackSynastryPer = 30}};
-    battle->Battle_DefenseSynastry = {{.DefUnitGroupType = kSpear, .AtkUnitGroupType = kCav, .DefenseSynastryPer = 12}};
+    battle->Battle_AttackSynastry = {
+        {.AtkUnitGroupType = kSpear, .DefUnitGroupType = kCav, .AttackSynastryPer = 30}};
+    battle->Battle_DefenseSynastry = {
+        {.DefUnitGroupType = kSpear, .AtkUnitGroupType = kCav, .DefenseSynastryPer = 12}};
     store().Install(battle);
     auto effects = std::make_shared<nDataTables::cEffectTable>();
-    effects->Effect_Attribute = {{.EffectTypeID = nDataTables::EffectTypeID(1), .EffectType = kAtk},
-                                 {.EffectTypeID = nDataTables::EffectTypeID(2), .EffectType = kDef},
-                                 {.EffectTypeID = nDataTables::EffectTypeID(3), .EffectType = kOther}};
-    effects->BattlEffect_Synastry_ATK = {{.SrcUnitGroupType = kCav, .DstUnitGroupType = kSpear, .EffectType1 = kAtk}};
+    effects->Effect_Attribute = {
+        {.EffectTypeID = nDataTables::EffectTypeID(1), .EffectType = kAtk},
+        {.EffectTypeID = nDataTables::EffectTypeID(2), .EffectType = kDef},
+        {.EffectTypeID = nDataTables::EffectTypeID(3), .EffectType = kOther}};
+    effects->BattlEffect_Synastry_ATK = {
+        {.SrcUnitGroupType = kCav, .DstUnitGroupType = kSpear, .EffectType1 = kAtk}};
     // Source is the defending group: spearmen defending against cavalry.
-    effects->BattlEffect_Synastry_DEF = {{.SrcUnitGroupType = kCav, .DstUnitGroupType = kSpear, .EffectType1 = kOther},
-                                         {.SrcUnitGroupType = kSpear, .DstUnitGroupType = kCav, .EffectType2 = kDef}};
-    effects->BattlEffect_Mapping_DEF = {{.BattleTypeGroup = nDataTables::BattleTypeGroup(2),
-                                         .BattleRollTypeGroup = nDataTables::BattleRollTypeGroup::BRTG_Defense,
-                                         .UnitGroupType = kSpear,
-                                         .EffectType3 = kDef,
-                                         .EffectType9 = kAtk}};
+    effects->BattlEffect_Synastry_DEF = {
+        {.SrcUnitGroupType = kCav, .DstUnitGroupType = kSpear, .EffectType1 = kOther},
+        {.SrcUnitGroupType = kSpear, .DstUnitGroupType = kCav, .EffectType2 = kDef}};
+    effects->BattlEffect_Mapping_DEF = {
+        {.BattleTypeGroup = nDataTables::BattleTypeGroup(2),
+         .BattleRollTypeGroup = nDataTables::BattleRollTypeGroup::BRTG_Defense,
+         .UnitGroupType = kSpear,
+         .EffectType3 = kDef,
+         .EffectType9 = kAtk}};
     store().Install(effects);
   }
   void TearDown() override {
