@@ -25,10 +25,13 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubTownHooks.h"
+#include "rules/ArtifactRules.h"
 #include "rules/DeviceSettings.h"
 #include "rules/DisplayNames.h"
+#include "rules/GreatmanRules.h"
 #include "rules/LocalText.h"
 #include "rules/PowerRules.h"
+#include "rules/SlotEquipmentRules.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
@@ -140,7 +143,6 @@ class HubTownImpl final : public core::services::HubTown {
     }
     return std::nullopt;
   }
-  // The hero, artifact and slot-equipment shares join when their rules land.
   int64_t CalcPower() override {
     const auto& town = core::GameData::MyTownInfo;
     if (!town) return 0;
@@ -162,6 +164,9 @@ class HubTownImpl final : public core::services::HubTown {
     if (const auto& field = core::GameData::_FieldInfo) sending = field->tempMarchList;
     parts.troop = G::GetTroopPower(*tables.UnitTable(), townUnits, marches, sending);
     parts.defenseWeapon = G::GetDefenseWeaponPower();
+    parts.greatman = G::GetGreatmanPower();
+    parts.equipArtifact = G::GetEquipArtifactPower();
+    parts.slotEquipment = G::GetSlotEQAllPower();
     const int64_t total = G::SumPower(parts);
     core::Debug::Log(G::PowerLogText(parts, total));
     return total;

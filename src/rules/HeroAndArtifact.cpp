@@ -57,20 +57,28 @@ nDataTables::ArtifactFragmentNationType GetArtifactNationType(uint16_t artifactT
 }
 
 const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
-    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp) {
+    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp,
+    int32_t& remainExp) {
   std::vector<const nDataTables::cArtifact_Attribute*> rows;
   for (const auto& r : datatables::DataTables::instance().ArtifactTable()->Artifact_Attribute)
     if (r.ArtifactFragmentNationType == nation && r.ArtifactGradeType == grade) rows.push_back(&r);
   std::stable_sort(rows.begin(), rows.end(),
                    [](auto* a, auto* b) { return a->ArtifactLevel < b->ArtifactLevel; });
   const nDataTables::cArtifact_Attribute* reached = nullptr;
-  int64_t sum = 0;
+  int64_t remain = exp;
   for (const auto* r : rows) {
-    sum += r->ArtifactRequiredExp;
-    if (sum > exp) break;
+    if (remain - r->ArtifactRequiredExp < 0) break;
+    remain -= r->ArtifactRequiredExp;
     reached = r;
   }
+  remainExp = static_cast<int32_t>(remain);
   return reached;
+}
+
+const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
+    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp) {
+  int32_t remain = 0;
+  return GetArtifactAttribute_usingExp(nation, grade, exp, remain);
 }
 
 }  // namespace rules::GameUtils

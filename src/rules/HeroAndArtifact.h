@@ -32,5 +32,9 @@ nDataTables::ArtifactFragmentNationType GetArtifactNationType(uint16_t artifactT
 // level, the last whose summed required experience fits), or null.
 const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
     nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp);
+// The same; `remainExp` receives the experience gathered toward the next level (it keeps
+// growing past the maximum level).
+const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
+    nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp, int32_t& remainExp);
 
 }  // namespace rules::GameUtils

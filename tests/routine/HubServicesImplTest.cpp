@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTown.h"
 #include "core/services/HubTutorial.h"
@@ -16,6 +17,7 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/HeroCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -24,11 +26,14 @@
 #include "support/CoreServices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
+#include "tables/groups/ArtifactTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/FirstPopupTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/SlotEquipmentTable.h"
 #include "tables/groups/StatueTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WreckBoxTable.h"
@@ -233,6 +238,42 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   town->MyBuffEffectInfo_data->BuffEffectInfo->LordEffectList =
       std::vector<pc::Effect>{{.EffectTypeID = 75, .EffectValue = 60}};
   EXPECT_EQ(town_->GetFreeBuildSecTime(), 360);
+
+  // The hero, artifact and slot-equipment shares: 55 + (100 + 7) + 40 + 12 = 214.
+  auto men = std::make_shared<nDataTables::cGreatmanTable>();
+  men->Greatman_Attribute = {{.GreatManType = nDataTables::GreatManType(1), .BattlePoint = 100}};
+  men->Greatman_Level = {{.GreatmanLv = 1, .GreatmanPower = 7}};
+  store().Install(men);
+  core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
+  core::GameData::GreatmanInfo->greatmanInfoList = {{.GreatmanType = 1, .Level = 1}};
+  auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
+  artifacts->ArtifactDisplay = {
+      {.ArtifactType = nDataTables::ArtifactType(1),
+       .ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1)}};
+  artifacts->Artifact_Attribute = {
+      {.ArtifactFragmentNationType = nDataTables::ArtifactFragmentNationType(1),
+       .ArtifactLevel = 1,
+       .ArtifactGradeType = 1,
+       .Artifactpower = 40.9f}};
+  store().Install(artifacts);
+  town->MyArtifactList = std::make_shared<pc::RspGetMyArtifactList_data>();
+  town->MyArtifactList->EquipPresetType = 1;
+  town->MyArtifactList->HaveArtifactList =
+      std::vector<pc::Artifact>{{.ArtifactUUID = "art-1", .ArtifactType = 1, .ArtifactGrade = 1}};
+  town->MyArtifactList->EquipArtifactList = std::vector<pc::MyEquipArtifactInfo>{
+      {.ArtifactPresetType = 1, .ArtifactEquipmentSlotType = 1, .ArtifactUUID = "art-1"}};
+  auto slots = std::make_shared<nDataTables::cSlotEquipmentTable>();
+  slots->SlotEquipment_Attribute = {{.SlotEquipItemType = nDataTables::SlotEquipItemType(1),
+                                     .SlotEquipmentGrade = 1,
+                                     .SlotEquipmentLevel = 1,
+                                     .Power = 12}};
+  store().Install(slots);
+  core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
+  core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {
+      {.GroupType = 1, .SlotType = 1, .EquipItemType = 1, .Grade = 1, .Level = 1}};
+  EXPECT_EQ(town_->CalcPower(), 214);
+  core::GameData::GreatmanInfo.reset();
+  core::GameData::SlotEquipmentData.reset();
 }
 
 TEST_F(HubServicesImplTest, AllianceMembershipNeedsANonEmptyAllianceId) {

@@ -184,6 +184,16 @@ namespace nDataTables {
   F(::nDataTables::UnitRangeType, UnitRangeType, NONE) \
   F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType1, NONE) \
   F(::nDataTables::UnitGroupSkill, UnitGroupSkill1, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType2, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill2, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType3, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill3, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType4, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill4, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType5, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill5, NONE) \
+  F(::nDataTables::UnitGroupSkillType, UnitGroupSkillType6, NONE) \
+  F(::nDataTables::UnitGroupSkill, UnitGroupSkill6, NONE) \
   F(int32_t, UnitGroupNameStringKey, NONE) \
   F(std::string, IconName, NONE)
 #define NDT_REC_cUnitGroupSkillProbability(F) \

@@ -1,0 +1,145 @@
+// The battle log the battle logic replays a report into, and the playback steps built from it.
+// The battle subsystem owns the log and the screen; these are the fields the rules read and fill.
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "tables/enums/UnitEnums.h"
+#include "tables/groups/UnitTable.h"
+
+namespace battle {
+
+enum class BattleLogType {
+  Attack = 0,
+  RoundBuff = 1,
+  SkillActive = 2,
+  ArrowTower = 3,
+  DefenseWeapon = 4,
+  TroopCount = 5,
+  Debug_RemainUnits = 6,
+  Debug_String = 7
+};
+enum class BattleAttackType {
+  Normal = 0,
+  Flow = 1,
+  Counter = 2,
+  S_Add = 3,
+  S_Splash = 4,
+  S_Counter = 5
+};
+
+struct BattleLogEntry_Attack {
+  nDataTables::BattleRollTypeGroup hitTroop{};
+  nDataTables::BattleRollTypeGroup beHitTroop{};
+  nDataTables::UnitGroupType hitGroup{};
+  nDataTables::UnitGroupType beHitGroup{};
+  BattleAttackType atkType = BattleAttackType::Normal;
+  nDataTables::UnitGroupSkill skillType{};
+  double damage = 0;
+  int deathCount = 0;
+};
+struct BattleLogEntry_Skill {
+  nDataTables::BattleRollTypeGroup rollType{};
+  nDataTables::UnitGroupType groupType{};
+  nDataTables::UnitGroupSkillType skillType{};
+  nDataTables::UnitGroupSkill skill{};
+  int rndIdx = 0;
+  double curRate = 0;
+  double needRate = 0;
+};
+struct BattleLogEntry_ArrowTower {
+  nDataTables::BattleRollTypeGroup beHitTroopType{};
+  nDataTables::UnitGroupType beHitGroup{};
+  double damage = 0;
+  int deathCount = 0;
+};
+struct BattleLogEntry_DefenseWeapon {
+  nDataTables::BattleRollTypeGroup beHitTroopType{};
+  nDataTables::UnitGroupType beHitGroup{};
+  int weaponType = 0;
+  double damage = 0;
+  int deathCount = 0;
+};
+
+struct BattleLogEntry {
+  nDataTables::BattleRollTypeGroup rollType{};
+  BattleLogType logType = BattleLogType::Attack;
+  int round = 0;
+  int turn = 0;
+  std::variant<std::monostate, BattleLogEntry_Attack, BattleLogEntry_Skill,
+               BattleLogEntry_ArrowTower, BattleLogEntry_DefenseWeapon>
+      logObj;
+};
+
+enum class CardBattleDirectionOption {
+  AttackStart = 0,
+  AttackEnd = 1,
+  TurnStart = 2,
+  TurnEnd = 3,
+  CardBattleStart = 4,
+  CardBattleEnd = 5,
+  ArcherTowerAttack = 6,
+  DefenseWeaponAttack = 7
+};
+enum class CardBattleBuffType {
+  None = 0,
+  DEF = 1,
+  ATK = 2,
+  Reduce = 3,
+  ATKplusDEF = 4,
+  DEFpluReduce = 5
+};
+
+struct CardBattleScenarioActorCardInfo {
+  nDataTables::UnitGroupType UnitGroup{};
+  int DeathCount = 0;
+  double DeathPower = 0;
+  CardBattleBuffType BuffType = CardBattleBuffType::None;
+  std::vector<nDataTables::UnitGroupSkill> BuffSkillList;
+};
+struct CardBattleScenarioStep {
+  CardBattleDirectionOption DirectionOption = CardBattleDirectionOption::AttackStart;
+  bool isLeftTroopsHit = false;
+  std::optional<CardBattleScenarioActorCardInfo> HitActorCard;
+  std::vector<CardBattleScenarioActorCardInfo> beHitActorCardList;
+  BattleAttackType AttackType = BattleAttackType::Normal;
+  nDataTables::UnitGroupSkill skillType{};
+  int turn = 0;
+  int round = 0;
+};
+
+enum class CardBattleControllType {
+  None = 0,
+  Hit = 1,
+  BeHit = 2,
+  CounterHit = 3,
+  CounterBeHit = 4,
+  SkillHit = 5,
+  SkillBeHit = 6,
+  SkillCounterHit = 7,
+  SkillCounterBeHit = 8,
+  ArcherTowerBeHit = 9,
+  DefenseWeaponBeHit = 10,
+  ReturnOriginPos = 11
+};
+
+struct UnitDataInBattleCard {
+  packet_client2continent::UnitObj Unit;
+  nDataTables::cUnit_Attribute UnitAttr;
+};
+struct BattleCardData {
+  std::string CardName;
+  std::string CardSpriteName;
+  nDataTables::UnitGroupType CardUnitGroupType{};
+  std::vector<UnitDataInBattleCard> CardUnitList;
+  int UnitCnt = 0;
+  double Power = 0;
+  nDataTables::UnitGroupSkill specialBuffType{};
+  float specialBuff_ATK = 0;
+  float specialBuff_DEF = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/SmallHolders.h"
+#include "protocol/SocialRecords.h"
+#include "rules/AutoTroopSelection.h"
+#include "rules/GreatmanRules.h"
+#include "rules/GreatmanSkillRules.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/UnitTable.h"
+
+namespace {
+
+namespace G = rules::GameUtils;
+namespace pc = packet_client2continent;
+using nDataTables::GreatmanSkillType;
+using nDataTables::GreatmanStateGroupType;
+using nDataTables::GreatManType;
+
+using Pairs = std::vector<std::pair<int, int>>;
+Pairs Counts(const std::vector<pc::UnitObj>& units) {
+  Pairs out;
+  for (const auto& u : units) out.emplace_back(u.Type, u.Count);
+  return out;
+}
+
+class HeroesAndUnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { store().Reset(); }
+  void TearDown() override { store().Reset(); }
+  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
+  test::ScopedCoreServices services;
+  test::ScopedGameDataReset reset_;
+};
+
+// Hero 1 at level 2 with one open buff skill: 10 + 3 + 5 per counted hero.
+TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
+  auto t = std::make_shared<nDataTables::cGreatmanTable>();
+  for (int type : {1, 2, 1000})
+    t->Greatman_Attribute.push_back({.GreatManType = GreatManType(type), .BattlePoint = 10});
+  t->Greatman_Level = {{.GreatmanLv = 2, .GreatmanPower = 3}};
+  for (int type : {1, 2, 1000})
+    t->Greatman_SkillMapping.push_back(
+        {.GreatManType = GreatManType(type),
+         .GreatmanSkillSlotType = nDataTables::GreatmanSkillSlotType(1),
+         .GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Buff,
+         .GreatmanSkillType = GreatmanSkillType(type)});
+  for (int type : {1, 2, 1000})
+    t->GreatmanSkill_Buff.push_back({.GreatmanSkillType = GreatmanSkillType(type),
+                                     .ActivSkillGreatmanLv = 2,
+                                     .BattlePoint = 5});
+  store().Install(t);
+  auto& men = core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
+  auto man = [](int type, GreatmanStateGroupType state, uint16_t level = 2) {
+    return pc::GreatmanInfo{.GreatmanType = static_cast<uint16_t>(type),
+                            .Level = level,
+                            .SkillList = std::vector<pc::GreatmanSkillInfo>{{1, true}},
+                            .State = static_cast<uint16_t>(state)};
+  };
+  struct Case {
+    GreatmanStateGroupType state;
+    double power;
+  } cases[] = {{GreatmanStateGroupType::GSGT_Idle, 18},
+               {GreatmanStateGroupType::GSGT_Training, 18},
+               {GreatmanStateGroupType::GSGT_PlunderMove, 0},
+               {GreatmanStateGroupType::GSGT_Plunder, 0},
+               {GreatmanStateGroupType::GSGT_Injury, 0}};
+  for (const auto& c : cases) {
+    men->greatmanInfoList = {man(1, c.state), man(1000, GreatmanStateGroupType::GSGT_Idle)};
+    EXPECT_EQ(G::GetGreatmanPower(), c.power) << static_cast<int>(c.state);
+  }
+  // A level without its row adds nothing, skills included.
+  men->greatmanInfoList = {man(2, GreatmanStateGroupType::GSGT_Idle, 3),
+                           man(1, GreatmanStateGroupType::GSGT_Idle)};
+  EXPECT_EQ(G::GetGreatmanPower(), 18);
+
+  // The skill is learned exactly at its level, and never for a hero I do not own.
+  men->greatmanInfoList = {man(1, GreatmanStateGroupType::GSGT_Idle, 1)};
+  EXPECT_FALSE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(1)));
+  men->greatmanInfoList = {man(1, GreatmanStateGroupType::GSGT_Idle, 2)};
+  EXPECT_TRUE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(1)));
+  EXPECT_FALSE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(2)));
+}
+
+TEST_F(HeroesAndUnitsTest, SilverCoinsBuyEveryUnitOfExperience) {
+  EXPECT_EQ(G::ExchangeSilverCoinToGreatmanExp(16'777'216), 16'777'216);
+  EXPECT_EQ(G::ExchangeSilverCoinToGreatmanExp(16'777'217), 16'777'217);
+  EXPECT_EQ(G::ExchangeSilverCoinToGreatmanExp(123'456'789'012), 123'456'789'012);
+}
+
+TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  for (int type : {12, 20, 30})
+    units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(type), .UnitTier = 1});
+  // The balanced example: A (group 1, power 100), B (group 1, 120), C (group 3, 110).
+  units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(1),
+                                   .UnitGroupTypeName = nDataTables::UnitGroupType(1),
+                                   .UnitTier = 4,
+                                   .Power = 100});
+  units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(2),
+                                   .UnitGroupTypeName = nDataTables::UnitGroupType(1),
+                                   .UnitTier = 4,
+                                   .Power = 120});
+  units->Unit_Attribute.push_back({.UnitTypeName = nDataTables::UnitType(3),
+                                   .UnitGroupTypeName = nDataTables::UnitGroupType(3),
+                                   .UnitTier = 4,
+                                   .Power = 110});
+  store().Install(units);
+
+  const std::vector<pc::UnitObj> offer = {{30, 2}, {12, 7}, {20, 9}};
+  auto pick = G::GetAutoUnitObj(offer, 12);
+  std::sort(pick.begin(), pick.end(), [](auto& a, auto& b) { return a.Type < b.Type; });
+  EXPECT_EQ(Counts(pick), (Pairs{{12, 5}, {20, 5}, {30, 2}}));
+  EXPECT_EQ(Counts(offer), (Pairs{{30, 2}, {12, 7}, {20, 9}}));
+  EXPECT_TRUE(G::GetAutoUnitObj(offer, 0).empty());
+
+  const std::vector<pc::UnitObj> tier = {{1, 10}, {2, 4}, {3, 3}};
+  EXPECT_EQ(Counts(G::GetBalanceUnitObj(&tier, 9)), (Pairs{{2, 4}, {3, 3}, {1, 2}}));
+  EXPECT_EQ(Counts(tier), (Pairs{{1, 10}, {2, 4}, {3, 3}}));
+}
+
+}  // namespace
