@@ -35,6 +35,7 @@
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
+#include "support/TownRecords.h"
 #include "tables/DataTables.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
@@ -177,12 +178,7 @@ TEST_F(WiringTest, TheHubsSoundsReachTheEffectSource) {
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
 TEST_F(WiringTest, TheCoachRewardFliesOnceItIsGathered) {
   UseFakeNet();
-  auto coach = std::make_shared<pc::RspTownCoachInfo_data>();
-  coach->Info = std::make_shared<pc::MyTownCoachInfo>();
-  coach->Info->NextReward = std::make_shared<pc::InvenItem>();
-  coach->Info->NextReward->ItemType = 5;
-  coach->Info->NextReward->ItemCount = 3;
-  core::GameData::MyTownInfo->TownCoachInfo_data = coach;
+  test::HoldCoachReward(5, 3);
   UI().MakePopup(ui::PopupType::Academy);  // a full-screen popup
   Frames(1);
   town::TownActions::Get().Request("ReqGatherTownCoachItem", -1);
