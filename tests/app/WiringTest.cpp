@@ -308,4 +308,31 @@ TEST_F(WiringTest, EveryTownNameTheHubCanServeIsInTheTownsTable) {
   }
 }
 
+// The HUD reaches the hub through core::services::Hub, whose defaults do nothing: the hub's
+// implementation overrides every one of them.
+TEST(SeamListTest, TheHubImplementsEveryHudRequest) {
+  const std::string service = ReadFile(Source() / "src/core/services/Hub.h");
+  std::string impl;
+  const std::regex head(R"re(class \w+ final : public core::services::Hub \{)re");
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Source() / "src/routine")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = ReadFile(entry.path());
+    std::smatch m;
+    if (!std::regex_search(text, m, head)) continue;
+    const auto start = static_cast<std::size_t>(m.position(0));
+    impl = text.substr(start, text.find("\n};", start) - start);
+  }
+  ASSERT_FALSE(impl.empty()) << "no implementation of core::services::Hub under src/routine";
+  const std::regex defaulted(R"re(virtual [^;{(]*?\b(\w+)\([^)]*\)[^;{]*\{)re");
+  int checked = 0;
+  for (std::sregex_iterator it(service.begin(), service.end(), defaulted), e; it != e; ++it) {
+    const std::string name = (*it)[1];
+    ++checked;
+    EXPECT_TRUE(std::regex_search(impl, std::regex("\\b" + name + "\\(")))
+        << name << " keeps the service's empty default";
+  }
+  EXPECT_GT(checked, 10);
+}
+
 }  // namespace
