@@ -35,6 +35,7 @@
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
+#include "support/TownRecords.h"
 #include "tables/DataTables.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
@@ -177,12 +178,7 @@ TEST_F(WiringTest, TheHubsSoundsReachTheEffectSource) {
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
 TEST_F(WiringTest, TheCoachRewardFliesOnceItIsGathered) {
   UseFakeNet();
-  auto coach = std::make_shared<pc::RspTownCoachInfo_data>();
-  coach->Info = std::make_shared<pc::MyTownCoachInfo>();
-  coach->Info->NextReward = std::make_shared<pc::InvenItem>();
-  coach->Info->NextReward->ItemType = 5;
-  coach->Info->NextReward->ItemCount = 3;
-  core::GameData::MyTownInfo->TownCoachInfo_data = coach;
+  test::HoldCoachReward(5, 3);
   UI().MakePopup(ui::PopupType::Academy);  // a full-screen popup
   Frames(1);
   town::TownActions::Get().Request("ReqGatherTownCoachItem", -1);
@@ -310,6 +306,33 @@ TEST_F(WiringTest, EveryTownNameTheHubCanServeIsInTheTownsTable) {
     EXPECT_TRUE(names.count(name))
         << name << " is declared as waiting, but the town never sends it";
   }
+}
+
+// The HUD reaches the hub through core::services::Hub, whose defaults do nothing: the hub's
+// implementation overrides every one of them.
+TEST(SeamListTest, TheHubImplementsEveryHudRequest) {
+  const std::string service = ReadFile(Source() / "src/core/services/Hub.h");
+  std::string impl;
+  const std::regex head(R"re(class \w+ final : public core::services::Hub \{)re");
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Source() / "src/routine")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = ReadFile(entry.path());
+    std::smatch m;
+    if (!std::regex_search(text, m, head)) continue;
+    const auto start = static_cast<std::size_t>(m.position(0));
+    impl = text.substr(start, text.find("\n};", start) - start);
+  }
+  ASSERT_FALSE(impl.empty()) << "no implementation of core::services::Hub under src/routine";
+  const std::regex defaulted(R"re(virtual [^;{(]*?\b(\w+)\([^)]*\)[^;{]*\{)re");
+  int checked = 0;
+  for (std::sregex_iterator it(service.begin(), service.end(), defaulted), e; it != e; ++it) {
+    const std::string name = (*it)[1];
+    ++checked;
+    EXPECT_TRUE(std::regex_search(impl, std::regex("\\b" + name + "\\(")))
+        << name << " keeps the service's empty default";
+  }
+  EXPECT_GT(checked, 10);
 }
 
 }  // namespace

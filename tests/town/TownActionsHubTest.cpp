@@ -5,6 +5,7 @@
 #include "routine/GameRoutine.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
+#include "support/TownRecords.h"
 #include "town/ActionButtons.h"
 #include "town/TownActionsHub.h"
 #include "town/TownViewTestSupport.h"
@@ -35,6 +36,14 @@ class TownActionsHubTest : public TownViewTest {
     auto rsp = std::make_shared<pc::RspMyHammerInfo_data>();
     rsp->Hammers = std::move(hammers);
     core::GameData::MyTownInfo->MyHammerInfo_data = rsp;
+  }
+  // The farm's work on slot 2, ending at once.
+  static void SetFarmHammerInSlot2() {
+    pc::HammerObj h;
+    h.Slot = 2;
+    h.BuildingPos = 11;
+    h.EndTick = 1;
+    SetHammers({h});
   }
   test::ScopedRoutineServices svc_;
 };
@@ -106,13 +115,7 @@ TEST_F(TownActionsHubTest, TheBuildMenuLeavesOutTypesHeldAsOftenAsTheyMayBe) {
 }
 
 TEST_F(TownActionsHubTest, RequestsByNameReachTheirTypedRequests) {
-  SetHammers({[] {
-    pc::HammerObj h;
-    h.Slot = 2;
-    h.BuildingPos = 11;
-    h.EndTick = 1;
-    return h;
-  }()});
+  SetFarmHammerInSlot2();
   struct Case {
     const char* name;
     int32_t pos;
@@ -178,13 +181,7 @@ TEST_F(TownActionsHubTest, EveryRingRequestIsSentOrLoggedAsNotInTheHubYet) {
 // A row of the table that does nothing fails here: each one sends its request. The web links
 // send nothing; they open an address.
 TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
-  SetHammers({[] {
-    pc::HammerObj h;
-    h.Slot = 2;
-    h.BuildingPos = 11;
-    h.EndTick = 1;
-    return h;
-  }()});
+  SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
     if (name.ends_with("WebLink")) continue;
@@ -199,12 +196,7 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
 }
 
 TEST_F(TownActionsHubTest, TheCoachOpensItsRewardAndItsGatherButtonCollectsIt) {
-  auto coach = std::make_shared<pc::RspTownCoachInfo_data>();
-  coach->Info = std::make_shared<pc::MyTownCoachInfo>();
-  coach->Info->NextReward = std::make_shared<pc::InvenItem>();
-  coach->Info->NextReward->ItemType = 5;
-  coach->Info->NextReward->ItemCount = 3;
-  core::GameData::MyTownInfo->TownCoachInfo_data = coach;
+  test::HoldCoachReward(5, 3);
   Buildings().push_back(Building(13, BuildingType::BT_Coach, 1));
   MyTownUI* town = OpenTown();
   ASSERT_NE(town, nullptr);
