@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -28,7 +29,7 @@ inline int64_t ServerTick() {
   return road ? road->GetServerTick() : 0;
 }
 
-constexpr int64_t SecToNano(double seconds) { return static_cast<int64_t>(seconds * 1e9); }
+using base::SecToNano;
 
 // The town holder, made on first use like the login screen makes it.
 inline core::cMyTownInfo& TownInfo() {
