@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/NanoTicks.h"
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -39,7 +40,7 @@ using nDataTables::DisplayEffect;
 
 namespace {
 
-constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+constexpr int64_t kNanoPerSec = base::kNanoPerSec;
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
 struct ResourceKind {

@@ -1,6 +1,7 @@
 // The ring handlers of the resource buildings that decide on their own: the collection, which
 // sends only when the building has produced enough, and the production boost, which checks a
 // running boost first and pays with the boost item when one is held, else with gold coins.
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -44,7 +45,7 @@ bool MyTownUI::CheckPossibleReousrceBoost(int32_t pos, bool showMessage) const {
   const auto* row = rules::GameUtils::GetItem_List(item);
   if (row && row->DuplicatedUse == 1) return true;
   const auto* farm = FarmInfoAt(pos);
-  if (!farm || farm->BoostBeginTick + farm->BoostDurSec * 1'000'000'000LL < ServerTick()) {
+  if (!farm || farm->BoostBeginTick + base::SecToNano(farm->BoostDurSec) < ServerTick()) {
     return true;
   }
   if (showMessage) ShowOk(text::QorLocal::Get("String_UI_InventoryShop", 10038));
