@@ -284,11 +284,7 @@ engine::Routine HubCore::Timer(float interval, core::voidDelegate action) {
 // ---- Countdowns ------------------------------------------------------------------------------
 
 engine::Routine HubCore::CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> c) {
-  auto now = [self, c] {
-    if (c->now) return c->now();
-    HubNet* road = HubNet::Current();
-    return road ? road->GetServerTick() : int64_t{0};
-  };
+  auto now = [c] { return c->now ? c->now() : HubNet::CurrentServerTick(); };
   bool seenRunning = false;
   if (c->onStart) c->onStart();
   const int64_t freeBelow = c->freeBelow ? c->freeBelow() : 0;

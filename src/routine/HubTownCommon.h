@@ -24,10 +24,7 @@ namespace pc = packet_client2continent;
 
 inline core::services::HubTown* Town() { return core::services::Get<core::services::HubTown>(); }
 
-inline int64_t ServerTick() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTick() : 0;
-}
+inline int64_t ServerTick() { return HubNet::CurrentServerTick(); }
 
 using base::SecToNano;
 

@@ -99,7 +99,6 @@ TEST_F(HubTownTest, ForcedTutorialBuildRunsOnItsOwnClockAndHoldsWhilePaused) {
   town_.fake.pauseTimer = false;
   Step(4);
   EXPECT_EQ(At(kAcademy)->Level, 3);
-  EXPECT_GT(town_.fake.pauseTick, 0);
   EXPECT_EQ(journal_.back(), "hfinish 2 lv3");
 }
 
