@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "base/NanoTicks.h"
 #include "base/Enum.h"
+#include "base/NanoTicks.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
@@ -440,7 +440,8 @@ void MultiMarch() {
     return;
   }
   const int32_t shortest = *std::min_element(seconds.begin(), seconds.end());
-  if (auto* hub = Hub()) hub->SetAssembleEndTick(base::SaturatingAdd(ServerTick(), base::SecToNano(shortest)));
+  if (auto* hub = Hub())
+    hub->SetAssembleEndTick(base::SaturatingAdd(ServerTick(), base::SecToNano(shortest)));
 }
 
 void PalaceShort() {
@@ -495,7 +496,8 @@ void StaminaChange() {
 void ItemChange() {
   if (auto* net = NetHub()) {
     using L = nDataTables::InventoryLocationType;
-    for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial}) net->ReqInventory(l);
+    for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
+      net->ReqInventory(l);
   }
 }
 

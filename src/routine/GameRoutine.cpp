@@ -240,7 +240,7 @@ void HubCore::NotifyOnReturnMyContinent() {
 // ---- Routines --------------------------------------------------------------------------------
 
 void HubCore::StartCoroutine(engine::RoutineHandle& slot, engine::Routine routine,
-                                 engine::Component* owner) {
+                             engine::Component* owner) {
   engine::Component* on = owner ? owner : &Self();
   StopCoroutineAfterNullCheck(slot, on);
   // Handles stop their routine whatever its owner, so the slot is overwritten first: a routine
@@ -321,8 +321,7 @@ engine::Routine HubCore::CountdownTimer(GameRoutine* self, std::shared_ptr<Count
   if (c->onFinish) c->onFinish(seenRunning);
 }
 
-void HubCore::StartCountdown(engine::RoutineHandle& slot,
-                                 std::shared_ptr<Countdown> countdown) {
+void HubCore::StartCountdown(engine::RoutineHandle& slot, std::shared_ptr<Countdown> countdown) {
   StartCoroutine(slot, CountdownTimer(&Self(), std::move(countdown)));
 }
 
@@ -349,7 +348,7 @@ void HubCore::OpenNotifyPopup(const std::string& iconSpriteName, const std::stri
 }
 
 void HubCore::OpenNotifyPopup(const std::string& atlas, const std::string& iconSpriteName,
-                                  const std::string& text) {
+                              const std::string& text) {
   core::services::NotifyObj notice;
   notice.notifyType = core::services::NotifyKind::IconText;
   notice.atlas = atlas.empty() ? std::string("IDAT_Common") : atlas;

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "routine/HubCore.h"
 #include "routine/HubAdmission.h"
+#include "routine/HubCore.h"
 #include "routine/HubDailyReset.h"
 #include "routine/HubHudRequests.h"
 #include "routine/HubItems.h"
@@ -95,14 +95,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
   void UpdatePalaceBallistaAttack();
   void UpdateScreenOrentationState();
 
-
  protected:
   void Init() override;
   void Update() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-
 };
 
 }  // namespace routine

@@ -13,7 +13,6 @@
 // change to one family rebuilds only its users. Main thread only; the hub holds no lock.
 #pragma once
 
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -38,7 +37,6 @@
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
-
 
 namespace packet_client2continent {
 struct Wallet;
@@ -68,7 +66,6 @@ namespace nDataTables {
 enum class StatueBuffSkillType : int32_t;
 }  // namespace nDataTables
 
-
 namespace routine {
 
 // One debug line for a request whose family the hub does not have yet.
@@ -96,7 +93,6 @@ class HubCore {
   // The hub step every countdown waits between two steps (ApplicationData::UpdateTimeStamp,
   // read once at construction).
   engine::WaitSeconds UpdateTimeStamp{0};
-
 
   // ---- Observer registry and fan-out -----------------------------------------------------
   void AttachGameNotification(core::GameNotification& node);
@@ -179,7 +175,6 @@ class HubCore {
   static std::vector<uint8_t> Serialize(const Record& record);
   template <class Record>
   static std::shared_ptr<Record> Deserialize(const std::vector<uint8_t>& bytes);
-
 
  protected:
   HubCore() = default;

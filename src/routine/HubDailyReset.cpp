@@ -84,7 +84,7 @@ engine::Routine HubDailyReset::CoroutineRepeatPeriodTimer(GameRoutine* self) {
 }
 
 engine::Routine HubDailyReset::CoroutineResetDataByRepeatWorkType(GameRoutine* self,
-                                                                RepeatWorkType type) {
+                                                                  RepeatWorkType type) {
   self->DelayedRepeatWorkTypeList.push_back(type);
   if (CheckDelayedRepeatWordType(type)) {
     engine::WaitSeconds renewal{
@@ -275,8 +275,9 @@ void HubDailyReset::ReqGetAllianceWeeklyQuestList() {
 }
 void HubDailyReset::ReqGetFountainInfo() { Send(pc::ReqGetFountainInfo_data{}, nullptr); }
 void HubDailyReset::ReqGetStatueInfo() {
-  Send(pc::ReqGetStatueInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { Self().RspGetStatueInfo(rsp); });
+  Send(pc::ReqGetStatueInfo_data{}, [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) {
+    Self().RspGetStatueInfo(rsp);
+  });
 }
 
 void HubDailyReset::NotifyRequestUpdateAllianceTechDate() {

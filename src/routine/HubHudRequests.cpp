@@ -212,7 +212,8 @@ void HubHudRequests::ReqGetEventNewbieLordInfoForOpenPopup() {
        });
 }
 
-void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done) {
+void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType,
+                                                    core::voidDelegate done) {
   Send(
       pc::ReqGetMissionEventInfo_data{},
       [this, done](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
@@ -246,7 +247,7 @@ void HubHudRequests::OpenGoldShop() {
 }
 
 void HubHudRequests::OpenGoldShop(int32_t tabType,
-                               nDataTables::NormalCashPackageUIGroupType category) {
+                                  nDataTables::NormalCashPackageUIGroupType category) {
   GoldShopTabType = tabType;
   GoldShopCategoryType = category;
   Send(pc::ReqGetNormalRecommendCashPackageInfo_data{},
@@ -320,7 +321,7 @@ void HubHudRequests::LordActionCashPackageTimer() {
 }
 
 void HubHudRequests::ReqGetRankingEventTime(ActionPointRankingGroupType group,
-                                         core::voidDelegate done) {
+                                            core::voidDelegate done) {
   pc::ReqGetRankingEventTime_data req;
   req.RankingGroupType = static_cast<uint16_t>(group);
   Send(req, [this, done](const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp) {

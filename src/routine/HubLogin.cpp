@@ -26,7 +26,7 @@ using nDataTables::ErrorCode;
 void HubLogin::ReqLogin(core::voidDelegate callback) { ReqLogin(std::move(callback), {}, 0, 0); }
 
 void HubLogin::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin, float end,
-                           core::voidDelegate failed) {
+                        core::voidDelegate failed) {
   if (!core::GameData::reqLogin_data) {
     core::Debug::Log("ReqLogin: no login record; the world login must come first");
     if (failed) failed();
@@ -54,8 +54,8 @@ void HubLogin::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin, f
 }
 
 engine::Routine HubLogin::ReqInactiveLordLogin(GameRoutine* self, core::voidDelegate callback,
-                                                  Gauge gauge, float begin, float end,
-                                                  core::voidDelegate failed) {
+                                               Gauge gauge, float begin, float end,
+                                               core::voidDelegate failed) {
   float elapsed = 0;
   auto* rules = core::services::Get<core::services::HubRules>();
   const float delay = rules ? static_cast<float>(rules->GetConstIntValue(

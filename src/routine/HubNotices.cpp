@@ -86,7 +86,7 @@ void HubNotices::ReqSetLordPushConfigGroup(const pc::PushConfigGroupInfo& config
 }
 
 void HubNotices::LogCallback(const std::string& condition, const std::string& stackTrace,
-                              LogType type) {
+                             LogType type) {
   (void)condition;
   // The lines written here reach this hook again through the platform's log: ignore them.
   if (inLogCallback_) return;
@@ -123,7 +123,7 @@ void HubNotices::RegisterLogCallback() {
 }
 
 void HubNotices::ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace,
-                                   LogType type) {
+                                  LogType type) {
   pc::ReqAdminTraceLog_data req;
   const std::string name = base::EnumName(type);
   req.TraceMsg =

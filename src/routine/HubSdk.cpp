@@ -93,8 +93,7 @@ class HubSdk::SdkListener final : public platform::PlatformSdkListener {
   engine::WeakHandle<GameRoutine> hub_;
 };
 
-std::string HubSdk::SDKLog(std::string_view method,
-                                const std::vector<std::string>& arguments) {
+std::string HubSdk::SDKLog(std::string_view method, const std::vector<std::string>& arguments) {
   std::string line = "<color=black>[SDKLog]</color> " + std::string(method) + " >";
   for (const std::string& a : arguments) line += ", " + a;
   return line;
@@ -290,7 +289,7 @@ void HubSdk::InitAttribution() {
 }
 
 void HubSdk::SendAttributionLog(const std::string& eventName,
-                                     const std::map<std::string, std::string>& values) {
+                                const std::map<std::string, std::string>& values) {
   if (auto* attribution = Attribution()) attribution->TrackEvent(eventName, values);
   std::string line = "SendAttributionLog " + eventName;
   for (const auto& [k, v] : values) line += " " + k + ":" + v;
@@ -302,7 +301,7 @@ void HubSdk::SendAttributionLog(const std::string& eventName, const std::string&
 }
 
 void HubSdk::SendAttributionLog(const std::string& eventName, const std::string& argument,
-                                     const std::string&) {
+                                const std::string&) {
   std::map<std::string, std::string> values;
   if (eventName == "af_tutorial_completion") values["af_content_type"] = argument;
   SendAttributionLog(eventName, values);

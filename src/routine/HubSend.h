@@ -22,8 +22,8 @@ namespace routine {
 
 template <class Request>
 void HubCore::Send(const Request& request,
-                       ReplyCallback<typename CommandOf<Request>::Reply> onReply,
-                       net::SendType sendType, net::NetworkClientType clientType) {
+                   ReplyCallback<typename CommandOf<Request>::Reply> onReply,
+                   net::SendType sendType, net::NetworkClientType clientType) {
   using Reply = typename CommandOf<Request>::Reply;
   HubNet* road = HubNet::Current();
   if (!road) return;

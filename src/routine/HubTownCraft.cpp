@@ -160,7 +160,7 @@ void HubTownCraft::ReqAccelerateCraftDefenseWeapon(const pc::InvenItem& useItem)
 }
 
 void HubTownCraft::SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t craftCount,
-                                           int64_t craftEndTick) {
+                                            int64_t craftEndTick) {
   auto record = std::make_shared<pc::MyTownBattleWorkshopInfo>();
   record->IsCrafting = true;
   record->CraftStartTick = ServerTick();

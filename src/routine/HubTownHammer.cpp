@@ -59,16 +59,16 @@ uint16_t HubTownHammer::FindUnUsedHammerSlot() const {
 }
 
 GameRoutine::HammerPtr HubTownHammer::SetHammerInfo(BuildingType buildingType, int32_t pos,
-                                                  TownBuildHammerWorkState hammerState,
-                                                  uint16_t hammerSlot, int64_t endTick,
-                                                  const std::string& uuid) {
+                                                    TownBuildHammerWorkState hammerState,
+                                                    uint16_t hammerSlot, int64_t endTick,
+                                                    const std::string& uuid) {
   return SetHammerInfo(U16(buildingType), pos, hammerState, hammerSlot, endTick, uuid);
 }
 
 GameRoutine::HammerPtr HubTownHammer::SetHammerInfo(uint16_t buildingType, int32_t pos,
-                                                  TownBuildHammerWorkState hammerState,
-                                                  uint16_t hammerSlot, int64_t endTick,
-                                                  const std::string& uuid) {
+                                                    TownBuildHammerWorkState hammerState,
+                                                    uint16_t hammerSlot, int64_t endTick,
+                                                    const std::string& uuid) {
   HammerPtr hammer;
   if (pc::HammerObj* listed = ListedSlot(hammerSlot)) {
     hammer = ListedHammer(*listed);
@@ -407,7 +407,7 @@ void HubTownHammer::CancelHammer(const HammerPtr& hammer) {
 void HubTownHammer::SendAttributionLog_Building(BuildingType type, int level) {
   if (type != BuildingType::BT_Castle) return;
   Self().SendAttributionLog(base::Format("Level_achieved_{0}", level),
-                     std::map<std::string, std::string>{});
+                            std::map<std::string, std::string>{});
 }
 
 // ---- Completion ----------------------------------------------------------------------------
@@ -539,8 +539,8 @@ void HubTownHammer::NotifyStartHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnStartHammerTimer(hammer); });
 }
 
-void HubTownHammer::NotifyUpdateHammerTimer(const pc::HammerObj& hammer, int64_t last, int64_t total,
-                                          int64_t remain, float progress) {
+void HubTownHammer::NotifyUpdateHammerTimer(const pc::HammerObj& hammer, int64_t last,
+                                            int64_t total, int64_t remain, float progress) {
   Notify([&](core::GameNotification& v) {
     v.OnUpdateHammerTimer(hammer, last, total, remain, progress);
   });
@@ -551,7 +551,7 @@ void HubTownHammer::NotifyFreeBuildAbleHammerTimer(const pc::HammerObj& hammer) 
 }
 
 void HubTownHammer::NotifyFinishHammerTimer(const pc::HammerObj& hammer,
-                                          const pc::BuildingObj& building, bool demolish) {
+                                            const pc::BuildingObj& building, bool demolish) {
   Notify([&](core::GameNotification& v) { v.OnFinishHammerTimer(hammer, building, demolish); });
 }
 

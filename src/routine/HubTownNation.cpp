@@ -82,7 +82,7 @@ void HubTownNation::ReqWannabeNationImmediately(NationType nationType) {
 
 void HubTownNation::SendAttributionLog_Nation(NationType nationType) {
   Self().SendAttributionLog(base::Format("Select_country_{0}", base::EnumName(nationType)),
-                     std::map<std::string, std::string>{});
+                            std::map<std::string, std::string>{});
 }
 
 }  // namespace routine

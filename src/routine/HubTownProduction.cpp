@@ -130,8 +130,8 @@ void HubTownProduction::ReqCollectResource(int32_t pointIdx) {
       net::SendType::NotIndicator);
 }
 
-void HubTownProduction::RspCollectResource(int32_t pointIdx,
-                                     const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+void HubTownProduction::RspCollectResource(
+    int32_t pointIdx, const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
   pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
   if (building) building->State = U16(BuildingState::BuildingState_None);
   if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {

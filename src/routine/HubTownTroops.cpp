@@ -139,7 +139,7 @@ pc::TownTrainingInfo& RecordTraining(GameRoutine* hub, const Req& req, int64_t e
 }  // namespace
 
 void HubTownTroops::ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
-                               uint16_t trainingCntItem) {
+                                 uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnit_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnit_data>& rsp) {
     StartUnitTrainingTimer(RecordTraining(&Self(), req, rsp->EndTick));
@@ -147,7 +147,7 @@ void HubTownTroops::ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_
 }
 
 void HubTownTroops::ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType type, int32_t count,
-                                           uint16_t trainingCntItem) {
+                                             uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitWithGoldCoin_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitWithGoldCoin_data>& rsp) {
     StartUnitTrainingTimer(RecordTraining(&Self(), req, rsp->EndTick));
@@ -155,7 +155,7 @@ void HubTownTroops::ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType 
 }
 
 void HubTownTroops::ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType type, int32_t count,
-                                          uint16_t trainingCntItem) {
+                                            uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitImmediately_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitImmediately_data>&) {
     RecordTraining(&Self(), req, ServerTick());
@@ -212,7 +212,7 @@ void HubTownTroops::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem&
 }
 
 pc::TownTrainingInfo& HubTownTroops::SetTrainingUnitInfo(uint16_t unitType, int32_t unitCount,
-                                                       int32_t buildPos, int64_t trainEndTick) {
+                                                         int32_t buildPos, int64_t trainEndTick) {
   pc::TownTrainingInfo entry;
   entry.Unit = std::make_shared<pc::UnitObj>();
   entry.Unit->Type = unitType;
@@ -512,7 +512,9 @@ void HubTownTroops::RemoveInjuredUnit(const UnitList& units) {
   NotifyUpdateInjuredUnit();
 }
 
-void HubTownTroops::RemoveInjuredUnit(const pc::UnitObj& unit) { RemoveInjuredUnit(UnitList{unit}); }
+void HubTownTroops::RemoveInjuredUnit(const pc::UnitObj& unit) {
+  RemoveInjuredUnit(UnitList{unit});
+}
 
 void HubTownTroops::NotifyUpdateTownUnit() {
   Notify([](core::GameNotification& v) { v.OnUpdateTownUnit(); });

@@ -79,7 +79,7 @@ void HubWallet::OpenUI_BuyGoldCoinPopup() {
 }
 
 void HubWallet::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
-                                         core::voidDelegate fallback) {
+                                       core::voidDelegate fallback) {
   auto* rules = core::services::Get<core::services::HubRules>();
   if (auto group = rules ? rules->CheckOpenPackage(reason) : std::nullopt) {
     if (auto* ui = Popups()) ui->OpenGoldBuy(*group);
@@ -94,7 +94,7 @@ void HubWallet::OpenLackResourcePopup(StackableType type, int64_t lack) {
 }
 
 void HubWallet::OpenLackResourcePopup(StackableType type, int64_t lack, const std::string& format,
-                                        nDataTables::BuyGoldActionType reason) {
+                                      nDataTables::BuyGoldActionType reason) {
   auto* rules = core::services::Get<core::services::HubRules>();
   const std::string name = rules ? rules->GetResourceName(type) : std::string();
   const std::string amount = base::Format("{0:N0}", lack);
@@ -136,7 +136,7 @@ void HubWallet::OpenResourcesShop(ResourcesShopTab tab) {
 }
 
 void HubWallet::OpenResourcesShop(StackableType type,
-                                    const std::vector<core::services::NeededResource>& needed) {
+                                  const std::vector<core::services::NeededResource>& needed) {
   if (auto* ui = Popups()) ui->OpenResourcesShop(GetResourcesShopTap(type), needed);
 }
 

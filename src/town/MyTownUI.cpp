@@ -6,8 +6,8 @@
 #include <charconv>
 #include <vector>
 
-#include "base/NanoTicks.h"
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/NanoTicks.h"
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"

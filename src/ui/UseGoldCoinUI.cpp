@@ -1,7 +1,7 @@
 #include "ui/UseGoldCoinUI.h"
 
-#include "base/NanoTicks.h"
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/NanoTicks.h"
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "base/Text.h"
 #include "tables/readers/WorldReaders.h"
 
