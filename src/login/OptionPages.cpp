@@ -1,5 +1,6 @@
 #include "login/OptionPages.h"
 
+#include "base/NanoTicks.h"
 #include "login/BlockList.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
@@ -132,7 +133,7 @@ void OptionMainUI::OnClickHelpBtn() {
 }
 
 std::string OptionMainUI::FormatServerTime(int64_t nanoseconds) {
-  std::time_t seconds = static_cast<std::time_t>(nanoseconds / 1'000'000'000);
+  std::time_t seconds = static_cast<std::time_t>(base::NanoToSec(nanoseconds));
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char buf[32];

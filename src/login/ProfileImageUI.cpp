@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/services/Services.h"
@@ -31,7 +32,7 @@ using ui::PopupType;
 
 namespace {
 constexpr const char* kSheet = "String_UI_LordInfo";
-constexpr int64_t kNs = 1'000'000'000;
+constexpr int64_t kNs = base::kNanoPerSec;
 
 int64_t ServerTime() {
   auto* net = net::NetworkManager::instance();

@@ -1,5 +1,6 @@
 #include "login/ServerCheckUI.h"
 
+#include "base/NanoTicks.h"
 #include "core/ApplicationData.h"
 #include "engine/Engine.h"
 #include "net/NetworkErrorActionManager.h"
@@ -30,7 +31,7 @@ void ServerCheckUI::SetQueuedArgs(const std::vector<std::any>& args) {
 void ServerCheckUI::SetData(int64_t, int64_t EndTime) {
   bStartTimer = EndTime != 0;
   if (bStartTimer) {
-    dt = rules::GameUtils::ConvertNanoToUTCDateTime(EndTime / 1000000000 * 1000000000);
+    dt = rules::GameUtils::ConvertNanoToUTCDateTime(base::SecToNano(base::NanoToSec(EndTime)));
     ShowRemaining();
   } else {
     CheckTimerLabel->SetText("");

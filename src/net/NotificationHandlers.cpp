@@ -1,8 +1,11 @@
 #include "net/NotificationHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "base/Enum.h"
+#include "base/NanoTicks.h"
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
@@ -219,7 +222,7 @@ void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
   if (!noti.MarchInfo) return;
   const pc::SingleMarchInfo& m = *noti.MarchInfo;
   const int64_t endTick = m.Line ? m.Line->EndTick : 0;
-  const int64_t remain = (endTick - ServerTick()) / 1'000'000'000;
+  const int64_t remain = base::NanoToSec(endTick - ServerTick());
   const std::string uuid = m.MarchUUID.value_or("");
   auto* hub = Hub();
   if (m.CurrentState == static_cast<uint16_t>(S::SMCS_ReturningToHome) && remain <= 0) {
@@ -390,198 +393,229 @@ void PalaceWar(core::PalaceWarType type) { GameData::PalaceInfo->palaceWarType =
 
 }  // namespace
 
-void OnNotiUpdateChangedFlag(int flag) {
-  using F = nDataTables::ChangeDataFlag;
-  using R = HubRequest;
-  auto* hub = Hub();
-  switch (static_cast<F>(flag)) {
-    case F::CDF_Fieldobj:
-      if (FieldViewActive()) Request(R::ReqObjectByFieldViewportBoth);
-      break;
-    case F::CDF_March:
-      if (FieldViewActive()) Request(R::ReqFieldViewport);
-      break;
-    case F::CDF_ContinentChat:
-      if (hub) {
-        hub->ReqForwardChatListByRoom(
-            GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Continent]
-                .back(),
-            nDataTables::ChattingType::CTT_Continent);
-      }
-      break;
-    case F::CDF_AllianceChat: {
-      auto& range =
-          GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Alliance];
-      if (range.size() < 2)
-        range = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
-      if (range[1] == std::numeric_limits<int64_t>::min()) {
-        if (auto* net = NetHub()) net->ReqRecentChatting(nDataTables::ChattingType::CTT_Alliance);
-      } else if (hub) {
-        hub->ReqForwardChatListByRoom(range[1], nDataTables::ChattingType::CTT_Alliance);
-      }
-      break;
-    }
-    case F::CDF_Horn:
-      Request(R::ReqGetHornMessage);
-      break;
-    case F::CDF_NewMail:
-      Request(R::ReqGetUnreadMailCount);
-      break;
-    case F::CDF_ChangeAlliance:
-      Request(R::UpdateAllianceInfo);
-      break;
-    case F::CDF_NewAllianceHelp:
-      Request(R::ReqGetAllianceHelpList);
-      break;
-    case F::CDF_AllianceWarUpdated:
-      Request(R::UpdateAllianceWarInfo);
-      Request(R::ReqMyMarchList);
-      break;
-    case F::CDF_ChangeResource:
-      Request(R::UpdateWalletInfo);
-      break;
-    case F::CDF_AllianceAdvertise:
-      Request(R::ReqGetAllianceAdvertiseMessage);
-      break;
-    case F::CDF_TownMovedBySystem:
-      Request(R::AfterMoveTownByForced);
-      break;
-    case F::CDF_AllianceTerritory:
-      if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
-      Request(R::ReqMyTownTerritoryInfoList);
-      break;
-    case F::CDF_ChangeGreatmanState:
-      Request(R::ReqGetGreatmanInfoList, [] {
-        if (auto* net = NetHub()) net->ResetPower();
-      });
-      break;
-    case F::CDF_ChangePrisonerState:
-      Request(R::ReqGetPrisonerInfoList);
-      break;
-    case F::CDF_NewNotice:
-      Request(R::ReqGetNoticeList);
-      break;
-    case F::CDF_MyAllianceMultiMarchNoti: {
-      const auto* tables = core::services::Get<core::services::HolderTables>();
-      auto seconds = tables ? tables->RallyStandbySeconds() : std::vector<int32_t>{};
-      if (seconds.empty()) {
-        core::Debug::Log("MyAllianceMultiMarchNoti: no rally standby time");
-        break;
-      }
-      const int32_t shortest = *std::min_element(seconds.begin(), seconds.end());
-      if (hub) hub->SetAssembleEndTick(ServerTick() + int64_t{shortest} * 1'000'000'000);
-      break;
-    }
-    case F::CDF_ChangeEffect:
-      Request(R::BuffEffectInfoUpdate);
-      break;
-    case F::CDF_GrowthCashPackageScheduleChanged:
-      Request(R::ReqUpdateGetGrowthCashPackageInfo);
-      break;
-    case F::CDF_PalaceChangeShortData:
-      Request(R::ReqGetShortPalaceSummaryInfo);
-      PalaceFieldRefresh();
-      break;
-    case F::CDF_PalaceChangeDetailData:
-      Request(R::ReqGetDetailPalaceSummaryInfo);
-      PalaceFieldRefresh();
-      break;
-    case F::CDF_ReadyPalaceSiegeDefense:
-      PalaceWar(core::PalaceWarType::WarReady);
-      Request(R::ReqGetDetailPalaceSummaryInfo);
-      PalaceFieldRefresh();
-      break;
-    case F::CDF_StartPalaceSiege:
-      Toast(Text("String_UI_Palace", 124));
-      PalaceWar(core::PalaceWarType::War);
-      Request(R::ReqGetDetailPalaceSummaryInfo);
-      PalaceFieldRefresh();
-      break;
-    case F::CDF_EndPalaceSiege:
-      PalaceWar(core::PalaceWarType::EnthronmentReady);
-      Request(R::ReqGetDetailPalaceSummaryInfo);
-      PalaceFieldRefresh();
-      break;
-    case F::CDF_CashChargeEventScheduleChanged:
-    case F::CDF_CashChargeEventTakeReward:
-      Request(R::ReqGetCashChargeEventInfo);
-      break;
-    case F::CDF_CombineItemStateChanged:
-      Request(R::ReqGetComposeItemEventInfoList);
-      break;
-    case F::CDF_NewbieEventRewardStateAble:
-      Request(R::ReqGetEventNewbieLordInfo);
-      break;
-    case F::CDF_VoucherCashPackageScheduleChanged:
-      Request(R::ReqGetVoucherCashPackageInfo);
-      break;
-    case F::CDF_NomalCashPackageScheduleChanged:
-      Request(R::ReqGetNormalCashPackageInfo);
-      break;
-    case F::CDF_NewAllianceShop:
-      Request(R::ReqGetListShopByAllianceHonor);
-      break;
-    case F::CDF_NewAllianceTechnologyRecommend:
-      Request(R::ReqGetAllianceRecommendTechInfo);
-      break;
-    case F::CDF_ChangeAllianceBuilding:
-      Request(R::ReqObjectByFieldViewportBoth);
-      if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
-      break;
-    case F::CDF_VIPPoint:
-      Request(R::UpdateVIPPoint);
-      break;
-    case F::CDF_ChangeAlliancePrivilege:
-      Request(R::ReqAlliancePrivilegeFunction);
-      Request(R::ReqAllianceMemberPrivateList);
-      break;
-    case F::CDF_BallistarAttack:
-      core::Debug::Log("BallistarAttack received");
-      Request(
-          R::ReqMyMarchList,
-          [] {
-            Toast(Text("String_UI_Palace", 156));
-            if (auto* net = NetHub()) net->ResetPower();
-          },
-          true);
-      break;
-    case F::CDF_StaminaChange:
-      Request(R::ReqMyLordInfo, [] {
-        if (auto* h = Hub()) h->StartLordStaminaRegenTimer();
-        Notify(HubEvent::OnUpdateLordStamina);
-      });
-      break;
-    case F::CDF_ItemChange:
-      if (auto* net = NetHub()) {
-        using L = nDataTables::InventoryLocationType;
-        for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
-          net->ReqInventory(l);
-      }
-      break;
-    case F::CDF_MonsterInvadeAllianceJoin:
-      Toast(Text("String_UI_Field", 58));
-      Request(R::ReqGetAllianceMonsterInvadeInfo);
-      break;
-    case F::CDF_MyTownInfo:
-      Request(R::ReqMyTownInfo, {}, true);
-      break;
-    case F::CDF_ChangeEmperor:
-    case F::CDF_NewActionCashPackage:
-    case F::CDF_WorldTreasureInfo:
-    case F::CDF_HolyWaterAmountChange:
-      // Steps that compare before and after with the rules' helpers are the hub's.
-      if (hub) {
-        if (static_cast<F>(flag) == F::CDF_ChangeEmperor) PalaceWar(core::PalaceWarType::Protected);
-        auto record = std::make_shared<pc::NotiUpdateChangedFlags_data>();
-        record->Flags = uint64_t{1} << flag;
-        hub->HandOver(NotiID::UpdateChangedFlags,
-                      {&pc::NotiUpdateChangedFlags_data::kClientRecordDesc, record});
-        if (static_cast<F>(flag) == F::CDF_ChangeEmperor) PalaceFieldRefresh();
-      }
-      break;
-    default:
-      break;  // no action, or no such flag
+namespace {
+
+using F = nDataTables::ChangeDataFlag;
+using R = HubRequest;
+
+// ---- Flags whose action is more than follow-up requests ------------------------------------
+
+void ContinentChat() {
+  if (auto* hub = Hub()) {
+    hub->ReqForwardChatListByRoom(
+        GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Continent]
+            .back(),
+        nDataTables::ChattingType::CTT_Continent);
   }
+}
+
+void AllianceChat() {
+  auto& range =
+      GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Alliance];
+  if (range.size() < 2)
+    range = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+  if (range[1] == std::numeric_limits<int64_t>::min()) {
+    if (auto* net = NetHub()) net->ReqRecentChatting(nDataTables::ChattingType::CTT_Alliance);
+  } else if (auto* hub = Hub()) {
+    hub->ReqForwardChatListByRoom(range[1], nDataTables::ChattingType::CTT_Alliance);
+  }
+}
+
+void AllianceTerritory() {
+  if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
+  Request(R::ReqMyTownTerritoryInfoList);
+}
+
+void GreatmanState() {
+  Request(R::ReqGetGreatmanInfoList, [] {
+    if (auto* net = NetHub()) net->ResetPower();
+  });
+}
+
+void MultiMarch() {
+  const auto* tables = core::services::Get<core::services::HolderTables>();
+  auto seconds = tables ? tables->RallyStandbySeconds() : std::vector<int32_t>{};
+  if (seconds.empty()) {
+    core::Debug::Log("MyAllianceMultiMarchNoti: no rally standby time");
+    return;
+  }
+  const int32_t shortest = *std::min_element(seconds.begin(), seconds.end());
+  if (auto* hub = Hub())
+    hub->SetAssembleEndTick(base::SaturatingAdd(ServerTick(), base::SecToNano(shortest)));
+}
+
+void PalaceShort() {
+  Request(R::ReqGetShortPalaceSummaryInfo);
+  PalaceFieldRefresh();
+}
+
+void PalaceDetail() {
+  Request(R::ReqGetDetailPalaceSummaryInfo);
+  PalaceFieldRefresh();
+}
+
+void ReadySiege() {
+  PalaceWar(core::PalaceWarType::WarReady);
+  PalaceDetail();
+}
+
+void StartSiege() {
+  Toast(Text("String_UI_Palace", 124));
+  PalaceWar(core::PalaceWarType::War);
+  PalaceDetail();
+}
+
+void EndSiege() {
+  PalaceWar(core::PalaceWarType::EnthronmentReady);
+  PalaceDetail();
+}
+
+void AllianceBuilding() {
+  Request(R::ReqObjectByFieldViewportBoth);
+  if (InAlliance()) Request(R::ReqGetAllianceFieldObjInfo);
+}
+
+void BallistarAttack() {
+  core::Debug::Log("BallistarAttack received");
+  Request(
+      R::ReqMyMarchList,
+      [] {
+        Toast(Text("String_UI_Palace", 156));
+        if (auto* net = NetHub()) net->ResetPower();
+      },
+      true);
+}
+
+void StaminaChange() {
+  Request(R::ReqMyLordInfo, [] {
+    if (auto* h = Hub()) h->StartLordStaminaRegenTimer();
+    Notify(HubEvent::OnUpdateLordStamina);
+  });
+}
+
+void ItemChange() {
+  if (auto* net = NetHub()) {
+    using L = nDataTables::InventoryLocationType;
+    for (L l : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
+      net->ReqInventory(l);
+  }
+}
+
+void MonsterInvade() {
+  Toast(Text("String_UI_Field", 58));
+  Request(R::ReqGetAllianceMonsterInvadeInfo);
+}
+
+void MyTownInfo() { Request(R::ReqMyTownInfo, {}, true); }
+
+// Steps that compare before and after with the rules' helpers are the hub's.
+void HandOverFlag(F flag) {
+  auto* hub = Hub();
+  if (!hub) return;
+  if (flag == F::CDF_ChangeEmperor) PalaceWar(core::PalaceWarType::Protected);
+  auto record = std::make_shared<pc::NotiUpdateChangedFlags_data>();
+  record->Flags = uint64_t{1} << static_cast<int>(flag);
+  hub->HandOver(NotiID::UpdateChangedFlags,
+                {&pc::NotiUpdateChangedFlags_data::kClientRecordDesc, record});
+  if (flag == F::CDF_ChangeEmperor) PalaceFieldRefresh();
+}
+void ChangeEmperor() { HandOverFlag(F::CDF_ChangeEmperor); }
+void NewActionCashPackage() { HandOverFlag(F::CDF_NewActionCashPackage); }
+void WorldTreasureInfo() { HandOverFlag(F::CDF_WorldTreasureInfo); }
+void HolyWaterAmountChange() { HandOverFlag(F::CDF_HolyWaterAmountChange); }
+
+// ---- The table --------------------------------------------------------------------------------
+
+enum class When : uint8_t { Always, FieldView };
+
+// What one flag does: up to two follow-up requests (sent in order, when `when` holds), or an
+// action of its own. A row with neither does nothing.
+struct FlagRow {
+  F flag;
+  std::array<R, 2> requests{};
+  uint8_t count = 0;
+  When when = When::Always;
+  void (*action)() = nullptr;
+};
+
+constexpr FlagRow Ask(F flag, R request, When when = When::Always) {
+  return {flag, {request, R{}}, 1, when};
+}
+constexpr FlagRow Ask(F flag, R first, R second) { return {flag, {first, second}, 2}; }
+constexpr FlagRow Do(F flag, void (*action)()) { return {flag, {}, 0, When::Always, action}; }
+constexpr FlagRow None(F flag) { return {flag}; }
+
+// One row per flag, in flag order.
+constexpr FlagRow kFlagRows[] = {
+    Ask(F::CDF_Fieldobj, R::ReqObjectByFieldViewportBoth, When::FieldView),
+    Ask(F::CDF_March, R::ReqFieldViewport, When::FieldView),
+    Do(F::CDF_ContinentChat, &ContinentChat),
+    Do(F::CDF_AllianceChat, &AllianceChat),
+    Ask(F::CDF_Horn, R::ReqGetHornMessage),
+    Ask(F::CDF_NewMail, R::ReqGetUnreadMailCount),
+    Ask(F::CDF_ChangeAlliance, R::UpdateAllianceInfo),
+    Ask(F::CDF_NewAllianceHelp, R::ReqGetAllianceHelpList),
+    None(F::CDF_TownCoachReady),
+    Ask(F::CDF_AllianceWarUpdated, R::UpdateAllianceWarInfo, R::ReqMyMarchList),
+    Ask(F::CDF_ChangeResource, R::UpdateWalletInfo),
+    Ask(F::CDF_AllianceAdvertise, R::ReqGetAllianceAdvertiseMessage),
+    Ask(F::CDF_TownMovedBySystem, R::AfterMoveTownByForced),
+    Do(F::CDF_AllianceTerritory, &AllianceTerritory),
+    Do(F::CDF_ChangeGreatmanState, &GreatmanState),
+    Ask(F::CDF_ChangePrisonerState, R::ReqGetPrisonerInfoList),
+    Ask(F::CDF_NewNotice, R::ReqGetNoticeList),
+    Do(F::CDF_MyAllianceMultiMarchNoti, &MultiMarch),
+    Ask(F::CDF_ChangeEffect, R::BuffEffectInfoUpdate),
+    None(F::CDF_GoldCashPackageScheduleChanged),
+    Ask(F::CDF_GrowthCashPackageScheduleChanged, R::ReqUpdateGetGrowthCashPackageInfo),
+    None(F::CDF_VIPLevelUp),
+    Do(F::CDF_PalaceChangeShortData, &PalaceShort),
+    Do(F::CDF_PalaceChangeDetailData, &PalaceDetail),
+    Do(F::CDF_ReadyPalaceSiegeDefense, &ReadySiege),
+    Do(F::CDF_StartPalaceSiege, &StartSiege),
+    Do(F::CDF_EndPalaceSiege, &EndSiege),
+    Do(F::CDF_ChangeEmperor, &ChangeEmperor),
+    Ask(F::CDF_CashChargeEventScheduleChanged, R::ReqGetCashChargeEventInfo),
+    Ask(F::CDF_CombineItemStateChanged, R::ReqGetComposeItemEventInfoList),
+    Do(F::CDF_NewActionCashPackage, &NewActionCashPackage),
+    Ask(F::CDF_NewbieEventRewardStateAble, R::ReqGetEventNewbieLordInfo),
+    Ask(F::CDF_VoucherCashPackageScheduleChanged, R::ReqGetVoucherCashPackageInfo),
+    None(F::CDF_RecommendCashPackageScheduleChanged),
+    Ask(F::CDF_NomalCashPackageScheduleChanged, R::ReqGetNormalCashPackageInfo),
+    Ask(F::CDF_CashChargeEventTakeReward, R::ReqGetCashChargeEventInfo),
+    None(F::CDF_SeasonEventChanged),
+    Ask(F::CDF_NewAllianceShop, R::ReqGetListShopByAllianceHonor),
+    Ask(F::CDF_NewAllianceTechnologyRecommend, R::ReqGetAllianceRecommendTechInfo),
+    Do(F::CDF_ChangeAllianceBuilding, &AllianceBuilding),
+    None(F::CDF_GreatmanTrainingComplete),
+    Ask(F::CDF_VIPPoint, R::UpdateVIPPoint),
+    Ask(F::CDF_ChangeAlliancePrivilege, R::ReqAlliancePrivilegeFunction,
+        R::ReqAllianceMemberPrivateList),
+    Do(F::CDF_BallistarAttack, &BallistarAttack),
+    Do(F::CDF_StaminaChange, &StaminaChange),
+    Do(F::CDF_ItemChange, &ItemChange),
+    Do(F::CDF_WorldTreasureInfo, &WorldTreasureInfo),
+    Do(F::CDF_MonsterInvadeAllianceJoin, &MonsterInvade),
+    Do(F::CDF_HolyWaterAmountChange, &HolyWaterAmountChange),
+    Do(F::CDF_MyTownInfo, &MyTownInfo),
+};
+
+constexpr bool InFlagOrder() {
+  for (std::size_t i = 0; i < std::size(kFlagRows); ++i)
+    if (static_cast<std::size_t>(kFlagRows[i].flag) != i) return false;
+  return true;
+}
+static_assert(InFlagOrder(), "one row per ChangeDataFlag, in its order");
+static_assert(std::size(kFlagRows) == base::EnumCount<F>());
+
+}  // namespace
+
+void OnNotiUpdateChangedFlag(int flag) {
+  if (flag < 0 || static_cast<std::size_t>(flag) >= std::size(kFlagRows)) return;  // no such flag
+  const FlagRow& row = kFlagRows[flag];
+  if (row.action) return row.action();
+  if (row.when == When::FieldView && !FieldViewActive()) return;
+  for (uint8_t i = 0; i < row.count; ++i) Request(row.requests[i]);
 }
 
 void OnNotiUpdateChangedFlags(uint64_t flags) {

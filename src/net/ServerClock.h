@@ -10,11 +10,13 @@
 
 #include <cstdint>
 
+#include "base/NanoTicks.h"
+
 namespace net {
 
 class ServerClock {
  public:
-  static constexpr int64_t BaseSec = 1'000'000'000;  // ticks per second
+  static constexpr int64_t BaseSec = base::kNanoPerSec;  // ticks per second
 
   // The step of one frame: ticks per second as a float times the seconds, truncated.
   static int64_t Step(float unscaledDeltaSeconds) {

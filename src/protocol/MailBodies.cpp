@@ -78,189 +78,166 @@ MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text
 
 }  // namespace
 
+namespace {
+
+struct MailKindRow {
+  MailType type;
+  MailBodyKind kind;
+};
+
+constexpr MailKindRow Record(MailType type, const base::RecordDesc& desc) {
+  return {type, {MailBodyForm::kRecord, &desc}};
+}
+constexpr MailKindRow StandIn(MailType type, const base::RecordDesc& desc) {
+  return {type, {MailBodyForm::kStandIn, &desc}};
+}
+constexpr MailKindRow Text(MailType type) { return {type, {MailBodyForm::kText, nullptr}}; }
+
+// The body each mail type carries; a type not listed has none.
+constexpr MailKindRow kMailKinds[] = {
+    Record(MailType::MT_TownAttackWin, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_TownAttackLose, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_TownDefenseWin, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_TownDefenseLose, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_FieldBattle, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_Scout, ScoutReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_SufferedScout, SufferedScoutMailBody::kClientRecordDesc),
+    Record(MailType::MT_HuntingResult, HuntingResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_GatheringResult, GatheringReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_System, SystemMailBody::kClientRecordDesc),
+    Record(MailType::MT_Update, SystemUpdateMailBody::kClientRecordDesc),
+    Record(MailType::MT_UserSendItem, SystemUseLetterMailBody::kClientRecordDesc),
+    Record(MailType::MT_InviteMoveTown, InviteMoveTownMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceInviteMail, InviteToJoinAllianceMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceJoinAgree, AllianceAdmissionMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceJoinRejection, AllianceAdmissionMailBody::kClientRecordDesc),
+    Record(MailType::MT_RuinsResult, RuinsResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceContributionRank,
+           AllianceContributionRankingMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceMemberKickOut, AllianceMemberKickMailBody::kClientRecordDesc),
+    Record(MailType::MT_AlliancePrivilegeLevelUp,
+           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc),
+    Record(MailType::MT_AlliancePrivilegeLevelDown,
+           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc),
+    Record(MailType::MT_ChangeAlliancePrivilegeLevel5,
+           AllianceChangeLeaderMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceContributionRankMailToRanker,
+           AllianceContributionRankingRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_FirstJoinAlliance, Alliance1stJoinMailBody::kClientRecordDesc),
+    Record(MailType::MT_GiveResource, GiveResourceRecvMailBody::kClientRecordDesc),
+    Record(MailType::MT_TreasureBoxResult, TreasureBoxResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_RaidMonsterAttackResult,
+           RaidMonsterAttackResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_RaidMonsterFinishAttackReward,
+           RaidMonsterFinishAttackRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_RaidMonsterAttackRankReward,
+           RaidMonsterAttackRankRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_TownMovedBySystem, TownMovedBySystemMailBody::kClientRecordDesc),
+    Record(MailType::MT_MarchFailReport, MarchFailReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_SupportTroop, SupportTroopRecvMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanBePlunder, GreatmanBePlunderMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunder, GreatmanPlunderMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanBePlunderReturnDeport,
+           GreatmanBePlunderReturnDeportMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunderReturnDeport,
+           GreatmanPlunderReturnDeportMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanBePlunderReturnRelease,
+           GreatmanBePlunderReturnReleaseMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunderReturnRelease,
+           GreatmanPlunderReturnReleaseMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanBePlunderReturnLiberation,
+           GreatmanBePlunderReturnLiberationMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunderReturnLiberation,
+           GreatmanPlunderReturnLiberationMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanSuccessLiberation,
+           GreatmanSuccessLiberationMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunderReleaseAll,
+           GreatmanPlunderReleaseAllMailBody::kClientRecordDesc),
+    Text(MailType::MT_GMSendMaill),
+    Record(MailType::MT_MissionEventStepReward, MissionEventPointRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_MissionEventMissionRankReward,
+           MissionEventRankRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_MissionEventRotationRankReward,
+           MissionEventRankRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_SendSupportResource, GiveResourceSendMailBody::kClientRecordDesc),
+    Record(MailType::MT_SendSupportTroop, SupportTroopSendMailBody::kClientRecordDesc),
+    Record(MailType::MT_GetRoyalGift, SystemPalaceTreasureMailBody::kClientRecordDesc),
+    Record(MailType::MT_NotCollectReward, EventNewbieEndRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanBePlunderReturnAmnesty,
+           GreatmanBePlunderReturnAmnestyMailBody::kClientRecordDesc),
+    Record(MailType::MT_GreatmanPlunderReturnAmnesty,
+           GreatmanPlunderReturnAmnestyMailBody::kClientRecordDesc),
+    Record(MailType::MT_CashChargeEventReward, CashChargeEventMailBody::kClientRecordDesc),
+    StandIn(MailType::MT_CouponRewardMail, CouponRewardMailBody::kClientRecordDesc),
+    StandIn(MailType::MT_OutsideLinkRewardMail, OutsideLinkRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_AccumulateEventMail, SeasonalEventAccumulateReward::kClientRecordDesc),
+    Record(MailType::MT_DestroyWonder, DestroyWonderMailBody::kClientRecordDesc),
+    Record(MailType::MT_BuildCompleteWonder, CompleteWonderMailBody::kClientRecordDesc),
+    Record(MailType::MT_GMSendMail_MultiLanguage, GMSendMailMultiLanguageBody::kClientRecordDesc),
+    Record(MailType::MT_AccessEventMail, AccessEventRewardBody::kClientRecordDesc),
+    Record(MailType::MT_UpdateMail, UpdateMailBody::kClientRecordDesc),
+    Record(MailType::MT_EliteBanditAttackResult,
+           EliteBanditAttackResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceMonsterAttackResult,
+           AllianceMonsterAttackResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceMonsterWinReward,
+           AllianceMonsterWinResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_ChangeWonderStateMail, ChangeWonderStateMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceAssemble_Disperse,
+           UserCancelRallyMultiMarchMailBody::kClientRecordDesc),
+    Record(MailType::MT_NormalCashPackage_AllianceReward,
+           NormalCashPackageAllianceRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_ActionPointRankingRewardMail,
+           ActionPointRankingRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceBuildingForcedReturn,
+           AllianceMemberForceRecallMarchMailBody::kClientRecordDesc),
+    Record(MailType::MT_RankingJoinReward, ActionPointRankingJoinRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureGetMail, WorldTreasureByFieldBoxBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasurePlunderGetMail,
+           WorldTreasurePlunderGetBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasurePlunderLoseMail,
+           WorldTreasurePlunderLostBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureSleepUserMail, WorldTreasureSleepUserBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureAllianceMemberGetMail,
+           WorldTreasureByFieldBoxToAllianceBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureAllianceMemberPlunderGetMail,
+           WorldTreasurePlunderGetToAllianceBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureAllianceMemberPlunderLoseMail,
+           WorldTreasurePlunderLostToAllianceBody::kClientRecordDesc),
+    Record(MailType::MT_WorldTreasureMjolnirSkillDamage,
+           WorldTreasureSkillMjolnirDamageBody::kClientRecordDesc),
+    Record(MailType::MT_MonsterInvadeBattleResult,
+           MonsterInvadeBattleResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_MonsterInvadeFail, MonsterInvadeFailMailBody::kClientRecordDesc),
+    Record(MailType::MT_MonsterInvade_PointReward, MonsterInvadeRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceFameGrade_Up, AllianceFameGradeUpMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceAchievementReward,
+           AllianceAchieveRewardMailBody::kClientRecordDesc),
+    Record(MailType::MT_ReliefGoods, ReliefGoodsMailBody::kClientRecordDesc),
+    Record(MailType::MT_AllianceDefenseLeaderBuffOn,
+           AllianceDefenseLeaderBuffOnMailBody::kClientRecordDesc),
+    Record(MailType::MT_Annihilation, BattleReportMailBody::kClientRecordDesc),
+    Record(MailType::MT_ManyGiftMail, ManyGiftMailBody::kClientRecordDesc),
+    Record(MailType::MT_SeasonEndPopularityPointResult,
+           PopularPointRankResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_GroupCashPackage_AllianceReward,
+           GroupCashPackageAllianceRewardMailBody::kClientRecordDesc),
+};
+
+constexpr bool EachTypeOnce() {
+  for (std::size_t i = 0; i < std::size(kMailKinds); ++i)
+    for (std::size_t j = i + 1; j < std::size(kMailKinds); ++j)
+      if (kMailKinds[i].type == kMailKinds[j].type) return false;
+  return true;
+}
+static_assert(EachTypeOnce(), "a mail type is listed twice");
+
+}  // namespace
+
 MailBodyKind MailBodyKindOf(MailType type) noexcept {
-  switch (type) {
-    case MailType::MT_TownAttackWin:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_TownAttackLose:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_TownDefenseWin:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_TownDefenseLose:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_FieldBattle:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_Scout:
-      return {MailBodyForm::kRecord, &ScoutReportMailBody::kClientRecordDesc};
-    case MailType::MT_SufferedScout:
-      return {MailBodyForm::kRecord, &SufferedScoutMailBody::kClientRecordDesc};
-    case MailType::MT_HuntingResult:
-      return {MailBodyForm::kRecord, &HuntingResultMailBody::kClientRecordDesc};
-    case MailType::MT_GatheringResult:
-      return {MailBodyForm::kRecord, &GatheringReportMailBody::kClientRecordDesc};
-    case MailType::MT_System:
-      return {MailBodyForm::kRecord, &SystemMailBody::kClientRecordDesc};
-    case MailType::MT_Update:
-      return {MailBodyForm::kRecord, &SystemUpdateMailBody::kClientRecordDesc};
-    case MailType::MT_UserSendItem:
-      return {MailBodyForm::kRecord, &SystemUseLetterMailBody::kClientRecordDesc};
-    case MailType::MT_InviteMoveTown:
-      return {MailBodyForm::kRecord, &InviteMoveTownMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceInviteMail:
-      return {MailBodyForm::kRecord, &InviteToJoinAllianceMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceJoinAgree:
-      return {MailBodyForm::kRecord, &AllianceAdmissionMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceJoinRejection:
-      return {MailBodyForm::kRecord, &AllianceAdmissionMailBody::kClientRecordDesc};
-    case MailType::MT_RuinsResult:
-      return {MailBodyForm::kRecord, &RuinsResultMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceContributionRank:
-      return {MailBodyForm::kRecord, &AllianceContributionRankingMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceMemberKickOut:
-      return {MailBodyForm::kRecord, &AllianceMemberKickMailBody::kClientRecordDesc};
-    case MailType::MT_AlliancePrivilegeLevelUp:
-      return {MailBodyForm::kRecord, &AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc};
-    case MailType::MT_AlliancePrivilegeLevelDown:
-      return {MailBodyForm::kRecord, &AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc};
-    case MailType::MT_ChangeAlliancePrivilegeLevel5:
-      return {MailBodyForm::kRecord, &AllianceChangeLeaderMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceContributionRankMailToRanker:
-      return {MailBodyForm::kRecord, &AllianceContributionRankingRewardMailBody::kClientRecordDesc};
-    case MailType::MT_FirstJoinAlliance:
-      return {MailBodyForm::kRecord, &Alliance1stJoinMailBody::kClientRecordDesc};
-    case MailType::MT_GiveResource:
-      return {MailBodyForm::kRecord, &GiveResourceRecvMailBody::kClientRecordDesc};
-    case MailType::MT_TreasureBoxResult:
-      return {MailBodyForm::kRecord, &TreasureBoxResultMailBody::kClientRecordDesc};
-    case MailType::MT_RaidMonsterAttackResult:
-      return {MailBodyForm::kRecord, &RaidMonsterAttackResultMailBody::kClientRecordDesc};
-    case MailType::MT_RaidMonsterFinishAttackReward:
-      return {MailBodyForm::kRecord, &RaidMonsterFinishAttackRewardMailBody::kClientRecordDesc};
-    case MailType::MT_RaidMonsterAttackRankReward:
-      return {MailBodyForm::kRecord, &RaidMonsterAttackRankRewardMailBody::kClientRecordDesc};
-    case MailType::MT_TownMovedBySystem:
-      return {MailBodyForm::kRecord, &TownMovedBySystemMailBody::kClientRecordDesc};
-    case MailType::MT_MarchFailReport:
-      return {MailBodyForm::kRecord, &MarchFailReportMailBody::kClientRecordDesc};
-    case MailType::MT_SupportTroop:
-      return {MailBodyForm::kRecord, &SupportTroopRecvMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanBePlunder:
-      return {MailBodyForm::kRecord, &GreatmanBePlunderMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunder:
-      return {MailBodyForm::kRecord, &GreatmanPlunderMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanBePlunderReturnDeport:
-      return {MailBodyForm::kRecord, &GreatmanBePlunderReturnDeportMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunderReturnDeport:
-      return {MailBodyForm::kRecord, &GreatmanPlunderReturnDeportMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanBePlunderReturnRelease:
-      return {MailBodyForm::kRecord, &GreatmanBePlunderReturnReleaseMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunderReturnRelease:
-      return {MailBodyForm::kRecord, &GreatmanPlunderReturnReleaseMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanBePlunderReturnLiberation:
-      return {MailBodyForm::kRecord, &GreatmanBePlunderReturnLiberationMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunderReturnLiberation:
-      return {MailBodyForm::kRecord, &GreatmanPlunderReturnLiberationMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanSuccessLiberation:
-      return {MailBodyForm::kRecord, &GreatmanSuccessLiberationMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunderReleaseAll:
-      return {MailBodyForm::kRecord, &GreatmanPlunderReleaseAllMailBody::kClientRecordDesc};
-    case MailType::MT_GMSendMaill:
-      return {MailBodyForm::kText, nullptr};
-    case MailType::MT_MissionEventStepReward:
-      return {MailBodyForm::kRecord, &MissionEventPointRewardMailBody::kClientRecordDesc};
-    case MailType::MT_MissionEventMissionRankReward:
-      return {MailBodyForm::kRecord, &MissionEventRankRewardMailBody::kClientRecordDesc};
-    case MailType::MT_MissionEventRotationRankReward:
-      return {MailBodyForm::kRecord, &MissionEventRankRewardMailBody::kClientRecordDesc};
-    case MailType::MT_SendSupportResource:
-      return {MailBodyForm::kRecord, &GiveResourceSendMailBody::kClientRecordDesc};
-    case MailType::MT_SendSupportTroop:
-      return {MailBodyForm::kRecord, &SupportTroopSendMailBody::kClientRecordDesc};
-    case MailType::MT_GetRoyalGift:
-      return {MailBodyForm::kRecord, &SystemPalaceTreasureMailBody::kClientRecordDesc};
-    case MailType::MT_NotCollectReward:
-      return {MailBodyForm::kRecord, &EventNewbieEndRewardMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanBePlunderReturnAmnesty:
-      return {MailBodyForm::kRecord, &GreatmanBePlunderReturnAmnestyMailBody::kClientRecordDesc};
-    case MailType::MT_GreatmanPlunderReturnAmnesty:
-      return {MailBodyForm::kRecord, &GreatmanPlunderReturnAmnestyMailBody::kClientRecordDesc};
-    case MailType::MT_CashChargeEventReward:
-      return {MailBodyForm::kRecord, &CashChargeEventMailBody::kClientRecordDesc};
-    case MailType::MT_CouponRewardMail:
-      return {MailBodyForm::kStandIn, &CouponRewardMailBody::kClientRecordDesc};
-    case MailType::MT_OutsideLinkRewardMail:
-      return {MailBodyForm::kStandIn, &OutsideLinkRewardMailBody::kClientRecordDesc};
-    case MailType::MT_AccumulateEventMail:
-      return {MailBodyForm::kRecord, &SeasonalEventAccumulateReward::kClientRecordDesc};
-    case MailType::MT_DestroyWonder:
-      return {MailBodyForm::kRecord, &DestroyWonderMailBody::kClientRecordDesc};
-    case MailType::MT_BuildCompleteWonder:
-      return {MailBodyForm::kRecord, &CompleteWonderMailBody::kClientRecordDesc};
-    case MailType::MT_GMSendMail_MultiLanguage:
-      return {MailBodyForm::kRecord, &GMSendMailMultiLanguageBody::kClientRecordDesc};
-    case MailType::MT_AccessEventMail:
-      return {MailBodyForm::kRecord, &AccessEventRewardBody::kClientRecordDesc};
-    case MailType::MT_UpdateMail:
-      return {MailBodyForm::kRecord, &UpdateMailBody::kClientRecordDesc};
-    case MailType::MT_EliteBanditAttackResult:
-      return {MailBodyForm::kRecord, &EliteBanditAttackResultMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceMonsterAttackResult:
-      return {MailBodyForm::kRecord, &AllianceMonsterAttackResultMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceMonsterWinReward:
-      return {MailBodyForm::kRecord, &AllianceMonsterWinResultMailBody::kClientRecordDesc};
-    case MailType::MT_ChangeWonderStateMail:
-      return {MailBodyForm::kRecord, &ChangeWonderStateMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceAssemble_Disperse:
-      return {MailBodyForm::kRecord, &UserCancelRallyMultiMarchMailBody::kClientRecordDesc};
-    case MailType::MT_NormalCashPackage_AllianceReward:
-      return {MailBodyForm::kRecord, &NormalCashPackageAllianceRewardMailBody::kClientRecordDesc};
-    case MailType::MT_ActionPointRankingRewardMail:
-      return {MailBodyForm::kRecord, &ActionPointRankingRewardMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceBuildingForcedReturn:
-      return {MailBodyForm::kRecord, &AllianceMemberForceRecallMarchMailBody::kClientRecordDesc};
-    case MailType::MT_RankingJoinReward:
-      return {MailBodyForm::kRecord, &ActionPointRankingJoinRewardMailBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureGetMail:
-      return {MailBodyForm::kRecord, &WorldTreasureByFieldBoxBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasurePlunderGetMail:
-      return {MailBodyForm::kRecord, &WorldTreasurePlunderGetBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasurePlunderLoseMail:
-      return {MailBodyForm::kRecord, &WorldTreasurePlunderLostBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureSleepUserMail:
-      return {MailBodyForm::kRecord, &WorldTreasureSleepUserBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureAllianceMemberGetMail:
-      return {MailBodyForm::kRecord, &WorldTreasureByFieldBoxToAllianceBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureAllianceMemberPlunderGetMail:
-      return {MailBodyForm::kRecord, &WorldTreasurePlunderGetToAllianceBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureAllianceMemberPlunderLoseMail:
-      return {MailBodyForm::kRecord, &WorldTreasurePlunderLostToAllianceBody::kClientRecordDesc};
-    case MailType::MT_WorldTreasureMjolnirSkillDamage:
-      return {MailBodyForm::kRecord, &WorldTreasureSkillMjolnirDamageBody::kClientRecordDesc};
-    case MailType::MT_MonsterInvadeBattleResult:
-      return {MailBodyForm::kRecord, &MonsterInvadeBattleResultMailBody::kClientRecordDesc};
-    case MailType::MT_MonsterInvadeFail:
-      return {MailBodyForm::kRecord, &MonsterInvadeFailMailBody::kClientRecordDesc};
-    case MailType::MT_MonsterInvade_PointReward:
-      return {MailBodyForm::kRecord, &MonsterInvadeRewardMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceFameGrade_Up:
-      return {MailBodyForm::kRecord, &AllianceFameGradeUpMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceAchievementReward:
-      return {MailBodyForm::kRecord, &AllianceAchieveRewardMailBody::kClientRecordDesc};
-    case MailType::MT_ReliefGoods:
-      return {MailBodyForm::kRecord, &ReliefGoodsMailBody::kClientRecordDesc};
-    case MailType::MT_AllianceDefenseLeaderBuffOn:
-      return {MailBodyForm::kRecord, &AllianceDefenseLeaderBuffOnMailBody::kClientRecordDesc};
-    case MailType::MT_Annihilation:
-      return {MailBodyForm::kRecord, &BattleReportMailBody::kClientRecordDesc};
-    case MailType::MT_ManyGiftMail:
-      return {MailBodyForm::kRecord, &ManyGiftMailBody::kClientRecordDesc};
-    case MailType::MT_SeasonEndPopularityPointResult:
-      return {MailBodyForm::kRecord, &PopularPointRankResultMailBody::kClientRecordDesc};
-    case MailType::MT_GroupCashPackage_AllianceReward:
-      return {MailBodyForm::kRecord, &GroupCashPackageAllianceRewardMailBody::kClientRecordDesc};
-    default:
-      return {};
-  }
+  for (const MailKindRow& row : kMailKinds)
+    if (row.type == type) return row.kind;
+  return {};
 }
 
 MailBody DecodeMailBody(MailType type, std::string_view text) {

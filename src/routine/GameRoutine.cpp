@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
@@ -161,8 +162,10 @@ void LogNotInHubYet(std::string_view what) {
   core::Debug::Log("GameRoutine: " + std::string(what) + " is not part of the hub yet");
 }
 
-GameRoutine::GameRoutine() = default;
-GameRoutine::~GameRoutine() {
+GameRoutine::GameRoutine() { self_ = this; }
+GameRoutine::~GameRoutine() = default;
+
+HubNotices::~HubNotices() {
   if (logListener_ >= 0) engine::log::RemoveListener(logListener_);
 }
 
@@ -192,53 +195,53 @@ void GameRoutine::Init() {
 
 // ---- Observers -------------------------------------------------------------------------------
 
-void GameRoutine::AttachGameNotification(core::GameNotification& node) {
+void HubCore::AttachGameNotification(core::GameNotification& node) {
   GameNotificationList.Attach(node);
 }
 
-void GameRoutine::DetachGameNotification(core::GameNotification& node) {
+void HubCore::DetachGameNotification(core::GameNotification& node) {
   GameNotificationList.Detach(node);
 }
 
-void GameRoutine::NotifyUpdateLordPower() {
+void HubCore::NotifyUpdateLordPower() {
   Notify([](core::GameNotification& v) { v.OnUpdateLordPower(); });
 }
-void GameRoutine::NotifyTranslateResult(const ::TranslateInfo& info) {
+void HubCore::NotifyTranslateResult(const ::TranslateInfo& info) {
   Notify([&info](core::GameNotification& v) { v.OnTranslateResult(info); });
 }
-void GameRoutine::NotifyNetworkErrorPopup() {
+void HubCore::NotifyNetworkErrorPopup() {
   Notify([](core::GameNotification& v) { v.OnNotifyNetworkErrorPopup(); });
 }
-void GameRoutine::NotifyFinishReconnect() {
+void HubCore::NotifyFinishReconnect() {
   Notify([](core::GameNotification& v) { v.OnFinishReconnect(); });
 }
-void GameRoutine::NotifyUpdateLordInfo() {
+void HubCore::NotifyUpdateLordInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateLordInfo(); });
 }
-void GameRoutine::NotifyOnExistFullPopupInField() {
+void HubCore::NotifyOnExistFullPopupInField() {
   bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
   if (flag) return;
   flag = true;
   Notify([](core::GameNotification& v) { v.OnExistFullPopupInField(); });
 }
-void GameRoutine::NotifyOnNotExistFullPopupInField() {
+void HubCore::NotifyOnNotExistFullPopupInField() {
   bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;
   if (!flag) return;
   flag = false;
   Notify([](core::GameNotification& v) { v.OnNotExistFullPopupInField(); });
 }
-void GameRoutine::NotifyOnObserveOtherContinent() {
+void HubCore::NotifyOnObserveOtherContinent() {
   Notify([](core::GameNotification& v) { v.OnObserveOtherContinent(); });
 }
-void GameRoutine::NotifyOnReturnMyContinent() {
+void HubCore::NotifyOnReturnMyContinent() {
   Notify([](core::GameNotification& v) { v.OnReturnMyContinent(); });
 }
 
 // ---- Routines --------------------------------------------------------------------------------
 
-void GameRoutine::StartCoroutine(engine::RoutineHandle& slot, engine::Routine routine,
-                                 engine::Component* owner) {
-  engine::Component* on = owner ? owner : this;
+void HubCore::StartCoroutine(engine::RoutineHandle& slot, engine::Routine routine,
+                             engine::Component* owner) {
+  engine::Component* on = owner ? owner : &Self();
   StopCoroutineAfterNullCheck(slot, on);
   // Handles stop their routine whatever its owner, so the slot is overwritten first: a routine
   // that restarts its own slot from its first step keeps the new handle.
@@ -246,7 +249,7 @@ void GameRoutine::StartCoroutine(engine::RoutineHandle& slot, engine::Routine ro
   slot = on->StartRoutine(std::move(routine));
 }
 
-void GameRoutine::StopCoroutineAfterNullCheck(engine::RoutineHandle& routine, engine::Component*) {
+void HubCore::StopCoroutineAfterNullCheck(engine::RoutineHandle& routine, engine::Component*) {
   if (routine.Valid()) routine.Stop();
 }
 
@@ -266,11 +269,11 @@ engine::Routine CoroutineDelayVoidDelegate(float delaySec, core::voidDelegate ca
 
 }  // namespace
 
-void GameRoutine::DelayVoidDelegate(float delaySec, core::voidDelegate callback) {
-  StartRoutine(CoroutineDelayVoidDelegate(delaySec, std::move(callback)));
+void HubCore::DelayVoidDelegate(float delaySec, core::voidDelegate callback) {
+  Self().StartRoutine(CoroutineDelayVoidDelegate(delaySec, std::move(callback)));
 }
 
-engine::Routine GameRoutine::Timer(float interval, core::voidDelegate action) {
+engine::Routine HubCore::Timer(float interval, core::voidDelegate action) {
   for (;;) {
     if (action) action();
     engine::WaitSeconds wait{interval};
@@ -280,42 +283,51 @@ engine::Routine GameRoutine::Timer(float interval, core::voidDelegate action) {
 
 // ---- Countdowns ------------------------------------------------------------------------------
 
-engine::Routine GameRoutine::CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> c) {
-  auto now = [self, c] {
-    if (c->now) return c->now();
-    HubNet* road = HubNet::Current();
-    return road ? road->GetServerTick() : int64_t{0};
-  };
+engine::Routine HubCore::CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> c) {
+  auto now = [c] { return c->now ? c->now() : HubNet::CurrentServerTick(); };
   bool seenRunning = false;
   if (c->onStart) c->onStart();
+  const int64_t freeBelow = c->freeBelow ? c->freeBelow() : 0;
+  bool freeFired = !c->freeBelow;
+  int64_t remain = 0;
+  bool first = true;
   for (;;) {
+    if (c->alive && !c->alive()) co_return;
     const int64_t end = c->endTick ? c->endTick() : 0;
     const int64_t begin = c->beginTick ? c->beginTick() : 0;
-    const int64_t remain = end - now();
-    const int64_t total = end - begin;
-    const int64_t elapsed = total - remain;
+    // Server times at the ends of the range saturate rather than wrap.
+    const int64_t total = base::SaturatingSub(end, begin);
+    if (first) remain = total;
+    first = false;
+    if (!c->ownClock || !c->ownClock(total, remain)) remain = base::SaturatingSub(end, now());
+    const int64_t elapsed = base::SaturatingSub(total, remain);
+    // Instant work has no length: it is simply done.
     const float progress =
         total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
     if (remain > 0) seenRunning = true;
+    if (!freeFired && remain < freeBelow) {
+      freeFired = true;
+      if (c->onFreeBelow) c->onFreeBelow();
+    }
     if (c->onUpdate) {
       c->onUpdate(elapsed, total, c->clampRemain && remain < 1 ? 0 : remain, progress);
     }
-    if (c->finishInSameStep && remain < 1) break;
+    if (c->finishInSameStep && remain < c->doneBelow) break;
     engine::WaitSeconds step = self->UpdateTimeStamp;
     co_await step;
-    if (remain < 1) break;
+    if (c->alive && !c->alive()) co_return;
+    if (remain < c->doneBelow) break;
   }
   if (c->onFinish) c->onFinish(seenRunning);
 }
 
-void GameRoutine::StartCountdown(engine::RoutineHandle& slot,
-                                 std::shared_ptr<Countdown> countdown) {
-  StartCoroutine(slot, CountdownTimer(this, std::move(countdown)));
+void HubCore::StartCountdown(engine::RoutineHandle& slot, std::shared_ptr<Countdown> countdown) {
+  StartCoroutine(slot, CountdownTimer(&Self(), std::move(countdown)));
 }
 
 // ---- Notify toast ----------------------------------------------------------------------------
 
-void GameRoutine::OpenNotifyPopup(const core::services::NotifyObj& notice) {
+void HubCore::OpenNotifyPopup(const core::services::NotifyObj& notice) {
   using core::services::NotifyKind;
   if ((notice.notifyType == NotifyKind::Power || notice.notifyType == NotifyKind::Experience) &&
       notice.value == 0) {
@@ -324,19 +336,19 @@ void GameRoutine::OpenNotifyPopup(const core::services::NotifyObj& notice) {
   if (auto* ui = Popups()) ui->OpenNotify(notice);
 }
 
-void GameRoutine::OpenNotifyPopup(const std::string& text) {
+void HubCore::OpenNotifyPopup(const std::string& text) {
   core::services::NotifyObj notice;
   notice.notifyType = core::services::NotifyKind::Text;
   notice.text = text;
   OpenNotifyPopup(notice);
 }
 
-void GameRoutine::OpenNotifyPopup(const std::string& iconSpriteName, const std::string& text) {
+void HubCore::OpenNotifyPopup(const std::string& iconSpriteName, const std::string& text) {
   OpenNotifyPopup(std::string(), iconSpriteName, text);
 }
 
-void GameRoutine::OpenNotifyPopup(const std::string& atlas, const std::string& iconSpriteName,
-                                  const std::string& text) {
+void HubCore::OpenNotifyPopup(const std::string& atlas, const std::string& iconSpriteName,
+                              const std::string& text) {
   core::services::NotifyObj notice;
   notice.notifyType = core::services::NotifyKind::IconText;
   notice.atlas = atlas.empty() ? std::string("IDAT_Common") : atlas;
@@ -345,7 +357,7 @@ void GameRoutine::OpenNotifyPopup(const std::string& atlas, const std::string& i
   OpenNotifyPopup(notice);
 }
 
-void GameRoutine::OpenNotifyPopup(nDataTables::ContentTypeGroup group) {
+void HubCore::OpenNotifyPopup(nDataTables::ContentTypeGroup group) {
   core::services::NotifyObj notice;
   notice.notifyType = core::services::NotifyKind::ContentsOpen;
   notice.contentTypeGroup = group;
@@ -400,7 +412,7 @@ void GameRoutine::OnApplicationPause(bool paused) {
     return;
   }
   if (HubNet* road = HubNet::Current()) road->ReqRspServerTick();
-  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(this));
+  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(&Self()));
 }
 
 void GameRoutine::OnApplicationQuit() {

@@ -45,7 +45,7 @@ std::string Fill(const std::string& format, const std::string& argument) {
 
 }  // namespace
 
-void GameRoutine::MakePopupAbleCheck(BuildingType type, core::voidDelegate open) {
+void HubAdmission::MakePopupAbleCheck(BuildingType type, core::voidDelegate open) {
   std::span<const pc::BuildingObj> buildings;
   const auto& info = core::GameData::MyTownInfo->MyBuildingInfo_data;
   if (info && info->Buildings) buildings = *info->Buildings;
@@ -71,19 +71,19 @@ void GameRoutine::MakePopupAbleCheck(BuildingType type, core::voidDelegate open)
   }
 }
 
-void GameRoutine::CheckFailNotiPopup_NotExist(BuildingType type) {
+void HubAdmission::CheckFailNotiPopup_NotExist(BuildingType type) {
   OpenNotifyPopup(Fill(Text(10009), BuildingName(type)));
 }
-void GameRoutine::CheckFailNotiPopup_Upgrading(BuildingType type) {
+void HubAdmission::CheckFailNotiPopup_Upgrading(BuildingType type) {
   OpenNotifyPopup(Fill(Text(10008), BuildingName(type)));
 }
-void GameRoutine::CheckFailNotiPopup_Treatmenting(BuildingType) { OpenNotifyPopup(Text(10010)); }
-void GameRoutine::CheckFailNotiPopup_TreatmenDone(BuildingType) { OpenNotifyPopup(Text(0)); }
-void GameRoutine::CheckFailNotiPopup_WaitCollect(BuildingType type) {
+void HubAdmission::CheckFailNotiPopup_Treatmenting(BuildingType) { OpenNotifyPopup(Text(10010)); }
+void HubAdmission::CheckFailNotiPopup_TreatmenDone(BuildingType) { OpenNotifyPopup(Text(0)); }
+void HubAdmission::CheckFailNotiPopup_WaitCollect(BuildingType type) {
   OpenNotifyPopup(Fill(Text(10011), BuildingName(type)));
 }
 
-void GameRoutine::OpenPopupWhenStart() {
+void HubAdmission::OpenPopupWhenStart() {
   auto* tutorial = core::services::Get<core::services::HubTutorial>();
   if (tutorial && tutorial->IsForcedTutoState()) return;
   auto* ui = core::services::Get<core::services::NetworkPopups>();
@@ -101,7 +101,7 @@ void GameRoutine::OpenPopupWhenStart() {
   }
 }
 
-void GameRoutine::OpenFirstRecommandPopup() {
+void HubAdmission::OpenFirstRecommandPopup() {
   auto& login = core::GameData::rspLoginByExtAuthkey;
   if (!login) return;
   const auto t = static_cast<nDataTables::FirstRecommandPopupType>(login->FirstRecommandPopupType);
@@ -121,7 +121,7 @@ void GameRoutine::OpenFirstRecommandPopup() {
   login->FirstRecommandPopupType = 0;
 }
 
-void GameRoutine::OpenAccumAttendanceEventPopup() {
+void HubAdmission::OpenAccumAttendanceEventPopup() {
   if (core::GameData::bShowAccumAttendanceEventAfterLogin) return;
   core::GameData::bShowAccumAttendanceEventAfterLogin = true;
   auto& login = core::GameData::rspLoginByExtAuthkey;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -41,19 +42,19 @@ int64_t NextResetTime(RepeatWorkType type) {
 
 int ServerMinute() {
   const int64_t nanos = HubNet::CurrentServerTime();
-  const int64_t seconds = nanos / 1'000'000'000 - (nanos % 1'000'000'000 < 0 ? 1 : 0);
+  const int64_t seconds = base::NanoToSec(nanos) - (nanos % base::kNanoPerSec < 0 ? 1 : 0);
   const int64_t minuteOfHour = (seconds / 60) % 60;
   return static_cast<int>(minuteOfHour < 0 ? minuteOfHour + 60 : minuteOfHour);
 }
 
 }  // namespace
 
-void GameRoutine::StartCoroutineRepeatPeriodTimer(bool resetTime) {
+void HubDailyReset::StartCoroutineRepeatPeriodTimer(bool resetTime) {
   if (resetTime) ResetRepeatWorkTypeResetTime();
-  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(this));
+  StartCoroutine(coroutineRepeatPeriodTimer, CoroutineRepeatPeriodTimer(&Self()));
 }
 
-void GameRoutine::ResetRepeatWorkTypeResetTime() {
+void HubDailyReset::ResetRepeatWorkTypeResetTime() {
   auto& dic = core::GameData::repeatWorkTypeResetTimeDic;
   dic.clear();
   for (int v = 1; v <= kLastWorkType; ++v) {
@@ -62,7 +63,7 @@ void GameRoutine::ResetRepeatWorkTypeResetTime() {
   }
 }
 
-engine::Routine GameRoutine::CoroutineRepeatPeriodTimer(GameRoutine* self) {
+engine::Routine HubDailyReset::CoroutineRepeatPeriodTimer(GameRoutine* self) {
   int lastMinute = -1;
   for (;;) {
     const int minute = ServerMinute();
@@ -83,8 +84,8 @@ engine::Routine GameRoutine::CoroutineRepeatPeriodTimer(GameRoutine* self) {
   }
 }
 
-engine::Routine GameRoutine::CoroutineResetDataByRepeatWorkType(GameRoutine* self,
-                                                                RepeatWorkType type) {
+engine::Routine HubDailyReset::CoroutineResetDataByRepeatWorkType(GameRoutine* self,
+                                                                  RepeatWorkType type) {
   self->DelayedRepeatWorkTypeList.push_back(type);
   if (CheckDelayedRepeatWordType(type)) {
     engine::WaitSeconds renewal{
@@ -96,16 +97,16 @@ engine::Routine GameRoutine::CoroutineResetDataByRepeatWorkType(GameRoutine* sel
   if (auto it = std::find(list.begin(), list.end(), type); it != list.end()) list.erase(it);
 }
 
-bool GameRoutine::CheckDelayedRepeatWordType(RepeatWorkType type) {
+bool HubDailyReset::CheckDelayedRepeatWordType(RepeatWorkType type) {
   return type != RepeatWorkType::RWT_LogInBonusVipPointReset;
 }
 
-bool GameRoutine::CheckDelayedResetDataByRepeatWorkType(RepeatWorkType type) const {
+bool HubDailyReset::CheckDelayedResetDataByRepeatWorkType(RepeatWorkType type) const {
   return std::find(DelayedRepeatWorkTypeList.begin(), DelayedRepeatWorkTypeList.end(), type) !=
          DelayedRepeatWorkTypeList.end();
 }
 
-bool GameRoutine::GuardDelayedResetData(RepeatWorkType type) {
+bool HubDailyReset::GuardDelayedResetData(RepeatWorkType type) {
   if (!CheckDelayedResetDataByRepeatWorkType(type)) return false;
   auto* texts = core::services::Get<core::services::Localization>();
   auto* ui = core::services::Get<core::services::HubPopups>();
@@ -113,7 +114,7 @@ bool GameRoutine::GuardDelayedResetData(RepeatWorkType type) {
   return true;
 }
 
-void GameRoutine::ResetDataByRepeatWorkType(RepeatWorkType type) {
+void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
   auto* rules = core::services::Get<core::services::HubRules>();
   const bool inAlliance = rules && rules->CheckJoinAlliance();
   switch (type) {
@@ -199,24 +200,24 @@ void GameRoutine::ResetDataByRepeatWorkType(RepeatWorkType type) {
   }
 }
 
-void GameRoutine::NotifyFinishCurrentMissionEvent() {
+void HubDailyReset::NotifyFinishCurrentMissionEvent() {
   Notify([](core::GameNotification& v) { v.OnFinishMissionEvent(); });
 }
 
 // ---- The daily requests ----------------------------------------------------------------------
 
-void GameRoutine::ReqDailyMissionList() {
+void HubDailyReset::ReqDailyMissionList() {
   pc::ReqGetQuestList_data req;
   req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_Day);
   Send(req, [this](const std::shared_ptr<pc::RspGetQuestList_data>& r) { RspDailyMissionList(r); });
 }
 
-void GameRoutine::ReqTownMarketInfo() {
+void HubDailyReset::ReqTownMarketInfo() {
   Send(pc::ReqTownMarketInfo_data{},
        [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) { RspTownMarketInfo(r); });
 }
 
-void GameRoutine::ReqMyLordInfo(core::voidDelegate callback) {
+void HubDailyReset::ReqMyLordInfo(core::voidDelegate callback) {
   Send(pc::ReqMyLordInfo_data{},
        [this, callback](const std::shared_ptr<pc::RspMyLordInfo_data>& r) {
          RspMyLordInfo(r);
@@ -224,14 +225,14 @@ void GameRoutine::ReqMyLordInfo(core::voidDelegate callback) {
        });
 }
 
-void GameRoutine::ReqGetGachaGreatmanInfo() {
+void HubDailyReset::ReqGetGachaGreatmanInfo() {
   Send(pc::ReqGetGachaGreatmanInfo_data{},
        [this](const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
          RspGetGachaGreatmanInfo(r);
        });
 }
 
-void GameRoutine::ReqGetLordDungeonInfo() {
+void HubDailyReset::ReqGetLordDungeonInfo() {
   Send(
       pc::ReqGetLordDungeonInfo_data{},
       [this](const std::shared_ptr<pc::RspGetLordDungeonInfo_data>& r) {
@@ -242,75 +243,75 @@ void GameRoutine::ReqGetLordDungeonInfo() {
 
 // Requests whose reply steps belong to the event, shop, mini-game and conquest families; until
 // they join, the replies are not kept.
-void GameRoutine::ReqGetSequentialAttendanceInfo() {
+void HubDailyReset::ReqGetSequentialAttendanceInfo() {
   Send(pc::ReqGetSequentialAttendanceInfo_data{}, nullptr);
 }
-void GameRoutine::ReqGetLordMonthlyRewardInfo() {
+void HubDailyReset::ReqGetLordMonthlyRewardInfo() {
   Send(pc::ReqGetLordMonthlyRewardInfo_data{}, nullptr);
 }
-void GameRoutine::ReqGetMissionEventRontationInfo() {
+void HubDailyReset::ReqGetMissionEventRontationInfo() {
   ReqGetMissionEventRontationInfo(net::SendType::None, {});
 }
-void GameRoutine::ReqGetEventNewbieLordInfo() {
+void HubDailyReset::ReqGetEventNewbieLordInfo() {
   Send(pc::ReqGetEventNewbieLordInfo_data{}, nullptr);
 }
-void GameRoutine::ReqGetVoucherCashPackageInfo() {
+void HubDailyReset::ReqGetVoucherCashPackageInfo() {
   Send(pc::ReqGetVoucherCashPackageInfo_data{}, nullptr);
 }
-void GameRoutine::ReqGetGoldShopFreeGiftInfo() {
+void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
   Send(pc::ReqGetGoldShopFreeGiftInfo_data{}, nullptr);
 }
-void GameRoutine::ReqResetMiniGameFreeTicket() {
+void HubDailyReset::ReqResetMiniGameFreeTicket() {
   Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
 }
-void GameRoutine::ReqGetLordConquestInfo() { Send(pc::ReqGetLordConquestInfo_data{}, nullptr); }
-void GameRoutine::ReqAllianceMemberPrivateList() {
+void HubDailyReset::ReqGetLordConquestInfo() { Send(pc::ReqGetLordConquestInfo_data{}, nullptr); }
+void HubDailyReset::ReqAllianceMemberPrivateList() {
   Send(pc::ReqAllianceMemberPrivateList_data{}, nullptr);
 }
-void GameRoutine::ReqGetMyAllianceInfo() { Send(pc::ReqGetMyAllianceInfo_data{}, nullptr); }
-void GameRoutine::ReqGetAllianceWeeklyQuestList() {
+void HubDailyReset::ReqGetMyAllianceInfo() { Send(pc::ReqGetMyAllianceInfo_data{}, nullptr); }
+void HubDailyReset::ReqGetAllianceWeeklyQuestList() {
   pc::ReqGetQuestList_data req;
   req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_AllianceWeek);
   Send(req, nullptr);
 }
-void GameRoutine::ReqGetFountainInfo() {
+void HubDailyReset::ReqGetFountainInfo() {
   Send(pc::ReqGetFountainInfo_data{},
        [this](const std::shared_ptr<pc::RspGetFountainInfo_data>& r) {
          if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->FountainInfo = r;
          Notify([](core::GameNotification& v) { v.OnUpdateGetFountainInfo(); });
        });
 }
-void GameRoutine::ReqGetStatueInfo() {
+void HubDailyReset::ReqGetStatueInfo() {
   Send(pc::ReqGetStatueInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { RspGetStatueInfo(rsp); });
+       [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { Self().RspGetStatueInfo(rsp); });
 }
 
-void GameRoutine::NotifyRequestUpdateAllianceTechDate() {
+void HubDailyReset::NotifyRequestUpdateAllianceTechDate() {
   Notify([](core::GameNotification& v) { v.OnRequestUpdateAllianceTechDate(); });
 }
-void GameRoutine::NotifyResetAllianceDepotDailyCapacity() {
+void HubDailyReset::NotifyResetAllianceDepotDailyCapacity() {
   Notify([](core::GameNotification& v) { v.OnResetAllianceDepotDailyCapacity(); });
 }
 
 // Reply steps of the daily requests: the owning families keep the replies; the hub tells the
 // views.
-void GameRoutine::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestList_data>&) {
+void HubDailyReset::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestList_data>&) {
   Notify([](core::GameNotification& v) { v.OnNotiUpdateDailyMission(); });
 }
-void GameRoutine::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
+void HubDailyReset::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
   if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
 }
-void GameRoutine::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>&) {
+void HubDailyReset::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>&) {
   NotifyUpdateLordInfo();
 }
-void GameRoutine::RspGetGachaGreatmanInfo(
+void HubDailyReset::RspGetGachaGreatmanInfo(
     const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
   if (r && core::GameData::GreatmanInfo)
     core::GameData::GreatmanInfo->getGachaGreatmanInfo_data = r;
   Notify([](core::GameNotification& v) { v.OnUpdateGachaGreatmanInfo(); });
 }
-void GameRoutine::RspGetLordDungeonInfo(const std::shared_ptr<pc::RspGetLordDungeonInfo_data>&) {
+void HubDailyReset::RspGetLordDungeonInfo(const std::shared_ptr<pc::RspGetLordDungeonInfo_data>&) {
   Notify([](core::GameNotification& v) { v.OnChangeStoryDungeonTicketCount(); });
 }
 

@@ -60,12 +60,12 @@ void SendCounted(GameRoutine& hub, const std::function<void()>& arrived) {
 
 // ---- Quests ------------------------------------------------------------------------------
 
-void GameRoutine::ReqGetQuestBoardInfo() {
+void HubHudRequests::ReqGetQuestBoardInfo() {
   // The quest board's own family keeps the reply; the popup only needs it asked for first.
   Send(pc::ReqGetQuestBoardInfo_data{}, nullptr);
 }
 
-void GameRoutine::OpenUI_QuestInfoPopup() {
+void HubHudRequests::OpenUI_QuestInfoPopup() {
   ReqGetQuestBoardInfo();
   Send(pc::ReqGetRecommendQuestList_data{},
        [](const std::shared_ptr<pc::RspGetRecommendQuestList_data>& rsp) {
@@ -74,7 +74,7 @@ void GameRoutine::OpenUI_QuestInfoPopup() {
        });
 }
 
-void GameRoutine::ReqGetRecommendQuestList(net::SendType sendType) {
+void HubHudRequests::ReqGetRecommendQuestList(net::SendType sendType) {
   Send(
       pc::ReqGetRecommendQuestList_data{},
       [this](const std::shared_ptr<pc::RspGetRecommendQuestList_data>& rsp) {
@@ -84,7 +84,7 @@ void GameRoutine::ReqGetRecommendQuestList(net::SendType sendType) {
       sendType);
 }
 
-void GameRoutine::ReqGetAchievementList(net::SendType sendType) {
+void HubHudRequests::ReqGetAchievementList(net::SendType sendType) {
   Send(
       pc::ReqGetAchievementList_data{},
       [this](const std::shared_ptr<pc::RspGetAchievementList_data>& rsp) {
@@ -94,7 +94,7 @@ void GameRoutine::ReqGetAchievementList(net::SendType sendType) {
       sendType);
 }
 
-void GameRoutine::ReqGetRecommendQuestReward(int32_t questId) {
+void HubHudRequests::ReqGetRecommendQuestReward(int32_t questId) {
   pc::ReqGetRecommendQuestReward_data req;
   req.QuestID = questId;
   Send(req, [this, questId](const std::shared_ptr<pc::RspGetRecommendQuestReward_data>&) {
@@ -110,15 +110,15 @@ void GameRoutine::ReqGetRecommendQuestReward(int32_t questId) {
     }
     // A quest the table lacks pays nothing here; the lists still move the chain on.
     if (row) {
-      RecieveQuestReward(row->QuestRewardIDX);
-      SendAttributionLog(AttributionLogType::RecommendQuestEnd, int64_t{row->QuestIDX});
+      Self().RecieveQuestReward(row->QuestRewardIDX);
+      Self().SendAttributionLog(AttributionLogType::RecommendQuestEnd, int64_t{row->QuestIDX});
     }
     ReqGetAchievementList();
     ReqGetRecommendQuestList();
   });
 }
 
-void GameRoutine::OpenUI_HeroQuestPopup() {
+void HubHudRequests::OpenUI_HeroQuestPopup() {
   Send(pc::ReqGetPhaseQuestInfo_data{},
        [](const std::shared_ptr<pc::RspGetPhaseQuestInfo_data>& rsp) {
          core::GameData::QuestInfo->PhaseQuestInfo_data = rsp;
@@ -126,14 +126,14 @@ void GameRoutine::OpenUI_HeroQuestPopup() {
        });
 }
 
-void GameRoutine::OpenGreatmanSkillQuickSlotPopup() {
+void HubHudRequests::OpenGreatmanSkillQuickSlotPopup() {
   town::PlaySE("select_skill_book");
   Open(HubPopup::GreatManSkillQuickSlot);
 }
 
 // ---- Alliance ----------------------------------------------------------------------------
 
-void GameRoutine::OpenAlliancePopup() {
+void HubHudRequests::OpenAlliancePopup() {
   if (!InAlliance()) {
     Open(HubPopup::AllianceList);
     return;
@@ -151,7 +151,7 @@ void GameRoutine::OpenAlliancePopup() {
        });
 }
 
-void GameRoutine::ReqGiveAllAllianceHelp() {
+void HubHudRequests::ReqGiveAllAllianceHelp() {
   Send(pc::ReqGiveAllAllianceHelp_data{},
        [this](const std::shared_ptr<pc::RspGiveAllAllianceHelp_data>&) {
          OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10158));
@@ -183,7 +183,7 @@ void GameRoutine::ReqGiveAllAllianceHelp() {
        });
 }
 
-void GameRoutine::UpdateAllianceWarInfo(core::voidDelegate done) {
+void HubHudRequests::UpdateAllianceWarInfo(core::voidDelegate done) {
   // Five lists at once, without the indicator; `done` follows the fifth reply. The war board's
   // holder keeps the lists once it lands; until then the replies are only counted.
   auto left = std::make_shared<int>(5);
@@ -192,20 +192,20 @@ void GameRoutine::UpdateAllianceWarInfo(core::voidDelegate done) {
     Notify([](core::GameNotification& v) { v.OnUpdateAllianceWarInfo(); });
     if (done) done();
   };
-  SendCounted<pc::ReqAllianceGoingSingleMarchWarInfoList_data>(*this, arrived);
-  SendCounted<pc::ReqAllianceCommingSingleMarchWarInfoList_data>(*this, arrived);
-  SendCounted<pc::ReqAllianceGoingMultiMarchWarInfoList_data>(*this, arrived);
-  SendCounted<pc::ReqAllianceCommingMultiMarchWarInfoList_data>(*this, arrived);
-  SendCounted<pc::ReqAllianceCommingMonsterMarchWarInfoList_data>(*this, arrived);
+  SendCounted<pc::ReqAllianceGoingSingleMarchWarInfoList_data>(Self(), arrived);
+  SendCounted<pc::ReqAllianceCommingSingleMarchWarInfoList_data>(Self(), arrived);
+  SendCounted<pc::ReqAllianceGoingMultiMarchWarInfoList_data>(Self(), arrived);
+  SendCounted<pc::ReqAllianceCommingMultiMarchWarInfoList_data>(Self(), arrived);
+  SendCounted<pc::ReqAllianceCommingMonsterMarchWarInfoList_data>(Self(), arrived);
 }
 
-void GameRoutine::OpenPopupForAllianceWarInfo() {
+void HubHudRequests::OpenPopupForAllianceWarInfo() {
   UpdateAllianceWarInfo([] { Open(HubPopup::AllianceWarInfo); });
 }
 
 // ---- Events and shops ----------------------------------------------------------------------
 
-void GameRoutine::ReqGetEventNewbieLordInfoForOpenPopup() {
+void HubHudRequests::ReqGetEventNewbieLordInfoForOpenPopup() {
   Send(pc::ReqGetEventNewbieLordInfo_data{},
        [](const std::shared_ptr<pc::RspGetEventNewbieLordInfo_data>& rsp) {
          core::GameData::EventInfo->rspGetEventNewbieLordInfo_data = rsp;
@@ -213,7 +213,8 @@ void GameRoutine::ReqGetEventNewbieLordInfoForOpenPopup() {
        });
 }
 
-void GameRoutine::ReqGetMissionEventRontationInfo(net::SendType sendType, core::voidDelegate done) {
+void HubDailyReset::ReqGetMissionEventRontationInfo(net::SendType sendType,
+                                                    core::voidDelegate done) {
   Send(
       pc::ReqGetMissionEventInfo_data{},
       [this, done](const std::shared_ptr<pc::RspGetMissionEventInfo_data>& rsp) {
@@ -224,7 +225,7 @@ void GameRoutine::ReqGetMissionEventRontationInfo(net::SendType sendType, core::
       sendType);
 }
 
-void GameRoutine::ReqGetMyMissionEventInfoForOpenPopup() {
+void HubHudRequests::ReqGetMyMissionEventInfoForOpenPopup() {
   // The popup reads the lord's progress from the reply it is opened with; until the event
   // screens land the placeholder opens alone.
   Send(pc::ReqGetMyMissionEventInfo_data{},
@@ -233,7 +234,7 @@ void GameRoutine::ReqGetMyMissionEventInfoForOpenPopup() {
        });
 }
 
-void GameRoutine::OpenLimitPackageShop(nDataTables::PackageCategoryType category) {
+void HubHudRequests::OpenLimitPackageShop(nDataTables::PackageCategoryType category) {
   LimitShopCategoryType = category;
   Send(pc::ReqGetLimitCashPackageList_data{},
        [](const std::shared_ptr<pc::RspGetLimitCashPackageList_data>& rsp) {
@@ -244,14 +245,14 @@ void GameRoutine::OpenLimitPackageShop(nDataTables::PackageCategoryType category
 
 // ---- Town buildings ---------------------------------------------------------------------
 
-void GameRoutine::ReqTownMarketInfoForMarketPopup() {
+void HubHudRequests::ReqTownMarketInfoForMarketPopup() {
   Send(pc::ReqTownMarketInfo_data{}, [this](const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
-    RspTownMarketInfo(r);
+    Self().RspTownMarketInfo(r);
     Open(HubPopup::MarketMain);
   });
 }
 
-void GameRoutine::OpenUI_GreatManFragmentSummon() {
+void HubHudRequests::OpenUI_GreatManFragmentSummon() {
   const auto& greatmen = core::GameData::GreatmanInfo;
   if (greatmen && greatmen->getGachaGreatmanInfo_data) {
     Open(HubPopup::GreatManFragmentSummon);
@@ -259,17 +260,17 @@ void GameRoutine::OpenUI_GreatManFragmentSummon() {
   }
   Send(pc::ReqGetGachaGreatmanInfo_data{},
        [this](const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {
-         RspGetGachaGreatmanInfo(r);
+         Self().RspGetGachaGreatmanInfo(r);
          Open(HubPopup::GreatManFragmentSummon);
        });
 }
 
-void GameRoutine::OpenGoldShop() {
+void HubHudRequests::OpenGoldShop() {
   OpenGoldShop(0, nDataTables::NormalCashPackageUIGroupType::NCPUGT_Recommend);
 }
 
-void GameRoutine::OpenGoldShop(int32_t tabType,
-                               nDataTables::NormalCashPackageUIGroupType category) {
+void HubHudRequests::OpenGoldShop(int32_t tabType,
+                                  nDataTables::NormalCashPackageUIGroupType category) {
   GoldShopTabType = tabType;
   GoldShopCategoryType = category;
   Send(pc::ReqGetNormalRecommendCashPackageInfo_data{},
@@ -285,7 +286,7 @@ void GameRoutine::OpenGoldShop(int32_t tabType,
 
 // ---- Countdowns ----------------------------------------------------------------------------
 
-void GameRoutine::StartVoucherCashPackageTimer() {
+void HubHudRequests::StartVoucherCashPackageTimer() {
   // The buyable count here is the schedules still on sale; the castle-level and group
   // conditions of the voucher rules join when those rules land.
   auto counts = [] {
@@ -328,7 +329,7 @@ void GameRoutine::StartVoucherCashPackageTimer() {
                  }));
 }
 
-void GameRoutine::LordActionCashPackageTimer() {
+void HubHudRequests::LordActionCashPackageTimer() {
   // The list held at the start is the one worked on; a new reply restarts the routine.
   auto held = core::GameData::lordActionCashPackageStateList;
   StartCoroutine(IELordActionCashPackage, Timer(1.0f, [this, held] {
@@ -342,8 +343,8 @@ void GameRoutine::LordActionCashPackageTimer() {
                  }));
 }
 
-void GameRoutine::ReqGetRankingEventTime(ActionPointRankingGroupType group,
-                                         core::voidDelegate done) {
+void HubHudRequests::ReqGetRankingEventTime(ActionPointRankingGroupType group,
+                                            core::voidDelegate done) {
   pc::ReqGetRankingEventTime_data req;
   req.RankingGroupType = static_cast<uint16_t>(group);
   Send(req, [this, done](const std::shared_ptr<pc::RspGetRankingEventTime_data>& rsp) {
@@ -360,7 +361,7 @@ void GameRoutine::ReqGetRankingEventTime(ActionPointRankingGroupType group,
   });
 }
 
-void GameRoutine::StartEndActionRankingTimer() {
+void HubHudRequests::StartEndActionRankingTimer() {
   StartCoroutine(IEEndActionRankingTimer, Timer(1.0f, [this] {
                    // Copied first: a refresh sent here may answer within the walk in tests.
                    const auto events = core::GameData::EventInfo->actionPointEventList;

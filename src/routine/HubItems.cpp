@@ -84,16 +84,16 @@ void Announce(GameRoutine& hub, InventoryLocationType location) {
 
 }  // namespace
 
-void GameRoutine::IncreaseItem(uint16_t itemType, int64_t count) {
+void HubItems::IncreaseItem(uint16_t itemType, int64_t count) {
   const auto location = LocationOf(itemType);
   if (!location) return;
   auto* list = ListOf(*location);
   if (!list) return;
   AddToList(*list, itemType, count);
-  Announce(*this, *location);
+  Announce(Self(), *location);
 }
 
-void GameRoutine::IncreaseItem(const std::vector<pc::InvenItem>& items) {
+void HubItems::IncreaseItem(const std::vector<pc::InvenItem>& items) {
   bool touched[4] = {};  // general, ticket, artifact fragment, slot material: the hooks' order
   constexpr InventoryLocationType order[4] = {InventoryLocationType::ILT_Inventory,
                                               InventoryLocationType::ILT_Ticket,
@@ -108,22 +108,22 @@ void GameRoutine::IncreaseItem(const std::vector<pc::InvenItem>& items) {
     for (int i = 0; i < 4; ++i) touched[i] = touched[i] || order[i] == *location;
   }
   for (int i = 0; i < 4; ++i) {
-    if (touched[i]) Announce(*this, order[i]);
+    if (touched[i]) Announce(Self(), order[i]);
   }
 }
 
-void GameRoutine::RecieveQuestReward(int32_t rewardIdx) {
+void HubItems::RecieveQuestReward(int32_t rewardIdx) {
   auto rewards = datatables::DataTables::instance().RewardTable();
   if (!rewards) return;
   RecieveQuestReward(
       rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, rewardIdx));
 }
 
-void GameRoutine::RecieveQuestReward(const std::vector<pc::InvenItem>& items) {
+void HubItems::RecieveQuestReward(const std::vector<pc::InvenItem>& items) {
   // The flight effect belongs to the UI's item family; the holdings change here.
   IncreaseItem(items);
-  ReqMyLordInfo();
-  UpdateWalletInfo();
+  Self().ReqMyLordInfo();
+  Self().UpdateWalletInfo();
 }
 
 }  // namespace routine

@@ -23,10 +23,10 @@ namespace routine {
 namespace pc = packet_client2continent;
 using nDataTables::ErrorCode;
 
-void GameRoutine::ReqLogin(core::voidDelegate callback) { ReqLogin(std::move(callback), {}, 0, 0); }
+void HubLogin::ReqLogin(core::voidDelegate callback) { ReqLogin(std::move(callback), {}, 0, 0); }
 
-void GameRoutine::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin, float end,
-                           core::voidDelegate failed) {
+void HubLogin::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin, float end,
+                        core::voidDelegate failed) {
   if (!core::GameData::reqLogin_data) {
     core::Debug::Log("ReqLogin: no login record; the world login must come first");
     if (failed) failed();
@@ -36,7 +36,7 @@ void GameRoutine::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin
       *core::GameData::reqLogin_data,
       [this, callback, gauge, begin, end, failed](const std::shared_ptr<pc::RspLogin_data>& rsp) {
         if (rsp->Error == ErrorCode::EC_InactiveDBLoading) {
-          StartRoutine(ReqInactiveLordLogin(this, callback, gauge, begin, end, failed));
+          Self().StartRoutine(ReqInactiveLordLogin(&Self(), callback, gauge, begin, end, failed));
           return;
         }
         if (rsp->Error != ErrorCode::EC_None) {
@@ -53,9 +53,9 @@ void GameRoutine::ReqLogin(core::voidDelegate callback, Gauge gauge, float begin
       net::SendType::NotUseCommonErrorAction);
 }
 
-engine::Routine GameRoutine::ReqInactiveLordLogin(GameRoutine* self, core::voidDelegate callback,
-                                                  Gauge gauge, float begin, float end,
-                                                  core::voidDelegate failed) {
+engine::Routine HubLogin::ReqInactiveLordLogin(GameRoutine* self, core::voidDelegate callback,
+                                               Gauge gauge, float begin, float end,
+                                               core::voidDelegate failed) {
   float elapsed = 0;
   auto* rules = core::services::Get<core::services::HubRules>();
   const float delay = rules ? static_cast<float>(rules->GetConstIntValue(
@@ -83,7 +83,7 @@ engine::Routine GameRoutine::ReqInactiveLordLogin(GameRoutine* self, core::voidD
   }
 }
 
-void GameRoutine::PreLoadLocalData() {
+void HubLogin::PreLoadLocalData() {
   if (auto* ui = core::services::Get<core::services::HubPopups>()) {
     ui->SetUseVerticalUI(LoadLocalData(nDataTables::LocalSaveKey::LSK_UsingVerticalUI) != 0);
   }
@@ -99,25 +99,25 @@ std::string LordKey(nDataTables::LocalSaveKey key) {
 
 }  // namespace
 
-int32_t GameRoutine::LoadLocalData(nDataTables::LocalSaveKey key) {
+int32_t HubCore::LoadLocalData(nDataTables::LocalSaveKey key) {
   auto* store = core::ApplicationData::DeviceStore();
   return store ? store->GetInt(LordKey(key)) : 0;
 }
 
-void GameRoutine::SaveLocalData(nDataTables::LocalSaveKey key, int32_t value) {
+void HubCore::SaveLocalData(nDataTables::LocalSaveKey key, int32_t value) {
   if (auto* store = core::ApplicationData::DeviceStore()) store->SetInt(LordKey(key), value);
 }
 
-void GameRoutine::SaveDeviceOption(nDataTables::LocalSaveKey key, int32_t value) {
+void HubCore::SaveDeviceOption(nDataTables::LocalSaveKey key, int32_t value) {
   if (auto* store = core::ApplicationData::DeviceStore()) store->SetInt(base::EnumName(key), value);
 }
 
-void GameRoutine::ClearCallback() {
-  callbackOfRecentChatListByRoom.clear();
-  checkNetworkForMarchAccel = false;
+void HubLogin::ClearCallback() {
+  Self().callbackOfRecentChatListByRoom.clear();
+  Self().checkNetworkForMarchAccel = false;
 }
 
-void GameRoutine::ClearForRestart() {
+void HubLogin::ClearForRestart() {
   ClearArrivalMarch();
   if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->ClearAllMarchUI();
   if (auto* rules = core::services::Get<core::services::HubRules>()) rules->ClearFieldMarch();
@@ -127,17 +127,17 @@ void GameRoutine::ClearForRestart() {
   if (HubNet* road = HubNet::Current()) road->ResetReconnectCount();
   // A reset waiting when the routines were stopped would otherwise refuse its content for the
   // rest of the run.
-  DelayedRepeatWorkTypeList.clear();
+  Self().DelayedRepeatWorkTypeList.clear();
 }
 
-void GameRoutine::ClearArrivalMarch() {
+void HubLogin::ClearArrivalMarch() {
   core::GameData::FieldInfo()->arrivalTownSingleMarchUUIDList.clear();
 }
 
-void GameRoutine::ClearTempMarchList() { core::GameData::FieldInfo()->tempMarchList.clear(); }
+void HubLogin::ClearTempMarchList() { core::GameData::FieldInfo()->tempMarchList.clear(); }
 
 // The alliance family replaces the holder; what the hub does already is the help list's notice.
-void GameRoutine::ClearAllianceInfo() {
+void HubLogin::ClearAllianceInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
 }
 

@@ -47,14 +47,14 @@ std::string NoticeText(const pc::NoticeInfo& notice) {
 
 }  // namespace
 
-void GameRoutine::ReqGetNoticeList() {
+void HubNotices::ReqGetNoticeList() {
   Send(
       pc::ReqGetNoticeList_data{},
       [this](const std::shared_ptr<pc::RspGetNoticeList_data>& rsp) { RspGetNoticeList(rsp); },
       net::SendType::NotIndicator);
 }
 
-void GameRoutine::RspGetNoticeList(const std::shared_ptr<pc::RspGetNoticeList_data>& rsp) {
+void HubNotices::RspGetNoticeList(const std::shared_ptr<pc::RspGetNoticeList_data>& rsp) {
   if (!rsp->NoticeList) return;
   for (const pc::NoticeInfo& notice : *rsp->NoticeList) {
     core::services::NotifyObj toast;
@@ -64,7 +64,7 @@ void GameRoutine::RspGetNoticeList(const std::shared_ptr<pc::RspGetNoticeList_da
   }
 }
 
-void GameRoutine::ReqSetLordPushConfigGroup(const pc::PushConfigGroupInfo& config) {
+void HubNotices::ReqSetLordPushConfigGroup(const pc::PushConfigGroupInfo& config) {
   pc::ReqSetLordPushConfigGroup_data req;
   req.PushConfigGroupList = std::vector<pc::PushConfigGroupInfo>{config};
   Send(req, [req](const std::shared_ptr<pc::RspSetLordPushConfigGroup_data>&) {
@@ -85,8 +85,8 @@ void GameRoutine::ReqSetLordPushConfigGroup(const pc::PushConfigGroupInfo& confi
   });
 }
 
-void GameRoutine::LogCallback(const std::string& condition, const std::string& stackTrace,
-                              LogType type) {
+void HubNotices::LogCallback(const std::string& condition, const std::string& stackTrace,
+                             LogType type) {
   (void)condition;
   // The lines written here reach this hook again through the platform's log: ignore them.
   if (inLogCallback_) return;
@@ -105,10 +105,10 @@ void GameRoutine::LogCallback(const std::string& condition, const std::string& s
   inLogCallback_ = false;
 }
 
-void GameRoutine::RegisterLogCallback() {
+void HubNotices::RegisterLogCallback() {
   if (logListener_ >= 0) return;
   const std::thread::id main = std::this_thread::get_id();
-  engine::WeakHandle<GameRoutine> self = WeakAs<GameRoutine>();
+  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
   logListener_ = engine::log::AddListener(
       [main, self](std::string_view message, std::string_view stackTrace, engine::LogLevel level) {
         if (std::this_thread::get_id() != main) return;
@@ -122,8 +122,8 @@ void GameRoutine::RegisterLogCallback() {
       });
 }
 
-void GameRoutine::ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace,
-                                   LogType type) {
+void HubNotices::ReqAdminTraceLog(const std::string& condition, const std::string& stackTrace,
+                                  LogType type) {
   pc::ReqAdminTraceLog_data req;
   const std::string name = base::EnumName(type);
   req.TraceMsg =
@@ -133,7 +133,7 @@ void GameRoutine::ReqAdminTraceLog(const std::string& condition, const std::stri
   });
 }
 
-void GameRoutine::OpenUI_ReviewInduce() {
+void HubNotices::OpenUI_ReviewInduce() {
   if (LoadLocalData(nDataTables::LocalSaveKey::LSK_ReviewPopup) != 0) return;
   SaveLocalData(nDataTables::LocalSaveKey::LSK_ReviewPopup, 1);
   auto* ui = core::services::Get<core::services::HubPopups>();
@@ -144,7 +144,7 @@ void GameRoutine::OpenUI_ReviewInduce() {
                   });
 }
 
-void GameRoutine::OpenMarketPage() {
+void HubNotices::OpenMarketPage() {
   auto* rules = core::services::Get<core::services::HubRules>();
   auto* popups = core::services::Get<core::services::HubPopups>();
   if (!rules || !popups) return;
@@ -157,17 +157,17 @@ void GameRoutine::OpenMarketPage() {
   popups->OpenUrl(address);
 }
 
-void GameRoutine::AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type) {
+void HubNotices::AddWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type) {
   core::GameData::WorkingListCountList[type] = 1;
   NotiOnChangeWorkingListCount();
 }
 
-void GameRoutine::MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type) {
+void HubNotices::MinusWorkingListNotiCount(nDataTables::WorkinglistNotiCountType type) {
   core::GameData::WorkingListCountList[type] = 0;
   NotiOnChangeWorkingListCount();
 }
 
-void GameRoutine::NotiOnChangeWorkingListCount() {
+void HubNotices::NotiOnChangeWorkingListCount() {
   Notify([](core::GameNotification& v) { v.OnChangeWorkingListCount(); });
 }
 

@@ -46,7 +46,7 @@ std::string StatusJson(const platform::SdkAppStatus& s) {
 }  // namespace
 
 // The SDK's listener: every callback goes to the hub's result method of the same event.
-class GameRoutine::SdkListener final : public platform::PlatformSdkListener {
+class HubSdk::SdkListener final : public platform::PlatformSdkListener {
  public:
   explicit SdkListener(engine::WeakHandle<GameRoutine> hub) : hub_(hub) {}
   void onLoginSuccess(const platform::SdkUserInfo& u) override {
@@ -84,60 +84,59 @@ class GameRoutine::SdkListener final : public platform::PlatformSdkListener {
 
  private:
   template <class A>
-  void Call(void (GameRoutine::*method)(const A&), const A& a) {
+  void Call(void (HubSdk::*method)(const A&), const A& a) {
     if (auto* hub = hub_.Get()) (hub->*method)(a);
   }
-  void Call0(void (GameRoutine::*method)()) {
+  void Call0(void (HubSdk::*method)()) {
     if (auto* hub = hub_.Get()) (hub->*method)();
   }
   engine::WeakHandle<GameRoutine> hub_;
 };
 
-std::string GameRoutine::SDKLog(std::string_view method,
-                                const std::vector<std::string>& arguments) {
+std::string HubSdk::SDKLog(std::string_view method, const std::vector<std::string>& arguments) {
   std::string line = "<color=black>[SDKLog]</color> " + std::string(method) + " >";
   for (const std::string& a : arguments) line += ", " + a;
   return line;
 }
 
-void GameRoutine::StartSDKRequest() {
+void HubSdk::StartSDKRequest() {
   if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(true);
 }
 
-void GameRoutine::EndSDKRequest() {
+void HubSdk::EndSDKRequest() {
   if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(false);
 }
 
 // ---- Requests --------------------------------------------------------------------------------
 
-void GameRoutine::ReqSDK_Init() {
+void HubSdk::ReqSDK_Init() {
   Log("ReqSDK_Init", {Bool(core::GameData::SDKisInit), core::ApplicationData::GameVersion});
   if (core::GameData::SDKisInit) {
     Log("ReqSDK_Init", {"Already process. pass"});
   } else {
     StartSDKRequest();
-    sdkListener_ = std::make_shared<SdkListener>(WeakAs<GameRoutine>());
+    sdkListener_ = std::make_shared<SdkListener>(Self().WeakAs<GameRoutine>());
     if (auto* sdk = Sdk()) sdk->Init(sdkListener_);
     SendAttributionLog(AttributionLogType::LaunchApp);
   }
   RspSDK_Init();
 }
 
-void GameRoutine::RspSDK_Init() {
+void HubSdk::RspSDK_Init() {
   EndSDKRequest();
   Log("RspSDK_Init");
   core::GameData::SDKisInit = true;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_Init(); });
 }
 
-void GameRoutine::ReqSDK_Login() {
+void HubSdk::ReqSDK_Login() {
   auto* sdk = Sdk();
   core::GameData::SDKLoginType = sdk ? sdk->GetLastLoginType() : platform::SdkLoginType::None;
   Log("ReqSDK_Login", {Name(core::GameData::SDKLoginType)});
   ReqSDK_Login(core::GameData::SDKLoginType);
 }
 
-void GameRoutine::ReqSDK_Login(platform::SdkLoginType type) {
+void HubSdk::ReqSDK_Login(platform::SdkLoginType type) {
   Log("ReqSDK_Login", {Bool(core::GameData::SDKLogined), Name(type)});
   if (core::GameData::SDKLogined) {
     Log("ReqSDK_Login", {"Already process. pass"});
@@ -150,35 +149,35 @@ void GameRoutine::ReqSDK_Login(platform::SdkLoginType type) {
   if (auto* sdk = Sdk()) sdk->Login(type);
 }
 
-void GameRoutine::ReqSDK_LogOut() {
+void HubSdk::ReqSDK_LogOut() {
   Log("ReqSDK_LogOut");
   StartSDKRequest();
   if (auto* sdk = Sdk()) sdk->Logout();
 }
 
-void GameRoutine::ReqSDK_DeleteMember() {
+void HubSdk::ReqSDK_DeleteMember() {
   Log("ReqSDK_DeleteMember");
   StartSDKRequest();
   if (auto* sdk = Sdk()) sdk->DeleteMember();
 }
 
-void GameRoutine::ReqSDK_CreateLinking(platform::SdkLinkingType type) {
+void HubSdk::ReqSDK_CreateLinking(platform::SdkLinkingType type) {
   Log("ReqSDK_CreateLinking", {Name(type)});
   StartSDKRequest();
   if (auto* sdk = Sdk()) sdk->CreateLinking(type);
 }
 
-void GameRoutine::ReqSDK_DeleteLinking(platform::SdkLinkingType type) {
+void HubSdk::ReqSDK_DeleteLinking(platform::SdkLinkingType type) {
   Log("ReqSDK_DeleteLinking", {Name(type)});
   StartSDKRequest();
   if (auto* sdk = Sdk()) sdk->DeleteLinking(type);
 }
 
-void GameRoutine::ReqSDK_FbShareLinkWithContentURL() { Log("ReqSDK_FbShareLinkWithContentURL"); }
+void HubSdk::ReqSDK_FbShareLinkWithContentURL() { Log("ReqSDK_FbShareLinkWithContentURL"); }
 
 // ---- Results ---------------------------------------------------------------------------------
 
-void GameRoutine::RspSDK_LoginSuccess(const platform::SdkUserInfo& user) {
+void HubSdk::RspSDK_LoginSuccess(const platform::SdkUserInfo& user) {
   EndSDKRequest();
   // The name only: the member id and the token stay out of the log.
   Log("RspSDK_LoginSuccess", {user.ToLogText()});
@@ -190,43 +189,43 @@ void GameRoutine::RspSDK_LoginSuccess(const platform::SdkUserInfo& user) {
   Notify([](core::GameNotification& v) { v.OnNotifySDK_LoginSuccess(); });
 }
 
-void GameRoutine::RspSDK_LoginFailure(const platform::SdkError& error) {
+void HubSdk::RspSDK_LoginFailure(const platform::SdkError& error) {
   EndSDKRequest();
   core::Debug::Log("RspSDK_LoginFailure " + error.Message);
   Notify([&error](core::GameNotification& v) { v.OnNotifySDK_LoginFailure(error); });
 }
 
-void GameRoutine::RspSDK_LoginCancel() {
+void HubSdk::RspSDK_LoginCancel() {
   EndSDKRequest();
   Log("RspSDK_LoginCancel");
   Notify([](core::GameNotification& v) { v.OnNotifySDK_LoginCancel(); });
 }
 
-void GameRoutine::RspSDK_LogoutSuccess() {
+void HubSdk::RspSDK_LogoutSuccess() {
   EndSDKRequest();
   core::GameData::SDKLogined = false;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_LogoutSuccess(); });
 }
 
-void GameRoutine::RspSDK_LogoutFailure(const platform::SdkError& error) {
+void HubSdk::RspSDK_LogoutFailure(const platform::SdkError& error) {
   EndSDKRequest();
   Log("RspSDK_LogoutFailure", {error.Message});
   Notify([&error](core::GameNotification& v) { v.OnNotifySDK_LogoutFailure(error); });
 }
 
-void GameRoutine::RspSDK_DeleteMemberSuccess() {
+void HubSdk::RspSDK_DeleteMemberSuccess() {
   EndSDKRequest();
   core::GameData::SDKLogined = false;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_DeleteMemberSuccess(); });
 }
 
-void GameRoutine::RspSDK_DeleteMemberFailure(const platform::SdkError& error) {
+void HubSdk::RspSDK_DeleteMemberFailure(const platform::SdkError& error) {
   EndSDKRequest();
   Log("RspSDK_DeleteMemberFailure", {error.Message});
   Notify([&error](core::GameNotification& v) { v.OnNotifySDK_DeleteMemberFailure(error); });
 }
 
-void GameRoutine::RspSDK_CreateLinkingSuccess(const platform::SdkUserInfo&) {
+void HubSdk::RspSDK_CreateLinkingSuccess(const platform::SdkUserInfo&) {
   EndSDKRequest();
   auto* sdk = Sdk();
   core::GameData::SDKLoginType = sdk ? sdk->GetLastLoginType() : core::GameData::SDKLoginType;
@@ -236,38 +235,38 @@ void GameRoutine::RspSDK_CreateLinkingSuccess(const platform::SdkUserInfo&) {
   Notify([](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingSuccess(); });
 }
 
-void GameRoutine::RspSDK_CreateLinkingFailure(const platform::SdkError& error) {
+void HubSdk::RspSDK_CreateLinkingFailure(const platform::SdkError& error) {
   EndSDKRequest();
   Log("RspSDK_CreateLinkingFailure", {error.Message});
   Notify([&error](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingFailure(error); });
 }
 
-void GameRoutine::RspSDK_CreateLinkingCancel() {
+void HubSdk::RspSDK_CreateLinkingCancel() {
   EndSDKRequest();
   Log("RspSDK_CreateLinkingCancel");
   Notify([](core::GameNotification& v) { v.OnNotifySDK_CreateLinkingCancel(); });
 }
 
-void GameRoutine::RspSDK_DeleteLinkingSuccess() {
+void HubSdk::RspSDK_DeleteLinkingSuccess() {
   EndSDKRequest();
   Log("RspSDK_DeleteLinkingSuccess");
   Notify([](core::GameNotification& v) { v.OnNotifySDK_DeleteLinkingSuccess(); });
 }
 
-void GameRoutine::RspSDK_DeleteLinkingFailure(const platform::SdkError& error) {
+void HubSdk::RspSDK_DeleteLinkingFailure(const platform::SdkError& error) {
   EndSDKRequest();
   Log("RspSDK_DeleteLinkingFailure", {error.Message});
   Notify([&error](core::GameNotification& v) { v.OnNotifySDK_DeleteLinkingFailure(error); });
 }
 
-void GameRoutine::RspSDK_NeedUpdate(const platform::SdkAppStatus& status) {
+void HubSdk::RspSDK_NeedUpdate(const platform::SdkAppStatus& status) {
   EndSDKRequest();
   Log("RspSDK_NeedUpdate", {StatusJson(status)});
   if (auto* ui = core::services::Get<core::services::NetworkPopups>())
     ui->OpenServerCheckPopup(0, 0);
 }
 
-void GameRoutine::RspSDK_Mainternance(const platform::SdkAppStatus& status) {
+void HubSdk::RspSDK_Mainternance(const platform::SdkAppStatus& status) {
   EndSDKRequest();
   Log("RspSDK_Mainternance", {StatusJson(status)});
   if (auto* ui = core::services::Get<core::services::NetworkPopups>())
@@ -279,7 +278,7 @@ void GameRoutine::RspSDK_Mainternance(const platform::SdkAppStatus& status) {
 CLIENT_ENUM_DEFINE(AttributionLogType, ROUTINE_ENUM_AttributionLogType)
 CLIENT_ENUM_DEFINE(LogType, ROUTINE_ENUM_LogType)
 
-void GameRoutine::InitAttribution() {
+void HubSdk::InitAttribution() {
   const AttributionSettings& s = attributionSettings;
   core::Debug::Log("InitAttribution " + s.applicationId);
   auto* attribution = Attribution();
@@ -289,37 +288,37 @@ void GameRoutine::InitAttribution() {
   attribution->Init(s.developerKey);
 }
 
-void GameRoutine::SendAttributionLog(const std::string& eventName,
-                                     const std::map<std::string, std::string>& values) {
+void HubSdk::SendAttributionLog(const std::string& eventName,
+                                const std::map<std::string, std::string>& values) {
   if (auto* attribution = Attribution()) attribution->TrackEvent(eventName, values);
   std::string line = "SendAttributionLog " + eventName;
   for (const auto& [k, v] : values) line += " " + k + ":" + v;
   core::Debug::Log(line);
 }
 
-void GameRoutine::SendAttributionLog(const std::string& eventName, const std::string& argument) {
+void HubSdk::SendAttributionLog(const std::string& eventName, const std::string& argument) {
   SendAttributionLog(eventName, argument, std::string());
 }
 
-void GameRoutine::SendAttributionLog(const std::string& eventName, const std::string& argument,
-                                     const std::string&) {
+void HubSdk::SendAttributionLog(const std::string& eventName, const std::string& argument,
+                                const std::string&) {
   std::map<std::string, std::string> values;
   if (eventName == "af_tutorial_completion") values["af_content_type"] = argument;
   SendAttributionLog(eventName, values);
 }
 
-void GameRoutine::SendAttributionLog(AttributionLogType kind) {
+void HubSdk::SendAttributionLog(AttributionLogType kind) {
   SendAttributionLog(base::EnumName(kind), std::map<std::string, std::string>{});
 }
 
-void GameRoutine::SendAttributionLog(AttributionLogType kind, int64_t contentId) {
+void HubSdk::SendAttributionLog(AttributionLogType kind, int64_t contentId) {
   std::map<std::string, std::string> values;
   if (kind == AttributionLogType::RecommendQuestEnd)
     values["af_content_id"] = std::to_string(contentId);
   SendAttributionLog(base::EnumName(kind), values);
 }
 
-void GameRoutine::SendAttributionLog(AttributionLogType kind, const std::string& contentType) {
+void HubSdk::SendAttributionLog(AttributionLogType kind, const std::string& contentType) {
   std::map<std::string, std::string> values;
   if (kind == AttributionLogType::OpenPackagePopup) values["af_content_type"] = contentType;
   SendAttributionLog(base::EnumName(kind), values);

@@ -21,14 +21,14 @@
 namespace routine {
 
 template <class Request>
-void GameRoutine::Send(const Request& request,
-                       ReplyCallback<typename CommandOf<Request>::Reply> onReply,
-                       net::SendType sendType, net::NetworkClientType clientType) {
+void HubCore::Send(const Request& request,
+                   ReplyCallback<typename CommandOf<Request>::Reply> onReply,
+                   net::SendType sendType, net::NetworkClientType clientType) {
   using Reply = typename CommandOf<Request>::Reply;
   HubNet* road = HubNet::Current();
   if (!road) return;
   auto record = std::make_shared<Request>(request);
-  engine::WeakHandle<GameRoutine> self = WeakAs<GameRoutine>();
+  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
   core::NetworkCallBack callback = [self, onReply = std::move(onReply)](const std::any&,
                                                                         const std::any& rsp) {
     if (!self.Get()) return;
@@ -45,12 +45,12 @@ void GameRoutine::Send(const Request& request,
 }
 
 template <class Record>
-std::vector<uint8_t> GameRoutine::Serialize(const Record& record) {
+std::vector<uint8_t> HubCore::Serialize(const Record& record) {
   return net::QuillSerializer::SerializePacketBody(record);
 }
 
 template <class Record>
-std::shared_ptr<Record> GameRoutine::Deserialize(const std::vector<uint8_t>& bytes) {
+std::shared_ptr<Record> HubCore::Deserialize(const std::vector<uint8_t>& bytes) {
   auto out = std::make_shared<Record>();
   if (!net::QuillSerializer::DeserializePacketBody(bytes, *out)) return nullptr;
   return out;

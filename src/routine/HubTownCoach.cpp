@@ -29,7 +29,7 @@ constexpr int32_t kWreckBottle = 2;  // WIGT_WreckBottle
 
 }  // namespace
 
-void GameRoutine::ReqGatherTownCoachItem() {
+void HubTownCoach::ReqGatherTownCoachItem() {
   Send(pc::ReqGatherTownCoachItem_data{},
        [this](const std::shared_ptr<pc::RspGatherTownCoachItem_data>& rsp) {
          const auto reward = Coach()->NextReward;
@@ -45,7 +45,7 @@ void GameRoutine::ReqGatherTownCoachItem() {
        });
 }
 
-void GameRoutine::ReqGatherTownShipwreckItem() {
+void HubTownCoach::ReqGatherTownShipwreckItem() {
   Send(pc::ReqGatherTownShipwreckItem_data{},
        [this](const std::shared_ptr<pc::RspGatherTownShipwreckItem_data>& rsp) {
          auto* t = Town();
@@ -58,47 +58,53 @@ void GameRoutine::ReqGatherTownShipwreckItem() {
        });
 }
 
-void GameRoutine::StartTownCoachTimer() {
+void HubTownCoach::StartTownCoachTimer() {
   auto* tutorial = core::services::Get<core::services::HubTutorial>();
   if (tutorial && tutorial->IsForcedTutoState()) return;
-  StartCoroutine(IETownCoachTimer, TownCoachTimer(this));
+  StartCoroutine(IETownCoachTimer, TownCoachTimer(&Self()));
 }
 
-void GameRoutine::StopTownCoachTimer() { StopCoroutineAfterNullCheck(IETownCoachTimer); }
+void HubTownCoach::StopTownCoachTimer() { StopCoroutineAfterNullCheck(IETownCoachTimer); }
 
-engine::Routine GameRoutine::TownCoachTimer(GameRoutine* self) {
+engine::Routine HubTownCoach::TownCoachTimer(GameRoutine* self) {
+  auto countdown = std::make_shared<Countdown>();
+  countdown->now = [] { return HubNet::CurrentServerTime(); };
   // The gather time as it stood at the start; a gather reply starts a new routine.
-  const int64_t gatherTime = Coach()->CanGatherTime;
-  self->Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
-  for (;;) {
-    const int64_t remain = gatherTime - HubNet::CurrentServerTime();
+  countdown->endTick = [gatherTime = Coach()->CanGatherTime] { return gatherTime; };
+  countdown->onStart = [self] {
+    self->Notify([](core::GameNotification& v) { v.OnStartTownCoachTimer(); });
+  };
+  countdown->onUpdate = [self](int64_t, int64_t, int64_t remain, float) {
     self->Notify([remain](core::GameNotification& v) { v.OnUpdateTownCoachTimer(remain); });
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-    if (remain < 1) break;
-  }
-  self->Notify([](core::GameNotification& v) { v.OnFinishTownCoachTimer(); });
+  };
+  countdown->onFinish = [self](bool) {
+    self->Notify([](core::GameNotification& v) { v.OnFinishTownCoachTimer(); });
+  };
+  return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::StartWreckBoxTimer() {
+void HubTownCoach::StartWreckBoxTimer() {
   auto* t = Town();
   if (!t) return;
   for (const auto& row : t->ContentOpens()) {
     if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_WreckBox) continue;
     if (TownInfo().GetCastleLevel() < row.OpenCastleLevel) return;
-    StartCoroutine(IEWreckBoxTimer, WreckBoxTimer(this));
+    StartCoroutine(IEWreckBoxTimer, WreckBoxTimer(&Self()));
     return;
   }
 }
 
-engine::Routine GameRoutine::WreckBoxTimer(GameRoutine* self) {
-  const std::shared_ptr<pc::MyTownShipwreckInfo> record = Shipwreck();
-  for (;;) {
-    if (record->CanGatherTime < HubNet::CurrentServerTime()) break;
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-  }
-  self->Notify([](core::GameNotification& v) { v.OnNotiReciveAbleWreckBox(); });
+engine::Routine HubTownCoach::WreckBoxTimer(GameRoutine* self) {
+  auto countdown = std::make_shared<Countdown>();
+  countdown->now = [] { return HubNet::CurrentServerTime(); };
+  countdown->endTick = [record = Shipwreck()] { return record->CanGatherTime; };
+  // The box opens once its time has passed, not at the moment itself.
+  countdown->doneBelow = 0;
+  countdown->finishInSameStep = true;
+  countdown->onFinish = [self](bool) {
+    self->Notify([](core::GameNotification& v) { v.OnNotiReciveAbleWreckBox(); });
+  };
+  return CountdownTimer(self, countdown);
 }
 
 }  // namespace routine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -23,12 +24,9 @@ namespace pc = packet_client2continent;
 
 inline core::services::HubTown* Town() { return core::services::Get<core::services::HubTown>(); }
 
-inline int64_t ServerTick() {
-  HubNet* road = HubNet::Current();
-  return road ? road->GetServerTick() : 0;
-}
+inline int64_t ServerTick() { return HubNet::CurrentServerTick(); }
 
-constexpr int64_t SecToNano(double seconds) { return static_cast<int64_t>(seconds * 1e9); }
+using base::SecToNano;
 
 // The town holder, made on first use like the login screen makes it.
 inline core::cMyTownInfo& TownInfo() {

@@ -58,21 +58,21 @@ Req CraftRequest(uint16_t type, int32_t count) {
 
 }  // namespace
 
-void GameRoutine::ReqCraftDefenseWeapon(uint16_t type, int32_t count) {
+void HubTownCraft::ReqCraftDefenseWeapon(uint16_t type, int32_t count) {
   Send(CraftRequest<pc::ReqCraftDefenseWeapon_data>(type, count),
        [this, type, count](const std::shared_ptr<pc::RspCraftDefenseWeapon_data>& rsp) {
          SetCraftDefenseWeponInfo(type, count, rsp->EndTick);
        });
 }
 
-void GameRoutine::ReqCraftDefenseWeaponWithGoldCoin(uint16_t type, int32_t count) {
+void HubTownCraft::ReqCraftDefenseWeaponWithGoldCoin(uint16_t type, int32_t count) {
   Send(CraftRequest<pc::ReqCraftDefenseWeaponWithGoldCoin_data>(type, count),
        [this, type, count](const std::shared_ptr<pc::RspCraftDefenseWeaponWithGoldCoin_data>& rsp) {
          SetCraftDefenseWeponInfo(type, count, rsp->EndTick);
        });
 }
 
-void GameRoutine::ReqCraftDefenseWeaponImmediately(uint16_t type, int32_t count) {
+void HubTownCraft::ReqCraftDefenseWeaponImmediately(uint16_t type, int32_t count) {
   Send(CraftRequest<pc::ReqCraftDefenseWeaponImmediately_data>(type, count),
        [this, type, count](const std::shared_ptr<pc::RspCraftDefenseWeaponImmediately_data>&) {
          SetCraftDefenseWeponInfo(type, count, ServerTick());
@@ -88,26 +88,26 @@ void GameRoutine::ReqCraftDefenseWeaponImmediately(uint16_t type, int32_t count)
        });
 }
 
-void GameRoutine::ReqFinishCraftDefenseWeapon() {
+void HubTownCraft::ReqFinishCraftDefenseWeapon() {
   Send(pc::ReqFinishCraftDefenseWeapon_data{},
        [this](const std::shared_ptr<pc::RspFinishCraftDefenseWeapon_data>&) {
          Workshop()->CraftEndTick = ServerTick();
-         UpdateWalletInfo();
+         Self().UpdateWalletInfo();
        });
 }
 
-void GameRoutine::ReqCollectDefenseWeapon() {
+void HubTownCraft::ReqCollectDefenseWeapon() {
   Send(pc::ReqCollectDefenseWeapon_data{},
        [this](const std::shared_ptr<pc::RspCollectDefenseWeapon_data>& rsp) {
          Stock() = rsp->TotalDefenseWeapon.value_or(std::vector<pc::DefenseWeaponObj>{});
          ResetWorkshop();
          SetWorkshopState(BuildingState::BuildingState_None);
-         ResetPower();
+         Self().ResetPower();
          Notify([](core::GameNotification& v) { v.OnCollectedDefenseWeapon(); });
        });
 }
 
-void GameRoutine::ReqDiscardDefenseWeapon(uint16_t type, int32_t count) {
+void HubTownCraft::ReqDiscardDefenseWeapon(uint16_t type, int32_t count) {
   Send(CraftRequest<pc::ReqDiscardDefenseWeapon_data>(type, count),
        [this, type, count](const std::shared_ptr<pc::RspDiscardDefenseWeapon_data>&) {
          auto& stock = Stock();
@@ -121,31 +121,31 @@ void GameRoutine::ReqDiscardDefenseWeapon(uint16_t type, int32_t count) {
          notice.notifyType = core::services::NotifyKind::DefenseWeaponDiscard;
          notice.value = type;
          OpenNotifyPopup(notice);
-         ResetPower();
-         NotifyUpdateTownUnit();
+         Self().ResetPower();
+         Self().NotifyUpdateTownUnit();
        });
 }
 
-void GameRoutine::ReqCancelCraftDefenseWeapon() {
+void HubTownCraft::ReqCancelCraftDefenseWeapon() {
   Send(pc::ReqCancelCraftDefenseWeapon_data{},
        [this](const std::shared_ptr<pc::RspCancelCraftDefenseWeapon_data>&) {
          StopCraftDefenseWeaponTimer();
          ResetWorkshop();
          SetWorkshopState(BuildingState::BuildingState_None);
-         UpdateWalletInfo();
+         Self().UpdateWalletInfo();
          Notify([](core::GameNotification& v) { v.OnCancelCraftDefenseWeaponTimer(); });
        });
 }
 
-void GameRoutine::ReqGetMyDefenseWeaponInfo() {
+void HubTownCraft::ReqGetMyDefenseWeaponInfo() {
   Send(pc::ReqGetMyDefenseWeaponInfo_data{},
        [this](const std::shared_ptr<pc::RspGetMyDefenseWeaponInfo_data>& rsp) {
          TownInfo().DefenseWeaponInfo_data = rsp;
-         ResetPower();
+         Self().ResetPower();
        });
 }
 
-void GameRoutine::ReqAccelerateCraftDefenseWeapon(const pc::InvenItem& useItem) {
+void HubTownCraft::ReqAccelerateCraftDefenseWeapon(const pc::InvenItem& useItem) {
   pc::ReqAccelerateCraftDefenseWeapon_data req;
   req.UseItem = std::make_shared<pc::InvenItem>(useItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspAccelerateCraftDefenseWeapon_data>&) {
@@ -153,14 +153,14 @@ void GameRoutine::ReqAccelerateCraftDefenseWeapon(const pc::InvenItem& useItem) 
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     if (!shorten) return;
     auto workshop = Workshop();
-    workshop->CraftEndTick -= *shorten * req.UseItem->ItemCount * 1000000000;
-    NotifyUsedBoostItem(workshop->CraftEndTick - ServerTick());
+    workshop->CraftEndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
+    Self().NotifyUsedBoostItem(workshop->CraftEndTick - ServerTick());
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }
 
-void GameRoutine::SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t craftCount,
-                                           int64_t craftEndTick) {
+void HubTownCraft::SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t craftCount,
+                                            int64_t craftEndTick) {
   auto record = std::make_shared<pc::MyTownBattleWorkshopInfo>();
   record->IsCrafting = true;
   record->CraftStartTick = ServerTick();
@@ -170,25 +170,25 @@ void GameRoutine::SetCraftDefenseWeponInfo(uint16_t defenseWeaponType, int32_t c
   Workshop();
   TownInfo().DefenseWeaponCraftInfo_data->BattleWorkshopInfo = record;
   SaveLastCraftDefenseWeapon(defenseWeaponType);
-  UpdateWalletInfo();
+  Self().UpdateWalletInfo();
   StartCraftDefenseWeaponTimer();
 }
 
-void GameRoutine::SaveLastCraftDefenseWeapon(uint16_t type) {
+void HubTownCraft::SaveLastCraftDefenseWeapon(uint16_t type) {
   SaveLocalData(nDataTables::LocalSaveKey::LSK_LastCraftDefenseWeapon, type);
 }
 
-void GameRoutine::StartCraftDefenseWeaponTimer() {
+void HubTownCraft::StartCraftDefenseWeaponTimer() {
   StopCraftDefenseWeaponTimer();
   if (!Workshop()->IsCrafting) return;
-  StartCoroutine(IECraftDefenseWeaponTimer, CraftDefenseWeaponTimer(this));
+  StartCoroutine(IECraftDefenseWeaponTimer, CraftDefenseWeaponTimer(&Self()));
 }
 
-void GameRoutine::StopCraftDefenseWeaponTimer() {
+void HubTownCraft::StopCraftDefenseWeaponTimer() {
   StopCoroutineAfterNullCheck(IECraftDefenseWeaponTimer);
 }
 
-engine::Routine GameRoutine::CraftDefenseWeaponTimer(GameRoutine* self) {
+engine::Routine HubTownCraft::CraftDefenseWeaponTimer(GameRoutine* self) {
   // The record as it stood at the start: a finish or speed-up changes its end tick in place.
   const std::shared_ptr<pc::MyTownBattleWorkshopInfo> record = Workshop();
   const uint16_t type = record->CraftDefenseWeapon ? record->CraftDefenseWeapon->Type : 0;
@@ -211,7 +211,7 @@ engine::Routine GameRoutine::CraftDefenseWeaponTimer(GameRoutine* self) {
   return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning) {
+void HubTownCraft::NotiBattleWorkShopCraftDone(uint16_t type, bool seenRunning) {
   if (seenRunning) {
     auto* texts = core::services::Get<core::services::Localization>();
     auto* t = Town();

@@ -51,24 +51,24 @@ void RefreshWalletAndInventory(GameRoutine* hub) {
 
 // ---- Slot records and timers ---------------------------------------------------------------
 
-uint16_t GameRoutine::FindUnUsedHammerSlot() const {
+uint16_t HubTownHammer::FindUnUsedHammerSlot() const {
   for (uint32_t slot = 65535; slot >= 3; --slot) {
     if (!HammerTimerDic.count(static_cast<uint16_t>(slot))) return static_cast<uint16_t>(slot);
   }
   return 65535;
 }
 
-GameRoutine::HammerPtr GameRoutine::SetHammerInfo(BuildingType buildingType, int32_t pos,
-                                                  TownBuildHammerWorkState hammerState,
-                                                  uint16_t hammerSlot, int64_t endTick,
-                                                  const std::string& uuid) {
+GameRoutine::HammerPtr HubTownHammer::SetHammerInfo(BuildingType buildingType, int32_t pos,
+                                                    TownBuildHammerWorkState hammerState,
+                                                    uint16_t hammerSlot, int64_t endTick,
+                                                    const std::string& uuid) {
   return SetHammerInfo(U16(buildingType), pos, hammerState, hammerSlot, endTick, uuid);
 }
 
-GameRoutine::HammerPtr GameRoutine::SetHammerInfo(uint16_t buildingType, int32_t pos,
-                                                  TownBuildHammerWorkState hammerState,
-                                                  uint16_t hammerSlot, int64_t endTick,
-                                                  const std::string& uuid) {
+GameRoutine::HammerPtr HubTownHammer::SetHammerInfo(uint16_t buildingType, int32_t pos,
+                                                    TownBuildHammerWorkState hammerState,
+                                                    uint16_t hammerSlot, int64_t endTick,
+                                                    const std::string& uuid) {
   HammerPtr hammer;
   if (pc::HammerObj* listed = ListedSlot(hammerSlot)) {
     hammer = ListedHammer(*listed);
@@ -101,7 +101,7 @@ GameRoutine::HammerPtr GameRoutine::SetHammerInfo(uint16_t buildingType, int32_t
   return hammer;
 }
 
-void GameRoutine::StartHammerTimer(const HammerPtr& hammer) {
+void HubTownHammer::StartHammerTimer(const HammerPtr& hammer) {
   if (!hammer) return;
   const uint16_t slot = hammer->Slot;
   if (auto it = HammerTimerDic.find(slot); it != HammerTimerDic.end()) {
@@ -110,78 +110,74 @@ void GameRoutine::StartHammerTimer(const HammerPtr& hammer) {
   } else {
     HammerTimerDic.emplace(slot, engine::RoutineHandle{});
   }
-  engine::RoutineHandle handle = StartRoutine(HammerTimer(this, hammer));
+  engine::RoutineHandle handle = Self().StartRoutine(HammerTimer(&Self(), hammer));
   // Work already over was completed in the first step, which also dropped the entry.
   if (auto it = HammerTimerDic.find(slot); it != HammerTimerDic.end()) it->second = handle;
 }
 
-void GameRoutine::StopHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::StopHammerTimer(const pc::HammerObj& hammer) {
   if (auto it = HammerTimerDic.find(hammer.Slot); it != HammerTimerDic.end()) {
     StopCoroutineAfterNullCheck(it->second);
   }
 }
 
-engine::Routine GameRoutine::HammerTimer(GameRoutine* self, HammerPtr hammer) {
+engine::Routine HubTownHammer::HammerTimer(GameRoutine* self, HammerPtr hammer) {
   auto* town = Town();
-  if (pc::BuildingObj* building = TownInfo().GetBuildingObjAt(hammer->BuildingPos)) {
-    switch (static_cast<TownBuildHammerWorkState>(hammer->State)) {
-      case TownBuildHammerWorkState::TBHWS_Demolishing:
-        building->State = U16(BuildingState::BuildingState_Demolishing);
-        break;
-      case TownBuildHammerWorkState::TBHWS_Activating:
-        building->State = U16(BuildingState::BuildingState_BuildingActivating);
-        break;
-      case TownBuildHammerWorkState::TBHWS_Upgrading:
-        building->State = building->Type == U16(BuildingType::BT_Gate) && MyTown().WallDamage >= 1
-                              ? U16(BuildingState::BuildingState_GateDamagedUpgrade)
-                              : U16(BuildingState::BuildingState_Upgrading);
-        break;
-      default:
-        break;
+  auto countdown = std::make_shared<Countdown>();
+  countdown->beginTick = [hammer] { return hammer->BeginTick; };
+  countdown->endTick = [hammer] { return hammer->EndTick; };
+  countdown->onStart = [self, hammer, town] {
+    if (pc::BuildingObj* building = TownInfo().GetBuildingObjAt(hammer->BuildingPos)) {
+      switch (static_cast<TownBuildHammerWorkState>(hammer->State)) {
+        case TownBuildHammerWorkState::TBHWS_Demolishing:
+          building->State = U16(BuildingState::BuildingState_Demolishing);
+          break;
+        case TownBuildHammerWorkState::TBHWS_Activating:
+          building->State = U16(BuildingState::BuildingState_BuildingActivating);
+          break;
+        case TownBuildHammerWorkState::TBHWS_Upgrading:
+          building->State = building->Type == U16(BuildingType::BT_Gate) && MyTown().WallDamage >= 1
+                                ? U16(BuildingState::BuildingState_GateDamagedUpgrade)
+                                : U16(BuildingState::BuildingState_Upgrading);
+          break;
+        default:
+          break;
+      }
+      self->StopResourceProductionTimer(*building);
     }
-    self->StopResourceProductionTimer(*building);
-  }
-  const int64_t base = core::GameConst::FreeBuildCompleteTimeSec;
-  const int64_t freeThreshold =
-      SecToNano(static_cast<double>(town ? town->GetFreeBuildSecTime() : base));
-  bool freeFired = false;
-  // Paused tutorial timers keep the last remaining time; start from the whole length so that a
-  // pause at the first step does not complete the work.
-  int64_t remain = hammer->EndTick - hammer->BeginTick;
-  self->NotifyStartHammerTimer(*hammer);
-  if (PlayingForcedTuto()) town->ClearTutoTimerPauseTick();
-  for (;;) {
-    if (!PlayingForcedTuto()) {
-      remain = hammer->EndTick - ServerTick();
-    } else if (!town->IsPauseTimer()) {
-      // The tutorial's build runs on a clock that advances only while the tutorial lets it.
-      remain = (hammer->EndTick - hammer->BeginTick) - town->TutoTimerPauseTick();
+    self->NotifyStartHammerTimer(*hammer);
+    if (PlayingForcedTuto() && town) town->ClearTutoTimerPauseTick();
+  };
+  countdown->freeBelow = [town] {
+    const int64_t base = core::GameConst::FreeBuildCompleteTimeSec;
+    return SecToNano(town ? town->GetFreeBuildSecTime() : base);
+  };
+  countdown->onFreeBelow = [self, hammer] { self->NotifyFreeBuildAbleHammerTimer(*hammer); };
+  // The tutorial's build runs on a clock that advances only while the tutorial lets it.
+  countdown->ownClock = [self, town](int64_t total, int64_t& remain) {
+    if (!PlayingForcedTuto() || !town) return false;
+    if (!town->IsPauseTimer()) {
+      remain = total - town->TutoTimerPauseTick();
       auto* engine = engine::Engine::Current();
       const double frame = engine ? engine->UnscaledDeltaTime() : 0.0;
       town->AddTutoTimerPauseTick(SecToNano(self->UpdateTimeStamp.seconds + frame));
     }
-    const int64_t total = hammer->EndTick - hammer->BeginTick;
-    const int64_t elapsed = total - remain;
-    // Instant work has no length: it is simply done.
-    const float progress =
-        total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
-    if (!freeFired && remain < freeThreshold) {
-      freeFired = true;
-      self->NotifyFreeBuildAbleHammerTimer(*hammer);
-    }
+    return true;
+  };
+  countdown->onUpdate = [self, hammer](int64_t elapsed, int64_t total, int64_t remain,
+                                       float progress) {
     self->NotifyUpdateHammerTimer(*hammer, elapsed, total, remain, progress);
-    if (remain < 1) break;
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-  }
-  self->ProgressFinishHammerTimer(hammer);
+  };
+  countdown->finishInSameStep = true;
+  countdown->onFinish = [self, hammer](bool) { self->ProgressFinishHammerTimer(hammer); };
+  return CountdownTimer(self, countdown);
 }
 
 // ---- Construction requests -----------------------------------------------------------------
 
 // A construction with resources or with gold coins: the same reply starts the slot's work.
 template <class Request>
-void GameRoutine::SendConstruct(BuildingType type, int32_t pos) {
+void HubTownHammer::SendConstruct(BuildingType type, int32_t pos) {
   Request req;
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
@@ -190,19 +186,19 @@ void GameRoutine::SendConstruct(BuildingType type, int32_t pos) {
     StartHammerTimer(SetHammerInfo(req.BuildingType, req.BuildingPos,
                                    TownBuildHammerWorkState::TBHWS_Upgrading, rsp->HammerSlot,
                                    rsp->EndTick, rsp->BuildingUUID.value_or("")));
-    RefreshWalletAndInventory(this);
+    RefreshWalletAndInventory(&Self());
   });
 }
 
-void GameRoutine::ReqConstructBuilding(BuildingType type, int32_t pos) {
+void HubTownHammer::ReqConstructBuilding(BuildingType type, int32_t pos) {
   SendConstruct<pc::ReqConstructBuilding_data>(type, pos);
 }
 
-void GameRoutine::ReqConstructBuildingWithGoldCoin(BuildingType type, int32_t pos) {
+void HubTownHammer::ReqConstructBuildingWithGoldCoin(BuildingType type, int32_t pos) {
   SendConstruct<pc::ReqConstructBuildingWithGoldCoin_data>(type, pos);
 }
 
-void GameRoutine::ReqConstructImmediate(BuildingType type, int32_t pos) {
+void HubTownHammer::ReqConstructImmediate(BuildingType type, int32_t pos) {
   pc::ReqConstructBuildingImmediately_data req;
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
@@ -210,11 +206,11 @@ void GameRoutine::ReqConstructImmediate(BuildingType type, int32_t pos) {
     StartHammerTimer(
         SetHammerInfo(req.BuildingType, req.BuildingPos, TownBuildHammerWorkState::TBHWS_Upgrading,
                       FindUnUsedHammerSlot(), ServerTick(), rsp->BuildingUUID.value_or("")));
-    RefreshWalletAndInventory(this);
+    RefreshWalletAndInventory(&Self());
   });
 }
 
-void GameRoutine::ReqActivateLockedBuilding(BuildingType type, int32_t pos) {
+void HubTownHammer::ReqActivateLockedBuilding(BuildingType type, int32_t pos) {
   pc::ReqConstructBuildingImmediately_data req;
   req.BuildingType = U16(type);
   req.BuildingPos = pos;
@@ -237,7 +233,7 @@ void GameRoutine::ReqActivateLockedBuilding(BuildingType type, int32_t pos) {
              tutorial = C::CTGT_BuildActiveRuins;
              break;
            case BuildingType::BT_Pub:
-             ReqResetMiniGameFreeTicket();
+             Self().ReqResetMiniGameFreeTicket();
              tutorial = C::CTGT_BuildActivePub;
              break;
            case BuildingType::BT_EventHall:
@@ -290,47 +286,47 @@ void StartUpgrade(GameRoutine* hub, int32_t pos, uint16_t slot, int64_t endTick,
 
 }  // namespace
 
-void GameRoutine::ReqUpgradeBuilding(int32_t pos) {
+void HubTownHammer::ReqUpgradeBuilding(int32_t pos) {
   if (const pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos)) {
     const auto state = static_cast<BuildingState>(building->State);
     if (state == BuildingState::BuildingState_ResourceGatheringAble ||
         state == BuildingState::BuildingState_ProduceResourcehalf) {
-      ReqCollectResource(pos);
+      Self().ReqCollectResource(pos);
     }
   }
   pc::ReqUpgradeBuilding_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspUpgradeBuilding_data>& rsp) {
     PlaySE("build_start");
-    StartUpgrade(this, pos, rsp->HammerSlot, rsp->EndTick, 0);
+    StartUpgrade(&Self(), pos, rsp->HammerSlot, rsp->EndTick, 0);
   });
 }
 
-void GameRoutine::ReqUpgradeBuildingWithGoldCoin(int32_t pos) {
+void HubTownHammer::ReqUpgradeBuildingWithGoldCoin(int32_t pos) {
   pc::ReqUpgradeBuildingWithGoldCoin_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspUpgradeBuildingWithGoldCoin_data>& rsp) {
     PlaySE("build_start");
-    StartUpgrade(this, pos, rsp->HammerSlot, rsp->EndTick, 0);
+    StartUpgrade(&Self(), pos, rsp->HammerSlot, rsp->EndTick, 0);
   });
 }
 
-void GameRoutine::ReqUpgradeBuildingImmediately(int32_t pos) {
+void HubTownHammer::ReqUpgradeBuildingImmediately(int32_t pos) {
   pc::ReqUpgradeBuildingImmediately_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspUpgradeBuildingImmediately_data>&) {
     const pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
-    StartUpgrade(this, pos, FindUnUsedHammerSlot(), ServerTick(), building ? building->Type : 0);
+    StartUpgrade(&Self(), pos, FindUnUsedHammerSlot(), ServerTick(), building ? building->Type : 0);
   });
 }
 
-void GameRoutine::ReqDemolishBuilding(int32_t pos) {
+void HubTownHammer::ReqDemolishBuilding(int32_t pos) {
   pc::ReqDemolishBuilding_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspDemolishBuilding_data>& rsp) {
     pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
     if (!building) return;
-    StopResourceProductionTimer(*building);
+    Self().StopResourceProductionTimer(*building);
     StartHammerTimer(SetHammerInfo(building->Type, pos, TownBuildHammerWorkState::TBHWS_Demolishing,
                                    rsp->HammerSlot, rsp->EndTick, building->UUID.value_or("")));
   });
@@ -338,7 +334,7 @@ void GameRoutine::ReqDemolishBuilding(int32_t pos) {
 
 // ---- Finish, speed-up and cancel -----------------------------------------------------------
 
-void GameRoutine::ReqFinishHammerTaskFree(const pc::HammerObj& hammer) {
+void HubTownHammer::ReqFinishHammerTaskFree(const pc::HammerObj& hammer) {
   pc::ReqFinishHammerTaskFree_data req;
   req.HammerSlot = hammer.Slot;
   Send(req, [req](const std::shared_ptr<pc::RspFinishHammerTaskFree_data>&) {
@@ -346,16 +342,16 @@ void GameRoutine::ReqFinishHammerTaskFree(const pc::HammerObj& hammer) {
   });
 }
 
-void GameRoutine::ReqFinishHammerTask(const pc::HammerObj& hammer) {
+void HubTownHammer::ReqFinishHammerTask(const pc::HammerObj& hammer) {
   pc::ReqFinishHammerTask_data req;
   req.HammerSlot = hammer.Slot;
   Send(req, [this, req](const std::shared_ptr<pc::RspFinishHammerTask_data>&) {
     if (pc::HammerObj* slot = ListedSlot(req.HammerSlot)) slot->EndTick = ServerTick();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqAccelerateHammer(const pc::HammerObj& hammer, const pc::InvenItem& useItem) {
+void HubTownHammer::ReqAccelerateHammer(const pc::HammerObj& hammer, const pc::InvenItem& useItem) {
   pc::ReqAccelerateHammer_data req;
   req.HammerSlot = hammer.Slot;
   req.UseItem = std::make_shared<pc::InvenItem>(useItem);
@@ -365,12 +361,12 @@ void GameRoutine::ReqAccelerateHammer(const pc::HammerObj& hammer, const pc::Inv
     pc::HammerObj* slot = ListedSlot(req.HammerSlot);
     if (!shorten || !slot) return;
     slot->EndTick -= SecToNano(static_cast<double>(*shorten * req.UseItem->ItemCount));
-    NotifyUsedBoostItem(slot->EndTick - ServerTick());
+    Self().NotifyUsedBoostItem(slot->EndTick - ServerTick());
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }
 
-void GameRoutine::ReqCancelHammerTask(int32_t pos) {
+void HubTownHammer::ReqCancelHammerTask(int32_t pos) {
   // Only a slot still working on the point: an idle slot keeps its last point.
   const pc::HammerObj* working = nullptr;
   for (const pc::HammerObj& h : Hammers()) {
@@ -383,12 +379,12 @@ void GameRoutine::ReqCancelHammerTask(int32_t pos) {
   pc::ReqCancelHammerTask_data req;
   req.HammerSlot = working->Slot;
   Send(req, [this, req](const std::shared_ptr<pc::RspCancelHammerTask_data>&) {
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
     if (pc::HammerObj* slot = ListedSlot(req.HammerSlot)) CancelHammer(ListedHammer(*slot));
   });
 }
 
-void GameRoutine::CancelHammer(const HammerPtr& hammer) {
+void HubTownHammer::CancelHammer(const HammerPtr& hammer) {
   hammer->State = U16(TownBuildHammerWorkState::TBHWS_Idle);
   auto& buildings = Buildings();
   if (pc::BuildingObj* building = TownInfo().GetBuildingObjAt(hammer->BuildingPos)) {
@@ -400,7 +396,7 @@ void GameRoutine::CancelHammer(const HammerPtr& hammer) {
         farm->State = 1;
         farm->BeginTick = ServerTick();
       }
-      StartResourceProductionTimer(*building);
+      Self().StartResourceProductionTimer(*building);
     }
   }
   RemoveRequestedHelp(HelpTypeOfSlot(hammer->Slot));
@@ -408,15 +404,15 @@ void GameRoutine::CancelHammer(const HammerPtr& hammer) {
   NotifyCancelHammerTimer(*hammer);
 }
 
-void GameRoutine::SendAttributionLog_Building(BuildingType type, int level) {
+void HubTownHammer::SendAttributionLog_Building(BuildingType type, int level) {
   if (type != BuildingType::BT_Castle) return;
-  SendAttributionLog(base::Format("Level_achieved_{0}", level),
-                     std::map<std::string, std::string>{});
+  Self().SendAttributionLog(base::Format("Level_achieved_{0}", level),
+                            std::map<std::string, std::string>{});
 }
 
 // ---- Completion ----------------------------------------------------------------------------
 
-void GameRoutine::ProgressFinishHammerTimer(const HammerPtr& hammer) {
+void HubTownHammer::ProgressFinishHammerTimer(const HammerPtr& hammer) {
   pc::BuildingObj* found = TownInfo().GetBuildingObjAt(hammer->BuildingPos);
   ClearTutoTimerPauseTick();
   hammer->State = U16(TownBuildHammerWorkState::TBHWS_Idle);
@@ -460,7 +456,7 @@ void GameRoutine::ProgressFinishHammerTimer(const HammerPtr& hammer) {
       } else if (treat == U16(TownUnitTreatmentWorkState::TUTWS_TreatmentDone)) {
         found->State = U16(BuildingState::BuildingState_TreatmentInjuredDone);
       }
-      ReqGetRestingPlaceInfo();
+      Self().ReqGetRestingPlaceInfo();
     } else if (IsResourceBuilding(found->Type)) {
       pc::TownFarmInfo* farm = FarmAt(pos);
       if (!farm) {
@@ -471,7 +467,7 @@ void GameRoutine::ProgressFinishHammerTimer(const HammerPtr& hammer) {
       }
       farm->State = 1;
       farm->BeginTick = ServerTick();
-      StartResourceProductionTimer(*found);
+      Self().StartResourceProductionTimer(*found);
     }
     if (auto* t = Town()) {
       t->OpenLinkingAdviceIfDue(type, level);
@@ -491,7 +487,7 @@ void GameRoutine::ProgressFinishHammerTimer(const HammerPtr& hammer) {
       auto& farms = Farms();
       if (pc::TownFarmInfo* farm = FarmAt(pos)) farms.erase(farms.begin() + (farm - farms.data()));
     } else if (type == BuildingType::BT_Hospital) {
-      ReqGetRestingPlaceInfo();
+      Self().ReqGetRestingPlaceInfo();
     }
     core::services::NotifyObj notice;
     notice.notifyType = core::services::NotifyKind::BuildingDemolish;
@@ -502,17 +498,17 @@ void GameRoutine::ProgressFinishHammerTimer(const HammerPtr& hammer) {
   auto* rules = core::services::Get<core::services::HubRules>();
   if (rules && rules->CheckJoinAlliance()) RemoveRequestedHelp(HelpTypeOfSlot(hammer->Slot));
   CheckDailyMissionUpdate(building);
-  ResetPower();
+  Self().ResetPower();
   NotifyFinishHammerTimer(*hammer, building, demolish);
   HammerTimerDic.erase(hammer->Slot);
 }
 
-void GameRoutine::NotifyCastleLevelUp() {
+void HubTownHammer::NotifyCastleLevelUp() {
   Notify([](core::GameNotification& v) { v.OnGetVoucherCashPackageInfo(); });
   Notify([](core::GameNotification& v) { v.OnNotiCastleLevelUp(); });
 }
 
-void GameRoutine::ProcessContentUnLock(int castleLevel) {
+void HubTownHammer::ProcessContentUnLock(int castleLevel) {
   auto* t = Town();
   if (!t) return;
   for (const auto& row : t->ContentOpens()) {
@@ -522,44 +518,44 @@ void GameRoutine::ProcessContentUnLock(int castleLevel) {
   }
 }
 
-void GameRoutine::ActionForContentUnLock(nDataTables::ContentTypeGroup group) {
-  if (group == nDataTables::ContentTypeGroup::CTG_WorldConquest) ReqGetLordConquestInfo();
+void HubTownHammer::ActionForContentUnLock(nDataTables::ContentTypeGroup group) {
+  if (group == nDataTables::ContentTypeGroup::CTG_WorldConquest) Self().ReqGetLordConquestInfo();
 }
 
-void GameRoutine::CheckDailyMissionUpdate(const pc::BuildingObj& building) {
+void HubTownHammer::CheckDailyMissionUpdate(const pc::BuildingObj& building) {
   auto* t = Town();
   if (t && t->HasDailyQuestFor(static_cast<BuildingType>(building.Type), building.Level)) {
-    ReqDailyMissionList();
+    Self().ReqDailyMissionList();
   }
 }
 
-void GameRoutine::ReqGetRestingPlaceInfo() { ReqGetRestingPlaceInfo(core::voidDelegate{}); }
+void HubTownSpirit::ReqGetRestingPlaceInfo() { ReqGetRestingPlaceInfo(core::voidDelegate{}); }
 
-void GameRoutine::ReqGetPhaseQuestInfo() { Send(pc::ReqGetPhaseQuestInfo_data{}, nullptr); }
+void HubTownHammer::ReqGetPhaseQuestInfo() { Send(pc::ReqGetPhaseQuestInfo_data{}, nullptr); }
 
 // ---- Observers -----------------------------------------------------------------------------
 
-void GameRoutine::NotifyStartHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::NotifyStartHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnStartHammerTimer(hammer); });
 }
 
-void GameRoutine::NotifyUpdateHammerTimer(const pc::HammerObj& hammer, int64_t last, int64_t total,
-                                          int64_t remain, float progress) {
+void HubTownHammer::NotifyUpdateHammerTimer(const pc::HammerObj& hammer, int64_t last,
+                                            int64_t total, int64_t remain, float progress) {
   Notify([&](core::GameNotification& v) {
     v.OnUpdateHammerTimer(hammer, last, total, remain, progress);
   });
 }
 
-void GameRoutine::NotifyFreeBuildAbleHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::NotifyFreeBuildAbleHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnFreeBuildAbleHammerTimer(hammer); });
 }
 
-void GameRoutine::NotifyFinishHammerTimer(const pc::HammerObj& hammer,
-                                          const pc::BuildingObj& building, bool demolish) {
+void HubTownHammer::NotifyFinishHammerTimer(const pc::HammerObj& hammer,
+                                            const pc::BuildingObj& building, bool demolish) {
   Notify([&](core::GameNotification& v) { v.OnFinishHammerTimer(hammer, building, demolish); });
 }
 
-void GameRoutine::NotifyCancelHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::NotifyCancelHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnCancelHammerTimer(hammer); });
 }
 
@@ -576,30 +572,31 @@ pc::HammerObj* PeriodSlot() {
 
 }  // namespace
 
-void GameRoutine::StartPeriodHammerTimer(const HammerPtr& hammer) {
+void HubTownHammer::StartPeriodHammerTimer(const HammerPtr& hammer) {
   if (!hammer || hammer->Type != U16(nDataTables::BuildHammerType::BHT_Period)) return;
-  StartCoroutine(IEPeriodHammerTimer, PeriodHammerTimer(this, hammer));
+  StartCoroutine(IEPeriodHammerTimer, PeriodHammerTimer(&Self(), hammer));
 }
 
-void GameRoutine::StopPeriodHammerTimer(const HammerPtr&) {
+void HubTownHammer::StopPeriodHammerTimer(const HammerPtr&) {
   StopCoroutineAfterNullCheck(IEPeriodHammerTimer);
 }
 
-engine::Routine GameRoutine::PeriodHammerTimer(GameRoutine* self, HammerPtr hammer) {
-  self->NotifyStartPeriodHammerTimer(*hammer);
-  for (;;) {
-    const int64_t remain = hammer->ActiveEndTick - ServerTick();
+engine::Routine HubTownHammer::PeriodHammerTimer(GameRoutine* self, HammerPtr hammer) {
+  auto countdown = std::make_shared<Countdown>();
+  countdown->endTick = [hammer] { return hammer->ActiveEndTick; };
+  countdown->onStart = [self, hammer] { self->NotifyStartPeriodHammerTimer(*hammer); };
+  countdown->onUpdate = [self, hammer](int64_t, int64_t, int64_t remain, float) {
     self->NotifyUpdatePeriodHammerTimer(*hammer, remain);
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-    if (remain < 1) break;
-  }
-  hammer->IsActive = false;
-  self->ResetPower();
-  self->NotifyFinishPeriodHammerTimer(*hammer);
+  };
+  countdown->onFinish = [self, hammer](bool) {
+    hammer->IsActive = false;
+    self->ResetPower();
+    self->NotifyFinishPeriodHammerTimer(*hammer);
+  };
+  return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::ReqExtendPeriodHammerByGoldCoin(int64_t itemCount) {
+void HubTownHammer::ReqExtendPeriodHammerByGoldCoin(int64_t itemCount) {
   const pc::HammerObj* slot = PeriodSlot();
   if (!slot) return;
   pc::ReqExtendPeriodHammerByGoldCoin_data req;
@@ -612,14 +609,14 @@ void GameRoutine::ReqExtendPeriodHammerByGoldCoin(int64_t itemCount) {
     if (!period) return;
     period->ActiveEndTick = rsp->ActiveEndTick;
     period->IsActive = true;
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
     NotifyExtendPeriodHammer();
     StartPeriodHammerTimer(ListedHammer(*period));
     PlaySE("buy_goldhammer");
   });
 }
 
-void GameRoutine::ReqExtendPeriodHammerByItem(uint16_t itemType, int64_t itemCount) {
+void HubTownHammer::ReqExtendPeriodHammerByItem(uint16_t itemType, int64_t itemCount) {
   const pc::HammerObj* slot = PeriodSlot();
   if (!slot) return;
   pc::ReqExtendPeriodHammerByItem_data req;
@@ -638,19 +635,19 @@ void GameRoutine::ReqExtendPeriodHammerByItem(uint16_t itemType, int64_t itemCou
   });
 }
 
-void GameRoutine::NotifyStartPeriodHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::NotifyStartPeriodHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnStartPeriodHammerTimer(hammer); });
 }
 
-void GameRoutine::NotifyUpdatePeriodHammerTimer(const pc::HammerObj& hammer, int64_t remain) {
+void HubTownHammer::NotifyUpdatePeriodHammerTimer(const pc::HammerObj& hammer, int64_t remain) {
   Notify([&](core::GameNotification& v) { v.OnUpdatePeriodHammerTimer(hammer, remain); });
 }
 
-void GameRoutine::NotifyFinishPeriodHammerTimer(const pc::HammerObj& hammer) {
+void HubTownHammer::NotifyFinishPeriodHammerTimer(const pc::HammerObj& hammer) {
   Notify([&](core::GameNotification& v) { v.OnFinishPeriodHammerTimer(hammer); });
 }
 
-void GameRoutine::NotifyExtendPeriodHammer() {
+void HubTownHammer::NotifyExtendPeriodHammer() {
   Notify([](core::GameNotification& v) { v.OnExtendPeriodHammer(); });
 }
 

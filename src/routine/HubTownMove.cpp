@@ -45,32 +45,32 @@ void ApplyBoost(GameRoutine* hub, int32_t pos, int64_t boostBeginTick, bool gold
 
 }  // namespace
 
-void GameRoutine::ReqBoostResourceBuildingInPos(bool bUseGoldCoin, int32_t buildingPos,
+void HubTownMove::ReqBoostResourceBuildingInPos(bool bUseGoldCoin, int32_t buildingPos,
                                                 core::voidDelegate callBack) {
   pc::ReqCollectResource_data collect;
   collect.BuildingPos = buildingPos;
   Send(collect, [this, bUseGoldCoin, buildingPos,
                  callBack](const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
-    RspCollectResource(buildingPos, rsp);
+    Self().RspCollectResource(buildingPos, rsp);
     if (bUseGoldCoin) {
       pc::ReqBoostResourceBuildingInPosByGoldCoin_data req;
       req.BuildingPos = buildingPos;
       Send(req, [this, buildingPos, callBack](
                     const std::shared_ptr<pc::RspBoostResourceBuildingInPosByGoldCoin_data>& r) {
-        ApplyBoost(this, buildingPos, r->BoostBeginTick, true, callBack);
+        ApplyBoost(&Self(), buildingPos, r->BoostBeginTick, true, callBack);
       });
     } else {
       pc::ReqBoostResourceBuildingInPosByItem_data req;
       req.BuildingPos = buildingPos;
       Send(req, [this, buildingPos,
                  callBack](const std::shared_ptr<pc::RspBoostResourceBuildingInPosByItem_data>& r) {
-        ApplyBoost(this, buildingPos, r->BoostBeginTick, false, callBack);
+        ApplyBoost(&Self(), buildingPos, r->BoostBeginTick, false, callBack);
       });
     }
   });
 }
 
-void GameRoutine::ReqMoveBuildings(const std::vector<pc::BuildingMoveInfo>& moves) {
+void HubTownMove::ReqMoveBuildings(const std::vector<pc::BuildingMoveInfo>& moves) {
   BuildingMoveInfoList = std::make_shared<std::vector<pc::BuildingMoveInfo>>(moves);
   pc::ReqMoveBuildings_data req;
   req.BuildingMoveInfoList = moves;
@@ -79,7 +79,7 @@ void GameRoutine::ReqMoveBuildings(const std::vector<pc::BuildingMoveInfo>& move
     for (const pc::BuildingMoveInfo& move : moves ? *moves : std::vector<pc::BuildingMoveInfo>{}) {
       for (pc::BuildingObj& b : Buildings()) {
         if (b.UUID != move.BuildingUUID) continue;
-        StopResourceProductionTimer(b);
+        Self().StopResourceProductionTimer(b);
         b.Pos = move.DestPos;
         break;
       }
@@ -92,13 +92,13 @@ void GameRoutine::ReqMoveBuildings(const std::vector<pc::BuildingMoveInfo>& move
         }
       }
     }
-    for (const pc::HammerObj& h : Hammers()) StopHammerTimer(h);
+    for (const pc::HammerObj& h : Hammers()) Self().StopHammerTimer(h);
     ReqMyTownFarmInfoList();
     TownInfo().townBuildingMoving = false;
   });
 }
 
-void GameRoutine::ReqMyTownFarmInfoList() {
+void HubTownMove::ReqMyTownFarmInfoList() {
   // Errors come here too: a failed reload must still leave the move mode, or the town stays
   // frozen with its build timers stopped.
   Send(
@@ -116,7 +116,7 @@ void GameRoutine::ReqMyTownFarmInfoList() {
         if (failed) {
           for (pc::HammerObj& h : Hammers()) {
             if (h.State >= U16(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading)) {
-              StartHammerTimer(ListedHammer(h));
+              Self().StartHammerTimer(ListedHammer(h));
             }
           }
         } else {
@@ -128,7 +128,7 @@ void GameRoutine::ReqMyTownFarmInfoList() {
       net::SendType::NotUseCommonErrorAction);
 }
 
-void GameRoutine::NotifyMoveBuildings() {
+void HubTownMove::NotifyMoveBuildings() {
   Notify([](core::GameNotification& v) { v.OnNotifyMoveBuildings(); });
 }
 

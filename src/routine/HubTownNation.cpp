@@ -50,39 +50,39 @@ void StartNationUpgrade(GameRoutine* hub, uint16_t chosen, NationType requested,
 
 }  // namespace
 
-void GameRoutine::ReqWannabeNation(NationType nationType) {
+void HubTownNation::ReqWannabeNation(NationType nationType) {
   pc::ReqWannabeNation_data req;
   req.Nation = static_cast<uint16_t>(nationType);
   const uint16_t chosen = TakeWannabeNation(nationType);
   Send(req, [this, chosen, nationType](const std::shared_ptr<pc::RspWannabeNation_data>& rsp) {
-    StartNationUpgrade(this, chosen, nationType, false, rsp->HammerSlot, rsp->EndTick);
+    StartNationUpgrade(&Self(), chosen, nationType, false, rsp->HammerSlot, rsp->EndTick);
   });
 }
 
-void GameRoutine::ReqWannabeNationWithGoldCoin(NationType nationType) {
+void HubTownNation::ReqWannabeNationWithGoldCoin(NationType nationType) {
   pc::ReqWannabeNationWithGoldCoin_data req;
   req.Nation = static_cast<uint16_t>(nationType);
   const uint16_t chosen = TakeWannabeNation(nationType);
   Send(req, [this, chosen,
              nationType](const std::shared_ptr<pc::RspWannabeNationWithGoldCoin_data>& rsp) {
     PlaySE("build_start");
-    StartNationUpgrade(this, chosen, nationType, false, rsp->HammerSlot, rsp->EndTick);
+    StartNationUpgrade(&Self(), chosen, nationType, false, rsp->HammerSlot, rsp->EndTick);
   });
 }
 
-void GameRoutine::ReqWannabeNationImmediately(NationType nationType) {
+void HubTownNation::ReqWannabeNationImmediately(NationType nationType) {
   pc::ReqWannabeNationImmediately_data req;
   req.Nation = static_cast<uint16_t>(nationType);
   const uint16_t chosen = TakeWannabeNation(nationType);
   Send(req,
        [this, chosen, nationType](const std::shared_ptr<pc::RspWannabeNationImmediately_data>&) {
-         StartNationUpgrade(this, chosen, nationType, true, 0, 0);
+         StartNationUpgrade(&Self(), chosen, nationType, true, 0, 0);
        });
 }
 
-void GameRoutine::SendAttributionLog_Nation(NationType nationType) {
-  SendAttributionLog(base::Format("Select_country_{0}", base::EnumName(nationType)),
-                     std::map<std::string, std::string>{});
+void HubTownNation::SendAttributionLog_Nation(NationType nationType) {
+  Self().SendAttributionLog(base::Format("Select_country_{0}", base::EnumName(nationType)),
+                            std::map<std::string, std::string>{});
 }
 
 }  // namespace routine

@@ -19,7 +19,7 @@ uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
 int64_t PassedProduction(const pc::TownFarmInfo& farm, int64_t now) {
   int64_t passed = now - farm.BeginTick;
   if (farm.BoostBeginTick > 0) {
-    const int64_t boostEnd = farm.BoostBeginTick + int64_t{farm.BoostDurSec} * 1000000000;
+    const int64_t boostEnd = farm.BoostBeginTick + SecToNano(farm.BoostDurSec);
     if (farm.BeginTick < boostEnd) {
       const int64_t window =
           std::min(now, boostEnd) - std::max(farm.BoostBeginTick, farm.BeginTick);
@@ -31,7 +31,7 @@ int64_t PassedProduction(const pc::TownFarmInfo& farm, int64_t now) {
 
 }  // namespace
 
-void GameRoutine::StartResourceProductionTimer(const pc::BuildingObj& building) {
+void HubTownProduction::StartResourceProductionTimer(const pc::BuildingObj& building) {
   const auto state = static_cast<BuildingState>(building.State);
   if (state == BuildingState::BuildingState_Upgrading ||
       state == BuildingState::BuildingState_Demolishing) {
@@ -43,11 +43,11 @@ void GameRoutine::StartResourceProductionTimer(const pc::BuildingObj& building) 
   }
   engine::RoutineHandle& slot = ResourceProductionTimerDic[pos];
   slot = engine::RoutineHandle{};
-  engine::RoutineHandle handle = StartRoutine(ResourceProductionTimer(this, pos));
+  engine::RoutineHandle handle = Self().StartRoutine(ResourceProductionTimer(&Self(), pos));
   ResourceProductionTimerDic[pos] = handle;
 }
 
-void GameRoutine::StopResourceProductionTimer(const pc::BuildingObj& building) {
+void HubTownProduction::StopResourceProductionTimer(const pc::BuildingObj& building) {
   if (!IsResourceBuilding(building.Type)) return;
   if (auto it = ResourceProductionTimerDic.find(building.Pos);
       it != ResourceProductionTimerDic.end()) {
@@ -55,7 +55,7 @@ void GameRoutine::StopResourceProductionTimer(const pc::BuildingObj& building) {
   }
 }
 
-engine::Routine GameRoutine::ResourceProductionTimer(GameRoutine* self, int32_t pos) {
+engine::Routine HubTownProduction::ResourceProductionTimer(GameRoutine* self, int32_t pos) {
   auto* town = Town();
   pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
   if (!building) co_return;
@@ -74,7 +74,7 @@ engine::Routine GameRoutine::ResourceProductionTimer(GameRoutine* self, int32_t 
   building->State = U16(BuildingState::BuildingState_ProduceResource);
   uint16_t announced = building->State;
   const bool hasFarm = FarmAt(pos) != nullptr;
-  const int64_t total = hourly != 0 ? maxSave * 1000000000 * 3600 / hourly : 0;
+  const int64_t total = hourly != 0 ? SecToNano(maxSave * 3600) / hourly : 0;
   {
     const pc::BuildingObj shown = *building;
     self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
@@ -119,7 +119,7 @@ engine::Routine GameRoutine::ResourceProductionTimer(GameRoutine* self, int32_t 
   }
 }
 
-void GameRoutine::ReqCollectResource(int32_t pointIdx) {
+void HubTownProduction::ReqCollectResource(int32_t pointIdx) {
   pc::ReqCollectResource_data req;
   req.BuildingPos = pointIdx;
   Send(
@@ -130,8 +130,8 @@ void GameRoutine::ReqCollectResource(int32_t pointIdx) {
       net::SendType::NotIndicator);
 }
 
-void GameRoutine::RspCollectResource(int32_t pointIdx,
-                                     const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
+void HubTownProduction::RspCollectResource(
+    int32_t pointIdx, const std::shared_ptr<pc::RspCollectResource_data>& rsp) {
   pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pointIdx);
   if (building) building->State = U16(BuildingState::BuildingState_None);
   if (pc::TownFarmInfo* farm = FarmAt(pointIdx)) {
@@ -139,7 +139,7 @@ void GameRoutine::RspCollectResource(int32_t pointIdx,
     farm->BeginTick = ServerTick();
   }
   if (building) StartResourceProductionTimer(*building);
-  UpdateWalletInfo();
+  Self().UpdateWalletInfo();
   Notify([&](core::GameNotification& v) { v.OnCollectedResource(*rsp); });
 }
 

@@ -73,7 +73,7 @@ float Progress(int64_t total, int64_t remain) {
 
 // ---- Requests ------------------------------------------------------------------------------
 
-void GameRoutine::ReqResearchTownTech(uint16_t techType) {
+void HubTownResearch::ReqResearchTownTech(uint16_t techType) {
   pc::ReqResearchTownTech_data req;
   req.TechnologyType = techType;
   Send(req, [this, techType](const std::shared_ptr<pc::RspResearchTownTech_data>& rsp) {
@@ -81,7 +81,7 @@ void GameRoutine::ReqResearchTownTech(uint16_t techType) {
   });
 }
 
-void GameRoutine::ReqResearchTownTechWithGoldCoin(uint16_t techType) {
+void HubTownResearch::ReqResearchTownTechWithGoldCoin(uint16_t techType) {
   pc::ReqResearchTownTechWithGoldCoin_data req;
   req.TechnologyType = techType;
   Send(req, [this, techType](const std::shared_ptr<pc::RspResearchTownTechWithGoldCoin_data>& rsp) {
@@ -89,7 +89,7 @@ void GameRoutine::ReqResearchTownTechWithGoldCoin(uint16_t techType) {
   });
 }
 
-void GameRoutine::ReqResearchTownTechImmediately(uint16_t techType) {
+void HubTownResearch::ReqResearchTownTechImmediately(uint16_t techType) {
   pc::ReqResearchTownTechImmediately_data req;
   req.TechnologyType = techType;
   Send(req, [this, techType](const std::shared_ptr<pc::RspResearchTownTechImmediately_data>&) {
@@ -99,24 +99,24 @@ void GameRoutine::ReqResearchTownTechImmediately(uint16_t techType) {
     research.Tech = tech;
     research.State = U16(TownTechResearchWorkState::TTRWS_ResearchDone);
     research.BeginTick = research.EndTick = ServerTick();
-    OpenTechnologyNotice(this, tech->TechnologyType);
-    UpdateWalletInfo();
+    OpenTechnologyNotice(&Self(), tech->TechnologyType);
+    Self().UpdateWalletInfo();
     ReqCollectTownTech();
   });
 }
 
-void GameRoutine::ReqFinishResearchTownTechInProgress() {
+void HubTownResearch::ReqFinishResearchTownTechInProgress() {
   Send(pc::ReqFinishResearchTownTechInProgress_data{},
        [this](const std::shared_ptr<pc::RspFinishResearchTownTechInProgress_data>&) {
          Research().EndTick = ServerTick();
          StopResearchTownTechTimer();
          FinishResearchTech(true);
-         UpdateWalletInfo();
+         Self().UpdateWalletInfo();
          ReqCollectTownTech();
        });
 }
 
-void GameRoutine::ReqCancelResearchTownTech() {
+void HubTownResearch::ReqCancelResearchTownTech() {
   Send(pc::ReqCancelResearchTownTech_data{},
        [this](const std::shared_ptr<pc::RspCancelResearchTownTech_data>&) {
          StopResearchTownTechTimer();
@@ -128,11 +128,11 @@ void GameRoutine::ReqCancelResearchTownTech() {
            const pc::BuildingObj shown = *academy;
            Notify([&](core::GameNotification& v) { v.OnCancelResearchTownTechTimer(shown); });
          }
-         UpdateWalletInfo();
+         Self().UpdateWalletInfo();
        });
 }
 
-void GameRoutine::ReqCollectTownTech() {
+void HubTownResearch::ReqCollectTownTech() {
   Send(pc::ReqCollectTownTech_data{}, [this](const std::shared_ptr<pc::RspCollectTownTech_data>&) {
     pc::TownTechResearchInfo& research = Research();
     if (research.Tech->TechnologyType == 0) return;  // nothing was researched
@@ -154,7 +154,7 @@ void GameRoutine::ReqCollectTownTech() {
   });
 }
 
-void GameRoutine::ReqAccelerateTownTech(const pc::InvenItem& useItem) {
+void HubTownResearch::ReqAccelerateTownTech(const pc::InvenItem& useItem) {
   pc::ReqAccelerateTownTech_data req;
   req.UseItem = std::make_shared<pc::InvenItem>(useItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspAccelerateTownTech_data>&) {
@@ -175,7 +175,7 @@ void GameRoutine::ReqAccelerateTownTech(const pc::InvenItem& useItem) {
 
 // ---- The research and its countdown ----------------------------------------------------------
 
-void GameRoutine::ResearchTownTech(uint16_t techType, int64_t endTick) {
+void HubTownResearch::ResearchTownTech(uint16_t techType, int64_t endTick) {
   auto tech = NextTech(techType);
   if (!tech) return;
   pc::TownTechResearchInfo& research = Research();
@@ -183,19 +183,19 @@ void GameRoutine::ResearchTownTech(uint16_t techType, int64_t endTick) {
   research.State = U16(TownTechResearchWorkState::TTRWS_Researching);
   research.BeginTick = ServerTick();
   research.EndTick = endTick;
-  UpdateWalletInfo();
+  Self().UpdateWalletInfo();
   StartResearchTownTechTimer();
 }
 
-void GameRoutine::StartResearchTownTechTimer() {
-  StartCoroutine(IEResearchTownTechTimer, ResearchTownTechTimer(this));
+void HubTownResearch::StartResearchTownTechTimer() {
+  StartCoroutine(IEResearchTownTechTimer, ResearchTownTechTimer(&Self()));
 }
 
-void GameRoutine::StopResearchTownTechTimer() {
+void HubTownResearch::StopResearchTownTechTimer() {
   StopCoroutineAfterNullCheck(IEResearchTownTechTimer);
 }
 
-engine::Routine GameRoutine::ResearchTownTechTimer(GameRoutine* self) {
+engine::Routine HubTownResearch::ResearchTownTechTimer(GameRoutine* self) {
   auto countdown = std::make_shared<Countdown>();
   countdown->beginTick = [] { return Research().BeginTick; };
   countdown->endTick = [] { return Research().EndTick; };
@@ -220,7 +220,7 @@ engine::Routine GameRoutine::ResearchTownTechTimer(GameRoutine* self) {
   return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
+void HubTownResearch::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   pc::TownTechResearchInfo& research = Research();
   // A research record without its technology (a bare login reply) has nothing to announce.
   const uint16_t type = research.Tech ? research.Tech->TechnologyType : uint16_t{0};
@@ -242,14 +242,14 @@ void GameRoutine::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   }
   RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_TownTech);
   if (needNoti && type != 0) {
-    OpenTechnologyNotice(this, type);
+    OpenTechnologyNotice(&Self(), type);
     PlaySE("research_complete");
   }
 }
 
 // ---- Power and speed-up notices ------------------------------------------------------------
 
-void GameRoutine::ResetPower() {
+void HubTownResearch::ResetPower() {
   auto& holder = TownInfo();
   const int64_t before = holder.TotalPower;
   auto* t = Town();
@@ -279,7 +279,7 @@ void GameRoutine::ResetPower() {
   NotifyUpdateLordPower();
 }
 
-void GameRoutine::NotifyUsedBoostItem(int64_t remainTime) {
+void HubTownResearch::NotifyUsedBoostItem(int64_t remainTime) {
   Notify([remainTime](core::GameNotification& v) { v.OnUsedBoosItem(remainTime); });
 }
 

@@ -48,7 +48,7 @@ void SpiritToast(GameRoutine* hub, int key, const std::vector<base::FormatArg>& 
 
 }  // namespace
 
-int GameRoutine::SortSpiritUnitList(const pc::UnitObj& a, const pc::UnitObj& b) {
+int HubTownSpirit::SortSpiritUnitList(const pc::UnitObj& a, const pc::UnitObj& b) {
   auto* t = Town();
   // A unit without a row counts as the weakest.
   const double pa = (t ? t->UnitPower(a.Type) : std::nullopt).value_or(-1.0);
@@ -56,7 +56,7 @@ int GameRoutine::SortSpiritUnitList(const pc::UnitObj& a, const pc::UnitObj& b) 
   return pb < pa ? -1 : (pb > pa ? 1 : 0);
 }
 
-void GameRoutine::ReqGetRestingPlaceInfo(core::voidDelegate callback) {
+void HubTownSpirit::ReqGetRestingPlaceInfo(core::voidDelegate callback) {
   Send(pc::ReqGetRestingPlaceInfo_data{},
        [this, callback](const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
          RspGetRestingPlaceInfo(rsp);
@@ -64,20 +64,20 @@ void GameRoutine::ReqGetRestingPlaceInfo(core::voidDelegate callback) {
        });
 }
 
-void GameRoutine::ReqGetRestingPlaceInfo_Login() {
+void HubTownSpirit::ReqGetRestingPlaceInfo_Login() {
   Send(pc::ReqGetRestingPlaceInfo_data{},
        [this](const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
-         StoreRestingPlace(this, rsp);
+         StoreRestingPlace(&Self(), rsp);
        });
 }
 
-void GameRoutine::RspGetRestingPlaceInfo(
+void HubTownSpirit::RspGetRestingPlaceInfo(
     const std::shared_ptr<pc::RspGetRestingPlaceInfo_data>& rsp) {
-  StoreRestingPlace(this, rsp);
+  StoreRestingPlace(&Self(), rsp);
   NotifyUpdateSpiritInfo();
 }
 
-engine::Routine GameRoutine::SpiritChargeTimer(GameRoutine* self) {
+engine::Routine HubTownSpirit::SpiritChargeTimer(GameRoutine* self) {
   for (;;) {
     const auto& info = TownInfo().SpiritInfo;
     const int64_t recharge = info ? info->LastRechargeTick : 0;
@@ -92,7 +92,7 @@ engine::Routine GameRoutine::SpiritChargeTimer(GameRoutine* self) {
   core::Debug::Log("성수 충전!!");
 }
 
-void GameRoutine::ReqRiseSpirit(const UnitList& units, bool useCoin) {
+void HubTownSpirit::ReqRiseSpirit(const UnitList& units, bool useCoin) {
   pc::ReqRiseSpirit_data req;
   req.Units = units;
   req.IsUseCoint = useCoin;
@@ -103,25 +103,25 @@ void GameRoutine::ReqRiseSpirit(const UnitList& units, bool useCoin) {
       if (auto* t = Town()) t->UpdateInventory();
     }
     ReqMyTroopInTown();
-    SpiritToast(this, 22, {count});
+    SpiritToast(&Self(), 22, {count});
   });
 }
 
-void GameRoutine::ReqRiseSpiritWithGoldCoin(const UnitList& units) {
+void HubTownSpirit::ReqRiseSpiritWithGoldCoin(const UnitList& units) {
   pc::ReqRiseSpiritWithGoldCoin_data req;
   req.Units = units;
   Send(req, [this, req](const std::shared_ptr<pc::RspRiseSpiritWithGoldCoin_data>&) {
     ReqGetRestingPlaceInfo();
     const int64_t count = CountOf(*req.Units);
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
     ReqMyTroopInTown();
-    SpiritToast(this, 22, {count});
+    SpiritToast(&Self(), 22, {count});
   });
 }
 
-void GameRoutine::ReqDismissSpirit(const pc::UnitObj& unit) { ReqDismissSpirit(UnitList{unit}); }
+void HubTownSpirit::ReqDismissSpirit(const pc::UnitObj& unit) { ReqDismissSpirit(UnitList{unit}); }
 
-void GameRoutine::ReqDismissSpirit(const UnitList& units) {
+void HubTownSpirit::ReqDismissSpirit(const UnitList& units) {
   pc::ReqDismissSpirit_data req;
   req.Units = units;
   Send(req, [this, req](const std::shared_ptr<pc::RspDismissSpirit_data>&) {
@@ -134,23 +134,23 @@ void GameRoutine::ReqDismissSpirit(const UnitList& units) {
       if (!names.empty()) names += " , ";
       names += t ? t->GetUnitName(u.Type) : std::string();
     }
-    SpiritToast(this, 31, {names, count});
+    SpiritToast(&Self(), 31, {names, count});
   });
 }
 
-void GameRoutine::ReqMyTroopInTown() {
+void HubTownSpirit::ReqMyTroopInTown() {
   Send(pc::ReqMyTroopInTown_data{}, [this](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
     TownInfo().MyTroopInTown_data = rsp;
-    NotifyUpdateTownUnit();
-    NotifyUpdateDrillGroundUnit();
+    Self().NotifyUpdateTownUnit();
+    Self().NotifyUpdateDrillGroundUnit();
   });
 }
 
-void GameRoutine::NotifyUpdateSpiritInfo() {
+void HubTownSpirit::NotifyUpdateSpiritInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateSpiritInfo(); });
 }
 
-void GameRoutine::NotifyChangeSpiritUnitList() {
+void HubTownSpirit::NotifyChangeSpiritUnitList() {
   Notify([](core::GameNotification& v) { v.OnChangeSpiritUnitList(); });
 }
 

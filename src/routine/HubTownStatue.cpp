@@ -31,7 +31,7 @@ int64_t NextStatueReset() {
 
 }  // namespace
 
-void GameRoutine::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType) {
+void HubTownStatue::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType) {
   pc::ReqUseStatueSkill_data req;
   req.StatueSkillType = static_cast<uint16_t>(skillType);
   Send(req, [this, skillType](const std::shared_ptr<pc::RspUseStatueSkill_data>&) {
@@ -50,9 +50,9 @@ void GameRoutine::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType) 
     }
     auto* t = Town();
     const auto duration = t ? t->StatueBuffDurationSec(skillType) : std::nullopt;
-    if (entry && duration) entry->CooldownEndTick = ServerTick() + int64_t{*duration} * 1000000000;
+    if (entry && duration) entry->CooldownEndTick = ServerTick() + SecToNano(*duration);
     StartStatueBuffTimer();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
     core::services::NotifyObj notice;
     notice.notifyType = core::services::NotifyKind::UseStatueSkill;
     notice.value = static_cast<int64_t>(skillType);
@@ -60,18 +60,18 @@ void GameRoutine::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType) 
   });
 }
 
-void GameRoutine::RspGetStatueInfo(const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) {
+void HubTownStatue::RspGetStatueInfo(const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) {
   TownInfo().StatueInfo = rsp;
   NotifyOnChangeFreeStatueBuff();
 }
 
-void GameRoutine::StartStatueBuffTimer() {
-  StartCoroutine(IEStatueBuffTimer, StatueBuffTimer(this));
+void HubTownStatue::StartStatueBuffTimer() {
+  StartCoroutine(IEStatueBuffTimer, StatueBuffTimer(&Self()));
 }
 
-void GameRoutine::StopStatueBuffTimer() { StopCoroutineAfterNullCheck(IEStatueBuffTimer); }
+void HubTownStatue::StopStatueBuffTimer() { StopCoroutineAfterNullCheck(IEStatueBuffTimer); }
 
-engine::Routine GameRoutine::StatueBuffTimer(GameRoutine* self) {
+engine::Routine HubTownStatue::StatueBuffTimer(GameRoutine* self) {
   int64_t nextReset = NextStatueReset();
   // The list as it stood at the start; a newer statue reply waits for the next start.
   auto held = TownInfo().StatueInfo;
@@ -101,11 +101,11 @@ engine::Routine GameRoutine::StatueBuffTimer(GameRoutine* self) {
   }
 }
 
-void GameRoutine::NotifyOnChangeFreeStatueBuff() {
+void HubTownStatue::NotifyOnChangeFreeStatueBuff() {
   Notify([](core::GameNotification& v) { v.OnChangeFreeStatueBuff(); });
 }
 
-void GameRoutine::NotifyOnFinishStatueBuff() {
+void HubTownStatue::NotifyOnFinishStatueBuff() {
   Notify([](core::GameNotification& v) { v.OnFinishStatueBuff(); });
 }
 

@@ -10,20 +10,20 @@ namespace routine {
 
 using namespace town;
 
-void GameRoutine::StartThiefTimer() {
+void HubTownThief::StartThiefTimer() {
   auto* t = Town();
   if (!t || IEThiefTimer.IsRunning()) return;
   for (const auto& row : t->ContentOpens()) {
     if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_CatchTheThief) continue;
     if (TownInfo().GetCastleLevel() >= row.OpenCastleLevel) {
-      StartCoroutine(IEThiefTimer, ThiefTimer(this));
+      StartCoroutine(IEThiefTimer, ThiefTimer(&Self()));
     }
     return;
   }
 }
 
-engine::Routine GameRoutine::ThiefTimer(GameRoutine* self) {
-  const int64_t interval = int64_t{core::GameConst::SpawnThiefTimeSec} * 1000000000;
+engine::Routine HubTownThief::ThiefTimer(GameRoutine* self) {
+  const int64_t interval = SecToNano(core::GameConst::SpawnThiefTimeSec);
   int64_t nextSpawn = ServerTick() + interval;
   for (;;) {
     if (nextSpawn < ServerTick()) {
@@ -36,14 +36,14 @@ engine::Routine GameRoutine::ThiefTimer(GameRoutine* self) {
   }
 }
 
-void GameRoutine::ReqTakeCatchThiefReward() {
+void HubTownThief::ReqTakeCatchThiefReward() {
   Send(pc::ReqTakeCatchThiefReward_data{},
        [this](const std::shared_ptr<pc::RspTakeCatchThiefReward_data>& rsp) {
          Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
        });
 }
 
-void GameRoutine::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
+void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
   pc::ReqOpenBuildingPointGroup_data req;
   req.OpenBuildingPointGroup = static_cast<uint16_t>(group);
   Send(req, [this, group](const std::shared_ptr<pc::RspOpenBuildingPointGroup_data>&) {
@@ -57,7 +57,7 @@ void GameRoutine::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType 
   });
 }
 
-void GameRoutine::NotiSpawnThief() {
+void HubTownThief::NotiSpawnThief() {
   Notify([](core::GameNotification& v) { v.OnNotiSpawnThief(); });
 }
 

@@ -14,6 +14,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/HubTownCommon.h"
+#include "rules/TimeUtils.h"
 
 namespace routine {
 
@@ -137,41 +138,41 @@ pc::TownTrainingInfo& RecordTraining(GameRoutine* hub, const Req& req, int64_t e
 
 }  // namespace
 
-void GameRoutine::ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
-                               uint16_t trainingCntItem) {
+void HubTownTroops::ReqTrainUnit(int32_t pos, nDataTables::UnitType type, int32_t count,
+                                 uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnit_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnit_data>& rsp) {
-    StartUnitTrainingTimer(RecordTraining(this, req, rsp->EndTick));
+    StartUnitTrainingTimer(RecordTraining(&Self(), req, rsp->EndTick));
   });
 }
 
-void GameRoutine::ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType type, int32_t count,
-                                           uint16_t trainingCntItem) {
+void HubTownTroops::ReqTrainUnitWithGoldCoin(int32_t pos, nDataTables::UnitType type, int32_t count,
+                                             uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitWithGoldCoin_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitWithGoldCoin_data>& rsp) {
-    StartUnitTrainingTimer(RecordTraining(this, req, rsp->EndTick));
+    StartUnitTrainingTimer(RecordTraining(&Self(), req, rsp->EndTick));
   });
 }
 
-void GameRoutine::ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType type, int32_t count,
-                                          uint16_t trainingCntItem) {
+void HubTownTroops::ReqTrainUnitImmediately(int32_t pos, nDataTables::UnitType type, int32_t count,
+                                            uint16_t trainingCntItem) {
   auto req = TrainRequest<pc::ReqTrainUnitImmediately_data>(pos, type, count, trainingCntItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspTrainUnitImmediately_data>&) {
-    RecordTraining(this, req, ServerTick());
+    RecordTraining(&Self(), req, ServerTick());
     ReqCollectTrainedUnit(req.BuildingPos);
   });
 }
 
-void GameRoutine::ReqFinishTrainingInPos(int32_t pos) {
+void HubTownTroops::ReqFinishTrainingInPos(int32_t pos) {
   pc::ReqFinishTrainingInPos_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspFinishTrainingInPos_data>&) {
     if (pc::TownTrainingInfo* entry = TrainingAt(pos)) entry->EndTick = ServerTick();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqCancelTrainingInPos(int32_t pos) {
+void HubTownTroops::ReqCancelTrainingInPos(int32_t pos) {
   pc::ReqCancelTrainingInPos_data req;
   req.BuildingPos = pos;
   Send(req, [this, pos](const std::shared_ptr<pc::RspCancelTrainingInPos_data>&) {
@@ -179,7 +180,7 @@ void GameRoutine::ReqCancelTrainingInPos(int32_t pos) {
   });
 }
 
-void GameRoutine::ReqCollectTrainedUnit(int32_t pointIdx) {
+void HubTownTroops::ReqCollectTrainedUnit(int32_t pointIdx) {
   pc::ReqCollectTrainedUnit_data req;
   req.BuildingPos = pointIdx;
   Send(req, [this](const std::shared_ptr<pc::RspCollectTrainedUnit_data>& rsp) {
@@ -195,7 +196,7 @@ void GameRoutine::ReqCollectTrainedUnit(int32_t pointIdx) {
   });
 }
 
-void GameRoutine::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem& useItem) {
+void HubTownTroops::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem& useItem) {
   pc::ReqAccelerateTraining_data req;
   req.BuildingPos = buildPos;
   req.UseItem = std::make_shared<pc::InvenItem>(useItem);
@@ -204,14 +205,14 @@ void GameRoutine::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem& u
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     pc::TownTrainingInfo* entry = TrainingAt(req.BuildingPos);
     if (!shorten || !entry) return;
-    entry->EndTick -= *shorten * req.UseItem->ItemCount * 1000000000;
-    NotifyUsedBoostItem(entry->EndTick - ServerTick());
+    entry->EndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
+    Self().NotifyUsedBoostItem(entry->EndTick - ServerTick());
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }
 
-pc::TownTrainingInfo& GameRoutine::SetTrainingUnitInfo(uint16_t unitType, int32_t unitCount,
-                                                       int32_t buildPos, int64_t trainEndTick) {
+pc::TownTrainingInfo& HubTownTroops::SetTrainingUnitInfo(uint16_t unitType, int32_t unitCount,
+                                                         int32_t buildPos, int64_t trainEndTick) {
   pc::TownTrainingInfo entry;
   entry.Unit = std::make_shared<pc::UnitObj>();
   entry.Unit->Type = unitType;
@@ -224,7 +225,7 @@ pc::TownTrainingInfo& GameRoutine::SetTrainingUnitInfo(uint16_t unitType, int32_
   return Trainings().back();
 }
 
-void GameRoutine::SaveLastTrainedUnit(int32_t buildingPos, uint16_t type) {
+void HubTownTroops::SaveLastTrainedUnit(int32_t buildingPos, uint16_t type) {
   auto* store = core::ApplicationData::DeviceStore();
   if (!store) return;
   const auto& login = core::GameData::rspLogin_data;
@@ -234,86 +235,83 @@ void GameRoutine::SaveLastTrainedUnit(int32_t buildingPos, uint16_t type) {
                 type);
 }
 
-void GameRoutine::StartUnitTrainingTimer(const pc::TownTrainingInfo& trainInfo) {
+void HubTownTroops::StartUnitTrainingTimer(const pc::TownTrainingInfo& trainInfo) {
   const int32_t pos = trainInfo.BuildingPos;
-  StartCoroutine(UnitTrainingTimerDic[pos], UnitTrainingTimer(this, pos));
+  StartCoroutine(UnitTrainingTimerDic[pos], UnitTrainingTimer(&Self(), pos));
 }
 
-void GameRoutine::StopUnitTrainingTimer(const pc::TownTrainingInfo& trainInfo) {
+void HubTownTroops::StopUnitTrainingTimer(const pc::TownTrainingInfo& trainInfo) {
   if (auto it = UnitTrainingTimerDic.find(trainInfo.BuildingPos);
       it != UnitTrainingTimerDic.end()) {
     StopCoroutineAfterNullCheck(it->second);
   }
 }
 
-engine::Routine GameRoutine::UnitTrainingTimer(GameRoutine* self, int32_t pos) {
+engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos) {
   auto* town = Town();
-  SetBuildingState(pos, BuildingState::BuildingState_Training);
-  if (const pc::TownTrainingInfo* entry = TrainingAt(pos)) {
-    const pc::TownTrainingInfo shown = *entry;
-    self->Notify([&](core::GameNotification& v) { v.OnStartUnitTrainingTimer(shown); });
-  }
-  ClearTutoTimerPauseTick();
-  int64_t remain = 0;
-  bool seenRunning = false;
-  bool first = true;
-  for (;;) {
-    const pc::TownTrainingInfo* entry = TrainingAt(pos);
-    if (!entry) co_return;
-    if (!first && remain < 1) break;
-    first = false;
-    if (!PlayingForcedTuto()) {
-      remain = entry->EndTick - ServerTick();
-    } else if (!town->IsPauseTimer()) {
-      remain = (entry->EndTick - entry->BeginTick) - town->TutoTimerPauseTick();
+  auto countdown = std::make_shared<Countdown>();
+  countdown->alive = [pos] { return TrainingAt(pos) != nullptr; };
+  countdown->beginTick = [pos] { return TrainingAt(pos)->BeginTick; };
+  countdown->endTick = [pos] { return TrainingAt(pos)->EndTick; };
+  countdown->onStart = [self, pos] {
+    SetBuildingState(pos, BuildingState::BuildingState_Training);
+    if (const pc::TownTrainingInfo* entry = TrainingAt(pos)) {
+      const pc::TownTrainingInfo shown = *entry;
+      self->Notify([&](core::GameNotification& v) { v.OnStartUnitTrainingTimer(shown); });
+    }
+    ClearTutoTimerPauseTick();
+  };
+  countdown->ownClock = [self, town](int64_t total, int64_t& remain) {
+    if (!PlayingForcedTuto() || !town) return false;
+    if (!town->IsPauseTimer()) {
+      remain = total - town->TutoTimerPauseTick();
       auto* engine = engine::Engine::Current();
       const double step =
           (engine ? engine->UnscaledDeltaTime() : 0.0) + self->UpdateTimeStamp.seconds;
       // Every barracks countdown advances the shared clock; each adds its share.
       const double share =
           step / static_cast<double>(std::max<std::size_t>(1, self->UnitTrainingTimerDic.size()));
-      town->AddTutoTimerPauseTick(static_cast<int64_t>(static_cast<float>(share) * 1e9f));
+      town->AddTutoTimerPauseTick(rules::GameUtils::ChangeSecToNanoSec(static_cast<float>(share)));
     }
-    if (remain > 0) seenRunning = true;
-    const int64_t total = entry->EndTick - entry->BeginTick;
-    const int64_t elapsed = total - remain;
-    const float progress =
-        total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
-    const pc::TownTrainingInfo shown = *entry;
+    return true;
+  };
+  countdown->onUpdate = [self, pos](int64_t, int64_t, int64_t remain, float progress) {
+    const pc::TownTrainingInfo shown = *TrainingAt(pos);
     self->Notify(
         [&](core::GameNotification& v) { v.OnUpdateUnitTrainingTimer(shown, remain, progress); });
-    engine::WaitSeconds wait = self->UpdateTimeStamp;
-    co_await wait;
-  }
-  ClearTutoTimerPauseTick();
-  SetBuildingState(pos, BuildingState::BuildingState_TrainingDone);
-  const pc::TownTrainingInfo* entry = TrainingAt(pos);
-  if (!entry) co_return;
-  const pc::TownTrainingInfo shown = *entry;
-  if (seenRunning) {
-    core::services::NotifyObj notice;
-    notice.notifyType = core::services::NotifyKind::UnitTrainning;
-    notice.value = shown.Unit ? shown.Unit->Type : 0;
-    self->OpenNotifyPopup(notice);
-  }
-  self->Notify([&](core::GameNotification& v) { v.OnFinishUnitTrainingTimer(shown); });
+  };
+  countdown->onFinish = [self, pos](bool seenRunning) {
+    ClearTutoTimerPauseTick();
+    SetBuildingState(pos, BuildingState::BuildingState_TrainingDone);
+    const pc::TownTrainingInfo* entry = TrainingAt(pos);
+    if (!entry) return;
+    const pc::TownTrainingInfo shown = *entry;
+    if (seenRunning) {
+      core::services::NotifyObj notice;
+      notice.notifyType = core::services::NotifyKind::UnitTrainning;
+      notice.value = shown.Unit ? shown.Unit->Type : 0;
+      self->OpenNotifyPopup(notice);
+    }
+    self->Notify([&](core::GameNotification& v) { v.OnFinishUnitTrainingTimer(shown); });
+  };
+  return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::CancelTraingingInPos(int32_t buildingPos) {
+void HubTownTroops::CancelTraingingInPos(int32_t buildingPos) {
   const pc::TownTrainingInfo* entry = TrainingAt(buildingPos);
   if (!entry) return;
   const pc::TownTrainingInfo removed = *entry;
   StopUnitTrainingTimer(removed);
   EraseTrainingAt(buildingPos);
   SetBuildingState(buildingPos, BuildingState::BuildingState_None);
-  UpdateWalletInfo();
+  Self().UpdateWalletInfo();
   Notify([&](core::GameNotification& v) { v.OnCancelUnitTrainingTimer(removed); });
 }
 
-void GameRoutine::CancelTraingingInPos_Tuto(int32_t buildingPos) {
+void HubTownTroops::CancelTraingingInPos_Tuto(int32_t buildingPos) {
   const bool hasBuilding = TownInfo().GetBuildingObjAt(buildingPos) != nullptr;
   SetBuildingState(buildingPos, BuildingState::BuildingState_None);
-  UpdateWalletInfo();
+  Self().UpdateWalletInfo();
   const pc::TownTrainingInfo* entry = TrainingAt(buildingPos);
   if (!entry) return;
   const pc::TownTrainingInfo removed = *entry;
@@ -324,44 +322,44 @@ void GameRoutine::CancelTraingingInPos_Tuto(int32_t buildingPos) {
 
 // ---- Treatment -----------------------------------------------------------------------------
 
-void GameRoutine::ReqTreatTroop(const UnitList& unitList) {
+void HubTownTroops::ReqTreatTroop(const UnitList& unitList) {
   pc::ReqTreatTroop_data req;
   req.Units = Positive(unitList);
   Send(req, [this, req](const std::shared_ptr<pc::RspTreatTroop_data>& rsp) {
     SetTreatUnitInfo(*req.Units, rsp->EndTick);
     StartUnitTreatmentTimer();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqTreatTroopWithGoldCoin(const UnitList& unitList) {
+void HubTownTroops::ReqTreatTroopWithGoldCoin(const UnitList& unitList) {
   pc::ReqTreatTroopWithGoldCoin_data req;
   req.Units = Positive(unitList);
   Send(req, [this, req](const std::shared_ptr<pc::RspTreatTroopWithGoldCoin_data>& rsp) {
     SetTreatUnitInfo(*req.Units, rsp->EndTick);
     StartUnitTreatmentTimer();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqTreatTroopImmediately(const UnitList& unitList) {
+void HubTownTroops::ReqTreatTroopImmediately(const UnitList& unitList) {
   pc::ReqTreatTroopImmediately_data req;
   req.Units = Positive(unitList);
   Send(req, [this, req](const std::shared_ptr<pc::RspTreatTroopImmediately_data>&) {
     SetTreatUnitInfo(*req.Units, ServerTick());
     ReqCollectTreatedTroop();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqFinishTreatment() {
+void HubTownTroops::ReqFinishTreatment() {
   Send(pc::ReqFinishTreatment_data{}, [this](const std::shared_ptr<pc::RspFinishTreatment_data>&) {
     Treatment().EndTick = ServerTick();
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqCancelTreatment() {
+void HubTownTroops::ReqCancelTreatment() {
   Send(pc::ReqCancelTreatment_data{}, [this](const std::shared_ptr<pc::RspCancelTreatment_data>&) {
     StopUnitTreatmentTimer();
     pc::TownTreatmentInfo& record = Treatment();
@@ -377,11 +375,11 @@ void GameRoutine::ReqCancelTreatment() {
     Treatment().TreatingTroop->Units->clear();
     RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_Treat);
     Notify([](core::GameNotification& v) { v.OnCancelUnitTreatmentTimer(); });
-    UpdateWalletInfo();
+    Self().UpdateWalletInfo();
   });
 }
 
-void GameRoutine::ReqCollectTreatedTroop() {
+void HubTownTroops::ReqCollectTreatedTroop() {
   Send(pc::ReqCollectTreatedTroop_data{},
        [this](const std::shared_ptr<pc::RspCollectTreatedTroop_data>&) {
          const UnitList treated = *Treatment().TreatingTroop->Units;
@@ -398,7 +396,7 @@ void GameRoutine::ReqCollectTreatedTroop() {
        });
 }
 
-void GameRoutine::ReqAccelerateTreatment(const pc::InvenItem& useItem) {
+void HubTownTroops::ReqAccelerateTreatment(const pc::InvenItem& useItem) {
   pc::ReqAccelerateTreatment_data req;
   req.UseItem = std::make_shared<pc::InvenItem>(useItem);
   Send(req, [this, req](const std::shared_ptr<pc::RspAccelerateTreatment_data>&) {
@@ -406,13 +404,13 @@ void GameRoutine::ReqAccelerateTreatment(const pc::InvenItem& useItem) {
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     if (!shorten) return;
     pc::TownTreatmentInfo& record = Treatment();
-    record.EndTick -= *shorten * req.UseItem->ItemCount * 1000000000;
-    NotifyUsedBoostItem(record.EndTick - ServerTick());
+    record.EndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
+    Self().NotifyUsedBoostItem(record.EndTick - ServerTick());
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }
 
-void GameRoutine::SetTreatUnitInfo(const UnitList& unitList, int64_t endTick) {
+void HubTownTroops::SetTreatUnitInfo(const UnitList& unitList, int64_t endTick) {
   const UnitList copies = unitList;
   RemoveInjuredUnit(copies);
   pc::TownTreatmentInfo& record = Treatment();
@@ -423,13 +421,13 @@ void GameRoutine::SetTreatUnitInfo(const UnitList& unitList, int64_t endTick) {
   RemoveRequestedHelp(nDataTables::AllianceHelpType::ALHT_Treat);
 }
 
-void GameRoutine::StartUnitTreatmentTimer() {
-  StartCoroutine(IEUnitTreatmentTimer, UnitTreatmentTimer(this));
+void HubTownTroops::StartUnitTreatmentTimer() {
+  StartCoroutine(IEUnitTreatmentTimer, UnitTreatmentTimer(&Self()));
 }
 
-void GameRoutine::StopUnitTreatmentTimer() { StopCoroutineAfterNullCheck(IEUnitTreatmentTimer); }
+void HubTownTroops::StopUnitTreatmentTimer() { StopCoroutineAfterNullCheck(IEUnitTreatmentTimer); }
 
-engine::Routine GameRoutine::UnitTreatmentTimer(GameRoutine* self) {
+engine::Routine HubTownTroops::UnitTreatmentTimer(GameRoutine* self) {
   auto countdown = std::make_shared<Countdown>();
   countdown->beginTick = [] { return Treatment().BeginTick; };
   countdown->endTick = [] { return Treatment().EndTick; };
@@ -466,12 +464,12 @@ engine::Routine GameRoutine::UnitTreatmentTimer(GameRoutine* self) {
 
 // ---- Dismissal and unit bookkeeping ----------------------------------------------------------
 
-void GameRoutine::ReqDismissTroopInTown(const pc::UnitObj& unit) {
+void HubTownTroops::ReqDismissTroopInTown(const pc::UnitObj& unit) {
   pc::ReqDismissTroopInTown_data req;
   req.Unit = std::make_shared<pc::UnitObj>(unit);
   Send(req, [this, req](const std::shared_ptr<pc::RspDismissTroopInTown_data>&) {
     SubtractUnits(TownUnits(), {*req.Unit});
-    ResetPower();
+    Self().ResetPower();
     NotifyUpdateTownUnit();
     NotifyUpdateDrillGroundUnit();
     core::services::NotifyObj notice;
@@ -481,7 +479,7 @@ void GameRoutine::ReqDismissTroopInTown(const pc::UnitObj& unit) {
   });
 }
 
-void GameRoutine::ReqDismissTroopWaitTreatmentTroop(const pc::UnitObj& unit) {
+void HubTownTroops::ReqDismissTroopWaitTreatmentTroop(const pc::UnitObj& unit) {
   pc::ReqDismissTroopWaitTreatmentTroop_data req;
   req.Unit = std::make_shared<pc::UnitObj>(unit);
   Send(req, [this, req](const std::shared_ptr<pc::RspDismissTroopWaitTreatmentTroop_data>&) {
@@ -493,42 +491,44 @@ void GameRoutine::ReqDismissTroopWaitTreatmentTroop(const pc::UnitObj& unit) {
   });
 }
 
-void GameRoutine::AddTownUnit(const UnitList& units) {
+void HubTownTroops::AddTownUnit(const UnitList& units) {
   MergeUnits(TownUnits(), units);
-  ResetPower();
+  Self().ResetPower();
   NotifyUpdateTownUnit();
 }
 
-void GameRoutine::RemoveTownUnit(const UnitList& units) {
+void HubTownTroops::RemoveTownUnit(const UnitList& units) {
   SubtractUnits(TownUnits(), units);
   NotifyUpdateTownUnit();
 }
 
-void GameRoutine::AddInjuredUnit(const UnitList& units) {
+void HubTownTroops::AddInjuredUnit(const UnitList& units) {
   MergeUnits(*Treatment().WaitingTroop->Units, units);
   NotifyUpdateInjuredUnit();
 }
 
-void GameRoutine::RemoveInjuredUnit(const UnitList& units) {
+void HubTownTroops::RemoveInjuredUnit(const UnitList& units) {
   SubtractUnits(*Treatment().WaitingTroop->Units, units);
   NotifyUpdateInjuredUnit();
 }
 
-void GameRoutine::RemoveInjuredUnit(const pc::UnitObj& unit) { RemoveInjuredUnit(UnitList{unit}); }
+void HubTownTroops::RemoveInjuredUnit(const pc::UnitObj& unit) {
+  RemoveInjuredUnit(UnitList{unit});
+}
 
-void GameRoutine::NotifyUpdateTownUnit() {
+void HubTownTroops::NotifyUpdateTownUnit() {
   Notify([](core::GameNotification& v) { v.OnUpdateTownUnit(); });
 }
 
-void GameRoutine::NotifyUpdateInjuredUnit() {
+void HubTownTroops::NotifyUpdateInjuredUnit() {
   Notify([](core::GameNotification& v) { v.OnUpdateMyWaitTreatmentTroop(); });
 }
 
-void GameRoutine::NotifyUpdateDrillGroundUnit() {
+void HubTownTroops::NotifyUpdateDrillGroundUnit() {
   Notify([](core::GameNotification& v) { v.OnUpdateDrillGroundUnit(); });
 }
 
-void GameRoutine::NotifyUpdateFieldUnit() {
+void HubTownTroops::NotifyUpdateFieldUnit() {
   Notify([](core::GameNotification& v) { v.OnUpdateFieldUnit(); });
 }
 

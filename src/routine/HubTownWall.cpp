@@ -45,7 +45,7 @@ float Progress(int64_t total, int64_t remain) {
 
 }  // namespace
 
-void GameRoutine::ReqHealHomeTownWall() {
+void HubTownWall::ReqHealHomeTownWall() {
   Send(pc::ReqHealHomeTownWall_data{},
        [this](const std::shared_ptr<pc::RspHealHomeTownWall_data>&) {
          pc::MyTownObj& myTown = MyTown();
@@ -61,23 +61,23 @@ void GameRoutine::ReqHealHomeTownWall() {
        });
 }
 
-void GameRoutine::ReqEndHomeTownWallFire() {
+void HubTownWall::ReqEndHomeTownWallFire() {
   Send(pc::ReqEndHomeTownWallFire_data{},
        [this](const std::shared_ptr<pc::RspEndHomeTownWallFire_data>&) {
          MyTown().FireEndTick = ServerTick();
          OpenNotifyPopup(NotiText(15));
-         UpdateWalletInfo();
+         Self().UpdateWalletInfo();
          StopWallBurnTimer();
        });
 }
 
-void GameRoutine::StartWallHealTimer() { StartCoroutine(IEWallHealTimer, WallHealTimer(this)); }
+void HubTownWall::StartWallHealTimer() { StartCoroutine(IEWallHealTimer, WallHealTimer(&Self())); }
 
-void GameRoutine::StopWallHealTimer() { StopCoroutineAfterNullCheck(IEWallHealTimer); }
+void HubTownWall::StopWallHealTimer() { StopCoroutineAfterNullCheck(IEWallHealTimer); }
 
-engine::Routine GameRoutine::WallHealTimer(GameRoutine* self) {
+engine::Routine HubTownWall::WallHealTimer(GameRoutine* self) {
   const int64_t total =
-      int64_t{ConstInt(nDataTables::ConstValueType::CVT_RestorationCooldownTimeSec)} * 1000000000;
+      SecToNano(ConstInt(nDataTables::ConstValueType::CVT_RestorationCooldownTimeSec));
   auto countdown = std::make_shared<Countdown>();
   countdown->beginTick = [] { return MyTown().WallHealLastTick; };
   countdown->endTick = [total] { return MyTown().WallHealLastTick + total; };
@@ -97,27 +97,27 @@ engine::Routine GameRoutine::WallHealTimer(GameRoutine* self) {
   return CountdownTimer(self, countdown);
 }
 
-void GameRoutine::StartWallBurnTimer() {
+void HubTownWall::StartWallBurnTimer() {
   StopWallBurnTimer();
-  StartCoroutine(IEWallBurnTimer, WallBurnTimer(this));
+  StartCoroutine(IEWallBurnTimer, WallBurnTimer(&Self()));
 }
 
-void GameRoutine::StopWallBurnTimer() {
+void HubTownWall::StopWallBurnTimer() {
   if (!IEWallBurnTimer.Valid()) return;
   IEWallBurnTimer.Stop();
   NotifyFinishWallBurnTimer();
 }
 
-engine::Routine GameRoutine::WallBurnTimer(GameRoutine* self) {
+engine::Routine HubTownWall::WallBurnTimer(GameRoutine* self) {
   auto* t = Town();
   const pc::MyTownObj& start = MyTown();
   const auto row =
       t ? t->GetWallBurn(start.FieldPos.value_or(std::vector<int32_t>{})) : std::nullopt;
   const core::services::HubTown::WallBurn burn = row.value_or(core::services::HubTown::WallBurn{});
   int64_t lastDamage = start.WallDamageLastTick;
-  const int64_t cycle = int64_t{burn.WallDefenseValueDecreaseCycleSec} * 1000000000;
+  const int64_t cycle = SecToNano(burn.WallDefenseValueDecreaseCycleSec);
   const int32_t perCycle = t ? t->CalcDecreaseWallDefenceValue(burn.DecreaseWallDefenseValue) : 0;
-  const int64_t total = int64_t{burn.BurningTimeSec} * 1000000000;
+  const int64_t total = SecToNano(burn.BurningTimeSec);
   int64_t remain = MyTown().FireEndTick - ServerTick();
   if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
   self->SetGateBuildingState();
@@ -158,7 +158,7 @@ engine::Routine GameRoutine::WallBurnTimer(GameRoutine* self) {
   self->NotifyFinishWallBurnTimer();
 }
 
-void GameRoutine::SetGateBuildingState() {
+void HubTownWall::SetGateBuildingState() {
   pc::BuildingObj* gate = TownInfo().GetBuildingObj(BuildingType::BT_Gate);
   if (!gate) return;
   bool upgrading = false;
@@ -176,15 +176,15 @@ void GameRoutine::SetGateBuildingState() {
   NotifyChangeGateBuildingState();
 }
 
-void GameRoutine::NotifyUpdateWallDamage() {
+void HubTownWall::NotifyUpdateWallDamage() {
   Notify([](core::GameNotification& v) { v.OnUpdateWallDamage(); });
 }
 
-void GameRoutine::NotifyFinishWallBurnTimer() {
+void HubTownWall::NotifyFinishWallBurnTimer() {
   Notify([](core::GameNotification& v) { v.OnFinishWallBurnTimer(); });
 }
 
-void GameRoutine::NotifyChangeGateBuildingState() {
+void HubTownWall::NotifyChangeGateBuildingState() {
   Notify([](core::GameNotification& v) { v.OnChangeGateBuildingState(); });
 }
 

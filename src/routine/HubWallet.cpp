@@ -25,9 +25,9 @@ core::services::HubPopups* Popups() { return core::services::Get<core::services:
 
 }  // namespace
 
-void GameRoutine::UpdateWalletInfo() { UpdateWalletInfo(core::voidDelegate{}); }
+void HubWallet::UpdateWalletInfo() { UpdateWalletInfo(core::voidDelegate{}); }
 
-void GameRoutine::UpdateWalletInfo(core::voidDelegate callback) {
+void HubWallet::UpdateWalletInfo(core::voidDelegate callback) {
   Send(
       pc::ReqMyWalletInfo_data{},
       [this, callback](const std::shared_ptr<pc::RspMyWalletInfo_data>& rsp) {
@@ -37,19 +37,19 @@ void GameRoutine::UpdateWalletInfo(core::voidDelegate callback) {
       net::SendType::NotIndicator);
 }
 
-void GameRoutine::UpdateWalletInfo(const std::shared_ptr<pc::Wallet>& wallet) {
+void HubWallet::UpdateWalletInfo(const std::shared_ptr<pc::Wallet>& wallet) {
   auto& stored = core::GameData::MyTownInfo->MyWalletInfo_data;
   if (!stored) stored = std::make_shared<pc::RspMyWalletInfo_data>();
   stored->Wallet = wallet;
   NotifyResView();
 }
 
-void GameRoutine::MyWalletInfoCB(const std::shared_ptr<pc::RspMyWalletInfo_data>& rsp) {
+void HubWallet::MyWalletInfoCB(const std::shared_ptr<pc::RspMyWalletInfo_data>& rsp) {
   core::GameData::MyTownInfo->MyWalletInfo_data = rsp;
   NotifyResView();
 }
 
-void GameRoutine::NotifyResView() {
+void HubWallet::NotifyResView() {
   // By position with the length read afresh, like the observer fan-out: a view registered by
   // a refresh is refreshed in the same pass.
   for (std::size_t i = 0; i < onUpdateResView.size(); ++i) {
@@ -59,27 +59,27 @@ void GameRoutine::NotifyResView() {
   Notify([](core::GameNotification& v) { v.OnUpdateWalletInfo(); });
 }
 
-GameRoutine::OnUpdateResView GameRoutine::AttachResView(core::voidDelegate callback) {
+GameRoutine::OnUpdateResView HubWallet::AttachResView(core::voidDelegate callback) {
   auto view = std::make_shared<core::voidDelegate>(std::move(callback));
   AttachResView(view);
   return view;
 }
 
-void GameRoutine::AttachResView(const OnUpdateResView& callback) {
+void HubWallet::AttachResView(const OnUpdateResView& callback) {
   onUpdateResView.push_back(callback);
 }
 
-void GameRoutine::DetachResView(const OnUpdateResView& callback) {
+void HubWallet::DetachResView(const OnUpdateResView& callback) {
   auto it = std::find(onUpdateResView.begin(), onUpdateResView.end(), callback);
   if (it != onUpdateResView.end()) onUpdateResView.erase(it);
 }
 
-void GameRoutine::OpenUI_BuyGoldCoinPopup() {
+void HubWallet::OpenUI_BuyGoldCoinPopup() {
   if (auto* ui = Popups()) ui->OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_None);
 }
 
-void GameRoutine::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
-                                         core::voidDelegate fallback) {
+void HubWallet::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
+                                       core::voidDelegate fallback) {
   auto* rules = core::services::Get<core::services::HubRules>();
   if (auto group = rules ? rules->CheckOpenPackage(reason) : std::nullopt) {
     if (auto* ui = Popups()) ui->OpenGoldBuy(*group);
@@ -88,13 +88,13 @@ void GameRoutine::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
   if (fallback) fallback();
 }
 
-void GameRoutine::OpenLackResourcePopup(StackableType type, int64_t lack) {
+void HubWallet::OpenLackResourcePopup(StackableType type, int64_t lack) {
   OpenLackResourcePopup(type, lack, rules::LocalText("String_UI_WallInfo", 10008),
                         nDataTables::BuyGoldActionType::BGAT_None);
 }
 
-void GameRoutine::OpenLackResourcePopup(StackableType type, int64_t lack, const std::string& format,
-                                        nDataTables::BuyGoldActionType reason) {
+void HubWallet::OpenLackResourcePopup(StackableType type, int64_t lack, const std::string& format,
+                                      nDataTables::BuyGoldActionType reason) {
   auto* rules = core::services::Get<core::services::HubRules>();
   const std::string name = rules ? rules->GetResourceName(type) : std::string();
   const std::string amount = base::Format("{0:N0}", lack);
@@ -124,27 +124,27 @@ void GameRoutine::OpenLackResourcePopup(StackableType type, int64_t lack, const 
     default:
       break;
   }
-  engine::WeakHandle<GameRoutine> self = WeakAs<GameRoutine>();
+  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
   auto onButton = [self, reason, fallback] {
     if (auto* hub = self.Get()) hub->OpenUI_BuyPackagePopup(reason, fallback);
   };
   if (auto* ui = Popups()) ui->OpenOkPopup("", explanation, button, onButton);
 }
 
-void GameRoutine::OpenResourcesShop(ResourcesShopTab tab) {
+void HubWallet::OpenResourcesShop(ResourcesShopTab tab) {
   if (auto* ui = Popups()) ui->OpenResourcesShop(tab, {});
 }
 
-void GameRoutine::OpenResourcesShop(StackableType type,
-                                    const std::vector<core::services::NeededResource>& needed) {
+void HubWallet::OpenResourcesShop(StackableType type,
+                                  const std::vector<core::services::NeededResource>& needed) {
   if (auto* ui = Popups()) ui->OpenResourcesShop(GetResourcesShopTap(type), needed);
 }
 
-void GameRoutine::OpenResourcesShop(const core::services::NeededResource& needed) {
+void HubWallet::OpenResourcesShop(const core::services::NeededResource& needed) {
   if (auto* ui = Popups()) ui->OpenResourcesShop(GetResourcesShopTap(needed.Type), {needed});
 }
 
-ResourcesShopTab GameRoutine::GetResourcesShopTap(StackableType type) {
+ResourcesShopTab HubWallet::GetResourcesShopTap(StackableType type) {
   switch (type) {
     case StackableType::RT_Food:
       return ResourcesShopTab::Food;

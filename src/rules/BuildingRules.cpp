@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "rules/EffectEngine.h"
@@ -109,7 +110,7 @@ bool CheckPossibleReousrceBoost(int _BuildingPos, bool _OpenPopup, int64_t serve
     if (item && item->DuplicatedUse == 1) return true;
     // Without a production entry no boost runs.
     const pc::TownFarmInfo* farm = FarmInfoAt(_BuildingPos);
-    if (!farm || farm->BoostBeginTick + int64_t{farm->BoostDurSec} * 1'000'000'000LL < serverTick)
+    if (!farm || farm->BoostBeginTick + base::SecToNano(farm->BoostDurSec) < serverTick)
       return true;
     message = LocalText("String_UI_InventoryShop", 10038);
   }

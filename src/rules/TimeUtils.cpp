@@ -19,12 +19,8 @@ using nDataTables::RepeatWorkType;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-int64_t SatAdd(int64_t a, int64_t b) { return base::time_internal::SaturatingAdd(a, b); }
-int64_t SatSub(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? kMax : kMin;
-  return r;
-}
+constexpr auto SatAdd = base::SaturatingAdd;
+constexpr auto SatSub = base::SaturatingSub;
 
 std::string Local(std::string_view sheet, int key, int64_t number) {
   return LocalText(sheet, key, number);
@@ -34,11 +30,7 @@ std::string Local(std::string_view sheet, int key, int64_t number) {
 
 base::DateTime yet() { return DateTime(1970, 1, 9, 0, 0, 0, DateTimeKind::Unspecified); }
 
-int64_t ChangeSecToNanoSec(int64_t sec) {
-  int64_t r = 0;
-  if (__builtin_mul_overflow(sec, BaseSec, &r)) return sec < 0 ? kMin : kMax;
-  return r;
-}
+int64_t ChangeSecToNanoSec(int64_t sec) { return base::SecToNano(sec); }
 
 int64_t ChangeSecToNanoSec(float sec) {
   const float ns = static_cast<float>(BaseSec) * sec;

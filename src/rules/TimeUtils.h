@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/NanoTicks.h"
 #include "base/TimeSpan.h"
 #include "tables/enums/TownEnums.h"
 
@@ -26,7 +27,7 @@ namespace rules {
 
 namespace GameUtils {
 
-inline constexpr int64_t BaseSec = 1'000'000'000;
+inline constexpr int64_t BaseSec = base::kNanoPerSec;
 inline constexpr double BasePoint = 1e-9;
 // Reference of GetTotalSeconds.
 base::DateTime yet();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -37,7 +38,7 @@ namespace {
 
 const core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
 
-constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+constexpr int64_t kNanoPerSec = base::kNanoPerSec;
 
 bool CheckPlayAbleFreeMiniGame(nDataTables::ActionButtonType button, nDataTables::ItemType ticket) {
   if (!CheckMiniGameLock()) return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/NanoTicks.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"
@@ -40,7 +42,7 @@ bool OnOutField(int32_t pos) {
   return false;
 }
 
-constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+constexpr int64_t kNanoPerSec = base::kNanoPerSec;
 
 }  // namespace
 

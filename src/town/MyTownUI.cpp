@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -775,7 +776,7 @@ const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
 int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
   Gold::Rules& r = Gold::rules();
   int64_t remain = endTick - r.serverTick();
-  if (lessFreeWindow) remain -= static_cast<int64_t>(r.freeBuildSecTime()) * 1'000'000'000LL;
+  if (lessFreeWindow) remain -= base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime()));
   return Gold::PriceOfTime(remain);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"
@@ -40,7 +41,7 @@ using nDataTables::DisplayEffect;
 
 namespace {
 
-constexpr int64_t kNanoPerSec = 1'000'000'000LL;
+constexpr int64_t kNanoPerSec = base::kNanoPerSec;
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
 struct ResourceKind {

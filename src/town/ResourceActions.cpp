@@ -1,6 +1,7 @@
 // The ring handlers of the resource buildings that decide on their own: the collection, which
 // sends only when the building has produced enough, and the production boost, which checks a
 // running boost first and pays with the boost item when one is held, else with gold coins.
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/NanoTicks.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Animation.h"
@@ -34,7 +35,7 @@ void CoachMoving::OnEnable() {
 }
 
 void CoachMoving::Init() {
-  appearNanoSec = static_cast<int64_t>(appearSec) * 1'000'000'000;
+  appearNanoSec = base::SecToNano(static_cast<int64_t>(appearSec));
   int64_t last = 0, can = 0;
   if (!Schedule(last, can)) return;
   int64_t now = Now();

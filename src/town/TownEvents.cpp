@@ -3,6 +3,7 @@
 // the free-completion window.
 #include <vector>
 
+#include "base/NanoTicks.h"
 #include "core/Delegates.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -108,7 +109,7 @@ void MyTownUI::OnChangeEffect() {
   auto* hubTown = core::services::Get<core::services::HubTown>();
   if (!hammers || !hubTown || !routine::HubNet::Current()) return;
   const int64_t now = ServerTick();
-  const int64_t window = hubTown->GetFreeBuildSecTime() * 1'000'000'000LL;
+  const int64_t window = base::SecToNano(hubTown->GetFreeBuildSecTime());
   // A copy: redrawing a point must not disturb the walk.
   const std::vector<packet_client2continent::HammerObj> list = *hammers;
   for (const auto& h : list) {

@@ -4,7 +4,6 @@
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
-#include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/SceneUtils.h"
@@ -12,6 +11,7 @@
 #include "rules/TimeUtils.h"
 #include "rules/WorkTimes.h"
 #include "tables/enums/AllEnums.h"
+#include "ui/HudSupport.h"
 #include "ui/NotifyUI.h"
 #include "ui/UIText.h"
 #include "ui/UseGoldCoinUI.h"
@@ -28,10 +28,7 @@ void SetActive(engine::Object* o, bool on) {
 void SetActive(engine::Component* c, bool on) {
   rules::GameUtils::SetActive(on, std::span<engine::Component* const>(&c, 1));
 }
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using hud::ServerTick;
 }  // namespace
 
 const packet_client2continent::HammerObj* MainUIHammer::curHammer() const {

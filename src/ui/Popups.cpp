@@ -1,5 +1,6 @@
 #include "ui/Popups.h"
 
+#include "base/NanoTicks.h"
 #include "ui/UIText.h"
 
 #include "core/Debug.h"
@@ -117,7 +118,7 @@ void OKPopup::SetTimerPopup(const std::string& title, ExplainUpdateCallback getS
   _SetPopup(title, "", okText, std::nullopt, std::move(okCB), nullptr);
   if (!getStringCB) return;
   countdown_.Stop();
-  countdown_ = StartRoutine(Countdown(this, _remainTick / 1000000000, std::move(getStringCB)));
+  countdown_ = StartRoutine(Countdown(this, base::NanoToSec(_remainTick), std::move(getStringCB)));
 }
 
 engine::Routine OKPopup::Countdown(OKPopup* self, int64_t seconds, ExplainUpdateCallback cb) {

@@ -1,6 +1,8 @@
 #include "ui/UseGoldCoinUI.h"
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -191,7 +193,7 @@ void UseGoldCoinUI::OnUpdateHammerTimer(int32_t buildingPos, int64_t remain) {
   if (TimerType != eTimerType::BuildBuilding && TimerType != eTimerType::BuildDestroing) return;
   if (buildingPos != BuildPos) return;
   int64_t freeSec = rules().freeBuildSecTime();
-  int64_t freeNs = freeSec * 1'000'000'000;
+  int64_t freeNs = base::SecToNano(freeSec);
   int key = TimerType == eTimerType::BuildBuilding ? 50010 : 50011;
   ExplainLabel->SetText(
       LocalFormat(kSheet, key, rules().timeText(remain), rules().timeText(freeNs)));

@@ -387,6 +387,11 @@ TEST_F(NotificationHandlersTest, ChangedFlags) {
        true,
        {HubRequest::ReqGetUnreadMailCount, HubRequest::UpdateWalletInfo},
        P::Protected},
+      {"two follow-ups, then a flag with no action",
+       bit(F::CDF_AllianceWarUpdated) | bit(F::CDF_TownCoachReady) | bit(F::CDF_VIPLevelUp),
+       true,
+       {HubRequest::UpdateAllianceWarInfo, HubRequest::ReqMyMarchList},
+       P::Protected},
       {"bits without a member", uint64_t{0xF} << 60, true, {}, P::Protected},
   };
   for (const Case& c : cases) {

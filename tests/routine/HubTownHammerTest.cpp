@@ -81,6 +81,27 @@ TEST_F(HubTownTest, TimedUpgradeCountsDownAndFreeFinishFiresOnce) {
                      "hupdate 2 4000000000/4000000000 r0 p100", "power", "hfinish 2 lv3"}));
 }
 
+TEST_F(HubTownTest, ForcedTutorialBuildRunsOnItsOwnClockAndHoldsWhilePaused) {
+  town_.fake.forcedTuto = true;
+  town_.fake.pauseTimer = true;
+  town_.fake.pauseTick = 7 * kSec;  // left over from an earlier build: cleared at the start
+  hub_->ReqUpgradeBuilding(kAcademy);
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 2;
+  rsp->EndTick = svc_.net.tick + 4 * kSec;
+  svc_.net.Reply(0, rsp);
+  Step(6);  // the server clock passes the end, the paused tutorial clock does not
+  EXPECT_EQ(At(kAcademy)->Level, 2);
+  for (const std::string& line : journal_) {
+    if (line.rfind("hupdate", 0) == 0) EXPECT_NE(line.find(" r4000000000 "), std::string::npos);
+  }
+
+  town_.fake.pauseTimer = false;
+  Step(4);
+  EXPECT_EQ(At(kAcademy)->Level, 3);
+  EXPECT_EQ(journal_.back(), "hfinish 2 lv3");
+}
+
 TEST_F(HubTownTest, SpeedUpPastTheEndCompletesAtTheNextStep) {
   town_.fake.shorten[7001] = 60;
   hub_->ReqUpgradeBuilding(kAcademy);

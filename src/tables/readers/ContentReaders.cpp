@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/NanoTicks.h"
+
 namespace datatables {
 
 using namespace nDataTables;
@@ -121,7 +123,7 @@ std::vector<const cWorldTreasure_Attribute*> TreasureDisplayOrder(
 }
 
 int64_t TreasureBuffEndTick(const cWorldTreasureSkill_Buff& row, int64_t cooldownEndTick) {
-  constexpr int64_t kSecond = 1'000'000'000;
+  constexpr int64_t kSecond = base::kNanoPerSec;
   // Sheet seconds are small; only the server's tick can bring the sum near the limit.
   const int64_t shift =
       (static_cast<int64_t>(row.DurationTimeSec) - static_cast<int64_t>(row.CoolTimeSec)) * kSecond;

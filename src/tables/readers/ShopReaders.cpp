@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "base/Text.h"
 #include "tables/readers/WorldReaders.h"
 
@@ -35,7 +36,7 @@ std::string WrapStorePrice(const cOriginalPriceString* row, std::string_view sto
 
 int64_t PackageDisplayRemaining(int64_t remainingTicks, int32_t displayStandardTime_Day) {
   if (displayStandardTime_Day < 1) return remainingTicks;
-  const int64_t period = static_cast<int64_t>(displayStandardTime_Day) * 86'400 * 1'000'000'000;
+  const int64_t period = base::SecToNano(static_cast<int64_t>(displayStandardTime_Day) * 86'400);
   return remainingTicks % period;
 }
 
@@ -103,7 +104,7 @@ std::vector<const cRepresentativePackage_Data*> RepresentativeRotation(
 
 int64_t RepresentativeRestartTick(const std::vector<cRepresentativePackageSchedule>& rows,
                                   int32_t salesGroup, int64_t savedStartTick) {
-  constexpr int64_t kMinute = 60LL * 1'000'000'000;
+  constexpr int64_t kMinute = base::SecToNano(60);
   for (const auto& row : rows) {
     if (row.RepresentativePackageSalesGroup != salesGroup) continue;
     const int64_t minutes = std::max<int64_t>(0, row.RepresentativePackageScheduleMin);

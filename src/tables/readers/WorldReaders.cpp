@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 
 namespace datatables {
@@ -130,7 +131,7 @@ int64_t BanditNestLifeTimeSec(const std::vector<cBanditNest_Attribute>& rows, in
 
 namespace {
 
-constexpr int64_t kTicksPerSecond = 1'000'000'000;
+constexpr int64_t kTicksPerSecond = base::kNanoPerSec;
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 

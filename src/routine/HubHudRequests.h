@@ -1,0 +1,55 @@
+// What the main HUD and the login chain ask: quests, alliance, events and shops.
+// A family of the request hub: GameRoutine derives from it, so its members read as
+// GameRoutine::Name. Main thread only.
+#pragma once
+
+#include "routine/HubCore.h"
+
+namespace routine {
+
+class HubHudRequests : public virtual HubCore {
+ public:
+  nDataTables::NormalCashPackageUIGroupType GoldShopCategoryType =
+      static_cast<nDataTables::NormalCashPackageUIGroupType>(1);
+  // Quests: the quest board, then the recommended list, whose reply opens the quest popup.
+  void OpenUI_QuestInfoPopup();
+  void ReqGetQuestBoardInfo();
+  void ReqGetRecommendQuestList(net::SendType sendType = net::SendType::None);
+  void ReqGetAchievementList(net::SendType sendType = net::SendType::None);
+  // Claims the recommended quest's reward; the lists that follow move the chain on.
+  void ReqGetRecommendQuestReward(int32_t questId);
+  void OpenUI_HeroQuestPopup();
+  void OpenGreatmanSkillQuickSlotPopup();
+  // The own alliance's lobby (after its information and member list), else the alliance list.
+  void OpenAlliancePopup();
+  void ReqGiveAllAllianceHelp();
+  // The five war lists, then `done` after the last reply.
+  void UpdateAllianceWarInfo(core::voidDelegate done);
+  void OpenPopupForAllianceWarInfo();
+  void ReqGetEventNewbieLordInfoForOpenPopup();
+  void ReqGetMyMissionEventInfoForOpenPopup();
+  // Shops: each asks for its lists first and opens on the reply.
+  nDataTables::PackageCategoryType LimitShopCategoryType{};
+  int32_t GoldShopTabType = 0;  // the gold shop's tab: 0 normal packages, 1 gold
+  void OpenLimitPackageShop(
+      nDataTables::PackageCategoryType category = nDataTables::PackageCategoryType::PCT_None);
+  // Town buildings: the market opens once its information arrives; the hero-fragment summon
+  // asks for its state only when none is held.
+  void ReqTownMarketInfoForMarketPopup();
+  void OpenUI_GreatManFragmentSummon();
+  void OpenGoldShop();
+  void OpenGoldShop(int32_t tabType, nDataTables::NormalCashPackageUIGroupType category);
+  // Once a second: ended voucher schedules and expired action packages leave their lists (the
+  // views hear of each), and ended ranking events are asked for again.
+  engine::RoutineHandle IEVoucherCashPackageTimer;
+  engine::RoutineHandle IELordActionCashPackage;
+  engine::RoutineHandle IEEndActionRankingTimer;
+  void StartVoucherCashPackageTimer();
+  void LordActionCashPackageTimer();
+  void StartEndActionRankingTimer();
+  // One ranking group's event time; the reply replaces the group's entry.
+  void ReqGetRankingEventTime(nDataTables::ActionPointRankingGroupType group,
+                              core::voidDelegate done);
+};
+
+}  // namespace routine

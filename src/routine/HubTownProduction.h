@@ -1,0 +1,22 @@
+// Resource production countdowns and collection.
+// A family of the request hub: GameRoutine derives from it, so its members read as
+// GameRoutine::Name. Main thread only.
+#pragma once
+
+#include "routine/HubCore.h"
+
+namespace routine {
+
+class HubTownProduction : public virtual HubCore {
+ public:
+  std::map<int32_t, engine::RoutineHandle> ResourceProductionTimerDic;
+  void StartResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
+  static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
+  void ReqCollectResource(int32_t pointIdx);
+  void RspCollectResource(
+      int32_t pointIdx,
+      const std::shared_ptr<packet_client2continent::RspCollectResource_data>& rsp);
+};
+
+}  // namespace routine

@@ -1,0 +1,20 @@
+// Thieves in the town and the building point groups.
+// A family of the request hub: GameRoutine derives from it, so its members read as
+// GameRoutine::Name. Main thread only.
+#pragma once
+
+#include "routine/HubCore.h"
+
+namespace routine {
+
+class HubTownThief : public virtual HubCore {
+ public:
+  engine::RoutineHandle IEThiefTimer;
+  void StartThiefTimer();
+  static engine::Routine ThiefTimer(GameRoutine* self);
+  void ReqTakeCatchThiefReward();
+  void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
+  void NotiSpawnThief();
+};
+
+}  // namespace routine
