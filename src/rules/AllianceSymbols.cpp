@@ -4,6 +4,11 @@
 #include <random>
 
 #include "base/Enum.h"
+#include "core/Debug.h"
+#include "core/Resmanager.h"
+#include "core/services/AllianceViews.h"
+#include "core/services/Services.h"
+#include "engine/AssetBundle.h"
 #include "rules/AlliancePrivileges.h"
 #include "tables/DataTables.h"
 #include "tables/groups/SymbolManagerTable.h"
@@ -140,6 +145,31 @@ std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
   std::vector<AllianceSymbolOptionGroupType> out;
   for (const auto& g : groups) out.push_back(g.type);
   return out;
+}
+
+engine::Component* CreateAllianceSymbolIcon(engine::Object* parent, const SymbolOptions* options) {
+  if (!parent) {
+    core::Debug::Log("CreateAllianceSymbolIcon: no parent");
+    return nullptr;
+  }
+  auto* views = core::services::Get<core::services::AllianceViews>();
+  if (!views) {
+    core::Debug::Log("CreateAllianceSymbolIcon: no alliance views");
+    return nullptr;
+  }
+  return views->CreateAllianceSymbolIcon(*parent, options);
+}
+
+void CreateAllianceSymbolEffect(engine::Object* parent, AllianceSymbolValueType type,
+                                int32_t depth) {
+  auto* views = core::services::Get<core::services::AllianceViews>();
+  if (parent && views)
+    views->CreateAllianceSymbolEffect(*parent, static_cast<uint16_t>(type), depth);
+}
+
+std::shared_ptr<engine::Asset> LoadAllianceSymbol3D(const SymbolOptions&) {
+  return core::Resmanager::Load(
+      "Building_Atlas_Common/Common_RecommendAllianceFlag/RecommendAllianceFlag_Town", "json");
 }
 
 }  // namespace rules::GameUtils

@@ -14,6 +14,12 @@
 #include "protocol/AllianceRecords.h"
 #include "tables/enums/WorldEnums.h"
 
+namespace engine {
+class Asset;
+class Component;
+class Object;
+}  // namespace engine
+
 namespace rules::GameUtils {
 
 using SymbolOptions = std::vector<packet_client2continent::AllianceSymbolOptionData>;
@@ -35,5 +41,14 @@ bool CheckLockedAllianceSymbolData(const SymbolOptions& _DataList);
 // In-use groups first, then the lower locked grade, then the lower group.
 std::vector<nDataTables::AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
     nDataTables::AllianceSymbolOptionType _Type);
+
+// The emblem and the symbol effect under `_Parent` (its children replaced), drawn by the
+// alliance screens; null and a log line without a parent or without those screens.
+engine::Component* CreateAllianceSymbolIcon(engine::Object* _Parent,
+                                            const SymbolOptions* _OptionDatas = nullptr);
+void CreateAllianceSymbolEffect(engine::Object* _Parent, nDataTables::AllianceSymbolValueType _Type,
+                                int32_t _Depth);
+// The recommended-alliance flag's template for the town; null when it is missing.
+std::shared_ptr<engine::Asset> LoadAllianceSymbol3D(const SymbolOptions& _Symbol);
 
 }  // namespace rules::GameUtils

@@ -5,6 +5,8 @@
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -16,8 +18,10 @@
 #include "rules/AllianceSymbols.h"
 #include "rules/FieldNames.h"
 #include "rules/TimeUtils.h"
+#include "support/AllianceViewFakes.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
+#include "support/ManualClock.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
@@ -239,6 +243,26 @@ TEST_F(AllianceDisplayTest, SymbolsInUseLockedAndGroupOrder) {
   EXPECT_EQ(G::GetSortedSymbolOptionGroupTypeList(
                 nDataTables::AllianceSymbolOptionType::ASOT_FabricColor),
             (std::vector<GT>{GT(103), GT(104), GT(101), GT(102)}));
+}
+
+TEST_F(AllianceDisplayTest, EmblemsGoThroughTheAllianceViews) {
+  test::ManualClock clock;
+  engine::Engine engine(clock);
+  engine::Object* parent = engine.CreateObject("Flag");
+  EXPECT_EQ(G::CreateAllianceSymbolIcon(parent), nullptr);  // no alliance screens yet: nothing
+  test::ScopedAllianceViews views;
+  EXPECT_EQ(G::CreateAllianceSymbolIcon(nullptr), nullptr);
+  EXPECT_EQ(views.icons, 0);
+  G::CreateAllianceSymbolIcon(parent);
+  EXPECT_TRUE(views.lastWasMine);
+  const auto options = G::GetAllianceSymbolOptionData({nDataTables::AllianceSymbolValueType(103)});
+  G::CreateAllianceSymbolIcon(parent, &options);
+  EXPECT_EQ(views.icons, 2);
+  EXPECT_FALSE(views.lastWasMine);
+  EXPECT_EQ(views.lastOptions.size(), 1u);
+  G::CreateAllianceSymbolEffect(parent, nDataTables::AllianceSymbolValueType(703), -1);
+  ASSERT_EQ(views.effects.size(), 1u);
+  EXPECT_EQ(views.effects[0].depth, -1);
 }
 
 TEST_F(AllianceDisplayTest, BookmarkNamesAndMonsterSlots) {
