@@ -219,91 +219,56 @@ AllianceBuildingStateType GetAllianceBuildingStateType(FieldObjType kind, uint16
   return GetAllianceBuildingStateType(kind, state, StackableType::ST_None);
 }
 
+namespace {
+
+// Display states by a kind's own state number; the marks below are decided from the records.
+constexpr auto kBuildCheck = static_cast<State>(-1);     // may the kind be built now
+constexpr auto kFarmExhausted = static_cast<State>(-2);  // on the map, or taken off it
+constexpr auto kDepotActive = static_cast<State>(-3);    // placed, or still to place
+constexpr State kFortressStates[] = {kBuildCheck,      State::Incomplete, State::Building,
+                                     State::Empty,     State::Occupied,
+                                     State::Destroyed,  // damaged shows as destroyed
+                                     State::Repairing, State::Destroying};
+constexpr State kFarmStates[] = {kBuildCheck,     State::Incomplete, State::Building,
+                                 State::FarmIdle, State::Gather,     kFarmExhausted};
+constexpr State kDepotStates[] = {kBuildCheck, State::Incomplete, State::Building, kDepotActive};
+constexpr State kLairStates[] = {kBuildCheck, State::Incomplete, State::Building, State::Active,
+                                 State::Sommon};
+
+std::span<const State> StatesOf(FieldObjType kind) {
+  if (CheckFieldTypeAllianceFortress(kind)) return kFortressStates;
+  if (kind == FieldObjType::FO_AllianceFarm1 || kind == FieldObjType::FO_AllianceFarm2)
+    return kFarmStates;
+  if (kind == FieldObjType::FO_AllianceDepot) return kDepotStates;
+  if (kind == FieldObjType::FO_AllianceMonster1) return kLairStates;
+  return {};
+}
+
+}  // namespace
+
 AllianceBuildingStateType GetAllianceBuildingStateType(FieldObjType kind, uint16_t state,
                                                        StackableType resource) {
-  if (CheckFieldTypeAllianceFortress(kind)) {
-    switch (state) {
-      case 0:
-        return BuildCheck(kind);
-      case 1:
-        return State::Incomplete;
-      case 2:
-        return State::Building;
-      case 3:
-        return State::Empty;
-      case 4:
-        return State::Occupied;
-      case 5:
-        return State::Destroyed;  // damaged shows as destroyed
-      case 6:
-        return State::Repairing;
-      case 7:
-        return State::Destroying;
-      default:
-        return State::Incomplete;
-    }
+  const auto states = StatesOf(kind);
+  auto* info = FieldObjects();
+  const auto farms = info ? Items(info->FarmInfoList) : std::span<pc::AllianceFarmInfo>();
+  if (states.data() == kFarmStates && !farms.empty() &&
+      farms.front().ResourceType != static_cast<uint16_t>(resource) && farms.front().Pos &&
+      !farms.front().Pos->empty() && !Unplaced(farms.front().Pos))
+    return State::AlreadyExist;  // one placed farm at a time: the other resources wait
+  const State shown = state < states.size() ? states[state] : State::Incomplete;
+  if (shown == kBuildCheck) return BuildCheck(kind);
+  if (shown == kFarmExhausted) {
+    for (const auto& farm : farms)
+      if (farm.Type == static_cast<uint16_t>(kind))
+        return Unplaced(farm.Pos) ? BuildCheck(kind) : State::Occupied;
+    return BuildCheck(kind);  // no record of the kind: nothing stands, so it may be built
   }
-  if (kind == FieldObjType::FO_AllianceFarm1 || kind == FieldObjType::FO_AllianceFarm2) {
-    auto* info = FieldObjects();
-    auto farms = info ? Items(info->FarmInfoList) : std::span<pc::AllianceFarmInfo>();
-    // One placed farm at a time: the other resources' rows cannot be built meanwhile.
-    if (!farms.empty() && farms.front().ResourceType != static_cast<uint16_t>(resource) &&
-        farms.front().Pos && !farms.front().Pos->empty() && !Unplaced(farms.front().Pos))
-      return State::AlreadyExist;
-    switch (state) {
-      case 0:
-        return BuildCheck(kind);
-      case 1:
-        return State::Incomplete;
-      case 2:
-        return State::Building;
-      case 3:
-        return State::FarmIdle;
-      case 4:
-        return State::Gather;
-      case 5: {
-        for (const auto& farm : farms)
-          if (farm.Type == static_cast<uint16_t>(kind))
-            return Unplaced(farm.Pos) ? BuildCheck(kind) : State::Occupied;
-        return BuildCheck(kind);  // no record of the kind: nothing stands, so it may be built
-      }
-      default:
-        return State::Incomplete;
-    }
+  if (shown == kDepotActive) {
+    const bool unplaced =
+        info && !Items(info->DepotInfo).empty() && Unplaced(info->DepotInfo->front().Pos);
+    return unplaced ? BuildCheck(kind) : State::Active;
   }
-  if (kind == FieldObjType::FO_AllianceDepot) {
-    switch (state) {
-      case 0:
-        return BuildCheck(kind);
-      case 2:
-        return State::Building;
-      case 3: {
-        auto* info = FieldObjects();
-        const bool unplaced =
-            info && !Items(info->DepotInfo).empty() && Unplaced(info->DepotInfo->front().Pos);
-        return unplaced ? BuildCheck(kind) : State::Active;
-      }
-      default:
-        return State::Incomplete;
-    }
-  }
-  if (kind == FieldObjType::FO_AllianceMonster1) {
-    switch (state) {
-      case 0:
-        return BuildCheck(kind);
-      case 1:
-        return State::Incomplete;
-      case 2:
-        return State::Building;
-      case 3:
-        return State::Active;
-      case 4:
-        return State::Sommon;
-      default:
-        return State::Incomplete;
-    }
-  }
-  return State::Incomplete;
+  return shown;
 }
 
 int AllianceBuildingStateTextKey(FieldObjType kind, AllianceBuildingStateType state) {
