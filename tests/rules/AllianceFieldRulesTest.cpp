@@ -15,14 +15,18 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/TownCommands.h"
 #include "rules/AllianceFieldBuildings.h"
 #include "rules/AllianceNewNotices.h"
+#include "rules/AlliancePrivileges.h"
 #include "rules/AllianceWarLists.h"
 #include "rules/Notices.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/AllianceTable.h"
 #include "tables/groups/FieldTable.h"
 
 namespace {
@@ -335,6 +339,58 @@ TEST_F(AllianceFieldRulesTest, WarListsShowIncomingFirstAndNothingOutsideAnAllia
   EXPECT_TRUE(G::GetTownSingleWarInfoList().empty());
   EXPECT_TRUE(G::GetBaseMultiWarInfoList().empty());
   EXPECT_TRUE(G::GetMonsterInvadeSingleWarInfoList().empty());
+}
+
+TEST_F(AllianceFieldRulesTest, JoiningDisbandingAndRanks) {
+  auto& marches = *core::GameData::MyTownInfo->MyMarchList_data->SingleInfoList;
+  pc::SingleMarchInfo march;
+  march.FOType = 21;
+  march.CurrentState = 1;  // on its way
+  marches.push_back(march);
+  EXPECT_TRUE(G::CheckJoinable());
+  marches.front().CurrentState = 2;  // arrived at the fortress
+  EXPECT_FALSE(G::CheckJoinable());
+  EXPECT_EQ(toasts.shown, (std::vector<std::string>{"String_ui_field:72"}));
+
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.AllianceMemberPrivateList_data->List->resize(1);
+  pc::AllianceWonderInfo wonder;
+  wonder.StateType = 2;  // still being built
+  Own().WonderInfoList->push_back(wonder);
+  EXPECT_TRUE(G::CheckPossibleDisbandAlliance());
+  Own().WonderInfoList->front().StateType = 3;
+  EXPECT_FALSE(G::CheckPossibleDisbandAlliance());
+  EXPECT_EQ(toasts.shown.back(), "String_UI_Alliance:19");
+  alliance.AllianceMemberPrivateList_data->List->resize(2);
+  toasts.shown.clear();
+  EXPECT_FALSE(G::CheckPossibleDisbandAlliance());
+  EXPECT_EQ(toasts.shown, (std::vector<std::string>{"String_UI_Alliance:40039"}));
+
+  auto table = std::make_shared<nDataTables::cAllianceTable>();
+  nDataTables::cAlliancePrivilege row;
+  row.AlliancePrivilegeFunction = nDataTables::AlliancePrivilegeFunction::ALPF_PollSystem;
+  row.AllianceMemberLevel0 = 2;
+  row.AllianceMemberLevel5 = 1;
+  table->AlliancePrivilege.push_back(row);
+  datatables::DataTables::instance().Install(table);
+  using R = nDataTables::AlliancePrivilegeLevelGroup;
+  EXPECT_TRUE(G::GetListAlliancePrivilegeFunction(R::ALPG_None).empty());
+  EXPECT_EQ(G::GetListAlliancePrivilegeFunction(R::ALPG_R5).size(), 1u);
+
+  // My rank is read from my member record; without it, no answer and no notice.
+  const auto poll = nDataTables::AlliancePrivilegeFunction::ALPF_PollSystem;
+  EXPECT_FALSE(G::CheckPossiblePrivilegeGroup(poll, true));
+  EXPECT_TRUE(toasts.lacks.empty());
+  core::GameData::rspLogin_data->LordID = "me";
+  alliance.AllianceMemberPrivateList_data->List->front().LordID = "me";
+  alliance.AllianceMemberPrivateList_data->List->front().PGLevel = 3;
+  EXPECT_FALSE(G::CheckPossiblePrivilegeGroup(poll, true));
+  EXPECT_EQ(toasts.lacks, (std::vector<nDataTables::AlliancePrivilegeFunction>{poll}));
+
+  // Rank names: custom names for ranks 5 and 3, the defaults elsewhere, indexed by rank - 1.
+  services_.localization.texts[{"String_UI_Alliance", 10092}] = "R{0}";
+  EXPECT_EQ(G::GetAlliancePrivilegeLVNameList({"Chief", "", "Guard", "", ""}),
+            (std::vector<std::string>{"R1", "R2", "Guard", "R4", "Chief"}));
 }
 
 TEST_F(AllianceFieldRulesTest, NewNoticesAgainstTheSeenCache) {
