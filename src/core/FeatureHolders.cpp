@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Enum.h"
+#include "core/AllianceNotiInfo.h"
 #include "core/ChattingInfo.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -64,7 +65,8 @@ cMyAllianceInfo::cMyAllianceInfo()
       rspGetAllianceMissionInfo(std::make_shared<pc::RspGetAllianceMissionInfo_data>()),
       GetAlFameGradeContributeInfo(std::make_shared<pc::RspGetAlFameGradeContributeInfo_data>()),
       GetQuestList(std::make_shared<pc::RspGetQuestList_data>()),
-      achievementList(std::make_shared<pc::RspGetAllianceAchievementInfo_data>()) {}
+      achievementList(std::make_shared<pc::RspGetAllianceAchievementInfo_data>()),
+      allianceNotiInfo(std::make_shared<AllianceNotiInfo>()) {}
 
 const pc::AllianceLordProfile* cMyAllianceInfo::GetLeaderProfile() const {
   if (!AllianceMemberPrivateList_data || !AllianceMemberPrivateList_data->List) return nullptr;

@@ -34,6 +34,9 @@ struct RspGetAllianceAchievementInfo_data;
 
 namespace core {
 
+struct AllianceWarInfo;
+struct AllianceNotiInfo;
+
 class cMyAllianceInfo {
  public:
   template <class T>
@@ -67,6 +70,10 @@ class cMyAllianceInfo {
   Ptr<packet_client2continent::RspGetAlFameGradeContributeInfo_data> GetAlFameGradeContributeInfo;
   Ptr<packet_client2continent::RspGetQuestList_data> GetQuestList;
   Ptr<packet_client2continent::RspGetAllianceAchievementInfo_data> achievementList;
+  // The war replies; absent until the war board first asks.
+  Ptr<::core::AllianceWarInfo> AllianceWarInfo;
+  // What the player has seen (device-kept); an empty cache until the hub loads it.
+  Ptr<::core::AllianceNotiInfo> allianceNotiInfo;
 
   // The first member of the leader grade (5); null before the member list or without one.
   const AllianceLordProfile* GetLeaderProfile() const;

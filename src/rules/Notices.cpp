@@ -19,4 +19,12 @@ void ShowLackResource(nDataTables::StackableType type, int64_t missing) {
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenLackResourcePopup(type, missing);
 }
 
+void ShowOKPopup(const std::string& title, const std::string& explain, const std::string& okText) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenOKPopup(title, explain, okText);
+}
+
+void ShowLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenLackAlliancePrivilege(function);
+}
+
 }  // namespace rules

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace rules {
 
@@ -22,11 +23,20 @@ class NoticeSink {
   virtual void OpenNotifyPopup(const std::string& text) = 0;
   // The hub's offer to buy what a cost lacks.
   virtual void OpenLackResourcePopup(nDataTables::StackableType, int64_t /*missing*/) {}
+  // An OK popup with its own title and button text.
+  virtual void OpenOKPopup(const std::string& /*title*/, const std::string& explain,
+                           const std::string& /*okText*/) {
+    OpenOKPopup(explain);
+  }
+  // The notice that my alliance rank may not perform the function.
+  virtual void OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction) {}
 };
 
 void ShowOKPopup(const std::string& explain);
 void ShowOKPopup(const std::string& title, const std::string& explain);
 void ShowToast(const std::string& text);
 void ShowLackResource(nDataTables::StackableType type, int64_t missing);
+void ShowOKPopup(const std::string& title, const std::string& explain, const std::string& okText);
+void ShowLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function);
 
 }  // namespace rules

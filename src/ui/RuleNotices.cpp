@@ -30,6 +30,16 @@ void RuleNoticeSink::OpenLackResourcePopup(nDataTables::StackableType type, int6
     hub->OpenLackResourcePopup(type, missing);
 }
 
+void RuleNoticeSink::OpenOKPopup(const std::string& title, const std::string& explain,
+                                 const std::string& okText) {
+  if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK))
+    ok->SetPopupTitle(title, explain, okText);
+}
+
+void RuleNoticeSink::OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function) {
+  NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(function));
+}
+
 RuleNoticeSink& RuleNoticeSink::Shared() {
   static RuleNoticeSink sink;
   return sink;

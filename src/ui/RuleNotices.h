@@ -16,6 +16,10 @@ class RuleNoticeSink : public rules::NoticeSink {
   void OpenNotifyPopup(const std::string& text) override;
   // Forwarded to the hub, which owns the package and shop offers; without a hub, nothing shows.
   void OpenLackResourcePopup(nDataTables::StackableType type, int64_t missing) override;
+  void OpenOKPopup(const std::string& title, const std::string& explain,
+                   const std::string& okText) override;
+  // The toast naming the lowest rank that may act.
+  void OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function) override;
 
   // The sink the UI manager installs.
   static RuleNoticeSink& Shared();

@@ -6,6 +6,8 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "rules/AccountUtils.h"
+#include "rules/FieldNames.h"
+#include "ui/EffectManager.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -76,6 +78,11 @@ core::voidDelegate GetMethodInfo(engine::Component* component) {
   return [weak = controller->WeakAs<PopupController>()] {
     if (PopupController* c = weak.Get()) c->OnClickBackButton();
   };
+}
+
+engine::Object* LoadFieldGatheringEffectObj(nDataTables::FieldObjType _foType) {
+  const auto effect = rules::GameUtils::FieldGatheringEffect(_foType);
+  return effect ? EffectManager::instance()->GetOriginalObject(*effect) : nullptr;
 }
 
 }  // namespace ui::GameUtils

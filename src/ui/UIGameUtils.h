@@ -1,5 +1,6 @@
 // The rule helpers that need the UI manager or the device: the SDK error popup, the screen
-// orientation, quitting, the device country, and finding a view's own controller.
+// orientation, quitting, the device country, finding a view's own controller, and the field's
+// gathering effect.
 //
 //   ui::GameUtils::SDKErrPopup(platform::SdkErrorCode::NetworkError, [] { ... });
 //   ui::GameUtils::SetScreenOrientation(engine::ScreenOrientation::Portrait);
@@ -15,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "platform/PlatformSdk.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace ui::GameUtils {
 
@@ -33,5 +35,9 @@ std::string GetCountryCode();
 engine::Component* GetCustomeKitlet(const engine::Object* _Obj);
 // The component's back-key handler (OnClickBackButton), or none.
 core::voidDelegate GetMethodInfo(engine::Component* component);
+
+// The effect player's cached template of a resource tile's gathering effect; null for other
+// kinds.
+engine::Object* LoadFieldGatheringEffectObj(nDataTables::FieldObjType _foType);
 
 }  // namespace ui::GameUtils
