@@ -15,6 +15,43 @@ class ReconnectTest : public NetFixture {
     core::GameData::isLoginStateComplete = true;  // 10-second waits from here on
     ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 1000; }));
   }
+
+  // A frame that stalls halfway while a request is awaited; with `heartbeatOnDeadLink` the
+  // heartbeat goes out on the link in the frame it dies. The link comes back by itself.
+  void StallAndRecover(bool heartbeatOnDeadLink) {
+    LoggedIn();
+    const int logins = login_.RequestCount("loginByExtAuth");
+    Seen lord;
+    continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::Withhold, 1);
+    net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback(),
+               SendType::NotUseCommonErrorAction);
+    ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyLordInfo) == 1; }));
+    const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
+                              net::PacketType::Notification, 0);
+    const auto packed = net::PacketHeader::Pack(h);
+    std::vector<uint8_t> half(packed.begin(), packed.end());
+    half.resize(half.size() + 30, 0x90);
+    continent_.PushBytes(half);
+    ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+    Frame(9.9);
+    if (heartbeatOnDeadLink) {
+      continent_.CloseSessions();
+      ASSERT_TRUE(PumpUntil([&] { return !net_->MainConnected(); }, 0)) << logs_.All();
+      net_->ReqRspServerTick();
+    }
+    Frame(0.2);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return login_.RequestCount("loginByExtAuth") == logins + 1 && !net_->IsReconnecting() &&
+                 core::GameData::bLoginState && lord.calls == 1;
+        },
+        0.05))
+        << logs_.All();
+    for (int i = 0; i < 10; ++i) Frame(0.05);
+    EXPECT_EQ(svc_.ui.errorTexts, std::vector<std::string>{}) << logs_.All();
+    EXPECT_FALSE(svc_.ui.IsPopupOpen(core::services::NetPopup::NetworkError));
+    EXPECT_EQ(net_->reconnectCount, 0);
+  }
 };
 
 TEST_F(ReconnectTest, LoginChainGoesThroughBothServers) {
@@ -96,12 +133,12 @@ TEST_F(ReconnectTest, RequestsOverdueInOneFrameShareOneReconnectAndKeepTheirSend
   Frame(1.0);
   bool sawWalletResent = false;
   ASSERT_TRUE(PumpUntil([&] {
-    for (const auto& info : net_->requestInfoList.requestInfoList) {
+    net_->requestInfoList.ForEach([&](const net::RequestInfoList::RequestInfo& info) {
       if (info.packid == CommandID::MyWalletInfo) {
         sawWalletResent = true;
         EXPECT_EQ(info.sendType, SendType::NotIndicator);
       }
-    }
+    });
     return lord.calls == 1 && wallet.calls == 1;
   })) << logs_.All();
   EXPECT_TRUE(sawWalletResent);
@@ -226,6 +263,12 @@ TEST_F(ReconnectTest, AFrameStalledHalfwayLosesTheLinkAfterTheWaitAndReconnects)
   EXPECT_TRUE(logs_.Contains("a frame stayed incomplete")) << logs_.All();
   ASSERT_TRUE(PumpUntil([&] { return login_.RequestCount("loginByExtAuth") == 2; }, 0.05))
       << logs_.All();
+}
+
+TEST_F(ReconnectTest, ARecoveredStallShowsNoError) { StallAndRecover(false); }
+
+TEST_F(ReconnectTest, ARecoveredStallShowsNoErrorWhenTheHeartbeatMeetsTheDeadLink) {
+  StallAndRecover(true);
 }
 
 TEST_F(ReconnectTest, ServerThatAcceptsButNeverSpeaksFailsTheConnectAfterTheWait) {
