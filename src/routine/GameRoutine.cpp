@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "base/Ticks.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
@@ -291,9 +292,10 @@ engine::Routine GameRoutine::CountdownTimer(GameRoutine* self, std::shared_ptr<C
   for (;;) {
     const int64_t end = c->endTick ? c->endTick() : 0;
     const int64_t begin = c->beginTick ? c->beginTick() : 0;
-    const int64_t remain = end - now();
-    const int64_t total = end - begin;
-    const int64_t elapsed = total - remain;
+    // Reply times at the ends of the range saturate rather than wrap.
+    const int64_t remain = base::TickSub(end, now());
+    const int64_t total = base::TickSub(end, begin);
+    const int64_t elapsed = base::TickSub(total, remain);
     const float progress =
         total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
     if (remain > 0) seenRunning = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/Ticks.h"
 #include "core/GameConst.h"
 #include "core/services/HubRules.h"
 #include "engine/Engine.h"
@@ -147,21 +148,22 @@ engine::Routine GameRoutine::HammerTimer(GameRoutine* self, HammerPtr hammer) {
   bool freeFired = false;
   // Paused tutorial timers keep the last remaining time; start from the whole length so that a
   // pause at the first step does not complete the work.
-  int64_t remain = hammer->EndTick - hammer->BeginTick;
+  int64_t remain = base::TickSub(hammer->EndTick, hammer->BeginTick);
   self->NotifyStartHammerTimer(*hammer);
   if (PlayingForcedTuto()) town->ClearTutoTimerPauseTick();
   for (;;) {
     if (!PlayingForcedTuto()) {
-      remain = hammer->EndTick - ServerTick();
+      remain = base::TickSub(hammer->EndTick, ServerTick());
     } else if (!town->IsPauseTimer()) {
       // The tutorial's build runs on a clock that advances only while the tutorial lets it.
-      remain = (hammer->EndTick - hammer->BeginTick) - town->TutoTimerPauseTick();
+      remain = base::TickSub(base::TickSub(hammer->EndTick, hammer->BeginTick),
+                             town->TutoTimerPauseTick());
       auto* engine = engine::Engine::Current();
       const double frame = engine ? engine->UnscaledDeltaTime() : 0.0;
       town->AddTutoTimerPauseTick(SecToNano(self->UpdateTimeStamp.seconds + frame));
     }
-    const int64_t total = hammer->EndTick - hammer->BeginTick;
-    const int64_t elapsed = total - remain;
+    const int64_t total = base::TickSub(hammer->EndTick, hammer->BeginTick);
+    const int64_t elapsed = base::TickSub(total, remain);
     // Instant work has no length: it is simply done.
     const float progress =
         total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;

@@ -5,6 +5,7 @@
 // newer reply may replace them; an entry gone means the work is over.
 #include <string>
 
+#include "base/Ticks.h"
 #include "core/ApplicationData.h"
 #include "core/services/Localization.h"
 #include "engine/DeviceStore.h"
@@ -263,9 +264,10 @@ engine::Routine GameRoutine::UnitTrainingTimer(GameRoutine* self, int32_t pos) {
     if (!first && remain < 1) break;
     first = false;
     if (!PlayingForcedTuto()) {
-      remain = entry->EndTick - ServerTick();
+      remain = base::TickSub(entry->EndTick, ServerTick());
     } else if (!town->IsPauseTimer()) {
-      remain = (entry->EndTick - entry->BeginTick) - town->TutoTimerPauseTick();
+      remain = base::TickSub(base::TickSub(entry->EndTick, entry->BeginTick),
+                             town->TutoTimerPauseTick());
       auto* engine = engine::Engine::Current();
       const double step =
           (engine ? engine->UnscaledDeltaTime() : 0.0) + self->UpdateTimeStamp.seconds;
@@ -275,8 +277,8 @@ engine::Routine GameRoutine::UnitTrainingTimer(GameRoutine* self, int32_t pos) {
       town->AddTutoTimerPauseTick(static_cast<int64_t>(static_cast<float>(share) * 1e9f));
     }
     if (remain > 0) seenRunning = true;
-    const int64_t total = entry->EndTick - entry->BeginTick;
-    const int64_t elapsed = total - remain;
+    const int64_t total = base::TickSub(entry->EndTick, entry->BeginTick);
+    const int64_t elapsed = base::TickSub(total, remain);
     const float progress =
         total != 0 ? static_cast<float>(elapsed) / static_cast<float>(total) : 1.0f;
     const pc::TownTrainingInfo shown = *entry;
