@@ -226,7 +226,8 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
   }
   // Copies that merge keep their completion steps, up to a few: a flood must not grow them.
   constexpr std::size_t kMaxMergedCallbacks = 16;
-  if (callback && f.callbacks.size() < kMaxMergedCallbacks) f.callbacks.push_back(std::move(callback));
+  if (callback && f.callbacks.size() < kMaxMergedCallbacks)
+    f.callbacks.push_back(std::move(callback));
 }
 
 void NetworkManager::UpdateFollowUps() {
@@ -417,7 +418,11 @@ void NetworkManager::ReceiveRspObj(uint16_t id, nDataTables::ErrorCode error, Co
 bool NetworkManager::IsError(CommandID command, nDataTables::ErrorCode error,
                              bool useErrorPopupAction) {
   if (error == nDataTables::ErrorCode::EC_None) return false;
-  if (useErrorPopupAction) NetworkErrorActionManager::UseCommonErrorAction(command, error);
+  // A lost link is reported once, by the reconnect or its popup, not by every request it took.
+  const bool lostLink = dispatchingLost_ && error == nDataTables::ErrorCode::EC_Disconnect;
+  if (useErrorPopupAction && !lostLink) {
+    NetworkErrorActionManager::UseCommonErrorAction(command, error);
+  }
   return true;
 }
 
@@ -439,9 +444,11 @@ void NetworkManager::UpdateCheckTID() {
     RspTID rsp = std::move(liRspTID[i]);
     liRspTID.erase(liRspTID.begin() + static_cast<std::ptrdiff_t>(i));
     requestInfoList.Remove(info.tid);
+    dispatchingLost_ = rsp.lost;
     if (!UsesCommonErrorAction(info.sendType) || !IsError(rsp.packid, rsp.errorType, true)) {
       info.CallBack(info.request, ToAny(rsp.res));
     }
+    dispatchingLost_ = false;
     CloseIndicatorPopupAfterCheckReqPackets();
     return;
   }
@@ -462,7 +469,7 @@ void NetworkManager::LoseRequest(const RemainReq& req, const char* why) {
   requestInfoList.Add(req.tid, req.packid, ToAny(req.request), req.callback, req.sendType,
                       NetworkType::Continent, req.startSec);
   liRspTID.push_back(
-      RspTID{req.tid, std::move(rsp), nDataTables::ErrorCode::EC_Disconnect, req.packid});
+      RspTID{req.tid, std::move(rsp), nDataTables::ErrorCode::EC_Disconnect, req.packid, true});
 }
 
 void NetworkManager::Clear() {

@@ -98,7 +98,9 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // from it too. When every id is awaited it returns the next one, which Add then refuses.
   uint16_t NextTid();
 
-  // Continent replies: false for EC_None; otherwise runs the common error action when asked.
+  // Continent replies: false for EC_None; otherwise runs the common error action when asked
+  // (never for the local EC_Disconnect reply of a request the link lost, while it is handled:
+  // the link's loss has its own reconnect and popup).
   bool IsError(CommandID command, nDataTables::ErrorCode error, bool useErrorPopupAction = true);
   // Login-server replies: the same with the world error action and the maintenance window.
   bool IsError(WorldPacketType packetType, packet_client2login::Client2LoginErrorCode error,
@@ -336,7 +338,8 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
 
   std::vector<uint16_t> lateScratch_;
   std::vector<NotificationHandler> notificationHandlers_;
-  int followUpScope_ = 0;  // > 0 while a notification is handled
+  int followUpScope_ = 0;         // > 0 while a notification is handled
+  bool dispatchingLost_ = false;  // a lost request's local reply is being handled
   std::unordered_map<std::string, FollowUp> followUps_;  // by command and packed body
   std::deque<WaitingSend> waitingSends_;
 };

@@ -46,6 +46,8 @@ struct RspTID {
   protocol::AnyRecord res;
   nDataTables::ErrorCode errorType = nDataTables::ErrorCode::EC_None;
   packet_client2continent::CommandID packid{};
+  // Made here for a request the link lost, not received.
+  bool lost = false;
 };
 
 class RequestInfoList {

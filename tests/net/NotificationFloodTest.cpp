@@ -55,8 +55,7 @@ class NotificationFloodTest : public NetFixture {
     ASSERT_TRUE(net::QuillSerializer::EncodeRecord(
         pc::NotiUpdateChangedFlags_data::kClientRecordDesc, &noti, body));
     const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::UpdateChangedFlags),
-                              static_cast<uint16_t>(body.size()), net::PacketType::Notification,
-                              0);
+                              static_cast<uint16_t>(body.size()), net::PacketType::Notification, 0);
     const auto head = net::PacketHeader::Pack(h);
     std::vector<uint8_t> bytes;
     bytes.reserve(count * (head.size() + body.size()));

@@ -33,7 +33,21 @@ class ReconnectTest : public NetFixture {
     half.resize(half.size() + 30, 0x90);
     continent_.PushBytes(half);
     ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
-    Frame(9.9);
+    Frame(5.0);
+    // Awaited, not yet overdue, when the link goes: its callback checks the error as the hub's
+    // reply methods do.
+    int walletCalls = 0;
+    continent_.AddFault(CommandID::MyWalletInfo, devserver::Fault::Withhold, 1);
+    net_->Send(
+        CommandID::MyWalletInfo, pc::ReqMyWalletInfo_data{},
+        [&](const std::any&, const std::any& rsp) {
+          ++walletCalls;
+          auto* r = std::any_cast<std::shared_ptr<pc::RspMyWalletInfo_data>>(&rsp);
+          if (r && *r) net_->IsError(CommandID::MyWalletInfo, (*r)->Error);
+        },
+        SendType::NotUseCommonErrorAction);
+    ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyWalletInfo) == 1; }));
+    Frame(4.9);
     if (heartbeatOnDeadLink) {
       continent_.CloseSessions();
       ASSERT_TRUE(PumpUntil([&] { return !net_->MainConnected(); }, 0)) << logs_.All();
@@ -43,7 +57,7 @@ class ReconnectTest : public NetFixture {
     ASSERT_TRUE(PumpUntil(
         [&] {
           return login_.RequestCount("loginByExtAuth") == logins + 1 && !net_->IsReconnecting() &&
-                 core::GameData::bLoginState && lord.calls == 1;
+                 core::GameData::bLoginState && lord.calls == 1 && walletCalls == 1;
         },
         0.05))
         << logs_.All();
