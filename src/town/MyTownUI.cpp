@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/Ticks.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -774,7 +775,7 @@ const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
 // a price of 0 for work that still costs gold. Build and demolition leave out the free window.
 int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
   Gold::Rules& r = Gold::rules();
-  int64_t remain = endTick - r.serverTick();
+  int64_t remain = base::TickSub(endTick, r.serverTick());
   if (lessFreeWindow) remain -= static_cast<int64_t>(r.freeBuildSecTime()) * 1'000'000'000LL;
   return r.exchangeNanoSecToGoldCoin(remain);
 }
