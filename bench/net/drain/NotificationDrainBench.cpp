@@ -42,10 +42,8 @@ struct World {
                                 [this](const protocol::AnyRecord&) { ++handled; });
     ok = connected;
   }
-  void Frame() {
-    clock.Advance(1.0 / 30);
-    engine.Frame();
-  }
+  // The clock stands still: no deadline of the link may pass while the flood is drained.
+  void Frame() { engine.Frame(); }
   std::vector<uint8_t> Flood(std::size_t count) const {
     pc::NotiUpdateChangedFlags_data noti;
     noti.Flags = 1;
