@@ -16,6 +16,17 @@ class ReconnectTest : public NetFixture {
     ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 1000; }));
   }
 
+  // The header and a part of a frame's body: the link then waits for the rest.
+  void PushHalfFrame() {
+    const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
+                              net::PacketType::Notification, 0);
+    const auto packed = net::PacketHeader::Pack(h);
+    std::vector<uint8_t> half(packed.begin(), packed.end());
+    half.resize(half.size() + 30, 0x90);
+    continent_.PushBytes(half);
+    ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+  }
+
   // A frame that stalls halfway while a request is awaited; with `heartbeatOnDeadLink` the
   // heartbeat goes out on the link in the frame it dies. The link comes back by itself.
   void StallAndRecover(bool heartbeatOnDeadLink) {
@@ -26,13 +37,7 @@ class ReconnectTest : public NetFixture {
     net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback(),
                SendType::NotUseCommonErrorAction);
     ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyLordInfo) == 1; }));
-    const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
-                              net::PacketType::Notification, 0);
-    const auto packed = net::PacketHeader::Pack(h);
-    std::vector<uint8_t> half(packed.begin(), packed.end());
-    half.resize(half.size() + 30, 0x90);
-    continent_.PushBytes(half);
-    ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+    PushHalfFrame();
     Frame(5.0);
     // Awaited, not yet overdue, when the link goes: its callback checks the error as the hub's
     // reply methods do.
@@ -262,13 +267,7 @@ TEST_F(ReconnectTest, LinkLostOnTheLoginScreenShowsTheDisconnectPopupAtOnce) {
 
 TEST_F(ReconnectTest, AFrameStalledHalfwayLosesTheLinkAfterTheWaitAndReconnects) {
   LoggedIn();
-  const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
-                            net::PacketType::Notification, 0);
-  const auto packed = net::PacketHeader::Pack(h);
-  std::vector<uint8_t> half(packed.begin(), packed.end());
-  half.resize(half.size() + 30, 0x90);
-  continent_.PushBytes(half);
-  ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+  PushHalfFrame();
   Frame(9.5);
   EXPECT_TRUE(net_->MainConnected());
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
