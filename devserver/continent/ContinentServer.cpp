@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/RecordJson.h"
+#include "base/NanoTicks.h"
 #include "engine/Log.h"
 #include "net/wire/QuillSerializer.h"
 #include "net/wire/Zlib.h"
@@ -33,14 +34,18 @@ int64_t NowTick() {
 
 // Moves every moment of a reply (an integer field named ...Tick or ...Time holding a nanosecond
 // date) by `shift`. Smaller values are durations or counts and stay.
+constexpr int64_t kDateFloor = 100000000000000000;  // 1973 in nanoseconds
+
+bool IsMoment(const std::string& key, const base::Json& value) {
+  return (key.ends_with("Tick") || key.ends_with("Time")) && value.is_number_integer() &&
+         value.get<int64_t>() >= kDateFloor;
+}
+
 void ShiftMoments(base::Json& j, int64_t shift) {
-  constexpr int64_t kDateFloor = 100000000000000000;  // 1973 in nanoseconds
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      const std::string& key = it.key();
-      const bool moment = key.ends_with("Tick") || key.ends_with("Time");
-      if (moment && it->is_number_integer() && it->get<int64_t>() >= kDateFloor) {
-        *it = it->get<int64_t>() + shift;
+      if (IsMoment(it.key(), *it)) {
+        *it = base::SaturatingAdd(it->get<int64_t>(), shift);
       } else {
         ShiftMoments(*it, shift);
       }
@@ -48,6 +53,24 @@ void ShiftMoments(base::Json& j, int64_t shift) {
   } else if (j.is_array()) {
     for (auto& e : j) ShiftMoments(e, shift);
   }
+}
+
+// The first moment that `shift` would move out of the int64 range, by its key; empty when none.
+std::string MomentOutOfRange(const base::Json& j, int64_t shift) {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      int64_t moved = 0;
+      if (IsMoment(it.key(), *it)) {
+        if (__builtin_add_overflow(it->get<int64_t>(), shift, &moved)) return it.key();
+      } else if (std::string key = MomentOutOfRange(*it, shift); !key.empty()) {
+        return key;
+      }
+    }
+  } else if (j.is_array()) {
+    for (const auto& e : j)
+      if (std::string key = MomentOutOfRange(e, shift); !key.empty()) return key;
+  }
+  return {};
 }
 
 base::TypeDesc RecordType(const base::RecordDesc& desc) {
@@ -410,7 +433,11 @@ struct ContinentServer::Impl {
       if (!it->is_object() || !it->contains("now") || !(*it)["now"].is_number_integer()) {
         return "\"clock\" is not {\"now\": <tick>}";
       }
-      newShift = NowTick() - (*it)["now"].get<int64_t>();
+      int64_t shift = 0;
+      if (__builtin_sub_overflow(NowTick(), (*it)["now"].get<int64_t>(), &shift)) {
+        return "\"clock\" \"now\" is too far from today's date";
+      }
+      newShift = shift;
     }
     if (auto it = j.find("replies"); it != j.end()) {
       if (!it->is_object()) return "\"replies\" is not an object";
@@ -450,6 +477,26 @@ struct ContinentServer::Impl {
           return err;
         }
         newGreet.push_back(std::move(frame));
+      }
+    }
+    {
+      // Every moment must stay a date once moved by the clock: refused here, not when a reply
+      // is built on the I/O thread.
+      std::lock_guard<std::mutex> lock(mutex);
+      const std::optional<int64_t> shift = newShift ? newShift : clockShift;
+      auto check = [&](CommandID cmd, const base::Json& json) -> std::string {
+        if (!shift) return {};
+        const std::string key = MomentOutOfRange(json, *shift);
+        if (key.empty()) return {};
+        return std::string(base::EnumNameView(cmd)) + ": \"" + key +
+               "\" is out of range once moved to the fixture's clock";
+      };
+      for (const auto& [cmd, json] : newReplies)
+        if (std::string err = check(cmd, json); !err.empty()) return err;
+      if (newShift) {
+        for (const auto& [cmd, json] : replies)
+          if (!newReplies.contains(cmd))
+            if (std::string err = check(cmd, json); !err.empty()) return err;
       }
     }
     std::lock_guard<std::mutex> lock(mutex);

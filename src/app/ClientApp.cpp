@@ -11,6 +11,7 @@
 
 #include "app/ClientLoop.h"
 #include "app/CompositionRoot.h"
+#include "app/DataFolder.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
 #include "core/ApplicationData.h"
@@ -165,8 +166,10 @@ int RunClient(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) scriptLines.push_back(line);
   }
 
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataFolder, ec);
+  if (std::string why = FolderProblem(options.dataFolder); !why.empty()) {
+    std::cerr << "warning: the data folder " << options.dataFolder << " cannot be written ("
+              << why << "); nothing is saved this run\n";
+  }
   engine::DeviceStore store(options.dataFolder / "DeviceStore.json");
   core::ApplicationData::SetDeviceStore(&store);
   if (!core::ApplicationData::LoadSettings(*settingsText)) return 2;
@@ -185,6 +188,8 @@ int RunClient(int argc, char** argv) {
   // The login-server calls wait for the content cache; it is ready once its index is read.
   network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
   network->serverSettings.Load(*settingsText);
+  // A flood of frames is drained in batches; a stop signal ends the frame between them.
+  network->stopRequested = [] { return gStopSignal.load(); };
   if (run.LocalServers) {
     if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();

@@ -1,14 +1,33 @@
 #include "app/LocalServers.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <system_error>
 
+#include "app/DataFolder.h"
 #include "devserver/content/ContentServer.h"
 #include "devserver/continent/ContinentServer.h"
 #include "devserver/login/LoginServer.h"
 #include "engine/Log.h"
 
 namespace app {
+
+namespace {
+
+// A usable content folder with at least an asset list; empty when it is, else why not.
+std::string PrepareContent(const std::filesystem::path& folder) {
+  if (std::string why = FolderProblem(folder); !why.empty()) return why;
+  // A fresh data folder has no bundles: an empty asset list lets the bundle check pass.
+  std::error_code ec;
+  const auto list = folder / "AssetList_and.csv";
+  if (std::filesystem::exists(list, ec)) return {};
+  std::ofstream out(list);
+  if (!(out << "Type,Name,Hash\n@,,\nType,Name,Hash\n@,,\n") || !out.flush())
+    return "the asset list cannot be written";
+  return {};
+}
+
+}  // namespace
 
 LocalServers::LocalServers() = default;
 LocalServers::~LocalServers() { Stop(); }
@@ -19,15 +38,25 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder) {
 
 bool LocalServers::Start(const std::filesystem::path& contentFolder,
                          const std::filesystem::path& fixture) {
-  std::error_code ec;
-  std::filesystem::create_directories(contentFolder, ec);
-  // A fresh data folder has no bundles: an empty asset list lets the bundle check pass.
-  const auto list = contentFolder / "AssetList_and.csv";
-  if (!std::filesystem::exists(list, ec))
-    std::ofstream(list) << "Type,Name,Hash\n@,,\nType,Name,Hash\n@,,\n";
+  std::filesystem::path folder = contentFolder;
+  if (std::string why = PrepareContent(folder); !why.empty()) {
+    // The run goes on without keeping anything: the bundles are served from a scratch folder.
+    std::error_code ec;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path(ec) / ("quill-content-" + std::to_string(::getpid()));
+    engine::log::Error("local servers: the content folder " + contentFolder.string() +
+                       " cannot be written (" + why + "); serving from " + scratch.string() +
+                       " for this run");
+    if (std::string again = ec ? ec.message() : PrepareContent(scratch); !again.empty()) {
+      engine::log::Error("local servers: no folder to serve content from: " + again);
+      return false;
+    }
+    folder = scratch;
+    scratch_ = scratch;
+  }
   continent_ = std::make_unique<devserver::ContinentServer>();
   login_ = std::make_unique<devserver::LoginServer>();
-  content_ = std::make_unique<devserver::ContentServer>(contentFolder);
+  content_ = std::make_unique<devserver::ContentServer>(folder);
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);
@@ -58,6 +87,11 @@ void LocalServers::Stop() {
   if (continent_) continent_->Stop();
   if (running_) engine::log::Info("local servers stopped");
   running_ = false;
+  if (!scratch_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch_, ec);
+    scratch_.clear();
+  }
 }
 
 void LocalServers::SetMaintenance(int64_t startTick, int64_t endTick) {

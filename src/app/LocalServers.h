@@ -25,8 +25,10 @@ class LocalServers {
   LocalServers(const LocalServers&) = delete;
   LocalServers& operator=(const LocalServers&) = delete;
 
-  // The content server serves `contentFolder` (created when missing). False, with a log line,
-  // when one of them could not listen; whatever started is stopped again.
+  // The content server serves `contentFolder` (created when missing); when it cannot be
+  // written, a log line names it and a scratch folder, removed on Stop, serves this run. False,
+  // with a log line, when one of them could not listen or no folder can be written; whatever
+  // started is stopped again.
   bool Start(const std::filesystem::path& contentFolder);
   // The same, the continent server answering from a fixture file (the sample lord).
   bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture);
@@ -44,6 +46,7 @@ class LocalServers {
   std::unique_ptr<devserver::LoginServer> login_;
   std::unique_ptr<devserver::ContentServer> content_;
   bool running_ = false;
+  std::filesystem::path scratch_;  // the stand-in content folder, when one was needed
 };
 
 }  // namespace app

@@ -298,7 +298,11 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
       AddChattingMessageForLoadingTime(chats.value_or(std::vector<p::ChattingMessage>{}));
   if (backward && page.empty()) page.push_back(Placeholder());
   const bool reachedStart = !page.empty() && page.front().ID == std::numeric_limits<int64_t>::min();
+  const int64_t firstBefore = FirstKnownChatID(room);
   SetChattingFirstAndLastID(page, room);
+  // A page that brings nothing older than what is known (the same lines again, or newer ones)
+  // would ask for the same page for ever: the room's history ends there.
+  const bool movedBack = FirstKnownChatID(room) < firstBefore;
   // Blocked lords' messages are never shown.
   const auto& blocked = core::GameData::MyTownInfo->BlockLordList;
   std::erase_if(page, [&](const p::ChattingMessage& m) {
@@ -312,7 +316,8 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
   if (state_ != State::Running) return;
   // The first page counts what it brought, later pages what the room holds.
   const size_t count = backward ? held.size() : kept;
-  if (static_cast<int>(count) < kOnceGetChatCount && !reachedStart) return SendChat(room, true);
+  if (static_cast<int>(count) < kOnceGetChatCount && !reachedStart && (!backward || movedBack))
+    return SendChat(room, true);
   Run(room == ChattingType::CTT_Alliance ? ChainStepId::ContinentChat : ChainStepId::Common1);
 }
 

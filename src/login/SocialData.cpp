@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
@@ -50,20 +54,26 @@ std::vector<pc::ChattingMessage> AddChattingMessageForLoadingTime(
   if (lines.empty()) return lines;
   SortChattingMessages(lines);
   const size_t count = lines.size();
+  // Every text the list holds, dividers added on the way included: a set keeps a full chat
+  // history (thousands of lines) from being scanned once per line.
+  std::unordered_set<std::string> texts;
+  for (const auto& m : lines)
+    if (m.Msg) texts.insert(*m.Msg);
   int previousDay = 0;
   for (size_t i = 0; i < count; ++i) {
-    const pc::ChattingMessage line = lines[i];  // a copy: appending may move the list
-    if (line.ID == kStartOfHistory || IsDivider(line)) continue;
-    const int day = rules::GameUtils::ConvertNanoToLocalDateTime(line.SendTime).Day();
-    const std::string date = rules::GameUtils::GetTimeTextUseNanoSec4(line.SendTime);
-    const bool known = std::any_of(lines.begin(), lines.end(),
-                                   [&](const auto& m) { return m.Msg && *m.Msg == date; });
-    if (day != previousDay && !known) {
-      pc::ChattingMessage divider;
-      divider.ID = line.ID;
-      divider.ChatMessageType = kDivider;
-      divider.Msg = date;
-      lines.push_back(std::move(divider));
+    const int64_t id = lines[i].ID;
+    const int64_t sendTime = lines[i].SendTime;
+    if (id == kStartOfHistory || IsDivider(lines[i])) continue;
+    const int day = rules::GameUtils::ConvertNanoToLocalDateTime(sendTime).Day();
+    if (day != previousDay) {
+      std::string date = rules::GameUtils::GetTimeTextUseNanoSec4(sendTime);
+      if (texts.insert(date).second) {
+        pc::ChattingMessage divider;
+        divider.ID = id;
+        divider.ChatMessageType = kDivider;
+        divider.Msg = std::move(date);
+        lines.push_back(std::move(divider));
+      }
     }
     previousDay = day;
   }
@@ -89,12 +99,12 @@ void ClearChattingFirstAndLastIDs() {
 
 void AddChattingMessage(std::vector<pc::ChattingMessage>& room,
                         const std::vector<pc::ChattingMessage>& lines) {
-  for (const auto& m : lines) {
-    const bool twin = std::any_of(room.begin(), room.end(), [&](const auto& h) {
-      return h.ID == m.ID && h.ChatMessageType == m.ChatMessageType;
-    });
-    if (!twin) room.push_back(m);
-  }
+  if (lines.empty()) return;
+  auto key = [](const pc::ChattingMessage& m) { return std::pair(m.ID, m.ChatMessageType); };
+  std::set<std::pair<int64_t, uint16_t>> held;
+  for (const auto& h : room) held.insert(key(h));
+  for (const auto& m : lines)
+    if (held.insert(key(m)).second) room.push_back(m);
   SortChattingMessages(room);
 }
 

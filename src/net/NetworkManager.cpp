@@ -1,6 +1,7 @@
 #include "net/NetworkManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
@@ -16,6 +17,7 @@
 #include "net/NetworkErrorActionManager.h"
 #include "net/NotificationHandlers.h"
 #include "net/RecordAny.h"
+#include "net/wire/QuillSerializer.h"
 #include "protocol/Dispatch.h"
 #include "protocol/NotificationRecords.h"
 
@@ -106,6 +108,8 @@ void NetworkManager::FrameWork() {
   UpdateRetrySendPacket();
   UpdateDelayConnecting();
   UpdatePartialFrame();
+  UpdateFollowUps();
+  UpdateWaitingSends();
 }
 
 float NetworkManager::Now() const { return static_cast<float>(GetEngine().RealtimeSinceStartup()); }
@@ -141,11 +145,134 @@ bool NetworkManager::Drop(CommandID command, uint16_t id, const char* why) {
   return false;
 }
 
+uint16_t NetworkManager::NextTid() {
+  // An id still awaited is never reused: a reply to it would go to the wrong request.
+  for (std::size_t i = 0; i < RequestInfoList::kTidCount; ++i) {
+    if (!requestInfoList.Find(++tid)) return tid;
+  }
+  return ++tid;
+}
+
 void NetworkManager::SendRecord(CommandID command, protocol::AnyRecord record,
                                 core::NetworkCallBack callback, SendType sendType,
                                 NetworkClientType clientType) {
+  if (followUpScope_ > 0) {
+    SendFollowUp(command, std::move(record), std::move(callback), sendType, clientType);
+    return;
+  }
+  SendWithNewTid(command, std::move(record), std::move(callback), sendType, clientType);
+}
+
+uint64_t NetworkManager::SendWithNewTid(CommandID command, protocol::AnyRecord record,
+                                        core::NetworkCallBack callback, SendType sendType,
+                                        NetworkClientType clientType) {
+  // Every id is awaited (or others wait already): this one waits its turn.
+  if (requestInfoList.Full() || !waitingSends_.empty()) {
+    waitingSends_.push_back(
+        WaitingSend{command, std::move(record), std::move(callback), sendType, clientType});
+    return 0;
+  }
   const uint16_t id = NextTid();
-  Send(command, std::move(record), std::move(callback), sendType, clientType, id, 0);
+  if (!Send(command, std::move(record), std::move(callback), sendType, clientType, id, 0)) return 0;
+  const RequestInfoList::RequestInfo* info = requestInfoList.Find(id);
+  return info ? info->serial : 0;
+}
+
+void NetworkManager::UpdateWaitingSends() {
+  while (!waitingSends_.empty() && !requestInfoList.Full()) {
+    WaitingSend w = std::move(waitingSends_.front());
+    waitingSends_.pop_front();
+    const uint16_t id = NextTid();
+    Send(w.command, std::move(w.record), std::move(w.callback), w.sendType, w.clientType, id, 0);
+  }
+}
+
+void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
+                                  core::NetworkCallBack callback, SendType sendType,
+                                  NetworkClientType clientType) {
+  std::vector<uint8_t> body;
+  if (!record.ptr || !record.desc ||
+      !QuillSerializer::EncodeRecord(*record.desc, record.ptr.get(), body)) {
+    // The worker refuses it with its reason.
+    SendWithNewTid(command, std::move(record), std::move(callback), sendType, clientType);
+    return;
+  }
+  std::string key(2 + body.size(), '\0');
+  const auto cmd = static_cast<uint16_t>(command);
+  key[0] = static_cast<char>(cmd & 0xFF);
+  key[1] = static_cast<char>(cmd >> 8);
+  if (!body.empty()) std::memcpy(key.data() + 2, body.data(), body.size());
+  auto [it, fresh] = followUps_.try_emplace(std::move(key));
+  FollowUp& f = it->second;
+  const bool awaited = f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial);
+  if (!awaited && !f.queued) {
+    const uint64_t serial =
+        SendWithNewTid(command, std::move(record), std::move(callback), sendType, clientType);
+    if (serial == 0) {
+      followUps_.erase(it);
+      return;
+    }
+    f.command = command;
+    f.tid = tid;
+    f.serial = serial;
+    return;
+  }
+  if (!f.queued) {
+    f.queued = true;
+    f.command = command;
+    f.record = std::move(record);
+    f.sendType = sendType;
+    f.clientType = clientType;
+  }
+  // Copies that merge keep their completion steps, up to a few: a flood must not grow them.
+  constexpr std::size_t kMaxMergedCallbacks = 16;
+  if (callback && f.callbacks.size() < kMaxMergedCallbacks)
+    f.callbacks.push_back(std::move(callback));
+}
+
+void NetworkManager::UpdateFollowUps() {
+  if (followUps_.empty()) return;
+  std::vector<std::string> ready;
+  for (auto it = followUps_.begin(); it != followUps_.end();) {
+    const FollowUp& f = it->second;
+    if (f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial)) {
+      ++it;
+    } else if (!f.queued) {
+      it = followUps_.erase(it);
+    } else {
+      ready.push_back(it->first);
+      ++it;
+    }
+  }
+  // Sending can reach the reconnect and the popups: look each one up again.
+  for (const std::string& key : ready) {
+    auto it = followUps_.find(key);
+    if (it == followUps_.end() || !it->second.queued) continue;
+    FollowUp& f = it->second;
+    std::vector<core::NetworkCallBack> steps = std::move(f.callbacks);
+    f.callbacks.clear();
+    f.queued = false;
+    core::NetworkCallBack all;
+    if (steps.size() == 1) {
+      all = std::move(steps.front());
+    } else if (!steps.empty()) {
+      all = [steps = std::move(steps)](const std::any& req, const std::any& rsp) {
+        for (const auto& step : steps) step(req, rsp);
+      };
+    }
+    protocol::AnyRecord record = std::move(f.record);
+    f.record = {};
+    const uint64_t serial =
+        SendWithNewTid(f.command, std::move(record), std::move(all), f.sendType, f.clientType);
+    it = followUps_.find(key);
+    if (it == followUps_.end()) continue;
+    if (serial == 0) {
+      followUps_.erase(it);
+    } else {
+      it->second.tid = tid;
+      it->second.serial = serial;
+    }
+  }
 }
 
 bool NetworkManager::CheckConnectStateBeforSend(CommandID command,
@@ -207,9 +334,12 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
   remain->sendType = sendType;
   remain->clientType = clientType;
   remain->connectionSerial = serial;
+  // A tid still awaited belongs to another request: its reply must not be taken for this one.
+  if (!requestInfoList.Add(id, command, ToAny(record), std::move(callback), sendType,
+                           NetworkType::Continent, now)) {
+    return Drop(command, id, "its transaction id is still awaited");
+  }
   liRemainReq.push_back(remain);
-  requestInfoList.Add(id, command, ToAny(record), std::move(callback), sendType,
-                      NetworkType::Continent, now);
 
   if (IsIndicatorSendType(sendType)) {
     if (auto* ui = Ui(); ui && !ui->IsPopupOpen(NetPopup::NetworkError) &&
@@ -288,7 +418,11 @@ void NetworkManager::ReceiveRspObj(uint16_t id, nDataTables::ErrorCode error, Co
 bool NetworkManager::IsError(CommandID command, nDataTables::ErrorCode error,
                              bool useErrorPopupAction) {
   if (error == nDataTables::ErrorCode::EC_None) return false;
-  if (useErrorPopupAction) NetworkErrorActionManager::UseCommonErrorAction(command, error);
+  // A lost link is reported once, by the reconnect or its popup, not by every request it took.
+  const bool lostLink = dispatchingLost_ && error == nDataTables::ErrorCode::EC_Disconnect;
+  if (useErrorPopupAction && !lostLink) {
+    NetworkErrorActionManager::UseCommonErrorAction(command, error);
+  }
   return true;
 }
 
@@ -310,9 +444,11 @@ void NetworkManager::UpdateCheckTID() {
     RspTID rsp = std::move(liRspTID[i]);
     liRspTID.erase(liRspTID.begin() + static_cast<std::ptrdiff_t>(i));
     requestInfoList.Remove(info.tid);
+    dispatchingLost_ = rsp.lost;
     if (!UsesCommonErrorAction(info.sendType) || !IsError(rsp.packid, rsp.errorType, true)) {
       info.CallBack(info.request, ToAny(rsp.res));
     }
+    dispatchingLost_ = false;
     CloseIndicatorPopupAfterCheckReqPackets();
     return;
   }
@@ -333,7 +469,7 @@ void NetworkManager::LoseRequest(const RemainReq& req, const char* why) {
   requestInfoList.Add(req.tid, req.packid, ToAny(req.request), req.callback, req.sendType,
                       NetworkType::Continent, req.startSec);
   liRspTID.push_back(
-      RspTID{req.tid, std::move(rsp), nDataTables::ErrorCode::EC_Disconnect, req.packid});
+      RspTID{req.tid, std::move(rsp), nDataTables::ErrorCode::EC_Disconnect, req.packid, true});
 }
 
 void NetworkManager::Clear() {
@@ -341,29 +477,28 @@ void NetworkManager::Clear() {
   if (auto* hub = Hub()) hub->ClearCallback();
   // Replies already received are still dispatched; their requests stay awaited until then.
   std::erase_if(liRspTID, [this](const RspTID& r) { return !requestInfoList.Find(r.tid); });
+  std::vector<bool> answered(RequestInfoList::kTidCount, false);
+  for (const RspTID& r : liRspTID) answered[r.tid] = true;
   std::vector<RemainReq> lost;
-  for (auto it = requestInfoList.requestInfoList.begin();
-       it != requestInfoList.requestInfoList.end();) {
-    const bool answered = std::any_of(liRspTID.begin(), liRspTID.end(),
-                                      [&](const RspTID& r) { return r.tid == it->tid; });
-    if (answered || it->networkType != NetworkType::Continent) {
-      ++it;
-      continue;
-    }
+  requestInfoList.ForEach([&](const RequestInfoList::RequestInfo& info) {
+    if (answered[info.tid] || info.networkType != NetworkType::Continent) return;
     RemainReq r;
-    r.tid = it->tid;
-    r.packid = it->packid;
-    r.callback = it->callback;
-    r.sendType = it->sendType;
-    r.startSec = it->sec;
-    // The request record itself, for the local reply's callback.
-    for (const auto& rem : liRemainReq) {
-      if (rem->tid == r.tid) r.request = rem->request;
-    }
+    r.tid = info.tid;
+    r.packid = info.packid;
+    r.callback = info.callback;
+    r.sendType = info.sendType;
+    r.startSec = info.sec;
     lost.push_back(std::move(r));
-    it = requestInfoList.requestInfoList.erase(it);
+  });
+  // The request records themselves, for the local replies' callbacks.
+  std::vector<const RemainReq*> remainByTid(RequestInfoList::kTidCount, nullptr);
+  for (const auto& rem : liRemainReq) remainByTid[rem->tid] = rem.get();
+  for (RemainReq& r : lost) {
+    if (const RemainReq* rem = remainByTid[r.tid]) r.request = rem->request;
+    requestInfoList.Remove(r.tid);
   }
   liRemainReq.clear();
+  followUps_.clear();
   for (const RemainReq& r : lost) LoseRequest(r, "the link was closed");
   CloseIndicatorPopupAfterCheckReqPackets();
 }
@@ -372,17 +507,30 @@ void NetworkManager::Clear() {
 
 void NetworkManager::UpdateReceive() {
   if (!client_) return;
-  if (subConnection_ && subConnection_->Connected()) {
-    drainingSerial_ = subSerial_;
-    std::vector<ReceivedFrame> frames = subConnection_->GetQueuedRecvPackets();
-    client_->ProcessFrames(frames);
-  }
-  if (mainConnection_ && mainConnection_->Connected()) {
-    drainingSerial_ = mainSerial_;
-    std::vector<ReceivedFrame> frames = mainConnection_->GetQueuedRecvPackets();
-    client_->ProcessFrames(frames);
-  }
-  drainingSerial_ = 0;
+  // A flood must not hold the frame: what is left waits, in order, for the next frames (and
+  // the connection's queue cap pushes back on the server meanwhile).
+  constexpr std::size_t kBatch = 32;
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t left = kMaxFramesPerFrame;
+  auto drain = [&](const std::shared_ptr<Connection>& link, const uint64_t& linkSerial) {
+    const uint64_t serial = linkSerial;
+    // A handler may close or replace the link: it is looked at again before each batch.
+    while (left > 0 && link && linkSerial == serial && link->Connected()) {
+      if (stopRequested && stopRequested()) {
+        left = 0;
+        return;
+      }
+      std::vector<ReceivedFrame> frames = link->GetQueuedRecvPackets(std::min(left, kBatch));
+      if (frames.empty()) return;
+      left -= frames.size();
+      drainingSerial_ = serial;
+      client_->ProcessFrames(frames);
+      drainingSerial_ = 0;
+      if (std::chrono::steady_clock::now() - start >= kReceiveBudget) left = 0;
+    }
+  };
+  drain(subConnection_, subSerial_);
+  drain(mainConnection_, mainSerial_);
 }
 
 void NetworkManager::DebugLine(std::string_view text) { core::nQorDebug::QorDebug::Log(text); }
@@ -401,7 +549,13 @@ void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) 
     return;
   }
   const auto i = static_cast<std::size_t>(id);
-  if (i < notificationHandlers_.size() && notificationHandlers_[i]) notificationHandlers_[i](noti);
+  if (i >= notificationHandlers_.size() || !notificationHandlers_[i]) return;
+  struct Scope {
+    int& depth;
+    explicit Scope(int& d) : depth(d) { ++depth; }
+    ~Scope() { --depth; }
+  } followUps(followUpScope_);
+  notificationHandlers_[i](noti);
 }
 
 }  // namespace net

@@ -11,8 +11,9 @@
 //   int64_t now = net->GetServerTick();
 //
 // Frame work (Update, main thread), in this order: the connect callback, dispatch of at most one
-// matched reply, a closed link, draining the sub then the main connection, overdue requests, the
-// connect deadline; routines (heartbeat, clock, HTTP calls, reconnect) run after it.
+// matched reply, a closed link, draining the sub then the main connection (within a budget of
+// frames and time), overdue requests, the connect deadline, queued follow-ups and sends that
+// waited for an id; routines (heartbeat, clock, HTTP calls, reconnect) run after it.
 //
 // Threads: the connections' I/O threads only reach OnConnect, FailToConnect,
 // StartDelayConnecting and EndDelayConnecting (through the protocol client), which set atomics
@@ -27,10 +28,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Record.h"
@@ -91,10 +94,13 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   bool Send(CommandID command, protocol::AnyRecord record, core::NetworkCallBack callback,
             SendType sendType, NetworkClientType clientType, uint16_t tid, uint16_t retryCount);
   bool CheckConnectStateBeforSend(CommandID command, NetworkClientType clientType) const;
-  // The next transaction id (65535 wraps to 0); HTTP calls draw from it too.
-  uint16_t NextTid() { return ++tid; }
+  // The next transaction id that no awaited request holds (65535 wraps to 0); HTTP calls draw
+  // from it too. When every id is awaited it returns the next one, which Add then refuses.
+  uint16_t NextTid();
 
-  // Continent replies: false for EC_None; otherwise runs the common error action when asked.
+  // Continent replies: false for EC_None; otherwise runs the common error action when asked
+  // (never for the local EC_Disconnect reply of a request the link lost, while it is handled:
+  // the link's loss has its own reconnect and popup).
   bool IsError(CommandID command, nDataTables::ErrorCode error, bool useErrorPopupAction = true);
   // Login-server replies: the same with the world error action and the maintenance window.
   bool IsError(WorldPacketType packetType, packet_client2login::Client2LoginErrorCode error,
@@ -111,6 +117,21 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
 
   // Handlers of pushed notifications, by id (later subsystems register theirs).
   void SetNotificationHandler(NotiID id, NotificationHandler handler);
+
+  // The most received frames handled in one frame; the rest wait, in order, for the next ones.
+  static constexpr std::size_t kMaxFramesPerFrame = 256;
+  // And the most real time spent on them in one frame.
+  static constexpr std::chrono::microseconds kReceiveBudget{4000};
+  // Asked between batches of received frames: true ends the frame's draining at once (a stop
+  // signal is honoured within the frame).
+  std::function<bool()> stopRequested;
+
+  // Requests sent while a notification is handled are follow-ups: per command and body at
+  // most one is awaited and one more waits to be sent once it is answered (so a change made
+  // after the server built its reply is still fetched); further copies merge into that one.
+  std::size_t FollowUpCount() const { return followUps_.size(); }
+  // Sends waiting for a free transaction id.
+  std::size_t WaitingSendCount() const { return waitingSends_.size(); }
 
   uint16_t tid = 0;
   RequestInfoList requestInfoList;
@@ -224,6 +245,34 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
  private:
   struct WorldCall;
   struct GetCall;
+  struct FollowUp {
+    uint16_t tid = 0;
+    uint64_t serial = 0;  // of the awaited request in the book; 0 when none went out
+    bool queued = false;
+    protocol::AnyRecord record;
+    std::vector<core::NetworkCallBack> callbacks;
+    SendType sendType = SendType::None;
+    NetworkClientType clientType = NetworkClientType::None;
+    CommandID command{};
+  };
+  struct WaitingSend {
+    CommandID command{};
+    protocol::AnyRecord record;
+    core::NetworkCallBack callback;
+    SendType sendType = SendType::None;
+    NetworkClientType clientType = NetworkClientType::None;
+  };
+
+  // A follow-up send: merged into the one awaited or queued for the same command and body.
+  void SendFollowUp(CommandID command, protocol::AnyRecord record, core::NetworkCallBack callback,
+                    SendType sendType, NetworkClientType clientType);
+  // Sends the queued follow-ups whose awaited request is answered; forgets the finished ones.
+  void UpdateFollowUps();
+  void UpdateWaitingSends();
+  // Sends now under a fresh id; the book's serial of the request, 0 when it did not go out.
+  uint64_t SendWithNewTid(CommandID command, protocol::AnyRecord record,
+                          core::NetworkCallBack callback, SendType sendType,
+                          NetworkClientType clientType);
 
   void UpdateConnect();
   void UpdateCheckTID();
@@ -289,6 +338,10 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
 
   std::vector<uint16_t> lateScratch_;
   std::vector<NotificationHandler> notificationHandlers_;
+  int followUpScope_ = 0;         // > 0 while a notification is handled
+  bool dispatchingLost_ = false;  // a lost request's local reply is being handled
+  std::unordered_map<std::string, FollowUp> followUps_;  // by command and packed body
+  std::deque<WaitingSend> waitingSends_;
 };
 
 }  // namespace net

@@ -124,6 +124,8 @@ engine::Routine NetworkManager::ReceiveWorldData(NetworkManager* self,
                                                  std::shared_ptr<WorldCall> call) {
   // Plain frame loops: a lambda-holding awaiter temporary is miscompiled by g++ 12.
   while (self->contentCacheReady && !self->contentCacheReady()) co_await engine::NextFrame{};
+  // Every id awaited: the call waits for one, so that its Remove below is its own.
+  while (self->requestInfoList.Full()) co_await engine::NextFrame{};
   const uint16_t id = self->NextTid();
   self->requestInfoList.Add(id, call->request, call->callback, SendType::None, NetworkType::Login,
                             self->Now());
@@ -226,6 +228,8 @@ void NetworkManager::ReqLoginGetSend(LoginGetPacketType op, const ReqUseCoupon_d
 engine::Routine NetworkManager::RspGetSend(NetworkManager* self, std::shared_ptr<GetCall> call) {
   // Plain frame loops: a lambda-holding awaiter temporary is miscompiled by g++ 12.
   while (self->contentCacheReady && !self->contentCacheReady()) co_await engine::NextFrame{};
+  // Every id awaited: the call waits for one, so that its Remove below is its own.
+  while (self->requestInfoList.Full()) co_await engine::NextFrame{};
   const uint16_t id = self->NextTid();
   const std::any request = call->request;
   self->requestInfoList.Add(id, request, call->callback, SendType::None, NetworkType::LoginGet,

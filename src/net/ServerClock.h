@@ -18,9 +18,12 @@ class ServerClock {
  public:
   static constexpr int64_t BaseSec = base::kNanoPerSec;  // ticks per second
 
-  // The step of one frame: ticks per second as a float times the seconds, truncated.
+  // The step of one frame: ticks per second as a float times the seconds, truncated. A time
+  // outside what an int64 holds (or not a number) gives no step rather than an undefined one.
   static int64_t Step(float unscaledDeltaSeconds) {
     const float step = static_cast<float>(BaseSec) * unscaledDeltaSeconds;
+    constexpr float kLimit = 9.2e18f;  // below INT64_MAX in float
+    if (!(step > -kLimit && step < kLimit)) return 0;
     return static_cast<int64_t>(step);
   }
 
@@ -30,8 +33,9 @@ class ServerClock {
   }
   void Advance(float unscaledDeltaSeconds) {
     const int64_t step = Step(unscaledDeltaSeconds);
-    getServertick += step;
-    getServerTime += step;
+    // A server clock near the end of the range stops there.
+    getServertick = base::SaturatingAdd(getServertick, step);
+    getServerTime = base::SaturatingAdd(getServerTime, step);
   }
   int64_t Tick() const { return getServertick; }
   int64_t Time() const { return getServerTime; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/services/HubRules.h"
 #include "engine/Engine.h"

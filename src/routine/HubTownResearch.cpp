@@ -3,6 +3,7 @@
 // power refresh and the speed-up item notice.
 #include <string>
 
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/services/HubTutorial.h"
 #include "routine/GameRoutine.h"
@@ -225,9 +226,9 @@ void HubTownResearch::FinishResearchTech(bool needNoti, bool shownLastUpdate) {
   // A research record without its technology (a bare login reply) has nothing to announce.
   const uint16_t type = research.Tech ? research.Tech->TechnologyType : uint16_t{0};
   pc::BuildingObj* academy = Academy();
-  int64_t remain = research.EndTick - ServerTick();
+  int64_t remain = base::SaturatingSub(research.EndTick, ServerTick());
   if (remain < 1) remain = 0;
-  const float progress = Progress(research.EndTick - research.BeginTick, remain);
+  const float progress = Progress(base::SaturatingSub(research.EndTick, research.BeginTick), remain);
   research.State = U16(TownTechResearchWorkState::TTRWS_ResearchDone);
   if (academy && !shownLastUpdate) {
     const pc::BuildingObj before = *academy;

@@ -5,6 +5,7 @@
 // newer reply may replace them; an entry gone means the work is over.
 #include <string>
 
+#include "base/NanoTicks.h"
 #include "core/ApplicationData.h"
 #include "core/services/Localization.h"
 #include "engine/DeviceStore.h"

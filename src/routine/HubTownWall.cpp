@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/NanoTicks.h"
 #include "core/services/HubRules.h"
 #include "core/services/Localization.h"
 #include "routine/GameRoutine.h"
@@ -118,7 +119,7 @@ engine::Routine HubTownWall::WallBurnTimer(GameRoutine* self) {
   const int64_t cycle = SecToNano(burn.WallDefenseValueDecreaseCycleSec);
   const int32_t perCycle = t ? t->CalcDecreaseWallDefenceValue(burn.DecreaseWallDefenseValue) : 0;
   const int64_t total = SecToNano(burn.BurningTimeSec);
-  int64_t remain = MyTown().FireEndTick - ServerTick();
+  int64_t remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
   if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
   self->SetGateBuildingState();
   if (remain < 1) {
@@ -126,8 +127,8 @@ engine::Routine HubTownWall::WallBurnTimer(GameRoutine* self) {
     co_return;
   }
   auto update = [&] {
-    remain = MyTown().FireEndTick - ServerTick();
-    const int64_t elapsed = total - remain;
+    remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
+    const int64_t elapsed = base::SaturatingSub(total, remain);
     const float progress = Progress(total, remain);
     self->Notify([&](core::GameNotification& v) {
       v.OnUpdateWallBurnTimer(elapsed, total, remain, progress);

@@ -775,8 +775,10 @@ const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
 // a price of 0 for work that still costs gold. Build and demolition leave out the free window.
 int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
   Gold::Rules& r = Gold::rules();
-  int64_t remain = endTick - r.serverTick();
-  if (lessFreeWindow) remain -= base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime()));
+  int64_t remain = base::SaturatingSub(endTick, r.serverTick());
+  if (lessFreeWindow) {
+    remain = base::SaturatingSub(remain, base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime())));
+  }
   return Gold::PriceOfTime(remain);
 }
 

@@ -113,7 +113,7 @@ void MyTownUI::OnChangeEffect() {
   // A copy: redrawing a point must not disturb the walk.
   const std::vector<packet_client2continent::HammerObj> list = *hammers;
   for (const auto& h : list) {
-    const int64_t remaining = h.EndTick - now;
+    const int64_t remaining = base::SaturatingSub(h.EndTick, now);
     if (remaining >= 1 && remaining > window && FindBuildingParts(h.BuildingPos, "freeBuildIcon")) {
       RemoveBuildingParts(h.BuildingPos, "freeBuildIcon");
       SetBuildingAtPoint(h.BuildingPos);

@@ -2,11 +2,16 @@
 # (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run;
 # ARGS: more arguments for the client, a list;
 # ABSENT_AT_END: texts the last dump printed must not hold;
-# EXPECT_MATCH: regular expressions the dump must match, a list).
+# EXPECT_MATCH: regular expressions the dump must match, a list;
+# UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved;
+# EXPECT_LOG: texts the log must hold, a list).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
 file(REMOVE_RECURSE ${DATA})
+if(UNWRITABLE_DATA)
+  file(WRITE ${DATA} "not a folder")
+endif()
 execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
   INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
 if(NOT rc EQUAL 0)
@@ -34,12 +39,15 @@ if(DEFINED ABSENT_AT_END)
     endif()
   endforeach()
 endif()
-foreach(expected "local servers stopped")
+foreach(expected "local servers stopped" ${EXPECT_LOG})
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the log lacks '${expected}':\n${err}")
   endif()
 endforeach()
+if(UNWRITABLE_DATA)
+  return()
+endif()
 file(READ ${DATA}/DeviceStore.json store)
 string(FIND "${store}" "LSK_GDPR" at)
 if(at EQUAL -1)

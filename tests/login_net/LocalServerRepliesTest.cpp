@@ -75,4 +75,28 @@ TEST(LocalServerReplies, AFixtureWithoutAClockAnswersItsTicksAsWrittenAndABadClo
   EXPECT_NE(server.LoadFixtureText(R"({"clock":{"now":"soon"}})"), "");
 }
 
+TEST(LocalServerReplies, AFixtureMomentTheClockWouldMoveOutOfRangeIsRefusedWhenLoaded) {
+  struct Case {
+    const char* name;
+    const char* fixture;
+    const char* error;  // a part of the refusal
+  };
+  const Case cases[] = {
+      {"a moment near the top", R"({"clock":{"now":100000000000000000},
+         "replies":{"ServerTick":{"Tick":9223372036854775000}}})",
+       "\"Tick\" is out of range"},
+      {"a clock near the bottom", R"({"clock":{"now":-9223372036854775807}})", "too far"},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentServer server;
+    const std::string error = server.LoadFixtureText(c.fixture);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+  }
+  // A reply added after the clock is checked against it too.
+  devserver::ContinentServer server;
+  ASSERT_EQ(server.LoadFixtureText(R"({"clock":{"now":100000000000000000}})"), "");
+  EXPECT_NE(server.SetReply(CommandID::ServerTick, R"({"Tick":9223372036854775000})"), "");
+  EXPECT_EQ(server.SetReply(CommandID::ServerTick, R"({"Tick":100000000000000000})"), "");
+}
+
 }  // namespace

@@ -443,6 +443,33 @@ TEST_F(LoginChainTest, AHistoryOfBlockedLordsAlonePagesBackToItsStart) {
   EXPECT_EQ(run.entries, 1);
 }
 
+TEST_F(LoginChainTest, ABackwardPageThatDoesNotMoveTheIdBackEndsThePaging) {
+  // A server that answers every backward page with the same line, or with newer ones.
+  struct Case {
+    const char* name;
+    int64_t backwardId;
+  };
+  for (const Case c : {Case{"the same line", 50}, Case{"a newer line", 70}}) {
+    ChainRun run;
+    run.net.fixture["GetMyAllianceInfo"] = base::Json{{"Info", base::Json::object()}};
+    run.net.script = [&](CommandID command, const base::Json&) -> std::optional<base::Json> {
+      if (command == CommandID::RecentChatListByRoom)
+        return base::Json{{"Chats", {{{"ID", 50}, {"LordID", "lord-x"}}}}};
+      if (command == CommandID::BackwardChatListByRoom)
+        return base::Json{{"Chats", {{{"ID", c.backwardId}, {"LordID", "lord-x"}}}}};
+      return std::nullopt;
+    };
+    run.chain.Start();
+    run.net.AnswerAll();
+    EXPECT_EQ(
+        std::count_if(run.net.sent.begin(), run.net.sent.end(),
+                      [](const auto& s) { return s.command == CommandID::BackwardChatListByRoom; }),
+        1)
+        << c.name;
+    EXPECT_EQ(run.entries, 1) << c.name;
+  }
+}
+
 TEST_F(LoginChainTest, AnErrorOnAGroupsLastRequestStopsInTheErrorState) {
   ChainRun run;
   run.net.fixture["MyBuffEffectInfo"] = base::Json{{"Error", "EC_Apifail"}};  // ends group 1

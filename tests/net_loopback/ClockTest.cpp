@@ -1,4 +1,6 @@
 // The server clock: single-precision steps, the reply that sets it, and the heartbeat.
+#include <limits>
+
 #include "net/NetFixture.h"
 #include "net/ServerClock.h"
 
@@ -19,6 +21,21 @@ TEST(ServerClockTest, StepsAreComputedInSinglePrecisionAndTruncated) {
   for (int i = 0; i < 3; ++i) clock.Advance(0.015625f);
   EXPECT_EQ(clock.Tick(), 100 + 3 * 15'625'000);
   EXPECT_EQ(clock.Time(), 200 + 3 * 15'625'000);
+}
+
+TEST(ServerClockTest, AClockAtTheEndOfTheRangeStopsThere) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  net::ServerClock clock;
+  clock.Set(kMax - 5, kMax);
+  clock.Advance(0.016f);
+  EXPECT_EQ(clock.Tick(), kMax);
+  EXPECT_EQ(clock.Time(), kMax);
+  // A frame time no step can hold adds nothing.
+  clock.Set(0, 0);
+  clock.Advance(std::numeric_limits<float>::infinity());
+  clock.Advance(std::numeric_limits<float>::quiet_NaN());
+  clock.Advance(1e12f);
+  EXPECT_EQ(clock.Tick(), 0);
 }
 
 class ClockTest : public NetFixture {};

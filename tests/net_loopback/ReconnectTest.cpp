@@ -15,6 +15,62 @@ class ReconnectTest : public NetFixture {
     core::GameData::isLoginStateComplete = true;  // 10-second waits from here on
     ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= 1000; }));
   }
+
+  // The header and a part of a frame's body: the link then waits for the rest.
+  void PushHalfFrame() {
+    const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
+                              net::PacketType::Notification, 0);
+    const auto packed = net::PacketHeader::Pack(h);
+    std::vector<uint8_t> half(packed.begin(), packed.end());
+    half.resize(half.size() + 30, 0x90);
+    continent_.PushBytes(half);
+    ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+  }
+
+  // A frame that stalls halfway while a request is awaited; with `heartbeatOnDeadLink` the
+  // heartbeat goes out on the link in the frame it dies. The link comes back by itself.
+  void StallAndRecover(bool heartbeatOnDeadLink) {
+    LoggedIn();
+    const int logins = login_.RequestCount("loginByExtAuth");
+    Seen lord;
+    continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::Withhold, 1);
+    net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback(),
+               SendType::NotUseCommonErrorAction);
+    ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyLordInfo) == 1; }));
+    PushHalfFrame();
+    Frame(5.0);
+    // Awaited, not yet overdue, when the link goes: its callback checks the error as the hub's
+    // reply methods do.
+    int walletCalls = 0;
+    continent_.AddFault(CommandID::MyWalletInfo, devserver::Fault::Withhold, 1);
+    net_->Send(
+        CommandID::MyWalletInfo, pc::ReqMyWalletInfo_data{},
+        [&](const std::any&, const std::any& rsp) {
+          ++walletCalls;
+          auto* r = std::any_cast<std::shared_ptr<pc::RspMyWalletInfo_data>>(&rsp);
+          if (r && *r) net_->IsError(CommandID::MyWalletInfo, (*r)->Error);
+        },
+        SendType::NotUseCommonErrorAction);
+    ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyWalletInfo) == 1; }));
+    Frame(4.9);
+    if (heartbeatOnDeadLink) {
+      continent_.CloseSessions();
+      ASSERT_TRUE(PumpUntil([&] { return !net_->MainConnected(); }, 0)) << logs_.All();
+      net_->ReqRspServerTick();
+    }
+    Frame(0.2);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          return login_.RequestCount("loginByExtAuth") == logins + 1 && !net_->IsReconnecting() &&
+                 core::GameData::bLoginState && lord.calls == 1 && walletCalls == 1;
+        },
+        0.05))
+        << logs_.All();
+    for (int i = 0; i < 10; ++i) Frame(0.05);
+    EXPECT_EQ(svc_.ui.errorTexts, std::vector<std::string>{}) << logs_.All();
+    EXPECT_FALSE(svc_.ui.IsPopupOpen(core::services::NetPopup::NetworkError));
+    EXPECT_EQ(net_->reconnectCount, 0);
+  }
 };
 
 TEST_F(ReconnectTest, LoginChainGoesThroughBothServers) {
@@ -96,12 +152,12 @@ TEST_F(ReconnectTest, RequestsOverdueInOneFrameShareOneReconnectAndKeepTheirSend
   Frame(1.0);
   bool sawWalletResent = false;
   ASSERT_TRUE(PumpUntil([&] {
-    for (const auto& info : net_->requestInfoList.requestInfoList) {
+    net_->requestInfoList.ForEach([&](const net::RequestInfoList::RequestInfo& info) {
       if (info.packid == CommandID::MyWalletInfo) {
         sawWalletResent = true;
         EXPECT_EQ(info.sendType, SendType::NotIndicator);
       }
-    }
+    });
     return lord.calls == 1 && wallet.calls == 1;
   })) << logs_.All();
   EXPECT_TRUE(sawWalletResent);
@@ -211,13 +267,7 @@ TEST_F(ReconnectTest, LinkLostOnTheLoginScreenShowsTheDisconnectPopupAtOnce) {
 
 TEST_F(ReconnectTest, AFrameStalledHalfwayLosesTheLinkAfterTheWaitAndReconnects) {
   LoggedIn();
-  const net::PacketHeader h(0, static_cast<uint16_t>(NotiID::EnterChatRoom), 100,
-                            net::PacketType::Notification, 0);
-  const auto packed = net::PacketHeader::Pack(h);
-  std::vector<uint8_t> half(packed.begin(), packed.end());
-  half.resize(half.size() + 30, 0x90);
-  continent_.PushBytes(half);
-  ASSERT_TRUE(PumpUntil([&] { return net_->MainFrameInProgress(); }, 0));
+  PushHalfFrame();
   Frame(9.5);
   EXPECT_TRUE(net_->MainConnected());
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1);
@@ -226,6 +276,12 @@ TEST_F(ReconnectTest, AFrameStalledHalfwayLosesTheLinkAfterTheWaitAndReconnects)
   EXPECT_TRUE(logs_.Contains("a frame stayed incomplete")) << logs_.All();
   ASSERT_TRUE(PumpUntil([&] { return login_.RequestCount("loginByExtAuth") == 2; }, 0.05))
       << logs_.All();
+}
+
+TEST_F(ReconnectTest, ARecoveredStallShowsNoError) { StallAndRecover(false); }
+
+TEST_F(ReconnectTest, ARecoveredStallShowsNoErrorWhenTheHeartbeatMeetsTheDeadLink) {
+  StallAndRecover(true);
 }
 
 TEST_F(ReconnectTest, ServerThatAcceptsButNeverSpeaksFailsTheConnectAfterTheWait) {

@@ -215,6 +215,43 @@ TEST_F(SendTest, ClearKeepsReceivedRepliesAndAnswersLostRequestsThatSeeErrors) {
   EXPECT_FALSE(core::GameData::bLoginState);
 }
 
+TEST_F(SendTest, AnIdStillAwaitedIsSkippedAfterTheWrap) {
+  Connect();
+  core::GameData::bLoginState = true;
+  continent_.AddFault(CommandID::MyWalletInfo, devserver::Fault::Withhold);
+  Seen withheld, lord;
+  net_->Send(CommandID::MyWalletInfo, pc::ReqMyWalletInfo_data{}, withheld.Callback());
+  ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::MyWalletInfo) == 1; }));
+  net_->tid = 65535;  // the ids have come round: 0 is free, 1 is still awaited
+  net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback());
+  net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback());
+  ASSERT_TRUE(PumpUntil([&] { return lord.calls == 2; })) << logs_.All();
+  std::vector<uint16_t> tids;
+  for (const auto& f : continent_.Received()) tids.push_back(f.header.tid);
+  EXPECT_EQ(tids, (std::vector<uint16_t>{1, 0, 2}));
+  EXPECT_EQ(withheld.calls, 0);
+  EXPECT_NE(net_->requestInfoList.Find(1), nullptr);
+  EXPECT_FALSE(logs_.Contains("awaited by nobody"));
+}
+
+TEST_F(SendTest, WhenEveryIdIsAwaitedTheSendWaitsForOne) {
+  Connect();
+  core::GameData::bLoginState = true;
+  for (std::size_t t = 0; t < net::RequestInfoList::kTidCount; ++t) {
+    net_->requestInfoList.Add(static_cast<uint16_t>(t), {}, {}, SendType::NotIndicator,
+                              net::NetworkType::Login, 0);
+  }
+  Seen lord;
+  net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback());
+  EXPECT_EQ(net_->WaitingSendCount(), 1u);
+  Frame(0.01);
+  EXPECT_EQ(net_->WaitingSendCount(), 1u);
+  net_->requestInfoList.Remove(4321);
+  ASSERT_TRUE(PumpUntil([&] { return lord.calls == 1; })) << logs_.All();
+  EXPECT_EQ(continent_.Received().back().header.tid, 4321);
+  EXPECT_EQ(net_->WaitingSendCount(), 0u);
+}
+
 TEST(RecordAnyTest, RepliesBecomeTheirOwnSharedPointer) {
   protocol::AnyRecord r = net::MakeErrorReply(CommandID::ServerTick, ErrorCode::EC_Disconnect);
   std::any a = net::ToAny(r);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -182,6 +183,31 @@ TEST_F(HubTest, SameStepCountdownFinishesAtTheStepTheWorkEnds) {
   EXPECT_GE(finishedAt, 3.0 - 1e-6);
   EXPECT_LE(finishedAt, 4.0 + 1e-6);
   EXPECT_TRUE(running.notice);
+}
+
+TEST_F(HubTest, CountdownsOfTimesAtTheEndsOfTheRangeSaturate) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int64_t now, begin, end, remain;
+  };
+  // An end far in the past from a clock near the top, and one far ahead of a clock near the
+  // bottom: the remaining time sticks at the range's end instead of wrapping.
+  for (const Case c : {Case{kMax - 10, -kMax, -kMax, -kMax - 1}, Case{-kMax, kMax, kMax, kMax}}) {
+    Counted seen;
+    svc_.net.tick = c.now;
+    std::vector<int64_t> totals;
+    auto cd = Family(seen, c.begin, c.end);
+    cd->onUpdate = [&](int64_t, int64_t total, int64_t remain, float) {
+      seen.remains.push_back(remain);
+      totals.push_back(total);
+    };
+    engine::RoutineHandle slot;
+    hub_->StartCountdown(slot, cd);
+    ASSERT_EQ(seen.remains.size(), 1u);
+    EXPECT_EQ(seen.remains[0], c.remain);
+    EXPECT_EQ(totals[0], 0);
+    slot.Stop();
+  }
 }
 
 TEST_F(HubTest, SecondStartReplacesTheRunningCountdown) {

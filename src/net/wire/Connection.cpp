@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -109,14 +110,19 @@ struct Connection::Impl {
     return true;
   }
 
-  std::vector<ReceivedFrame> TakeQueue() {
+  std::vector<ReceivedFrame> TakeQueue(std::size_t max) {
     std::vector<ReceivedFrame> out;
     bool resume = false;
     {
       std::lock_guard<std::mutex> lock(queueMutex);
-      out.swap(recvQueue);
-      queuedBytes = 0;
-      resume = std::exchange(readPaused, false);
+      const std::size_t n = std::min(max, recvQueue.size());
+      out.reserve(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        queuedBytes -= ChargeOf(recvQueue.front());
+        out.push_back(std::move(recvQueue.front()));
+        recvQueue.pop_front();
+      }
+      if (queuedBytes < options.maxQueuedBytes) resume = std::exchange(readPaused, false);
     }
     if (resume) {
       asio::post(io, [this] {
@@ -124,6 +130,12 @@ struct Connection::Impl {
       });
     }
     return out;
+  }
+
+  // What a queued frame costs against the cap: its bytes and its bookkeeping, so that a flood
+  // of empty frames is bounded as well as one of large ones.
+  static std::size_t ChargeOf(const ReceivedFrame& f) {
+    return PacketHeader::kSize + f.buf.size() + sizeof(ReceivedFrame) + 16;
   }
 
   void Close(RemainReqPtr req) {
@@ -233,7 +245,7 @@ struct Connection::Impl {
     bool full;
     {
       std::lock_guard<std::mutex> lock(queueMutex);
-      queuedBytes += PacketHeader::kSize + current.buf.size();
+      queuedBytes += ChargeOf(current);
       recvQueue.push_back(std::move(current));
       full = queuedBytes >= options.maxQueuedBytes;
       readPaused = full;
@@ -324,7 +336,7 @@ struct Connection::Impl {
   std::atomic<uint64_t> partialFrame{0};
 
   mutable std::mutex queueMutex;
-  std::vector<ReceivedFrame> recvQueue;
+  std::deque<ReceivedFrame> recvQueue;
   std::size_t queuedBytes = 0;
   bool readPaused = false;
 
@@ -351,7 +363,12 @@ bool Connection::SendPacket(const PacketHeader& header, std::span<const uint8_t>
                             RemainReqPtr originRequest) {
   return impl_->SendPacket(header, body, std::move(originRequest));
 }
-std::vector<ReceivedFrame> Connection::GetQueuedRecvPackets() { return impl_->TakeQueue(); }
+std::vector<ReceivedFrame> Connection::GetQueuedRecvPackets() {
+  return impl_->TakeQueue(std::numeric_limits<std::size_t>::max());
+}
+std::vector<ReceivedFrame> Connection::GetQueuedRecvPackets(std::size_t max) {
+  return impl_->TakeQueue(max);
+}
 std::size_t Connection::QueuedBytes() const noexcept {
   std::lock_guard<std::mutex> lock(impl_->queueMutex);
   return impl_->queuedBytes;

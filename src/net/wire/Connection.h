@@ -108,7 +108,10 @@ class Connection {
 
   // The frames received so far, oldest first; the queue is left empty.
   std::vector<ReceivedFrame> GetQueuedRecvPackets();
-  // Bytes (headers and bodies) of the frames waiting in the receive queue.
+  // At most the `max` oldest; the rest stay queued in order.
+  std::vector<ReceivedFrame> GetQueuedRecvPackets(std::size_t max);
+  // Bytes (headers, bodies and a small bookkeeping charge per frame) of the frames waiting in
+  // the receive queue.
   std::size_t QueuedBytes() const noexcept;
   // 0 between frames; while a frame is partly received, a number that changes with each new
   // frame, so a caller can time how long one frame takes.
