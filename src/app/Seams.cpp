@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
 #include "core/services/Hub.h"
@@ -25,6 +26,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
+#include "rules/CardBattleReplay.h"
 #include "rules/Notices.h"
 #include "town/TownActions.h"
 #include "town/TownServices.h"
@@ -114,6 +116,7 @@ const Seam kSeams[] = {
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h", ""),
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", "the platform sign-in"),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
+  SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
 
@@ -163,15 +166,15 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building"),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI, "the world map view"),
   HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI, "the alliance monster summons"),
-  HOOK_(ui::MainUIHammer::freeBuildSecTime, kHammer, "the effect engine"),
   HOOK_(ui::MainUIHammer::focusBuildPoint, kHammer, "the town camera's moves to a building"),
   HOOK_(ui::MainUIHammer::buildingIcon, kHammer, "the working list"),
   HOOK_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation"),
   HOOK_(ui::LobbyBuffInfoUI::seasonEventSubInfos, kBuffs, "the seasonal events"),
   HOOK_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages"),
-  HOOK_(ui::LobbyBuffInfoUI::effectValueText, kBuffs, "the effect engine"),
   HOOK_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board"),
   HOOK_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
 
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),
