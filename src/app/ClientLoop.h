@@ -9,9 +9,10 @@
 //   engine.RunRealTime([&] { return loop.Step(); });
 //   return loop.ExitCode();
 //
-// Lines: tap|press|release|submit PATH, drag PATH DX DY [STEPS], scroll PATH DELTA,
-// type [PATH] TEXT, back, wait SECONDS, frames N, waitfor PATH SECONDS, dump, help, quit;
-// "#" starts a comment. Engine-level forms ("tap 100 200") go to the engine's input.
+// Lines: tap|press|release|submit PATH, drag PATH DX DY [STEPS], pinch PATH FROM TO [STEPS],
+// scroll PATH DELTA, type [PATH] TEXT, back, wait SECONDS, frames N, waitfor PATH SECONDS,
+// dump, help, quit; "#" starts a comment. Engine-level forms ("tap 100 200") go to the
+// engine's input. Each wrong line gets its own message; a terminal "quit" ends any wait.
 #pragma once
 
 #include <atomic>
@@ -80,6 +81,8 @@ class ClientLoop {
   bool Run(const Line& line);
   bool Fail(const Line& line, const std::string& error);
   bool WaitOver();
+  // A "quit" among the terminal lines not yet run.
+  bool QuitTyped();
   void PrintDump();
 
   engine::Engine& engine_;

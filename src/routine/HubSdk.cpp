@@ -101,6 +101,15 @@ std::string GameRoutine::SDKLog(std::string_view method,
 }
 
 void GameRoutine::StartSDKRequest() {
+  platform::PlatformSdk* sdk = Sdk();
+  // Without an SDK nothing would ever answer and give input back.
+  if (!sdk) return;
+  // With the SDK's login bypassed nothing else sets the listener, and an answer to nobody
+  // would leave input blocked for good.
+  if (!sdkListener_) {
+    sdkListener_ = std::make_shared<SdkListener>(WeakAs<GameRoutine>());
+    sdk->Init(sdkListener_);
+  }
   if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(true);
 }
 
@@ -116,8 +125,6 @@ void GameRoutine::ReqSDK_Init() {
     Log("ReqSDK_Init", {"Already process. pass"});
   } else {
     StartSDKRequest();
-    sdkListener_ = std::make_shared<SdkListener>(WeakAs<GameRoutine>());
-    if (auto* sdk = Sdk()) sdk->Init(sdkListener_);
     SendAttributionLog(AttributionLogType::LaunchApp);
   }
   RspSDK_Init();
