@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 #include "app/ClientLoop.h"
 #include "app/GameStarter.h"
@@ -30,6 +31,7 @@
 #include "login/OptionPages.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "platform/LocalPlatformSdk.h"
 #include "routine/GameRoutine.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -242,6 +244,10 @@ int RunClient(int argc, char** argv) {
   platform::LocalAndroidServices device;
   device.AttachTo(engine);
   core::services::Set<platform::AndroidServices>(&device);  // the pickers of profile pictures
+  // Sign-in, links and push: every request the pages make gets its answer on a later frame.
+  platform::LocalPlatformSdk sdk(store);
+  sdk.AttachTo(engine);
+  platform::PlatformSdk* previousSdk = core::services::Set<platform::PlatformSdk>(&sdk);
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {
@@ -282,6 +288,7 @@ int RunClient(int argc, char** argv) {
     return static_cast<int>(sum);
   });
   loop.AddScriptLines(std::move(scriptLines));
+  loop.QuitEndsWaits(isatty(STDIN_FILENO) == 1);
   std::thread([input = loop.Input()] {
     for (std::string line; std::getline(std::cin, line);) input->Push(line);
     input->Close();
@@ -294,6 +301,7 @@ int RunClient(int argc, char** argv) {
 
   engine.Quit();  // OnApplicationQuit: the device store is saved
   core::services::Set<platform::AndroidServices>(nullptr);
+  core::services::Set<platform::PlatformSdk>(previousSdk);
   store.SaveIfDirty();
   servers.Stop();
   routine::GameRoutine::UninstallServices();

@@ -223,8 +223,8 @@ bool ClientLoop::Step() {
   const int counter = counter_ ? counter_() : 0;
   bool print = counter != lastCounter_;
   lastCounter_ = counter;
-  // A wait typed at the terminal holds back the lines after it, but never quit.
-  if (wait_ != Wait::None && QuitTyped()) {
+  // A wait holds back the lines after it, but a quit typed at a terminal ends it.
+  if (wait_ != Wait::None && quitEndsWaits_ && QuitTyped()) {
     wait_ = Wait::None;
     quit_ = true;
   }

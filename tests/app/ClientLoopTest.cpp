@@ -109,6 +109,13 @@ TEST_F(ClientLoopTest, QuitTypedDuringATerminalWaitEndsIt) {
   }
 }
 
+TEST_F(ClientLoopTest, PipedLinesRunInTheirOrder) {
+  loop.QuitEndsWaits(false);
+  loop.PushLine("frames 20");
+  loop.PushLine("quit");
+  EXPECT_EQ(Run(100), 20) << "the quit waits for the frames";
+}
+
 TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
   loop.AddScriptLines({"help", "quit"});
   Run();

@@ -2,13 +2,26 @@
 # (EXPECT: the texts the dump must hold, a list; by default those of the consent-to-login run;
 # ARGS: more arguments for the client, a list;
 # ABSENT_AT_END: texts the last dump printed must not hold;
-# EXPECT_MATCH: regular expressions the dump must match, a list).
+# EXPECT_MATCH: regular expressions the dump must match, a list;
+# ABSENT_MATCH: regular expressions no dump may match, a list;
+# EXPECT_LOG: texts the log must hold, a list;
+# STDIN: play the script as lines typed at the terminal instead of with --script;
+# LANGUAGE: the game language the device starts with, such as SLT_DE).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
-  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+if(DEFINED LANGUAGE)
+  file(WRITE ${DATA}/DeviceStore.json
+    "{\"version\": 1, \"strings\": {\"LSK_GameLanguage\": \"${LANGUAGE}\"}}\n")
+endif()
+if(STDIN)
+  execute_process(COMMAND ${CLIENT} --data ${DATA} ${ARGS}
+    INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+else()
+  execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
+    INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")
 endif()
@@ -27,6 +40,18 @@ string(REGEX MATCH "Can't find (DisplayEffectMapping|EffectPrefab)[^\n]*" noEffe
 if(noEffect)
   message(FATAL_ERROR "an effect cannot be shown: ${noEffect}\n${err}")
 endif()
+foreach(pattern ${ABSENT_MATCH})
+  string(REGEX MATCH "${pattern}" found "${out}")
+  if(found)
+    message(FATAL_ERROR "a dump shows '${found}':\n${out}")
+  endif()
+endforeach()
+foreach(expected ${EXPECT_LOG})
+  string(FIND "${err}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log lacks '${expected}':\n${err}")
+  endif()
+endforeach()
 foreach(pattern ${EXPECT_MATCH})
   string(REGEX MATCH "${pattern}" found "${out}")
   if(NOT found)
