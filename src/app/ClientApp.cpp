@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "app/ClientLoop.h"
 #include "app/GameStarter.h"

@@ -207,7 +207,8 @@ bool ClientLoop::Run(const Line& line) {
       break;
   }
   if (engine_.GetInput().QueueScriptLine(text)) return true;
-  if (EngineCommand(cmd)) return Fail(line, "bad " + std::string(cmd) + " line; 'help' lists the forms");
+  if (EngineCommand(cmd))
+    return Fail(line, "bad " + std::string(cmd) + " line; 'help' lists the forms");
   return Fail(line, "unknown command '" + std::string(cmd) + "'; 'help' lists the commands");
 }
 

@@ -9,8 +9,8 @@
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
-#include "text/QorLocalize.h"
 #include "rules/HeroAndArtifact.h"
+#include "text/QorLocalize.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 

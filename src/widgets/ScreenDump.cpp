@@ -379,8 +379,8 @@ ScreenDriver::LineResult ScreenDriver::RunLine(std::string_view line, std::strin
       if (!IsNumber(w[i], v)) return false;
     return true;
   };
-  const bool pathCommand = cmd == "tap" || cmd == "press" || cmd == "release" ||
-                           cmd == "submit" || cmd == "drag" || cmd == "scroll" || cmd == "pinch";
+  const bool pathCommand = cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "submit" ||
+                           cmd == "drag" || cmd == "scroll" || cmd == "pinch";
   if (cmd == "type") {
     std::string text;
     bool open = false;

@@ -120,10 +120,10 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
   loop.AddScriptLines({"help", "quit"});
   Run();
   EXPECT_EQ(err.str(), "");
-  for (const char* form : {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
-                           "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT",
-                           "submit PATH", "back", "wait SECONDS", "frames N",
-                           "waitfor PATH SECONDS", "dump", "quit"}) {
+  for (const char* form :
+       {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
+        "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT", "submit PATH", "back",
+        "wait SECONDS", "frames N", "waitfor PATH SECONDS", "dump", "quit"}) {
     EXPECT_NE(out.str().find(form), std::string::npos) << form;
   }
 }
