@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -260,6 +261,7 @@ int RunClient(int argc, char** argv) {
     return static_cast<int>(sum);
   });
   loop.AddScriptLines(std::move(scriptLines));
+  loop.QuitEndsWaits(isatty(STDIN_FILENO) == 1);
   std::thread([input = loop.Input()] {
     for (std::string line; std::getline(std::cin, line);) input->Push(line);
     input->Close();

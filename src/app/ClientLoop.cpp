@@ -35,6 +35,23 @@ bool SplitPathAndNumber(std::string_view rest, std::string& path, double& number
   return !path.empty();
 }
 
+// Longer waits are typing mistakes; an hour of frames at 60 per second is about 200,000.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr double kMaxFrames = 250000;
+
+// The words the engine's own input takes ("tap X Y", "touch ...", "key ...").
+bool EngineCommand(std::string_view cmd) {
+  for (std::string_view c : {"tap", "drag", "touch", "key", "wheel", "frame"})
+    if (cmd == c) return true;
+  return false;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
 bool OnScreen(engine::Engine& engine, const std::string& path) {
   engine::Object* o = widgets::FindWidget(engine, path);
   return o && o->ActiveInHierarchy();
@@ -56,11 +73,21 @@ const char* ClientLoop::HelpText() {
          "  --maintenance MINUTES  the local login server answers every login with a\n"
          "                   maintenance window ending MINUTES from now\n"
          "Lines (from the script, then standard input):\n"
-         "  tap PATH | press PATH | release PATH | submit PATH\n"
-         "  drag PATH DX DY [STEPS] | scroll PATH DELTA | type [PATH] TEXT | back\n"
-         "  wait SECONDS | frames N | waitfor PATH SECONDS\n"
-         "  dump | help | quit          (# starts a comment)\n"
-         "PATH is a widget path of the screen dump; quote it when it holds spaces.\n"
+         "  tap PATH                  press and release: a click\n"
+         "  press PATH | release PATH half a tap\n"
+         "  drag PATH DX DY [STEPS]   a finger moved by DX, DY pixels in STEPS moves (5)\n"
+         "  pinch PATH FROM TO [STEPS] two fingers FROM pixels apart moved to TO apart (5)\n"
+         "  scroll PATH DELTA         the scroll wheel over the widget\n"
+         "  type PATH TEXT            focus the input field and type the rest of the line\n"
+         "  type TEXT                 type into the field that has focus\n"
+         "  submit PATH               the keyboard's done key on the field\n"
+         "  back                      the device's back key\n"
+         "  wait SECONDS              up to 3600; quit still ends the run\n"
+         "  frames N                  wait N frames, up to 250000\n"
+         "  waitfor PATH SECONDS      until the widget is on screen, up to 3600 s\n"
+         "  dump                      print the screen\n"
+         "  help | quit               (# starts a comment)\n"
+         "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
          "The screen dump goes to standard output, log lines to standard error; the run ends\n"
          "with status 0 on quit, end of input, SIGINT or SIGTERM.\n";
 }
@@ -124,20 +151,20 @@ bool ClientLoop::WaitOver() {
 }
 
 bool ClientLoop::Run(const Line& line) {
-  std::string_view text = line.text;
-  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  const std::string_view text = Trimmed(line.text);
   if (text.empty() || text.front() == '#') return true;
   const auto space = text.find(' ');
   const std::string_view cmd = text.substr(0, space);
-  const std::string_view rest = space == std::string_view::npos ? "" : text.substr(space + 1);
+  const std::string_view rest =
+      space == std::string_view::npos ? "" : Trimmed(text.substr(space + 1));
   double n = 0;
-  if (cmd == "quit" && rest.empty()) {
-    quit_ = true;
-    return true;
-  }
-  if (cmd == "help" && rest.empty()) {
-    err_ << HelpText() << std::flush;
+  if (cmd == "quit" || cmd == "help") {
+    if (!rest.empty()) return Fail(line, std::string(cmd) + " takes nothing after it");
+    if (cmd == "quit") {
+      quit_ = true;
+    } else {
+      out_ << HelpText() << std::flush;
+    }
     return true;
   }
   if (cmd == "dump" && rest.empty()) {
@@ -145,19 +172,26 @@ bool ClientLoop::Run(const Line& line) {
     return true;
   }
   if (cmd == "wait") {
-    if (!ParseNumber(rest, n)) return Fail(line, "wait needs a number of seconds");
+    if (!ParseNumber(rest, n)) return Fail(line, "wait needs a number of seconds: wait SECONDS");
+    if (n > kMaxWaitSeconds) return Fail(line, "wait: at most 3600 seconds");
     wait_ = Wait::Seconds;
     waitUntil_ = engine_.UnscaledTime() + n;
     return true;
   }
   if (cmd == "frames") {
-    if (!ParseNumber(rest, n) || n != std::floor(n)) return Fail(line, "frames needs a count");
+    if (!ParseNumber(rest, n) || n != std::floor(n)) {
+      return Fail(line, "frames needs a whole number: frames N");
+    }
+    if (n > kMaxFrames) return Fail(line, "frames: at most 250000");
     wait_ = Wait::Frames;
     waitFrame_ = engine_.FrameCount() + static_cast<int64_t>(n);
     return true;
   }
   if (cmd == "waitfor") {
-    if (!SplitPathAndNumber(rest, waitPath_, n)) return Fail(line, "waitfor needs PATH SECONDS");
+    if (!SplitPathAndNumber(rest, waitPath_, n)) {
+      return Fail(line, "waitfor needs a widget path and seconds: waitfor PATH SECONDS");
+    }
+    if (n > kMaxWaitSeconds) return Fail(line, "waitfor: at most 3600 seconds");
     wait_ = Wait::Widget;
     waitScript_ = line.script;
     waitSeconds_ = n;
@@ -173,7 +207,16 @@ bool ClientLoop::Run(const Line& line) {
       break;
   }
   if (engine_.GetInput().QueueScriptLine(text)) return true;
-  return Fail(line, "unknown line; 'help' lists the lines");
+  if (EngineCommand(cmd))
+    return Fail(line, "bad " + std::string(cmd) + " line; 'help' lists the forms");
+  return Fail(line, "unknown command '" + std::string(cmd) + "'; 'help' lists the commands");
+}
+
+bool ClientLoop::QuitTyped() {
+  std::lock_guard lock(input_->mutex);
+  for (const std::string& l : input_->lines)
+    if (Trimmed(l) == "quit") return true;
+  return false;
 }
 
 bool ClientLoop::Step() {
@@ -181,7 +224,12 @@ bool ClientLoop::Step() {
   const int counter = counter_ ? counter_() : 0;
   bool print = counter != lastCounter_;
   lastCounter_ = counter;
-  if (WaitOver()) {
+  // A wait holds back the lines after it, but a quit typed at a terminal ends it.
+  if (wait_ != Wait::None && quitEndsWaits_ && QuitTyped()) {
+    wait_ = Wait::None;
+    quit_ = true;
+  }
+  if (!quit_ && WaitOver()) {
     wait_ = Wait::None;
     Line line;
     if (!quit_ && NextLine(line)) {

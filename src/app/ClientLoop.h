@@ -9,9 +9,11 @@
 //   engine.RunRealTime([&] { return loop.Step(); });
 //   return loop.ExitCode();
 //
-// Lines: tap|press|release|submit PATH, drag PATH DX DY [STEPS], scroll PATH DELTA,
-// type [PATH] TEXT, back, wait SECONDS, frames N, waitfor PATH SECONDS, dump, help, quit;
-// "#" starts a comment. Engine-level forms ("tap 100 200") go to the engine's input.
+// Lines: tap|press|release|submit PATH, drag PATH DX DY [STEPS], pinch PATH FROM TO [STEPS],
+// scroll PATH DELTA, type [PATH] TEXT, back, wait SECONDS, frames N, waitfor PATH SECONDS,
+// dump, help, quit; "#" starts a comment. Engine-level forms ("tap 100 200") go to the
+// engine's input. Each wrong line gets its own message; a "quit" typed at a terminal ends any
+// wait.
 #pragma once
 
 #include <atomic>
@@ -59,6 +61,9 @@ class ClientLoop {
   void PushLine(std::string line) { input_->Push(std::move(line)); }
   void CloseInput() { input_->Close(); }
   std::shared_ptr<LineQueue> Input() const { return input_; }
+  // Whether a "quit" among the terminal lines ends a running wait at once (the default, for a
+  // person at a terminal); off for piped input, whose lines run in their order.
+  void QuitEndsWaits(bool on) { quitEndsWaits_ = on; }
   // From a signal handler or another thread: end at the next step with status 0.
   void RequestStop() { stop_ = true; }
 
@@ -80,6 +85,8 @@ class ClientLoop {
   bool Run(const Line& line);
   bool Fail(const Line& line, const std::string& error);
   bool WaitOver();
+  // A "quit" among the terminal lines not yet run.
+  bool QuitTyped();
   void PrintDump();
 
   engine::Engine& engine_;
@@ -91,6 +98,7 @@ class ClientLoop {
   std::shared_ptr<LineQueue> input_ = std::make_shared<LineQueue>();
   std::atomic<bool> stop_{false};
   bool quit_ = false;
+  bool quitEndsWaits_ = true;
   int exitCode_ = 0;
 
   Wait wait_ = Wait::None;

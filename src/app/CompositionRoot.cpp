@@ -1,12 +1,15 @@
 #include "app/CompositionRoot.h"
 
+#include <optional>
 #include <vector>
 
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
+#include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
@@ -14,6 +17,7 @@
 #include "login/OptionPages.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
+#include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -110,6 +114,9 @@ struct CompositionRoot::Parts {
   datatables::ErrorDataTables errorTables;
   core::services::ErrorTables* previousErrorTables = nullptr;
   platform::LocalAndroidServices device;
+  // Sign-in, links and push: every request the pages make gets its answer on a later frame.
+  std::optional<platform::LocalPlatformSdk> sdk;
+  platform::PlatformSdk* previousSdk = nullptr;
   town::TownActions* previousTownActions = nullptr;
   town::TownServices* previousTownServices = nullptr;
 };
@@ -134,6 +141,11 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
       core::services::Set<core::services::ErrorTables>(&parts_->errorTables);
   parts_->device.AttachTo(engine);
   core::services::Set<platform::AndroidServices>(&parts_->device);  // profile-picture pickers
+  if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) {
+    parts_->sdk.emplace(*store);
+    parts_->sdk->AttachTo(engine);
+    parts_->previousSdk = core::services::Set<platform::PlatformSdk>(&*parts_->sdk);
+  }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
 }
@@ -143,6 +155,7 @@ CompositionRoot::~CompositionRoot() {
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);
+  if (parts_->sdk) core::services::Set<platform::PlatformSdk>(parts_->previousSdk);
   routine::GameRoutine::UninstallServices();
   core::services::Set<core::services::ErrorTables>(parts_->previousErrorTables);
   town::TownActions::Set(parts_->previousTownActions);

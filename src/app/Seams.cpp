@@ -114,7 +114,7 @@ const Seam kSeams[] = {
    &RealTutorial<core::services::Tutorial>},
   SERVICE_(rules::NoticeSink, "src/rules/Notices.h", ""),
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h", ""),
-  SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", "the platform sign-in"),
+  SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", ""),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),

@@ -89,6 +89,26 @@ std::optional<char32_t> Utf8Decoder::Next() {
   return static_cast<char32_t>(c);
 }
 
+std::string ToValidUtf8(std::string_view utf8) {
+  // Most text is valid and comes back as it is; only a bad one is decoded again.
+  bool valid = true;
+  for (Utf8Decoder d(utf8); valid && !d.AtEnd();) valid = !d.NextIsBad();
+  if (valid) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size() + 8);
+  for (Utf8Decoder d(utf8); auto cp = d.Next();) AppendUtf8(out, *cp);
+  return out;
+}
+
+bool Utf8Decoder::NextIsBad() {
+  if (pos_ >= text_.size()) return false;
+  const auto* s = reinterpret_cast<const uint8_t*>(text_.data());
+  size_t length = text_.size();
+  UChar32 c = 0;
+  U8_NEXT(s, pos_, length, c);
+  return c < 0;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
   if (cp < 0x80) {

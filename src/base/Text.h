@@ -62,6 +62,9 @@ std::string ToUtf8(std::u16string_view utf16);
 // Appends the UTF-8 form of a code point (U+FFFD for a surrogate or a value above U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The text with every ill-formed sequence replaced by U+FFFD; valid text comes back unchanged.
+std::string ToValidUtf8(std::string_view utf8);
+
 // Length in UTF-16 code units of the text as the original would hold it.
 size_t Utf16Length(std::string_view utf8);
 // The first `units` UTF-16 code units; when the cut would split a surrogate pair it steps back
@@ -75,6 +78,9 @@ class Utf8Decoder {
   explicit Utf8Decoder(std::string_view utf8) : text_(utf8) {}
   // The next code point, or nullopt at the end.
   std::optional<char32_t> Next();
+  // Steps over the next code point; true when it was an ill-formed sequence (a U+FFFD that
+  // the text did not hold).
+  bool NextIsBad();
   // Byte offset of the next code point.
   size_t Position() const { return pos_; }
   bool AtEnd() const { return pos_ >= text_.size(); }

@@ -36,6 +36,8 @@ bool Application::OpenURL(std::string_view url) {
     return false;
   }
   openedUrls_.emplace_back(url);
+  // Headless there is no browser: the log is where a player sees that the page opened.
+  log::Info("the browser would open " + std::string(url));
   return true;
 }
 

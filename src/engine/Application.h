@@ -4,7 +4,7 @@
 //   engine::ApplicationConfig cfg;
 //   cfg.persistentDataPath = dir.Path();            // tests: a temporary folder
 //   engine.GetApplication().Configure(cfg);
-//   app.OpenURL("https://example.com/help");        // recorded; true
+//   app.OpenURL("https://example.com/help");        // recorded and logged; true
 //   app.OpenURL("file:///etc/passwd");              // refused; false, a warning
 //
 // Hazards: only http and https addresses are opened. Values here are given at start-up;
@@ -85,7 +85,7 @@ class Application {
   void Quit();
   bool IsQuitting() const;
 
-  // Records the address for the host to open; only http:// and https:// are accepted.
+  // Records and logs the address for the host to open; only http:// and https:// are accepted.
   bool OpenURL(std::string_view url);
   const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
 

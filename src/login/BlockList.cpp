@@ -10,6 +10,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/HeroAndArtifact.h"
+#include "text/QorLocalize.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 
@@ -67,6 +68,9 @@ void BlockUserList::Awake() {
   widgets::EventDelegate::Set(profileButton->onClick, [weak] {
     if (auto* s = weak.Get()) s->OnOpenOtherLordPopup();
   });
+  checkObj->SetSpriteName("check_on");
+  onlineLabelObj->SetSpriteName("icon_online");
+  offlineLabelObj->SetSpriteName("icon_offline");
   SetCheck(false);
 }
 
@@ -84,13 +88,28 @@ void BlockUserList::SetInfo(const pc::LordRelation& r) {
   const bool here = r.DstTownLevel > 0;
   greatmanTexture->GetObject().SetActive(here);
   levelLabel->GetObject().SetActive(here);
-  onlineLabelObj->SetActive(here && r.Online);
-  offlineLabelObj->SetActive(here && !r.Online);
+  onlineLabelObj->GetObject().SetActive(here && r.Online);
+  offlineLabelObj->GetObject().SetActive(here && !r.Online);
 }
 
 void BlockUserList::SetCheck(bool on) {
   check = on;
-  checkObj->SetActive(on);
+  checkObj->GetObject().SetActive(on);
+}
+
+void BlockUserPopup::Awake() {
+  OptionPage::Awake();
+  BindButton("CheckAllButton", &BlockUserPopup::OnCheckAll);
+  BindButton("RemoveButton", &BlockUserPopup::OnRemoveBlock);
+  // Their captions follow the language like the page's other fixed texts.
+  for (auto [path, key] : {std::pair{"CheckAllButton/Label", "59"}, {"RemoveButton/Label", "60"}}) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), path);
+    if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+    auto* local = o->GetComponent<text::QorLocalize>();
+    if (!local) local = o->AddComponent<text::QorLocalize>();
+    local->LocalFileName = kSheet;
+    local->OnLocalize(std::string(key));
+  }
 }
 
 void BlockUserPopup::SetPopup() {

@@ -21,9 +21,10 @@ class BlockUserList : public widgets::View {
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> levelLabel{this, "Level"};
   widgets::Part<widgets::UITexture> greatmanTexture{this, "Portrait"};
-  widgets::Part<engine::Object> onlineLabelObj{this, "Online"};
-  widgets::Part<engine::Object> offlineLabelObj{this, "Offline"};
-  widgets::Part<engine::Object> checkObj{this, "CheckBox/Check"};
+  // Marks, so that they show in the screen dump as they show on a phone.
+  widgets::Part<widgets::UISprite> onlineLabelObj{this, "Online"};
+  widgets::Part<widgets::UISprite> offlineLabelObj{this, "Offline"};
+  widgets::Part<widgets::UISprite> checkObj{this, "CheckBox/Check"};
   widgets::Part<widgets::UIButton> checkBox{this, "CheckBox"};
   widgets::Part<widgets::UIButton> profileButton{this, "Profile"};
   bool check = false;
@@ -56,6 +57,7 @@ class BlockUserPopup : public OptionPage {
   void OnRemoveBlock_CB(int removed);
 
  protected:
+  void Awake() override;
   void Start() override { SetPopup(); }
 };
 

@@ -119,6 +119,8 @@ void LocalPlatformSdk::SetLinks(const std::vector<SdkLinkingType>& links) {
 
 void LocalPlatformSdk::CreateLinking(SdkLinkingType type) {
   if (!loggedIn_) {
+    // A typed-id login never signs in here, so there is no member to link.
+    engine::log::Info("local platform SDK refuses the link: nobody is signed in");
     Deliver([](PlatformSdkListener& l) {
       l.onCreateLinkingFailure({static_cast<int32_t>(SdkErrorCode::NotLoggedIn), "not signed in"});
     });

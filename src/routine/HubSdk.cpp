@@ -100,6 +100,15 @@ std::string HubSdk::SDKLog(std::string_view method, const std::vector<std::strin
 }
 
 void HubSdk::StartSDKRequest() {
+  platform::PlatformSdk* sdk = Sdk();
+  // Without an SDK nothing would ever answer and give input back.
+  if (!sdk) return;
+  // With the SDK's login bypassed nothing else sets the listener, and an answer to nobody
+  // would leave input blocked for good.
+  if (!sdkListener_) {
+    sdkListener_ = std::make_shared<SdkListener>(Self().WeakAs<GameRoutine>());
+    sdk->Init(sdkListener_);
+  }
   if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(true);
 }
 
@@ -115,8 +124,6 @@ void HubSdk::ReqSDK_Init() {
     Log("ReqSDK_Init", {"Already process. pass"});
   } else {
     StartSDKRequest();
-    sdkListener_ = std::make_shared<SdkListener>(Self().WeakAs<GameRoutine>());
-    if (auto* sdk = Sdk()) sdk->Init(sdkListener_);
     SendAttributionLog(AttributionLogType::LaunchApp);
   }
   RspSDK_Init();

@@ -210,7 +210,7 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UILabel> LordLevelLabel{this, "Panel/Lord/Level"};
   widgets::Part<widgets::UILabel> LordLevelNameLabel{this, "Panel/Lord/Name"};
   widgets::Part<widgets::UILabel> LordPowerLabel{this, "Panel/Lord/Power"};
-  widgets::Part<widgets::UILabel> VIPLabel{this, "Panel/Lord/VIP/On"};
+  widgets::Part<widgets::UILabel> VIPLabel{this, "Panel/Lord/VIP/Active/On"};
   widgets::Part<widgets::UILabel> VipOffLabel{this, "Panel/Lord/VIP/Off"};
   widgets::Part<engine::Object> VipOn{this, "Panel/Lord/VIP/Active"};
   widgets::Part<widgets::UIProgressBar> ExpProgress{this, "Panel/Lord/Experience"};

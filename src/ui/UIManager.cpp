@@ -107,12 +107,13 @@ void UIManager::Init() {
     for (const auto& p : UIManager::instance()->popupList) names.push_back(TypeName(p.popupType));
     return names;
   });
-  widgets::ScreenDriver::SetGate([](const engine::Object&, std::string& why) {
-    if (UIManager::HasInstance() && UIManager::instance()->IsBlockedInput()) {
+  widgets::ScreenDriver::SetGate([](const engine::Object& target, std::string& why) {
+    if (!UIManager::HasInstance()) return true;
+    if (UIManager::instance()->IsBlockedInput()) {
       why = "input is blocked";
       return false;
     }
-    return true;
+    return UIManager::instance()->TouchReaches(target, why);
   });
 }
 

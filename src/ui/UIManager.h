@@ -191,6 +191,10 @@ class UIManager : public core::MonoSingleton<UIManager>,
 
   bool IsOpenPopup(PopupType type) const;
   bool IsOpenPopup() const;
+  // False (with the popup named in `why`) when an open popup above the object's panel covers
+  // it: a popup takes the touches over everything below it, except the bar-like ones that
+  // leave the screen under them free (the building move's).
+  bool TouchReaches(const engine::Object& target, std::string& why) const;
   engine::Object* GetPopupObj(PopupType type) const;
   template <class T>
   T* GetPopupObj(PopupType type) const;

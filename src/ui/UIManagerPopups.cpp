@@ -1,6 +1,7 @@
 // The popup half of the UI manager: the stack and its depths, the wait queue, hiding the popup
 // below, the back key and the portrait chat's orientation.
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -101,6 +102,21 @@ bool SameWaitRequest(PopupType type, const std::vector<std::any>& args,
              WaitArgAsInt(args, 1) == WaitArgAsInt(w.paramArray, 1);
     default:
       return true;
+  }
+}
+
+// Popups without a screen-wide collider: toasts and effects float over the screen, and the
+// building move is a bar over the town whose markers take the taps.
+bool LeavesTouchesBelow(PopupType type) {
+  switch (type) {
+    case PopupType::Notify:
+    case PopupType::Notify_Vertical:
+    case PopupType::GatheringItemIconEff:
+    case PopupType::GatheringItemIconEff2:
+    case PopupType::BuildingMove:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -255,6 +271,26 @@ engine::Object* UIManager::MakePopupWith(PopupType type, bool bHideBeforeUI,
   }
   ScreenOrientationUpdate();
   return obj;
+}
+
+bool UIManager::TouchReaches(const engine::Object& target, std::string& why) const {
+  const auto* own = target.GetComponentInParent<widgets::UIPanel>(true);
+  const int depth = own ? own->depth : 0;
+  for (auto it = popupList.rbegin(); it != popupList.rend(); ++it) {
+    const engine::Object* popup = it->popupObject.Get();
+    if (!popup || !popup->ActiveInHierarchy()) continue;
+    for (const engine::Object* o = &target; o; o = o->Parent()) {
+      if (o == popup) return true;
+    }
+    if (LeavesTouchesBelow(it->popupType)) continue;
+    const auto* panel = popup->GetComponent<widgets::UIPanel>();
+    const int popupDepth = panel ? panel->depth : MaxPanelDepth(*popup, INT_MIN);
+    if (popupDepth > depth) {
+      why = "covered by the " + TypeName(it->popupType) + " popup";
+      return false;
+    }
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

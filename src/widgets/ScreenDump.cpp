@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -102,6 +104,12 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* b = o.GetComponent<UIButton>()) {
       if (!b->IsEnabled()) line += " disabled";
     }
+    // Cameras that move (the town's, the field's) show where they look and how far out.
+    if (auto* cam = o.GetComponent<engine::Camera>(); cam && !o.GetComponent<UICamera>()) {
+      const Vec3 at = o.Position();
+      line += " pos=" + Fixed2(at.x) + "," + Fixed2(at.y) +
+              " zoom=" + Fixed2(cam->orthographic ? cam->orthographicSize : cam->fieldOfView);
+    }
     // Models and effects draw by their material's queue; effects also say what they emit.
     if (auto* r = o.GetComponent<engine::Renderer>(); r && r->material)
       line += " queue=" + std::to_string(r->material->renderQueue);
@@ -126,8 +134,9 @@ Vec2 CentreOnScreen(const Object& o) {
 
 // Splits a script line into words; "..." keeps spaces, \" and \\ escape inside quotes.
 std::vector<std::string> Words(std::string_view line, std::string* rest2 = nullptr,
-                               size_t restAfter = 0) {
+                               size_t restAfter = 0, bool* unclosed = nullptr) {
   std::vector<std::string> out;
+  if (unclosed) *unclosed = false;
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && line[i] == ' ') ++i;
@@ -143,6 +152,7 @@ std::vector<std::string> Words(std::string_view line, std::string* rest2 = nullp
         if (line[i] == '\\' && i + 1 < line.size()) ++i;
         w += line[i++];
       }
+      if (i >= line.size() && unclosed) *unclosed = true;
       ++i;
     } else {
       while (i < line.size() && line[i] != ' ') w += line[i++];
@@ -156,8 +166,11 @@ bool IsNumber(const std::string& s, float& v) {
   if (s.empty()) return false;
   char* end = nullptr;
   v = std::strtof(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(v);
 }
+
+// A step count as typed: clamped while still a float, so a huge count never overflows int.
+int Steps(float steps) { return static_cast<int>(std::clamp(steps, 1.0f, 1000.0f)); }
 }  // namespace
 
 std::string WidgetPath(const Object& obj) {
@@ -219,7 +232,8 @@ std::string ScreenDump::Dump(engine::Engine& engine) {
     for (size_t i = 0; i < popups.size(); ++i) out += (i ? ", " : " ") + popups[i];
     out += "\n";
   }
-  return out;
+  // Names and texts from servers and other players may hold bad bytes.
+  return base::ToValidUtf8(out);
 }
 
 // ---- ScreenDriver --------------------------------------------------------------------------
@@ -282,7 +296,7 @@ bool ScreenDriver::Drag(std::string_view path, float dx, float dy, int steps) {
   Object* o = Touchable(path);
   if (!o) return false;
   steps = std::clamp(steps, 1, 1000);
-  Vec2 p = CentreOnScreen(*o);
+  const Vec2 p = CentreOnScreen(*o);
   UICamera::ProcessTouch(engine_, 0, engine::TouchPhase::Began, p, o);
   for (int i = 1; i <= steps; ++i) {
     float f = static_cast<float>(i) / static_cast<float>(steps);
@@ -349,44 +363,89 @@ void ScreenDriver::Back() { engine_.GetInput().QueueBack(); }
 std::string ScreenDriver::Dump() const { return ScreenDump::Dump(engine_); }
 
 ScreenDriver::LineResult ScreenDriver::RunLine(std::string_view line, std::string* output) {
-  std::vector<std::string> w = Words(line);
+  bool unclosed = false;
+  std::vector<std::string> w = Words(line, nullptr, 0, &unclosed);
   if (w.empty()) return LineResult::NotMine;
   const std::string& cmd = w[0];
   float a = 0, b = 0;
   auto done = [&](bool ok) { return ok ? LineResult::Handled : LineResult::Failed; };
-  if (cmd == "dump" && w.size() == 1) {
-    if (output) *output = Dump();
+  auto fail = [&](std::string why) {
+    error_ = std::move(why);
+    return LineResult::Failed;
+  };
+  auto numbers = [&](size_t from) {
+    float v = 0;
+    for (size_t i = from; i < w.size(); ++i)
+      if (!IsNumber(w[i], v)) return false;
+    return true;
+  };
+  const bool pathCommand = cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "submit" ||
+                           cmd == "drag" || cmd == "scroll" || cmd == "pinch";
+  if (cmd == "type") {
+    std::string text;
+    bool open = false;
+    std::vector<std::string> head = Words(line, &text, 2, &open);
+    const std::string_view after = line.substr(std::min(line.size(), line.find("type") + 4));
+    const bool quoted = after.find_first_not_of(' ') != std::string_view::npos &&
+                        after[after.find_first_not_of(' ')] == '"';
+    if (quoted && open) return fail("type: the path's closing quote is missing");
+    if (head.size() >= 2 && (quoted || FindWidget(engine_, head[1]))) {
+      return done(Type(head[1], text));
+    }
+    // "type <text>" alone is the engine's: typed into whatever has focus.
+    if (!UIInput::selection) {
+      return fail("type: no input field has focus; tap one first or name it: type PATH TEXT");
+    }
+    return LineResult::NotMine;
+  }
+  if (unclosed && (pathCommand || cmd == "dump" || cmd == "back")) {
+    return fail(cmd + ": a closing quote is missing");
+  }
+  if (cmd == "dump" || cmd == "back") {
+    if (w.size() != 1) return fail(cmd + " takes nothing after it: " + cmd);
+    if (cmd == "back") {
+      Back();
+    } else if (output) {
+      *output = Dump();
+    }
     return LineResult::Handled;
   }
-  if (cmd == "back" && w.size() == 1) {
-    Back();
-    return LineResult::Handled;
-  }
-  if ((cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "submit") && w.size() == 2) {
+  if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "submit") {
+    // "tap X Y" is a screen point, for the engine's input.
+    if (cmd == "tap" && w.size() == 3 && numbers(1)) return LineResult::NotMine;
+    if (w.size() == 1) return fail(cmd + " needs a widget path: " + cmd + " PATH");
+    if (w.size() > 2) {
+      return fail(cmd + " takes one widget path; quote a path that holds spaces: " + cmd +
+                  " \"UI Root/...\"");
+    }
     if (cmd == "tap") return done(Tap(w[1]));
     if (cmd == "press") return done(Press(w[1]));
     if (cmd == "release") return done(Release(w[1]));
     return done(Submit(w[1]));
   }
-  if (cmd == "drag" && (w.size() == 4 || w.size() == 5) && !IsNumber(w[1], a) &&
-      IsNumber(w[2], a) && IsNumber(w[3], b)) {
+  if (cmd == "drag") {
+    // "drag X0 Y0 X1 Y1 [STEPS]" is between screen points, for the engine's input.
+    if ((w.size() == 5 || w.size() == 6) && numbers(1)) return LineResult::NotMine;
     float steps = 5;
-    if (w.size() == 5 && !IsNumber(w[4], steps)) return LineResult::NotMine;
-    return done(Drag(w[1], a, b, static_cast<int>(steps)));
+    if ((w.size() != 4 && w.size() != 5) || !IsNumber(w[2], a) || !IsNumber(w[3], b) ||
+        (w.size() == 5 && !IsNumber(w[4], steps))) {
+      return fail("drag needs a widget path and numbers: drag PATH DX DY [STEPS]");
+    }
+    return done(Drag(w[1], a, b, Steps(steps)));
   }
-  if (cmd == "scroll" && w.size() == 3 && IsNumber(w[2], a)) return done(Scroll(w[1], a));
-  if (cmd == "pinch" && (w.size() == 4 || w.size() == 5) && IsNumber(w[2], a) &&
-      IsNumber(w[3], b)) {
+  if (cmd == "scroll") {
+    if (w.size() != 3 || !IsNumber(w[2], a)) {
+      return fail("scroll needs a widget path and a number: scroll PATH DELTA");
+    }
+    return done(Scroll(w[1], a));
+  }
+  if (cmd == "pinch") {
     float steps = 5;
-    if (w.size() == 5 && !IsNumber(w[4], steps)) return LineResult::NotMine;
-    return done(Pinch(w[1], a, b, static_cast<int>(steps)));
-  }
-  if (cmd == "type" && w.size() >= 2) {
-    std::string text;
-    std::vector<std::string> head = Words(line, &text, 2);
-    // "type <text>" alone is the engine's: typed into whatever has focus.
-    if (head.size() < 2 || !FindWidget(engine_, head[1])) return LineResult::NotMine;
-    return done(Type(head[1], text));
+    if ((w.size() != 4 && w.size() != 5) || !IsNumber(w[2], a) || !IsNumber(w[3], b) ||
+        (w.size() == 5 && !IsNumber(w[4], steps))) {
+      return fail("pinch needs a widget path and numbers: pinch PATH FROM TO [STEPS]");
+    }
+    return done(Pinch(w[1], a, b, Steps(steps)));
   }
   return LineResult::NotMine;
 }

@@ -47,8 +47,20 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"tap \"UI Root/Missing\"", "quit"}, 1, "Missing"},
       {{"waitfor \"UI Root/Missing\" 1", "quit"}, 1, "not on screen after 1 s"},
       {{"wait x"}, 1, "wait needs a number"},
-      {{"jump"}, 1, "unknown line"},
+      {{"jump"}, 1, "unknown command 'jump'"},
       {{"# a comment", "", "quit"}, 0, ""},
+      // Each wrong line says what is wrong and the right form.
+      {{"tap"}, 1, "tap needs a widget path: tap PATH"},
+      {{"tap UI Root/Missing"}, 1, "quote a path that holds spaces"},
+      {{"tap \"UI Root/Missing"}, 1, "closing quote is missing"},
+      {{"drag \"UI Root\" abc 5"}, 1, "drag PATH DX DY [STEPS]"},
+      {{"pinch \"UI Root\" 200"}, 1, "pinch PATH FROM TO [STEPS]"},
+      {{"dump extra"}, 1, "dump takes nothing after it"},
+      {{"quit now"}, 1, "quit takes nothing after it"},
+      {{"type hello"}, 1, "no input field has focus"},
+      {{"frames 99999999999"}, 1, "at most 250000"},
+      {{"wait 4000"}, 1, "at most 3600"},
+      {{"waitfor \"UI Root\" 4000"}, 1, "at most 3600"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -74,6 +86,46 @@ TEST_F(ClientLoopTest, WaitsSpanFramesAndWaitforEndsWhenTheWidgetShows) {
   engine.CreateObject("Popup", engine.Find("UI Root"))->AddComponent<widgets::UIButton>();
   Run();
   EXPECT_EQ(loop.ExitCode(), 0);
+}
+
+TEST_F(ClientLoopTest, QuitTypedDuringATerminalWaitEndsIt) {
+  for (const char* wait : {"wait 3000", "frames 200000", "waitfor \"UI Root/Never\" 3000"}) {
+    SCOPED_TRACE(wait);
+    app::ClientLoop l{engine, out, err};
+    l.PushLine(wait);
+    int frames = 0;
+    auto run = [&](int n) {
+      for (int i = 0; i < n && l.Step(); ++i, ++frames) {
+        clock.Advance(0.1);
+        engine.Frame();
+      }
+    };
+    run(5);
+    EXPECT_EQ(frames, 5) << "the wait runs";
+    l.PushLine("quit");
+    run(100);
+    EXPECT_LT(frames, 8);
+    EXPECT_EQ(l.ExitCode(), 0);
+  }
+}
+
+TEST_F(ClientLoopTest, PipedLinesRunInTheirOrder) {
+  loop.QuitEndsWaits(false);
+  loop.PushLine("frames 20");
+  loop.PushLine("quit");
+  EXPECT_EQ(Run(100), 20) << "the quit waits for the frames";
+}
+
+TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
+  loop.AddScriptLines({"help", "quit"});
+  Run();
+  EXPECT_EQ(err.str(), "");
+  for (const char* form :
+       {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
+        "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT", "submit PATH", "back",
+        "wait SECONDS", "frames N", "waitfor PATH SECONDS", "dump", "quit"}) {
+    EXPECT_NE(out.str().find(form), std::string::npos) << form;
+  }
 }
 
 TEST_F(ClientLoopTest, TerminalErrorsGoOnAndEndOfInputQuits) {

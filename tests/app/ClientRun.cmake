@@ -3,17 +3,28 @@
 # ARGS: more arguments for the client, a list;
 # ABSENT_AT_END: texts the last dump printed must not hold;
 # EXPECT_MATCH: regular expressions the dump must match, a list;
-# UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved;
-# EXPECT_LOG: texts the log must hold, a list).
+# ABSENT_MATCH: regular expressions no dump may match, a list;
+# EXPECT_LOG: texts the log must hold, a list;
+# STDIN: play the script as lines typed at the terminal instead of with --script;
+# LANGUAGE: the game language the device starts with, such as SLT_DE;
+# UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
 if(NOT DEFINED EXPECT)
   set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
 file(REMOVE_RECURSE ${DATA})
 if(UNWRITABLE_DATA)
   file(WRITE ${DATA} "not a folder")
+elseif(DEFINED LANGUAGE)
+  file(WRITE ${DATA}/DeviceStore.json
+    "{\"version\": 1, \"strings\": {\"LSK_GameLanguage\": \"${LANGUAGE}\"}}\n")
 endif()
-execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
-  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+if(STDIN)
+  execute_process(COMMAND ${CLIENT} --data ${DATA} ${ARGS}
+    INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+else()
+  execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
+    INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")
 endif()
@@ -21,6 +32,21 @@ foreach(expected ${EXPECT})
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the dump lacks '${expected}':\n${out}")
+  endif()
+endforeach()
+# No screen a script reaches shows a text by its key, and no effect lacks its display row.
+string(REGEX MATCH "text=\"[^\"]*String_[A-Za-z_]+ : -?[0-9]+[^\"]*\"" keyText "${out}")
+if(keyText)
+  message(FATAL_ERROR "a text is shown by its key: ${keyText}\n${out}")
+endif()
+string(REGEX MATCH "Can't find (DisplayEffectMapping|EffectPrefab)[^\n]*" noEffect "${err}")
+if(noEffect)
+  message(FATAL_ERROR "an effect cannot be shown: ${noEffect}\n${err}")
+endif()
+foreach(pattern ${ABSENT_MATCH})
+  string(REGEX MATCH "${pattern}" found "${out}")
+  if(found)
+    message(FATAL_ERROR "a dump shows '${found}':\n${out}")
   endif()
 endforeach()
 foreach(pattern ${EXPECT_MATCH})

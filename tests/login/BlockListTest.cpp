@@ -91,14 +91,14 @@ TEST_F(BlockListTest, RowsShowPortraitAndOnlineMarkOnlyForALordOnTheContinent) {
   auto* a = p->rows[0];
   EXPECT_EQ(a->nameLabel->Text(), "(DAWN)Nicka");
   EXPECT_TRUE(a->greatmanTexture->GetObject().ActiveSelf());
-  EXPECT_TRUE(a->onlineLabelObj->ActiveSelf());
-  EXPECT_FALSE(a->offlineLabelObj->ActiveSelf());
+  EXPECT_TRUE(a->onlineLabelObj->GetObject().ActiveSelf());
+  EXPECT_FALSE(a->offlineLabelObj->GetObject().ActiveSelf());
   auto* b = p->rows[1];
   EXPECT_EQ(b->nameLabel->Text(), "Nickb");
   EXPECT_FALSE(b->greatmanTexture->GetObject().ActiveSelf());
   EXPECT_FALSE(b->levelLabel->GetObject().ActiveSelf());
-  EXPECT_FALSE(b->onlineLabelObj->ActiveSelf());
-  EXPECT_FALSE(b->offlineLabelObj->ActiveSelf());
+  EXPECT_FALSE(b->onlineLabelObj->GetObject().ActiveSelf());
+  EXPECT_FALSE(b->offlineLabelObj->GetObject().ActiveSelf());
 }
 
 TEST_F(BlockListTest, ARowsProfileButtonOpensThatLordOverTheList) {

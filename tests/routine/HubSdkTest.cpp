@@ -76,6 +76,21 @@ TEST_F(HubSdkTest, FailureChangesNothingButTellsTheViews) {
   EXPECT_TRUE(logs_.Contains("RspSDK_LoginFailure network down"));
 }
 
+TEST_F(HubSdkTest, WithTheSignInBypassedALinkStillGetsItsAnswerAndGivesInputBack) {
+  // The typed-id login never initialises the SDK; the first request does.
+  svc_.sdk.Script(SdkOperation::CreateLinking, SdkOutcome::Fail({5, "not signed in"}));
+  hub_->ReqSDK_CreateLinking(platform::SdkLinkingType::Google);
+  EXPECT_EQ(Calls("Init"), 1);
+  EXPECT_TRUE(svc_.ui.inputBlocked);
+  Frame(0.016);
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  EXPECT_TRUE(logs_.Contains("RspSDK_CreateLinkingFailure >, not signed in"));
+  hub_->ReqSDK_DeleteLinking(platform::SdkLinkingType::Google);
+  Frame(0.016);
+  EXPECT_EQ(Calls("Init"), 1);
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+}
+
 TEST_F(HubSdkTest, MaintenanceOpensTheServerCheckWithoutAWindow) {
   hub_->ReqSDK_Init();
   svc_.sdk.Script(SdkOperation::Login, SdkOutcome::Maintenance({"maint", "later"}));

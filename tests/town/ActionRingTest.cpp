@@ -39,6 +39,13 @@ TEST_F(ActionRingTest, TapOnTheCastleOpensItsRingAndUpgradeOpensTheUpgradeScreen
   Tap(ring->Find("4"));
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
   EXPECT_EQ(Ring(town), nullptr);  // a bound button closes the ring
+  // The upgrade screen takes the taps over the town until it closes.
+  widgets::ScreenDriver screen(*engine_);
+  EXPECT_FALSE(screen.Tap(widgets::WidgetPath(*town->FindBuildPoint(2))));
+  EXPECT_NE(screen.LastError().find("covered by the BuildingUpgrade popup"), std::string::npos)
+      << screen.LastError();
+  ui_->CloseAllPopup();
+  Frames(1);
   // Tapping another point closes an open ring first.
   Tap(town->FindBuildPoint(2));
   engine::Object* gateRing = Ring(town);
@@ -52,8 +59,9 @@ TEST_F(ActionRingTest, TheRingFollowsTheBuildingsStateAndLevel) {
   MyTownUI* town = OpenTown();
   town->SelectBuildPoint(1);
   auto* chain = Ring(town)->GetComponent<BuildingBtnChainUI>();
-  ASSERT_EQ(chain->BuildingBtnList.size(), 1u);
+  ASSERT_EQ(chain->BuildingBtnList.size(), 2u);
   EXPECT_EQ(chain->BuildingBtnList[0]->Name(), "11");
+  EXPECT_EQ(chain->BuildingBtnList[1]->Name(), "5");
   // At its top level the upgrade button is left out.
   for (auto& row : BuildingSheets().Building_Attribute) {
     if (row.BuildingType == BuildingType::BT_Gate) row.BuildingLimitMaxLevel = 2;

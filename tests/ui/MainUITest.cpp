@@ -195,11 +195,14 @@ TEST_F(MainUITest, LordPanelShowsNameLevelAndSeparatedPower) {
   hud->OnNotiLordSkillReset();
   EXPECT_FALSE(Shown(hud, "Panel/Lord/RewardReady"));
 
-  // The VIP marker flips only on a change of state.
+  // The VIP marker flips only on a change of state; the badge shows one of its labels.
   EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active"));
+  EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active/On"));
+  EXPECT_TRUE(Shown(hud, "Panel/Lord/VIP/Off"));
   hud->OnUpdateVIPActiveTimer(5);
   EXPECT_TRUE(hud->isVipOn);
   EXPECT_TRUE(Shown(hud, "Panel/Lord/VIP/Active"));
+  EXPECT_TRUE(Shown(hud, "Panel/Lord/VIP/Active/On"));
   hud->OnUpdateVIPActiveTimer(0);
   hud->OnUpdateVIPActiveTimer(0);
   EXPECT_FALSE(Shown(hud, "Panel/Lord/VIP/Active"));
