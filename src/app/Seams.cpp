@@ -125,7 +125,6 @@ const Seam kSeams[] = {
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h", ""),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h", ""),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h", ""),
-  HOOK_(login::OptionAccountUI::lordDisplayName, "src/login/OptionAccount.h", "the lord profile screens"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

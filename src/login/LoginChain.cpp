@@ -4,10 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "login/InitialDataShaping.h"
+#include "login/LordRelations.h"
 #include "login/SocialData.h"
 #include "net/NetworkManager.h"
 #include "net/RecordAny.h"
@@ -20,6 +22,7 @@
 #include "protocol/SocialCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TutorialTable.h"
+#include "text/QorLocal.h"
 
 namespace login {
 
@@ -56,7 +59,15 @@ protocol::AnyRecord MakeBody(CommandID command, const base::RecordDesc* desc,
 }  // namespace
 
 LoginChain::LoginChain(ChainTransport& transport)
-    : transport_(transport), alive_(std::make_shared<bool>(true)) {}
+    : transport_(transport), alive_(std::make_shared<bool>(true)) {
+  // The device's language as the start-up chose it (or the player picked it since).
+  gameLanguage = [] { return core::ApplicationData::GameLanguage(); };
+  // Saved on the device at once; the texts follow when it differs from the current language.
+  applyLanguage = [](const std::string& language) {
+    core::ApplicationData::SetGameLanguage(language);
+    text::QorLocal::set_language(language);
+  };
+}
 
 LoginChain::~LoginChain() { *alive_ = false; }
 
@@ -228,29 +239,27 @@ void LoginChain::AllianceBranchStep() {
 }
 
 void LoginChain::SendFriendPage(bool block) {
-  auto& list = block ? core::GameData::MyTownInfo->BlockLordList
-                     : core::GameData::MyTownInfo->FriendLordList;
+  const auto type = block ? nDataTables::LordRelationType::LRT_Block
+                          : nDataTables::LordRelationType::LRT_Friend;
+  const auto* list = RelationList(type);
+  const int64_t baseIndex = list ? static_cast<int64_t>(list->size()) : 0;
   base::Json fields = base::Json::object();
-  fields["RelType"] = block ? 1 : 2;  // LRT_Block, LRT_Friend
-  fields["BaseIndex"] = static_cast<int64_t>(list.size());
+  fields["RelType"] = static_cast<int>(type);
+  fields["BaseIndex"] = baseIndex;
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
   transport_.Send(CommandID::GetLordRelationList,
                   MakeBody(CommandID::GetLordRelationList, nullptr, fields),
                   net::SendType::NotUseCommonErrorAction,
-                  [this, alive, generation, block](const std::any&, const std::any& reply) {
+                  [this, alive, generation, block, type, baseIndex](const std::any&,
+                                                                    const std::any& reply) {
                     if (alive.expired() || generation != generation_) return;
                     const auto rsp = As<p::RspGetLordRelationList_data>(reply);
                     const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
                     if (Refused(CommandID::GetLordRelationList, error)) return;
-                    auto& held = block ? core::GameData::MyTownInfo->BlockLordList
-                                       : core::GameData::MyTownInfo->FriendLordList;
-                    const auto page = rsp->Lords.value_or(std::vector<p::LordRelation>{});
-                    held.insert(held.end(), page.begin(), page.end());
-                    const int cap = block ? kMaxChatBlockLordCount : kMaxFriendLordCount;
                     if (state_ != State::Running) return;
-                    if (static_cast<int>(page.size()) >= kOnceLordRelationCount &&
-                        static_cast<int>(held.size()) < cap) {
+                    if (AddRelationPage(type, baseIndex, rsp->Lords.value_or(
+                                                             std::vector<p::LordRelation>{}))) {
                       return SendFriendPage(block);
                     }
                     Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
@@ -384,14 +393,8 @@ void LoginChain::Finish() {
 
 void NetworkChainTransport::Send(CommandID command, protocol::AnyRecord body, net::SendType type,
                                  core::NetworkCallBack callback) {
-  // The manager sends only the command's own request record; a row that names another
-  // record's body goes out as the command's record with the fields of the same name.
-  const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
-  if (row && body.desc && body.desc != row->request) {
-    protocol::AnyRecord own = protocol::AnyRecord::Create(*row->request);
-    base::CopyByName(*body.desc, body.ptr.get(), *row->request, own.ptr.get());
-    body = std::move(own);
-  }
+  // A row that names another record's body sends that record as it is: the server reads its
+  // keys, not the command's own.
   if (auto* manager = net::NetworkManager::instance()) {
     manager->SendRecord(command, std::move(body), std::move(callback), type,
                         net::NetworkClientType::None);

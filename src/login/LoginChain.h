@@ -112,6 +112,9 @@ struct ChainRequest {
   const char* fields = "";                 // JSON set on the body
   net::SendType sendType = net::SendType::None;
   const char* target = "";  // the holder field the reply fills ("" when none)
+  // Set when the target has no holder yet: the later feature that gives it one. Until then the
+  // chain keeps the reply under its target (Kept).
+  const char* waitsFor = nullptr;
   bool next = false;        // this reply starts the step's `next`
   // Fields that depend on what the holders hold (paging, the alliance id, the language).
   std::function<base::Json(const LoginChain&)> dynamicFields;
@@ -138,10 +141,7 @@ class LoginChain {
  public:
   enum class State { Idle, Running, Error, Complete };
 
-  // Lord lists page by 20; both lists stop at 50; chat rooms want 20 messages each.
-  static constexpr int kOnceLordRelationCount = 20;
-  static constexpr int kMaxFriendLordCount = 50;
-  static constexpr int kMaxChatBlockLordCount = 50;
+  // Chat rooms want 20 messages each (the lord lists page as login::AddRelationPage says).
   static constexpr int kOnceGetChatCount = 20;
 
   explicit LoginChain(ChainTransport& transport);
@@ -155,9 +155,11 @@ class LoginChain {
   std::function<void(CommandID, ErrorCode)> onError;
   // The forced tutorial is played: the tutorial engine builds its data, then calls `done`.
   std::function<void(core::voidDelegate done)> onForcedTutorial;
-  // The game language saved on the server (a SystemLanguageType member name).
+  // The game language saved on the server (a SystemLanguageType member name); by default
+  // ApplicationData::GameLanguage.
   std::function<std::string()> gameLanguage;
-  // A stored game language read back after the tutorial was finished now.
+  // A stored game language read back after the tutorial was finished now; by default it becomes
+  // ApplicationData::GameLanguage and the texts' language.
   std::function<void(const std::string&)> applyLanguage;
   // Overrides the tutorial decision (by default the rule over the forced-tutorial scenario).
   std::function<TutorialPath(bool isFinished, int currentStep)> tutorialPath;
@@ -171,7 +173,7 @@ class LoginChain {
   // The steps started, in order (their group names).
   const std::vector<std::string>& StepsRun() const { return stepsRun_; }
 
-  // Replies whose holders are not part of GameData yet, by target.
+  // Replies whose holders wait for a later feature (rows with `waitsFor`), by target.
   const std::any* Kept(const std::string& target) const;
   void Keep(const std::string& target, const std::any& reply) { kept_[target] = reply; }
 

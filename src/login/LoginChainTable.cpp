@@ -2,16 +2,21 @@
 // each reply fills and the reply that leads on.
 #include <utility>
 
+#include "core/AllianceWarInfo.h"
+#include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "login/LoginChain.h"
 #include "login/LoginShaping.h"
+#include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 #include "login/SocialData.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
@@ -81,18 +86,36 @@ std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
   Row<p::Rsp##Cmd##_data>(                        \
       Method, CommandID::Cmd, #Holder "." #Field, \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { G::Holder->Field = rsp; })
-// A reply whose holder has no home in GameData yet: the chain keeps it under its target.
-#define KEPT(Method, Cmd, Target)     \
-  Row<p::Rsp##Cmd##_data>(            \
-      Method, CommandID::Cmd, Target, \
-      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain& c) { c.Keep(Target, rsp); })
+// A reply that replaces a plain static field of GameData.
+#define STATIC(Method, Cmd, Field)                          \
+  Row<p::Rsp##Cmd##_data>(                                  \
+      Method, CommandID::Cmd, "GameData." #Field,           \
+      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { G::Field = rsp; })
+// A reply of which a holder field takes one field (Expr over `rsp`).
+#define TAKES(Method, Cmd, Holder, Field, Expr)             \
+  Row<p::Rsp##Cmd##_data>(                                  \
+      Method, CommandID::Cmd, #Holder "." #Field,           \
+      [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { Holder->Field = Expr; })
+// A reply whose holder waits for a later feature: the chain keeps it under its target until
+// that feature gives it a home.
+#define WAITS(Method, Cmd, Target, Feature)                                                     \
+  [] {                                                                                          \
+    ChainRequest row =                                                                          \
+        Row<p::Rsp##Cmd##_data>(Method, CommandID::Cmd, Target,                                 \
+                                [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp,              \
+                                   LoginChain& c) { c.Keep(Target, rsp); });                    \
+    row.waitsFor = Feature;                                                                     \
+    return row;                                                                                 \
+  }()
+// A reply nobody reads: the request is sent for its effect on the server.
+#define SENT_ONLY(Method, Cmd)    \
+  Row<p::Rsp##Cmd##_data>(Method, CommandID::Cmd, "", \
+                          [](const std::shared_ptr<p::Rsp##Cmd##_data>&, LoginChain&) {})
 // A reply whose store is shaped first (login/LoginShaping.h): Fn takes the reply's record.
 #define SHAPED(Method, Cmd, Target, Fn) \
   Row<p::Rsp##Cmd##_data>(              \
       Method, CommandID::Cmd, Target,   \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { Fn(*rsp); })
-// A reply whose store the hub owns (sent here until the hub sends it itself).
-#define HUB(Method, Cmd) KEPT(Method, Cmd, "hub:" #Cmd)
 
 // The two ranking groups are asked for at once; their replies share one count per pass.
 ChainRequest RankingEventTime() {
@@ -111,6 +134,13 @@ void SetAssembleEndTick(int64_t tick) {
   G::MyAllianceInfo->assembleEndTick = tick;
   if (auto* hub = core::services::Get<core::services::NotificationHub>())
     hub->SetAssembleEndTick(tick);
+}
+
+// The war board's slots, made on first use (the board itself makes them when it opens first).
+const std::shared_ptr<core::AllianceWarInfo>& WarInfo() {
+  auto& info = G::MyAllianceInfo->AllianceWarInfo;
+  if (!info) info = std::make_shared<core::AllianceWarInfo>();
+  return info;
 }
 
 std::vector<ChainStep> BuildSteps() {
@@ -165,10 +195,11 @@ std::vector<ChainStep> BuildSteps() {
                    R"({"InventoryType":5})"))},
       S::BeforeTuto5);
   add(S::BeforeTuto5, "ReqBeforeTutoRequiredData5",
-      {Fields(KEPT("GetDailyMissionList", GetQuestList, "QuestInfo.DailyMissionList_data"),
+      {Fields(WHOLE("GetDailyMissionList", GetQuestList, QuestInfo, DailyMissionList_data),
               R"({"QuestRecycleType":1})"),
-       KEPT("ReqGetRecommendQuestList", GetRecommendQuestList, "QuestInfo.RecommendQuestList_data"),
-       Next(KEPT("ReqGetAchievementList", GetAchievementList, "QuestInfo.AchievementList_data"))},
+       WHOLE("ReqGetRecommendQuestList", GetRecommendQuestList, QuestInfo,
+             RecommendQuestList_data),
+       Next(WHOLE("ReqGetAchievementList", GetAchievementList, QuestInfo, AchievementList_data))},
       S::BeforeTuto6);
   add(S::BeforeTuto6, "ReqBeforeTutoRequiredData6",
       {Row<p::RspGetGreatmanInfoList_data>(
@@ -193,16 +224,18 @@ std::vector<ChainStep> BuildSteps() {
       S::BeforeTuto7);
   // The reply is read by the tutorial branch itself.
   add(S::BeforeTuto7, "ReqBeforeTutoRequiredData7",
-      {Next(KEPT("ReqGetForcedTutorialStep", GetForcedTutorialStep,
-                 "TutorialManager.rspGetForcedTutorialStep"))},
+      {Next(WAITS("ReqGetForcedTutorialStep", GetForcedTutorialStep,
+                  "TutorialManager.rspGetForcedTutorialStep", "the tutorial"))},
       S::TutorialBranch);
 
   const auto saveLanguage = [] {
-    ChainRequest row = KEPT("ReqSaveUserLanguageData", SetLordOptionData, "hub:SetLordOptionData");
+    ChainRequest row = SENT_ONLY("ReqSaveUserLanguageData", SetLordOptionData);
     row.dynamicFields = [](const LoginChain& chain) {
       base::Json j = base::Json::object();
       j["LordOptionDataType"] = 3;  // LODT_UserLanguageData
-      j["OptionData"] = chain.gameLanguage ? chain.gameLanguage() : std::string("SLT_US");
+      std::string language = chain.gameLanguage ? chain.gameLanguage() : std::string();
+      // A device whose language was never read still saves a valid member name.
+      j["OptionData"] = language.empty() ? std::string("SLT_US") : language;
       return j;
     };
     return row;
@@ -233,7 +266,7 @@ std::vector<ChainStep> BuildSteps() {
   }
 
   add(S::AfterTuto1, "ReqAfterTutoRequiredData1",
-      {Sent(Fields(KEPT("ReqChargeItemForRaidRankingByLord", ChargeItemForRankingByLord, ""),
+      {Sent(Fields(SENT_ONLY("ReqChargeItemForRaidRankingByLord", ChargeItemForRankingByLord),
                    R"({"RankingGroupType":1})"),
             SendType::NotUseCommonErrorAction),
        Fields(Row<p::RspInventory_data>(
@@ -251,7 +284,12 @@ std::vector<ChainStep> BuildSteps() {
              G::MyTownInfo->sequentialAttendanceInfo = rsp->AttendanceInfo;
            }),
        [] {
-         ChainRequest row = HUB("GameRoutine::ReqGetPortraitInfo", GetPortraitInfo);
+         ChainRequest row = Row<p::RspGetPortraitInfo_data>(
+             "GameRoutine::ReqGetPortraitInfo", CommandID::GetPortraitInfo, "MyProfileImage.info",
+             [](const std::shared_ptr<p::RspGetPortraitInfo_data>& rsp, LoginChain&) {
+               RspGetPortraitInfo(MyLordID(), *rsp);
+             });
+         row.sendType = SendType::NotUseCommonErrorActionNotIndicator;
          row.dynamicFields = [](const LoginChain&) {
            base::Json j = base::Json::object();
            const std::string id = G::rspLogin_data ? G::rspLogin_data->LordID.value_or("") : "";
@@ -260,7 +298,7 @@ std::vector<ChainStep> BuildSteps() {
          };
          return row;
        }(),
-       Next(KEPT("ReqGetLordSkillInfoList", GetLordSkillInfoList, "LordSkillInfo.SkillInfo"))},
+       Next(WHOLE("ReqGetLordSkillInfoList", GetLordSkillInfoList, LordSkillInfo, SkillInfo))},
       S::AfterTuto2);
   add(S::AfterTuto2, "ReqAfterTutoRequiredData2",
       {WHOLE("ReqGetUnreadMailCount", GetUnreadMailCount, MailInfo, rspGetUnreadMailCount),
@@ -295,8 +333,8 @@ std::vector<ChainStep> BuildSteps() {
       {WHOLE("ReqGetGreatmanDocumentaryCollectionList", GetGreatmanDocumentaryCollectionList,
              GreatmanInfo, greatDocumentaryCollection),
        WHOLE("ReqGetMyArtifactList", GetMyArtifactList, MyTownInfo, MyArtifactList),
-       Next(KEPT("ReqGetArtifactCollectionList", GetArtifactCollectionList,
-                 "GameData.ArtifactCollectionList"))},
+       Next(STATIC("ReqGetArtifactCollectionList", GetArtifactCollectionList,
+                   ArtifactCollectionList))},
       S::AfterTuto6);
   add(S::AfterTuto6, "ReqAfterTutoRequiredData6",
       {WHOLE("ReqTownRuinsInfo", TownRuinsInfo, MyTownInfo, TownRuinsInfo_data),
@@ -305,7 +343,7 @@ std::vector<ChainStep> BuildSteps() {
        WHOLE("ReqMyTownTerritoryInfoList", MyTownTerritoryInfoList, MyTownInfo,
              MyTownTerritoryInfoList),
        WHOLE("ReqGetBankInfo", GetBankInfo, MyTownInfo, rspGetBankInfo),
-       Next(KEPT("ReqGetPhaseQuestInfo", GetPhaseQuestInfo, "QuestInfo.PhaseQuestInfo_data"))},
+       Next(WHOLE("ReqGetPhaseQuestInfo", GetPhaseQuestInfo, QuestInfo, PhaseQuestInfo_data))},
       S::AfterTuto7);
   add(S::AfterTuto7, "ReqAfterTutoRequiredData7",
       {Row<p::RspGetLordBouquetGiftInfo_data>(
@@ -355,36 +393,32 @@ std::vector<ChainStep> BuildSteps() {
                   rspGetMyAllianceSupportTroops_data))},
       S::Alliance3);
   add(S::Alliance3, "ReqAllianceRequiredData3",
-      {Fields(KEPT("ReqAllianceGoingSingleMarchWarInfoList", AllianceGoingSingleMarchWarInfoList,
-                   "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingSingleMarchWarInfoList_data"),
+      {Fields(TAKES("ReqAllianceGoingSingleMarchWarInfoList", AllianceGoingSingleMarchWarInfoList,
+                    WarInfo(), rspAllianceGoingSingleMarchWarInfoList_data, rsp),
               R"({"Page":0})"),
-       Fields(
-           KEPT("ReqAllianceCommingSingleMarchWarInfoList", AllianceCommingSingleMarchWarInfoList,
-                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingSingleMarchWarInfoList_data"),
-           R"({"Page":0})"),
-       Fields(
-           KEPT("ReqAllianceCommingMonsterMarchWarInfoList", AllianceCommingMonsterMarchWarInfoList,
-                "MyAllianceInfo.AllianceWarInfo.monsterInvade"),
-           R"({"Page":0})"),
+       Fields(TAKES("ReqAllianceCommingSingleMarchWarInfoList",
+                    AllianceCommingSingleMarchWarInfoList, WarInfo(),
+                    rspAllianceCommingSingleMarchWarInfoList_data, rsp),
+              R"({"Page":0})"),
+       Fields(TAKES("ReqAllianceCommingMonsterMarchWarInfoList",
+                    AllianceCommingMonsterMarchWarInfoList, WarInfo(), monsterInvade, rsp),
+              R"({"Page":0})"),
        Fields(Row<p::RspAllianceGoingMultiMarchWarInfoList_data>(
                   "ReqAllianceGoingMultiMarchWarInfoList",
                   CommandID::AllianceGoingMultiMarchWarInfoList,
                   "MyAllianceInfo.AllianceWarInfo.rspAllianceGoingMultiMarchWarInfoList_data",
                   [](const std::shared_ptr<p::RspAllianceGoingMultiMarchWarInfoList_data>& rsp,
-                     LoginChain& c) {
-                    c.Keep(
-                        "MyAllianceInfo.AllianceWarInfo."
-                        "rspAllianceGoingMultiMarchWarInfoList_data",
-                        rsp);
+                     LoginChain&) {
+                    WarInfo()->rspAllianceGoingMultiMarchWarInfoList_data = rsp;
                     if (!rsp->MultiWarInfo) return;
                     if (const auto tick = WaitingRallyStartTick(*rsp->MultiWarInfo))
                       SetAssembleEndTick(*tick);
                   }),
               R"({"Page":0})"),
-       Next(Fields(
-           KEPT("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
-                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingMultiMarchWarInfoList_data"),
-           R"({"Page":0})"))},
+       Next(Fields(TAKES("ReqAllianceCommingMultiMarchWarInfoList",
+                         AllianceCommingMultiMarchWarInfoList, WarInfo(),
+                         rspAllianceCommingMultiMarchWarInfoList_data, rsp),
+                   R"({"Page":0})"))},
       S::Alliance4);
   add(S::Alliance4, "ReqAllianceRequiredData4",
       {Row<p::RspAllianceWarHistoryList_data>(
@@ -436,7 +470,8 @@ std::vector<ChainStep> BuildSteps() {
              const auto& mine = G::MyAllianceInfo->MyAllianceInfo_data;
              if (mine && mine->Info) mine->Info->AllianceToken = rsp->AllianceToken;
            }),
-       HUB("GameRoutine::ReqGetAllianceMissionInfo", GetAllianceMissionInfo),
+       WHOLE("GameRoutine::ReqGetAllianceMissionInfo", GetAllianceMissionInfo, MyAllianceInfo,
+             rspGetAllianceMissionInfo),
        Next(Fields(
            Row<p::RspGetAllianceTechnologyListByCategory_data>(
                "ReqGetAllianceRecommendTechInfo", CommandID::GetAllianceTechnologyListByCategory,
@@ -469,7 +504,8 @@ std::vector<ChainStep> BuildSteps() {
   add(S::ContinentChat, "ReqRecentChatListByContinent", {}, S::Common1);
 
   add(S::Common1, "ReqCommonRequiredData1",
-      {Fields(KEPT("ReqBookmarkInfoList", GetLordOptionData, "FieldInfo.bookMarkInfoList"),
+      {Fields(WAITS("ReqBookmarkInfoList", GetLordOptionData, "FieldInfo.bookMarkInfoList",
+                    "the field bookmarks"),
               R"({"LordOptionDataType":1})"),
        Fields(Row<p::RspGetLordOptionData_data>(
                   "ReqGetLordOoptionDataForShowGreatman", CommandID::GetLordOptionData,
@@ -485,7 +521,7 @@ std::vector<ChainStep> BuildSteps() {
                     G::MyTownInfo->checkShowArtifact = rsp->OptionData.value_or("") == "true";
                   }),
               R"({"LordOptionDataType":4})"),
-       Next(KEPT("ReqGetLordPushConfigGroup", GetLordPushConfigGroup, "GameData.pushConfigInfo"))},
+       Next(STATIC("ReqGetLordPushConfigGroup", GetLordPushConfigGroup, pushConfigInfo))},
       S::Common2);
   add(S::Common2, "ReqCommonRequiredData2",
       {SHAPED("ReqResetMiniGameFreeTicket", ResetMiniGameFreeTicket, "MyTownInfo.Inventory_data",
@@ -496,24 +532,32 @@ std::vector<ChainStep> BuildSteps() {
                    R"({"MiniGameType":2})"))},
       S::Common3);
   add(S::Common3, "ReqCommonRequiredData3",
-      {Sent(KEPT("ReqGetLordDungeonInfo", GetLordDungeonInfo,
-                 "StoryDungeonData.RspGetLordDungeonInfo"),
+      {Sent(WHOLE("ReqGetLordDungeonInfo", GetLordDungeonInfo, StoryDungeonData,
+                  RspGetLordDungeonInfo),
             SendType::NotIndicator),
-       Next(KEPT("ReqTimeQuestInfo", TimeQuestInfo, "QuestInfo.myTimeQuestInfo"))},
+       Next(TAKES("ReqTimeQuestInfo", TimeQuestInfo, G::QuestInfo, myTimeQuestInfo, rsp->Info))},
       S::Common4);
   add(S::Common4, "ReqCommonRequiredData4",
-      {KEPT("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower,
-            "FieldInfo.watchMarchInfo"),
+      {TAKES("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower, G::FieldInfo(),
+             watchMarchInfo,
+             (core::MarchInfoFromWatchTower{ListOf(rsp->SingleMarchList),
+                                            ListOf(rsp->MultiMarchList),
+                                            ListOf(rsp->MonsterMarchList)})),
        Next(SHAPED("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
                    "PalaceInfo.shortPalaceSummaryInfo", RspGetDetailPalaceSummaryInfo))},
       S::Common5);
   add(S::Common5, "ReqCommonRequiredData5",
-      {KEPT("ReqWorldTreasureInfo", GetWorldTreasureInfo,
-            "WorldTreasureData.RspGetWorldTreasureInfo"),
-       KEPT("ReqGetWorldTreasureSkillCoolTimeInfo", GetWorldTreasureSkillCoolTimeInfo,
-            "WorldTreasureData.skillCoolTimeInfo"),
-       Next(KEPT("ReqGetDurationActiveSkillInfo", GetDurationActiveSkillInfo,
-                 "GameData.durationActiveSkillList"))},
+      {WHOLE("ReqWorldTreasureInfo", GetWorldTreasureInfo, WorldTreasureData,
+             RspGetWorldTreasureInfo),
+       WHOLE("ReqGetWorldTreasureSkillCoolTimeInfo", GetWorldTreasureSkillCoolTimeInfo,
+             WorldTreasureData, skillCoolTimeInfo),
+       Next(Row<p::RspGetDurationActiveSkillInfo_data>(
+           "ReqGetDurationActiveSkillInfo", CommandID::GetDurationActiveSkillInfo,
+           "GameData.durationActiveSkillList",
+           [](const std::shared_ptr<p::RspGetDurationActiveSkillInfo_data>& rsp, LoginChain&) {
+             G::durationActiveSkillList =
+                 std::make_shared<std::vector<p::DurationActive>>(ListOf(rsp->DurationActiveList));
+           }))},
       S::Common6);
   add(S::Common6, "ReqCommonRequiredData6",
       {WHOLE("ReqGetMonsterInvadeInfo", GetMonsterInvadeInfo, MonsterInvadeInfo, MonsterInvadeInfo),
@@ -531,12 +575,11 @@ std::vector<ChainStep> BuildSteps() {
               RspGetGrowthCashPackage),
        SHAPED("ReqGetVoucherCashPackageInfo", GetVoucherCashPackageInfo,
               "GameData.LimitCashPackageList", RspGetVoucherCashPackageInfo),
-       KEPT("ReqGetNormalCashPackageInfo", GetNormalCashPackageInfo,
-            "GameData.NormalCashPackageInfoList"),
+       STATIC("ReqGetNormalCashPackageInfo", GetNormalCashPackageInfo, NormalCashPackageInfoList),
        SHAPED("ReqGetActionCashPackageStateInfo", GetActionCashPackageStateInfo,
               "GameData.lordActionCashPackageStateList", RspGetActionCashPackageStateInfo),
-       KEPT("ReqGetCashChargeEventInfo", GetCashChargeEventInfo,
-            "EventInfo.rspGetCashChargeEventInfo_data"),
+       WHOLE("ReqGetCashChargeEventInfo", GetCashChargeEventInfo, EventInfo,
+             rspGetCashChargeEventInfo_data),
        Next(WHOLE("ReqGetGoldShopFreeGiftInfo", GetGoldShopFreeGiftInfo, MyTownInfo,
                   GetGoldShopFreeGiftInfo_data))},
       S::Common8);
@@ -544,13 +587,13 @@ std::vector<ChainStep> BuildSteps() {
   add(S::Common8, "ReqCommonRequiredData8",
       {WHOLE("ReqGetLordMonthlyRewardInfo", GetLordMonthlyRewardInfo, MyTownInfo,
              MonthlyRewardInfo),
-       KEPT("ReqGetEventNewbieLordInfo", GetEventNewbieLordInfo,
-            "EventInfo.rspGetEventNewbieLordInfo_data"),
-       KEPT("ReqGetMissionEventInfo", GetMissionEventInfo, "EventInfo.rspGetMissionEventInfo_data"),
-       KEPT("ReqGetAccumAttendEventInfo", GetAccumAttendEventInfo,
-            "EventInfo.accumAttendEventInfo_data"),
-       KEPT("ReqGetComposeItemEventInfoList", GetComposeItemEventInfoList,
-            "EventInfo.composeItemEventList")},
+       WHOLE("ReqGetEventNewbieLordInfo", GetEventNewbieLordInfo, EventInfo,
+             rspGetEventNewbieLordInfo_data),
+       WHOLE("ReqGetMissionEventInfo", GetMissionEventInfo, EventInfo, rspGetMissionEventInfo_data),
+       WHOLE("ReqGetAccumAttendEventInfo", GetAccumAttendEventInfo, EventInfo,
+             accumAttendEventInfo_data),
+       TAKES("ReqGetComposeItemEventInfoList", GetComposeItemEventInfoList, G::EventInfo,
+             composeItemEventList, ListOf(rsp->EventList))},
       S::SeasonEvents);
   return steps;
 }

@@ -68,6 +68,20 @@ void ReqDelLordRelation(const std::string& lordId, LordRelationType type, core::
   });
 }
 
+bool AddRelationPage(LordRelationType type, int64_t baseIndex,
+                     const std::vector<pc::LordRelation>& page) {
+  std::size_t held = 0;
+  if (auto* list = RelationList(type)) {
+    if (baseIndex == 0) list->clear();
+    list->insert(list->end(), page.begin(), page.end());
+    held = list->size();
+  }
+  const int cap = type == LordRelationType::LRT_Friend ? core::GameConst::MaxFriendLordCount
+                                                       : core::GameConst::MaxChatBlockLordCount;
+  return static_cast<int>(page.size()) >= core::GameConst::OnceLordRelationCount &&
+         static_cast<int>(held) < cap;
+}
+
 void ReqGetLordRelationList(LordRelationType type, int64_t baseIndex, core::voidDelegate done) {
   pc::ReqGetLordRelationList_data req;
   req.RelType = static_cast<uint16_t>(type);
@@ -75,16 +89,7 @@ void ReqGetLordRelationList(LordRelationType type, int64_t baseIndex, core::void
   Hub()->Send(req, [type, baseIndex,
                     done](const std::shared_ptr<pc::RspGetLordRelationList_data>& rsp) {
     const auto page = rsp->Lords.value_or(std::vector<pc::LordRelation>{});
-    std::size_t held = 0;
-    if (auto* list = RelationList(type)) {
-      if (baseIndex == 0) list->clear();
-      list->insert(list->end(), page.begin(), page.end());
-      held = list->size();
-    }
-    const int cap = type == LordRelationType::LRT_Friend ? core::GameConst::MaxFriendLordCount
-                                                         : core::GameConst::MaxChatBlockLordCount;
-    const bool more = static_cast<int>(page.size()) >= core::GameConst::OnceLordRelationCount &&
-                      static_cast<int>(held) < cap;
+    const bool more = AddRelationPage(type, baseIndex, page);
     if (more)
       ReqGetLordRelationList(type, baseIndex + static_cast<int64_t>(page.size()));
     else

@@ -30,6 +30,10 @@ void ReqDelLordRelation(const std::string& lordId, nDataTables::LordRelationType
 // while full pages arrive and the list is below its cap. `done` runs after the first page.
 void ReqGetLordRelationList(nDataTables::LordRelationType type, int64_t baseIndex,
                             core::voidDelegate done = {});
+// One page at `baseIndex` into the held list (0 replaces it); true when the next page is due:
+// the page was full and the list is below its cap.
+bool AddRelationPage(nDataTables::LordRelationType type, int64_t baseIndex,
+                     const std::vector<packet_client2continent::LordRelation>& page);
 // Drops the lord from the held list and raises the list hook.
 void RemoveRelationList(nDataTables::LordRelationType type, const std::string& lordId);
 

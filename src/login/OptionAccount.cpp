@@ -2,11 +2,16 @@
 
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/LoginCommands.h"
 #include "rules/AccountUtils.h"
+#include "rules/AlliancePrivileges.h"
+#include "rules/GreatmanRules.h"
 #include "rules/LocalSave.h"
 #include "rules/TextCheck.h"
 #include "tables/DataTables.h"
@@ -129,6 +134,23 @@ void OptionAccountItem::OnClickBindButton() { Hub()->ReqSDK_CreateLinking(type);
 
 // --- Account page ---
 
+namespace {
+// The nickname after the alliance's initial, or alone outside an alliance.
+std::string MyLordDisplayName() {
+  const auto& lord = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->MyLordInfo_data
+                                                : nullptr;
+  const std::string nickname =
+      lord && lord->LordInfo ? lord->LordInfo->Nickname.value_or("") : std::string();
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  const auto& mine = alliance ? alliance->MyAllianceInfo_data : nullptr;
+  const std::string initial =
+      alliance && alliance->IsAllianceMember() && mine && mine->Info && mine->Info->MyAlliance
+          ? mine->Info->MyAlliance->Initial.value_or("")
+          : std::string();
+  return rules::GameUtils::GetAllianceInitialWithText(initial, nickname);
+}
+}  // namespace
+
 void OptionAccountUI::Awake() {
   OptionPage::Awake();
   auto* relay = Relay(*this);
@@ -151,6 +173,18 @@ void OptionAccountUI::Awake() {
   relay->loginFailure = [failed](const platform::SdkError&) { failed(); };
   auto clear = Bound(*this, [](OptionAccountUI& s) { s.thisPopupRequest = false; });
   relay->deleteMemberFailure = [clear](const platform::SdkError&) { clear(); };
+  widgets::EventDelegate::Set(linkageButton->onClick, Bound(*this, [](OptionAccountUI& s) {
+                                s.OnClickAccountLinkageBtn();
+                              }));
+  widgets::EventDelegate::Set(changeButton->onClick, Bound(*this, [](OptionAccountUI& s) {
+                                s.OnClickAccountChangeBtn();
+                              }));
+  widgets::EventDelegate::Set(newAccountButton->onClick, Bound(*this, [](OptionAccountUI& s) {
+                                s.OnClickNewAccountBtn();
+                              }));
+  widgets::EventDelegate::Set(deleteButton->onClick, Bound(*this, [](OptionAccountUI& s) {
+                                s.OnClickDestroyAccount();
+                              }));
 }
 
 void OptionAccountUI::EndRequest(bool deleted) {
@@ -164,8 +198,8 @@ void OptionAccountUI::EndRequest(bool deleted) {
 }
 
 void OptionAccountUI::SetUI() {
-  lbLordName->SetText(
-      ui::LocalFormat(kSheet, 30034, lordDisplayName ? lordDisplayName() : std::string()));
+  txGreatman->mainTexture = rules::GameUtils::GetMyBigGreatManImage();
+  lbLordName->SetText(ui::LocalFormat(kSheet, 30034, MyLordDisplayName()));
   auto* town = core::GameData::MyTownInfo.get();
   lbTownLevel->SetText(ui::LocalFormat(kSheet, 30035, town ? town->GetCastleLevel() : 0));
   lbContinent->SetText(ui::LocalFormat(kSheet, 30036, ContinentNumber()));

@@ -58,8 +58,9 @@ class OptionAccountItem : public widgets::View {
   widgets::Part<widgets::UILabel> lbTitle{this, "Title"};
   widgets::Part<engine::Object> objBind{this, "Bind"};
   widgets::Part<engine::Object> objUnbind{this, "Unbind"};
-  widgets::Part<widgets::UIButton> unbindButton{this, "UnbindButton"};
-  widgets::Part<widgets::UIButton> bindButton{this, "BindButton"};
+  // Each button lives in the half shown for its state, so a row offers one of them.
+  widgets::Part<widgets::UIButton> unbindButton{this, "Bind/UnbindButton"};
+  widgets::Part<widgets::UIButton> bindButton{this, "Unbind/BindButton"};
   platform::SdkLinkingType type = platform::SdkLinkingType::Google;
   bool linkagePage = false;  // the linking page's titles say linked / not linked
 
@@ -76,13 +77,15 @@ using OptionAccountLinkageItem = OptionAccountItem;
 
 class OptionAccountUI : public OptionPage {
  public:
-  // The lord's name with its alliance tag (the lord's own screens install it).
-  static inline std::function<std::string()> lordDisplayName;
-
+  widgets::Part<widgets::UITexture> txGreatman{this, "Greatman"};
   widgets::Part<widgets::UILabel> lbLordName{this, "LordName"};
   widgets::Part<widgets::UILabel> lbTownLevel{this, "TownLevel"};
   widgets::Part<widgets::UILabel> lbContinent{this, "Continent"};
   widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<widgets::UIButton> linkageButton{this, "LinkageButton"};
+  widgets::Part<widgets::UIButton> changeButton{this, "ChangeButton"};
+  widgets::Part<widgets::UIButton> newAccountButton{this, "NewAccountButton"};
+  widgets::Part<widgets::UIButton> deleteButton{this, "DeleteButton"};
   std::vector<OptionAccountItem*> bindItems;
   // A new-account sequence started from this page is running.
   bool thisPopupRequest = false;

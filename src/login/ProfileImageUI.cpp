@@ -99,6 +99,29 @@ void ReqDeletePortrait() {
   });
 }
 
+void RspGetPortraitInfo(const std::string& lordId, const pc::RspGetPortraitInfo_data& rsp) {
+  if (rsp.Error == nDataTables::ErrorCode::EC_InvalidParam) {
+    core::Debug::Log("RspGetPortraitInfo this user not exist " + lordId);
+    auto& others = ProfileImageCache::others;
+    const auto it = std::find_if(others.begin(), others.end(),
+                                 [&](const ProfileImageInfo& e) { return e.LordID == lordId; });
+    if (it != others.end()) others.erase(it);
+    return;
+  }
+  if (rsp.Error != nDataTables::ErrorCode::EC_None) {
+    core::Debug::Log("RspGetPortraitInfo etc error");
+    return;
+  }
+  if (lordId.empty() || lordId != MyLordId()) return;
+  // The bytes of a picture kept from this lord stay until a download replaces them.
+  auto& mine = MyProfileImage::info;
+  if (!mine || mine->LordID != lordId) mine = ProfileImageInfo{lordId, {}, 0, 0, false};
+  mine->ChangeTime = rsp.LastUpdateTime;
+  mine->NetworkTime = ServerTime();
+  mine->IsUsed = rsp.IsUse;
+  NotifyChanged(lordId);
+}
+
 void ProfileImageCache::AddProfileImageInfo(ProfileImageInfo info) {
   const std::string id = info.LordID;
   auto it = std::find_if(others.begin(), others.end(),

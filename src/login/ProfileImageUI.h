@@ -18,6 +18,10 @@
 #include "tables/enums/HeroEnums.h"
 #include "widgets/Sprite.h"
 
+namespace packet_client2continent {
+struct RspGetPortraitInfo_data;
+}
+
 namespace login {
 
 struct ProfileImageInfo {
@@ -48,6 +52,10 @@ inline constexpr int32_t kProfileImageChangeTimeSec = 14400;
 inline constexpr int kProfileImageCuttingMinimumSize = 50;
 inline constexpr int kProfileImageServerSaveSize = 256;
 
+// The login's portrait state of the own lord: in use or not and the last change, so the change
+// popup and its waiting time hold after a restart. The picture itself comes with its own request.
+void RspGetPortraitInfo(const std::string& lordId,
+                        const packet_client2continent::RspGetPortraitInfo_data& rsp);
 // Sends the picture; the reply makes it the own picture in use and tells every observer.
 void ReqSetPortrait(std::vector<uint8_t> bytes);
 // Removes the own picture; without one held nothing is sent and a notice says so.

@@ -300,7 +300,7 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
     core::nQorDebug::QorDebug::Log("나올 수 없음.");
     return Drop(command, id, "no such command");
   }
-  if (!record.ptr || record.desc != row->request) {
+  if (!record.ptr || !protocol::IsRequestOf(static_cast<uint16_t>(command), record.desc)) {
     return Drop(command, id, "the record is not the command's request");
   }
   if (!CheckConnectStateBeforSend(command, clientType)) {

@@ -98,6 +98,27 @@ const NotiRow* FindNotification(uint16_t cmd) noexcept {
   return &kNotiRows[kNotiIndex[cmd]];
 }
 
+bool IsRequestOf(uint16_t cmd, const base::RecordDesc* desc) noexcept {
+  const CommandRow* row = FindCommand(cmd);
+  if (!row || !desc) return false;
+  if (desc == row->request) return true;
+  namespace p = packet_client2continent;
+  using C = p::CommandID;
+  // The login sends these three with another record's body, and the server reads those keys.
+  struct Other {
+    C id;
+    const base::RecordDesc* body;
+  };
+  static const Other kOthers[] = {
+      {C::GetMyAllianceInfo, &p::RspRequestAllianceHelp_data::kClientRecordDesc},
+      {C::AlliancePrivilegeFunction, &p::ReqAllianceStartNewPoll_data::kClientRecordDesc},
+      {C::GetBouquetGiftInfo, &p::ReqGetLordBouquetGiftInfo_data::kClientRecordDesc},
+  };
+  for (const Other& o : kOthers)
+    if (static_cast<uint16_t>(o.id) == cmd && o.body == desc) return true;
+  return false;
+}
+
 std::span<const CommandRow> CommandRows() noexcept { return kCommandRows; }
 std::span<const NotiRow> NotiRows() noexcept { return kNotiRows; }
 

@@ -30,6 +30,9 @@ struct NotiRow {
 // Null when the number names no member.
 const CommandRow* FindCommand(uint16_t cmd) noexcept;
 const NotiRow* FindNotification(uint16_t cmd) noexcept;
+// Whether `desc` may go out as the body of `cmd`: its own request record, or one of the few
+// other bodies the server expects for it.
+bool IsRequestOf(uint16_t cmd, const base::RecordDesc* desc) noexcept;
 
 // Every row, in enumeration order.
 std::span<const CommandRow> CommandRows() noexcept;

@@ -76,6 +76,25 @@ TEST_F(OptionAccountTest, AGuestIsAskedTwiceALinkedAccountOnce) {
   EXPECT_EQ(Calls("Logout"), 2);
 }
 
+// Each row offers the one button of its state, and the change and delete buttons lead on.
+TEST_F(OptionAccountTest, EachRowOffersOneButtonAndThePageButtonsLeadOn) {
+  svc_->sdk.SetLinkedAccounts({SdkLinkingType::Google});
+  auto* page = ui_->MakePopup<OptionAccountUI>(PopupType::OptionAccount);
+  Frames(1);
+  ASSERT_EQ(page->bindItems.size(), 2u);
+  auto* google = page->bindItems[0];
+  EXPECT_TRUE(google->unbindButton->GetObject().ActiveInHierarchy());
+  EXPECT_FALSE(google->bindButton->GetObject().ActiveInHierarchy());
+  EXPECT_TRUE(page->bindItems[1]->bindButton->GetObject().ActiveInHierarchy());
+
+  page->changeButton->Click();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionAccountChange));
+  page->deleteButton->Click();  // linked: asked first
+  Frames(1);
+  EXPECT_TRUE(ui_->GetPopupObj<ui::OKPopup>(PopupType::OKCancel));
+}
+
 TEST_F(OptionAccountTest, TheLastLinkCannotBeRemoved) {
   svc_->sdk.SetLinkedAccounts({SdkLinkingType::Google});
   auto* page = ui_->MakePopup<OptionAccountUI>(PopupType::OptionAccount);

@@ -7,9 +7,16 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "login/LoginChain.h"
+#include "login/ProfileImageUI.h"
 #include "net/NetFixture.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 
@@ -28,13 +35,30 @@ class RecordingTransport : public login::NetworkChainTransport {
   }
 };
 
-class LoginChainServerTest : public nettest::NetFixture {};
+class LoginChainServerTest : public nettest::NetFixture {
+ protected:
+  void LoadSampleLord() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    const auto fixture =
+        std::filesystem::path(source ? source : ".") / "devserver/fixtures/sample_lord.json";
+    ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+  }
+  // The body of the first frame of `command` the server received ("" when none came).
+  std::string FirstBody(CommandID command) const {
+    for (const auto& f : continent_.Received())
+      if (f.header.cmd == static_cast<uint16_t>(command))
+        return std::string(f.body.begin(), f.body.end());
+    return "";
+  }
+  static bool HasKey(const std::string& body, const std::string& key) {
+    // A short key is a fixstr: its length byte, then the name.
+    return body.find(std::string(1, static_cast<char>(0xa0 | key.size())) + key) !=
+           std::string::npos;
+  }
+};
 
 TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
-  const char* source = std::getenv("CLIENT_SOURCE_DIR");
-  const auto fixture =
-      std::filesystem::path(source ? source : ".") / "devserver/fixtures/sample_lord.json";
-  ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
+  LoadSampleLord();
   LoginChain();  // world login, connect, versions, continent login
 
   RecordingTransport transport;
@@ -82,6 +106,34 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
   EXPECT_EQ(town.FriendLordList.size(), 2u);
   EXPECT_EQ(town.BlockLordList.size(), 1u);
 
+  // The replies reach their holders, not the chain's own store.
+  ASSERT_TRUE(core::GameData::QuestInfo->RecommendQuestList_data);
+  EXPECT_EQ(core::GameData::QuestInfo->RecommendQuestList_data->LastRewardIdx, 2);
+  const auto& push = core::GameData::pushConfigInfo->PushConfigGroupList;
+  ASSERT_TRUE(push && push->size() == 3u);
+  EXPECT_FALSE((*push)[1].IsActive);
+  EXPECT_TRUE(core::GameData::MyAllianceInfo->AllianceWarInfo);
+  EXPECT_TRUE(core::GameData::durationActiveSkillList);
+  // The own picture was changed an hour ago and is in use: the change popup offers Change.
+  ASSERT_TRUE(login::MyProfileImage::info);
+  EXPECT_TRUE(login::MyProfileImage::info->IsUsed);
+  EXPECT_EQ(login::ProfileImageChangePopup::GetThisPopupType(login::MyProfileImage::info,
+                                                              login::MyProfileImage::info->ChangeTime),
+            login::ProfileImageChangePopup::ThisPopupType::Change);
+  // Every reply the chain still keeps itself waits for a named feature.
+  for (const auto& step : login::ChainSteps())
+    for (const auto& row : step.requests)
+      if (chain.Kept(row.target) && *row.target)
+        EXPECT_TRUE(row.waitsFor) << row.method << " keeps " << row.target << " with no holder";
+
+  // Two rows send another record's body, and the wire carries that record's keys.
+  const std::string help = FirstBody(CommandID::GetMyAllianceInfo);
+  EXPECT_TRUE(HasKey(help, "Error") && HasKey(help, "HelpType")) << help.size();
+  EXPECT_FALSE(HasKey(help, "Dummy"));
+  const std::string poll = FirstBody(CommandID::AlliancePrivilegeFunction);
+  EXPECT_TRUE(HasKey(poll, "Msg")) << poll.size();
+  EXPECT_FALSE(HasKey(poll, "Dummy"));
+
   // One reply per frame: the chain takes about a frame per request, plus the waits on sockets.
   RecordProperty("chain_requests", static_cast<int>(transport.sent.size()));
   RecordProperty("chain_frames", frames);
@@ -93,6 +145,32 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
   EXPECT_EQ(all.find(nettest::kMemberIdSentinel), std::string::npos);
   EXPECT_EQ(all.find(nettest::kTokenSentinel), std::string::npos);
   EXPECT_EQ(all.find("session-"), std::string::npos);
+}
+
+// Finishing the tutorial now saves the device's language and takes the one the server holds.
+TEST_F(LoginChainServerTest, FinishNowSavesTheDeviceLanguageAndAppliesTheStoredOne) {
+  LoadSampleLord();
+  ASSERT_EQ(continent_.SetReply(CommandID::GetLordOptionData,
+                                R"([{"if": {"LordOptionDataType": 3}, "reply": {"OptionData": "SLT_FR"}},
+                                    {"reply": {"OptionData": ""}}])"),
+            "");
+  const std::string before = core::ApplicationData::GameLanguage();
+  core::ApplicationData::SetGameLanguage("SLT_KR");
+  LoginChain();
+
+  login::NetworkChainTransport transport;
+  login::LoginChain chain(transport);
+  int entries = 0;
+  chain.onComplete = [&] { ++entries; };
+  chain.tutorialPath = [](bool, int) { return login::TutorialPath::FinishNow; };
+  chain.Start();
+  ASSERT_TRUE(PumpUntil([&] { return entries > 0; })) << chain.StepsRun().back();
+
+  const std::string save = FirstBody(CommandID::SetLordOptionData);
+  EXPECT_NE(save.find("SLT_KR"), std::string::npos);
+  EXPECT_EQ(save.find("SLT_US"), std::string::npos);
+  EXPECT_EQ(core::ApplicationData::GameLanguage(), "SLT_FR");
+  core::ApplicationData::SetGameLanguage(before);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace {
 
 class ProfileImageServerTest : public nettest::NetFixture {
  protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    login::MyProfileImage::info.reset();  // an earlier login of this process kept one
+  }
   void TearDown() override {
     NetFixture::TearDown();
     routine::GameRoutine::UninstallServices();
