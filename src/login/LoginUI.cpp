@@ -14,7 +14,9 @@
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "core/services/HubTown.h"
+#include "core/services/NotificationHub.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
@@ -22,12 +24,17 @@
 #include "net/LoginServerApi.h"
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/LocalSave.h"
+#include "rules/LordRules.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "text/QorLocalize.h"
+#include "tables/groups/QuestTable.h"
+#include "ui/Sound.h"
 #include "ui/UIManager.h"
 
 namespace login {
@@ -474,6 +481,7 @@ engine::Routine LoginUI::PreLoadData(LoginUI* self) {
   }
   self->SetGaugeBar(65);
   co_await engine::NextFrame{};
+  ui::Sound::instance()->PreLoadBGM();
   self->SetGaugeBar(70);
   co_await engine::NextFrame{};
   self->SetGaugeBar(85);
@@ -508,7 +516,46 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
   self->StartBackgroundRoutine();
 }
 
+// The login's last steps and countdowns the client has no feature for yet, in their order.
+const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
+  static const std::vector<WaitingLoginStep> steps = {
+      {"TranslateManager::Init", "the chat translation"},
+      {"GameRoutine::StartCoroutineNotiAppearRaidMonster", "the raid monsters"},
+      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection"},
+      {"GameRoutine::StartWorldTreasureSkillTimer", "the world treasure"},
+      {"GameRoutine::StartDurationActiveSkillTimer", "the duration skills"},
+      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages"},
+      {"GameRoutine::CheckForceMovedTown", "the forced town move notice"},
+      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices"},
+      // Countdowns started from the chain's replies.
+      {"the bank deposit timer (GetBankInfo)", "the town bank"},
+      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts"},
+      {"the time-quest reset timer (TimeQuestInfo)", "the time quests"},
+      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages"},
+      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop"},
+  };
+  return steps;
+}
+
 void LoginUI::StartBackgroundRoutine() {
+  if (auto* town = core::services::Get<core::services::HubTown>())
+    town->StartCoroutineMarchFromWatchTower();
+  const auto& quest = core::GameData::QuestInfo;
+  if (quest && quest->AchievementList_data) {
+    const auto table = datatables::DataTables::instance().QuestTable();
+    const auto achievements = quest->AchievementList_data->AchievementList.value_or(
+        std::vector<packet_client2continent::Achievement>{});
+    core::GameData::bCompleteAchievement =
+        table && rules::GameUtils::CheckCompleteAchievementState(
+                     achievements, table->Quest_Achievement, table->Achievement_UI_Display);
+  }
+  if (const auto& skills = core::GameData::LordSkillInfo; skills && skills->SkillInfo) {
+    core::GameData::bNewLordSkillPoint = rules::GameUtils::CheckNewLordSkillPoint(
+        skills->SkillInfo->TotalSkillPoint, skills->SkillInfo->SpendSkillPoint);
+  }
+  if (auto* hub = core::services::Get<core::services::NotificationHub>())
+    hub->SetRepresentativePackageData(true);
+  if (auto* hub = routine::GameRoutine::instance()) hub->StartCoroutineRepeatPeriodTimer(true);
   SetActive(LoginFlowObj, false);
   ChangeGameState();
 }

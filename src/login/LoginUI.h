@@ -10,6 +10,8 @@
 // screen into its error state: its routines stop and the entry is refused.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -22,6 +24,15 @@
 #include "widgets/View.h"
 
 namespace login {
+
+// A step of the login's last work that waits for a later feature.
+struct WaitingLoginStep {
+  const char* step;
+  const char* waitsFor;
+};
+// StartBackgroundRoutine's steps, the entry's completion steps and the countdowns of the chain's
+// replies that wait.
+const std::vector<WaitingLoginStep>& WaitingBackgroundSteps();
 
 // The long-lived owner of the chain (one per process).
 class LoginSession {

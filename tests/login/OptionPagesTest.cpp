@@ -8,6 +8,7 @@
 #include "login/OptionPages.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
+#include "platform/AndroidServices.h"
 #include "rules/LocalSave.h"
 #include "support/RoutineFakes.h"
 #include "tables/DataTables.h"
@@ -147,10 +148,16 @@ TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
   auto* page = ui_->MakePopup<OptionGiftCodeUI>(PopupType::OptionGiftCode);
   ui_->MakePopup(PopupType::OptionInGame);
   Frames(1);
-  OptionGiftCodeUI::clipboardText = nullptr;
+  platform::LocalAndroidServices device;
+  device.SetClipboardText("GIFT-42");
+  OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   page->input->SetValue("abc");
+  page->OnPaste();
+  EXPECT_EQ(page->input->Value(), "GIFT-42");
+  device.SetClipboardText("");
   page->OnPaste();  // an empty clipboard empties the input
   EXPECT_EQ(page->input->Value(), "");
+  OptionGiftCodeUI::clipboardText = nullptr;
   page->OnUse();
   EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OptionSetting:30013");
 

@@ -82,6 +82,8 @@ TEST_F(LoginUITest, SdkSignInReachesTheTownOnceWithoutLoggingTheSecrets) {
   EXPECT_FALSE(screen->isErrorState) << logs_.All().substr(0, 3000);
   EXPECT_EQ(screen->EntryCount(), 1);
   EXPECT_TRUE(core::GameData::isLoginStateComplete);
+  // The background steps ran before the entry: the sample lord has skill points to spend.
+  EXPECT_TRUE(core::GameData::bNewLordSkillPoint);
   EXPECT_EQ(std::count(svc_.ui.stateChanges.begin(), svc_.ui.stateChanges.end(),
                        core::services::NetStateChange::MyTown),
             1);
