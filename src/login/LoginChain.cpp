@@ -239,8 +239,8 @@ void LoginChain::AllianceBranchStep() {
 }
 
 void LoginChain::SendFriendPage(bool block) {
-  const auto type = block ? nDataTables::LordRelationType::LRT_Block
-                          : nDataTables::LordRelationType::LRT_Friend;
+  const auto type =
+      block ? nDataTables::LordRelationType::LRT_Block : nDataTables::LordRelationType::LRT_Friend;
   const auto* list = RelationList(type);
   const int64_t baseIndex = list ? static_cast<int64_t>(list->size()) : 0;
   base::Json fields = base::Json::object();
@@ -248,22 +248,20 @@ void LoginChain::SendFriendPage(bool block) {
   fields["BaseIndex"] = baseIndex;
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
-  transport_.Send(CommandID::GetLordRelationList,
-                  MakeBody(CommandID::GetLordRelationList, nullptr, fields),
-                  net::SendType::NotUseCommonErrorAction,
-                  [this, alive, generation, block, type, baseIndex](const std::any&,
-                                                                    const std::any& reply) {
-                    if (alive.expired() || generation != generation_) return;
-                    const auto rsp = As<p::RspGetLordRelationList_data>(reply);
-                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-                    if (Refused(CommandID::GetLordRelationList, error)) return;
-                    if (state_ != State::Running) return;
-                    if (AddRelationPage(type, baseIndex, rsp->Lords.value_or(
-                                                             std::vector<p::LordRelation>{}))) {
-                      return SendFriendPage(block);
-                    }
-                    Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
-                  });
+  transport_.Send(
+      CommandID::GetLordRelationList, MakeBody(CommandID::GetLordRelationList, nullptr, fields),
+      net::SendType::NotUseCommonErrorAction,
+      [this, alive, generation, block, type, baseIndex](const std::any&, const std::any& reply) {
+        if (alive.expired() || generation != generation_) return;
+        const auto rsp = As<p::RspGetLordRelationList_data>(reply);
+        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+        if (Refused(CommandID::GetLordRelationList, error)) return;
+        if (state_ != State::Running) return;
+        if (AddRelationPage(type, baseIndex, rsp->Lords.value_or(std::vector<p::LordRelation>{}))) {
+          return SendFriendPage(block);
+        }
+        Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
+      });
 }
 
 void LoginChain::SendChat(ChattingType room, bool backward) {

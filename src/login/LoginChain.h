@@ -115,7 +115,7 @@ struct ChainRequest {
   // Set when the target has no holder yet: the later feature that gives it one. Until then the
   // chain keeps the reply under its target (Kept).
   const char* waitsFor = nullptr;
-  bool next = false;        // this reply starts the step's `next`
+  bool next = false;  // this reply starts the step's `next`
   // Fields that depend on what the holders hold (paging, the alliance id, the language).
   std::function<base::Json(const LoginChain&)> dynamicFields;
   // Stores the reply (std::any of the reply's shared_ptr) and runs its shaping.

@@ -87,28 +87,27 @@ std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
       Method, CommandID::Cmd, #Holder "." #Field, \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { G::Holder->Field = rsp; })
 // A reply that replaces a plain static field of GameData.
-#define STATIC(Method, Cmd, Field)                          \
-  Row<p::Rsp##Cmd##_data>(                                  \
-      Method, CommandID::Cmd, "GameData." #Field,           \
+#define STATIC(Method, Cmd, Field)                \
+  Row<p::Rsp##Cmd##_data>(                        \
+      Method, CommandID::Cmd, "GameData." #Field, \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { G::Field = rsp; })
 // A reply of which a holder field takes one field (Expr over `rsp`).
-#define TAKES(Method, Cmd, Holder, Field, Expr)             \
-  Row<p::Rsp##Cmd##_data>(                                  \
-      Method, CommandID::Cmd, #Holder "." #Field,           \
+#define TAKES(Method, Cmd, Holder, Field, Expr)   \
+  Row<p::Rsp##Cmd##_data>(                        \
+      Method, CommandID::Cmd, #Holder "." #Field, \
       [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, LoginChain&) { Holder->Field = Expr; })
 // A reply whose holder waits for a later feature: the chain keeps it under its target until
 // that feature gives it a home.
-#define WAITS(Method, Cmd, Target, Feature)                                                     \
-  [] {                                                                                          \
-    ChainRequest row =                                                                          \
-        Row<p::Rsp##Cmd##_data>(Method, CommandID::Cmd, Target,                                 \
-                                [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp,              \
-                                   LoginChain& c) { c.Keep(Target, rsp); });                    \
-    row.waitsFor = Feature;                                                                     \
-    return row;                                                                                 \
+#define WAITS(Method, Cmd, Target, Feature)                                                       \
+  [] {                                                                                            \
+    ChainRequest row = Row<p::Rsp##Cmd##_data>(Method, CommandID::Cmd, Target,                    \
+                                               [](const std::shared_ptr<p::Rsp##Cmd##_data>& rsp, \
+                                                  LoginChain& c) { c.Keep(Target, rsp); });       \
+    row.waitsFor = Feature;                                                                       \
+    return row;                                                                                   \
   }()
 // A reply nobody reads: the request is sent for its effect on the server.
-#define SENT_ONLY(Method, Cmd)    \
+#define SENT_ONLY(Method, Cmd)                        \
   Row<p::Rsp##Cmd##_data>(Method, CommandID::Cmd, "", \
                           [](const std::shared_ptr<p::Rsp##Cmd##_data>&, LoginChain&) {})
 // A reply whose store is shaped first (login/LoginShaping.h): Fn takes the reply's record.
@@ -197,8 +196,7 @@ std::vector<ChainStep> BuildSteps() {
   add(S::BeforeTuto5, "ReqBeforeTutoRequiredData5",
       {Fields(WHOLE("GetDailyMissionList", GetQuestList, QuestInfo, DailyMissionList_data),
               R"({"QuestRecycleType":1})"),
-       WHOLE("ReqGetRecommendQuestList", GetRecommendQuestList, QuestInfo,
-             RecommendQuestList_data),
+       WHOLE("ReqGetRecommendQuestList", GetRecommendQuestList, QuestInfo, RecommendQuestList_data),
        Next(WHOLE("ReqGetAchievementList", GetAchievementList, QuestInfo, AchievementList_data))},
       S::BeforeTuto6);
   add(S::BeforeTuto6, "ReqBeforeTutoRequiredData6",
@@ -396,10 +394,10 @@ std::vector<ChainStep> BuildSteps() {
       {Fields(TAKES("ReqAllianceGoingSingleMarchWarInfoList", AllianceGoingSingleMarchWarInfoList,
                     WarInfo(), rspAllianceGoingSingleMarchWarInfoList_data, rsp),
               R"({"Page":0})"),
-       Fields(TAKES("ReqAllianceCommingSingleMarchWarInfoList",
-                    AllianceCommingSingleMarchWarInfoList, WarInfo(),
-                    rspAllianceCommingSingleMarchWarInfoList_data, rsp),
-              R"({"Page":0})"),
+       Fields(
+           TAKES("ReqAllianceCommingSingleMarchWarInfoList", AllianceCommingSingleMarchWarInfoList,
+                 WarInfo(), rspAllianceCommingSingleMarchWarInfoList_data, rsp),
+           R"({"Page":0})"),
        Fields(TAKES("ReqAllianceCommingMonsterMarchWarInfoList",
                     AllianceCommingMonsterMarchWarInfoList, WarInfo(), monsterInvade, rsp),
               R"({"Page":0})"),
@@ -415,10 +413,10 @@ std::vector<ChainStep> BuildSteps() {
                       SetAssembleEndTick(*tick);
                   }),
               R"({"Page":0})"),
-       Next(Fields(TAKES("ReqAllianceCommingMultiMarchWarInfoList",
-                         AllianceCommingMultiMarchWarInfoList, WarInfo(),
-                         rspAllianceCommingMultiMarchWarInfoList_data, rsp),
-                   R"({"Page":0})"))},
+       Next(Fields(
+           TAKES("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
+                 WarInfo(), rspAllianceCommingMultiMarchWarInfoList_data, rsp),
+           R"({"Page":0})"))},
       S::Alliance4);
   add(S::Alliance4, "ReqAllianceRequiredData4",
       {Row<p::RspAllianceWarHistoryList_data>(
@@ -538,11 +536,11 @@ std::vector<ChainStep> BuildSteps() {
        Next(TAKES("ReqTimeQuestInfo", TimeQuestInfo, G::QuestInfo, myTimeQuestInfo, rsp->Info))},
       S::Common4);
   add(S::Common4, "ReqCommonRequiredData4",
-      {TAKES("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower, G::FieldInfo(),
-             watchMarchInfo,
-             (core::MarchInfoFromWatchTower{ListOf(rsp->SingleMarchList),
-                                            ListOf(rsp->MultiMarchList),
-                                            ListOf(rsp->MonsterMarchList)})),
+      {TAKES(
+           "ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower, G::FieldInfo(),
+           watchMarchInfo,
+           (core::MarchInfoFromWatchTower{ListOf(rsp->SingleMarchList), ListOf(rsp->MultiMarchList),
+                                          ListOf(rsp->MonsterMarchList)})),
        Next(SHAPED("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
                    "PalaceInfo.shortPalaceSummaryInfo", RspGetDetailPalaceSummaryInfo))},
       S::Common5);

@@ -86,17 +86,17 @@ void ReqGetLordRelationList(LordRelationType type, int64_t baseIndex, core::void
   pc::ReqGetLordRelationList_data req;
   req.RelType = static_cast<uint16_t>(type);
   req.BaseIndex = baseIndex;
-  Hub()->Send(req, [type, baseIndex,
-                    done](const std::shared_ptr<pc::RspGetLordRelationList_data>& rsp) {
-    const auto page = rsp->Lords.value_or(std::vector<pc::LordRelation>{});
-    const bool more = AddRelationPage(type, baseIndex, page);
-    if (more)
-      ReqGetLordRelationList(type, baseIndex + static_cast<int64_t>(page.size()));
-    else
-      NotifyListHook(type);
-    Hub()->Notify([type](core::GameNotification& v) { v.OnGetLordRelationList(type); });
-    if (done) done();
-  });
+  Hub()->Send(req,
+              [type, baseIndex, done](const std::shared_ptr<pc::RspGetLordRelationList_data>& rsp) {
+                const auto page = rsp->Lords.value_or(std::vector<pc::LordRelation>{});
+                const bool more = AddRelationPage(type, baseIndex, page);
+                if (more)
+                  ReqGetLordRelationList(type, baseIndex + static_cast<int64_t>(page.size()));
+                else
+                  NotifyListHook(type);
+                Hub()->Notify([type](core::GameNotification& v) { v.OnGetLordRelationList(type); });
+                if (done) done();
+              });
 }
 
 void RemoveRelationList(LordRelationType type, const std::string& lordId) {

@@ -5,10 +5,10 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
-#include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "routine/GameRoutine.h"
 #include "rules/AccountUtils.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/GreatmanRules.h"
@@ -137,8 +137,8 @@ void OptionAccountItem::OnClickBindButton() { Hub()->ReqSDK_CreateLinking(type);
 namespace {
 // The nickname after the alliance's initial, or alone outside an alliance.
 std::string MyLordDisplayName() {
-  const auto& lord = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->MyLordInfo_data
-                                                : nullptr;
+  const auto& lord =
+      core::GameData::MyTownInfo ? core::GameData::MyTownInfo->MyLordInfo_data : nullptr;
   const std::string nickname =
       lord && lord->LordInfo ? lord->LordInfo->Nickname.value_or("") : std::string();
   const auto& alliance = core::GameData::MyAllianceInfo;
@@ -176,15 +176,12 @@ void OptionAccountUI::Awake() {
   widgets::EventDelegate::Set(linkageButton->onClick, Bound(*this, [](OptionAccountUI& s) {
                                 s.OnClickAccountLinkageBtn();
                               }));
-  widgets::EventDelegate::Set(changeButton->onClick, Bound(*this, [](OptionAccountUI& s) {
-                                s.OnClickAccountChangeBtn();
-                              }));
-  widgets::EventDelegate::Set(newAccountButton->onClick, Bound(*this, [](OptionAccountUI& s) {
-                                s.OnClickNewAccountBtn();
-                              }));
-  widgets::EventDelegate::Set(deleteButton->onClick, Bound(*this, [](OptionAccountUI& s) {
-                                s.OnClickDestroyAccount();
-                              }));
+  widgets::EventDelegate::Set(
+      changeButton->onClick, Bound(*this, [](OptionAccountUI& s) { s.OnClickAccountChangeBtn(); }));
+  widgets::EventDelegate::Set(newAccountButton->onClick,
+                              Bound(*this, [](OptionAccountUI& s) { s.OnClickNewAccountBtn(); }));
+  widgets::EventDelegate::Set(deleteButton->onClick,
+                              Bound(*this, [](OptionAccountUI& s) { s.OnClickDestroyAccount(); }));
 }
 
 void OptionAccountUI::EndRequest(bool deleted) {

@@ -117,8 +117,8 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
   // The own picture was changed an hour ago and is in use: the change popup offers Change.
   ASSERT_TRUE(login::MyProfileImage::info);
   EXPECT_TRUE(login::MyProfileImage::info->IsUsed);
-  EXPECT_EQ(login::ProfileImageChangePopup::GetThisPopupType(login::MyProfileImage::info,
-                                                              login::MyProfileImage::info->ChangeTime),
+  EXPECT_EQ(login::ProfileImageChangePopup::GetThisPopupType(
+                login::MyProfileImage::info, login::MyProfileImage::info->ChangeTime),
             login::ProfileImageChangePopup::ThisPopupType::Change);
   // Every reply the chain still keeps itself waits for a named feature.
   for (const auto& step : login::ChainSteps())
@@ -150,10 +150,11 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
 // Finishing the tutorial now saves the device's language and takes the one the server holds.
 TEST_F(LoginChainServerTest, FinishNowSavesTheDeviceLanguageAndAppliesTheStoredOne) {
   LoadSampleLord();
-  ASSERT_EQ(continent_.SetReply(CommandID::GetLordOptionData,
-                                R"([{"if": {"LordOptionDataType": 3}, "reply": {"OptionData": "SLT_FR"}},
+  ASSERT_EQ(
+      continent_.SetReply(CommandID::GetLordOptionData,
+                          R"([{"if": {"LordOptionDataType": 3}, "reply": {"OptionData": "SLT_FR"}},
                                     {"reply": {"OptionData": ""}}])"),
-            "");
+      "");
   const std::string before = core::ApplicationData::GameLanguage();
   core::ApplicationData::SetGameLanguage("SLT_KR");
   LoginChain();
