@@ -64,6 +64,16 @@ std::string SelectLordListGroup::GetLastLordID() const {
   return infoList.empty() ? "" : infoList.back().LordID.value_or("");
 }
 
+void SelectLordPalaceObserver::Close() {
+  if (auto* popup = GetObject().GetComponent<SelectLordPopup>()) popup->OnClickBackButton();
+}
+
+void SelectLordPopup::Awake() {
+  OptionPage::Awake();
+  if (!GetObject().GetComponent<SelectLordPalaceObserver>())
+    GetObject().AddComponent<SelectLordPalaceObserver>();
+}
+
 void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPopupType type,
                               SelectLordCB cb) {
   if (!cachingListState) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameNotification.h"
 #include "login/OptionPages.h"
 #include "protocol/SocialRecords.h"
 #include "widgets/UIInput.h"
@@ -41,6 +42,17 @@ class SelectLordListGroup : public widgets::View {
   std::string GetLastLordID() const;
 };
 
+// Closes the lord picker on the same object once a palace action chosen from it is done.
+class SelectLordPalaceObserver : public core::GameNotification {
+ public:
+  void OnSetPalacePost() override { Close(); }
+  void OnChangeEmperor(const std::string&) override { Close(); }
+  void OnSendPalaceTreasure() override { Close(); }
+
+ private:
+  void Close();
+};
+
 class SelectLordPopup : public OptionPage {
  public:
   enum class SelectLordPopupType { Common = 0, Palace = 1, Friend = 2 };
@@ -74,6 +86,9 @@ class SelectLordPopup : public OptionPage {
   void OnChangeInput();
   void OnTopEmptyList(SelectLordListGroup* edge);
   void OnBottomEmptyList(SelectLordListGroup* edge);
+
+ protected:
+  void Awake() override;
 
  private:
   SelectLordListGroup* AddGroup(std::vector<packet_client2continent::SearchLordInfo> entries,

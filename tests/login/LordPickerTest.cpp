@@ -106,5 +106,23 @@ TEST_F(LordPickerTest, AShortSearchTextSendsNothing) {
   EXPECT_TRUE(svc_->net.sent.empty());
 }
 
+TEST_F(LordPickerTest, APalaceActionDoneFromThePickerClosesIt) {
+  using Hook = void (*)(core::GameNotification&);
+  const Hook hooks[] = {
+      [](core::GameNotification& v) { v.OnSetPalacePost(); },
+      [](core::GameNotification& v) { v.OnChangeEmperor("lord-2"); },
+      [](core::GameNotification& v) { v.OnSendPalaceTreasure(); },
+  };
+  for (Hook hook : hooks) {
+    if (!ui_->IsOpenPopup(ui::PopupType::SelectLord))
+      ui_->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord);
+    Frames(1);
+    ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
+    routine::GameRoutine::instance()->Notify(hook);
+    Frames(1);
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
+  }
+}
+
 }  // namespace
 }  // namespace login
