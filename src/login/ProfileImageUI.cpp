@@ -32,7 +32,6 @@ using ui::PopupType;
 
 namespace {
 constexpr const char* kSheet = "String_UI_LordInfo";
-constexpr int64_t kNs = base::kNanoPerSec;
 
 int64_t ServerTime() {
   auto* net = net::NetworkManager::instance();
@@ -139,8 +138,9 @@ ProfileImageChangePopup::ThisPopupType ProfileImageChangePopup::GetThisPopupType
     const std::optional<ProfileImageInfo>& info, int64_t serverTime) {
   if (!info) return ThisPopupType::Select;
   if (info->IsUsed) return ThisPopupType::Change;
-  return info->ChangeTime + kProfileImageChangeTimeSec * kNs <= serverTime ? ThisPopupType::Select
-                                                                           : ThisPopupType::Change;
+  return info->ChangeTime + base::SecToNano(kProfileImageChangeTimeSec) <= serverTime
+             ? ThisPopupType::Select
+             : ThisPopupType::Change;
 }
 
 void ProfileImageChangePopup::Start() {
@@ -185,7 +185,7 @@ void ProfileImageChangePopup::SetPopup(ThisPopupType type) {
 void ProfileImageChangePopup::Update() {
   if (thisPopupType != ThisPopupType::Change || !profileImageInfo) return;
   int64_t remaining =
-      profileImageInfo->ChangeTime + kProfileImageChangeTimeSec * kNs - ServerTime();
+      profileImageInfo->ChangeTime + base::SecToNano(kProfileImageChangeTimeSec) - ServerTime();
   std::string left =
       remaining >= 1
           ? ui::LocalFormat(kSheet, 46, rules::GameUtils::GetTimeTextUseNanoSec(remaining))
