@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "login/LordRelations.h"
 #include "login/OtherLordInfo.h"
-#include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
@@ -33,10 +33,7 @@ using ui::PopupType;
 namespace {
 constexpr const char* kSheet = "String_UI_LordInfo";
 
-int64_t ServerTime() {
-  auto* net = net::NetworkManager::instance();
-  return net ? net->GetServerTime() : 0;
-}
+int64_t ServerTime() { return routine::HubNet::CurrentServerTime(); }
 
 std::string MyLordId() { return MyLordID(); }
 
