@@ -4,6 +4,8 @@
 #include <cmath>
 #include <thread>
 
+#include "base/NanoTicks.h"
+
 namespace engine {
 
 namespace {
@@ -31,7 +33,8 @@ void RealClock::Sleep(double seconds) {
 }
 
 int64_t ManualClock::UtcNowNanos() const {
-  return utcStart_ + static_cast<int64_t>(std::llround(now_ * 1e9));
+  return utcStart_ +
+         static_cast<int64_t>(std::llround(now_ * static_cast<double>(base::kNanoPerSec)));
 }
 
 void ManualClock::Advance(double seconds) {
@@ -39,7 +42,8 @@ void ManualClock::Advance(double seconds) {
 }
 
 void ManualClock::SetUtcNowNanos(int64_t nanos) {
-  utcStart_ = nanos - static_cast<int64_t>(std::llround(now_ * 1e9));
+  utcStart_ =
+      nanos - static_cast<int64_t>(std::llround(now_ * static_cast<double>(base::kNanoPerSec)));
 }
 
 }  // namespace engine

@@ -18,10 +18,10 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
-#include "net/NetworkManager.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "rules/DeviceSettings.h"
 #include "rules/LocalSave.h"
@@ -168,8 +168,7 @@ void OptionMainUI::Start() {
 }
 
 void OptionMainUI::Update() {
-  auto* net = net::NetworkManager::instance();
-  int64_t now = net ? net->GetServerTime() : 0;
+  const int64_t now = routine::HubNet::CurrentServerTime();
   lbGMTTime->SetText(ui::LocalFormat("String_UI_OptionSetting", 30030, FormatServerTime(now)));
 }
 

@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "login/LordRelations.h"
 #include "login/OtherLordInfo.h"
-#include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
@@ -32,12 +32,8 @@ using ui::PopupType;
 
 namespace {
 constexpr const char* kSheet = "String_UI_LordInfo";
-constexpr int64_t kNs = base::kNanoPerSec;
 
-int64_t ServerTime() {
-  auto* net = net::NetworkManager::instance();
-  return net ? net->GetServerTime() : 0;
-}
+int64_t ServerTime() { return routine::HubNet::CurrentServerTime(); }
 
 std::string MyLordId() { return MyLordID(); }
 
@@ -162,8 +158,9 @@ ProfileImageChangePopup::ThisPopupType ProfileImageChangePopup::GetThisPopupType
     const std::optional<ProfileImageInfo>& info, int64_t serverTime) {
   if (!info) return ThisPopupType::Select;
   if (info->IsUsed) return ThisPopupType::Change;
-  return info->ChangeTime + kProfileImageChangeTimeSec * kNs <= serverTime ? ThisPopupType::Select
-                                                                           : ThisPopupType::Change;
+  return info->ChangeTime + base::SecToNano(kProfileImageChangeTimeSec) <= serverTime
+             ? ThisPopupType::Select
+             : ThisPopupType::Change;
 }
 
 void ProfileImageChangePopup::Start() {
@@ -208,7 +205,7 @@ void ProfileImageChangePopup::SetPopup(ThisPopupType type) {
 void ProfileImageChangePopup::Update() {
   if (thisPopupType != ThisPopupType::Change || !profileImageInfo) return;
   int64_t remaining =
-      profileImageInfo->ChangeTime + kProfileImageChangeTimeSec * kNs - ServerTime();
+      profileImageInfo->ChangeTime + base::SecToNano(kProfileImageChangeTimeSec) - ServerTime();
   std::string left =
       remaining >= 1
           ? ui::LocalFormat(kSheet, 46, rules::GameUtils::GetTimeTextUseNanoSec(remaining))

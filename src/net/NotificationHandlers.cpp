@@ -19,6 +19,7 @@
 #include "core/services/NetworkPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "net/NetworkManager.h"
@@ -77,8 +78,8 @@ bool FieldViewActive() {
   return GameData::FieldObject && GameData::FieldObject->ActiveInHierarchy();
 }
 int64_t ServerTick() {
-  auto* net = NetworkManager::HasInstance() ? NetworkManager::instance() : nullptr;
-  return net ? net->GetServerTick() : 0;
+  auto* transport = core::services::Get<core::services::Transport>();
+  return transport ? transport->CurServerTick() : 0;
 }
 const std::optional<std::string>& MyLordId() {
   static const std::optional<std::string> none;

@@ -289,17 +289,26 @@ engine::Routine HubCore::CountdownTimer(GameRoutine* self, std::shared_ptr<Count
   if (c->onStart) c->onStart();
   const int64_t freeBelow = c->freeBelow ? c->freeBelow() : 0;
   bool freeFired = !c->freeBelow;
+  int64_t total = 0;
   int64_t remain = 0;
   bool first = true;
-  for (;;) {
-    if (c->alive && !c->alive()) co_return;
+  auto measure = [&] {
     const int64_t end = c->endTick ? c->endTick() : 0;
     const int64_t begin = c->beginTick ? c->beginTick() : 0;
     // Server times at the ends of the range saturate rather than wrap.
-    const int64_t total = base::SaturatingSub(end, begin);
+    total = base::SaturatingSub(end, begin);
     if (first) remain = total;
     first = false;
     if (!c->ownClock || !c->ownClock(total, remain)) remain = base::SaturatingSub(end, now());
+  };
+  for (;;) {
+    if (c->alive && !c->alive()) co_return;
+    if (c->onStep && !c->onStep()) co_return;
+    measure();
+    if (c->onCycle && remain < c->doneBelow) {
+      c->onCycle();
+      measure();
+    }
     const int64_t elapsed = base::SaturatingSub(total, remain);
     // Instant work has no length: it is simply done.
     const float progress =
@@ -312,11 +321,13 @@ engine::Routine HubCore::CountdownTimer(GameRoutine* self, std::shared_ptr<Count
     if (c->onUpdate) {
       c->onUpdate(elapsed, total, c->clampRemain && remain < 1 ? 0 : remain, progress);
     }
-    if (c->finishInSameStep && remain < c->doneBelow) break;
-    engine::WaitSeconds step = self->UpdateTimeStamp;
+    const bool done = !c->onCycle && remain < c->doneBelow;
+    if (c->finishInSameStep && done) break;
+    engine::WaitSeconds step =
+        c->interval ? engine::WaitSeconds{*c->interval} : self->UpdateTimeStamp;
     co_await step;
     if (c->alive && !c->alive()) co_return;
-    if (remain < c->doneBelow) break;
+    if (done) break;
   }
   if (c->onFinish) c->onFinish(seenRunning);
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,10 +155,20 @@ class HubCore {
     std::function<bool(int64_t total, int64_t& remain)> ownClock;
     // Checked before every step: once the work is gone the routine ends without finishing.
     std::function<bool()> alive;
+    // Work of every step before its measure (a damage tick); false ends the countdown at once,
+    // without onFinish.
+    std::function<bool()> onStep;
+    // Repeating work (a spawn, a daily reset): called at the step whose remaining time falls
+    // below doneBelow, before that step's update; it sets the next end and the countdown never
+    // finishes.
+    core::voidDelegate onCycle;
+    // Seconds between two steps; unset waits the hub step.
+    std::optional<double> interval;
   };
   // The routine of the countdown pattern on the hub step.
   static engine::Routine CountdownTimer(GameRoutine* self, std::shared_ptr<Countdown> countdown);
-  // StartXTimer: replaces what the slot holds; the first step runs inside this call.
+  // What every StartXTimer of a countdown calls: replaces what the slot holds; the first step
+  // runs inside this call.
   void StartCountdown(engine::RoutineHandle& slot, std::shared_ptr<Countdown> countdown);
 
   // ---- Notify toast ------------------------------------------------------------------------

@@ -43,7 +43,8 @@ void HubTownProduction::StartResourceProductionTimer(const pc::BuildingObj& buil
   }
   engine::RoutineHandle& slot = ResourceProductionTimerDic[pos];
   slot = engine::RoutineHandle{};
-  engine::RoutineHandle handle = Self().StartRoutine(ResourceProductionTimer(&Self(), pos));
+  engine::RoutineHandle handle =
+      Self().StartRoutine(CountdownTimer(&Self(), ResourceProductionTimer(&Self(), pos)));
   ResourceProductionTimerDic[pos] = handle;
 }
 
@@ -55,68 +56,86 @@ void HubTownProduction::StopResourceProductionTimer(const pc::BuildingObj& build
   }
 }
 
-engine::Routine HubTownProduction::ResourceProductionTimer(GameRoutine* self, int32_t pos) {
+std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(GameRoutine* self,
+                                                                               int32_t pos) {
+  auto countdown = std::make_shared<Countdown>();
   auto* town = Town();
-  pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
-  if (!building) co_return;
-  int64_t hourly = 0;
+  const pc::BuildingObj* building = TownInfo().GetBuildingObjAt(pos);
+  if (!building) {
+    countdown->onStep = [] { return false; };
+    return countdown;
+  }
+  struct Field {
+    int64_t hourly = 0;
+    int64_t harvest = 0;
+    int64_t total = 0;
+    int64_t passed = 0;
+    uint16_t announced = 0;
+    bool hasFarm = false;
+  };
+  auto field = std::make_shared<Field>();
   int64_t maxSave = 0;
-  int64_t harvest = 0;
   if (town) {
     if (auto row = town->GetProductionAbility(
             static_cast<nDataTables::BuildingType>(building->Type), building->Level)) {
-      hourly = row->HourlyOutput;
+      field->hourly = row->HourlyOutput;
       maxSave = row->MaxSave;
-      harvest = row->CollectIconActiveRes;
+      field->harvest = row->CollectIconActiveRes;
     }
   }
-  ClearTutoTimerPauseTick();
-  building->State = U16(BuildingState::BuildingState_ProduceResource);
-  uint16_t announced = building->State;
-  const bool hasFarm = FarmAt(pos) != nullptr;
-  const int64_t total = hourly != 0 ? SecToNano(maxSave * 3600) / hourly : 0;
-  {
-    const pc::BuildingObj shown = *building;
+  field->total = field->hourly != 0 ? SecToNano(maxSave * 3600) / field->hourly : 0;
+  countdown->endTick = [field] { return field->total; };
+  countdown->onStart = [self, pos, field] {
+    ClearTutoTimerPauseTick();
+    pc::BuildingObj* b = TownInfo().GetBuildingObjAt(pos);
+    if (!b) return;
+    b->State = U16(BuildingState::BuildingState_ProduceResource);
+    field->announced = b->State;
+    field->hasFarm = FarmAt(pos) != nullptr;
+    const pc::BuildingObj shown = *b;
     self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
-  }
-  int64_t passed = 0;
-  for (;;) {
-    // The building and farm lists may have been replaced since the last step.
-    building = TownInfo().GetBuildingObjAt(pos);
-    if (!building) co_return;
-    const int64_t now = ServerTick();
-    const pc::TownFarmInfo* farm = hasFarm ? FarmAt(pos) : nullptr;
+  };
+  // The building and farm lists may have been replaced since the last step.
+  countdown->onStep = [pos] { return TownInfo().GetBuildingObjAt(pos) != nullptr; };
+  // Production counts the farm's time (boosts included), or the tutorial's paused clock.
+  countdown->ownClock = [town, pos, field](int64_t total, int64_t& remain) {
+    const pc::TownFarmInfo* farm = field->hasFarm ? FarmAt(pos) : nullptr;
     if (PlayingForcedTuto()) {
-      passed = town->TutoTimerPauseTick();
+      field->passed = town->TutoTimerPauseTick();
     } else if (farm) {
-      passed = PassedProduction(*farm, now);
+      field->passed = PassedProduction(*farm, ServerTick());
     }
-    const int64_t remain = total - passed;
+    remain = total - field->passed;
+    return true;
+  };
+  countdown->onUpdate = [self, town, pos, field](int64_t, int64_t total, int64_t remain, float) {
+    pc::BuildingObj* b = TownInfo().GetBuildingObjAt(pos);
+    const pc::TownFarmInfo* farm = field->hasFarm ? FarmAt(pos) : nullptr;
+    const int64_t passed = field->passed;
     const float progress = static_cast<float>(passed) / static_cast<float>(total);
-    if (farm && town && town->CheckResourceGatherAble(farm->BeginTick, now, hourly, harvest)) {
-      building->State = progress > 0.3f ? U16(BuildingState::BuildingState_ProduceResourcehalf)
-                                        : U16(BuildingState::BuildingState_ResourceGatheringAble);
+    if (farm && town &&
+        town->CheckResourceGatherAble(farm->BeginTick, ServerTick(), field->hourly,
+                                      field->harvest)) {
+      b->State = progress > 0.3f ? U16(BuildingState::BuildingState_ProduceResourcehalf)
+                                 : U16(BuildingState::BuildingState_ResourceGatheringAble);
     }
-    const pc::BuildingObj shown = *building;
-    if (building->State != announced && !TownInfo().townBuildingMoving) {
-      announced = building->State;
+    const pc::BuildingObj shown = *b;
+    if (b->State != field->announced && !TownInfo().townBuildingMoving) {
+      field->announced = b->State;
       self->Notify([&](core::GameNotification& v) { v.OnStartResourceProductionTimer(shown); });
     }
     self->Notify([&](core::GameNotification& v) {
       v.OnUpdateResourceProductionTimer(shown, passed, total, remain, progress);
     });
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-    if (remain < 1) {
-      ClearTutoTimerPauseTick();
-      if (const pc::BuildingObj* last = TownInfo().GetBuildingObjAt(pos)) {
-        const pc::BuildingObj finished = *last;
-        self->Notify(
-            [&](core::GameNotification& v) { v.OnFinishResourceProductionTimer(finished); });
-      }
-      co_return;
+  };
+  countdown->onFinish = [self, pos](bool) {
+    ClearTutoTimerPauseTick();
+    if (const pc::BuildingObj* last = TownInfo().GetBuildingObjAt(pos)) {
+      const pc::BuildingObj finished = *last;
+      self->Notify([&](core::GameNotification& v) { v.OnFinishResourceProductionTimer(finished); });
     }
-  }
+  };
+  return countdown;
 }
 
 void HubTownProduction::ReqCollectResource(int32_t pointIdx) {

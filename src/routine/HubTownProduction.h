@@ -12,7 +12,7 @@ class HubTownProduction : public virtual HubCore {
   std::map<int32_t, engine::RoutineHandle> ResourceProductionTimerDic;
   void StartResourceProductionTimer(const packet_client2continent::BuildingObj& building);
   void StopResourceProductionTimer(const packet_client2continent::BuildingObj& building);
-  static engine::Routine ResourceProductionTimer(GameRoutine* self, int32_t pos);
+  static std::shared_ptr<Countdown> ResourceProductionTimer(GameRoutine* self, int32_t pos);
   void ReqCollectResource(int32_t pointIdx);
   void RspCollectResource(
       int32_t pointIdx,

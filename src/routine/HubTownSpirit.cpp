@@ -1,6 +1,7 @@
 // Spirits of the resting place: loading the information with the spirits strongest first, the
 // recharge routine that reloads it when holy water is due, raising and dismissing spirits.
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -27,7 +28,7 @@ void StoreRestingPlace(GameRoutine* hub,
                      });
   }
   TownInfo().SpiritInfo = rsp;
-  hub->StartCoroutine(hub->spiritChargeTimer, GameRoutine::SpiritChargeTimer(hub));
+  hub->StartCountdown(hub->spiritChargeTimer, GameRoutine::SpiritChargeTimer(hub));
 }
 
 int64_t CountOf(const std::vector<pc::UnitObj>& units) {
@@ -77,19 +78,25 @@ void HubTownSpirit::RspGetRestingPlaceInfo(
   NotifyUpdateSpiritInfo();
 }
 
-engine::Routine HubTownSpirit::SpiritChargeTimer(GameRoutine* self) {
-  for (;;) {
+std::shared_ptr<HubCore::Countdown> HubTownSpirit::SpiritChargeTimer(GameRoutine* self) {
+  auto countdown = std::make_shared<Countdown>();
+  countdown->interval = 1.0;
+  countdown->endTick = [self] {
     const auto& info = TownInfo().SpiritInfo;
     const int64_t recharge = info ? info->LastRechargeTick : 0;
-    const int64_t remain = recharge - ServerTick();
-    // A recharge already reloaded for is not asked again when the reply repeats it.
-    if (recharge >= 1 && remain <= 0 && recharge != self->spiritReloadedRechargeTick) break;
-    engine::WaitSeconds second{1.0};
-    co_await second;
-  }
-  self->spiritReloadedRechargeTick = TownInfo().SpiritInfo->LastRechargeTick;
-  self->ReqGetRestingPlaceInfo();
-  core::Debug::Log("성수 충전!!");
+    // No recharge yet, or one already reloaded for when the reply repeats it: nothing is due.
+    if (recharge < 1 || recharge == self->spiritReloadedRechargeTick) {
+      return std::numeric_limits<int64_t>::max();
+    }
+    return recharge;
+  };
+  countdown->finishInSameStep = true;
+  countdown->onFinish = [self](bool) {
+    self->spiritReloadedRechargeTick = TownInfo().SpiritInfo->LastRechargeTick;
+    self->ReqGetRestingPlaceInfo();
+    core::Debug::Log("성수 충전!!");
+  };
+  return countdown;
 }
 
 void HubTownSpirit::ReqRiseSpirit(const UnitList& units, bool useCoin) {

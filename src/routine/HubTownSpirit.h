@@ -25,7 +25,7 @@ class HubTownSpirit : public virtual HubCore {
   // Negative when b's unit is weaker than a's: sorting puts the strongest first.
   static int SortSpiritUnitList(const packet_client2continent::UnitObj& a,
                                 const packet_client2continent::UnitObj& b);
-  static engine::Routine SpiritChargeTimer(GameRoutine* self);
+  static std::shared_ptr<Countdown> SpiritChargeTimer(GameRoutine* self);
   void ReqMyTroopInTown();
   void NotifyUpdateSpiritInfo();
   void NotifyChangeSpiritUnitList();

@@ -66,39 +66,49 @@ void HubTownStatue::RspGetStatueInfo(const std::shared_ptr<pc::RspGetStatueInfo_
 }
 
 void HubTownStatue::StartStatueBuffTimer() {
-  StartCoroutine(IEStatueBuffTimer, StatueBuffTimer(&Self()));
+  StartCountdown(IEStatueBuffTimer, StatueBuffTimer(&Self()));
 }
 
 void HubTownStatue::StopStatueBuffTimer() { StopCoroutineAfterNullCheck(IEStatueBuffTimer); }
 
-engine::Routine HubTownStatue::StatueBuffTimer(GameRoutine* self) {
-  int64_t nextReset = NextStatueReset();
-  // The list as it stood at the start; a newer statue reply waits for the next start.
-  auto held = TownInfo().StatueInfo;
-  if (!held) held = std::make_shared<pc::RspGetStatueInfo_data>();
-  int64_t latestEnd = 0;
-  for (const pc::StatueSkillInfo& s :
-       held->StatueSkillList.value_or(std::vector<pc::StatueSkillInfo>{})) {
-    latestEnd = std::max(latestEnd, s.CooldownEndTick);
-  }
-  self->NotifyOnChangeFreeStatueBuff();
-  if (latestEnd > 0) self->Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
-  for (;;) {
-    if (HubNet::CurrentServerTime() > nextReset) {
-      Statue().RemainFreeCount = core::GameConst::StatueDailyFreeCount;
-      self->NotifyOnChangeFreeStatueBuff();
-      if (held->StatueSkillList) {
-        for (pc::StatueSkillInfo& s : *held->StatueSkillList) s.UsedCount = 0;
-      }
-      self->Notify([](core::GameNotification& v) { v.OnResetStatueBuff(); });
-      nextReset = NextStatueReset();
+std::shared_ptr<HubCore::Countdown> HubTownStatue::StatueBuffTimer(GameRoutine* self) {
+  struct Held {
+    int64_t nextReset = 0;
+    // The list as it stood at the start; a newer statue reply waits for the next start.
+    std::shared_ptr<pc::RspGetStatueInfo_data> info;
+    int64_t latestEnd = 0;
+  };
+  auto held = std::make_shared<Held>();
+  auto countdown = std::make_shared<Countdown>();
+  countdown->now = [] { return HubNet::CurrentServerTime(); };
+  countdown->onStart = [self, held] {
+    held->nextReset = NextStatueReset();
+    held->info = TownInfo().StatueInfo;
+    if (!held->info) held->info = std::make_shared<pc::RspGetStatueInfo_data>();
+    for (const pc::StatueSkillInfo& s :
+         held->info->StatueSkillList.value_or(std::vector<pc::StatueSkillInfo>{})) {
+      held->latestEnd = std::max(held->latestEnd, s.CooldownEndTick);
     }
-    if (ServerTick() >= latestEnd) {
+    self->NotifyOnChangeFreeStatueBuff();
+    if (held->latestEnd > 0) self->Notify([](core::GameNotification& v) { v.OnStartStatueBuff(); });
+  };
+  countdown->endTick = [held] { return held->nextReset; };
+  countdown->doneBelow = 0;  // the reset comes once its time is strictly past
+  countdown->onCycle = [self, held] {
+    Statue().RemainFreeCount = core::GameConst::StatueDailyFreeCount;
+    self->NotifyOnChangeFreeStatueBuff();
+    if (held->info->StatueSkillList) {
+      for (pc::StatueSkillInfo& s : *held->info->StatueSkillList) s.UsedCount = 0;
+    }
+    self->Notify([](core::GameNotification& v) { v.OnResetStatueBuff(); });
+    held->nextReset = NextStatueReset();
+  };
+  countdown->onUpdate = [self, held](int64_t, int64_t, int64_t, float) {
+    if (ServerTick() >= held->latestEnd) {
       self->Notify([](core::GameNotification& v) { v.OnFinishStatueBuffState(); });
     }
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-  }
+  };
+  return countdown;
 }
 
 void HubTownStatue::NotifyOnChangeFreeStatueBuff() {

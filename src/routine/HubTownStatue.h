@@ -14,7 +14,7 @@ class HubTownStatue : public virtual HubCore {
   void RspGetStatueInfo(const std::shared_ptr<packet_client2continent::RspGetStatueInfo_data>& rsp);
   void StartStatueBuffTimer();
   void StopStatueBuffTimer();
-  static engine::Routine StatueBuffTimer(GameRoutine* self);
+  static std::shared_ptr<Countdown> StatueBuffTimer(GameRoutine* self);
   void NotifyOnChangeFreeStatueBuff();
   void NotifyOnFinishStatueBuff();
 };

@@ -16,24 +16,25 @@ void HubTownThief::StartThiefTimer() {
   for (const auto& row : t->ContentOpens()) {
     if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_CatchTheThief) continue;
     if (TownInfo().GetCastleLevel() >= row.OpenCastleLevel) {
-      StartCoroutine(IEThiefTimer, ThiefTimer(&Self()));
+      StartCountdown(IEThiefTimer, ThiefTimer(&Self()));
     }
     return;
   }
 }
 
-engine::Routine HubTownThief::ThiefTimer(GameRoutine* self) {
+std::shared_ptr<HubCore::Countdown> HubTownThief::ThiefTimer(GameRoutine* self) {
   const int64_t interval = SecToNano(core::GameConst::SpawnThiefTimeSec);
-  int64_t nextSpawn = ServerTick() + interval;
-  for (;;) {
-    if (nextSpawn < ServerTick()) {
-      ++TownInfo().TownThiefCount;
-      self->NotiSpawnThief();
-      nextSpawn = ServerTick() + interval;
-    }
-    engine::WaitSeconds step = self->UpdateTimeStamp;
-    co_await step;
-  }
+  auto nextSpawn = std::make_shared<int64_t>(0);
+  auto countdown = std::make_shared<Countdown>();
+  countdown->onStart = [nextSpawn, interval] { *nextSpawn = ServerTick() + interval; };
+  countdown->endTick = [nextSpawn] { return *nextSpawn; };
+  countdown->doneBelow = 0;  // a thief comes once the spawn time is strictly past
+  countdown->onCycle = [self, nextSpawn, interval] {
+    ++TownInfo().TownThiefCount;
+    self->NotiSpawnThief();
+    *nextSpawn = ServerTick() + interval;
+  };
+  return countdown;
 }
 
 void HubTownThief::ReqTakeCatchThiefReward() {

@@ -11,7 +11,7 @@ class HubTownThief : public virtual HubCore {
  public:
   engine::RoutineHandle IEThiefTimer;
   void StartThiefTimer();
-  static engine::Routine ThiefTimer(GameRoutine* self);
+  static std::shared_ptr<Countdown> ThiefTimer(GameRoutine* self);
   void ReqTakeCatchThiefReward();
   void ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group);
   void NotiSpawnThief();

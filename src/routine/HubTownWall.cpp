@@ -100,7 +100,7 @@ engine::Routine HubTownWall::WallHealTimer(GameRoutine* self) {
 
 void HubTownWall::StartWallBurnTimer() {
   StopWallBurnTimer();
-  StartCoroutine(IEWallBurnTimer, WallBurnTimer(&Self()));
+  StartCountdown(IEWallBurnTimer, WallBurnTimer(&Self()));
 }
 
 void HubTownWall::StopWallBurnTimer() {
@@ -109,54 +109,74 @@ void HubTownWall::StopWallBurnTimer() {
   NotifyFinishWallBurnTimer();
 }
 
-engine::Routine HubTownWall::WallBurnTimer(GameRoutine* self) {
+std::shared_ptr<HubCore::Countdown> HubTownWall::WallBurnTimer(GameRoutine* self) {
   auto* t = Town();
   const pc::MyTownObj& start = MyTown();
   const auto row =
       t ? t->GetWallBurn(start.FieldPos.value_or(std::vector<int32_t>{})) : std::nullopt;
   const core::services::HubTown::WallBurn burn = row.value_or(core::services::HubTown::WallBurn{});
-  int64_t lastDamage = start.WallDamageLastTick;
-  const int64_t cycle = SecToNano(burn.WallDefenseValueDecreaseCycleSec);
-  const int32_t perCycle = t ? t->CalcDecreaseWallDefenceValue(burn.DecreaseWallDefenseValue) : 0;
-  const int64_t total = SecToNano(burn.BurningTimeSec);
-  int64_t remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
-  if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
-  self->SetGateBuildingState();
-  if (remain < 1) {
-    self->NotifyFinishWallBurnTimer();
-    co_return;
-  }
-  auto update = [&] {
-    remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
-    const int64_t elapsed = base::SaturatingSub(total, remain);
-    const float progress = Progress(total, remain);
+  struct Burn {
+    int64_t lastDamage = 0;
+    int64_t cycle = 0;
+    int32_t perCycle = 0;
+    int64_t total = 0;
+    int64_t remain = 0;
+    bool damageDue = false;
+    bool over = false;
+  };
+  auto fire = std::make_shared<Burn>();
+  fire->lastDamage = start.WallDamageLastTick;
+  fire->cycle = SecToNano(burn.WallDefenseValueDecreaseCycleSec);
+  fire->perCycle = t ? t->CalcDecreaseWallDefenceValue(burn.DecreaseWallDefenseValue) : 0;
+  fire->total = SecToNano(burn.BurningTimeSec);
+  auto update = [self, fire] {
+    fire->remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
+    const int64_t elapsed = base::SaturatingSub(fire->total, fire->remain);
+    const float progress = Progress(fire->total, fire->remain);
     self->Notify([&](core::GameNotification& v) {
-      v.OnUpdateWallBurnTimer(elapsed, total, remain, progress);
+      v.OnUpdateWallBurnTimer(elapsed, fire->total, fire->remain, progress);
     });
   };
-  bool damageNow = false;
-  for (;;) {
-    if (!damageNow) {
-      const int64_t nextDamage = lastDamage + cycle - ServerTick();
-      update();
-      if (remain > 0) {
-        engine::WaitSeconds step = self->UpdateTimeStamp;
-        co_await step;
-        damageNow = nextDamage <= 0;
-        continue;
-      }
-    }
-    // A damage: at most one cycle's worth per step, the next cycle counting from now.
+  // A damage: at most one cycle's worth per step, the next cycle counting from now.
+  auto damage = [self, fire, update] {
     pc::MyTownObj& myTown = MyTown();
-    myTown.WallDamage = ClampDamage(int64_t{myTown.WallDamage} + perCycle);
-    lastDamage = ServerTick();
+    myTown.WallDamage = ClampDamage(int64_t{myTown.WallDamage} + fire->perCycle);
+    fire->lastDamage = ServerTick();
     self->NotifyUpdateWallDamage();
     update();
     self->SetGateBuildingState();
-    if (remain < 1) break;
-    damageNow = false;
-  }
-  self->NotifyFinishWallBurnTimer();
+  };
+  auto countdown = std::make_shared<Countdown>();
+  countdown->endTick = [] { return MyTown().FireEndTick; };
+  countdown->onStart = [self, fire] {
+    const int64_t remain = base::SaturatingSub(MyTown().FireEndTick, ServerTick());
+    if (remain > 0) self->Notify([](core::GameNotification& v) { v.OnStartWallBurnTimer(); });
+    self->SetGateBuildingState();
+    if (remain < 1) {
+      self->NotifyFinishWallBurnTimer();
+      fire->over = true;
+    }
+  };
+  countdown->onStep = [self, fire, damage] {
+    if (fire->over) return false;
+    if (!fire->damageDue) return true;
+    fire->damageDue = false;
+    damage();
+    if (fire->remain >= 1) return true;
+    self->NotifyFinishWallBurnTimer();
+    return false;
+  };
+  countdown->onUpdate = [fire, update](int64_t, int64_t, int64_t, float) {
+    fire->damageDue = fire->lastDamage + fire->cycle - ServerTick() <= 0;
+    update();
+  };
+  countdown->finishInSameStep = true;
+  // The fire's end still deals its last damage.
+  countdown->onFinish = [self, damage](bool) {
+    damage();
+    self->NotifyFinishWallBurnTimer();
+  };
+  return countdown;
 }
 
 void HubTownWall::SetGateBuildingState() {

@@ -19,7 +19,7 @@ class HubTownWall : public virtual HubCore {
   void StartWallBurnTimer();
   // Notifies the fire's finish when a fire routine was held, even one already over.
   void StopWallBurnTimer();
-  static engine::Routine WallBurnTimer(GameRoutine* self);
+  static std::shared_ptr<Countdown> WallBurnTimer(GameRoutine* self);
   // The gate's state from the wall damage and a running gate upgrade.
   void SetGateBuildingState();
   void NotifyUpdateWallDamage();

@@ -327,7 +327,7 @@ std::vector<pc::InvenItem> GetAllianceMonsterReward(int level, uint16_t type) {
 std::string GetAllianceMonsterRemainTimeText(int64_t constructed, int64_t serverTick) {
   if (constructed < 1) return "00:00:00";
   const int64_t life =
-      static_cast<int64_t>(core::GameConst::AllianceMonsterLifeTimeSec) * 1'000'000'000LL;
+      base::SecToNano(static_cast<int64_t>(core::GameConst::AllianceMonsterLifeTimeSec));
   return GetTimeTextUseNanoSec(constructed + life - serverTick);
 }
 std::string GetAllianceMonsterRemainTimeText(int64_t constructed) {

@@ -38,8 +38,6 @@ namespace {
 
 const core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
 
-constexpr int64_t kNanoPerSec = base::kNanoPerSec;
-
 bool CheckPlayAbleFreeMiniGame(nDataTables::ActionButtonType button, nDataTables::ItemType ticket) {
   if (!CheckMiniGameLock()) return false;
   const core::cMyTownInfo* town = Town();
@@ -135,13 +133,13 @@ bool CheckAbleFreeSummonFragment(int64_t serverTick) {
   if (const auto* normal = rowOf(GreatmanFragmentSummonType::GFST_Normal)) {
     if (gacha->FreeNormalGachaCount < normal->MaxFreeSummonCount &&
         serverTick >= gacha->LastFreeNormalGachaGreatmanTick +
-                          int64_t{normal->FreeSummonRegenTimeSec} * kNanoPerSec) {
+                          base::SecToNano(int64_t{normal->FreeSummonRegenTimeSec})) {
       return true;
     }
   }
   const auto* rare = rowOf(GreatmanFragmentSummonType::GFST_Rare);
   return rare && serverTick >= gacha->LastFreeRareGachaGreatmanTick +
-                                   int64_t{rare->FreeSummonRegenTimeSec} * kNanoPerSec;
+                                   base::SecToNano(int64_t{rare->FreeSummonRegenTimeSec});
 }
 
 bool CheckExistCompletedGreatmanTraining(int64_t serverTime) {

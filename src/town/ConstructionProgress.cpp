@@ -42,8 +42,6 @@ bool OnOutField(int32_t pos) {
   return false;
 }
 
-constexpr int64_t kNanoPerSec = base::kNanoPerSec;
-
 }  // namespace
 
 void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
@@ -101,7 +99,7 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
     return;
   }
   const int64_t window =
-      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * kNanoPerSec;
+      base::SecToNano(static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()));
   if (remain < 1 || remain > window) return;
   if (FindBuildingParts(pos, "freeBuildIcon")) return;
   RemoveBuildingParts(pos, "allianceHelp");

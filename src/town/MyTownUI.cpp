@@ -548,6 +548,54 @@ void OKPopup(const std::string& text) {
   }
 }
 
+// A tap on a building of one of these types opens its popup or sends its request, whatever its
+// state; the request names are the hub's.
+struct TypeTap {
+  BuildingType type;
+  ui::PopupType popup;
+  bool hideBefore;
+  const char* request;
+};
+constexpr TypeTap OpensPopup(BuildingType type, ui::PopupType popup, bool hideBefore = false) {
+  return {type, popup, hideBefore, nullptr};
+}
+constexpr TypeTap SendsRequest(BuildingType type, const char* request) {
+  return {type, {}, false, request};
+}
+constexpr TypeTap kTypeTaps[] = {
+    OpensPopup(BuildingType::BT_BoardResources, ui::PopupType::ResourcesInfo),
+    SendsRequest(BuildingType::BT_BoardEvent, "ReqGetSeasonalEventHistoryForOpenPopup"),
+    OpensPopup(BuildingType::BT_Bank, ui::PopupType::Bank),
+    OpensPopup(BuildingType::BT_StoryDungeon, ui::PopupType::StoryDungeonStage),
+    OpensPopup(BuildingType::BT_RestingPlace, ui::PopupType::Spirit, true),
+    OpensPopup(BuildingType::BT_GemMuseum, ui::PopupType::GemMuseum),
+    OpensPopup(BuildingType::BT_Statue, ui::PopupType::StatueInfo, true),
+    OpensPopup(BuildingType::BT_Ruins, ui::PopupType::ArtifactRuin, true),
+    OpensPopup(BuildingType::BT_Drillground, ui::PopupType::DrillGroundInfo),
+    SendsRequest(BuildingType::BT_EventHall, "OpenEventHallPopup"),
+    SendsRequest(BuildingType::BT_WorldConquest, "OpenWorldConquestReady"),
+    SendsRequest(BuildingType::BT_RecommendAlliance, "ReqGetRecommendAllianceInfoList"),
+};
+
+// Finished work waiting at a building: a tap collects it instead of opening the ring.
+struct StateTap {
+  BuildingState state;
+  const char* request;
+  bool hideHarvestIcon;
+};
+constexpr StateTap CollectsWith(BuildingState state, const char* request,
+                                bool hideHarvestIcon = false) {
+  return {state, request, hideHarvestIcon};
+}
+constexpr StateTap kStateTaps[] = {
+    CollectsWith(BuildingState::BuildingState_TrainingDone, "ReqCollectTrainedUnit"),
+    CollectsWith(BuildingState::BuildingState_ResourceGatheringAble, "ReqCollectResource", true),
+    CollectsWith(BuildingState::BuildingState_ProduceResourcehalf, "ReqCollectResource", true),
+    CollectsWith(BuildingState::BuildingState_CraftingDone, "ReqCollectDefenseWeapon"),
+    CollectsWith(BuildingState::BuildingState_ResearchDone, "ReqCollectTownTech"),
+    CollectsWith(BuildingState::BuildingState_TreatmentInjuredDone, "ReqCollectTreatedTroop"),
+};
+
 }  // namespace
 
 void MyTownUI::SelectBuildPoint(int pointIdx) {
@@ -580,77 +628,35 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
     const auto type = static_cast<BuildingType>(b->Type);
     const auto state = static_cast<BuildingState>(b->State);
     if (state == BuildingState::BuildingState_BuildingActivating) return;
-    switch (type) {
-      case BuildingType::BT_BoardResources:
-        ui->MakePopup(ui::PopupType::ResourcesInfo);
-        return;
-      case BuildingType::BT_BoardEvent:
-        TownActions::Get().Request("ReqGetSeasonalEventHistoryForOpenPopup", pointIdx);
-        return;
-      case BuildingType::BT_Bank:
-        ui->MakePopup(ui::PopupType::Bank);
-        return;
-      case BuildingType::BT_StoryDungeon:
-        ui->MakePopup(ui::PopupType::StoryDungeonStage);
-        return;
-      case BuildingType::BT_RestingPlace:
-        ui->MakePopup(ui::PopupType::Spirit, true);
-        return;
-      case BuildingType::BT_GemMuseum:
-        ui->MakePopup(ui::PopupType::GemMuseum);
-        return;
-      case BuildingType::BT_Statue:
-        ui->MakePopup(ui::PopupType::StatueInfo, true);
-        return;
-      case BuildingType::BT_Ruins:
-        ui->MakePopup(ui::PopupType::ArtifactRuin, true);
-        return;
-      case BuildingType::BT_Drillground:
-        ui->MakePopup(ui::PopupType::DrillGroundInfo);
-        return;
-      case BuildingType::BT_EventHall:
-        TownActions::Get().Request("OpenEventHallPopup", pointIdx);
-        return;
-      case BuildingType::BT_WorldConquest:
-        TownActions::Get().Request("OpenWorldConquestReady", pointIdx);
-        return;
-      case BuildingType::BT_RecommendAlliance:
-        TownActions::Get().Request("ReqGetRecommendAllianceInfoList", pointIdx);
-        return;
-      case BuildingType::BT_Coach:
-        if (state == BuildingState::BuildingState_CoachGetRewardAble) {
-          OpenGatherTownCoachPopup();
-        } else if (state == BuildingState::BuildingState_CoachGetRewardWait) {
-          TownActions::Get().Notify(text::QorLocal::Get("String_UI_GatherTownCoach", 10003));
-        }
-        return;
-      default:
-        break;
+    if (type == BuildingType::BT_Coach) {
+      if (state == BuildingState::BuildingState_CoachGetRewardAble) {
+        OpenGatherTownCoachPopup();
+      } else if (state == BuildingState::BuildingState_CoachGetRewardWait) {
+        TownActions::Get().Notify(text::QorLocal::Get("String_UI_GatherTownCoach", 10003));
+      }
+      return;
     }
-    switch (state) {
-      case BuildingState::BuildingState_TrainingDone:
-        TownActions::Get().Request("ReqCollectTrainedUnit", pointIdx);
-        return;
-      case BuildingState::BuildingState_ResourceGatheringAble:
-      case BuildingState::BuildingState_ProduceResourcehalf:
+    for (const TypeTap& tap : kTypeTaps) {
+      if (tap.type != type) continue;
+      if (tap.request) {
+        TownActions::Get().Request(tap.request, pointIdx);
+      } else {
+        ui->MakePopup(tap.popup, tap.hideBefore);
+      }
+      return;
+    }
+    for (const StateTap& tap : kStateTaps) {
+      if (tap.state != state) continue;
+      if (tap.hideHarvestIcon) {
         if (engine::Object* icon = FindBuildingParts(pointIdx, "harvestIcon")) {
           icon->SetActive(false);
         }
-        TownActions::Get().Request("ReqCollectResource", pointIdx);
-        return;
-      case BuildingState::BuildingState_CraftingDone:
-        TownActions::Get().Request("ReqCollectDefenseWeapon", pointIdx);
-        return;
-      case BuildingState::BuildingState_ResearchDone:
-        TownActions::Get().Request("ReqCollectTownTech", pointIdx);
-        return;
-      case BuildingState::BuildingState_TreatmentInjuredDone:
-        TownActions::Get().Request("ReqCollectTreatedTroop", pointIdx);
-        return;
-      default:
-        OpenBuildingBtns(pointIdx, *point, *b);
-        return;
+      }
+      TownActions::Get().Request(tap.request, pointIdx);
+      return;
     }
+    OpenBuildingBtns(pointIdx, *point, *b);
+    return;
   }
   const bool able = castle >= attr->InactiveBuildingActiveLevel;
   const auto types = TypesOfGroup(attr->BuildingGroup);
@@ -777,7 +783,8 @@ int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
   Gold::Rules& r = Gold::rules();
   int64_t remain = base::SaturatingSub(endTick, r.serverTick());
   if (lessFreeWindow) {
-    remain = base::SaturatingSub(remain, base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime())));
+    remain =
+        base::SaturatingSub(remain, base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime())));
   }
   return Gold::PriceOfTime(remain);
 }

@@ -41,7 +41,6 @@ using nDataTables::DisplayEffect;
 
 namespace {
 
-constexpr int64_t kNanoPerSec = base::kNanoPerSec;
 constexpr int32_t kWreckGoods = 1, kWreckBottle = 2;  // WreckItemGroupType
 
 struct ResourceKind {
@@ -139,7 +138,8 @@ void MyTownUI::UpdateProductionAccEff(int pointIdx) {
   engine::Object* shown = FindBuildingParts(pointIdx, effect);
   const bool running =
       farm->BoostBeginTick > 0 &&
-      farm->BoostBeginTick + static_cast<int64_t>(farm->BoostDurSec) * kNanoPerSec >= ServerTick();
+      farm->BoostBeginTick + base::SecToNano(static_cast<int64_t>(farm->BoostDurSec)) >=
+          ServerTick();
   if (!running) {
     if (shown) shown->SetActive(false);
     return;

@@ -5,8 +5,8 @@
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Object.h"
-#include "net/NetworkManager.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "rules/LocalSave.h"
 #include "rules/LocalText.h"
 #include "rules/TableCache.h"
@@ -38,10 +38,7 @@ class TownServicesImpl final : public TownServices {
   // The world-conquest layer watches this drag; the hub has no observers for it yet.
   void NotifyOnDragStartWorldConquestObject() override {}
   void StartTownCoachTimer() override { routine::GameRoutine::instance()->StartTownCoachTimer(); }
-  int64_t GetServerTime() const override {
-    auto* net = net::NetworkManager::instance();
-    return net ? net->GetServerTime() : 0;
-  }
+  int64_t GetServerTime() const override { return routine::HubNet::CurrentServerTime(); }
   // The hub's thief request has no error path, so `failed` never runs.
   void ReqTakeCatchThiefReward(std::function<void()>) override {
     routine::GameRoutine::instance()->ReqTakeCatchThiefReward();

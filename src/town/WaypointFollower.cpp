@@ -175,8 +175,73 @@ engine::Routine WaypointFollower::HoldForAnimation(WaypointFollower* self) {
   self->EndPause();
 }
 
-engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
+// Turns the object towards the leg's end: at once in 2D, over frames in 3D when it looks at the
+// next point.
+engine::Routine WaypointFollower::FaceLeg(WaypointFollower* self, Vec3 start, Vec3 end) {
   engine::Engine& eng = self->GetEngine();
+  engine::Object& obj = self->GetObject();
+  if (self->Is2D) {
+    obj.SetLocalRotation(self->baseRotation * Quat::AngleAxis(-GetAngle(start, end), {0, 1, 0}));
+    self->FixtRotationObjUpdate();
+    self->PlayWalk();
+  } else {
+    Vec3 fromEuler = obj.LocalEulerAngles();
+    self->PlayWalk();
+    Vec3 d = end - start;
+    if (self->isLookAtNextPoint && d.Length() > 0) {
+      float flat = std::sqrt(d.x * d.x + d.z * d.z);
+      obj.SetRotation(
+          Quat::Euler(-std::atan2(d.y, flat) * 57.29578f, std::atan2(d.x, d.z) * 57.29578f, 0));
+      Vec3 goalEuler = obj.LocalEulerAngles();
+      obj.SetLocalEulerAngles(fromEuler);
+      float progress = 0;
+      while (progress < 1) {
+        progress += eng.DeltaTime() * self->TurnSpeed;
+        obj.SetLocalEulerAngles(TurnEuler(fromEuler, goalEuler, progress));
+        co_await engine::NextFrame{};
+      }
+      self->PlayWalk();
+    }
+  }
+}
+
+// Moves the object from start to end at the follower's speed; pauses hold it in place.
+engine::Routine WaypointFollower::MoveLeg(WaypointFollower* self, Vec3 start, Vec3 end) {
+  engine::Engine& eng = self->GetEngine();
+  engine::Object& obj = self->GetObject();
+  const float distance = Vec3::Distance(start, end);
+  float t = 0;
+  while (t < 1) {
+    if (self->PauseForAnimation) co_await HoldForAnimation(self);
+    float dt = eng.DeltaTime();
+    if (!self->Pause && dt != 0) {
+      float legSec = self->MoveSpeed > 0 ? distance / self->MoveSpeed : INFINITY;
+      t += legSec > 0 ? dt / legSec : 1.0f;
+    }
+    obj.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+    co_await engine::NextFrame{};
+  }
+}
+
+// Stays at a waypoint for the given seconds, animation pauses included.
+engine::Routine WaypointFollower::WaitAtWaypoint(WaypointFollower* self, float seconds) {
+  engine::Engine& eng = self->GetEngine();
+  float waited = 0;
+  while (waited < seconds) {
+    if (self->PauseForAnimation) co_await HoldForAnimation(self);
+    co_await engine::NextFrame{};
+    waited += eng.DeltaTime();
+  }
+}
+
+// The end of one round of a group: its callback, then the waypoint and group delays.
+engine::Routine WaypointFollower::EndGroupRound(WaypointFollower* self) {
+  if (self->GroupRepeatEndCB) self->GroupRepeatEndCB();
+  co_await engine::WaitSeconds{self->WaypointWaitDelay_Sec};
+  co_await engine::WaitSeconds{self->GroupWaitDelay_Sec};
+}
+
+engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
   engine::Object& obj = self->GetObject();
   if (self->FixRotationObj_2D) self->fixObjBaseRotation = self->FixRotationObj_2D->Rotation();
   while (true) {
@@ -217,66 +282,23 @@ engine::Routine WaypointFollower::Walk(WaypointFollower* self) {
       int i = 1;
       while (true) {
         if (i >= c) {
-          if (self->GroupRepeatEndCB) self->GroupRepeatEndCB();
-          co_await engine::WaitSeconds{self->WaypointWaitDelay_Sec};
-          co_await engine::WaitSeconds{self->GroupWaitDelay_Sec};
+          co_await EndGroupRound(self);
           break;
         }
         // One leg to waypoint i.
         engine::Object* marker = list[i].transform.Get();
         Vec3 start = obj.Position();
         Vec3 end = marker ? marker->Position() : start;
-        float distance = Vec3::Distance(start, end);
-        if (self->Is2D) {
-          obj.SetLocalRotation(self->baseRotation *
-                               Quat::AngleAxis(-GetAngle(start, end), {0, 1, 0}));
-          self->FixtRotationObjUpdate();
-          self->PlayWalk();
-        } else {
-          Vec3 fromEuler = obj.LocalEulerAngles();
-          self->PlayWalk();
-          Vec3 d = end - start;
-          if (self->isLookAtNextPoint && d.Length() > 0) {
-            float flat = std::sqrt(d.x * d.x + d.z * d.z);
-            obj.SetRotation(Quat::Euler(-std::atan2(d.y, flat) * 57.29578f,
-                                        std::atan2(d.x, d.z) * 57.29578f, 0));
-            Vec3 goalEuler = obj.LocalEulerAngles();
-            obj.SetLocalEulerAngles(fromEuler);
-            float progress = 0;
-            while (progress < 1) {
-              progress += eng.DeltaTime() * self->TurnSpeed;
-              obj.SetLocalEulerAngles(TurnEuler(fromEuler, goalEuler, progress));
-              co_await engine::NextFrame{};
-            }
-            self->PlayWalk();
-          }
-        }
-        float t = 0;
-        while (t < 1) {
-          if (self->PauseForAnimation) co_await HoldForAnimation(self);
-          float dt = eng.DeltaTime();
-          if (!self->Pause && dt != 0) {
-            float legSec = self->MoveSpeed > 0 ? distance / self->MoveSpeed : INFINITY;
-            t += legSec > 0 ? dt / legSec : 1.0f;
-          }
-          obj.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
-          co_await engine::NextFrame{};
-        }
+        co_await FaceLeg(self, start, end);
+        co_await MoveLeg(self, start, end);
         // Arrival.
         float w = list[i].waitTime, d = self->WaypointWaitDelay_Sec;
         if (w + d > 0) self->PlayIdle();
         if (++step == target) {
-          if (self->GroupRepeatEndCB) self->GroupRepeatEndCB();
-          co_await engine::WaitSeconds{self->WaypointWaitDelay_Sec};
-          co_await engine::WaitSeconds{self->GroupWaitDelay_Sec};
+          co_await EndGroupRound(self);
           break;
         }
-        float waited = 0;
-        while (waited < w + d) {
-          if (self->PauseForAnimation) co_await HoldForAnimation(self);
-          co_await engine::NextFrame{};
-          waited += eng.DeltaTime();
-        }
+        co_await WaitAtWaypoint(self, w + d);
         if (i >= c - 1) {
           switch (style) {
             case RepeatStyle::Once:

@@ -115,6 +115,11 @@ class WaypointFollower : public engine::Clonable<WaypointFollower> {
   static engine::Routine Walk(WaypointFollower* self);
   // Holds while a requested animation pause plays.
   static engine::Routine HoldForAnimation(WaypointFollower* self);
+  // The parts of one leg of Walk.
+  static engine::Routine FaceLeg(WaypointFollower* self, engine::Vec3 start, engine::Vec3 end);
+  static engine::Routine MoveLeg(WaypointFollower* self, engine::Vec3 start, engine::Vec3 end);
+  static engine::Routine WaitAtWaypoint(WaypointFollower* self, float seconds);
+  static engine::Routine EndGroupRound(WaypointFollower* self);
   void PlayWalk();
   void PlayIdle();
   void BeginPause();

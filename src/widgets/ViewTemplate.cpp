@@ -210,253 +210,274 @@ void ApplyTween(UITweener& t, const json& j, TemplateContext& ctx) {
   t.method = Enum(j, "method", t.method, kMethod, ctx);
 }
 
-void RegisterBuiltins(Registry& r) {
-  auto add = [&](std::string name, Registry::Entry e) {
-    r.names.emplace(e.type, name);
-    r.byName.emplace(std::move(name), std::move(e));
-  };
-  add("UIWidget", Widget<UIWidget>(nullptr));
-  add("UILabel", Widget<UILabel>(+[](UILabel& l, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kOverflow[] = {"ShrinkContent", "ClampContent",
-                                                         "ResizeFreely", "ResizeHeight"};
-        static constexpr std::string_view kAlign[] = {"Automatic", "Left", "Center", "Right",
-                                                      "Justified"};
-        l.font = S(j, "font", l.font);
-        l.SetFontSize(I(j, "fontSize", l.FontSize()));
-        l.SetSpacing(I(j, "spacingX", l.SpacingX()), I(j, "spacingY", l.SpacingY()));
-        l.SetAlignment(Enum(j, "alignment", l.GetAlignment(), kAlign, ctx));
-        l.SetMaxLineCount(I(j, "maxLines", l.MaxLineCount()));
-        l.SetOverflowWidth(I(j, "overflowWidth", l.OverflowWidth()));
-        l.SetOverflowEllipsis(B(j, "ellipsis", l.OverflowEllipsis()));
-        l.SetSupportEncoding(B(j, "encoding", l.SupportEncoding()));
-        l.SetOverflow(Enum(j, "overflow", l.GetOverflow(), kOverflow, ctx));
-        l.SetText(S(j, "text", l.Text()));
-      }));
-  add("UISprite", Widget<UISprite>(+[](UISprite& s, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kType[] = {"Simple", "Sliced", "Tiled", "Filled",
-                                                     "Advanced"};
-        s.type = Enum(j, "spriteType", s.type, kType, ctx);
-        std::string atlas = S(j, "atlas");
-        if (!atlas.empty()) {
-          s.SetAtlas(UIAtlas::Find(atlas));
-          if (!s.Atlas()) ctx.Warn("unknown atlas '" + atlas + "'");
-        }
-        std::string sprite = S(j, "sprite");
-        if (!sprite.empty()) {
-          if (s.Atlas()) {
-            s.SetSpriteName(sprite);
-          } else {
-            s.SetSpriteFromAtlases(sprite);
-          }
-        }
-        s.SetFillAmount(F(j, "fillAmount", s.FillAmount()));
-        s.invert = B(j, "invert", s.invert);
-        if (B(j, "pixelPerfect", false)) s.MakePixelPerfect();
-      }));
-  add("UITexture", Widget<UITexture>(+[](UITexture& t, const json& j, TemplateContext&) {
-        t.mainTexture = S(j, "texture", t.mainTexture);
-        t.textureWidth = I(j, "textureWidth", t.textureWidth);
-        t.textureHeight = I(j, "textureHeight", t.textureHeight);
-        t.grey = B(j, "grey", t.grey);
-      }));
-  add("UIPanel", Plain<UIPanel>(+[](UIPanel& p, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kClip[] = {"None", "SoftClip", "ConstrainButDontClip"};
-        p.depth = I(j, "depth", p.depth);
-        p.alpha = F(j, "alpha", p.alpha);
-        p.sortingOrder = I(j, "sortingOrder", p.sortingOrder);
-        p.renderQueue = I(j, "renderQueue", p.renderQueue);
-        p.clipping = Enum(j, "clipping", p.clipping, kClip, ctx);
-        auto it = j.find("clip");
-        if (it != j.end() && it->is_array() && it->size() == 4) {
-          float v[4];
-          for (int i = 0; i < 4; ++i) v[i] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
-          p.baseClipRegion = {v[0], v[1], v[2], v[3]};
-        }
-        p.clipSoftness = V2(j, "softness", p.clipSoftness);
-        Vec2 off = V2(j, "clipOffset", p.ClipOffset());
-        p.SetClipOffset(off);
-      }));
-  add("UIRoot", Plain<UIRoot>(+[](UIRoot& u, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kStyle[] = {"Flexible", "Constrained",
-                                                      "ConstrainedOnMobiles"};
-        u.scalingStyle = Enum(j, "scaling", u.scalingStyle, kStyle, ctx);
-        u.manualWidth = I(j, "manualWidth", u.manualWidth);
-        u.manualHeight = I(j, "manualHeight", u.manualHeight);
-        u.fitWidth = B(j, "fitWidth", u.fitWidth);
-        u.fitHeight = B(j, "fitHeight", u.fitHeight);
-      }));
-  add("UICamera", Plain<UICamera>(+[](UICamera& c, const json& j, TemplateContext&) {
-        c.depth = F(j, "depth", c.depth);
-        c.eventReceiverMask = I(j, "mask", c.eventReceiverMask);
-        c.orthographicSize = F(j, "orthographicSize", c.orthographicSize);
-      }));
-  add("BoxCollider", Plain<BoxCollider>(+[](BoxCollider& b, const json& j, TemplateContext&) {
-        if (Has(j, "size")) {
-          b.followWidget = false;
-          b.size = V3(j, "size", b.size);
-          b.center = V3(j, "center", b.center);
-        }
-      }));
-  add("UIButton", Plain<UIButton>(+[](UIButton& b, const json& j, TemplateContext& ctx) {
-        b.SetNormalSprite(S(j, "normalSprite", b.NormalSprite()));
-        b.hoverSprite = S(j, "hoverSprite", b.hoverSprite);
-        b.pressedSprite = S(j, "pressedSprite", b.pressedSprite);
-        b.disabledSprite = S(j, "disabledSprite", b.disabledSprite);
-        Ref(ctx, j, "target", b.tweenTarget);
-      }));
-  add("UIEventTrigger", Plain<UIEventTrigger>(nullptr));
-  add("UIToggle", Plain<UIToggle>(+[](UIToggle& t, const json& j, TemplateContext& ctx) {
-        t.group = I(j, "group", t.group);
-        t.startsActive = B(j, "startsActive", t.startsActive);
-        t.optionCanBeNone = B(j, "optionCanBeNone", t.optionCanBeNone);
-        Ref(ctx, j, "activeSprite", t.activeSprite);
-      }));
-  auto bar = +[](UIProgressBar& p, const json& j, TemplateContext& ctx) {
-    static constexpr std::string_view kFill[] = {"LeftToRight", "RightToLeft", "BottomToTop",
-                                                 "TopToBottom"};
-    p.fillDirection = Enum(j, "fill", p.fillDirection, kFill, ctx);
-    p.numberOfSteps = I(j, "steps", p.numberOfSteps);
-    Ref(ctx, j, "foreground", p.foregroundWidget);
-    Ref(ctx, j, "background", p.backgroundWidget);
-    Ref(ctx, j, "thumb", p.thumb);
-    if (Has(j, "value")) {
-      float v = F(j, "value", 1);
-      UIProgressBar* pp = &p;
-      ctx.Later([pp, v] { pp->SetValue(v); });
+// ---- The built-in components: how a template key reads into each ---------------------------
+
+void ApplyUILabel(UILabel& l, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kOverflow[] = {"ShrinkContent", "ClampContent", "ResizeFreely",
+                                                   "ResizeHeight"};
+  static constexpr std::string_view kAlign[] = {"Automatic", "Left", "Center", "Right",
+                                                "Justified"};
+  l.font = S(j, "font", l.font);
+  l.SetFontSize(I(j, "fontSize", l.FontSize()));
+  l.SetSpacing(I(j, "spacingX", l.SpacingX()), I(j, "spacingY", l.SpacingY()));
+  l.SetAlignment(Enum(j, "alignment", l.GetAlignment(), kAlign, ctx));
+  l.SetMaxLineCount(I(j, "maxLines", l.MaxLineCount()));
+  l.SetOverflowWidth(I(j, "overflowWidth", l.OverflowWidth()));
+  l.SetOverflowEllipsis(B(j, "ellipsis", l.OverflowEllipsis()));
+  l.SetSupportEncoding(B(j, "encoding", l.SupportEncoding()));
+  l.SetOverflow(Enum(j, "overflow", l.GetOverflow(), kOverflow, ctx));
+  l.SetText(S(j, "text", l.Text()));
+}
+
+void ApplyUISprite(UISprite& s, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kType[] = {"Simple", "Sliced", "Tiled", "Filled", "Advanced"};
+  s.type = Enum(j, "spriteType", s.type, kType, ctx);
+  std::string atlas = S(j, "atlas");
+  if (!atlas.empty()) {
+    s.SetAtlas(UIAtlas::Find(atlas));
+    if (!s.Atlas()) ctx.Warn("unknown atlas '" + atlas + "'");
+  }
+  std::string sprite = S(j, "sprite");
+  if (!sprite.empty()) {
+    if (s.Atlas()) {
+      s.SetSpriteName(sprite);
+    } else {
+      s.SetSpriteFromAtlases(sprite);
     }
+  }
+  s.SetFillAmount(F(j, "fillAmount", s.FillAmount()));
+  s.invert = B(j, "invert", s.invert);
+  if (B(j, "pixelPerfect", false)) s.MakePixelPerfect();
+}
+
+void ApplyUITexture(UITexture& t, const json& j, TemplateContext&) {
+  t.mainTexture = S(j, "texture", t.mainTexture);
+  t.textureWidth = I(j, "textureWidth", t.textureWidth);
+  t.textureHeight = I(j, "textureHeight", t.textureHeight);
+  t.grey = B(j, "grey", t.grey);
+}
+
+void ApplyUIPanel(UIPanel& p, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kClip[] = {"None", "SoftClip", "ConstrainButDontClip"};
+  p.depth = I(j, "depth", p.depth);
+  p.alpha = F(j, "alpha", p.alpha);
+  p.sortingOrder = I(j, "sortingOrder", p.sortingOrder);
+  p.renderQueue = I(j, "renderQueue", p.renderQueue);
+  p.clipping = Enum(j, "clipping", p.clipping, kClip, ctx);
+  auto it = j.find("clip");
+  if (it != j.end() && it->is_array() && it->size() == 4) {
+    float v[4];
+    for (int i = 0; i < 4; ++i) v[i] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
+    p.baseClipRegion = {v[0], v[1], v[2], v[3]};
+  }
+  p.clipSoftness = V2(j, "softness", p.clipSoftness);
+  Vec2 off = V2(j, "clipOffset", p.ClipOffset());
+  p.SetClipOffset(off);
+}
+
+void ApplyUIRoot(UIRoot& u, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kStyle[] = {"Flexible", "Constrained", "ConstrainedOnMobiles"};
+  u.scalingStyle = Enum(j, "scaling", u.scalingStyle, kStyle, ctx);
+  u.manualWidth = I(j, "manualWidth", u.manualWidth);
+  u.manualHeight = I(j, "manualHeight", u.manualHeight);
+  u.fitWidth = B(j, "fitWidth", u.fitWidth);
+  u.fitHeight = B(j, "fitHeight", u.fitHeight);
+}
+
+void ApplyUICamera(UICamera& c, const json& j, TemplateContext&) {
+  c.depth = F(j, "depth", c.depth);
+  c.eventReceiverMask = I(j, "mask", c.eventReceiverMask);
+  c.orthographicSize = F(j, "orthographicSize", c.orthographicSize);
+}
+
+void ApplyBoxCollider(BoxCollider& b, const json& j, TemplateContext&) {
+  if (Has(j, "size")) {
+    b.followWidget = false;
+    b.size = V3(j, "size", b.size);
+    b.center = V3(j, "center", b.center);
+  }
+}
+
+void ApplyUIButton(UIButton& b, const json& j, TemplateContext& ctx) {
+  b.SetNormalSprite(S(j, "normalSprite", b.NormalSprite()));
+  b.hoverSprite = S(j, "hoverSprite", b.hoverSprite);
+  b.pressedSprite = S(j, "pressedSprite", b.pressedSprite);
+  b.disabledSprite = S(j, "disabledSprite", b.disabledSprite);
+  Ref(ctx, j, "target", b.tweenTarget);
+}
+
+void ApplyUIToggle(UIToggle& t, const json& j, TemplateContext& ctx) {
+  t.group = I(j, "group", t.group);
+  t.startsActive = B(j, "startsActive", t.startsActive);
+  t.optionCanBeNone = B(j, "optionCanBeNone", t.optionCanBeNone);
+  Ref(ctx, j, "activeSprite", t.activeSprite);
+}
+
+// A progress bar and a slider read the same keys.
+template <class Bar>
+void ApplyBar(Bar& p, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kFill[] = {"LeftToRight", "RightToLeft", "BottomToTop",
+                                               "TopToBottom"};
+  p.fillDirection = Enum(j, "fill", p.fillDirection, kFill, ctx);
+  p.numberOfSteps = I(j, "steps", p.numberOfSteps);
+  Ref(ctx, j, "foreground", p.foregroundWidget);
+  Ref(ctx, j, "background", p.backgroundWidget);
+  Ref(ctx, j, "thumb", p.thumb);
+  if (Has(j, "value")) {
+    float v = F(j, "value", 1);
+    Bar* pp = &p;
+    ctx.Later([pp, v] { pp->SetValue(v); });
+  }
+}
+
+void ApplyUIScrollBar(UIScrollBar& s, const json& j, TemplateContext& ctx) {
+  Ref(ctx, j, "foreground", s.foregroundWidget);
+  Ref(ctx, j, "background", s.backgroundWidget);
+  s.SetBarSize(F(j, "barSize", s.BarSize()));
+  if (Has(j, "value")) s.SetValue(F(j, "value", 0));
+}
+
+void ApplyUIGrid(UIGrid& g, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kArr[] = {"Horizontal", "Vertical", "CellSnap"};
+  static constexpr std::string_view kSort[] = {"None", "Alphabetic", "Horizontal", "Vertical",
+                                               "Custom"};
+  g.arrangement = Enum(j, "arrangement", g.arrangement, kArr, ctx);
+  g.sorting = Enum(j, "sorting", g.sorting, kSort, ctx);
+  g.pivot = PivotOf(j, "pivot", g.pivot, ctx);
+  g.maxPerLine = I(j, "maxPerLine", g.maxPerLine);
+  g.cellWidth = F(j, "cellWidth", g.cellWidth);
+  g.cellHeight = F(j, "cellHeight", g.cellHeight);
+  g.animateSmoothly = B(j, "animateSmoothly", g.animateSmoothly);
+  g.hideInactive = B(j, "hideInactive", g.hideInactive);
+  g.keepWithinPanel = B(j, "keepWithinPanel", g.keepWithinPanel);
+}
+
+void ApplyUITable(UITable& t, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kDir[] = {"Down", "Up"};
+  static constexpr std::string_view kSort[] = {"None", "Alphabetic", "Horizontal", "Vertical",
+                                               "Custom"};
+  t.columns = I(j, "columns", t.columns);
+  t.direction = Enum(j, "direction", t.direction, kDir, ctx);
+  t.sorting = Enum(j, "sorting", t.sorting, kSort, ctx);
+  t.pivot = PivotOf(j, "pivot", t.pivot, ctx);
+  t.cellAlignment = PivotOf(j, "cellAlignment", t.cellAlignment, ctx);
+  t.hideInactive = B(j, "hideInactive", t.hideInactive);
+  t.keepWithinPanel = B(j, "keepWithinPanel", t.keepWithinPanel);
+  t.padding = V2(j, "padding", t.padding);
+}
+
+void ApplyUIScrollView(UIScrollView& s, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kMove[] = {"Horizontal", "Vertical", "Unrestricted", "Custom"};
+  static constexpr std::string_view kDrag[] = {"None", "Momentum", "MomentumAndSpring"};
+  s.movement = Enum(j, "movement", s.movement, kMove, ctx);
+  s.dragEffect = Enum(j, "dragEffect", s.dragEffect, kDrag, ctx);
+  s.customMovement = V2(j, "customMovement", s.customMovement);
+  s.contentPivot = PivotOf(j, "contentPivot", s.contentPivot, ctx);
+  s.restrictWithinPanel = B(j, "restrictWithinPanel", s.restrictWithinPanel);
+  s.disableDragIfFits = B(j, "disableDragIfFits", s.disableDragIfFits);
+  s.smoothDragStart = B(j, "smoothDragStart", s.smoothDragStart);
+  s.momentumAmount = F(j, "momentumAmount", s.momentumAmount);
+  s.scrollWheelFactor = F(j, "scrollWheelFactor", s.scrollWheelFactor);
+  Ref(ctx, j, "horizontalScrollBar", s.horizontalScrollBar);
+  Ref(ctx, j, "verticalScrollBar", s.verticalScrollBar);
+}
+
+void ApplyUIDragScrollView(UIDragScrollView& d, const json& j, TemplateContext& ctx) {
+  Ref(ctx, j, "scrollView", d.scrollView);
+}
+
+void ApplyUIWrapContent(UIWrapContent& w, const json& j, TemplateContext&) {
+  w.itemSize = I(j, "itemSize", w.itemSize);
+  w.cullContent = B(j, "cullContent", w.cullContent);
+  w.minIndex = I(j, "minIndex", w.minIndex);
+  w.maxIndex = I(j, "maxIndex", w.maxIndex);
+  w.hideInactive = B(j, "hideInactive", w.hideInactive);
+}
+
+void ApplyUIInput(UIInput& in, const json& j, TemplateContext& ctx) {
+  static constexpr std::string_view kVal[] = {"None",     "Integer", "Float",   "Alphanumeric",
+                                              "Username", "Name",    "Filename"};
+  static constexpr std::string_view kType[] = {"Standard", "AutoCorrect", "Password"};
+  static constexpr std::string_view kRet[] = {"Default", "Submit", "NewLine"};
+  in.validation = Enum(j, "validation", in.validation, kVal, ctx);
+  in.inputType = Enum(j, "inputType", in.inputType, kType, ctx);
+  in.onReturnKey = Enum(j, "onReturnKey", in.onReturnKey, kRet, ctx);
+  in.characterLimit = I(j, "characterLimit", in.characterLimit);
+  in.selectAllTextOnFocus = B(j, "selectAllTextOnFocus", in.selectAllTextOnFocus);
+  in.submitOnUnselect = B(j, "submitOnUnselect", in.submitOnUnselect);
+  Ref(ctx, j, "label", in.label);
+  std::string value = S(j, "value");
+  UIInput* ip = &in;
+  if (!value.empty()) ctx.Later([ip, value] { ip->Set(value, false); });
+}
+
+// Tweens between two vectors, and between two numbers.
+template <class Tween>
+void ApplyVectorTween(Tween& t, const json& j, TemplateContext& ctx) {
+  ApplyTween(t, j, ctx);
+  t.from = V3(j, "from", t.from);
+  t.to = V3(j, "to", t.to);
+}
+
+template <class Tween>
+void ApplyNumberTween(Tween& t, const json& j, TemplateContext& ctx) {
+  ApplyTween(t, j, ctx);
+  t.from = F(j, "from", t.from);
+  t.to = F(j, "to", t.to);
+}
+
+void ApplyTweenPosition(TweenPosition& t, const json& j, TemplateContext& ctx) {
+  ApplyVectorTween(t, j, ctx);
+  t.worldSpace = B(j, "worldSpace", t.worldSpace);
+}
+
+void ApplyTweenColor(TweenColor& t, const json& j, TemplateContext& ctx) {
+  ApplyTween(t, j, ctx);
+  t.from = ColorOf(j, "from", t.from);
+  t.to = ColorOf(j, "to", t.to);
+}
+
+void ApplySpringPosition(SpringPosition& s, const json& j, TemplateContext&) {
+  s.target = V3(j, "target", s.target);
+  s.strength = F(j, "strength", s.strength);
+  s.worldSpace = B(j, "worldSpace", s.worldSpace);
+}
+
+// Every component a template may name, under the name it is written with.
+void RegisterBuiltins(Registry& r) {
+  const std::pair<const char*, Registry::Entry> builtins[] = {
+      {"UIWidget", Widget<UIWidget>(nullptr)},
+      {"UILabel", Widget<UILabel>(ApplyUILabel)},
+      {"UISprite", Widget<UISprite>(ApplyUISprite)},
+      {"UITexture", Widget<UITexture>(ApplyUITexture)},
+      {"UIPanel", Plain<UIPanel>(ApplyUIPanel)},
+      {"UIRoot", Plain<UIRoot>(ApplyUIRoot)},
+      {"UICamera", Plain<UICamera>(ApplyUICamera)},
+      {"BoxCollider", Plain<BoxCollider>(ApplyBoxCollider)},
+      {"UIButton", Plain<UIButton>(ApplyUIButton)},
+      {"UIEventTrigger", Plain<UIEventTrigger>(nullptr)},
+      {"UIToggle", Plain<UIToggle>(ApplyUIToggle)},
+      {"UIProgressBar", Plain<UIProgressBar>(ApplyBar<UIProgressBar>)},
+      {"UISlider", Plain<UISlider>(ApplyBar<UISlider>)},
+      {"UIScrollBar", Plain<UIScrollBar>(ApplyUIScrollBar)},
+      {"UIGrid", Plain<UIGrid>(ApplyUIGrid)},
+      {"UITable", Plain<UITable>(ApplyUITable)},
+      {"UIScrollView", Plain<UIScrollView>(ApplyUIScrollView)},
+      {"UIDragScrollView", Plain<UIDragScrollView>(ApplyUIDragScrollView)},
+      {"UIWrapContent", Plain<UIWrapContent>(ApplyUIWrapContent)},
+      {"UIInput", Plain<UIInput>(ApplyUIInput)},
+      {"TweenPosition", Plain<TweenPosition>(ApplyTweenPosition)},
+      {"TweenScale", Plain<TweenScale>(ApplyVectorTween<TweenScale>)},
+      {"TweenRotation", Plain<TweenRotation>(ApplyVectorTween<TweenRotation>)},
+      {"TweenAlpha", Plain<TweenAlpha>(ApplyNumberTween<TweenAlpha>)},
+      {"TweenColor", Plain<TweenColor>(ApplyTweenColor)},
+      {"TweenOrthoSize", Plain<TweenOrthoSize>(ApplyNumberTween<TweenOrthoSize>)},
+      {"SpringPosition", Plain<SpringPosition>(ApplySpringPosition)},
   };
-  add("UIProgressBar", Plain<UIProgressBar>(bar));
-  add("UISlider", Plain<UISlider>(+[](UISlider& s, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kFill[] = {"LeftToRight", "RightToLeft", "BottomToTop",
-                                                     "TopToBottom"};
-        s.fillDirection = Enum(j, "fill", s.fillDirection, kFill, ctx);
-        s.numberOfSteps = I(j, "steps", s.numberOfSteps);
-        Ref(ctx, j, "foreground", s.foregroundWidget);
-        Ref(ctx, j, "background", s.backgroundWidget);
-        Ref(ctx, j, "thumb", s.thumb);
-        if (Has(j, "value")) {
-          float v = F(j, "value", 1);
-          UISlider* sp = &s;
-          ctx.Later([sp, v] { sp->SetValue(v); });
-        }
-      }));
-  add("UIScrollBar", Plain<UIScrollBar>(+[](UIScrollBar& s, const json& j, TemplateContext& ctx) {
-        Ref(ctx, j, "foreground", s.foregroundWidget);
-        Ref(ctx, j, "background", s.backgroundWidget);
-        s.SetBarSize(F(j, "barSize", s.BarSize()));
-        if (Has(j, "value")) s.SetValue(F(j, "value", 0));
-      }));
-  add("UIGrid", Plain<UIGrid>(+[](UIGrid& g, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kArr[] = {"Horizontal", "Vertical", "CellSnap"};
-        static constexpr std::string_view kSort[] = {"None", "Alphabetic", "Horizontal", "Vertical",
-                                                     "Custom"};
-        g.arrangement = Enum(j, "arrangement", g.arrangement, kArr, ctx);
-        g.sorting = Enum(j, "sorting", g.sorting, kSort, ctx);
-        g.pivot = PivotOf(j, "pivot", g.pivot, ctx);
-        g.maxPerLine = I(j, "maxPerLine", g.maxPerLine);
-        g.cellWidth = F(j, "cellWidth", g.cellWidth);
-        g.cellHeight = F(j, "cellHeight", g.cellHeight);
-        g.animateSmoothly = B(j, "animateSmoothly", g.animateSmoothly);
-        g.hideInactive = B(j, "hideInactive", g.hideInactive);
-        g.keepWithinPanel = B(j, "keepWithinPanel", g.keepWithinPanel);
-      }));
-  add("UITable", Plain<UITable>(+[](UITable& t, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kDir[] = {"Down", "Up"};
-        static constexpr std::string_view kSort[] = {"None", "Alphabetic", "Horizontal", "Vertical",
-                                                     "Custom"};
-        t.columns = I(j, "columns", t.columns);
-        t.direction = Enum(j, "direction", t.direction, kDir, ctx);
-        t.sorting = Enum(j, "sorting", t.sorting, kSort, ctx);
-        t.pivot = PivotOf(j, "pivot", t.pivot, ctx);
-        t.cellAlignment = PivotOf(j, "cellAlignment", t.cellAlignment, ctx);
-        t.hideInactive = B(j, "hideInactive", t.hideInactive);
-        t.keepWithinPanel = B(j, "keepWithinPanel", t.keepWithinPanel);
-        t.padding = V2(j, "padding", t.padding);
-      }));
-  add("UIScrollView",
-      Plain<UIScrollView>(+[](UIScrollView& s, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kMove[] = {"Horizontal", "Vertical", "Unrestricted",
-                                                     "Custom"};
-        static constexpr std::string_view kDrag[] = {"None", "Momentum", "MomentumAndSpring"};
-        s.movement = Enum(j, "movement", s.movement, kMove, ctx);
-        s.dragEffect = Enum(j, "dragEffect", s.dragEffect, kDrag, ctx);
-        s.customMovement = V2(j, "customMovement", s.customMovement);
-        s.contentPivot = PivotOf(j, "contentPivot", s.contentPivot, ctx);
-        s.restrictWithinPanel = B(j, "restrictWithinPanel", s.restrictWithinPanel);
-        s.disableDragIfFits = B(j, "disableDragIfFits", s.disableDragIfFits);
-        s.smoothDragStart = B(j, "smoothDragStart", s.smoothDragStart);
-        s.momentumAmount = F(j, "momentumAmount", s.momentumAmount);
-        s.scrollWheelFactor = F(j, "scrollWheelFactor", s.scrollWheelFactor);
-        Ref(ctx, j, "horizontalScrollBar", s.horizontalScrollBar);
-        Ref(ctx, j, "verticalScrollBar", s.verticalScrollBar);
-      }));
-  add("UIDragScrollView",
-      Plain<UIDragScrollView>(+[](UIDragScrollView& d, const json& j, TemplateContext& ctx) {
-        Ref(ctx, j, "scrollView", d.scrollView);
-      }));
-  add("UIWrapContent", Plain<UIWrapContent>(+[](UIWrapContent& w, const json& j, TemplateContext&) {
-        w.itemSize = I(j, "itemSize", w.itemSize);
-        w.cullContent = B(j, "cullContent", w.cullContent);
-        w.minIndex = I(j, "minIndex", w.minIndex);
-        w.maxIndex = I(j, "maxIndex", w.maxIndex);
-        w.hideInactive = B(j, "hideInactive", w.hideInactive);
-      }));
-  add("UIInput", Plain<UIInput>(+[](UIInput& in, const json& j, TemplateContext& ctx) {
-        static constexpr std::string_view kVal[] = {
-            "None", "Integer", "Float", "Alphanumeric", "Username", "Name", "Filename"};
-        static constexpr std::string_view kType[] = {"Standard", "AutoCorrect", "Password"};
-        static constexpr std::string_view kRet[] = {"Default", "Submit", "NewLine"};
-        in.validation = Enum(j, "validation", in.validation, kVal, ctx);
-        in.inputType = Enum(j, "inputType", in.inputType, kType, ctx);
-        in.onReturnKey = Enum(j, "onReturnKey", in.onReturnKey, kRet, ctx);
-        in.characterLimit = I(j, "characterLimit", in.characterLimit);
-        in.selectAllTextOnFocus = B(j, "selectAllTextOnFocus", in.selectAllTextOnFocus);
-        in.submitOnUnselect = B(j, "submitOnUnselect", in.submitOnUnselect);
-        Ref(ctx, j, "label", in.label);
-        std::string value = S(j, "value");
-        UIInput* ip = &in;
-        if (!value.empty()) ctx.Later([ip, value] { ip->Set(value, false); });
-      }));
-  add("TweenPosition",
-      Plain<TweenPosition>(+[](TweenPosition& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = V3(j, "from", t.from);
-        t.to = V3(j, "to", t.to);
-        t.worldSpace = B(j, "worldSpace", t.worldSpace);
-      }));
-  add("TweenScale", Plain<TweenScale>(+[](TweenScale& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = V3(j, "from", t.from);
-        t.to = V3(j, "to", t.to);
-      }));
-  add("TweenRotation",
-      Plain<TweenRotation>(+[](TweenRotation& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = V3(j, "from", t.from);
-        t.to = V3(j, "to", t.to);
-      }));
-  add("TweenAlpha", Plain<TweenAlpha>(+[](TweenAlpha& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = F(j, "from", t.from);
-        t.to = F(j, "to", t.to);
-      }));
-  add("TweenColor", Plain<TweenColor>(+[](TweenColor& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = ColorOf(j, "from", t.from);
-        t.to = ColorOf(j, "to", t.to);
-      }));
-  add("TweenOrthoSize",
-      Plain<TweenOrthoSize>(+[](TweenOrthoSize& t, const json& j, TemplateContext& ctx) {
-        ApplyTween(t, j, ctx);
-        t.from = F(j, "from", t.from);
-        t.to = F(j, "to", t.to);
-      }));
-  add("SpringPosition",
-      Plain<SpringPosition>(+[](SpringPosition& s, const json& j, TemplateContext&) {
-        s.target = V3(j, "target", s.target);
-        s.strength = F(j, "strength", s.strength);
-        s.worldSpace = B(j, "worldSpace", s.worldSpace);
-      }));
+  for (const auto& [name, entry] : builtins) {
+    r.names.emplace(entry.type, name);
+    r.byName.emplace(name, entry);
+  }
 }
 
 // ---- Building ------------------------------------------------------------------------------

@@ -262,15 +262,17 @@ TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
   for (const auto& [name, rest] : documented) ADD_FAILURE() << name << " is documented only";
 }
 
-// The names the town sends: its ring's request rows and its direct requests by name.
+// The names the town sends: its ring's request rows, its tap tables' rows and its direct
+// requests by name.
 std::set<std::string> TownRequestNames() {
   std::set<std::string> names;
   const std::regex sent(R"re(Request\("(\w+)")re");
   const std::regex ring(R"re(REQ_\(\w+, "\w+", "(\w+)"\))re");
+  const std::regex tap(R"re((?:SendsRequest|CollectsWith)\([\w:]+,\s*"(\w+)")re");
   for (const auto& entry : std::filesystem::directory_iterator(Source() / "src/town")) {
     if (entry.path().extension() != ".cpp") continue;
     const std::string text = ReadFile(entry.path());
-    for (const std::regex* re : {&sent, &ring}) {
+    for (const std::regex* re : {&sent, &ring, &tap}) {
       for (std::sregex_iterator it(text.begin(), text.end(), *re), e; it != e; ++it)
         names.insert((*it)[1]);
     }

@@ -210,6 +210,34 @@ TEST_F(HubTest, CountdownsOfTimesAtTheEndsOfTheRangeSaturate) {
   }
 }
 
+TEST_F(HubTest, RepeatingCountdownCyclesOnItsOwnIntervalUntilAStepEndsIt) {
+  Counted c;
+  svc_.net.tick = 0;
+  auto end = std::make_shared<int64_t>(kSec);
+  int cycles = 0;
+  int steps = 0;
+  auto cd = Family(c, 0, 0);
+  cd->endTick = [end] { return *end; };
+  cd->interval = 0.5;
+  cd->onCycle = [&, end] {
+    ++cycles;
+    *end = svc_.net.tick + kSec;
+  };
+  cd->onStep = [&steps] { return ++steps <= 8; };
+  engine::RoutineHandle slot;
+  hub_->StartCountdown(slot, cd);
+  for (int i = 0; i < 50; ++i) {
+    Frame(0.1);
+    svc_.net.tick += kSec / 10;
+  }
+  EXPECT_EQ(steps, 9);  // 0.5 s apart: eight ran within 4 s, the ninth ended it
+  EXPECT_EQ(c.remains.size(), 8u);
+  EXPECT_GE(cycles, 2);
+  for (int64_t remain : c.remains) EXPECT_GE(remain, 1);  // a cycle's step reports the next end
+  EXPECT_EQ(c.finishes, 0);  // neither a cycle nor a step's end finishes the work
+  EXPECT_FALSE(slot.IsRunning());
+}
+
 TEST_F(HubTest, SecondStartReplacesTheRunningCountdown) {
   Counted c;
   engine::RoutineHandle slot;

@@ -1,6 +1,6 @@
 #include "tables/groups/RallyTable.h"
 
-#include "net/ServerClock.h"
+#include "base/NanoTicks.h"
 #include "tables/SheetGroupDefine.h"
 
 NDT_DEFINE_GROUP(Rally)
@@ -10,7 +10,7 @@ namespace nDataTables {
 int64_t cRallyTable::GetRallyStandByTime(RallyStandbyTimeType _RallyStandbyTimeType) const {
   for (const cRallyStandbyTime& row : RallyStandbyTime) {
     if (row.RallyStandbyTimeType == _RallyStandbyTimeType) {
-      return static_cast<int64_t>(row.Seconds) * net::ServerClock::BaseSec;
+      return base::SecToNano(static_cast<int64_t>(row.Seconds));
     }
   }
   return 0;

@@ -123,10 +123,9 @@ std::vector<const cWorldTreasure_Attribute*> TreasureDisplayOrder(
 }
 
 int64_t TreasureBuffEndTick(const cWorldTreasureSkill_Buff& row, int64_t cooldownEndTick) {
-  constexpr int64_t kSecond = base::kNanoPerSec;
   // Sheet seconds are small; only the server's tick can bring the sum near the limit.
-  const int64_t shift =
-      (static_cast<int64_t>(row.DurationTimeSec) - static_cast<int64_t>(row.CoolTimeSec)) * kSecond;
+  const int64_t shift = base::SecToNano(static_cast<int64_t>(row.DurationTimeSec) -
+                                        static_cast<int64_t>(row.CoolTimeSec));
   if (shift > 0 && cooldownEndTick > std::numeric_limits<int64_t>::max() - shift)
     return std::numeric_limits<int64_t>::max();
   if (shift < 0 && cooldownEndTick < std::numeric_limits<int64_t>::min() - shift)

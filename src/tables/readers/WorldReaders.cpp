@@ -131,9 +131,8 @@ int64_t BanditNestLifeTimeSec(const std::vector<cBanditNest_Attribute>& rows, in
 
 namespace {
 
-constexpr int64_t kTicksPerSecond = base::kNanoPerSec;
-constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+constexpr int64_t kTicksPerMinute = base::SecToNano(60);
+constexpr int64_t kTicksPerDay = base::SecToNano(86'400);
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
