@@ -249,9 +249,8 @@ void StaminaLack() {
 
 void LackBuilding(const MyRequireBuildingLVInfo& i) {
   if (const auto* row = RequireRow(i.type, i.purpose))
-    ShowIconToast(
-        GetLackBuildingLVText(row->MyRequiredBuildingType, row->MyRequiredBuildingLevel),
-        kIconToast);
+    ShowIconToast(GetLackBuildingLVText(row->MyRequiredBuildingType, row->MyRequiredBuildingLevel),
+                  kIconToast);
 }
 
 void TroopsOut() {
@@ -287,10 +286,13 @@ bool Is(const BaseCheckMarchInfo& info) {
   return dynamic_cast<const R*>(&info) != nullptr;
 }
 
-#define MARCH_CHECK(NAME, RECORD, RULE, NEGATE, NOTICE)                                   \
-  CheckRow {                                                                              \
-    CheckMarchType::NAME, &Run<RECORD, RULE>, &Is<RECORD>, NEGATE,                        \
-        [](const BaseCheckMarchInfo& info_) { [[maybe_unused]] const auto& i = static_cast<const RECORD&>(info_); NOTICE; } \
+#define MARCH_CHECK(NAME, RECORD, RULE, NEGATE, NOTICE)                       \
+  CheckRow {                                                                  \
+    CheckMarchType::NAME, &Run<RECORD, RULE>, &Is<RECORD>, NEGATE,            \
+        [](const BaseCheckMarchInfo& info_) {                                 \
+          [[maybe_unused]] const auto& i = static_cast<const RECORD&>(info_); \
+          NOTICE;                                                             \
+        }                                                                     \
   }
 
 const CheckRow kChecks[] = {

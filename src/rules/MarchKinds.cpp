@@ -69,8 +69,7 @@ bool SameLine(const std::shared_ptr<pc::MarchLineInfo>& a,
     return p && p->Pos && !p->Pos->empty() ? &*p->Pos : nullptr;
   };
   if (!a || !b) return false;
-  const auto *af = pos(a->PosFrom), *at = pos(a->PosTo), *bf = pos(b->PosFrom),
-             *bt = pos(b->PosTo);
+  const auto *af = pos(a->PosFrom), *at = pos(a->PosTo), *bf = pos(b->PosFrom), *bt = pos(b->PosTo);
   if (!af || !at || !bf || !bt) return false;
   return a->BaseDuration == b->BaseDuration && a->BeginTick == b->BeginTick &&
          a->EndTick == b->EndTick && *af == *bf && *at == *bt;
@@ -88,7 +87,8 @@ MarchType GetMarchType(bool _Multi, FieldObjType _FieldObjType, const std::vecto
   const Coordinate target =
       _PosTo.size() >= 2 ? ConvertCenterPosToCoordinate(_PosTo, _FieldObjType) : Coordinate{};
   const auto t = _FieldObjType;
-  const bool ballista = Between(t, FieldObjType::FO_FootmanBallista, FieldObjType::FO_SiegeBallista);
+  const bool ballista =
+      Between(t, FieldObjType::FO_FootmanBallista, FieldObjType::FO_SiegeBallista);
   const bool fortress =
       Between(t, FieldObjType::FO_AllianceFortress1, FieldObjType::FO_AllianceFortress5);
   const bool wonder = Between(t, FieldObjType::FO_Wonder1, FieldObjType::FO_Wonder7);

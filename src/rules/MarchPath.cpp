@@ -109,8 +109,7 @@ void StopShort(std::vector<MarchSpeedByTile>& pieces) {
   const double lastTime = pieces.back().time;
   pieces.pop_back();
   const double prevTime = pieces.back().time;
-  if (prevTime > 0)
-    ScaleAll(pieces, static_cast<float>(lastTime) / static_cast<float>(prevTime));
+  if (prevTime > 0) ScaleAll(pieces, static_cast<float>(lastTime) / static_cast<float>(prevTime));
   if (pieces.size() == 1) {
     pieces.front().EndPos = Mid(pieces.front());
     return;
@@ -207,8 +206,8 @@ std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
   const int64_t elapsed = now - _BeginTick;
   for (const auto& p : *_LiMarchSpeedByTile) {
     const double ticks = p.time * static_cast<double>(BaseSec);
-    const int64_t end = ticks >= 9.2e18 ? std::numeric_limits<int64_t>::max()
-                                        : static_cast<int64_t>(ticks);
+    const int64_t end =
+        ticks >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ticks);
     if (end >= elapsed) return p;
   }
   return _LiMarchSpeedByTile->back();
@@ -235,8 +234,7 @@ float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>&
 
 std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(const pc::SingleMarchInfo& _Single,
                                                             int64_t now) {
-  const bool hasUnits =
-      _Single.Troop && _Single.Troop->Units && !_Single.Troop->Units->empty();
+  const bool hasUnits = _Single.Troop && _Single.Troop->Units && !_Single.Troop->Units->empty();
   const bool stopShort =
       hasUnits && CheckAttackMarchForAnimation(
                       static_cast<nDataTables::SingleMarchCurrentState>(_Single.CurrentState),

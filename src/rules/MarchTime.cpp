@@ -89,7 +89,8 @@ int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<
       group = EffectGroupType::EG_GoEnemyTroopMarchSpeed;
   } else {
     standard = GameConst::NoneUnitMarchStandardTime;
-    for (const auto& row : datatables::DataTables::instance().TroopTable()->SingleMarchStartCondition)
+    for (const auto& row :
+         datatables::DataTables::instance().TroopTable()->SingleMarchStartCondition)
       if (row.MarchPurpose == _Purpose) {
         speed = row.ConstMarchSpeed;
         break;
@@ -115,10 +116,10 @@ int CalcEffectedMultiMarchSpeed(const std::vector<float>& _EndPos, MultiMarchPur
                        _Purpose == MultiMarchPurpose::MMPP_AllianceMonsterAttack;
   const int standard =
       monster ? GameConst::MonsterMarchStandardTime : GameConst::UnitMarchStandardTime;
-  const auto group = monster ? EffectGroupType::EG_MonsterMarchSpeed
-                             : EffectGroupType::EG_MultiMarchSpeed;
-  return CalcEffectedMarchSpeed(static_cast<float>(standard),
-                                static_cast<float>(UnitSpeed(_Type)), Ratio(group), tileTime);
+  const auto group =
+      monster ? EffectGroupType::EG_MonsterMarchSpeed : EffectGroupType::EG_MultiMarchSpeed;
+  return CalcEffectedMarchSpeed(static_cast<float>(standard), static_cast<float>(UnitSpeed(_Type)),
+                                Ratio(group), tileTime);
 }
 
 }  // namespace rules::GameUtils
