@@ -225,6 +225,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // ---- core::services::Transport -----------------------------------------------------------
   bool IsNetworkManagerInitialized() const override;
   int64_t CurServerTick() const override { return GetServerTick(); }
+  int64_t CurServerTickCheckObserve() const override { return GetServerTickCheckObserve(); }
   int64_t CurServerTime() const override { return GetServerTime(); }
   bool IsDeveloperServer() const override { return GameServer() == eGameServer::Developer; }
   bool SaveDebug() const override;

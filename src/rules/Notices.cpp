@@ -27,4 +27,23 @@ void ShowLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function) 
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenLackAlliancePrivilege(function);
 }
 
+void ShowIconToast(const std::string& text, const std::string& sprite) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenIconNotifyPopup(text, sprite);
+}
+
+void ShowActionPopup(const std::string& explain, const std::string& okText,
+                     std::function<void()> onOk) {
+  if (auto* sink = core::services::Get<NoticeSink>())
+    sink->OpenActionPopup(explain, okText, std::move(onOk));
+}
+
+void ShowPopupByName(const std::string& popupType) {
+  if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenPopupByName(popupType);
+}
+
+bool IsPopupShown(const std::string& popupType) {
+  const auto* sink = core::services::Get<NoticeSink>();
+  return sink && sink->IsPopupOpen(popupType);
+}
+
 }  // namespace rules

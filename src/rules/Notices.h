@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tables/enums/TownEnums.h"
@@ -30,6 +31,19 @@ class NoticeSink {
   }
   // The notice that my alliance rank may not perform the function.
   virtual void OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction) {}
+  // A toast with its own icon.
+  virtual void OpenIconNotifyPopup(const std::string& text, const std::string& /*sprite*/) {
+    OpenNotifyPopup(text);
+  }
+  // An OK popup whose OK button runs `onOk`; closing it any other way drops the action.
+  virtual void OpenActionPopup(const std::string& explain, const std::string& /*okText*/,
+                               std::function<void()> /*onOk*/) {
+    OpenOKPopup(explain);
+  }
+  // Popups of the field that the rule helpers open or ask about, by the UI's popup type name
+  // ("MarchCountLack", "FieldShop:Stamina", "AllianceMemberActionBtn", ...).
+  virtual void OpenPopupByName(const std::string& /*popupType*/) {}
+  virtual bool IsPopupOpen(const std::string& /*popupType*/) const { return false; }
 };
 
 void ShowOKPopup(const std::string& explain);
@@ -38,5 +52,10 @@ void ShowToast(const std::string& text);
 void ShowLackResource(nDataTables::StackableType type, int64_t missing);
 void ShowOKPopup(const std::string& title, const std::string& explain, const std::string& okText);
 void ShowLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function);
+void ShowIconToast(const std::string& text, const std::string& sprite);
+void ShowActionPopup(const std::string& explain, const std::string& okText,
+                     std::function<void()> onOk);
+void ShowPopupByName(const std::string& popupType);
+bool IsPopupShown(const std::string& popupType);
 
 }  // namespace rules

@@ -55,6 +55,10 @@ class DataTables {
   // The continent's tile grids, read on first use (not a group: the full load leaves it alone).
   // Null when that read failed (logged); the slot then keeps the partly read grids.
   std::shared_ptr<nDataTables::cTileMapTable> TileMapTable();
+  // Tests put a grid of their own in place of the shipped one.
+  void InstallTileMap(std::shared_ptr<nDataTables::cTileMapTable> map) {
+    _TileMapTable = std::move(map);
+  }
 
   // Set once a full load has loaded every group without a failure; never cleared.
   bool bLoadAllDataTables = false;

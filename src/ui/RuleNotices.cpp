@@ -40,6 +40,20 @@ void RuleNoticeSink::OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFun
   NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(function));
 }
 
+void RuleNoticeSink::OpenIconNotifyPopup(const std::string& text, const std::string& sprite) {
+  NotifyUI::OpenNotifyPopup(std::make_shared<NotifyObj>(sprite, text));
+}
+
+void RuleNoticeSink::OpenActionPopup(const std::string& explain, const std::string& okText,
+                                     std::function<void()> onOk) {
+  auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK);
+  if (!ok) return;
+  if (okText.empty())
+    ok->SetPopup(explain, std::move(onOk));
+  else
+    ok->SetPopupText(explain, okText, std::move(onOk));
+}
+
 RuleNoticeSink& RuleNoticeSink::Shared() {
   static RuleNoticeSink sink;
   return sink;

@@ -21,6 +21,10 @@ class RuleNoticeSink : public rules::NoticeSink {
   // The toast naming the lowest rank that may act.
   void OpenLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function) override;
 
+  void OpenIconNotifyPopup(const std::string& text, const std::string& sprite) override;
+  void OpenActionPopup(const std::string& explain, const std::string& okText,
+                       std::function<void()> onOk) override;
+
   // The sink the UI manager installs.
   static RuleNoticeSink& Shared();
 };

@@ -12,6 +12,8 @@ class Transport {
   virtual bool IsNetworkManagerInitialized() const = 0;
   // The network manager's current server tick (nanoseconds, server time).
   virtual int64_t CurServerTick() const = 0;
+  // The observed continent's tick while another continent is observed, else the own tick.
+  virtual int64_t CurServerTickCheckObserve() const { return CurServerTick(); }
   // The calendar clock (dates, resets, event and package times); the tick where none is kept.
   virtual int64_t CurServerTime() const { return CurServerTick(); }
   // The build talks to the Developer server set.

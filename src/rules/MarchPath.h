@@ -1,0 +1,78 @@
+// The walk of a march along its straight line: the line is cut at every tile border and each
+// piece takes time in proportion to its length over the terrain speed under it, scaled so the
+// walk lasts as long as the server says. The unscaled walk is the terrain factor of the
+// march-time estimates (MarchTime.h).
+//
+//   auto walk = rules::GameUtils::GetMarchSpeedByTile(from, to, line.BaseDuration,
+//                                                     line.BeginTick, line.EndTick, false, now);
+//   if (walk) auto piece = rules::GameUtils::GetCurMarchSpeedByTile(*walk, line.BeginTick, now);
+//
+// Times are seconds after the begin tick; ticks are nanoseconds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace packet_client2continent {
+struct SingleMarchInfo;
+struct MultiMarchInfo;
+struct UnitObj;
+}  // namespace packet_client2continent
+
+namespace rules {
+
+struct MarchPoint {
+  float x = 0;
+  float y = 0;
+  bool operator==(const MarchPoint&) const = default;
+};
+
+// One straight piece; `time` is when the march reaches EndPos.
+struct MarchSpeedByTile {
+  MarchPoint StartPos;
+  MarchPoint EndPos;
+  double time = 0;
+};
+
+namespace GameUtils {
+
+std::array<double, 2> GetSignAbs(double value);
+double GetNextStep(double value, double sign);
+double GetLen(const std::array<double, 2>& pos1, const std::array<double, 2>& pos2);
+double GetLenToTime(const std::array<double, 2>& pos1, const std::array<double, 2>& pos2);
+
+// The timed walk trimmed to `now` (the observed server tick); nothing for a line off the
+// continent or of no length.
+std::optional<std::vector<MarchSpeedByTile>> GetMarchSpeedByTile(
+    const std::vector<float>& _StartPos, const std::vector<float>& _EndPos, int64_t _Duration,
+    int64_t _BeginTick, int64_t _EndTick, bool _CheckStopForwardFromDestination, int64_t now);
+std::optional<std::vector<MarchSpeedByTile>> GetMarchSpeedByTile(
+    const std::vector<float>& _StartPos, const std::vector<float>& _EndPos, int64_t _Duration,
+    int64_t _BeginTick, int64_t _EndTick, bool _CheckStopForwardFromDestination);
+
+// The piece the march is in at `now`; nothing for no walk.
+std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
+    const std::optional<std::vector<MarchSpeedByTile>>& _LiMarchSpeedByTile, int64_t _BeginTick,
+    int64_t now);
+std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
+    const std::optional<std::vector<MarchSpeedByTile>>& _LiMarchSpeedByTile, int64_t _BeginTick);
+
+// The terrain time of a line: the sum of each piece's length over its terrain speed; 0 for a
+// line off the continent or of no length.
+float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>& endPos);
+
+// The cell a march of mine is over at `now`, from its line (the march objects on the world map
+// know it better while shown); nothing without a walk.
+std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(
+    const packet_client2continent::SingleMarchInfo& _SingleMarchInfo, int64_t now);
+std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(
+    const packet_client2continent::MultiMarchInfo& _MultiMarchInfo, int64_t now);
+
+// The largest Speed among the units' types (a larger Speed is a slower unit); 0 for none.
+int GetSlowestUnitMarchSpeed(std::span<const packet_client2continent::UnitObj> _LiUnitObj);
+
+}  // namespace GameUtils
+}  // namespace rules
