@@ -195,6 +195,9 @@ const Seam kSeams[] = {
   NAME_("OpenPopup_FlowerGiftMyPassion", "the flower gifts"),
   NAME_("ReqGetSeasonalEventHistoryForOpenPopup", "the seasonal events"),
   NAME_("OpenEventHallPopup", "the event hall"),
+  NAME_("MoveInitField", "the field view"),
+  NAME_("PlayForcedTuto", "the tutorial"),
+  NAME_("ShowAppearGreatmanScene", "the hero requests"),
 };
 // clang-format on
 

@@ -21,6 +21,9 @@ class cChattingInfo {
   cChattingInfo();
   ~cChattingInfo();
 
+  // Forgets what was loaded of one chat, as if it had never been opened.
+  void ClearChat(nDataTables::ChattingType type);
+
   int32_t RoomNumber = -1;
   std::vector<packet_client2continent::LordProfile> LordProfiles;
   // [first id, last id] of the loaded messages; [max, min] means nothing loaded.

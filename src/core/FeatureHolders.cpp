@@ -161,6 +161,10 @@ cChattingInfo::cChattingInfo() {
   }
 }
 
+void cChattingInfo::ClearChat(nDataTables::ChattingType type) {
+  chattingFirstAndLastID[type] = NothingLoaded();
+}
+
 cMailInfo::cMailInfo() : rspGetUnreadMailCount(std::make_shared<pc::RspGetUnreadMailCount_data>()) {
   using M = nDataTables::MailCategoryType;
   for (M m : {M::MCT_Notice, M::MCT_PvPReport, M::MCT_PvEReport, M::MCT_GatherReport,

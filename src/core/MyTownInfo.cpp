@@ -98,6 +98,12 @@ cMyTownInfo::cMyTownInfo()
 
 cMyTownInfo::~cMyTownInfo() = default;
 
+std::shared_ptr<MarchPresetData> cMyTownInfo::GetPresetData(
+    nDataTables::MarchPresetType type) const {
+  auto it = TroopPresetList.find(type);
+  return it == TroopPresetList.end() ? nullptr : it->second;
+}
+
 int cMyTownInfo::GetCastleLevel() const {
   if (MyBuildingInfo_data && MyBuildingInfo_data->Buildings) {
     for (const pc::BuildingObj& b : *MyBuildingInfo_data->Buildings) {

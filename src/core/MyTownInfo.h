@@ -138,6 +138,9 @@ class cMyTownInfo {
   int GetVIPLevel() const;
   static int GetVIPLevel(int point);
   bool CheckApplyBuffEff(nDataTables::BuffEffectIDType buffType, int64_t serverTick) const;
+  // The preset stored under the type, or null. The age row needs the tables above this layer:
+  // rules::GameUtils::GetMyAge.
+  std::shared_ptr<MarchPresetData> GetPresetData(nDataTables::MarchPresetType type) const;
   // inAlliance: the lord is in an alliance (the hub knows). Help already asked for, as
   // GameData::MyAllianceInfo records it, is not asked again.
   bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type, bool inAlliance) const;

@@ -4,15 +4,20 @@
 
 #include "base/Enum.h"
 #include "core/ApplicationData.h"
+#include "core/ChattingInfo.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -136,8 +141,17 @@ void HubLogin::ClearArrivalMarch() {
 
 void HubLogin::ClearTempMarchList() { core::GameData::FieldInfo()->tempMarchList.clear(); }
 
-// The alliance family replaces the holder; what the hub does already is the help list's notice.
+// Called from a kick and from a restart: nothing of the old alliance may act afterwards, so the
+// holder is replaced rather than emptied field by field.
 void HubLogin::ClearAllianceInfo() {
+  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
+  const auto& town = core::GameData::MyTownInfo;
+  if (town && town->MyBuffEffectInfo_data && town->MyBuffEffectInfo_data->BuffEffectInfo) {
+    town->MyBuffEffectInfo_data->BuffEffectInfo->AllianceEffectList.emplace();
+  }
+  if (const auto& chat = core::GameData::ChattingInfo) {
+    chat->ClearChat(nDataTables::ChattingType::CTT_Alliance);
+  }
   Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
 }
 

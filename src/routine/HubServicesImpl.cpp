@@ -22,6 +22,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
@@ -112,9 +113,15 @@ class HubRulesImpl final : public core::services::HubRules {
     }
     return std::nullopt;
   }
-  // The shop layer answers the package and the sequential reward states.
+  // The shop layer answers the package state.
   bool CheckRepresentativePackageState() override { return false; }
-  bool CheckGetSequentialReward() override { return false; }
+  // Taken when every counted day is rewarded; with no attendance record nothing waits, so the
+  // entry does not open the reward popup on a stand-in.
+  bool CheckGetSequentialReward() override {
+    const auto& town = core::GameData::MyTownInfo;
+    const auto* info = town ? town->sequentialAttendanceInfo.get() : nullptr;
+    return !info || info->AttendanceCount == info->RewardCount;
+  }
   std::vector<core::services::AccumAttendRewardRow> AccumAttendRewards() override {
     std::vector<core::services::AccumAttendRewardRow> rows;
     for (const auto& row :

@@ -7,7 +7,9 @@
 
 #include "base/NanoTicks.h"
 #include "core/ApplicationData.h"
+#include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
+#include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "protocol/LoginCommands.h"
@@ -192,6 +194,7 @@ void HubTownTroops::ReqCollectTrainedUnit(int32_t pointIdx) {
     TownInfo().MyTroopInTown_data->Troop = rsp->TotalTroop;
     TownUnits();
     SetBuildingState(rsp->BuildingPos, BuildingState::BuildingState_None);
+    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->SetLordPowerUnderPopup();
     const pc::RspCollectTrainedUnit_data& shown = copy ? *copy : *rsp;
     Notify([&](core::GameNotification& v) { v.OnCollectedUnitTrainining(shown); });
   });

@@ -8,6 +8,8 @@
 #include "rules/GenericUtils.h"
 #include "rules/TownUtils.h"
 #include "rules/WalletUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/NationTable.h"
 
 namespace rules::GameUtils {
 
@@ -59,6 +61,12 @@ const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t buildingPos) {
 
 int GetBuildingLevel(nDataTables::BuildingType type) {
   return GetBuildingLevel(MyBuildings(), type);
+}
+
+const nDataTables::cAges* GetMyAge() {
+  const auto* town = Town();
+  return datatables::DataTables::instance().NationTable()->GetAge(town ? town->GetCastleLevel()
+                                                                       : 0);
 }
 
 int64_t GetMyTotalResourceAmount(nDataTables::StackableType type) {

@@ -13,6 +13,10 @@
 #include "rules/ItemUtils.h"
 #include "tables/enums/TownEnums.h"
 
+namespace nDataTables {
+struct cAges;
+}
+
 namespace rules::GameUtils {
 
 std::span<const packet_client2continent::BuildingObj> MyBuildings();
@@ -25,6 +29,8 @@ const packet_client2continent::BuildingObj* FirstBuilding(nDataTables::BuildingT
 const packet_client2continent::TownFarmInfo* FarmInfoAt(int32_t buildingPos);
 
 int GetBuildingLevel(nDataTables::BuildingType type);
+// The age row of the nation table for the castle's level, or none.
+const nDataTables::cAges* GetMyAge();
 int64_t GetMyTotalResourceAmount(nDataTables::StackableType type);
 int64_t GetItemCount(nDataTables::ItemType _ItemType);
 bool CheckHaveItem(nDataTables::ItemType _ItemType, int64_t count = 1);

@@ -9,6 +9,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "text/QorLocal.h"
 #include "town/BuildingUpgradeUI.h"
+#include "town/TownData.h"
 #include "town/TownWidgets.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -30,13 +31,7 @@ void BuildingBuildUI::SetData(int32_t pos, engine::Object* point) {
   buildPoint = point ? point->Weak() : engine::WeakHandle<engine::Object>{};
   buildingTypes.clear();
   const auto table = datatables::DataTables::instance().BuildingTable();
-  const nDataTables::cBuildingPoint_Attribute* attr = nullptr;
-  for (const auto& row : table->BuildingPoint_Attribute) {
-    if (row.Buildpoint_IDX == pos) {
-      attr = &row;
-      break;
-    }
-  }
+  const nDataTables::cBuildingPoint_Attribute* attr = PointAttribute(pos);
   const auto& town = core::GameData::MyTownInfo;
   engine::Object* list = widgets::FindOrCreatePath(GetObject(), "Types");
   if (!attr) return;

@@ -7,6 +7,8 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
@@ -16,8 +18,11 @@
 #include "tables/groups/NationTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 #include "town/TownWidgets.h"
+#include "town/TownWorkParts.h"
 #include "ui/ListWidgets.h"
+#include "ui/MainUI.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -25,6 +30,8 @@
 
 namespace town {
 
+using nDataTables::AllianceHelpType;
+using nDataTables::BuildHammerSlot;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using packet_client2continent::BuildingObj;
@@ -33,13 +40,8 @@ using packet_client2continent::HammerObj;
 namespace {
 
 bool OnOutField(int32_t pos) {
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
-    if (row.Buildpoint_IDX == pos) {
-      return row.BuildingGroup == nDataTables::BuildingGroupType::BG_OutField;
-    }
-  }
-  return false;
+  const auto* row = PointAttribute(pos);
+  return row && row->BuildingGroup == nDataTables::BuildingGroupType::BG_OutField;
 }
 
 }  // namespace
@@ -79,6 +81,30 @@ void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
        b->State == static_cast<uint16_t>(BuildingState::BuildingState_GateDamagedUpgrade));
   EnsureComponentAt<widgets::UISprite>(*gauge, "Icon")
       ->SetSpriteName(upgrade ? "icon_Gagebar_9" : "icon_Gagebar_10");
+
+  // Only building work can be helped, and only while it still runs; activation and demolition
+  // cannot.
+  const bool helpable =
+      b->State == static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) ||
+      b->State == static_cast<uint16_t>(BuildingState::BuildingState_GateDamagedUpgrade);
+  if (!helpable || !InAlliance() || hammer.EndTick <= ServerTick()) return;
+  const auto slot = static_cast<BuildHammerSlot>(hammer.Slot);
+  const AllianceHelpType helpType =
+      slot == BuildHammerSlot::BHS_First    ? AllianceHelpType::ALHT_Hammer0
+      : slot == BuildHammerSlot::BHS_Second ? AllianceHelpType::ALHT_Hammer1
+                                            : AllianceHelpType::ALHT_None;
+  if (engine::Object* help = AddAllianceHelpIcon(*this, pos, helpType, false)) {
+    if (outField) help->SetLocalPosition({0, -50, 0});
+  }
+}
+
+void MyTownUI::PlayBuildAccTuto(const HammerObj& _Hammer, int64_t _Remain) {
+  if (_Remain < 1) return;
+  const BuildingObj* b = GetBuildingObjAtPoint(_Hammer.BuildingPos);
+  if (!b || static_cast<BuildingType>(b->Type) != BuildingType::BT_Castle || b->Level < 2) return;
+  if (auto* hubTown = core::services::Get<core::services::HubTown>()) {
+    hubTown->PlayContentsTuto(nDataTables::ContentsTutorialGroupType::CTGT_BuildAcc);
+  }
 }
 
 void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_t total,
@@ -100,7 +126,10 @@ void MyTownUI::OnUpdateHammerTimer(const HammerObj& hammer, int64_t last, int64_
   }
   const int64_t window =
       base::SecToNano(static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()));
-  if (remain < 1 || remain > window) return;
+  if (remain < 1 || remain > window) {
+    PlayBuildAccTuto(hammer, remain);
+    return;
+  }
   if (FindBuildingParts(pos, "freeBuildIcon")) return;
   RemoveBuildingParts(pos, "allianceHelp");
   engine::Object* icon = AddBuildingParts(pos, "UI/MyTown/Common/FreeBuildIcon");
@@ -180,6 +209,8 @@ void MyTownUI::BuildingUpgraded(const BuildingObj& building) {
   }
   SetBuildingAtPoint(building.Pos);
   ui::Sound::instance()->PlaySE("build_complete");
+  PlayBuildingEffect(*this, building.Pos, nDataTables::DisplayEffect::DE_Building_LevelUp);
+  if (ui::MainUI::Current()) FlyPowerGain(building.Pos);
 }
 
 }  // namespace town

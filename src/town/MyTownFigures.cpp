@@ -20,6 +20,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/TownHolder.h"
 #include "rules/TownNoticeRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
@@ -245,7 +246,7 @@ void MyTownUI::InitThief() {
     if (auto* f = point->GetComponent<WaypointFollower>()) thieves->thiefPointList.push_back(f);
   }
   std::vector<const engine::Object*> templates;
-  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(CastleLevel());
+  const auto* age = rules::GameUtils::GetMyAge();
   if (age) {
     for (const auto& row : datatables::DataTables::instance().ThiefTable()->ThiefSpawn_DATA) {
       if (row.AgeType != age->AgeType) continue;
@@ -348,14 +349,18 @@ engine::Object* MyTownUI::MoveTraningUnit(int pointIdx, UnitType value) {
   auto* s = Services();
   if (!s) return group;
   s->PlayDisplayEffect(nDataTables::DisplayEffect::DE_collect_unit, *point);
-  if (!s->IsOpenPopup()) {
-    engine::Camera* cam = TownCamera()->GetObject().GetComponent<engine::Camera>();
-    if (cam) {
-      engine::Vec3 screen = cam->WorldToScreenPoint(point->Position());
-      s->MakeGetPowerEff(screen.x, screen.y);
-    }
-  }
+  if (!s->IsOpenPopup()) FlyPowerGain(pointIdx);
   return group;
+}
+
+void MyTownUI::FlyPowerGain(int pointIdx) {
+  engine::Object* point = FindBuildPoint(pointIdx);
+  auto* s = Services();
+  if (!point || !s) return;
+  engine::Camera* cam = TownCamera()->GetObject().GetComponent<engine::Camera>();
+  if (!cam) return;
+  const engine::Vec3 screen = cam->WorldToScreenPoint(point->Position());
+  s->MakeGetPowerEff(screen.x, screen.y);
 }
 
 }  // namespace town

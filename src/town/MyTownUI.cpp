@@ -11,7 +11,9 @@
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
@@ -19,8 +21,10 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "rules/AllianceWarLists.h"
 #include "rules/DeviceSettings.h"
 #include "rules/IconUtils.h"
+#include "rules/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
@@ -34,6 +38,7 @@
 #include "town/TownEffectView.h"
 #include "town/TownPopups.h"
 #include "town/TownWidgets.h"
+#include "town/TownWorkParts.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
@@ -55,14 +60,6 @@ namespace {
 engine::WeakHandle<MyTownUI>& CurrentRef() {
   static engine::WeakHandle<MyTownUI> current;
   return current;
-}
-
-const nDataTables::cBuildingPoint_Attribute* PointAttribute(int pointIdx) {
-  auto table = datatables::DataTables::instance().BuildingTable();
-  for (const auto& row : table->BuildingPoint_Attribute) {
-    if (row.Buildpoint_IDX == pointIdx) return &row;
-  }
-  return nullptr;
 }
 
 // The picture-set name of the type in the town's age, resolved for the own nation.
@@ -152,6 +149,24 @@ void MyTownUI::Init() {
   UpdateBuildingPoint();
   StartGameTimer();
   InitTownNotices();
+  EnterTown();
+}
+
+// What is due once the town is drawn: the alarm already running, the field the login asked for,
+// the entry popups and notices, and, after a finished login, the tutorial and the heroes' scene.
+void MyTownUI::EnterTown() {
+  SetActiveWatchTowerEffect(core::GameData::FieldInfo()->ExistBeCloseBeAttackMarch);
+  TownActions& hub = TownActions::Get();
+  hub.Request("MoveInitField", 0);
+  hub.Request("OpenPopupWhenStart", 0);
+  hub.Request("ReqGetNoticeList", 0);
+  if (!core::GameData::isLoginStateComplete) return;
+  hub.Request("PlayForcedTuto", 0);
+  const auto& heroes = core::GameData::GreatmanInfo;
+  if (heroes && !heroes->checkViewAppearScene) {
+    hub.Request("ShowAppearGreatmanScene", 0);
+    heroes->checkViewAppearScene = true;
+  }
 }
 
 void MyTownUI::UpdateBuildingPoint() {
@@ -175,7 +190,7 @@ void MyTownUI::InitBuildings() {
 }
 
 void MyTownUI::UpdateTownBG() {
-  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(CastleLevel());
+  const auto* age = rules::GameUtils::GetMyAge();
   if (!age) return;
   engine::Object* target = Child("TownBGTarget");
   if (target->ChildCount() > 0) Detach(target->GetChild(0));
@@ -193,6 +208,29 @@ void MyTownUI::ToggleBuildingNameParts(bool value) {
 void MyTownUI::OnDragTownCamera(bool value) {
   const auto& t = core::GameData::MyTownInfo;
   if (t && t->checkShowBuildingNameOnDrag) ToggleBuildingNameParts(value);
+}
+
+// The hall of war lights while the alliance has any war under way.
+void MyTownUI::UpdateCheckActiveHallOfWar() {
+  BuildingObj* hall = GetBuildingObjByType(BuildingType::BT_HallOfWar);
+  if (!hall || !InAlliance()) return;
+  namespace G = rules::GameUtils;
+  const bool atWar =
+      core::GameData::MyAllianceInfo->AllianceWarInfo &&
+      (!G::GetTownSingleWarInfoList().empty() || !G::GetCampSingleWarInfoList().empty() ||
+       !G::GetFarmSingleWarInfoList().empty() || !G::GetTownMultiWarInfoList().empty() ||
+       !G::GetAllianceWonderSingleWarInfoList().empty() ||
+       !G::GetRaidMonsterMultiWarInfoList().empty());
+  const auto none = static_cast<uint16_t>(BuildingState::BuildingState_None);
+  const auto lit = static_cast<uint16_t>(BuildingState::BuildingState_ActivingHallOfWar);
+  if (atWar && hall->State == none) {
+    hall->State = lit;
+  } else if (!atWar && hall->State == lit) {
+    hall->State = none;
+  } else {
+    return;
+  }
+  SetBuildingAtPoint(hall->Pos);
 }
 
 void MyTownUI::UpdateCheckActiveWatchTower() {
@@ -806,10 +844,12 @@ void OpenHammerAcc(int32_t pos, Gold::eTimerType type) {
   }
 }
 
+void OpenTimerAcc(Gold::eTimerType type, std::function<void()> confirm) {
+  if (Gold* g = OpenUseGoldCoin()) g->SetData(type, std::move(confirm));
+}
+
 void OpenTimerAcc(Gold::eTimerType type, const char* request) {
-  if (Gold* g = OpenUseGoldCoin()) {
-    g->SetData(type, [request] { TownActions::Get().Request(request, -1); });
-  }
+  OpenTimerAcc(type, [request] { TownActions::Get().Request(request, -1); });
 }
 
 }  // namespace
@@ -826,10 +866,7 @@ void MyTownUI::OnABT_GoldCoinTrainAcc() {
   if (!training) return;
   const int64_t price = PriceOf(training->EndTick, false);
   if (Gold* g = OpenUseGoldCoin()) {
-    g->SetData(price, Gold::eTimerType::UnitTraining, pos, [pos] {
-      TownActions::Get().Request("ReqFinishTrainingInPos", pos);
-      ui::UIManager::instance()->CloseAllPopup();
-    });
+    g->SetData(price, Gold::eTimerType::UnitTraining, pos, [pos] { FinishTrainingForGold(pos); });
   }
 }
 void MyTownUI::OnABT_GoldCoinTechAcc() {
@@ -839,7 +876,7 @@ void MyTownUI::OnABT_GoldCoinCureAcc() {
   OpenTimerAcc(Gold::eTimerType::UnitTreatment, "ReqFinishTreatment");
 }
 void MyTownUI::OnABT_GoldCoinCraftAcc() {
-  OpenTimerAcc(Gold::eTimerType::DefenseWeaponeCrafting, "ReqFinishCraftDefenseWeapon");
+  OpenTimerAcc(Gold::eTimerType::DefenseWeaponeCrafting, &FinishCraftingForGold);
 }
 
 void MyTownUI::OnABT_AllianceWar() {

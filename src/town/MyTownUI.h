@@ -70,6 +70,7 @@ class MyTownUI : public core::GameNotification {
   void ToggleBuildingNameParts(bool value);
   void OnDragTownCamera(bool value);
   // Each frame: the watch tower shows its alarm state while it sees marches.
+  void UpdateCheckActiveHallOfWar();
   void UpdateCheckActiveWatchTower();
 
   // --- Build points ---
@@ -105,6 +106,9 @@ class MyTownUI : public core::GameNotification {
                            bool _Demolish) override;
   void OnCancelHammerTimer(const packet_client2continent::HammerObj& hammer) override;
   void BuildingUpgraded(const packet_client2continent::BuildingObj& building);
+  void PlayBuildAccTuto(const packet_client2continent::HammerObj& _Hammer, int64_t _Remain);
+  // The HUD's power-gain flight from the point's place on screen; callers decide when.
+  void FlyPowerGain(int pointIdx);
 
   // --- Work timers: the hub's countdowns restarted when the view starts (TownWorkTimers.cpp) ---
   void StartGameTimer();
@@ -138,6 +142,7 @@ class MyTownUI : public core::GameNotification {
   void OnUpdateUnitTreatmentTimer(int64_t last, int64_t total, int64_t remain,
                                   float progress) override;
   void OnFinishUnitTreatmentTimer() override;
+  void OnCancelUnitTreatmentTimer() override;
   void OnCollectedTreatedTroop() override;
   void OnUpdateMyWaitTreatmentTroop() override;
   void SetTreatmentBuildingWaitEffect(const packet_client2continent::BuildingObj& building);
@@ -311,9 +316,14 @@ class MyTownUI : public core::GameNotification {
 
  protected:
   void Start() override;
-  void Update() override { UpdateCheckActiveWatchTower(); }
+  // The content-tutorial check of each frame waits for the tutorial.
+  void Update() override {
+    UpdateCheckActiveHallOfWar();
+    UpdateCheckActiveWatchTower();
+  }
   void OnDestroy() override;
   void Init() override;
+  void EnterTown();
 
  private:
   engine::Object* PlaceBuildingParts(

@@ -28,12 +28,10 @@ using routine::GameRoutine;
 
 // A locked building is activated as the first building type of its point's group.
 BuildingType FirstTypeOfPoint(int32_t pos) {
-  auto table = datatables::DataTables::instance().BuildingTable();
-  for (const auto& point : table->BuildingPoint_Attribute) {
-    if (point.Buildpoint_IDX != pos) continue;
-    for (const auto& row : table->Building_Attribute) {
-      if (row.BuildingGroup == point.BuildingGroup) return row.BuildingType;
-    }
+  const auto* point = PointAttribute(pos);
+  if (!point) return BuildingType::BT_None;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (row.BuildingGroup == point->BuildingGroup) return row.BuildingType;
   }
   return BuildingType::BT_None;
 }
@@ -102,6 +100,8 @@ constexpr HubRequest kRequests[] = {
    }},
   {"ReqFinishTreatment", [](GameRoutine& h, int32_t) { h.ReqFinishTreatment(); }},
   {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
+  {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
+  {"ReqGetNoticeList", [](GameRoutine& h, int32_t) { h.ReqGetNoticeList(); }},
   {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},
   {"OpenLimitPackageShop", [](GameRoutine& h, int32_t) { h.OpenLimitPackageShop(); }},
   {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {

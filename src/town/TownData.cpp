@@ -5,6 +5,8 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubNet.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
 
 namespace town {
 
@@ -33,6 +35,22 @@ const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
     if (h.Slot == slot) return &h;
   }
   return nullptr;
+}
+
+const nDataTables::cBuildingPoint_Attribute* PointAttribute(int32_t pos) {
+  auto table = datatables::DataTables::instance().BuildingTable();
+  for (const auto& row : table->BuildingPoint_Attribute) {
+    if (row.Buildpoint_IDX == pos) return &row;
+  }
+  return nullptr;
+}
+
+int GroupPoint(nDataTables::BuildingGroupType group) {
+  auto table = datatables::DataTables::instance().BuildingTable();
+  for (const auto& row : table->BuildingPoint_Attribute) {
+    if (row.BuildingGroup == group) return row.Buildpoint_IDX;
+  }
+  return -1;
 }
 
 }  // namespace town

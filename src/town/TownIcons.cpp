@@ -34,6 +34,7 @@
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
+#include "town/TownData.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 
@@ -52,15 +53,6 @@ constexpr std::string_view kVoucherIcon = "BuyableVoucherPackageIconObj";
 constexpr std::string_view kFountainIcon = "FreeFountainOfGoddessIcon";
 
 core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
-
-// The fixed point of a building group: the first point row of the group.
-int GroupPoint(nDataTables::BuildingGroupType group) {
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
-    if (row.BuildingGroup == group) return row.Buildpoint_IDX;
-  }
-  return -1;
-}
 
 // Where a building of a fixed group shows its icons, and where they may be left from before:
 // the group point and the building's own point (the same in a regular town).

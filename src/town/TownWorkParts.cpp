@@ -5,6 +5,7 @@
 #include "base/Enum.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "tables/DataTables.h"
@@ -12,6 +13,7 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/DisplayEffectTable.h"
 #include "town/MyTownUI.h"
+#include "town/TownActions.h"
 #include "town/TownWidgets.h"
 #include "ui/EffectManager.h"
 #include "ui/ListWidgets.h"
@@ -139,6 +141,25 @@ bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::Buildi
 bool InAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance && alliance->IsAllianceMember();
+}
+
+engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::AllianceHelpType type,
+                                    bool removeOnTap) {
+  if (town.FindBuildingParts(pos, "allianceHelp")) return nullptr;
+  const auto& myTown = core::GameData::MyTownInfo;
+  if (!myTown || !myTown->CheckAllowedRequestAllianceHelp(type, InAlliance())) return nullptr;
+  engine::Object* help =
+      AddNamedPart(town, pos, "UI/MyTown/Common/AllianceHelpIcon", "allianceHelp");
+  if (!help) return nullptr;
+  auto self = town.WeakAs<MyTownUI>();
+  SetPartTap(
+      *help,
+      [self, pos, type, removeOnTap] {
+        if (MyTownUI* v = self.Get(); v && removeOnTap) v->RemoveBuildingParts(pos, "allianceHelp");
+        TownActions::Get().Request("ReqRequestAllianceHelp", static_cast<int32_t>(type));
+      },
+      false);
+  return help;
 }
 
 void ShowPowerGain(MyTownUI& town, int pos) {

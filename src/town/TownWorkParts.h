@@ -22,6 +22,7 @@ class Object;
 namespace nDataTables {
 enum class DisplayEffect : int32_t;
 enum class BuildingState : int32_t;
+enum class AllianceHelpType : int32_t;
 }  // namespace nDataTables
 namespace packet_client2continent {
 struct BuildingObj;
@@ -56,6 +57,10 @@ engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::Display
 
 // The build point of the battle workshop's group; -1 without one.
 int WorkshopPoint();
+// The confirmed gold finishes of training (its barrack's point) and of crafting, from the ring
+// and from the views that ask for them.
+void FinishTrainingForGold(int pos);
+void FinishCraftingForGold();
 // A hospital's notices when its point is drawn: the waiting effect, the treated-troop icon.
 void DrawHospitalParts(MyTownUI& town, int pos, const packet_client2continent::BuildingObj& b);
 
@@ -63,6 +68,11 @@ bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::Buildi
 
 // The lord is in an alliance.
 bool InAlliance();
+// The "allianceHelp" icon that asks the alliance for help of that type, added only while the
+// town may still ask (null otherwise, or when the point already has one). With removeOnTap the
+// tap takes the icon away at once instead of leaving that to the reply.
+engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::AllianceHelpType type,
+                                    bool removeOnTap);
 // After collected work raised the power: the HUD's power label follows.
 void ShowPowerGain(MyTownUI& town, int pos);
 

@@ -20,6 +20,7 @@
 #include "tables/groups/UnitTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 #include "town/TownWorkParts.h"
 #include "ui/Animations.h"
 #include "ui/UIManager.h"
@@ -35,7 +36,6 @@ using nDataTables::UnitGroupType;
 
 namespace {
 
-constexpr std::string_view kHelpIcon = "UI/MyTown/Common/AllianceHelpIcon";
 constexpr std::string_view kCollectDefenseWeaponIcon = "UI/MyTown/Common/CollectDefenseWeaponIcon";
 
 UnitGroupType GroupOf(uint16_t unitType) {
@@ -137,41 +137,17 @@ bool TreatsNow(const pc::BuildingObj& b) {
          HasState(b, BuildingState::BuildingState_TreatmentInjured);
 }
 
-bool HelpAllowed(AllianceHelpType type) {
-  const auto& t = core::GameData::MyTownInfo;
-  return t && t->CheckAllowedRequestAllianceHelp(type, InAlliance());
-}
-
 // The gauge and, while the alliance may be asked, the help icon of a treating hospital.
 void AddTreatmentParts(MyTownUI& town, int pos, bool gauge) {
   if (gauge) AddWorkGauge(town, pos, WorkGauge::Short, "upgradeGauge", "icon_Gagebar_11");
-  if (!town.FindBuildingParts(pos, "allianceHelp") && HelpAllowed(AllianceHelpType::ALHT_Treat)) {
-    engine::Object* help = AddNamedPart(town, pos, kHelpIcon, "allianceHelp");
-    if (!help) return;
+  if (engine::Object* help = AddAllianceHelpIcon(town, pos, AllianceHelpType::ALHT_Treat, true)) {
     help->SetLocalPosition({0, -50, 0});
-    auto self = town.WeakAs<MyTownUI>();
-    SetPartTap(
-        *help,
-        [self, pos] {
-          if (MyTownUI* v = self.Get()) v->RemoveBuildingParts(pos, "allianceHelp");
-          TownActions::Get().Request("ReqRequestAllianceHelp",
-                                     static_cast<int32_t>(AllianceHelpType::ALHT_Treat));
-        },
-        false);
   }
 }
 
 }  // namespace
 
-int WorkshopPoint() {
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
-    if (row.BuildingGroup == nDataTables::BuildingGroupType::BG_BattleWorkshop) {
-      return row.Buildpoint_IDX;
-    }
-  }
-  return -1;
-}
+int WorkshopPoint() { return GroupPoint(nDataTables::BuildingGroupType::BG_BattleWorkshop); }
 
 // ---- Training ------------------------------------------------------------------------------
 
@@ -220,10 +196,12 @@ void MyTownUI::OnCancelUnitTrainingTimer(const pc::TownTrainingInfo& info) {
   SetBuildingAtPoint(info.BuildingPos);
 }
 
-void MyTownUI::GoldCoinBoostUnitTraining() {
-  TownActions::Get().Request("ReqFinishTrainingInPos", curBuildingObjData.Pos);
+void FinishTrainingForGold(int pos) {
+  TownActions::Get().Request("ReqFinishTrainingInPos", pos);
   ui::UIManager::instance()->CloseAllPopup();
 }
+
+void MyTownUI::GoldCoinBoostUnitTraining() { FinishTrainingForGold(curBuildingObjData.Pos); }
 
 // ---- Crafting ------------------------------------------------------------------------------
 
@@ -266,9 +244,11 @@ void MyTownUI::OnCancelCraftDefenseWeaponTimer() {
   }
 }
 
-void MyTownUI::GoldCoinBoostCraftDefenseWeapone() {
+void FinishCraftingForGold() {
   TownActions::Get().Request("ReqFinishCraftDefenseWeapon", WorkshopPoint());
 }
+
+void MyTownUI::GoldCoinBoostCraftDefenseWeapone() { FinishCraftingForGold(); }
 
 // ---- Treatment -----------------------------------------------------------------------------
 
@@ -303,6 +283,15 @@ void MyTownUI::OnFinishUnitTreatmentTimer() {
     const int pos = h->Pos;
     ClearBuildingParts(pos);
     SetBuildingAtPoint(pos);  // draws the treated-troop collect icon
+  }
+}
+
+// The hub has already put the treating hospitals back to idle; their gauges and help icons go.
+void MyTownUI::OnCancelUnitTreatmentTimer() {
+  for (pc::BuildingObj* h : Hospitals()) {
+    if (!HasState(*h, BuildingState::BuildingState_None)) continue;
+    ClearBuildingParts(h->Pos);
+    SetBuildingAtPoint(h->Pos);
   }
 }
 

@@ -285,6 +285,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void OpenUrl(const std::string& address) override;
   void PlaySE(const std::string& clip) override;  // UIManagerHubEffects.cpp
   void MakeGatheringItemEff(int32_t itemType, int64_t count) override;
+  void SetLordPowerUnderPopup() override;
   void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
     MakePopup(static_cast<PopupType>(popup), hideBelow);
   }

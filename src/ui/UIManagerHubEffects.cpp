@@ -1,4 +1,5 @@
-// What the hub plays on the UI: sound effects and the flight of received items.
+// What the hub plays on the UI: sound effects, the flight of received items and the power
+// label under a popup.
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
@@ -24,6 +25,11 @@ void UIManager::MakeGatheringItemEff(int32_t itemType, int64_t count) {
   if (!hud || !hud->InventoryBtn) return;
   if (auto* fx = MakePopup<GatheringItemIconEffectUI>(PopupType::GatheringItemIconEff))
     fx->SetData(items, &hud->InventoryBtn->GetObject());
+}
+
+void UIManager::SetLordPowerUnderPopup() {
+  if (!IsOpenPopup()) return;
+  if (MainUI* hud = MainUI::Current()) hud->SetLordPower();
 }
 
 }  // namespace ui

@@ -1,5 +1,12 @@
 #include "HubFixture.h"
+#include "core/ChattingInfo.h"
 #include "core/FieldInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "widgets/Controls.h"
@@ -117,6 +124,68 @@ TEST_F(HubLoginTest, RestartClearsTheHubsShareAndTheWaitingResets) {
   EXPECT_EQ(svc_.net.reconnectResets, 2);
   EXPECT_FALSE(hub_->CheckDelayedResetDataByRepeatWorkType(
       nDataTables::RepeatWorkType::RWT_DailyQuestReset));
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+struct HelpView : View {
+  void OnUpdateAllianceHelpList() override { Write("help"); }
+};
+
+// A member of an alliance with its effects counted and its chat loaded.
+void JoinAlliance() {
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{7, 3.0f}};
+  buffs->BuffEffectInfo->AllianceEffectList = std::vector<pc::Effect>{{7, 5.0f}};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+
+  core::GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Alliance] = {
+      10, 20};
+  core::GameData::ChattingInfo->chattingFirstAndLastID[nDataTables::ChattingType::CTT_Continent] = {
+      1, 2};
+}
+
+// The kick reaches the hub through the notification service, the restart through the UI
+// manager's ClearForRestart: both must leave nothing of the old alliance behind.
+TEST_F(HubLoginTest, KickAndRestartLeaveNothingOfTheOldAlliance) {
+  using nDataTables::ChattingType;
+  const std::function<void()> resets[] = {
+      [&] { core::services::Get<core::services::NotificationHub>()->ClearAllianceInfo(); },
+      [&] { hub_->ClearForRestart(); },
+  };
+  auto* view = engine_->CreateObject("help")->AddComponent<HelpView>();
+  view->journal = &journal_;
+  view->name = "v";
+  Frame(0.016);  // the view registers when it starts
+  for (const auto& reset : resets) {
+    journal_.clear();
+    JoinAlliance();
+    const auto before = core::GameData::MyAllianceInfo;
+    ASSERT_TRUE(before->IsAllianceMember());
+    reset();
+    EXPECT_NE(core::GameData::MyAllianceInfo, before);
+    EXPECT_FALSE(core::GameData::MyAllianceInfo->IsAllianceMember());
+    const auto& effects = core::GameData::MyTownInfo->MyBuffEffectInfo_data->BuffEffectInfo;
+    EXPECT_TRUE(effects->AllianceEffectList && effects->AllianceEffectList->empty());
+    ASSERT_TRUE(effects->LordEffectList);
+    EXPECT_EQ(effects->LordEffectList->size(), 1u);  // the lord's own stay
+    auto& loaded = core::GameData::ChattingInfo->chattingFirstAndLastID;
+    EXPECT_EQ(loaded[ChattingType::CTT_Alliance],
+              core::cChattingInfo().chattingFirstAndLastID.at(ChattingType::CTT_Alliance));
+    EXPECT_EQ(loaded[ChattingType::CTT_Continent], (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(journal_, std::vector<std::string>{"v:help"});
+  }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(HubTownTroopsTest, TimedTrainingCountsDownAndCollectTakesTheServerTotals)
   EXPECT_EQ(At(kBarracks)->State, 0);
   EXPECT_TRUE(core::GameData::MyTownInfo->MyTownTrainingInfoList_data->InfoList->empty());
   EXPECT_EQ(journal_, (Journal{"power", "townunit", "tcollect"}));
+  EXPECT_EQ(svc_.popups.lordPowerUnderPopup, 1);  // a popup would hide the town's power flight
 }
 
 TEST_F(HubTownTroopsTest, ImmediateTrainingGivesOnlyTheCollectNotice) {

@@ -105,6 +105,8 @@ class FakeHubPopups : public core::services::HubPopups {
   std::optional<bool> verticalUI;
   bool fieldHud = false;
   int clearedMarchUI = 0;
+  int lordPowerUnderPopup = 0;
+  void SetLordPowerUnderPopup() override { ++lordPowerUnderPopup; }
 
   std::string Last() const { return events.empty() ? std::string() : events.back(); }
   int Count(const std::string& prefix) const {

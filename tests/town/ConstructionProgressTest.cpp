@@ -1,5 +1,11 @@
+#include <limits>
 #include <string>
+#include <tuple>
 
+#include "core/MyAllianceInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "tables/enums/EffectEnums.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Label.h"
 
@@ -63,6 +69,75 @@ TEST_F(ConstructionTest, GaugeThenFreeFinishInsideTheWindowThenTheFinishRedraw) 
   EXPECT_EQ(town->FindBuildingParts(2, "freeBuildIcon"), nullptr);
   town->SelectBuildPoint(2);
   EXPECT_NE(town->curBuildingBtns.Get(), nullptr);
+}
+
+// A member of an alliance with an embassy, both hammers upgrading.
+void JoinAllianceWithTwoHammers() {
+  namespace pc = packet_client2continent;
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
+  hammers->Hammers.emplace();
+  for (auto type :
+       {nDataTables::BuildHammerType::BHT_Permanent, nDataTables::BuildHammerType::BHT_Period}) {
+    pc::HammerObj h;
+    h.Type = static_cast<uint16_t>(type);
+    h.State = static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Upgrading);
+    hammers->Hammers->push_back(h);
+  }
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+}
+
+TEST_F(ConstructionTest, HelpIconAsksForTheHammersSlotUntilTheFreeFinishReplacesIt) {
+  const auto upgrading = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  Buildings()[2].State = upgrading;  // the academy on the first hammer
+  Buildings()[3].State = upgrading;  // the footman barrack on the second
+  Buildings()[4].State = static_cast<uint16_t>(BuildingState::BuildingState_Demolishing);
+  Buildings().push_back(Building(7, BuildingType::BT_Embassy, 1));
+  MyTownUI* town = OpenTown();
+  auto running = [this](int pos, int slot) {
+    auto h = Hammer(pos, slot);
+    h.EndTick = std::numeric_limits<int64_t>::max();
+    return h;
+  };
+
+  town->OnStartHammerTimer(running(3, 2));
+  EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);  // in no alliance
+
+  JoinAllianceWithTwoHammers();
+  town->OnStartHammerTimer(running(5, 3));  // a demolition cannot be helped
+  EXPECT_EQ(town->FindBuildingParts(5, "allianceHelp"), nullptr);
+  town->OnStartHammerTimer(Hammer(3, 2));  // the work has already run out
+  EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+
+  widgets::ScreenDriver screen(*engine_);
+  for (const auto& [pos, slot, help] :
+       {std::tuple{3, 2, nDataTables::AllianceHelpType::ALHT_Hammer0},
+        std::tuple{4, 3, nDataTables::AllianceHelpType::ALHT_Hammer1}}) {
+    town->OnStartHammerTimer(running(pos, slot));
+    engine::Object* icon = town->FindBuildingParts(pos, "allianceHelp");
+    ASSERT_NE(icon, nullptr) << pos;
+    actions_.requests.clear();
+    screen.Tap(widgets::WidgetPath(*icon));
+    Frames(1);
+    ASSERT_EQ(actions_.requests.size(), 1u);
+    EXPECT_EQ(actions_.requests[0],
+              (std::pair<std::string, int32_t>{"ReqRequestAllianceHelp", static_cast<int>(help)}));
+    EXPECT_NE(town->FindBuildingParts(pos, "allianceHelp"), nullptr);  // the reply removes it
+  }
+  town->OnUpdateHammerTimer(running(3, 2), 0, 0, 200 * kSec, 0.9f);
+  EXPECT_NE(town->FindBuildingParts(3, "freeBuildIcon"), nullptr);
+  EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+}
+
+TEST_F(ConstructionTest, FinishedWorkPlaysTheLevelUpEffectOnItsPoint) {
+  MyTownUI* town = OpenTown();
+  Buildings()[2].Level = 2;
+  town->OnFinishHammerTimer(Hammer(3, 2), Buildings()[2], false);
+  EXPECT_NE(town->FindBuildingParts(3, nDataTables::DisplayEffect::DE_Building_LevelUp), nullptr);
 }
 
 TEST_F(ConstructionTest, CastleReachingANewAgeOpensTheAgePopupElseTheLevelUp) {

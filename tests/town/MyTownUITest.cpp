@@ -1,8 +1,14 @@
 #include <string>
 
+#include "core/AllianceWarInfo.h"
 #include "core/FieldInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/OwnTown.h"
 #include "core/services/Services.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/MarchRecords.h"
 #include "tables/groups/NationTable.h"
 #include "town/TownViewTestSupport.h"
@@ -280,6 +286,73 @@ TEST_F(TownViewTest, WatchTowerShowsItsAlarmWhileItSeesMarches) {
   Frames(1);
   EXPECT_EQ(tower.State,
             static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_Upgrading));
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+// A member of an alliance whose war board has one incoming attack on a town.
+void AllianceAtWar(bool atWar) {
+  namespace pc = packet_client2continent;
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.MyAllianceInfo_data = mine;
+  alliance.AllianceWarInfo = std::make_shared<core::AllianceWarInfo>();
+  auto& coming = alliance.AllianceWarInfo->rspAllianceCommingSingleMarchWarInfoList_data;
+  coming->SingleWarInfo = std::make_shared<pc::AllianceSingleWarInfo>();
+  if (atWar) coming->SingleWarInfo->TownWarList = std::vector<pc::TownSingleWarInfo>(1);
+}
+
+TEST_F(TownViewTest, HallOfWarLightsWhileTheAllianceIsAtWar) {
+  Buildings().push_back(Building(13, BuildingType::BT_HallOfWar, 1));
+  ASSERT_NE(OpenTown(), nullptr);
+  BuildingObj& hall = Buildings().back();
+  const auto lit =
+      static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_ActivingHallOfWar);
+  AllianceAtWar(true);
+  Frames(1);
+  EXPECT_EQ(hall.State, lit);
+  AllianceAtWar(false);
+  Frames(1);
+  EXPECT_EQ(hall.State, 0);
+  AllianceAtWar(true);
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = nullptr;  // left the alliance
+  Frames(1);
+  EXPECT_EQ(hall.State, 0);
+}
+
+// Entering the town asks for what is due at entry; the tutorial and the heroes' scene only after
+// a finished login, the scene once.
+TEST_F(TownViewTest, EnteringTheTownAsksForTheEntryPopupsNoticesAndOnceTheHeroScene) {
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  auto names = [this] {
+    std::vector<std::string> out;
+    for (const auto& r : actions_.requests) out.push_back(r.first);
+    actions_.requests.clear();
+    return out;
+  };
+  const std::vector<std::string> entry = {"MoveInitField", "OpenPopupWhenStart",
+                                          "ReqGetNoticeList"};
+  core::GameData::isLoginStateComplete = false;
+  town->InitTownUI();
+  EXPECT_EQ(names(), entry);
+  core::GameData::isLoginStateComplete = true;
+  core::GameData::GreatmanInfo->checkViewAppearScene = false;
+  town->InitTownUI();
+  auto full = entry;
+  full.insert(full.end(), {"PlayForcedTuto", "ShowAppearGreatmanScene"});
+  EXPECT_EQ(names(), full);
+  town->InitTownUI();
+  full.pop_back();
+  EXPECT_EQ(names(), full);
+  core::GameData::isLoginStateComplete = false;
 }
 
 }  // namespace

@@ -179,12 +179,12 @@ TEST_F(TownActionsHubTest, EveryRingRequestIsSentOrLoggedAsNotInTheHubYet) {
 }
 
 // A row of the table that does nothing fails here: each one sends its request. The web links
-// send nothing; they open an address.
+// send nothing; they open an address, and the entry popups open what is due.
 TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
   SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
-    if (name.ends_with("WebLink")) continue;
+    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart") continue;
     SCOPED_TRACE(std::string(name));
     svc_.net.sent.clear();
     const bool hammerSlot = name.starts_with("ReqFinishHammerTask");

@@ -15,6 +15,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "support/LogCapture.h"
+#include "support/RoutineFakes.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/BuildingTable.h"
@@ -85,11 +86,16 @@ class TownViewTest : public ui::testing::UITest {
   static std::vector<BuildingObj>& Buildings() {
     return *core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings;
   }
-  // The town view as the UI manager builds it for MyTown, started.
+  // The town view as the UI manager builds it for MyTown, started; what entering the town asks
+  // of the hub is cleared, so a test sees only what it causes.
   MyTownUI* OpenTown() {
     RegisterMyTownView();
     ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
     Settle();
+    actions_.requests.clear();
+    if (auto* net = dynamic_cast<test::FakeHubNet*>(core::services::Get<routine::HubNet>())) {
+      net->sent.clear();
+    }
     return MyTownUI::Current();
   }
   // Rows added to the loaded building sheets for one test (the store is reset afterwards).

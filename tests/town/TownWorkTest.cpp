@@ -342,6 +342,30 @@ TEST_F(TownWorkTest, HospitalsShareTheTreatmentAndOneBuiltMeanwhileJoinsIt) {
   EXPECT_EQ(actions_.requests[0].first, "ReqCollectTreatedTroop");
 }
 
+// The cancel goes out from the hub and its reply returns the hospitals to idle: the open town
+// must not keep drawing a treatment that no longer runs.
+TEST_F(TownWorkHubTest, CancelledTreatmentTakesTheGaugeOffEveryTreatingHospital) {
+  AddPoint(20, BuildingGroupType::BG_OutField, BuildingType::BT_Hospital, 1,
+           St(BuildingState::BuildingState_TreatmentInjured));
+  AddPoint(21, BuildingGroupType::BG_OutField, BuildingType::BT_Hospital, 1,
+           St(BuildingState::BuildingState_Upgrading));
+  auto& info = core::GameData::MyTownInfo->MyTownTreatmentInfo_data;
+  info = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+  info->Info = std::make_shared<pc::TownTreatmentInfo>();
+  MyTownUI* town = Open();
+  town->OnStartUnitTreatmentTimer();
+  ASSERT_NE(town->FindBuildingParts(20, "upgradeGauge"), nullptr);
+  town->SetBuildingAtPoint(21);
+  const auto upgrading = PartNames(town, 21);
+
+  routine::GameRoutine::instance()->ReqCancelTreatment();
+  ASSERT_EQ(net_.sent.size(), 1u);
+  net_.Reply(0, std::make_shared<pc::RspCancelTreatment_data>());
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, St(BuildingState::BuildingState_None));
+  EXPECT_EQ(town->FindBuildingParts(20, "upgradeGauge"), nullptr);
+  EXPECT_EQ(PartNames(town, 21), upgrading);  // the upgrade keeps its own parts
+}
+
 TEST_F(TownWorkTest, WaitingInjuredTroopsMarkTheIdleHospitalUntilTheLastLeaves) {
   AddPoint(20, BuildingGroupType::BG_OutField, BuildingType::BT_Hospital);
   auto& info = core::GameData::MyTownInfo->MyTownTreatmentInfo_data;

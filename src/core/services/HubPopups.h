@@ -111,6 +111,9 @@ class HubPopups {
     (void)itemType;
     (void)count;
   }
+  // The HUD's power label rewritten while an ordinary popup covers the town, where no power
+  // flight would be seen; nothing without a popup or a HUD.
+  virtual void SetLordPowerUnderPopup() {}
   // Opens the popup of that type, hiding the popups under it when asked.
   virtual void OpenPopupOfType(HubPopup popup, bool hideBelow) {
     (void)popup;
