@@ -143,6 +143,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::freeSlotMachine, kMainUI, "the mini-games"),
   HOOK_(ui::MainUI::freeCardGame, kMainUI, "the mini-games"),
   HOOK_(ui::MainUI::existMonsterInvadeMarch, kMainUI, "the monster invasions"),
+  HOOK_(ui::MainUI::monsterInvadeLook, kMainUI, "the monster invasions"),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI, "the wall and town defence"),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI, "the world map view"),
   HOOK_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules"),

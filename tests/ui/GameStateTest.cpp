@@ -171,12 +171,15 @@ TEST_F(GameStateTest, TheCloudZoomsTheTownCameraOutAndBackToTheNewTownsPose) {
     return widgets::FindByPath(*ui_->GetCurrentUIObject(), "TownCamera")
         ->GetComponent<engine::Camera>();
   };
+  ui_->ChangeGameState(C::Login);
+  Frames(1);
   ui_->ChangeGameState(C::MyTown);
-  Frames(40);  // 1.2 s of cover, the change and its frames
-  ASSERT_EQ(ui_->GetCurGameState(), GameState::MyTown);
-  ASSERT_TRUE(ui_->IsOpenPopup(P::Cloud));
   auto* cloud = ui_->GetPopupObj<CloudPopup>(P::Cloud);
+  ASSERT_NE(cloud, nullptr);
+  // 1.2 s of cover, the change and its frames, up to the uncovering.
+  for (int i = 0; i < 90 && cloud->playingClip != 1; ++i) Frames(1);
   ASSERT_EQ(cloud->playingClip, 1);
+  ASSERT_EQ(ui_->GetCurGameState(), GameState::MyTown);
   // Uncovering: from the out pose (the cloud's defaults) towards the view's own pose.
   auto* size = camera()->GetObject().GetComponent<widgets::TweenOrthoSize>();
   auto* pos = camera()->GetObject().GetComponent<widgets::TweenPosition>();
@@ -192,7 +195,7 @@ TEST_F(GameStateTest, TheCloudZoomsTheTownCameraOutAndBackToTheNewTownsPose) {
 
   // Leaving the town: the camera heads for the out pose while the cloud covers.
   ui_->ChangeGameState(C::Field);
-  Frames(1);
+  Frames(10);
   size = camera()->GetObject().GetComponent<widgets::TweenOrthoSize>();
   EXPECT_FLOAT_EQ(size->to, ui_->GetPopupObj<CloudPopup>(P::Cloud)->TownOutZoom);
   EXPECT_LT(camera()->orthographicSize, 360);

@@ -243,7 +243,7 @@ TEST_F(BackKeyTest, ThePopupOnTopAnswersBeforeAnSdkErrorBelowIt) {
   EXPECT_EQ(ui_->GetLastPopupType(P::Bank), P::None);
   Back();
   EXPECT_EQ(Stack(), (std::vector<P>{P::SdkError}));
-  Back();
+  Back();  // now the SDK error answers, as its OK would; no quit question opens
   EXPECT_TRUE(Stack().empty());
 }
 
