@@ -77,7 +77,8 @@ bool CheckBlockQuillTalkMessage(const packet_client2continent::QuillTalkMessage&
 }
 
 int GetTotalAchievementCount() {
-  return static_cast<int>(datatables::DataTables::instance().QuestTable()->Quest_Achievement.size());
+  return static_cast<int>(
+      datatables::DataTables::instance().QuestTable()->Quest_Achievement.size());
 }
 
 bool CheckCompleteAchievementState(

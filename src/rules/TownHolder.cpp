@@ -95,8 +95,7 @@ std::string CheckAmountStr(nDataTables::StackableType type, int64_t needAmount, 
   return CheckAmountStr(MyWallet(), type, needAmount, bUnitStr);
 }
 
-std::string CheckNeedAmountStr(nDataTables::StackableType type, int64_t needAmount,
-                               bool bUnitStr) {
+std::string CheckNeedAmountStr(nDataTables::StackableType type, int64_t needAmount, bool bUnitStr) {
   return CheckNeedAmountStr(MyWallet(), type, needAmount, bUnitStr);
 }
 

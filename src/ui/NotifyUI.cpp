@@ -388,7 +388,8 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       const HornMessageInfo& h = n.hornMessage;
       const std::string sender = rules::GameUtils::GetAllianceInitialWithText(
           widgets::EscapeMarkup(h.AllianceInitial), widgets::EscapeMarkup(h.Nickname));
-      const std::string msg = rules::GameUtils::SetCoordinateLinkURLText(widgets::EscapeMarkup(h.Msg));
+      const std::string msg =
+          rules::GameUtils::SetCoordinateLinkURLText(widgets::EscapeMarkup(h.Msg));
       ShowTicker(NoticeType::Notice, base::Format("{0} : {1}", sender, msg),
                  core::GameConst::NoticeContinuousCount);
       break;

@@ -244,7 +244,8 @@ void ConnectIndicatorPopup::Start() {
 
 void CloudPopup::PlayOn(std::function<engine::Routine()> cb, core::voidDelegate end,
                         bool dropPending) {
-  if (engine::Camera* town = TownCamera()) TweenCamera(*town, TownOutPos, TownOutZoom, TownOutDuration);
+  if (engine::Camera* town = TownCamera())
+    TweenCamera(*town, TownOutPos, TownOutZoom, TownOutDuration);
   if (ZoomCamera* z = FieldZoom()) z->Zoom(FieldZoomTownToField, FieldInDuraion);
   bool running = cloudAnimation.IsRunning();
   core::voidDelegate pending = running && !dropPending ? endCallBack : nullptr;

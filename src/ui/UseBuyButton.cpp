@@ -104,9 +104,9 @@ int64_t UseBuyButton::GetGoldCoinCost(int32_t goodsType) {
 void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
   const auto shop = datatables::DataTables::instance().ShopTable();
   const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
-  const bool sold = std::any_of(
-      shop->BuildingUpgradeItemShop_Attribute.begin(), shop->BuildingUpgradeItemShop_Attribute.end(),
-      [goods](const auto& row) { return row.GoodsType == goods; });
+  const bool sold = std::any_of(shop->BuildingUpgradeItemShop_Attribute.begin(),
+                                shop->BuildingUpgradeItemShop_Attribute.end(),
+                                [goods](const auto& row) { return row.GoodsType == goods; });
   const auto* mapping = MappingOf(*shop, goods);
   if (!sold || !hooks().buyAtShopByGoldCoin) return;
   const auto tab = mapping ? mapping->ShopTapType : nDataTables::ShopTapType::STT_None;

@@ -67,16 +67,16 @@ TEST(TownHolder, PricesAndCostTextsReadTheStoreAndTheWallet) {
   auto& tables = datatables::DataTables::instance();
   auto resources = std::make_shared<nDataTables::cResourceTable>();
   resources->AccelerationTimeToGoldCoin = {{1, 60, 1}, {2, 3600, 20}, {3, 86400, 300}};
-  resources->AccelerationResourceToGoldCoin = {
-      {StackableType::RT_Food, 1, 1000, 1}, {StackableType::RT_Food, 2, 100000, 50}};
+  resources->AccelerationResourceToGoldCoin = {{StackableType::RT_Food, 1, 1000, 1},
+                                               {StackableType::RT_Food, 2, 100000, 50}};
   tables.Install(resources);
 
   EXPECT_EQ(G::ExchangeSecToGoldCoin(int64_t{1830}), 10);
   EXPECT_EQ(G::ExchangeSecToGoldCoin(1830.9f), 10);
   EXPECT_EQ(G::ExchangeSecToGoldCoin(172800.0), 592);
   EXPECT_EQ(G::ExchangeNanoSecToGoldCoin(int64_t{3600} * G::BaseSec), 20);
-  const std::vector<packet_client2continent::Resource> cost = {
-      Res(StackableType::RT_Food, 50500), Res(StackableType::ST_GoldCoin, 10)};
+  const std::vector<packet_client2continent::Resource> cost = {Res(StackableType::RT_Food, 50500),
+                                                               Res(StackableType::ST_GoldCoin, 10)};
   EXPECT_EQ(G::ExchangeResourceToGoldCoin(cost), 36);
 
   auto& wallet = *core::GameData::MyTownInfo->MyWalletInfo_data->Wallet;
@@ -108,9 +108,8 @@ TEST(TownHolder, ResetDatesAndRewardBoxesReadTheStore) {
     return i;
   };
   auto items = std::make_shared<nDataTables::cItemTable>();
-  items->Item_FixedRewardBox = {{.ItemTypeNum = nDataTables::ItemType(900),
-                                 .FixRewardIDX = 5,
-                                 .RewardDisplayType = 1}};
+  items->Item_FixedRewardBox = {
+      {.ItemTypeNum = nDataTables::ItemType(900), .FixRewardIDX = 5, .RewardDisplayType = 1}};
   tables.Install(items);
   auto rewards = std::make_shared<nDataTables::cRewardTable>();
   rewards->FixReward = {{.RewardIDX = 5,

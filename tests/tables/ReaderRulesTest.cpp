@@ -599,7 +599,7 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
       {ends, Utc(2028, 2, 29), Utc(2028, 3, 1)},                 // no 30 February
       {weekly, Utc(2026, 12, 28, 3, 59), Utc(2026, 12, 28, 4)},  // a Monday
       {weekly, Utc(2026, 12, 28, 4), Utc(2027, 1, 4, 4)},
-      {weekly, Utc(2026, 12, 27, 23), Utc(2026, 12, 28, 4)},  // from the Sunday before
+      {weekly, Utc(2026, 12, 27, 23), Utc(2026, 12, 28, 4)},    // from the Sunday before
       {unmarkedWeek, Utc(2026, 6, 1, 10), Utc(2026, 6, 8, 4)},  // no day: a week on
       {twice, Utc(2026, 6, 1, 23, 10), Utc(2026, 6, 2)},
       {twice, Utc(2026, 6, 1, 11, 59), Utc(2026, 6, 1, 12)},

@@ -400,10 +400,10 @@ TEST_F(UseBuyButtonTest, GoodsTakeTheirTabsSalesPriceAndOnlyUpgradeShopGoodsBuyA
   using nDataTables::GoodsType;
   using nDataTables::ShopTapType;
   auto shop = std::make_shared<nDataTables::cShopTable>();
-  shop->Item_Goods_Mapping = {{.GoodsType = GoodsType(10), .ShopTapType = ShopTapType::STT_Buff},
-                              {.GoodsType = GoodsType(11), .ShopTapType = ShopTapType::STT_Etc},
-                              {.GoodsType = GoodsType(12),
-                               .ShopTapType = ShopTapType::STT_GoodsPopup}};
+  shop->Item_Goods_Mapping = {
+      {.GoodsType = GoodsType(10), .ShopTapType = ShopTapType::STT_Buff},
+      {.GoodsType = GoodsType(11), .ShopTapType = ShopTapType::STT_Etc},
+      {.GoodsType = GoodsType(12), .ShopTapType = ShopTapType::STT_GoodsPopup}};
   shop->Shop_Buff = {{.GoodsType = GoodsType(10), .SalesPrice = 250}};
   shop->Shop_Etc = {{.GoodsType = GoodsType(10), .SalesPrice = 999}};  // another tab's row
   shop->Shop_HotSale = {{.GoodsType = GoodsType(12), .SalesPrice = 40}};

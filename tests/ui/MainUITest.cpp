@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "UITestSupport.h"
-#include "widgets/Layout.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
@@ -25,6 +24,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Layout.h"
 
 namespace ui::testing {
 namespace {
