@@ -22,6 +22,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/HeroAndArtifact.h"
+#include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
@@ -48,8 +49,7 @@ using packet_client2continent::BuildingObj;
 
 // Gold-coin prices from the shipped price rows, read on every call so a reloaded store counts.
 int64_t PriceOfTime(int64_t nanoSec) {
-  const auto table = datatables::DataTables::instance().ResourceTable();
-  return rules::GameUtils::ExchangeNanoSecToGoldCoin(table->AccelerationTimeToGoldCoin, nanoSec);
+  return rules::GameUtils::ExchangeNanoSecToGoldCoin(nanoSec);
 }
 
 int64_t PriceOfResources(const std::vector<ui::BuyNeedResUI::Need>& missing) {
@@ -60,8 +60,7 @@ int64_t PriceOfResources(const std::vector<ui::BuyNeedResUI::Need>& missing) {
     r.Amount = m.Amount;
     list.push_back(r);
   }
-  const auto table = datatables::DataTables::instance().ResourceTable();
-  return rules::GameUtils::ExchangeResourceToGoldCoin(table->AccelerationResourceToGoldCoin, list);
+  return rules::GameUtils::ExchangeResourceToGoldCoin(list);
 }
 
 bool InAlliance() {

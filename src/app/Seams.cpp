@@ -37,6 +37,7 @@
 #include "ui/PopupType.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIManager.h"
+#include "ui/UseBuyButton.h"
 #include "ui/UseGoldCoinUI.h"
 
 namespace routine {
@@ -141,6 +142,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::freeSlotMachine, kMainUI, "the mini-games"),
   HOOK_(ui::MainUI::freeCardGame, kMainUI, "the mini-games"),
   HOOK_(ui::MainUI::existMonsterInvadeMarch, kMainUI, "the monster invasions"),
+  HOOK_(ui::MainUI::monsterInvadeLook, kMainUI, "the monster invasions"),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI, "the wall and town defence"),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI, "the world map view"),
   HOOK_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules"),
@@ -172,6 +174,7 @@ const Seam kSeams[] = {
   HOOK_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages"),
   HOOK_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board"),
   HOOK_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop"),
+  HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
 

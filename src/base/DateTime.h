@@ -15,7 +15,7 @@
 // - Every Add* and the TimeSpan operators saturate at MinValue/MaxValue instead of throwing
 //   or wrapping; double amounts are rounded to whole milliseconds (half away from zero), NaN
 //   adds nothing.
-// - Comparison and difference ignore the kind, as the original runtime does.
+// - Comparison and difference ignore the kind: a UTC and a local value of equal ticks are equal.
 // - Formatting uses invariant English names; a bad format throws base::FormatError (Format.h).
 // - UtcNow()/Now() read the machine clock; game code reads time from the engine's clocks.
 #pragma once
@@ -107,7 +107,7 @@ class DateTime {
   // Utc and Unspecified values are taken as UTC; Local is returned unchanged.
   DateTime ToLocalTime() const;
 
-  // Custom (.NET-style) date and time format with invariant English names, or one of the
+  // Custom date and time format ("yyyy-MM-dd HH:mm:ss") with invariant English names, or one of the
   // single-letter standard formats d D f F g G m M o O r R s t T u U y Y. Empty means "G".
   std::string ToString(std::string_view format) const;
   std::string ToString() const { return ToString("G"); }

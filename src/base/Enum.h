@@ -21,7 +21,7 @@
 //   base::ParseEnum<ErrorCode>("ec_fail")          // nullopt: names are case-sensitive
 //   base::EnumCount<ErrorCode>()                   // 2, constexpr
 //
-// Parsing follows the original runtime: the text is trimmed; a leading digit or sign makes it a
+// Parsing of sheet and setting texts: the text is trimmed; a leading digit or sign makes it a
 // number, accepted when it fits the underlying type whether or not a member has that value; else
 // it is one member name, or several separated by commas whose values are or-ed together.
 // Values may repeat (aliases): value-to-name gives the first declared member. Value-to-name never

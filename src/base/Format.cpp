@@ -58,10 +58,10 @@ void FromScientific(Number& n, const char* p, const char* end, bool negative) {
 
 void RoundNumber(Number& n, int pos);
 
-// The runtime converts to a fixed number of significant digits first (15 for double, 7 for
-// float); that is why 0.1 + 0.2 prints "0.3" and 1.005 rounds up to "1.01".
-// Negative zero is dropped here and after every rounding: the original runtime (Mono, .NET
-// Framework rules) never prints "-0" or "-0.0".
+// Values are first cut to a fixed number of significant digits (15 for double, 7 for float);
+// that is why 0.1 + 0.2 prints "0.3" and 1.005 rounds up to "1.01".
+// Negative zero is dropped here and after every rounding: composite formatting never prints
+// "-0" or "-0.0", whatever the sign bit of a value that rounds to zero.
 // That conversion rounds an exact binary tie (the value is exactly halfway between two
 // precision-digit numbers) away from zero, where to_chars rounds it to even.
 template <class T>
@@ -664,7 +664,7 @@ void AppendArg(std::string& out, const FormatArg& arg, std::string_view format) 
   }
 }
 
-// Alignment counts UTF-16 code units, as the original's strings did.
+// Alignment counts UTF-16 code units, the unit every text length in the client is measured in.
 size_t Utf16Length(std::string_view s) {
   size_t units = 0;
   for (unsigned char c : s) {

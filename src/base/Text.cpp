@@ -48,7 +48,7 @@ std::string MapSimple(std::string_view utf8, Fn fn) {
   Utf8Decoder d(utf8);
   while (auto cp = d.Next()) {
     auto mapped = static_cast<char32_t>(fn(static_cast<UChar32>(*cp)));
-    // A simple mapping that would change the UTF-16 length is not one the original makes.
+    // A mapping that would change the UTF-16 length is not applied: lengths stay put.
     if ((mapped >= 0x10000) != (*cp >= 0x10000)) mapped = *cp;
     AppendUtf8(out, mapped);
   }

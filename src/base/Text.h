@@ -1,4 +1,4 @@
-// UTF-8 <-> UTF-16 and the character rules of the original runtime, for the places that count,
+// UTF-8 <-> UTF-16 and the character rules of UTF-16 text, for the places that count,
 // cut or classify UTF-16 code units (input limits, name checks, the typewriter, shaping).
 // Strings stay UTF-8 everywhere else.
 //
@@ -9,8 +9,8 @@
 //
 // Invalid UTF-8 decodes to U+FFFD (one per maximal ill-formed subsequence) and unpaired
 // surrogates encode to U+FFFD; nothing here throws or reads out of bounds on bad input.
-// Categories come from the ICU tables linked in, so very new characters may be classified by a
-// slightly different Unicode version than the original's.
+// Categories come from the ICU tables linked in, so very new characters follow the Unicode
+// version of that ICU build; servers on another version may class them differently.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +21,7 @@
 
 namespace base {
 
-// The order and values of the original runtime's UnicodeCategory.
+// The general categories of Unicode, in the order and with the values the text rules number them.
 enum class UnicodeCategory {
   UppercaseLetter = 0,
   LowercaseLetter = 1,
@@ -65,7 +65,7 @@ void AppendUtf8(std::string& out, char32_t cp);
 // The text with every ill-formed sequence replaced by U+FFFD; valid text comes back unchanged.
 std::string ToValidUtf8(std::string_view utf8);
 
-// Length in UTF-16 code units of the text as the original would hold it.
+// Length in UTF-16 code units: the unit the input limits and name rules count.
 size_t Utf16Length(std::string_view utf8);
 // The first `units` UTF-16 code units; when the cut would split a surrogate pair it steps back
 // before the high surrogate.
@@ -90,7 +90,7 @@ class Utf8Decoder {
   size_t pos_ = 0;
 };
 
-// --- Categories and predicates (on UTF-16 units, like the original's Char methods) ---------
+// --- Categories and predicates (on single UTF-16 units; a surrogate half is its own class) --
 
 UnicodeCategory GetUnicodeCategory(char16_t unit);
 // Of a whole code point; values above U+10FFFF are OtherNotAssigned.
@@ -115,8 +115,8 @@ constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // --- Case and trimming ---------------------------------------------------------------------
 
-// Invariant simple case mapping, code point by code point, as the original's ToUpper/ToLower
-// do: the length in UTF-16 units never changes ("ß" stays "ß", "İ" lowers to "i").
+// Invariant simple case mapping, code point by code point, so that a text keeps its length
+// in UTF-16 units and its limits ("ß" stays "ß", "İ" lowers to "i").
 std::string ToUpper(std::string_view utf8);
 std::string ToLower(std::string_view utf8);
 char16_t ToUpper(char16_t c);

@@ -106,7 +106,7 @@ class TimeSpan {
     return static_cast<int>((ticks_ / TicksPerMillisecond) % 1000);
   }
 
-  // Totals multiply by the reciprocal, as the original runtime does, so the last bit matches.
+  // Totals multiply by the reciprocal rather than divide, so the last bit matches the servers'.
   constexpr double TotalDays() const { return static_cast<double>(ticks_) * (1.0 / TicksPerDay); }
   constexpr double TotalHours() const { return static_cast<double>(ticks_) * (1.0 / TicksPerHour); }
   constexpr double TotalMinutes() const {

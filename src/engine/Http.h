@@ -63,7 +63,7 @@ struct HttpOutcome {
   HttpHeaders headers;  // response headers, names as received
 
   bool Succeeded() const { return result == HttpResult::Success; }
-  // The original's two error kinds: no usable transfer, or an error status.
+  // Two kinds of error callers tell apart: no usable transfer, or an error status.
   bool IsNetworkError() const {
     return result != HttpResult::Success && result != HttpResult::ProtocolError &&
            result != HttpResult::InProgress;

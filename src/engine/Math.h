@@ -1,5 +1,5 @@
 // Small value types of the engine: 2D and 3D vectors, a rotation quaternion and a
-// rectangle. Single precision, like the original's engine; no SIMD, no fast-math.
+// rectangle. Single precision, so positions round the same on every build; no SIMD, no fast-math.
 //
 //   engine::Vec3 p{1, 2, 0};
 //   engine::Quat q = engine::Quat::Euler(0, 0, 90);   // degrees, applied Z, then X, then Y

@@ -86,6 +86,8 @@ bool CheckIsEUCountryCode(const std::optional<std::string>& code,
   return false;
 }
 
+nDataTables::AppMarketType GetMarketType() { return core::ApplicationData::MarketType; }
+
 std::string GetMarketAddress(AppMarketType market,
                              const packet_client2login::RspLoginByExtAuthkey& login) {
   switch (market) {

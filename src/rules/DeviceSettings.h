@@ -34,6 +34,8 @@ bool CheckAgreedGDPR();
 bool CheckIsEUCountryCode(const std::optional<std::string>& _countryCode,
                           std::span<const nDataTables::cGDPR_NationList> nations);
 
+nDataTables::AppMarketType GetMarketType();
+
 // The store page of the market (Google for any unknown market).
 std::string GetMarketAddress(nDataTables::AppMarketType market,
                              const packet_client2login::RspLoginByExtAuthkey& login);

@@ -10,6 +10,7 @@
 #include "rules/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/ShopTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -114,6 +115,20 @@ void SetUnitIconSprite(widgets::UISprite* sprite, nDataTables::UnitType type) {
   }
   // No display row: the unit atlas without a sprite, so the gap shows.
   SetUnitIconSprite(sprite, std::string());
+}
+
+void SetBuildingUpgradeShopTabSprite(widgets::UISprite* sprite,
+                                     nDataTables::BuildingUpgradeItemShopTapType type) {
+  if (!sprite) return;
+  sprite->SetAtlas(GetAtlas(IconDisplayAtlasType::IDAT_Item));
+  std::string name;
+  for (const auto& row : DataTables::instance().ShopTable()->BuildingUpgradeItemShop_Display) {
+    if (row.BuildingUpgradeItemShopTapType == type) {
+      name = row.TapIcon;
+      break;
+    }
+  }
+  sprite->SetSpriteName(name);
 }
 
 void SetItemDisplayGroupIcon(widgets::UISprite* sprite, nDataTables::ItemDisplayGroupType group) {

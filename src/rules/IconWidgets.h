@@ -20,6 +20,7 @@
 #include "rules/GenericUtils.h"
 #include "rules/IconUtils.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/UnitEnums.h"
@@ -61,6 +62,9 @@ void SetItemIconSprite(widgets::UISprite* _UISprite, const nDataTables::cItem_Di
 void SetUnitIconSprite(widgets::UISprite* _Sprite, nDataTables::UnitType _UnitType);
 void SetItemDisplayGroupIcon(widgets::UISprite* _Sprite,
                              nDataTables::ItemDisplayGroupType _ItemDisplayGroupType);
+// The tab's icon from the item atlas; no sprite name for a tab without a display row.
+void SetBuildingUpgradeShopTabSprite(widgets::UISprite* _Sprite,
+                                     nDataTables::BuildingUpgradeItemShopTapType _Type);
 
 // --- Resources ---
 std::string GetResourceIcon(nDataTables::StackableType type);

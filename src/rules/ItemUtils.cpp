@@ -2,6 +2,8 @@
 
 #include "core/Debug.h"
 #include "rules/LocalText.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ItemTable.h"
 
 namespace rules::GameUtils {
 
@@ -58,6 +60,13 @@ std::optional<std::string> GetItemName(const nDataTables::cItem_Display* row) {
 }
 std::optional<std::string> GetItemName(ItemType _ItemType) {
   return GetItemName(GetItem_Display(_ItemType));
+}
+
+std::string GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType group) {
+  for (const auto& row : datatables::DataTables::instance().ItemTable()->ItemGroup_Display)
+    if (row.ItemDisplayGroupType == group)
+      return LocalText("String_Name_ItemGroup", row.GroupNameStringKey);
+  return {};
 }
 
 std::string GetItemExplain(ItemType _ItemType) {

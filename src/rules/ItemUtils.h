@@ -14,6 +14,7 @@
 
 #include "protocol/CoreRecords.h"
 #include "rules/TableCache.h"
+#include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
 
 namespace rules {
@@ -42,6 +43,8 @@ bool CheckHaveItem(const Inventories& inv, nDataTables::ItemType _ItemType, int6
 std::optional<std::string> GetItemName(const nDataTables::cItem_Display* _cItem_Display);
 std::optional<std::string> GetItemName(nDataTables::ItemType _ItemType);
 std::string GetItemExplain(nDataTables::ItemType _ItemType);
+// Empty for a group without a display row.
+std::string GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType _ItemDisplayGroupType);
 std::string GetItemAmount(const nDataTables::cItem_Display* _cItem_Display);
 std::string GetItemAmount(nDataTables::ItemType _ItemType);
 std::string GetItemNameAndValue(std::span<const InvenItem> _InvenItemList);

@@ -4,6 +4,9 @@
 
 #include "base/Format.h"
 #include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "tables/DataTables.h"
 
 namespace rules::GameUtils {
 
@@ -60,6 +63,22 @@ bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view name
     return true;
   }
   return false;
+}
+
+bool CheckBlockQuillTalkMessage(std::span<const LordRelation> blocked,
+                                const packet_client2continent::QuillTalkMessage& message) {
+  return CheckBlockUser(blocked, message.Nickname.value_or(std::string()), message.WriteTime);
+}
+
+bool CheckBlockQuillTalkMessage(const packet_client2continent::QuillTalkMessage& message) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town) return false;
+  return CheckBlockQuillTalkMessage(town->BlockLordList, message);
+}
+
+int GetTotalAchievementCount() {
+  return static_cast<int>(
+      datatables::DataTables::instance().QuestTable()->Quest_Achievement.size());
 }
 
 bool CheckCompleteAchievementState(

@@ -50,6 +50,14 @@ bool CheckBlockUser(std::span<const LordRelation> blocked,
 bool CheckBlockUser(std::span<const LordRelation> blocked, std::string_view _Nickname,
                     int64_t _BlockTime);
 
+// A messenger message is hidden when its writer was blocked before it was written.
+bool CheckBlockQuillTalkMessage(std::span<const LordRelation> blocked,
+                                const packet_client2continent::QuillTalkMessage& _QuillTalkMessage);
+// The same against the lord's block list.
+bool CheckBlockQuillTalkMessage(const packet_client2continent::QuillTalkMessage& _QuillTalkMessage);
+// The number of achievement steps in the shipped quest table.
+int GetTotalAchievementCount();
+
 bool CheckCompleteAchievementState(
     std::span<const packet_client2continent::Achievement> achievements,
     std::span<const nDataTables::cQuest_Achievement> steps,

@@ -1,6 +1,7 @@
 #include "rules/RewardUtils.h"
 
 #include "tables/DataTables.h"
+#include "tables/groups/RewardTable.h"
 
 #include <algorithm>
 
@@ -67,6 +68,13 @@ std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const Inve
     for (const InvenItem& content : rewardItems(box->FixRewardIDX)) AddCount(out, content);
   }
   return out;
+}
+
+std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const InvenItem> list) {
+  const auto rewards = datatables::DataTables::instance().RewardTable();
+  return GetFixedRewardItemCheckDecomposition(list, [&rewards](int32_t idx) {
+    return rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, idx);
+  });
 }
 
 std::string IntToRomanAlphabet(int32_t number) {

@@ -26,6 +26,9 @@ using FixRewardItems = std::function<std::vector<InvenItem>(int32_t fixRewardIDX
 // Boxes shown as contents are replaced by their contents, walking the list from its end.
 std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(
     std::span<const InvenItem> _InvenItemList, const FixRewardItems& rewardItems);
+// The same over the shipped fixed-reward rows.
+std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(
+    std::span<const InvenItem> _InvenItemList);
 
 std::string IntToRomanAlphabet(int32_t number);
 inline std::string GetGMNickName() { return "GM"; }

@@ -405,6 +405,10 @@ bool CheckStringAllianceName(const Text& own, const Text& name) {
   return CheckNameString(TableFilters(), own, name, GameConst::MinAllianceFullNameByteLen,
                          GameConst::MaxAllianceFullNameByteLen, false);
 }
+bool CheckStringAllianceSearchName(const Text& before, const Text& name) {
+  return CheckNameString(TableFilters(), before, name, GameConst::MinAllianceFullNameByteLen,
+                         GameConst::MaxAllianceFullNameByteLen, true);
+}
 bool CheckStringAllianceDeclare(const Text& own, const Text& declare) {
   return CheckPossibleEmptyMessageString(TableFilters(), own, declare, 1,
                                          GameConst::MaxAllianceDeclareByteLen, true);

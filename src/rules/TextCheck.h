@@ -127,6 +127,8 @@ bool CheckStringTroopPresetName(const std::optional<std::string>& _BeforeName,
                                 const std::optional<std::string>& _Name);
 bool CheckStringAllianceName(const std::optional<std::string>& ownAllianceName,
                              const std::optional<std::string>& _Name);
+bool CheckStringAllianceSearchName(const std::optional<std::string>& _BeforeName,
+                                   const std::optional<std::string>& _Name);
 bool CheckStringAllianceDeclare(const std::optional<std::string>& ownDeclare,
                                 const std::optional<std::string>& _Declare);
 bool CheckStringAllianceNoti(const std::optional<std::string>& ownNotice,

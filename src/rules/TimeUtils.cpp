@@ -4,7 +4,11 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "rules/LocalText.h"
+#include "tables/DataTables.h"
+#include "tables/groups/repeatperiodTable.h"
 #include "tables/readers/WorldReaders.h"
 
 namespace rules::GameUtils {
@@ -188,6 +192,16 @@ base::DateTime GetNextResetDateTime(const nDataTables::crepeatperiodTable& rows,
                                     RepeatWorkType type, int64_t _defaultTick) {
   const int64_t next = datatables::NextRepeatReset(rows, type, _defaultTick);
   return next == datatables::kNeverDueTick ? DateTime::MaxValue() : ConvertNanoToUTCDateTime(next);
+}
+
+base::DateTime GetNextResetDateTime(RepeatWorkType repeatWorkTypeGroup) {
+  auto* t = core::services::Get<core::services::Transport>();
+  return GetNextResetDateTime(repeatWorkTypeGroup, t ? t->CurServerTime() : 0);
+}
+
+base::DateTime GetNextResetDateTime(RepeatWorkType repeatWorkTypeGroup, int64_t _defaultTick) {
+  return GetNextResetDateTime(*datatables::DataTables::instance().repeatperiodTable(),
+                              repeatWorkTypeGroup, _defaultTick);
 }
 
 int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows, RepeatWorkType type,

@@ -73,6 +73,10 @@ bool IsSameDay(const base::DateTime& date, const base::DateTime& localNow, bool 
 base::DateTime GetNextResetDateTime(const nDataTables::crepeatperiodTable& rows,
                                     nDataTables::RepeatWorkType repeatWorkTypeGroup,
                                     int64_t _defaultTick);
+// Over the shipped reset rows; the reference defaults to the server time.
+base::DateTime GetNextResetDateTime(nDataTables::RepeatWorkType repeatWorkTypeGroup);
+base::DateTime GetNextResetDateTime(nDataTables::RepeatWorkType repeatWorkTypeGroup,
+                                    int64_t _defaultTick);
 // The reference is the server time, or `_UTCTime` where given.
 int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows,
                          nDataTables::RepeatWorkType _repeatWorkType, int64_t serverTime);

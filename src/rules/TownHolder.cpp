@@ -73,6 +73,39 @@ int64_t GetMyTotalResourceAmount(nDataTables::StackableType type) {
   return GetMyTotalResourceAmount(MyWallet(), type);
 }
 
+int64_t ExchangeNanoSecToGoldCoin(int64_t nanoSec) {
+  return ExchangeNanoSecToGoldCoin(
+      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, nanoSec);
+}
+
+int64_t ExchangeSecToGoldCoin(int64_t sec) {
+  return ExchangeSecToGoldCoin(
+      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+}
+
+int64_t ExchangeSecToGoldCoin(float sec) {
+  return ExchangeSecToGoldCoin(
+      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+}
+
+int64_t ExchangeSecToGoldCoin(double sec) {
+  return ExchangeSecToGoldCoin(
+      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+}
+
+int64_t ExchangeResourceToGoldCoin(std::span<const packet_client2continent::Resource> resList) {
+  return ExchangeResourceToGoldCoin(
+      datatables::DataTables::instance().ResourceTable()->AccelerationResourceToGoldCoin, resList);
+}
+
+std::string CheckAmountStr(nDataTables::StackableType type, int64_t needAmount, bool bUnitStr) {
+  return CheckAmountStr(MyWallet(), type, needAmount, bUnitStr);
+}
+
+std::string CheckNeedAmountStr(nDataTables::StackableType type, int64_t needAmount, bool bUnitStr) {
+  return CheckNeedAmountStr(MyWallet(), type, needAmount, bUnitStr);
+}
+
 int64_t GetItemCount(nDataTables::ItemType type) { return GetItemCount(MyInventories(), type); }
 
 bool CheckHaveItem(nDataTables::ItemType type, int64_t count) {

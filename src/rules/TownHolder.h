@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "protocol/CoreRecords.h"
@@ -32,6 +33,17 @@ int GetBuildingLevel(nDataTables::BuildingType type);
 // The age row of the nation table for the castle's level, or none.
 const nDataTables::cAges* GetMyAge();
 int64_t GetMyTotalResourceAmount(nDataTables::StackableType type);
+// Gold-coin prices from the shipped price rows.
+int64_t ExchangeNanoSecToGoldCoin(int64_t nanoSec);
+int64_t ExchangeSecToGoldCoin(int64_t sec);
+int64_t ExchangeSecToGoldCoin(float sec);
+int64_t ExchangeSecToGoldCoin(double sec);
+int64_t ExchangeResourceToGoldCoin(std::span<const packet_client2continent::Resource> resList);
+// The cost texts against the lord's wallet.
+std::string CheckAmountStr(nDataTables::StackableType type, int64_t needAmount,
+                           bool bUnitStr = true);
+std::string CheckNeedAmountStr(nDataTables::StackableType type, int64_t needAmount,
+                               bool bUnitStr = true);
 int64_t GetItemCount(nDataTables::ItemType _ItemType);
 bool CheckHaveItem(nDataTables::ItemType _ItemType, int64_t count = 1);
 // The holder's building queries leave out buildings whose content is still locked.

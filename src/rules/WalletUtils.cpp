@@ -311,8 +311,13 @@ std::string CheckAmountStr(const Wallet& wallet, StackableType type, int64_t nee
 
 std::string CheckNeedAmountStr(const Wallet& wallet, StackableType type, int64_t needAmount,
                                bool bUnitStr) {
+  return CheckNeedAmountStr(GetMyTotalResourceAmount(wallet, type), type, needAmount, bUnitStr);
+}
+
+std::string CheckNeedAmountStr(int64_t total, StackableType type, int64_t needAmount,
+                               bool bUnitStr) {
   std::string need = CheckNeedAmountStr_unRedColor(type, needAmount, bUnitStr);
-  if (!CheckTotalAmount(wallet, type, needAmount)) need.insert(0, LESS_COUNT_COLOR);
+  if (total < needAmount) need.insert(0, LESS_COUNT_COLOR);
   return need;
 }
 

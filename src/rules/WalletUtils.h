@@ -94,6 +94,9 @@ std::string CheckAmountStr(const Wallet& wallet, StackableType type, int64_t nee
                            bool bUnitStr = true);
 std::string CheckNeedAmountStr(const Wallet& wallet, StackableType type, int64_t needAmount,
                                bool bUnitStr = true);
+// The need text against a total the caller already knows (a screen's own wallet source).
+std::string CheckNeedAmountStr(int64_t total, StackableType type, int64_t needAmount,
+                               bool bUnitStr);
 std::string CheckNeedAmountStr_unRedColor(StackableType type, int64_t amount, bool bUnitStr = true);
 
 // The cash-package offer for a gold purchase: the rows of one action type and the lord's

@@ -111,8 +111,7 @@ int64_t GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect, floa
   int64_t seconds = base::TruncSaturate<int64_t>(time);
   seconds -= GetFreeBuildSecTime();
   if (seconds < 1) return 0;
-  return ExchangeSecToGoldCoin(DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin,
-                               static_cast<double>(seconds));
+  return ExchangeSecToGoldCoin(static_cast<double>(seconds));
 }
 
 int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType) {

@@ -815,18 +815,6 @@ const packet_client2continent::TownTrainingInfo* TrainingAt(int32_t pos) {
   return nullptr;
 }
 
-// The price of finishing now, known when the popup opens: a confirmation never shows or sends
-// a price of 0 for work that still costs gold. Build and demolition leave out the free window.
-int64_t PriceOf(int64_t endTick, bool lessFreeWindow) {
-  Gold::Rules& r = Gold::rules();
-  int64_t remain = base::SaturatingSub(endTick, r.serverTick());
-  if (lessFreeWindow) {
-    remain =
-        base::SaturatingSub(remain, base::SecToNano(static_cast<int64_t>(r.freeBuildSecTime())));
-  }
-  return Gold::PriceOfTime(remain);
-}
-
 Gold* OpenUseGoldCoin() {
   return ui::UIManager::instance()->MakePopup<Gold>(ui::PopupType::UseGoldCoin);
 }
@@ -835,7 +823,8 @@ void OpenHammerAcc(int32_t pos, Gold::eTimerType type) {
   const auto* hammer = HammerAt(pos);
   if (!hammer) return;  // the work ended since the ring opened
   const int32_t slot = hammer->Slot;
-  const int64_t price = PriceOf(hammer->EndTick, true);
+  // Priced when the popup opens: a confirmation never shows or sends 0 for work that costs gold.
+  const int64_t price = Gold::PriceOfWork(hammer->EndTick, true);
   if (Gold* g = OpenUseGoldCoin()) {
     g->SetData(price, type, pos, [slot] {
       ui::UIManager::instance()->CloseAllPopup();
@@ -864,7 +853,7 @@ void MyTownUI::OnABT_GoldCoinTrainAcc() {
   const int32_t pos = curBuildingObjData.Pos;
   const auto* training = TrainingAt(pos);
   if (!training) return;
-  const int64_t price = PriceOf(training->EndTick, false);
+  const int64_t price = Gold::PriceOfWork(training->EndTick, false);
   if (Gold* g = OpenUseGoldCoin()) {
     g->SetData(price, Gold::eTimerType::UnitTraining, pos, [pos] { FinishTrainingForGold(pos); });
   }

@@ -68,6 +68,12 @@ int64_t ShownNumber(const std::string& text) {
 // One object, touched only when its state differs (the scene helper's rule).
 void SetActive(engine::Object* o, bool on) { hud::Show(o, on); }
 
+// An alert or notice that came or went closes the gap in the grid that lays it out.
+void RepositionGridOf(engine::Object& o) {
+  if (auto* grid = o.Parent() ? o.Parent()->GetComponent<widgets::UIGrid>() : nullptr)
+    grid->Reposition();
+}
+
 const packet_client2continent::MyLordObj* Lord() {
   auto& town = core::GameData::MyTownInfo;
   if (!town || !town->MyLordInfo_data) return nullptr;
@@ -181,9 +187,7 @@ void MainUI::Refresh(HudRefresh what) {
       SetActive(o, what == HudRefresh::FireAlert   ? fireOn_
                    : what == HudRefresh::CoachNoti ? coachOn_
                                                    : wreckOn_);
-      if (auto* grid = o->Parent() ? o->Parent()->GetComponent<widgets::UIGrid>() : nullptr) {
-        grid->Reposition();
-      }
+      RepositionGridOf(*o);
       return;
     }
     case HudRefresh::AllianceHelpNoti:
@@ -676,6 +680,7 @@ void MainUI::SetActiveAlertOtherMarch(bool active) {
   if (alert->ActiveSelf() == active) return;
   if (!active) SetActiveAlertEnemyMarchEffect(false);  // the effect goes first
   SetActive(alert, active);
+  RepositionGridOf(*alert);
 }
 
 void MainUI::SetActiveAlertEnemyMarchEffect(bool active) {
@@ -693,8 +698,16 @@ void MainUI::SetWarningEffect(std::optional<bool> closeAttack) {
 }
 
 void MainUI::SetActiveAlertMonsterInvade() {
-  SetActive(&view->monsterInvadeAlert->GetObject(),
-            existMonsterInvadeMarch && existMonsterInvadeMarch());
+  engine::Object& alert = view->monsterInvadeAlert->GetObject();
+  const bool exists = existMonsterInvadeMarch && existMonsterInvadeMarch();
+  SetActive(&alert, exists);
+  if (!exists) return;
+  if (monsterInvadeLook) {
+    const MonsterInvadeLook look = monsterInvadeLook();
+    view->monsterInvadeSprite->SetSpriteName(look.sprite);
+    view->monsterInvadeGradeSprite->color = look.grade;
+  }
+  RepositionGridOf(alert);
 }
 
 void MainUI::SetWallBurnIcon() {

@@ -255,6 +255,9 @@ class MainUIView : public widgets::View {
   widgets::Part<engine::Object> MarchAlertEffectObj{this, "Panel/Alerts/March/Enemy"};
   widgets::Part<engine::Object> AttackWarningEffObj{this, "Panel/Alerts/AttackWarning"};
   widgets::Part<widgets::UIButton> monsterInvadeAlert{this, "Panel/Alerts/MonsterInvade"};
+  widgets::Part<widgets::UISprite> monsterInvadeSprite{this, "Panel/Alerts/MonsterInvade/Icon"};
+  widgets::Part<widgets::UISprite> monsterInvadeGradeSprite{this,
+                                                            "Panel/Alerts/MonsterInvade/Grade"};
   widgets::Part<widgets::UIButton> FireAlertObj{this, "Panel/Town/Alerts/WallFire"};
   widgets::Part<widgets::UILabel> NewItemCountLabel{this, "Panel/Inventory/NewCount"};
   widgets::Part<engine::Object> townObjs{this, "Panel/Town"};
@@ -362,6 +365,12 @@ class MainUI : public core::GameNotification {
 
   // Whether a monster-invasion march is on its way; the wall's fire end tick (0: no fire).
   static inline std::function<bool()> existMonsterInvadeMarch;
+  // The running invasion's stage icon and grade colour.
+  struct MonsterInvadeLook {
+    std::string sprite;
+    widgets::Color grade;
+  };
+  static inline std::function<MonsterInvadeLook()> monsterInvadeLook;
   static inline std::function<int64_t()> wallFireEndTick;
 
   // The quest rules the quest buttons read; unset ones count 0 (the quest rules fill them).

@@ -9,11 +9,14 @@
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "engine/DelayedCall.h"
+#include "rules/AlliancePrivileges.h"
+#include "rules/TextFormat.h"
 #include "ui/EffectManager.h"
 #include "ui/Sound.h"
 #include "ui/UIText.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 
 namespace ui {
 
@@ -309,6 +312,15 @@ void NotifyUI::SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const st
   if (label) label->SetText(text);
 }
 
+// The banner fades in again from the start each time its event is announced.
+void NotifyUI::RestartAlphaTween(NotifyObjType slot) {
+  engine::Object* obj = GetNotifyObj(slot);
+  auto* tween = obj ? obj->GetComponent<widgets::TweenAlpha>() : nullptr;
+  if (!tween) return;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+}
+
 void NotifyUI::ShowTicker(NoticeType lane, const std::string& text, int runs) {
   InitNotifyObj(NotifyObjType::Notice);
   GetNotifyObj(NotifyObjType::Notice)->SetActive(true);
@@ -371,15 +383,25 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       ShowTicker(NoticeType::NoticeGM, n.claGMNoticeInfo.Msg,
                  core::GameConst::NoticeContinuousCount);
       break;
-    case E::ChattingNotice:
-      ShowTicker(NoticeType::Notice,
-                 n.hornMessage.Nickname + ": " + widgets::EscapeMarkup(n.hornMessage.Msg),
+    case E::ChattingNotice: {
+      // Another player's words: escaped before the client adds its own links.
+      const HornMessageInfo& h = n.hornMessage;
+      const std::string sender = rules::GameUtils::GetAllianceInitialWithText(
+          widgets::EscapeMarkup(h.AllianceInitial), widgets::EscapeMarkup(h.Nickname));
+      const std::string msg =
+          rules::GameUtils::SetCoordinateLinkURLText(widgets::EscapeMarkup(h.Msg));
+      ShowTicker(NoticeType::Notice, base::Format("{0} : {1}", sender, msg),
                  core::GameConst::NoticeContinuousCount);
       break;
-    case E::RaidMonsterGen:
-      ShowTicker(NoticeType::RaidMonsterGen, std::to_string(n.remainRaidmonsterGenTime),
+    }
+    case E::RaidMonsterGen: {
+      const int32_t remain = n.remainRaidmonsterGenTime;
+      ShowTicker(NoticeType::RaidMonsterGen,
+                 remain == 0 ? LocalText("String_UI_Field", 10160)
+                             : LocalFormat("String_UI_Field", 10159, remain),
                  core::GameConst::RaidSpawnNoticeCount);
       break;
+    }
     case E::AllianceAdvertise:
       ShowTicker(
           NoticeType::AllianceAdvertise,
@@ -402,9 +424,11 @@ void NotifyUI::SetPopup(const std::shared_ptr<NotifyObj>& notice) {
       break;
     case E::RaidMonster:
       InitNotifyObj(NotifyObjType::Raidmonster);
+      RestartAlphaTween(NotifyObjType::Raidmonster);
       break;
     case E::MonsterInvade:
       SetTextSlot(NotifyObjType::MonsterInvade, monsterInvadeLabel.Get(), n.text);
+      RestartAlphaTween(NotifyObjType::MonsterInvade);
       break;
     case E::ContentsOpen:
       SetFeatureNotice(n);

@@ -204,6 +204,7 @@ class NotifyUI : public PopupController {
  private:
   static engine::Routine AutoHide(NotifyUI* self, int slot, double seconds);
   void ShowTicker(NoticeType lane, const std::string& text, int runs);
+  void RestartAlphaTween(NotifyObjType slot);
   void SetFlowerGift(const NotifyObj& n);
   void SetQuestBoardCompleteAble(const NotifyObj& n);
   void SetTextSlot(NotifyObjType slot, widgets::UILabel* label, const std::string& text);

@@ -6,9 +6,12 @@
 #include "core/Debug.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
+#include "engine/Camera.h"
 #include "ui/ZoomCamera.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Tween.h"
+#include "widgets/View.h"
 
 namespace ui {
 
@@ -21,6 +24,34 @@ ZoomCamera* FieldZoom() {
   UIManager* m = Manager();
   if (!m || m->GetCurGameState() != GameState::Field || !m->GetFieldObject()) return nullptr;
   return m->GetFieldObject()->GetComponentInChildren<ZoomCamera>(true);
+}
+
+// The town view's camera, while the town is showing.
+engine::Camera* TownCamera() {
+  UIManager* m = Manager();
+  if (!m || m->GetCurGameState() != GameState::MyTown) return nullptr;
+  engine::Object* town = m->GetCurrentUIObject();
+  engine::Object* o = town ? widgets::FindByPath(*town, "TownCamera") : nullptr;
+  return o ? o->GetComponent<engine::Camera>() : nullptr;
+}
+
+// Moves and zooms a camera by tween; the size tween drives the camera's orthographic size.
+void TweenCamera(engine::Camera& cam, engine::Vec3 pos, float size, float duration) {
+  engine::Object& o = cam.GetObject();
+  if (!o.GetComponent<widgets::TweenOrthoSize>()) {
+    auto* t = o.AddComponent<widgets::TweenOrthoSize>();
+    t->SetEnabled(false);
+    auto weak = cam.WeakAs<engine::Camera>();
+    t->getter = [weak] {
+      auto* c = weak.Get();
+      return c ? c->orthographicSize : 0.0f;
+    };
+    t->setter = [weak](float v) {
+      if (auto* c = weak.Get()) c->orthographicSize = v;
+    };
+  }
+  widgets::TweenPosition::Begin(o, duration, pos);
+  widgets::TweenOrthoSize::Begin(o, duration, size);
 }
 
 }  // namespace
@@ -213,7 +244,8 @@ void ConnectIndicatorPopup::Start() {
 
 void CloudPopup::PlayOn(std::function<engine::Routine()> cb, core::voidDelegate end,
                         bool dropPending) {
-  // The town camera's zoom-out belongs to the town view when it lands.
+  if (engine::Camera* town = TownCamera())
+    TweenCamera(*town, TownOutPos, TownOutZoom, TownOutDuration);
   if (ZoomCamera* z = FieldZoom()) z->Zoom(FieldZoomTownToField, FieldInDuraion);
   bool running = cloudAnimation.IsRunning();
   core::voidDelegate pending = running && !dropPending ? endCallBack : nullptr;
@@ -256,6 +288,15 @@ engine::Routine CloudPopup::Transition(CloudPopup* self) {
   }
   co_await engine::NextFrame{};
   self->playingClip = 1;
+  if (engine::Camera* town = TownCamera()) {
+    // The new town view has placed its camera: start from afar and come down to that pose.
+    engine::Object& o = town->GetObject();
+    const engine::Vec3 pos = o.LocalPosition();
+    const float size = town->orthographicSize;
+    o.SetLocalPosition(self->TownOutPos);
+    town->orthographicSize = self->TownOutZoom;
+    TweenCamera(*town, pos, size, self->TownOutDuration);
+  }
   if (ZoomCamera* z = FieldZoom()) z->Zoom(self->FieldZoomFieldToTown, self->FieldOutDuraion);
   co_await engine::WaitSeconds{0.7};
   guard.done = true;

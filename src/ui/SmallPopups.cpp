@@ -67,8 +67,7 @@ void BuyNeedResUI::SetData(const std::vector<Need>& needResList, const std::stri
   }
   grid->Reposition();
   int64_t gold = UseGoldCoinUI::rules().goldCoins();
-  std::string amount = base::Format("{0:N0}", priceGold);
-  price->SetText(gold < priceGold ? "[FF2424]" + amount + "[-]" : amount);
+  price->SetText(UseGoldCoinUI::PriceText(priceGold));
   auto weak = WeakAs<BuyNeedResUI>();
   if (gold >= priceGold) {
     OnClickOKBtn = std::move(ok);

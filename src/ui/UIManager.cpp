@@ -597,7 +597,7 @@ void UIManager::QueueAttendanceEvent(int32_t eventNum) {
 
 void UIManager::QueueContinuousReward() { MakePopup(PopupType::ContinuousReward, true, {}); }
 
-// The hub counts sides as the original runtime does: 3 landscape left, 4 landscape right.
+// The hub numbers the sides as the device reports them: 3 landscape left, 4 landscape right.
 int UIManager::LastScreenOrientation() const {
   return lastScreenOrientation == engine::ScreenOrientation::LandscapeRight ? 4 : 3;
 }

@@ -199,7 +199,12 @@ class UIManager : public core::MonoSingleton<UIManager>,
   template <class T>
   T* GetPopupObj(PopupType type) const;
   engine::Object* GetLastPopupObj() const;
+  // The newest open popup of the type, fixed-depth or not.
+  engine::Object* GetLastPopupObj(PopupType type) const { return GetPopupObj(type); }
   PopupType GetLastPopupType() const;
+  PopupType GetLastPopupType(PopupType type) const {
+    return IsOpenPopup(type) ? type : PopupType::None;
+  }
   std::vector<engine::Object*> GetOpenPopupList(bool _CheckSpecialPopup) const;
   const std::vector<PopupData>& PopupList() const { return popupList; }
   bool ExistFullDisplayPopup() const;

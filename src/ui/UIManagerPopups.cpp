@@ -562,7 +562,8 @@ void UIManager::HandleBackKey() {
     if (auto* c = ControllerOf(GetPopupObj(PopupType::LordLevelUp))) c->OnClickBackButton();
   }
   if (onMoveTownBack && onMoveTownBack()) return;
-  for (PopupType t : {PopupType::NetworkError, PopupType::SdkError}) {
+  // Only the network error takes the key from the top popup: the player must answer it.
+  for (PopupType t : {PopupType::NetworkError, PopupType::NetworkError_Vertical}) {
     if (auto* c = ControllerOf(GetPopupObj(t))) {
       c->OnClickBackButton();
       return;

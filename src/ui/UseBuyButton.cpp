@@ -1,6 +1,13 @@
 #include "ui/UseBuyButton.h"
 
-#include "base/Format.h"
+#include <algorithm>
+
+#include "rules/ItemUtils.h"
+#include "rules/TableCache.h"
+#include "rules/TownHolder.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/ShopTable.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
 
@@ -9,9 +16,15 @@ namespace ui {
 UseBuyButton::Hooks& UseBuyButton::hooks() {
   static Hooks h = [] {
     Hooks d;
-    d.hasInvenSlot = [](int32_t) { return false; };
-    d.itemGoldCoinCost = [](int32_t) { return int64_t{0}; };
-    d.GetGoldCoinCost = [](int32_t) { return int64_t{0}; };
+    d.hasInvenSlot = [](int32_t type) {
+      return rules::GameUtils::GetInvenSlot(rules::GameUtils::MyInventories(),
+                                            static_cast<nDataTables::ItemType>(type)) != nullptr;
+    };
+    d.itemGoldCoinCost = [](int32_t type) {
+      const auto* row = rules::GameUtils::GetItem_List(static_cast<nDataTables::ItemType>(type));
+      return row ? int64_t{row->GoldCoinCost} : int64_t{0};
+    };
+    d.GetGoldCoinCost = [](int32_t goods) { return UseBuyButton::GetGoldCoinCost(goods); };
     d.openPopupItemUseBuy = [](int32_t) {
       if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::OneItemBuy);
     };
@@ -28,10 +41,7 @@ void UseBuyButton::BuyLook(int64_t price) {
   m_Label_Amount->GetObject().SetActive(true);
   m_Sprite_Icon->GetObject().SetActive(true);
   m_ButtonSprite->SetSpriteName("button_gold");
-  std::string amount = base::Format("{0:N0}", price);
-  // Red when the lord has less gold.
-  m_Label_Amount->SetText(UseGoldCoinUI::rules().goldCoins() < price ? "[FF2424]" + amount + "[-]"
-                                                                     : amount);
+  m_Label_Amount->SetText(UseGoldCoinUI::PriceText(price));
 }
 
 void UseBuyButton::SetButton(int32_t itemType) {
@@ -46,6 +56,61 @@ void UseBuyButton::SetButton(int32_t itemType) {
     return;
   }
   BuyLook(hooks().itemGoldCoinCost(itemType));
+}
+
+namespace {
+
+template <class Rows>
+int64_t SalesPriceOf(const Rows& rows, nDataTables::GoodsType goods) {
+  for (const auto& row : rows)
+    if (row.GoodsType == goods) return row.SalesPrice;
+  return 0;
+}
+
+const nDataTables::cItem_Goods_Mapping* MappingOf(const nDataTables::cShopTable& shop,
+                                                  nDataTables::GoodsType goods) {
+  for (const auto& row : shop.Item_Goods_Mapping)
+    if (row.GoodsType == goods) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+int64_t UseBuyButton::GetGoldCoinCost(const nDataTables::cShopTable& shop, int32_t goodsType) {
+  using T = nDataTables::ShopTapType;
+  const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
+  const auto* mapping = MappingOf(shop, goods);
+  if (!mapping) return 0;
+  switch (mapping->ShopTapType) {
+    case T::STT_HotSale:
+      return SalesPriceOf(shop.Shop_HotSale, goods);
+    case T::STT_Resource:
+      return SalesPriceOf(shop.Shop_Resource, goods);
+    case T::STT_Battle:
+      return SalesPriceOf(shop.Shop_Battle, goods);
+    case T::STT_Buff:
+      return SalesPriceOf(shop.Shop_Buff, goods);
+    case T::STT_Etc:
+      return SalesPriceOf(shop.Shop_Etc, goods);
+    default:
+      return 0;  // the goods popup's tab and unknown tabs have no list price
+  }
+}
+
+int64_t UseBuyButton::GetGoldCoinCost(int32_t goodsType) {
+  return GetGoldCoinCost(*datatables::DataTables::instance().ShopTable(), goodsType);
+}
+
+void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
+  const auto shop = datatables::DataTables::instance().ShopTable();
+  const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
+  const bool sold = std::any_of(shop->BuildingUpgradeItemShop_Attribute.begin(),
+                                shop->BuildingUpgradeItemShop_Attribute.end(),
+                                [goods](const auto& row) { return row.GoodsType == goods; });
+  const auto* mapping = MappingOf(*shop, goods);
+  if (!sold || !hooks().buyAtShopByGoldCoin) return;
+  const auto tab = mapping ? mapping->ShopTapType : nDataTables::ShopTapType::STT_None;
+  hooks().buyAtShopByGoldCoin(static_cast<int32_t>(tab), goodsType, 1);
 }
 
 void UseBuyButton::SetButtonForGoods(int32_t goodsType) {

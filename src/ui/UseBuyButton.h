@@ -6,6 +6,10 @@
 #include <functional>
 
 #include "ui/UIManager.h"
+
+namespace nDataTables {
+class cShopTable;
+}
 #include "widgets/Sprite.h"
 
 namespace ui {
@@ -20,6 +24,8 @@ class UseBuyButton : public widgets::View {
     std::function<int64_t(int32_t goodsType)> GetGoldCoinCost;
     std::function<void(int32_t itemType)> openPopupItemUseBuy;
     std::function<void(int32_t goodsType)> openPopupItemShopBuy;
+    // The shop's gold purchase (tab, goods, count); none until the shop requests land.
+    std::function<void(int32_t shopTapType, int32_t goodsType, int32_t count)> buyAtShopByGoldCoin;
   };
   static Hooks& hooks();
 
@@ -32,6 +38,11 @@ class UseBuyButton : public widgets::View {
 
   void SetButton(int32_t itemType);
   void SetButtonForGoods(int32_t goodsType);
+  // The goods' price in their shop tab's list; 0 for goods of no priced tab.
+  static int64_t GetGoldCoinCost(const nDataTables::cShopTable& shop, int32_t goodsType);
+  static int64_t GetGoldCoinCost(int32_t goodsType);
+  // Buys one of a building-upgrade shop's goods at once; other goods are not sold here.
+  static void OnBuyOnShop(int32_t goodsType);
 
  private:
   void BuyLook(int64_t price);

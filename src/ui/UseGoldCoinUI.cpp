@@ -15,6 +15,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TimeUtils.h"
+#include "rules/WalletUtils.h"
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "ui/LordWallet.h"
@@ -45,6 +46,18 @@ int64_t SummonsPointCooldown() {
 int64_t UseGoldCoinUI::PriceOfTime(int64_t nanoSec) {
   const auto& price = rules().exchangeNanoSecToGoldCoin;
   return price ? price(nanoSec) : 0;
+}
+
+int64_t UseGoldCoinUI::PriceOfWork(int64_t endTick, bool lessFreeWindow) {
+  int64_t remain = base::SaturatingSub(endTick, rules().serverTick());
+  if (lessFreeWindow)
+    remain = base::SaturatingSub(remain, base::SecToNano(int64_t{rules().freeBuildSecTime()}));
+  return PriceOfTime(remain);
+}
+
+std::string UseGoldCoinUI::PriceText(int64_t price) {
+  return rules::GameUtils::CheckNeedAmountStr(rules().goldCoins(),
+                                              nDataTables::StackableType::ST_GoldCoin, price, true);
 }
 
 UseGoldCoinUI::Rules& UseGoldCoinUI::rules() {
@@ -88,9 +101,7 @@ void UseGoldCoinUI::Awake() {
 
 void UseGoldCoinUI::ShowPrice(int64_t price) {
   needGoldCoin = price;
-  // The amount, in red when the lord has less.
-  std::string amount = base::Format("{0:N0}", price);
-  GoldCoinLabel->SetText(rules().goldCoins() < price ? "[FF2424]" + amount + "[-]" : amount);
+  GoldCoinLabel->SetText(PriceText(price));
 }
 
 void UseGoldCoinUI::Fill(const std::string& title, const std::string& explain,

@@ -51,6 +51,10 @@ class UseGoldCoinUI : public PopupController {
   static Rules& rules();
   // The price of finishing that much time now; 0 while no price rule is installed.
   static int64_t PriceOfTime(int64_t nanoSec);
+  // The price of work ending at endTick; building and demolition leave out the free window.
+  static int64_t PriceOfWork(int64_t endTick, bool lessFreeWindow);
+  // A gold price as every cost label prints it: in full, red when the lord has less.
+  static std::string PriceText(int64_t price);
 
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> ExplainLabel{this, "Explain"};

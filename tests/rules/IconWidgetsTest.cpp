@@ -19,6 +19,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/ResourceTable.h"
+#include "tables/groups/ShopTable.h"
 #include "tables/groups/UnitTable.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/Widget.h"
@@ -178,6 +179,20 @@ TEST_F(IconWidgetsTest, ResourceAndGroupIconsFallBackToTheGoldCoin) {
   G::SetItemDisplayGroupIcon(group, nDataTables::ItemDisplayGroupType(2));
   EXPECT_EQ(group->Atlas()->Name(), "UIItem");
   EXPECT_NE(Dump().find("Root/Group UISprite depth=0/0 sprite=Group_Potion\n"), std::string::npos);
+}
+
+TEST_F(IconWidgetsTest, BuildingUpgradeShopTabsTakeTheirIconFromTheItemAtlas) {
+  auto shop = std::make_shared<nDataTables::cShopTable>();
+  shop->BuildingUpgradeItemShop_Display = {
+      {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(2),
+       .TapIcon = "Tab_Hammer"}};
+  datatables::DataTables::instance().Install(shop);
+  auto* tab = Sprite("Tab");
+  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(2));
+  EXPECT_EQ(tab->Atlas()->Name(), "UIItem");
+  EXPECT_EQ(tab->SpriteName(), "Tab_Hammer");
+  G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(3));
+  EXPECT_EQ(tab->SpriteName(), "");
 }
 
 TEST_F(IconWidgetsTest, AtlasesOfAGroupShareSpritesByName) {

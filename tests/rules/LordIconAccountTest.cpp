@@ -3,12 +3,20 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "platform/ScriptedPlatformSdk.h"
 #include "rules/AccountUtils.h"
+#include "rules/DeviceSettings.h"
 #include "rules/GenericUtils.h"
 #include "rules/IconUtils.h"
+#include "rules/ItemUtils.h"
 #include "rules/LordRules.h"
 #include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/QuestTable.h"
 
 namespace {
 
@@ -59,6 +67,44 @@ TEST(FriendOrFoe, PlayerBeforeAlliance) {
   EXPECT_FALSE(G::CheckBlockUser(blocked, "Troll", 999));
   EXPECT_FALSE(G::CheckBlockUser(blocked, "Troll", 1000));  // the same nanosecond still shows
   EXPECT_TRUE(G::CheckBlockUser(blocked, "Troll", 1001));
+}
+
+// The lord's block list, the shipped steps and tables, and the market the build serves.
+TEST(LordScreens, OperationsOverTheHoldersAndTheStore) {
+  test::ScopedGameDataReset gameData;
+  test::ScopedCoreServices services;
+  packet_client2continent::LordRelation block;
+  block.Nickname = "Troll";
+  block.RelTime = 1000;
+  core::GameData::MyTownInfo->BlockLordList = {block};
+  packet_client2continent::QuillTalkMessage message;
+  message.Nickname = "Troll";
+  message.WriteTime = 1001;
+  EXPECT_TRUE(G::CheckBlockQuillTalkMessage(message));
+  message.WriteTime = 1000;  // written in the nanosecond of the block: still shown
+  EXPECT_FALSE(G::CheckBlockQuillTalkMessage(message));
+  message.Nickname.reset();
+  message.WriteTime = 5000;
+  EXPECT_FALSE(G::CheckBlockQuillTalkMessage(message));
+
+  auto& tables = datatables::DataTables::instance();
+  auto quests = std::make_shared<nDataTables::cQuestTable>();
+  quests->Quest_Achievement.resize(3);
+  tables.Install(quests);
+  EXPECT_EQ(G::GetTotalAchievementCount(), 3);
+  auto items = std::make_shared<nDataTables::cItemTable>();
+  items->ItemGroup_Display = {
+      {.ItemDisplayGroupType = nDataTables::ItemDisplayGroupType(4), .GroupNameStringKey = 44}};
+  tables.Install(items);
+  EXPECT_EQ(G::GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType(4)),
+            "String_Name_ItemGroup:44");
+  EXPECT_EQ(G::GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType(5)), "");
+  tables.Reset();
+
+  const auto market = core::ApplicationData::MarketType;
+  core::ApplicationData::MarketType = nDataTables::AppMarketType(2);
+  EXPECT_EQ(G::GetMarketType(), nDataTables::AppMarketType(2));
+  core::ApplicationData::MarketType = market;
 }
 
 TEST(LordScreens, AchievementsRanksAndBars) {

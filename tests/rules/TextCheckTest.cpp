@@ -110,6 +110,13 @@ TEST_F(TextCheckTest, NameRuleReportsTheFirstFailingStep) {
   EXPECT_EQ(notices.toasts, std::vector<std::string>{"bytes 3-18"});
 }
 
+TEST_F(TextCheckTest, AllianceSearchNameComparesTheGivenOldNameAndNotifies) {
+  EXPECT_TRUE(G::CheckStringAllianceSearchName(std::nullopt, std::string("Knights")));
+  EXPECT_FALSE(G::CheckStringAllianceSearchName(std::string("Knights"), std::string("Knights")));
+  EXPECT_FALSE(G::CheckStringAllianceSearchName(std::nullopt, std::string("ab")));
+  EXPECT_EQ(notices.toasts.size(), 2u);  // the search tells the player why
+}
+
 TEST_F(TextCheckTest, MessageRules) {
   const std::vector<std::string> emoticons = {"(smile)"};
   const rules::EmoticonWords words{emoticons, {}};

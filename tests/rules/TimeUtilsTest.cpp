@@ -115,11 +115,11 @@ TEST(ResetDates, NeverDueSaturatesAtTheLargestTick) {
   EXPECT_EQ(kMax, std::numeric_limits<int64_t>::max());
   EXPECT_EQ(G::GetNextResetDateTime(rows, kMissing, now).Ticks(), DateTime::MaxTicks);
   EXPECT_EQ(G::GetNextResetTime(rows, kMissing, now), kMax);
-  // A row that marks no day is never due either, rather than due tomorrow.
+  // A weekly row that marks no day is due a week on at its time, so a reset is always ahead.
   Rows blank;
   blank.RepeatPeriod_Week.push_back({});
   blank.RepeatPeriod_Week.back().RepeatWorkType = kMissing;
-  EXPECT_EQ(G::GetNextResetTime(blank, kMissing, now), kMax);
+  EXPECT_EQ(G::GetNextResetTime(blank, kMissing, now), Tick(2027, 2, 8, 0, 0, 0) + 123);
   // A period that never ends lasts the largest time; one that never starts is not negative.
   EXPECT_GT(G::GetPlayingTimeRepeatWorkType(rows, kWeekly, kMissing, now), 0);
   EXPECT_GE(G::GetPlayingTimeRepeatWorkType(rows, kMissing, kWeekly, now), 0);

@@ -573,12 +573,15 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
   t.RepeatPeriod_Month[2].RepeatWorkType = ends;
   t.RepeatPeriod_Month[2].RepeatMonth_01 = t.RepeatPeriod_Month[2].RepeatMonth_30 = 1;
   t.RepeatPeriod_Month[3].RepeatWorkType = static_cast<RepeatWorkType>(6);  // marks nothing
-  t.RepeatPeriod_Week.resize(2);
+  t.RepeatPeriod_Week.resize(3);
   t.RepeatPeriod_Week[0].RepeatWorkType = weekly;
   t.RepeatPeriod_Week[0].RepeatWeek_Mon = 1;
   t.RepeatPeriod_Week[0].RepeatTimeHour = 4;
   t.RepeatPeriod_Week[1].RepeatWorkType = monthly;  // a month row stands first
   t.RepeatPeriod_Week[1].RepeatWeek_Tue = 1;
+  const auto unmarkedWeek = static_cast<RepeatWorkType>(8);
+  t.RepeatPeriod_Week[2].RepeatWorkType = unmarkedWeek;
+  t.RepeatPeriod_Week[2].RepeatTimeHour = 4;
   t.RepeatPeriod_Hour.resize(1);
   t.RepeatPeriod_Hour[0].RepeatWorkType = twice;
   t.RepeatPeriod_Hour[0].RepeatHour_00 = t.RepeatPeriod_Hour[0].RepeatHour_12 = 1;
@@ -596,6 +599,8 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
       {ends, Utc(2028, 2, 29), Utc(2028, 3, 1)},                 // no 30 February
       {weekly, Utc(2026, 12, 28, 3, 59), Utc(2026, 12, 28, 4)},  // a Monday
       {weekly, Utc(2026, 12, 28, 4), Utc(2027, 1, 4, 4)},
+      {weekly, Utc(2026, 12, 27, 23), Utc(2026, 12, 28, 4)},    // from the Sunday before
+      {unmarkedWeek, Utc(2026, 6, 1, 10), Utc(2026, 6, 8, 4)},  // no day: a week on
       {twice, Utc(2026, 6, 1, 23, 10), Utc(2026, 6, 2)},
       {twice, Utc(2026, 6, 1, 11, 59), Utc(2026, 6, 1, 12)},
       {twice, Utc(2026, 6, 1, 12, 0, 20), Utc(2026, 6, 2)},
@@ -604,6 +609,7 @@ TEST(RepeatPeriods, NextResetFromTheDateTable) {
       // From the last tick every kind saturates rather than wrapping negative.
       {monthly, kNeverDueTick, kNeverDueTick},
       {weekly, kNeverDueTick, kNeverDueTick},
+      {unmarkedWeek, kNeverDueTick, kNeverDueTick},
       {twice, kNeverDueTick, kNeverDueTick},
   };
   for (const Case& c : cases) {

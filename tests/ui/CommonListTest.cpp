@@ -8,6 +8,7 @@
 #include "tables/groups/IntegratedShopTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/ShopTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/CommonList.h"
 #include "ui/ItemInfoButton.h"
@@ -387,11 +388,47 @@ TEST_F(UseBuyButtonTest, OwnedItemsReadUseAndOthersTheirPrice) {
   b->SetButton(2);
   EXPECT_FALSE(b->m_Label_Use->GetObject().ActiveSelf());
   EXPECT_EQ(b->m_ButtonSprite->SpriteName(), "button_gold");
-  EXPECT_EQ(b->m_Label_Amount->Text(), "[FF2424]1,200[-]");
+  EXPECT_EQ(b->m_Label_Amount->Text(), "[FF2424]1,200");
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap("UI Root/UseBuy/Button"));
   EXPECT_EQ(opened, (std::vector<int32_t>{2}));
   UseBuyButton::hooks() = saved;
+}
+
+// Goods are priced by their tab's list; a goods-popup tab has no list price.
+TEST_F(UseBuyButtonTest, GoodsTakeTheirTabsSalesPriceAndOnlyUpgradeShopGoodsBuyAtOnce) {
+  using nDataTables::GoodsType;
+  using nDataTables::ShopTapType;
+  auto shop = std::make_shared<nDataTables::cShopTable>();
+  shop->Item_Goods_Mapping = {
+      {.GoodsType = GoodsType(10), .ShopTapType = ShopTapType::STT_Buff},
+      {.GoodsType = GoodsType(11), .ShopTapType = ShopTapType::STT_Etc},
+      {.GoodsType = GoodsType(12), .ShopTapType = ShopTapType::STT_GoodsPopup}};
+  shop->Shop_Buff = {{.GoodsType = GoodsType(10), .SalesPrice = 250}};
+  shop->Shop_Etc = {{.GoodsType = GoodsType(10), .SalesPrice = 999}};  // another tab's row
+  shop->Shop_HotSale = {{.GoodsType = GoodsType(12), .SalesPrice = 40}};
+  shop->BuildingUpgradeItemShop_Attribute = {{.GoodsType = GoodsType(10)}};
+  datatables::DataTables::instance().Install(shop);
+  struct Case {
+    int32_t goods;
+    int64_t price;
+  } cases[] = {{10, 250}, {11, 0}, {12, 0}, {13, 0}};
+  for (const Case& c : cases) EXPECT_EQ(UseBuyButton::GetGoldCoinCost(c.goods), c.price) << c.goods;
+
+  auto saved = UseBuyButton::hooks();
+  std::vector<std::vector<int32_t>> bought;
+  UseBuyButton::hooks().buyAtShopByGoldCoin = [&](int32_t tab, int32_t goods, int32_t count) {
+    bought.push_back({tab, goods, count});
+  };
+  UseBuyButton::OnBuyOnShop(10);
+  UseBuyButton::OnBuyOnShop(11);  // not an upgrade-shop offer
+  EXPECT_EQ(bought, (std::vector<std::vector<int32_t>>{{4, 10, 1}}));
+  auto* b = widgets::CreateView<UseBuyButton>(*engine_, "", root_, "UseBuy");
+  b->SetButtonForGoods(10);
+  EXPECT_EQ(b->m_ButtonSprite->SpriteName(), "button_gold");
+  EXPECT_EQ(b->m_Label_Amount->Text(), "[FF2424]250");  // the lord holds no gold
+  UseBuyButton::hooks() = saved;
+  datatables::DataTables::instance().Reset();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
+#include "engine/Camera.h"
+#include "ui/Popups.h"
+#include "widgets/Tween.h"
+#include "widgets/View.h"
 
 namespace ui {
 namespace {
@@ -151,6 +155,52 @@ TEST_F(GameStateTest, LaterScreensPlugInTheirViews) {
   ui_->ChangeGameState(C::MyTown);
   Settle();
   EXPECT_EQ(ui_->GetCurrentUIObject()->Name(), "MyTown(Clone)");
+}
+
+// The town camera leaves to its out pose under the cloud and comes back down to where the new
+// town view placed it.
+TEST_F(GameStateTest, TheCloudZoomsTheTownCameraOutAndBackToTheNewTownsPose) {
+  UIManager::SetStateViewFactory(GameState::MyTown, [this](engine::Object* parent) {
+    engine::Object* town = engine_->CreateObject("MyTown(Clone)", parent);
+    engine::Object* camObj = engine_->CreateObject("TownCamera", town);
+    camObj->SetLocalPosition({100, 50, 0});
+    camObj->AddComponent<engine::Camera>()->orthographicSize = 360;
+    return town;
+  });
+  auto camera = [this] {
+    return widgets::FindByPath(*ui_->GetCurrentUIObject(), "TownCamera")
+        ->GetComponent<engine::Camera>();
+  };
+  ui_->ChangeGameState(C::Login);
+  Frames(1);
+  ui_->ChangeGameState(C::MyTown);
+  auto* cloud = ui_->GetPopupObj<CloudPopup>(P::Cloud);
+  ASSERT_NE(cloud, nullptr);
+  // 1.2 s of cover, the change and its frames, up to the uncovering.
+  for (int i = 0; i < 90 && cloud->playingClip != 1; ++i) Frames(1);
+  ASSERT_EQ(cloud->playingClip, 1);
+  ASSERT_EQ(ui_->GetCurGameState(), GameState::MyTown);
+  // Uncovering: from the out pose (the cloud's defaults) towards the view's own pose.
+  auto* size = camera()->GetObject().GetComponent<widgets::TweenOrthoSize>();
+  auto* pos = camera()->GetObject().GetComponent<widgets::TweenPosition>();
+  ASSERT_TRUE(size && pos);
+  EXPECT_FLOAT_EQ(size->from, cloud->TownOutZoom);
+  EXPECT_FLOAT_EQ(size->to, 360);
+  EXPECT_FLOAT_EQ(pos->from.x, cloud->TownOutPos.x);
+  EXPECT_FLOAT_EQ(pos->to.x, 100);
+  EXPECT_LT(camera()->orthographicSize, 360);
+  Settle();
+  EXPECT_FLOAT_EQ(camera()->orthographicSize, 360);
+  EXPECT_FLOAT_EQ(camera()->GetObject().LocalPosition().y, 50);
+
+  // Leaving the town: the camera heads for the out pose while the cloud covers.
+  ui_->ChangeGameState(C::Field);
+  Frames(10);
+  size = camera()->GetObject().GetComponent<widgets::TweenOrthoSize>();
+  EXPECT_FLOAT_EQ(size->to, ui_->GetPopupObj<CloudPopup>(P::Cloud)->TownOutZoom);
+  EXPECT_LT(camera()->orthographicSize, 360);
+  Settle();
+  EXPECT_EQ(ui_->GetCurGameState(), GameState::Field);
 }
 
 }  // namespace

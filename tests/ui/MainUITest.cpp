@@ -24,6 +24,7 @@
 #include "ui/MainUIHammer.h"
 #include "ui/ResourceViewUI.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Layout.h"
 
 namespace ui::testing {
 namespace {
@@ -488,6 +489,31 @@ TEST_F(MainUITest, ShippedTemplateBuildsTheHud) {
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap(hud->GetObject().Path() + "/Panel/Mail"));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::Mail));
+}
+
+TEST_F(MainUITest, TheInvasionAlertShowsItsStageAndTheAlertsCloseUpTheirGrid) {
+  bool invasion = false;
+  MainUI::existMonsterInvadeMarch = [&] { return invasion; };
+  MainUI::monsterInvadeLook = [] {
+    return MainUI::MonsterInvadeLook{"icon_Invade_3", widgets::Color{1, 0.5f, 0, 1}};
+  };
+  MainUI* hud = EnterTown();
+  ASSERT_NE(hud, nullptr);
+  engine::Object* alerts = hud->view->monsterInvadeAlert->GetObject().Parent();
+  int repositions = 0;
+  alerts->AddComponent<widgets::UIGrid>()->onReposition = [&] { ++repositions; };
+  invasion = true;
+  int before = repositions;
+  hud->OnStartMonsterInvadeMarch();
+  EXPECT_TRUE(Shown(hud, "Panel/Alerts/MonsterInvade"));
+  EXPECT_NE(Dump().find("sprite=icon_Invade_3"), std::string::npos) << Dump();
+  EXPECT_EQ(hud->view->monsterInvadeGradeSprite->color, (widgets::Color{1, 0.5f, 0, 1}));
+  EXPECT_GT(repositions, before);
+  before = repositions;
+  hud->OnCangeExistMarchToWatchTower(true, false);
+  EXPECT_GT(repositions, before);
+  MainUI::existMonsterInvadeMarch = nullptr;
+  MainUI::monsterInvadeLook = nullptr;
 }
 
 TEST_F(MainUITest, AlertsFollowTheMarchesAndTownOnlyNoticesStayInTown) {

@@ -21,6 +21,7 @@
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/NotifyUI.h"
+#include "widgets/Tween.h"
 
 namespace ui {
 namespace {
@@ -115,6 +116,31 @@ TEST_F(NotifyUITest, OperatorNoticesGoBeforeEarlierHornMessages) {
   Seconds(Lane(NoticeType::Notice)->runSeconds + 0.1);
   EXPECT_EQ(Lane(NoticeType::NoticeGM)->label->Text(), "operator");
   EXPECT_TRUE(Lane(NoticeType::NoticeGM)->GetObject().ActiveSelf());
+}
+
+TEST_F(NotifyUITest, TickerTextsNameTheSendersAllianceAndTheRaidCountdown) {
+  services_.localization.texts[{"String_UI_Field", 10159}] = "Raid in {0}";
+  services_.localization.texts[{"String_UI_Field", 10160}] = "Raid now";
+  Open(std::make_shared<NotifyObj>(HornMessageInfo{"KN", "Ann", "hello"}));
+  EXPECT_NE(Dump().find("(KN)Ann : hello"), std::string::npos) << Dump();
+  Seconds(Lane(NoticeType::Notice)->runSeconds * 3 + 0.5);
+  Open(std::make_shared<NotifyObj>(E::RaidMonsterGen, 30));
+  EXPECT_EQ(Lane(NoticeType::RaidMonsterGen)->label->Text(), "Raid in 30");
+  Seconds(Lane(NoticeType::RaidMonsterGen)->runSeconds * 2 + 0.5);
+  Open(std::make_shared<NotifyObj>(E::RaidMonsterGen, 0));
+  EXPECT_EQ(Lane(NoticeType::RaidMonsterGen)->label->Text(), "Raid now");
+}
+
+TEST_F(NotifyUITest, RaidAndInvasionBannersFadeInAgainEachTime) {
+  Open(std::make_shared<NotifyObj>(E::RaidMonster));
+  engine::Object* raid = Popup()->GetNotifyObj(NotifyObjType::Raidmonster);
+  auto* fade = raid->AddComponent<widgets::TweenAlpha>();
+  fade->duration = 1;
+  Seconds(2);  // played out
+  EXPECT_FLOAT_EQ(fade->Factor(), 1.f);
+  Open(std::make_shared<NotifyObj>(E::RaidMonster));
+  EXPECT_FLOAT_EQ(fade->Factor(), 0.f);
+  EXPECT_TRUE(fade->IsPlaying());
 }
 
 TEST_F(NotifyUITest, FlowerGiftsShowBesideTheTickerAndTakeTheirGrade) {

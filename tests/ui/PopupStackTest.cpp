@@ -234,6 +234,19 @@ TEST_F(BackKeyTest, OnTheFieldTheFieldViewHandlesIt) {
   EXPECT_TRUE(Stack().empty());
 }
 
+TEST_F(BackKeyTest, ThePopupOnTopAnswersBeforeAnSdkErrorBelowIt) {
+  ui_->ChangeGameState(GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(P::SdkError);
+  engine::Object* mail = ui_->MakePopup(P::Mail);
+  EXPECT_EQ(ui_->GetLastPopupObj(P::Mail), mail);
+  EXPECT_EQ(ui_->GetLastPopupType(P::Bank), P::None);
+  Back();
+  EXPECT_EQ(Stack(), (std::vector<P>{P::SdkError}));
+  Back();  // now the SDK error answers, as its OK would; no quit question opens
+  EXPECT_TRUE(Stack().empty());
+}
+
 // --- portrait chat ---
 
 TEST_F(PopupStackTest, PortraitChatTurnsTheScreenAndTakesItsPopupsAlong) {

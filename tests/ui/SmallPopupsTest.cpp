@@ -51,6 +51,7 @@ TEST_F(SmallPopupsTest, MissingResourcesCloseTheScreensBehindBeforeTheAction) {
   });
   EXPECT_EQ(p->grid->GetObject().ChildCount(), 1);
   EXPECT_EQ(p->priceGold, 3);
+  EXPECT_EQ(p->price->Text(), "3");
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap("UI Root/BuyNeedResourcesPopup(Clone)/BuyButton"));
   EXPECT_FALSE(upgradeOpenAtAction);
@@ -60,6 +61,7 @@ TEST_F(SmallPopupsTest, MissingResourcesCloseTheScreensBehindBeforeTheAction) {
   p = ui_->MakePopup<BuyNeedResUI>(PopupType::BuyNeedResources);
   gold_ = 2;
   p->SetData({{2, 2500}}, "Not enough", [&] { ran = true; });
+  EXPECT_EQ(p->price->Text(), "[FF2424]3");  // the cost labels' one red form
   EXPECT_TRUE(screen.Tap("UI Root/BuyNeedResourcesPopup(Clone)/BuyButton"));
   EXPECT_EQ(buyGold_, 1);
   EXPECT_FALSE(ran);

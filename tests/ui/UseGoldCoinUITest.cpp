@@ -62,7 +62,7 @@ TEST_F(UseGoldCoinUITest, TheBuildTimerRepricesEachStepAndClosesWhenFree) {
   Hammer(7, 900);  // 15 minutes, 5 of them free
   EXPECT_EQ(p->needGoldCoin, 10);
   EXPECT_EQ(p->ExplainLabel->Text(), "15:00 left, free under 05:00");
-  EXPECT_EQ(p->GoldCoinLabel->Text(), "[FF2424]10[-]");
+  EXPECT_EQ(p->GoldCoinLabel->Text(), "[FF2424]10");
   Hammer(8, 2000);  // another building: ignored
   EXPECT_EQ(p->needGoldCoin, 10);
   Hammer(7, 420);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -164,17 +165,38 @@ unsigned DaysInMonth(int64_t y, unsigned m) {
   return m == 2 && leap ? 29 : kDays[m - 1];
 }
 
-// The flags of the fields named prefix + number, by that number.
-template <class Row>
-std::array<bool, 32> NumberedFlags(const Row& row, std::string_view prefix) {
+// The 0/1 flags of the fields named prefix + suffix, each at the slot its suffix names
+// (slotOf gives -1 for a suffix that is not a flag).
+template <class Row, class SlotOf>
+std::array<bool, 32> FieldFlags(const Row& row, std::string_view prefix, SlotOf slotOf) {
   std::array<bool, 32> flags{};
   for (const base::FieldDesc& field : Row::kClientRecordDesc.Fields()) {
     const std::string_view name = field.name;
     if (name.substr(0, prefix.size()) != prefix) continue;
-    const int n = std::atoi(std::string(name.substr(prefix.size())).c_str());
+    const int n = slotOf(name.substr(prefix.size()));
     if (n >= 0 && n < 32) flags[n] = *static_cast<const int32_t*>(field.In(&row)) == 1;
   }
   return flags;
+}
+
+// Days of the month and hours of the day: the suffix is the number.
+template <class Row>
+std::array<bool, 32> NumberedFlags(const Row& row, std::string_view prefix) {
+  return FieldFlags(row, prefix, [](std::string_view suffix) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), n);
+    return ec == std::errc{} && end == suffix.data() + suffix.size() ? n : -1;
+  });
+}
+
+// Days of the week, Monday first.
+std::array<bool, 32> WeekdayFlags(const cRepeatPeriod_Week& row) {
+  static constexpr std::string_view kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  return FieldFlags(row, "RepeatWeek_", [](std::string_view suffix) {
+    for (int i = 0; i < 7; ++i)
+      if (kDays[i] == suffix) return i;
+    return -1;
+  });
 }
 
 // Saturates at the ends of the tick range: a day past the last tick is never due.
@@ -206,18 +228,17 @@ int64_t NextMonthReset(const cRepeatPeriod_Month& row, int64_t tick) {
 }
 
 int64_t NextWeekReset(const cRepeatPeriod_Week& row, int64_t tick) {
-  const bool marked[7] = {row.RepeatWeek_Mon == 1, row.RepeatWeek_Tue == 1, row.RepeatWeek_Wed == 1,
-                          row.RepeatWeek_Thu == 1, row.RepeatWeek_Fri == 1, row.RepeatWeek_Sat == 1,
-                          row.RepeatWeek_Sun == 1};
+  const auto marked = WeekdayFlags(row);
   const int64_t today = FloorDiv(tick, kTicksPerDay);
-  for (int64_t day = today; day <= today + 7; ++day) {
+  for (int64_t day = today; day < today + 7; ++day) {
     // 1970-01-01 was a Thursday: Monday-first index 3.
     const int64_t weekday = ((day % 7) + 7 + 3) % 7;
     if (!marked[weekday]) continue;
     const int64_t at = AtTime(day, row.RepeatTimeHour, row.RepeatTimeMin);
     if (at > tick) return at;
   }
-  return kNeverDueTick;
+  // No flag, or only today's and its time has passed: a week on, so a reset is always ahead.
+  return AtTime(today + 7, row.RepeatTimeHour, row.RepeatTimeMin);
 }
 
 int64_t NextHourReset(const cRepeatPeriod_Hour& row, int64_t tick) {
