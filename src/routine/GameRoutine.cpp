@@ -142,8 +142,11 @@ class HubForwarder final : public core::services::Hub {
   void StartEndActionRankingTimer() override { Call(&GameRoutine::StartEndActionRankingTimer); }
 
  private:
-  static void Call(void (GameRoutine::*method)()) {
-    if (auto* hub = GameRoutine::instance()) (hub->*method)();
+  // `&GameRoutine::X` names the family that declares X; calling it on that family's part of the
+  // hub keeps the member call on an object of the member's own class.
+  template <class Family>
+  static void Call(void (Family::*method)()) {
+    if (auto* hub = GameRoutine::instance()) (static_cast<Family*>(hub)->*method)();
   }
 };
 
