@@ -33,7 +33,8 @@ built() { # build dir, cmake --build arguments...
   local dir=$1; shift
   : >"$dir/unit-stats.txt"
   : >"$dir/ccache-stats.log"
-  CCACHE_STATSLOG="$root/$dir/ccache-stats.log" cmake --build "$dir" "$@"
+  # Under `stage`, an `if` runs this: set -e does not stop it, so a failed build returns here.
+  CCACHE_STATSLOG="$root/$dir/ccache-stats.log" cmake --build "$dir" "$@" || return $?
   heaviest "$dir/unit-stats.txt"
   hit_rate "$dir/ccache-stats.log"
 }

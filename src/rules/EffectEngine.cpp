@@ -57,7 +57,7 @@ double TileValue(std::span<const Row> rows, EffectTypeID id, int fortressLevel) 
 }
 
 template <class Row, size_t N>
-std::vector<EffectType> NonZero(const Row& row, EffectType const Row::*const (&columns)[N]) {
+std::vector<EffectType> NonZero(const Row& row, EffectType Row::*const (&columns)[N]) {
   std::vector<EffectType> types;
   for (auto column : columns) {
     if (row.*column != EffectType{}) types.push_back(row.*column);
