@@ -1,0 +1,149 @@
+// The HUD's lord panel: the VIP level, the power, the lord's name and level, and the experience
+// and stamina bars.
+#include "ui/HudSupport.h"
+#include "ui/MainUI.h"
+#include "ui/MainUIParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "core/ChattingInfo.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MailInfo.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Hub.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "core/services/Tutorial.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TroopCommands.h"
+#include "rules/DeviceSettings.h"
+#include "rules/SceneUtils.h"
+#include "rules/TimeUtils.h"
+#include "tables/enums/AllEnums.h"
+#include "ui/BuffListPopup.h"
+#include "ui/ExLabel.h"
+#include "ui/MainUIHammer.h"
+#include "ui/NotifyUI.h"
+#include "ui/PopupType.h"
+#include "ui/ResourceViewUI.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+#include "ui/UIText.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Markup.h"
+#include "widgets/Sprite.h"
+
+namespace ui {
+
+using hud::Lord;
+using hud::N0;
+using hud::SetActive;
+using hud::ShownNumber;
+
+void MainUI::SetLordInfo() {
+  SetVIPLevel();
+  SetLordPower();
+  SetLordLevelName();
+  SetRecieveAbleEventObj();
+  SetExpBar();
+  SetStaminaBar();
+}
+
+void MainUI::SetVIPLevel() {
+  auto& town = core::GameData::MyTownInfo;
+  const std::string level = std::to_string(town ? town->GetVIPLevel() : 0);
+  view->VIPLabel->SetText(level);
+  view->VipOffLabel->SetText(level);
+}
+
+void MainUI::SetVIPActive() {
+  const bool active = vipRemain_ > 0;
+  if (active == isVipOn) return;
+  isVipOn = active;
+  SetActive(view->VipOn.Get(), active);
+}
+
+void MainUI::SetLordPower() {
+  auto& town = core::GameData::MyTownInfo;
+  view->LordPowerLabel->SetText(N0(town ? town->GetPower() : 0));
+}
+
+void MainUI::SetLordLevelName() {
+  const auto* lord = Lord();
+  const int level = lord ? lord->Level : 0;
+  view->LordLevelLabel->SetText(std::to_string(level));
+  // The nickname is the player's own choice: no mark-up of its own.
+  const std::string nick = widgets::EscapeMarkup(lord && lord->Nickname ? *lord->Nickname : "");
+  view->LordLevelNameLabel->SetText(LocalFormat("String_UI_Common", 50002, level, nick));
+}
+
+void MainUI::SetRecieveAbleEventObj() {
+  SetActive(view->RecieveAbleEventObj.Get(),
+            core::GameData::bCompleteAchievement || core::GameData::bNewLordSkillPoint ||
+                core::GameData::bArtifactCollectionRewardRecieveAble);
+}
+
+void MainUI::SetExpBar() {
+  const auto* lord = Lord();
+  const int level = lord ? lord->Level : 0;
+  float value = 1;
+  for (const auto& row : lordStatusRows) {
+    if (row.LordLevel != level + 1) continue;
+    if (row.LordRequiredExp > 0) {
+      value = static_cast<float>(lord->Experience) / static_cast<float>(row.LordRequiredExp);
+    }
+    break;
+  }
+  view->ExpProgress->SetValue(value);
+}
+
+void MainUI::SetStaminaBar() {
+  const auto* lord = Lord();
+  const int level = lord ? lord->Level : 0;
+  float value = 1;  // no row for the level: a full bar rather than a division by zero
+  for (const auto& row : lordStatusRows) {
+    if (row.LordLevel != level) continue;
+    if (lord && row.LordMaxRegenStamina > 0 && lord->Stamina < row.LordMaxRegenStamina) {
+      value = static_cast<float>(lord->Stamina) / static_cast<float>(row.LordMaxRegenStamina);
+    }
+    break;
+  }
+  view->StaminaProgress->SetValue(value);
+}
+
+void MainUI::SetLordPower_Animation() { StartRoutine(LordPowerUpdateAnimation(this)); }
+
+engine::Routine MainUI::LordPowerUpdateAnimation(MainUI* self) {
+  widgets::UILabel* label = self->view->LordPowerLabel.Get();
+  engine::Object& obj = label->GetObject();
+  obj.SetLocalScale({0.5f, 0.5f, 0.5f});
+  label->color = self->increasingPowerLabelColor;
+  // Whole numbers throughout: a float would show 123,456,789 as 123,456,792.
+  const int64_t before = ShownNumber(label->Text());
+  const int64_t target = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetPower() : 0;
+  double t = 0;
+  co_await engine::NextFrame{};
+  for (;;) {
+    t += 2.0 * self->GetEngine().DeltaTime();
+    const double k = std::clamp(t, 0.0, 1.0);
+    const int64_t shown =
+        k >= 1 ? target
+               : before +
+                     static_cast<int64_t>(std::nearbyint(static_cast<double>(target - before) * k));
+    label->SetText(N0(shown));
+    if (shown >= target) break;
+    co_await engine::NextFrame{};
+  }
+  obj.SetLocalScale({0.5f, 0.5f, 0.5f});
+  label->color = self->normalPowerLabelColor;
+}
+
+}  // namespace ui
