@@ -25,6 +25,7 @@
 #include "tables/groups/GDPRTable.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/LanguageTable.h"
+#include "tables/groups/Push_DataTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "tables/groups/TitleMappingTable.h"
 #include "tables/groups/UnitTable.h"
@@ -421,6 +422,81 @@ TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
     EXPECT_EQ(dt.FailureCount(), 1);
     EXPECT_TRUE(logs.Contains(c.logged)) << logs.All();
   }
+}
+
+// The loader counts the type row's cells and never reads their names, so only this test sees a
+// record whose field types disagree with the sheet's.
+std::string SheetTypeName(const base::TypeDesc& type) {
+  switch (type.kind) {
+    case base::FieldKind::kBool:
+      return "bool";
+    case base::FieldKind::kInt32:
+      return "int";
+    case base::FieldKind::kInt64:
+      return "long";
+    case base::FieldKind::kFloat:
+      return "float";
+    case base::FieldKind::kDouble:
+      return "double";
+    case base::FieldKind::kString:
+      return "string";
+    case base::FieldKind::kEnum:
+      return type.enum_info().Name();
+    default:
+      return "?";
+  }
+}
+
+TEST_F(DataTablesTest, EachShippedSheetsTypeRowNamesItsRecordsTypes) {
+  for (const auto& group : DataTables::Catalogue()) {
+    for (const auto& list : group.sheets()) {
+      std::string expected;
+      for (const auto& field : list.desc->Fields()) {
+        if (!expected.empty()) expected += ',';
+        expected += SheetTypeName(*field.type);
+      }
+      for (const char* sheet : list.sheets) {
+        std::istringstream text(
+            ReadFile(ShippedRoot() / "DATA_TABLE" / group.name / (std::string(sheet) + ".csv")));
+        std::string types;
+        std::getline(text, types);
+        if (!types.empty() && types.back() == '\r') types.pop_back();
+        EXPECT_EQ(types, expected) << group.name << "/" << sheet;
+      }
+    }
+  }
+}
+
+TEST_F(DataTablesTest, PushTextSheetsHoldOneTextPerLanguage) {
+  SheetCopy copy;
+  const std::string langs =
+      "SLT_KR,SLT_US,SLT_JP,SLT_CN,SLT_TW,SLT_AR,SLT_DE,SLT_PT,SLT_RU,"
+      "SLT_TH,SLT_ID,SLT_FR,SLT_VN,SLT_ES,SLT_IT,SLT_TR";
+  std::string types, marker = "@", texts;
+  for (int i = 0; i < 16; ++i) {
+    types += ",string";
+    marker += ",";
+    texts += ",text" + std::to_string(i);
+  }
+  std::ofstream(copy.Sheet("Push_Data/PushPlaceholder_Server"), std::ios::trunc)
+      << "string" << types << "\n"
+      << marker << "\nPlaceholderID," << langs << "\n"
+      << "{lord}" << texts << "\n"
+      << marker << "\n";
+  std::ofstream(copy.Sheet("Push_Data/PushString_Server"), std::ios::trunc)
+      << "int" << types << "\n"
+      << marker << "\nStringKey," << langs << "\n"
+      << "7" << texts << "\n"
+      << marker << "\n";
+  UseResources(copy.root);
+  const auto push = dt.Push_DataTable();
+  ASSERT_EQ(push->PushPlaceholder_Server.size(), 1u);
+  EXPECT_EQ(push->PushPlaceholder_Server[0].SLT_KR, "text0");
+  EXPECT_EQ(push->PushPlaceholder_Server[0].SLT_TR, "text15");
+  ASSERT_EQ(push->PushString_Server.size(), 1u);
+  EXPECT_EQ(push->PushString_Server[0].StringKey, 7);
+  EXPECT_EQ(push->PushString_Server[0].SLT_US, "text1");
+  EXPECT_EQ(dt.FailureCount(), 0);
 }
 
 // The shipped sample rows agree with the sample town of docs/sheets.md and with each other.

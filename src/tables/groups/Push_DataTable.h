@@ -29,26 +29,30 @@ namespace nDataTables {
   F(std::string, PushPlaceholderKey5, NONE) \
   F(int32_t, StringKey, NONE)
 #define NDT_REC_cPushContentTemplate_Server(F) NDT_REC_cPushContentTemplate_Client(F)
+// One text per language, in the sheets' column order (not the enumeration's).
+#define NDT_PUSH_LANGUAGE_COLUMNS_(F) \
+  F(std::string, SLT_KR, NONE) \
+  F(std::string, SLT_US, NONE) \
+  F(std::string, SLT_JP, NONE) \
+  F(std::string, SLT_CN, NONE) \
+  F(std::string, SLT_TW, NONE) \
+  F(std::string, SLT_AR, NONE) \
+  F(std::string, SLT_DE, NONE) \
+  F(std::string, SLT_PT, NONE) \
+  F(std::string, SLT_RU, NONE) \
+  F(std::string, SLT_TH, NONE) \
+  F(std::string, SLT_ID, NONE) \
+  F(std::string, SLT_FR, NONE) \
+  F(std::string, SLT_VN, NONE) \
+  F(std::string, SLT_ES, NONE) \
+  F(std::string, SLT_IT, NONE) \
+  F(std::string, SLT_TR, NONE)
 #define NDT_REC_cPushPlaceholder_Server(F) \
   F(std::string, PlaceholderID, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_KR, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_US, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_JP, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_CN, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_TW, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_AR, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_DE, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_PT, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_RU, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_TH, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_ID, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_FR, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_VN, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_ES, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_IT, NONE) \
-  F(::nDataTables::SystemLanguageType, SLT_TR, NONE)
+  NDT_PUSH_LANGUAGE_COLUMNS_(F)
 #define NDT_REC_cPushString_Server(F) \
-  F(int32_t, StringKey, NONE)
+  F(int32_t, StringKey, NONE) \
+  NDT_PUSH_LANGUAGE_COLUMNS_(F)
 // The group's lists in load order (tables/SheetGroup.h).
 #define NDT_GROUP_Push_Data(SHEET, GATHER, PART) \
   SHEET(Push_Display) \
