@@ -1,12 +1,21 @@
 #include "ui/HelpButton.h"
 
 #include "engine/Object.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ContentHelpTable.h"
+#include "ui/HelpPopups.h"
+#include "ui/UIGameUtils.h"
 #include "ui/UIManager.h"
 
 namespace ui {
 
-const HelpButton::DisplayRow* HelpButton::DisplayRowOf(int32_t group) {
-  for (const auto& row : displayRows) {
+using nDataTables::ContentHelpGroupType;
+using nDataTables::HelpDisplayType;
+
+const nDataTables::cHelpDisplayMapping* HelpButton::DisplayRowOf(ContentHelpGroupType group) {
+  auto sheets = datatables::DataTables::instance().ContentHelpTable();
+  if (!sheets) return nullptr;
+  for (const auto& row : sheets->HelpDisplayMapping) {
     if (row.ContentHelpGroupType == group) return &row;
   }
   return nullptr;
@@ -18,7 +27,8 @@ HelpButton* HelpButton::FindHelpButton(const engine::Component& component) {
   return root->GetComponentInChildren<HelpButton>(true);
 }
 
-void HelpButton::SetHelpButton(const engine::Component& component, int32_t group, int32_t type) {
+void HelpButton::SetHelpButton(const engine::Component& component, ContentHelpGroupType group,
+                               nDataTables::ContentHelpType type) {
   if (HelpButton* b = FindHelpButton(component)) b->SetInfo(group, type);
 }
 
@@ -32,17 +42,17 @@ void HelpButton::Start() {
 }
 
 void HelpButton::OpenHelpPopup() {
-  if (helpGroupType == 0) return;
-  const DisplayRow* row = DisplayRowOf(helpGroupType);
+  if (helpGroupType == ContentHelpGroupType::CHGT_None) return;
+  const auto* row = DisplayRowOf(helpGroupType);
   if (!row) return;
   switch (row->HelpDisplayType) {
-    case HDT_Popup:
+    case HelpDisplayType::HDT_Popup:
       return OpenHelpOnePopup();
-    case HDT_Tab:
-    case HDT_ImgPopup:
-    case HDT_ImgTabPopup:
+    case HelpDisplayType::HDT_Tab:
+    case HelpDisplayType::HDT_ImgPopup:
+    case HelpDisplayType::HDT_ImgTabPopup:
       return OpenHelpTabPopup();
-    case HDT_Matrix:
+    case HelpDisplayType::HDT_Matrix:
       return OpenHelpMatrixPopup();
     default:
       return;
@@ -51,28 +61,21 @@ void HelpButton::OpenHelpPopup() {
 
 void HelpButton::OpenHelpOnePopup() {
   bool pictures = false;
-  for (const auto& row : popupRows) {
-    if (row.ContentHelpGroupType == helpGroupType && !row.HelpPopup_IMG.empty()) pictures = true;
+  if (auto sheets = datatables::DataTables::instance().ContentHelpTable()) {
+    for (const auto& row : sheets->ContentHelpPopUp) {
+      if (row.ContentHelpGroupType == helpGroupType && !row.HelpPopup_IMG.empty()) pictures = true;
+    }
   }
-  UIManager::instance()->MakePopup(pictures ? PopupType::Help : PopupType::HelpText);
+  auto* popup =
+      UIManager::instance()->MakePopup<HelpPopup>(pictures ? PopupType::Help : PopupType::HelpText);
+  if (popup) popup->SetInfo(helpGroupType);
 }
 
-PopupType HelpButton::HelpTabPopupType(int32_t group) {
-  const DisplayRow* row = DisplayRowOf(group);
-  if (!row) return PopupType::None;
-  if (row->HelpDisplayType == HDT_ImgTabPopup) return PopupType::HelpTabHorizontal;
-  if (row->HelpDisplayType == HDT_Tab) return PopupType::HelpTabVertical;
-  return PopupType::None;
+void HelpButton::OpenHelpTabPopup() { GameUtils::OpenPopup_HelpTab(helpGroupType, helpType); }
+
+void HelpButton::OpenHelpMatrixPopup() {
+  if (auto* popup = UIManager::instance()->MakePopup<HelpTablePopup>(PopupType::HelpTable))
+    popup->SetInfo(helpGroupType);
 }
-
-void HelpButton::OpenPopup_HelpTab(int32_t group, int32_t type) {
-  (void)type;  // the tab to select; the tab popup's own screen reads it
-  const PopupType popup = HelpTabPopupType(group);
-  if (popup != PopupType::None) UIManager::instance()->MakePopup(popup);
-}
-
-void HelpButton::OpenHelpTabPopup() { OpenPopup_HelpTab(helpGroupType, helpType); }
-
-void HelpButton::OpenHelpMatrixPopup() { UIManager::instance()->MakePopup(PopupType::HelpTable); }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Delegates.h"
@@ -16,7 +17,12 @@
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "platform/PlatformSdk.h"
+#include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
+
+namespace engine {
+class Asset;
+}
 
 namespace ui::GameUtils {
 
@@ -39,5 +45,15 @@ core::voidDelegate GetMethodInfo(engine::Component* component);
 // The effect player's cached template of a resource tile's gathering effect; null for other
 // kinds.
 engine::Object* LoadFieldGatheringEffectObj(nDataTables::FieldObjType _foType);
+
+// The help picture "HelpTexture/<name>" (png) through the resource resolver; null when nothing
+// is found or the asset is no picture.
+std::shared_ptr<engine::Asset> GetHelpTexture(const std::string& path);
+// The tab help of a group: sideways for HDT_ImgTabPopup, vertical for HDT_Tab, nothing for any
+// other display type or a group without a display row. CHT_None selects no tab.
+void OpenPopup_HelpTab(nDataTables::ContentHelpGroupType group, nDataTables::ContentHelpType type);
+// The tab help that explains a field object's category; nothing when a mapping, link or tab
+// row is missing.
+void OpenPopup_HelpTab(nDataTables::FieldObjType fieldObjType);
 
 }  // namespace ui::GameUtils

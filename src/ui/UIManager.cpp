@@ -21,6 +21,7 @@
 #include "ui/ExLabel.h"
 #include "ui/GatheringItemIconEffect.h"
 #include "ui/HelpButton.h"
+#include "ui/HelpPopups.h"
 #include "ui/HudWidgets.h"
 #include "ui/ItemInfoButton.h"
 #include "ui/MainUI.h"
@@ -145,6 +146,12 @@ void UIManager::ViewTemplates_Register() {
                                          "GatheringItemIconEffectUI2");
   Controller<RewardItemInfoPopup>(f, PopupType::RewardItemInfo, "RewardItemInfoPopup");
   Controller<RewardItemInfoPopup>(f, PopupType::RewardItemGroupInfo, "RewardItemInfoPopup");
+  Controller<HelpPopup>(f, PopupType::HelpText, "HelpPopup");
+  Controller<HelpPopup>(f, PopupType::Help, "HelpPopup");
+  Controller<HelpTabPopup>(f, PopupType::HelpTabVertical, "HelpTabPopup");
+  Controller<HelpTabPopup>(f, PopupType::HelpTabHorizontal, "HelpTabPopup");
+  Controller<HelpTablePopup>(f, PopupType::HelpTable, "HelpTablePopup");
+  widgets::ViewTemplates::RegisterComponentType<HelpTableList>("HelpTableList");
   Controller<LobbyBuffInfoUI>(f, PopupType::LobbyBuffInfo, "LobbyBuffInfoUI");
   widgets::ViewTemplates::RegisterComponentType<LobbyBuffInfoList>("LobbyBuffInfoList");
   Controller<GatherTownCoachUI>(f, PopupType::GatherTownCoach, "GatherTownCoachUI");
