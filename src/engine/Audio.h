@@ -27,6 +27,14 @@ struct AudioClip {
   float length = 0;  // seconds
 };
 
+// Where the player hears from: a 2D view's and a 3D view's listener may both exist; their
+// owner keeps one enabled.
+class AudioListener : public Clonable<AudioListener> {
+ public:
+  AudioListener() = default;
+  AudioListener(const AudioListener&) = default;
+};
+
 // The listener side: one per engine.
 class AudioSettings {
  public:

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "ui/Sound.h"
 #include "ui/Timers.h"
 #include "widgets/ViewTemplate.h"
 
@@ -154,8 +155,14 @@ bool BaseAnimation::CheckPlayingAnimation(int index) {
 
 // ---------------------------------------------------------------------------------------------
 
+void UnitAnimation::FindSoundController() {
+  if (!SoundController)
+    SoundController = GetObject().GetComponentInChildren<UnitSoundController>(true);
+}
+
 void UnitAnimation::OverrideStart() {
   if (!StartAnimationPlay && curAnimation) curAnimation->Stop();
+  FindSoundController();
   if (TestAniType != UnitAnimationType::None) PlayUnitAnimation(TestAniType);
 }
 
@@ -166,6 +173,7 @@ void UnitAnimation::AddSmoke() {
 }
 
 void UnitAnimation::PlayAnimation(int kind) {
+  FindSoundController();
   auto k = static_cast<UnitAnimationType>(kind);
   curAniType = k;
   isSetAnimationPlay = true;
@@ -201,12 +209,13 @@ void UnitAnimation::PlayAnimation(int kind) {
 }
 
 void UnitAnimation::PlayAnimationOnce(UnitAnimationType kind, UnitAnimationType next) {
+  FindSoundController();
   isSetAnimationPlay = true;
   if (kind == UnitAnimationType::Win) {
     BaseAnimation::PlayAnimationOnce(8);
   } else if (kind == UnitAnimationType::Attack) {
     BaseAnimation::PlayAnimationOnce(1);
-    if (onAttackSound) onAttackSound();
+    if (SoundController) SoundController->PlayAttackSound();
   }
   if (next != UnitAnimationType::None) StartRoutine(FollowUp(this, next));
 }

@@ -95,6 +95,8 @@ enum class UnitAnimationType {
   Lose = 9
 };
 
+class UnitSoundController;
+
 class UnitAnimation : public BaseAnimation {
  public:
   float size = 0, _FrontSize = 0, _BackSize = 0;
@@ -105,8 +107,8 @@ class UnitAnimation : public BaseAnimation {
   UnitAnimationType curAniType = UnitAnimationType::None;
   bool isSetAnimationPlay = false;
   UnitAnimationType TestAniType = UnitAnimationType::None;
-  // Called when the unit attacks (the unit's sound controller plays its attack sound).
-  core::voidDelegate onAttackSound;
+  // Found among the children when unset; plays the attack sound.
+  UnitSoundController* SoundController = nullptr;
 
   using BaseAnimation::PlayAnimation;
   using BaseAnimation::PlayAnimationOnce;
@@ -129,6 +131,7 @@ class UnitAnimation : public BaseAnimation {
  private:
   static engine::Routine FollowUp(UnitAnimation* self, UnitAnimationType next);
   void AddSmoke();
+  void FindSoundController();
 };
 
 }  // namespace ui

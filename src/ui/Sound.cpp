@@ -39,6 +39,8 @@ void Sound::InitSound() {
     MuteSE = s->GetInt("LSK_MuteSE", 0) == 1;
   }
   engine::Object& o = GetObject();
+  if (!Listener2d) Listener2d = o.GetComponent<engine::AudioListener>();
+  if (!Listener2d) Listener2d = o.AddComponent<engine::AudioListener>();
   if (!SourceBGM) SourceBGM = o.AddComponent<engine::AudioSource>();
   SourceBGM->volume = VolumeBGM;
   SourceBGM->loop = true;
@@ -70,6 +72,16 @@ void Sound::PlayBGM(const std::string& name, const std::string& extension) {
   SourceBGM->Stop();
   SourceBGM->clip = clip;
   SourceBGM->Play();
+}
+
+void Sound::InitListener3d(engine::AudioListener* listener) {
+  Listener3d = listener ? listener->WeakAs<engine::AudioListener>()
+                        : engine::WeakHandle<engine::AudioListener>{};
+}
+
+void Sound::ToggleListener(bool bActivate2d) {
+  if (Listener2d) Listener2d->SetEnabled(bActivate2d);
+  if (auto* l3 = Listener3d.Get()) l3->SetEnabled(!bActivate2d);
 }
 
 void Sound::StopBGM() {
@@ -186,6 +198,26 @@ void PlaySoundSE::Start() {
     SoundSoruce->PlayDelayed(SoundDelay);
   } else {
     SoundSoruce->Play();
+  }
+}
+
+void UnitSoundController::Start() {
+  for (engine::AudioSource* source : {AttackSource, FootStepSource}) {
+    if (source) Sound::instance()->ApplyEffectSettings(*source);
+  }
+}
+
+void UnitSoundController::OnCloned(const engine::CloneMap& map) {
+  if (AttackSource) AttackSource = map.Map(AttackSource);
+  if (FootStepSource) FootStepSource = map.Map(FootStepSource);
+}
+
+void UnitSoundController::PlayAttackSound() {
+  if (!AttackSource || !useUnitSound) return;
+  if (AttackDelay > 0) {
+    AttackSource->PlayDelayed(AttackDelay);
+  } else {
+    AttackSource->Play();
   }
 }
 

@@ -14,9 +14,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "engine/Audio.h"
+#include "engine/WeakHandle.h"
 
 namespace ui {
 
@@ -27,6 +29,9 @@ class Sound : public core::MonoSingleton<Sound> {
   // Replaces where clips come from (null: the resource layer).
   static void SetClipLoader(ClipLoader loader);
 
+  // The manager's own listener, and a 3D view's while that view lives.
+  engine::AudioListener* Listener2d = nullptr;
+  engine::WeakHandle<engine::AudioListener> Listener3d;
   engine::AudioSource* SourceBGM = nullptr;
   engine::AudioSource* SourceSE = nullptr;
   engine::AudioSource* SourceEnvironment = nullptr;
@@ -37,6 +42,9 @@ class Sound : public core::MonoSingleton<Sound> {
   bool bInit = false;
 
   void InitSound();
+  void InitListener3d(engine::AudioListener* listener);
+  // The manager's listener on and the 3D one off, or the reverse; each only when present.
+  void ToggleListener(bool bActivate2d);
   void PlayBGM(const std::string& name, const std::string& extension = "mp3");
   void StopBGM();
   void PreLoadBGM();
@@ -108,6 +116,28 @@ class PlaySoundSE : public engine::Clonable<PlaySoundSE> {
   engine::AudioSource* SoundSoruce = nullptr;
   float SoundDelay = 0;
   bool isSoundTestMode = false;
+
+ protected:
+  void Start() override;
+};
+
+enum class UnitAnimationType;
+
+// A unit's attack and footstep sources, following the effect settings when it starts. Screens
+// turn useUnitSound on for the units whose attacks are heard.
+class UnitSoundController : public engine::Clonable<UnitSoundController> {
+ public:
+  bool isSoundTestMode = false;
+  bool useUnitSound = false;
+  engine::AudioSource* AttackSource = nullptr;
+  float AttackDelay = 0;
+  engine::AudioSource* FootStepSource = nullptr;
+  // The kinds whose clips carry footstep events.
+  std::vector<UnitAnimationType> FootStepAniList;
+
+  // The unit animation's attack.
+  void PlayAttackSound();
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

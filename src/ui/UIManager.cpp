@@ -186,6 +186,8 @@ void UIManager::ViewTemplates_Register() {
   widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");
   widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
   widgets::ViewTemplates::RegisterComponentType<engine::ParticleSystem>("ParticleSystem");
+  widgets::ViewTemplates::RegisterComponentType<engine::AudioListener>("AudioListener");
+  widgets::ViewTemplates::RegisterComponentType<UnitSoundController>("UnitSoundController");
 }
 
 void UIManager::OnDestroy() {

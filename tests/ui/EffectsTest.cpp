@@ -338,6 +338,37 @@ TEST_F(AnimationTest, OncePlaysSkipCallbacksByIndexButNotByName) {
   EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Idle);
 }
 
+TEST_F(AnimationTest, AnAttackIsHeardOnlyWhenTheUnitsSoundIsOnAfterItsDelay) {
+  Sound::instance()->SetVolumeSE(0.4f);
+  UnitAnimation* u = MakeUnit();
+  engine::Object* voice = u->GetObject().CreateChild("Sound");
+  auto* attack = voice->AddComponent<engine::AudioSource>();
+  attack->clip = std::make_shared<engine::AudioClip>("sword", 1.0f);
+  auto* sounds = voice->AddComponent<UnitSoundController>();
+  sounds->AttackSource = attack;
+  sounds->AttackDelay = 0.5f;
+  Frames(1);
+  EXPECT_EQ(u->SoundController, sounds);  // found among the children
+  EXPECT_FLOAT_EQ(attack->volume, 0.4f);  // the effect settings at start
+
+  u->PlayAnimationOnce(UnitAnimationType::Attack, UnitAnimationType::None);
+  Frames(30);
+  EXPECT_FALSE(attack->IsPlaying());  // useUnitSound is off
+
+  sounds->useUnitSound = true;
+  u->PlayAnimationOnce(UnitAnimationType::Attack, UnitAnimationType::None);
+  Frames(6);  // 0.2 s
+  EXPECT_FALSE(attack->IsPlaying());
+  Frames(12);  // 0.6 s
+  EXPECT_TRUE(attack->IsPlaying());
+
+  // A copied voice plays through its own source.
+  engine::Object* copy = engine_->Instantiate(*voice, root_);
+  auto* copied = copy->GetComponent<UnitSoundController>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->AttackSource, copy->GetComponent<engine::AudioSource>());
+}
+
 }  // namespace
 }  // namespace ui
 

@@ -240,6 +240,29 @@ TEST_F(SoundTest, MutingEffectsStopsTheAmbienceForGood) {
   EXPECT_FALSE(s->SourceEnvironment->IsPlaying());
 }
 
+TEST_F(SoundTest, TheListenersTakeTurnsAndAGoneThreeDListenerIsSkipped) {
+  Sound* s = Sound::instance();
+  ASSERT_NE(s->Listener2d, nullptr);
+  EXPECT_EQ(&s->Listener2d->GetObject(), &s->GetObject());
+  s->ToggleListener(false);  // no 3D listener yet: only the manager's goes off
+  EXPECT_FALSE(s->Listener2d->Enabled());
+
+  engine::Object* view3d = root_->CreateChild("Town3D");
+  s->InitListener3d(view3d->AddComponent<engine::AudioListener>());
+  s->ToggleListener(true);
+  EXPECT_TRUE(s->Listener2d->Enabled());
+  EXPECT_FALSE(s->Listener3d.Get()->Enabled());
+  s->ToggleListener(false);
+  EXPECT_FALSE(s->Listener2d->Enabled());
+  EXPECT_TRUE(s->Listener3d.Get()->Enabled());
+
+  engine_->Destroy(view3d);
+  Frames(1);
+  s->ToggleListener(true);
+  EXPECT_TRUE(s->Listener2d->Enabled());
+  EXPECT_EQ(s->Listener3d.Get(), nullptr);
+}
+
 TEST_F(SoundTest, StoredSettingsApplyFromTheFirstNoteAndOneShotsAreNotCached) {
   test::TempDir dir;
   engine::DeviceStore store(dir.Path() / "prefs");
