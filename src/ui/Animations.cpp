@@ -11,6 +11,11 @@
 
 namespace ui {
 
+base::Random& AnimationRandom() {
+  static base::Random random(0x5eed);
+  return random;
+}
+
 namespace {
 engine::Object* AddCopy(engine::Object& parent, engine::Object& effectTemplate) {
   engine::Object* copy = parent.GetEngine().Instantiate(effectTemplate, &parent);
@@ -218,6 +223,15 @@ void UnitAnimation::PlayAnimationOnce(UnitAnimationType kind, UnitAnimationType 
     if (SoundController) SoundController->PlayAttackSound();
   }
   if (next != UnitAnimationType::None) StartRoutine(FollowUp(this, next));
+}
+
+engine::RoutineHandle UnitAnimation::PlayAnimation_waitRndTime(UnitAnimationType kind) {
+  return StartRoutine(AfterRandomWait(this, kind));
+}
+
+engine::Routine UnitAnimation::AfterRandomWait(UnitAnimation* self, UnitAnimationType kind) {
+  co_await engine::WaitSeconds{AnimationRandom().Range(0.0f, 0.7f)};
+  self->PlayUnitAnimation(kind);
 }
 
 engine::Routine UnitAnimation::FollowUp(UnitAnimation* self, UnitAnimationType next) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "core/Delegates.h"
 #include "engine/Animation.h"
 #include "engine/Component.h"
@@ -81,6 +82,9 @@ class BaseAnimation : public engine::Component {
   engine::WeakHandle<EffectController> effectController_;
 };
 
+// Where the animations draw their random choices; tests seed it.
+base::Random& AnimationRandom();
+
 enum class UnitAnimationType {
   None = -1,
   Walk = 0,
@@ -116,6 +120,8 @@ class UnitAnimation : public BaseAnimation {
   void PlayAnimation(int kind) override;
   void PlayUnitAnimation(UnitAnimationType kind) { PlayAnimation(static_cast<int>(kind)); }
   void PlayAnimationOnce(UnitAnimationType kind, UnitAnimationType next);
+  // Plays the kind after a random wait of 0 to 0.7 seconds, so a troop does not move in step.
+  engine::RoutineHandle PlayAnimation_waitRndTime(UnitAnimationType kind);
   bool CheckPlayAnimation(UnitAnimationType kind) {
     return BaseAnimation::CheckPlayAnimation(static_cast<int>(kind));
   }
@@ -130,6 +136,7 @@ class UnitAnimation : public BaseAnimation {
 
  private:
   static engine::Routine FollowUp(UnitAnimation* self, UnitAnimationType next);
+  static engine::Routine AfterRandomWait(UnitAnimation* self, UnitAnimationType kind);
   void AddSmoke();
   void FindSoundController();
 };

@@ -7,11 +7,6 @@
 
 namespace ui {
 
-base::Random& AnimationRandom() {
-  static base::Random random(0x5eed);
-  return random;
-}
-
 namespace {
 bool Playing(BaseAnimation& a, int index) { return a.CheckPlayingAnimation(index); }
 float ClipLength(BaseAnimation& a, int index) {

@@ -7,14 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "base/Random.h"
 #include "engine/Audio.h"
 #include "ui/Animations.h"
 
 namespace ui {
-
-// Where the object animations draw their random choices; tests seed it.
-base::Random& AnimationRandom();
 
 // The grazing animal of a food tile: it idles or walks to a random point of its tile, with the
 // tile's information label following it, and grazes in place while one of the lord's marches

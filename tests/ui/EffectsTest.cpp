@@ -338,6 +338,20 @@ TEST_F(AnimationTest, OncePlaysSkipCallbacksByIndexButNotByName) {
   EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Idle);
 }
 
+TEST_F(AnimationTest, ARandomWaitPlaysTheKindWithinSevenTenthsOfASecond) {
+  UnitAnimation* u = MakeUnit();
+  Frames(1);
+  for (int i = 0; i < 5; ++i) {
+    u->PlayUnitAnimation(UnitAnimationType::Idle);
+    engine::RoutineHandle wait = u->PlayAnimation_waitRndTime(UnitAnimationType::Run);
+    EXPECT_TRUE(wait.IsRunning());
+    Frames(22);  // 0.73 s
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(u->curAnimationName, "run");
+    EXPECT_EQ(u->GetCurrentAnimationType(), UnitAnimationType::Run);
+  }
+}
+
 TEST_F(AnimationTest, AnAttackIsHeardOnlyWhenTheUnitsSoundIsOnAfterItsDelay) {
   Sound::instance()->SetVolumeSE(0.4f);
   UnitAnimation* u = MakeUnit();
