@@ -16,7 +16,8 @@ namespace ui {
 
 class ActiveTimer : public engine::Clonable<ActiveTimer> {
  public:
-  void StartTimer(float time, core::voidDelegate onFinish);
+  using OnFinishCallBack = core::voidDelegate;
+  void StartTimer(float time, OnFinishCallBack onFinish);
   void StopTimer() { timer.Stop(); }
 
  private:
