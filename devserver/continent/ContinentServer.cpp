@@ -8,11 +8,12 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
-#include "base/RecordJson.h"
 #include "base/NanoTicks.h"
+#include "base/RecordJson.h"
 #include "engine/Log.h"
 #include "net/wire/QuillSerializer.h"
 #include "net/wire/Zlib.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 namespace base {
 
 namespace {
@@ -251,6 +253,10 @@ ReadStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view
 
 std::string JsonToText(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ValueToJsonText(const TypeDesc& type, const void* value) {
+  return JsonToText(ValueToJson(type, value));
 }
 
 int JsonNestingDepth(std::string_view text, int limit) noexcept {

@@ -24,7 +24,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+// Only the declarations: a unit that builds or reads a JSON tree includes <nlohmann/json.hpp>
+// itself, so the many units that only move record text do not parse the library.
+#include <nlohmann/json_fwd.hpp>
 
 #include "base/ReadStatus.h"
 #include "base/Record.h"
@@ -45,14 +47,16 @@ ReadStatus RecordFromJson(const RecordDesc& desc, void* record, const Json& json
 ReadStatus ValueFromJsonText(const TypeDesc& type, void* value, std::string_view text);
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown.
 std::string JsonToText(const Json& json);
+std::string ValueToJsonText(const TypeDesc& type, const void* value);
 
+// `auto`: the tree's type is complete only where <nlohmann/json.hpp> is included.
 template <class T>
-Json ToJson(const T& value) {
+auto ToJson(const T& value) {
   return ValueToJson(TypeDescOf<T>(), &value);
 }
 template <class T>
 std::string ToJsonText(const T& value) {
-  return JsonToText(ToJson(value));
+  return ValueToJsonText(TypeDescOf<T>(), &value);
 }
 template <class T>
 ReadStatus FromJson(const Json& json, T& out) {

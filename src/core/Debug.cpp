@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "base/DateTime.h"
 #include "base/RecordJson.h"

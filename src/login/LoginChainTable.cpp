@@ -1,5 +1,6 @@
 // The rows of the initial data chain: every group's requests in send order, the holder field
 // each reply fills and the reply that leads on.
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/AllianceWarInfo.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
 #include "engine/Log.h"

@@ -2,6 +2,7 @@
 // dispatcher would be, and a few through the typed API as game code uses it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/RecordJson.h"

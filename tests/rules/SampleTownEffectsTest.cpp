@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/RecordJson.h"
@@ -68,8 +69,8 @@ TEST(SampleTownEffects, BuildAndResearchTimesAndTheFreeWindowAreEffected) {
 
   const auto& techs = datatables::DataTables::instance().TechnologyTable()->Technology_Technique;
   const auto march2 = std::find_if(techs.begin(), techs.end(), [](const auto& row) {
-    return row.TechnologyLevel == 2 && row.TechnologyCategoryType ==
-                                           nDataTables::TechnologyCategoryType::TCT_Technique;
+    return row.TechnologyLevel == 2 &&
+           row.TechnologyCategoryType == nDataTables::TechnologyCategoryType::TCT_Technique;
   });
   ASSERT_NE(march2, techs.end());
   ASSERT_FLOAT_EQ(march2->WorkAmount, 240);
