@@ -33,6 +33,7 @@
 #include "town/BuildingBuildUI.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
+#include "town/TownCamera.h"
 #include "town/TownData.h"
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
@@ -746,6 +747,13 @@ void MyTownUI::OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
     chain->SetOnClick(static_cast<int>(row.type), [self, type = row.type] {
       if (MyTownUI* v = self.Get()) RunActionButton(*v, type);
     });
+  }
+  // Glide until the whole ring is on screen, with a small margin at the sides.
+  if (UIDraggableTownCamera* camera = TownCamera()) {
+    camera->StopMovement();
+    const widgets::Bounds bounds = widgets::CalculateAbsoluteWidgetBounds(*ring);
+    camera->ConstrainToBounds(camera->CalculateConstrainOffset(bounds, 0.0f, 0.0f, 0.02f, 0.02f),
+                              false);
   }
 }
 
