@@ -28,6 +28,7 @@
 #include "town/TownActions.h"
 #include "town/TownData.h"
 #include "town/TownWidgets.h"
+#include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -209,10 +210,6 @@ void RunActionButton(MyTownUI& view, ActionButtonType type) {
 namespace {
 
 constexpr float kGrey = 100.0f / 255.0f;
-
-bool HasState(const packet_client2continent::BuildingObj& b, nDataTables::BuildingState state) {
-  return b.State == static_cast<uint16_t>(state);
-}
 
 std::string ButtonName(ActionButtonType type) {
   const auto* display = DisplayRow(type);
