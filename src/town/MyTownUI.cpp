@@ -851,16 +851,11 @@ void MyTownUI::OnABT_DetailInfo() {
 }
 
 void MyTownUI::OnABT_Upgrade() {
-  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
-    if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
-      if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
-              ui::PopupType::BuildingUpgrade, true)) {
-        upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
-                         &curBuildingObjData, type);
-      }
-      return;
-    }
+  if (!NextLevelRow(curBuildingObjData)) return;  // at the top level
+  if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
+          ui::PopupType::BuildingUpgrade, true)) {
+    upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
+                     &curBuildingObjData, static_cast<BuildingType>(curBuildingObjData.Type));
   }
 }
 
