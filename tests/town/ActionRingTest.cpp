@@ -13,6 +13,7 @@
 #include "tables/groups/QuestTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
+#include "town/TownCamera.h"
 #include "town/TownViewTestSupport.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
@@ -380,6 +381,26 @@ TEST_F(ActionRingTest, GoldButtonsShowThePriceFromTheirTimersNextTick) {
   const std::string before = label("3");
   chain->OnUpdateUnitTrainingTimer(own, kRemain, 0.5f);
   EXPECT_EQ(label("3"), before);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(ActionRingTest, TheCameraGlidesUntilARingAtTheEdgeIsOnScreen) {
+  MyTownUI* view = OpenTown();
+  engine::Object& camera = view->TownCamera()->GetObject();
+  const engine::Vec3 before = camera.Position();
+  view->SelectBuildPoint(1);  // the castle's ring fits the screen
+  Frames(10);
+  EXPECT_NEAR(camera.Position().y, before.y, 1e-4);
+  view->SelectBuildPoint(11);  // the farm's buttons hang below the screen's lower edge
+  Frames(1);
+  const float start = camera.Position().y;
+  Frames(20);
+  EXPECT_LT(camera.Position().y, start);
 }
 
 }  // namespace
