@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "core/QuestEventHolders.h"
+#include "core/services/Tutorial.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/QuestEventRecords.h"
@@ -401,6 +402,37 @@ TEST_F(ActionRingTest, TheCameraGlidesUntilARingAtTheEdgeIsOnScreen) {
   const float start = camera.Position().y;
   Frames(20);
   EXPECT_LT(camera.Position().y, start);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+class PlayingTutorial : public core::services::Tutorial {
+ public:
+  bool playing = true;
+  bool IsPlayingTuto() const override { return playing; }
+  bool IsPlayingContentsTuto() const override { return false; }
+  int PlayingForcedTutorialGroup() const override { return -1; }
+  bool CheckSuddenlyTutorial(int) const override { return false; }
+};
+
+TEST_F(ActionRingTest, WhileATutorialPlaysTheRingNamesItsButtonsForIt) {
+  MyTownUI* view = OpenTown();
+  PlayingTutorial tutorial;
+  auto* previous = core::services::Set<core::services::Tutorial>(&tutorial);
+  view->SelectBuildPoint(1);
+  auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  ASSERT_EQ(chain->tutorialTarget.targetList.size(), 1u);  // the upgrade; details has none
+  EXPECT_EQ(chain->tutorialTarget.targetList[0].target.Get(), Ring(view)->Find("4"));
+  EXPECT_EQ(chain->tutorialTarget.targetList[0].action,
+            nDataTables::TutorialSpecialAtionType::TSAT_Cursor_ActionButton_Upgrade);
+  tutorial.playing = false;
+  view->SelectBuildPoint(1);
+  EXPECT_TRUE(Ring(view)->GetComponent<BuildingBtnChainUI>()->tutorialTarget.targetList.empty());
+  core::services::Set<core::services::Tutorial>(previous);
 }
 
 }  // namespace
