@@ -12,8 +12,10 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/EventCommands.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "rules/TableCache.h"
@@ -74,6 +76,38 @@ int32_t GetDailyMissionRewardCnt() {
     if (need != points.end() && daily->LordQuestPoint >= need->NeedQuestPoint) ++count;
   }
   return count;
+}
+
+RewardState GetRewardState(const nDataTables::cQuest_Achievement& row,
+                           const pc::Achievement& achievement) {
+  if (achievement.LastRewardAchievementIdx >= row.AchievementSequence) {
+    return RewardState::Recieved;
+  }
+  return achievement.AchievementCount >= row.AchievementPurposeCount ? RewardState::Receivable
+                                                                     : RewardState::CantReceive;
+}
+
+bool CheckCastleLevelUpRewardLeft() {
+  const auto& held = core::GameData::QuestInfo;
+  if (!held || !held->AchievementList_data || !held->AchievementList_data->AchievementList) {
+    return false;
+  }
+  const auto& achievements = *held->AchievementList_data->AchievementList;
+  auto quests = datatables::DataTables::instance().QuestTable();
+  for (const auto& row : quests->Achievement_UI_Display) {
+    if (row.AchievementUIType != nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI) {
+      continue;
+    }
+    auto q = std::find_if(
+        quests->Quest_Achievement.begin(), quests->Quest_Achievement.end(),
+        [&row](const auto& x) { return x.AchievementQuestType == row.AchievementQuestType; });
+    const auto type = static_cast<uint16_t>(row.AchievementQuestType);
+    auto a = std::find_if(achievements.begin(), achievements.end(),
+                          [type](const pc::Achievement& x) { return x.AchievementType == type; });
+    if (q == quests->Quest_Achievement.end() || a == achievements.end()) continue;
+    if (GetRewardState(*q, *a) != RewardState::Recieved) return true;
+  }
+  return false;
 }
 
 bool CheckMiniGameLock() {

@@ -12,10 +12,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "core/GameData.h"
 #include "protocol/AllianceRecords.h"
 #include "tables/enums/TownEnums.h"
+
+namespace packet_client2continent {
+struct Achievement;
+}
+namespace nDataTables {
+struct cQuest_Achievement;
+}
 
 namespace rules::GameUtils {
 
@@ -48,6 +57,26 @@ AllianceSymbol GetSymbolRandomPresetDataList(const std::function<int(int)>& pick
 AllianceSymbol GetRecommendAllianceSymbol(const std::function<int(int)>& pick);
 // The flag's view template in the town.
 std::string LoadAllianceSymbol3D();
+
+enum class RewardState { Recieved = 0, Receivable = 1, CantReceive = 2 };
+// Taken once the lord's last taken step reaches the row's; else ready when the count is met.
+RewardState GetRewardState(const nDataTables::cQuest_Achievement& row,
+                           const packet_client2continent::Achievement& achievement);
+// The castle level-up reward not yet taken: some reward row of that screen is still ready or
+// still to be reached.
+bool CheckCastleLevelUpRewardLeft();
+
+// The value the quest navigation left for the view of enumeration E (0 when none); reading it
+// takes it, so a highlight shows once.
+template <typename E>
+E GetQuestNaviEffectValue() {
+  auto& effects = core::GameData::QuestNaviEffect;
+  auto it = effects.find(std::type_index(typeid(E)));
+  if (it == effects.end()) return static_cast<E>(0);
+  const auto value = it->second;
+  effects.erase(it);
+  return static_cast<E>(value);
+}
 
 // What the world-conquest ship carries for the day.
 enum class ConquestShipIcon { None, TakeReward, Enter };

@@ -5,17 +5,30 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/NanoTicks.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "protocol/EventCommands.h"
+#include "protocol/QuestEventRecords.h"
+#include "rules/ItemUtils.h"
+#include "rules/TimeUtils.h"
+#include "rules/TownHolder.h"
+#include "rules/TownNoticeRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownData.h"
 #include "town/TownWidgets.h"
+#include "town/TownWorkParts.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -194,6 +207,78 @@ void RunActionButton(MyTownUI& view, ActionButtonType type) {
 // ---------------------------------------------------------------------------------------------
 // The ring
 
+namespace {
+
+constexpr float kGrey = 100.0f / 255.0f;
+
+std::string ButtonName(ActionButtonType type) {
+  const auto* display = DisplayRow(type);
+  return display ? text::QorLocal::Get("String_Name_ActionButton", display->NameString)
+                 : std::string();
+}
+
+const char* GatherSuffix(BuildingType type) {
+  switch (type) {
+    case BuildingType::BT_Farm:
+      return "Food";
+    case BuildingType::BT_LumberCamp:
+      return "Wood";
+    case BuildingType::BT_Quarry:
+      return "Stone";
+    case BuildingType::BT_IronMine:
+      return "Iron";
+    default:
+      return "";
+  }
+}
+
+bool IsBoostButton(ActionButtonType type) {
+  return type == ActionButtonType::ABT_FoodBoost || type == ActionButtonType::ABT_WoodBoost ||
+         type == ActionButtonType::ABT_StoneBoost || type == ActionButtonType::ABT_IronBoost;
+}
+
+// The special actions the tutorial may run on a button of the type.
+std::vector<nDataTables::TutorialSpecialAtionType> TutorialActionsOf(ActionButtonType type) {
+  using S = nDataTables::TutorialSpecialAtionType;
+  switch (type) {
+    case ActionButtonType::ABT_Upgrade:
+      return {S::TSAT_Cursor_ActionButton_Upgrade};
+    case ActionButtonType::ABT_BuildAcc:
+      return {S::TSAT_Highliting_AccBuild};
+    case ActionButtonType::ABT_TrainAcc:
+      return {S::TSAT_Cursor_ActionButton_TrainAcc};
+    case ActionButtonType::ABT_FootmanTrain:
+      return {S::TSAT_Cursor_ActionButton_Train};
+    case ActionButtonType::ABT_DailyMission:
+      return {S::TSAT_Cursor_ActionBtnDailyMission};
+    case ActionButtonType::ABT_GreatmanInven:
+      return {S::TSAT_Highliting_GreatmanBtn, S::TSAT_Cursor_University_GreatmanBtn};
+    case ActionButtonType::ABT_GreatManDictionary:
+      return {S::TSAT_Highliting_GreatManDictionary};
+    case ActionButtonType::ABT_SummonGreatMan:
+      return {S::TSAT_Highliting_SummonGreatMan};
+    case ActionButtonType::ABT_GreatmanTraining:
+      return {S::TSAT_Highliting_GreatmanTraining};
+    case ActionButtonType::ABT_GreatmanAppointment:
+      return {S::TSAT_Highliting_GreatmanAppointment};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+bool GatherAble(const packet_client2continent::BuildingObj& building) {
+  const auto* farm = FarmInfoAt(building.Pos);
+  auto* hubTown = core::services::Get<core::services::HubTown>();
+  if (!farm || !hubTown) return false;
+  const auto ability =
+      hubTown->GetProductionAbility(static_cast<BuildingType>(building.Type), building.Level);
+  return ability &&
+         hubTown->CheckResourceGatherAble(farm->BeginTick, ServerTick(), ability->HourlyOutput,
+                                          core::GameConst::Collect_Res_Icon_Min);
+}
+
 void BuildingBtnChainUI::Init() { BuildingBtnList.clear(); }
 
 void BuildingBtnChainUI::SetData(const packet_client2continent::BuildingObj& buildingObjData) {
@@ -205,6 +290,7 @@ void BuildingBtnChainUI::SetData(const packet_client2continent::BuildingObj& bui
   name->SetText(display ? base::Format("[b]{0}[/b]", text::QorLocal::Get("String_Name_Building",
                                                                          display->Building_Name))
                         : std::string());
+  SetResourceBoostTimer();
   ActionButton_BuildingStateList.clear();
   for (const auto& row :
        datatables::DataTables::instance().ActionButtonTable()->ActionButton_BuildingState) {
@@ -229,36 +315,90 @@ bool BuildingBtnChainUI::IsDisplayAble(const nDataTables::cActionButton_Building
       return false;
     }
   }
-  if (row.ActionButtonName == ActionButtonType::ABT_Upgrade) {
-    return curBuildingObjData.Level < MaxLevel(static_cast<BuildingType>(curBuildingObjData.Type));
+  switch (row.ActionButtonName) {
+    case ActionButtonType::ABT_Upgrade:
+      return curBuildingObjData.Level <
+             MaxLevel(static_cast<BuildingType>(curBuildingObjData.Type));
+    case ActionButtonType::ABT_MonthlyAttendance: {
+      const auto& town = core::GameData::MyTownInfo;
+      const auto* info = town ? town->MonthlyRewardInfo.get() : nullptr;
+      return info && info->Schedule && info->Schedule->DayRewards &&
+             !info->Schedule->DayRewards->empty();
+    }
+    case ActionButtonType::ABT_SlotMachine:
+    case ActionButtonType::ABT_CardGame:
+      return rules::GameUtils::CheckMiniGameLock();
+    default:
+      return true;
   }
-  return true;
 }
 
 void BuildingBtnChainUI::SetBuildingBtns() {
+  const auto highlighted = rules::GameUtils::GetQuestNaviEffectValue<ActionButtonType>();
+  gatherSprite = {};
   for (const auto& row : ActionButton_BuildingStateList) {
     const std::string name = std::to_string(static_cast<int>(row.ActionButtonName));
-    engine::Object* button = widgets::ViewTemplates::Instantiate(
-        GetEngine(), "UI/MyTown/Common/BuildingBtn", &GetObject());
+    engine::Object* button =
+        widgets::ViewTemplates::Instantiate(GetEngine(), kButtonPath, &GetObject());
     if (!button) button = GetObject().CreateChild(name);
     button->SetName(name);
     button->SetActive(true);
-    SetBtn(*button, row.ActionButtonName);
+    if (!SetBtn(*button, row.ActionButtonName)) {
+      button->SetParent(nullptr, false);
+      GetEngine().Destroy(button);
+      continue;
+    }
     BuildingBtnList.push_back(button);
+    if (highlighted != ActionButtonType::ABT_None && row.ActionButtonName == highlighted) {
+      engine::Object* eff = widgets::ViewTemplates::Instantiate(GetEngine(), kQuestEffPath, button);
+      if (!eff) eff = button->CreateChild("QuestEff");
+      eff->SetActive(true);
+    }
+    SetTuto(*button, row.ActionButtonName);
   }
   ResetPosition();
 }
 
-void BuildingBtnChainUI::SetBtn(engine::Object& button, ActionButtonType type) {
+bool BuildingBtnChainUI::SetBtn(engine::Object& button, ActionButtonType type) {
   const auto* display = DisplayRow(type);
   std::string icon = display ? display->IconIMG : std::string();
-  std::string label = display ? text::QorLocal::Get("String_Name_ActionButton", display->NameString)
-                              : std::string();
+  std::string label = ButtonName(type);
+  const auto buildingType = static_cast<BuildingType>(curBuildingObjData.Type);
   auto* sprite = EnsureComponentAt<widgets::UISprite>(button, "Sprite");
+  if (IsBoostButton(type)) {
+    const auto item = rules::GameUtils::GetResourceBosstItemType(buildingType);
+    const auto inventories = rules::GameUtils::MyInventories();
+    if (const auto* slot = rules::GameUtils::GetInvenSlot(inventories, item); slot && slot->Item) {
+      label = text::QorLocal::Format("String_Name_ActionButton", 67, label, slot->Item->ItemCount);
+    }
+  } else if (type == ActionButtonType::ABT_Gather) {
+    gatherSprite = sprite->GetObject().Weak();
+    icon += GatherSuffix(buildingType);
+    TintGather(GatherAble(curBuildingObjData));
+  } else if (type == ActionButtonType::ABT_LevelUpReward &&
+             !rules::GameUtils::CheckCastleLevelUpRewardLeft()) {
+    return false;
+  }
   sprite->SetSpriteName(icon);
   auto* l = EnsureComponentAt<widgets::UILabel>(button, "Label");
   l->SetText(base::Format("[b]{0}[/b]", label));
   if (!button.GetComponent<widgets::UIButton>()) button.AddComponent<widgets::UIButton>();
+  return true;
+}
+
+void BuildingBtnChainUI::SetTuto(engine::Object& button, ActionButtonType type) {
+  auto* tutorial = core::services::Get<core::services::Tutorial>();
+  if (!tutorial || !tutorial->IsPlayingTuto()) return;
+  for (const auto action : TutorialActionsOf(type)) {
+    tutorialTarget.targetList.push_back({button.Weak(), action});
+  }
+}
+
+void BuildingBtnChainUI::TintGather(bool gatherable) {
+  engine::Object* o = gatherSprite.Get();
+  auto* sprite = o ? o->GetComponent<widgets::UISprite>() : nullptr;
+  if (!sprite) return;
+  sprite->color = gatherable ? widgets::Color::White() : widgets::Color{kGrey, kGrey, kGrey, 1.0f};
 }
 
 void BuildingBtnChainUI::ResetPosition() {
@@ -270,6 +410,77 @@ void BuildingBtnChainUI::ResetPosition() {
     BuildingBtnList[i]->SetLocalPosition(
         {distance * std::cos(a), distance * std::sin(a) + modifyY, 0.0f});
   }
+}
+
+engine::Object* BuildingBtnChainUI::BoostTimerLabel() {
+  engine::Object* o = GetObject().Find("ResourceBoostTimer");
+  if (!o) o = GetObject().CreateChild("ResourceBoostTimer");
+  if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
+  return o;
+}
+
+void BuildingBtnChainUI::SetResourceBoostTimer() {
+  BoostTimerLabel()->SetActive(false);
+  const auto* farm = FarmInfoAt(curBuildingObjData.Pos);
+  if (!farm) return;
+  const int64_t endTick = farm->BoostBeginTick + base::SecToNano(farm->BoostDurSec);
+  if (ServerTick() < endTick) {
+    StartRoutine(CoroutineResourceBoostTimer(WeakAs<BuildingBtnChainUI>(), endTick));
+  }
+}
+
+engine::Routine BuildingBtnChainUI::CoroutineResourceBoostTimer(
+    engine::WeakHandle<BuildingBtnChainUI> self, int64_t endTick) {
+  if (BuildingBtnChainUI* ring = self.Get()) ring->BoostTimerLabel()->SetActive(true);
+  while (BuildingBtnChainUI* ring = self.Get()) {
+    engine::Object* label = ring->BoostTimerLabel();
+    const int64_t now = ServerTick();
+    if (now >= endTick) {
+      label->SetActive(false);
+      co_return;
+    }
+    label->GetComponent<widgets::UILabel>()->SetText(
+        rules::GameUtils::GetTimeTextUseNanoSec(endTick - now));
+    co_await engine::NextFrame{};
+  }
+}
+
+void BuildingBtnChainUI::OnUpdateResourceProductionTimer(
+    const packet_client2continent::BuildingObj& b, int64_t, int64_t, int64_t, float) {
+  if (!gatherSprite.Get() || b.Pos != curBuildingObjData.Pos) return;
+  TintGather(GatherAble(b));
+}
+
+void BuildingBtnChainUI::OnUpdateHammerTimer(const packet_client2continent::HammerObj& hammer,
+                                             int64_t, int64_t, int64_t, float) {
+  if (hammer.BuildingPos != curBuildingObjData.Pos) return;
+  using S = nDataTables::BuildingState;
+  if (HasState(curBuildingObjData, S::BuildingState_Upgrading) ||
+      HasState(curBuildingObjData, S::BuildingState_GateDamagedUpgrade)) {
+    UpdateBtnLabel(ActionButtonType::ABT_GoldCoinBuildAcc,
+                   ButtonName(ActionButtonType::ABT_GoldCoinBuildAcc));
+  } else if (HasState(curBuildingObjData, S::BuildingState_Demolishing)) {
+    UpdateBtnLabel(ActionButtonType::ABT_GoldCoinDemolishAcc,
+                   ButtonName(ActionButtonType::ABT_GoldCoinDemolishAcc));
+  }
+}
+
+void BuildingBtnChainUI::OnUpdateUnitTrainingTimer(
+    const packet_client2continent::TownTrainingInfo& info, int64_t remain, float) {
+  if (info.BuildingPos != curBuildingObjData.Pos ||
+      !HasState(curBuildingObjData, nDataTables::BuildingState::BuildingState_Training)) {
+    return;
+  }
+  SetPriceLabel(ActionButtonType::ABT_GoldCoinTrainAcc, remain);
+}
+
+void BuildingBtnChainUI::OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain, float) {
+  SetPriceLabel(ActionButtonType::ABT_GoldCoinCureAcc, remain);
+}
+
+void BuildingBtnChainUI::SetPriceLabel(ActionButtonType type, int64_t remain) {
+  UpdateBtnLabel(type, base::Format("{0}\n{1}", rules::GameUtils::ExchangeNanoSecToGoldCoin(remain),
+                                    ButtonName(type)));
 }
 
 void BuildingBtnChainUI::SetOnClick(int type, std::function<void()> onClick) {

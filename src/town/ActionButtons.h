@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "core/GameNotification.h"
+#include "engine/Routine.h"
+#include "engine/WeakHandle.h"
 #include "protocol/CoreRecords.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "ui/PopupType.h"
@@ -56,13 +59,27 @@ void RunActionButton(MyTownUI& view, nDataTables::ActionButtonType type);
 class BuildingBtnChainUI : public core::GameNotification {
  public:
   static constexpr const char* kTemplatePath = "UI/MyTown/BuildingBtnChain";
+  static constexpr const char* kButtonPath = "UI/MyTown/Common/BuildingBtn";
+  // The highlight the quest navigation asks for, put on one button.
+  static constexpr const char* kQuestEffPath = "UI/MyTown/Common/QuestEff";
   float modifyY = -60.0f;
   float distance = 140.0f;
   float degree = 40.0f;
 
+  // The buttons the tutorial may point at while one plays, with what it may do there.
+  struct TutorialTargetEntry {
+    engine::WeakHandle<engine::Object> target;
+    nDataTables::TutorialSpecialAtionType action;
+  };
+  struct TutorialTargetList {
+    std::vector<TutorialTargetEntry> targetList;
+  } tutorialTarget;
+
   packet_client2continent::BuildingObj curBuildingObjData;
   std::vector<nDataTables::cActionButton_BuildingState> ActionButton_BuildingStateList;
   std::vector<engine::Object*> BuildingBtnList;
+  // The gather button's sprite, greyed while the production is not worth collecting.
+  engine::WeakHandle<engine::Object> gatherSprite;
 
   void SetData(const packet_client2continent::BuildingObj& buildingObjData);
   bool IsDisplayAble(const nDataTables::cActionButton_BuildingState& row) const;
@@ -70,13 +87,34 @@ class BuildingBtnChainUI : public core::GameNotification {
   void SetOnClick(int type, std::function<void()> onClick);
   void UpdateBtnLabel(nDataTables::ActionButtonType type, const std::string& text);
   void ResetPosition();
+  void SetResourceBoostTimer();
+
+  void OnUpdateHammerTimer(const packet_client2continent::HammerObj& hammer, int64_t last,
+                           int64_t total, int64_t remain, float progress) override;
+  void OnUpdateUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info,
+                                 int64_t remain, float progress) override;
+  void OnUpdateUnitTreatmentTimer(int64_t last, int64_t total, int64_t remain,
+                                  float progress) override;
+  void OnUpdateResourceProductionTimer(const packet_client2continent::BuildingObj& b, int64_t last,
+                                       int64_t total, int64_t remain, float progress) override;
 
  protected:
   void Init() override;
 
  private:
   void SetBuildingBtns();
-  void SetBtn(engine::Object& button, nDataTables::ActionButtonType type);
+  // False when the button is dropped (and destroyed).
+  bool SetBtn(engine::Object& button, nDataTables::ActionButtonType type);
+  void SetTuto(engine::Object& button, nDataTables::ActionButtonType type);
+  void TintGather(bool gatherable);
+  // "{price}\n{name}" on a gold speed-up button.
+  void SetPriceLabel(nDataTables::ActionButtonType type, int64_t remain);
+  engine::Object* BoostTimerLabel();
+  static engine::Routine CoroutineResourceBoostTimer(engine::WeakHandle<BuildingBtnChainUI> self,
+                                                     int64_t endTick);
 };
+
+// Whether the building's production is worth collecting now.
+bool GatherAble(const packet_client2continent::BuildingObj& building);
 
 }  // namespace town

@@ -22,21 +22,26 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "rules/AllianceWarLists.h"
+#include "rules/BuildingRules.h"
 #include "rules/DeviceSettings.h"
 #include "rules/IconUtils.h"
 #include "rules/TownHolder.h"
+#include "rules/TownNoticeRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
+#include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/BuildingBuildUI.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
+#include "town/TownCamera.h"
 #include "town/TownData.h"
 #include "town/TownDragOptions.h"
 #include "town/TownEffectView.h"
 #include "town/TownPopups.h"
+#include "town/TownServices.h"
 #include "town/TownWidgets.h"
 #include "town/TownWorkParts.h"
 #include "ui/Popups.h"
@@ -366,6 +371,12 @@ void MyTownUI::AddBuildingNameParts(int pointIdx,
     case BuildingType::BT_Coach:
     case BuildingType::BT_WorldConquest:
       return;
+    case BuildingType::BT_RecommendAlliance:
+      if (!rules::GameUtils::CheckContentsLimit(
+              nDataTables::ContentTypeGroup::CTG_RecommendAlliance)) {
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -379,6 +390,10 @@ void MyTownUI::AddBuildingNameParts(int pointIdx,
   auto* label = EnsureComponentAt<widgets::UILabel>(*plate, "name");
   label->SetText(base::Format("[b]{0}[/b]",
                               text::QorLocal::Get("String_Name_Building", display->Building_Name)));
+  // In an alliance the plate names the own alliance's house instead of the recommendation.
+  if (display->BuildingType == BuildingType::BT_RecommendAlliance && InAlliance()) {
+    label->SetText(text::QorLocal::Get("String_Name_Building", 51));
+  }
 }
 
 void MyTownUI::RemoveBuildingNameParts(int pointIdx) {
@@ -611,8 +626,6 @@ constexpr TypeTap kTypeTaps[] = {
     OpensPopup(BuildingType::BT_Ruins, ui::PopupType::ArtifactRuin, true),
     OpensPopup(BuildingType::BT_Drillground, ui::PopupType::DrillGroundInfo),
     SendsRequest(BuildingType::BT_EventHall, "OpenEventHallPopup"),
-    SendsRequest(BuildingType::BT_WorldConquest, "OpenWorldConquestReady"),
-    SendsRequest(BuildingType::BT_RecommendAlliance, "ReqGetRecommendAllianceInfoList"),
 };
 
 // Finished work waiting at a building: a tap collects it instead of opening the ring.
@@ -633,6 +646,53 @@ constexpr StateTap kStateTaps[] = {
     CollectsWith(BuildingState::BuildingState_ResearchDone, "ReqCollectTownTech"),
     CollectsWith(BuildingState::BuildingState_TreatmentInjuredDone, "ReqCollectTreatedTroop"),
 };
+
+}  // namespace
+
+namespace {
+
+// The sound of a tap on a building of that type in that state; empty for none.
+std::string SelectSound(const BuildingObj& b) {
+  for (const auto& row : datatables::DataTables::instance().SoundTable()->Sound_SelectBuilding) {
+    if (row.BuildingType == static_cast<BuildingType>(b.Type) &&
+        static_cast<uint16_t>(row.BuildingState) == b.State) {
+      return row.SoundName;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// Types whose tap depends on an open content group; false when the type is not one of them.
+bool MyTownUI::SelectContentBuilding(const BuildingObj& b) {
+  using nDataTables::ContentTypeGroup;
+  switch (static_cast<BuildingType>(b.Type)) {
+    case BuildingType::BT_RecommendAlliance:
+      if (rules::GameUtils::CheckContentsLimit(ContentTypeGroup::CTG_RecommendAlliance)) {
+        if (InAlliance()) {
+          TownActions::Get().Request("OpenAlliancePopup", b.Pos);
+        } else {
+          // Its reply opens the recommendations, or the alliance list when there are none.
+          TownActions::Get().Request("ReqGetRecommendAllianceInfoList", b.Pos);
+        }
+      }
+      return true;
+    case BuildingType::BT_WorldConquest:
+      if (rules::GameUtils::CheckContentsLimit(ContentTypeGroup::CTG_WorldConquest, true)) {
+        TownActions::Get().Request("OpenWorldConquestReady", b.Pos);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+void SaveTownView(MyTownUI& town) {
+  if (UIDraggableTownCamera* camera = town.TownCamera()) camera->SaveCurrentPosZoom();
+}
 
 }  // namespace
 
@@ -665,7 +725,12 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
   if (b) {
     const auto type = static_cast<BuildingType>(b->Type);
     const auto state = static_cast<BuildingState>(b->State);
+    if (const std::string sound = SelectSound(*b); !sound.empty()) {
+      if (TownServices* services = Services()) services->PlaySE(sound);
+    }
     if (state == BuildingState::BuildingState_BuildingActivating) return;
+    SaveTownView(*this);
+    if (SelectContentBuilding(*b)) return;
     if (type == BuildingType::BT_Coach) {
       if (state == BuildingState::BuildingState_CoachGetRewardAble) {
         OpenGatherTownCoachPopup();
@@ -706,6 +771,7 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
       OKPopup(text::QorLocal::Get("String_UI_BuildingBuild", able ? 10003 : 10002));
       return;
     }
+    SaveTownView(*this);
     if (types.size() > 1) {
       if (auto* menu = ui->MakePopup<BuildingBuildUI>(ui::PopupType::BuildingBuild, true)) {
         menu->SetData(pointIdx, point);
@@ -747,6 +813,13 @@ void MyTownUI::OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
       if (MyTownUI* v = self.Get()) RunActionButton(*v, type);
     });
   }
+  // Glide until the whole ring is on screen, with a small margin at the sides.
+  if (UIDraggableTownCamera* camera = TownCamera()) {
+    camera->StopMovement();
+    const widgets::Bounds bounds = widgets::CalculateAbsoluteWidgetBounds(*ring);
+    camera->ConstrainToBounds(camera->CalculateConstrainOffset(bounds, 0.0f, 0.0f, 0.02f, 0.02f),
+                              false);
+  }
 }
 
 void MyTownUI::OpenBuildingBtns(const BuildingObj& buildingObjData) {
@@ -778,16 +851,11 @@ void MyTownUI::OnABT_DetailInfo() {
 }
 
 void MyTownUI::OnABT_Upgrade() {
-  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
-    if (row.BuildingType == type && row.Level == curBuildingObjData.Level + 1) {
-      if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
-              ui::PopupType::BuildingUpgrade, true)) {
-        upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
-                         &curBuildingObjData, type);
-      }
-      return;
-    }
+  if (!NextLevelRow(curBuildingObjData)) return;  // at the top level
+  if (auto* upgrade = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
+          ui::PopupType::BuildingUpgrade, true)) {
+    upgrade->SetData(curBuildingObjData.Pos, FindBuildPoint(curBuildingObjData.Pos),
+                     &curBuildingObjData, static_cast<BuildingType>(curBuildingObjData.Type));
   }
 }
 

@@ -124,6 +124,11 @@ class MyTownUI : public core::GameNotification {
   // Display effects among a point's parts, by the effect's template name.
   engine::Object* FindBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
   void RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effect);
+  // The effect's part on the point of the lord's highest building of the type.
+  engine::Object* FindBuildingParts(nDataTables::BuildingType type,
+                                    nDataTables::DisplayEffect effect);
+  // The marker over a point the camera was moved to for the player ("buildingPointer").
+  void MakeBuildingPointer(int pointIdx);
 
   // --- Training, crafting and treatment (TrainingProgress.cpp) ---
   void OnStartUnitTrainingTimer(const packet_client2continent::TownTrainingInfo& info) override;
@@ -186,6 +191,8 @@ class MyTownUI : public core::GameNotification {
   // The refreshes a starting view runs: market, docks and event board.
   void InitTownNotices();
   void SetCastleLevelUpRewardEffect();
+  // The damaged gate's repair icon (child "wallParts" of its point), gone once it is repaired.
+  void SetWallRepairIcon(int pointIdx, const packet_client2continent::BuildingObj& gate);
   void SetEmbassyAllianceHelpIcon();
   void OnStartStatueBuff() override;
   void OnFinishStatueBuffState() override;
@@ -232,6 +239,7 @@ class MyTownUI : public core::GameNotification {
   packet_client2continent::BuildingObj curBuildingObjData;  // the building of the last ring
   engine::WeakHandle<engine::Object> curBuildingBtns;       // the open ring, if any
   void SelectBuildPoint(int pointIdx);
+  bool SelectContentBuilding(const packet_client2continent::BuildingObj& b);
   void OpenBuildingBtns(int pointIdx, engine::Object& buildPoint,
                         const packet_client2continent::BuildingObj& buildingObjData);
   void OpenBuildingBtns(const packet_client2continent::BuildingObj& buildingObjData);

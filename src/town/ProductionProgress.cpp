@@ -1,6 +1,7 @@
 // The town view's drawing of the rest of the town's work: the harvest icon and boost effect of
 // the resource buildings, the academy's research, the ruins' exploration, the coach, the
 // shipwreck box and the fire on a burning wall.
+#include <any>
 #include <string>
 #include <vector>
 
@@ -370,13 +371,17 @@ void MyTownUI::OnNotiGetCompleteWreckBox(const pc::RspGatherTownShipwreckItem_da
   const pc::MyTownShipwreckInfo* wreck = Shipwreck();
   const auto group = wreck ? WreckGroupOf(wreck->NextReward) : std::nullopt;
   const std::vector<pc::InvenItem> rewards = data.Rewards.value_or(std::vector<pc::InvenItem>{});
+  // Opened at once with the rewards handed to the popup: these kinds never wait in the queue.
+  auto open = [](ui::PopupType type, std::vector<std::any> args) {
+    ui::Sound::instance()->PlaySE("drift_object");
+    if (auto* popup = ui::UIManager::instance()->MakePopup<ui::PopupController>(type, true)) {
+      popup->SetQueuedArgs(args);
+    }
+  };
   if (group == kWreckBottle) {
-    ui::Sound::instance()->PlaySE("drift_object");
-    ui::UIManager::instance()->MakePopup(ui::PopupType::WreckBoxRecieve, true,
-                                         {data.RewardGreatmanDocumentaryType, rewards});
+    open(ui::PopupType::WreckBoxRecieve, {data.RewardGreatmanDocumentaryType, rewards});
   } else if (group == kWreckGoods) {
-    ui::Sound::instance()->PlaySE("drift_object");
-    ui::UIManager::instance()->MakePopup(ui::PopupType::WreckBoxItem, true, {rewards});
+    open(ui::PopupType::WreckBoxItem, {rewards});
   }
   wreckGroupType = 0;
   if (engine::Object* obj = WreckObj.Get()) {

@@ -15,6 +15,7 @@
 #include "rules/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
+#include "town/ActionButtons.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownData.h"
@@ -49,16 +50,8 @@ void MyTownUI::OnABT_ResourceBoost() {
 }
 
 void MyTownUI::OnABT_Gather() {
-  const int32_t pos = curBuildingObjData.Pos;
-  const auto* farm = FarmInfoAt(pos);
-  auto* hubTown = core::services::Get<core::services::HubTown>();
-  if (!farm || !hubTown) return;
-  const auto ability = hubTown->GetProductionAbility(
-      static_cast<BuildingType>(curBuildingObjData.Type), curBuildingObjData.Level);
-  if (!ability) return;
-  if (hubTown->CheckResourceGatherAble(farm->BeginTick, ServerTick(), ability->HourlyOutput,
-                                       core::GameConst::Collect_Res_Icon_Min)) {
-    TownActions::Get().Request("ReqCollectResource", pos);
+  if (GatherAble(curBuildingObjData)) {
+    TownActions::Get().Request("ReqCollectResource", curBuildingObjData.Pos);
   }
 }
 

@@ -102,6 +102,7 @@ constexpr HubRequest kRequests[] = {
   {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
   {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
   {"ReqGetNoticeList", [](GameRoutine& h, int32_t) { h.ReqGetNoticeList(); }},
+  {"OpenAlliancePopup", [](GameRoutine& h, int32_t) { h.OpenAlliancePopup(); }},
   {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},
   {"OpenLimitPackageShop", [](GameRoutine& h, int32_t) { h.OpenLimitPackageShop(); }},
   {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {

@@ -145,6 +145,9 @@ void MyTownUI::SetBuildingTypeParts(int pointIdx, pc::BuildingObj& building) {
     case BuildingType::BT_Castle:
       if (idle) SetCastleLevelUpRewardEffect();
       return;
+    case BuildingType::BT_Gate:
+      SetWallRepairIcon(pointIdx, building);
+      return;
     case BuildingType::BT_Marketplace:
       if (idle) OnUpdateTownMarketInfo();
       return;
@@ -182,6 +185,26 @@ void MyTownUI::SetBuildingTypeParts(int pointIdx, pc::BuildingObj& building) {
     default:
       return;
   }
+}
+
+void MyTownUI::SetWallRepairIcon(int pointIdx, const pc::BuildingObj& gate) {
+  engine::Object* point = FindBuildPoint(pointIdx);
+  if (!point) return;
+  engine::Object* wall = point->Find("wallParts");
+  const bool damaged = HasState(gate, BuildingState::BuildingState_GateDamaged) ||
+                       HasState(gate, BuildingState::BuildingState_GateDamagedUpgrade);
+  if (!damaged) {
+    Detach(wall);
+    return;
+  }
+  if (wall) return;
+  wall = point->CreateChild("wallParts");
+  engine::Object* icon = AddTemplateCopy(
+      *wall, rules::GameUtils::GetUIPath("UI/MyTown/Common/WallRepairIcon"), "wallRepairIcon");
+  if (!icon) icon = wall->CreateChild("wallRepairIcon");
+  icon->SetActive(true);
+  SetPartTap(
+      *icon, [] { OpenPopup(ui::PopupType::WallInfo); }, false);
 }
 
 void MyTownUI::InitTownNotices() {

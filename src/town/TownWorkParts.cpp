@@ -119,6 +119,19 @@ void MyTownUI::RemoveBuildingParts(int pointIdx, nDataTables::DisplayEffect effe
   RemoveBuildingParts(pointIdx, EffectPartName(effect));
 }
 
+engine::Object* MyTownUI::FindBuildingParts(nDataTables::BuildingType type,
+                                            nDataTables::DisplayEffect effect) {
+  const auto* b = GetBuildingObjByType(type);
+  return b ? FindBuildingParts(b->Pos, effect) : nullptr;
+}
+
+void MyTownUI::MakeBuildingPointer(int pointIdx) {
+  if (engine::Object* o =
+          EnsureNamedPart(*this, pointIdx, "UI/MyTown/Common/BuildingPointer", "buildingPointer")) {
+    o->SetActive(true);
+  }
+}
+
 engine::Object* PlayBuildingEffect(MyTownUI& town, int pos, nDataTables::DisplayEffect effect) {
   engine::Object* point = town.FindBuildPoint(pos);
   if (!point) return nullptr;

@@ -2,9 +2,19 @@
 #include <set>
 #include <string>
 
+#include "base/Format.h"
+#include "core/QuestEventHolders.h"
+#include "core/services/Tutorial.h"
+#include "protocol/EventCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "protocol/TroopCommands.h"
+#include "rules/TownHolder.h"
 #include "tables/groups/ActionButtonTable.h"
+#include "tables/groups/QuestTable.h"
+#include "text/QorLocal.h"
 #include "town/ActionButtons.h"
+#include "town/TownCamera.h"
 #include "town/TownViewTestSupport.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
@@ -260,6 +270,169 @@ TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot)
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
   rules.serverTick = savedTick;
   rules.exchangeNanoSecToGoldCoin = nullptr;
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+
+// Rows of the castle's idle ring for one test, after the shipped details and upgrade.
+void AddCastleButtons(std::initializer_list<ActionButtonType> types) {
+  auto table = datatables::DataTables::instance().ActionButtonTable();
+  int order = 10;
+  for (ActionButtonType t : types) {
+    table->ActionButton_BuildingState.push_back(
+        {BuildingType::BT_Castle, BuildingState::BuildingState_None, t, order++});
+    table->ActionButton_Display.push_back({t, "Btn", 1, BuildingType::BT_None, 0});
+  }
+}
+
+std::vector<std::string> Names(const BuildingBtnChainUI& chain) {
+  std::vector<std::string> out;
+  for (engine::Object* b : chain.BuildingBtnList) out.push_back(b->Name());
+  return out;
+}
+
+TEST_F(ActionRingTest, ButtonsWithNothingBehindThemAreLeftOutAndTheRestCloseUp) {
+  using AQ = nDataTables::AchievementQuestType;
+  AddCastleButtons({ActionButtonType::ABT_MonthlyAttendance, ActionButtonType::ABT_SlotMachine,
+                    ActionButtonType::ABT_LevelUpReward, ActionButtonType::ABT_CardGame});
+  auto quests = datatables::DataTables::instance().QuestTable();
+  quests->Achievement_UI_Display = {
+      {nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI, static_cast<AQ>(1)}};
+  quests->Quest_Achievement.push_back({.AchievementQuestType = static_cast<AQ>(1),
+                                       .AchievementSequence = 1,
+                                       .AchievementPurposeCount = 3});
+  auto& held = core::GameData::QuestInfo;
+  held->AchievementList_data = std::make_shared<pc::RspGetAchievementList_data>();
+  pc::Achievement a;
+  a.AchievementType = 1;
+  a.LastRewardAchievementIdx = 1;  // every castle reward taken
+  held->AchievementList_data->AchievementList = std::vector<pc::Achievement>{a};
+  // Monthly attendance without day rewards, mini-games hidden by the login server.
+  auto& town = *core::GameData::MyTownInfo;
+  town.MonthlyRewardInfo = std::make_shared<pc::RspGetLordMonthlyRewardInfo_data>();
+  town.MonthlyRewardInfo->Schedule = std::make_shared<pc::MonthlyRewardInfo>();
+  core::GameData::rspLoginByExtAuthkey =
+      std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
+
+  MyTownUI* view = OpenTown();
+  view->SelectBuildPoint(1);
+  auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(Ring(view)->Find("59"), nullptr);  // the dropped button is gone, not hidden
+  // Laid out as two buttons: none straight below the centre.
+  EXPECT_NEAR(chain->BuildingBtnList[0]->LocalPosition().x,
+              -chain->BuildingBtnList[1]->LocalPosition().x, 1e-3);
+
+  town.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>(1);
+  core::GameData::rspLoginByExtAuthkey->IsShowMiniGame = true;
+  (*held->AchievementList_data->AchievementList)[0].LastRewardAchievementIdx = 0;
+  view->SelectBuildPoint(1);
+  chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "55", "65", "59", "77"}));
+  core::GameData::rspLoginByExtAuthkey.reset();
+}
+
+TEST_F(ActionRingTest, TheQuestHighlightShowsOnTheNamedButtonOnce) {
+  core::GameData::QuestNaviEffect[typeid(ActionButtonType)] =
+      static_cast<uint16_t>(ActionButtonType::ABT_Upgrade);
+  MyTownUI* view = OpenTown();
+  view->SelectBuildPoint(1);
+  EXPECT_NE(Ring(view)->Find("4/QuestEff"), nullptr);
+  EXPECT_EQ(Ring(view)->Find("3/QuestEff"), nullptr);
+  view->SelectBuildPoint(1);
+  EXPECT_EQ(Ring(view)->Find("4/QuestEff"), nullptr);
+}
+
+TEST_F(ActionRingTest, GoldButtonsShowThePriceFromTheirTimersNextTick) {
+  Buildings()[3].State = static_cast<uint16_t>(BuildingState::BuildingState_Training);
+  MyTownUI* view = OpenTown();
+  view->SelectBuildPoint(4);
+  Frames(1);  // the ring has started and hears the hub
+  auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  auto label = [&](const char* button) {
+    return Ring(view)
+        ->Find(std::string(button) + "/Label")
+        ->GetComponent<widgets::UILabel>()
+        ->Text();
+  };
+  const std::string finish = text::QorLocal::Get("String_Name_ActionButton", 4);
+  EXPECT_EQ(label("6"), "[b]" + finish + "[/b]");
+  constexpr int64_t kRemain = 1830LL * 1'000'000'000;
+  const std::string price =
+      base::Format("[b]{0}\n{1}[/b]", rules::GameUtils::ExchangeNanoSecToGoldCoin(kRemain), finish);
+  pc::TownTrainingInfo other;
+  other.BuildingPos = 5;
+  chain->OnUpdateUnitTrainingTimer(other, kRemain, 0.5f);
+  EXPECT_EQ(label("6"), "[b]" + finish + "[/b]");  // another barrack's countdown
+  pc::TownTrainingInfo own;
+  own.BuildingPos = 4;
+  chain->OnUpdateUnitTrainingTimer(own, kRemain, 0.5f);
+  EXPECT_EQ(label("6"), price);
+  // A barrack that is not training keeps its labels.
+  Buildings()[3].State = 0;
+  view->SelectBuildPoint(4);
+  Frames(1);
+  chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  const std::string before = label("3");
+  chain->OnUpdateUnitTrainingTimer(own, kRemain, 0.5f);
+  EXPECT_EQ(label("3"), before);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(ActionRingTest, TheCameraGlidesUntilARingAtTheEdgeIsOnScreen) {
+  MyTownUI* view = OpenTown();
+  engine::Object& camera = view->TownCamera()->GetObject();
+  const engine::Vec3 before = camera.Position();
+  view->SelectBuildPoint(1);  // the castle's ring fits the screen
+  Frames(10);
+  EXPECT_NEAR(camera.Position().y, before.y, 1e-4);
+  view->SelectBuildPoint(11);  // the farm's buttons hang below the screen's lower edge
+  Frames(1);
+  const float start = camera.Position().y;
+  Frames(20);
+  EXPECT_LT(camera.Position().y, start);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+class PlayingTutorial : public core::services::Tutorial {
+ public:
+  bool playing = true;
+  bool IsPlayingTuto() const override { return playing; }
+  bool IsPlayingContentsTuto() const override { return false; }
+  int PlayingForcedTutorialGroup() const override { return -1; }
+  bool CheckSuddenlyTutorial(int) const override { return false; }
+};
+
+TEST_F(ActionRingTest, WhileATutorialPlaysTheRingNamesItsButtonsForIt) {
+  MyTownUI* view = OpenTown();
+  PlayingTutorial tutorial;
+  auto* previous = core::services::Set<core::services::Tutorial>(&tutorial);
+  view->SelectBuildPoint(1);
+  auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
+  ASSERT_EQ(chain->tutorialTarget.targetList.size(), 1u);  // the upgrade; details has none
+  EXPECT_EQ(chain->tutorialTarget.targetList[0].target.Get(), Ring(view)->Find("4"));
+  EXPECT_EQ(chain->tutorialTarget.targetList[0].action,
+            nDataTables::TutorialSpecialAtionType::TSAT_Cursor_ActionButton_Upgrade);
+  tutorial.playing = false;
+  view->SelectBuildPoint(1);
+  EXPECT_TRUE(Ring(view)->GetComponent<BuildingBtnChainUI>()->tutorialTarget.targetList.empty());
+  core::services::Set<core::services::Tutorial>(previous);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
   town->GetObject().Find("BuildPoints")->CreateChild("gate");
   town->InitTownUI();
   EXPECT_EQ(town->BuildPointDic.count(20), 1u);
-  EXPECT_EQ(town->BuildPointDic.size(), 11u);
+  EXPECT_EQ(town->BuildPointDic.size(), 14u);
 }
 
 TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {

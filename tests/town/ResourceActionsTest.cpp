@@ -1,15 +1,22 @@
 #include <memory>
 #include <string>
 
+#include "base/Format.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
+#include "rules/TableCache.h"
+#include "rules/TimeUtils.h"
 #include "support/RoutineFakes.h"
 #include "support/TownFakes.h"
-#include "rules/TableCache.h"
+#include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/ItemTable.h"
+#include "text/QorLocal.h"
+#include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace town::testing {
 namespace {
@@ -105,6 +112,55 @@ TEST_F(ResourceActionsTest, GatherSendsOnlyOnceEnoughHasBeenProduced) {
   town_->OnABT_Gather();
   ASSERT_EQ(actions_.requests.size(), 1u);
   EXPECT_EQ(actions_.requests[0], (std::pair<std::string, int32_t>{"ReqCollectResource", 11}));
+}
+
+TEST_F(ResourceActionsTest, TheFarmsRingCountsItsBoostItemsTimesTheBoostAndLightsTheGather) {
+  using nDataTables::ActionButtonType;
+  using nDataTables::BuildingState;
+  auto table = datatables::DataTables::instance().ActionButtonTable();
+  table->ActionButton_BuildingState.push_back({BuildingType::BT_Farm,
+                                               BuildingState::BuildingState_ResourceGatheringAble,
+                                               ActionButtonType::ABT_FoodBoost, 9});
+  table->ActionButton_Display.push_back(
+      {ActionButtonType::ABT_FoodBoost, "Btn_FoodBoost", 9, BuildingType::BT_None, 0});
+  hubTown_.fake.abilities[{static_cast<int>(BuildingType::BT_Farm), 3}] = {3600, 100000, 50};
+  Buildings()[6].State = static_cast<uint16_t>(BuildingState::BuildingState_ResourceGatheringAble);
+  HoldBoostItem();
+  auto open = [&] {
+    town_->OpenBuildingBtns(Buildings()[6]);
+    Frames(1);
+    return town_->curBuildingBtns.Get();
+  };
+  auto timer = [](engine::Object* ring) { return ring->Find("ResourceBoostTimer"); };
+
+  // A boost that ended before the ring opened shows no time.
+  SetFarm(svc_.net.tick, svc_.net.tick - 7200 * kSec, 3600);
+  engine::Object* ring = open();
+  EXPECT_FALSE(timer(ring)->ActiveSelf());
+  EXPECT_EQ(ring->Find("47/Label")->GetComponent<widgets::UILabel>()->Text(),
+            base::Format("[b]{0}[/b]",
+                         text::QorLocal::Format("String_Name_ActionButton", 67,
+                                                text::QorLocal::Get("String_Name_ActionButton", 9),
+                                                int64_t{1})));
+  auto* gather = ring->Find("18/Sprite")->GetComponent<widgets::UISprite>();
+  EXPECT_EQ(gather->SpriteName(), "Btn_GatherFood");
+  EXPECT_NE(gather->color, widgets::Color::White());  // just collected: nothing worth taking
+
+  // A running boost counts down on the ring and hides when it ends.
+  SetFarm(svc_.net.tick, svc_.net.tick - 60 * kSec, 3600);
+  ring = open();
+  ASSERT_TRUE(timer(ring)->ActiveSelf());
+  EXPECT_EQ(timer(ring)->GetComponent<widgets::UILabel>()->Text(),
+            rules::GameUtils::GetTimeTextUseNanoSec(3540 * kSec));
+  svc_.net.tick += 3540 * kSec;
+  Frames(1);
+  EXPECT_FALSE(timer(ring)->ActiveSelf());
+
+  // A production tick that makes the farm worth collecting lights the open ring's button.
+  gather = ring->Find("18/Sprite")->GetComponent<widgets::UISprite>();
+  auto* chain = ring->GetComponent<BuildingBtnChainUI>();
+  chain->OnUpdateResourceProductionTimer(Buildings()[6], 0, 0, 0, 0.5f);
+  EXPECT_EQ(gather->color, widgets::Color::White());
 }
 
 }  // namespace

@@ -191,6 +191,12 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
     TownActions::Get().Request(name, hammerSlot                            ? 2
                                      : name == "ReqActivateLockedBuilding" ? 13
                                                                            : 11);
+    if (name == "OpenAlliancePopup") {
+      // Outside an alliance it opens the alliance list without asking.
+      EXPECT_TRUE(!svc_.net.sent.empty() || ui_->IsOpenPopup());
+      ui_->CloseAllPopup();
+      continue;
+    }
     EXPECT_FALSE(svc_.net.sent.empty());
   }
 }

@@ -21,9 +21,9 @@
 #include "support/RoutineFakes.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/MarketTable.h"
 #include "tables/groups/QuestTable.h"
-#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "town/TownPointsTestSupport.h"
 #include "town/TownShipAndFlag.h"
@@ -194,6 +194,10 @@ TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
 }
 
 TEST_F(TownIconsTest, FountainMarkerNeedsAFreePrayAndNoUpgradeAndNoBonusYet) {
+  // The marker stands on the group's first point: here the test's own.
+  std::erase_if(BuildingSheets().BuildingPoint_Attribute, [](const auto& row) {
+    return row.BuildingGroup == BuildingGroupType::BG_FountainOfGoddess;
+  });
   AddPoint(20, BuildingGroupType::BG_FountainOfGoddess, BuildingType::BT_FountainOfGoddess);
   auto& t = *core::GameData::MyTownInfo;
   t.FountainInfo = std::make_shared<pc::RspGetFountainInfo_data>();

@@ -532,10 +532,14 @@ TEST_F(TownProductionTest, ShipwreckOpensOnlyWhenDueAndOpenAndLeavesAfterAnyGath
   auto wrecks = datatables::DataTables::instance().WreckBoxTable();
   using WT = nDataTables::WreckItemType;
   using WG = nDataTables::WreckItemGroupType;
-  wrecks->Wreck_Attribute.push_back(
-      {.WreckItemType = static_cast<WT>(1), .WreckItemGroupType = WG::WIGT_WreckSecretaryWriting});
-  wrecks->WreckBoxObjMapping.push_back(
-      {.WreckItemGroupType = WG::WIGT_WreckSecretaryWriting, .ObjectType = "Wreck_Letter"});
+  // In place of the shipped rows.
+  wrecks->Wreck_Attribute = {
+      {.WreckItemType = static_cast<WT>(1), .WreckItemGroupType = WG::WIGT_WreckSecretaryWriting}};
+  wrecks->WreckBoxObjMapping = {
+      {.WreckItemGroupType = WG::WIGT_WreckSecretaryWriting, .ObjectType = "Wreck_Letter"}};
+  std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& row) {
+    return row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_WreckBox;
+  });
   BuildingSheets().ContentLimit_Data.push_back(
       {.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_WreckBox, .OpenCastleLevel = 4});
   auto& t = *core::GameData::MyTownInfo;
