@@ -66,7 +66,7 @@ bool DraggableObject::CheckDraggable(engine::Vec2) const {
 engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
   // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
   const auto& s = GetEngine().GetScreen();
-  const engine::Vec3 c = Rig().Position();
+  const engine::Vec3 c = Rig().LocalPosition();
   return {c.x + (screen.x - s.Width() / 2.0f) * unitsPerPixel, 0,
           c.z + (screen.y - s.Height() / 2.0f) * unitsPerPixel};
 }
@@ -79,17 +79,17 @@ void DraggableObject::StartPress(engine::Vec2 screen) {
 }
 
 void DraggableObject::CheckLimitMovePos() {
-  engine::Vec3 p = Rig().Position();
+  engine::Vec3 p = Rig().LocalPosition();
   p.x = std::clamp(p.x, limitLeftBottom.x, limitRightTop.x);
   p.z = std::clamp(p.z, limitLeftBottom.y, limitRightTop.y);
-  Rig().SetPosition(p);
+  Rig().SetLocalPosition(p);
 }
 
 void DraggableObject::DragStep(engine::Vec2 screen) {
   const engine::Vec3 g = GetFieldMousePos(screen);
   const engine::Vec3 m{(g.x - beforePos.x) * dragPower.x, 0, (g.z - beforePos.z) * dragPower.y};
-  const engine::Vec3 before = Rig().Position();
-  Rig().SetPosition(before - m);
+  const engine::Vec3 before = Rig().LocalPosition();
+  Rig().SetLocalPosition(before - m);
   CheckLimitMovePos();
   beforePos = GetFieldMousePos(screen);
   moveDistance += Length(m);
@@ -110,7 +110,7 @@ void DraggableObject::EndPress(engine::Vec2 screen) {
 
 void DraggableObject::GlideStep() {
   const engine::Vec3 v{springRot.x * dragSpringPower, 0, springRot.z * dragSpringPower};
-  Rig().SetPosition(Rig().Position() - v);
+  Rig().SetLocalPosition(Rig().LocalPosition() - v);
   CheckLimitMovePos();
   moveDistance += Length(v);
   if (auto* view = FieldObject::Current()) view->UpdateMoveField();

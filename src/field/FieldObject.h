@@ -44,7 +44,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   static FieldObject* Current();
 
   int32_t tileSize = 128;
-  std::vector<int32_t> liOffsetCenter{0, 0};
+  // Moves the first layout so the window is [c - 8, c + 9].
+  std::vector<int32_t> liOffsetCenter{-1, -1};
   std::vector<Tile*> liTile;
   std::vector<int32_t> edgeCoordinate;
   std::vector<int32_t> beforeCenterCoordinate{-1, -1};

@@ -270,6 +270,7 @@ bool Tile::SetMountainObj() {
 void Tile::Clear() {
   fieldObjType = FieldObjType::FO_None;
   shownData = {};
+  shownReply.reset();
   ClearFieldObj();
 }
 
@@ -319,6 +320,7 @@ void Tile::SetTileObject() {
     if (k.same(shownData, found)) return;
     Clear();
     shownData = found;
+    shownReply = core::GameData::FieldInfo()->RspFieldViewport_data;
     fieldObjType = GU::ConvertFieldDataToFieldObjType(found);
     if (&k == &kKinds[13]) fieldObjType = FieldObjType::FO_Palace;
     if (auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(found);

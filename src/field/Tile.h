@@ -39,6 +39,8 @@ class Tile : public engine::Clonable<Tile> {
   engine::WeakHandle<engine::Object> fieldObj;
   // The record now shown (at most one kind is set); its class is the kind.
   rules::FieldData shownData;
+  // Keeps the reply that shownData points into alive after a newer reply replaces it.
+  std::shared_ptr<const void> shownReply;
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
   engine::WeakHandle<engine::Object> limitLineXEffect, limitLineYEffect;
   std::vector<engine::WeakHandle<engine::Object>> allianceTerritoryTileList;

@@ -1,0 +1,285 @@
+// The world map view headless: the pool, the requests on entering and leaving, the refresh
+// over frames, the drag and the tap.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "field/BaseObject.h"
+#include "field/DraggableObject.h"
+#include "field/FieldCamera.h"
+#include "field/FieldHub.h"
+#include "field/FieldObject.h"
+#include "field/Tile.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/TownCommands.h"
+#include "ui/UITestSupport.h"
+
+namespace field {
+namespace {
+
+namespace pc = packet_client2continent;
+
+class RecordingRequests : public FieldRequests {
+ public:
+  std::vector<std::string> sent;
+  bool marches = false;
+  RecordingRequests() : previous_(Set(this)) {}
+  ~RecordingRequests() override { Set(previous_); }
+  static std::string At(const Coordinate& c) {
+    return c.size() < 2 ? "()" : "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + ")";
+  }
+  void ReqFieldViewport(const Coordinate& c) override {
+    sent.push_back("ReqFieldViewport" + At(c));
+  }
+  void ReqObjectByFieldViewportBoth(const Coordinate& c) override {
+    sent.push_back("ReqObjectByFieldViewportBoth" + At(c));
+  }
+  void ReqMarchListByViewportOfBoth(const Coordinate& c) override {
+    sent.push_back("ReqMarchListByViewportOfBoth" + At(c));
+  }
+  void ReqMarchListByViewportOfBothForInitField() override {
+    sent.push_back("ReqMarchListByViewportOfBothForInitField");
+  }
+  void ReqMarchListByViewportOfBothForLogin() override {
+    sent.push_back("ReqMarchListByViewportOfBothForLogin");
+  }
+  void ReqCloseEye() override {
+    auto& info = *core::GameData::FieldInfo();
+    if (!info.onFieldEye) return;
+    info.onFieldEye = false;
+    sent.push_back("ReqCloseEye");
+  }
+  bool HasViewportMarches() const override { return marches; }
+  void CloseSubConnection() override { sent.push_back("CloseSubConnection"); }
+
+ private:
+  FieldRequests* previous_;
+};
+
+pc::FieldTownShortInfo Town(int x, int y, const char* nick, int level) {
+  pc::FieldTownShortInfo t;
+  t.Pos = std::vector<int32_t>{x, y};
+  t.LordNickname = nick;
+  t.LordID = std::string("lord-") + nick;
+  t.CastleLevel = static_cast<uint8_t>(level);
+  return t;
+}
+
+class FieldViewTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    core::GameData::isLoginStateComplete = true;
+    services_.transport.networkManagerInitialized = true;
+    auto town = std::make_shared<core::cMyTownInfo>();
+    town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
+    town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
+    town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+    core::GameData::MyTownInfo = town;
+    core::GameData::FieldInfo()->RspFieldViewport_data =
+        std::make_shared<pc::RspFieldViewport_data>();
+    RegisterFieldView();
+  }
+  void TearDown() override {
+    UnregisterFieldView();
+    core::GameData::isLoginStateComplete = false;
+    UITest::TearDown();
+  }
+  // Enters the Field state through the UI manager, as the HUD's button does.
+  FieldObject* Enter() {
+    ui_->ChangeGameState(ui::GameStateChangeType::Field);
+    Settle();
+    return FieldObject::Current();
+  }
+  pc::RspFieldViewport_data& Reply() { return *core::GameData::FieldInfo()->RspFieldViewport_data; }
+  static std::set<std::pair<int, int>> Cells(const FieldObject& v) {
+    std::set<std::pair<int, int>> s;
+    for (const Tile* t : v.liTile) s.emplace(t->coordinate[0], t->coordinate[1]);
+    return s;
+  }
+  static bool CoversWindow(const FieldObject& v, int cx, int cy) {
+    auto cells = Cells(v);
+    if (cells.size() != 324) return false;
+    for (int x = cx - 8; x <= cx + 9; ++x)
+      for (int y = cy - 8; y <= cy + 9; ++y)
+        if (!cells.count({x, y})) return false;
+    return true;
+  }
+  RecordingRequests requests_;
+};
+
+TEST_F(FieldViewTest, EnteringLaysThePoolOpensTheEyeAndAsksInOrderLeavingClosesItOnce) {
+  FieldObject* v = Enter();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(CoversWindow(*v, 500, 500));
+  EXPECT_TRUE(core::GameData::FieldInfo()->onFieldEye);
+  EXPECT_EQ(v->edgeCoordinate, (std::vector<int32_t>{492, 509, 509, 492}));
+  EXPECT_EQ(requests_.sent, (std::vector<std::string>{"ReqObjectByFieldViewportBoth(500,500)",
+                                                      "ReqMarchListByViewportOfBothForInitField"}));
+  requests_.sent.clear();
+  int cleared = 0;
+  FieldObject::clearMarches = [&] { ++cleared; };
+  ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
+  Settle();
+  FieldObject::clearMarches = nullptr;
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqCloseEye"});
+  EXPECT_TRUE(core::GameData::FieldInfo()->centerCoordinate.empty());
+  EXPECT_GE(cleared, 1);
+  EXPECT_EQ(v->beforeCenterCoordinate, (std::vector<int32_t>{-1, -1}));
+}
+
+TEST_F(FieldViewTest, AfterRandomMovesEveryWindowCellHasExactlyOneTile) {
+  FieldObject* v = Enter();
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> step(-25, 25);
+  for (int i = 0; i < 60; ++i) {
+    engine::Object* rig = v->cameraRotation();
+    auto p = rig->LocalPosition();
+    p.x += static_cast<float>(step(rng) * 128 / 3);
+    p.z += static_cast<float>(step(rng) * 128 / 3);
+    rig->SetLocalPosition(p);
+    v->UpdateMoveField();
+    const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+    ASSERT_TRUE(CoversWindow(*v, c[0], c[1])) << "move " << i;
+  }
+}
+
+TEST_F(FieldViewTest, RigPositionsRoundHalvesToEvenAndGridsAnswerTwoOutside) {
+  FieldObject* v = Enter();
+  v->cameraRotation()->SetLocalPosition({64, 0, 192});
+  v->UpdateMoveField();
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{0, 2}));
+  datatables::TileGrid g(1, 1);
+  g.Set(0, 0, 7);
+  v->SetGrid(datatables::TileMapType::Normal, g);
+  EXPECT_EQ(v->GetTileIndex({3, 997}, 0), 7);
+  EXPECT_EQ(v->GetTileIndex({-1, 5}, 0), 2);
+  EXPECT_EQ(v->GetTileIndex({3, 1000}, 0), 2);
+  EXPECT_EQ(v->GetTileIndex({3, 5}, 3), 2);
+}
+
+TEST_F(FieldViewTest, AReplyRebuildsOverFramesAndAnIdenticalOneKeepsTheObjects) {
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  Reply().FieldTownObjs.emplace();
+  for (int i = 0; i < 25; ++i)
+    Reply().FieldTownObjs->push_back(Town(498 + i % 5, 498 + i / 5, "t", 2));
+  auto shown = [&] {
+    int n = 0;
+    for (const Tile* t : v->liTile) n += t->fieldObj.Get() != nullptr;
+    return n;
+  };
+  v->OnFieldViewport();
+  std::vector<int> perFrame{shown()};
+  for (int i = 0; i < 4; ++i) {
+    Frames(1);
+    perFrame.push_back(shown());
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{1, 11, 21, 25, 25}));
+  engine::Object* before = v->GetTile({500, 500})->fieldObj.Get();
+  auto copy = std::make_shared<pc::RspFieldViewport_data>(Reply());
+  core::GameData::FieldInfo()->RspFieldViewport_data = copy;
+  v->OnFieldViewport();
+  Frames(5);
+  EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), before);
+}
+
+TEST_F(FieldViewTest, CampsWithoutALordShowNothingAndTheDumpNamesWhatStands) {
+  FieldObject* v = Enter();
+  pc::FieldCampShortInfo camp;
+  camp.Pos = std::vector<int32_t>{501, 501};
+  Reply().FieldCampObjs.emplace().push_back(camp);
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  v->GetTile({501, 501})->SetTileObject();
+  v->GetTile({500, 500})->SetTileObject();
+  const Tile* campTile = v->GetTile({501, 501});
+  EXPECT_EQ(campTile->fieldObjType, nDataTables::FieldObjType::FO_Camp);
+  EXPECT_EQ(campTile->fieldObj.Get(), nullptr);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("Tile(500,500)/FO_Town/NameTag UILabel"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("FO_Town Lv.5 Sample"), std::string::npos);
+  EXPECT_NE(dump.find("centre (500,500) my town (500,500)"), std::string::npos);
+}
+
+TEST_F(FieldViewTest, ADragMovesTheRigAgainstTheFingerAndAsksOnlyPastTheRange) {
+  FieldObject* v = Enter();
+  requests_.sent.clear();
+  auto* drag = v->GetDraggableObject();
+  const float x0 = v->cameraRotation()->LocalPosition().x;
+  drag->StartPress({640, 360});
+  drag->DragStep({640, 360});
+  drag->EndPress({640, 360});
+  Frames(2);
+  EXPECT_TRUE(requests_.sent.empty());  // no movement, no speed (no tick passed), no request
+  EXPECT_EQ(drag->dragSpringPower, 0);
+  drag->StartPress({640, 360});
+  drag->DragStep({740, 360});
+  EXPECT_LT(v->cameraRotation()->LocalPosition().x, x0);
+  services_.transport.serverTick += 1000000000;
+  drag->EndPress({740, 360});
+  Frames(60);
+  EXPECT_FALSE(drag->CheckMoveState());
+  EXPECT_EQ(
+      std::count(requests_.sent.begin(), requests_.sent.end(),
+                 "ReqFieldViewport" +
+                     RecordingRequests::At(core::GameData::FieldInfo()->centerCoordinate)) >= 1,
+      true);
+  drag->StartPress({640, 360});
+  drag->DragStep({640 + 100000, 360});
+  EXPECT_EQ(v->cameraRotation()->LocalPosition().x, drag->limitLeftBottom.x);
+}
+
+TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
+  FieldObject* v = Enter();
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  auto* cam = v->GetFieldCamera();
+  // A short tap on the town's tile opens the stand-in ring naming it.
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchEnded({645, 360});
+  EXPECT_TRUE(ActionRingShown());
+  CloseActionRing();
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchMoved({700, 360});
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  ui_->MakePopup(ui::PopupType::OK);
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(FieldViewTest, TheBackKeyClosesTheRingFirstThenGoesToTown) {
+  FieldObject* v = Enter();
+  v->GetTile({503, 503})->OnTileClick();
+  ASSERT_TRUE(ActionRingShown());
+  v->OnClickBackButton();
+  EXPECT_FALSE(ActionRingShown());
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
+  v->OnClickBackButton();
+  Settle();
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::MyTown);
+}
+
+TEST_F(FieldViewTest, ALeaderBuffWithoutAnEndKeepsItsIcon) {
+  FieldObject* v = Enter();
+  engine::Object* holder = v->GetObject().CreateChild("Obj");
+  auto* obj = holder->AddComponent<FieldObjectTag>();
+  obj->Init({999, 999}, {});
+  EXPECT_EQ(obj->GetDepthByTableIndex(), 1002);
+  EXPECT_EQ(obj->GetDepthByTableIndex(2900), 902);
+  engine::Object* icon = holder->CreateChild("Leader");
+  obj->SetTimer(-1, icon);
+  Frames(90);
+  EXPECT_TRUE(icon->ActiveSelf());
+  obj->SetTimer(0, icon);
+  EXPECT_FALSE(icon->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace field
