@@ -12,6 +12,8 @@
 #include "engine/Screen.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TroopTable.h"
 #include "ui/UIManager.h"
 #include "widgets/Tween.h"
 
@@ -123,6 +125,23 @@ void DraggableObject::GetCallBack() {
   moveDistance = 0;
   if (FieldObject::Current())
     FieldRequests::Get().ReqFieldViewport(core::GameData::FieldInfo()->centerCoordinate);
+}
+
+void DraggableObject::UpdateMoveToMarchState(engine::Vec3 move) {
+  const engine::Vec3 before = Rig().LocalPosition();
+  Rig().SetLocalPosition(before + engine::Vec3{move.x, 0, move.z});
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  const float moved = Length(Rig().LocalPosition() - before);
+  moveDistanceForMoveToMarch += moved;
+  // The faster the camera goes, the farther it may travel before the objects are asked again.
+  const nDataTables::cMarch_Camera* row = nullptr;
+  for (const auto& r : datatables::DataTables::instance().TroopTable()->March_Camera)
+    if (static_cast<float>(r.MarchSpeed) <= moved) row = &r;
+  if (!row || moveDistanceForMoveToMarch <= static_cast<float>(row->ViewportRange)) return;
+  moveDistanceForMoveToMarch = 0;
+  if (FieldObject::Current())
+    FieldRequests::Get().ReqObjectByFieldViewportBoth(
+        core::GameData::FieldInfo()->centerCoordinate);
 }
 
 void DraggableObject::MoveToTarget(int posX, int posY, float time, core::voidDelegate callback) {

@@ -46,6 +46,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
     SetDragStop();
     isMoveToMarchState = true;
   }
+  // One step of the camera following a march (world-space movement).
+  void UpdateMoveToMarchState(engine::Vec3 move);
   void MoveToTarget(int posX, int posY, float time, core::voidDelegate callback = nullptr);
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptExceptedPopup();

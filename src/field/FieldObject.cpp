@@ -240,6 +240,7 @@ void FieldObject::SetAllTileObject() {
 void FieldObject::Clear() {
   for (Tile* t : liTile) {
     t->Clear();
+    t->ClearAllianceBookmark();
     t->ClearAllianceTerritory();
   }
   if (clearMarches) clearMarches();

@@ -22,6 +22,7 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "tables/TileMapTable.h"
+#include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
 struct cTileViewPort;
@@ -96,6 +97,9 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   // Marches (built by the march objects' feature): reconciles them with the stored lists.
   static inline std::function<void(bool withButton)> createMarchObject;
   static inline std::function<void()> clearMarches;
+  // A march object holds the monster of that kind standing at the origin cell.
+  static inline std::function<bool(const std::vector<int32_t>&, nDataTables::FieldObjType)>
+      marchHoldsMonster;
 
   // Builds the pool and the grids when the view is made (idempotent).
   void Build();

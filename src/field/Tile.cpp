@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/ObjectPathData.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
@@ -17,14 +19,20 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Territory.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "rules/AlliancePrivileges.h"
 #include "rules/FieldFriendOrFoe.h"
 #include "rules/FieldViewportChange.h"
 #include "rules/MarchChecks.h"
 #include "rules/MyMarches.h"
 #include "rules/Notices.h"
+#include "tables/DataTables.h"
+#include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
+#include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -112,30 +120,50 @@ const KindStep kKinds[] = {
     {&FindBallista, &SameAs<pc::FieldPalaceObjShortInfo, &GU::CheckSamePalaceBallistaInfo>},
 };
 
+template <class Rows, class Pred>
+std::string PathOf(const Rows& rows, Pred pred) {
+  const auto* row = core::FindPathRow(rows, pred);
+  return row ? row->path : std::string{};
+}
+
 // The template of a kind from the path data; empty when it has no row.
 std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
   const auto& paths = core::GameData::PathData();
   if (!paths) return {};
-  if (auto* town = rules::FieldDataAs<pc::FieldTownShortInfo>(data)) {
-    const auto* row =
-        core::FindPathRow(paths->FieldTownPathList, [&](const core::cFieldTownPath& r) {
-          return static_cast<int>(r.type) == town->NationType && r.level == town->CastleLevel;
-        });
-    return row ? row->path : std::string{};
-  }
-  if (auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(data)) {
-    const auto* row = core::FindPathRow(paths->FieldResourceObjectPathList,
-                                        [&](const core::cFieldResourceObjectPath& r) {
-                                          return r.type == kind && r.level == farm->Level;
-                                        });
-    return row ? row->path : std::string{};
-  }
-  if (auto* m = rules::FieldDataAs<pc::FieldMonsterShortInfo>(data)) {
-    const auto* row = core::FindPathRow(
-        paths->FieldMonsterPathList,
-        [&](const core::cFieldMonsterPath& r) { return r.type == kind && r.level == m->Level; });
-    return row ? row->path : std::string{};
-  }
+  if (auto* town = rules::FieldDataAs<pc::FieldTownShortInfo>(data))
+    return PathOf(paths->FieldTownPathList, [&](const core::cFieldTownPath& r) {
+      return static_cast<int>(r.type) == town->NationType && r.level == town->CastleLevel;
+    });
+  if (auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(data))
+    return PathOf(paths->FieldResourceObjectPathList, [&](const core::cFieldResourceObjectPath& r) {
+      return r.type == kind && r.level == farm->Level;
+    });
+  if (auto* m = rules::FieldDataAs<pc::FieldMonsterShortInfo>(data))
+    return PathOf(paths->FieldMonsterPathList, [&](const core::cFieldMonsterPath& r) {
+      return r.type == kind && r.level == m->Level;
+    });
+  if (auto* nest = rules::FieldDataAs<pc::FieldBanditNestShortInfo>(data))
+    return PathOf(paths->FieldBanditPathList,
+                  [&](const core::cFieldBanditPath& r) { return r.level == nest->Level; });
+  if (auto* raid = rules::FieldDataAs<pc::FieldRaidMonsterShortInfo>(data))
+    return PathOf(paths->FieldRaidmonsterPathList, [&](const core::cFieldRaidmonsterPath& r) {
+      return static_cast<int>(r.type) == raid->RaidMonsterType;
+    });
+  if (rules::FieldDataAs<pc::FieldAllianceWonderShortInfo>(data))
+    return PathOf(paths->FieldAllianceWonderPathList,
+                  [&](const core::cFieldAllianceWonderPath& r) { return r.type == kind; });
+  if (auto* farm = rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data))
+    return PathOf(paths->AllianceResourceBuilingPathList,
+                  [&](const core::cAllianceResourceBuilingPath& r) {
+                    return static_cast<int>(r.type) == farm->ResourceType;
+                  });
+  if (rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data) ||
+      rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
+    return PathOf(paths->AllianceBuildingPathList,
+                  [&](const core::cAllianceBuildingPath& r) { return r.type == kind; });
+  if (kind != FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data))
+    return PathOf(paths->FieldPalaceBallistaPath,
+                  [&](const core::cFieldPalaceBallistaPath& r) { return r.type == kind; });
   if (kind == FieldObjType::FO_Camp) return paths->FieldCampPath;
   if (kind == FieldObjType::FO_Ruins) return paths->FieldRuinPath;
   if (kind == FieldObjType::FO_TreasureBox) return paths->FieldTreasureBoxPath;
@@ -300,6 +328,7 @@ void Tile::AddChildFieldObject(const rules::FieldData& data) {
 
 void Tile::SetTileObject() {
   if (coordinate.size() < 2) return;
+  SetAllianceBookmarkObj();
   const GU::Coordinate c = coordinate;
   bool anyFound = false;
   for (const KindStep& k : kKinds) {
@@ -326,6 +355,13 @@ void Tile::SetTileObject() {
     if (auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(found);
         camp && camp->LordNickname.value_or("").empty())
       return;  // a camp nobody holds shows nothing
+    if ((fieldObjType == FieldObjType::FO_SmallMonster ||
+         fieldObjType == FieldObjType::FO_LargeMonster ||
+         fieldObjType == FieldObjType::FO_Event1Monster ||
+         fieldObjType == FieldObjType::FO_Event2Monster ||
+         fieldObjType == FieldObjType::FO_RaidMonster) &&
+        CheckMonsterAttacked())
+      return;  // the fighting march holds its object and gives it back
     if (fieldObjType == FieldObjType::FO_TreasureBox) {
       // Shown once the monster's death has played.
       const double delay = InForcedTutorial() ? timeAttackAndMove : 7.0;
@@ -361,6 +397,69 @@ void Tile::SetMonsterObj(engine::Object* monster) {
   fieldObj = monster->Weak();
   monster->SetActive(false);
   monster->SetActive(true);
+}
+
+bool Tile::CheckMonsterAttacked() const {
+  return FieldObject::marchHoldsMonster && FieldObject::marchHoldsMonster(coordinate, fieldObjType);
+}
+
+void Tile::SetAllianceBookmarkObj() {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  const pc::AllianceBookmark* found = nullptr;
+  if (rules::GameUtils::CheckJoinAlliance() &&
+      !core::GameData::FieldInfo()->checkObserveContinent && alliance &&
+      alliance->rspGetAllianceBookmarkList && alliance->rspGetAllianceBookmarkList->BookmarkList) {
+    for (const auto& b : *alliance->rspGetAllianceBookmarkList->BookmarkList)
+      if (b.Pos && GU::CheckSamePos(*b.Pos, coordinate)) {
+        found = &b;
+        break;
+      }
+  }
+  if (!found) {
+    ClearAllianceBookmark();
+    return;
+  }
+  if (allianceBookmarkObject.Get() && allianceBookmarkMark == found->MarkImageType) return;
+  ClearAllianceBookmark();
+  std::string path;
+  if (const auto& paths = core::GameData::PathData())
+    path = PathOf(paths->AllianceMarkPathList, [&](const core::cAllianceMarkPath& r) {
+      return static_cast<int>(r.type) == found->MarkImageType;
+    });
+  engine::Object* o =
+      path.empty() ? nullptr : widgets::ViewTemplates::Instantiate(GetEngine(), path, &GetObject());
+  if (!o) o = GetObject().CreateChild("AllianceMark");
+  allianceBookmarkObject = o->Weak();
+  allianceBookmarkMark = found->MarkImageType;
+}
+
+void Tile::ClearAllianceBookmark() {
+  if (engine::Object* o = allianceBookmarkObject.Get()) GetEngine().Destroy(o);
+  allianceBookmarkObject = {};
+  allianceBookmarkMark = -1;
+}
+
+void Tile::SetTileClickSound(FieldObjType kind, const std::vector<int32_t>& c) {
+  const auto& rows = datatables::DataTables::instance().SoundTable()->Sound_FieldObj;
+  const nDataTables::cSound_FieldObj* row = nullptr;
+  if (kind == FieldObjType::FO_AllianceFarm1) {
+    auto* farm = rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(GU::GetFieldData(c));
+    for (const auto& r : rows)
+      if (r.FieldObjType == kind && farm &&
+          static_cast<int>(r.StackableType) == farm->ResourceType) {
+        row = &r;
+        break;
+      }
+  } else {
+    for (const auto& r : rows)
+      if (r.FieldObjType == kind) {
+        row = &r;
+        break;
+      }
+  }
+  if (!row) return;
+  core::Debug::Log("field tap sound " + row->SoundName);
+  ui::Sound::instance()->PlaySE(row->SoundName);
 }
 
 // --- Territory ---------------------------------------------------------------------------------
@@ -405,6 +504,7 @@ void Tile::OnTileClick() {
   const bool observing = static_cast<bool>(info.observeContinentConn);
   auto* ui = ui::UIManager::instance();
   const auto kind = fieldObjType;
+  SetTileClickSound(kind, coordinate);
   if (!observing) {
     if (kind == FieldObjType::FO_SmallMonster || kind == FieldObjType::FO_LargeMonster) {
       ui->MakePopup(ui::PopupType::FieldMonsterInfo);

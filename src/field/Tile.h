@@ -43,6 +43,8 @@ class Tile : public engine::Clonable<Tile> {
   std::shared_ptr<const void> shownReply;
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
   engine::WeakHandle<engine::Object> limitLineXEffect, limitLineYEffect;
+  engine::WeakHandle<engine::Object> allianceBookmarkObject;
+  int32_t allianceBookmarkMark = -1;  // the mark image shown, -1 for none
   std::vector<engine::WeakHandle<engine::Object>> allianceTerritoryTileList;
   // The piece types of allianceTerritoryTileList, in the same order (the dump names them).
   std::vector<int32_t> allianceTerritoryTypes;
@@ -63,6 +65,12 @@ class Tile : public engine::Clonable<Tile> {
   void ClearFieldObj();
   engine::Object* GetMonsterObj();
   void SetMonsterObj(engine::Object* monster);
+
+  void SetAllianceBookmarkObj();
+  void ClearAllianceBookmark();
+  // A fighting march took the monster's object from this tile.
+  bool CheckMonsterAttacked() const;
+  void SetTileClickSound(nDataTables::FieldObjType kind, const std::vector<int32_t>& c);
 
   void SetAllianceTerritory();
   void ClearAllianceTerritory();

@@ -1,117 +1,16 @@
 // The world map view headless: the pool, the requests on entering and leaving, the refresh
 // over frames, the drag and the tap.
-#include <gtest/gtest.h>
-
 #include <random>
 #include <set>
 
-#include "core/FieldInfo.h"
-#include "core/GameData.h"
-#include "core/MyTownInfo.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
-#include "field/FieldHub.h"
-#include "field/FieldObject.h"
+#include "field/FieldTestSupport.h"
 #include "field/Tile.h"
-#include "protocol/FieldCommands.h"
-#include "protocol/FieldObjectRecords.h"
-#include "protocol/TownCommands.h"
-#include "ui/UITestSupport.h"
 
-namespace field {
+namespace field::testing {
 namespace {
-
-namespace pc = packet_client2continent;
-
-class RecordingRequests : public FieldRequests {
- public:
-  std::vector<std::string> sent;
-  bool marches = false;
-  RecordingRequests() : previous_(Set(this)) {}
-  ~RecordingRequests() override { Set(previous_); }
-  static std::string At(const Coordinate& c) {
-    return c.size() < 2 ? "()" : "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + ")";
-  }
-  void ReqFieldViewport(const Coordinate& c) override {
-    sent.push_back("ReqFieldViewport" + At(c));
-  }
-  void ReqObjectByFieldViewportBoth(const Coordinate& c) override {
-    sent.push_back("ReqObjectByFieldViewportBoth" + At(c));
-  }
-  void ReqMarchListByViewportOfBoth(const Coordinate& c) override {
-    sent.push_back("ReqMarchListByViewportOfBoth" + At(c));
-  }
-  void ReqMarchListByViewportOfBothForInitField() override {
-    sent.push_back("ReqMarchListByViewportOfBothForInitField");
-  }
-  void ReqMarchListByViewportOfBothForLogin() override {
-    sent.push_back("ReqMarchListByViewportOfBothForLogin");
-  }
-  void ReqCloseEye() override {
-    auto& info = *core::GameData::FieldInfo();
-    if (!info.onFieldEye) return;
-    info.onFieldEye = false;
-    sent.push_back("ReqCloseEye");
-  }
-  bool HasViewportMarches() const override { return marches; }
-  void CloseSubConnection() override { sent.push_back("CloseSubConnection"); }
-
- private:
-  FieldRequests* previous_;
-};
-
-pc::FieldTownShortInfo Town(int x, int y, const char* nick, int level) {
-  pc::FieldTownShortInfo t;
-  t.Pos = std::vector<int32_t>{x, y};
-  t.LordNickname = nick;
-  t.LordID = std::string("lord-") + nick;
-  t.CastleLevel = static_cast<uint8_t>(level);
-  return t;
-}
-
-class FieldViewTest : public ui::testing::UITest {
- protected:
-  void SetUp() override {
-    UITest::SetUp();
-    core::GameData::isLoginStateComplete = true;
-    services_.transport.networkManagerInitialized = true;
-    auto town = std::make_shared<core::cMyTownInfo>();
-    town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
-    town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
-    town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
-    core::GameData::MyTownInfo = town;
-    core::GameData::FieldInfo()->RspFieldViewport_data =
-        std::make_shared<pc::RspFieldViewport_data>();
-    RegisterFieldView();
-  }
-  void TearDown() override {
-    UnregisterFieldView();
-    core::GameData::isLoginStateComplete = false;
-    UITest::TearDown();
-  }
-  // Enters the Field state through the UI manager, as the HUD's button does.
-  FieldObject* Enter() {
-    ui_->ChangeGameState(ui::GameStateChangeType::Field);
-    Settle();
-    return FieldObject::Current();
-  }
-  pc::RspFieldViewport_data& Reply() { return *core::GameData::FieldInfo()->RspFieldViewport_data; }
-  static std::set<std::pair<int, int>> Cells(const FieldObject& v) {
-    std::set<std::pair<int, int>> s;
-    for (const Tile* t : v.liTile) s.emplace(t->coordinate[0], t->coordinate[1]);
-    return s;
-  }
-  static bool CoversWindow(const FieldObject& v, int cx, int cy) {
-    auto cells = Cells(v);
-    if (cells.size() != 324) return false;
-    for (int x = cx - 8; x <= cx + 9; ++x)
-      for (int y = cy - 8; y <= cy + 9; ++y)
-        if (!cells.count({x, y})) return false;
-    return true;
-  }
-  RecordingRequests requests_;
-};
 
 TEST_F(FieldViewTest, EnteringLaysThePoolOpensTheEyeAndAsksInOrderLeavingClosesItOnce) {
   FieldObject* v = Enter();
@@ -282,4 +181,4 @@ TEST_F(FieldViewTest, ALeaderBuffWithoutAnEndKeepsItsIcon) {
 }
 
 }  // namespace
-}  // namespace field
+}  // namespace field::testing
