@@ -23,7 +23,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   // Bounds of the rig's world X (x) and Z (y).
   engine::Vec2 limitLeftBottom{-64, -64};
   engine::Vec2 limitRightTop{999 * 128 + 64, 999 * 128 + 64};
-  engine::Vec2 dragPower{1, 1};
+  // Below 1 the ground slips a little under the finger; that slip is the release speed.
+  engine::Vec2 dragPower{0.995f, 0.995f};
   float dragSpringPower = 0;
   float springPower = 45;
   float stopSpring = 5;

@@ -180,5 +180,61 @@ TEST_F(FieldViewTest, ALeaderBuffWithoutAnEndKeepsItsIcon) {
   EXPECT_FALSE(icon->ActiveSelf());
 }
 
+TEST_F(FieldViewTest, ThePeriodicMarchRefreshAsksOnlyWhileMarchesAreInView) {
+  Enter();
+  requests_.sent.clear();
+  Frames(4 * 30);
+  EXPECT_TRUE(requests_.sent.empty());
+  requests_.marches = true;
+  Frames(3 * 30 + 1);
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqMarchListByViewportOfBoth(500,500)"});
+  requests_.sent.clear();
+  ui_->MakePopup(ui::PopupType::OK);
+  Frames(4 * 30);
+  EXPECT_TRUE(requests_.sent.empty());
+}
+
+TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) {
+  FieldObject* v = Enter();
+  int called = 0;
+  v->InitFieldObject([&] { ++called; });
+  EXPECT_EQ(called, 0);  // the login has completed
+  core::GameData::isLoginStateComplete = false;
+  v->InitFieldObject([&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(v->checkInitFieldviewport);
+}
+
+TEST_F(FieldViewTest, AFlickGlidesSlowerEachFrameAndAsksOnceItIsSlow) {
+  FieldObject* v = Enter();
+  requests_.sent.clear();
+  auto* drag = v->GetDraggableObject();
+  drag->StartPress({640, 360});
+  drag->DragStep({940, 360});
+  services_.transport.serverTick += 50000000;  // 300 pixels in 0.05 s
+  drag->EndPress({940, 360});
+  const float start = drag->dragSpringPower;
+  EXPECT_GT(start, drag->stopSpring);
+  std::vector<float> speeds;
+  for (int i = 0; i < 200 && drag->CheckMoveState(); ++i) {
+    Frames(1);
+    speeds.push_back(drag->dragSpringPower);
+  }
+  ASSERT_GT(speeds.size(), 3u);
+  EXPECT_FLOAT_EQ(speeds[1], speeds[0] / drag->decreaseSpring);
+  EXPECT_FALSE(drag->CheckMoveState());
+  EXPECT_GE(requests_.sent.size(), 1u);
+  EXPECT_EQ(requests_.sent.front().rfind("ReqFieldViewport(", 0), 0u);
+}
+
+TEST_F(FieldViewTest, LeavingWithoutTheNetworkManagerChangesNothing) {
+  FieldObject* v = Enter();
+  services_.transport.networkManagerInitialized = false;
+  requests_.sent.clear();
+  v->SetDisableState();
+  EXPECT_TRUE(requests_.sent.empty());
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{500, 500}));
+}
+
 }  // namespace
 }  // namespace field::testing
