@@ -127,6 +127,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
 
 // The Field state's view factory, the back key and the HUD's town button.
 void RegisterFieldView();
+// The kinds the view's template names (idempotent).
+void RegisterFieldTemplateKinds();
 void UnregisterFieldView();
 
 }  // namespace field

@@ -22,6 +22,7 @@ void RegisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, [](engine::Object* parent) {
     if (!parent) return static_cast<engine::Object*>(nullptr);
     engine::Engine& e = parent->GetEngine();
+    RegisterFieldTemplateKinds();
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, FieldObject::kTemplatePath, parent);
     if (!o) o = e.CreateObject("FieldObject", parent);
     if (!o->GetComponent<FieldObject>()) o->AddComponent<FieldObject>();
