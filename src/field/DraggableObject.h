@@ -50,6 +50,7 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   // One step of the camera following a march (world-space movement).
   void UpdateMoveToMarchState(engine::Vec3 move);
   void MoveToTarget(int posX, int posY, float time, core::voidDelegate callback = nullptr);
+  void SetMoveToTarget(bool value) { isMoveToTarget = value; }
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptExceptedPopup();
   engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;

@@ -313,8 +313,6 @@ void FieldObject::SetDisableState() {
   UpdateCentreLabel();
 }
 
-void FieldObject::Update() {}
-
 // ---------------------------------------------------------------------------------------------
 // Data refresh
 

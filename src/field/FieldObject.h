@@ -100,6 +100,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   // A march object holds the monster of that kind standing at the origin cell.
   static inline std::function<bool(const std::vector<int32_t>&, nDataTables::FieldObjType)>
       marchHoldsMonster;
+  // A march object moves to or fights at that centre position.
+  static inline std::function<bool(const std::vector<float>&)> marchFightsAt;
 
   // Builds the pool and the grids when the view is made (idempotent).
   void Build();
@@ -111,7 +113,6 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
   void CreateMarchObject();

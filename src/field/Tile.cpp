@@ -217,10 +217,9 @@ void Tile::SetTileImage(const std::vector<int32_t>& c) {
   Sprite()->SetSpriteName(GetSpriteName(tileNum));
   InitSpriteColor();
   numberAlphaTile = view ? view->GetTileIndex(c, datatables::TileMapType::Alpha) : 2;
-  auto* alpha = AlphaSprite();
-  // 70 marks a cell without an overlay.
-  alpha->GetObject().SetActive(numberAlphaTile != 70);
-  alpha->SetSpriteName(GetSpriteName(numberAlphaTile));
+  engine::Object& alpha = AlphaSprite()->GetObject();
+  auto* overlay = alpha.GetComponent<AlphaTile>();
+  (overlay ? overlay : alpha.AddComponent<AlphaTile>())->Init(numberAlphaTile);
 }
 
 void Tile::InitSpriteColor() {
@@ -395,6 +394,8 @@ void Tile::SetMonsterObj(engine::Object* monster) {
   if (!monster) return;
   monster->SetParent(&GetObject());
   fieldObj = monster->Weak();
+  if (CheckBattleMonster()) return;
+  // Off and on again restarts its idle display.
   monster->SetActive(false);
   monster->SetActive(true);
 }
@@ -460,6 +461,24 @@ void Tile::SetTileClickSound(FieldObjType kind, const std::vector<int32_t>& c) {
   if (!row) return;
   core::Debug::Log("field tap sound " + row->SoundName);
   ui::Sound::instance()->PlaySE(row->SoundName);
+}
+
+bool Tile::CheckBattleMonster() const {
+  if (!GU::CheckFieldTypeMonster(fieldObjType) || !FieldObject::marchFightsAt) return false;
+  return FieldObject::marchFightsAt(GU::ConvertCoordinateToCenterPos(coordinate, fieldObjType));
+}
+
+void Tile::ClearUnderTileObject() {
+  for (engine::Object* child : GetObject().Children())
+    if (child->Name() != "AlphaTile") GetEngine().Destroy(child);
+}
+
+void AlphaTile::Init(uint8_t index) {
+  auto* sprite = GetObject().GetComponent<widgets::UISprite>();
+  if (!sprite) return;
+  // 70 marks a cell without an overlay.
+  sprite->GetObject().SetActive(index != 70);
+  if (index != 70) sprite->SetSpriteName(Tile::GetSpriteName(index));
 }
 
 // --- Territory ---------------------------------------------------------------------------------

@@ -65,6 +65,10 @@ class Tile : public engine::Clonable<Tile> {
   void ClearFieldObj();
   engine::Object* GetMonsterObj();
   void SetMonsterObj(engine::Object* monster);
+  // A march fights the monster on this tile now.
+  bool CheckBattleMonster() const;
+  // Destroys every child but the overlay (the tutorial's simulated field replaces them).
+  void ClearUnderTileObject();
 
   void SetAllianceBookmarkObj();
   void ClearAllianceBookmark();
@@ -84,6 +88,12 @@ class Tile : public engine::Clonable<Tile> {
   widgets::UISprite* AlphaSprite();
   bool OnTileClick_Ruin(bool observing);
   void OpenActionRing();
+};
+
+// The overlay sprite of a tile: value 70 shows none.
+class AlphaTile : public engine::Clonable<AlphaTile> {
+ public:
+  void Init(uint8_t index);
 };
 
 // The stand-in action ring on the last tapped tile (shown, closed by the back key).

@@ -236,5 +236,23 @@ TEST_F(FieldViewTest, LeavingWithoutTheNetworkManagerChangesNothing) {
   EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{500, 500}));
 }
 
+TEST_F(FieldViewTest, AFullScreenPopupEndsTheRefreshAndItsClosingAsksAgain) {
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  auto& towns = Reply().FieldTownObjs.emplace();
+  for (int i = 0; i < 25; ++i) towns.push_back(Town(498 + i % 5, 498 + i / 5, "t", 2));
+  v->OnFieldViewport();
+  ui_->MakePopup(ui::PopupType::Mail);
+  ASSERT_TRUE(ui_->ExistFullDisplayPopup());
+  Frames(4);
+  int shown = 0;
+  for (const Tile* t : v->liTile) shown += t->fieldObj.Get() != nullptr;
+  EXPECT_EQ(shown, 1);
+  requests_.sent.clear();
+  v->OnNotExistFullPopupInField();
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqFieldViewport(500,500)"});
+}
+
 }  // namespace
 }  // namespace field::testing
