@@ -9,6 +9,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "rules/ColorAndFlags.h"
 #include "rules/FieldFriendOrFoe.h"
+#include "rules/FieldNames.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "widgets/Label.h"
@@ -133,6 +134,10 @@ std::string FieldObjectTag::DescribeFieldData(const rules::FieldData& data) {
   uint8_t level = 0;
   const auto kind = rules::GameUtils::ConvertFieldDataToFieldObjType(data, level);
   Described d = Describe(data);
+  // Monsters and resource fields take their shown name from the tables.
+  if (d.name.empty() && (rules::GameUtils::CheckFieldTypeNormalMonster(kind) ||
+                         rules::GameUtils::CheckFieldTypeResource(kind)))
+    d.name = rules::GameUtils::GetFieldObjectDetailName(kind, level);
   std::string text(base::EnumName(kind));
   if (d.level > 0) text += " Lv." + std::to_string(d.level);
   if (!d.name.empty()) text += " " + d.name;

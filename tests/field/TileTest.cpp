@@ -5,6 +5,7 @@
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
 #include "field/Tile.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -195,13 +196,21 @@ TEST_F(TileTest, TapsWaitWhileATutorialPlays) {
   EXPECT_FALSE(ActionRingShown());
 }
 
-TEST_F(TileTest, AnObjectOfNobodyIsColouredAsAnEnemy) {
-  engine::Object* o = view_->GetObject().CreateChild("Obj");
-  auto* obj = o->AddComponent<FieldObjectTag>();
-  auto* label = o->AddComponent<widgets::UILabel>();
-  obj->SetIdentify("", "", "", label, nullptr);
-  EXPECT_FLOAT_EQ(label->color.r, 0xFF / 255.0f);  // nobody's: enemy
-  EXPECT_FLOAT_EQ(label->color.g, 0x4B / 255.0f);
+TEST_F(TileTest, MyTownIsColouredAsMineAndAnObjectOfNobodyAsAnEnemy) {
+  core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "lord-Sample";
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  Reply().FieldTownObjs->push_back(Town(503, 500, "Other", 2));
+  TileAt(500, 500)->SetTileObject();
+  TileAt(503, 500)->SetTileObject();
+  auto tag = [&](int x) {
+    return TileAt(x, 500)->fieldObj.Get()->Find("NameTag")->GetComponent<widgets::UILabel>();
+  };
+  EXPECT_EQ(tag(500)->Text(), "FO_Town Lv.5 Sample (mine)");
+  EXPECT_FLOAT_EQ(tag(500)->color.g, 0xE6 / 255.0f);
+  EXPECT_EQ(tag(503)->Text(), "FO_Town Lv.2 Other");
+  EXPECT_FLOAT_EQ(tag(503)->color.r, 0xFF / 255.0f);
+  EXPECT_FLOAT_EQ(tag(503)->color.g, 0x4B / 255.0f);
 }
 
 TEST_F(TileTest, ALeaderBuffThatEndsHidesItsIconAndAsksOnce) {
