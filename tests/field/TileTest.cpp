@@ -234,5 +234,28 @@ TEST_F(TileTest, ALeaderBuffThatEndsHidesItsIconAndAsksOnce) {
   EXPECT_EQ(requests_.sent.size(), 1u);
 }
 
+TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
+  auto& forts = Reply().FieldAlFortress.emplace();
+  pc::FieldAllianceFortressShortInfo built, building;
+  built.Pos = std::vector<int32_t>{505, 505};
+  built.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  built.ConstructedTick = 100;
+  built.OwnerAllianceUUID = "other";
+  building = built;
+  building.Pos = std::vector<int32_t>{507, 505};
+  building.ConstructedTick = 0;
+  forts = {built, building};
+  view_->OnFieldViewport();
+  // Without territory sizes a claim covers its own cell: one enemy corner piece.
+  EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes, std::vector<int32_t>{11});
+  EXPECT_NE(TileAt(505, 505)->GetObject().Find("e_enemyTile_out"), nullptr);
+  EXPECT_TRUE(TileAt(507, 505)->allianceTerritoryTypes.empty());
+  EXPECT_TRUE(TileAt(506, 505)->allianceTerritoryTypes.empty());
+  // Laid on another cell, the tile drops its pieces.
+  Tile* t = TileAt(505, 505);
+  t->InitInfo({-3, 5});
+  EXPECT_TRUE(t->allianceTerritoryTypes.empty());
+}
+
 }  // namespace
 }  // namespace field::testing
