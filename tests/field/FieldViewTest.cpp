@@ -48,6 +48,33 @@ TEST_F(FieldViewTest, AfterRandomMovesEveryWindowCellHasExactlyOneTile) {
   }
 }
 
+TEST_F(FieldViewTest, SmallMovesRelabelOnlyWhatLeftTheWindowAndJumpsShiftEveryTile) {
+  FieldObject* v = Enter();
+  struct Case {
+    int dx, dy;
+    int relabelled;
+  } cases[] = {{1, 0, 18}, {-3, -2, 3 * 18 + 2 * 18 - 3 * 2}, {20, 1, 324}};
+  for (const auto& c : cases) {
+    std::vector<std::pair<int, int>> before;
+    for (const Tile* t : v->liTile) before.emplace_back(t->coordinate[0], t->coordinate[1]);
+    const auto centre = core::GameData::FieldInfo()->centerCoordinate;
+    v->cameraRotation()->SetLocalPosition(
+        {float((centre[0] + c.dx) * 128), 0, float((centre[1] + c.dy) * 128)});
+    v->UpdateMoveField();
+    int changed = 0;
+    for (std::size_t i = 0; i < v->liTile.size(); ++i) {
+      const auto& now = v->liTile[i]->coordinate;
+      changed += now[0] != before[i].first || now[1] != before[i].second;
+      if (c.relabelled == 324) {
+        EXPECT_EQ(now[0], before[i].first + c.dx);  // the layout keeps its shape
+        EXPECT_EQ(now[1], before[i].second + c.dy);
+      }
+    }
+    EXPECT_EQ(changed, c.relabelled) << c.dx << "," << c.dy;
+    EXPECT_TRUE(CoversWindow(*v, centre[0] + c.dx, centre[1] + c.dy));
+  }
+}
+
 TEST_F(FieldViewTest, RigPositionsRoundHalvesToEvenAndGridsAnswerTwoOutside) {
   FieldObject* v = Enter();
   v->cameraRotation()->SetLocalPosition({64, 0, 192});
