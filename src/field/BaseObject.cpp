@@ -12,6 +12,7 @@
 #include "rules/FieldNames.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
+#include "text/QorLocal.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -139,11 +140,12 @@ std::string FieldObjectTag::DescribeFieldData(const rules::FieldData& data) {
                          rules::GameUtils::CheckFieldTypeResource(kind)))
     d.name = rules::GameUtils::GetFieldObjectDetailName(kind, level);
   std::string text(base::EnumName(kind));
-  if (d.level > 0) text += " Lv." + std::to_string(d.level);
+  if (d.level > 0) text += " " + text::QorLocal::Format("String_UI_OtherLordInfo", 10013, d.level);
   if (!d.name.empty()) text += " " + d.name;
   if (!d.owner.empty()) text += " " + d.owner;
   const auto iff = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(d.lordId);
-  if (iff == IdentificationFriendOrFoeType::IFFT_User) text += " (mine)";
+  if (iff == IdentificationFriendOrFoeType::IFFT_User)
+    text += " " + text::QorLocal::Get("String_UI_Field", 90002);
   return text;
 }
 

@@ -17,6 +17,7 @@
 #include "protocol/TownCommands.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
+#include "text/QorLocal.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
 
@@ -178,10 +179,9 @@ void FieldObject::UpdateCentreLabel() {
   if (!label) return;
   const auto& c = core::GameData::FieldInfo()->centerCoordinate;
   const auto town = OwnTownPos();
-  label->SetText(c.size() >= 2 ? "centre (" + std::to_string(c[0]) + "," + std::to_string(c[1]) +
-                                     ") my town (" + std::to_string(town[0]) + "," +
-                                     std::to_string(town[1]) + ")"
-                               : "");
+  label->SetText(
+      c.size() >= 2 ? text::QorLocal::Format("String_UI_Field", 90001, c[0], c[1], town[0], town[1])
+                    : "");
 }
 
 void FieldObject::InitTileMap(const std::vector<int32_t>& cell) {

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <random>
 #include <set>
 
@@ -16,13 +13,13 @@
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "core/services/Tutorial.h"
-#include "engine/Resources.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
+#include "login/ShippedData.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
@@ -114,13 +111,9 @@ class FieldViewTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
+    shipped_ = std::make_unique<login::testing::ShippedData>();
     widgets::ViewTemplates::ClearCache();
-    widgets::ViewTemplates::UseResources(*resources_);
-    datatables::DataTables::instance().Reset();
+    widgets::ViewTemplates::UseResources(*core::Resmanager::BuiltInResources());
     core::GameData::isLoginStateComplete = true;
     services_.transport.networkManagerInitialized = true;
     auto town = std::make_shared<core::cMyTownInfo>();
@@ -135,12 +128,11 @@ class FieldViewTest : public ui::testing::UITest {
   void TearDown() override {
     UnregisterFieldView();
     FieldObject::marchHoldsMonster = nullptr;
+    FieldObject::marchFightsAt = nullptr;
     core::GameData::isLoginStateComplete = false;
-    datatables::DataTables::instance().Reset();
     widgets::ViewTemplates::ClearCache();
     UITest::TearDown();
-    core::Resmanager::SetBuiltInResources(nullptr);
-    resources_.reset();
+    shipped_.reset();
   }
   // Object sizes of the kinds a test places (the shipped sheet has none).
   static void SetSize(nDataTables::FieldObjType kind, int x, int y) {
@@ -173,7 +165,7 @@ class FieldViewTest : public ui::testing::UITest {
         if (!cells.count({x, y})) return false;
     return true;
   }
-  std::unique_ptr<engine::Resources> resources_;
+  std::unique_ptr<login::testing::ShippedData> shipped_;
   RecordingRequests requests_;
   RecordingNotices notices_;
 };

@@ -130,7 +130,8 @@ TEST_F(FieldViewTest, CampsWithoutALordShowNothingAndTheDumpNamesWhatStands) {
   const std::string dump = Dump();
   EXPECT_NE(dump.find("Tile(500,500)/FO_Town/NameTag UILabel"), std::string::npos) << dump;
   EXPECT_NE(dump.find("FO_Town Lv.5 Sample"), std::string::npos);
-  EXPECT_NE(dump.find("centre (500,500) my town (500,500)"), std::string::npos);
+  EXPECT_NE(dump.find("X:500 Y:500 (my town X:500 Y:500)"), std::string::npos);
+  EXPECT_EQ(dump.find("String_"), std::string::npos) << "a text shown by its key";
 }
 
 TEST_F(FieldViewTest, ADragMovesTheRigAgainstTheFingerAndAsksOnlyPastTheRange) {
