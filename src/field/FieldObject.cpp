@@ -286,6 +286,8 @@ void FieldObject::SetEnableState() {
   SetCameraPos(centre);
   centre = info.centerCoordinate;
   InitTileMap(centre);
+  // The recycling measures moves from the cell the pool was laid around, which is not the own
+  // town after a move elsewhere.
   beforeCenterCoordinate = centre;
   info.onFieldEye = true;
   auto& req = FieldRequests::Get();

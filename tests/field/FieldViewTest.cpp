@@ -75,6 +75,15 @@ TEST_F(FieldViewTest, SmallMovesRelabelOnlyWhatLeftTheWindowAndJumpsShiftEveryTi
   }
 }
 
+TEST_F(FieldViewTest, AMapEnteredAwayFromTheTownRecyclesFromWhereItWasLaid) {
+  core::GameData::FieldInfo()->centerCoordinate = {300, 300};
+  FieldObject* v = Enter();
+  ASSERT_TRUE(CoversWindow(*v, 300, 300));
+  v->cameraRotation()->SetLocalPosition({301 * 128, 0, 300 * 128});
+  v->UpdateMoveField();
+  EXPECT_TRUE(CoversWindow(*v, 301, 300));
+}
+
 TEST_F(FieldViewTest, RigPositionsRoundHalvesToEvenAndGridsAnswerTwoOutside) {
   FieldObject* v = Enter();
   v->cameraRotation()->SetLocalPosition({64, 0, 192});
