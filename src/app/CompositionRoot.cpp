@@ -11,6 +11,7 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "field/FieldObject.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionCommunity.h"
@@ -130,6 +131,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
   login::RegisterLoginScreen();
   login::RegisterOptionPopups();
   town::RegisterMyTownView();
+  field::RegisterFieldView();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   parts_->previousTownServices = core::services::Get<town::TownServices>();
@@ -151,6 +153,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
 
 CompositionRoot::~CompositionRoot() {
   UninstallHooks();
+  field::UnregisterFieldView();
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);

@@ -20,6 +20,7 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
+#include "field/FieldHub.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -63,6 +64,13 @@ bool RealTutorial() {
 bool TownActionsInstalled() {
   town::TownActions* current = town::TownActions::Set(nullptr);
   town::TownActions::Set(current);
+  return current != nullptr;
+}
+
+// The map asks through its stand-in (a logger) until the hub's viewport family is set.
+bool FieldRequestsInstalled() {
+  field::FieldRequests* current = field::FieldRequests::Set(nullptr);
+  field::FieldRequests::Set(current);
   return current != nullptr;
 }
 
@@ -120,6 +128,8 @@ const Seam kSeams[] = {
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
+  {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "the field requests",
+   &FieldRequestsInstalled},
 
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h", ""),
@@ -144,7 +154,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::existMonsterInvadeMarch, kMainUI, "the monster invasions"),
   HOOK_(ui::MainUI::monsterInvadeLook, kMainUI, "the monster invasions"),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI, "the wall and town defence"),
-  HOOK_(ui::MainUI::fieldBackButton, kMainUI, "the world map view"),
+  HOOK_(ui::MainUI::fieldBackButton, kMainUI, ""),
   HOOK_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules"),

@@ -1,0 +1,187 @@
+#include "field/DraggableObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "core/services/Tutorial.h"
+#include "engine/Engine.h"
+#include "engine/Screen.h"
+#include "field/FieldHub.h"
+#include "field/FieldObject.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TroopTable.h"
+#include "ui/UIManager.h"
+#include "widgets/Tween.h"
+
+namespace field {
+
+namespace {
+
+int64_t ServerTick() {
+  auto* t = core::services::Get<core::services::Transport>();
+  return t ? t->CurServerTick() : 0;
+}
+
+float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+bool TutorialPlaying() {
+  auto* t = core::services::Get<core::services::Tutorial>();
+  return t && t->IsPlayingTuto();
+}
+
+}  // namespace
+
+engine::Object& DraggableObject::Rig() const { return GetObject(); }
+
+void DraggableObject::SetDragStop() {
+  isMoveToMarchState = false;
+  checkMoveState = false;
+  checkPressStart = false;
+  beforePos = springRot = initPos = {};
+  dragSpringPower = 0;
+  moveDistanceForMoveToMarch = 0;
+  dragStartTick = 0;
+}
+
+bool DraggableObject::CheckOpenPopupExceptExceptedPopup() {
+  using ui::PopupType;
+  auto* ui = ui::UIManager::instance();
+  for (PopupType t : {PopupType::LordLevelUp, PopupType::CastleLevelUp, PopupType::Tutorial,
+                      PopupType::NetworkError, PopupType::SdkError, PopupType::Cloud})
+    if (ui->IsOpenPopup(t)) return true;
+  return false;
+}
+
+bool DraggableObject::CheckDraggable(engine::Vec2) const {
+  if (TutorialPlaying()) return false;
+  auto* ui = ui::UIManager::instance();
+  // The search popup leaves the map around it usable.
+  const auto& list = ui->PopupList();
+  if (!list.empty() && list.back().popupType == ui::PopupType::FindFieldObject) return true;
+  return !ui->IsOpenPopup() && !CheckOpenPopupExceptExceptedPopup();
+}
+
+engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
+  // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
+  const auto& s = GetEngine().GetScreen();
+  const engine::Vec3 c = Rig().LocalPosition();
+  return {c.x + (screen.x - s.Width() / 2.0f) * unitsPerPixel, 0,
+          c.z + (screen.y - s.Height() / 2.0f) * unitsPerPixel};
+}
+
+void DraggableObject::StartPress(engine::Vec2 screen) {
+  dragSpringPower = 0;
+  dragStartTick = ServerTick();
+  beforePos = initPos = GetFieldMousePos(screen);
+  checkPressStart = checkMoveState = true;
+}
+
+void DraggableObject::CheckLimitMovePos() {
+  engine::Vec3 p = Rig().LocalPosition();
+  p.x = std::clamp(p.x, limitLeftBottom.x, limitRightTop.x);
+  p.z = std::clamp(p.z, limitLeftBottom.y, limitRightTop.y);
+  Rig().SetLocalPosition(p);
+}
+
+void DraggableObject::DragStep(engine::Vec2 screen) {
+  const engine::Vec3 g = GetFieldMousePos(screen);
+  const engine::Vec3 m{(g.x - beforePos.x) * dragPower.x, 0, (g.z - beforePos.z) * dragPower.y};
+  const engine::Vec3 before = Rig().LocalPosition();
+  Rig().SetLocalPosition(before - m);
+  CheckLimitMovePos();
+  beforePos = GetFieldMousePos(screen);
+  moveDistance += Length(m);
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+}
+
+void DraggableObject::EndPress(engine::Vec2 screen) {
+  const engine::Vec3 p = GetFieldMousePos(screen);
+  checkPressStart = false;
+  const int64_t ticks = ServerTick() - dragStartTick;
+  // A release in the tick of its press has no speed.
+  const double speed = ticks > 0 ? Length(p - initPos) / static_cast<double>(ticks) * 1e9 : 0.0;
+  dragSpringPower = static_cast<float>(speed) * springPower;
+  const engine::Vec3 d = p - beforePos;
+  const float len = Length(d);
+  springRot = len > 0 ? engine::Vec3{d.x / len, d.y / len, d.z / len} : engine::Vec3{};
+}
+
+void DraggableObject::GlideStep() {
+  const engine::Vec3 v{springRot.x * dragSpringPower, 0, springRot.z * dragSpringPower};
+  Rig().SetLocalPosition(Rig().LocalPosition() - v);
+  CheckLimitMovePos();
+  moveDistance += Length(v);
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  if (decreaseSpring != 0) dragSpringPower /= decreaseSpring;
+  if (dragSpringPower < stopCallbackOnDrag) GetCallBack();
+}
+
+void DraggableObject::GetCallBack() {
+  if (moveDistance <= callbackRange) return;
+  moveDistance = 0;
+  if (FieldObject::Current())
+    FieldRequests::Get().ReqFieldViewport(core::GameData::FieldInfo()->centerCoordinate);
+}
+
+void DraggableObject::UpdateMoveToMarchState(engine::Vec3 move) {
+  const engine::Vec3 before = Rig().LocalPosition();
+  Rig().SetLocalPosition(before + engine::Vec3{move.x, 0, move.z});
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  const float moved = Length(Rig().LocalPosition() - before);
+  moveDistanceForMoveToMarch += moved;
+  // The faster the camera goes, the farther it may travel before the objects are asked again.
+  const nDataTables::cMarch_Camera* row = nullptr;
+  for (const auto& r : datatables::DataTables::instance().TroopTable()->March_Camera)
+    if (static_cast<float>(r.MarchSpeed) <= moved) row = &r;
+  if (!row || moveDistanceForMoveToMarch <= static_cast<float>(row->ViewportRange)) return;
+  moveDistanceForMoveToMarch = 0;
+  if (FieldObject::Current())
+    FieldRequests::Get().ReqObjectByFieldViewportBoth(
+        core::GameData::FieldInfo()->centerCoordinate);
+}
+
+void DraggableObject::MoveToTarget(int posX, int posY, float time, core::voidDelegate callback) {
+  isMoveToTarget = true;
+  const int size = FieldObject::Current() ? FieldObject::Current()->tileSize : 128;
+  auto* tween =
+      widgets::TweenPosition::Begin(Rig(), time, {float(size * posX), 0, float(size * posY)});
+  auto finish = [this, callback = std::move(callback)] {
+    isMoveToTarget = false;
+    if (callback) callback();
+  };
+  if (tween) {
+    widgets::EventDelegate::Add(tween->onFinished, std::move(finish));
+  } else {
+    finish();
+  }
+}
+
+void DraggableObject::Update() {
+  if (isMoveToMarchState || ui::UIManager::instance()->IsBlockedInput()) return;
+  if (core::GameData::FieldInfo()->checkZoomState || GetEngine().GetInput().TouchCount() > 1) {
+    if (checkMoveState) SetDragStop();
+    return;
+  }
+  if (isMoveToTarget) {
+    if (auto* view = FieldObject::Current()) {
+      view->UpdateMoveField();
+      view->SetAllTileObject();
+    }
+    return;
+  }
+  if (checkPressStart) return;  // the finger's moves step the drag
+  if (dragSpringPower > stopSpring) {
+    GlideStep();
+    return;
+  }
+  if (checkMoveState) {
+    SetDragStop();
+    GetCallBack();
+  }
+}
+
+}  // namespace field

@@ -1,0 +1,73 @@
+// The drag of the world map's camera rig: one finger drags the ground under it, the release
+// glides on and slows frame by frame, the rig stays inside its bounds, and once it comes to
+// rest after moving more than callbackRange the view asks for the data around the new centre.
+//
+//   drag->StartPress(screen);  drag->DragStep(screen2);  drag->EndPress(screen2);
+//   drag->SetDragStop();                       // any screen that moves the map itself
+//   drag->MoveToTarget(510, 505, 0.5f);        // glide to a cell
+//
+// The ground under a screen point comes from the tile camera, which looks straight down on
+// the rig (unitsPerPixel world units per screen pixel). The glide is not scaled by frame time.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Delegates.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace field {
+
+class DraggableObject : public engine::Clonable<DraggableObject> {
+ public:
+  // Bounds of the rig's world X (x) and Z (y).
+  engine::Vec2 limitLeftBottom{-64, -64};
+  engine::Vec2 limitRightTop{999 * 128 + 64, 999 * 128 + 64};
+  // Below 1 the ground slips a little under the finger; that slip is the release speed.
+  engine::Vec2 dragPower{0.995f, 0.995f};
+  float dragSpringPower = 0;
+  float springPower = 45;
+  float stopSpring = 5;
+  float decreaseSpring = 1.15f;
+  float callbackRange = 0.6f;
+  float stopCallbackOnDrag = 20;
+  float unitsPerPixel = 1.5f;
+  int64_t dragStartTick = 0;
+  bool isMoveToMarchState = false;
+  engine::Vec3 beforePos, initPos, springRot;
+  float moveDistance = 0;
+  float moveDistanceForMoveToMarch = 0;
+  bool checkPressStart = false;
+  bool checkMoveState = false;
+  bool isMoveToTarget = false;
+
+  void SetDragStop();
+  bool CheckMoveState() const { return checkMoveState; }
+  void SetMoveToMarchState() {
+    SetDragStop();
+    isMoveToMarchState = true;
+  }
+  // One step of the camera following a march (world-space movement).
+  void UpdateMoveToMarchState(engine::Vec3 move);
+  void MoveToTarget(int posX, int posY, float time, core::voidDelegate callback = nullptr);
+  void SetMoveToTarget(bool value) { isMoveToTarget = value; }
+  bool CheckDraggable(engine::Vec2 screen) const;
+  static bool CheckOpenPopupExceptExceptedPopup();
+  engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;
+
+  void StartPress(engine::Vec2 screen);
+  void DragStep(engine::Vec2 screen);
+  void EndPress(engine::Vec2 screen);
+  void GlideStep();
+  void GetCallBack();
+  void CheckLimitMovePos();
+
+ protected:
+  void OnEnable() override { SetDragStop(); }
+  void Update() override;
+
+ private:
+  engine::Object& Rig() const;
+};
+
+}  // namespace field

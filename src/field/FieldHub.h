@@ -1,0 +1,50 @@
+// What the world map asks of the hub's viewport family and of the field HUD, both of which
+// land beside the map. The composition root installs the hub's side; until then a stand-in
+// logs each request by name and closes the eye itself, so the map runs without the family.
+//
+//   field::FieldRequests::Get().ReqFieldViewport(centre);     // objects, then marches
+//   field::FieldHud::hooks.SetCurPos = [](auto& c) { ... };   // the HUD's coordinate label
+//
+// Hazards: main thread only; Set returns the previous service so tests can restore it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace field {
+
+using Coordinate = std::vector<int32_t>;
+
+class FieldRequests {
+ public:
+  virtual ~FieldRequests() = default;
+  // Objects and then marches around a cell.
+  virtual void ReqFieldViewport(const Coordinate& coordinate) = 0;
+  virtual void ReqObjectByFieldViewportBoth(const Coordinate& coordinate) = 0;
+  virtual void ReqMarchListByViewportOfBoth(const Coordinate& coordinate) = 0;
+  // Around the own town, with the completion hook of that name.
+  virtual void ReqMarchListByViewportOfBothForInitField() = 0;
+  virtual void ReqMarchListByViewportOfBothForLogin() = 0;
+  // Sends only while the eye is open, and closes it.
+  virtual void ReqCloseEye() = 0;
+  // The stored viewport march reply holds at least one single or rally march.
+  virtual bool HasViewportMarches() const = 0;
+  // Closes the second connection while another continent is observed.
+  virtual void CloseSubConnection() = 0;
+
+  static FieldRequests& Get();
+  static FieldRequests* Set(FieldRequests* requests);
+};
+
+// The field HUD's parts the map uses (the HUD fills them while it lives).
+struct FieldHud {
+  std::function<void(const Coordinate&)> SetCurPos;
+  std::function<bool()> CheckActiveActionBtn;
+  std::function<void()> ClearActionBtn;
+  static inline FieldHud* current = nullptr;
+  static FieldHud& hooks();
+};
+
+}  // namespace field

@@ -1,0 +1,411 @@
+#include "field/FieldObject.h"
+
+#include <cmath>
+
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "core/services/Tutorial.h"
+#include "engine/Engine.h"
+#include "field/DraggableObject.h"
+#include "field/FieldCamera.h"
+#include "field/FieldHub.h"
+#include "field/Tile.h"
+#include "protocol/TownCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
+#include "text/QorLocal.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+
+namespace field {
+
+namespace {
+
+constexpr int kContinent = 1000;
+constexpr int kHalf = FieldObject::kViewPort / 2;  // 9
+
+engine::WeakHandle<FieldObject>& CurrentHandle() {
+  static engine::WeakHandle<FieldObject> h;
+  return h;
+}
+
+std::vector<int32_t> OwnTownPos() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo &&
+      town->MyTownInfo_data->TownInfo->FieldPos &&
+      town->MyTownInfo_data->TownInfo->FieldPos->size() >= 2)
+    return *town->MyTownInfo_data->TownInfo->FieldPos;
+  return {kContinent / 2, kContinent / 2};
+}
+
+bool InFieldState() { return ui::UIManager::instance()->GetCurGameState() == ui::GameState::Field; }
+
+bool FullPopupOpen() { return ui::UIManager::instance()->ExistFullDisplayPopup(); }
+
+// Halves go to the even neighbour, as the rig's position becomes a cell.
+int32_t RoundCell(float units, int32_t size) {
+  return static_cast<int32_t>(std::nearbyint(static_cast<double>(units) / size));
+}
+
+}  // namespace
+
+FieldObject* FieldObject::Current() { return CurrentHandle().Get(); }
+
+void FieldObject::Awake() {
+  CurrentHandle() = WeakAs<FieldObject>();
+  Build();
+}
+
+void FieldObject::Build() {
+  if (!liTile.empty()) return;
+  engine::Object& self = GetObject();
+  engine::Object* rig = self.Find("CameraRotation");
+  if (!rig) rig = self.CreateChild("CameraRotation");
+  if (!rig->GetComponent<DraggableObject>()) rig->AddComponent<DraggableObject>();
+  rig_ = rig->Weak();
+  engine::Object* collider = self.Find("TileCollider");
+  if (!collider) collider = self.CreateChild("TileCollider");
+  collider_ = collider->Weak();
+  if (!self.GetComponent<FieldCamera>()) self.AddComponent<FieldCamera>();
+  engine::Object* centre = self.Find("Centre");
+  if (!centre) centre = self.CreateChild("Centre");
+  auto* label = centre->GetComponent<widgets::UILabel>();
+  if (!label) label = centre->AddComponent<widgets::UILabel>();
+  centreLabel_ = label->WeakAs<widgets::UILabel>();
+
+  engine::Object* map = self.Find("TileMap");
+  if (!map) map = self.CreateChild("TileMap");
+  tileMap_ = map->Weak();
+  LoadGrids();
+  for (const auto& row : datatables::DataTables::instance().FieldTable()->TileViewPort)
+    tileViewport.emplace_back(row.ViewPortX, row.ViewPortY);
+
+  // The pool: tiles keep their list slot for the whole run, only their cells change.
+  liTile.reserve(kTileCount);
+  for (int i = 0; i < kViewPort; ++i) {
+    for (int j = 0; j < kViewPort; ++j) {
+      engine::Object* o = map->CreateChild("Tile");
+      auto* tile = o->AddComponent<Tile>();
+      tile->coordinate = {j + 200 - kHalf, i + 300 - kHalf};
+      liTile.push_back(tile);
+    }
+  }
+  for (Tile* t : liTile) t->InitInfo(t->coordinate);
+}
+
+void FieldObject::LoadGrids() {
+  auto table = datatables::DataTables::instance().TileMapTable();
+  for (int type = 0; type < 3; ++type) {
+    auto& grid = grids_[type];
+    grid.assign(static_cast<std::size_t>(kContinent) * kContinent, 2);
+    const auto* info =
+        table ? table->GetTileMapInfo(static_cast<datatables::TileMapType>(type)) : nullptr;
+    if (!info || info->tileData.Empty()) continue;
+    // A sheet smaller than the continent (the sample world's) repeats across it.
+    const int w = info->tileData.Width(), h = info->tileData.Height();
+    for (int x = 0; x < kContinent; ++x)
+      for (int y = 0; y < kContinent; ++y)
+        grid[static_cast<std::size_t>(x) * kContinent + y] = info->tileData.At(x % w, y % h);
+  }
+}
+
+void FieldObject::SetGrid(datatables::TileMapType type, const datatables::TileGrid& g) {
+  auto& grid = grids_[static_cast<int>(type)];
+  grid.assign(static_cast<std::size_t>(kContinent) * kContinent, 2);
+  if (g.Empty()) return;
+  for (int x = 0; x < kContinent; ++x)
+    for (int y = 0; y < kContinent; ++y)
+      grid[static_cast<std::size_t>(x) * kContinent + y] = g.At(x % g.Width(), y % g.Height());
+}
+
+uint8_t FieldObject::GetTileIndex(const std::vector<int32_t>& c, int type) const {
+  if (c.size() < 2 || type < 0 || type > 2) return 2;
+  if (c[0] < 0 || c[1] < 0 || c[0] > kContinent - 1 || c[1] > kContinent - 1) return 2;
+  const auto& grid = grids_[type];
+  if (grid.empty()) return 2;
+  return grid[static_cast<std::size_t>(c[0]) * kContinent + c[1]];
+}
+
+uint8_t FieldObject::GetTileIndex(const std::vector<int32_t>& c,
+                                  datatables::TileMapType type) const {
+  return GetTileIndex(c, static_cast<int>(type));
+}
+
+Tile* FieldObject::GetTile(const std::vector<int32_t>& c) const {
+  if (c.size() < 2) return nullptr;
+  for (Tile* t : liTile)
+    if (t->coordinate[0] == c[0] && t->coordinate[1] == c[1]) return t;
+  return nullptr;
+}
+
+DraggableObject* FieldObject::GetDraggableObject() const {
+  engine::Object* rig = rig_.Get();
+  return rig ? rig->GetComponent<DraggableObject>() : nullptr;
+}
+
+FieldCamera* FieldObject::GetFieldCamera() const { return GetObject().GetComponent<FieldCamera>(); }
+
+void FieldObject::SetCameraPos(std::vector<int32_t> c) {
+  if (c.size() < 2) {
+    c = OwnTownPos();
+    core::GameData::FieldInfo()->centerCoordinate = c;
+  }
+  if (engine::Object* rig = rig_.Get())
+    rig->SetLocalPosition(
+        {static_cast<float>(c[0] * tileSize), 0, static_cast<float>(c[1] * tileSize)});
+  SetCenterCoordinate(c);
+  if (auto& f = FieldHud::hooks().SetCurPos) f(c);
+}
+
+void FieldObject::SetCenterCoordinate(const std::vector<int32_t>& c) {
+  core::GameData::FieldInfo()->centerCoordinate = c;
+  if (c.size() < 2) return;
+  if (engine::Object* col = collider_.Get()) {
+    const float h = col->LocalPosition().y;
+    col->SetLocalPosition(
+        {static_cast<float>(c[0] * tileSize), h, static_cast<float>(c[1] * tileSize)});
+  }
+  if (edgeCoordinate.size() != 4) edgeCoordinate.assign(4, 0);
+  edgeCoordinate = {c[0] - kHalf + 1, c[0] + kHalf, c[1] + kHalf, c[1] - kHalf + 1};
+  UpdateCentreLabel();
+}
+
+void FieldObject::UpdateCentreLabel() {
+  auto* label = centreLabel_.Get();
+  if (!label) return;
+  const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+  const auto town = OwnTownPos();
+  label->SetText(
+      c.size() >= 2 ? text::QorLocal::Format("String_UI_Field", 90001, c[0], c[1], town[0], town[1])
+                    : "");
+}
+
+void FieldObject::InitTileMap(const std::vector<int32_t>& cell) {
+  if (cell.size() < 2 || liTile.size() != kTileCount) return;
+  const int cx = cell[0] - (liOffsetCenter.size() > 0 ? liOffsetCenter[0] : 0);
+  const int cy = cell[1] - (liOffsetCenter.size() > 1 ? liOffsetCenter[1] : 0);
+  for (int i = 0; i < kViewPort; ++i)
+    for (int j = 0; j < kViewPort; ++j)
+      liTile[j + i * kViewPort]->InitInfo({cx - kHalf + j, cy - kHalf + i});
+}
+
+void FieldObject::UpdateMoveField() {
+  engine::Object* rig = rig_.Get();
+  if (!rig) return;
+  const engine::Vec3 p = rig->LocalPosition();
+  if (beforeCenterCoordinate.size() < 2 ||
+      (beforeCenterCoordinate[0] == -1 && beforeCenterCoordinate[1] == -1))
+    beforeCenterCoordinate = OwnTownPos();
+  std::vector<int32_t> now{RoundCell(p.x, tileSize), RoundCell(p.z, tileSize)};
+  SetCenterCoordinate(now);
+  if (auto& f = FieldHud::hooks().SetCurPos) f(now);
+  UpdateMoveTile({now[0] - beforeCenterCoordinate[0], now[1] - beforeCenterCoordinate[1]});
+  beforeCenterCoordinate = now;
+}
+
+void FieldObject::UpdateMoveTile(const std::vector<int32_t>& d) {
+  if (d.size() < 2 || (d[0] == 0 && d[1] == 0)) return;
+  const int dx = d[0], dy = d[1];
+  const int bx = beforeCenterCoordinate[0], by = beforeCenterCoordinate[1];
+  const int tx = dx >= 1 ? bx + dx + (1 - kHalf) : bx + dx + kHalf;
+  const int ty = dy >= 1 ? by + dy + (1 - kHalf) : by + dy + kHalf;
+  const bool within = std::abs(dx) < kViewPort && std::abs(dy) < kViewPort;
+  for (Tile* t : liTile) {
+    if (!within) {
+      t->InitInfo({t->coordinate[0] + dx, t->coordinate[1] + dy});
+      continue;
+    }
+    int x = t->coordinate[0];
+    if ((dx > 0 && x < tx) || (dx < 0 && x > tx)) {
+      x += dx > 0 ? kViewPort : -kViewPort;
+      t->InitInfo({x, t->coordinate[1]});
+    }
+    int y = t->coordinate[1];
+    if ((dy > 0 && y < ty) || (dy < 0 && y > ty)) {
+      y += dy > 0 ? kViewPort : -kViewPort;
+      t->InitInfo({t->coordinate[0], y});
+    }
+  }
+}
+
+void FieldObject::SetAllTileObject() {
+  for (Tile* t : liTile)
+    if (t->fieldObj.Get()) t->SetTileObject();
+}
+
+void FieldObject::Clear() {
+  for (Tile* t : liTile) {
+    t->Clear();
+    t->ClearAllianceBookmark();
+    t->ClearAllianceTerritory();
+  }
+  if (clearMarches) clearMarches();
+}
+
+void FieldObject::OnClickBackButton() {
+  auto* ui = ui::UIManager::instance();
+  if (ui->onMoveTownBack && ui->onMoveTownBack()) return;
+  auto& hud = FieldHud::hooks();
+  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
+    if (hud.ClearActionBtn) hud.ClearActionBtn();
+    return;
+  }
+  if (ActionRingShown()) {
+    CloseActionRing();
+    return;
+  }
+  ui->ChangeGameState(ui::GameStateChangeType::MyTown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enable and disable
+
+void FieldObject::OnEnable() {
+  core::GameNotification::OnEnable();
+  if (FullPopupOpen()) {
+    enableWait = StartRoutine(WaitFullPopup(this));
+    return;
+  }
+  SetEnableState();
+}
+
+engine::Routine FieldObject::WaitFullPopup(FieldObject* self) {
+  while (FullPopupOpen() || core::GameData::FieldInfo()->onFieldEye) co_await engine::NextFrame{};
+  self->SetEnableState();
+}
+
+void FieldObject::SetEnableState() {
+  if (!core::GameData::isLoginStateComplete) return;
+  if (auto* drag = GetDraggableObject()) drag->SetDragStop();
+  auto& info = *core::GameData::FieldInfo();
+  std::vector<int32_t> centre = info.centerCoordinate;
+  SetCameraPos(centre);
+  centre = info.centerCoordinate;
+  InitTileMap(centre);
+  // The recycling measures moves from the cell the pool was laid around, which is not the own
+  // town after a move elsewhere.
+  beforeCenterCoordinate = centre;
+  info.onFieldEye = true;
+  auto& req = FieldRequests::Get();
+  req.ReqObjectByFieldViewportBoth(centre);
+  req.ReqMarchListByViewportOfBothForInitField();
+  marchRefresh.Stop();
+  marchRefresh = StartRoutine(MarchRefresh(this));
+}
+
+void FieldObject::OnDisable() {
+  SetDisableState();
+  core::GameNotification::OnDisable();
+}
+
+void FieldObject::SetDisableState() {
+  auto* transport = core::services::Get<core::services::Transport>();
+  if (!transport || !transport->IsNetworkManagerInitialized()) return;
+  Clear();
+  auto& info = *core::GameData::FieldInfo();
+  info.centerCoordinate = {};
+  ClearBeforeCenterCoordiante();
+  tileObjectRefresh.Stop();
+  if (info.observeContinentConn) FieldRequests::Get().CloseSubConnection();
+  FieldRequests::Get().ReqCloseEye();
+  UpdateCentreLabel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data refresh
+
+void FieldObject::InitFieldObject(core::voidDelegate callback) {
+  if (core::GameData::isLoginStateComplete) return;
+  // The viewport gate refuses requests until the eye is open, which the login never does:
+  // waiting for the first fill would hang the login, so it goes on at once.
+  core::Debug::Log("field preload: the viewport is filled on entering the map");
+  checkInitFieldviewport = false;
+  if (callback) callback();
+}
+
+engine::Routine FieldObject::MarchRefresh(FieldObject* self) {
+  for (;;) {
+    co_await engine::WaitSeconds{3.0};
+    auto* ui = ui::UIManager::instance();
+    auto* drag = self->GetDraggableObject();
+    if (!ui->IsOpenPopup() && FieldRequests::Get().HasViewportMarches() &&
+        !(drag && drag->CheckMoveState()) && ui->GetCurGameState() != ui::GameState::Login)
+      FieldRequests::Get().ReqMarchListByViewportOfBoth(
+          core::GameData::FieldInfo()->centerCoordinate);
+  }
+}
+
+engine::Routine FieldObject::TileObjectRefresh(FieldObject* self) {
+  const auto& centre = core::GameData::FieldInfo()->centerCoordinate;
+  if (self->liTile.empty() || centre.size() < 2 || self->edgeCoordinate.size() != 4) co_return;
+  const auto rows = self->tileViewport;
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    if (FullPopupOpen()) co_return;
+    const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+    if (c.size() < 2) co_return;
+    const int x = c[0] + rows[n].first, y = c[1] + rows[n].second;
+    const auto& e = self->edgeCoordinate;
+    const int x0 = self->liTile[0]->coordinate[0], y0 = self->liTile[0]->coordinate[1];
+    const int col = x >= x0 ? x - x0 : e[1] + (x - e[0]) - x0 + 1;
+    const int row = y >= y0 ? y - y0 : e[2] + (y - e[3]) - y0 + 1;
+    const int slot = col + row * kViewPort;
+    if (slot >= 0 && slot < kTileCount) self->liTile[slot]->SetTileObject();
+    if (n == 0 || n % 10 == 0) co_await engine::NextFrame{};
+  }
+}
+
+void FieldObject::CreateMarchObject() {
+  if (createMarchObject) createMarchObject(false);
+}
+
+void FieldObject::OnFieldViewport() {
+  if (checkInitFieldviewport) {
+    InitTileMap(OwnTownPos());
+    checkInitFieldviewport = false;
+    if (auto cb = std::move(initFieldviewportCB)) cb();
+  }
+  if (!InFieldState()) return;
+  for (Tile* t : liTile) t->SetAllianceTerritory();
+  tileObjectRefresh.Stop();
+  tileObjectRefresh = StartRoutine(TileObjectRefresh(this));
+}
+
+void FieldObject::OnMarchListByViewportOfBoth() {
+  if (!FullPopupOpen()) CreateMarchObject();
+}
+void FieldObject::OnMarchListByViewportOfBothForInitField() {
+  if (!FullPopupOpen()) CreateMarchObject();
+}
+void FieldObject::OnMarchListByViewportOfBothForLogin() {
+  if (FullPopupOpen()) return;
+  CreateMarchObject();
+  SetCameraPos(OwnTownPos());
+  FieldRequests::Get().ReqObjectByFieldViewportBoth(OwnTownPos());
+}
+void FieldObject::OnSingleMarchAcceleration(const std::string&, int64_t) {
+  FieldRequests::Get().ReqMarchListByViewportOfBoth(core::GameData::FieldInfo()->centerCoordinate);
+}
+void FieldObject::OnMultiMarchAcceleration(const std::string&, int64_t) {
+  FieldRequests::Get().ReqMarchListByViewportOfBoth(core::GameData::FieldInfo()->centerCoordinate);
+}
+void FieldObject::OnAddAllianceBookmark(const std::vector<int32_t>&) {
+  if (!InFieldState()) return;
+  InitTileMap(core::GameData::FieldInfo()->centerCoordinate);
+  CreateMarchObject();
+}
+void FieldObject::OnRemoveAllianceBookmark(const std::vector<int32_t>& c) {
+  OnAddAllianceBookmark(c);
+}
+void FieldObject::OnNotExistFullPopupInField() {
+  if (!InFieldState()) return;
+  const auto centre = core::GameData::FieldInfo()->centerCoordinate;
+  SetCameraPos(centre);
+  InitTileMap(core::GameData::FieldInfo()->centerCoordinate);
+  FieldRequests::Get().ReqFieldViewport(core::GameData::FieldInfo()->centerCoordinate);
+}
+
+}  // namespace field

@@ -1,0 +1,135 @@
+// The world map view (game state Field): a fixed pool of 18 x 18 tiles over a window of the
+// 1000 x 1000 continent that follows the camera rig, the three terrain grids, the centre cell,
+// and the requests and refreshes that fill the tiles with the servers' objects. Built once
+// from its template the first time the Field state is entered and kept hidden between visits.
+//
+//   auto* view = field::FieldObject::Current();
+//   view->SetCameraPos({500, 500});  view->InitTileMap({500, 500});
+//   view->GetTile({501, 499})->OnTileClick();
+//   view->GetTileIndex({3, 997}, datatables::TileMapType::Alpha);   // 2 outside the continent
+//
+// The window around centre c is x in [c.x - 8, c.x + 9], y in [c.y - 8, c.y + 9]; a move of
+// fewer than 18 cells re-labels only the columns and rows that left it. Hazards: main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/Delegates.h"
+#include "core/GameNotification.h"
+#include "engine/Routine.h"
+#include "engine/WeakHandle.h"
+#include "tables/TileMapTable.h"
+#include "tables/enums/WorldEnums.h"
+
+namespace nDataTables {
+struct cTileViewPort;
+}
+namespace widgets {
+class UILabel;
+}
+
+namespace field {
+
+class Tile;
+class DraggableObject;
+class FieldCamera;
+
+class FieldObject : public engine::Clonable<FieldObject, core::GameNotification> {
+ public:
+  static constexpr const char* kTemplatePath = "UI/Field/Common/FieldObject";
+  static constexpr int kViewPort = 18;
+  static constexpr int kTileCount = kViewPort * kViewPort;
+  static FieldObject* Current();
+
+  int32_t tileSize = 128;
+  // Moves the first layout so the window is [c - 8, c + 9].
+  std::vector<int32_t> liOffsetCenter{-1, -1};
+  std::vector<Tile*> liTile;
+  std::vector<int32_t> edgeCoordinate;
+  std::vector<int32_t> beforeCenterCoordinate{-1, -1};
+  std::vector<std::pair<int32_t, int32_t>> tileViewport;
+  bool checkInitFieldviewport = false;
+  core::voidDelegate initFieldviewportCB;
+  engine::RoutineHandle tileObjectRefresh, marchRefresh, enableWait;
+
+  engine::Object* cameraRotation() const { return rig_.Get(); }
+  engine::Object* tileCollider() const { return collider_.Get(); }
+
+  // Grids: byte y of record x, per grid type.
+  uint8_t GetTileIndex(const std::vector<int32_t>& _Coordinate, datatables::TileMapType type) const;
+  uint8_t GetTileIndex(const std::vector<int32_t>& _Coordinate, int type) const;
+  Tile* GetTile(const std::vector<int32_t>& _Coordinate) const;
+  DraggableObject* GetDraggableObject() const;
+  FieldCamera* GetFieldCamera() const;
+
+  void SetCameraPos(std::vector<int32_t> _Coordinate);
+  void SetCenterCoordinate(const std::vector<int32_t>& _Coordinate);
+  void InitTileMap(const std::vector<int32_t>& _Coordinate);
+  void UpdateMoveField();
+  void UpdateMoveTile(const std::vector<int32_t>& _Change);
+  void SetBeforeCenterCoordinate(const std::vector<int32_t>& c) { beforeCenterCoordinate = c; }
+  void ClearBeforeCenterCoordiante() { beforeCenterCoordinate = {-1, -1}; }
+  void SetAllTileObject();
+  void Clear();
+  void OnClickBackButton();
+
+  // Entering and leaving the Field state.
+  void SetEnableState();
+  void SetDisableState();
+  // The login's first fill (before the login completes).
+  void InitFieldObject(core::voidDelegate callback);
+
+  // Hooks.
+  void OnFieldViewport() override;
+  void OnMarchListByViewportOfBoth() override;
+  void OnMarchListByViewportOfBothForInitField() override;
+  void OnMarchListByViewportOfBothForLogin() override;
+  void OnSingleMarchAcceleration(const std::string&, int64_t) override;
+  void OnMultiMarchAcceleration(const std::string&, int64_t) override;
+  void OnAddAllianceBookmark(const std::vector<int32_t>&) override;
+  void OnRemoveAllianceBookmark(const std::vector<int32_t>&) override;
+  void OnExistFullPopupInField() override { Clear(); }
+  void OnNotExistFullPopupInField() override;
+
+  // Marches (built by the march objects' feature): reconciles them with the stored lists.
+  static inline std::function<void(bool withButton)> createMarchObject;
+  static inline std::function<void()> clearMarches;
+  // A march object holds the monster of that kind standing at the origin cell.
+  static inline std::function<bool(const std::vector<int32_t>&, nDataTables::FieldObjType)>
+      marchHoldsMonster;
+  // A march object moves to or fights at that centre position.
+  static inline std::function<bool(const std::vector<float>&)> marchFightsAt;
+
+  // Builds the pool and the grids when the view is made (idempotent).
+  void Build();
+  void LoadGrids();
+  // Tests and the sample world set grids directly.
+  void SetGrid(datatables::TileMapType type, const datatables::TileGrid& grid);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void CreateMarchObject();
+  static engine::Routine TileObjectRefresh(FieldObject* self);
+  static engine::Routine MarchRefresh(FieldObject* self);
+  static engine::Routine WaitFullPopup(FieldObject* self);
+  void UpdateCentreLabel();
+
+  std::array<std::vector<uint8_t>, 3> grids_;
+  engine::WeakHandle<engine::Object> rig_, collider_, tileMap_;
+  engine::WeakHandle<widgets::UILabel> centreLabel_;
+};
+
+// The Field state's view factory, the back key and the HUD's town button.
+void RegisterFieldView();
+// The kinds the view's template names (idempotent).
+void RegisterFieldTemplateKinds();
+void UnregisterFieldView();
+
+}  // namespace field

@@ -1,0 +1,41 @@
+#include "engine/Engine.h"
+#include "field/FieldObject.h"
+#include "ui/MainUI.h"
+#include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
+
+namespace field {
+
+namespace {
+
+void Back() {
+  if (FieldObject* view = FieldObject::Current()) {
+    view->OnClickBackButton();
+  } else {
+    ui::UIManager::instance()->ChangeGameState(ui::GameStateChangeType::MyTown);
+  }
+}
+
+}  // namespace
+
+void RegisterFieldView() {
+  ui::UIManager::SetStateViewFactory(ui::GameState::Field, [](engine::Object* parent) {
+    if (!parent) return static_cast<engine::Object*>(nullptr);
+    engine::Engine& e = parent->GetEngine();
+    RegisterFieldTemplateKinds();
+    engine::Object* o = widgets::ViewTemplates::Instantiate(e, FieldObject::kTemplatePath, parent);
+    if (!o) o = e.CreateObject("FieldObject", parent);
+    if (!o->GetComponent<FieldObject>()) o->AddComponent<FieldObject>();
+    return o;
+  });
+  ui::MainUI::fieldBackButton = &Back;
+  ui::UIManager::instance()->onFieldBack = &Back;
+}
+
+void UnregisterFieldView() {
+  ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
+  ui::MainUI::fieldBackButton = nullptr;
+  ui::UIManager::instance()->onFieldBack = nullptr;
+}
+
+}  // namespace field

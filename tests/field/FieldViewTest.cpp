@@ -1,0 +1,295 @@
+// The world map view headless: the pool, the requests on entering and leaving, the refresh
+// over frames, the drag and the tap.
+#include <random>
+#include <set>
+
+#include "field/BaseObject.h"
+#include "field/DraggableObject.h"
+#include "field/FieldCamera.h"
+#include "field/FieldTestSupport.h"
+#include "field/Tile.h"
+
+namespace field::testing {
+namespace {
+
+TEST_F(FieldViewTest, EnteringLaysThePoolOpensTheEyeAndAsksInOrderLeavingClosesItOnce) {
+  FieldObject* v = Enter();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(CoversWindow(*v, 500, 500));
+  EXPECT_TRUE(core::GameData::FieldInfo()->onFieldEye);
+  EXPECT_EQ(v->edgeCoordinate, (std::vector<int32_t>{492, 509, 509, 492}));
+  EXPECT_EQ(requests_.sent, (std::vector<std::string>{"ReqObjectByFieldViewportBoth(500,500)",
+                                                      "ReqMarchListByViewportOfBothForInitField"}));
+  requests_.sent.clear();
+  int cleared = 0;
+  FieldObject::clearMarches = [&] { ++cleared; };
+  ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
+  Settle();
+  FieldObject::clearMarches = nullptr;
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqCloseEye"});
+  EXPECT_TRUE(core::GameData::FieldInfo()->centerCoordinate.empty());
+  EXPECT_GE(cleared, 1);
+  EXPECT_EQ(v->beforeCenterCoordinate, (std::vector<int32_t>{-1, -1}));
+}
+
+TEST_F(FieldViewTest, AfterRandomMovesEveryWindowCellHasExactlyOneTile) {
+  FieldObject* v = Enter();
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> step(-25, 25);
+  for (int i = 0; i < 60; ++i) {
+    engine::Object* rig = v->cameraRotation();
+    auto p = rig->LocalPosition();
+    p.x += static_cast<float>(step(rng) * 128 / 3);
+    p.z += static_cast<float>(step(rng) * 128 / 3);
+    rig->SetLocalPosition(p);
+    v->UpdateMoveField();
+    const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+    ASSERT_TRUE(CoversWindow(*v, c[0], c[1])) << "move " << i;
+  }
+}
+
+TEST_F(FieldViewTest, SmallMovesRelabelOnlyWhatLeftTheWindowAndJumpsShiftEveryTile) {
+  FieldObject* v = Enter();
+  struct Case {
+    int dx, dy;
+    int relabelled;
+  } cases[] = {{1, 0, 18}, {-3, -2, 3 * 18 + 2 * 18 - 3 * 2}, {20, 1, 324}};
+  for (const auto& c : cases) {
+    std::vector<std::pair<int, int>> before;
+    for (const Tile* t : v->liTile) before.emplace_back(t->coordinate[0], t->coordinate[1]);
+    const auto centre = core::GameData::FieldInfo()->centerCoordinate;
+    v->cameraRotation()->SetLocalPosition(
+        {float((centre[0] + c.dx) * 128), 0, float((centre[1] + c.dy) * 128)});
+    v->UpdateMoveField();
+    int changed = 0;
+    for (std::size_t i = 0; i < v->liTile.size(); ++i) {
+      const auto& now = v->liTile[i]->coordinate;
+      changed += now[0] != before[i].first || now[1] != before[i].second;
+      if (c.relabelled == 324) {
+        EXPECT_EQ(now[0], before[i].first + c.dx);  // the layout keeps its shape
+        EXPECT_EQ(now[1], before[i].second + c.dy);
+      }
+    }
+    EXPECT_EQ(changed, c.relabelled) << c.dx << "," << c.dy;
+    EXPECT_TRUE(CoversWindow(*v, centre[0] + c.dx, centre[1] + c.dy));
+  }
+}
+
+TEST_F(FieldViewTest, AMapEnteredAwayFromTheTownRecyclesFromWhereItWasLaid) {
+  core::GameData::FieldInfo()->centerCoordinate = {300, 300};
+  FieldObject* v = Enter();
+  ASSERT_TRUE(CoversWindow(*v, 300, 300));
+  v->cameraRotation()->SetLocalPosition({301 * 128, 0, 300 * 128});
+  v->UpdateMoveField();
+  EXPECT_TRUE(CoversWindow(*v, 301, 300));
+}
+
+TEST_F(FieldViewTest, RigPositionsRoundHalvesToEvenAndGridsAnswerTwoOutside) {
+  FieldObject* v = Enter();
+  v->cameraRotation()->SetLocalPosition({64, 0, 192});
+  v->UpdateMoveField();
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{0, 2}));
+  datatables::TileGrid g(1, 1);
+  g.Set(0, 0, 7);
+  v->SetGrid(datatables::TileMapType::Normal, g);
+  EXPECT_EQ(v->GetTileIndex({3, 997}, 0), 7);
+  EXPECT_EQ(v->GetTileIndex({-1, 5}, 0), 2);
+  EXPECT_EQ(v->GetTileIndex({3, 1000}, 0), 2);
+  EXPECT_EQ(v->GetTileIndex({3, 5}, 3), 2);
+}
+
+TEST_F(FieldViewTest, AReplyRebuildsOverFramesAndAnIdenticalOneKeepsTheObjects) {
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  Reply().FieldTownObjs.emplace();
+  for (int i = 0; i < 25; ++i)
+    Reply().FieldTownObjs->push_back(Town(498 + i % 5, 498 + i / 5, "t", 2));
+  auto shown = [&] {
+    int n = 0;
+    for (const Tile* t : v->liTile) n += t->fieldObj.Get() != nullptr;
+    return n;
+  };
+  v->OnFieldViewport();
+  std::vector<int> perFrame{shown()};
+  for (int i = 0; i < 4; ++i) {
+    Frames(1);
+    perFrame.push_back(shown());
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{1, 11, 21, 25, 25}));
+  engine::Object* before = v->GetTile({500, 500})->fieldObj.Get();
+  auto copy = std::make_shared<pc::RspFieldViewport_data>(Reply());
+  core::GameData::FieldInfo()->RspFieldViewport_data = copy;
+  v->OnFieldViewport();
+  Frames(5);
+  EXPECT_EQ(v->GetTile({500, 500})->fieldObj.Get(), before);
+}
+
+TEST_F(FieldViewTest, CampsWithoutALordShowNothingAndTheDumpNamesWhatStands) {
+  FieldObject* v = Enter();
+  pc::FieldCampShortInfo camp;
+  camp.Pos = std::vector<int32_t>{501, 501};
+  Reply().FieldCampObjs.emplace().push_back(camp);
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  v->GetTile({501, 501})->SetTileObject();
+  v->GetTile({500, 500})->SetTileObject();
+  const Tile* campTile = v->GetTile({501, 501});
+  EXPECT_EQ(campTile->fieldObjType, nDataTables::FieldObjType::FO_Camp);
+  EXPECT_EQ(campTile->fieldObj.Get(), nullptr);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("Tile(500,500)/FO_Town/NameTag UILabel"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("FO_Town Lv.5 Sample"), std::string::npos);
+  EXPECT_NE(dump.find("X:500 Y:500 (my town X:500 Y:500)"), std::string::npos);
+  EXPECT_EQ(dump.find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+TEST_F(FieldViewTest, ADragMovesTheRigAgainstTheFingerAndAsksOnlyPastTheRange) {
+  FieldObject* v = Enter();
+  requests_.sent.clear();
+  auto* drag = v->GetDraggableObject();
+  const float x0 = v->cameraRotation()->LocalPosition().x;
+  drag->StartPress({640, 360});
+  drag->DragStep({640, 360});
+  drag->EndPress({640, 360});
+  Frames(2);
+  EXPECT_TRUE(requests_.sent.empty());  // no movement, no speed (no tick passed), no request
+  EXPECT_EQ(drag->dragSpringPower, 0);
+  drag->StartPress({640, 360});
+  drag->DragStep({740, 360});
+  EXPECT_LT(v->cameraRotation()->LocalPosition().x, x0);
+  services_.transport.serverTick += 1000000000;
+  drag->EndPress({740, 360});
+  Frames(60);
+  EXPECT_FALSE(drag->CheckMoveState());
+  EXPECT_EQ(
+      std::count(requests_.sent.begin(), requests_.sent.end(),
+                 "ReqFieldViewport" +
+                     RecordingRequests::At(core::GameData::FieldInfo()->centerCoordinate)) >= 1,
+      true);
+  drag->StartPress({640, 360});
+  drag->DragStep({640 + 100000, 360});
+  EXPECT_EQ(v->cameraRotation()->LocalPosition().x, drag->limitLeftBottom.x);
+}
+
+TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
+  FieldObject* v = Enter();
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  auto* cam = v->GetFieldCamera();
+  // A short tap on the town's tile opens the stand-in ring naming it.
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchEnded({645, 360});
+  EXPECT_TRUE(ActionRingShown());
+  CloseActionRing();
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchMoved({700, 360});
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  ui_->MakePopup(ui::PopupType::OK);
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(FieldViewTest, TheBackKeyClosesTheRingFirstThenGoesToTown) {
+  FieldObject* v = Enter();
+  v->GetTile({503, 503})->OnTileClick();
+  ASSERT_TRUE(ActionRingShown());
+  v->OnClickBackButton();
+  EXPECT_FALSE(ActionRingShown());
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
+  v->OnClickBackButton();
+  Settle();
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::MyTown);
+}
+
+TEST_F(FieldViewTest, ALeaderBuffWithoutAnEndKeepsItsIcon) {
+  FieldObject* v = Enter();
+  engine::Object* holder = v->GetObject().CreateChild("Obj");
+  auto* obj = holder->AddComponent<FieldObjectTag>();
+  obj->Init({999, 999}, {});
+  EXPECT_EQ(obj->GetDepthByTableIndex(), 1002);
+  EXPECT_EQ(obj->GetDepthByTableIndex(2900), 902);
+  engine::Object* icon = holder->CreateChild("Leader");
+  obj->SetTimer(-1, icon);
+  Frames(90);
+  EXPECT_TRUE(icon->ActiveSelf());
+  obj->SetTimer(0, icon);
+  EXPECT_FALSE(icon->ActiveSelf());
+}
+
+TEST_F(FieldViewTest, ThePeriodicMarchRefreshAsksOnlyWhileMarchesAreInView) {
+  Enter();
+  requests_.sent.clear();
+  Frames(4 * 30);
+  EXPECT_TRUE(requests_.sent.empty());
+  requests_.marches = true;
+  Frames(3 * 30 + 1);
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqMarchListByViewportOfBoth(500,500)"});
+  requests_.sent.clear();
+  ui_->MakePopup(ui::PopupType::OK);
+  Frames(4 * 30);
+  EXPECT_TRUE(requests_.sent.empty());
+}
+
+TEST_F(FieldViewTest, TheLoginFirstFillGoesOnAtOnceAndDoesNothingAfterTheLogin) {
+  FieldObject* v = Enter();
+  int called = 0;
+  v->InitFieldObject([&] { ++called; });
+  EXPECT_EQ(called, 0);  // the login has completed
+  core::GameData::isLoginStateComplete = false;
+  v->InitFieldObject([&] { ++called; });
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(v->checkInitFieldviewport);
+}
+
+TEST_F(FieldViewTest, AFlickGlidesSlowerEachFrameAndAsksOnceItIsSlow) {
+  FieldObject* v = Enter();
+  requests_.sent.clear();
+  auto* drag = v->GetDraggableObject();
+  drag->StartPress({640, 360});
+  drag->DragStep({940, 360});
+  services_.transport.serverTick += 50000000;  // 300 pixels in 0.05 s
+  drag->EndPress({940, 360});
+  const float start = drag->dragSpringPower;
+  EXPECT_GT(start, drag->stopSpring);
+  std::vector<float> speeds;
+  for (int i = 0; i < 200 && drag->CheckMoveState(); ++i) {
+    Frames(1);
+    speeds.push_back(drag->dragSpringPower);
+  }
+  ASSERT_GT(speeds.size(), 3u);
+  EXPECT_FLOAT_EQ(speeds[1], speeds[0] / drag->decreaseSpring);
+  EXPECT_FALSE(drag->CheckMoveState());
+  EXPECT_GE(requests_.sent.size(), 1u);
+  EXPECT_EQ(requests_.sent.front().rfind("ReqFieldViewport(", 0), 0u);
+}
+
+TEST_F(FieldViewTest, LeavingWithoutTheNetworkManagerChangesNothing) {
+  FieldObject* v = Enter();
+  services_.transport.networkManagerInitialized = false;
+  requests_.sent.clear();
+  v->SetDisableState();
+  EXPECT_TRUE(requests_.sent.empty());
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{500, 500}));
+}
+
+TEST_F(FieldViewTest, AFullScreenPopupEndsTheRefreshAndItsClosingAsksAgain) {
+  FieldObject* v = Enter();
+  v->tileViewport.clear();
+  for (int i = 0; i < 25; ++i) v->tileViewport.emplace_back(i % 5 - 2, i / 5 - 2);
+  auto& towns = Reply().FieldTownObjs.emplace();
+  for (int i = 0; i < 25; ++i) towns.push_back(Town(498 + i % 5, 498 + i / 5, "t", 2));
+  v->OnFieldViewport();
+  ui_->MakePopup(ui::PopupType::Mail);
+  ASSERT_TRUE(ui_->ExistFullDisplayPopup());
+  Frames(4);
+  int shown = 0;
+  for (const Tile* t : v->liTile) shown += t->fieldObj.Get() != nullptr;
+  EXPECT_EQ(shown, 1);
+  requests_.sent.clear();
+  v->OnNotExistFullPopupInField();
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqFieldViewport(500,500)"});
+}
+
+}  // namespace
+}  // namespace field::testing

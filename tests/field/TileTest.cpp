@@ -1,0 +1,261 @@
+// Tiles: terrain and limit lines, what a refresh shows on a cell, and where a tap leads.
+#include "core/FieldInfo.h"
+#include "core/ObjectPathData.h"
+#include "field/BaseObject.h"
+#include "field/FieldCamera.h"
+#include "field/FieldTestSupport.h"
+#include "field/Tile.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace field::testing {
+namespace {
+
+using nDataTables::FieldObjType;
+
+class TileTest : public FieldViewTest {
+ protected:
+  void SetUp() override {
+    FieldViewTest::SetUp();
+    view_ = Enter();
+  }
+  Tile* TileAt(int x, int y) { return view_->GetTile({x, y}); }
+  FieldObject* view_ = nullptr;
+};
+
+TEST_F(TileTest, EdgeCellsCarryTheirLimitLinesAndCellsOutsideAreGrey) {
+  struct Case {
+    std::vector<int32_t> cell;
+    bool x, y;
+    float xPos, yPos;
+  } cases[] = {{{0, 0}, true, true, -64, -64},
+               {{999, 999}, true, true, 64, 64},
+               {{500, 0}, false, true, 0, -64},
+               {{0, 500}, true, false, -64, 0},
+               {{-1, 5}, false, false, 0, 0}};
+  Tile* t = view_->liTile[0];
+  for (const auto& c : cases) {
+    t->InitInfo(c.cell);
+    t->InitInfo(c.cell);  // laid twice: one effect per line
+    engine::Object* lx = t->limitLineXEffect.Get();
+    engine::Object* ly = t->limitLineYEffect.Get();
+    EXPECT_EQ(lx != nullptr, c.x) << c.cell[0] << "," << c.cell[1];
+    EXPECT_EQ(ly != nullptr, c.y) << c.cell[0] << "," << c.cell[1];
+    if (lx) EXPECT_EQ(lx->LocalPosition().x, c.xPos);
+    if (ly) EXPECT_EQ(ly->LocalPosition().y, c.yPos);
+    Frames(1);
+    int lines = 0;
+    for (engine::Object* child : t->GetObject().Children())
+      lines += child->Name().rfind("DE_fire_tile", 0) == 0;
+    EXPECT_EQ(lines, int(c.x) + int(c.y));
+  }
+  // The last case lies outside the continent: ground index 2, grey.
+  auto* sprite = t->GetObject().GetComponent<widgets::UISprite>();
+  EXPECT_EQ(sprite->SpriteName(), "t_2");
+  EXPECT_FLOAT_EQ(sprite->color.r, 100.0f / 255.0f);
+}
+
+TEST_F(TileTest, AMountainUnderAnUnchangedTownIsNotRebuiltAndReturnsWhenTheTownLeaves) {
+  core::GameData::PathData()->FieldMountainPathList.push_back(
+      {205, "FieldObject/Mountain/Mountain_02"});
+  datatables::TileGrid alpha(1, 1);
+  alpha.Set(0, 0, 205);
+  view_->SetGrid(datatables::TileMapType::Alpha, alpha);
+  Tile* t = TileAt(501, 501);
+  t->InitInfo({501, 501});
+  ASSERT_NE(t->fieldObj.Get(), nullptr);
+  EXPECT_EQ(t->fieldObj.Get()->Name(), "Mountain_02");
+  EXPECT_EQ(t->fieldObjType, FieldObjType::FO_None);
+  engine::Object* mountain = t->fieldObj.Get();
+  t->InitInfo({501, 501});
+  EXPECT_EQ(t->fieldObj.Get(), mountain);
+
+  Reply().FieldTownObjs.emplace().push_back(Town(501, 501, "Sample", 5));
+  t->SetTileObject();
+  engine::Object* town = t->fieldObj.Get();
+  EXPECT_EQ(t->fieldObjType, FieldObjType::FO_Town);
+  t->SetTileObject();
+  EXPECT_EQ(t->fieldObj.Get(), town);
+  Reply().FieldTownObjs->clear();
+  t->SetTileObject();
+  ASSERT_NE(t->fieldObj.Get(), nullptr);
+  EXPECT_EQ(t->fieldObj.Get()->Name(), "Mountain_02");
+}
+
+TEST_F(TileTest, MonstersHeldByAMarchAndWaitingTreasureBoxesShowNothingYet) {
+  pc::FieldMonsterShortInfo m;
+  m.Pos = std::vector<int32_t>{502, 502};
+  m.Type = static_cast<uint16_t>(FieldObjType::FO_SmallMonster);
+  m.Level = 3;
+  Reply().FieldMonsterObjs.emplace().push_back(m);
+  FieldObject::marchHoldsMonster = [](const std::vector<int32_t>& c, FieldObjType) {
+    return c[0] == 502;
+  };
+  TileAt(502, 502)->SetTileObject();
+  EXPECT_EQ(TileAt(502, 502)->fieldObjType, FieldObjType::FO_SmallMonster);
+  EXPECT_EQ(TileAt(502, 502)->fieldObj.Get(), nullptr);
+  EXPECT_EQ(TileAt(502, 502)->GetMonsterObj(), nullptr);
+
+  const int64_t s = 1000000000;
+  services_.transport.serverTick = 100 * s;
+  auto& boxes = Reply().FieldTreasureBoxObjs.emplace();
+  pc::FieldTreasureBoxShortInfo old, fresh;
+  old.Pos = std::vector<int32_t>{503, 503};
+  old.LifeStartTick = 90 * s;
+  fresh.Pos = std::vector<int32_t>{504, 504};
+  fresh.LifeStartTick = 98 * s;
+  boxes = {old, fresh};
+  TileAt(503, 503)->SetTileObject();
+  TileAt(504, 504)->SetTileObject();
+  EXPECT_NE(TileAt(503, 503)->fieldObj.Get(), nullptr);
+  EXPECT_EQ(TileAt(504, 504)->fieldObj.Get(), nullptr);
+  Frames(4 * 30);
+  EXPECT_EQ(TileAt(504, 504)->fieldObj.Get(), nullptr);
+  Frames(2 * 30);
+  EXPECT_NE(TileAt(504, 504)->fieldObj.Get(), nullptr);
+}
+
+TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
+  pc::FieldMonsterShortInfo m;
+  m.Pos = std::vector<int32_t>{502, 502};
+  m.Type = static_cast<uint16_t>(FieldObjType::FO_LargeMonster);
+  Reply().FieldMonsterObjs.emplace().push_back(m);
+  pc::FieldBanditNestShortInfo nest;
+  nest.Pos = std::vector<int32_t>{505, 505};
+  nest.CanSendMarch = false;
+  Reply().FieldBanditNestObjs.emplace().push_back(nest);
+  TileAt(502, 502)->SetTileObject();
+  TileAt(505, 505)->SetTileObject();
+
+  TileAt(502, 502)->OnTileClick();
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::FieldMonsterInfo));
+  ui_->CloseAllPopup();
+  Frames(1);
+  TileAt(505, 505)->OnTileClick();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FieldBandit));
+  EXPECT_FALSE(ActionRingShown());
+  // Another continent's monster gets the ring instead of its popup.
+  core::GameData::FieldInfo()->observeContinentConn =
+      std::make_shared<packet_client2login::ContinentConn>();
+  TileAt(502, 502)->OnTileClick();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FieldMonsterInfo));
+  EXPECT_TRUE(ActionRingShown());
+  core::GameData::FieldInfo()->observeContinentConn.reset();
+  // With the search popup open a tap only closes it, unless the search moved the map there.
+  CloseActionRing();
+  ui_->MakePopup(ui::PopupType::FindFieldObject);
+  TileAt(506, 506)->OnTileClick();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FindFieldObject));
+  EXPECT_FALSE(ActionRingShown());
+  ui_->MakePopup(ui::PopupType::FindFieldObject);
+  Tile::checkSignalFromFindFieldObject = true;
+  TileAt(506, 506)->OnTileClick();
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_FALSE(Tile::checkSignalFromFindFieldObject);
+  // The next tap moves the one ring to its tile.
+  ui_->CloseAllPopup();
+  Frames(1);
+  TileAt(507, 506)->OnTileClick();
+  const auto rings = view_->GetObject().GetComponentsInChildren<widgets::UILabel>();
+  int shown = 0;
+  for (auto* l : rings) shown += l->GetObject().Name() == "TileActionBtn";
+  EXPECT_EQ(shown, 1);
+  EXPECT_NE(TileAt(507, 506)->GetObject().Find("TileActionBtn"), nullptr);
+}
+
+TEST_F(TileTest, ATapOnACoveredCellTapsTheObjectsOrigin) {
+  SetSize(FieldObjType::FO_Town, 2, 2);
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  TileAt(500, 500)->SetTileObject();
+  auto* cam = view_->GetFieldCamera();
+  cam->TouchBegan({640, 360}, {501, 501}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_EQ(cam->selectTile, TileAt(500, 500));
+  EXPECT_NE(TileAt(500, 500)->GetObject().Find("TileActionBtn"), nullptr);
+  // With march priority a march under the finger takes the touch; with building priority the
+  // object under it is tapped and marked.
+  CloseActionRing();
+  cam->TouchBegan({640, 360}, {501, 501}, true);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  cam->priorityWithMarchAndBuilding = FieldCamera::Priority::Building;
+  cam->TouchBegan({640, 360}, {501, 501}, true);
+  EXPECT_TRUE(core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch);
+  cam->TouchEnded({640, 360});
+  EXPECT_TRUE(ActionRingShown());
+}
+
+TEST_F(TileTest, TapsWaitWhileATutorialPlays) {
+  FakeTutorial tutorial;
+  tutorial.playing = true;
+  auto* cam = view_->GetFieldCamera();
+  cam->TouchBegan({640, 360}, {500, 500}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(TileTest, MyTownIsColouredAsMineAndAnObjectOfNobodyAsAnEnemy) {
+  core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+  core::GameData::rspLogin_data->LordID = "lord-Sample";
+  Reply().FieldTownObjs.emplace().push_back(Town(500, 500, "Sample", 5));
+  Reply().FieldTownObjs->push_back(Town(503, 500, "Other", 2));
+  TileAt(500, 500)->SetTileObject();
+  TileAt(503, 500)->SetTileObject();
+  auto tag = [&](int x) {
+    return TileAt(x, 500)->fieldObj.Get()->Find("NameTag")->GetComponent<widgets::UILabel>();
+  };
+  EXPECT_EQ(tag(500)->Text(), "FO_Town Lv.5 Sample (mine)");
+  EXPECT_FLOAT_EQ(tag(500)->color.g, 0xE6 / 255.0f);
+  EXPECT_EQ(tag(503)->Text(), "FO_Town Lv.2 Other");
+  EXPECT_FLOAT_EQ(tag(503)->color.r, 0xFF / 255.0f);
+  EXPECT_FLOAT_EQ(tag(503)->color.g, 0x4B / 255.0f);
+}
+
+TEST_F(TileTest, ALeaderBuffThatEndsHidesItsIconAndAsksOnce) {
+  engine::Object* o = view_->GetObject().CreateChild("Obj");
+  auto* obj = o->AddComponent<FieldObjectTag>();
+  Frames(1);
+  engine::Object* icon = o->CreateChild("Leader");
+  const int64_t s = 1000000000;
+  services_.transport.serverTick = 10 * s;
+  requests_.sent.clear();
+  obj->SetTimer(12 * s, icon);
+  EXPECT_TRUE(icon->ActiveSelf());
+  Frames(30);
+  EXPECT_TRUE(icon->ActiveSelf());
+  services_.transport.serverTick = 12 * s;
+  Frames(31);
+  EXPECT_FALSE(icon->ActiveSelf());
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqObjectByFieldViewportBoth(500,500)"});
+  obj->SetTimer(0, icon);  // no buff: hidden at once, nothing asked
+  EXPECT_FALSE(icon->ActiveSelf());
+  EXPECT_EQ(requests_.sent.size(), 1u);
+}
+
+TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
+  auto& forts = Reply().FieldAlFortress.emplace();
+  pc::FieldAllianceFortressShortInfo built, building;
+  built.Pos = std::vector<int32_t>{505, 505};
+  built.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  built.ConstructedTick = 100;
+  built.OwnerAllianceUUID = "other";
+  building = built;
+  building.Pos = std::vector<int32_t>{507, 505};
+  building.ConstructedTick = 0;
+  forts = {built, building};
+  view_->OnFieldViewport();
+  // Without territory sizes a claim covers its own cell: one enemy corner piece.
+  EXPECT_EQ(TileAt(505, 505)->allianceTerritoryTypes, std::vector<int32_t>{11});
+  EXPECT_NE(TileAt(505, 505)->GetObject().Find("e_enemyTile_out"), nullptr);
+  EXPECT_TRUE(TileAt(507, 505)->allianceTerritoryTypes.empty());
+  EXPECT_TRUE(TileAt(506, 505)->allianceTerritoryTypes.empty());
+  // Laid on another cell, the tile drops its pieces.
+  Tile* t = TileAt(505, 505);
+  t->InitInfo({-3, 5});
+  EXPECT_TRUE(t->allianceTerritoryTypes.empty());
+}
+
+}  // namespace
+}  // namespace field::testing
