@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "base/RecordJson.h"
 #include "engine/Log.h"
 #include "protocol/MailBodies.h"
