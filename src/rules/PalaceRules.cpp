@@ -54,7 +54,7 @@ const pc::RspFieldViewport_data* View() {
 const pc::FieldPalaceObjShortInfo* Palace() {
   const auto* view = View();
   return view && view->FieldPalace && view->FieldPalace->FOType != 0 ? view->FieldPalace.get()
-                                                                       : nullptr;
+                                                                     : nullptr;
 }
 std::string_view Str(const std::optional<std::string>& s) {
   return s ? std::string_view(*s) : std::string_view();
@@ -190,9 +190,9 @@ void SetPalaceTypeGroupSprite(widgets::UISprite* sprite, ContinentPalaceTypeGrou
 
 void SetPalaceTypeGroupSprite(widgets::UISprite* sprite) {
   const auto* summary = Summary();
-  SetPalaceTypeGroupSprite(sprite, summary ? static_cast<ContinentPalaceTypeGroup>(
-                                                 summary->ContinentPalaceType)
-                                           : ContinentPalaceTypeGroup::CPTG_None);
+  SetPalaceTypeGroupSprite(
+      sprite, summary ? static_cast<ContinentPalaceTypeGroup>(summary->ContinentPalaceType)
+                      : ContinentPalaceTypeGroup::CPTG_None);
 }
 
 void SetPalaceSettingResourceSprite(widgets::UISprite* sprite, FieldObjType type) {

@@ -37,7 +37,9 @@ int64_t GetRemainOccupierTick();
 bool CheckEmperor(bool _Noti);
 bool CheckEmperor(std::string_view _LordUUID);
 // Keeps a literal id from choosing the bool form.
-inline bool CheckEmperor(const char* _LordUUID) { return CheckEmperor(std::string_view(_LordUUID)); }
+inline bool CheckEmperor(const char* _LordUUID) {
+  return CheckEmperor(std::string_view(_LordUUID));
+}
 bool CheckHavePalacePost(std::string_view _LordID);
 nDataTables::PositionType GetPalacePositionType(FieldObjType _FieldObjType,
                                                 const FieldData& _FieldData);

@@ -18,8 +18,7 @@ using nDataTables::RaidMonsterType;
 
 namespace {
 
-const nDataTables::cRaidMonster_Composition* Raid(RaidMonsterType type,
-                                                  std::optional<int> level) {
+const nDataTables::cRaidMonster_Composition* Raid(RaidMonsterType type, std::optional<int> level) {
   for (const auto& row : DataTables::instance().RaidMonsterTable()->RaidMonster_Composition)
     if (row.RaidMonsterType == type && (!level || row.MonsterLevel == *level)) return &row;
   return nullptr;

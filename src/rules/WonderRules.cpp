@@ -93,9 +93,8 @@ std::vector<std::string> GetWonderEffectStringList(nDataTables::FieldObjType typ
 
 std::vector<std::string> GetWonderGuardianEffectStringList(
     nDataTables::WonderObjGuardianType guardian) {
-  return EffectTexts(
-      DataTables::instance().AllianceBuildingTable()->WonderGuardian_EffectAttribute,
-      [guardian](const auto& row) { return row.WonderObjGuardianType == guardian; });
+  return EffectTexts(DataTables::instance().AllianceBuildingTable()->WonderGuardian_EffectAttribute,
+                     [guardian](const auto& row) { return row.WonderObjGuardianType == guardian; });
 }
 
 bool CheckProtectedWonderAt(int64_t constructed, int64_t now) {
@@ -105,7 +104,8 @@ bool CheckProtectedWonderAt(int64_t constructed, int64_t now) {
 
 bool CheckProtectedWonder(int64_t constructed, bool observed) {
   const auto* net = Net();
-  const int64_t now = net ? (observed ? net->CurServerTickCheckObserve() : net->CurServerTick()) : 0;
+  const int64_t now =
+      net ? (observed ? net->CurServerTickCheckObserve() : net->CurServerTick()) : 0;
   return CheckProtectedWonderAt(constructed, now);
 }
 

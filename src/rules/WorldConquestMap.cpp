@@ -17,9 +17,9 @@
 
 namespace rules::GameUtils {
 
+using core::GameConst;
 using datatables::DataTables;
 using nDataTables::WorldConquestTileStateType;
-using core::GameConst;
 
 namespace {
 
@@ -187,8 +187,7 @@ std::vector<std::vector<int32_t>> GetViewPortTileList(const std::vector<int32_t>
 
 std::vector<int32_t> GetWorldConquestLastShipTilePos(WorldConquestAreaType area) {
   const auto* row = Area(area);
-  std::vector<int32_t> start = {row ? row->StartingPositionX : 0,
-                                row ? row->StartingPositionY : 0};
+  std::vector<int32_t> start = {row ? row->StartingPositionX : 0, row ? row->StartingPositionY : 0};
   const auto tiles = LoadShipTiles();
   const auto it = tiles.find(base::EnumName(area));
   if (it == tiles.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number_integer() ||
