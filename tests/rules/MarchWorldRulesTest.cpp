@@ -10,7 +10,6 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
-#include "core/services/NetworkPopups.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -35,6 +34,7 @@
 #include "rules/TableCache.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
+#include "support/NetworkFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/ConstValueTable.h"
@@ -306,24 +306,8 @@ TEST_F(WorldRulesTest, ContinentMoveChecksInOrder) {
   EXPECT_EQ(moved, 1);
 }
 
-class RecordingPopups : public core::services::NetworkPopups {
- public:
-  int closeAll = 0;
-  core::services::NetGameState CurrentGameState() const override { return {}; }
-  void ChangeGameState(core::services::NetStateChange) override {}
-  bool IsPopupOpen(core::services::NetPopup) const override { return false; }
-  void OpenPopup(core::services::NetPopup) override {}
-  void ClosePopup(core::services::NetPopup) override {}
-  void CloseAllPopups() override { ++closeAll; }
-  bool OpenNetworkErrorPopup(const std::string&, core::voidDelegate) override { return false; }
-  void OpenPlzReportPopup() override {}
-  void OpenServerCheckPopup(int64_t, int64_t) override {}
-  bool IsInputBlocked() const override { return false; }
-  void SetInputBlocked(bool) override {}
-};
-
 TEST_F(WorldRulesTest, GoneObjectClosesEveryPopupThenToasts) {
-  RecordingPopups popups;
+  test::FakeNetworkPopups popups;
   auto* before = core::services::Set<core::services::NetworkPopups>(&popups);
   G::OpenNotiPopupForFieldObjectNotExist();
   core::services::Set<core::services::NetworkPopups>(before);
