@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
@@ -101,6 +102,17 @@ const pc::SingleMarchInfo* GetRuinExploreMarchCoordinate() {
                                                  Is(m.CurrentState, State::SMCS_ArrivedAtDest)))
       return &m;
   return nullptr;
+}
+
+std::string GetRuinExploreMarchUUID() {
+  const auto& field = core::GameData::_FieldInfo;
+  const auto& staying = field ? field->rspMySingleMarchStayingInfo_data : nullptr;
+  if (!staying || !staying->RuinsInfo || staying->RuinsInfo->empty()) return {};
+  const auto& ruin = staying->RuinsInfo->front().MarchUUID;
+  if (!ruin) return {};
+  for (const auto& m : Singles())
+    if (m.MarchUUID && *m.MarchUUID == *ruin) return *m.MarchUUID;
+  return {};
 }
 
 std::vector<pc::SearchFOPos> GetMarchDspPosList() {

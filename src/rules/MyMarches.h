@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace packet_client2continent {
@@ -23,6 +24,8 @@ bool CheckFoodCollectMarchExist(const std::vector<int32_t>& _coordinate);
 bool CheckExistGatherMarchInAllianceFarm(const std::vector<int32_t>& _Coordinate);
 bool CheckMarchWhichFaceToMe(const std::vector<float>& tableIndex);
 const packet_client2continent::SingleMarchInfo* GetRuinExploreMarchCoordinate();
+// My march exploring the first ruin of the staying reply; empty without one.
+std::string GetRuinExploreMarchUUID();
 // Where my marches head, singles first, without unset destinations (x = -1).
 std::vector<packet_client2continent::SearchFOPos> GetMarchDspPosList();
 

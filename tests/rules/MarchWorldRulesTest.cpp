@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventInfo.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -27,9 +28,11 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/BanditRules.h"
 #include "rules/Capacities.h"
+#include "rules/MarchKinds.h"
 #include "rules/MarchSupport.h"
 #include "rules/MarchWarnings.h"
 #include "rules/MonsterInvade.h"
+#include "rules/MyMarches.h"
 #include "rules/Notices.h"
 #include "rules/TableCache.h"
 #include "support/CoreServices.h"
@@ -458,6 +461,42 @@ TEST_F(WorldRulesTest, InvasionStagesGradesAndTemplates) {
   EXPECT_EQ(G::GetMonsterInvadeGradeColor(4), (rules::Color32{255, 255, 255, 255}));
   EXPECT_EQ(G::ReadMonsterInvadeStage(R"({"InvadeStage": 7})"), 7);
   EXPECT_EQ(G::ReadMonsterInvadeStage("not json"), 0);
+}
+
+// ---- watch tower and ruins ----
+
+TEST_F(WorldRulesTest, WatchTowerKeepsOnlyInvasionsAndReadsTheirStage) {
+  pc::RspDetectMarchingToWatchTower_data rsp;
+  rsp.SingleMarchList.emplace(1);
+  pc::MonsterMarchInfoFromWatchTower plain;
+  plain.MarchType = 0;
+  pc::MonsterMarchInfoFromWatchTower invade;
+  invade.MarchType = 1;
+  invade.MonsterMarchJson = R"({"InvadeStage":4})";
+  rsp.MonsterMarchList = std::vector<pc::MonsterMarchInfoFromWatchTower>{plain, invade};
+  const auto info = G::GetMarchInfoFromWatchTower(rsp);
+  EXPECT_EQ(info.single.size(), 1u);
+  ASSERT_EQ(info.monsterInvade.size(), 1u);
+  EXPECT_FALSE(G::GetMonsterInavadeMarchInfoFromWatchTower(plain));
+  EXPECT_EQ(G::GetMonsterInavadeMarchInfoFromWatchTower(invade)->InvadeStage, 4);
+
+  core::GameData::FieldInfo()->watchMarchInfo = info;
+  EXPECT_TRUE(G::CheckExistMonsterInvadeMarch());
+  EXPECT_EQ(G::GetMonsterInvadeStage(), 4);
+}
+
+TEST_F(WorldRulesTest, RuinExploreMarchIsTheOneOfTheFirstRuinEntry) {
+  EXPECT_EQ(G::GetRuinExploreMarchUUID(), "");  // no staying reply
+  auto staying = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  pc::MyFieldRuinsDetailInfo ruin;
+  ruin.MarchUUID = "m2";
+  staying->RuinsInfo = std::vector<pc::MyFieldRuinsDetailInfo>{ruin};
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = staying;
+  EXPECT_EQ(G::GetRuinExploreMarchUUID(), "");  // not one of my marches
+  pc::SingleMarchInfo m;
+  m.MarchUUID = "m2";
+  Town().MyMarchList_data->SingleInfoList->push_back(m);
+  EXPECT_EQ(G::GetRuinExploreMarchUUID(), "m2");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "engine/DeviceStore.h"
@@ -21,6 +22,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "rules/Notices.h"
 #include "rules/PalaceRules.h"
@@ -28,6 +30,7 @@
 #include "rules/WonderRules.h"
 #include "rules/WorldConquestAreas.h"
 #include "rules/WorldConquestMap.h"
+#include "rules/WorldConquestPower.h"
 #include "rules/WorldTreasureRules.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
@@ -35,7 +38,9 @@
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/BuildingTable.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/GreatmanTable.h"
 #include "tables/groups/PalaceTable.h"
 #include "tables/groups/WorldConquestTable.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -431,6 +436,88 @@ TEST_F(WorldConquestMapTest, ProfitsTriesAndProgress) {
 
   EXPECT_EQ(G::ConvertRankingTypeToAreaType(nDataTables::LordRankingType(77)),
             WorldConquestAreaType::WCAT_None);
+}
+
+TEST_F(WorldConquestMapTest, PowerOfTheAreaKindsAndTheNextExploration) {
+  using nDataTables::WorldConquestPowerType;
+  auto& area = conquest->WorldConquest_AreaAttribute.front();
+  area.WorldConquestPowerType1 = WorldConquestPowerType::WCPT_Building;
+  area.WorldConquestPowerType3 = WorldConquestPowerType::WCPT_GreatMan;
+  EXPECT_EQ(G::GetWorldConquestAreaPowerTypeList(kRelic),
+            (std::vector<WorldConquestPowerType>{WorldConquestPowerType::WCPT_Building,
+                                                 WorldConquestPowerType::WCPT_GreatMan}));
+  for (auto [type, key] : {std::pair{WorldConquestPowerType::WCPT_Building, 31},
+                           {WorldConquestPowerType::WCPT_GreatMan, 32}}) {
+    nDataTables::cWorldConquest_PowerDisplay row;
+    row.WorldConquestPowerType = type;
+    row.WorldConquestPowerString = key;
+    conquest->WorldConquest_PowerDisplay.push_back(row);
+  }
+  EXPECT_EQ(G::GetWorldConquestNeedPowerStr(kRelic),
+            "String_Name_WorldConquest:31+String_Name_WorldConquest:32");
+
+  // A castle of level 3: ordinary power 100, world-conquest power 7.
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  nDataTables::cBuild_Buildings castle;
+  castle.BuildingType = nDataTables::BuildingType::BT_Castle;
+  castle.Level = 3;
+  castle.Power = 100;
+  castle.WorldConquestPower = 7;
+  buildings->Build_Buildings.push_back(castle);
+  store().Install(buildings);
+  pc::BuildingObj b;
+  b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  b.Level = 3;
+  core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings->push_back(b);
+
+  // Great men: only type 1 in a free state with both rows counts (attribute 10 + level 20).
+  auto men = std::make_shared<nDataTables::cGreatmanTable>();
+  for (int type : {1, 2, 1000}) {
+    nDataTables::cGreatman_Attribute row;
+    row.GreatManType = nDataTables::GreatManType(type);
+    row.WorldConquestPower = 10;
+    men->Greatman_Attribute.push_back(row);
+  }
+  nDataTables::cGreatman_Level level;
+  level.GreatmanLv = 4;
+  level.WorldConquestPower = 20;
+  men->Greatman_Level.push_back(level);
+  store().Install(men);
+  const auto man = [](int type, int lv, int state) {
+    pc::GreatmanInfo g;
+    g.GreatmanType = static_cast<uint16_t>(type);
+    g.Level = static_cast<uint16_t>(lv);
+    g.State = static_cast<uint16_t>(state);
+    return g;
+  };
+  core::GameData::GreatmanInfo->greatmanInfoList = {man(1, 4, 0), man(2, 4, 2), man(1000, 4, 0),
+                                                    man(2, 9, 0)};
+  EXPECT_DOUBLE_EQ(G::GetWorldConquestGreatManPower(), 30);
+  EXPECT_DOUBLE_EQ(G::GetWorldConquestAreaPower(kRelic), 37);
+  EXPECT_DOUBLE_EQ(G::GetRealPowerByWorldConquestPowerType(WorldConquestPowerType::WCPT_Building),
+                   100);
+  EXPECT_DOUBLE_EQ(G::GetWorldConquestPower(WorldConquestPowerType::WCPT_None), 0);
+
+  // Without an entry the next exploration is the one to count 2; with count c, to c + 1.
+  for (auto [count, need] : {std::pair{2, 37}, {5, 90}}) {
+    nDataTables::cWorldConquestArea_Explorations row;
+    row.WorldConquestAreaType = kRelic;
+    row.ConquestCompletedAreaMinCount = count;
+    row.PowerCondition = need;
+    conquest->WorldConquestArea_Explorations.push_back(row);
+  }
+  EXPECT_FLOAT_EQ(G::GetWorldConquestExploreNeedPower(kRelic), 37.0f);
+  EXPECT_TRUE(G::CheckWorldConquestExploreEnoughPower(kRelic));  // equal passes
+  auto lord = std::make_shared<pc::RspGetLordConquestInfo_data>();
+  pc::LordConquestInfo entry;
+  entry.ExplorationType = static_cast<uint16_t>(kRelic);
+  entry.ExploreCount = 4;
+  lord->ConquestInfo = std::vector<pc::LordConquestInfo>{entry};
+  core::GameData::WorldConquestData->LordConquestInfo = lord;
+  EXPECT_FLOAT_EQ(G::GetWorldConquestExploreNeedPower(kRelic), 90.0f);
+  EXPECT_FALSE(G::CheckWorldConquestExploreEnoughPower(kRelic));
+  lord->ConquestInfo->front().ExploreCount = 5;  // the table's last count: no power needed
+  EXPECT_FLOAT_EQ(G::GetWorldConquestExploreNeedPower(kRelic), 0.0f);
 }
 
 // ---- world treasures ----
