@@ -6,6 +6,7 @@
 #include "rules/FieldNames.h"
 #include "rules/IconWidgets.h"
 #include "rules/LocalText.h"
+#include "rules/RowLookup.h"
 #include "rules/TimeUtils.h"
 #include "rules/UnitRules.h"
 #include "tables/DataTables.h"
@@ -24,20 +25,13 @@ namespace {
 
 constexpr std::string_view kBanditNames = "String_Name_EliteBandit";
 
-template <class Row, class Key>
-const Row* First(const std::vector<Row>& rows, Key Row::*key, const Key& value) {
-  for (const Row& row : rows)
-    if (row.*key == value) return &row;
-  return nullptr;
-}
-
 const nDataTables::cEliteBandit_Attribute* Bandit(EliteBanditType type) {
-  return First(DataTables::instance().EliteBanditTable()->EliteBandit_Attribute,
-               &nDataTables::cEliteBandit_Attribute::EliteBanditType, type);
+  return FirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Attribute,
+                      &nDataTables::cEliteBandit_Attribute::EliteBanditType, type);
 }
 const nDataTables::cBanditNest_Attribute* Nest(int level) {
-  return First(DataTables::instance().EliteBanditTable()->BanditNest_Attribute,
-               &nDataTables::cBanditNest_Attribute::BanditNestLevel, int32_t{level});
+  return FirstRowWith(DataTables::instance().EliteBanditTable()->BanditNest_Attribute,
+                      &nDataTables::cBanditNest_Attribute::BanditNestLevel, int32_t{level});
 }
 
 }  // namespace
@@ -113,8 +107,8 @@ uint16_t GetOrderBanditRewardItem(ItemType type, const nDataTables::cEliteBandit
 
 std::vector<pc::InvenItem> SortBanditRewardItemList(EliteBanditType type,
                                                     const std::vector<pc::InvenItem>& items) {
-  const auto* row = First(DataTables::instance().EliteBanditTable()->EliteBandit_Reward,
-                          &nDataTables::cEliteBandit_Reward::EliteBanditType, type);
+  const auto* row = FirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Reward,
+                                 &nDataTables::cEliteBandit_Reward::EliteBanditType, type);
   std::vector<std::pair<BanditRewardItemSortInfo, pc::InvenItem>> kept;
   for (const auto& item : items) {
     if (item.ItemCount <= 0) continue;

@@ -16,6 +16,7 @@
 #include "rules/IconWidgets.h"
 #include "rules/LocalText.h"
 #include "rules/Notices.h"
+#include "rules/RowLookup.h"
 #include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
 #include "tables/readers/WorldReaders.h"
@@ -66,12 +67,6 @@ void Sprite(widgets::UISprite* sprite, IconDisplayAtlasType atlas, const std::st
   sprite->SetSpriteName(name);
 }
 
-template <class Row, class Key>
-const Row* First(const std::vector<Row>& rows, Key Row::*key, Key value) {
-  for (const Row& row : rows)
-    if (row.*key == value) return &row;
-  return nullptr;
-}
 auto& Tables() { return *DataTables::instance().PalaceTable(); }
 
 }  // namespace
@@ -156,14 +151,14 @@ PositionType GetPalacePositionType(FieldObjType type, const FieldData& data) {
 }
 
 std::string GetPalacePostName(PalacePostType type) {
-  const auto* row =
-      First(Tables().PalacePost_Display, &nDataTables::cPalacePost_Display::PalacePostType, type);
+  const auto* row = FirstRowWith(Tables().PalacePost_Display,
+                                 &nDataTables::cPalacePost_Display::PalacePostType, type);
   return row ? LocalText("String_Name_PalacePost", row->PalacePostName) : std::string();
 }
 
 void SetPalacePostSprite(widgets::UISprite* sprite, PalacePostType type) {
-  const auto* row =
-      First(Tables().PalacePost_Display, &nDataTables::cPalacePost_Display::PalacePostType, type);
+  const auto* row = FirstRowWith(Tables().PalacePost_Display,
+                                 &nDataTables::cPalacePost_Display::PalacePostType, type);
   Sprite(sprite, IconDisplayAtlasType::IDAT_AllianceFlag,
          row ? row->PalacePostIconImg : std::string());
 }
@@ -179,8 +174,8 @@ void SetPalacePostFrameSprite(widgets::UISprite* sprite, bool positive) {
 
 std::string GetPalaceTypeGroupSpriteName(ContinentPalaceTypeGroup group) {
   if (group == ContinentPalaceTypeGroup::CPTG_None) group = ContinentPalaceTypeGroup::CPTG_Default;
-  const auto* row = First(Tables().PalaceImg_Display,
-                          &nDataTables::cPalaceImg_Display::ContinentPalaceTypeGroup, group);
+  const auto* row = FirstRowWith(Tables().PalaceImg_Display,
+                                 &nDataTables::cPalaceImg_Display::ContinentPalaceTypeGroup, group);
   return row ? row->PalaceIcon : std::string();
 }
 
@@ -196,14 +191,14 @@ void SetPalaceTypeGroupSprite(widgets::UISprite* sprite) {
 }
 
 void SetPalaceSettingResourceSprite(widgets::UISprite* sprite, FieldObjType type) {
-  const auto* row = First(Tables().PalaceResourceSelect_Display,
-                          &nDataTables::cPalaceResourceSelect_Display::FieldObjType, type);
+  const auto* row = FirstRowWith(Tables().PalaceResourceSelect_Display,
+                                 &nDataTables::cPalaceResourceSelect_Display::FieldObjType, type);
   Sprite(sprite, IconDisplayAtlasType::IDAT_ActionIcon, row ? row->DisplayImg : std::string());
 }
 
 std::string GetPalaceBallistaSpriteName(FieldObjType type) {
-  const auto* row =
-      First(Tables().Ballista_Attribute, &nDataTables::cBallista_Attribute::FieldObjType, type);
+  const auto* row = FirstRowWith(Tables().Ballista_Attribute,
+                                 &nDataTables::cBallista_Attribute::FieldObjType, type);
   return row ? row->DisplayIcon : std::string();
 }
 

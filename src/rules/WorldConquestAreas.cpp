@@ -12,6 +12,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/IconWidgets.h"
 #include "rules/LocalText.h"
+#include "rules/RowLookup.h"
 #include "rules/TextFormat.h"
 #include "rules/TownHolder.h"
 #include "rules/WorldConquestMap.h"
@@ -50,39 +51,33 @@ std::span<const pc::IslandInfo> Islands(const pc::LordConquestInfo* e) {
 }
 
 template <class Row, class Pred>
-const Row* First(const std::vector<Row>& rows, Pred pred) {
-  for (const Row& row : rows)
-    if (pred(row)) return &row;
-  return nullptr;
-}
-template <class Row, class Pred>
 int Count(const std::vector<Row>& rows, Pred pred) {
   return static_cast<int>(std::count_if(rows.begin(), rows.end(), pred));
 }
 
 const nDataTables::cWorldConquest_AreaAttribute* Attribute(WorldConquestAreaType area) {
-  return First(Tables().WorldConquest_AreaAttribute,
-               [&](const auto& r) { return r.WorldConquestAreaType == area; });
+  return FirstRow(Tables().WorldConquest_AreaAttribute,
+                  [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquest_AreaDisplay* Display(WorldConquestAreaType area) {
-  return First(Tables().WorldConquest_AreaDisplay,
-               [&](const auto& r) { return r.WorldConquestAreaType == area; });
+  return FirstRow(Tables().WorldConquest_AreaDisplay,
+                  [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquestArea_IslandDisplay* IslandDisplay(WorldConquestIslandType t) {
-  return First(Tables().WorldConquestArea_IslandDisplay,
-               [&](const auto& r) { return r.WorldConquestIslandType == t; });
+  return FirstRow(Tables().WorldConquestArea_IslandDisplay,
+                  [&](const auto& r) { return r.WorldConquestIslandType == t; });
 }
 const nDataTables::cWorldConquestArea_Island_Upgrade* Upgrade(WorldConquestAreaType area,
                                                               WorldConquestIslandType island,
                                                               int step) {
-  return First(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
+  return FirstRow(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island &&
            r.IslandUpgradeStep == step;
   });
 }
 const nDataTables::cWorldConquestArea_Island_UpgradeCost* Cost(WorldConquestAreaType area,
                                                                WorldConquestIslandType island) {
-  return First(Tables().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
+  return FirstRow(Tables().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
 }
@@ -122,7 +117,7 @@ float GetWorldConquestExploreProgress(WorldConquestAreaType area) {
 }
 
 int GetWorldConquestTotalExploreProfit(WorldConquestAreaType area, int explored) {
-  const auto* row = First(Tables().WorldConquestArea_Explorations, [&](const auto& r) {
+  const auto* row = FirstRow(Tables().WorldConquestArea_Explorations, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.ConquestCompletedAreaMinCount == explored;
   });
   return row ? row->WorldConquestDailyReward : 0;
@@ -231,7 +226,7 @@ int64_t GetIslandResetTicketTotalCnt() {
 }
 
 int GetIslandOpenProfit(WorldConquestAreaType area, WorldConquestIslandType island) {
-  const auto* row = First(Tables().WorldConquestArea_IslandReward, [&](const auto& r) {
+  const auto* row = FirstRow(Tables().WorldConquestArea_IslandReward, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
   return row ? row->IslandDailyRewardPlus : 0;
@@ -340,8 +335,8 @@ std::shared_ptr<engine::Asset> GetIslandCoinMaterial(WorldConquestIslandType isl
 }
 
 WorldConquestAreaType ConvertRankingTypeToAreaType(nDataTables::LordRankingType type) {
-  const auto* row = First(Tables().WorldConquest_AreaDisplay,
-                          [&](const auto& r) { return r.LordRankingType == type; });
+  const auto* row = FirstRow(Tables().WorldConquest_AreaDisplay,
+                             [&](const auto& r) { return r.LordRankingType == type; });
   return row ? row->WorldConquestAreaType : WorldConquestAreaType::WCAT_None;
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/LocalText.h"
+#include "rules/RowLookup.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -26,20 +27,13 @@ namespace {
 
 auto& Tables() { return *DataTables::instance().WorldTreasureTable(); }
 
-template <class Row, class Pred>
-const Row* First(const std::vector<Row>& rows, Pred pred) {
-  for (const Row& row : rows)
-    if (pred(row)) return &row;
-  return nullptr;
-}
-
 const nDataTables::cWorldTreasure_Attribute* Attribute(WorldTreasureType type) {
-  return First(Tables().WorldTreasure_Attribute,
-               [&](const auto& r) { return r.WorldTreasureType == type; });
+  return FirstRow(Tables().WorldTreasure_Attribute,
+                  [&](const auto& r) { return r.WorldTreasureType == type; });
 }
 const nDataTables::cWorldTreasure_SkillMapping* Mapping(WorldTreasureSkillType skill) {
-  return First(Tables().WorldTreasure_SkillMapping,
-               [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+  return FirstRow(Tables().WorldTreasure_SkillMapping,
+                  [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
 }
 
 std::string_view Str(const std::optional<std::string>& s) {
@@ -141,15 +135,15 @@ int64_t GetWorldTreasureSkillDurationTime(WorldTreasureSkillType skill) {
   if (!m) return 0;
   const int64_t coolEnd = GetWorldTreasureSkillCoolDownTick(skill);
   if (m->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_Buff) {
-    const auto* buff = First(Tables().WorldTreasureSkill_Buff,
-                             [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+    const auto* buff = FirstRow(Tables().WorldTreasureSkill_Buff,
+                                [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
     if (!buff) return 0;
     return coolEnd + ChangeSecToNanoSec(int64_t{buff->DurationTimeSec}) -
            ChangeSecToNanoSec(int64_t{buff->CoolTimeSec});
   }
   if (m->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive) {
-    const auto* active = First(Tables().WorldTreasureSkill_Active,
-                               [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+    const auto* active = FirstRow(Tables().WorldTreasureSkill_Active,
+                                  [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
     const auto& running = core::GameData::durationActiveSkillList;
     if (!active || !running) return 0;
     for (const auto& d : *running)
@@ -178,8 +172,8 @@ ActiveSkillDataGroup GetWorldTreasureActiveSkillDataGroup(WorldTreasureSkillType
 }
 
 NetGameState GetGameStateByWorldTreasureSkillType(WorldTreasureSkillType skill) {
-  const auto* row = First(Tables().WorldTreasureSkillDisplay,
-                          [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+  const auto* row = FirstRow(Tables().WorldTreasureSkillDisplay,
+                             [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
   if (!row) return NetGameState::None;
   const int d = static_cast<int>(row->WorldTreasureDisplayDirection);
   switch (d) {
