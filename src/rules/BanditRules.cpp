@@ -26,12 +26,12 @@ namespace {
 constexpr std::string_view kBanditNames = "String_Name_EliteBandit";
 
 const nDataTables::cEliteBandit_Attribute* Bandit(EliteBanditType type) {
-  return FirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Attribute,
-                      &nDataTables::cEliteBandit_Attribute::EliteBanditType, type);
+  return FindFirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Attribute,
+                          &nDataTables::cEliteBandit_Attribute::EliteBanditType, type);
 }
 const nDataTables::cBanditNest_Attribute* Nest(int level) {
-  return FirstRowWith(DataTables::instance().EliteBanditTable()->BanditNest_Attribute,
-                      &nDataTables::cBanditNest_Attribute::BanditNestLevel, int32_t{level});
+  return FindFirstRowWith(DataTables::instance().EliteBanditTable()->BanditNest_Attribute,
+                          &nDataTables::cBanditNest_Attribute::BanditNestLevel, int32_t{level});
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ uint16_t GetOrderBanditRewardItem(ItemType type, const nDataTables::cEliteBandit
 
 std::vector<pc::InvenItem> SortBanditRewardItemList(EliteBanditType type,
                                                     const std::vector<pc::InvenItem>& items) {
-  const auto* row = FirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Reward,
-                                 &nDataTables::cEliteBandit_Reward::EliteBanditType, type);
+  const auto* row = FindFirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Reward,
+                                     &nDataTables::cEliteBandit_Reward::EliteBanditType, type);
   std::vector<std::pair<BanditRewardItemSortInfo, pc::InvenItem>> kept;
   for (const auto& item : items) {
     if (item.ItemCount <= 0) continue;

@@ -151,14 +151,14 @@ PositionType GetPalacePositionType(FieldObjType type, const FieldData& data) {
 }
 
 std::string GetPalacePostName(PalacePostType type) {
-  const auto* row = FirstRowWith(Tables().PalacePost_Display,
-                                 &nDataTables::cPalacePost_Display::PalacePostType, type);
+  const auto* row = FindFirstRowWith(Tables().PalacePost_Display,
+                                     &nDataTables::cPalacePost_Display::PalacePostType, type);
   return row ? LocalText("String_Name_PalacePost", row->PalacePostName) : std::string();
 }
 
 void SetPalacePostSprite(widgets::UISprite* sprite, PalacePostType type) {
-  const auto* row = FirstRowWith(Tables().PalacePost_Display,
-                                 &nDataTables::cPalacePost_Display::PalacePostType, type);
+  const auto* row = FindFirstRowWith(Tables().PalacePost_Display,
+                                     &nDataTables::cPalacePost_Display::PalacePostType, type);
   Sprite(sprite, IconDisplayAtlasType::IDAT_AllianceFlag,
          row ? row->PalacePostIconImg : std::string());
 }
@@ -174,8 +174,9 @@ void SetPalacePostFrameSprite(widgets::UISprite* sprite, bool positive) {
 
 std::string GetPalaceTypeGroupSpriteName(ContinentPalaceTypeGroup group) {
   if (group == ContinentPalaceTypeGroup::CPTG_None) group = ContinentPalaceTypeGroup::CPTG_Default;
-  const auto* row = FirstRowWith(Tables().PalaceImg_Display,
-                                 &nDataTables::cPalaceImg_Display::ContinentPalaceTypeGroup, group);
+  const auto* row =
+      FindFirstRowWith(Tables().PalaceImg_Display,
+                       &nDataTables::cPalaceImg_Display::ContinentPalaceTypeGroup, group);
   return row ? row->PalaceIcon : std::string();
 }
 
@@ -191,14 +192,15 @@ void SetPalaceTypeGroupSprite(widgets::UISprite* sprite) {
 }
 
 void SetPalaceSettingResourceSprite(widgets::UISprite* sprite, FieldObjType type) {
-  const auto* row = FirstRowWith(Tables().PalaceResourceSelect_Display,
-                                 &nDataTables::cPalaceResourceSelect_Display::FieldObjType, type);
+  const auto* row =
+      FindFirstRowWith(Tables().PalaceResourceSelect_Display,
+                       &nDataTables::cPalaceResourceSelect_Display::FieldObjType, type);
   Sprite(sprite, IconDisplayAtlasType::IDAT_ActionIcon, row ? row->DisplayImg : std::string());
 }
 
 std::string GetPalaceBallistaSpriteName(FieldObjType type) {
-  const auto* row = FirstRowWith(Tables().Ballista_Attribute,
-                                 &nDataTables::cBallista_Attribute::FieldObjType, type);
+  const auto* row = FindFirstRowWith(Tables().Ballista_Attribute,
+                                     &nDataTables::cBallista_Attribute::FieldObjType, type);
   return row ? row->DisplayIcon : std::string();
 }
 

@@ -56,28 +56,28 @@ int Count(const std::vector<Row>& rows, Pred pred) {
 }
 
 const nDataTables::cWorldConquest_AreaAttribute* Attribute(WorldConquestAreaType area) {
-  return FirstRow(Tables().WorldConquest_AreaAttribute,
-                  [&](const auto& r) { return r.WorldConquestAreaType == area; });
+  return FindFirstRow(Tables().WorldConquest_AreaAttribute,
+                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquest_AreaDisplay* Display(WorldConquestAreaType area) {
-  return FirstRow(Tables().WorldConquest_AreaDisplay,
-                  [&](const auto& r) { return r.WorldConquestAreaType == area; });
+  return FindFirstRow(Tables().WorldConquest_AreaDisplay,
+                      [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquestArea_IslandDisplay* IslandDisplay(WorldConquestIslandType t) {
-  return FirstRow(Tables().WorldConquestArea_IslandDisplay,
-                  [&](const auto& r) { return r.WorldConquestIslandType == t; });
+  return FindFirstRow(Tables().WorldConquestArea_IslandDisplay,
+                      [&](const auto& r) { return r.WorldConquestIslandType == t; });
 }
 const nDataTables::cWorldConquestArea_Island_Upgrade* Upgrade(WorldConquestAreaType area,
                                                               WorldConquestIslandType island,
                                                               int step) {
-  return FirstRow(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
+  return FindFirstRow(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island &&
            r.IslandUpgradeStep == step;
   });
 }
 const nDataTables::cWorldConquestArea_Island_UpgradeCost* Cost(WorldConquestAreaType area,
                                                                WorldConquestIslandType island) {
-  return FirstRow(Tables().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
+  return FindFirstRow(Tables().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
 }
@@ -117,7 +117,7 @@ float GetWorldConquestExploreProgress(WorldConquestAreaType area) {
 }
 
 int GetWorldConquestTotalExploreProfit(WorldConquestAreaType area, int explored) {
-  const auto* row = FirstRow(Tables().WorldConquestArea_Explorations, [&](const auto& r) {
+  const auto* row = FindFirstRow(Tables().WorldConquestArea_Explorations, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.ConquestCompletedAreaMinCount == explored;
   });
   return row ? row->WorldConquestDailyReward : 0;
@@ -226,7 +226,7 @@ int64_t GetIslandResetTicketTotalCnt() {
 }
 
 int GetIslandOpenProfit(WorldConquestAreaType area, WorldConquestIslandType island) {
-  const auto* row = FirstRow(Tables().WorldConquestArea_IslandReward, [&](const auto& r) {
+  const auto* row = FindFirstRow(Tables().WorldConquestArea_IslandReward, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
   return row ? row->IslandDailyRewardPlus : 0;
@@ -335,8 +335,8 @@ std::shared_ptr<engine::Asset> GetIslandCoinMaterial(WorldConquestIslandType isl
 }
 
 WorldConquestAreaType ConvertRankingTypeToAreaType(nDataTables::LordRankingType type) {
-  const auto* row = FirstRow(Tables().WorldConquest_AreaDisplay,
-                             [&](const auto& r) { return r.LordRankingType == type; });
+  const auto* row = FindFirstRow(Tables().WorldConquest_AreaDisplay,
+                                 [&](const auto& r) { return r.LordRankingType == type; });
   return row ? row->WorldConquestAreaType : WorldConquestAreaType::WCAT_None;
 }
 

@@ -67,12 +67,13 @@ int GetMapTileTableState(WorldConquestAreaType area, int x, int y) {
   auto& cache = Data().mapTileTabelDic;
   auto it = cache.find(static_cast<int32_t>(area));
   if (it == cache.end()) {
-    std::vector<std::vector<uint8_t>> grid;
-    if (auto sheet = nDataTables::cWorldConquestTileMapTable::GetWorldConquestMapTable(area)) {
-      grid.assign(sheet->Width(), std::vector<uint8_t>(sheet->Height(), 0));
-      for (int gx = 0; gx < sheet->Width(); ++gx)
-        for (int gy = 0; gy < sheet->Height(); ++gy) grid[gx][gy] = sheet->At(gx, gy);
-    }
+    // A sheet that did not load is not kept: the next look tries again.
+    auto sheet = nDataTables::cWorldConquestTileMapTable::GetWorldConquestMapTable(area);
+    if (!sheet) return 0;
+    std::vector<std::vector<uint8_t>> grid(sheet->Width(),
+                                           std::vector<uint8_t>(sheet->Height(), 0));
+    for (int gx = 0; gx < sheet->Width(); ++gx)
+      for (int gy = 0; gy < sheet->Height(); ++gy) grid[gx][gy] = sheet->At(gx, gy);
     it = cache.emplace(static_cast<int32_t>(area), std::move(grid)).first;
   }
   const auto& grid = it->second;

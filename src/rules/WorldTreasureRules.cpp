@@ -28,12 +28,12 @@ namespace {
 auto& Tables() { return *DataTables::instance().WorldTreasureTable(); }
 
 const nDataTables::cWorldTreasure_Attribute* Attribute(WorldTreasureType type) {
-  return FirstRow(Tables().WorldTreasure_Attribute,
-                  [&](const auto& r) { return r.WorldTreasureType == type; });
+  return FindFirstRow(Tables().WorldTreasure_Attribute,
+                      [&](const auto& r) { return r.WorldTreasureType == type; });
 }
 const nDataTables::cWorldTreasure_SkillMapping* Mapping(WorldTreasureSkillType skill) {
-  return FirstRow(Tables().WorldTreasure_SkillMapping,
-                  [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+  return FindFirstRow(Tables().WorldTreasure_SkillMapping,
+                      [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
 }
 
 std::string_view Str(const std::optional<std::string>& s) {
@@ -135,15 +135,17 @@ int64_t GetWorldTreasureSkillDurationTime(WorldTreasureSkillType skill) {
   if (!m) return 0;
   const int64_t coolEnd = GetWorldTreasureSkillCoolDownTick(skill);
   if (m->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_Buff) {
-    const auto* buff = FirstRow(Tables().WorldTreasureSkill_Buff,
-                                [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+    const auto* buff = FindFirstRow(Tables().WorldTreasureSkill_Buff, [&](const auto& r) {
+      return r.WorldTreasureSkillType == skill;
+    });
     if (!buff) return 0;
     return coolEnd + ChangeSecToNanoSec(int64_t{buff->DurationTimeSec}) -
            ChangeSecToNanoSec(int64_t{buff->CoolTimeSec});
   }
   if (m->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive) {
-    const auto* active = FirstRow(Tables().WorldTreasureSkill_Active,
-                                  [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+    const auto* active = FindFirstRow(Tables().WorldTreasureSkill_Active, [&](const auto& r) {
+      return r.WorldTreasureSkillType == skill;
+    });
     const auto& running = core::GameData::durationActiveSkillList;
     if (!active || !running) return 0;
     for (const auto& d : *running)
@@ -172,8 +174,8 @@ ActiveSkillDataGroup GetWorldTreasureActiveSkillDataGroup(WorldTreasureSkillType
 }
 
 NetGameState GetGameStateByWorldTreasureSkillType(WorldTreasureSkillType skill) {
-  const auto* row = FirstRow(Tables().WorldTreasureSkillDisplay,
-                             [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
+  const auto* row = FindFirstRow(Tables().WorldTreasureSkillDisplay,
+                                 [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
   if (!row) return NetGameState::None;
   const int d = static_cast<int>(row->WorldTreasureDisplayDirection);
   switch (d) {
