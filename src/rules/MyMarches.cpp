@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/Format.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -14,6 +15,8 @@
 #include "protocol/TroopCommands.h"
 #include "rules/Capacities.h"
 #include "rules/FieldCoordinates.h"
+#include "rules/LocalText.h"
+#include "rules/Notices.h"
 
 namespace rules::GameUtils {
 
@@ -113,6 +116,17 @@ std::string GetRuinExploreMarchUUID() {
   for (const auto& m : Singles())
     if (m.MarchUUID && *m.MarchUUID == *ruin) return *m.MarchUUID;
   return {};
+}
+
+void OpenPopupForStopAutoHunt(const std::string& marchUUID,
+                              std::function<void(const std::string&)> remove) {
+  constexpr std::string_view kField = "String_UI_Field";
+  const std::string text =
+      base::Format("{0}\n{1}", LocalText(kField, 10133), LocalText(kField, 10134));
+  ShowActionPopup(text, "", [marchUUID, remove = std::move(remove)] {
+    if (remove) remove(marchUUID);
+    ShowToast(LocalText(kField, 10135));
+  });
 }
 
 std::vector<pc::SearchFOPos> GetMarchDspPosList() {

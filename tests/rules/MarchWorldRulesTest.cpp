@@ -499,4 +499,23 @@ TEST_F(WorldRulesTest, RuinExploreMarchIsTheOneOfTheFirstRuinEntry) {
   EXPECT_EQ(G::GetRuinExploreMarchUUID(), "m2");
 }
 
+TEST_F(WorldRulesTest, AutoHuntEntriesAndTheStopQuestion) {
+  struct Hunt {
+    std::string marchUUID, troopUUID;
+  };
+  const std::vector<std::shared_ptr<Hunt>> hunts = {std::make_shared<Hunt>(Hunt{"m1", "t1"})};
+  EXPECT_TRUE(G::CheckExistAutoHunt(hunts, "m1"));
+  EXPECT_FALSE(G::CheckExistAutoHunt(hunts, "t1"));
+  EXPECT_TRUE(G::CheckExistAutoHuntUseTroopUUID(hunts, "t1"));
+
+  std::vector<std::string> removed;
+  G::OpenPopupForStopAutoHunt("m1", [&](const std::string& m) { removed.push_back(m); });
+  EXPECT_EQ(sink.shown.back(), "String_UI_Field:10133\nString_UI_Field:10134");
+  EXPECT_TRUE(removed.empty());  // nothing until OK
+  ASSERT_EQ(sink.ok.size(), 1u);
+  sink.ok.back()();
+  EXPECT_EQ(removed, (std::vector<std::string>{"m1"}));
+  EXPECT_EQ(sink.shown.back(), "toast String_UI_Field:10135");
+}
+
 }  // namespace
