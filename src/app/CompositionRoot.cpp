@@ -23,6 +23,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/HeroAndArtifact.h"
+#include "rules/MonsterInvade.h"
 #include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
 #include "tables/DataTables.h"
@@ -64,6 +65,14 @@ int64_t PriceOfResources(const std::vector<ui::BuyNeedResUI::Need>& missing) {
   return rules::GameUtils::ExchangeResourceToGoldCoin(list);
 }
 
+// The invasion coming at the town, as the watch tower sees it.
+ui::MainUI::MonsterInvadeLook InvasionLook() {
+  const int stage = rules::GameUtils::GetMonsterInvadeStage();
+  const rules::Color32 c = rules::GameUtils::GetMonsterInvadeGradeColor(stage);
+  return {rules::GameUtils::GetMonsterInvadeSprite(stage),
+          widgets::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}};
+}
+
 bool InAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance && alliance->IsAllianceMember();
@@ -77,6 +86,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
+  ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
+  ui::MainUI::monsterInvadeLook = &InvasionLook;
 }
 
 void UninstallHooks() {
@@ -85,6 +96,8 @@ void UninstallHooks() {
   ui::MainUI::greatmanName = nullptr;
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
+  ui::MainUI::existMonsterInvadeMarch = nullptr;
+  ui::MainUI::monsterInvadeLook = nullptr;
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

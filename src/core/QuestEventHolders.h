@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,11 @@ class cWorldConquestData {
   cWorldConquestData();
   ~cWorldConquestData();
   std::shared_ptr<packet_client2continent::RspGetLordConquestInfo_data> LordConquestInfo;
+  // Explored tiles of the area entered last: row y, bit x.
+  std::vector<std::vector<bool>> curWorldConquestServerTileMap;
+  uint16_t curWorldConquestAreaType = 0;
+  // The map sheet of each area read so far, [x][y], by area type; kept for the run.
+  std::map<int32_t, std::vector<std::vector<uint8_t>>> mapTileTabelDic;
 };
 
 // The continents of the world.

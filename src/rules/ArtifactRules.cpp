@@ -7,10 +7,10 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
-#include "rules/HeroAndArtifact.h"
-#include "rules/LocalText.h"
 #include "rules/BuildingRules.h"
 #include "rules/EffectTexts.h"
+#include "rules/HeroAndArtifact.h"
+#include "rules/LocalText.h"
 #include "rules/SpiritsAndNation.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -225,12 +225,15 @@ int GetArtifactLevelAfterPromotion(ArtifactType type, int32_t gradeBefore) {
   return 0;
 }
 
-double GetEquipArtifactPower() {
+double GetEquipArtifactPower(PowerScale scale) {
   double power = 0;
   for (const Artifact* a : EquippedArtifacts()) {
     const auto* row = GetArtifactAttribute_usingExp(NationOf(TypeOf(*a)), a->ArtifactGrade,
                                                     a->ArtifactAccumulratedCurrentExp);
-    if (row) power += static_cast<double>(static_cast<int64_t>(row->Artifactpower));
+    if (!row) continue;
+    power += scale == PowerScale::WorldConquest
+                 ? static_cast<double>(row->WorldConquestPower)
+                 : static_cast<double>(static_cast<int64_t>(row->Artifactpower));
   }
   return power;
 }

@@ -19,6 +19,7 @@
 
 #include "protocol/CoreRecords.h"
 #include "protocol/SocialRecords.h"
+#include "rules/PowerScale.h"
 #include "tables/groups/ArtifactTable.h"
 
 namespace widgets {
@@ -52,8 +53,9 @@ nDataTables::ArtifactStateType GetArtifactStateType(nDataTables::ArtifactType ty
                                                     int32_t exp);
 int GetArtifactLevelAfterPromotion(nDataTables::ArtifactType type, int32_t gradeBefore);
 
-// Artifactpower of each equipped artifact's level, each truncated, summed.
-double GetEquipArtifactPower();
+// Artifactpower of each equipped artifact's level, each truncated, summed (or the level rows'
+// world-conquest power).
+double GetEquipArtifactPower(PowerScale scale = PowerScale::Ordinary);
 
 bool CheckContainArtifactInSet(nDataTables::ArtifactSetGroupType group,
                                nDataTables::ArtifactType type);

@@ -45,13 +45,14 @@ int GetBuildingPos(BuildingType type) {
   return b ? b->Pos : 1;
 }
 
-double GetBuildingPower() {
-  return GetBuildingPower(DataTables::instance().BuildingTable()->Build_Buildings, MyBuildings());
+double GetBuildingPower(PowerScale scale) {
+  return GetBuildingPower(DataTables::instance().BuildingTable()->Build_Buildings, MyBuildings(),
+                          scale);
 }
 
-double GetBuidingInsigniaPower() {
+double GetBuidingInsigniaPower(PowerScale scale) {
   return GetBuidingInsigniaPower(DataTables::instance().InsigniaTable()->Insignia_Attribute,
-                                 MyBuildings());
+                                 MyBuildings(), scale);
 }
 
 std::vector<pc::Effect> GetBuildingInsigniaTotalEffectList() {

@@ -58,11 +58,13 @@ bool IsPlunderedOrInjured(uint16_t state) {
 }
 
 // BattlePoint of the first skill row of the skill in its group's sheet.
-int32_t SkillBattlePoint(nDataTables::GreatmanSkillType skill) {
+double SkillBattlePoint(nDataTables::GreatmanSkillType skill, PowerScale scale) {
   const auto& t = Table();
-  auto bp = [skill](const auto& rows) -> int32_t {
+  auto bp = [skill, scale](const auto& rows) -> double {
     const auto* row = FirstRow(rows, [skill](auto& r) { return r.GreatmanSkillType == skill; });
-    return row ? row->BattlePoint : 0;
+    if (!row) return 0;
+    return scale == PowerScale::WorldConquest ? static_cast<double>(row->WorldConquestPower)
+                                              : row->BattlePoint;
   };
   switch (t.GetGreatmanSkillTypeGroup(skill)) {
     case nDataTables::GreatmanSkillTypeGroup::GSTG_Buff:
@@ -212,7 +214,7 @@ int64_t ExchangeSilverCoinToGreatmanExp(int64_t silverCoin) {
   return rate == 0 ? 0 : silverCoin / rate;
 }
 
-double GetGreatmanPower() {
+double GetGreatmanPower(PowerScale scale) {
   const auto& men = core::GameData::GreatmanInfo;
   if (!men) return 0;
   const auto& t = Table();
@@ -226,12 +228,14 @@ double GetGreatmanPower() {
     const auto* levelRow =
         FirstRow(t.Greatman_Level, [level](auto& r) { return r.GreatmanLv == level; });
     if (!row || !levelRow) continue;
-    sum += row->BattlePoint;
-    sum += levelRow->GreatmanPower;
+    const bool wc = scale == PowerScale::WorldConquest;
+    sum += wc ? static_cast<double>(row->WorldConquestPower) : row->BattlePoint;
+    sum += wc ? static_cast<double>(levelRow->WorldConquestPower) : levelRow->GreatmanPower;
     if (!g.SkillList) continue;
     for (const pc::GreatmanSkillInfo& s : *g.SkillList) {
       if (!s.IsOpen) continue;
-      sum += SkillBattlePoint(t.GetGreatmanSkillType(g.GreatmanType, s.GreatmanSkillSlotType));
+      sum +=
+          SkillBattlePoint(t.GetGreatmanSkillType(g.GreatmanType, s.GreatmanSkillSlotType), scale);
     }
   }
   return sum;

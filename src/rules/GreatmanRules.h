@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/PowerScale.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/HeroEnums.h"
@@ -58,8 +59,8 @@ int64_t ExchangeGreatmanExpToSilverCoin(int64_t exp);
 int64_t ExchangeSilverCoinToGreatmanExp(int64_t silverCoin);
 
 // Base power, level power and open skills' power of every great man of mine who is not an NPC
-// type and not plundered or injured.
-double GetGreatmanPower();
+// type and not plundered or injured (or the same rows' world-conquest power).
+double GetGreatmanPower(PowerScale scale = PowerScale::Ordinary);
 
 enum class GreatManClassColumnType { ColumnType1 = 0, ColumnType2 = 1, ColumnType3 = 2 };
 struct GreatManclassEffectData {

@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Services.h"
-#include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
@@ -25,6 +24,7 @@
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
+#include "rules/WonderRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/RallyTable.h"
@@ -83,11 +83,6 @@ int32_t MyStamina() {
   const auto& town = core::GameData::MyTownInfo;
   if (!town || !town->MyLordInfo_data || !town->MyLordInfo_data->LordInfo) return 0;
   return town->MyLordInfo_data->LordInfo->Stamina;
-}
-
-int64_t ObservedTick() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTickCheckObserve() : 0;
 }
 
 // The send callback, runnable once however many buttons reach it.
@@ -502,17 +497,6 @@ void OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType _Type) {
 
 bool CheckFieldTypeAllianceResource(FieldObjType _FieldObjType) {
   return _FieldObjType == FieldObjType::FO_AllianceFarm1;
-}
-
-bool CheckProtectedWonder(int64_t _ConstructedTick, int64_t now) {
-  if (_ConstructedTick < 1) return false;
-  const int64_t protect =
-      int64_t{GetConstIntValue(nDataTables::ConstValueType::CVT_WonderProtectTimeSec)} * BaseSec;
-  return _ConstructedTick + protect >= now;
-}
-
-bool CheckProtectedWonder(int64_t _ConstructedTick) {
-  return CheckProtectedWonder(_ConstructedTick, ObservedTick());
 }
 
 }  // namespace rules::GameUtils

@@ -150,9 +150,5 @@ int GetStaminaForMulti(nDataTables::FieldObjType _Type, int _Lv);
 void OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType _Type);
 bool CheckFieldTypeAllianceResource(nDataTables::FieldObjType _FieldObjType);
 
-// True while a wonder built at that tick is protected; `now` is the (observed) server tick.
-bool CheckProtectedWonder(int64_t _ConstructedTick, int64_t now);
-bool CheckProtectedWonder(int64_t _ConstructedTick);
-
 }  // namespace GameUtils
 }  // namespace rules

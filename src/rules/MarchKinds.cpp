@@ -2,13 +2,25 @@
 
 #include <string>
 
+#include "base/Format.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/ObjectPathData.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "engine/Object.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
 #include "rules/FieldCoordinates.h"
 #include "rules/FieldFriendOrFoe.h"
+#include "rules/LocalText.h"
+#include "rules/MonsterInvade.h"
+#include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace rules::GameUtils {
 
@@ -161,6 +173,54 @@ nDataTables::BattleRollTypeGroup GetMarchLeaderBuffType(const pc::LeaderBuffInfo
   return CheckMarchLeaderBuff(_Info)
              ? static_cast<nDataTables::BattleRollTypeGroup>(_Info.LeaderBuffType)
              : nDataTables::BattleRollTypeGroup::BRTG_None;
+}
+
+std::string GetMarchBattleObjectPath(nDataTables::FieldObjType type) {
+  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(type);
+  const auto& paths = core::GameData::PathData();
+  const std::string root = paths ? paths->FieldBattlePosRootPath : std::string();
+  const std::string pos = row ? row->FieldObjPos : std::string("BattlePosRoot");
+  try {
+    return base::Format(root, pos);
+  } catch (const base::FormatError&) {
+    return root;  // a damaged path text names no anchor; the march stays at the tile
+  }
+}
+
+core::MarchInfoFromWatchTower GetMarchInfoFromWatchTower(
+    const packet_client2continent::RspDetectMarchingToWatchTower_data& rsp) {
+  core::MarchInfoFromWatchTower info;
+  if (rsp.SingleMarchList) info.single = *rsp.SingleMarchList;
+  if (rsp.MultiMarchList) info.multi = *rsp.MultiMarchList;
+  if (rsp.MonsterMarchList)
+    for (const auto& m : *rsp.MonsterMarchList)
+      if (GetMonsterInavadeMarchInfoFromWatchTower(m)) info.monsterInvade.push_back(m);
+  return info;
+}
+
+std::optional<MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
+    const packet_client2continent::MonsterMarchInfoFromWatchTower& info) {
+  if (info.MarchType != static_cast<uint16_t>(nDataTables::MonsterMarchType::MMT_MonsterInvade))
+    return std::nullopt;
+  return MarchInfoFromWatchTower_MonsterInvade{
+      &info, ReadMonsterInvadeStage(info.MonsterMarchJson.value_or(""))};
+}
+
+void SetMarchLeaderBuffIcon(const packet_client2continent::LeaderBuffInfo* info,
+                            widgets::UISprite* sprite, widgets::UILabel* label,
+                            std::string_view nickname) {
+  if (!sprite) return;
+  const bool on = info && CheckMarchLeaderBuff(*info);
+  sprite->GetObject().SetActive(on);
+  if (!on) return;
+  constexpr std::string_view kSheet = "String_UI_LeaderBuff";
+  const bool attack = info->LeaderBuffType == 1;
+  sprite->SetSpriteName(attack ? "Leader_Attack" : "Leader_Defense");
+  if (!label) return;
+  if (nickname.empty())
+    label->SetText(LocalText(kSheet, attack ? 1 : 9));
+  else
+    label->SetText(LocalText(kSheet, attack ? 8 : 11, std::string(nickname)));
 }
 
 }  // namespace rules::GameUtils

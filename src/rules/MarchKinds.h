@@ -6,13 +6,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tables/enums/UnitEnums.h"
 #include "tables/enums/WorldEnums.h"
 
+namespace widgets {
+class UISprite;
+class UILabel;
+}  // namespace widgets
+namespace core {
+struct MarchInfoFromWatchTower;
+}
 namespace packet_client2continent {
+struct RspDetectMarchingToWatchTower_data;
+struct MonsterMarchInfoFromWatchTower;
 struct FieldSingleMarch;
 struct FieldMultiMarch;
 struct MultiMarchInfo;
@@ -48,12 +59,31 @@ bool CheckAttackMarchForAnimation(nDataTables::SingleMarchCurrentState _SingleMa
                                   nDataTables::SingleMarchPurpose _SingleMarchPurpose);
 bool CheckAttackMarchForAnimation(const packet_client2continent::MultiMarchInfo& _MultiMarchInfo);
 
+// The child path of the target's battle anchor that a march moves to.
+std::string GetMarchBattleObjectPath(nDataTables::FieldObjType _FieldObjType);
+
+// The watch tower's marches: its single and rally lists, and the monster invasions only.
+core::MarchInfoFromWatchTower GetMarchInfoFromWatchTower(
+    const packet_client2continent::RspDetectMarchingToWatchTower_data& _Rsp);
+struct MarchInfoFromWatchTower_MonsterInvade {
+  const packet_client2continent::MonsterMarchInfoFromWatchTower* monster = nullptr;
+  int32_t InvadeStage = 0;  // read from the march's JSON text
+};
+// None unless the march is a monster invasion.
+std::optional<MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
+    const packet_client2continent::MonsterMarchInfoFromWatchTower& _Info);
+
 // A leader buff lasts while the server tick is below its end tick; −1 never ends.
 bool CheckLeaderTime(int64_t _Tick, int64_t serverTick);
 bool CheckLeaderTime(int64_t _Tick);
 bool CheckMarchLeaderBuff(const packet_client2continent::LeaderBuffInfo& _Info);
 nDataTables::BattleRollTypeGroup GetMarchLeaderBuffType(
     const packet_client2continent::LeaderBuffInfo& _Info);
+// Shows the sprite only while the buff lasts, with the attack or defence icon and text; the
+// nickname, when given, goes into the text.
+void SetMarchLeaderBuffIcon(const packet_client2continent::LeaderBuffInfo* _Info,
+                            widgets::UISprite* _Sprite, widgets::UILabel* _Label,
+                            std::string_view _LeaderBuffNickname = {});
 
 }  // namespace GameUtils
 }  // namespace rules

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "base/Format.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
@@ -13,6 +15,8 @@
 #include "protocol/TroopCommands.h"
 #include "rules/Capacities.h"
 #include "rules/FieldCoordinates.h"
+#include "rules/LocalText.h"
+#include "rules/Notices.h"
 
 namespace rules::GameUtils {
 
@@ -101,6 +105,28 @@ const pc::SingleMarchInfo* GetRuinExploreMarchCoordinate() {
                                                  Is(m.CurrentState, State::SMCS_ArrivedAtDest)))
       return &m;
   return nullptr;
+}
+
+std::string GetRuinExploreMarchUUID() {
+  const auto& field = core::GameData::_FieldInfo;
+  const auto& staying = field ? field->rspMySingleMarchStayingInfo_data : nullptr;
+  if (!staying || !staying->RuinsInfo || staying->RuinsInfo->empty()) return {};
+  const auto& ruin = staying->RuinsInfo->front().MarchUUID;
+  if (!ruin) return {};
+  for (const auto& m : Singles())
+    if (m.MarchUUID && *m.MarchUUID == *ruin) return *m.MarchUUID;
+  return {};
+}
+
+void OpenPopupForStopAutoHunt(const std::string& marchUUID,
+                              std::function<void(const std::string&)> remove) {
+  constexpr std::string_view kField = "String_UI_Field";
+  const std::string text =
+      base::Format("{0}\n{1}", LocalText(kField, 10133), LocalText(kField, 10134));
+  ShowActionPopup(text, "", [marchUUID, remove = std::move(remove)] {
+    if (remove) remove(marchUUID);
+    ShowToast(LocalText(kField, 10135));
+  });
 }
 
 std::vector<pc::SearchFOPos> GetMarchDspPosList() {

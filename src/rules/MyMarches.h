@@ -6,7 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace packet_client2continent {
@@ -23,6 +27,8 @@ bool CheckFoodCollectMarchExist(const std::vector<int32_t>& _coordinate);
 bool CheckExistGatherMarchInAllianceFarm(const std::vector<int32_t>& _Coordinate);
 bool CheckMarchWhichFaceToMe(const std::vector<float>& tableIndex);
 const packet_client2continent::SingleMarchInfo* GetRuinExploreMarchCoordinate();
+// My march exploring the first ruin of the staying reply; empty without one.
+std::string GetRuinExploreMarchUUID();
 // Where my marches head, singles first, without unset destinations (x = -1).
 std::vector<packet_client2continent::SearchFOPos> GetMarchDspPosList();
 
@@ -33,5 +39,33 @@ std::vector<packet_client2continent::UnitObj> GetAutoHuntUnitLIst(
     const std::vector<packet_client2continent::UnitObj>& townUnits, int maxUnits);
 std::vector<packet_client2continent::UnitObj> GetAutoHuntUnitLIst(
     std::vector<packet_client2continent::UnitObj>& _BeforeUnitList);
+
+template <class Entry>
+const Entry& AutoHuntEntry(const Entry& e) {
+  return e;
+}
+template <class Entry>
+const Entry& AutoHuntEntry(const std::shared_ptr<Entry>& e) {
+  return *e;
+}
+// The pending automatic hunts, over the field's entries (each with marchUUID and troopUUID,
+// held directly or by pointer).
+template <class Entries>
+bool CheckExistAutoHunt(const Entries& _List, std::string_view _SingleMarchUUID) {
+  for (const auto& e : _List)
+    if (AutoHuntEntry(e).marchUUID == _SingleMarchUUID) return true;
+  return false;
+}
+template <class Entries>
+bool CheckExistAutoHuntUseTroopUUID(const Entries& _List, std::string_view _TroopUUID) {
+  for (const auto& e : _List)
+    if (AutoHuntEntry(e).troopUUID == _TroopUUID) return true;
+  return false;
+}
+
+// Asks whether to stop the march's automatic hunt; OK runs `_Remove` with the march and tells
+// that it stopped. Closing the popup otherwise keeps the hunt.
+void OpenPopupForStopAutoHunt(const std::string& _SingleMarchUUID,
+                              std::function<void(const std::string&)> _Remove);
 
 }  // namespace rules::GameUtils

@@ -37,6 +37,12 @@ void ShowActionPopup(const std::string& explain, const std::string& okText,
     sink->OpenActionPopup(explain, okText, std::move(onOk));
 }
 
+void ShowTitledActionPopup(const std::string& title, const std::string& explain,
+                           const std::string& okText, std::function<void()> onOk) {
+  if (auto* sink = core::services::Get<NoticeSink>())
+    sink->OpenTitledActionPopup(title, explain, okText, std::move(onOk));
+}
+
 void ShowPopupByName(const std::string& popupType) {
   if (auto* sink = core::services::Get<NoticeSink>()) sink->OpenPopupByName(popupType);
 }

@@ -40,6 +40,11 @@ class NoticeSink {
                                std::function<void()> /*onOk*/) {
     OpenOKPopup(explain);
   }
+  // The same under a title of its own.
+  virtual void OpenTitledActionPopup(const std::string& /*title*/, const std::string& explain,
+                                     const std::string& okText, std::function<void()> onOk) {
+    OpenActionPopup(explain, okText, std::move(onOk));
+  }
   // Popups of the field that the rule helpers open or ask about, by the UI's popup type name
   // ("MarchCountLack", "FieldShop:Stamina", "AllianceMemberActionBtn", ...).
   virtual void OpenPopupByName(const std::string& /*popupType*/) {}
@@ -55,6 +60,8 @@ void ShowLackAlliancePrivilege(nDataTables::AlliancePrivilegeFunction function);
 void ShowIconToast(const std::string& text, const std::string& sprite);
 void ShowActionPopup(const std::string& explain, const std::string& okText,
                      std::function<void()> onOk);
+void ShowTitledActionPopup(const std::string& title, const std::string& explain,
+                           const std::string& okText, std::function<void()> onOk);
 void ShowPopupByName(const std::string& popupType);
 bool IsPopupShown(const std::string& popupType);
 

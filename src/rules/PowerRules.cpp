@@ -7,12 +7,12 @@
 namespace rules::GameUtils {
 
 double GetBuildingPower(std::span<const nDataTables::cBuild_Buildings> rows,
-                        std::span<const BuildingObj> buildings) {
+                        std::span<const BuildingObj> buildings, PowerScale scale) {
   double sum = 0;
   for (const BuildingObj& b : buildings) {
     for (const auto& row : rows) {
       if (static_cast<uint16_t>(row.BuildingType) == b.Type && row.Level == b.Level) {
-        sum += static_cast<double>(row.Power);
+        sum += PowerOf(row, scale);
         break;
       }
     }
@@ -21,13 +21,13 @@ double GetBuildingPower(std::span<const nDataTables::cBuild_Buildings> rows,
 }
 
 double GetBuidingInsigniaPower(std::span<const nDataTables::cInsignia_Attribute> rows,
-                               std::span<const BuildingObj> buildings) {
+                               std::span<const BuildingObj> buildings, PowerScale scale) {
   double sum = 0;
   for (const BuildingObj& b : buildings) {
     if (b.InsigniaLv == 0) continue;
     for (const auto& row : rows) {
       if (static_cast<uint16_t>(row.BuildingType) == b.Type && row.Level == b.InsigniaLv) {
-        sum += static_cast<double>(row.Power);
+        sum += PowerOf(row, scale);
         break;
       }
     }
@@ -36,12 +36,13 @@ double GetBuidingInsigniaPower(std::span<const nDataTables::cInsignia_Attribute>
 }
 
 double GetTechnologyPower(const nDataTables::cTechnologyTable& table,
-                          std::span<const packet_client2continent::TechnologyInfo> learned) {
+                          std::span<const packet_client2continent::TechnologyInfo> learned,
+                          PowerScale scale) {
   double sum = 0;
   for (const auto& t : learned) {
-    sum += static_cast<double>(
-        table.GetTechnologyData(static_cast<nDataTables::TechnologyType>(t.TechnologyType), t.Level)
-            .Power);
+    sum += PowerOf(table.GetTechnologyData(
+                       static_cast<nDataTables::TechnologyType>(t.TechnologyType), t.Level),
+                   scale);
   }
   return sum;
 }

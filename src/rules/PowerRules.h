@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "protocol/CoreRecords.h"
+#include "rules/PowerScale.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/InsigniaTable.h"
@@ -32,12 +33,15 @@ using packet_client2continent::UnitObj;
 
 // Power of the first row of each building's type and level, in list order.
 double GetBuildingPower(std::span<const nDataTables::cBuild_Buildings> rows,
-                        std::span<const BuildingObj> buildings);
+                        std::span<const BuildingObj> buildings,
+                        PowerScale scale = PowerScale::Ordinary);
 // Power of each building's insignia level (buildings without an insignia add nothing).
 double GetBuidingInsigniaPower(std::span<const nDataTables::cInsignia_Attribute> rows,
-                               std::span<const BuildingObj> buildings);
+                               std::span<const BuildingObj> buildings,
+                               PowerScale scale = PowerScale::Ordinary);
 double GetTechnologyPower(const nDataTables::cTechnologyTable& table,
-                          std::span<const packet_client2continent::TechnologyInfo> learned);
+                          std::span<const packet_client2continent::TechnologyInfo> learned,
+                          PowerScale scale = PowerScale::Ordinary);
 // Power × Count of the unit's row, narrowed to float; 0 without a row.
 float GetPower(const nDataTables::cUnitTable& table, const UnitObj& unit);
 // The units' powers added in single precision.
@@ -64,10 +68,10 @@ struct PowerParts {
   double slotEquipment = 0;
 };
 // The same shares of the lord's own holder (GameData::MyTownInfo) and the table store.
-double GetBuildingPower();
-double GetBuidingInsigniaPower();
+double GetBuildingPower(PowerScale scale = PowerScale::Ordinary);
+double GetBuidingInsigniaPower(PowerScale scale = PowerScale::Ordinary);
 double GetDefenseWeaponPower();
-double GetTechnologyPower();
+double GetTechnologyPower(PowerScale scale = PowerScale::Ordinary);
 
 // The floor of the sum of the eight shares.
 int64_t SumPower(const PowerParts& parts);

@@ -4,8 +4,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
-#include "rules/PowerRules.h"
 #include "rules/LocalText.h"
+#include "rules/PowerRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -32,12 +32,12 @@ std::string GetTechExplain(nDataTables::TechnologyType type) {
   return {};
 }
 
-double GetTechnologyPower() {
+double GetTechnologyPower(PowerScale scale) {
   const auto& town = core::GameData::MyTownInfo;
   std::span<const packet_client2continent::TechnologyInfo> learned;
   if (town && town->MyLearnedTechnologies_data && town->MyLearnedTechnologies_data->TechInfoList)
     learned = *town->MyLearnedTechnologies_data->TechInfoList;
-  return GetTechnologyPower(*datatables::DataTables::instance().TechnologyTable(), learned);
+  return GetTechnologyPower(*datatables::DataTables::instance().TechnologyTable(), learned, scale);
 }
 
 std::string GetAllianceTechnologyName(nDataTables::AllianceTechnologyType type) {

@@ -274,7 +274,7 @@ std::vector<SlotEQEffect> GetSlotEQDictionaryPassiveEffect(SlotEquipItemType typ
   return effects;
 }
 
-double GetSlotEQPower(SlotEquipmentGroupType group) {
+double GetSlotEQPower(SlotEquipmentGroupType group, PowerScale scale) {
   double power = 0;
   for (const auto& s : OpenSlots()) {
     if (s.GroupType != static_cast<uint16_t>(group) || s.EquipItemType == 0) continue;
@@ -282,7 +282,7 @@ double GetSlotEQPower(SlotEquipmentGroupType group) {
     for (const auto& row : Table().SlotEquipment_Attribute) {
       if (static_cast<uint16_t>(row.SlotEquipItemType) == s.EquipItemType &&
           row.SlotEquipmentGrade == s.Grade && row.SlotEquipmentLevel == s.Level) {
-        power += static_cast<double>(row.Power);
+        power += PowerOf(row, scale);
         break;
       }
     }

@@ -18,6 +18,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/SocialRecords.h"
 #include "rules/ColorAndFlags.h"
+#include "rules/PowerScale.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "widgets/Widget.h"
@@ -101,8 +102,9 @@ std::vector<SlotEQEffect> GetSlotEQAllPassiveEffect(nDataTables::SlotEquipmentGr
 std::vector<SlotEQEffect> GetSlotEQDictionaryPassiveEffect(nDataTables::SlotEquipItemType type,
                                                            int grade, int level);
 
-// The attribute row's Power of each filled open slot of the group.
-double GetSlotEQPower(nDataTables::SlotEquipmentGroupType group);
+// The attribute row's Power (or world-conquest power) of each filled open slot of the group.
+double GetSlotEQPower(nDataTables::SlotEquipmentGroupType group,
+                      PowerScale scale = PowerScale::Ordinary);
 double GetSlotEQAllPower();
 
 std::string GetSlotEQName(nDataTables::SlotEquipItemType type, int grade);

@@ -54,6 +54,12 @@ void RuleNoticeSink::OpenActionPopup(const std::string& explain, const std::stri
     ok->SetPopupText(explain, okText, std::move(onOk));
 }
 
+void RuleNoticeSink::OpenTitledActionPopup(const std::string& title, const std::string& explain,
+                                           const std::string& okText, std::function<void()> onOk) {
+  if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK))
+    ok->SetPopupTitle(title, explain, okText, std::move(onOk));
+}
+
 RuleNoticeSink& RuleNoticeSink::Shared() {
   static RuleNoticeSink sink;
   return sink;

@@ -24,6 +24,8 @@ class RuleNoticeSink : public rules::NoticeSink {
   void OpenIconNotifyPopup(const std::string& text, const std::string& sprite) override;
   void OpenActionPopup(const std::string& explain, const std::string& okText,
                        std::function<void()> onOk) override;
+  void OpenTitledActionPopup(const std::string& title, const std::string& explain,
+                             const std::string& okText, std::function<void()> onOk) override;
 
   // The sink the UI manager installs.
   static RuleNoticeSink& Shared();

@@ -22,6 +22,7 @@
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "net/ErrorTables.h"
+#include "net/NetDefine.h"
 
 namespace test {
 
