@@ -1,0 +1,36 @@
+// Small look-ups the building screens share over the lord's town and the building sheets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/groups/BuildingTable.h"
+
+namespace widgets {
+class UISprite;
+}
+
+namespace town::buildings {
+
+// The lord's work slots; empty before the reply.
+std::vector<packet_client2continent::HammerObj>* Hammers();
+const packet_client2continent::HammerObj* FirstHammerOfType(nDataTables::BuildHammerType type);
+const packet_client2continent::TownTechResearchInfo* ResearchInfo();
+// The learned level of a town technology, 0 when absent.
+int LearnedLevel(uint16_t techType);
+int64_t ServerTick();
+int64_t MyGoldCoin();
+const nDataTables::cBuild_Buildings* BuildRow(nDataTables::BuildingType type, int level);
+int HighestLevel(nDataTables::BuildingType type);
+// "String_Name_Building" of the kind's display row.
+std::string BuildingName(nDataTables::BuildingType type);
+// The icon of the kind for the town's age.
+void SetBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType type);
+// The rental seconds one period-slot item gives and its gold price.
+int32_t HammerItemSeconds();
+int32_t HammerItemGoldCoin();
+
+}  // namespace town::buildings
