@@ -175,12 +175,8 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
     const auto* mapping = datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
         row->BuildingType, group);
     if (mapping) {
-      if (engine::Object* preview =
-              town->AddBuildingObject(*point, group, mapping->Image_Complete_Inactive)) {
-        if (engine::Object* level = preview->Find("buildingobj/Level")) {
-          if (auto* label = level->GetComponent<widgets::UILabel>()) label->SetText("1");
-        }
-      }
+      buildings::LabelPreviewLevel(
+          town->AddBuildingObject(*point, group, mapping->Image_Complete_Inactive));
     }
   }
   buildings::SetBuildingIcon(PictureSprite.Get(), row->BuildingType);

@@ -274,12 +274,8 @@ void BuildingUpgradeUI::SetBuildingInfo() {
     const auto* mapping =
         datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(type, group);
     if (mapping) {
-      if (engine::Object* preview =
-              town->AddBuildingObject(*curBuildPoint.Get(), group, mapping->Image_Complete_Inactive)) {
-        if (engine::Object* level = preview->Find("buildingobj/Level")) {
-          if (auto* label = level->GetComponent<widgets::UILabel>()) label->SetText("1");
-        }
-      }
+      buildings::LabelPreviewLevel(
+          town->AddBuildingObject(*curBuildPoint.Get(), group, mapping->Image_Complete_Inactive));
     }
   }
   const std::string name = buildings::BuildingName(type);

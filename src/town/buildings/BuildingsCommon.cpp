@@ -9,6 +9,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
+#include "widgets/Label.h"
 
 namespace town::buildings {
 
@@ -87,6 +88,19 @@ void SetBuildingIcon(widgets::UISprite* sprite, BuildingType type) {
       sprite, group, icon->IconImageName,
       static_cast<nDataTables::NationType>(town ? town->Nation : 0),
       static_cast<nDataTables::NationType>(town ? town->WannabeNation : 0));
+}
+
+void LabelPreviewLevel(engine::Object* preview) {
+  engine::Object* picture = preview ? preview->Find("buildingobj") : nullptr;
+  if (!picture) return;
+  bool labelled = false;
+  for (auto* label : picture->GetComponentsInChildren<widgets::UILabel>(true)) {
+    if (label->GetObject().Name() != "Level") continue;
+    label->SetText("1");
+    labelled = true;
+  }
+  // A picture without a level label still shows which level it previews.
+  if (!labelled) picture->CreateChild("Level")->AddComponent<widgets::UILabel>()->SetText("1");
 }
 
 int32_t HammerItemSeconds() {

@@ -9,6 +9,9 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/BuildingTable.h"
 
+namespace engine {
+class Object;
+}
 namespace widgets {
 class UISprite;
 }
@@ -29,6 +32,8 @@ int HighestLevel(nDataTables::BuildingType type);
 std::string BuildingName(nDataTables::BuildingType type);
 // The icon of the kind for the town's age.
 void SetBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType type);
+// Labels a preview building "1": the level label under its picture, where the template has one.
+void LabelPreviewLevel(engine::Object* preview);
 // The rental seconds one period-slot item gives and its gold price.
 int32_t HammerItemSeconds();
 int32_t HammerItemGoldCoin();

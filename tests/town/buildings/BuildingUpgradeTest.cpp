@@ -1,0 +1,246 @@
+#include <string>
+
+#include "town/buildings/BuildingTestSupport.h"
+#include "town/buildings/BuildingUpgradePopups.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/CommonConditionIcon.h"
+#include "ui/Popups.h"
+#include "ui/SmallPopups.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace town::testing {
+namespace {
+
+using nDataTables::BuildHammerSlot;
+using nDataTables::BuildHammerType;
+using nDataTables::BuildingState;
+using nDataTables::TownBuildHammerWorkState;
+using pc::CommandID;
+
+class BuildingUpgradeTest : public BuildingScreenTest {
+ protected:
+  BuildingUpgradeUI* OpenUpgrade(int pos) {
+    const BuildingObj* b = core::GameData::MyTownInfo->GetBuildingObjAt(pos);
+    auto* ui = Open<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
+    ui->SetData(pos, town_->FindBuildPoint(pos), b, static_cast<BuildingType>(b->Type));
+    Frames(1);
+    return ui;
+  }
+  MyTownUI* town_ = nullptr;
+};
+
+TEST_F(BuildingUpgradeTest, ASingleKindPointBuildsLevelOneAndEveryWayOutRemovesThePreview) {
+  // The depot's point allows one kind only: a tap opens its construction at once.
+  Buildings().erase(Buildings().begin() + 5);
+  town_ = OpenTown();
+  enum class Leave { Close, Back, Destroy };
+  for (Leave way : {Leave::Close, Leave::Back, Leave::Destroy}) {
+    Tap(town_->FindBuildPoint(6));
+    auto* ui = ui_->GetPopupObj<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
+    ASSERT_NE(ui, nullptr);
+    engine::Object* root = &ui->GetObject();
+    EXPECT_EQ(Text(root, "Title"), "Build Depot");
+    EXPECT_EQ(Text(root, "CurLevel"), "Lv.1 Depot");
+    EXPECT_EQ(Text(root, "NextLevel"), "Lv.1 Depot");
+    EXPECT_EQ(Text(root, "ImmediateButton/Label"), "Build now");
+    EXPECT_EQ(Text(root, "UpgradeButton/Label"), "Build");
+    EXPECT_EQ(Text(town_->FindBuildPoint(6), "building/buildingobj/Level"), "1");
+    if (way == Leave::Close) ui->OnClickCloseAllButton();
+    if (way == Leave::Back) widgets::ScreenDriver(*engine_).Back();
+    if (way == Leave::Destroy) engine_->Destroy(root);
+    Frames(2);
+    EXPECT_EQ(town_->FindBuildPoint(6)->Find("building"), nullptr) << static_cast<int>(way);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+TEST_F(BuildingUpgradeTest, APrerequisiteBeingRaisedFollowsItsSlotAndOffersTheFreeFinishInsideTheWindow) {
+  // The gate goes from 2 to 3 on the permanent slot; the castle's level 4 needs it at 3.
+  Buildings()[1].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  const pc::HammerObj busy = Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                                    TownBuildHammerWorkState::TBHWS_Upgrading, 2, 600 * kSec);
+  SetHammers({busy});
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  auto* row = ui->GetObject().Find("Grid/2")->GetComponent<CommonConditionIcon>();
+  ASSERT_NE(row, nullptr);
+  // The work-slot row that came first gave way to the gate's row, which now follows the slot.
+  EXPECT_EQ(ui->GetObject().Find("Grid/1"), nullptr);
+  EXPECT_EQ(row->ConditionType, CommonConditionIcon::eType::Hammer);
+  ASSERT_EQ(ui->updateBuildConditionIconDic.count(busy.Slot), 1u);
+  EXPECT_EQ(ui->updateBuildConditionIconDic[busy.Slot].Get(), &row->GetObject());
+  struct Case {
+    int64_t remainSec;
+    std::string explain;
+  };
+  // F = 300 s: only strictly inside (0, F) is the finish free.
+  for (const Case& c : {Case{301, "Finish with gold"}, Case{300, "Finish with gold"},
+                        Case{299, "Finish free"}, Case{0, "Finish with gold"}}) {
+    row->OnUpdateHammerTimer(busy, c.remainSec * kSec);
+    EXPECT_EQ(Text(&row->GetObject(), "Explain"), c.explain) << c.remainSec;
+  }
+  row->OnUpdateHammerTimer(busy, 299 * kSec);
+  EXPECT_NE(Text(&row->GetObject(), "Title").find("04:59"), std::string::npos);
+  Tap(row->GetObject().Find("Button"));
+  EXPECT_EQ(Sent(CommandID::FinishHammerTaskFree), 1u);
+  row->OnUpdateHammerTimer(busy, 301 * kSec);
+  Tap(row->GetObject().Find("Button"));
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+  EXPECT_EQ(Sent(CommandID::FinishHammerTask), 0u);
+}
+
+TEST_F(BuildingUpgradeTest, TheImmediatePriceAddsTimeBeyondTheWindowShortfallRowGoldAndMissingItems) {
+  Buildings()[1].Level = 3;  // the castle's level 4 may go ahead
+  struct Case {
+    float workAmount;
+    int64_t rowGold;
+    int64_t food;  // held; level 4 needs 1,600
+    nDataTables::ItemType item;
+    int itemCount;
+    int64_t price;
+  };
+  using nDataTables::ItemType;
+  const Case cases[] = {
+      {240, 0, 50000, ItemType::IT_None, 0, 0},   // inside the free window: free
+      {3900, 0, 50000, ItemType::IT_None, 0, 20},  // an hour beyond it: 20 coins
+      {3900, 7, 600, ItemType::IT_None, 0, 28},    // + 1 for 1,000 food, + 7 of the row
+      {3900, 7, 600, ItemType::IT_Food1, 3, 58},   // + 3 items not held at 10 each
+  };
+  town_ = OpenTown();
+  for (const Case& c : cases) {
+    nDataTables::cBuild_Buildings* row = Row(BuildingType::BT_Castle, 4);
+    row->WorkAmount = c.workAmount;
+    row->GoldCoin = c.rowGold;
+    row->BuildUseItem = c.item;
+    row->BuildUseItemCount = c.itemCount;
+    SetWallet(c.food, 40000, 10000, 5000, 500);
+    BuildingUpgradeUI* ui = OpenUpgrade(1);
+    EXPECT_EQ(ui->GetNeedGoldCoin(), c.price) << c.workAmount << " " << c.food;
+    EXPECT_EQ(ui->GetObject().Find("ImmediateButton/Free")->ActiveSelf(), c.price < 1);
+    EXPECT_EQ(ui->GetObject().Find("ImmediateButton/Price")->ActiveSelf(), c.price > 0);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  // A price of 0 goes out at once, with no confirmation.
+  Row(BuildingType::BT_Castle, 4)->WorkAmount = 240;
+  Row(BuildingType::BT_Castle, 4)->GoldCoin = 0;
+  Row(BuildingType::BT_Castle, 4)->BuildUseItem = ItemType::IT_None;
+  SetWallet(50000, 40000, 10000, 5000, 500);
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  Tap(ui->GetObject().Find("ImmediateButton"));
+  EXPECT_EQ(Sent(CommandID::UpgradeBuildingImmediately), 1u);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
+}
+
+TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyondThePeriodSlot) {
+  Buildings()[1].Level = 3;
+  Row(BuildingType::BT_Castle, 4)->WorkAmount = 3 * 3600;  // three hours
+  const int64_t now = 1000 * kSec;
+  svc_.net.tick = now;
+  services_.transport.serverTick = now;
+  struct Case {
+    bool permanentBusy;
+    int64_t rentalLeftSec;  // < 0: the rental has run out
+    int64_t askedSec;       // 0: no rental asked, the upgrade goes out
+  };
+  const Case cases[] = {
+      {true, 2 * 3600, 3600},          // an hour short
+      {true, 3 * 3600, 0},             // the rental covers the work
+      {true, -60, 3 * 3600},           // expired: the whole work time
+      {false, -60, 0},                 // the permanent slot takes it; the period is not asked
+  };
+  town_ = OpenTown();
+  for (const Case& c : cases) {
+    const auto permanentState = c.permanentBusy ? TownBuildHammerWorkState::TBHWS_Upgrading
+                                                : TownBuildHammerWorkState::TBHWS_Idle;
+    SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First, permanentState,
+                       c.permanentBusy ? 11 : 0, now + 60 * kSec),
+                Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
+                       TownBuildHammerWorkState::TBHWS_Idle, 0, 0, c.rentalLeftSec > 0,
+                       now + c.rentalLeftSec * kSec)});
+    svc_.net.sent.clear();
+    BuildingUpgradeUI* ui = OpenUpgrade(1);
+    ui->SelectUpgradeBtn();
+    Frames(1);
+    auto* buy = ui_->GetPopupObj<BuyHammerUI>(ui::PopupType::BuyHammer);
+    if (c.askedSec > 0) {
+      ASSERT_NE(buy, nullptr) << c.rentalLeftSec;
+      // One 48-hour item covers an hour and three hours alike.
+      EXPECT_EQ(buy->needItemCount, 1);
+      EXPECT_EQ(buy->needGoldCoin, 100);
+      EXPECT_NE(Text(&buy->GetObject(), "Explain").find("48"), std::string::npos);
+      EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
+    } else {
+      EXPECT_EQ(buy, nullptr) << c.rentalLeftSec;
+      EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 1u) << c.rentalLeftSec;
+    }
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+TEST_F(BuildingUpgradeTest, RentalItemsAreWholeAndOneSecondMoreBuysAnother) {
+  SetHammers({Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
+                     TownBuildHammerWorkState::TBHWS_Idle, 0, 0, false)});
+  town_ = OpenTown();
+  struct Case {
+    int64_t need;
+    int items;
+  };
+  for (const Case& c : {Case{3 * 3600 * kSec, 1}, Case{172800 * kSec, 1},
+                        Case{(172800 + 1) * kSec, 2}, Case{0, 1}}) {
+    auto* buy = Open<BuyHammerUI>(ui::PopupType::BuyHammer);
+    buy->SetData(c.need);
+    EXPECT_EQ(buy->needItemCount, c.items) << c.need;
+    EXPECT_EQ(buy->needGoldCoin, 100 * c.items);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  // Enough gold rents; too little opens the gold offer instead.
+  auto* buy = Open<BuyHammerUI>(ui::PopupType::BuyHammer);
+  buy->SetData(3600 * kSec);
+  buy->OnClickOKBtn();
+  EXPECT_EQ(Sent(CommandID::ExtendPeriodHammerByGoldCoin), 1u);
+  SetWallet(0, 0, 0, 0, 99);
+  buy = Open<BuyHammerUI>(ui::PopupType::BuyHammer);
+  buy->SetData(3600 * kSec);
+  buy->OnClickOKBtn();
+  EXPECT_EQ(Sent(CommandID::ExtendPeriodHammerByGoldCoin), 1u);
+}
+
+TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourcesOpenThePurchase) {
+  // Castle 5 -> 6 under the beginner shield.
+  Buildings()[0].Level = 5;
+  Buildings()[1].Level = 5;
+  nDataTables::cBuild_Buildings six = *Row(BuildingType::BT_Castle, 4);
+  six.Level = 6;
+  BuildingSheets().Build_Buildings.push_back(six);
+  SetBuff(nDataTables::BuffEffectIDType::BEIT_Beginner_Shield, 3600 * kSec);
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  ui->OnClickUpgradeButton();
+  Frames(1);
+  auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->TitleLabel->Text(), "Beginner shield");
+  EXPECT_EQ(ok->ExplainLabel->Text(), "Raising the castle to this level ends the beginner shield.");
+  EXPECT_EQ(ok->OKBtnLabel->Text(), "Upgrade anyway");
+  EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
+  ok->OnClickOKButton();
+  Frames(1);
+  EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 1u);
+
+  // Without the shield, and short of food: the button stays enabled and opens the purchase.
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = nullptr;
+  SetWallet(10, 40000, 10000, 5000, 500);
+  ui = OpenUpgrade(1);
+  EXPECT_TRUE(ui->UpgradeButton->IsEnabled());
+  ui->OnClickUpgradeButton();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuyNeedResources));
+}
+
+}  // namespace
+}  // namespace town::testing
