@@ -192,7 +192,7 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
 }
 
 void BuildingBuildUI::SetChooseBtn() {
-  ChooseButton->SetIsEnabled(CheckBuildCondition);
+  buildings::SetButtonEnabled(ChooseButton.Get(), CheckBuildCondition);
   if (!CheckBuildCondition) return;
   ChooseLabel->SetText(text::QorLocal::Get(kSheet, 50008));
   auto weak = WeakAs<BuildingBuildUI>();

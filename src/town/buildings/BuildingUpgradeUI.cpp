@@ -440,7 +440,7 @@ void BuildingUpgradeUI::SetUpgradeBtn() {
     const auto* period = buildings::FirstHammerOfType(nDataTables::BuildHammerType::BHT_Period);
     slot = period && Is(period->State, nDataTables::TownBuildHammerWorkState::TBHWS_Idle);
   }
-  UpgradeButton->SetIsEnabled(CheckBuildingTree() && CheckTechnologyTree() && CheckItemTree() &&
+  buildings::SetButtonEnabled(UpgradeButton.Get(), CheckBuildingTree() && CheckTechnologyTree() && CheckItemTree() &&
                               slot);
 }
 
@@ -449,7 +449,7 @@ void BuildingUpgradeUI::SetImmediateBtn() {
   FreeObj->SetActive(price < 1);
   PriceObj->SetActive(price > 0);
   GoldLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, price));
-  ImmediateButton->SetIsEnabled(CheckBuildingTree() && CheckTechnologyTree());
+  buildings::SetButtonEnabled(ImmediateButton.Get(), CheckBuildingTree() && CheckTechnologyTree());
 }
 
 void BuildingUpgradeUI::SelectAlertNewbieShield(std::function<void()> callback) {

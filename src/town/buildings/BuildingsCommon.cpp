@@ -9,7 +9,9 @@
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/UICamera.h"
 
 namespace town::buildings {
 
@@ -88,6 +90,14 @@ void SetBuildingIcon(widgets::UISprite* sprite, BuildingType type) {
       sprite, group, icon->IconImageName,
       static_cast<nDataTables::NationType>(town ? town->Nation : 0),
       static_cast<nDataTables::NationType>(town ? town->WannabeNation : 0));
+}
+
+void SetButtonEnabled(widgets::UIButton* button, bool enabled) {
+  if (!button) return;
+  if (!button->GetObject().GetComponent<widgets::BoxCollider>()) {
+    button->GetObject().AddComponent<widgets::BoxCollider>();
+  }
+  button->SetIsEnabled(enabled);
 }
 
 void LabelPreviewLevel(engine::Object* preview) {

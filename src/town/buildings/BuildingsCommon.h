@@ -14,6 +14,7 @@ class Object;
 }
 namespace widgets {
 class UISprite;
+class UIButton;
 }
 
 namespace town::buildings {
@@ -32,6 +33,9 @@ int HighestLevel(nDataTables::BuildingType type);
 std::string BuildingName(nDataTables::BuildingType type);
 // The icon of the kind for the town's age.
 void SetBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType type);
+// Enables or disables a button, giving it the collider that the disabled state switches off
+// where its template has none.
+void SetButtonEnabled(widgets::UIButton* button, bool enabled);
 // Labels a preview building "1": the level label under its picture, where the template has one.
 void LabelPreviewLevel(engine::Object* preview);
 // The rental seconds one period-slot item gives and its gold price.

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "routine/GameRoutine.h"
+
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradePopups.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -240,6 +242,35 @@ TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourc
   Frames(1);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuyNeedResources));
+}
+
+TEST_F(BuildingUpgradeTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStartsTheGauge) {
+  Buildings()[1].Level = 3;
+  town_ = OpenTown();
+  // The UI test's hub is a fake: the real one is the observer list the reply reaches.
+  routine::GameRoutine* hub = routine::GameRoutine::instance();
+  hub->AttachGameNotification(*town_);
+  Tap(town_->FindBuildPoint(1));
+  engine::Object* ring = town_->curBuildingBtns.Get();
+  ASSERT_NE(ring, nullptr);
+  Tap(ring->Find("4"));
+  engine::Object* popup = ui_->GetPopupObj(ui::PopupType::BuildingUpgrade);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Text(popup, "Grid/1/Title"), "Gate Lv.3");  // met
+  EXPECT_EQ(Text(popup, "Grid/2/Title"), "50,000/1,600");
+  EXPECT_EQ(Text(popup, "UpgradeButton/time"), "04:00");
+  EXPECT_TRUE(svc_.net.sent.empty());  // nothing goes out before the confirmation
+  Tap(popup->Find("UpgradeButton"));
+  ASSERT_EQ(Sent(CommandID::UpgradeBuilding), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqUpgradeBuilding_data>(0)->BuildingPos, 1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 2;
+  rsp->EndTick = svc_.net.tick + 600 * kSec;
+  svc_.net.Reply(0, rsp);
+  Frames(1);
+  EXPECT_NE(town_->FindBuildingParts(1, "upgradeGauge"), nullptr);
+  hub->DetachGameNotification(*town_);
 }
 
 }  // namespace
