@@ -2,8 +2,8 @@
 
 #include "routine/HubTownHooks.h"
 #include "town/BuildingMove.h"
-#include "town/buildings/BuildingPopups.h"
 #include "town/ReplacePeriodPopup.h"
+#include "town/buildings/BuildingPopups.h"
 #include "ui/UIManager.h"
 
 namespace town {

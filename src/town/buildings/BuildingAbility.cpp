@@ -25,20 +25,31 @@ struct SheetView {
 
 template <class R>
 SheetView View(const std::vector<R>& rows, const char* textSheet = nullptr, bool nation = false) {
-  return {&R::kClientRecordDesc, reinterpret_cast<const char*>(rows.data()), rows.size(),
-          sizeof(R), textSheet, nation};
+  return {&R::kClientRecordDesc,
+          reinterpret_cast<const char*>(rows.data()),
+          rows.size(),
+          sizeof(R),
+          textSheet,
+          nation};
 }
 
 std::optional<SheetView> SheetOf(BuildingType type) {
   const auto t = datatables::DataTables::instance().BuildingTable();
   switch (type) {
-    case BuildingType::BT_Castle: return View(t->BuildingAbilityDisplay_Castle);
-    case BuildingType::BT_Gate: return View(t->BuildingAbilityDisplay_Gate);
-    case BuildingType::BT_Hospital: return View(t->BuildingAbilityDisplay_Hospital);
-    case BuildingType::BT_ArmyCamp: return View(t->BuildingAbilityDisplay_ArmyCamp);
-    case BuildingType::BT_HallOfWar: return View(t->BuildingAbilityDisplay_HallOfWar);
-    case BuildingType::BT_CallUpStation: return View(t->BuildingAbilityDisplay_CallUpStation);
-    case BuildingType::BT_Prison: return View(t->BuildingAbilityDisplay_Prison);
+    case BuildingType::BT_Castle:
+      return View(t->BuildingAbilityDisplay_Castle);
+    case BuildingType::BT_Gate:
+      return View(t->BuildingAbilityDisplay_Gate);
+    case BuildingType::BT_Hospital:
+      return View(t->BuildingAbilityDisplay_Hospital);
+    case BuildingType::BT_ArmyCamp:
+      return View(t->BuildingAbilityDisplay_ArmyCamp);
+    case BuildingType::BT_HallOfWar:
+      return View(t->BuildingAbilityDisplay_HallOfWar);
+    case BuildingType::BT_CallUpStation:
+      return View(t->BuildingAbilityDisplay_CallUpStation);
+    case BuildingType::BT_Prison:
+      return View(t->BuildingAbilityDisplay_Prison);
     case BuildingType::BT_WatchTower:
       return View(t->BuildingAbilityDisplay_WatchTower, "String_Explain_WatchTowerAbility");
     case BuildingType::BT_FootmanBarrack:
@@ -49,26 +60,38 @@ std::optional<SheetView> SheetOf(BuildingType type) {
       return View(t->BuildingAbilityDisplay_RiderBarrack, "String_Explain_RiderBarrack");
     case BuildingType::BT_SiegeBarrack:
       return View(t->BuildingAbilityDisplay_SiegeBarrack, "String_Explain_SiegeBarrack");
-    case BuildingType::BT_Farm: return View(t->BuildingAbilityDisplay_Farm);
-    case BuildingType::BT_LumberCamp: return View(t->BuildingAbilityDisplay_LumberCamp);
-    case BuildingType::BT_Quarry: return View(t->BuildingAbilityDisplay_Quarry);
-    case BuildingType::BT_IronMine: return View(t->BuildingAbilityDisplay_IronMine);
-    case BuildingType::BT_BattleWorkshop: return View(t->BuildingAbilityDisplay_BattleWorkShop);
+    case BuildingType::BT_Farm:
+      return View(t->BuildingAbilityDisplay_Farm);
+    case BuildingType::BT_LumberCamp:
+      return View(t->BuildingAbilityDisplay_LumberCamp);
+    case BuildingType::BT_Quarry:
+      return View(t->BuildingAbilityDisplay_Quarry);
+    case BuildingType::BT_IronMine:
+      return View(t->BuildingAbilityDisplay_IronMine);
+    case BuildingType::BT_BattleWorkshop:
+      return View(t->BuildingAbilityDisplay_BattleWorkShop);
     // Both archer towers read the first tower's sheet.
     case BuildingType::BT_ArcherTower:
-    case BuildingType::BT_ArcherTower2: return View(t->BuildingAbilityDisplay_ArcherTower);
-    case BuildingType::BT_TradingPost: return View(t->BuildingAbilityDisplay_TradingPost);
+    case BuildingType::BT_ArcherTower2:
+      return View(t->BuildingAbilityDisplay_ArcherTower);
+    case BuildingType::BT_TradingPost:
+      return View(t->BuildingAbilityDisplay_TradingPost);
     case BuildingType::BT_RestorationOfRelic:
       return View(t->BuildingAbilityDisplay_RestorationOfRelic);
-    case BuildingType::BT_Depot: return View(t->BuildingAbilityDisplay_Depot);
-    case BuildingType::BT_Embassy: return View(t->BuildingAbilityDisplay_Embassy);
+    case BuildingType::BT_Depot:
+      return View(t->BuildingAbilityDisplay_Depot);
+    case BuildingType::BT_Embassy:
+      return View(t->BuildingAbilityDisplay_Embassy);
     case BuildingType::BT_NationalTreasure:
       return View(t->BuildingAbilityDisplay_NationalTreasure, nullptr, true);
     case BuildingType::BT_FountainOfGoddess:
       return View(t->BuildingAbilityDisplay_FountainOfGoddess);
-    case BuildingType::BT_Academy: return View(t->BuildingAbilityDisplay_Academy);
-    case BuildingType::BT_University: return View(t->BuildingAbilityDisplay_University);
-    default: return std::nullopt;
+    case BuildingType::BT_Academy:
+      return View(t->BuildingAbilityDisplay_Academy);
+    case BuildingType::BT_University:
+      return View(t->BuildingAbilityDisplay_University);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -142,8 +165,8 @@ std::string AbilityValueText(const nDataTables::cBuildingAbility_Display* desc,
     return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<float>(cell.value),
                                   unit);
   }
-  return text::QorLocal::Format("String_UI_Common", 10004, sign,
-                                static_cast<int64_t>(cell.value), unit);
+  return text::QorLocal::Format("String_UI_Common", 10004, sign, static_cast<int64_t>(cell.value),
+                                unit);
 }
 
 std::string AbilityTitleText(const nDataTables::cBuildingAbility_Display* desc) {

@@ -40,8 +40,8 @@ void BuildingIcon::SetBuildingIcon(const nDataTables::cBuild_Buildings* building
                                    Callback callback) {
   curBuilding = building;
   buildings::SetBuildingIcon(picture.Get(), building->BuildingType);
-  picture->color = buildAble ? widgets::Color{} : widgets::Color{100 / 255.0f, 100 / 255.0f,
-                                                                  100 / 255.0f, 1.0f};
+  picture->color =
+      buildAble ? widgets::Color{} : widgets::Color{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
   lockObj->SetActive(!buildAble);
   nameLabel->SetText(buildings::BuildingName(building->BuildingType));
   onSelect = std::move(callback);
@@ -59,10 +59,7 @@ void BuildingIcon::SelectIcon() {
 
 void BuildingBuildUI::Awake() {
   PopupController::Awake();
-  auto weak = WeakAs<BuildingBuildUI>();
-  widgets::EventDelegate::Set(CloseButton->onClick, [weak] {
-    if (auto* self = weak.Get()) self->OnClickCloseButton();
-  });
+  buildings::BindClick(CloseButton.Get(), this, &BuildingBuildUI::OnClickCloseButton);
 }
 
 void BuildingBuildUI::SetData(int32_t pointIdx, engine::Object* buildPoint) {
@@ -110,9 +107,10 @@ void BuildingBuildUI::Start() {
         std::to_string(static_cast<int>(attr->BuildingType)));
     icon->GetObject().SetName(std::to_string(static_cast<int>(attr->BuildingType)));
     const bool able = CheckBuildAble(*row);
-    icon->SetBuildingIcon(row, able, [weak](BuildingIcon* i, const nDataTables::cBuild_Buildings* r) {
-      if (auto* self = weak.Get()) self->SelectIcon(i, r);
-    });
+    icon->SetBuildingIcon(row, able,
+                          [weak](BuildingIcon* i, const nDataTables::cBuild_Buildings* r) {
+                            if (auto* self = weak.Get()) self->SelectIcon(i, r);
+                          });
     if (tutorial && tutorial->IsPlayingTuto() && attr->BuildingType == BuildingType::BT_Farm) {
       core::Debug::Log("tutorial target TSAT_Highliting_SelectFarm: " + icon->GetObject().Name());
     }
@@ -135,10 +133,11 @@ void BuildingBuildUI::Update() {
 
 bool BuildingBuildUI::CheckBuildAble(const nDataTables::cBuild_Buildings& row) {
   const auto& t = core::GameData::MyTownInfo;
-  const std::pair<BuildingType, int> tree[] = {
-      {row.BuildTree1, row.BuildingLevel1}, {row.BuildTree2, row.BuildingLevel2},
-      {row.BuildTree3, row.BuildingLevel3}, {row.BuildTree4, row.BuildingLevel4},
-      {row.BuildTree5, row.BuildingLevel5}};
+  const std::pair<BuildingType, int> tree[] = {{row.BuildTree1, row.BuildingLevel1},
+                                               {row.BuildTree2, row.BuildingLevel2},
+                                               {row.BuildTree3, row.BuildingLevel3},
+                                               {row.BuildTree4, row.BuildingLevel4},
+                                               {row.BuildTree5, row.BuildingLevel5}};
   for (const auto& [kind, level] : tree) {
     if (kind == BuildingType::BT_None) continue;
     if (t && t->GetBuildingObj(kind, level)) continue;
@@ -172,8 +171,9 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
   if (engine::Object* point = curBuildPoint.Get(); town && point) {
     if (point->Find("building")) town->RemoveBuildingObject(curBuildPointIdx);
     std::string group;
-    const auto* mapping = datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
-        row->BuildingType, group);
+    const auto* mapping =
+        datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
+            row->BuildingType, group);
     if (mapping) {
       buildings::LabelPreviewLevel(
           town->AddBuildingObject(*point, group, mapping->Image_Complete_Inactive));
@@ -216,8 +216,10 @@ void BuildingBuildUI::Leave(bool all) {
     if (auto* cam = town->TownCamera()) cam->MoveToOriginPos();
     town->RemoveBuildingObject(curBuildPointIdx);
   }
-  if (all) ui::UIManager::instance()->CloseAllPopup();
-  else ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingBuild);
+  if (all)
+    ui::UIManager::instance()->CloseAllPopup();
+  else
+    ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingBuild);
 }
 
 void BuildingBuildUI::OnClickBackButton() { Leave(false); }

@@ -23,7 +23,8 @@ namespace town {
 
 class BuildingIcon : public widgets::View {
  public:
-  using Callback = std::function<void(BuildingIcon* icon, const nDataTables::cBuild_Buildings* row)>;
+  using Callback =
+      std::function<void(BuildingIcon* icon, const nDataTables::cBuild_Buildings* row)>;
   widgets::Part<widgets::UISprite> picture{this, "Picture"};
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<engine::Object> lockObj{this, "Lock"};

@@ -44,16 +44,11 @@ void BuildingInfoUI::Awake() {
   if (!GetObject().GetComponent<BuildingInfoObserver>()) {
     GetObject().AddComponent<BuildingInfoObserver>();
   }
-  auto weak = WeakAs<BuildingInfoUI>();
-  auto on = [weak](void (BuildingInfoUI::*fn)()) {
-    return [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    };
-  };
-  widgets::EventDelegate::Set(LeftButton->onClick, on(&BuildingInfoUI::SelectLeftBtn));
-  widgets::EventDelegate::Set(RightButton->onClick, on(&BuildingInfoUI::SelectRightBtn));
-  widgets::EventDelegate::Set(DetailButton->onClick, on(&BuildingInfoUI::SelectDetailBtn));
-  widgets::EventDelegate::Set(CloseButton->onClick, on(&BuildingInfoUI::OnClickCloseButton));
+  using buildings::BindClick;
+  BindClick(LeftButton.Get(), this, &BuildingInfoUI::SelectLeftBtn);
+  BindClick(RightButton.Get(), this, &BuildingInfoUI::SelectRightBtn);
+  BindClick(DetailButton.Get(), this, &BuildingInfoUI::SelectDetailBtn);
+  BindClick(CloseButton.Get(), this, &BuildingInfoUI::OnClickCloseButton);
 }
 
 void BuildingInfoUI::SetData(engine::Object* buildPoint, const pc::BuildingObj& building,
@@ -135,8 +130,8 @@ void BuildingInfoUI::SetFuncBtn() {
        40018, 40019, [](int32_t p) { GameRoutine::instance()->ReqCancelHammerTask(p); }},
       {BuildingState::BuildingState_Demolishing, 40005, "SelectDemolishCancelBtn", 40020, 40021,
        40022, [](int32_t p) { GameRoutine::instance()->ReqCancelHammerTask(p); }},
-      {BuildingState::BuildingState_Training, 40006, "SelectTrainingCancelBtn", 40023, 40024,
-       40025, [](int32_t p) { GameRoutine::instance()->ReqCancelTrainingInPos(p); }},
+      {BuildingState::BuildingState_Training, 40006, "SelectTrainingCancelBtn", 40023, 40024, 40025,
+       [](int32_t p) { GameRoutine::instance()->ReqCancelTrainingInPos(p); }},
       {BuildingState::BuildingState_TreatmentInjured, 40007, "SelectTreatmentCancelBtn", 40026,
        40027, 40028, [](int32_t) { GameRoutine::instance()->ReqCancelTreatment(); }},
       {BuildingState::BuildingState_Research, 40008, "SelectReserchCancelBtn", 40029, 40030, 40031,
@@ -152,7 +147,8 @@ void BuildingInfoUI::SetFuncBtn() {
     funcHandler = f.name;
     const int32_t pos = curBuildingObjData.Pos;
     widgets::EventDelegate::Set(FuncButton->onClick, [weak, f, pos] {
-      if (auto* self = weak.Get()) self->OpenCancel(f.title, f.text, f.ok, [f, pos] { f.send(pos); });
+      if (auto* self = weak.Get())
+        self->OpenCancel(f.title, f.text, f.ok, [f, pos] { f.send(pos); });
     });
     return;
   }
@@ -170,15 +166,16 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
                                 nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed)
                           : 0.0;
   // A work that never ends is priced as none rather than as an overflowed count.
-  const int64_t t = std::isfinite(secs)
-                        ? rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(std::floor(secs)))
-                        : 0;
+  const int64_t t =
+      std::isfinite(secs)
+          ? rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(std::floor(secs)))
+          : 0;
   auto* ui = ui::UIManager::instance();
   bool idle = false;
   if (auto* hammers = buildings::Hammers()) {
     for (const auto& h : *hammers) {
-      if (h.IsActive && h.State == static_cast<uint16_t>(
-                                       nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) {
+      if (h.IsActive &&
+          h.State == static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) {
         idle = true;
         break;
       }
@@ -205,8 +202,8 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
   const auto* period = buildings::FirstHammerOfType(nDataTables::BuildHammerType::BHT_Period);
   if (!period) return;
   if (period->State == static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) {
-    const int64_t u = rules::GameUtils::ChangeSecToNanoSec(
-        static_cast<int64_t>(buildings::HammerItemSeconds()));
+    const int64_t u =
+        rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(buildings::HammerItemSeconds()));
     // A sheet without the rental item buys one.
     int64_t days = u > 0 ? (t + u - 1) / u : 1;
     days = std::max<int64_t>(days, 1);
@@ -230,7 +227,8 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
       curBuildingDisplayData ? curBuildingDisplayData->NationType : nDataTables::NationType{};
   const auto descs = AbilityDescriptions(type, nation);
   buildingLevel = std::clamp(level, 1, std::max(1, buildings::HighestLevel(type)));
-  LevelLabel->SetText(text::QorLocal::Format(kSheet, 40002, buildingLevel, buildings::BuildingName(type)));
+  LevelLabel->SetText(
+      text::QorLocal::Format(kSheet, 40002, buildingLevel, buildings::BuildingName(type)));
   for (engine::Object* child : m_Table->Children()) GetEngine().Destroy(child);
   const auto cells = AbilityColumns(type, buildingLevel, nation);
   if (!cells) return;

@@ -14,10 +14,8 @@ namespace town {
 
 void BuildingUpgradeOpenInfoUI::Awake() {
   PopupController::Awake();
-  auto weak = WeakAs<BuildingUpgradeOpenInfoUI>();
-  widgets::EventDelegate::Set(CloseButton->onClick, [weak] {
-    if (auto* self = weak.Get()) self->OnClickBackButton();
-  });
+  buildings::BindClick<ui::PopupController>(CloseButton.Get(), this,
+                                            &ui::PopupController::OnClickBackButton);
 }
 
 void BuildingUpgradeOpenInfoUI::Start() {
@@ -34,20 +32,17 @@ engine::Routine BuildingUpgradeOpenInfoUI::CloseLater(BuildingUpgradeOpenInfoUI*
 
 void BuildingUpgradeOpenInfoUI::SetData(const nDataTables::cBuildnextLevelInfo_Buildings& info) {
   ShowUnlockIcon(info, ImageSprite_build.Get(), ImageSprite_skill.Get(), ImageSprite_unit.Get());
-  NameLabel->SetText(text::QorLocal::Format(info.NextLevelInfoStringDataName, info.OpenFuncNameString));
+  NameLabel->SetText(
+      text::QorLocal::Format(info.NextLevelInfoStringDataName, info.OpenFuncNameString));
   ExplainLabel->SetText(
       text::QorLocal::Format(info.NextLevelInfoStringDataName, info.OpenFuncExplainString));
 }
 
 void BuyHammerUI::Awake() {
   PopupController::Awake();
-  auto weak = WeakAs<BuyHammerUI>();
-  widgets::EventDelegate::Set(OKButton->onClick, [weak] {
-    if (auto* self = weak.Get()) self->OnClickOKBtn();
-  });
-  widgets::EventDelegate::Set(CloseButton->onClick, [weak] {
-    if (auto* self = weak.Get()) self->OnClickBackButton();
-  });
+  buildings::BindClick(OKButton.Get(), this, &BuyHammerUI::OnClickOKBtn);
+  buildings::BindClick<ui::PopupController>(CloseButton.Get(), this,
+                                            &ui::PopupController::OnClickBackButton);
 }
 
 void BuyHammerUI::SetData(int64_t needTime) {

@@ -72,8 +72,10 @@ struct TreePair {
   int level;
 };
 std::vector<TreePair> BuildTree(const nDataTables::cBuild_Buildings& r) {
-  return {{r.BuildTree1, r.BuildingLevel1}, {r.BuildTree2, r.BuildingLevel2},
-          {r.BuildTree3, r.BuildingLevel3}, {r.BuildTree4, r.BuildingLevel4},
+  return {{r.BuildTree1, r.BuildingLevel1},
+          {r.BuildTree2, r.BuildingLevel2},
+          {r.BuildTree3, r.BuildingLevel3},
+          {r.BuildTree4, r.BuildingLevel4},
           {r.BuildTree5, r.BuildingLevel5}};
 }
 struct TechPair {
@@ -81,13 +83,11 @@ struct TechPair {
   int level;
 };
 std::vector<TechPair> TechTree(const nDataTables::cBuild_Buildings& r) {
-  return {{r.TechnologyTree1, r.TechnologyLevel1}, {r.TechnologyTree2, r.TechnologyLevel2},
-          {r.TechnologyTree3, r.TechnologyLevel3}, {r.TechnologyTree4, r.TechnologyLevel4},
+  return {{r.TechnologyTree1, r.TechnologyLevel1},
+          {r.TechnologyTree2, r.TechnologyLevel2},
+          {r.TechnologyTree3, r.TechnologyLevel3},
+          {r.TechnologyTree4, r.TechnologyLevel4},
           {r.TechnologyTree5, r.TechnologyLevel5}};
-}
-
-void Bind(widgets::UIButton* button, std::function<void()> fn) {
-  widgets::EventDelegate::Set(button->onClick, std::move(fn));
 }
 
 }  // namespace
@@ -97,24 +97,18 @@ void BuildingUpgradeUI::Awake() {
   if (!GetObject().GetComponent<BuildingUpgradeObserver>()) {
     GetObject().AddComponent<BuildingUpgradeObserver>();
   }
-  auto weak = WeakAs<BuildingUpgradeUI>();
-  auto on = [weak](void (BuildingUpgradeUI::*fn)()) {
-    return [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    };
-  };
-  Bind(UpgradeButton.Get(), on(&BuildingUpgradeUI::OnClickUpgradeButton));
-  Bind(ImmediateButton.Get(), on(&BuildingUpgradeUI::OnClickImmediateButton));
-  Bind(CloseButton.Get(), on(&BuildingUpgradeUI::OnClickCloseAllButton));
-  Bind(BackButton.Get(), on(&BuildingUpgradeUI::OnClickCloseAllButton));
-  Bind(OpenInfoButton.Get(), on(&BuildingUpgradeUI::SelectOpenInfoBtn));
-  Bind(LeftButton.Get(), on(&BuildingUpgradeUI::SelectLeftOpenInfoBtn));
-  Bind(RightButton.Get(), on(&BuildingUpgradeUI::SelectRightOpenInfoBtn));
+  using buildings::BindClick;
+  BindClick(UpgradeButton.Get(), this, &BuildingUpgradeUI::OnClickUpgradeButton);
+  BindClick(ImmediateButton.Get(), this, &BuildingUpgradeUI::OnClickImmediateButton);
+  BindClick(CloseButton.Get(), this, &BuildingUpgradeUI::OnClickCloseAllButton);
+  BindClick(BackButton.Get(), this, &BuildingUpgradeUI::OnClickCloseAllButton);
+  BindClick(OpenInfoButton.Get(), this, &BuildingUpgradeUI::SelectOpenInfoBtn);
+  BindClick(LeftButton.Get(), this, &BuildingUpgradeUI::SelectLeftOpenInfoBtn);
+  BindClick(RightButton.Get(), this, &BuildingUpgradeUI::SelectRightOpenInfoBtn);
 }
 
 void BuildingUpgradeUI::SetData(int32_t buildPos, engine::Object* buildPoint,
-                                const pc::BuildingObj* buildingObjData,
-                                BuildingType buildingType) {
+                                const pc::BuildingObj* buildingObjData, BuildingType buildingType) {
   curBuildPointIdx = buildPos;
   curBuildPoint = buildPoint ? buildPoint->Weak() : engine::WeakHandle<engine::Object>{};
   if (buildingObjData) {
@@ -255,8 +249,10 @@ int64_t BuildingUpgradeUI::GetNeedGoldCoin() const {
     const auto* slot = rules::GameUtils::GetInvenSlot(inv, r->BuildUseItem);
     const int64_t held = rules::GameUtils::GetItemCount(r->BuildUseItem);
     int64_t missing = 0;
-    if (!slot) missing = r->BuildUseItemCount;
-    else if (held < r->BuildUseItemCount) missing = r->BuildUseItemCount - held;
+    if (!slot)
+      missing = r->BuildUseItemCount;
+    else if (held < r->BuildUseItemCount)
+      missing = r->BuildUseItemCount - held;
     int32_t price = 0;
     for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_List) {
       if (row.ItemTypeNum == r->BuildUseItem) price = row.GoldCoinCost;
@@ -440,8 +436,8 @@ void BuildingUpgradeUI::SetUpgradeBtn() {
     const auto* period = buildings::FirstHammerOfType(nDataTables::BuildHammerType::BHT_Period);
     slot = period && Is(period->State, nDataTables::TownBuildHammerWorkState::TBHWS_Idle);
   }
-  buildings::SetButtonEnabled(UpgradeButton.Get(), CheckBuildingTree() && CheckTechnologyTree() && CheckItemTree() &&
-                              slot);
+  buildings::SetButtonEnabled(
+      UpgradeButton.Get(), CheckBuildingTree() && CheckTechnologyTree() && CheckItemTree() && slot);
 }
 
 void BuildingUpgradeUI::SetImmediateBtn() {
@@ -493,8 +489,8 @@ void BuildingUpgradeUI::SelectUpgradeBtn() {
     const bool rented = period && period->IsActive && period->ActiveEndTick > now;
     if (rented && !Is(period->State, TownBuildHammerWorkState::TBHWS_Idle)) return;
     const int64_t rental = rented ? period->ActiveEndTick - now : 0;
-    const int64_t need = rules::GameUtils::ChangeSecToNanoSec(
-        static_cast<int64_t>(std::floor(GetWorkSeconds())));
+    const int64_t need =
+        rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(std::floor(GetWorkSeconds())));
     if (need - rental > 0) {
       if (auto* buy = ui::UIManager::instance()->MakePopup<BuyHammerUI>(ui::PopupType::BuyHammer)) {
         buy->SetData(need - rental);
@@ -514,14 +510,17 @@ void BuildingUpgradeUI::SelectUpgradeBtn() {
   const int32_t pos = curBuildPointIdx;
   const bool construct = bConstruction;
   OnClickCloseAllButton();
-  if (construct) GameRoutine::instance()->ReqConstructBuilding(type, pos);
-  else GameRoutine::instance()->ReqUpgradeBuilding(pos);
+  if (construct)
+    GameRoutine::instance()->ReqConstructBuilding(type, pos);
+  else
+    GameRoutine::instance()->ReqUpgradeBuilding(pos);
 }
 
 void BuildingUpgradeUI::OpenBuyResPopup() {
   std::vector<ui::BuyNeedResUI::Need> needs;
   for (const auto& r : GetNeedResList()) needs.push_back({r.Type, r.Amount});
-  auto* buy = ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  auto* buy =
+      ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
   const std::string text = text::QorLocal::Get("String_UI_BuyNeedResources", 50003);
   auto weak = WeakAs<BuildingUpgradeUI>();
@@ -531,8 +530,10 @@ void BuildingUpgradeUI::OpenBuyResPopup() {
     const bool construct = bConstruction;
     buy->SetData(needs, text, nDataTables::BuyGoldActionType::BGAT_Build_Resource,
                  [type, pos, construct] {
-                   if (construct) GameRoutine::instance()->ReqConstructBuildingWithGoldCoin(type, pos);
-                   else GameRoutine::instance()->ReqUpgradeBuildingWithGoldCoin(pos);
+                   if (construct)
+                     GameRoutine::instance()->ReqConstructBuildingWithGoldCoin(type, pos);
+                   else
+                     GameRoutine::instance()->ReqUpgradeBuildingWithGoldCoin(pos);
                  });
   } else {
     buy->SetData(needs, text, [weak] {
@@ -543,7 +544,8 @@ void BuildingUpgradeUI::OpenBuyResPopup() {
 
 void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
   ui::PopupType popup = ui::PopupType::None;
-  if (selectNationType == SelectNationType::SNT_Civilization) popup = ui::PopupType::ChooseCivilization;
+  if (selectNationType == SelectNationType::SNT_Civilization)
+    popup = ui::PopupType::ChooseCivilization;
   if (selectNationType == SelectNationType::SNT_Nation) popup = ui::PopupType::ChooseNation;
   if (popup == ui::PopupType::None) return;
   auto weak = WeakAs<BuildingUpgradeUI>();
@@ -556,9 +558,15 @@ void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
     }
     auto* hub = GameRoutine::instance();
     switch (kind) {
-      case eNationUpgradeType::Upgrade: hub->ReqWannabeNation(nation); break;
-      case eNationUpgradeType::UpgradeImmediate: hub->ReqWannabeNationImmediately(nation); break;
-      case eNationUpgradeType::BuyRes: hub->ReqWannabeNationWithGoldCoin(nation); break;
+      case eNationUpgradeType::Upgrade:
+        hub->ReqWannabeNation(nation);
+        break;
+      case eNationUpgradeType::UpgradeImmediate:
+        hub->ReqWannabeNationImmediately(nation);
+        break;
+      case eNationUpgradeType::BuyRes:
+        hub->ReqWannabeNationWithGoldCoin(nation);
+        break;
     }
   };
   if (openNationChoice) {
@@ -570,8 +578,10 @@ void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
 
 void BuildingUpgradeUI::SendImmediate() {
   const auto type = nextBuild_BuildingData->BuildingType;
-  if (bConstruction) GameRoutine::instance()->ReqConstructImmediate(type, curBuildPointIdx);
-  else GameRoutine::instance()->ReqUpgradeBuildingImmediately(curBuildPointIdx);
+  if (bConstruction)
+    GameRoutine::instance()->ReqConstructImmediate(type, curBuildPointIdx);
+  else
+    GameRoutine::instance()->ReqUpgradeBuildingImmediately(curBuildPointIdx);
 }
 
 void BuildingUpgradeUI::ImmediateFinalStep() {
@@ -593,8 +603,10 @@ void BuildingUpgradeUI::ImmediateFinalStep() {
     const int32_t pos = curBuildPointIdx;
     const bool construct = bConstruction;
     OnClickCloseAllButton();
-    if (construct) GameRoutine::instance()->ReqConstructImmediate(type, pos);
-    else GameRoutine::instance()->ReqUpgradeBuildingImmediately(pos);
+    if (construct)
+      GameRoutine::instance()->ReqConstructImmediate(type, pos);
+    else
+      GameRoutine::instance()->ReqUpgradeBuildingImmediately(pos);
     return;
   }
   SendImmediate();
@@ -603,7 +615,8 @@ void BuildingUpgradeUI::ImmediateFinalStep() {
 void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
   const int64_t price = GetNeedGoldCoin();
   if (buildings::MyGoldCoin() < price) {
-    ui::UIManager::instance()->OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_Build);
+    ui::UIManager::instance()->OpenBuyGoldCoin(
+        nDataTables::BuyGoldActionType::BGAT_Immediately_Build);
     return;
   }
   if (price < 1) {
@@ -611,7 +624,8 @@ void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
     return;
   }
   auto weak = WeakAs<BuildingUpgradeUI>();
-  if (auto* gold = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
+  if (auto* gold =
+          ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
     gold->SetData(text::QorLocal::Get("String_UI_UseGoldCoin", 50020), price, [weak, price] {
       if (buildings::MyGoldCoin() < price) {
         ui::UIManager::instance()->OpenBuyGoldCoin(

@@ -8,13 +8,13 @@
 #include "protocol/CoreRecords.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/BuildingTable.h"
+#include "widgets/Controls.h"
 
 namespace engine {
 class Object;
 }
 namespace widgets {
 class UISprite;
-class UIButton;
 }
 
 namespace town::buildings {
@@ -33,6 +33,15 @@ int HighestLevel(nDataTables::BuildingType type);
 std::string BuildingName(nDataTables::BuildingType type);
 // The icon of the kind for the town's age.
 void SetBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType type);
+// A button's click calls a method of the view while the view lives.
+template <class T>
+void BindClick(widgets::UIButton* button, T* view, void (T::*fn)()) {
+  auto weak = view->template WeakAs<T>();
+  widgets::EventDelegate::Set(button->onClick, [weak, fn] {
+    if (auto* self = weak.Get()) (self->*fn)();
+  });
+}
+
 // Enables or disables a button, giving it the collider that the disabled state switches off
 // where its template has none.
 void SetButtonEnabled(widgets::UIButton* button, bool enabled);

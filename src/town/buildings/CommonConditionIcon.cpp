@@ -71,15 +71,18 @@ void CommonConditionIcon::Title(int key, const std::string& a, int b) {
   TitleLabel->SetText(text::QorLocal::Format(kSheet, key, a, b));
 }
 
-void CommonConditionIcon::Explain(int key) { ExplainLabel->SetText(text::QorLocal::Get(kSheet, key)); }
+void CommonConditionIcon::Explain(int key) {
+  ExplainLabel->SetText(text::QorLocal::Get(kSheet, key));
+}
 
 void CommonConditionIcon::SetData(const pc::HammerObj& hammer) {
   ConditionType = eType::Hammer;
   ConditionHammer = hammer;
   rules::GameUtils::SetCommonIconSprite(
-      IconSprite.Get(), hammer.Slot == static_cast<uint16_t>(nDataTables::BuildHammerSlot::BHS_First)
-                            ? "icon_buildhammer"
-                            : "icon_buildhammer2");
+      IconSprite.Get(),
+      hammer.Slot == static_cast<uint16_t>(nDataTables::BuildHammerSlot::BHS_First)
+          ? "icon_buildhammer"
+          : "icon_buildhammer2");
   UpdateCorrect(false);
   const auto& t = core::GameData::MyTownInfo;
   const pc::BuildingObj* b = t ? t->GetBuildingObjAt(hammer.BuildingPos) : nullptr;
@@ -141,13 +144,15 @@ void CommonConditionIcon::SetData(BuildingType type, int level) {
       return;
     }
   }
-  std::stable_sort(list.begin(), list.end(),
-                   [](const pc::BuildingObj* a, const pc::BuildingObj* b) { return a->Level > b->Level; });
+  std::stable_sort(
+      list.begin(), list.end(),
+      [](const pc::BuildingObj* a, const pc::BuildingObj* b) { return a->Level > b->Level; });
   const pc::BuildingObj* top = list.front();
   UpdateCorrect(false);
   Title(50002, ConditionBuildingName, level);
-  if (top->Level == level - 1 && (Is(top->State, BuildingState::BuildingState_Upgrading) ||
-                                  Is(top->State, BuildingState::BuildingState_GateDamagedUpgrade))) {
+  if (top->Level == level - 1 &&
+      (Is(top->State, BuildingState::BuildingState_Upgrading) ||
+       Is(top->State, BuildingState::BuildingState_GateDamagedUpgrade))) {
     // Being raised to the required level: the row follows that work slot's countdown.
     ConditionType = eType::Hammer;
     ConditionHammer = {};
@@ -213,7 +218,8 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
   const bool thisTech =
       research && research->Tech && research->Tech->TechnologyType == static_cast<uint16_t>(type);
   const auto state = research ? research->State : 0;
-  if (thisTech && state == static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_Researching)) {
+  if (thisTech &&
+      state == static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_Researching)) {
     Explain(50017);
     btnSprite->SetSpriteName("button_red");
     SetButton([] {
@@ -227,7 +233,8 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
     });
     return;
   }
-  if (thisTech && state == static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone)) {
+  if (thisTech &&
+      state == static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone)) {
     Explain(100006);
     btnSprite->SetSpriteName("button_red");
     SetButton([] { GameRoutine::instance()->ReqCollectTownTech(); });
@@ -376,8 +383,8 @@ void CommonConditionIcon::MoveToBuildPoint(int32_t pos, BuildingType type) {
   }
 }
 
-void CommonConditionIconObserver::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64_t,
-                                                      int64_t, int64_t remain, float) {
+void CommonConditionIconObserver::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64_t, int64_t,
+                                                      int64_t remain, float) {
   if (auto* r = Row()) r->OnUpdateHammerTimer(hammer, remain);
 }
 void CommonConditionIconObserver::OnUpdateResearchTownTechTimer(const pc::BuildingObj&,

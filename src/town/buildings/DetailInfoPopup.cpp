@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "rules/EffectTexts.h"
+#include "rules/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DetailDisplayPopupTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "text/QorLocal.h"
-#include "rules/EffectTexts.h"
-#include "rules/TableCache.h"
 #include "town/TownWidgets.h"
 #include "town/buildings/BuildingAbility.h"
 #include "widgets/Label.h"
@@ -61,7 +61,8 @@ void DetailInfoPopup::SetData(const packet_client2continent::BuildingObj& obj) {
   for (const auto& row : table->Build_Buildings) levels += row.BuildingType == type;
   curDisplayData = table->GetBuildingDisplayData(type);
   if (curDisplayData) {
-    Label_Name->SetText(text::QorLocal::Format("String_Name_Building", curDisplayData->Building_Name));
+    Label_Name->SetText(
+        text::QorLocal::Format("String_Name_Building", curDisplayData->Building_Name));
     Label_Explain->SetText(
         text::QorLocal::Format("String_Explain_Building", curDisplayData->Building_Explane1));
   }
@@ -93,8 +94,10 @@ void DetailInfoPopup::FillBuildingLevel(int level) {
     // The row grows with a label that wraps to two or more lines.
     if (auto* bg = ValuePool->GetComponent<widgets::UISprite>()) {
       const int h = label->Height();
-      if (h == 84) bg->SetHeight(64);
-      else if (h >= 126) bg->SetHeight(h - 36);
+      if (h == 84)
+        bg->SetHeight(64);
+      else if (h >= 126)
+        bg->SetHeight(h - 36);
     }
   }
 }
@@ -127,7 +130,8 @@ void DetailInfoPopup::SetData(const nDataTables::cTechnology_Attribute& attribut
       case nDataTables::DetailDisplayPopup::DDP_Academy_EffectExplainInfo:
         value = text::QorLocal::Format("String_UI_Academy", 50010, name);
         break;
-      default: break;
+      default:
+        break;
     }
     PlaceCell(*NewLabel(*r, 1), value, ratioOf(1));
     PlaceCell(*NewLabel(*r, 2), std::to_string(row.Power), ratioOf(2));
@@ -161,8 +165,7 @@ void BuildingDetailInfoList::InitInfo(const std::array<int, 4>& values) {
     lbValue3->SetText(std::to_string(values[3]));
     attributeCount = 4;
   }
-  static constexpr float kX[3][4] = {
-      {-118, 106, 0, 0}, {-225, -16, 182, 0}, {-229, -104, 44, 182}};
+  static constexpr float kX[3][4] = {{-118, 106, 0, 0}, {-225, -16, 182, 0}, {-229, -104, 44, 182}};
   const float* x = kX[attributeCount - 2];
   widgets::UILabel* labels[] = {lbLv.Get(), lbValue1.Get(), lbValue2.Get(), lbValue3.Get()};
   for (int i = 0; i < 4; ++i) {

@@ -29,10 +29,11 @@ std::string ResourceAmountText(double value) { return base::Format("{0:##,0}", v
 void ResourcesInfoBuilding::SetData(const pc::BuildingObj& building) {
   buildings::SetBuildingIcon(SpriteBuilding.Get(), static_cast<BuildingType>(building.Type));
   LabelLevel->SetText(text::QorLocal::Format(kSheet, 40011, static_cast<int>(building.Level)));
-  LabelValue->SetText(
-      ResourceAmountText(rules::GameUtils::GetResourceCapacity(&building, eResourceValueType::Basic)) +
-      "+" +
-      ResourceAmountText(rules::GameUtils::GetResourceCapacity(&building, eResourceValueType::Effect)));
+  LabelValue->SetText(ResourceAmountText(rules::GameUtils::GetResourceCapacity(
+                          &building, eResourceValueType::Basic)) +
+                      "+" +
+                      ResourceAmountText(rules::GameUtils::GetResourceCapacity(
+                          &building, eResourceValueType::Effect)));
 }
 
 void ResourcesInfoPopup::Awake() {
@@ -40,17 +41,13 @@ void ResourcesInfoPopup::Awake() {
   if (!GetObject().GetComponent<ResourcesInfoObserver>()) {
     GetObject().AddComponent<ResourcesInfoObserver>();
   }
-  auto weak = WeakAs<ResourcesInfoPopup>();
-  auto on = [weak](void (ResourcesInfoPopup::*fn)()) {
-    return [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    };
-  };
-  widgets::EventDelegate::Set(FoodButton->onClick, on(&ResourcesInfoPopup::OnClickFood));
-  widgets::EventDelegate::Set(WoodButton->onClick, on(&ResourcesInfoPopup::OnClickWood));
-  widgets::EventDelegate::Set(StoneButton->onClick, on(&ResourcesInfoPopup::OnClickStone));
-  widgets::EventDelegate::Set(IronButton->onClick, on(&ResourcesInfoPopup::OnClickIron));
-  widgets::EventDelegate::Set(CloseButton->onClick, [] { ui::UIManager::instance()->CloseAllPopup(); });
+  using buildings::BindClick;
+  BindClick(FoodButton.Get(), this, &ResourcesInfoPopup::OnClickFood);
+  BindClick(WoodButton.Get(), this, &ResourcesInfoPopup::OnClickWood);
+  BindClick(StoneButton.Get(), this, &ResourcesInfoPopup::OnClickStone);
+  BindClick(IronButton.Get(), this, &ResourcesInfoPopup::OnClickIron);
+  widgets::EventDelegate::Set(CloseButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 void ResourcesInfoPopup::Start() {
@@ -78,7 +75,8 @@ void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
   curBuildingType = type;
   LabelBuildingTitle->SetText(
       text::QorLocal::Format(kSheet, 40010, rules::GameUtils::GetBuildingName(type)));
-  LabelBasic->SetText(PerHour(rules::GameUtils::GetResourceCapacityAll(type, eResourceValueType::Basic)));
+  LabelBasic->SetText(
+      PerHour(rules::GameUtils::GetResourceCapacityAll(type, eResourceValueType::Basic)));
   LabelEffect->SetText(
       PerHour(rules::GameUtils::GetResourceCapacityAll(type, eResourceValueType::Effect)));
   ObjectTroopConsume->SetActive(type == BuildingType::BT_Farm);
@@ -86,8 +84,9 @@ void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
   for (engine::Object* child : Grid->Children()) GetEngine().Destroy(child);
   const auto& t = core::GameData::MyTownInfo;
   auto list = t ? t->GetBuildingObjList(type) : std::vector<pc::BuildingObj*>{};
-  std::stable_sort(list.begin(), list.end(),
-                   [](const pc::BuildingObj* a, const pc::BuildingObj* b) { return a->Level > b->Level; });
+  std::stable_sort(
+      list.begin(), list.end(),
+      [](const pc::BuildingObj* a, const pc::BuildingObj* b) { return a->Level > b->Level; });
   int n = 0;
   for (const pc::BuildingObj* b : list) {
     if (b->Level == 0) continue;

@@ -22,7 +22,8 @@ void SetUnlockBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType 
   const auto& t = core::GameData::MyTownInfo;
   const int castle = t ? t->GetCastleLevel() : 0;
   const nDataTables::cAges* now = rules::GameUtils::GetMyAge();
-  const nDataTables::cAges* next = datatables::DataTables::instance().NationTable()->GetAge(castle + 1);
+  const nDataTables::cAges* next =
+      datatables::DataTables::instance().NationTable()->GetAge(castle + 1);
   if (!icon || now == next || icon->IsUseCommonImg != 1) {
     buildings::SetBuildingIcon(sprite, type);
     return;
@@ -41,13 +42,15 @@ widgets::UISprite* ShowUnlockIcon(const nDataTables::cBuildnextLevelInfo_Buildin
       break;
     case BuildBuildingInfoType::BBIT_Unit: {
       shown = unit;
-      const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(info.OpenFuncUnit);
+      const auto* d =
+          datatables::DataTables::instance().UnitTable()->FindUnitDisplay(info.OpenFuncUnit);
       rules::GameUtils::SetUnitIconSprite(unit, d ? d->UnitImage_File : std::string());
       break;
     }
     case BuildBuildingInfoType::BBIT_Technology: {
       shown = skill;
-      for (const auto& row : datatables::DataTables::instance().TechnologyTable()->Technology_Attribute) {
+      for (const auto& row :
+           datatables::DataTables::instance().TechnologyTable()->Technology_Attribute) {
         if (row.TechnologyType == info.OpenFuncTech) {
           rules::GameUtils::SetTechIconSprite(skill, row.IconName);
         }
@@ -64,7 +67,8 @@ widgets::UISprite* ShowUnlockIcon(const nDataTables::cBuildnextLevelInfo_Buildin
       }
       break;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
   for (widgets::UISprite* s : {building, skill, unit}) {
     if (s) s->GetObject().SetActive(s == shown);

@@ -21,7 +21,9 @@ class BuildingBuildTest : public BuildingScreenTest {
     auto* menu = ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild);
     return menu ? &menu->GetObject() : nullptr;
   }
-  BuildingBuildUI* Menu() { return ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild); }
+  BuildingBuildUI* Menu() {
+    return ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild);
+  }
   MyTownUI* town_ = nullptr;
 };
 

@@ -40,7 +40,8 @@ TEST_F(BuildingInfoTest, TheFunctionButtonFollowsTheBuildingsState) {
       {BuildingState::BuildingState_GateDamagedUpgrade, "Cancel upgrade", "SelectUpgradeCancelBtn"},
       {BuildingState::BuildingState_Demolishing, "Cancel demolition", "SelectDemolishCancelBtn"},
       {BuildingState::BuildingState_Training, "Cancel training", "SelectTrainingCancelBtn"},
-      {BuildingState::BuildingState_TreatmentInjured, "Cancel treatment", "SelectTreatmentCancelBtn"},
+      {BuildingState::BuildingState_TreatmentInjured, "Cancel treatment",
+       "SelectTreatmentCancelBtn"},
       {BuildingState::BuildingState_Research, "Cancel research", "SelectReserchCancelBtn"},
       {BuildingState::BuildingState_CraftingDefenseWeapon, "Cancel crafting",
        "SelectCancelCraftDefenseWeaponBtn"},
@@ -58,9 +59,8 @@ TEST_F(BuildingInfoTest, TheFunctionButtonFollowsTheBuildingsState) {
   // A cancel asks first; only its OK sends.
   SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
                      TownBuildHammerWorkState::TBHWS_Upgrading, 2, 600 * kSec)});
-  BuildingInfoUI* info =
-      OpenInfo(Building(2, BuildingType::BT_Gate, 2,
-                        static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));
+  BuildingInfoUI* info = OpenInfo(Building(
+      2, BuildingType::BT_Gate, 2, static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));
   info->FuncButton->Click();
   Frames(1);
   auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
@@ -143,8 +143,8 @@ TEST_F(BuildingInfoTest, DetailCellsSitInTheMiddleOfTheirColumnsBothWays) {
     const int widths[] = {390, 990, 590};
     p->LastRatioPositionX = 0;
     for (int i = 0; i < 3; ++i) {
-      auto* label = p->GetObject().CreateChild("Cell" + std::to_string(i))
-                        ->AddComponent<widgets::UILabel>();
+      auto* label =
+          p->GetObject().CreateChild("Cell" + std::to_string(i))->AddComponent<widgets::UILabel>();
       p->PlaceCell(*label, "v", ratios[i]);
       EXPECT_FLOAT_EQ(label->GetObject().LocalPosition().x, c.x[i]) << c.rtl << i;
       EXPECT_EQ(label->Width(), widths[i]);

@@ -72,10 +72,9 @@ class BuildingScreenTest : public TownViewTest {
       r.Amount = a;
       return r;
     };
-    rsp->Wallet->RcsWallet = std::vector{res(StackableType::RT_Food, food),
-                                         res(StackableType::RT_Wood, wood),
-                                         res(StackableType::RT_Stone, stone),
-                                         res(StackableType::RT_Iron, iron)};
+    rsp->Wallet->RcsWallet =
+        std::vector{res(StackableType::RT_Food, food), res(StackableType::RT_Wood, wood),
+                    res(StackableType::RT_Stone, stone), res(StackableType::RT_Iron, iron)};
     rsp->Wallet->FreeGoldCoinWallet = std::vector{res(StackableType::ST_GoldCoin, gold)};
     core::GameData::MyTownInfo->MyWalletInfo_data = rsp;
   }

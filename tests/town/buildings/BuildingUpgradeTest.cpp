@@ -57,7 +57,8 @@ TEST_F(BuildingUpgradeTest, ASingleKindPointBuildsLevelOneAndEveryWayOutRemovesT
   }
 }
 
-TEST_F(BuildingUpgradeTest, APrerequisiteBeingRaisedFollowsItsSlotAndOffersTheFreeFinishInsideTheWindow) {
+TEST_F(BuildingUpgradeTest,
+       APrerequisiteBeingRaisedFollowsItsSlotAndOffersTheFreeFinishInsideTheWindow) {
   // The gate goes from 2 to 3 on the permanent slot; the castle's level 4 needs it at 3.
   Buildings()[1].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
   const pc::HammerObj busy = Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
@@ -92,7 +93,8 @@ TEST_F(BuildingUpgradeTest, APrerequisiteBeingRaisedFollowsItsSlotAndOffersTheFr
   EXPECT_EQ(Sent(CommandID::FinishHammerTask), 0u);
 }
 
-TEST_F(BuildingUpgradeTest, TheImmediatePriceAddsTimeBeyondTheWindowShortfallRowGoldAndMissingItems) {
+TEST_F(BuildingUpgradeTest,
+       TheImmediatePriceAddsTimeBeyondTheWindowShortfallRowGoldAndMissingItems) {
   Buildings()[1].Level = 3;  // the castle's level 4 may go ahead
   struct Case {
     float workAmount;
@@ -104,7 +106,7 @@ TEST_F(BuildingUpgradeTest, TheImmediatePriceAddsTimeBeyondTheWindowShortfallRow
   };
   using nDataTables::ItemType;
   const Case cases[] = {
-      {240, 0, 50000, ItemType::IT_None, 0, 0},   // inside the free window: free
+      {240, 0, 50000, ItemType::IT_None, 0, 0},    // inside the free window: free
       {3900, 0, 50000, ItemType::IT_None, 0, 20},  // an hour beyond it: 20 coins
       {3900, 7, 600, ItemType::IT_None, 0, 28},    // + 1 for 1,000 food, + 7 of the row
       {3900, 7, 600, ItemType::IT_Food1, 3, 58},   // + 3 items not held at 10 each
@@ -147,10 +149,10 @@ TEST_F(BuildingUpgradeTest, ABusyPermanentSlotAsksForRentalTimeTheWorkNeedsBeyon
     int64_t askedSec;       // 0: no rental asked, the upgrade goes out
   };
   const Case cases[] = {
-      {true, 2 * 3600, 3600},          // an hour short
-      {true, 3 * 3600, 0},             // the rental covers the work
-      {true, -60, 3 * 3600},           // expired: the whole work time
-      {false, -60, 0},                 // the permanent slot takes it; the period is not asked
+      {true, 2 * 3600, 3600},  // an hour short
+      {true, 3 * 3600, 0},     // the rental covers the work
+      {true, -60, 3 * 3600},   // expired: the whole work time
+      {false, -60, 0},         // the permanent slot takes it; the period is not asked
   };
   town_ = OpenTown();
   for (const Case& c : cases) {
