@@ -1,6 +1,7 @@
 #include "town/buildings/BuildingUpgradeUI.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -237,6 +238,14 @@ double BuildingUpgradeUI::GetWorkSeconds() const {
       rules::GameUtils::GetWorkSpeed(nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed));
 }
 
+int64_t BuildingUpgradeUI::GetWholeWorkSeconds() const {
+  const double secs = std::floor(GetWorkSeconds());
+  // A speed that effects bring to 0 never finishes: the longest time rather than an overflow.
+  constexpr double kMost = static_cast<double>(std::numeric_limits<int64_t>::max() / 1'000'000'000);
+  if (!(secs < kMost)) return static_cast<int64_t>(kMost);
+  return secs > 0 ? static_cast<int64_t>(secs) : 0;
+}
+
 int64_t BuildingUpgradeUI::GetNeedGoldCoin() const {
   const auto* r = nextBuild_BuildingData;
   if (!r) return 0;
@@ -423,8 +432,7 @@ bool BuildingUpgradeUI::CheckResourcesTree() const {
 }
 
 void BuildingUpgradeUI::SetUpgradeBtn() {
-  UpgradeTime->SetText(
-      rules::GameUtils::GetTimeTextUseSec(static_cast<int64_t>(std::floor(GetWorkSeconds()))));
+  UpgradeTime->SetText(rules::GameUtils::GetTimeTextUseSec(GetWholeWorkSeconds()));
   bool slot = false;
   if (auto* list = buildings::Hammers()) {
     for (const auto& h : *list) {
@@ -489,8 +497,7 @@ void BuildingUpgradeUI::SelectUpgradeBtn() {
     const bool rented = period && period->IsActive && period->ActiveEndTick > now;
     if (rented && !Is(period->State, TownBuildHammerWorkState::TBHWS_Idle)) return;
     const int64_t rental = rented ? period->ActiveEndTick - now : 0;
-    const int64_t need =
-        rules::GameUtils::ChangeSecToNanoSec(static_cast<int64_t>(std::floor(GetWorkSeconds())));
+    const int64_t need = rules::GameUtils::ChangeSecToNanoSec(GetWholeWorkSeconds());
     if (need - rental > 0) {
       if (auto* buy = ui::UIManager::instance()->MakePopup<BuyHammerUI>(ui::PopupType::BuyHammer)) {
         buy->SetData(need - rental);

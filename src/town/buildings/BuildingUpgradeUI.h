@@ -87,6 +87,8 @@ class BuildingUpgradeUI : public ui::PopupController {
   std::vector<packet_client2continent::Resource> GetNeedResList() const;
   std::vector<packet_client2continent::Resource> GetScarceResources() const;
   double GetWorkSeconds() const;
+  // The work seconds rounded down, bounded where the work never ends.
+  int64_t GetWholeWorkSeconds() const;
   int64_t GetNeedGoldCoin() const;
 
   void SelectOpenInfoBtn();

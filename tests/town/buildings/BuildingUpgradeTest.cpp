@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "routine/GameRoutine.h"
@@ -273,6 +274,45 @@ TEST_F(BuildingUpgradeTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStart
   Frames(1);
   EXPECT_NE(town_->FindBuildingParts(1, "upgradeGauge"), nullptr);
   hub->DetachGameNotification(*town_);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingUpgradeTest, TheUnlockPanelKeepsItsIndexAndItsCardClosesByItself) {
+  // The castle's level 2 opens the archery barrack: one entry, so no arrows.
+  Buildings()[0].Level = 1;
+  Buildings()[1].Level = 1;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  ASSERT_EQ(ui->nextOpenInfoList.size(), 1u);
+  EXPECT_FALSE(ui->GetObject().Find("OpenInfo/Icon/Arrows")->ActiveSelf());
+  EXPECT_EQ(Text(&ui->GetObject(), "OpenInfo/Icon/Name"), "Archery Barrack");
+  EXPECT_EQ(Text(&ui->GetObject(), "OpenInfo/Icon/Count"), "1 / 1");
+  ui->SelectLeftOpenInfoBtn();
+  ui->SelectRightOpenInfoBtn();
+  EXPECT_EQ(ui->nextOpenInfoIdx, 0);
+  ui->SelectOpenInfoBtn();
+  Frames(1);
+  auto* card = ui_->GetPopupObj<BuildingUpgradeOpenInfoUI>(ui::PopupType::BuildingUpgradeOpenInfo);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->ExplainLabel->Text(), "Trains archers.");
+  Frames(80);  // 2.7 s
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgradeOpenInfo));
+  Frames(15);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgradeOpenInfo));
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+TEST_F(BuildingUpgradeTest, AWorkThatNeverEndsShowsTheLongestTimeInsteadOfOverflowing) {
+  Row(BuildingType::BT_Castle, 4)->WorkAmount = std::numeric_limits<float>::infinity();
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  EXPECT_GT(ui->GetWholeWorkSeconds(), int64_t{1} << 32);
+  EXPECT_FALSE(Text(&ui->GetObject(), "UpgradeButton/time").empty());
 }
 
 }  // namespace
