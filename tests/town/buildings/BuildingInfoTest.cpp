@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
 
+#include "tables/groups/DetailDisplayPopupTable.h"
+#include "tables/groups/TechnologyTable.h"
 #include "town/buildings/BuildingInfoUI.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/DetailInfoPopup.h"
@@ -226,6 +228,43 @@ TEST_F(BuildingInfoTest, ResourceOutputRoundsGroupsAndListsTheHighestLevelFirst)
   Frames(1);
   EXPECT_FALSE(root->Find("TroopConsume")->ActiveSelf());
   EXPECT_EQ(Text(root, "Grid/1/Level"), "Lv.2");
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingInfoTest, ATechnologyTableRepeatsItsExplanationInEveryLevelRow) {
+  auto& techs = *datatables::DataTables::instance().TechnologyTable();
+  nDataTables::cTechnology_Attribute attr = techs.Technology_Attribute.at(0);
+  attr.DetailDisplayPopupDisplay = nDataTables::DetailDisplayPopup::DDP_Academy_EffectExplainInfo;
+  auto& columns =
+      datatables::DataTables::instance().DetailDisplayPopupTable()->DetailDisplayPopupAttribute;
+  for (int key : {1, 2, 3}) {
+    nDataTables::cDetailDisplayPopupAttribute c;
+    c.DetailDisplayPopup = attr.DetailDisplayPopupDisplay;
+    c.BuildingAbility_Info_Key = key;
+    c.TapRatio = key == 2 ? 50 : 25;
+    columns.push_back(c);
+  }
+  auto* p = Open<DetailInfoPopup>(ui::PopupType::EffectDetailInfo);
+  p->SetData(attr);
+  Frames(1);
+  engine::Object* root = &p->GetObject();
+  EXPECT_EQ(Text(root, "Label_Name"), "Footman Attack");
+  EXPECT_EQ(Text(root, "Title/1"), "Effect");
+  const std::size_t levels = techs.GetTechnologyDataList(&attr).size();
+  ASSERT_EQ(levels, 3u);
+  for (std::size_t level = 1; level <= levels; ++level) {
+    EXPECT_EQ(Text(root, "Grid/" + std::to_string(level) + "/0"), std::to_string(level));
+    EXPECT_EQ(Text(root, "Grid/" + std::to_string(level) + "/1"), "Raises Footman Attack");
+  }
+  // The back key closes whichever table is open.
+  p->OnClickBackButton();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::EffectDetailInfo));
 }
 
 }  // namespace

@@ -317,3 +317,25 @@ TEST_F(BuildingUpgradeTest, AWorkThatNeverEndsShowsTheLongestTimeInsteadOfOverfl
 
 }  // namespace
 }  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingUpgradeTest, TheBuildingsOwnFinishedWorkShowsTheFollowingLevelWithoutClosing) {
+  Buildings()[0].Level = 2;
+  Buildings()[0].State = static_cast<uint16_t>(BuildingState::BuildingState_Upgrading);
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  EXPECT_EQ(Text(&ui->GetObject(), "NextLevel"), "Lv.3 Castle");
+  Buildings()[0].Level = 3;
+  Buildings()[0].State = 0;
+  ui->OnFinishHammerTimer(Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                                 TownBuildHammerWorkState::TBHWS_Idle, 1));
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  EXPECT_EQ(Text(&ui->GetObject(), "CurLevel"), "Lv.3 Castle");
+  EXPECT_EQ(Text(&ui->GetObject(), "NextLevel"), "Lv.4 Castle");
+}
+
+}  // namespace
+}  // namespace town::testing
