@@ -339,3 +339,32 @@ TEST_F(BuildingUpgradeTest, TheBuildingsOwnFinishedWorkShowsTheFollowingLevelWit
 
 }  // namespace
 }  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingUpgradeTest, AResourceRowTurnsMetOnTheWalletHookAndLosesItsShopButton) {
+  Buildings()[1].Level = 3;
+  SetWallet(100, 40000, 10000, 5000, 500);  // level 4 needs 1,600 food
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  Frames(1);  // the rows register with the hub when they start
+  engine::Object* food = ui->GetObject().Find("Grid/2");
+  ASSERT_NE(food, nullptr);
+  auto* row = food->GetComponent<CommonConditionIcon>();
+  ASSERT_EQ(row->ConditionType, CommonConditionIcon::eType::Resource);
+  EXPECT_FALSE(row->bCorrect);
+  EXPECT_EQ(Text(food, "Title"), "100/[FF2424]1,600");
+  EXPECT_TRUE(food->Find("Button")->ActiveSelf());
+  SetWallet(2000, 40000, 10000, 5000, 500);
+  hub_.list.Notify([](core::GameNotification& v) { v.OnUpdateWalletInfo(); });
+  Frames(1);
+  EXPECT_TRUE(row->bCorrect);
+  EXPECT_EQ(Text(food, "Title"), "2,000/1,600");
+  EXPECT_FALSE(food->Find("Button")->ActiveSelf());
+  // The screen's own price follows the same hook: nothing is missing any more.
+  EXPECT_EQ(ui->GetNeedGoldCoin(), 0);
+}
+
+}  // namespace
+}  // namespace town::testing
