@@ -3,6 +3,7 @@
 
 #include "routine/GameRoutine.h"
 
+#include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradePopups.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -364,6 +365,52 @@ TEST_F(BuildingUpgradeTest, AResourceRowTurnsMetOnTheWalletHookAndLosesItsShopBu
   EXPECT_FALSE(food->Find("Button")->ActiveSelf());
   // The screen's own price follows the same hook: nothing is missing any more.
   EXPECT_EQ(ui->GetNeedGoldCoin(), 0);
+}
+
+}  // namespace
+}  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingUpgradeTest, ANeverBuiltPrerequisiteGoesToTheFirstFreeOwnedPointAndItsBuildMenu) {
+  // The farm's level 4 now also needs a lumber camp, and the town has none: points 12 and 13
+  // of the out-field group are free, 12 comes first.
+  Buildings().erase(Buildings().begin() + 7);
+  Row(BuildingType::BT_Farm, 4)->BuildTree2 = BuildingType::BT_LumberCamp;
+  Row(BuildingType::BT_Farm, 4)->BuildingLevel2 = 1;
+  auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo = std::make_shared<pc::MyLordObj>();
+  lord->LordInfo->OwnedBuildingPointList = std::vector<uint16_t>{1, 2};
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(11);
+  engine::Object* lumber = ui->GetObject().Find("Grid/2");
+  ASSERT_NE(lumber, nullptr);
+  EXPECT_EQ(Text(lumber, "Explain"), "Not met yet");
+  Tap(lumber->Find("Button"));
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  auto* menu = ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->curBuildPointIdx, 12);
+  ASSERT_NE(menu->curBuild_building, nullptr);
+  EXPECT_EQ(menu->curBuild_building->BuildingType, BuildingType::BT_LumberCamp);
+  EXPECT_TRUE(menu->GetObject().Find("Grid/8/TargetEff")->ActiveSelf());
+}
+
+TEST_F(BuildingUpgradeTest, AWorkSlotRowOfABuildingUnderConstructionCountsLevelOne) {
+  Buildings().push_back(Building(13, BuildingType::BT_Farm, 0,
+                                 static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));
+  SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                     TownBuildHammerWorkState::TBHWS_Upgrading, 13, 600 * kSec)});
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(2);
+  auto* row = ui->GetObject().Find("Grid/1")->GetComponent<CommonConditionIcon>();
+  ASSERT_EQ(row->ConditionType, CommonConditionIcon::eType::Hammer);
+  EXPECT_EQ(row->ConditionBuildingName, "Farm");
+  EXPECT_EQ(row->ConditionBuildingLevel, 1);
+  EXPECT_EQ(ui->updateBuildConditionIconDic.count(row->ConditionHammer.Slot), 1u);
 }
 
 }  // namespace
