@@ -31,6 +31,7 @@
 #include "ui/SmallPopups.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Label.h"
+#include "widgets/Layout.h"
 
 namespace town {
 
@@ -399,6 +400,7 @@ void BuildingUpgradeUI::SetCondition() {
     AddRow()->SetData(nextBuild_BuildingData->BuildUseItem,
                       nextBuild_BuildingData->BuildUseItemCount);
   }
+  if (auto* grid = Grid->GetComponent<widgets::UIGrid>()) grid->Reposition();
 }
 
 bool BuildingUpgradeUI::CheckBuildingTree() const {
