@@ -1,5 +1,6 @@
 #include "town/buildings/BuildingPopups.h"
 
+#include "text/TextComponents.h"
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingInfoUI.h"
 #include "town/buildings/BuildingUpgradePopups.h"
@@ -13,6 +14,7 @@ namespace town {
 void RegisterBuildingPopups() {
   using ui::PopupType;
   using ui::UIManager;
+  text::RegisterTextComponents();  // the templates localize their fixed labels
   UIManager::RegisterPopupController<BuildingUpgradeUI>(PopupType::BuildingUpgrade);
   UIManager::RegisterPopupController<BuildingBuildUI>(PopupType::BuildingBuild);
   UIManager::RegisterPopupController<BuildingUpgradeOpenInfoUI>(PopupType::BuildingUpgradeOpenInfo);

@@ -415,3 +415,25 @@ TEST_F(BuildingUpgradeTest, AWorkSlotRowOfABuildingUnderConstructionCountsLevelO
 
 }  // namespace
 }  // namespace town::testing
+
+namespace town::testing {
+namespace {
+
+TEST_F(BuildingUpgradeTest, TheShippedTemplateHoldsEveryPartAndBuildsWithoutAWarning) {
+  town_ = OpenTown();  // registers the town's popups and their template kinds
+  test::LogCapture logs;
+  engine::Object* obj =
+      widgets::ViewTemplates::Instantiate(*engine_, "UI/Building/BuildingUpgradePopup", nullptr);
+  ASSERT_NE(obj, nullptr);
+  auto* view = obj->AddComponent<BuildingUpgradeUI>();
+  view->BindParts();
+  for (const auto* part : view->Parts()) EXPECT_FALSE(part->Synthesized()) << part->Path();
+  for (const auto& line : logs.Lines()) {
+    EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+  }
+  engine_->Destroy(obj);
+  Frames(1);
+}
+
+}  // namespace
+}  // namespace town::testing
