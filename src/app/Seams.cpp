@@ -31,6 +31,7 @@
 #include "rules/Notices.h"
 #include "town/TownActions.h"
 #include "town/TownServices.h"
+#include "town/buildings/BuildingUpgradeUI.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
@@ -187,6 +188,7 @@ const Seam kSeams[] = {
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
+  HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice"),
 
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),

@@ -33,8 +33,9 @@
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
-#include "town/BuildingBuildUI.h"
-#include "town/BuildingUpgradeUI.h"
+#include "town/buildings/BuildingBuildUI.h"
+#include "town/buildings/BuildingInfoUI.h"
+#include "town/buildings/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
 #include "town/TownData.h"
@@ -847,7 +848,15 @@ void MyTownUI::MakePopupAfterBuildingCheck(ui::PopupType popup, BuildingType typ
 void MyTownUI::OnABT_GoldCoinResourceBoost() { ui::UIManager::instance()->OpenNotYetRealization(); }
 
 void MyTownUI::OnABT_DetailInfo() {
-  ui::UIManager::instance()->MakePopup(ui::PopupType::BuildingInfo, true);
+  const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
+  const nDataTables::cBuild_Buildings* levelRow = nullptr;
+  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+    if (row.BuildingType == type && row.Level == curBuildingObjData.Level) levelRow = &row;
+  }
+  if (auto* info = ui::UIManager::instance()->MakePopup<BuildingInfoUI>(ui::PopupType::BuildingInfo,
+                                                                        true)) {
+    info->SetData(FindBuildPoint(curBuildingObjData.Pos), curBuildingObjData, levelRow);
+  }
 }
 
 void MyTownUI::OnABT_Upgrade() {

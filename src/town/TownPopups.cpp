@@ -1,17 +1,15 @@
 #include "town/TownPopups.h"
 
 #include "routine/HubTownHooks.h"
-#include "town/BuildingBuildUI.h"
 #include "town/BuildingMove.h"
-#include "town/BuildingUpgradeUI.h"
 #include "town/ReplacePeriodPopup.h"
+#include "town/buildings/BuildingPopups.h"
 #include "ui/UIManager.h"
 
 namespace town {
 
 void RegisterTownPopups() {
-  ui::UIManager::RegisterPopupController<BuildingUpgradeUI>(ui::PopupType::BuildingUpgrade);
-  ui::UIManager::RegisterPopupController<BuildingBuildUI>(ui::PopupType::BuildingBuild);
+  RegisterBuildingPopups();
   ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();

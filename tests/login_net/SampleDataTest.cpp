@@ -149,6 +149,8 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
   const auto hammers = Reply<p::RspMyHammerInfo_data>(lord, "MyHammerInfo");
   ASSERT_TRUE(hammers.Hammers && !hammers.Hammers->empty());
   for (const auto& h : *hammers.Hammers) {
+    // The rented second slot waits idle for work.
+    if (h.State == static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) continue;
     const auto it = std::find_if(buildings.Buildings->begin(), buildings.Buildings->end(),
                                  [&](const auto& b) { return b.Pos == h.BuildingPos; });
     ASSERT_NE(it, buildings.Buildings->end()) << h.BuildingPos;

@@ -1,0 +1,228 @@
+#include "town/buildings/BuildingBuildUI.h"
+
+#include <typeindex>
+
+#include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Services.h"
+#include "core/services/Tutorial.h"
+#include "engine/Object.h"
+#include "protocol/TownCommands.h"
+#include "tables/DataTables.h"
+#include "text/QorLocal.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/BuildingsCommon.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+
+namespace town {
+
+using nDataTables::BuildingType;
+
+namespace {
+constexpr const char* kSheet = "String_UI_BuildingBuild";
+
+// Reading the quest-navigation kind consumes it.
+uint16_t TakeQuestNaviBuilding() {
+  auto& values = core::GameData::QuestNaviEffect;
+  auto it = values.find(typeid(BuildingType));
+  if (it == values.end()) return 0;
+  const uint16_t v = it->second;
+  values.erase(it);
+  return v;
+}
+}  // namespace
+
+void BuildingIcon::SetBuildingIcon(const nDataTables::cBuild_Buildings* building, bool buildAble,
+                                   Callback callback) {
+  curBuilding = building;
+  buildings::SetBuildingIcon(picture.Get(), building->BuildingType);
+  picture->color =
+      buildAble ? widgets::Color{} : widgets::Color{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
+  lockObj->SetActive(!buildAble);
+  nameLabel->SetText(buildings::BuildingName(building->BuildingType));
+  onSelect = std::move(callback);
+  SetActiveSprite(false);
+  SetQuestEffect(false);
+  auto weak = WeakAs<BuildingIcon>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (auto* self = weak.Get()) self->SelectIcon();
+  });
+}
+
+void BuildingIcon::SelectIcon() {
+  if (onSelect) onSelect(this, curBuilding);
+}
+
+void BuildingBuildUI::Awake() {
+  PopupController::Awake();
+  buildings::BindClick(CloseButton.Get(), this, &BuildingBuildUI::OnClickCloseButton);
+}
+
+void BuildingBuildUI::SetData(int32_t pointIdx, engine::Object* buildPoint) {
+  curBuildPointIdx = pointIdx;
+  curBuildPoint = buildPoint ? buildPoint->Weak() : engine::WeakHandle<engine::Object>{};
+  const auto table = datatables::DataTables::instance().BuildingTable();
+  curPointAttr = nullptr;
+  for (const auto& p : table->BuildingPoint_Attribute) {
+    if (p.Buildpoint_IDX == pointIdx) curPointAttr = &p;
+  }
+  buildingAttrList.clear();
+  if (curPointAttr) {
+    for (const auto& row : table->Building_Attribute) {
+      if (row.BuildingGroup == curPointAttr->BuildingGroup) buildingAttrList.push_back(&row);
+    }
+  }
+  bSetData = true;
+}
+
+void BuildingBuildUI::ZoomToPoint() {
+  MyTownUI* town = MyTownUI::Current();
+  engine::Object* point = curBuildPoint.Get();
+  if (!town || !point) return;
+  auto* cam = point->GetComponent<BuildingCamPos>();
+  auto* townCam = town->TownCamera();
+  if (cam && townCam) cam->ZoomToPos(BuildingCamPos::eZoomType::Big, *townCam);
+}
+
+void BuildingBuildUI::OnEnable() {
+  PopupController::OnEnable();
+  if (bSetData) ZoomToPoint();
+}
+
+void BuildingBuildUI::Start() {
+  PopupController::Start();
+  ExplainLabel->SetText("지을수있는 건물이 없네?");
+  const uint16_t questKind = TakeQuestNaviBuilding();
+  auto* tutorial = core::services::Get<core::services::Tutorial>();
+  auto weak = WeakAs<BuildingBuildUI>();
+  for (const auto* attr : buildingAttrList) {
+    const nDataTables::cBuild_Buildings* row = buildings::BuildRow(attr->BuildingType, 1);
+    if (!row) continue;
+    auto* icon = widgets::CreateView<BuildingIcon>(
+        GetEngine(), "UI/Building/BuildingIcon", BuildingIconGrid.Get(),
+        std::to_string(static_cast<int>(attr->BuildingType)));
+    icon->GetObject().SetName(std::to_string(static_cast<int>(attr->BuildingType)));
+    const bool able = CheckBuildAble(*row);
+    icon->SetBuildingIcon(row, able,
+                          [weak](BuildingIcon* i, const nDataTables::cBuild_Buildings* r) {
+                            if (auto* self = weak.Get()) self->SelectIcon(i, r);
+                          });
+    if (tutorial && tutorial->IsPlayingTuto() && attr->BuildingType == BuildingType::BT_Farm) {
+      core::Debug::Log("tutorial target TSAT_Highliting_SelectFarm: " + icon->GetObject().Name());
+    }
+    if (questKind != 0 && static_cast<uint16_t>(attr->BuildingType) == questKind) {
+      tStartBuilding = icon;
+      icon->SetQuestEffect(true);
+    } else if (!tStartBuilding && able) {
+      tStartBuilding = icon;
+    }
+  }
+}
+
+void BuildingBuildUI::Update() {
+  PopupController::Update();
+  if (tStartBuilding && !bSetStartBuilding) {
+    bSetStartBuilding = true;
+    tStartBuilding->button->Click();
+  }
+}
+
+bool BuildingBuildUI::CheckBuildAble(const nDataTables::cBuild_Buildings& row) {
+  const auto& t = core::GameData::MyTownInfo;
+  const std::pair<BuildingType, int> tree[] = {{row.BuildTree1, row.BuildingLevel1},
+                                               {row.BuildTree2, row.BuildingLevel2},
+                                               {row.BuildTree3, row.BuildingLevel3},
+                                               {row.BuildTree4, row.BuildingLevel4},
+                                               {row.BuildTree5, row.BuildingLevel5}};
+  for (const auto& [kind, level] : tree) {
+    if (kind == BuildingType::BT_None) continue;
+    if (t && t->GetBuildingObj(kind, level)) continue;
+    conditionText_ = text::QorLocal::Format(kSheet, 50003, buildings::BuildingName(kind), level);
+    buttonText_ = text::QorLocal::Get(kSheet, 50009);
+    return false;
+  }
+  int n = 0;
+  if (t && t->MyBuildingInfo_data && t->MyBuildingInfo_data->Buildings) {
+    for (const auto& b : *t->MyBuildingInfo_data->Buildings) {
+      n += b.Type == static_cast<uint16_t>(row.BuildingType);
+    }
+  }
+  int max = 0;
+  for (const auto& a : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    if (a.BuildingType == row.BuildingType) max = a.MaxBuildVolume;
+  }
+  conditionText_ = text::QorLocal::Format(kSheet, 50002, n, max);
+  if (n < max) return true;
+  buttonText_ = text::QorLocal::Get(kSheet, 50014);
+  return false;
+}
+
+void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_Buildings* row) {
+  if (!icon || icon == curBuildingIcon || !row) return;
+  if (curBuildingIcon) curBuildingIcon->SetActiveSprite(false);
+  icon->SetActiveSprite(true);
+  curBuildingIcon = icon;
+  curBuild_building = row;
+  MyTownUI* town = MyTownUI::Current();
+  if (engine::Object* point = curBuildPoint.Get(); town && point) {
+    if (point->Find("building")) town->RemoveBuildingObject(curBuildPointIdx);
+    std::string group;
+    const auto* mapping =
+        datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
+            row->BuildingType, group);
+    if (mapping) {
+      buildings::LabelPreviewLevel(
+          town->AddBuildingObject(*point, group, mapping->Image_Complete_Inactive));
+    }
+  }
+  buildings::SetBuildingIcon(PictureSprite.Get(), row->BuildingType);
+  NameLabel->SetText(buildings::BuildingName(row->BuildingType));
+  const auto* display =
+      datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(row->BuildingType);
+  ExplainLabel->SetText(
+      display ? text::QorLocal::Format("String_Explain_Building", display->Building_Explane1) : "");
+  CheckBuildCondition = CheckBuildAble(*row);
+  ConditionLabel->SetText(conditionText_);
+  if (!CheckBuildCondition) ChooseLabel->SetText(buttonText_);
+  SetChooseBtn();
+}
+
+void BuildingBuildUI::SetChooseBtn() {
+  buildings::SetButtonEnabled(ChooseButton.Get(), CheckBuildCondition);
+  if (!CheckBuildCondition) return;
+  ChooseLabel->SetText(text::QorLocal::Get(kSheet, 50008));
+  auto weak = WeakAs<BuildingBuildUI>();
+  widgets::EventDelegate::Set(ChooseButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->SelectChooseBtn();
+  });
+}
+
+void BuildingBuildUI::SelectChooseBtn() {
+  if (!curBuild_building) return;
+  if (MyTownUI* town = MyTownUI::Current()) town->RemoveBuildingObject(curBuildPointIdx);
+  if (auto* construct = ui::UIManager::instance()->MakePopup<BuildingUpgradeUI>(
+          ui::PopupType::BuildingUpgrade, true)) {
+    construct->SetData(curBuildPointIdx, curBuildPoint.Get(), nullptr,
+                       curBuild_building->BuildingType);
+  }
+}
+
+void BuildingBuildUI::Leave(bool all) {
+  if (MyTownUI* town = MyTownUI::Current()) {
+    if (auto* cam = town->TownCamera()) cam->MoveToOriginPos();
+    town->RemoveBuildingObject(curBuildPointIdx);
+  }
+  if (all)
+    ui::UIManager::instance()->CloseAllPopup();
+  else
+    ui::UIManager::instance()->ClosePopup(ui::PopupType::BuildingBuild);
+}
+
+void BuildingBuildUI::OnClickBackButton() { Leave(false); }
+void BuildingBuildUI::OnClickCloseButton() { Leave(true); }
+
+}  // namespace town

@@ -1,0 +1,94 @@
+#include <string>
+#include <typeindex>
+
+#include "core/GameData.h"
+#include "town/buildings/BuildingBuildUI.h"
+#include "town/buildings/BuildingTestSupport.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+
+namespace town::testing {
+namespace {
+
+using pc::CommandID;
+
+// Point 13 takes the farm (7) or the lumber camp (8); the sample holds one of each.
+class BuildingBuildTest : public BuildingScreenTest {
+ protected:
+  engine::Object* OpenMenu() {
+    town_ = OpenTown();
+    Tap(town_->FindBuildPoint(13));
+    Frames(1);  // the start candidate is selected on the first frame
+    auto* menu = ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild);
+    return menu ? &menu->GetObject() : nullptr;
+  }
+  BuildingBuildUI* Menu() {
+    return ui_->GetPopupObj<BuildingBuildUI>(ui::PopupType::BuildingBuild);
+  }
+  MyTownUI* town_ = nullptr;
+};
+
+TEST_F(BuildingBuildTest, TheFirstBuildableKindIsChosenPreviewedAndHandedToItsConstruction) {
+  engine::Object* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->Find("Grid/7"), nullptr);
+  ASSERT_NE(menu->Find("Grid/8"), nullptr);
+  EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_Farm);
+  EXPECT_EQ(Text(menu, "Info/Name"), "Farm");
+  EXPECT_EQ(Text(menu, "Info/Condition"), "Built 1/3");
+  EXPECT_EQ(Text(menu, "ChooseButton/Label"), "Build");
+  EXPECT_NE(town_->FindBuildPoint(13)->Find("building"), nullptr);  // the preview
+  Tap(menu->Find("ChooseButton"));
+  engine::Object* screen = ui_->GetPopupObj(ui::PopupType::BuildingUpgrade);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Text(screen, "Title"), "Build Farm");
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuildingBuild));  // hidden under it
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Tap(screen->Find("UpgradeButton"));
+  ASSERT_EQ(Sent(CommandID::ConstructBuilding), 1u);
+  const auto req = svc_.net.Request<pc::ReqConstructBuilding_data>(0);
+  EXPECT_EQ(req->BuildingType, 7);
+  EXPECT_EQ(req->BuildingPos, 13);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+TEST_F(BuildingBuildTest, AKindAtItsLimitIsLockedAndItsButtonSaysSo) {
+  for (int pos : {7, 8}) Buildings().push_back(Building(pos, BuildingType::BT_Farm, 1));
+  engine::Object* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->Find("Grid/7/Lock")->ActiveSelf());  // three farms already
+  EXPECT_FALSE(menu->Find("Grid/8/Lock")->ActiveSelf());
+  // The lumber camp, the first buildable kind, is the start; the farm can still be looked at.
+  EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_LumberCamp);
+  Tap(menu->Find("Grid/7/Button"));
+  EXPECT_EQ(Text(menu, "Info/Condition"), "Built 3/3");
+  EXPECT_EQ(Text(menu, "ChooseButton/Label"), "Limit reached");
+  EXPECT_FALSE(Menu()->ChooseButton->IsEnabled());
+}
+
+TEST_F(BuildingBuildTest, TheQuestKindWinsOnceAndAnUnmetPairNamesItsBuilding) {
+  // The lumber camp's level 1 now needs the gate at 5 as its second pair.
+  for (auto& r : BuildingSheets().Build_Buildings) {
+    if (r.BuildingType == BuildingType::BT_LumberCamp && r.Level == 1) {
+      r.BuildTree2 = BuildingType::BT_Gate;
+      r.BuildingLevel2 = 5;
+    }
+  }
+  core::GameData::QuestNaviEffect[typeid(BuildingType)] =
+      static_cast<uint16_t>(BuildingType::BT_LumberCamp);
+  engine::Object* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_LumberCamp);
+  EXPECT_TRUE(menu->Find("Grid/8/TargetEff")->ActiveSelf());
+  EXPECT_EQ(Text(menu, "Info/Condition"), "Needs Gate Lv.5");
+  EXPECT_EQ(Text(menu, "ChooseButton/Label"), "Requirement missing");
+  EXPECT_FALSE(Menu()->ChooseButton->IsEnabled());
+  // The value was consumed: the next opening starts from the first buildable kind.
+  ui_->CloseAllPopup();
+  Frames(1);
+  Tap(town_->FindBuildPoint(13));
+  Frames(1);
+  EXPECT_EQ(Menu()->curBuild_building->BuildingType, BuildingType::BT_Farm);
+}
+
+}  // namespace
+}  // namespace town::testing
