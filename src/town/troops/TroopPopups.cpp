@@ -1,0 +1,67 @@
+#include "town/troops/TroopPopups.h"
+
+#include <utility>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TechnologyTable.h"
+#include "town/troops/TroopHub.h"
+#include "town/troops/TroopPopupsOpen.h"
+#include "town/troops/UnitTrainingUI.h"
+#include "ui/UIManager.h"
+
+namespace town {
+
+namespace pc = packet_client2continent;
+using ui::PopupType;
+
+void RegisterTroopPopups() {
+  ui::UIManager::RegisterPopupController<UnitTrainingUI>(PopupType::UnitTraining);
+}
+
+void OpenUnitTraining(const pc::BuildingObj& barrack) {
+  if (auto* ui = ui::UIManager::instance()->MakePopup<UnitTrainingUI>(PopupType::UnitTraining, true))
+    ui->SetData(barrack);
+}
+
+void OpenUnitInfo(const std::vector<nDataTables::UnitType>& types, nDataTables::UnitType shown,
+                  UnitInfoPopupType kind) {
+  (void)types;
+  (void)shown;
+  (void)kind;
+  ui::UIManager::instance()->MakePopup(PopupType::UnitInfo);
+}
+
+void OpenTrainingCountItemSelect(const pc::InvenItem& chosen,
+                                 std::function<void(const pc::InvenItem&)> onSelect) {
+  (void)chosen;
+  (void)onSelect;
+  ui::UIManager::instance()->MakePopup(PopupType::TrainingCountItemSelect);
+}
+
+void OpenDefenseWeaponInfo(const nDataTables::cDefenseWeaponLineUp& row) {
+  (void)row;
+  ui::UIManager::instance()->MakePopup(PopupType::DefenseWeaponInfo);
+}
+
+void OpenPresetEditor(nDataTables::MarchPresetType type) {
+  (void)type;
+  ui::UIManager::instance()->MakePopup(PopupType::DrillGroundPreset);
+}
+
+void OpenAcademyFor(nDataTables::TechnologyType tech, const std::string& noAcademyNotice) {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->GetBuildingObj(nDataTables::BuildingType::BT_Academy)) {
+    TroopHub::Get().Notify(noAcademyNotice);
+    return;
+  }
+  (void)tech;  // the tree opens at the technology's category once it is a screen of its own
+  TroopHub::Get().MakePopupAbleCheck(nDataTables::BuildingType::BT_Academy, [] {
+    ui::UIManager::instance()->MakePopup(PopupType::AcademyTechTree);
+  });
+}
+
+void OpenBoostItems(ui::PopupType type) { ui::UIManager::instance()->MakePopup(type); }
+
+}  // namespace town
