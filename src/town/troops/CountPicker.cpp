@@ -54,6 +54,7 @@ void CountPicker::Bind(widgets::UISlider* slider, widgets::UIInput* input,
   }
   if (input) {
     input->submitOnUnselect = true;  // a count is read once the player leaves the input
+    input->selectAllTextOnFocus = true;  // a new count replaces the shown one
     widgets::EventDelegate::Set(input->onSubmit, [this, input, asked] {
       if (showing_) return;
       asked(ParseCount(input->Value()));
