@@ -8,6 +8,8 @@
 #include "tables/groups/TechnologyTable.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
+#include "town/troops/HospitalPopupUI.h"
+#include "town/troops/UnitInfoUI.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "ui/UIManager.h"
 
@@ -18,6 +20,8 @@ using ui::PopupType;
 
 void RegisterTroopPopups() {
   ui::UIManager::RegisterPopupController<UnitTrainingUI>(PopupType::UnitTraining);
+  ui::UIManager::RegisterPopupController<UnitInfoUI>(PopupType::UnitInfo);
+  ui::UIManager::RegisterPopupController<HospitalPopupUI>(PopupType::Hospital);
 }
 
 void OpenUnitTraining(const pc::BuildingObj& barrack) {
@@ -27,10 +31,8 @@ void OpenUnitTraining(const pc::BuildingObj& barrack) {
 
 void OpenUnitInfo(const std::vector<nDataTables::UnitType>& types, nDataTables::UnitType shown,
                   UnitInfoPopupType kind) {
-  (void)types;
-  (void)shown;
-  (void)kind;
-  ui::UIManager::instance()->MakePopup(PopupType::UnitInfo);
+  if (auto* info = ui::UIManager::instance()->MakePopup<UnitInfoUI>(PopupType::UnitInfo))
+    info->SetData(types, shown, kind);
 }
 
 void OpenTrainingCountItemSelect(const pc::InvenItem& chosen,
