@@ -9,6 +9,7 @@
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/HospitalPopupUI.h"
+#include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/UnitInfoUI.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "ui/UIManager.h"
@@ -22,6 +23,8 @@ void RegisterTroopPopups() {
   ui::UIManager::RegisterPopupController<UnitTrainingUI>(PopupType::UnitTraining);
   ui::UIManager::RegisterPopupController<UnitInfoUI>(PopupType::UnitInfo);
   ui::UIManager::RegisterPopupController<HospitalPopupUI>(PopupType::Hospital);
+  ui::UIManager::RegisterPopupController<TrainingCountItemSelectUI>(
+      PopupType::TrainingCountItemSelect);
 }
 
 void OpenUnitTraining(const pc::BuildingObj& barrack) {
@@ -37,9 +40,9 @@ void OpenUnitInfo(const std::vector<nDataTables::UnitType>& types, nDataTables::
 
 void OpenTrainingCountItemSelect(const pc::InvenItem& chosen,
                                  std::function<void(const pc::InvenItem&)> onSelect) {
-  (void)chosen;
-  (void)onSelect;
-  ui::UIManager::instance()->MakePopup(PopupType::TrainingCountItemSelect);
+  if (auto* popup = ui::UIManager::instance()->MakePopup<TrainingCountItemSelectUI>(
+          PopupType::TrainingCountItemSelect))
+    popup->SetInfo(chosen, std::move(onSelect));
 }
 
 void OpenDefenseWeaponInfo(const nDataTables::cDefenseWeaponLineUp& row) {
