@@ -8,6 +8,8 @@
 #include "tables/groups/TechnologyTable.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
+#include "town/defence/DefenseWeaponInfoUI.h"
+#include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/HospitalPopupUI.h"
 #include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/UnitInfoUI.h"
@@ -23,6 +25,13 @@ void RegisterTroopPopups() {
   ui::UIManager::RegisterPopupController<UnitTrainingUI>(PopupType::UnitTraining);
   ui::UIManager::RegisterPopupController<UnitInfoUI>(PopupType::UnitInfo);
   ui::UIManager::RegisterPopupController<HospitalPopupUI>(PopupType::Hospital);
+  // The building check opens the workshop's screen by type; it starts on the saved weapon.
+  ui::UIManager::RegisterPopupController(PopupType::DefenseWeapon, [](engine::Object& o) {
+    auto* ui = o.AddComponent<DefenseWeaponUI>();
+    ui->SetData(nDataTables::DefenseWeaponType::DWT_None);
+    return static_cast<ui::PopupController*>(ui);
+  });
+  ui::UIManager::RegisterPopupController<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo);
   ui::UIManager::RegisterPopupController<TrainingCountItemSelectUI>(
       PopupType::TrainingCountItemSelect);
 }
@@ -46,8 +55,8 @@ void OpenTrainingCountItemSelect(const pc::InvenItem& chosen,
 }
 
 void OpenDefenseWeaponInfo(const nDataTables::cDefenseWeaponLineUp& row) {
-  (void)row;
-  ui::UIManager::instance()->MakePopup(PopupType::DefenseWeaponInfo);
+  if (auto* info = ui::UIManager::instance()->MakePopup<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo))
+    info->SetData(row);
 }
 
 void OpenPresetEditor(nDataTables::MarchPresetType type) {
