@@ -10,6 +10,7 @@
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
+#include "town/troops/DrillGroundInfoUI.h"
 #include "town/troops/HospitalPopupUI.h"
 #include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/UnitInfoUI.h"
@@ -32,6 +33,7 @@ void RegisterTroopPopups() {
     return static_cast<ui::PopupController*>(ui);
   });
   ui::UIManager::RegisterPopupController<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo);
+  ui::UIManager::RegisterPopupController<DrillGroundInfoUI>(PopupType::DrillGroundInfo);
   ui::UIManager::RegisterPopupController<TrainingCountItemSelectUI>(
       PopupType::TrainingCountItemSelect);
 }
