@@ -11,6 +11,7 @@
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/DrillGroundInfoUI.h"
+#include "town/troops/DrillGroundPresetUI.h"
 #include "town/troops/HospitalPopupUI.h"
 #include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/UnitInfoUI.h"
@@ -34,6 +35,9 @@ void RegisterTroopPopups() {
   });
   ui::UIManager::RegisterPopupController<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo);
   ui::UIManager::RegisterPopupController<DrillGroundInfoUI>(PopupType::DrillGroundInfo);
+  ui::UIManager::RegisterPopupController<DrillGroundPresetUI>(PopupType::DrillGroundPreset);
+  ui::UIManager::RegisterPopupController<DrillGroundnitPresetRenameUI>(
+      PopupType::DrillGroundPresetRename);
   ui::UIManager::RegisterPopupController<TrainingCountItemSelectUI>(
       PopupType::TrainingCountItemSelect);
 }
@@ -62,8 +66,8 @@ void OpenDefenseWeaponInfo(const nDataTables::cDefenseWeaponLineUp& row) {
 }
 
 void OpenPresetEditor(nDataTables::MarchPresetType type) {
-  (void)type;
-  ui::UIManager::instance()->MakePopup(PopupType::DrillGroundPreset);
+  if (auto* editor = ui::UIManager::instance()->MakePopup<DrillGroundPresetUI>(PopupType::DrillGroundPreset))
+    editor->SetData(type);
 }
 
 void OpenAcademyFor(nDataTables::TechnologyType tech, const std::string& noAcademyNotice) {
