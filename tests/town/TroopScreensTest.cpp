@@ -231,7 +231,7 @@ TEST_F(TroopScreensTest, TrainingStartsAtTheMaximumAndClampsTypedCounts) {
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->curUnitLineUp);
   EXPECT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Axeman);  // trainable, first slot
-  EXPECT_EQ(ui->OnceTrainingMaxCount, 100);                          // the level-2 barrack
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 100);                         // the level-2 barrack
   EXPECT_EQ(ui->trainingCount, 100);
   EXPECT_TRUE(ui->TrainBoard->ActiveSelf());
   Type(ui->CountInput.Get(), "150");
@@ -454,8 +454,7 @@ TEST_F(HospitalTest, BoardsFollowTheTreatment) {
   EXPECT_TRUE(h->TreatingBoardObj->ActiveSelf());
   EXPECT_FALSE(h->CollectBtnObj->GetObject().ActiveSelf());
   for (auto& row : h->injuredUnitIconList)  // the rows show what is under treatment
-    EXPECT_EQ(row.Get()->treatmentCount,
-              row.Get()->GetUnitType() == UnitType::UT_Axeman ? 10 : 0);
+    EXPECT_EQ(row.Get()->treatmentCount, row.Get()->GetUnitType() == UnitType::UT_Axeman ? 10 : 0);
   SetTreatment(nDataTables::TownUnitTreatmentWorkState::TUTWS_TreatmentDone,
                {U(UnitType::UT_Archer, 10)}, {U(UnitType::UT_Axeman, 10)});
   h->UpdateInjuredUnits();
@@ -482,7 +481,8 @@ TEST(DefenseWeaponChoiceTest, WithNothingSavedTheLastAllowedWeaponInSheetOrder) 
     return nullptr;
   };
   const auto none = DefenseWeaponType::DWT_None;
-  EXPECT_EQ(ChooseDefenseWeapon(none, none, 2, lineUp, noAttr), DefenseWeaponType::DWT_T1vsHorseman);
+  EXPECT_EQ(ChooseDefenseWeapon(none, none, 2, lineUp, noAttr),
+            DefenseWeaponType::DWT_T1vsHorseman);
   EXPECT_EQ(ChooseDefenseWeapon(none, none, 5, lineUp, noAttr), DefenseWeaponType::DWT_T2vsFootman);
   EXPECT_EQ(ChooseDefenseWeapon(none, none, 0, lineUp, noAttr), none);
   // A saved weapon is selected even while locked; a target comes first.
@@ -522,15 +522,16 @@ TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
   // A Middle-age unit met first pages first, though its group is drawn below the Renaissance.
   SetTroops({U(UnitType::UT_Swordman, 40), U(UnitType::UT_Axeman, 200),
              U(UnitType::UT_Swordman2, 5), U(UnitType::UT_Archer, 100)});
-  auto* ui = OpenByType<DrillGroundInfoUI>(ui::PopupType::DrillGroundInfo, "DrillGroundInfoPopup(Clone)");
+  auto* ui =
+      OpenByType<DrillGroundInfoUI>(ui::PopupType::DrillGroundInfo, "DrillGroundInfoPopup(Clone)");
   ASSERT_NE(ui, nullptr);
   std::vector<std::string> groups;
   for (engine::Object* o : ui->Table->Children()) groups.push_back(o->Name());
   EXPECT_EQ(groups, (std::vector<std::string>{"AT_Renaissance", "AT_Middle", "AT_Bronze",
                                               "DefenseWeapons"}));
   EXPECT_EQ(ui->displayUnitTypeList,
-            (std::vector<UnitType>{UnitType::UT_Swordman, UnitType::UT_Axeman,
-                                   UnitType::UT_Archer, UnitType::UT_Swordman2}));
+            (std::vector<UnitType>{UnitType::UT_Swordman, UnitType::UT_Axeman, UnitType::UT_Archer,
+                                   UnitType::UT_Swordman2}));
   EXPECT_EQ(ui->PresetGrid->ChildCount(), 3);
 }
 
@@ -540,7 +541,8 @@ TroopPresetSelection Selection(int32_t capacity, std::vector<std::pair<int32_t, 
   TroopPresetSelection s;
   s.capacity = capacity;
   uint16_t type = 1;
-  for (auto [inTown, idx] : rows) s.rows.push_back({U(static_cast<UnitType>(type++), inTown), 0, idx, false});
+  for (auto [inTown, idx] : rows)
+    s.rows.push_back({U(static_cast<UnitType>(type++), inTown), 0, idx, false});
   return s;
 }
 
@@ -588,7 +590,7 @@ TEST(TroopPresetSelectionTest, AStoredPresetLoadsUpToCapacityAndIsNeverShrunkByS
   EXPECT_EQ(saved[0].Count, 1300);  // kept above what stands in town
   EXPECT_EQ(saved[1].Count, 500);
   EXPECT_EQ(saved[2].Type, 9);  // a unit not in town stays in the preset
-  s.rows[1].touched = true;  // the player's own change is written as made
+  s.rows[1].touched = true;     // the player's own change is written as made
   saved = s.SaveList(stored);
   EXPECT_EQ(saved.size(), 2u);
 }
@@ -610,8 +612,9 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(back.presetName, "Raid");
   ASSERT_EQ(back.unitList.size(), 2u);
   ASSERT_TRUE(core::GameData::MyTownInfo->GetPresetData(MarchPresetType::MPT_Second));
-  EXPECT_EQ(base::ToJsonText(*core::GameData::MyTownInfo->GetPresetData(MarchPresetType::MPT_Second)),
-            base::ToJsonText(back));
+  EXPECT_EQ(
+      base::ToJsonText(*core::GameData::MyTownInfo->GetPresetData(MarchPresetType::MPT_Second)),
+      base::ToJsonText(back));
 
   ui_->MakePopup(ui::PopupType::DrillGroundPresetRename);
   Frames(1);
@@ -619,7 +622,8 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
                      ->GetComponent<DrillGroundnitPresetRenameUI>();
   rename->SetInfo(MarchPresetType::MPT_Second);
   EXPECT_EQ(rename->InputStr, "Raid");
-  const std::string seven = "\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C";
+  const std::string seven =
+      "\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C";
   rename->Input->SetValue(seven);
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
   rename->Input->SetValue(seven + "\xED\x95\x9C");

@@ -73,9 +73,9 @@ void DefenseWeaponInfoUI::SetUI(const nDataTables::cDefenseWeaponLineUp& row) {
   const auto* workshop = town ? town->GetBuildingObj(BuildingType::BT_BattleWorkshop) : nullptr;
   const int required = curUnitAttribute ? curUnitAttribute->BattleWorkshopLevel : 0;
   DiscardObject->SetActive(!locked && workshop && workshop->Level >= required);
-  NameLabel->SetText(rules::GameUtils::GetDefenseWeponName(weapons.DefenseWeaponLineUp,
-                                                           row.DefenseWeaponType)
-                         .value_or(std::string()));
+  NameLabel->SetText(
+      rules::GameUtils::GetDefenseWeponName(weapons.DefenseWeaponLineUp, row.DefenseWeaponType)
+          .value_or(std::string()));
   if (curUnitAttribute) {
     GradeLabel->SetText(std::to_string(curUnitAttribute->DefenseWeaponGrade));
     AttackLabel->SetText(base::Format("{0}", curUnitAttribute->Attack));

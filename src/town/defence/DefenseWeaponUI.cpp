@@ -70,20 +70,30 @@ int64_t GoldCoins() {
 
 class DefenseWeaponObserver : public core::GameNotification {
  public:
-  void OnUpdateTownUnit() override { With([](DefenseWeaponUI& s) { s.OnUpdateTownUnit(); }); }
+  void OnUpdateTownUnit() override {
+    With([](DefenseWeaponUI& s) { s.OnUpdateTownUnit(); });
+  }
   void OnNotiBattleWorkShopCrafting(int64_t remain, float progress) override {
     With([&](DefenseWeaponUI& s) { s.OnNotiBattleWorkShopCrafting(remain, progress); });
   }
   void OnNotiBattleWorkShopCraftDone() override {
     With([](DefenseWeaponUI& s) { s.OnNotiBattleWorkShopCraftDone(); });
   }
-  void OnCollectedDefenseWeapon() override { With([](DefenseWeaponUI& s) { s.InitUI(); }); }
+  void OnCollectedDefenseWeapon() override {
+    With([](DefenseWeaponUI& s) { s.InitUI(); });
+  }
   void OnCollectedTownTech(const pc::BuildingObj&) override {
     With([](DefenseWeaponUI& s) { s.OnCollectedTownTech(); });
   }
-  void OnUpdateWalletInfo() override { With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); }); }
-  void OnChangeBuffInfo() override { With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); }); }
-  void OnChangeEffect() override { With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); }); }
+  void OnUpdateWalletInfo() override {
+    With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); });
+  }
+  void OnChangeBuffInfo() override {
+    With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); });
+  }
+  void OnChangeEffect() override {
+    With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); });
+  }
 
  private:
   template <class F>
@@ -107,8 +117,10 @@ DefenseWeaponType ChooseDefenseWeapon(
     return std::any_of(lineUp.begin(), lineUp.end(),
                        [&](const auto& r) { return r.DefenseWeaponType == t; });
   };
-  if (target != DefenseWeaponType::DWT_None) return present(target) ? target : DefenseWeaponType::DWT_None;
-  if (saved != DefenseWeaponType::DWT_None) return present(saved) ? saved : DefenseWeaponType::DWT_None;
+  if (target != DefenseWeaponType::DWT_None)
+    return present(target) ? target : DefenseWeaponType::DWT_None;
+  if (saved != DefenseWeaponType::DWT_None)
+    return present(saved) ? saved : DefenseWeaponType::DWT_None;
   DefenseWeaponType chosen = DefenseWeaponType::DWT_None;
   for (const auto& row : lineUp) {
     const auto* attr = attributeOf(row.DefenseWeaponType);
@@ -212,7 +224,8 @@ const pc::BuildingObj& DefenseWeaponUI::Building() const {
 
 void DefenseWeaponUI::SetData(DefenseWeaponType _selectTarget) {
   const auto& town = core::GameData::MyTownInfo;
-  const pc::BuildingObj* workshop = town ? town->GetBuildingObj(BuildingType::BT_BattleWorkshop) : nullptr;
+  const pc::BuildingObj* workshop =
+      town ? town->GetBuildingObj(BuildingType::BT_BattleWorkshop) : nullptr;
   curBuildingObjData = workshop ? *workshop : pc::BuildingObj{};
   openTargetUnitType = _selectTarget;
   questNaviTarget = std::exchange(pendingQuestNaviWeapon, DefenseWeaponType::DWT_None);
@@ -256,7 +269,8 @@ void DefenseWeaponUI::SetUnitList() {
   auto weak = WeakAs<DefenseWeaponUI>();
   DefenseWeaponIcon* selected = nullptr;
   for (const auto& row : UnitLineUpList) {
-    engine::Object* o = UnitGrid->CreateChild(std::string(base::EnumNameView(row.DefenseWeaponType)));
+    engine::Object* o =
+        UnitGrid->CreateChild(std::string(base::EnumNameView(row.DefenseWeaponType)));
     auto* icon = o->AddComponent<DefenseWeaponIcon>();
     icon->SetData(Building(), row,
                   [weak](DefenseWeaponIcon& i, const nDataTables::cDefenseWeaponLineUp& unit) {
@@ -296,7 +310,8 @@ void DefenseWeaponUI::SetUnitInfo(const nDataTables::cDefenseWeaponLineUp& unit)
   SetMaxUnitCount();
   SetUnitCount(maxTrainingCount);
 
-  for (engine::Object* o : {CraftBoard.Get(), ProgressBoard.Get(), InfoBoard.Get()}) o->SetActive(false);
+  for (engine::Object* o : {CraftBoard.Get(), ProgressBoard.Get(), InfoBoard.Get()})
+    o->SetActive(false);
   for (widgets::UIButton* b : {AcademyButton.Get(), CollectButton.Get(), BoostButton.Get()})
     b->GetObject().SetActive(false);
   switch (troops::StateOf(Building())) {
@@ -319,9 +334,9 @@ void DefenseWeaponUI::SetUnitInfo(const nDataTables::cDefenseWeaponLineUp& unit)
   if (attr && Building().Level < attr->BattleWorkshopLevel) {
     InfoBoard->SetActive(true);
     InfoLabel1->SetText(LocalFormat(kWeapon, 40032, weapon));
-    InfoLabel2->SetText(LocalFormat(kWeapon, 40033,
-                                    rules::GameUtils::GetBuildingName(BuildingType::BT_BattleWorkshop),
-                                    attr->BattleWorkshopLevel, weapon));
+    InfoLabel2->SetText(LocalFormat(
+        kWeapon, 40033, rules::GameUtils::GetBuildingName(BuildingType::BT_BattleWorkshop),
+        attr->BattleWorkshopLevel, weapon));
   } else if (attr && IsDefenseWeaponTechLocked(*attr)) {
     InfoBoard->SetActive(true);
     AcademyButton->GetObject().SetActive(true);
@@ -335,10 +350,14 @@ void DefenseWeaponUI::SetUnitInfo(const nDataTables::cDefenseWeaponLineUp& unit)
 }
 
 void DefenseWeaponUI::SetEffectValue() {
-  FoodEffectValue = rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftFoodResource);
-  WoodEffectValue = rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftWoodResource);
-  StoneEffectValue = rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftStoneResource);
-  IronEffectValue = rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftIronResource);
+  FoodEffectValue =
+      rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftFoodResource);
+  WoodEffectValue =
+      rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftWoodResource);
+  StoneEffectValue =
+      rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftStoneResource);
+  IronEffectValue =
+      rules::GameUtils::GetEffectValue(EffectGroupType::EG_DefenseWeaponCraftIronResource);
   TimeEffectValue = curDefenseWeaponAttribute
                         ? rules::GameUtils::CalcEffectedWorkAmountTime(
                               curDefenseWeaponAttribute->WorkAmount,
@@ -383,7 +402,8 @@ void DefenseWeaponUI::SetUnitCount(int32_t num) {
   curSelectCount = num;
   if (!curDefenseWeaponAttribute) return;
   const auto needs = GetNeedResoruceList();
-  widgets::UILabel* labels[] = {FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(), IronLabel.Get()};
+  widgets::UILabel* labels[] = {FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(),
+                                IronLabel.Get()};
   std::vector<pc::Resource> scarce = needs;
   for (size_t i = 0; i < needs.size(); ++i) {
     const auto type = static_cast<StackableType>(needs[i].Type);
@@ -396,7 +416,8 @@ void DefenseWeaponUI::SetUnitCount(int32_t num) {
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(
                      std::isfinite(seconds) ? static_cast<float>(seconds) : 0.f) +
                  rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
-  GoldLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
+  GoldLabel->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
 }
 
 bool DefenseWeaponUI::PassesCraftChecks() {
@@ -426,7 +447,8 @@ void DefenseWeaponUI::SelectTrainingBtn() {
   }
   std::vector<ui::BuyNeedResUI::Need> needs;
   for (const pc::Resource& r : GetNeedResoruceList()) needs.push_back({r.Type, r.Amount});
-  auto* buy = ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  auto* buy =
+      ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
   auto weak = WeakAs<DefenseWeaponUI>();
   buy->SetData(needs, LocalText(kWeapon, 40023), LocalText(kWeapon, 40026), [weak, type, count] {
@@ -482,11 +504,12 @@ void DefenseWeaponUI::SelectSkillBtn(int number) {
   widgets::UIButton* button = number == 1 ? Skill1.Get() : Skill2.Get();
   const engine::Vec3 at = button->GetObject().LocalPosition();
   SkillTip->SetLocalPosition({at.x + tipPos.x, at.y + tipPos.y, at.z + tipPos.z});
-  SkillTipName->SetText(LocalText("String_Name_DefenseWeaponSkill",
-                                  number == 1 ? row.Target1NameStringKey : row.Target2NameStringKey));
-  SkillTipExplain->SetText(LocalText("String_Explain_DefenseWeaponSkill",
-                                     number == 1 ? row.Target1ExplainStringKey
-                                                 : row.Target2ExplainStringKey));
+  SkillTipName->SetText(
+      LocalText("String_Name_DefenseWeaponSkill",
+                number == 1 ? row.Target1NameStringKey : row.Target2NameStringKey));
+  SkillTipExplain->SetText(
+      LocalText("String_Explain_DefenseWeaponSkill",
+                number == 1 ? row.Target1ExplainStringKey : row.Target2ExplainStringKey));
   SkillTip->SetActive(true);
 }
 
@@ -499,15 +522,16 @@ void DefenseWeaponUI::OnCloseAllPopup() { ui::UIManager::instance()->CloseAllPop
 
 void DefenseWeaponUI::OnUpdateTownUnit() {
   if (!curUnitLineUp) return;
-  CountLabel->SetText(
-      LocalFormat(kWeapon, 40002, troops::OwnedDefenseWeaponCount(curUnitLineUp->DefenseWeaponType)));
+  CountLabel->SetText(LocalFormat(
+      kWeapon, 40002, troops::OwnedDefenseWeaponCount(curUnitLineUp->DefenseWeaponType)));
 }
 
 void DefenseWeaponUI::OnNotiBattleWorkShopCrafting(int64_t remain, float progress) {
   ProgressBar->SetValue(progress);
   ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
   needGoldCoin = rules::GameUtils::ExchangeNanoSecToGoldCoin(remain);
-  BoostGold->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
+  BoostGold->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
   if (needGoldCoin < 1) {
     BoostButton->GetObject().SetActive(false);
     StatusLabel->SetText(LocalText(kWeapon, 40024));

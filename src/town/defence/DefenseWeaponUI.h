@@ -32,10 +32,10 @@ bool IsDefenseWeaponTechLocked(const nDataTables::cDefenseWeapon_Attribute& attr
 // The weapon a new screen selects: the target, else the saved weapon, else the last row in
 // sheet order that the workshop's level and the learned technologies allow (none when none).
 nDataTables::DefenseWeaponType ChooseDefenseWeapon(
-    nDataTables::DefenseWeaponType target, nDataTables::DefenseWeaponType saved,
-    int workshopLevel, std::span<const nDataTables::cDefenseWeaponLineUp> lineUp,
-    const std::function<const nDataTables::cDefenseWeapon_Attribute*(
-        nDataTables::DefenseWeaponType)>& attributeOf);
+    nDataTables::DefenseWeaponType target, nDataTables::DefenseWeaponType saved, int workshopLevel,
+    std::span<const nDataTables::cDefenseWeaponLineUp> lineUp,
+    const std::function<
+        const nDataTables::cDefenseWeapon_Attribute*(nDataTables::DefenseWeaponType)>& attributeOf);
 
 class DefenseWeaponIcon : public widgets::View {
  public:

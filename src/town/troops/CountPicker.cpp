@@ -40,10 +40,9 @@ int32_t ClampCount(int64_t num, int32_t maximum) {
   return static_cast<int32_t>(num);
 }
 
-void CountPicker::Bind(widgets::UISlider* slider, widgets::UIInput* input,
-                       widgets::UIButton* sub, widgets::UIButton* add,
-                       std::function<int32_t()> maximum, std::function<int32_t()> current,
-                       Asked asked) {
+void CountPicker::Bind(widgets::UISlider* slider, widgets::UIInput* input, widgets::UIButton* sub,
+                       widgets::UIButton* add, std::function<int32_t()> maximum,
+                       std::function<int32_t()> current, Asked asked) {
   slider_ = slider;
   input_ = input;
   if (slider) {
@@ -53,7 +52,7 @@ void CountPicker::Bind(widgets::UISlider* slider, widgets::UIInput* input,
     });
   }
   if (input) {
-    input->submitOnUnselect = true;  // a count is read once the player leaves the input
+    input->submitOnUnselect = true;      // a count is read once the player leaves the input
     input->selectAllTextOnFocus = true;  // a new count replaces the shown one
     widgets::EventDelegate::Set(input->onSubmit, [this, input, asked] {
       if (showing_) return;

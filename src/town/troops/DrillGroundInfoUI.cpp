@@ -45,8 +45,12 @@ class DrillGroundObserver : public core::GameNotification {
       s.SetUnitList();
     });
   }
-  void OnChangeBuffInfo() override { With([](DrillGroundInfoUI& s) { s.SetInfoLabel(); }); }
-  void OnChangeEffect() override { With([](DrillGroundInfoUI& s) { s.SetInfoLabel(); }); }
+  void OnChangeBuffInfo() override {
+    With([](DrillGroundInfoUI& s) { s.SetInfoLabel(); });
+  }
+  void OnChangeEffect() override {
+    With([](DrillGroundInfoUI& s) { s.SetInfoLabel(); });
+  }
 
  private:
   template <class F>
@@ -111,13 +115,14 @@ void DrillGroundUnitGroup::SetData(AgeType age, std::vector<pc::UnitObj>& group,
   for (const auto& u : group) total += u.Count;
   TotalLabel->SetText(LocalFormat("String_UI_DrillGround", 20006, total));
   for (const auto& u : group) {
-    engine::Object* o = Grid->CreateChild(std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
+    engine::Object* o =
+        Grid->CreateChild(std::string(base::EnumNameView(static_cast<UnitType>(u.Type))));
     o->AddComponent<DrillGroundUnitIcon>()->SetData(u, cb);
   }
-  const int key = age == AgeType::AT_Bronze     ? 20002
-                  : age == AgeType::AT_Ancient  ? 20003
-                  : age == AgeType::AT_Middle   ? 20004
-                                                : 20005;
+  const int key = age == AgeType::AT_Bronze    ? 20002
+                  : age == AgeType::AT_Ancient ? 20003
+                  : age == AgeType::AT_Middle  ? 20004
+                                               : 20005;
   AgeLabel->SetText(LocalText("String_UI_DrillGround", key));
 }
 
@@ -132,13 +137,15 @@ void DrillGroundDefenseWeaponIcon::Awake() {
 void DrillGroundDefenseWeaponIcon::SetData(const pc::DefenseWeaponObj& data) {
   curDefenseWeapon = data;
   for (const auto& r : datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp)
-    if (static_cast<uint16_t>(r.DefenseWeaponType) == data.Type) Sprite->SetSpriteName(r.DefenseWeaponImage_File);
+    if (static_cast<uint16_t>(r.DefenseWeaponType) == data.Type)
+      Sprite->SetSpriteName(r.DefenseWeaponImage_File);
   CountLabel->SetText(std::to_string(data.Count));
 }
 
 void DrillGroundDefenseWeaponIcon::SelectIconBtn() {
   for (const auto& r : datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp)
-    if (static_cast<uint16_t>(r.DefenseWeaponType) == curDefenseWeapon.Type) return OpenDefenseWeaponInfo(r);
+    if (static_cast<uint16_t>(r.DefenseWeaponType) == curDefenseWeapon.Type)
+      return OpenDefenseWeaponInfo(r);
 }
 
 void DrillGroundDefenseWeaponGroup::SetData() {
@@ -154,7 +161,8 @@ void DrillGroundDefenseWeaponGroup::SetData() {
 
 void DrillGroundInfoUI::Awake() {
   PopupController::Awake();
-  if (!GetObject().GetComponent<DrillGroundObserver>()) GetObject().AddComponent<DrillGroundObserver>();
+  if (!GetObject().GetComponent<DrillGroundObserver>())
+    GetObject().AddComponent<DrillGroundObserver>();
   auto weak = WeakAs<DrillGroundInfoUI>();
   widgets::EventDelegate::Set(BackButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
@@ -186,13 +194,15 @@ void DrillGroundInfoUI::SetInfoLabel() {
   size_t marches = 0;
   if (town && town->MyMarchList_data && town->MyMarchList_data->SingleInfoList)
     marches = town->MyMarchList_data->SingleInfoList->size();
-  MarchLabel->SetText(base::Format("{0}/{1}", static_cast<int64_t>(marches),
-                                   rules::GameUtils::GetTroopMaxSlot()));
+  MarchLabel->SetText(
+      base::Format("{0}/{1}", static_cast<int64_t>(marches), rules::GameUtils::GetTroopMaxSlot()));
   const int64_t wounded = town ? town->GetTotalInjuredUnitCount(UnitType::UT_None) : 0;
-  WoundedLabel->SetText(base::Format("{0}/{1}", wounded, rules::GameUtils::GetMaxInjuredUnitCount()));
+  WoundedLabel->SetText(
+      base::Format("{0}/{1}", wounded, rules::GameUtils::GetMaxInjuredUnitCount()));
   int64_t weapons = 0;
   for (const auto& w : troops::OwnedDefenseWeapons()) weapons += w.Count;
-  WeaponLabel->SetText(base::Format("{0}/{1}", weapons, rules::GameUtils::GetMaxDefenseWeaponCount()));
+  WeaponLabel->SetText(
+      base::Format("{0}/{1}", weapons, rules::GameUtils::GetMaxDefenseWeaponCount()));
 }
 
 void DrillGroundInfoUI::SetPresetButton() {
@@ -204,8 +214,9 @@ void DrillGroundInfoUI::SetPresetButton() {
   for (const auto& [type, key] : presets) {
     engine::Object* o = PresetGrid->CreateChild(std::to_string(static_cast<int>(type)));
     auto* button = o->AddComponent<widgets::UIButton>();
-    widgets::FindOrCreatePath(*o, "Label")->AddComponent<widgets::UILabel>()->SetText(
-        LocalText("String_UI_DrillGround", key));
+    widgets::FindOrCreatePath(*o, "Label")
+        ->AddComponent<widgets::UILabel>()
+        ->SetText(LocalText("String_UI_DrillGround", key));
     widgets::EventDelegate::Set(button->onClick, [weak, type = type] {
       if (auto* self = weak.Get()) self->OnClickPresetIcon(type);
     });

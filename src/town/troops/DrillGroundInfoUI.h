@@ -18,7 +18,8 @@
 
 namespace town {
 
-using AgeUnits = std::vector<std::pair<nDataTables::AgeType, std::vector<packet_client2continent::UnitObj>>>;
+using AgeUnits =
+    std::vector<std::pair<nDataTables::AgeType, std::vector<packet_client2continent::UnitObj>>>;
 
 // The units by age in the order the ages are first met; tiers outside 1 to 6 are left out.
 AgeUnits GroupUnitsByAge(const std::vector<packet_client2continent::UnitObj>& units);

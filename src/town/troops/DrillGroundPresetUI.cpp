@@ -37,13 +37,21 @@ constexpr const char* kDrill = "String_UI_DrillGround";
 
 const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
 
-int32_t To32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t To32(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 class PresetObserver : public core::GameNotification {
  public:
-  void OnUpdateTownUnit() override { With([](DrillGroundPresetUI& s) { s.OnUpdateTownUnit(); }); }
-  void OnChangeBuffInfo() override { With([](DrillGroundPresetUI& s) { s.OnBuffsChanged(); }); }
-  void OnChangeEffect() override { With([](DrillGroundPresetUI& s) { s.OnBuffsChanged(); }); }
+  void OnUpdateTownUnit() override {
+    With([](DrillGroundPresetUI& s) { s.OnUpdateTownUnit(); });
+  }
+  void OnChangeBuffInfo() override {
+    With([](DrillGroundPresetUI& s) { s.OnBuffsChanged(); });
+  }
+  void OnChangeEffect() override {
+    With([](DrillGroundPresetUI& s) { s.OnBuffsChanged(); });
+  }
 
  private:
   template <class F>
@@ -121,8 +129,8 @@ void TroopPresetSelection::ScalePresetFill() {
   for (size_t i = rows.size(); i-- > 0;) {
     Row& row = rows[i];
     if (row.count <= 0 || p <= 0) continue;
-    const float g = static_cast<float>(capacity - p) *
-                    (static_cast<float>(row.count) / static_cast<float>(p));
+    const float g =
+        static_cast<float>(capacity - p) * (static_cast<float>(row.count) / static_cast<float>(p));
     const int64_t grow = static_cast<int64_t>(g);
     if (row.count + grow < row.unit.Count)
       SetValue(i, row.count + grow);
@@ -160,8 +168,8 @@ std::vector<core::UnitObj_Serialized> TroopPresetSelection::SaveList(
     if (count > 0) out.push_back({row.unit.Type, count});
   }
   for (const auto& e : stored) {
-    const bool hasRow = std::any_of(rows.begin(), rows.end(),
-                                    [&](const Row& r) { return r.unit.Type == e.Type; });
+    const bool hasRow =
+        std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.unit.Type == e.Type; });
     if (!hasRow && e.Count > 0) out.push_back(e);
   }
   return out;
@@ -207,8 +215,9 @@ void DrillGroundPresetListIcon::Show(int32_t count, int32_t inTown, int32_t capa
   Slider->SetValue(SliderValueOf(count, inTown));
   CountInput->Set(std::to_string(count), false);
   showing_ = false;
-  const float percent =
-      count < 1 || capacity <= 0 ? 0.f : static_cast<float>(count) / static_cast<float>(capacity) * 100.f;
+  const float percent = count < 1 || capacity <= 0
+                            ? 0.f
+                            : static_cast<float>(count) / static_cast<float>(capacity) * 100.f;
   PercentLabel->SetText(base::Format("{0:f0}%", percent));
 }
 
@@ -306,7 +315,8 @@ void DrillGroundPresetUI::Redraw() {
         auto* self = weak.Get();
         const size_t k = indexOf();
         if (!self || k >= self->selection.rows.size()) return;
-        self->OnRowAsked(k, RoundHalfEven(double{self->selection.rows[k].unit.Count} * value), true);
+        self->OnRowAsked(k, RoundHalfEven(double{self->selection.rows[k].unit.Count} * value),
+                         true);
       };
       icons_.push_back(icon->WeakAs<DrillGroundPresetListIcon>());
     }
@@ -474,7 +484,8 @@ void DrillGroundnitPresetRenameUI::OnChangeInput() {
   const bool valid = rules::GameUtils::CheckStringTroopPresetName(beforeName, InputStr);
   ChangeButton->SetIsEnabled(valid);
   Mark->SetSpriteName(valid ? "icon_ok" : "icon_no");
-  ByteLabel->SetText(rules::GameUtils::GetByteCountText(rules::GameUtils::GetByteCount(InputStr), max));
+  ByteLabel->SetText(
+      rules::GameUtils::GetByteCountText(rules::GameUtils::GetByteCount(InputStr), max));
 }
 
 void DrillGroundnitPresetRenameUI::OnClickSubmit() {

@@ -67,8 +67,8 @@ class DrillGroundPresetListIcon : public widgets::View {
   widgets::Part<widgets::UIButton> SubButton{this, "Sub"};
   widgets::Part<widgets::UIButton> AddButton{this, "Add"};
   nDataTables::UnitType type = nDataTables::UnitType::UT_None;
-  std::function<void(int64_t)> onAsk;       // the count the player asked for
-  std::function<void(float)> onSlide;       // the slider's value
+  std::function<void(int64_t)> onAsk;  // the count the player asked for
+  std::function<void(float)> onSlide;  // the slider's value
   void Show(int32_t count, int32_t inTown, int32_t capacity);
   void InitInfo(const packet_client2continent::UnitObj& unit);
 

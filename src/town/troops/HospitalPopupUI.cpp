@@ -271,10 +271,9 @@ void HospitalPopupUI::InitUI() {
   // Rows of types no longer injured go, last first.
   for (auto i = injuredUnitIconList.size(); i-- > 0;) {
     InjuredUnitIcon* row = injuredUnitIconList[i].Get();
-    const bool keep = row && std::any_of(InjuredUnits.begin(), InjuredUnits.end(),
-                                         [&](const pc::UnitObj& u) {
-                                           return u.Type == row->InjuredUnit.Type;
-                                         });
+    const bool keep =
+        row && std::any_of(InjuredUnits.begin(), InjuredUnits.end(),
+                           [&](const pc::UnitObj& u) { return u.Type == row->InjuredUnit.Type; });
     if (!keep) {
       if (row) GetEngine().Destroy(&row->GetObject());
       injuredUnitIconList.erase(injuredUnitIconList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -306,8 +305,9 @@ void HospitalPopupUI::InitUI() {
   for (auto& h : injuredUnitIconList) {
     InjuredUnitIcon* row = h.Get();
     if (!row) continue;
-    row->SetUnitCount(running ? CountOf(t ? UnitsOf(t->TreatingTroop) : nullptr, row->InjuredUnit.Type)
-                              : row->InjuredUnit.Count);
+    row->SetUnitCount(running
+                          ? CountOf(t ? UnitsOf(t->TreatingTroop) : nullptr, row->InjuredUnit.Type)
+                          : row->InjuredUnit.Count);
   }
   if (curTreatmentState == TownUnitTreatmentWorkState::TUTWS_TreatmentDone) {
     ProgressBar->SetValue(1.f);
@@ -369,7 +369,8 @@ void HospitalPopupUI::UpdateTreatmentResources() {
     NeedGoldCoin += rules::GameUtils::ExchangeSecToGoldCoin(
         std::isfinite(time) ? static_cast<int64_t>(std::floor(time)) : int64_t{0});
   }
-  TotalLabel->SetText(base::Format("{0}/{1}", ChosenCount(), rules::GameUtils::GetMaxInjuredUnitCount()));
+  TotalLabel->SetText(
+      base::Format("{0}/{1}", ChosenCount(), rules::GameUtils::GetMaxInjuredUnitCount()));
   FoodLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Food, NeedFood));
   WoodLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Wood, NeedWood));
   StoneLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Stone, NeedStone));
@@ -377,17 +378,18 @@ void HospitalPopupUI::UpdateTreatmentResources() {
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(
       std::isfinite(NeedTime) ? static_cast<int64_t>(std::floor(NeedTime)) : int64_t{0}));
   std::vector<pc::Resource> scarce;
-  for (auto [type, need] : {std::pair{StackableType::RT_Food, NeedFood},
-                            std::pair{StackableType::RT_Wood, NeedWood},
-                            std::pair{StackableType::RT_Stone, NeedStone},
-                            std::pair{StackableType::RT_Iron, NeedIron}}) {
+  for (auto [type, need] :
+       {std::pair{StackableType::RT_Food, NeedFood}, std::pair{StackableType::RT_Wood, NeedWood},
+        std::pair{StackableType::RT_Stone, NeedStone},
+        std::pair{StackableType::RT_Iron, NeedIron}}) {
     pc::Resource r;
     r.Type = static_cast<uint16_t>(type);
     r.Amount = Shortfall(type, need);
     scarce.push_back(r);
   }
   NeedGoldCoin += rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
-  GoldLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, NeedGoldCoin));
+  GoldLabel->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, NeedGoldCoin));
 }
 
 void HospitalPopupUI::OnClickChooseAllBtn() {
@@ -420,16 +422,18 @@ std::vector<pc::UnitObj> HospitalPopupUI::RequestUnits() const {
 void HospitalPopupUI::OnClickTreatmentBtn() {
   if (!PassesTreatChecks()) return;
   const auto units = RequestUnits();
-  const bool enough = rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Food) >= NeedFood &&
-                      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Wood) >= NeedWood &&
-                      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Stone) >= NeedStone &&
-                      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Iron) >= NeedIron;
+  const bool enough =
+      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Food) >= NeedFood &&
+      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Wood) >= NeedWood &&
+      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Stone) >= NeedStone &&
+      rules::GameUtils::GetMyTotalResourceAmount(StackableType::RT_Iron) >= NeedIron;
   if (enough) {
     TroopHub::Get().TreatTroop(TroopHub::Pay::Resources, units);
     ui::UIManager::instance()->CloseAllPopup();
     return;
   }
-  auto* buy = ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  auto* buy =
+      ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
   const std::vector<ui::BuyNeedResUI::Need> needs = {
       {static_cast<uint16_t>(StackableType::RT_Food), NeedFood},
@@ -470,10 +474,9 @@ void HospitalPopupUI::OnClickGoldCoinTreatmentAcc() {
 void HospitalPopupUI::OnClickTreatmentCancelBtn() {
   auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OKCancel);
   if (!ok) return;
-  ok->SetPopupTitle(LocalText("String_UI_BuildingInfo", 40026),
-                    LocalText("String_UI_BuildingInfo", 40027),
-                    LocalText("String_UI_BuildingInfo", 40028),
-                    [] { TroopHub::Get().CancelTreatment(); });
+  ok->SetPopupTitle(
+      LocalText("String_UI_BuildingInfo", 40026), LocalText("String_UI_BuildingInfo", 40027),
+      LocalText("String_UI_BuildingInfo", 40028), [] { TroopHub::Get().CancelTreatment(); });
 }
 
 void HospitalPopupUI::OnClickCollectUnit() { TroopHub::Get().CollectTreatedTroop(); }

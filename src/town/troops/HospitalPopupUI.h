@@ -22,7 +22,7 @@
 namespace town {
 
 struct UnitTreatmentEffectValueData {
-  double treatmentTime = 0;  // seconds per unit
+  double treatmentTime = 0;                                        // seconds per unit
   double foodCost = 0, woodCost = 0, stoneCost = 0, ironCost = 0;  // per unit
 };
 

@@ -6,14 +6,14 @@
 #include "core/MyTownInfo.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
-#include "town/troops/TroopHub.h"
-#include "town/troops/TroopPopupsOpen.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/DrillGroundInfoUI.h"
 #include "town/troops/DrillGroundPresetUI.h"
 #include "town/troops/HospitalPopupUI.h"
 #include "town/troops/TrainingCountItemSelectUI.h"
+#include "town/troops/TroopHub.h"
+#include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/UnitInfoUI.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "ui/UIManager.h"
@@ -43,7 +43,8 @@ void RegisterTroopPopups() {
 }
 
 void OpenUnitTraining(const pc::BuildingObj& barrack) {
-  if (auto* ui = ui::UIManager::instance()->MakePopup<UnitTrainingUI>(PopupType::UnitTraining, true))
+  if (auto* ui =
+          ui::UIManager::instance()->MakePopup<UnitTrainingUI>(PopupType::UnitTraining, true))
     ui->SetData(barrack);
 }
 
@@ -61,12 +62,14 @@ void OpenTrainingCountItemSelect(const pc::InvenItem& chosen,
 }
 
 void OpenDefenseWeaponInfo(const nDataTables::cDefenseWeaponLineUp& row) {
-  if (auto* info = ui::UIManager::instance()->MakePopup<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo))
+  if (auto* info =
+          ui::UIManager::instance()->MakePopup<DefenseWeaponInfoUI>(PopupType::DefenseWeaponInfo))
     info->SetData(row);
 }
 
 void OpenPresetEditor(nDataTables::MarchPresetType type) {
-  if (auto* editor = ui::UIManager::instance()->MakePopup<DrillGroundPresetUI>(PopupType::DrillGroundPreset))
+  if (auto* editor =
+          ui::UIManager::instance()->MakePopup<DrillGroundPresetUI>(PopupType::DrillGroundPreset))
     editor->SetData(type);
 }
 

@@ -67,8 +67,7 @@ std::vector<pc::UnitObj> TroopsInTown() {
 bool IsTechLearned(nDataTables::TechnologyType type) {
   if (type == nDataTables::TechnologyType::TTG_None) return true;
   core::cMyTownInfo* town = Town();
-  if (!town || !town->MyLearnedTechnologies_data ||
-      !town->MyLearnedTechnologies_data->TechInfoList)
+  if (!town || !town->MyLearnedTechnologies_data || !town->MyLearnedTechnologies_data->TechInfoList)
     return false;
   for (const pc::TechnologyInfo& t : *town->MyLearnedTechnologies_data->TechInfoList)
     if (t.TechnologyType == static_cast<uint16_t>(type)) return true;

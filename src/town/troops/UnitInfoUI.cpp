@@ -58,8 +58,8 @@ void UnitInfoSkill::SetData(const nDataTables::cUnitDisplay& d, int index) {
   const std::string* icons[] = {&d.Skill1Icon, &d.Skill2Icon, &d.Skill3Icon, &d.Skill4Icon};
   const int names[] = {d.Skill1NameStringKey, d.Skill2NameStringKey, d.Skill3NameStringKey,
                        d.Skill4NameStringKey};
-  const int descs[] = {d.Skill1ExplainStringKey, d.Skill2ExplainStringKey,
-                       d.Skill3ExplainStringKey, d.Skill4ExplainStringKey};
+  const int descs[] = {d.Skill1ExplainStringKey, d.Skill2ExplainStringKey, d.Skill3ExplainStringKey,
+                       d.Skill4ExplainStringKey};
   if (index < 0 || index > 3) return;
   Fill(*icons[index], LocalText("String_Name_UnitSkill", names[index]),
        LocalText("String_Explain_UnitSkill", descs[index]));
@@ -222,19 +222,21 @@ void UnitInfoUI::DismissSpirit(const pc::UnitObj& unit) {
 void UnitInfoUI::OnClickLeftButton() {
   if (unitTypeList.size() < 2) return;
   auto it = std::find(unitTypeList.begin(), unitTypeList.end(), curUnitType);
-  curUnitType = (it == unitTypeList.end() || it == unitTypeList.begin()) ? unitTypeList.back()
-                                                                         : *(it - 1);
+  curUnitType =
+      (it == unitTypeList.end() || it == unitTypeList.begin()) ? unitTypeList.back() : *(it - 1);
   SetUI();
 }
 
 void UnitInfoUI::OnClickRightButton() {
   if (unitTypeList.size() < 2) return;
   auto it = std::find(unitTypeList.begin(), unitTypeList.end(), curUnitType);
-  curUnitType = (it == unitTypeList.end() || it + 1 == unitTypeList.end()) ? unitTypeList.front()
-                                                                           : *(it + 1);
+  curUnitType =
+      (it == unitTypeList.end() || it + 1 == unitTypeList.end()) ? unitTypeList.front() : *(it + 1);
   SetUI();
 }
 
-void UnitInfoUI::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::UnitInfo); }
+void UnitInfoUI::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::UnitInfo);
+}
 
 }  // namespace town

@@ -49,14 +49,14 @@ using ui::LocalText;
 
 constexpr const char* kBarrack = "String_UI_Barrack";
 
-const nDataTables::cUnitTable& Units() {
-  return *datatables::DataTables::instance().UnitTable();
-}
+const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
 
 // Observes the hub for the screen on the same object.
 class UnitTrainingObserver : public core::GameNotification {
  public:
-  void OnUpdateTownUnit() override { With([](UnitTrainingUI& s) { s.OnUpdateTownUnit(); }); }
+  void OnUpdateTownUnit() override {
+    With([](UnitTrainingUI& s) { s.OnUpdateTownUnit(); });
+  }
   void OnCollectedTownTech(const pc::BuildingObj&) override {
     With([](UnitTrainingUI& s) { s.OnCollectedTownTech(); });
   }
@@ -70,9 +70,15 @@ class UnitTrainingObserver : public core::GameNotification {
   void OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data& res) override {
     With([&](UnitTrainingUI& s) { s.OnCollectedUnitTrainining(res); });
   }
-  void OnChangeEffect() override { With([](UnitTrainingUI& s) { s.OnEffectsChanged(); }); }
-  void OnChangeBuffInfo() override { With([](UnitTrainingUI& s) { s.OnEffectsChanged(); }); }
-  void OnUpdateWalletInfo() override { With([](UnitTrainingUI& s) { s.OnEffectsChanged(); }); }
+  void OnChangeEffect() override {
+    With([](UnitTrainingUI& s) { s.OnEffectsChanged(); });
+  }
+  void OnChangeBuffInfo() override {
+    With([](UnitTrainingUI& s) { s.OnEffectsChanged(); });
+  }
+  void OnUpdateWalletInfo() override {
+    With([](UnitTrainingUI& s) { s.OnEffectsChanged(); });
+  }
 
  private:
   template <class F>
@@ -219,11 +225,10 @@ void UnitTrainingUI::Awake() {
         auto* self = weak.Get();
         if (self && self->curUnitLineUp) self->SetUnitCount(asked);
       });
-  for (engine::Object* o : {TrainBoard.Get(), ProgressBoard.Get(), InfoBoard.Get(),
-                            SkillTip.Get()})
+  for (engine::Object* o : {TrainBoard.Get(), ProgressBoard.Get(), InfoBoard.Get(), SkillTip.Get()})
     o->SetActive(false);
-  for (widgets::UIButton* b : {AcademyButton.Get(), NationalTreasureButton.Get(),
-                               CollectButton.Get(), BoostButton.Get()})
+  for (widgets::UIButton* b :
+       {AcademyButton.Get(), NationalTreasureButton.Get(), CollectButton.Get(), BoostButton.Get()})
     b->GetObject().SetActive(false);
 }
 
@@ -320,7 +325,8 @@ void UnitTrainingUI::SetUnitList() {
   TrainingUnitIcon* first = nullptr;
   TrainingUnitIcon* chosen = nullptr;
   for (const BarrackUnitData& entry : unitList) {
-    engine::Object* o = grid.CreateChild(std::string(base::EnumNameView(entry.LineUp.UnitTypeName)));
+    engine::Object* o =
+        grid.CreateChild(std::string(base::EnumNameView(entry.LineUp.UnitTypeName)));
     auto* icon = o->AddComponent<TrainingUnitIcon>();
     icon->SetData(Building(), entry,
                   [weak](TrainingUnitIcon& i, const nDataTables::cUnitLineUp& unit) {
@@ -359,8 +365,9 @@ void UnitTrainingUI::SetUnitInfo(const nDataTables::cUnitLineUp& unit) {
   DefBar->SetValue(display ? display->DefDisplay * 0.01f : 0.f);
   HpBar->SetValue(display ? display->HPDisplay * 0.01f : 0.f);
   widgets::UIButton* skills[] = {Skill1.Get(), Skill2.Get(), Skill3.Get(), Skill4.Get()};
-  const std::string icons[] = {display ? display->Skill1Icon : "0", display ? display->Skill2Icon : "0",
-                               display ? display->Skill3Icon : "0", display ? display->Skill4Icon : "0"};
+  const std::string icons[] = {
+      display ? display->Skill1Icon : "0", display ? display->Skill2Icon : "0",
+      display ? display->Skill3Icon : "0", display ? display->Skill4Icon : "0"};
   for (int i = 0; i < 4; ++i) {
     const bool shown = icons[i] != "0" && icons[i] != "№" && !icons[i].empty();
     skills[i]->GetObject().SetActive(shown);
@@ -370,8 +377,8 @@ void UnitTrainingUI::SetUnitInfo(const nDataTables::cUnitLineUp& unit) {
 
   for (engine::Object* o : {TrainBoard.Get(), ProgressBoard.Get(), InfoBoard.Get()})
     o->SetActive(false);
-  for (widgets::UIButton* b : {AcademyButton.Get(), CollectButton.Get(), BoostButton.Get(),
-                               NationalTreasureButton.Get()})
+  for (widgets::UIButton* b :
+       {AcademyButton.Get(), CollectButton.Get(), BoostButton.Get(), NationalTreasureButton.Get()})
     b->GetObject().SetActive(false);
   switch (troops::StateOf(Building())) {
     case BuildingState::BuildingState_TrainingDone:
@@ -397,11 +404,10 @@ void UnitTrainingUI::ShowIdleBoard() {
   const auto& row = *curUnitLineUp;
   const auto& attr = *curUnitAttribute;
   const NationType lord = troops::LordNation();
-  const auto choice =
-      ChooseTrainingBoard(Building().Level, row, attr, lord, Units().UnitLineUp);
+  const auto choice = ChooseTrainingBoard(Building().Level, row, attr, lord, Units().UnitLineUp);
   const std::string unit = nDataTables::cUnitTable::GetUnitName(row.UnitTypeName);
-  const std::string building = rules::GameUtils::GetBuildingName(
-      static_cast<BuildingType>(Building().Type));
+  const std::string building =
+      rules::GameUtils::GetBuildingName(static_cast<BuildingType>(Building().Type));
   const auto info = [&](const std::string& one, const std::string& two) {
     InfoBoard->SetActive(true);
     InfoLabel1->SetText(one);
@@ -416,7 +422,8 @@ void UnitTrainingUI::ShowIdleBoard() {
       info(LocalFormat(kBarrack, 6, unit),
            LocalFormat(kBarrack, 40018, rules::GameUtils::GetNationName(row.NationType), unit));
       int openLevel = std::numeric_limits<int>::max();
-      for (const auto& p : datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute)
+      for (const auto& p :
+           datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute)
         if (p.BuildingGroup == nDataTables::BuildingGroupType::BG_NationalTreasure) {
           openLevel = p.Open_level;
           break;
@@ -495,7 +502,8 @@ void UnitTrainingUI::SetUnitCount(int32_t num) {
   for (pc::Resource& r : scarce) r.Amount = Shortfall(static_cast<StackableType>(r.Type), r.Amount);
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(wholeSeconds) +
                  rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
-  GoldLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
+  GoldLabel->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
 }
 
 std::vector<pc::Resource> UnitTrainingUI::GetNeedResoruceList() const {
@@ -544,8 +552,7 @@ void UnitTrainingUI::SetUnitTrainingCountItem(nDataTables::ItemType _itemType) {
 
 void UnitTrainingUI::SetUnitTrainingItemUI() {
   const auto owned = rules::GameUtils::GetMyTrainingCountItemList(
-      datatables::DataTables::instance().ItemTable()->Item_List,
-      rules::GameUtils::MyInventories());
+      datatables::DataTables::instance().ItemTable()->Item_List, rules::GameUtils::MyInventories());
   const bool any = !owned.empty();
   ItemButton->GetObject().SetActive(any);
   ItemExplain->GetObject().SetActive(any);
@@ -594,13 +601,13 @@ void UnitTrainingUI::SelectTrainingBtn() {
   }
   std::vector<ui::BuyNeedResUI::Need> needs;
   for (const pc::Resource& r : GetNeedResoruceList()) needs.push_back({r.Type, r.Amount});
-  auto* buy = ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  auto* buy =
+      ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
   auto weak = WeakAs<UnitTrainingUI>();
   buy->SetData(needs, LocalText("String_UI_BuyNeedResources", 50004),
                LocalText("String_UI_BuyNeedResources", 50002),
-               nDataTables::BuyGoldActionType::BGAT_Train_Resource,
-               [weak, pos, type, count, item] {
+               nDataTables::BuyGoldActionType::BGAT_Train_Resource, [weak, pos, type, count, item] {
                  TroopHub::Get().TrainUnit(TroopHub::Pay::GoldForResources, pos, type, count, item);
                  if (auto* self = weak.Get()) self->OnClickBackButton();
                });
@@ -643,9 +650,7 @@ void UnitTrainingUI::SelectBoostBtn() {
   });
 }
 
-void UnitTrainingUI::SelectAccelerateBtn() {
-  OpenBoostItems(ui::PopupType::UseBoostItem);
-}
+void UnitTrainingUI::SelectAccelerateBtn() { OpenBoostItems(ui::PopupType::UseBoostItem); }
 
 void UnitTrainingUI::SelectCollectBtn() {
   TroopHub::Get().CollectTrainedUnit(curBuildingObjData.Pos);
@@ -720,7 +725,8 @@ void UnitTrainingUI::OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info,
   ProgressBar->SetValue(progress);
   ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
   needGoldCoin = rules::GameUtils::ExchangeNanoSecToGoldCoin(remain);
-  BoostGold->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
+  BoostGold->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
   if (needGoldCoin < 1) {
     BoostButton->GetObject().SetActive(false);
     StatusLabel->SetText(LocalText(kBarrack, 40024));
