@@ -29,6 +29,7 @@
 #include "town/troops/TroopPopups.h"
 #include "town/troops/UnitInfoUI.h"
 #include "town/troops/UnitTrainingUI.h"
+#include "town/troops/WorkCosts.h"
 
 namespace town::testing {
 namespace {

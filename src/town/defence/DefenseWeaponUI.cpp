@@ -22,7 +22,7 @@
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
-#include "town/troops/UnitTrainingUI.h"
+#include "town/troops/WorkCosts.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIText.h"
@@ -57,11 +57,6 @@ const nDataTables::cDefenseWeapon_Attribute* AttributeOf(DefenseWeaponType type)
 std::string WeaponName(DefenseWeaponType type) {
   return rules::GameUtils::GetDefenseWeponName(Weapons().DefenseWeaponLineUp, type)
       .value_or(std::string());
-}
-
-int64_t Shortfall(StackableType type, int64_t need) {
-  const int64_t owned = rules::GameUtils::GetMyTotalResourceAmount(type);
-  return owned < need ? need - owned : 0;
 }
 
 int64_t GoldCoins() {
@@ -372,28 +367,14 @@ void DefenseWeaponUI::SetMaxUnitCount() {
 }
 
 std::vector<pc::Resource> DefenseWeaponUI::GetNeedResoruceList() const {
-  std::vector<pc::Resource> out;
-  if (!curDefenseWeaponAttribute) return out;
+  if (!curDefenseWeaponAttribute) return {};
   const auto& a = *curDefenseWeaponAttribute;
-  const std::pair<StackableType, double> costs[] = {
-      {StackableType::RT_Food, FoodEffectValue.GetEffectedValue(static_cast<double>(a.Food))},
-      {StackableType::RT_Wood, WoodEffectValue.GetEffectedValue(static_cast<double>(a.Wood))},
-      {StackableType::RT_Stone, StoneEffectValue.GetEffectedValue(static_cast<double>(a.Stone))},
-      {StackableType::RT_Iron, IronEffectValue.GetEffectedValue(static_cast<double>(a.Iron))}};
-  for (const auto& [type, perUnit] : costs) {
-    pc::Resource r;
-    r.Type = static_cast<uint16_t>(type);
-    r.Amount = TruncatedNeed(perUnit, trainingCount);
-    out.push_back(r);
-  }
-  return out;
+  return EffectedNeeds({FoodEffectValue, WoodEffectValue, StoneEffectValue, IronEffectValue},
+                       {a.Food, a.Wood, a.Stone, a.Iron}, trainingCount);
 }
 
 bool DefenseWeaponUI::CheckResourcesCondition() const {
-  int64_t missing = 0;
-  for (const pc::Resource& r : GetNeedResoruceList())
-    missing += Shortfall(static_cast<StackableType>(r.Type), r.Amount);
-  return missing < 1;
+  return HasResourcesFor(GetNeedResoruceList());
 }
 
 void DefenseWeaponUI::SetUnitCount(int32_t num) {
@@ -402,20 +383,13 @@ void DefenseWeaponUI::SetUnitCount(int32_t num) {
   curSelectCount = num;
   if (!curDefenseWeaponAttribute) return;
   const auto needs = GetNeedResoruceList();
-  widgets::UILabel* labels[] = {FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(),
-                                IronLabel.Get()};
-  std::vector<pc::Resource> scarce = needs;
-  for (size_t i = 0; i < needs.size(); ++i) {
-    const auto type = static_cast<StackableType>(needs[i].Type);
-    labels[i]->SetText(rules::GameUtils::CheckAmountStr(type, needs[i].Amount));
-    scarce[i].Amount = Shortfall(type, needs[i].Amount);
-  }
+  ShowNeeds({FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(), IronLabel.Get()}, needs);
   const double seconds = TimeEffectValue * trainingCount;
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(
       std::isfinite(seconds) ? static_cast<int64_t>(std::floor(seconds)) : int64_t{0}));
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(
                      std::isfinite(seconds) ? static_cast<float>(seconds) : 0.f) +
-                 rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
+                 rules::GameUtils::ExchangeResourceToGoldCoin(Shortfalls(needs));
   GoldLabel->SetText(
       rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
 }
@@ -445,8 +419,7 @@ void DefenseWeaponUI::SelectTrainingBtn() {
     OnClickBackButton();
     return;
   }
-  std::vector<ui::BuyNeedResUI::Need> needs;
-  for (const pc::Resource& r : GetNeedResoruceList()) needs.push_back({r.Type, r.Amount});
+  const auto needs = AsBuyNeeds(GetNeedResoruceList());
   auto* buy =
       ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
@@ -527,20 +500,9 @@ void DefenseWeaponUI::OnUpdateTownUnit() {
 }
 
 void DefenseWeaponUI::OnNotiBattleWorkShopCrafting(int64_t remain, float progress) {
-  ProgressBar->SetValue(progress);
-  ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
-  needGoldCoin = rules::GameUtils::ExchangeNanoSecToGoldCoin(remain);
-  BoostGold->SetText(
-      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
-  if (needGoldCoin < 1) {
-    BoostButton->GetObject().SetActive(false);
-    StatusLabel->SetText(LocalText(kWeapon, 40024));
-    ProgressBar->SetValue(1.f);
-    ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
-  } else if (!BoostButton->GetObject().ActiveSelf()) {
-    BoostButton->GetObject().SetActive(true);
-    StatusLabel->SetText(LocalText(kWeapon, 40006));
-  }
+  needGoldCoin = ShowRunningWork({ProgressBar.Get(), ProgressTime.Get(), BoostGold.Get(),
+                                  BoostButton.Get(), StatusLabel.Get()},
+                                 remain, progress, kWeapon, 40006, 40024);
 }
 
 void DefenseWeaponUI::OnNotiBattleWorkShopCraftDone() {

@@ -20,6 +20,7 @@
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
+#include "town/troops/WorkCosts.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIText.h"
@@ -99,11 +100,6 @@ int32_t CountOf(const std::vector<pc::UnitObj>* units, uint16_t type) {
 int64_t Truncated32(double v) {
   if (!std::isfinite(v)) return 0;
   return static_cast<int32_t>(std::clamp<double>(v, INT32_MIN, INT32_MAX));
-}
-
-int64_t Shortfall(StackableType type, int64_t need) {
-  const int64_t owned = rules::GameUtils::GetMyTotalResourceAmount(type);
-  return owned < need ? need - owned : 0;
 }
 
 }  // namespace
@@ -384,7 +380,7 @@ void HospitalPopupUI::UpdateTreatmentResources() {
         std::pair{StackableType::RT_Iron, NeedIron}}) {
     pc::Resource r;
     r.Type = static_cast<uint16_t>(type);
-    r.Amount = Shortfall(type, need);
+    r.Amount = ShortfallOf(type, need);
     scarce.push_back(r);
   }
   NeedGoldCoin += rules::GameUtils::ExchangeResourceToGoldCoin(scarce);

@@ -28,6 +28,7 @@
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
+#include "town/troops/WorkCosts.h"
 #include "ui/Popups.h"
 #include "ui/SmallPopups.h"
 #include "ui/UIText.h"
@@ -87,13 +88,6 @@ class UnitTrainingObserver : public core::GameNotification {
   }
 };
 
-int64_t Owned(StackableType type) { return rules::GameUtils::GetMyTotalResourceAmount(type); }
-
-int64_t Shortfall(StackableType type, int64_t need) {
-  const int64_t owned = Owned(type);
-  return owned < need ? need - owned : 0;
-}
-
 int64_t GoldCoins() {
   return rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin);
 }
@@ -127,14 +121,6 @@ TrainingBoardChoice ChooseTrainingBoard(int barrackLevel, const nDataTables::cUn
   }
   if (n == lordNation) return {TrainingBoardCase::Training, std::nullopt};
   return {TrainingBoardCase::OtherNation, std::nullopt};
-}
-
-int64_t TruncatedNeed(double perUnit, int32_t n) {
-  const double need = perUnit * n;
-  if (!std::isfinite(need)) return 0;
-  if (need >= static_cast<double>(std::numeric_limits<int64_t>::max()))
-    return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(need);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -486,49 +472,27 @@ void UnitTrainingUI::SetUnitCount(int32_t num) {
   curWood = WoodEffectValue.GetEffectedValue(static_cast<double>(a.Wood));
   curStone = StoneEffectValue.GetEffectedValue(static_cast<double>(a.Stone));
   curIron = IronEffectValue.GetEffectedValue(static_cast<double>(a.Iron));
-  const int64_t food = TruncatedNeed(curFood, trainingCount);
-  const int64_t wood = TruncatedNeed(curWood, trainingCount);
-  const int64_t stone = TruncatedNeed(curStone, trainingCount);
-  const int64_t iron = TruncatedNeed(curIron, trainingCount);
-  FoodLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Food, food));
-  WoodLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Wood, wood));
-  StoneLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Stone, stone));
-  IronLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Iron, iron));
+  const auto needs = GetNeedResoruceList();
+  ShowNeeds({FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(), IronLabel.Get()}, needs);
   const double seconds = TimeEffectValue * trainingCount;
   const int64_t wholeSeconds =
       std::isfinite(seconds) ? static_cast<int64_t>(std::floor(seconds)) : 0;
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(wholeSeconds));
-  std::vector<pc::Resource> scarce = GetNeedResoruceList();
-  for (pc::Resource& r : scarce) r.Amount = Shortfall(static_cast<StackableType>(r.Type), r.Amount);
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(wholeSeconds) +
-                 rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
+                 rules::GameUtils::ExchangeResourceToGoldCoin(Shortfalls(needs));
   GoldLabel->SetText(
       rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
 }
 
 std::vector<pc::Resource> UnitTrainingUI::GetNeedResoruceList() const {
-  std::vector<pc::Resource> out;
-  if (!curUnitAttribute) return out;
+  if (!curUnitAttribute) return {};
   const auto& a = *curUnitAttribute;
-  const std::pair<StackableType, double> costs[] = {
-      {StackableType::RT_Food, FoodEffectValue.GetEffectedValue(static_cast<double>(a.Food))},
-      {StackableType::RT_Wood, WoodEffectValue.GetEffectedValue(static_cast<double>(a.Wood))},
-      {StackableType::RT_Stone, StoneEffectValue.GetEffectedValue(static_cast<double>(a.Stone))},
-      {StackableType::RT_Iron, IronEffectValue.GetEffectedValue(static_cast<double>(a.Iron))}};
-  for (const auto& [type, perUnit] : costs) {
-    pc::Resource r;
-    r.Type = static_cast<uint16_t>(type);
-    r.Amount = TruncatedNeed(perUnit, trainingCount);
-    out.push_back(r);
-  }
-  return out;
+  return EffectedNeeds({FoodEffectValue, WoodEffectValue, StoneEffectValue, IronEffectValue},
+                       {a.Food, a.Wood, a.Stone, a.Iron}, trainingCount);
 }
 
 bool UnitTrainingUI::CheckResourcesCondition() const {
-  int64_t missing = 0;
-  for (const pc::Resource& r : GetNeedResoruceList())
-    missing += Shortfall(static_cast<StackableType>(r.Type), r.Amount);
-  return missing < 1;
+  return HasResourcesFor(GetNeedResoruceList());
 }
 
 void UnitTrainingUI::SetUnitTrainingCountItem(nDataTables::ItemType _itemType) {
@@ -599,8 +563,7 @@ void UnitTrainingUI::SelectTrainingBtn() {
     OnClickBackButton();
     return;
   }
-  std::vector<ui::BuyNeedResUI::Need> needs;
-  for (const pc::Resource& r : GetNeedResoruceList()) needs.push_back({r.Type, r.Amount});
+  const auto needs = AsBuyNeeds(GetNeedResoruceList());
   auto* buy =
       ui::UIManager::instance()->MakePopup<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
   if (!buy) return;
@@ -722,20 +685,9 @@ void UnitTrainingUI::OnCollectedTownTech() {
 void UnitTrainingUI::OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
                                                float progress) {
   if (info.BuildingPos != curBuildingObjData.Pos) return;
-  ProgressBar->SetValue(progress);
-  ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remain));
-  needGoldCoin = rules::GameUtils::ExchangeNanoSecToGoldCoin(remain);
-  BoostGold->SetText(
-      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, needGoldCoin));
-  if (needGoldCoin < 1) {
-    BoostButton->GetObject().SetActive(false);
-    StatusLabel->SetText(LocalText(kBarrack, 40024));
-    ProgressBar->SetValue(1.f);
-    ProgressTime->SetText(rules::GameUtils::GetTimeTextUseNanoSec(0));
-  } else if (!BoostButton->GetObject().ActiveSelf()) {
-    BoostButton->GetObject().SetActive(true);
-    StatusLabel->SetText(LocalText(kBarrack, 40006));
-  }
+  needGoldCoin = ShowRunningWork({ProgressBar.Get(), ProgressTime.Get(), BoostGold.Get(),
+                                  BoostButton.Get(), StatusLabel.Get()},
+                                 remain, progress, kBarrack, 40006, 40024);
 }
 
 void UnitTrainingUI::OnFinishUnitTrainingTimer(const pc::TownTrainingInfo& info) {

@@ -56,9 +56,6 @@ TrainingBoardChoice ChooseTrainingBoard(int barrackLevel, const nDataTables::cUn
                                         nDataTables::NationType lordNation,
                                         std::span<const nDataTables::cUnitLineUp> lineUp);
 
-// The need of n units at c per unit, truncated toward zero (2.5 × 3 needs 7).
-int64_t TruncatedNeed(double perUnit, int32_t n);
-
 class TrainingUnitIcon : public widgets::View {
  public:
   using Callback = std::function<void(TrainingUnitIcon&, const nDataTables::cUnitLineUp&)>;
