@@ -19,6 +19,7 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/CountPicker.h"
@@ -327,6 +328,33 @@ TEST_F(TroopScreensTest, ABusyBarrackShowsItsTrainingAndTheOthersTimersChangeNot
   EXPECT_EQ(ui->StatusLabel->Text(), "String_UI_Barrack:40024");
 }
 
+TEST_F(TroopScreensTest, TheRingsTrainCureAndCraftButtonsOpenTheirScreensThroughTheCheck) {
+  using nDataTables::ActionButtonType;
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, &OpenUnitTraining);
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  Buildings().push_back(Building(21, BuildingType::BT_Hospital, 1));
+  struct Case {
+    ActionButtonType button;
+    const char* popup;
+  } cases[] = {{ActionButtonType::ABT_FootmanTrain, "UnitTrainingPopup(Clone)"},
+               {ActionButtonType::ABT_Cure, "HospitalPopup(Clone)"},
+               {ActionButtonType::ABT_Craft, "DefenseWeaponPopup(Clone)"}};
+  for (const Case& c : cases) {
+    const ActionButtonRow& row = ActionButtonRowOf(c.button);
+    ASSERT_EQ(row.kind, ActionKind::PopupAfterBuildingCheck);
+    ui_->MakePopup_AfterBuildingCheck(row.popup, row.building);
+    Frames(1);
+    engine::Object* o = root_->Find(c.popup);
+    ASSERT_NE(o, nullptr) << c.popup;
+    EXPECT_NE(o->GetComponent<ui::PopupController>(), nullptr);
+    if (auto* training = o->GetComponent<UnitTrainingUI>())  // the barrack that passed the check
+      EXPECT_EQ(training->curBuildingObjData.Pos, 4);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, nullptr);
+}
+
 // ---- 13.103 ---------------------------------------------------------------------------------
 
 TEST_F(TroopScreensTest, DismissalGoesToTheRequestOfItsKind) {
@@ -502,10 +530,15 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   w.Count = 85;  // of the level-1 workshop's 100
   owned->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{w};
   core::GameData::MyTownInfo->DefenseWeaponInfo_data = owned;
+  core::GameData::QuestNaviEffect[typeid(DefenseWeaponType)] = w.Type;
   auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->curUnitLineUp);
   EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
+  engine::Object* mark = ui->UnitGrid->Find("DWT_T1vsFootman/QuestMark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->ActiveSelf());  // handed out once
+  EXPECT_TRUE(core::GameData::QuestNaviEffect.empty());
   EXPECT_EQ(ui->CountLabel->Text(), "String_UI_DefenseWeapon:40002");
   ui->SetUnitCount(16);
   ui->SelectTrainingBtn();

@@ -7,6 +7,8 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "rules/BuildingRules.h"
 #include "rules/Capacities.h"
 #include "rules/DefenseWeaponDeck.h"
@@ -207,6 +209,10 @@ void DefenseWeaponUI::Awake() {
     b->GetObject().SetActive(false);
 }
 
+void DefenseWeaponUI::Update() {
+  if (SkillTip->ActiveSelf() && GetEngine().GetInput().TouchCount() > 0) SkillTip->SetActive(false);
+}
+
 void DefenseWeaponUI::Start() {
   PopupController::Start();
   Init();
@@ -223,7 +229,7 @@ void DefenseWeaponUI::SetData(DefenseWeaponType _selectTarget) {
       town ? town->GetBuildingObj(BuildingType::BT_BattleWorkshop) : nullptr;
   curBuildingObjData = workshop ? *workshop : pc::BuildingObj{};
   openTargetUnitType = _selectTarget;
-  questNaviTarget = std::exchange(pendingQuestNaviWeapon, DefenseWeaponType::DWT_None);
+  questNaviTarget = troops::GetQuestNaviEffectValue<DefenseWeaponType>();
   UnitLineUpList = Weapons().DefenseWeaponLineUp;
 }
 

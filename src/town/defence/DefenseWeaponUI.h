@@ -124,10 +124,6 @@ class DefenseWeaponUI : public ui::PopupController {
   double TimeEffectValue = 0;
   double curFood = 0, curWood = 0, curStone = 0, curIron = 0;
 
-  // Where quest navigation leaves the weapon it points at (handed out once).
-  static inline nDataTables::DefenseWeaponType pendingQuestNaviWeapon =
-      nDataTables::DefenseWeaponType::DWT_None;
-
   void SetData(nDataTables::DefenseWeaponType _selectTarget);
   void Init();
   void InitUI();
@@ -155,6 +151,8 @@ class DefenseWeaponUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+  // A touch anywhere puts the skill tooltip away.
+  void Update() override;
 
  private:
   const packet_client2continent::BuildingObj& Building() const;

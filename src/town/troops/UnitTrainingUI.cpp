@@ -8,6 +8,8 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "protocol/TroopCommands.h"
 #include "rules/BuildingRules.h"
 #include "rules/Capacities.h"
@@ -218,6 +220,10 @@ void UnitTrainingUI::Awake() {
     b->GetObject().SetActive(false);
 }
 
+void UnitTrainingUI::Update() {
+  if (SkillTip->ActiveSelf() && GetEngine().GetInput().TouchCount() > 0) SkillTip->SetActive(false);
+}
+
 void UnitTrainingUI::Start() {
   PopupController::Start();
   started_ = true;
@@ -236,7 +242,7 @@ void UnitTrainingUI::SetData(const pc::BuildingObj& buildingObjData) {
 void UnitTrainingUI::SetData(const pc::BuildingObj& buildingObjData, UnitType _selectTarget) {
   openTargetUnitType = _selectTarget;
   curBuildingObjData = buildingObjData;
-  questNaviTarget = std::exchange(pendingQuestNaviUnit, UnitType::UT_None);
+  questNaviTarget = troops::GetQuestNaviEffectValue<UnitType>();
   unitList.clear();
   const auto type = static_cast<BuildingType>(buildingObjData.Type);
   const auto& lineUp = Units().UnitLineUp;

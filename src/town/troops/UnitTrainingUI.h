@@ -152,9 +152,6 @@ class UnitTrainingUI : public ui::PopupController {
   double TimeEffectValue = 0;
   double curFood = 0, curWood = 0, curStone = 0, curIron = 0;
 
-  // Where quest navigation leaves the unit it points at (handed out once).
-  static inline nDataTables::UnitType pendingQuestNaviUnit = nDataTables::UnitType::UT_None;
-
   void SetData(const packet_client2continent::BuildingObj& buildingObjData);
   void SetData(const packet_client2continent::BuildingObj& buildingObjData,
                nDataTables::UnitType _selectTarget);
@@ -192,6 +189,8 @@ class UnitTrainingUI : public ui::PopupController {
  protected:
   void Awake() override;
   void Start() override;
+  // A touch anywhere puts the skill tooltip away.
+  void Update() override;
 
  private:
   // The holder's record of the barrack (the screen's copy when the holder has none).
