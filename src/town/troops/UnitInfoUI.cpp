@@ -46,12 +46,12 @@ int32_t ToCount(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 
 
 void UnitInfoSkill::Fill(const std::string& icon, const std::string& name,
                          const std::string& desc) {
-  GetObject().SetActive(true);
-  SkillIconSprite->SetSpriteName(icon);
-  SkillNameLabel->SetText(name);
-  SkillDescLabel->SetText(desc);
-  // "0" (or nothing) names no skill.
-  if (base::Utf16Length(icon) <= 1) GetObject().SetActive(false);
+  // "0" (or nothing) names no skill: the row stays hidden and says nothing.
+  const bool shown = base::Utf16Length(icon) > 1;
+  GetObject().SetActive(shown);
+  SkillIconSprite->SetSpriteName(shown ? icon : std::string());
+  SkillNameLabel->SetText(shown ? name : std::string());
+  SkillDescLabel->SetText(shown ? desc : std::string());
 }
 
 void UnitInfoSkill::SetData(const nDataTables::cUnitDisplay& d, int index) {
