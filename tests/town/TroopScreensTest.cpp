@@ -27,6 +27,7 @@
 #include "town/troops/DrillGroundInfoUI.h"
 #include "town/troops/DrillGroundPresetUI.h"
 #include "town/troops/HospitalPopupUI.h"
+#include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopups.h"
 #include "town/troops/UnitInfoUI.h"
@@ -551,6 +552,56 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"craft 0 1 x15"}));
 }
 
+TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {
+  Buildings().push_back(
+      Building(20, BuildingType::BT_BattleWorkshop, 1,
+               static_cast<uint16_t>(BuildingState::BuildingState_CraftingDefenseWeapon)));
+  SetWallet(50000, 0);
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->trainingCount, 0);  // a busy workshop selects nothing to craft
+  EXPECT_FALSE(ui->CraftBoard->ActiveSelf());
+  ui->needGoldCoin = 3;  // the price of the latest timer step
+  ui->SelectBoostBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"buygold 0"}));
+}
+
+TEST_F(TroopScreensTest, TheChosenItemsRowClearsTheChoiceAndOneRowIsRed) {
+  std::vector<pc::InvenItem> reported;
+  ui_->MakePopup(ui::PopupType::TrainingCountItemSelect);
+  auto* popup =
+      root_->Find("TrainingCountItemSelectPopup(Clone)")->GetComponent<TrainingCountItemSelectUI>();
+  pc::InvenItem a, b;
+  a.ItemType = 901;
+  a.ItemCount = 1;
+  b.ItemType = 902;
+  b.ItemCount = 4;
+  popup->SetInfo(a, [&](const pc::InvenItem& item) { reported.push_back(item); });
+  // The rows as the list makes them.
+  for (const pc::InvenItem& item : {a, b}) {
+    auto* row = popup->listGrid->CreateChild(std::to_string(item.ItemType))
+                    ->AddComponent<TrainingCountItemSelectList>();
+    row->SetInfo(item, [popup](const pc::InvenItem& i) { popup->OnSelectMaxTroopItem(i); });
+    popup->listScriptList.push_back(row->WeakAs<TrainingCountItemSelectList>());
+  }
+  popup->SetListState();
+  const auto red = [&] {
+    int n = 0;
+    for (auto& h : popup->listScriptList) n += h.Get()->button->NormalSprite() == "button_red";
+    return n;
+  };
+  EXPECT_EQ(red(), 1);
+  popup->listScriptList[1].Get()->OnClickSelectButton();
+  EXPECT_EQ(red(), 1);
+  EXPECT_TRUE(popup->listScriptList[1].Get()->isSelect);
+  popup->listScriptList[1].Get()->OnClickSelectButton();  // the chosen one again: cleared
+  EXPECT_EQ(red(), 0);
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0].ItemType, 902);
+  EXPECT_EQ(reported[1].ItemType, 0);
+  EXPECT_EQ(reported[1].ItemCount, 0);
+}
+
 // ---- 13.118 ---------------------------------------------------------------------------------
 
 TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
@@ -638,8 +689,14 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(editor->NameLabel->Text(), "String_UI_DrillGround:20024");
   editor->OnClickSavePresetBtn();  // nothing changed
   EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
+  editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
+  EXPECT_FALSE(editor->isDataChanged);
   editor->OnAutoSelect();
   EXPECT_EQ(editor->selection.total, 300);
+  SetTroops({U(UnitType::UT_Axeman, 150), U(UnitType::UT_Archer, 100)});
+  editor->OnUpdateTownUnit();  // the selection survives, held to what stands in town
+  EXPECT_EQ(editor->selection.total, 250);
+  SetTroops({U(UnitType::UT_Axeman, 200), U(UnitType::UT_Archer, 100)});
   editor->ChangeTroopName("Raid");
   editor->OnClickSavePresetBtn();
   core::MarchPresetData back;
