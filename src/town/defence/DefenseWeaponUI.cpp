@@ -21,6 +21,7 @@
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
@@ -65,7 +66,7 @@ int64_t GoldCoins() {
   return rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin);
 }
 
-class DefenseWeaponObserver : public core::GameNotification {
+class DefenseWeaponObserver : public ScreenObserver<DefenseWeaponUI> {
  public:
   void OnUpdateTownUnit() override {
     With([](DefenseWeaponUI& s) { s.OnUpdateTownUnit(); });
@@ -90,12 +91,6 @@ class DefenseWeaponObserver : public core::GameNotification {
   }
   void OnChangeEffect() override {
     With([](DefenseWeaponUI& s) { s.OnEffectsChanged(); });
-  }
-
- private:
-  template <class F>
-  void With(F&& f) {
-    if (auto* s = GetObject().GetComponent<DefenseWeaponUI>()) f(*s);
   }
 };
 
@@ -175,20 +170,15 @@ void DefenseWeaponUI::Awake() {
   if (!GetObject().GetComponent<DefenseWeaponObserver>())
     GetObject().AddComponent<DefenseWeaponObserver>();
   auto weak = WeakAs<DefenseWeaponUI>();
-  const auto bind = [weak](widgets::UIButton* b, void (DefenseWeaponUI::*fn)()) {
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bind(CraftButton.Get(), &DefenseWeaponUI::SelectTrainingBtn);
-  bind(ImmediateButton.Get(), &DefenseWeaponUI::SelectImmediateBtn);
-  bind(BoostButton.Get(), &DefenseWeaponUI::SelectBoostBtn);
-  bind(AccelerateButton.Get(), &DefenseWeaponUI::SelectAccelerateBtn);
-  bind(CollectButton.Get(), &DefenseWeaponUI::SelectCollectBtn);
-  bind(InfoButton.Get(), &DefenseWeaponUI::SelectUnitInfoBtn);
-  bind(AcademyButton.Get(), &DefenseWeaponUI::SelectAcademyBtn);
-  bind(CloseButton.Get(), &DefenseWeaponUI::OnClickBackButton);
-  bind(CloseAllButton.Get(), &DefenseWeaponUI::OnCloseAllPopup);
+  BindClick(*this, CraftButton.Get(), &DefenseWeaponUI::SelectTrainingBtn);
+  BindClick(*this, ImmediateButton.Get(), &DefenseWeaponUI::SelectImmediateBtn);
+  BindClick(*this, BoostButton.Get(), &DefenseWeaponUI::SelectBoostBtn);
+  BindClick(*this, AccelerateButton.Get(), &DefenseWeaponUI::SelectAccelerateBtn);
+  BindClick(*this, CollectButton.Get(), &DefenseWeaponUI::SelectCollectBtn);
+  BindClick(*this, InfoButton.Get(), &DefenseWeaponUI::SelectUnitInfoBtn);
+  BindClick(*this, AcademyButton.Get(), &DefenseWeaponUI::SelectAcademyBtn);
+  BindClick(*this, CloseButton.Get(), &DefenseWeaponUI::OnClickBackButton);
+  BindClick(*this, CloseAllButton.Get(), &DefenseWeaponUI::OnCloseAllPopup);
   widgets::EventDelegate::Set(Skill1->onClick, [weak] {
     if (auto* self = weak.Get()) self->SelectSkillBtn(1);
   });

@@ -13,6 +13,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "ui/UIText.h"
@@ -37,7 +38,7 @@ int LineUpSlot(uint16_t type) {
   return 0;
 }
 
-class DrillGroundObserver : public core::GameNotification {
+class DrillGroundObserver : public ScreenObserver<DrillGroundInfoUI> {
  public:
   void OnUpdateTownUnit() override {
     With([](DrillGroundInfoUI& s) {
@@ -50,12 +51,6 @@ class DrillGroundObserver : public core::GameNotification {
   }
   void OnChangeEffect() override {
     With([](DrillGroundInfoUI& s) { s.SetInfoLabel(); });
-  }
-
- private:
-  template <class F>
-  void With(F&& f) {
-    if (auto* s = GetObject().GetComponent<DrillGroundInfoUI>()) f(*s);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "tables/enums/BuffEnums.h"
 #include "tables/groups/UnitTable.h"
 #include "town/troops/CountPicker.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopState.h"
 #include "ui/UIText.h"
@@ -41,7 +42,7 @@ int32_t To32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-class PresetObserver : public core::GameNotification {
+class PresetObserver : public ScreenObserver<DrillGroundPresetUI> {
  public:
   void OnUpdateTownUnit() override {
     With([](DrillGroundPresetUI& s) { s.OnUpdateTownUnit(); });
@@ -51,12 +52,6 @@ class PresetObserver : public core::GameNotification {
   }
   void OnChangeEffect() override {
     With([](DrillGroundPresetUI& s) { s.OnBuffsChanged(); });
-  }
-
- private:
-  template <class F>
-  void With(F&& f) {
-    if (auto* s = GetObject().GetComponent<DrillGroundPresetUI>()) f(*s);
   }
 };
 
@@ -233,18 +228,13 @@ std::string DrillGroundPresetUI::DefaultName() const {
 void DrillGroundPresetUI::SetData(MarchPresetType _type) {
   if (!GetObject().GetComponent<PresetObserver>()) GetObject().AddComponent<PresetObserver>();
   auto weak = WeakAs<DrillGroundPresetUI>();
-  const auto bind = [weak](widgets::UIButton* b, void (DrillGroundPresetUI::*fn)()) {
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bind(AutoButton.Get(), &DrillGroundPresetUI::OnAutoSelect);
-  bind(BalanceButton.Get(), &DrillGroundPresetUI::OnBalanceSelect);
-  bind(RenameButton.Get(), &DrillGroundPresetUI::OnClickRenameBtn);
-  bind(SaveButton.Get(), &DrillGroundPresetUI::OnClickSavePresetBtn);
-  bind(AddGoWarLimitButton.Get(), &DrillGroundPresetUI::OnClickAddGoWarLimitBtn);
-  bind(BackButton.Get(), &DrillGroundPresetUI::OnClickBackButton);
-  bind(CloseButton.Get(), &DrillGroundPresetUI::OnClickCloseButton);
+  BindClick(*this, AutoButton.Get(), &DrillGroundPresetUI::OnAutoSelect);
+  BindClick(*this, BalanceButton.Get(), &DrillGroundPresetUI::OnBalanceSelect);
+  BindClick(*this, RenameButton.Get(), &DrillGroundPresetUI::OnClickRenameBtn);
+  BindClick(*this, SaveButton.Get(), &DrillGroundPresetUI::OnClickSavePresetBtn);
+  BindClick(*this, AddGoWarLimitButton.Get(), &DrillGroundPresetUI::OnClickAddGoWarLimitBtn);
+  BindClick(*this, BackButton.Get(), &DrillGroundPresetUI::OnClickBackButton);
+  BindClick(*this, CloseButton.Get(), &DrillGroundPresetUI::OnClickCloseButton);
 
   selection = {};
   presetType = _type;
@@ -315,7 +305,7 @@ void DrillGroundPresetUI::Redraw() {
         auto* self = weak.Get();
         const size_t k = indexOf();
         if (!self || k >= self->selection.rows.size()) return;
-        self->OnRowAsked(k, RoundHalfEven(double{self->selection.rows[k].unit.Count} * value),
+        self->OnRowAsked(k, RoundHalfEven(static_cast<double>(self->selection.rows[k].unit.Count) * value),
                          true);
       };
       icons_.push_back(icon->WeakAs<DrillGroundPresetListIcon>());

@@ -17,6 +17,7 @@
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
@@ -39,7 +40,7 @@ using nDataTables::UnitType;
 using ui::LocalFormat;
 using ui::LocalText;
 
-class HospitalObserver : public core::GameNotification {
+class HospitalObserver : public ScreenObserver<HospitalPopupUI> {
  public:
   void OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain, float progress) override {
     With([&](HospitalPopupUI& s) { s.OnUpdateUnitTreatmentTimer(remain, progress); });
@@ -68,10 +69,6 @@ class HospitalObserver : public core::GameNotification {
   }
   void Effects() {
     With([](HospitalPopupUI& s) { s.OnEffectsChanged(); });
-  }
-  template <class F>
-  void With(F&& f) {
-    if (auto* s = GetObject().GetComponent<HospitalPopupUI>()) f(*s);
   }
 };
 
@@ -176,21 +173,16 @@ void HospitalPopupUI::Awake() {
   PopupController::Awake();
   if (!GetObject().GetComponent<HospitalObserver>()) GetObject().AddComponent<HospitalObserver>();
   auto weak = WeakAs<HospitalPopupUI>();
-  const auto bind = [weak](widgets::UIButton* b, void (HospitalPopupUI::*fn)()) {
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bind(ChooseAllButton.Get(), &HospitalPopupUI::OnClickChooseAllBtn);
-  bind(TreatButton.Get(), &HospitalPopupUI::OnClickTreatmentBtn);
-  bind(ImmediateButton.Get(), &HospitalPopupUI::OnClickImmediateBtn);
-  bind(AccButton.Get(), &HospitalPopupUI::OnClickTreatmentAcc);
-  bind(GoldAccButton.Get(), &HospitalPopupUI::OnClickGoldCoinTreatmentAcc);
-  bind(CancelButton.Get(), &HospitalPopupUI::OnClickTreatmentCancelBtn);
-  bind(CollectBtnObj.Get(), &HospitalPopupUI::OnClickCollectUnit);
-  bind(HelpButton.Get(), &HospitalPopupUI::SelectHospitalInfoBut);
-  bind(CloseButton.Get(), &HospitalPopupUI::OnClickBackButton);
-  bind(CloseAllButton.Get(), &HospitalPopupUI::OnCloseAllPopup);
+  BindClick(*this, ChooseAllButton.Get(), &HospitalPopupUI::OnClickChooseAllBtn);
+  BindClick(*this, TreatButton.Get(), &HospitalPopupUI::OnClickTreatmentBtn);
+  BindClick(*this, ImmediateButton.Get(), &HospitalPopupUI::OnClickImmediateBtn);
+  BindClick(*this, AccButton.Get(), &HospitalPopupUI::OnClickTreatmentAcc);
+  BindClick(*this, GoldAccButton.Get(), &HospitalPopupUI::OnClickGoldCoinTreatmentAcc);
+  BindClick(*this, CancelButton.Get(), &HospitalPopupUI::OnClickTreatmentCancelBtn);
+  BindClick(*this, CollectBtnObj.Get(), &HospitalPopupUI::OnClickCollectUnit);
+  BindClick(*this, HelpButton.Get(), &HospitalPopupUI::SelectHospitalInfoBut);
+  BindClick(*this, CloseButton.Get(), &HospitalPopupUI::OnClickBackButton);
+  BindClick(*this, CloseAllButton.Get(), &HospitalPopupUI::OnCloseAllPopup);
 }
 
 void HospitalPopupUI::Start() {

@@ -9,6 +9,7 @@
 #include "core/MyTownInfo.h"
 #include "protocol/TroopCommands.h"
 #include "tables/DataTables.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
@@ -92,14 +93,9 @@ void UnitInfoUI::Awake() {
   PopupController::Awake();
   if (!GetObject().GetComponent<UnitInfoObserver>()) GetObject().AddComponent<UnitInfoObserver>();
   auto weak = WeakAs<UnitInfoUI>();
-  const auto bind = [weak](widgets::UIButton* b, void (UnitInfoUI::*fn)()) {
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bind(DismissButton.Get(), &UnitInfoUI::SelectDismissBtn);
-  bind(LeftButton.Get(), &UnitInfoUI::OnClickLeftButton);
-  bind(RightButton.Get(), &UnitInfoUI::OnClickRightButton);
+  BindClick(*this, DismissButton.Get(), &UnitInfoUI::SelectDismissBtn);
+  BindClick(*this, LeftButton.Get(), &UnitInfoUI::OnClickLeftButton);
+  BindClick(*this, RightButton.Get(), &UnitInfoUI::OnClickRightButton);
   widgets::EventDelegate::Set(CloseButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickBackButton();
   });

@@ -27,6 +27,7 @@
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/TownWidgets.h"
+#include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
@@ -55,7 +56,7 @@ constexpr const char* kBarrack = "String_UI_Barrack";
 const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
 
 // Observes the hub for the screen on the same object.
-class UnitTrainingObserver : public core::GameNotification {
+class UnitTrainingObserver : public ScreenObserver<UnitTrainingUI> {
  public:
   void OnUpdateTownUnit() override {
     With([](UnitTrainingUI& s) { s.OnUpdateTownUnit(); });
@@ -81,12 +82,6 @@ class UnitTrainingObserver : public core::GameNotification {
   }
   void OnUpdateWalletInfo() override {
     With([](UnitTrainingUI& s) { s.OnEffectsChanged(); });
-  }
-
- private:
-  template <class F>
-  void With(F&& f) {
-    if (auto* s = GetObject().GetComponent<UnitTrainingUI>()) f(*s);
   }
 };
 
@@ -183,22 +178,17 @@ void UnitTrainingUI::Awake() {
   if (!GetObject().GetComponent<UnitTrainingObserver>())
     GetObject().AddComponent<UnitTrainingObserver>();
   auto weak = WeakAs<UnitTrainingUI>();
-  const auto bind = [weak](widgets::UIButton* b, void (UnitTrainingUI::*fn)()) {
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bind(TrainButton.Get(), &UnitTrainingUI::SelectTrainingBtn);
-  bind(ImmediateButton.Get(), &UnitTrainingUI::SelectImmediateBtn);
-  bind(BoostButton.Get(), &UnitTrainingUI::SelectBoostBtn);
-  bind(AccelerateButton.Get(), &UnitTrainingUI::SelectAccelerateBtn);
-  bind(CollectButton.Get(), &UnitTrainingUI::SelectCollectBtn);
-  bind(UnitInfoButton.Get(), &UnitTrainingUI::SelectUnitInfoBtn);
-  bind(ItemButton.Get(), &UnitTrainingUI::OnClickTrainingCntSelectUI);
-  bind(AcademyButton.Get(), &UnitTrainingUI::SelectAcademyBtn);
-  bind(NationalTreasureButton.Get(), &UnitTrainingUI::SelectNationalTreasureBtn);
-  bind(CloseButton.Get(), &UnitTrainingUI::OnClickBackButton);
-  bind(CloseAllButton.Get(), &UnitTrainingUI::OnCloseAllPopup);
+  BindClick(*this, TrainButton.Get(), &UnitTrainingUI::SelectTrainingBtn);
+  BindClick(*this, ImmediateButton.Get(), &UnitTrainingUI::SelectImmediateBtn);
+  BindClick(*this, BoostButton.Get(), &UnitTrainingUI::SelectBoostBtn);
+  BindClick(*this, AccelerateButton.Get(), &UnitTrainingUI::SelectAccelerateBtn);
+  BindClick(*this, CollectButton.Get(), &UnitTrainingUI::SelectCollectBtn);
+  BindClick(*this, UnitInfoButton.Get(), &UnitTrainingUI::SelectUnitInfoBtn);
+  BindClick(*this, ItemButton.Get(), &UnitTrainingUI::OnClickTrainingCntSelectUI);
+  BindClick(*this, AcademyButton.Get(), &UnitTrainingUI::SelectAcademyBtn);
+  BindClick(*this, NationalTreasureButton.Get(), &UnitTrainingUI::SelectNationalTreasureBtn);
+  BindClick(*this, CloseButton.Get(), &UnitTrainingUI::OnClickBackButton);
+  BindClick(*this, CloseAllButton.Get(), &UnitTrainingUI::OnCloseAllPopup);
   widgets::UIButton* skills[] = {Skill1.Get(), Skill2.Get(), Skill3.Get(), Skill4.Get()};
   for (int i = 0; i < 4; ++i) {
     widgets::EventDelegate::Set(skills[i]->onClick, [weak, i] {
