@@ -305,8 +305,9 @@ void DrillGroundPresetUI::Redraw() {
         auto* self = weak.Get();
         const size_t k = indexOf();
         if (!self || k >= self->selection.rows.size()) return;
-        self->OnRowAsked(k, RoundHalfEven(static_cast<double>(self->selection.rows[k].unit.Count) * value),
-                         true);
+        self->OnRowAsked(
+            k, RoundHalfEven(static_cast<double>(self->selection.rows[k].unit.Count) * value),
+            true);
       };
       icons_.push_back(icon->WeakAs<DrillGroundPresetListIcon>());
     }
