@@ -723,6 +723,10 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
   rename->Input->SetValue("");
   EXPECT_EQ(rename->Mark->SpriteName(), "icon_no");
+  std::vector<std::string> names;
+  rename->stringReturnCB = [&](const std::string& n) { names.push_back(n); };
+  rename->OnClickSubmit();  // refused: nothing reaches the editor
+  EXPECT_TRUE(names.empty());
 }
 
 // ---- Texts ----------------------------------------------------------------------------------

@@ -480,6 +480,8 @@ void DrillGroundnitPresetRenameUI::OnChangeInput() {
 }
 
 void DrillGroundnitPresetRenameUI::OnClickSubmit() {
+  // The button is off for a name the rule refuses; a tap that still arrives changes nothing.
+  if (!rules::GameUtils::CheckStringTroopPresetName(beforeName, InputStr)) return;
   if (stringReturnCB) stringReturnCB(InputStr);
   OnClickBackButton();
 }
