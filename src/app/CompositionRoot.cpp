@@ -35,6 +35,7 @@
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "town/TownServices.h"
+#include "town/troops/TroopPopups.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/ResourceViewUI.h"
@@ -111,11 +112,14 @@ void InstallBuildingCheckOpeners() {
                                                if (auto* hub = routine::GameRoutine::instance())
                                                  hub->OpenUI_GreatManFragmentSummon();
                                              });
+  // The barrack that passed the check is the one the training screen serves.
+  ui::UIManager::RegisterBuildingCheckOpener(PopupType::UnitTraining, &town::OpenUnitTraining);
 }
 
 void UninstallBuildingCheckOpeners() {
   ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::MarketMain, nullptr);
   ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::GreatManFragmentSummon, nullptr);
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, nullptr);
 }
 
 }  // namespace

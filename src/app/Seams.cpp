@@ -193,6 +193,7 @@ const Seam kSeams[] = {
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),
   OPENER_(GreatManFragmentSummon, ""),
+  OPENER_(UnitTraining, ""),
 
   // Names the town sends that the hub has no request for yet.
   NAME_("OpenUI_AllianceHelp", "the alliance requests"),

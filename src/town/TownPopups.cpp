@@ -4,6 +4,7 @@
 #include "town/BuildingMove.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"
+#include "town/troops/TroopPopups.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -12,6 +13,7 @@ void RegisterTownPopups() {
   RegisterBuildingPopups();
   ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
+  RegisterTroopPopups();
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {

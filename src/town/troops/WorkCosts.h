@@ -1,0 +1,56 @@
+// What the training and crafting screens share: the four resource needs of a count of pieces
+// at effected per-piece costs, the shortfalls against the lord's wallet, and the progress board
+// of running work on each timer step.
+//
+//   auto needs = town::EffectedNeeds({food, wood, stone, iron}, {a.Food, a.Wood, a.Stone, a.Iron},
+//   n); bool enough = town::HasResourcesFor(needs);
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "rules/EffectValueData.h"
+#include "tables/enums/TownEnums.h"
+#include "ui/SmallPopups.h"
+
+namespace widgets {
+class UIButton;
+class UILabel;
+class UIProgressBar;
+}  // namespace widgets
+
+namespace town {
+
+// The need of n pieces at c per piece, truncated toward zero (2.5 × 3 needs 7).
+int64_t TruncatedNeed(double perPiece, int32_t n);
+// Food, Wood, Stone and Iron, each per piece raised by its effect, times n, truncated.
+std::vector<packet_client2continent::Resource> EffectedNeeds(
+    const std::array<rules::EffectValueData, 4>& effects, const std::array<int64_t, 4>& perPiece,
+    int32_t n);
+int64_t ShortfallOf(nDataTables::StackableType type, int64_t need);
+std::vector<packet_client2continent::Resource> Shortfalls(
+    std::vector<packet_client2continent::Resource> needs);
+bool HasResourcesFor(const std::vector<packet_client2continent::Resource>& needs);
+std::vector<ui::BuyNeedResUI::Need> AsBuyNeeds(
+    const std::vector<packet_client2continent::Resource>& needs);
+
+// Each need against the wallet ("owned/need", red when short), in the needs' order.
+void ShowNeeds(const std::array<widgets::UILabel*, 4>& labels,
+               const std::vector<packet_client2continent::Resource>& needs);
+
+struct RunningWorkParts {
+  widgets::UIProgressBar* bar = nullptr;
+  widgets::UILabel* time = nullptr;
+  widgets::UILabel* gold = nullptr;
+  widgets::UIButton* boost = nullptr;
+  widgets::UILabel* status = nullptr;
+};
+// One timer step of running work: progress, time left and the finishing price. Below one coin
+// the boost goes and the status reads done before the finish arrives. Returns the price.
+int64_t ShowRunningWork(const RunningWorkParts& parts, int64_t remain, float progress,
+                        std::string_view sheet, int runningKey, int doneKey);
+
+}  // namespace town

@@ -1,0 +1,780 @@
+// The troop and defence screens over the shipped sheets and the sample town: what each screen
+// shows and what it asks of the hub (recorded), with the rules behind them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/RecordJson.h"
+#include "core/ApplicationData.h"
+#include "core/MyTownInfo.h"
+#include "engine/DeviceStore.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TroopCommands.h"
+#include "rules/LocalSave.h"
+#include "rules/TableCache.h"
+#include "rules/TownHolder.h"
+#include "support/TempDir.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
+#include "text/QorLocal.h"
+#include "town/ActionButtons.h"
+#include "town/TownViewTestSupport.h"
+#include "town/defence/DefenseWeaponUI.h"
+#include "town/troops/CountPicker.h"
+#include "town/troops/DrillGroundInfoUI.h"
+#include "town/troops/DrillGroundPresetUI.h"
+#include "town/troops/HospitalPopupUI.h"
+#include "town/troops/TrainingCountItemSelectUI.h"
+#include "town/troops/TroopHub.h"
+#include "town/troops/TroopPopups.h"
+#include "town/troops/UnitInfoUI.h"
+#include "town/troops/UnitTrainingUI.h"
+#include "town/troops/WorkCosts.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingState;
+using nDataTables::DefenseWeaponType;
+using nDataTables::MarchPresetType;
+using nDataTables::NationType;
+using nDataTables::StackableType;
+using nDataTables::UnitType;
+
+// What the screens ask of the hub, one line each.
+class RecordingTroopHub : public TroopHub {
+ public:
+  std::vector<std::string> calls;
+  RecordingTroopHub() : previous_(TroopHub::Set(this)) {}
+  ~RecordingTroopHub() override { TroopHub::Set(previous_); }
+  void TrainUnit(Pay pay, int32_t pos, UnitType type, int32_t count, uint16_t item) override {
+    calls.push_back("train " + std::to_string(static_cast<int>(pay)) + " " + std::to_string(pos) +
+                    " " + std::to_string(static_cast<int>(type)) + " x" + std::to_string(count) +
+                    " item " + std::to_string(item));
+  }
+  void TreatTroop(Pay pay, const Units& units) override {
+    std::string s = "treat " + std::to_string(static_cast<int>(pay));
+    for (const auto& u : units) s += " " + std::to_string(u.Type) + "x" + std::to_string(u.Count);
+    calls.push_back(s);
+  }
+  void DismissTroopInTown(const pc::UnitObj& u) override { calls.push_back(Unit("town", u)); }
+  void DismissTroopWaitTreatmentTroop(const pc::UnitObj& u) override {
+    calls.push_back(Unit("injured", u));
+  }
+  void DismissSpirit(const pc::UnitObj& u) override { calls.push_back(Unit("spirit", u)); }
+  void CraftDefenseWeapon(Pay pay, uint16_t type, int32_t count) override {
+    calls.push_back("craft " + std::to_string(static_cast<int>(pay)) + " " + std::to_string(type) +
+                    " x" + std::to_string(count));
+  }
+  void OpenBuyGoldCoin(nDataTables::BuyGoldActionType r) override {
+    calls.push_back("buygold " + std::to_string(static_cast<int>(r)));
+  }
+  void Notify(const std::string& text) override { calls.push_back("toast " + text); }
+
+ private:
+  static std::string Unit(const char* kind, const pc::UnitObj& u) {
+    return std::string("dismiss ") + kind + " " + std::to_string(u.Type) + "x" +
+           std::to_string(u.Count);
+  }
+  TroopHub* previous_;
+};
+
+pc::UnitObj U(UnitType type, int32_t count) {
+  pc::UnitObj u;
+  u.Type = static_cast<uint16_t>(type);
+  u.Count = count;
+  return u;
+}
+
+class TroopScreensTest : public TownViewTest {
+ protected:
+  void SetUp() override {
+    TownViewTest::SetUp();
+    core::ApplicationData::SetDeviceStore(&store_);
+    auto login = std::make_shared<pc::RspLogin_data>();
+    login->LordID = "lord-7";
+    core::GameData::rspLogin_data = login;
+    RegisterTroopPopups();
+    // The sample lord's nation: every line-up slot row without a nation then serves him.
+    auto town = std::make_shared<pc::RspMyTownInfo_data>();
+    town->TownInfo = std::make_shared<pc::MyTownObj>();
+    town->TownInfo->Nation = static_cast<uint16_t>(NationType::NT_East);
+    core::GameData::MyTownInfo->MyTownInfo_data = town;
+    SetWallet(50000, 500);
+    SetTroops({U(UnitType::UT_Axeman, 200), U(UnitType::UT_Archer, 100)});
+  }
+  void TearDown() override {
+    rules::GameUtils::DataDictionary().Reset();
+    core::ApplicationData::SetDeviceStore(nullptr);
+    TownViewTest::TearDown();
+  }
+  static void SetWallet(int64_t each, int64_t gold) {
+    auto rsp = std::make_shared<pc::RspMyWalletInfo_data>();
+    rsp->Wallet = std::make_shared<pc::Wallet>();
+    rsp->Wallet->RcsWallet.emplace();
+    for (auto t : {StackableType::RT_Food, StackableType::RT_Wood, StackableType::RT_Stone,
+                   StackableType::RT_Iron}) {
+      pc::Resource r;
+      r.Type = static_cast<uint16_t>(t);
+      r.Amount = each;
+      rsp->Wallet->RcsWallet->push_back(r);
+    }
+    pc::Resource g;
+    g.Type = static_cast<uint16_t>(StackableType::ST_GoldCoin);
+    g.Amount = gold;
+    rsp->Wallet->FreeGoldCoinWallet = std::vector<pc::Resource>{g};
+    core::GameData::MyTownInfo->MyWalletInfo_data = rsp;
+  }
+  static void SetTroops(std::vector<pc::UnitObj> units) {
+    auto rsp = std::make_shared<pc::RspMyTroopInTown_data>();
+    rsp->Troop = std::make_shared<pc::TroopObj>();
+    rsp->Troop->Units = std::move(units);
+    core::GameData::MyTownInfo->MyTroopInTown_data = rsp;
+  }
+  static nDataTables::cUnitTable& Units() {
+    return *datatables::DataTables::instance().UnitTable();
+  }
+  UnitTrainingUI* OpenTraining(int pos = 4) {
+    const BuildingObj* barrack = core::GameData::MyTownInfo->GetBuildingObjAt(pos);
+    OpenUnitTraining(*barrack);
+    Frames(1);
+    return root_->Find("UnitTrainingPopup(Clone)")->GetComponent<UnitTrainingUI>();
+  }
+  template <class T>
+  T* OpenByType(ui::PopupType type, const char* name) {
+    ui_->MakePopup(type);
+    Frames(1);
+    engine::Object* o = root_->Find(name);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  // As the player types a count and leaves the input.
+  static void Type(widgets::UIInput* input, const std::string& text) {
+    input->SetSelected(true);
+    input->Set(text, false);
+    input->SetSelected(false);
+  }
+  bool OkPopupShows(const std::string& text) {
+    engine::Object* o = root_->Find("OKPopup(Clone)/Explain");
+    auto* l = o ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l && l->Text() == text;
+  }
+
+  test::TempDir dir_;
+  engine::DeviceStore store_{dir_.Path() / "store.json"};
+  RecordingTroopHub hub_calls_;
+};
+
+// ---- Counts ---------------------------------------------------------------------------------
+
+TEST(TroopCountsTest, SlidersRoundHalvesToEvenInputsReadInt32AndNeedsTruncate) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(0.5), 0);
+  EXPECT_EQ(RoundHalfEven(66.6), 67);
+  EXPECT_EQ(ParseCount("abc"), 0);
+  EXPECT_EQ(ParseCount(" 12 "), 12);
+  EXPECT_EQ(ParseCount("-3"), -3);
+  EXPECT_EQ(ParseCount("99999999999"), 0);  // beyond 32 bits
+  EXPECT_EQ(ParseCount("1.5"), 0);
+  EXPECT_EQ(ClampCount(-4, 10), 0);
+  EXPECT_EQ(ClampCount(11, 10), 10);
+  EXPECT_FLOAT_EQ(SliderValueOf(5, 0), 0.f);
+  EXPECT_EQ(TruncatedNeed(2.5, 3), 7);
+}
+
+// ---- 13.101 ---------------------------------------------------------------------------------
+
+TEST(TrainingBoardTest, IdleBoardFollowsLevelAndNation) {
+  using C = TrainingBoardCase;
+  const auto row = [](UnitType t, int slot, NationType n) {
+    nDataTables::cUnitLineUp r;
+    r.UnitTypeName = t;
+    r.UnitLineUp = slot;
+    r.NationType = n;
+    return r;
+  };
+  const std::vector<nDataTables::cUnitLineUp> lineUp = {
+      row(UnitType::UT_Axeman, 1, NationType::NT_None),
+      row(UnitType::UT_Swordman, 2, NationType::NT_None),
+      row(UnitType::UT_ShinKiJun, 2, NationType::NT_Korea)};
+  nDataTables::cUnit_Attribute attr;
+  attr.BarrackLevel = 2;
+  struct Case {
+    int level;
+    size_t row;
+    NationType lord;
+    C expected;
+  } cases[] = {
+      {1, 0, NationType::NT_None, C::LevelTooLow},
+      {1, 2, NationType::NT_Korea, C::LevelTooLow},
+      {1, 2, NationType::NT_East, C::LevelTooLowOtherNation},
+      {2, 0, NationType::NT_East, C::Training},
+      {2, 1, NationType::NT_Korea, C::NationVariantInSlot},
+      {2, 1, NationType::NT_East, C::Training},
+      // A lord without a nation matches every row without one: the slot has two rows.
+      {2, 1, NationType::NT_None, C::NationVariantInSlot},
+      {2, 2, NationType::NT_Korea, C::Training},
+      {2, 2, NationType::NT_East, C::OtherNation},
+  };
+  for (const Case& c : cases) {
+    const auto got = ChooseTrainingBoard(c.level, lineUp[c.row], attr, c.lord, lineUp);
+    EXPECT_EQ(got.kind, c.expected) << "level " << c.level << " row " << c.row;
+    if (got.kind == C::NationVariantInSlot) {
+      ASSERT_TRUE(got.nationRow);
+      EXPECT_EQ(got.nationRow->UnitTypeName, UnitType::UT_ShinKiJun);
+    }
+  }
+}
+
+TEST_F(TroopScreensTest, TrainingStartsAtTheMaximumAndClampsTypedCounts) {
+  UnitTrainingUI* ui = OpenTraining();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Axeman);  // trainable, first slot
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 100);                         // the level-2 barrack
+  EXPECT_EQ(ui->trainingCount, 100);
+  EXPECT_TRUE(ui->TrainBoard->ActiveSelf());
+  Type(ui->CountInput.Get(), "150");
+  EXPECT_EQ(ui->trainingCount, 100);
+  EXPECT_EQ(ui->CountInput->Value(), "100");
+  Type(ui->CountInput.Get(), "abc");
+  EXPECT_EQ(ui->trainingCount, 0);
+  ui->SelectTrainingBtn();  // nothing to train
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  ui->CountSlider->SetValue(0.125f);  // 12.5 rounds to 12
+  EXPECT_EQ(ui->trainingCount, 12);
+  EXPECT_EQ(ui->FoodLabel->Text(), rules::GameUtils::CheckAmountStr(StackableType::RT_Food, 600));
+}
+
+TEST_F(TroopScreensTest, TrainingRespectsTheTroopMaximumAndSendsTheItemOnlyWhenNeeded) {
+  // The castle's level 3 holds 3,000 troops; 2,900 stand in town.
+  SetTroops({U(UnitType::UT_Axeman, 2900)});
+  auto& items = *datatables::DataTables::instance().ItemTable();
+  nDataTables::cItem_List itemRow;
+  itemRow.ItemTypeNum = static_cast<nDataTables::ItemType>(901);
+  itemRow.ItemUseType = nDataTables::ItemUseType::IUT_IncreaseTrainingCount;
+  itemRow.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+  items.Item_List.push_back(itemRow);
+  nDataTables::cItem_TrainingCount countRow;
+  countRow.ItemTypeNum = itemRow.ItemTypeNum;
+  countRow.TrainingCount = 50;
+  items.Item_TrainingCount.push_back(countRow);
+  rules::GameUtils::DataDictionary().Reset();  // the item row cache reads the new row
+  auto inv = std::make_shared<pc::RspInventory_data>();
+  pc::InvenSlot slot;
+  slot.Item = std::make_shared<pc::InvenItem>();
+  slot.Item->ItemType = 901;
+  slot.Item->ItemCount = 2;
+  inv->Inven = std::vector<pc::InvenSlot>{slot};
+  core::GameData::MyTownInfo->Inventory_data = inv;
+
+  UnitTrainingUI* ui = OpenTraining();
+  ui->OnSelectMaxTroopItem(*slot.Item);
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 150);
+  EXPECT_EQ(ui->ItemExplain->Text(), "String_UI_Barrack:50006");
+  ui->SetUnitCount(100);  // exactly the troop maximum: allowed, without the item
+  ui->SelectTrainingBtn();
+  ASSERT_EQ(hub_calls_.calls.size(), 1u);
+  EXPECT_EQ(hub_calls_.calls[0], "train 0 4 1 x100 item 0");
+
+  ui_->CloseAllPopup();
+  Frames(1);
+  ui = OpenTraining();
+  ui->SetUnitCount(101);
+  ui->SelectTrainingBtn();
+  EXPECT_EQ(hub_calls_.calls.size(), 1u);
+  EXPECT_TRUE(OkPopupShows("String_UI_Barrack:40021"));
+  ui_->ClosePopup(ui::PopupType::OK);
+
+  SetTroops({U(UnitType::UT_Axeman, 100)});
+  ui->SetUnitCount(101);  // above the barrack's own 100: the item goes along
+  ui->SelectTrainingBtn();
+  ASSERT_EQ(hub_calls_.calls.size(), 2u);
+  EXPECT_EQ(hub_calls_.calls[1], "train 0 4 1 x101 item 901");
+}
+
+TEST_F(TroopScreensTest, TheLastTrainedUnitOfThePointIsSelectedAgain) {
+  rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_LastTrainedUnit, 4,
+                                  static_cast<int32_t>(UnitType::UT_Swordman));
+  EXPECT_EQ(store_.GetInt("lord-7_LSK_LastTrainedUnit_4"), 10);
+  UnitTrainingUI* ui = OpenTraining();
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->curUnitLineUp->UnitTypeName, UnitType::UT_Swordman);
+  // Another barrack keeps its own.
+  ui_->CloseAllPopup();
+  Frames(1);
+  UnitTrainingUI* archery = OpenTraining(5);
+  ASSERT_TRUE(archery->curUnitLineUp);
+  EXPECT_EQ(archery->curUnitLineUp->UnitTypeName, UnitType::UT_Archer);
+}
+
+TEST_F(TroopScreensTest, ABusyBarrackShowsItsTrainingAndTheOthersTimersChangeNothing) {
+  Buildings()[3].State = static_cast<uint16_t>(BuildingState::BuildingState_Training);
+  UnitTrainingUI* ui = OpenTraining();
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 0);
+  EXPECT_FLOAT_EQ(ui->CountSlider->Value(), 0.f);
+  EXPECT_TRUE(ui->ProgressBoard->ActiveSelf());
+  EXPECT_FALSE(ui->TrainBoard->ActiveSelf());
+  pc::TownTrainingInfo other;
+  other.BuildingPos = 5;
+  ui->OnUpdateUnitTrainingTimer(other, 0, 0.5f);
+  EXPECT_TRUE(ui->BoostButton->GetObject().ActiveSelf());
+  pc::TownTrainingInfo mine;
+  mine.BuildingPos = 4;
+  ui->OnUpdateUnitTrainingTimer(mine, 0, 0.99f);  // nothing left to pay for
+  EXPECT_FALSE(ui->BoostButton->GetObject().ActiveSelf());
+  EXPECT_EQ(ui->StatusLabel->Text(), "String_UI_Barrack:40024");
+}
+
+TEST_F(TroopScreensTest, TheRingsTrainCureAndCraftButtonsOpenTheirScreensThroughTheCheck) {
+  using nDataTables::ActionButtonType;
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, &OpenUnitTraining);
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  Buildings().push_back(Building(21, BuildingType::BT_Hospital, 1));
+  struct Case {
+    ActionButtonType button;
+    const char* popup;
+  } cases[] = {{ActionButtonType::ABT_FootmanTrain, "UnitTrainingPopup(Clone)"},
+               {ActionButtonType::ABT_Cure, "HospitalPopup(Clone)"},
+               {ActionButtonType::ABT_Craft, "DefenseWeaponPopup(Clone)"}};
+  for (const Case& c : cases) {
+    const ActionButtonRow& row = ActionButtonRowOf(c.button);
+    ASSERT_EQ(row.kind, ActionKind::PopupAfterBuildingCheck);
+    ui_->MakePopup_AfterBuildingCheck(row.popup, row.building);
+    Frames(1);
+    engine::Object* o = root_->Find(c.popup);
+    ASSERT_NE(o, nullptr) << c.popup;
+    EXPECT_NE(o->GetComponent<ui::PopupController>(), nullptr);
+    if (auto* training = o->GetComponent<UnitTrainingUI>())  // the barrack that passed the check
+      EXPECT_EQ(training->curBuildingObjData.Pos, 4);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, nullptr);
+}
+
+// ---- 13.103 ---------------------------------------------------------------------------------
+
+TEST_F(TroopScreensTest, DismissalGoesToTheRequestOfItsKind) {
+  auto treatment = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+  treatment->Info = std::make_shared<pc::TownTreatmentInfo>();
+  treatment->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
+  treatment->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{U(UnitType::UT_Archer, 30)};
+  core::GameData::MyTownInfo->MyTownTreatmentInfo_data = treatment;
+  const std::vector<UnitType> types = {UnitType::UT_Axeman, UnitType::UT_Archer};
+  struct Case {
+    UnitInfoPopupType kind;
+    UnitType type;
+    const char* expected;
+  } cases[] = {{UnitInfoPopupType::Barrack, UnitType::UT_Axeman, "dismiss town 1x5"},
+               {UnitInfoPopupType::DrillGround, UnitType::UT_Axeman, "dismiss town 1x5"},
+               {UnitInfoPopupType::Hospital, UnitType::UT_Archer, "dismiss injured 4x5"}};
+  for (const Case& c : cases) {
+    hub_calls_.calls.clear();
+    OpenUnitInfo(types, c.type, c.kind);
+    Frames(1);
+    auto* info = root_->Find("UnitInfoPopup(Clone)")->GetComponent<UnitInfoUI>();
+    info->SelectDismissBtn();  // a count of 0
+    Type(info->UnitCountInput.Get(), "5");
+    info->SelectDismissBtn();
+    EXPECT_EQ(hub_calls_.calls,
+              (std::vector<std::string>{"toast String_UI_Spirit:51", c.expected}));
+    ui_->ClosePopup(ui::PopupType::UnitInfo);
+    Frames(1);
+  }
+}
+
+TEST_F(TroopScreensTest, UnitInformationPagesAroundAndClosesWhenNothingIsLeft) {
+  OpenUnitInfo({UnitType::UT_Axeman, UnitType::UT_Swordman, UnitType::UT_Archer},
+               UnitType::UT_Axeman, UnitInfoPopupType::Barrack);
+  Frames(1);
+  auto* info = root_->Find("UnitInfoPopup(Clone)")->GetComponent<UnitInfoUI>();
+  info->OnClickLeftButton();
+  EXPECT_EQ(info->curUnitType, UnitType::UT_Archer);
+  info->OnClickRightButton();
+  EXPECT_EQ(info->curUnitType, UnitType::UT_Axeman);
+  info->OnClickRightButton();  // no swordman stands in town: the barrack kind only hides
+  EXPECT_FALSE(info->SliderObject->ActiveSelf());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UnitInfo));
+  ui_->ClosePopup(ui::PopupType::UnitInfo);
+  Frames(1);
+  OpenUnitInfo({UnitType::UT_Swordman}, UnitType::UT_Swordman, UnitInfoPopupType::DrillGround);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UnitInfo));
+}
+
+// ---- 13.104 ---------------------------------------------------------------------------------
+
+class HospitalTest : public TroopScreensTest {
+ protected:
+  void SetUp() override {
+    TroopScreensTest::SetUp();
+    // Tier 1 treats at 5.9 s a unit: ten of a type take 59 s.
+    for (auto& r : Units().Unit_TreatmentRate)
+      if (r.UnitTier == 1) r.TreatmentPerSec = 59;
+    SetTreatment(nDataTables::TownUnitTreatmentWorkState::TUTWS_Idle,
+                 {U(UnitType::UT_Axeman, 10), U(UnitType::UT_Archer, 10)}, {});
+  }
+  static void SetTreatment(nDataTables::TownUnitTreatmentWorkState state,
+                           std::vector<pc::UnitObj> waiting, std::vector<pc::UnitObj> treating) {
+    auto rsp = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+    rsp->Info = std::make_shared<pc::TownTreatmentInfo>();
+    rsp->Info->State = static_cast<uint16_t>(state);
+    rsp->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
+    rsp->Info->WaitingTroop->Units = std::move(waiting);
+    rsp->Info->TreatingTroop = std::make_shared<pc::TroopObj>();
+    rsp->Info->TreatingTroop->Units = std::move(treating);
+    core::GameData::MyTownInfo->MyTownTreatmentInfo_data = rsp;
+  }
+  HospitalPopupUI* Open() {
+    return OpenByType<HospitalPopupUI>(ui::PopupType::Hospital, "HospitalPopup(Clone)");
+  }
+};
+
+TEST_F(HospitalTest, EachTypesTimeIsPricedOnItsOwnAndChooseAllToggles) {
+  HospitalPopupUI* h = Open();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->injuredUnitIconList.size(), 2u);
+  EXPECT_NEAR(h->NeedTime, 118, 1e-3);
+  EXPECT_EQ(h->NeedGoldCoin, 2 * rules::GameUtils::ExchangeSecToGoldCoin(int64_t{59}));
+  h->OnClickChooseAllBtn();  // everything was chosen: clears
+  EXPECT_EQ(h->NeedTime, 0);
+  for (const auto& u : h->TreatmentUnits) EXPECT_EQ(u.Count, 0);
+  h->OnClickTreatmentBtn();
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  h->OnClickChooseAllBtn();
+  EXPECT_NEAR(h->NeedTime, 118, 1e-3);
+  h->injuredUnitIconList[1].Get()->SetUnitCount(0);  // kept in the choice, left out of the request
+  EXPECT_EQ(h->TreatmentUnits.size(), 2u);
+  h->OnClickTreatmentBtn();
+  ASSERT_EQ(hub_calls_.calls.size(), 1u);
+  EXPECT_EQ(hub_calls_.calls[0].rfind("treat 0 ", 0), 0u);
+  EXPECT_EQ(hub_calls_.calls[0].find(' ', 8), std::string::npos);  // one type only
+}
+
+TEST_F(HospitalTest, InjuredUnitsAlreadyCountedDoNotBlockTheirOwnHealing) {
+  // 2,980 in town plus the 20 injured fill the 3,000 of the castle.
+  SetTroops({U(UnitType::UT_Axeman, 2980)});
+  HospitalPopupUI* h = Open();
+  h->OnClickTreatmentBtn();
+  ASSERT_EQ(hub_calls_.calls.size(), 1u);
+  EXPECT_EQ(hub_calls_.calls[0].rfind("treat 0", 0), 0u);
+  // Where the injured do not count toward the maximum, healing them adds them.
+  for (auto& r : Units().TroopState_Attribute)
+    if (r.TroopState == nDataTables::TroopState::TS_WaitTreatment) r.IncludedMaxTroop = 0;
+  EXPECT_EQ(TroopsHealingAdds(20), 20);
+  SetTroops({U(UnitType::UT_Axeman, 2981)});
+  h = Open();
+  h->OnClickTreatmentBtn();
+  EXPECT_EQ(hub_calls_.calls.back(), "toast String_UI_OK:40019");
+}
+
+TEST_F(HospitalTest, BoardsFollowTheTreatment) {
+  HospitalPopupUI* h = Open();
+  EXPECT_TRUE(h->TreatBoardObj->ActiveSelf());
+  EXPECT_FALSE(h->BlindObj->ActiveSelf());
+  SetTreatment(nDataTables::TownUnitTreatmentWorkState::TUTWS_Treating,
+               {U(UnitType::UT_Archer, 10)}, {U(UnitType::UT_Axeman, 10)});
+  h->UpdateInjuredUnits();
+  EXPECT_FALSE(h->TreatBoardObj->ActiveSelf());
+  EXPECT_TRUE(h->BlindObj->ActiveSelf());
+  EXPECT_TRUE(h->TreatingBoardObj->ActiveSelf());
+  EXPECT_FALSE(h->CollectBtnObj->GetObject().ActiveSelf());
+  for (auto& row : h->injuredUnitIconList)  // the rows show what is under treatment
+    EXPECT_EQ(row.Get()->treatmentCount, row.Get()->GetUnitType() == UnitType::UT_Axeman ? 10 : 0);
+  SetTreatment(nDataTables::TownUnitTreatmentWorkState::TUTWS_TreatmentDone,
+               {U(UnitType::UT_Archer, 10)}, {U(UnitType::UT_Axeman, 10)});
+  h->UpdateInjuredUnits();
+  EXPECT_TRUE(h->CollectBtnObj->GetObject().ActiveSelf());
+  SetTreatment(nDataTables::TownUnitTreatmentWorkState::TUTWS_Idle, {}, {});
+  h->UpdateInjuredUnits();
+  EXPECT_TRUE(h->EmptyObj->ActiveSelf());
+  EXPECT_TRUE(h->TreatBoardObj->ActiveSelf());
+}
+
+// ---- 13.116, 13.117 -------------------------------------------------------------------------
+
+TEST(DefenseWeaponChoiceTest, WithNothingSavedTheLastAllowedWeaponInSheetOrder) {
+  const auto row = [](DefenseWeaponType t, int level) {
+    nDataTables::cDefenseWeaponLineUp r;
+    r.DefenseWeaponType = t;
+    r.BattleWorkshopLevel = level;
+    return r;
+  };
+  const std::vector<nDataTables::cDefenseWeaponLineUp> lineUp = {
+      row(DefenseWeaponType::DWT_T1vsFootman, 1), row(DefenseWeaponType::DWT_T1vsHorseman, 1),
+      row(DefenseWeaponType::DWT_T2vsFootman, 5)};
+  const auto noAttr = [](DefenseWeaponType) -> const nDataTables::cDefenseWeapon_Attribute* {
+    return nullptr;
+  };
+  const auto none = DefenseWeaponType::DWT_None;
+  EXPECT_EQ(ChooseDefenseWeapon(none, none, 2, lineUp, noAttr),
+            DefenseWeaponType::DWT_T1vsHorseman);
+  EXPECT_EQ(ChooseDefenseWeapon(none, none, 5, lineUp, noAttr), DefenseWeaponType::DWT_T2vsFootman);
+  EXPECT_EQ(ChooseDefenseWeapon(none, none, 0, lineUp, noAttr), none);
+  // A saved weapon is selected even while locked; a target comes first.
+  EXPECT_EQ(ChooseDefenseWeapon(none, DefenseWeaponType::DWT_T2vsFootman, 2, lineUp, noAttr),
+            DefenseWeaponType::DWT_T2vsFootman);
+  EXPECT_EQ(ChooseDefenseWeapon(DefenseWeaponType::DWT_T1vsFootman,
+                                DefenseWeaponType::DWT_T2vsFootman, 2, lineUp, noAttr),
+            DefenseWeaponType::DWT_T1vsFootman);
+}
+
+TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto owned = std::make_shared<pc::RspGetMyDefenseWeaponInfo_data>();
+  pc::DefenseWeaponObj w;
+  w.Type = static_cast<uint16_t>(DefenseWeaponType::DWT_T1vsFootman);
+  w.Count = 85;  // of the level-1 workshop's 100
+  owned->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{w};
+  core::GameData::MyTownInfo->DefenseWeaponInfo_data = owned;
+  core::GameData::QuestNaviEffect[typeid(DefenseWeaponType)] = w.Type;
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->curUnitLineUp);
+  EXPECT_EQ(ui->OnceTrainingMaxCount, 20);
+  engine::Object* mark = ui->UnitGrid->Find("DWT_T1vsFootman/QuestMark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->ActiveSelf());  // handed out once
+  EXPECT_TRUE(core::GameData::QuestNaviEffect.empty());
+  EXPECT_EQ(ui->CountLabel->Text(), "String_UI_DefenseWeapon:40002");
+  ui->SetUnitCount(16);
+  ui->SelectTrainingBtn();
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  EXPECT_TRUE(OkPopupShows("String_UI_DefenseWeapon:40021"));
+  ui_->ClosePopup(ui::PopupType::OK);
+  ui->SetUnitCount(15);
+  ui->SelectTrainingBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"craft 0 1 x15"}));
+}
+
+TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {
+  Buildings().push_back(
+      Building(20, BuildingType::BT_BattleWorkshop, 1,
+               static_cast<uint16_t>(BuildingState::BuildingState_CraftingDefenseWeapon)));
+  SetWallet(50000, 0);
+  auto* ui = OpenByType<DefenseWeaponUI>(ui::PopupType::DefenseWeapon, "DefenseWeaponPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->trainingCount, 0);  // a busy workshop selects nothing to craft
+  EXPECT_FALSE(ui->CraftBoard->ActiveSelf());
+  ui->needGoldCoin = 3;  // the price of the latest timer step
+  ui->SelectBoostBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"buygold 0"}));
+}
+
+TEST_F(TroopScreensTest, TheChosenItemsRowClearsTheChoiceAndOneRowIsRed) {
+  std::vector<pc::InvenItem> reported;
+  ui_->MakePopup(ui::PopupType::TrainingCountItemSelect);
+  auto* popup =
+      root_->Find("TrainingCountItemSelectPopup(Clone)")->GetComponent<TrainingCountItemSelectUI>();
+  pc::InvenItem a, b;
+  a.ItemType = 901;
+  a.ItemCount = 1;
+  b.ItemType = 902;
+  b.ItemCount = 4;
+  popup->SetInfo(a, [&](const pc::InvenItem& item) { reported.push_back(item); });
+  // The rows as the list makes them.
+  for (const pc::InvenItem& item : {a, b}) {
+    auto* row = popup->listGrid->CreateChild(std::to_string(item.ItemType))
+                    ->AddComponent<TrainingCountItemSelectList>();
+    row->SetInfo(item, [popup](const pc::InvenItem& i) { popup->OnSelectMaxTroopItem(i); });
+    popup->listScriptList.push_back(row->WeakAs<TrainingCountItemSelectList>());
+  }
+  popup->SetListState();
+  const auto red = [&] {
+    int n = 0;
+    for (auto& h : popup->listScriptList) n += h.Get()->button->NormalSprite() == "button_red";
+    return n;
+  };
+  EXPECT_EQ(red(), 1);
+  popup->listScriptList[1].Get()->OnClickSelectButton();
+  EXPECT_EQ(red(), 1);
+  EXPECT_TRUE(popup->listScriptList[1].Get()->isSelect);
+  popup->listScriptList[1].Get()->OnClickSelectButton();  // the chosen one again: cleared
+  EXPECT_EQ(red(), 0);
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0].ItemType, 902);
+  EXPECT_EQ(reported[1].ItemType, 0);
+  EXPECT_EQ(reported[1].ItemCount, 0);
+}
+
+// ---- 13.118 ---------------------------------------------------------------------------------
+
+TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
+  // A Middle-age unit met first pages first, though its group is drawn below the Renaissance.
+  SetTroops({U(UnitType::UT_Swordman, 40), U(UnitType::UT_Axeman, 200),
+             U(UnitType::UT_Swordman2, 5), U(UnitType::UT_Archer, 100)});
+  auto* ui =
+      OpenByType<DrillGroundInfoUI>(ui::PopupType::DrillGroundInfo, "DrillGroundInfoPopup(Clone)");
+  ASSERT_NE(ui, nullptr);
+  std::vector<std::string> groups;
+  for (engine::Object* o : ui->Table->Children()) groups.push_back(o->Name());
+  EXPECT_EQ(groups, (std::vector<std::string>{"AT_Renaissance", "AT_Middle", "AT_Bronze",
+                                              "DefenseWeapons"}));
+  EXPECT_EQ(ui->displayUnitTypeList,
+            (std::vector<UnitType>{UnitType::UT_Swordman, UnitType::UT_Axeman, UnitType::UT_Archer,
+                                   UnitType::UT_Swordman2}));
+  EXPECT_EQ(ui->PresetGrid->ChildCount(), 3);
+}
+
+// ---- 13.119, 13.120 -------------------------------------------------------------------------
+
+TroopPresetSelection Selection(int32_t capacity, std::vector<std::pair<int32_t, int32_t>> rows) {
+  TroopPresetSelection s;
+  s.capacity = capacity;
+  uint16_t type = 1;
+  for (auto [inTown, idx] : rows)
+    s.rows.push_back({U(static_cast<UnitType>(type++), inTown), 0, idx, false});
+  return s;
+}
+
+int32_t CountOf(const TroopPresetSelection& s, uint16_t type) {
+  for (const auto& r : s.rows)
+    if (r.unit.Type == type) return r.count;
+  return -1;
+}
+
+TEST(TroopPresetSelectionTest, FillsFollowCapacityShareAndUnitOrder) {
+  auto s = Selection(1200, {{1000, 1}, {600, 3}, {200, 2}});
+  s.BalancedFill();  // 666, 400 and 133 by share, the last unit on the highest Unit_IDX
+  EXPECT_EQ(CountOf(s, 1), 666);
+  EXPECT_EQ(CountOf(s, 2), 401);
+  EXPECT_EQ(CountOf(s, 3), 133);
+  EXPECT_EQ(s.total, 1200);
+
+  auto small = Selection(1200, {{300, 1}, {200, 2}});
+  small.BalancedFill();
+  EXPECT_EQ(CountOf(small, 1), 300);
+  EXPECT_EQ(CountOf(small, 2), 200);
+
+  auto greedy = Selection(1200, {{1000, 1}, {600, 3}, {200, 2}});
+  greedy.GreedyFill(1200);  // highest Unit_IDX first
+  EXPECT_EQ(CountOf(greedy, 2), 600);
+  EXPECT_EQ(CountOf(greedy, 3), 200);
+  EXPECT_EQ(CountOf(greedy, 1), 400);
+
+  auto preset = Selection(1200, {{1000, 1}, {600, 2}});
+  preset.SetValue(0, 400);
+  preset.SetValue(1, 200);
+  preset.ScalePresetFill();  // 600 of 1200 doubles each row
+  EXPECT_EQ(CountOf(preset, 1), 800);
+  EXPECT_EQ(CountOf(preset, 2), 400);
+}
+
+TEST(TroopPresetSelectionTest, AStoredPresetLoadsUpToCapacityAndIsNeverShrunkBySaving) {
+  auto s = Selection(1200, {{1000, 1}, {600, 2}});
+  const std::vector<core::UnitObj_Serialized> stored = {{1, 1300}, {2, 500}, {9, 30}};
+  EXPECT_EQ(s.LoadPreset(stored), 1300);  // the second row comes after C was reached
+  EXPECT_EQ(CountOf(s, 1), 1000);
+  EXPECT_EQ(CountOf(s, 2), 0);
+  auto saved = s.SaveList(stored);
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0].Count, 1300);  // kept above what stands in town
+  EXPECT_EQ(saved[1].Count, 500);
+  EXPECT_EQ(saved[2].Type, 9);  // a unit not in town stays in the preset
+  s.rows[1].touched = true;     // the player's own change is written as made
+  saved = s.SaveList(stored);
+  EXPECT_EQ(saved.size(), 2u);
+}
+
+TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName) {
+  core::GameData::MyTownInfo->TroopPresetList.clear();
+  OpenPresetEditor(MarchPresetType::MPT_Second);
+  Frames(1);
+  auto* editor = root_->Find("DrillGroundPresetPopup(Clone)")->GetComponent<DrillGroundPresetUI>();
+  EXPECT_EQ(editor->NameLabel->Text(), "String_UI_DrillGround:20024");
+  editor->OnClickSavePresetBtn();  // nothing changed
+  EXPECT_FALSE(store_.HasKey("lord-7_LSK_TroopPresetSetting_2"));
+  editor->OnUpdateTownUnit();  // a troop update is no edit of the player's
+  EXPECT_FALSE(editor->isDataChanged);
+  editor->OnAutoSelect();
+  EXPECT_EQ(editor->selection.total, 300);
+  SetTroops({U(UnitType::UT_Axeman, 150), U(UnitType::UT_Archer, 100)});
+  editor->OnUpdateTownUnit();  // the selection survives, held to what stands in town
+  EXPECT_EQ(editor->selection.total, 250);
+  SetTroops({U(UnitType::UT_Axeman, 200), U(UnitType::UT_Archer, 100)});
+  editor->ChangeTroopName("Raid");
+  editor->OnClickSavePresetBtn();
+  core::MarchPresetData back;
+  ASSERT_TRUE(base::FromJsonText(store_.GetString("lord-7_LSK_TroopPresetSetting_2"), back));
+  EXPECT_EQ(back.presetName, "Raid");
+  ASSERT_EQ(back.unitList.size(), 2u);
+  ASSERT_TRUE(core::GameData::MyTownInfo->GetPresetData(MarchPresetType::MPT_Second));
+  EXPECT_EQ(
+      base::ToJsonText(*core::GameData::MyTownInfo->GetPresetData(MarchPresetType::MPT_Second)),
+      base::ToJsonText(back));
+
+  ui_->MakePopup(ui::PopupType::DrillGroundPresetRename);
+  Frames(1);
+  auto* rename = root_->Find("DrillGroundPresetRenamePopup(Clone)")
+                     ->GetComponent<DrillGroundnitPresetRenameUI>();
+  rename->SetInfo(MarchPresetType::MPT_Second);
+  EXPECT_EQ(rename->InputStr, "Raid");
+  const std::string seven =
+      "\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C\xED\x95\x9C";
+  rename->Input->SetValue(seven);
+  EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
+  rename->Input->SetValue(seven + "\xED\x95\x9C");
+  EXPECT_EQ(rename->InputStr, seven);  // the eighth is cut
+  EXPECT_EQ(rename->Mark->SpriteName(), "icon_ok");
+  rename->Input->SetValue("");
+  EXPECT_EQ(rename->Mark->SpriteName(), "icon_no");
+  std::vector<std::string> names;
+  rename->stringReturnCB = [&](const std::string& n) { names.push_back(n); };
+  rename->OnClickSubmit();  // refused: nothing reaches the editor
+  EXPECT_TRUE(names.empty());
+}
+
+// ---- Texts ----------------------------------------------------------------------------------
+
+TEST_F(TroopScreensTest, EveryScreenShowsItsTextsInEveryActiveLanguage) {
+  text::QorLocal::Reset();
+  text::QorLocal::InstallService();
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto treatment = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+  treatment->Info = std::make_shared<pc::TownTreatmentInfo>();
+  treatment->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
+  treatment->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{U(UnitType::UT_Archer, 30)};
+  core::GameData::MyTownInfo->MyTownTreatmentInfo_data = treatment;
+  SetTroops(
+      {U(UnitType::UT_Axeman, 200), U(UnitType::UT_Swordman, 20), U(UnitType::UT_Archer, 100)});
+  const auto& weapon = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
+  ASSERT_FALSE(weapon.empty());
+  for (const char* language :
+       {"SLT_US", "SLT_KR", "SLT_JP", "SLT_CN", "SLT_TW", "SLT_FR", "SLT_DE", "SLT_ES"}) {
+    core::ApplicationData::SetGameLanguage(language);
+    text::QorLocal::set_language(language);
+    OpenTraining();
+    ui_->CloseAllPopup();
+    Frames(1);
+    const auto open = [&](ui::PopupType type) {
+      ui_->MakePopup(type);
+      Frames(1);
+    };
+    open(ui::PopupType::Hospital);
+    OpenUnitInfo({UnitType::UT_Axeman}, UnitType::UT_Axeman, UnitInfoPopupType::DrillGround);
+    Frames(1);
+    open(ui::PopupType::DrillGroundInfo);
+    OpenPresetEditor(MarchPresetType::MPT_First);
+    Frames(1);
+    open(ui::PopupType::DefenseWeapon);
+    OpenDefenseWeaponInfo(weapon.front());
+    Frames(1);
+    std::vector<std::string> byKey;
+    for (auto* label : root_->GetComponentsInChildren<widgets::UILabel>(true))
+      if (label->Text().find("String_") != std::string::npos)
+        byKey.push_back(widgets::WidgetPath(label->GetObject()) + " " + label->Text());
+    EXPECT_TRUE(byKey.empty()) << language << ": " << ::testing::PrintToString(byKey);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  core::ApplicationData::SetGameLanguage("SLT_US");
+  text::QorLocal::Reset();
+}
+
+}  // namespace
+}  // namespace town::testing
