@@ -11,6 +11,7 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionCommunity.h"
@@ -129,6 +130,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
   parts_->startupPopups.Install();
   login::RegisterLoginScreen();
   login::RegisterOptionPopups();
+  login::RegisterConsentPopups();
   town::RegisterMyTownView();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();

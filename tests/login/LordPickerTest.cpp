@@ -33,13 +33,23 @@ class LordPickerTest : public testing::OptionUITest {
     rsp->LordList = Lords(lords, "p" + std::to_string(i) + "-");
     svc_->net.Reply(i, rsp);
   }
-  // Scrolls past the end until the shown list is drawn out.
+  // The player drags the list up until it is drawn out: the recycling scroll asks for rows
+  // (and for the next page) as room opens below the lowest one.
   void ScrollToEnd() {
-    for (int guard = 0; guard < 100; ++guard) {
-      size_t before = picker_->groups.size(), sent = svc_->net.sent.size();
-      picker_->OnBottomEmptyList(picker_->groups.back());
-      if (picker_->groups.size() == before || svc_->net.sent.size() != sent) return;
+    engine::Object& list = picker_->grid->GetObject();
+    const float bottom = picker_->bottomMarker->LocalPosition().y;
+    for (int frame = 0; frame < 400; ++frame) {
+      const size_t sent = svc_->net.sent.size();
+      Frames(1);
+      if (svc_->net.sent.size() != sent) return;
+      for (auto* g : picker_->ActiveGroups()) {
+        const bool last = g->GetLastLordID() == picker_->searchLordInfoList.back().LordID;
+        if (last && list.LocalPosition().y + g->GetObject().LocalPosition().y > bottom + 150)
+          return;  // the end is well on screen and nothing more was asked
+      }
+      list.SetLocalPosition(list.LocalPosition() + engine::Vec3{0, 60, 0});
     }
+    FAIL() << "the list never reached its end";
   }
   int Page(size_t i) { return svc_->net.Request<pc::ReqSearchLordListByNickname_data>(i)->Page; }
 
