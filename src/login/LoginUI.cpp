@@ -525,8 +525,13 @@ void LoginUI::OnCompleteAssetbundleDownload() {
     }
   };
   chain.Start();
-  // No store product list in this client: its strand is done at once.
-  core::GameData::isGetPurchaseItemsComplete = true;
+  if (!core::GameData::isGetPurchaseItemsComplete) {
+    if (auto* hub = routine::GameRoutine::instance()) {
+      hub->ReqSDK_GetPurchaseItems();
+    } else {
+      core::GameData::isGetPurchaseItemsComplete = true;  // no hub, no store to wait for
+    }
+  }
   if (!core::GameData::isPreLoadDataComplete) preload_ = StartRoutine(PreLoadData(this));
 }
 
