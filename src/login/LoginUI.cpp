@@ -37,6 +37,7 @@
 #include "tables/groups/TitleMappingTable.h"
 #include "text/QorLocal.h"
 #include "text/QorLocalize.h"
+#include "text/TranslateManager.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -191,11 +192,9 @@ void LoginUI::SetBG() {
   auto titles = tables.TitleMappingTable();
   std::string group;
   if (saved.empty()) {
-    // Keyed by the device language; its member names are the table's SystemLanguage names.
-    const auto device = GetEngine().GetApplication().GetSystemLanguage();
-    const auto type = rules::GameUtils::ToSystemLanguageType(device);
-    for (const auto& row : titles->TitleImage_Mapping_ROC)
-      if (row.SystemLanguageType == type) {
+    const auto device = text::ToTableLanguage(GetEngine().GetApplication().GetSystemLanguage());
+    for (const auto& row : titles->TitleImage_Mapping_System)
+      if (row.SystemLanguage == device) {
         group = row.TitlePrefebGroup;
         break;
       }
