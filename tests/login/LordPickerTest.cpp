@@ -116,6 +116,31 @@ TEST_F(LordPickerTest, AShortSearchTextSendsNothing) {
   EXPECT_TRUE(svc_->net.sent.empty());
 }
 
+// Rows that scrolled far away are switched off and reused; scrolling back refills them from
+// the entries before the topmost row.
+TEST_F(LordPickerTest, ScrollingAwayAndBackShowsTheFirstLordsAgain) {
+  picker_->groupCount = 2;
+  picker_->SetInfo(Lords(30, "a"), Type::Friend, nullptr);
+  const size_t made = picker_->groups.size();
+  ScrollToEnd();
+  auto shows = [&](const std::string& id) {
+    for (auto* g : picker_->ActiveGroups())
+      if (g->GetFirstLordID() == id) return true;
+    return false;
+  };
+  EXPECT_FALSE(shows("a0"));
+  EXPECT_TRUE(shows("a28"));
+  engine::Object& list = picker_->grid->GetObject();
+  for (int frame = 0; frame < 200 && !shows("a0"); ++frame) {
+    list.SetLocalPosition(list.LocalPosition() - engine::Vec3{0, 60, 0});
+    Frames(1);
+  }
+  EXPECT_TRUE(shows("a0"));
+  EXPECT_FALSE(shows("a28"));
+  EXPECT_EQ(picker_->groups.size(), made);  // no row made beyond the first layout
+  EXPECT_TRUE(svc_->net.sent.empty());
+}
+
 TEST_F(LordPickerTest, APalaceActionDoneFromThePickerClosesIt) {
   using Hook = void (*)(core::GameNotification&);
   const Hook hooks[] = {
