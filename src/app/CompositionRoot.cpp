@@ -12,6 +12,7 @@
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
+#include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionCommunity.h"
@@ -147,6 +148,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
   parts_->startupPopups.Install();
   login::RegisterLoginScreen();
   login::RegisterOptionPopups();
+  login::RegisterConsentPopups();
   town::RegisterMyTownView();
   field::RegisterFieldView();
   text::QorLocal::InstallService();  // localized texts for every layer

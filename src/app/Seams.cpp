@@ -21,6 +21,7 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "field/FieldHub.h"
+#include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -137,6 +138,8 @@ const Seam kSeams[] = {
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h", ""),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h", ""),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h", ""),
+  HOOK_(login::LoginUI::internetReachable, "src/login/LoginUI.h",
+        "the platform layer's network reachability"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

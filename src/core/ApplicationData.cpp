@@ -38,7 +38,8 @@ const std::string& GameLanguageKey() {
   F(float, UpdateTimeStamp, NONE)                     \
   F(bool, NotShowAppearGreatman, NONE)                \
   F(bool, arabTest, NONE)                             \
-  F(std::string, CurrencyCode, NONE)
+  F(std::string, CurrencyCode, NONE)                  \
+  F(std::string, GDPRNoticeURL, NONE)
 CLIENT_RECORD(ApplicationSettings, REC_ApplicationSettings)
 CLIENT_RECORD_DEFINE(ApplicationSettings, REC_ApplicationSettings)
 
@@ -63,7 +64,8 @@ ApplicationSettings Current() {
                              A::UpdateTimeStamp,
                              A::NotShowAppearGreatman,
                              A::arabTest,
-                             A::CurrencyCode};
+                             A::CurrencyCode,
+                             A::GDPRNoticeURL};
 }
 
 void Apply(const ApplicationSettings& s) {
@@ -88,6 +90,7 @@ void Apply(const ApplicationSettings& s) {
   A::NotShowAppearGreatman = s.NotShowAppearGreatman;
   A::arabTest = s.arabTest;
   A::CurrencyCode = s.CurrencyCode;
+  A::GDPRNoticeURL = s.GDPRNoticeURL;
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ class ApplicationData {
   static inline bool NotShowAppearGreatman = false;
   static inline bool arabTest = false;
   static inline std::string CurrencyCode;
+  // The GDPR notice the consent popups open in the browser.
+  static inline std::string GDPRNoticeURL = "https://www.example.com/privacy/gdpr.html";
 
   // The member name of a SystemLanguageType, or empty before one was chosen. An empty value
   // asks the device store again on every read.

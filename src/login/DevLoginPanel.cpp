@@ -7,6 +7,7 @@
 #include "engine/DeviceStore.h"
 #include "net/NetworkManager.h"
 #include "routine/GameRoutine.h"
+#include "widgets/ViewTemplate.h"
 
 namespace login {
 
@@ -56,6 +57,11 @@ void FacebookShareBtn::Awake() {
 
 void FacebookShareBtn::OnClickFacebookShareBtn() {
   if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_FbShareLinkWithContentURL();
+}
+
+void RegisterDeveloperPanel() {
+  widgets::ViewTemplates::RegisterComponentType<MainUI_LoginIDTest>("MainUI_LoginIDTest");
+  widgets::ViewTemplates::RegisterComponentType<FacebookShareBtn>("FacebookShareBtn");
 }
 
 }  // namespace login

@@ -1,6 +1,6 @@
-// Developer tools that sit in the HUD's templates: the typed-id switch (shown on the developer
-// server set only: it switches the process to the typed-id login and restarts), and the share
-// button (the hub only logs the share request).
+// Developer tools that sit in the HUD's template (UI/Common/MainUI): the typed-id switch (shown on
+// the developer server set only: it switches the process to the typed-id login and restarts), and
+// the share button (the hub only logs the share request).
 #pragma once
 
 #include "widgets/Controls.h"
@@ -41,5 +41,8 @@ class FacebookShareBtn : public widgets::View {
  protected:
   void Awake() override;
 };
+
+// The two as component kinds of the HUD's template ("MainUI_LoginIDTest", "FacebookShareBtn").
+void RegisterDeveloperPanel();
 
 }  // namespace login

@@ -15,6 +15,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
+#include "core/Resmanager.h"
 #include "core/services/HubTown.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/NotificationHub.h"
@@ -28,14 +29,18 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/DeviceSettings.h"
 #include "rules/LocalSave.h"
 #include "rules/LordRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
+#include "tables/groups/TitleMappingTable.h"
 #include "text/QorLocal.h"
 #include "text/QorLocalize.h"
+#include "text/TranslateManager.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
 
 namespace login {
 
@@ -178,16 +183,59 @@ void LoginUI::Init() {
 }
 
 void LoginUI::SetBG() {
-  // The title background is a child template chosen by language; without one the holder
-  // stays empty.
-  datatables::DataTables::instance().LoadLoginDataAtResFolder();
+  // The lord-local key of the lord logged in before (lord 0 before any login); the bundles are
+  // not there yet, so the title tables come from the built-in resources.
+  std::string saved;
+  rules::GameUtils::LoadLocalData(LocalSaveKey::LSK_LoginBG, saved);
+  auto& tables = datatables::DataTables::instance();
+  tables.LoadLoginDataAtResFolder();
+  auto titles = tables.TitleMappingTable();
+  std::string group;
+  if (saved.empty()) {
+    const auto device = text::ToTableLanguage(GetEngine().GetApplication().GetSystemLanguage());
+    for (const auto& row : titles->TitleImage_Mapping_System)
+      if (row.SystemLanguage == device) {
+        group = row.TitlePrefebGroup;
+        break;
+      }
+  } else if (const auto type = base::ParseEnum<nDataTables::SystemLanguageType>(saved)) {
+    for (const auto& row : titles->TitleImage_Mapping_ROC)
+      if (row.SystemLanguageType == *type) {
+        group = row.TitlePrefebGroup;
+        break;
+      }
+  }
+  // No row, or a name that is no language: the background stays empty.
+  if (group.empty() || !BGObj) return;
+  if (!widgets::ViewTemplates::Instantiate(GetEngine(), "UI/Login/LoginUI/" + group, BGObj.Get()))
+    core::Debug::Log("LoginUI: no title background " + group);
+}
+
+std::shared_ptr<engine::Asset> LoginUI::LoadMaterial(const std::string& name) {
+  const std::string path = "Building_Atlas_Common/Common_RecommendAllianceFlag/" + name;
+  auto material = core::Resmanager::Load(path, "mat");
+  if (!material) core::Debug::Log(path + " is null");
+  return material;
 }
 
 void LoginUI::OptionSettingLoad() {
+  namespace GU = rules::GameUtils;
+  // Absent keys get their defaults first (volumes 1, not muted).
   for (auto key : {LocalSaveKey::LSK_MuteBGM, LocalSaveKey::LSK_VolumeBGM, LocalSaveKey::LSK_MuteSE,
                    LocalSaveKey::LSK_VolumeSE}) {
-    rules::GameUtils::LoadDeviceOptionInit(key);
+    GU::LoadDeviceOptionInit(key);
   }
+  bool muteBGM = false, muteSE = false;
+  float volumeBGM = 1, volumeSE = 1;
+  GU::LoadDeviceOption(LocalSaveKey::LSK_MuteBGM, muteBGM);
+  GU::LoadDeviceOption(LocalSaveKey::LSK_VolumeBGM, volumeBGM);
+  GU::LoadDeviceOption(LocalSaveKey::LSK_MuteSE, muteSE);
+  GU::LoadDeviceOption(LocalSaveKey::LSK_VolumeSE, volumeSE);
+  ui::Sound* sound = ui::Sound::instance();
+  sound->SetMuteBGM(muteBGM);
+  sound->SetVolumeBGM(volumeBGM);
+  sound->SetMuteSE(muteSE);
+  sound->SetVolumeSE(volumeSE);
 }
 
 void LoginUI::SetGaugeBar(float percent) {
@@ -199,6 +247,15 @@ void LoginUI::SetLoginFlowLabel(int idx) {
 }
 
 void LoginUI::RestartGame() { ChangeState(core::services::NetStateChange::Restart); }
+
+bool LoginUI::Reachable() { return !internetReachable || internetReachable(); }
+
+void LoginUI::OpenNetworkErrorRestart() {
+  auto weak = WeakAs<LoginUI>();
+  OpenNetworkError([weak] {
+    if (auto* self = weak.Get()) self->RestartGame();
+  });
+}
 
 void LoginUI::OpenNetworkError(core::voidDelegate ok) {
   if (auto* net = net::NetworkManager::instance()) {
@@ -230,7 +287,11 @@ void LoginUI::InitLoginUI() {
       SetActive(LoginFlowObj, true);
       SetLoginFlowLabel(0);
     }
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Init();
+    if (Reachable()) {
+      if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Init();
+    } else {
+      OpenNetworkErrorRestart();
+    }
   }
   logo_.Stop();
   logo_ = StartRoutine(LogoTimer(this));
@@ -315,7 +376,11 @@ bool LoginUI::SetLoginData() {
 void LoginUI::StartLogin() {
   isLoginState = true;
   SetGaugeBar(2);
-  LoginByExtAuth();
+  if (Reachable()) {
+    LoginByExtAuth();
+  } else {
+    OpenNetworkErrorRestart();
+  }
   core::GameData::WorkingListCountList.clear();
 }
 
@@ -437,6 +502,9 @@ void LoginUI::OnErrorAssetbundleDownload() {
 void LoginUI::OnCompleteAssetbundleDownload() {
   SetGaugeBar(45);
   if (core::GameData::AtlasInfo) core::GameData::AtlasInfo->Init();
+  // The constant table's frame rate applies now that every bundle is there.
+  engine::Application& app = GetEngine().GetApplication();
+  app.SetTargetFrameRate(rules::GameUtils::GetFPS(app, true));
   SetLoginFlowLabel(5);
   chainDone_ = false;
   LoginChain& chain = LoginSession::Get().Renew();
@@ -456,8 +524,13 @@ void LoginUI::OnCompleteAssetbundleDownload() {
     }
   };
   chain.Start();
-  // No store product list in this client: its strand is done at once.
-  core::GameData::isGetPurchaseItemsComplete = true;
+  if (!core::GameData::isGetPurchaseItemsComplete) {
+    if (auto* hub = routine::GameRoutine::instance()) {
+      hub->ReqSDK_GetPurchaseItems();
+    } else {
+      core::GameData::isGetPurchaseItemsComplete = true;  // no hub, no store to wait for
+    }
+  }
   if (!core::GameData::isPreLoadDataComplete) preload_ = StartRoutine(PreLoadData(this));
 }
 
@@ -583,6 +656,7 @@ void LoginUI::OnNotifyNetworkErrorPopup() {
 void RegisterLoginScreen() {
   RegisterSignAccountPopup();
   RegisterServerCheckPopup();
+  RegisterDeveloperPanel();
   ui::UIManager::SetStateViewFactory(ui::GameState::Login, [](engine::Object* parent) {
     auto* v =
         widgets::CreateView<LoginUI>(parent->GetEngine(), "UI/Login/LoginUI", parent, "LoginUI");

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@
 #include "widgets/Label.h"
 #include "widgets/UIInput.h"
 #include "widgets/View.h"
+
+namespace engine {
+class Asset;
+}
 
 namespace login {
 
@@ -66,6 +71,8 @@ class LoginHooks : public core::GameNotification {
 
 class LoginUI : public widgets::View {
  public:
+  // Whether the device reports any internet connection; unset counts as connected.
+  static inline std::function<bool()> internetReachable;
   float LogoTime = 3.0f;
   widgets::Part<engine::Object> LogoObj{this, "Logo"};
   widgets::Part<engine::Object> BGObj{this, "BG"};
@@ -116,6 +123,8 @@ class LoginUI : public widgets::View {
   void Init();
   void SetBG();
   void OptionSettingLoad();
+  // A recommended-alliance flag material; null (and a log line) when it is missing.
+  static std::shared_ptr<engine::Asset> LoadMaterial(const std::string& name);
   void LoginByExtAuth();
   void RspWorldLogin(const std::any& reply);
   void WorldSendError();
@@ -124,6 +133,9 @@ class LoginUI : public widgets::View {
   void RspLogin();
   void OnCompleteAssetbundleDownload();
   void OnErrorAssetbundleDownload();
+  static bool Reachable();
+  // The missing-network popup whose OK restarts the game.
+  void OpenNetworkErrorRestart();
   void OpenNetworkError(core::voidDelegate ok);
   void StartCheckPreLoadData();
   void StartBackgroundRoutine();

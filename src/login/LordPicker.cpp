@@ -72,6 +72,43 @@ void SelectLordPopup::Awake() {
   OptionPage::Awake();
   if (!GetObject().GetComponent<SelectLordPalaceObserver>())
     GetObject().AddComponent<SelectLordPalaceObserver>();
+  // Without a view template: one column of group rows in a list area 640 units high.
+  if (grid.Synthesized()) {
+    grid->arrangement = widgets::Arrangement::Vertical;
+    grid->cellHeight = 110;
+  }
+  if (topMarker.Synthesized()) topMarker->SetLocalPosition({0, 320, 0});
+  if (bottomMarker.Synthesized()) bottomMarker->SetLocalPosition({0, -320, 0});
+  gridStart_ = grid->GetObject().LocalPosition();
+}
+
+void SelectLordPopup::FindRecyclingScroll() {
+  if (!recyclingScroll)
+    recyclingScroll = GetObject().GetComponentInChildren<ui::MailRecyclingScroll>(true);
+  if (!recyclingScroll) {
+    recyclingScroll = grid->GetObject().AddComponent<ui::MailRecyclingScroll>();
+    recyclingScroll->top = topMarker->Weak();
+    recyclingScroll->bottom = bottomMarker->Weak();
+    recyclingScroll->listInterval = grid->cellHeight - 100;
+  }
+  if (!recyclingScroll->content.Get()) recyclingScroll->content = grid->GetObject().Weak();
+  auto weak = WeakAs<SelectLordPopup>();
+  auto group = [](engine::Object* row) {
+    return row ? row->GetComponent<SelectLordListGroup>() : nullptr;
+  };
+  recyclingScroll->bottomEmptyEvent = [weak, group](engine::Object* row) {
+    if (auto* s = weak.Get()) s->OnBottomEmptyList(group(row));
+  };
+  recyclingScroll->topEmptyEvent = [weak, group](engine::Object* row) {
+    if (auto* s = weak.Get()) s->OnTopEmptyList(group(row));
+  };
+}
+
+std::vector<SelectLordListGroup*> SelectLordPopup::ActiveGroups() const {
+  std::vector<SelectLordListGroup*> out;
+  for (auto* g : groups)
+    if (g->GetObject().ActiveSelf()) out.push_back(g);
+  return out;
 }
 
 void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPopupType type,
@@ -86,6 +123,7 @@ void SelectLordPopup::SetInfo(std::vector<pc::SearchLordInfo> list, SelectLordPo
   searchLordInfoList = std::move(list);
   getableState = static_cast<int>(searchLordInfoList.size()) == kPageSize;
   ShowTexts();
+  FindRecyclingScroll();
   SetList();
 }
 
@@ -110,25 +148,32 @@ void SelectLordPopup::ShowTexts() {
   }
 }
 
-SelectLordListGroup* SelectLordPopup::AddGroup(std::vector<pc::SearchLordInfo> entries, bool top) {
-  auto* g = widgets::CreateView<SelectLordListGroup>(GetEngine(), "", &grid->GetObject(), "Group");
-  g->SetInfo(selectLordCB, std::move(entries), groupCount);
-  if (top) {
-    groups.insert(groups.begin(), g);
-  } else {
+SelectLordListGroup* SelectLordPopup::AddGroup(std::vector<pc::SearchLordInfo> entries, Edge edge) {
+  SelectLordListGroup* g = nullptr;
+  for (auto* free : groups)
+    if (!free->GetObject().ActiveSelf()) {
+      g = free;
+      break;
+    }
+  if (!g) {
+    g = widgets::CreateView<SelectLordListGroup>(GetEngine(), "", &grid->GetObject(), "Group");
     groups.push_back(g);
   }
+  g->GetObject().SetActive(true);
+  g->SetInfo(selectLordCB, std::move(entries), groupCount);
+  if (recyclingScroll && edge == Edge::Top) recyclingScroll->AddTopList(&g->GetObject());
+  if (recyclingScroll && edge == Edge::Bottom) recyclingScroll->AddBottomList(&g->GetObject());
   return g;
 }
 
 void SelectLordPopup::SetList() {
   empty->SetActive(searchLordInfoList.empty());
-  for (auto* g : groups) GetEngine().Destroy(&g->GetObject());
-  groups.clear();
+  for (auto* g : groups) g->GetObject().SetActive(false);
   const size_t n = searchLordInfoList.size(), per = static_cast<size_t>(std::max(1, groupCount));
+  // Made in list order, so the grid lays them out top to bottom.
   for (size_t start = 0; start < n; start += per) {
     auto end = std::min(n, start + per);
-    AddGroup({searchLordInfoList.begin() + start, searchLordInfoList.begin() + end}, false);
+    AddGroup({searchLordInfoList.begin() + start, searchLordInfoList.begin() + end}, Edge::None);
   }
   grid->Reposition();
 }
@@ -157,6 +202,8 @@ void SelectLordPopup::OnSearch() {
         s->SetInfo(rsp->LordList.value_or(std::vector<pc::SearchLordInfo>{}), s->popupType,
                    s->selectLordCB);
         s->searchNickname = text;
+        s->grid->GetObject().SetLocalPosition(s->gridStart_);  // back to the start
+        s->grid->Reposition();
       });
 }
 
@@ -168,7 +215,7 @@ void SelectLordPopup::OnTopEmptyList(SelectLordListGroup* edge) {
                    [&](const pc::SearchLordInfo& i) { return i.LordID.value_or("") == first; });
   if (it == searchLordInfoList.begin() || it == searchLordInfoList.end()) return;
   auto from = it - std::min<std::ptrdiff_t>(groupCount, it - searchLordInfoList.begin());
-  AddGroup({from, it}, true);
+  AddGroup({from, it}, Edge::Top);
 }
 
 void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
@@ -181,7 +228,7 @@ void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
   ++it;
   if (it != searchLordInfoList.end()) {
     auto end = it + std::min<std::ptrdiff_t>(groupCount, searchLordInfoList.end() - it);
-    AddGroup({it, end}, false);
+    AddGroup({it, end}, Edge::Bottom);
     return;
   }
   if (!searchMode || !getableState) return;

@@ -9,6 +9,7 @@
 #include "core/GameNotification.h"
 #include "login/OptionPages.h"
 #include "protocol/SocialRecords.h"
+#include "ui/ListWidgets.h"
 #include "widgets/UIInput.h"
 
 namespace login {
@@ -66,6 +67,9 @@ class SelectLordPopup : public OptionPage {
   widgets::Part<widgets::UIInput> input{this, "Input"};
   widgets::Part<widgets::UILabel> emptyLabel{this, "EmptyLabel"};
   widgets::Part<engine::Object> empty{this, "Empty"};
+  // The visible list area's edges, for the recycling scroll made when the view has none.
+  widgets::Part<engine::Object> topMarker{this, "Top"};
+  widgets::Part<engine::Object> bottomMarker{this, "Bottom"};
   int groupCount = 2;
   SelectLordPopupType popupType = SelectLordPopupType::Common;
   SelectLordCB selectLordCB;
@@ -77,7 +81,10 @@ class SelectLordPopup : public OptionPage {
   bool cachingListState = false;
   int page = 0;
   std::string searchNickname;
+  ui::MailRecyclingScroll* recyclingScroll = nullptr;
+  // Every group row made so far: the active ones are the list, the others wait for reuse.
   std::vector<SelectLordListGroup*> groups;
+  std::vector<SelectLordListGroup*> ActiveGroups() const;
 
   void SetInfo(std::vector<packet_client2continent::SearchLordInfo> list, SelectLordPopupType type,
                SelectLordCB cb);
@@ -91,8 +98,11 @@ class SelectLordPopup : public OptionPage {
   void Awake() override;
 
  private:
+  enum class Edge { None, Top, Bottom };
   SelectLordListGroup* AddGroup(std::vector<packet_client2continent::SearchLordInfo> entries,
-                                bool top);
+                                Edge edge);
+  void FindRecyclingScroll();
+  engine::Vec3 gridStart_{};
   void ShowTexts();
 };
 

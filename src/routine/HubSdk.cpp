@@ -8,8 +8,10 @@
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
+#include "core/services/HubRules.h"
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
+#include "engine/Engine.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
 #include "routine/GameRoutine.h"
@@ -134,6 +136,36 @@ void HubSdk::RspSDK_Init() {
   Log("RspSDK_Init");
   core::GameData::SDKisInit = true;
   Notify([](core::GameNotification& v) { v.OnNotifySDK_Init(); });
+}
+
+void HubSdk::ReqSDK_GetPurchaseItems() {
+  Log("ReqSDK_GetPurchaseItems", {Bool(core::ApplicationData::bBypassSDK)});
+  if (core::ApplicationData::bBypassSDK) {
+    core::GameData::isGetPurchaseItemsComplete = true;
+    return;
+  }
+  auto* rules = core::services::Get<core::services::HubRules>();
+  const float retry = rules ? static_cast<float>(rules->GetConstIntValue(
+                                  nDataTables::ConstValueType::CVT_GetPurchaseItemRetryTimeSec))
+                            : 0.f;
+  StartCoroutine(getPurchaseItemsRoutine, GetPurchaseItems(&Self(), retry));
+}
+
+engine::Routine HubSdk::GetPurchaseItems(GameRoutine* self, float retrySec) {
+  const double until = self->GetEngine().UnscaledTime() + retrySec;
+  for (;;) {
+    if (auto* sdk = Sdk()) self->purchaseItems = sdk->GetProducts();
+    if (!self->purchaseItems.empty() || self->GetEngine().UnscaledTime() >= until) break;
+    co_await engine::NextFrame{};
+  }
+  self->RspSDK_GetPurchaseItems();
+}
+
+void HubSdk::RspSDK_GetPurchaseItems() {
+  Log("RspSDK_GetPurchaseItems", {std::to_string(purchaseItems.size())});
+  // An empty list also ends the wait: the shop shows no prices rather than stalling the login.
+  core::GameData::isGetPurchaseItemsComplete = true;
+  Notify([](core::GameNotification& v) { v.OnNotifySDK_GetProductInfo(); });
 }
 
 void HubSdk::ReqSDK_Login() {

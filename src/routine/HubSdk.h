@@ -52,7 +52,13 @@ class HubSdk : public virtual HubCore {
   void ReqSDK_CreateLinking(platform::SdkLinkingType type);
   void ReqSDK_DeleteLinking(platform::SdkLinkingType type);
   void ReqSDK_FbShareLinkWithContentURL();
+  // The store's product list: asked every frame until the store answers or the retry time
+  // (CVT_GetPurchaseItemRetryTimeSec) runs out; either way GameData::isGetPurchaseItemsComplete
+  // is set and the observers hear OnNotifySDK_GetProductInfo. Set at once in typed-id mode.
+  void ReqSDK_GetPurchaseItems();
+  std::vector<platform::SdkProduct> purchaseItems;
   void RspSDK_Init();
+  void RspSDK_GetPurchaseItems();
   void RspSDK_LoginSuccess(const platform::SdkUserInfo& user);
   void RspSDK_LoginFailure(const platform::SdkError& error);
   void RspSDK_LoginCancel();
@@ -69,6 +75,9 @@ class HubSdk : public virtual HubCore {
   void RspSDK_Mainternance(const platform::SdkAppStatus& status);
   // "<color=black>[SDKLog]</color> {0} >" with the arguments appended as ", arg".
   static std::string SDKLog(std::string_view method, const std::vector<std::string>& arguments);
+
+  engine::RoutineHandle getPurchaseItemsRoutine;
+  static engine::Routine GetPurchaseItems(GameRoutine* self, float retrySec);
 
   void InitAttribution();
   void SendAttributionLog(const std::string& eventName,

@@ -31,6 +31,8 @@ Config& config() {
 
 using nDataTables::SystemLanguage;
 
+}  // namespace
+
 SystemLanguage ToTableLanguage(engine::SystemLanguage l) {
   using E = engine::SystemLanguage;
   switch (l) {
@@ -79,6 +81,8 @@ SystemLanguage ToTableLanguage(engine::SystemLanguage l) {
   }
   return SystemLanguage::Unknown;
 }
+
+namespace {
 
 bool IsHttps(std::string_view url) {
   return url.size() > 8 && (url.substr(0, 8) == "https://" || url.substr(0, 8) == "HTTPS://");

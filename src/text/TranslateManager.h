@@ -31,9 +31,13 @@
 
 namespace engine {
 class HttpClient;
-}
+enum class SystemLanguage;
+}  // namespace engine
 
 namespace text {
+
+// The device language as the sheets name it (Unknown for a language they do not list).
+nDataTables::SystemLanguage ToTableLanguage(engine::SystemLanguage deviceLanguage);
 
 class TranslateServices;
 

@@ -413,4 +413,62 @@ void UIRepeatButton::Fire() {
   widgets::UIButton::current = nullptr;
 }
 
+// ---------------------------------------------------------------------------------------------
+// MailRecyclingScroll
+
+std::vector<Object*> MailRecyclingScroll::ActiveRows() const {
+  std::vector<Object*> rows;
+  if (Object* c = content.Get())
+    for (Object* row : c->Children())
+      if (row->ActiveSelf()) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](Object* a, Object* b) { return a->Position().y < b->Position().y; });
+  return rows;
+}
+
+void MailRecyclingScroll::CheckEdges() {
+  Object* topMark = top.Get();
+  Object* bottomMark = bottom.Get();
+  if (!topEmptyEvent || !bottomEmptyEvent || !topMark || !bottomMark) return;
+  constexpr float kMargin = 1.2f;
+  const float topY = topMark->Position().y, bottomY = bottomMark->Position().y;
+  for (Object* row : ActiveRows()) {
+    const widgets::Bounds b = widgets::CalculateAbsoluteWidgetBounds(*row);
+    if (b.Min().y > topY + kMargin || b.Max().y < bottomY - kMargin) row->SetActive(false);
+  }
+  const std::vector<Object*> rows = ActiveRows();
+  if (rows.empty()) return;
+  Object* lowest = rows.front();
+  Object* highest = rows.back();
+  const Object& space = topMark->Parent() ? *topMark->Parent() : *topMark;
+  const widgets::Bounds high = widgets::CalculateRelativeWidgetBounds(space, *highest);
+  const widgets::Bounds low = widgets::CalculateRelativeWidgetBounds(space, *lowest);
+  const Vec3 bottomLocal = bottomMark->Parent() == topMark->Parent()
+                               ? bottomMark->LocalPosition()
+                               : widgets::CalculateRelativeWidgetBounds(space, *bottomMark).center;
+  if (topMark->LocalPosition().y - high.Max().y > emptyInterval) topEmptyEvent(highest);
+  // The top callback may have changed the rows; the lowest is still the one measured.
+  if (low.Min().y - bottomLocal.y > emptyInterval && lowest->ActiveSelf()) bottomEmptyEvent(lowest);
+}
+
+void MailRecyclingScroll::Place(Object* newRow, bool above) {
+  if (!newRow) return;
+  std::vector<Object*> rows = ActiveRows();
+  std::erase(rows, newRow);
+  // With no other row there is nothing to place against: the row keeps its place.
+  if (rows.empty()) return;
+  Object* ref = above ? rows.back() : rows.front();
+  const Object& space = ref->Parent() ? *ref->Parent() : *ref;
+  const widgets::Bounds nb = widgets::CalculateRelativeWidgetBounds(space, *newRow, true);
+  const widgets::Bounds rb = widgets::CalculateRelativeWidgetBounds(space, *ref);
+  Vec3 p = newRow->LocalPosition();
+  const float pivotOffset = p.y - nb.center.y;
+  p.y = above ? rb.Max().y + listInterval + nb.size.y / 2 + pivotOffset
+              : rb.Min().y - listInterval - nb.size.y / 2 + pivotOffset;
+  newRow->SetLocalPosition(p);
+}
+
+void MailRecyclingScroll::AddTopList(Object* newRow) { Place(newRow, true); }
+void MailRecyclingScroll::AddBottomList(Object* newRow) { Place(newRow, false); }
+
 }  // namespace ui

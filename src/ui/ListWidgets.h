@@ -1,7 +1,7 @@
 // Layout and list widgets of the game's own, beside the toolkit's grid, table and lists:
 // a stacking table and a width-flowing table, a right-to-left grid, a movable reel, a circle,
-// a scroll view that centres short content, list groups, the progress bar with its thumb and
-// a button that repeats while held.
+// a scroll view that centres short content, list groups, a list its owner fills at the edges,
+// the progress bar with its thumb and a button that repeats while held.
 //
 //   auto* t = obj->AddComponent<ui::UITable2>();  t->interval = 10;  t->Reposition();
 //   auto xs = ui::UITable_UsingWidth::GetCalculatedPositionList(3, 250, 100, 40, {10, 5});
@@ -11,6 +11,7 @@
 // widget bounds, children included).
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -188,6 +189,32 @@ class UIRepeatButton : public widgets::UIButton {
 
  private:
   void Fire();
+};
+
+// A vertical list of rows of differing heights that its owner fills from the edges: each frame
+// rows more than 1.2 world units outside the markers are switched off, and when the gap above
+// the highest (below the lowest) active row exceeds emptyInterval the owner is told with that
+// row; it adds the neighbouring row with AddTopList / AddBottomList. Idle while either callback
+// is unset; the rows are the active children of `content` (the pool's target).
+class MailRecyclingScroll : public engine::Clonable<MailRecyclingScroll> {
+ public:
+  using EmptyCallBack = std::function<void(engine::Object* edgeRow)>;
+  EmptyCallBack topEmptyEvent, bottomEmptyEvent;
+  engine::WeakHandle<engine::Object> top, bottom, content;
+  float emptyInterval = 10;
+  float listInterval = 0;
+
+  void AddTopList(engine::Object* newRow);
+  void AddBottomList(engine::Object* newRow);
+  // The frame step (LateUpdate runs it).
+  void CheckEdges();
+
+ protected:
+  void LateUpdate() override { CheckEdges(); }
+
+ private:
+  std::vector<engine::Object*> ActiveRows() const;  // lowest first
+  void Place(engine::Object* newRow, bool above);
 };
 
 }  // namespace ui

@@ -1,24 +1,9 @@
 #include "ui/StartupPopups.h"
 
-#include "core/ApplicationData.h"
 #include "core/services/Services.h"
-#include "engine/DeviceStore.h"
+#include "engine/Log.h"
 
 namespace ui {
-
-void ConsentPopupView::SetPopup(const std::string& title, const char* storeKey,
-                                core::voidDelegate agree) {
-  TitleLabel->SetText(title);
-  AgreeLabel->SetText("Agree");
-  const PopupType type = popupType;
-  widgets::EventDelegate::Set(AgreeButton->onClick, [type, storeKey, agree = std::move(agree)] {
-    // Consents persist as the integer 1, as the device options keep bools.
-    if (engine::DeviceStore* store = core::ApplicationData::DeviceStore())
-      store->SetInt(storeKey, 1);
-    if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(type);
-    if (agree) agree();
-  });
-}
 
 StartupPopups::~StartupPopups() {
   if (installed_ && core::services::Get<core::services::StartupUI>() == this)
@@ -31,12 +16,17 @@ void StartupPopups::Install() {
 }
 
 void StartupPopups::MakeConsentPopup(core::services::ConsentPopup popup, core::voidDelegate agree) {
-  const bool terms = popup == core::services::ConsentPopup::AccessTerms;
-  const PopupType type = terms ? PopupType::AccessTerms : PopupType::GDPRExplain;
-  auto* view = UIManager::instance()->MakePopup<ConsentPopupView>(type);
-  if (!view) return;
-  view->SetPopup(terms ? "Terms of service" : "Personal data (GDPR)",
-                 terms ? "LSK_Terms" : "LSK_GDPR", std::move(agree));
+  const PopupType type = popup == core::services::ConsentPopup::AccessTerms
+                             ? PopupType::AccessTerms
+                             : PopupType::GDPRExplain;
+  engine::Object* popupObj = UIManager::instance()->MakePopup(type);
+  auto* view = popupObj ? popupObj->GetComponent<ConsentPopupController>() : nullptr;
+  // Without its controller the popup could never be agreed to: say so rather than hang.
+  if (!view) {
+    engine::log::Error("StartupPopups: no consent controller for " + base::EnumName(type));
+    return;
+  }
+  view->SetCB(std::move(agree));
 }
 
 void StartupPopups::SetStandardDepthPopup(engine::Object* popupRoot) {

@@ -1,5 +1,6 @@
-// The start-up's side of the UI manager (core::services::StartupUI): the two consent popups on
-// the manager's popup stack, the start scene's popup roots and the notched-screen facts.
+// The start-up's side of the UI manager (core::services::StartupUI): opens the two consent
+// popups on the manager's popup stack (their controllers are registered per type), the start
+// scene's popup roots and the notched-screen facts.
 //
 //   ui::StartupPopups startup;
 //   startup.Install();        // StartupUI; the manager itself installs NetworkPopups
@@ -13,17 +14,11 @@
 
 namespace ui {
 
-// A consent popup: what the player agrees to and the one button that agrees.
-class ConsentPopupView : public PopupController {
+// A consent popup's controller (the login registers one per consent type): it stores the
+// consent itself and runs the callback once the player agreed.
+class ConsentPopupController : public PopupController {
  public:
-  widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
-  widgets::Part<widgets::UIButton> AgreeButton{this, "AgreeButton"};
-  widgets::Part<widgets::UILabel> AgreeLabel{this, "AgreeButton/Label"};
-
-  // Stores the consent under `storeKey` and closes before `agree` runs.
-  void SetPopup(const std::string& title, const char* storeKey, core::voidDelegate agree);
-  // There is no way past a consent but agreeing.
-  void OnClickBackButton() override {}
+  virtual void SetCB(core::voidDelegate agreeCB) = 0;
 };
 
 class StartupPopups final : public core::services::StartupUI {

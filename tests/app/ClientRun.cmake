@@ -9,7 +9,7 @@
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
 if(NOT DEFINED EXPECT)
-  set(EXPECT "popups: AccessTerms" "popups: GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
+  set(EXPECT "popups: AccessTerms" "popups: AccessTerms, GDPRExplain" "UI Root/LoginUI/LoginPanel/IdInput")
 endif()
 file(REMOVE_RECURSE ${DATA})
 if(UNWRITABLE_DATA)

@@ -33,13 +33,23 @@ class LordPickerTest : public testing::OptionUITest {
     rsp->LordList = Lords(lords, "p" + std::to_string(i) + "-");
     svc_->net.Reply(i, rsp);
   }
-  // Scrolls past the end until the shown list is drawn out.
+  // The player drags the list up until it is drawn out: the recycling scroll asks for rows
+  // (and for the next page) as room opens below the lowest one.
   void ScrollToEnd() {
-    for (int guard = 0; guard < 100; ++guard) {
-      size_t before = picker_->groups.size(), sent = svc_->net.sent.size();
-      picker_->OnBottomEmptyList(picker_->groups.back());
-      if (picker_->groups.size() == before || svc_->net.sent.size() != sent) return;
+    engine::Object& list = picker_->grid->GetObject();
+    const float bottom = picker_->bottomMarker->LocalPosition().y;
+    for (int frame = 0; frame < 400; ++frame) {
+      const size_t sent = svc_->net.sent.size();
+      Frames(1);
+      if (svc_->net.sent.size() != sent) return;
+      for (auto* g : picker_->ActiveGroups()) {
+        const bool last = g->GetLastLordID() == picker_->searchLordInfoList.back().LordID;
+        if (last && list.LocalPosition().y + g->GetObject().LocalPosition().y > bottom + 150)
+          return;  // the end is well on screen and nothing more was asked
+      }
+      list.SetLocalPosition(list.LocalPosition() + engine::Vec3{0, 60, 0});
     }
+    FAIL() << "the list never reached its end";
   }
   int Page(size_t i) { return svc_->net.Request<pc::ReqSearchLordListByNickname_data>(i)->Page; }
 
@@ -103,6 +113,31 @@ TEST_F(LordPickerTest, AShortSearchTextSendsNothing) {
   picker_->SetInfo({}, Type::Friend, nullptr);
   picker_->input->SetValue("ab");
   picker_->OnSearch();
+  EXPECT_TRUE(svc_->net.sent.empty());
+}
+
+// Rows that scrolled far away are switched off and reused; scrolling back refills them from
+// the entries before the topmost row.
+TEST_F(LordPickerTest, ScrollingAwayAndBackShowsTheFirstLordsAgain) {
+  picker_->groupCount = 2;
+  picker_->SetInfo(Lords(30, "a"), Type::Friend, nullptr);
+  const size_t made = picker_->groups.size();
+  ScrollToEnd();
+  auto shows = [&](const std::string& id) {
+    for (auto* g : picker_->ActiveGroups())
+      if (g->GetFirstLordID() == id) return true;
+    return false;
+  };
+  EXPECT_FALSE(shows("a0"));
+  EXPECT_TRUE(shows("a28"));
+  engine::Object& list = picker_->grid->GetObject();
+  for (int frame = 0; frame < 200 && !shows("a0"); ++frame) {
+    list.SetLocalPosition(list.LocalPosition() - engine::Vec3{0, 60, 0});
+    Frames(1);
+  }
+  EXPECT_TRUE(shows("a0"));
+  EXPECT_FALSE(shows("a28"));
+  EXPECT_EQ(picker_->groups.size(), made);  // no row made beyond the first layout
   EXPECT_TRUE(svc_->net.sent.empty());
 }
 

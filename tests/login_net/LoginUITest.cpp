@@ -161,6 +161,34 @@ TEST_F(LoginUITest, AFailedTableLoadShowsAnErrorWithARestart) {
   EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
 }
 
+// A device without internet gets the missing-network popup, whose OK restarts, before the SDK
+// starts (SDK mode) and before the HTTP login (typed id); nothing is sent either way.
+TEST_F(LoginUITest, NoInternetShowsTheNetworkErrorWithARestartBeforeSigningIn) {
+  login::LoginUI::internetReachable = [] { return false; };
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed id" : "SDK");
+    core::ApplicationData::bBypassSDK = typed;
+    core::GameData::SDKisInit = false;
+    svc_.ui.stateChanges.clear();
+    auto* screen = MakeScreen();
+    Frame(0.01);
+    if (typed) {
+      screen->SetId("someone");
+      screen->OnSubmitLogin();
+    }
+    for (int i = 0; i < 10; ++i) Frame(0.01);
+    EXPECT_TRUE(HasPopup(10001));
+    EXPECT_FALSE(core::GameData::SDKisInit);
+    EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), 0);
+    svc_.ui.PressOk();
+    ASSERT_FALSE(svc_.ui.stateChanges.empty());
+    EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
+    engine_->Destroy(&screen->GetObject());
+    Frame(0.01);
+  }
+  login::LoginUI::internetReachable = nullptr;
+}
+
 // The maintenance countdown runs down on the device clock and stays at "00:00" after the end;
 // without an end time there is no countdown.
 TEST_F(LoginUITest, TheMaintenanceCountdownStopsAtZero) {

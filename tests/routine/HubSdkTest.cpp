@@ -133,3 +133,39 @@ TEST_F(HubSdkTest, SdkLogLineAppendsEachArgument) {
 
 }  // namespace
 }  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// The product list waits for the store up to the retry time, then ends with what it has; the
+// typed-id mode has no store and ends at once.
+TEST_F(HubSdkTest, TheProductListEndsWhenTheStoreAnswersOrTheRetryTimeRunsOut) {
+  core::ApplicationData::bBypassSDK = false;
+  svc_.rules.constants[nDataTables::ConstValueType::CVT_GetPurchaseItemRetryTimeSec] = 2;
+  const struct {
+    bool answers;
+    size_t products;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers ? "answers" : "silent");
+    core::GameData::isGetPurchaseItemsComplete = false;
+    svc_.sdk.SetProducts({});
+    hub_->ReqSDK_GetPurchaseItems();
+    for (int i = 0; i < 10; ++i) Frame(0.1);  // one second: still waiting
+    EXPECT_FALSE(core::GameData::isGetPurchaseItemsComplete);
+    if (c.answers) svc_.sdk.SetProducts({{"gold_1", "$0.99", "USD"}});
+    for (int i = 0; i < 15; ++i) Frame(0.1);
+    EXPECT_TRUE(core::GameData::isGetPurchaseItemsComplete);
+    EXPECT_EQ(hub_->purchaseItems.size(), c.products);
+  }
+
+  core::ApplicationData::bBypassSDK = true;
+  core::GameData::isGetPurchaseItemsComplete = false;
+  const int asked = Calls("GetProducts");
+  hub_->ReqSDK_GetPurchaseItems();
+  EXPECT_TRUE(core::GameData::isGetPurchaseItemsComplete);
+  EXPECT_EQ(Calls("GetProducts"), asked);
+}
+
+}  // namespace
+}  // namespace hubtest

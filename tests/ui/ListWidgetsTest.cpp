@@ -225,3 +225,67 @@ TEST_F(GridFitTest, AScreenWideGridTakesAsManyColumnsAsFit) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+class EdgeFilledListTest : public testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    engine::Object* view = root_->CreateChild("View");
+    top_ = view->CreateChild("Top");
+    top_->SetLocalPosition({0, 300, 0});
+    engine::Object* bottom = view->CreateChild("Bottom");
+    bottom->SetLocalPosition({0, -300, 0});
+    content_ = view->CreateChild("Content");
+    scroll_ = content_->AddComponent<MailRecyclingScroll>();
+    scroll_->top = top_->Weak();
+    scroll_->bottom = bottom->Weak();
+    scroll_->content = content_->Weak();
+    scroll_->listInterval = 10;
+    scroll_->emptyInterval = 20;
+  }
+  engine::Object* Row(const std::string& name, int height, widgets::Pivot pivot) {
+    engine::Object* o = content_->CreateChild(name);
+    auto* widget = o->AddComponent<widgets::UIWidget>();
+    widget->pivot = pivot;
+    widget->SetDimensions(100, height);
+    return o;
+  }
+  widgets::Bounds InContent(engine::Object* row) {
+    return widgets::CalculateRelativeWidgetBounds(*content_, *row, true);
+  }
+  engine::Object* top_ = nullptr;
+  engine::Object* content_ = nullptr;
+  MailRecyclingScroll* scroll_ = nullptr;
+};
+
+TEST_F(EdgeFilledListTest, ReportsBothGapsOfOneRowAndPlacesNewRowsOneIntervalAway) {
+  engine::Object* first = Row("First", 100, widgets::Pivot::Center);
+  std::vector<std::string> calls;
+  scroll_->topEmptyEvent = [&](engine::Object* r) { calls.push_back("top " + r->Name()); };
+  Frames(1);
+  EXPECT_TRUE(calls.empty());  // idle while a callback is missing
+  scroll_->bottomEmptyEvent = [&](engine::Object* r) { calls.push_back("bottom " + r->Name()); };
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"top First", "bottom First"}));
+
+  // Another height and pivot: the new row's edge still lies exactly one interval away.
+  engine::Object* above = Row("Above", 60, widgets::Pivot::Bottom);
+  scroll_->AddTopList(above);
+  EXPECT_FLOAT_EQ(InContent(above).Min().y, InContent(first).Max().y + 10);
+  engine::Object* below = Row("Below", 40, widgets::Pivot::Top);
+  scroll_->AddBottomList(below);
+  EXPECT_FLOAT_EQ(InContent(below).Max().y, InContent(first).Min().y - 10);
+
+  // Rows far outside the markers are switched off; the rest stay.
+  below->SetLocalPosition({0, -100000, 0});
+  Frames(1);
+  EXPECT_FALSE(below->ActiveSelf());
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_TRUE(above->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ui

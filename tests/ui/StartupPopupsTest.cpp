@@ -1,4 +1,4 @@
-// The start-up's consent popups on the manager's stack, and the facts it hands the manager.
+// The facts the start-up hands the manager (the consent popups' own tests are the login's).
 #include "ui/StartupPopups.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,9 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "support/TempDir.h"
-#include "widgets/ScreenDump.h"
 
 namespace ui {
 namespace {
-
-using core::services::ConsentPopup;
 
 class StartupPopupsTest : public testing::UITest {
  protected:
@@ -30,51 +27,6 @@ class StartupPopupsTest : public testing::UITest {
   engine::DeviceStore store_{dir_.Path() / "store.json"};
   StartupPopups startup_;
 };
-
-TEST_F(StartupPopupsTest, AgreeStoresTheConsentAndClosesBeforeTheCallback) {
-  ASSERT_EQ(core::services::Get<core::services::StartupUI>(), &startup_);
-  struct Case {
-    ConsentPopup popup;
-    PopupType type;
-    const char* path;
-    const char* key;
-  } cases[] = {
-      {ConsentPopup::AccessTerms, PopupType::AccessTerms,
-       "UI Root/AccessTermsPopup(Clone)/AgreeButton", "LSK_Terms"},
-      {ConsentPopup::GDPRExplain, PopupType::GDPRExplain,
-       "UI Root/GDPRExplainPopup(Clone)/AgreeButton", "LSK_GDPR"},
-  };
-  widgets::ScreenDriver screen(*engine_);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    int agreed = 0;
-    bool openAtAgree = true;
-    startup_.MakeConsentPopup(c.popup, [&] {
-      ++agreed;
-      openAtAgree = ui_->IsOpenPopup(c.type);
-    });
-    Frames(1);
-    EXPECT_EQ(Stack(), (std::vector<PopupType>{c.type}));
-    EXPECT_EQ(store_.GetInt(c.key), 0);
-    EXPECT_TRUE(screen.Tap(c.path));
-    EXPECT_EQ(agreed, 1);
-    EXPECT_FALSE(openAtAgree);
-    EXPECT_EQ(store_.GetInt(c.key), 1);
-    Frames(1);
-    EXPECT_TRUE(Stack().empty());
-  }
-}
-
-TEST_F(StartupPopupsTest, TheBackKeyDoesNotDismissAConsent) {
-  bool agreed = false;
-  startup_.MakeConsentPopup(ConsentPopup::AccessTerms, [&] { agreed = true; });
-  Frames(1);
-  engine_->GetInput().QueueBack();
-  Frames(2);
-  EXPECT_EQ(Stack(), (std::vector<PopupType>{PopupType::AccessTerms}));
-  EXPECT_FALSE(agreed);
-  EXPECT_FALSE(store_.HasKey("LSK_Terms"));
-}
 
 TEST_F(StartupPopupsTest, SafeAreaAndDepthPopupReachTheManager) {
   startup_.SetSafeArea(true, 0.9f);

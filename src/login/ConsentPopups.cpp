@@ -1,0 +1,162 @@
+#include "login/ConsentPopups.h"
+
+#include "core/ApplicationData.h"
+#include "engine/DeviceStore.h"
+#include "engine/Engine.h"
+#include "rules/DeviceSettings.h"
+#include "tables/DataTables.h"
+#include "text/QorLocal.h"
+#include "ui/UIManager.h"
+#include "widgets/UICamera.h"
+
+namespace login {
+
+namespace {
+
+using ui::PopupType;
+namespace GU = rules::GameUtils;
+
+constexpr const char* kSheet = "String_UI_Login";
+
+std::string Text(int key) { return text::QorLocal::Format(kSheet, key); }
+
+engine::Application* App() {
+  engine::Engine* e = engine::Engine::Current();
+  return e ? &e->GetApplication() : nullptr;
+}
+
+// Consents persist as the integer 1, as the device options keep bools.
+void StoreConsent(const char* key) {
+  if (engine::DeviceStore* store = core::ApplicationData::DeviceStore()) {
+    store->SetInt(key, 1);
+    store->Save();
+  }
+}
+
+std::span<const nDataTables::cWebSiteLink_LanguageMapping> WebLinks() {
+  auto& tables = datatables::DataTables::instance();
+  // The start-up runs before the bundles: read the built-in sheet on first use.
+  if (tables.LanguageTable()->WebSiteLink_LanguageMapping.empty())
+    tables.LoadWebSiteLinkDataAtResFolder();
+  return tables.LanguageTable()->WebSiteLink_LanguageMapping;
+}
+
+// A button that may be disabled needs a touch area to switch off.
+void GiveTouchArea(widgets::UIButton& button) {
+  if (!button.GetObject().GetComponent<widgets::BoxCollider>())
+    button.GetObject().AddComponent<widgets::BoxCollider>();
+}
+
+template <class Popup>
+void OnClick(Popup* popup, widgets::UIButton* button, void (Popup::*action)()) {
+  widgets::EventDelegate::Set(button->onClick, [popup, action] { (popup->*action)(); });
+}
+
+}  // namespace
+
+bool OpenGDPRNotice() {
+  engine::Application* app = App();
+  return app && app->OpenURL(core::ApplicationData::GDPRNoticeURL);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void AccessTermsPopup::Awake() {
+  ConsentPopupController::Awake();
+  TitleLabel->SetText(Text(20));
+  TermsLabel->SetText(Text(21));
+  PrivacyLabel->SetText(Text(22));
+  TermsDetailLabel->SetText(Text(23));
+  PrivacyDetailLabel->SetText(Text(23));
+  AgreeLabel->SetText(Text(24));
+  TermsCheck->Set(false, false);
+  PrivacyCheck->Set(false, false);
+  widgets::EventDelegate::Set(TermsCheck->onChange, [this] { OnChangeCheckTerms(); });
+  widgets::EventDelegate::Set(PrivacyCheck->onChange, [this] { OnChangeCheckPrivacy(); });
+  OnClick(this, TermsDetailBtn.Get(), &AccessTermsPopup::OnClickTermsDetail);
+  OnClick(this, PrivacyDetailBtn.Get(), &AccessTermsPopup::OnClickPrivacyDetail);
+  OnClick(this, AgreeBtn.Get(), &AccessTermsPopup::OnClickAgree);
+  GiveTouchArea(*AgreeBtn);
+  SetAgreeBtn();
+}
+
+void AccessTermsPopup::OnChangeCheckTerms() {
+  bCheckTerms = TermsCheck->Value();
+  SetAgreeBtn();
+}
+
+void AccessTermsPopup::OnChangeCheckPrivacy() {
+  bCheckPrivacy = PrivacyCheck->Value();
+  SetAgreeBtn();
+}
+
+void AccessTermsPopup::SetAgreeBtn() { AgreeBtn->SetIsEnabled(bCheckTerms && bCheckPrivacy); }
+
+void AccessTermsPopup::OnClickTermsDetail() {
+  if (auto* app = App()) GU::OpenTermsWebLink(*app, WebLinks());
+}
+
+void AccessTermsPopup::OnClickPrivacyDetail() {
+  if (auto* app = App()) GU::OpenPrivacyWebLink(*app, WebLinks());
+}
+
+void AccessTermsPopup::OnClickAgree() {
+  if (!bCheckTerms || !bCheckPrivacy) return;
+  StoreConsent("LSK_Terms");
+  // Stays open under the GDPR notice; the Login state closes it with the others.
+  if (agreeCB) agreeCB();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void GDPRExplainPopup::Awake() {
+  ConsentPopupController::Awake();
+  TitleLabel->SetText(Text(25));
+  ExplainLabel->SetText(Text(26));
+  ReadMeLabel->SetText(Text(27));
+  AgreeLabel->SetText(Text(24));
+  OnClick(this, ReadMeBtn.Get(), &GDPRExplainPopup::OnClickReadMeButton);
+  OnClick(this, AgreeBtn.Get(), &GDPRExplainPopup::OnClickAgree);
+  OnClick(this, BackBtn.Get(), &GDPRExplainPopup::OnClickBackButton);
+}
+
+void GDPRExplainPopup::OnClickReadMeButton() { OpenGDPRNotice(); }
+
+void GDPRExplainPopup::OnClickAgree() {
+  StoreConsent("LSK_GDPR");
+  // The callback may change the state; keep it past the close.
+  core::voidDelegate cb = agreeCB;
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::GDPRExplain);
+  if (cb) cb();
+}
+
+void GDPRExplainPopup::OnClickBackButton() {
+  if (ui::UIManager::HasInstance())
+    ui::UIManager::instance()->MakePopup(PopupType::GDPRDisagree, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void GDPRDisagreePopup::Awake() {
+  PopupController::Awake();
+  TitleLabel->SetText(Text(25));
+  ExplainLabel->SetText(Text(28));
+  ReadMeLabel->SetText(Text(27));
+  BackLabel->SetText(Text(29));
+  OnClick(this, ReadMeBtn.Get(), &GDPRDisagreePopup::OnClickReadMeButton);
+  OnClick(this, BackBtn.Get(), &GDPRDisagreePopup::OnClickBackButton);
+}
+
+void GDPRDisagreePopup::OnClickReadMeButton() { OpenGDPRNotice(); }
+
+void GDPRDisagreePopup::OnClickBackButton() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->ClosePopup(PopupType::GDPRDisagree);
+}
+
+void RegisterConsentPopups() {
+  ui::UIManager::RegisterPopupController<AccessTermsPopup>(PopupType::AccessTerms);
+  ui::UIManager::RegisterPopupController<GDPRExplainPopup>(PopupType::GDPRExplain);
+  ui::UIManager::RegisterPopupController<GDPRDisagreePopup>(PopupType::GDPRDisagree);
+}
+
+}  // namespace login
