@@ -25,6 +25,13 @@
 #include "routine/HubAdmission.h"
 #include "routine/HubCore.h"
 #include "routine/HubDailyReset.h"
+#include "routine/HubFieldMarchList.h"
+#include "routine/HubFieldMarchState.h"
+#include "routine/HubFieldSingleMarch.h"
+#include "routine/HubFieldTownMove.h"
+#include "routine/HubFieldTroops.h"
+#include "routine/HubFieldViewport.h"
+#include "routine/HubFieldWatchTower.h"
 #include "routine/HubHudRequests.h"
 #include "routine/HubItems.h"
 #include "routine/HubLogin.h"
@@ -66,7 +73,14 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownStatue,
                     public HubTownCraft,
                     public HubTownSpirit,
-                    public HubTownCoach {
+                    public HubTownCoach,
+                    public HubFieldViewport,
+                    public HubFieldMarchList,
+                    public HubFieldSingleMarch,
+                    public HubFieldMarchState,
+                    public HubFieldTroops,
+                    public HubFieldTownMove,
+                    public HubFieldWatchTower {
  public:
   GameRoutine();
   ~GameRoutine() override;
