@@ -1,5 +1,7 @@
 #include "app/CompositionRoot.h"
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubFieldHooks.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
@@ -76,6 +79,16 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
+  auto& field = routine::GetFieldHooks();
+  field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
+  field.changeStateToField = [](std::function<void()> done) {
+    if (auto* ui = ui::UIManager::instance())
+      ui->ChangeGameState(ui::GameStateChangeType::Field, std::move(done));
+  };
+  field.openForceMovedTown = [](uint16_t type) {
+    if (auto* ui = ui::UIManager::instance())
+      ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
+  };
 }
 
 void UninstallHooks() {
@@ -84,6 +97,10 @@ void UninstallHooks() {
   ui::MainUI::greatmanName = nullptr;
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
+  auto& field = routine::GetFieldHooks();
+  field.mainHudAlive = nullptr;
+  field.changeStateToField = nullptr;
+  field.openForceMovedTown = nullptr;
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

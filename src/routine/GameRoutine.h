@@ -25,8 +25,11 @@
 #include "routine/HubAdmission.h"
 #include "routine/HubCore.h"
 #include "routine/HubDailyReset.h"
+#include "routine/HubFieldMarchAccel.h"
 #include "routine/HubFieldMarchList.h"
+#include "routine/HubFieldMarchPopups.h"
 #include "routine/HubFieldMarchState.h"
+#include "routine/HubFieldRally.h"
 #include "routine/HubFieldSingleMarch.h"
 #include "routine/HubFieldTownMove.h"
 #include "routine/HubFieldTroops.h"
@@ -80,7 +83,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubFieldMarchState,
                     public HubFieldTroops,
                     public HubFieldTownMove,
-                    public HubFieldWatchTower {
+                    public HubFieldWatchTower,
+                    public HubFieldRally,
+                    public HubFieldMarchAccel,
+                    public HubFieldMarchPopups {
  public:
   GameRoutine();
   ~GameRoutine() override;
