@@ -55,11 +55,18 @@ void HubFieldMarchList::RspMyMarchList(const std::shared_ptr<pc::RspMyMarchList_
 void HubFieldMarchList::ReqMySingleMarchStayingInfo() { ReqMySingleMarchStayingInfo({}); }
 
 void HubFieldMarchList::ReqMySingleMarchStayingInfo(core::voidDelegate callback) {
-  Send(pc::ReqMySingleMarchStayingInfo_data{},
-       [this, callback = std::move(callback)](
-           const std::shared_ptr<pc::RspMySingleMarchStayingInfo_data>& rsp) {
-         RspMySingleMarchStayingInfo(rsp, callback);
-       });
+  ReqMySingleMarchStayingInfo(std::move(callback), net::SendType::None);
+}
+
+void HubFieldMarchList::ReqMySingleMarchStayingInfo(core::voidDelegate callback,
+                                                    net::SendType sendType) {
+  Send(
+      pc::ReqMySingleMarchStayingInfo_data{},
+      [this, callback = std::move(callback)](
+          const std::shared_ptr<pc::RspMySingleMarchStayingInfo_data>& rsp) {
+        RspMySingleMarchStayingInfo(rsp, callback);
+      },
+      sendType);
 }
 
 void HubFieldMarchList::RspMySingleMarchStayingInfo(

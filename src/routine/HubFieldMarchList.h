@@ -36,6 +36,7 @@ class HubFieldMarchList : public virtual HubCore {
   void ReqMyMarchList(core::voidDelegate callback, net::SendType sendType);
   void ReqMySingleMarchStayingInfo();
   void ReqMySingleMarchStayingInfo(core::voidDelegate callback);
+  void ReqMySingleMarchStayingInfo(core::voidDelegate callback, net::SendType sendType);
   // The reply steps, also run for the pushed follow-ups.
   void RspMyMarchList(const std::shared_ptr<packet_client2continent::RspMyMarchList_data>& rsp,
                       const core::voidDelegate& callback);

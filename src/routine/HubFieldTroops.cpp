@@ -22,13 +22,20 @@ using nDataTables::SingleMarchPurpose;
 void HubFieldTroops::ReqMyTroopInTown() { ReqMyTroopInTown({}); }
 
 void HubFieldTroops::ReqMyTroopInTown(core::voidDelegate callback) {
-  Send(pc::ReqMyTroopInTown_data{},
-       [this, callback = std::move(callback)](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
-         TownHolder().MyTroopInTown_data = rsp;
-         Self().NotifyUpdateTownUnit();
-         Self().NotifyUpdateDrillGroundUnit();
-         if (callback) callback();
-       });
+  ReqMyTroopInTown(std::move(callback), net::SendType::None);
+}
+
+void HubFieldTroops::ReqMyTroopInTown(core::voidDelegate callback, net::SendType sendType) {
+  Send(
+      pc::ReqMyTroopInTown_data{},
+      [this, callback = std::move(callback)](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
+        if (rsp->Error != ErrorCode::EC_None) return;
+        TownHolder().MyTroopInTown_data = rsp;
+        Self().NotifyUpdateTownUnit();
+        Self().NotifyUpdateDrillGroundUnit();
+        if (callback) callback();
+      },
+      sendType);
 }
 
 void HubFieldTroops::ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& marchUUID) {

@@ -29,6 +29,7 @@ class HubFieldTroops : public virtual HubCore {
 
   void ReqMyTroopInTown();
   void ReqMyTroopInTown(core::voidDelegate callback);
+  void ReqMyTroopInTown(core::voidDelegate callback, net::SendType sendType);
   void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& marchUUID);
   void ReqSearchAndHuntMonster(const std::string& marchUUID);
   void ReqSearchAndHuntMonster(const std::shared_ptr<core::AutoHuntMonster>& entry,

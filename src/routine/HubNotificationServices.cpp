@@ -92,8 +92,8 @@ void MarchList(GameRoutine& hub, core::voidDelegate applied, net::SendType type)
   hub.ReqMyMarchList(std::move(applied), type);
 }
 
-void TroopInTown(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
-  hub.ReqMyTroopInTown(std::move(applied));
+void TroopInTown(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqMyTroopInTown(std::move(applied), type);
 }
 
 void ViewportMarches(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
@@ -110,8 +110,8 @@ void Viewport(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqMarchListByViewportOfBoth();
 }
 
-void Staying(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
-  hub.ReqMySingleMarchStayingInfo(std::move(applied));
+void Staying(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqMySingleMarchStayingInfo(std::move(applied), type);
 }
 
 void ForcedMove(GameRoutine& hub, core::voidDelegate, net::SendType) { hub.AfterMoveTownByForced(); }

@@ -10,12 +10,14 @@
 #include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/HubFieldHooks.h"
-#include "support/NetworkFakes.h"
+#include "core/services/ErrorTables.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 
@@ -51,6 +53,21 @@ struct FieldView : core::GameNotification {
   void OnCangeExistBeCloseBeAttackMarch(bool close) override {
     W(std::string("close ") + (close ? "1" : "0"));
   }
+};
+
+// One continent error row: the move tile refused for its coordinate.
+struct MoveErrorTables : core::services::ErrorTables {
+  std::optional<core::services::ErrorRow> FindContinentError(CommandID c, ErrorCode e) const override {
+    if (c != CommandID::MoveHomeTownXYByItem || e != ErrorCode::EC_WrongCoordinate) return std::nullopt;
+    core::services::ErrorRow row;
+    row.StringKey = 77;
+    return row;
+  }
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType, packet_client2login::Client2LoginErrorCode) const override {
+    return std::nullopt;
+  }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override { return std::nullopt; }
 };
 
 pc::UnitObj Unit(uint16_t type, int32_t count) {
@@ -167,7 +184,7 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   // An error on the first reply ends the chain.
   hub_->ReqMarchListByViewport({10, 10}, {});
   auto failed = std::make_shared<pc::RspSingleMarchListByViewport_data>();
-  failed->Error = ErrorCode::EC_Fail;
+  failed->Error = ErrorCode::EC_Apifail;
   svc_.net.Reply(2, failed);
   EXPECT_EQ(svc_.net.sent.size(), 3u);
 }
@@ -639,7 +656,7 @@ TEST_F(HubWatchTowerTest, AHostileAttackRaisesTheAttackFlagThenTheCloseFlagOnce)
 TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
   auto& alliance = core::GameData::MyAllianceInfo;
   if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
-  alliance->MyAllianceInfo_data = std::make_shared<pc::RspMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
   alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "mine";
   Field().watchMarchInfo.single = {Coming("m", "mine", 10)};
   Frame(0.01);
@@ -649,19 +666,16 @@ TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
 // ---- Town-move errors ------------------------------------------------------------------------
 
 TEST_F(HubFieldTest, MoveErrorsToastTheirRowOrShowTheCommonErrorWithoutOne) {
-  test::FakeErrorTables tables;
-  net::ErrorRow row;
-  row.StringKey = 77;
-  tables.continent[{CommandID::MoveHomeTownXYByItem, ErrorCode::EC_WrongCoordinate}] = row;
-  auto* previous = core::services::Set<net::ErrorTables>(&tables);
+  MoveErrorTables tables;
+  auto* previous = core::services::Set<core::services::ErrorTables>(&tables);
   hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_WrongCoordinate);
   EXPECT_EQ(svc_.popups.Last(), "notify:String_Explain_ContinentError:77");
   EXPECT_TRUE(svc_.net.errors.empty());
   // A code without a row is no longer silent: the player sees the common error popup.
-  hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_Fail);
+  hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_Apifail);
   ASSERT_EQ(svc_.net.errors.size(), 1u);
-  EXPECT_EQ(svc_.net.errors[0].second, ErrorCode::EC_Fail);
-  core::services::Set<net::ErrorTables>(previous);
+  EXPECT_EQ(svc_.net.errors[0].second, ErrorCode::EC_Apifail);
+  core::services::Set<core::services::ErrorTables>(previous);
 }
 
 }  // namespace
