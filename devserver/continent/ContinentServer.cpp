@@ -13,8 +13,8 @@
 #include <sstream>
 #include <thread>
 
-#include "base/RecordJson.h"
 #include "base/NanoTicks.h"
+#include "base/RecordJson.h"
 #include "engine/Log.h"
 #include "net/wire/QuillSerializer.h"
 #include "net/wire/Zlib.h"
@@ -562,7 +562,8 @@ struct ContinentServer::Impl {
     {
       std::lock_guard<std::mutex> lock(mutex);
       fixture = world;
-      for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
+      for (CommandID cmd :
+           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
         if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object())
           lord[std::string(base::EnumNameView(cmd))] = it->second;
     }
@@ -614,7 +615,7 @@ struct ContinentServer::Impl {
   std::optional<int64_t> clockShift;  // wall clock minus the fixture's "now"
   std::optional<base::Json> world;    // the fixture's "world", moments on the server's clock
   mutable std::mutex clockMutex;
-  std::function<int64_t()> clock;     // null: the wall clock
+  std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;
   std::vector<FaultEntry> faults;
   bool silent = false;

@@ -27,7 +27,8 @@ base::Json Line(const std::vector<int32_t>& from, const std::vector<int32_t>& to
                 int64_t end) {
   auto point = [](const std::vector<int32_t>& p) {
     base::Json j = base::Json::object();
-    j["Pos"] = base::Json::array({p.size() > 0 ? p[0] + 0.5 : 0.0, p.size() > 1 ? p[1] + 0.5 : 0.0});
+    j["Pos"] =
+        base::Json::array({p.size() > 0 ? p[0] + 0.5 : 0.0, p.size() > 1 ? p[1] + 0.5 : 0.0});
     return j;
   };
   base::Json line = base::Json::object();
@@ -43,11 +44,16 @@ base::Json Line(const std::vector<int32_t>& from, const std::vector<int32_t>& to
 // The wallet resource a field of that kind yields.
 uint16_t ResourceOfField(uint16_t foType) {
   switch (foType) {
-    case 1: return 3;  // food
-    case 2: return 4;  // wood
-    case 3: return 2;  // iron
-    case 4: return 5;  // stone
-    default: return 0;
+    case 1:
+      return 3;  // food
+    case 2:
+      return 4;  // wood
+    case 3:
+      return 2;  // iron
+    case 4:
+      return 5;  // stone
+    default:
+      return 0;
   }
 }
 
@@ -57,7 +63,8 @@ std::string ContinentWorld::Load(const base::Json& world,
                                  const std::map<std::string, base::Json>& lord) {
   if (!world.is_object()) return "\"world\" is not an object";
   if (auto it = lord.find("MyTownInfo"); it != lord.end() && it->second.contains("TownInfo"))
-    if (auto p = Pos(it->second["TownInfo"].value("FieldPos", base::Json())); p.size() == 2) town_ = p;
+    if (auto p = Pos(it->second["TownInfo"].value("FieldPos", base::Json())); p.size() == 2)
+      town_ = p;
   if (auto it = lord.find("MyTroopInTown"); it != lord.end() && it->second.contains("Troop"))
     troops_ = it->second["Troop"].value("Units", base::Json::array());
   if (auto it = lord.find("MyWalletInfo"); it != lord.end() && it->second.contains("Wallet"))
@@ -135,7 +142,8 @@ base::Json ContinentWorld::MarchInfo(const March& m) const {
   j["Purpose"] = m.purpose;
   j["FOType"] = m.foType;
   j["DstPos"] = m.dst;
-  j["Line"] = m.state == kReturning ? Line(m.dst, town_, m.begin, m.end) : Line(town_, m.dst, m.begin, m.end);
+  j["Line"] = m.state == kReturning ? Line(m.dst, town_, m.begin, m.end)
+                                    : Line(town_, m.dst, m.begin, m.end);
   return j;
 }
 
@@ -185,7 +193,8 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
       base::Json farms = base::Json::array();
       for (const March& m : marches_)
         if (m.gathering && m.state == kArrived)
-          farms.push_back(base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
+          farms.push_back(
+              base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
       return base::Json{{"FarmInfo", farms}};
     }
     case CommandID::SingleMarchListByViewport: {

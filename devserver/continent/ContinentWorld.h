@@ -63,12 +63,12 @@ class ContinentWorld {
   double secondsPerTile_ = 2;
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   base::Json viewport_ = base::Json::object();
-  base::Json troops_ = base::Json::array();    // UnitObj list
-  base::Json wallet_ = base::Json::object();   // Wallet
+  base::Json troops_ = base::Json::array();   // UnitObj list
+  base::Json wallet_ = base::Json::object();  // Wallet
   std::vector<March> marches_;
   int next_ = 1;
-  std::optional<base::Json> hostile_;           // the fixture's hostile march, until it starts
-  base::Json watched_ = base::Json::array();   // SingleMarchInfoFromWatchTower list
+  std::optional<base::Json> hostile_;         // the fixture's hostile march, until it starts
+  base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
 };
 
 }  // namespace devserver

@@ -77,8 +77,7 @@ struct MarchPopupHooks {
                      nDataTables::SingleMarchPurpose purpose, const std::string& nickname,
                      const std::string& alName, const std::string& ownerAlName)>
       supportTroop;
-  std::function<void(const packet_client2continent::FieldAllianceDepotDetailInfo& depot,
-                     bool save)>
+  std::function<void(const packet_client2continent::FieldAllianceDepotDetailInfo& depot, bool save)>
       allianceStorage;
   std::function<void(const packet_client2continent::AllianceLordProfile& profile)> tradingPost;
   std::function<void(nDataTables::FieldObjType type, int32_t foLv, const std::vector<int32_t>& pos,

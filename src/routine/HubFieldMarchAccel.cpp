@@ -76,10 +76,10 @@ void HubFieldMarchAccel::ReqMultiMarchParticipantAccelerationByItem(
   req.MultiMarchUUID = multiMarchUUID;
   req.SingleMarchUUID = singleMarchUUID;
   req.UseItemType = useItemType;
-  Send(req,
-       [this, req](const std::shared_ptr<pc::RspMultiMarchParticipantAccelerationByItem_data>& rsp) {
-         RspMultiMarchParticipantAccelerationByItem(req, *rsp);
-       });
+  Send(req, [this,
+             req](const std::shared_ptr<pc::RspMultiMarchParticipantAccelerationByItem_data>& rsp) {
+    RspMultiMarchParticipantAccelerationByItem(req, *rsp);
+  });
 }
 
 void HubFieldMarchAccel::ReqMultiMarchParticipantAccelerationByGoldCoin(
@@ -89,10 +89,11 @@ void HubFieldMarchAccel::ReqMultiMarchParticipantAccelerationByGoldCoin(
   req.MultiMarchUUID = multiMarchUUID;
   req.SingleMarchUUID = singleMarchUUID;
   req.UseItemType = useItemType;
-  Send(req, [this, req](
-                const std::shared_ptr<pc::RspMultiMarchParticipantAccelerationByGoldCoin_data>& rsp) {
-    RspMultiMarchParticipantAccelerationByGoldCoin(req, *rsp);
-  });
+  Send(req,
+       [this,
+        req](const std::shared_ptr<pc::RspMultiMarchParticipantAccelerationByGoldCoin_data>& rsp) {
+         RspMultiMarchParticipantAccelerationByGoldCoin(req, *rsp);
+       });
 }
 
 void HubFieldMarchAccel::RspSingleMarchAccelerationByItem(
@@ -164,9 +165,8 @@ void HubFieldMarchAccel::SetMultiMarchAccelerationEndtick(const std::string& mul
   Self().ReqMyMarchList({}, net::SendType::None);
 }
 
-void HubFieldMarchAccel::SetMultiMarchParticipantAccelerationEndTick(const std::string& multiMarchUUID,
-                                                                     const std::string& singleMarchUUID,
-                                                                     int64_t endTick) {
+void HubFieldMarchAccel::SetMultiMarchParticipantAccelerationEndTick(
+    const std::string& multiMarchUUID, const std::string& singleMarchUUID, int64_t endTick) {
   pc::EntryMarchInfo* found = nullptr;
   for (const auto& rally : rules::GameUtils::GetBaseMultiWarInfoList()) {
     if (!rally || Str(rally->MarchUUID) != multiMarchUUID || !rally->SrcEntries) continue;

@@ -72,8 +72,8 @@ class HubFieldMarchAccel : public virtual HubCore {
 
   void NotifySingleMarchAcceleration(const std::string& singleMarchUUID, int64_t endTick);
   void NotifyMultiMarchAcceleration(const std::string& multiMarchUUID, int64_t endTick);
-  void NotifyAccelerateOtherMarchFromRally(const std::string& multiUUID, const std::string& singleUUID,
-                                           int64_t changedEndTick);
+  void NotifyAccelerateOtherMarchFromRally(const std::string& multiUUID,
+                                           const std::string& singleUUID, int64_t changedEndTick);
   void NotifyUseDefenseLeaderBuff(const packet_client2continent::SingleMarchInfo& single);
 
  private:

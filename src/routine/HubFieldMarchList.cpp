@@ -86,8 +86,9 @@ void HubFieldMarchList::CheckMyMarchTimer(const pc::RspMyMarchList_data& fresh) 
   for (const pc::SingleMarchInfo& m : List(old->SingleInfoList)) {
     if (m.CurrentState != singleMoving) continue;
     const auto& list = List(fresh.SingleInfoList);
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const pc::SingleMarchInfo& n) { return n.MarchUUID == m.MarchUUID; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const pc::SingleMarchInfo& n) {
+      return n.MarchUUID == m.MarchUUID;
+    });
     if (it != list.end() && it->CurrentState != singleMoving) {
       core::Debug::Log("march " + Str(m.MarchUUID) + " arrived unseen; asking for staying info");
       ReqMySingleMarchStayingInfo();
@@ -102,7 +103,8 @@ void HubFieldMarchList::CheckMyMarchTimer(const pc::RspMyMarchList_data& fresh) 
       return n.MultiMarchUUID == m.MultiMarchUUID;
     });
     if (it != list.end() && it->CurrentState != multiMoving) {
-      core::Debug::Log("rally " + Str(m.MultiMarchUUID) + " arrived unseen; asking for staying info");
+      core::Debug::Log("rally " + Str(m.MultiMarchUUID) +
+                       " arrived unseen; asking for staying info");
       ReqMySingleMarchStayingInfo();
       return;
     }
@@ -113,7 +115,8 @@ namespace {
 
 // The first old entry whose march the fresh list lacks, or null.
 template <class T>
-const T* FirstGone(const std::optional<std::vector<T>>& old, const std::optional<std::vector<T>>& fresh) {
+const T* FirstGone(const std::optional<std::vector<T>>& old,
+                   const std::optional<std::vector<T>>& fresh) {
   for (const T& entry : List(old)) {
     const auto& list = List(fresh);
     if (std::none_of(list.begin(), list.end(),
@@ -133,7 +136,8 @@ bool Gone(const std::optional<std::vector<T>>& old, const std::optional<std::vec
 
 }  // namespace
 
-void HubFieldMarchList::CheckMyMarchStayingTimer(const pc::RspMySingleMarchStayingInfo_data& fresh) {
+void HubFieldMarchList::CheckMyMarchStayingTimer(
+    const pc::RspMySingleMarchStayingInfo_data& fresh) {
   const auto& stored = Field().rspMySingleMarchStayingInfo_data;
   if (!stored) return;
   const auto& o = *stored;
@@ -163,7 +167,8 @@ void HubFieldMarchList::AddMultiMarchUUIDListForMarchListSort(const MultiInfoLis
   const auto before = Field().marchUUIDForMarchListSort.size();
   Field().AddMultiMarchUUIDListForMarchListSort(marches);
   const auto& order = Field().marchUUIDForMarchListSort;
-  for (auto i = before; i < order.size(); ++i) core::Debug::Log("march list sort: rally " + order[i]);
+  for (auto i = before; i < order.size(); ++i)
+    core::Debug::Log("march list sort: rally " + order[i]);
 }
 
 void HubFieldMarchList::RemoveMarchUUIDListForMarchListSort() {
@@ -174,8 +179,9 @@ void HubFieldMarchList::RemoveSinglemarchInfo(const std::string& singleMarchUUID
   pc::RspMyMarchList_data* list = MyMarchList();
   if (!list) return;
   auto& singles = Singles(*list);
-  auto it = std::find_if(singles.begin(), singles.end(),
-                         [&](const pc::SingleMarchInfo& m) { return Str(m.MarchUUID) == singleMarchUUID; });
+  auto it = std::find_if(singles.begin(), singles.end(), [&](const pc::SingleMarchInfo& m) {
+    return Str(m.MarchUUID) == singleMarchUUID;
+  });
   if (it == singles.end()) return;
   const pc::SingleMarchInfo removed = *it;
   RemoveSinglemarchInfo(removed);
@@ -187,8 +193,9 @@ void HubFieldMarchList::RemoveSinglemarchInfo(const pc::SingleMarchInfo& march) 
   if (!list) return;
   auto& singles = Singles(*list);
   // By record: the first with the same UUID is the record the caller holds a copy of.
-  auto it = std::find_if(singles.begin(), singles.end(),
-                         [&](const pc::SingleMarchInfo& m) { return m.MarchUUID == march.MarchUUID; });
+  auto it = std::find_if(singles.begin(), singles.end(), [&](const pc::SingleMarchInfo& m) {
+    return m.MarchUUID == march.MarchUUID;
+  });
   if (it != singles.end()) {
     core::Debug::Log("march removed: " + Str(march.MarchUUID));
     singles.erase(it);
@@ -282,36 +289,40 @@ HubFieldMarchList::FieldSingles HubFieldMarchList::GetResourceGatherMarchListInV
     if (!objects) continue;
     const auto& farms = List(objects->FieldFarmObjs);
     if (std::any_of(farms.begin(), farms.end(), [&](const pc::FieldFarmShortInfo& f) {
-          return rules::GameUtils::CheckSamePos(List(f.Pos), tile) && !Str(f.OccupierLordUUID).empty();
+          return rules::GameUtils::CheckSamePos(List(f.Pos), tile) &&
+                 !Str(f.OccupierLordUUID).empty();
         }))
       kept.push_back(m);
   }
   return kept;
 }
 
-HubFieldMarchList::FieldSingles HubFieldMarchList::GetRunOutSingleMarch(const FieldSingles& newList,
-                                                                         const FieldSingles& oldList) {
-  FieldSingles out;
-  for (const auto& old : oldList) {
-    if (Str(old.MarchUUID).empty()) continue;
+namespace {
+
+// The marches of the old list, in its order, whose id (not empty) the new list lacks.
+template <class March, class Id>
+std::vector<March> RunOut(const std::vector<March>& newList, const std::vector<March>& oldList,
+                          Id id) {
+  std::vector<March> out;
+  for (const March& old : oldList) {
+    if (Str(old.*id).empty()) continue;
     if (std::none_of(newList.begin(), newList.end(),
-                     [&](const core::FieldSingleMarch_Cla& n) { return n.MarchUUID == old.MarchUUID; }))
+                     [&](const March& n) { return n.*id == old.*id; }))
       out.push_back(old);
   }
   return out;
 }
 
+}  // namespace
+
+HubFieldMarchList::FieldSingles HubFieldMarchList::GetRunOutSingleMarch(
+    const FieldSingles& newList, const FieldSingles& oldList) {
+  return RunOut(newList, oldList, &core::FieldSingleMarch_Cla::MarchUUID);
+}
+
 HubFieldMarchList::FieldMultis HubFieldMarchList::GetRunOutMultiMarch(const FieldMultis& newList,
-                                                                       const FieldMultis& oldList) {
-  FieldMultis out;
-  for (const auto& old : oldList) {
-    if (Str(old.MultiMarchUUID).empty()) continue;
-    if (std::none_of(newList.begin(), newList.end(), [&](const pc::FieldMultiMarch& n) {
-          return n.MultiMarchUUID == old.MultiMarchUUID;
-        }))
-      out.push_back(old);
-  }
-  return out;
+                                                                      const FieldMultis& oldList) {
+  return RunOut(newList, oldList, &pc::FieldMultiMarch::MultiMarchUUID);
 }
 
 // ---- Relays ----------------------------------------------------------------------------------
@@ -334,7 +345,9 @@ void HubFieldMarchList::NotifyMarchListByViewportOfBothForCreateMoveObj(
 
 void HubFieldMarchList::NotifyMarchListByViewportOfBothForMonsterPointer(
     const std::vector<int32_t>& coordinate) {
-  Notify([&](core::GameNotification& v) { v.OnMarchListByViewportOfBothForMonsterPointer(coordinate); });
+  Notify([&](core::GameNotification& v) {
+    v.OnMarchListByViewportOfBothForMonsterPointer(coordinate);
+  });
 }
 
 void HubFieldMarchList::NotifyMarchListByViewportOfBothForInitField() {

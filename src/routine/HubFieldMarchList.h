@@ -44,7 +44,8 @@ class HubFieldMarchList : public virtual HubCore {
       const std::shared_ptr<packet_client2continent::RspMySingleMarchStayingInfo_data>& rsp,
       const core::voidDelegate& callback);
   void CheckMyMarchTimer(const packet_client2continent::RspMyMarchList_data& fresh);
-  void CheckMyMarchStayingTimer(const packet_client2continent::RspMySingleMarchStayingInfo_data& fresh);
+  void CheckMyMarchStayingTimer(
+      const packet_client2continent::RspMySingleMarchStayingInfo_data& fresh);
 
   void AddSingleMarchInfo(const packet_client2continent::SingleMarchInfo& march);
   void AddSingleMarchUUIDListForMarchListSort(const SingleInfoList& marches);
@@ -58,7 +59,8 @@ class HubFieldMarchList : public virtual HubCore {
   void AddArrivalMarch(const std::string& uuid);
   bool CheckHaveArrivalMarch(const std::string& uuid) const;
   FieldSingles GetResourceGatherMarchListInViewport();
-  static FieldSingles GetRunOutSingleMarch(const FieldSingles& newList, const FieldSingles& oldList);
+  static FieldSingles GetRunOutSingleMarch(const FieldSingles& newList,
+                                           const FieldSingles& oldList);
   static FieldMultis GetRunOutMultiMarch(const FieldMultis& newList, const FieldMultis& oldList);
 
   void NotifyMyMarchList();

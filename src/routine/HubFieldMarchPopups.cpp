@@ -39,8 +39,7 @@ void HubFieldMarchPopups::OpenPopup_SelectMultiMarchTime(
                           [&](const auto& r) { return r.TargetFieldObjectType == type; });
   if (row == rows.end()) return;  // no rally on such a target
   rules::GameUtils::CheckMarch_Assemble(
-      type, foLv, pos, row->MarchPurpose, onTownShield, wonderConstructedTick,
-      [=] {
+      type, foLv, pos, row->MarchPurpose, onTownShield, wonderConstructedTick, [=] {
         if (auto& open = GetMarchPopupHooks().selectMultiMarchTime)
           open(pos, type, curSupportUnitCount, maxSupportUnitCount, subTargetType, foLv,
                lordNickname, occupierAlName, ownerAlName);
@@ -57,12 +56,10 @@ void HubFieldMarchPopups::OpenPopup_SupportTroop_Single(const Coordinate& pos, F
   });
 }
 
-void HubFieldMarchPopups::OpenPopup_SupportTroop_Multi(const Coordinate& pos, FieldObjType type,
-                                                       int32_t foLv, int32_t curTroopCount,
-                                                       int32_t maxTroopCount, int32_t state,
-                                                       SingleMarchPurpose, const std::string& nickname,
-                                                       const std::string& alName,
-                                                       const std::string& ownerAlName) {
+void HubFieldMarchPopups::OpenPopup_SupportTroop_Multi(
+    const Coordinate& pos, FieldObjType type, int32_t foLv, int32_t curTroopCount,
+    int32_t maxTroopCount, int32_t state, SingleMarchPurpose, const std::string& nickname,
+    const std::string& alName, const std::string& ownerAlName) {
   // A lord may add no more than the per-lord rally limit, whatever the rally could still take.
   const int32_t cap = std::min(maxTroopCount, rules::GameUtils::GetMaxMultiMarchJoinUnit());
   if (auto& open = GetMarchPopupHooks().supportTroop)
@@ -84,7 +81,8 @@ void HubFieldMarchPopups::OpenPopup_TradingPost(const pc::AllianceLordProfile& p
   rules::GameUtils::CheckMarch_Single(FieldObjType::FO_Town, profile.TownLv,
                                       SingleMarchPurpose::SMPP_SupportResource,
                                       List(profile.TownPos), [kept] {
-                                        if (auto& open = GetMarchPopupHooks().tradingPost) open(kept);
+                                        if (auto& open = GetMarchPopupHooks().tradingPost)
+                                          open(kept);
                                       });
 }
 

@@ -24,7 +24,9 @@ bool ForcedTutorial() {
   return tutorial && tutorial->IsForcedTutoState();
 }
 
-engine::WaitSeconds ServerCalc() { return engine::WaitSeconds{core::GameConst::IntervalServerCalc}; }
+engine::WaitSeconds ServerCalc() {
+  return engine::WaitSeconds{core::GameConst::IntervalServerCalc};
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void HubFieldMarchState::UpdateStayMarchState() {
   auto occupying = [now](const auto& e) {
     return e.CurrentStateEndTick > 0 && e.CurrentStateEndTick < now;
   };
-  EndStaying(self, staying->FarmInfo, [now](const pc::MyFieldFarmGatheringInfo& e) { return e.EndTick < now; });
+  EndStaying(self, staying->FarmInfo,
+             [now](const pc::MyFieldFarmGatheringInfo& e) { return e.EndTick < now; });
   EndStaying(self, staying->RuinsInfo,
              [now](const pc::MyFieldRuinsDetailInfo& e) { return e.ExploreEndTick < now; });
   EndStaying(self, staying->AlFortressInfo, occupying);
@@ -86,7 +89,8 @@ void HubFieldMarchState::UpdateMyMarchState() {
     if (m.CurrentState == U16(SingleMarchCurrentState::SMCS_ArrivedAtDest) ||
         m.CurrentState == U16(SingleMarchCurrentState::SMCS_ReturningToHome))
       continue;
-    if (EndTick(m.Line) < now) self->StartRoutine(CoroutineEndSingleMarchOfMe(self, Str(m.MarchUUID)));
+    if (EndTick(m.Line) < now)
+      self->StartRoutine(CoroutineEndSingleMarchOfMe(self, Str(m.MarchUUID)));
   }
   auto& multis = Multis(*list);
   for (std::size_t i = multis.size(); i-- > 0;) {
@@ -119,7 +123,8 @@ void HubFieldMarchState::UpdateFieldViewportMarchState() {
     if (m.CurrentState == U16(SingleMarchCurrentState::SMCS_ReturningToHome)) {
       self->StartRoutine(CoroutineEndRecallMarchInViewport(self, Str(m.MarchUUID)));
     } else if (m.CurrentState == U16(SingleMarchCurrentState::SMCS_MovingToDest) &&
-               !rules::GameUtils::CheckFieldTypeTotalResource(static_cast<FieldObjType>(m.DstFOType))) {
+               !rules::GameUtils::CheckFieldTypeTotalResource(
+                   static_cast<FieldObjType>(m.DstFOType))) {
       RemoveFieldSingleMarch(m);
     }
   }
@@ -196,7 +201,8 @@ void HubFieldMarchState::EndRecallMarchOfMeFirstStep(const std::string& marchUUI
 void HubFieldMarchState::EndRecallMarchOfMeSecondStep(const std::string& marchUUID) {
   Self().UpdateWalletInfo();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory(ILT_Ticket, ILT_ArtifactFragmentStoreroom, ILT_SlotEquipmentMaterial)");
+  LogNotInHubYet(
+      "UpdateInventory(ILT_Ticket, ILT_ArtifactFragmentStoreroom, ILT_SlotEquipmentMaterial)");
   Self().ReqMyMarchList();
   Self().ReqMyTroopInTownForEndRecallMarchOfMe(marchUUID);
 }
@@ -227,8 +233,9 @@ void HubFieldMarchState::RemoveFieldMultiMarch(const pc::FieldMultiMarch& march)
 
 void HubFieldMarchState::RemoveSingleMarchByViewport(const std::string& uuid) {
   auto& list = ViewportMarches().SingleMarchList;
-  auto it = std::find_if(list.begin(), list.end(),
-                         [&](const core::FieldSingleMarch_Cla& m) { return Str(m.MarchUUID) == uuid; });
+  auto it = std::find_if(list.begin(), list.end(), [&](const core::FieldSingleMarch_Cla& m) {
+    return Str(m.MarchUUID) == uuid;
+  });
   if (it != list.end()) list.erase(it);
 }
 

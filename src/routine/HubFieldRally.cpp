@@ -50,7 +50,8 @@ void HubFieldRally::ReqRallyMultiMarch(bool useLeader, FieldObjType type, uint8_
           return;
         }
         if (rsp->Error != ErrorCode::EC_None) {
-          if (HubNet* road = HubNet::Current()) road->IsError(pc::CommandID::RallyMultiMarch, rsp->Error);
+          if (HubNet* road = HubNet::Current())
+            road->IsError(pc::CommandID::RallyMultiMarch, rsp->Error);
           return;
         }
         PlaySE("declare_assemble");
@@ -72,7 +73,8 @@ void HubFieldRally::SendRallyMarchShareChatting(const Coordinate& pos, FieldObjT
                                                 const std::string& dstNickname,
                                                 const std::string& dstAllianceName,
                                                 nDataTables::AllianceMonsterGrade grade,
-                                                nDataTables::GreatManType greatmanType, int32_t lv) {
+                                                nDataTables::GreatManType greatmanType,
+                                                int32_t lv) {
   const auto chat = datatables::DataTables::instance().ChatingTable();
   if (!chat) return;
   for (const auto& row : chat->JoinMultiMarchChatting_Mapping) {

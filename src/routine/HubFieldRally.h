@@ -26,19 +26,22 @@ class HubFieldRally : public virtual HubCore {
                           const UnitList& units, nDataTables::RallyStandbyTimeType standby,
                           core::voidDelegate callback);
   void SendRallyMarchShareChatting(const Coordinate& pos, nDataTables::FieldObjType type,
-                                   const std::string& dstNickname, const std::string& dstAllianceName,
+                                   const std::string& dstNickname,
+                                   const std::string& dstAllianceName,
                                    nDataTables::AllianceMonsterGrade grade,
                                    nDataTables::GreatManType greatmanType, int32_t lv);
   void SendRallyMarchShareChatting(const Coordinate& pos, nDataTables::FieldObjType type,
-                                   const std::string& dstNickname, const std::string& dstAllianceName);
+                                   const std::string& dstNickname,
+                                   const std::string& dstAllianceName);
   void SendRallyMarchShareChatting(const Coordinate& pos, nDataTables::FieldObjType type);
   void ReqJoinMultiMarch(nDataTables::FieldObjType type, uint8_t level,
-                         const std::string& multiMarchUUID, const UnitList& units, bool useAddReward,
-                         core::voidDelegate callback);
+                         const std::string& multiMarchUUID, const UnitList& units,
+                         bool useAddReward, core::voidDelegate callback);
   void ReqCancelRallyMultiMarch(const std::string& multiMarchUUID, core::NetworkCallBack callback);
   void RspCancelMultiMarchByGoldCoin();
   void RspCancelMultiMarchByItem();
-  void ReqKickSingleMarchInRally(const std::string& multiMarchUUID, const std::string& kickMarchUUID);
+  void ReqKickSingleMarchInRally(const std::string& multiMarchUUID,
+                                 const std::string& kickMarchUUID);
 
   void NotifyRallyMultiMarch();
   void NotifyCancelMultiMarch();

@@ -20,27 +20,28 @@ using namespace field;
 using nDataTables::FieldObjType;
 using nDataTables::SingleMarchPurpose;
 
-void HubFieldSingleMarch::TakeOnMarch(const pc::SingleMarchInfo& march, FieldObjType type, int level,
-                                      SingleMarchPurpose purpose) {
+void HubFieldSingleMarch::TakeOnMarch(const pc::SingleMarchInfo& march, FieldObjType type,
+                                      int level, SingleMarchPurpose purpose) {
   Self().AddSingleMarchInfo(march);
   if (march.Troop) Self().RemoveTownUnit(List(march.Troop->Units));
   ConsumeSteminaForSinglemMarch(type, level, purpose);
   RefreshMarchHud();
 }
 
-void HubFieldSingleMarch::ReqSingleMarch(FieldObjType type, uint8_t level, SingleMarchPurpose purpose,
-                                         const Coordinate& coordinate, const UnitList& units,
-                                         core::voidDelegate callback) {
-  ReqSingleMarch(type, level, purpose, coordinate, units,
-                 SingleMarchCallback([callback = std::move(callback)](const pc::ReqSingleMarch_data&,
-                                                                       const pc::RspSingleMarch_data&) {
-                   if (callback) callback();
-                 }));
+void HubFieldSingleMarch::ReqSingleMarch(FieldObjType type, uint8_t level,
+                                         SingleMarchPurpose purpose, const Coordinate& coordinate,
+                                         const UnitList& units, core::voidDelegate callback) {
+  ReqSingleMarch(
+      type, level, purpose, coordinate, units,
+      SingleMarchCallback([callback = std::move(callback)](const pc::ReqSingleMarch_data&,
+                                                           const pc::RspSingleMarch_data&) {
+        if (callback) callback();
+      }));
 }
 
-void HubFieldSingleMarch::ReqSingleMarch(FieldObjType type, uint8_t level, SingleMarchPurpose purpose,
-                                         const Coordinate& coordinate, const UnitList& units,
-                                         SingleMarchCallback callback) {
+void HubFieldSingleMarch::ReqSingleMarch(FieldObjType type, uint8_t level,
+                                         SingleMarchPurpose purpose, const Coordinate& coordinate,
+                                         const UnitList& units, SingleMarchCallback callback) {
   pc::ReqSingleMarch_data req;
   req.Purpose = U16(purpose);
   req.FieldPos = coordinate;
@@ -107,7 +108,8 @@ void HubFieldSingleMarch::ReqSingleMarchToTradingpost(const ResourceList& resour
                 const std::shared_ptr<pc::RspSingleMarchToTradingpost_data>& rsp) {
     if (rsp->MarchInfo) Self().AddSingleMarchInfo(*rsp->MarchInfo);
     MoveField(List(req.FieldPos));
-    ConsumeSteminaForSinglemMarch(FieldObjType::FO_Town, level, SingleMarchPurpose::SMPP_SupportResource);
+    ConsumeSteminaForSinglemMarch(FieldObjType::FO_Town, level,
+                                  SingleMarchPurpose::SMPP_SupportResource);
     RefreshMarchHud();
     Self().UpdateWalletInfo();
     PlaySE("trade_start");
@@ -158,8 +160,8 @@ void HubFieldSingleMarch::RspSearchAndHuntMonster(const pc::ReqSearchAndHuntMons
                                                   core::AutoHuntMonster& entry) {
   const std::string march = rsp.MarchInfo ? Str(rsp.MarchInfo->MarchUUID) : std::string();
   entry.marchUUID = march;
-  entry.troopUUID = rsp.MarchInfo && rsp.MarchInfo->Troop ? Str(rsp.MarchInfo->Troop->TroopUUID)
-                                                          : std::string();
+  entry.troopUUID =
+      rsp.MarchInfo && rsp.MarchInfo->Troop ? Str(rsp.MarchInfo->Troop->TroopUUID) : std::string();
   if (auto& clear = GetFieldHooks().clearMarchUI; clear && clear(march)) RefreshMarchHud();
   ConsumeSteminaForSinglemMarch(static_cast<FieldObjType>(req.FOType), req.FOLevel,
                                 SingleMarchPurpose::SMPP_AutoHunt);
@@ -262,18 +264,16 @@ void HubFieldSingleMarch::ConsumeSteminaForSinglemMarch(FieldObjType type, int l
   const int cost = rules::GameUtils::GetStaminaForSingle(type, level, purpose);
   // No lower bound: the next lord record from the server replaces the value.
   if (pc::MyLordObj* lord = Lord()) lord->Stamina -= cost;
-  core::Debug::Log("Consum Stamina = " + std::to_string(cost) +
-                   " / Obj: " + std::to_string(static_cast<int>(type)) +
-                   "/ Level: " + std::to_string(level) +
+  core::Debug::Log("Consum Stamina = " + std::to_string(cost) + " / Obj: " +
+                   std::to_string(static_cast<int>(type)) + "/ Level: " + std::to_string(level) +
                    "/ Purpose: " + std::to_string(static_cast<int>(purpose)));
   if (cost > 0) NotifyUpdateLordStamina();
 }
 
 void HubFieldSingleMarch::ConsumeSteminaForMultiMarch(FieldObjType type, int level) {
   const int cost = rules::GameUtils::GetStaminaForMulti(type, level);
-  core::Debug::Log("Consum Stamina = " + std::to_string(cost) +
-                   " / Obj: " + std::to_string(static_cast<int>(type)) +
-                   "/ Level: " + std::to_string(level));
+  core::Debug::Log("Consum Stamina = " + std::to_string(cost) + " / Obj: " +
+                   std::to_string(static_cast<int>(type)) + "/ Level: " + std::to_string(level));
   if (pc::MyLordObj* lord = Lord()) lord->Stamina -= cost;
   if (cost > 0) NotifyUpdateLordStamina();
 }

@@ -51,7 +51,8 @@ class HubFieldSingleMarch : public virtual HubCore {
   void ReqSingleMarchToCamp(const UnitList& units, const Coordinate& coordinate, uint8_t level,
                             core::voidDelegate callback);
   void ReqSingleMarchToRuin(nDataTables::RuinsExploreTimeType time, const UnitList& units,
-                            const Coordinate& coordinate, uint8_t level, core::voidDelegate callback);
+                            const Coordinate& coordinate, uint8_t level,
+                            core::voidDelegate callback);
   void ReqSingleMarchToTradingpost(const ResourceList& resources, const Coordinate& coordinate,
                                    uint8_t level, TradingpostCallback callback);
   void ReqSingleMarchDepositToAllianceDepot(const Coordinate& pos, const ResourceList& curWallet);

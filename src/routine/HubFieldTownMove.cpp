@@ -93,7 +93,8 @@ void HubFieldTownMove::TownMoveByItem(ItemType itemType) {
 
 void HubFieldTownMove::OnTownMoveRandomByItem() {
   if (SingleMarchesOut()) return Ok(Text(kShop, 10034));
-  if (rules::GameUtils::CheckHaveItem(ItemType::IT_TownMoveRandom)) return ReqMoveHomeTownRandomByItem();
+  if (rules::GameUtils::CheckHaveItem(ItemType::IT_TownMoveRandom))
+    return ReqMoveHomeTownRandomByItem();
   Ok(Text(kShop, 10024), [this] { OnTownMoveRandomByGoldCoin(); });
 }
 
@@ -117,7 +118,8 @@ void HubFieldTownMove::OnTownMoveAlliance() {
   if (!rules::GameUtils::CheckJoinAlliance()) {
     return Ok(Text(kShop, 10022), [this] { Self().OpenAlliancePopup(); });
   }
-  if (!rules::GameUtils::CheckHaveItem(ItemType::IT_TownMoveAlliance)) return Ok(Text(kShop, 10023));
+  if (!rules::GameUtils::CheckHaveItem(ItemType::IT_TownMoveAlliance))
+    return Ok(Text(kShop, 10023));
   Send(pc::ReqGetHomeTownAlliancePos_data{},
        [](const std::shared_ptr<pc::RspGetHomeTownAlliancePos_data>& rsp) {
          MoveFieldWithMoveObj(List(rsp->Pos), true);
@@ -236,10 +238,11 @@ void MapError(pc::CommandID command, ErrorCode error, std::initializer_list<Erro
 }  // namespace
 
 void HubFieldTownMove::MoveHomeError(pc::CommandID command, ErrorCode error) {
-  MapError(command, error,
-           {ErrorCode::EC_ActionProhibited, ErrorCode::EC_NoSpace, ErrorCode::EC_FieldObjExist,
-            ErrorCode::EC_SystemObjExist, ErrorCode::EC_ImpossibleArea, ErrorCode::EC_WrongCoordinate},
-           *this);
+  MapError(
+      command, error,
+      {ErrorCode::EC_ActionProhibited, ErrorCode::EC_NoSpace, ErrorCode::EC_FieldObjExist,
+       ErrorCode::EC_SystemObjExist, ErrorCode::EC_ImpossibleArea, ErrorCode::EC_WrongCoordinate},
+      *this);
 }
 
 void HubFieldTownMove::PlaceAllianceBuildingError(pc::CommandID command, ErrorCode error) {

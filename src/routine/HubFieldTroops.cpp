@@ -28,7 +28,8 @@ void HubFieldTroops::ReqMyTroopInTown(core::voidDelegate callback) {
 void HubFieldTroops::ReqMyTroopInTown(core::voidDelegate callback, net::SendType sendType) {
   Send(
       pc::ReqMyTroopInTown_data{},
-      [this, callback = std::move(callback)](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
+      [this,
+       callback = std::move(callback)](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
         if (rsp->Error != ErrorCode::EC_None) return;
         TownHolder().MyTroopInTown_data = rsp;
         Self().NotifyUpdateTownUnit();
@@ -42,7 +43,8 @@ void HubFieldTroops::ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& ma
   ReqMyTroopInTown([this, marchUUID] { AutoHuntMarch(marchUUID); });
 }
 
-std::shared_ptr<core::AutoHuntMonster> HubFieldTroops::FindAutoHunt(const std::string& marchUUID) const {
+std::shared_ptr<core::AutoHuntMonster> HubFieldTroops::FindAutoHunt(
+    const std::string& marchUUID) const {
   for (const auto& entry : Field().autoHuntMonsterList)
     if (entry && entry->marchUUID == marchUUID) return entry;
   return nullptr;
@@ -52,8 +54,8 @@ void HubFieldTroops::AutoHuntMarch(const std::string& marchUUID) {
   const auto entry = FindAutoHunt(marchUUID);
   if (!entry) return;
   const auto& req = entry->reqSearchAndHuntMonster_data;
-  const int cost = rules::GameUtils::GetStaminaForSingle(static_cast<FieldObjType>(req.FOType),
-                                                         req.FOLevel, SingleMarchPurpose::SMPP_AutoHunt);
+  const int cost = rules::GameUtils::GetStaminaForSingle(
+      static_cast<FieldObjType>(req.FOType), req.FOLevel, SingleMarchPurpose::SMPP_AutoHunt);
   const pc::MyLordObj* lord = Lord();
   const int32_t tickets = lord ? lord->AutoHuntTicketCount : 0;
   const int32_t stamina = lord ? lord->Stamina : 0;

@@ -88,7 +88,8 @@ void HubFieldViewport::ReqMarchListByViewportOfBoth(const Coordinate& coordinate
 }
 
 void HubFieldViewport::ReqMarchListByViewportOfBothForLogin() {
-  ReqMarchListByViewportOfBoth(MyTownTile(), [this] { Self().NotifyMarchListByViewportOfBothForLogin(); });
+  ReqMarchListByViewportOfBoth(MyTownTile(),
+                               [this] { Self().NotifyMarchListByViewportOfBothForLogin(); });
 }
 
 void HubFieldViewport::ReqMarchListByViewportOfBothForInitField() {
@@ -121,7 +122,8 @@ void HubFieldViewport::ReqObjectByFieldViewport(const Coordinate& coordinate,
   req.FieldPos = coordinate;
   Send(
       req,
-      [this, callback = std::move(callback)](const std::shared_ptr<pc::RspFieldViewport_data>& rsp) {
+      [this,
+       callback = std::move(callback)](const std::shared_ptr<pc::RspFieldViewport_data>& rsp) {
         RspObjectByFieldViewport(rsp);
         RunCallback(callback);
       },
@@ -135,7 +137,8 @@ void HubFieldViewport::ReqObjectByObserverViewFO(const Coordinate& coordinate,
   req.FieldPos = coordinate;
   Send(
       req,
-      [this, callback = std::move(callback)](const std::shared_ptr<pc::RspObserverViewFO_data>& rsp) {
+      [this,
+       callback = std::move(callback)](const std::shared_ptr<pc::RspObserverViewFO_data>& rsp) {
         RspObserverViewFO(rsp);
         RunCallback(callback);
       },
@@ -145,8 +148,8 @@ void HubFieldViewport::ReqObjectByObserverViewFO(const Coordinate& coordinate,
 bool HubFieldViewport::CheckChangeFieldShortPalaceInfo(
     const std::shared_ptr<pc::FieldPalaceObjShortInfo>& palace) {
   const auto& stored = Field().RspFieldViewport_data;
-  return !rules::GameUtils::CheckSamePalaceBallistaInfo(stored ? stored->FieldPalace.get() : nullptr,
-                                                        palace.get());
+  return !rules::GameUtils::CheckSamePalaceBallistaInfo(
+      stored ? stored->FieldPalace.get() : nullptr, palace.get());
 }
 
 bool HubFieldViewport::CheckChangeFieldPalaceBallistaInfo(
@@ -154,8 +157,9 @@ bool HubFieldViewport::CheckChangeFieldPalaceBallistaInfo(
   const auto& stored = Field().RspFieldViewport_data;
   if (!stored || !stored->FieldPalaceFortress) return false;
   for (pc::FieldPalaceObjShortInfo& old : *stored->FieldPalaceFortress) {
-    auto it = std::find_if(ballistas.begin(), ballistas.end(),
-                           [&](const pc::FieldPalaceObjShortInfo& b) { return b.FOType == old.FOType; });
+    auto it =
+        std::find_if(ballistas.begin(), ballistas.end(),
+                     [&](const pc::FieldPalaceObjShortInfo& b) { return b.FOType == old.FOType; });
     pc::FieldPalaceObjShortInfo fresh;
     pc::FieldPalaceObjShortInfo* match = nullptr;
     if (it != ballistas.end()) {
@@ -167,7 +171,8 @@ bool HubFieldViewport::CheckChangeFieldPalaceBallistaInfo(
   return false;
 }
 
-void HubFieldViewport::RspObjectByFieldViewport(const std::shared_ptr<pc::RspFieldViewport_data>& rsp) {
+void HubFieldViewport::RspObjectByFieldViewport(
+    const std::shared_ptr<pc::RspFieldViewport_data>& rsp) {
   const bool palaceChanged = CheckChangeFieldShortPalaceInfo(rsp->FieldPalace);
   const bool ballistasChanged = CheckChangeFieldPalaceBallistaInfo(List(rsp->FieldPalaceFortress));
   auto& stored = Field().RspFieldViewport_data;
@@ -180,11 +185,11 @@ void HubFieldViewport::RspObjectByFieldViewport(const std::shared_ptr<pc::RspFie
   if (ballistasChanged) NotifyChangeFieldPalaceBallistaInfo();
   LogNotInHubYet("SetPalaceWarType");
   auto& fortresses = List(rsp->FieldAlFortress);
-  std::stable_sort(fortresses.begin(), fortresses.end(),
-                   [](const pc::FieldAllianceFortressShortInfo& a,
-                      const pc::FieldAllianceFortressShortInfo& b) {
-                     return a.ConstructedTick < b.ConstructedTick;
-                   });
+  std::stable_sort(
+      fortresses.begin(), fortresses.end(),
+      [](const pc::FieldAllianceFortressShortInfo& a, const pc::FieldAllianceFortressShortInfo& b) {
+        return a.ConstructedTick < b.ConstructedTick;
+      });
   StartCoroutine(fieldViewportChangeStateRoutine, CoroutineFieldViewportChangeState(&Self()));
   NotifyFieldViewport();
 }
@@ -243,7 +248,8 @@ bool HubFieldViewport::SendChangeStateFollowUp() {
   const double now = Self().GetEngine().UnscaledTime();
   // A follow-up whose reply never came (an error reply runs no callback) frees the slot after
   // the transport's wait.
-  if (changeStateFollowUpInFlight && now - changeStateFollowUpSentAt < core::GameConst::PacketWaitSec)
+  if (changeStateFollowUpInFlight &&
+      now - changeStateFollowUpSentAt < core::GameConst::PacketWaitSec)
     return false;
   if (now - changeStateFollowUpSentAt < 1.0) return false;
   const Coordinate centre = Field().centerCoordinate;
@@ -283,7 +289,8 @@ void HubFieldViewport::ReqMarchListByViewport(const Coordinate& coordinate,
           const std::shared_ptr<pc::RspSingleMarchListByViewport_data>& singles) {
         Send(
             multi,
-            [this, singles, callback](const std::shared_ptr<pc::RspMultiMarchListByViewport_data>& multis) {
+            [this, singles,
+             callback](const std::shared_ptr<pc::RspMultiMarchListByViewport_data>& multis) {
               RspFieldViewMarchList(
                   core::GetFieldSingleMarch_ClaList(List(singles->SingleMarchList),
                                                     List(singles->MonsterMarchList)),
@@ -309,7 +316,8 @@ void HubFieldViewport::ReqObserverViewMarchList(const Coordinate& coordinate,
             multi,
             [this, singles,
              callback](const std::shared_ptr<pc::RspObserverViewMultiMarchList_data>& multis) {
-              SingleList newSingles = core::GetFieldSingleMarch_ClaList(List(singles->SingleMarchList));
+              SingleList newSingles =
+                  core::GetFieldSingleMarch_ClaList(List(singles->SingleMarchList));
               const MultiList& newMultis = List(multis->MultiMarchList);
               RspFieldViewMarchList_Observe(newSingles, newMultis);
               RspFieldViewMarchList(std::move(newSingles), newMultis, callback);
@@ -321,7 +329,8 @@ void HubFieldViewport::ReqObserverViewMarchList(const Coordinate& coordinate,
 
 void HubFieldViewport::RspFieldViewMarchList(SingleList singles, MultiList multis,
                                              const core::voidDelegate& callback) {
-  for (auto& kept : Self().GetResourceGatherMarchListInViewport()) singles.push_back(std::move(kept));
+  for (auto& kept : Self().GetResourceGatherMarchListInViewport())
+    singles.push_back(std::move(kept));
   auto& stored = ViewportMarches();
   const SingleList leftSingles = Self().GetRunOutSingleMarch(singles, stored.SingleMarchList);
   const MultiList leftMultis = Self().GetRunOutMultiMarch(multis, stored.MultiMarchList);

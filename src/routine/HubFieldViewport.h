@@ -62,8 +62,10 @@ class HubFieldViewport : public virtual HubCore {
 
   void RspObjectByFieldViewport(
       const std::shared_ptr<packet_client2continent::RspFieldViewport_data>& rsp);
-  void RspObserverViewFO(const std::shared_ptr<packet_client2continent::RspObserverViewFO_data>& rsp);
-  void RspFieldViewMarchList(SingleList singles, MultiList multis, const core::voidDelegate& callback);
+  void RspObserverViewFO(
+      const std::shared_ptr<packet_client2continent::RspObserverViewFO_data>& rsp);
+  void RspFieldViewMarchList(SingleList singles, MultiList multis,
+                             const core::voidDelegate& callback);
   void RspFieldViewMarchList_Observe(const SingleList& singles, const MultiList& multis);
   bool CheckChangeFieldShortPalaceInfo(
       const std::shared_ptr<packet_client2continent::FieldPalaceObjShortInfo>& palace);

@@ -32,7 +32,9 @@ bool WatchListEmpty() {
 
 }  // namespace
 
-void HubFieldWatchTower::ReqDetectMarchingToWatchTower() { ReqDetectMarchingToWatchTower(true, {}); }
+void HubFieldWatchTower::ReqDetectMarchingToWatchTower() {
+  ReqDetectMarchingToWatchTower(true, {});
+}
 
 void HubFieldWatchTower::ReqDetectMarchingToWatchTower(bool fromCoroutine) {
   ReqDetectMarchingToWatchTower(fromCoroutine, {});
@@ -53,20 +55,26 @@ void HubFieldWatchTower::ReqDetectMarchingToWatchTower(bool fromCoroutine,
       net::SendType::NotIndicator);
 }
 
+namespace {
+
+// Ascending by the line's base duration; 1 when either record or line is absent.
+template <class March>
+int ByBaseDuration(const March* a, const March* b) {
+  if (!a || !b || !a->Line || !b->Line) return 1;
+  const int64_t x = a->Line->BaseDuration, y = b->Line->BaseDuration;
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+}  // namespace
+
 int HubFieldWatchTower::Sort_SingMarch(const pc::SingleMarchInfoFromWatchTower* a,
                                        const pc::SingleMarchInfoFromWatchTower* b) {
-  if (!a || !b || !a->Line || !b->Line) return 1;
-  return a->Line->BaseDuration < b->Line->BaseDuration   ? -1
-         : a->Line->BaseDuration > b->Line->BaseDuration ? 1
-                                                         : 0;
+  return ByBaseDuration(a, b);
 }
 
 int HubFieldWatchTower::Sort_MultigMarch(const pc::MultiMarchInfoFromWatchTower* a,
                                          const pc::MultiMarchInfoFromWatchTower* b) {
-  if (!a || !b || !a->Line || !b->Line) return 1;
-  return a->Line->BaseDuration < b->Line->BaseDuration   ? -1
-         : a->Line->BaseDuration > b->Line->BaseDuration ? 1
-                                                         : 0;
+  return ByBaseDuration(a, b);
 }
 
 void HubFieldWatchTower::RspDetectMarchingToWatchTower(
@@ -74,12 +82,10 @@ void HubFieldWatchTower::RspDetectMarchingToWatchTower(
   core::MarchInfoFromWatchTower fresh;
   fresh.single = List(rsp->SingleMarchList);
   fresh.multi = List(rsp->MultiMarchList);
-  std::stable_sort(fresh.single.begin(), fresh.single.end(), [](const auto& a, const auto& b) {
-    return Sort_SingMarch(&a, &b) < 0;
-  });
-  std::stable_sort(fresh.multi.begin(), fresh.multi.end(), [](const auto& a, const auto& b) {
-    return Sort_MultigMarch(&a, &b) < 0;
-  });
+  std::stable_sort(fresh.single.begin(), fresh.single.end(),
+                   [](const auto& a, const auto& b) { return Sort_SingMarch(&a, &b) < 0; });
+  std::stable_sort(fresh.multi.begin(), fresh.multi.end(),
+                   [](const auto& a, const auto& b) { return Sort_MultigMarch(&a, &b) < 0; });
   for (const pc::MonsterMarchInfoFromWatchTower& m : List(rsp->MonsterMarchList))
     if (m.MarchType == 1) fresh.monsterInvade.push_back(m);  // MMT_MonsterInvade
   Field().watchMarchInfo = std::move(fresh);
@@ -87,7 +93,8 @@ void HubFieldWatchTower::RspDetectMarchingToWatchTower(
 }
 
 engine::Routine HubFieldWatchTower::CoroutineMarchFromWatchTower(GameRoutine* self) {
-  engine::WaitSeconds renewal{static_cast<double>(core::GameConst::WatchTowerWarInfoRenewalTimeSec)};
+  engine::WaitSeconds renewal{
+      static_cast<double>(core::GameConst::WatchTowerWarInfoRenewalTimeSec)};
   for (;;) {
     self->ReqDetectMarchingToWatchTower();
     co_await renewal;
@@ -111,14 +118,16 @@ void HubFieldWatchTower::UpdateRemoveMarchFromWatchTower() {
   for (std::size_t i = w.multi.size(); i-- > 0;) {
     if (i >= w.multi.size()) continue;
     const auto& m = w.multi[i];
-    const bool gone =
-        (m.MultiMarchCurrentState == U16(MultiMarchCurrentState::MMCS_Waiting) && m.MarchStartTick < now) ||
-        (m.MultiMarchCurrentState == U16(MultiMarchCurrentState::MMCS_MovingToDest) && EndTick(m.Line) < now);
+    const bool gone = (m.MultiMarchCurrentState == U16(MultiMarchCurrentState::MMCS_Waiting) &&
+                       m.MarchStartTick < now) ||
+                      (m.MultiMarchCurrentState == U16(MultiMarchCurrentState::MMCS_MovingToDest) &&
+                       EndTick(m.Line) < now);
     if (gone) RemoveMultiMarchFromWatchTower(Str(m.MultiMarchUUID));
   }
   for (std::size_t i = w.monsterInvade.size(); i-- > 0;) {
     if (i >= w.monsterInvade.size()) continue;
-    if (EndTick(w.monsterInvade[i].Line) < now) RemoveMonsterMarchFromWatchTower(Str(w.monsterInvade[i].MarchUUID));
+    if (EndTick(w.monsterInvade[i].Line) < now)
+      RemoveMonsterMarchFromWatchTower(Str(w.monsterInvade[i].MarchUUID));
   }
 }
 
@@ -158,7 +167,8 @@ void GameRoutine::UpdateMatrchFromWatchTower() {
     isComing = true;
     for (const auto& m : w.single) {
       const auto purpose = static_cast<SingleMarchPurpose>(m.Purpose);
-      if ((purpose != SingleMarchPurpose::SMPP_Attack && purpose != SingleMarchPurpose::SMPP_Scout &&
+      if ((purpose != SingleMarchPurpose::SMPP_Attack &&
+           purpose != SingleMarchPurpose::SMPP_Scout &&
            purpose != SingleMarchPurpose::SMPP_SupportTroop) ||
           !hostile(m.LordAllianceUUID))
         continue;
@@ -174,7 +184,8 @@ void GameRoutine::UpdateMatrchFromWatchTower() {
     if (isAttackOrScout) {
       for (const auto& m : w.multi) {
         const int64_t end = EndTick(m.Line);
-        if (rules::GameUtils::CheckSamePos(List(m.DstPos), myTile) && end != 0 && end - window < now)
+        if (rules::GameUtils::CheckSamePos(List(m.DstPos), myTile) && end != 0 &&
+            end - window < now)
           isAttackOrScoutIn30Sec = true;
       }
     }
@@ -227,7 +238,9 @@ void HubFieldWatchTower::NotifyOnUpdateMarchFromWatchTower() {
 }
 
 void HubFieldWatchTower::NotifyOnCangeExistMarchToWatchTower(bool isComing, bool withAttackMarch) {
-  Notify([=](core::GameNotification& v) { v.OnCangeExistMarchToWatchTower(isComing, withAttackMarch); });
+  Notify([=](core::GameNotification& v) {
+    v.OnCangeExistMarchToWatchTower(isComing, withAttackMarch);
+  });
 }
 
 void HubFieldWatchTower::NotifyOnCangeExistBeCloseBeAttackMarch(bool isComing) {

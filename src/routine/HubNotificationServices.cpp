@@ -114,7 +114,9 @@ void Staying(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqMySingleMarchStayingInfo(std::move(applied), type);
 }
 
-void ForcedMove(GameRoutine& hub, core::voidDelegate, net::SendType) { hub.AfterMoveTownByForced(); }
+void ForcedMove(GameRoutine& hub, core::voidDelegate, net::SendType) {
+  hub.AfterMoveTownByForced();
+}
 
 constexpr auto& Town = core::GameData::MyTownInfo;
 constexpr auto& Mail = core::GameData::MailInfo;

@@ -9,15 +9,15 @@
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
-#include "protocol/AllianceCommands.h"
+#include "core/services/ErrorTables.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/HubFieldHooks.h"
-#include "core/services/ErrorTables.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 
@@ -57,17 +57,22 @@ struct FieldView : core::GameNotification {
 
 // One continent error row: the move tile refused for its coordinate.
 struct MoveErrorTables : core::services::ErrorTables {
-  std::optional<core::services::ErrorRow> FindContinentError(CommandID c, ErrorCode e) const override {
-    if (c != CommandID::MoveHomeTownXYByItem || e != ErrorCode::EC_WrongCoordinate) return std::nullopt;
+  std::optional<core::services::ErrorRow> FindContinentError(CommandID c,
+                                                             ErrorCode e) const override {
+    if (c != CommandID::MoveHomeTownXYByItem || e != ErrorCode::EC_WrongCoordinate)
+      return std::nullopt;
     core::services::ErrorRow row;
     row.StringKey = 77;
     return row;
   }
   std::optional<core::services::ErrorRow> FindWorldError(
-      packet_client2login::WorldPacketType, packet_client2login::Client2LoginErrorCode) const override {
+      packet_client2login::WorldPacketType,
+      packet_client2login::Client2LoginErrorCode) const override {
     return std::nullopt;
   }
-  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override { return std::nullopt; }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
+    return std::nullopt;
+  }
 };
 
 pc::UnitObj Unit(uint16_t type, int32_t count) {
@@ -251,7 +256,8 @@ TEST_F(HubFieldTest, AnEndedBuildingStateIsRefreshedOnceAndNeverFasterThanOnceAS
   EXPECT_EQ(Sent(CommandID::FieldViewport), 1u);
   Frames(3, 0.6);  // past the end: one request at the centre, and the watch ends
   ASSERT_EQ(Sent(CommandID::FieldViewport), 2u);
-  EXPECT_EQ(*svc_.net.Request<pc::ReqFieldViewport_data>(1)->FieldPos, (std::vector<int32_t>{10, 10}));
+  EXPECT_EQ(*svc_.net.Request<pc::ReqFieldViewport_data>(1)->FieldPos,
+            (std::vector<int32_t>{10, 10}));
   Frames(5, 1.0);
   EXPECT_EQ(Sent(CommandID::FieldViewport), 2u);
 
@@ -305,9 +311,9 @@ TEST_F(HubFieldTest, AMarchListReplyWithArrivedMarchesAsksForStayingInfoOnce) {
       March("b", SingleMarchCurrentState::SMCS_MovingToDest, Now() + 99 * kSec)};
   hub_->ReqMyMarchList();
   auto arrived = std::make_shared<pc::RspMyMarchList_data>();
-  arrived->SingleInfoList = std::vector<pc::SingleMarchInfo>{
-      March("a", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0),
-      March("b", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0)};
+  arrived->SingleInfoList =
+      std::vector<pc::SingleMarchInfo>{March("a", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0),
+                                       March("b", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0)};
   svc_.net.Reply(0, arrived);
   EXPECT_EQ(Sent(CommandID::MySingleMarchStayingInfo), 1u);
   EXPECT_EQ(journal_, (Journal{"marchlist"}));
@@ -376,7 +382,8 @@ TEST_F(HubFieldTest, BookkeepingPrunesTheSortOrderAndCountsUnitsOnTheirWayHome) 
     MyList().SingleInfoList->push_back(c.march);
     hub_->RemoveSinglemarchInfo(*c.march.MarchUUID);
     const auto& temp = Field().tempMarchList;
-    auto it = std::find_if(temp.begin(), temp.end(), [](const pc::UnitObj& u) { return u.Type == 3; });
+    auto it =
+        std::find_if(temp.begin(), temp.end(), [](const pc::UnitObj& u) { return u.Type == 3; });
     ASSERT_NE(it, temp.end());
     EXPECT_EQ(it->Count, c.expected) << *c.march.MarchUUID;
   }
@@ -422,7 +429,8 @@ TEST_F(HubFieldTest, AnEndedMarchLeavesAtOnceAndTheListsAreAskedForOnceAfterTheS
 }
 
 TEST_F(HubFieldTest, TheWatchJudgesRalliesAndViewportMarchesByTheirOwnRules) {
-  auto rally = [&](const std::string& uuid, MultiMarchCurrentState state, int64_t start, int64_t end) {
+  auto rally = [&](const std::string& uuid, MultiMarchCurrentState state, int64_t start,
+                   int64_t end) {
     pc::MultiMarchInfo m;
     m.MultiMarchUUID = uuid;
     m.CurrentState = U(state);
@@ -443,8 +451,9 @@ TEST_F(HubFieldTest, TheWatchJudgesRalliesAndViewportMarchesByTheirOwnRules) {
     m.Line->EndTick = Now() - 1;
     return m;
   };
-  Field().rspMarchListByViewport_data->SingleMarchList = {viewport("farm1", FieldObjType::FO_AllianceFarm1),
-                                                          viewport("farm2", FieldObjType::FO_AllianceFarm2)};
+  Field().rspMarchListByViewport_data->SingleMarchList = {
+      viewport("farm1", FieldObjType::FO_AllianceFarm1),
+      viewport("farm2", FieldObjType::FO_AllianceFarm2)};
   int icons = 0;
   routine::GetFieldHooks().createMarchBattleIcon = [&](const auto&, const auto&, bool check) {
     EXPECT_TRUE(check);
@@ -460,7 +469,8 @@ TEST_F(HubFieldTest, TheWatchJudgesRalliesAndViewportMarchesByTheirOwnRules) {
 
   // Outside the field the viewport is not watched.
   svc_.ui.state = NetGameState::MyTown;
-  Field().rspMarchListByViewport_data->SingleMarchList.push_back(viewport("x", FieldObjType::FO_Town));
+  Field().rspMarchListByViewport_data->SingleMarchList.push_back(
+      viewport("x", FieldObjType::FO_Town));
   Frame(0.01);
   EXPECT_EQ(Field().rspMarchListByViewport_data->SingleMarchList.size(), 2u);
 }
@@ -499,8 +509,9 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
     hub_->ReqSingleMarch(FieldObjType::FO_Town, 3, SingleMarchPurpose::SMPP_Attack, {5, 5},
                          {Unit(3, 4)}, core::voidDelegate{});
     auto rsp = std::make_shared<pc::RspSingleMarch_data>();
-    *rsp->MarchInfo = March("m" + base::EnumName(c.served), SingleMarchCurrentState::SMCS_MovingToDest,
-                            Now() + 99 * kSec, FieldObjType::FO_Town, {Unit(3, 4), Unit(4, 5)});
+    *rsp->MarchInfo =
+        March("m" + base::EnumName(c.served), SingleMarchCurrentState::SMCS_MovingToDest,
+              Now() + 99 * kSec, FieldObjType::FO_Town, {Unit(3, 4), Unit(4, 5)});
     rsp->MarchInfo->Purpose = U(c.served);
     ReplyLast(rsp);
     std::vector<std::string> sent;
@@ -538,7 +549,8 @@ class HubAutoHuntTest : public HubFieldTest {
     entry_->marchUUID = "hunt";
     entry_->reqSearchAndHuntMonster_data.FOType = U(FieldObjType::FO_SmallMonster);
     entry_->reqSearchAndHuntMonster_data.FOLevel = 2;
-    entry_->reqSearchAndHuntMonster_data.Units = std::vector<pc::UnitObj>{Unit(3, 1000), Unit(7, 1000)};
+    entry_->reqSearchAndHuntMonster_data.Units =
+        std::vector<pc::UnitObj>{Unit(3, 1000), Unit(7, 1000)};
     hub_->AddAutoHunt(entry_);
   }
   // The march comes home: the troops reply is what the decision waits for.

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,7 +60,8 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
       "gatherAmount": 3000, "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
   std::map<std::string, base::Json> lord;
   lord["MyTroopInTown"] = base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 200}]}})");
-  lord["MyWalletInfo"] = base::Json::parse(R"({"Wallet": {"RcsWallet": [{"Type": 3, "Amount": 10}]}})");
+  lord["MyWalletInfo"] =
+      base::Json::parse(R"({"Wallet": {"RcsWallet": [{"Type": 3, "Amount": 10}]}})");
   ASSERT_EQ(world.Load(fixture, lord), "");
   const int64_t t0 = kStart;
   auto sent = world.Reply(CommandID::SingleMarch,
@@ -90,22 +91,26 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
   }
   EXPECT_TRUE((*world.Reply(CommandID::MyMarchList, {}, t0 + 42 * kSec))["SingleInfoList"].empty());
   EXPECT_EQ((*world.Reply(CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 200);
-  EXPECT_EQ((*world.Reply(CommandID::MyWalletInfo, {}, 0))["Wallet"]["RcsWallet"][0]["Amount"], 3010);
+  EXPECT_EQ((*world.Reply(CommandID::MyWalletInfo, {}, 0))["Wallet"]["RcsWallet"][0]["Amount"],
+            3010);
 }
 
 TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
   devserver::ContinentWorld world;
-  ASSERT_EQ(world.Load(base::Json::parse(R"({"hostileMarch": {"from": [520, 512], "seconds": 45}})"),
-                       {}),
-            "");
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"hostileMarch": {"from": [520, 512], "seconds": 45}})"), {}),
+      "");
   auto pushes = world.Advance(kStart);
   ASSERT_EQ(pushes.size(), 1u);
   EXPECT_EQ(pushes[0].first, NotiID::CatchingBeganSingleMarchFromWatchTower);
   EXPECT_EQ(pushes[0].second["Info"]["Line"]["EndTick"], kStart + 45 * kSec);
   EXPECT_TRUE(world.Advance(kStart + kSec).empty());
-  EXPECT_EQ((*world.Reply(CommandID::DetectMarchingToWatchTower, {}, kStart))["SingleMarchList"].size(), 1u);
-  EXPECT_TRUE(
-      (*world.Reply(CommandID::DetectMarchingToWatchTower, {}, kStart + 46 * kSec))["SingleMarchList"].empty());
+  EXPECT_EQ(
+      (*world.Reply(CommandID::DetectMarchingToWatchTower, {}, kStart))["SingleMarchList"].size(),
+      1u);
+  EXPECT_TRUE((*world.Reply(CommandID::DetectMarchingToWatchTower, {},
+                            kStart + 46 * kSec))["SingleMarchList"]
+                  .empty());
 }
 
 class HubFieldLoopbackTest : public test::HubLoopbackFixture {
@@ -150,8 +155,9 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
   pc::UnitObj axemen;
   axemen.Type = 1;
   axemen.Count = 120;
-  hub_->ReqSingleMarch(nDataTables::FieldObjType::FO_Food, 1, nDataTables::SingleMarchPurpose::SMPP_Attack,
-                       {503, 500}, {axemen}, core::voidDelegate([&] { marched = true; }));
+  hub_->ReqSingleMarch(nDataTables::FieldObjType::FO_Food, 1,
+                       nDataTables::SingleMarchPurpose::SMPP_Attack, {503, 500}, {axemen},
+                       core::voidDelegate([&] { marched = true; }));
   ASSERT_TRUE(PumpUntil([&] { return marched; }, 0)) << logs_.All();
   auto& marches = core::GameData::MyTownInfo->MyMarchList_data;
   ASSERT_EQ(marches->SingleInfoList->size(), 1u);
@@ -159,7 +165,8 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
 
   const auto pushesBefore = [&] {
     std::size_t n = 0;
-    for (const auto& f : continent_.Received()) n += f.header.cmd == static_cast<uint16_t>(CommandID::MyMarchList);
+    for (const auto& f : continent_.Received())
+      n += f.header.cmd == static_cast<uint16_t>(CommandID::MyMarchList);
     return n;
   };
   const std::size_t listsAsked = pushesBefore();
@@ -178,8 +185,9 @@ TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResources
   Advance(8);  // home
   EXPECT_TRUE(marches->SingleInfoList->empty());
   EXPECT_EQ(Count(1), 200);
-  EXPECT_EQ(Amount(core::GameData::MyTownInfo->MyWalletInfo_data ? core::GameData::MyTownInfo->MyWalletInfo_data->Wallet
-                                                                   : nullptr,
+  EXPECT_EQ(Amount(core::GameData::MyTownInfo->MyWalletInfo_data
+                       ? core::GameData::MyTownInfo->MyWalletInfo_data->Wallet
+                       : nullptr,
                    3),
             53000);
 }
