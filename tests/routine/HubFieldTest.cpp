@@ -687,6 +687,15 @@ TEST_F(HubFieldTest, MoveErrorsToastTheirRowOrShowTheCommonErrorWithoutOne) {
   hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_Apifail);
   ASSERT_EQ(svc_.net.errors.size(), 1u);
   EXPECT_EQ(svc_.net.errors[0].second, ErrorCode::EC_Apifail);
+  // The random move paid with gold coins is no longer refused in silence either.
+  svc_.net.errors.clear();
+  hub_->ReqMoveHomeTownRandomByGoldCoin();
+  auto refused = std::make_shared<pc::RspMoveHomeTownRandomByGoldCoin_data>();
+  refused->Error = ErrorCode::EC_NoSpace;
+  ReplyLast(refused);
+  ASSERT_EQ(svc_.net.errors.size(), 1u);
+  EXPECT_EQ(svc_.net.errors[0].first, CommandID::MoveHomeTownRandomByGoldCoin);
+  EXPECT_EQ(Sent(CommandID::MyTownInfo), 0u);
   core::services::Set<core::services::ErrorTables>(previous);
 }
 
