@@ -531,6 +531,46 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
 }
 
+// ---- Rallies --------------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
+  core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+  core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units =
+      std::vector<pc::UnitObj>{Unit(3, 10)};
+  struct Case {
+    bool leaderBuff, item;
+    std::size_t wallets;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 1}}) {
+    svc_.net.sent.clear();
+    bool done = false;
+    hub_->ReqRallyMultiMarch(c.leaderBuff, FieldObjType::FO_Town, 3,
+                             nDataTables::MultiMarchPurpose::MMPP_Plunder, {5, 5}, {Unit(3, 2)},
+                             nDataTables::RallyStandbyTimeType::RSTT_Common_5min, 0, c.item,
+                             [&] { done = true; });
+    EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+    auto rsp = std::make_shared<pc::RspRallyMultiMarch_data>();
+    rsp->SingleMarchInfo->Troop->Units = std::vector<pc::UnitObj>{Unit(3, 2)};
+    ReplyLast(rsp);
+    EXPECT_EQ(Sent(CommandID::MyWalletInfo), c.wallets);
+    EXPECT_FALSE(done);
+    const int32_t before = (*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[0].Count;
+    svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspMyMarchList_data>());
+    EXPECT_TRUE(done);
+    EXPECT_EQ((*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[0].Count, before - 2);
+  }
+  // A monster invasion refuses with its own notice; nothing leaves the town.
+  svc_.net.sent.clear();
+  hub_->ReqRallyMultiMarch(false, FieldObjType::FO_Town, 3,
+                           nDataTables::MultiMarchPurpose::MMPP_Plunder, {5, 5}, {Unit(3, 2)},
+                           nDataTables::RallyStandbyTimeType::RSTT_Common_5min, {});
+  auto refused = std::make_shared<pc::RspRallyMultiMarch_data>();
+  refused->Error = ErrorCode::EC_ProgressMonsterInvade;
+  ReplyLast(refused);
+  EXPECT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_TRUE(svc_.net.errors.empty());
+}
+
 // ---- Auto-hunt -------------------------------------------------------------------------------
 
 class HubAutoHuntTest : public HubFieldTest {
