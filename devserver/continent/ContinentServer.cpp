@@ -1,5 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "devserver/continent/ContinentWorld.h"
+
 #include <asio.hpp>
 
 #include <chrono>
@@ -111,7 +113,20 @@ struct FaultEntry {
 struct ContinentServer::Impl {
   struct Session : std::enable_shared_from_this<Session> {
     Session(Impl& server_, asio::ip::tcp::socket socket_)
-        : server(server_), socket(std::move(socket_)), timer(socket.get_executor()) {}
+        : server(server_),
+          socket(std::move(socket_)),
+          timer(socket.get_executor()),
+          worldTimer(socket.get_executor()) {}
+
+    // The world's clock is checked every 20 ms, so its changes reach the client as pushes.
+    void TickWorld() {
+      worldTimer.expires_after(std::chrono::milliseconds(20));
+      worldTimer.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+        if (ec || !self->socket.is_open()) return;
+        self->server.AdvanceWorld(*self);
+        self->TickWorld();
+      });
+    }
 
     void Start() { ReadHeader(); }
 
@@ -185,6 +200,7 @@ struct ContinentServer::Impl {
     void Close() {
       asio::error_code ignored;
       timer.cancel();
+      worldTimer.cancel();
       if (socket.is_open()) {
         socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
@@ -199,6 +215,8 @@ struct ContinentServer::Impl {
     Impl& server;
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
+    asio::steady_timer worldTimer;
+    std::unique_ptr<ContinentWorld> world;  // this connection's marches, when a world is loaded
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
     std::vector<uint8_t> body;
@@ -265,6 +283,7 @@ struct ContinentServer::Impl {
         greet = onConnect;
       }
       for (auto& frame : greet) SendTo(*s, std::move(frame));
+      StartWorld(*s);
       s->Start();
       Accept();
     });
@@ -329,7 +348,12 @@ struct ContinentServer::Impl {
 
     std::optional<int> error;
     if (fault && fault->fault == Fault::Error) error = fault->value;
-    std::vector<uint8_t> reply = Reply(row->id, error, request);
+    std::optional<base::Json> played;
+    if (s.world) {
+      AdvanceWorld(s);
+      played = s.world->Reply(row->id, request, Now());
+    }
+    std::vector<uint8_t> reply = Reply(row->id, error, request, played);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -375,7 +399,8 @@ struct ContinentServer::Impl {
   }
 
   std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
-                             const base::Json& request = base::Json()) const {
+                             const base::Json& request = base::Json(),
+                             std::optional<base::Json> played = std::nullopt) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
     std::optional<base::Json> script;
     std::optional<int64_t> shift;
@@ -385,13 +410,18 @@ struct ContinentServer::Impl {
       shift = clockShift;
     }
     if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
+    // The world's replies are on the server's clock already.
+    if (played) {
+      script = std::move(played);
+      shift.reset();
+    }
     if (shift) {
       // A fixture with a clock: its moments keep their distance to its "now", which is when it
       // was loaded, and the server's clock is the wall clock.
       if (script) ShiftMoments(*script, *shift);
       if (cmd == CommandID::ServerTick) {
         if (!script || !script->is_object()) script = base::Json::object();
-        const int64_t now = NowTick();
+        const int64_t now = Now();
         (*script)["Tick"] = now;
         (*script)["Time"] = now;
       }
@@ -435,7 +465,7 @@ struct ContinentServer::Impl {
         return "\"clock\" is not {\"now\": <tick>}";
       }
       int64_t shift = 0;
-      if (__builtin_sub_overflow(NowTick(), (*it)["now"].get<int64_t>(), &shift)) {
+      if (__builtin_sub_overflow(Now(), (*it)["now"].get<int64_t>(), &shift)) {
         return "\"clock\" \"now\" is too far from today's date";
       }
       newShift = shift;
@@ -462,6 +492,12 @@ struct ContinentServer::Impl {
         }
         newReplies[row->id] = r.value();
       }
+    }
+    std::optional<base::Json> newWorld;
+    if (auto it = j.find("world"); it != j.end()) {
+      ContinentWorld probe;
+      if (std::string err = probe.Load(*it, {}); !err.empty()) return err;
+      newWorld = *it;
     }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
@@ -504,7 +540,55 @@ struct ContinentServer::Impl {
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
     if (newShift) clockShift = newShift;
+    if (newWorld) {
+      if (clockShift) ShiftMoments(*newWorld, *clockShift);
+      world = std::move(newWorld);
+    }
     return {};
+  }
+
+  int64_t Now() const {
+    std::function<int64_t()> source;
+    {
+      std::lock_guard<std::mutex> lock(clockMutex);
+      source = clock;
+    }
+    return source ? source() : NowTick();
+  }
+
+  // A new connection plays its own copy of the loaded world, from the lord's scripted town.
+  void StartWorld(Session& s) {
+    std::optional<base::Json> fixture;
+    std::map<std::string, base::Json> lord;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = world;
+      for (CommandID cmd :
+           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
+        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object())
+          lord[std::string(base::EnumNameView(cmd))] = it->second;
+    }
+    if (!fixture) return;
+    s.world = std::make_unique<ContinentWorld>();
+    if (std::string err = s.world->Load(*fixture, lord); !err.empty()) {
+      engine::log::Error("continent server: world refused: " + err);
+      s.world.reset();
+      return;
+    }
+    AdvanceWorld(s);
+    s.TickWorld();
+  }
+
+  void AdvanceWorld(Session& s) {
+    if (!s.world) return;
+    for (auto& [id, body] : s.world->Advance(Now())) {
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(id, body, frame); !err.empty()) {
+        engine::log::Error("continent server: world notification: " + err);
+        continue;
+      }
+      SendTo(s, std::move(frame));
+    }
   }
 
   void Broadcast(std::vector<uint8_t> frame) {
@@ -530,6 +614,9 @@ struct ContinentServer::Impl {
   std::size_t sessionCount = 0;
   std::map<CommandID, base::Json> replies;
   std::optional<int64_t> clockShift;  // wall clock minus the fixture's "now"
+  std::optional<base::Json> world;    // the fixture's "world", moments on the server's clock
+  mutable std::mutex clockMutex;
+  std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;
   std::vector<FaultEntry> faults;
   bool silent = false;
@@ -567,6 +654,11 @@ std::optional<base::Json> ContinentServer::PickReplyCase(const base::Json& cases
     if (match) return c.contains("reply") ? c["reply"] : base::Json::object();
   }
   return std::nullopt;
+}
+
+void ContinentServer::SetClock(std::function<int64_t()> clock) {
+  std::lock_guard<std::mutex> lock(impl_->clockMutex);
+  impl_->clock = std::move(clock);
 }
 
 std::string ContinentServer::LoadFixtureText(const std::string& json) {

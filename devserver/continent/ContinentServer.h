@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ class ContinentServer {
   bool Start();
   void Stop();
   uint16_t Port() const;
+
+  // The server's clock in ticks (nanoseconds since 1970); the wall clock until set. Tests set
+  // one they move together with the client's. Set it before loading a fixture with a clock.
+  void SetClock(std::function<int64_t()> clock);
 
   // Scripts. Empty on success, else why the text was refused (nothing of it is applied then).
   std::string LoadFixtureFile(const std::string& path);

@@ -1,5 +1,7 @@
 #include "app/CompositionRoot.h"
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubFieldHooks.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/MonsterInvade.h"
 #include "rules/TownHolder.h"
@@ -90,6 +93,16 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
+  auto& field = routine::GetFieldHooks();
+  field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
+  field.changeStateToField = [](std::function<void()> done) {
+    if (auto* ui = ui::UIManager::instance())
+      ui->ChangeGameState(ui::GameStateChangeType::Field, std::move(done));
+  };
+  field.openForceMovedTown = [](uint16_t type) {
+    if (auto* ui = ui::UIManager::instance())
+      ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
+  };
 }
 
 void UninstallHooks() {
@@ -100,6 +113,10 @@ void UninstallHooks() {
   login::OptionGiftCodeUI::clipboardText = nullptr;
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
+  auto& field = routine::GetFieldHooks();
+  field.mainHudAlive = nullptr;
+  field.changeStateToField = nullptr;
+  field.openForceMovedTown = nullptr;
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

@@ -28,6 +28,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
+#include "routine/HubFieldHooks.h"
 #include "rules/CardBattleReplay.h"
 #include "rules/Notices.h"
 #include "town/TownActions.h"
@@ -100,6 +101,7 @@ using K = SeamKind;
 constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
 constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
+constexpr const char* kField = "src/routine/HubFieldHooks.h";
 
 // clang-format off
 const Seam kSeams[] = {
@@ -192,6 +194,27 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice"),
+
+  // What the field families ask of the views above the hub.
+  HOOK_(routine::GetFieldHooks().mainHudAlive, kField, ""),
+  HOOK_(routine::GetFieldHooks().changeStateToField, kField, ""),
+  HOOK_(routine::GetFieldHooks().openForceMovedTown, kField, ""),
+  HOOK_(routine::GetFieldHooks().setMarchUI, kField, "the field HUD"),
+  HOOK_(routine::GetFieldHooks().clearMarchUI, kField, "the field HUD"),
+  HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField, "the march objects"),
+  HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField, "the march objects"),
+  HOOK_(routine::GetFieldHooks().moveViewport, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().stopTileActionButtonMoved, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().setDragStop, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().setAllTileObject, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().moveField, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField, "the world map view"),
+  HOOK_(routine::GetMarchPopupHooks().selectUnit, kField, "the troop-selection popups"),
+  HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField, "the troop-selection popups"),
+  HOOK_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens"),
+  HOOK_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens"),
+  HOOK_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens"),
+  HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField, "the field content popups"),
 
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),

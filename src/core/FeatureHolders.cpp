@@ -6,6 +6,7 @@
 #include "core/AllianceNotiInfo.h"
 #include "core/ChattingInfo.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
@@ -120,6 +121,7 @@ int cMyAllianceInfo::GetAllianceBookmarkCount() const {
 
 cFieldInfo::cFieldInfo()
     : RspFieldViewport_data(std::make_shared<pc::RspFieldViewport_data>()),
+      rspMarchListByViewport_data(std::make_shared<RspMarchListByViewport_data>()),
       rspMySingleMarchStayingInfo_data(std::make_shared<pc::RspMySingleMarchStayingInfo_data>()),
       notiKillRaidMonster_data(std::make_shared<pc::NotiKillRaidMonster_data>()) {}
 

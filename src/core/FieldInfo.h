@@ -30,6 +30,9 @@ struct ContinentConn;
 
 namespace core {
 
+struct RspMarchListByViewport_data;  // core/FieldMarches.h
+struct AutoHuntMonster;              // core/FieldMarches.h
+
 // The marches the watch tower sees heading for the town.
 struct MarchInfoFromWatchTower {
   std::vector<packet_client2continent::SingleMarchInfoFromWatchTower> single;
@@ -46,6 +49,11 @@ class cFieldInfo {
   ~cFieldInfo();
 
   Ptr<packet_client2continent::RspFieldViewport_data> RspFieldViewport_data;
+  // Never null: created with two empty lists.
+  Ptr<RspMarchListByViewport_data> rspMarchListByViewport_data;
+  // One entry per auto-hunting march, unique by marchUUID; shared so a reply still pending
+  // keeps the entry it was sent for. Lives in memory only.
+  std::vector<Ptr<AutoHuntMonster>> autoHuntMonsterList;
   MarchInfoFromWatchTower watchMarchInfo;
   Ptr<packet_client2continent::RspMySingleMarchStayingInfo_data> rspMySingleMarchStayingInfo_data;
   Ptr<packet_client2continent::NotiKillRaidMonster_data> notiKillRaidMonster_data;

@@ -386,9 +386,7 @@ void GameRoutine::Update() {
   UpdatePalaceBallistaAttack();
 }
 
-// The field families replace these with their work.
-void GameRoutine::UpdateMarchState() {}
-void GameRoutine::UpdateMatrchFromWatchTower() {}
+// The palace family replaces this with its work.
 void GameRoutine::UpdatePalaceBallistaAttack() {}
 
 void GameRoutine::FixedUpdate() { UpdateScreenOrentationState(); }

@@ -25,6 +25,16 @@
 #include "routine/HubAdmission.h"
 #include "routine/HubCore.h"
 #include "routine/HubDailyReset.h"
+#include "routine/HubFieldMarchAccel.h"
+#include "routine/HubFieldMarchList.h"
+#include "routine/HubFieldMarchPopups.h"
+#include "routine/HubFieldMarchState.h"
+#include "routine/HubFieldRally.h"
+#include "routine/HubFieldSingleMarch.h"
+#include "routine/HubFieldTownMove.h"
+#include "routine/HubFieldTroops.h"
+#include "routine/HubFieldViewport.h"
+#include "routine/HubFieldWatchTower.h"
 #include "routine/HubHudRequests.h"
 #include "routine/HubItems.h"
 #include "routine/HubLogin.h"
@@ -66,7 +76,17 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubTownStatue,
                     public HubTownCraft,
                     public HubTownSpirit,
-                    public HubTownCoach {
+                    public HubTownCoach,
+                    public HubFieldViewport,
+                    public HubFieldMarchList,
+                    public HubFieldSingleMarch,
+                    public HubFieldMarchState,
+                    public HubFieldTroops,
+                    public HubFieldTownMove,
+                    public HubFieldWatchTower,
+                    public HubFieldRally,
+                    public HubFieldMarchAccel,
+                    public HubFieldMarchPopups {
  public:
   GameRoutine();
   ~GameRoutine() override;

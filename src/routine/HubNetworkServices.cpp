@@ -41,11 +41,19 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqRecentChatting(nDataTables::ChattingType) override {
     LogNotInHubYet("ReqRecentChatting");
   }
-  void ReqMarchList() override { LogNotInHubYet("ReqMarchList"); }
-  void ReqTroopInTown() override { LogNotInHubYet("ReqMyTroopInTown"); }
-  void ReqFieldViewport() override { LogNotInHubYet("ReqFieldViewport"); }
+  void ReqMarchList() override {
+    if (auto* hub = Hub()) hub->ReqMyMarchList();
+  }
+  void ReqTroopInTown() override {
+    if (auto* hub = Hub()) hub->ReqMyTroopInTown();
+  }
+  void ReqFieldViewport() override {
+    if (auto* hub = Hub()) hub->ReqFieldViewport();
+  }
   void WorldConquestAfterReconnect() override { LogNotInHubYet("WorldConquestAfterReconnect"); }
-  void ReqSingleMarchStaying() override { LogNotInHubYet("ReqSingleMarchStaying"); }
+  void ReqSingleMarchStaying() override {
+    if (auto* hub = Hub()) hub->ReqMySingleMarchStayingInfo();
+  }
   void RestartPeriodTimer() override {
     if (auto* hub = Hub()) hub->StartCoroutineRepeatPeriodTimer(false);
   }

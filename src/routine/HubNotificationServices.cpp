@@ -10,6 +10,7 @@
 
 #include "base/Enum.h"
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MailInfo.h"
@@ -19,6 +20,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
@@ -86,6 +88,36 @@ void Notices(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
       type);
 }
 
+void MarchList(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqMyMarchList(std::move(applied), type);
+}
+
+void TroopInTown(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqMyTroopInTown(std::move(applied), type);
+}
+
+void ViewportMarches(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqMarchListByViewportOfBoth(std::move(applied));
+}
+
+void ViewportObjects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqObjectByFieldViewportBoth(std::move(applied));
+}
+
+// Objects and marches at the centre; `applied` follows the objects.
+void Viewport(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqObjectByFieldViewportBoth(std::move(applied));
+  hub.ReqMarchListByViewportOfBoth();
+}
+
+void Staying(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqMySingleMarchStayingInfo(std::move(applied), type);
+}
+
+void ForcedMove(GameRoutine& hub, core::voidDelegate, net::SendType) {
+  hub.AfterMoveTownByForced();
+}
+
 constexpr auto& Town = core::GameData::MyTownInfo;
 constexpr auto& Mail = core::GameData::MailInfo;
 using T = core::cMyTownInfo;
@@ -98,14 +130,12 @@ struct Route {
 
 // Every follow-up request, in HubRequest order.
 constexpr Route kRoutes[] = {
-    {HubRequest::ReqMyMarchList, "ReqMyMarchList",
-     &Keep<pc::ReqMyMarchList_data, &Town, &T::MyMarchList_data>},
-    {HubRequest::ReqMyTroopInTown, "ReqMyTroopInTown",
-     &Keep<pc::ReqMyTroopInTown_data, &Town, &T::MyTroopInTown_data>},
-    {HubRequest::ReqMarchListByViewportOfBoth, "ReqMarchListByViewportOfBoth", nullptr},
-    {HubRequest::ReqObjectByFieldViewportBoth, "ReqObjectByFieldViewportBoth", nullptr},
-    {HubRequest::ReqFieldViewport, "ReqFieldViewport", nullptr},
-    {HubRequest::ReqMySingleMarchStayingInfo, "ReqMySingleMarchStayingInfo", nullptr},
+    {HubRequest::ReqMyMarchList, "ReqMyMarchList", &MarchList},
+    {HubRequest::ReqMyTroopInTown, "ReqMyTroopInTown", &TroopInTown},
+    {HubRequest::ReqMarchListByViewportOfBoth, "ReqMarchListByViewportOfBoth", &ViewportMarches},
+    {HubRequest::ReqObjectByFieldViewportBoth, "ReqObjectByFieldViewportBoth", &ViewportObjects},
+    {HubRequest::ReqFieldViewport, "ReqFieldViewport", &Viewport},
+    {HubRequest::ReqMySingleMarchStayingInfo, "ReqMySingleMarchStayingInfo", &Staying},
     {HubRequest::ReqMyLordInfo, "ReqMyLordInfo",
      &Keep<pc::ReqMyLordInfo_data, &Town, &T::MyLordInfo_data, &GameRoutine::RspMyLordInfo>},
     {HubRequest::ReqMyTownInfo, "ReqMyTownInfo",
@@ -133,7 +163,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
-    {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", nullptr},
+    {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
     {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", nullptr},
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", nullptr},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
@@ -226,17 +256,17 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     LogNotInHubYet("SetRepresentativePackageData");
   }
   void SetPalaceWarType() override { LogNotInHubYet("SetPalaceWarType"); }
-  void RemoveSingleMarchFromWatchTower(const std::string&) override {
-    LogNotInHubYet("RemoveSingleMarchFromWatchTower");
+  void RemoveSingleMarchFromWatchTower(const std::string& uuid) override {
+    if (auto* hub = Hub()) hub->RemoveSingleMarchFromWatchTower(uuid);
   }
-  void RemoveMultiMarchFromWatchTower(const std::string&) override {
-    LogNotInHubYet("RemoveMultiMarchFromWatchTower");
+  void RemoveMultiMarchFromWatchTower(const std::string& uuid) override {
+    if (auto* hub = Hub()) hub->RemoveMultiMarchFromWatchTower(uuid);
   }
-  void RemoveSinglemarchInfo(const std::string&) override {
-    LogNotInHubYet("RemoveSinglemarchInfo");
+  void RemoveSinglemarchInfo(const std::string& uuid) override {
+    if (auto* hub = Hub()) hub->RemoveSinglemarchInfo(uuid);
   }
-  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string&) override {
-    LogNotInHubYet("ReqMyTroopInTownForEndRecallMarchOfMe");
+  void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& uuid) override {
+    if (auto* hub = Hub()) hub->ReqMyTroopInTownForEndRecallMarchOfMe(uuid);
   }
   void ProgressAfterChagneBuff(uint16_t) override { LogNotInHubYet("ProgressAfterChagneBuff"); }
   void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
@@ -246,7 +276,10 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
   }
   void PlaySEOneShot(const std::string&) override { LogNotInHubYet("PlaySEOneShot"); }
-  bool FieldViewportHasPalace() const override { return false; }
+  bool FieldViewportHasPalace() const override {
+    const auto& viewport = core::GameData::FieldInfo()->RspFieldViewport_data;
+    return viewport && viewport->FieldPalace && viewport->FieldPalace->FOType != 0;
+  }
   void StartLordStaminaRegenTimer() override { LogNotInHubYet("StartLordStaminaRegenTimer"); }
 };
 

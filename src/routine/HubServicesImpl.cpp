@@ -297,7 +297,9 @@ class HubTownImpl final : public core::services::HubTown {
   }
   void ReqGetGreatmanDocumentaryCollectionList() override {}
   void ReqGetGreatmanBuyConditionInfo() override {}
-  void StartCoroutineMarchFromWatchTower() override {}
+  void StartCoroutineMarchFromWatchTower() override {
+    if (auto* hub = GameRoutine::instance()) hub->StartMarchFromWatchTower();
+  }
   void OnBuildingMove(bool moving) override {
     if (auto& f = GetTownMoveHooks().onBuildingMove) f(moving);
   }

@@ -109,7 +109,7 @@ void HubTownSpirit::ReqRiseSpirit(const UnitList& units, bool useCoin) {
     if (req.IsUseCoint) {
       if (auto* t = Town()) t->UpdateInventory();
     }
-    ReqMyTroopInTown();
+    Self().ReqMyTroopInTown();
     SpiritToast(&Self(), 22, {count});
   });
 }
@@ -121,7 +121,7 @@ void HubTownSpirit::ReqRiseSpiritWithGoldCoin(const UnitList& units) {
     ReqGetRestingPlaceInfo();
     const int64_t count = CountOf(*req.Units);
     Self().UpdateWalletInfo();
-    ReqMyTroopInTown();
+    Self().ReqMyTroopInTown();
     SpiritToast(&Self(), 22, {count});
   });
 }
@@ -133,7 +133,7 @@ void HubTownSpirit::ReqDismissSpirit(const UnitList& units) {
   req.Units = units;
   Send(req, [this, req](const std::shared_ptr<pc::RspDismissSpirit_data>&) {
     ReqGetRestingPlaceInfo();
-    ReqMyTroopInTown();
+    Self().ReqMyTroopInTown();
     const int64_t count = CountOf(*req.Units);
     std::string names;
     auto* t = Town();
@@ -142,14 +142,6 @@ void HubTownSpirit::ReqDismissSpirit(const UnitList& units) {
       names += t ? t->GetUnitName(u.Type) : std::string();
     }
     SpiritToast(&Self(), 31, {names, count});
-  });
-}
-
-void HubTownSpirit::ReqMyTroopInTown() {
-  Send(pc::ReqMyTroopInTown_data{}, [this](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
-    TownInfo().MyTroopInTown_data = rsp;
-    Self().NotifyUpdateTownUnit();
-    Self().NotifyUpdateDrillGroundUnit();
   });
 }
 

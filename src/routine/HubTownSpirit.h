@@ -26,7 +26,6 @@ class HubTownSpirit : public virtual HubCore {
   static int SortSpiritUnitList(const packet_client2continent::UnitObj& a,
                                 const packet_client2continent::UnitObj& b);
   static std::shared_ptr<Countdown> SpiritChargeTimer(GameRoutine* self);
-  void ReqMyTroopInTown();
   void NotifyUpdateSpiritInfo();
   void NotifyChangeSpiritUnitList();
 };

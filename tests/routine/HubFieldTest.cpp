@@ -1,0 +1,743 @@
+// The field request families: the viewport gate and replies, the change-state watch, the own
+// march lists and their bookkeeping, the march watch, single marches, auto-hunt, the speed-up
+// lock, the watch tower and the town-move errors.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "core/MyAllianceInfo.h"
+#include "core/services/ErrorTables.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
+#include "routine/HubFieldHooks.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TroopTable.h"
+
+#include "HubTownFixture.h"
+
+namespace hubtest {
+namespace {
+
+using Journal = std::vector<std::string>;
+using core::services::NetGameState;
+using nDataTables::ErrorCode;
+using nDataTables::FieldObjType;
+using nDataTables::MultiMarchCurrentState;
+using nDataTables::SingleMarchCurrentState;
+using nDataTables::SingleMarchPurpose;
+
+template <class E>
+uint16_t U(E e) {
+  return static_cast<uint16_t>(e);
+}
+
+struct FieldView : core::GameNotification {
+  Journal* journal = nullptr;
+  void W(const std::string& s) { journal->push_back(s); }
+  void OnFieldViewport() override { W("viewport"); }
+  void OnChangeFieldShortPalaceInfo() override { W("palace"); }
+  void OnChangeFieldPalaceBallistaInfo() override { W("ballista"); }
+  void OnMyMarchList() override { W("marchlist"); }
+  void OnUpdateLordStamina() override { W("stamina"); }
+  void OnCangeExistMarchToWatchTower(bool coming, bool attack) override {
+    W(std::string("coming ") + (coming ? "1" : "0") + (attack ? "1" : "0"));
+  }
+  void OnCangeExistBeCloseBeAttackMarch(bool close) override {
+    W(std::string("close ") + (close ? "1" : "0"));
+  }
+};
+
+// One continent error row: the move tile refused for its coordinate.
+struct MoveErrorTables : core::services::ErrorTables {
+  std::optional<core::services::ErrorRow> FindContinentError(CommandID c,
+                                                             ErrorCode e) const override {
+    if (c != CommandID::MoveHomeTownXYByItem || e != ErrorCode::EC_WrongCoordinate)
+      return std::nullopt;
+    core::services::ErrorRow row;
+    row.StringKey = 77;
+    return row;
+  }
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType,
+      packet_client2login::Client2LoginErrorCode) const override {
+    return std::nullopt;
+  }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
+    return std::nullopt;
+  }
+};
+
+pc::UnitObj Unit(uint16_t type, int32_t count) {
+  pc::UnitObj u;
+  u.Type = type;
+  u.Count = count;
+  return u;
+}
+
+pc::SingleMarchInfo March(const std::string& uuid, SingleMarchCurrentState state, int64_t endTick,
+                          FieldObjType to = FieldObjType::FO_SmallMonster,
+                          std::vector<pc::UnitObj> units = {}) {
+  pc::SingleMarchInfo m;
+  m.MarchUUID = uuid;
+  m.CurrentState = U(state);
+  m.FOType = U(to);
+  m.Line->EndTick = endTick;
+  m.Troop->Units = std::move(units);
+  return m;
+}
+
+class HubFieldTest : public HubTownTest {
+ protected:
+  void SetUp() override {
+    HubTownTest::SetUp();
+    field_ = engine_->CreateObject("field")->AddComponent<FieldView>();
+    field_->journal = &journal_;
+    routine::GetFieldHooks().mainHudAlive = [] { return true; };
+    Frame(0.01);
+    journal_.clear();
+    svc_.net.sent.clear();
+    Field().centerCoordinate = {10, 10};
+    Field().onFieldEye = true;
+    svc_.ui.state = NetGameState::Field;
+  }
+  void TearDown() override {
+    routine::GetFieldHooks() = {};
+    HubTownTest::TearDown();
+  }
+  static core::cFieldInfo& Field() { return *core::GameData::FieldInfo(); }
+  static pc::RspMyMarchList_data& MyList() {
+    auto& list = core::GameData::MyTownInfo->MyMarchList_data;
+    if (!list) list = std::make_shared<pc::RspMyMarchList_data>();
+    return *list;
+  }
+  int64_t Now() const { return svc_.net.tick; }
+  std::size_t Sent(CommandID c) const { return svc_.net.Count(c); }
+
+  FieldView* field_ = nullptr;
+};
+
+// ---- Viewport --------------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, TheViewportGateRefusesWithoutSendingOrCallingBack) {
+  struct Case {
+    const char* what;
+    NetGameState state;
+    bool eye;
+    std::vector<int32_t> at;
+  };
+  const Case cases[] = {
+      {"in the town", NetGameState::MyTown, true, {10, 10}},
+      {"eye closed", NetGameState::Field, false, {10, 10}},
+      {"x below the continent", NetGameState::Field, true, {-1, 5}},
+      {"x past the continent", NetGameState::Field, true, {1000, 0}},
+      {"no coordinate", NetGameState::Field, true, {}},
+  };
+  for (const Case& c : cases) {
+    svc_.ui.state = c.state;
+    Field().onFieldEye = c.eye;
+    bool called = false;
+    hub_->ReqObjectByFieldViewportBoth(c.at, [&] { called = true; });
+    hub_->ReqMarchListByViewport(c.at, [&] { called = true; });
+    hub_->ReqMarchListByViewportOfBoth(c.at, [&] { called = true; });
+    EXPECT_TRUE(svc_.net.sent.empty()) << c.what;
+    EXPECT_FALSE(called) << c.what;
+  }
+  // Outside Field and Login the march dispatcher sends nothing; the create-move form does.
+  svc_.ui.state = NetGameState::WorldConquest;
+  Field().onFieldEye = true;
+  hub_->ReqMarchListByViewportOfBoth({10, 10}, {});
+  EXPECT_TRUE(svc_.net.sent.empty());
+  hub_->ReqMarchListByViewportOfBothForCreateMoveObj({10, 10}, FieldObjType::FO_Town,
+                                                     nDataTables::StackableType::ST_None, false);
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::SingleMarchListByViewport);
+  EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
+}
+
+TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLast) {
+  bool called = false;
+  hub_->ReqMarchListByViewport({10, 10}, [&] { called = true; });
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  auto singles = std::make_shared<pc::RspSingleMarchListByViewport_data>();
+  pc::FieldSingleMarch player;
+  player.MarchUUID = "p";
+  singles->SingleMarchList->push_back(player);
+  pc::FieldMonsterMarch monster;
+  monster.MonsterMarchUUID = "m";
+  monster.MonsterMarchJson = R"({"InvadeStage":4})";
+  singles->MonsterMarchList->push_back(monster);
+  svc_.net.Reply(0, singles);
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_EQ(svc_.net.sent[1].command, CommandID::MultiMarchListByViewport);
+  EXPECT_FALSE(called);
+  svc_.net.Reply(1, std::make_shared<pc::RspMultiMarchListByViewport_data>());
+  EXPECT_TRUE(called);
+  const auto& stored = Field().rspMarchListByViewport_data->SingleMarchList;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(*stored[0].MarchUUID, "p");
+  EXPECT_EQ(*stored[1].MarchUUID, "m");
+  EXPECT_EQ(stored[1].InvadeStage, 4);
+
+  // An error on the first reply ends the chain.
+  hub_->ReqMarchListByViewport({10, 10}, {});
+  auto failed = std::make_shared<pc::RspSingleMarchListByViewport_data>();
+  failed->Error = ErrorCode::EC_Apifail;
+  svc_.net.Reply(2, failed);
+  EXPECT_EQ(svc_.net.sent.size(), 3u);
+}
+
+TEST_F(HubFieldTest, CloseEyeGoesOutOnce) {
+  hub_->ReqCloseEye();
+  hub_->ReqCloseEye();
+  EXPECT_EQ(Sent(CommandID::CloseEye), 1u);
+  EXPECT_FALSE(Field().onFieldEye);
+  hub_->ReqFieldViewport();
+  EXPECT_EQ(svc_.net.sent.size(), 1u);
+}
+
+pc::FieldPalaceObjShortInfo Ballista(uint16_t type, const std::string& occupier) {
+  pc::FieldPalaceObjShortInfo b;
+  b.FOType = type;
+  b.OccupierLordUUID = occupier;
+  return b;
+}
+
+TEST_F(HubFieldTest, ObjectRepliesTellPalaceAndBallistaChangesAndSortFortresses) {
+  Field().RspFieldViewport_data->FieldPalaceFortress =
+      std::vector<pc::FieldPalaceObjShortInfo>{Ballista(50, "a"), Ballista(51, "b")};
+  auto reply = [&](std::vector<pc::FieldPalaceObjShortInfo> ballistas) {
+    auto rsp = std::make_shared<pc::RspFieldViewport_data>();
+    rsp->FieldPalaceFortress = std::move(ballistas);
+    return rsp;
+  };
+  hub_->ReqObjectByFieldViewportBoth({10, 10});
+  // A ballista only the new list has is no change.
+  auto first = reply({Ballista(50, "a"), Ballista(51, "b"), Ballista(52, "c")});
+  pc::FieldAllianceFortressShortInfo late, early;
+  late.ConstructedTick = 300;
+  early.ConstructedTick = 100;
+  first->FieldAlFortress = std::vector<pc::FieldAllianceFortressShortInfo>{late, early};
+  svc_.net.Reply(0, first);
+  EXPECT_EQ(journal_, (Journal{"viewport"}));
+  const auto& fortresses = *Field().RspFieldViewport_data->FieldAlFortress;
+  EXPECT_EQ(fortresses[0].ConstructedTick, 100);
+  EXPECT_EQ(fortresses[1].ConstructedTick, 300);
+
+  // A stored ballista whose type the new list lacks is.
+  journal_.clear();
+  hub_->ReqObjectByFieldViewportBoth({10, 10});
+  svc_.net.Reply(1, reply({Ballista(50, "a")}));
+  EXPECT_EQ(journal_, (Journal{"ballista", "viewport"}));
+}
+
+TEST_F(HubFieldTest, AnEndedBuildingStateIsRefreshedOnceAndNeverFasterThanOnceASecond) {
+  auto withDepot = [&](int64_t end) {
+    auto rsp = std::make_shared<pc::RspFieldViewport_data>();
+    pc::FieldAllianceDepotShortInfo depot;
+    depot.Pos = std::vector<int32_t>{12, 12};
+    depot.CurrentStateEndTick = end;
+    rsp->FieldAlDepot = std::vector<pc::FieldAllianceDepotShortInfo>{depot};
+    return rsp;
+  };
+  const int64_t end = Now() + kSec;
+  hub_->ReqObjectByFieldViewportBoth({10, 10});
+  svc_.net.Reply(0, withDepot(Now()));  // ends exactly now: not yet due
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 1u);
+  svc_.net.Reply(0, withDepot(end));
+  Frame(0.5);
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 1u);
+  Frames(3, 0.6);  // past the end: one request at the centre, and the watch ends
+  ASSERT_EQ(Sent(CommandID::FieldViewport), 2u);
+  EXPECT_EQ(*svc_.net.Request<pc::ReqFieldViewport_data>(1)->FieldPos,
+            (std::vector<int32_t>{10, 10}));
+  Frames(5, 1.0);
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 2u);
+
+  // The server still reports the passed end (a local clock ahead of it): the next follow-up
+  // waits a second instead of going out at the round-trip rate.
+  svc_.net.Reply(1, withDepot(end));
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 2u);
+  Frame(0.5);
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 2u);
+  Frames(2, 0.6);
+  EXPECT_EQ(Sent(CommandID::FieldViewport), 3u);
+}
+
+TEST_F(HubFieldTest, ObservedMarchChangesAskForObserverObjects) {
+  Field().checkObserveContinent = true;
+  Field().observeContinentConn = std::make_shared<packet_client2login::ContinentConn>();
+  auto field = [](std::vector<std::pair<std::string, uint16_t>> marches) {
+    std::vector<pc::FieldSingleMarch> out;
+    for (auto& [uuid, state] : marches) {
+      pc::FieldSingleMarch m;
+      m.MarchUUID = uuid;
+      m.CurrentState = state;
+      out.push_back(m);
+    }
+    return core::GetFieldSingleMarch_ClaList(out);
+  };
+  struct Case {
+    std::vector<std::pair<std::string, uint16_t>> stored, fresh;
+    std::size_t requests;
+  };
+  const Case cases[] = {
+      {{{"A", 5}}, {{"A", 5}, {"B", 5}}, 1},
+      {{{"A", 5}}, {{"A", 7}}, 1},
+      {{{"A", 5}}, {{"A", 5}}, 0},
+      {{}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    svc_.net.sent.clear();
+    Field().rspMarchListByViewport_data->SingleMarchList = field(c.stored);
+    hub_->RspFieldViewMarchList_Observe(field(c.fresh), {});
+    EXPECT_EQ(Sent(CommandID::ObserverViewFO), c.requests);
+    if (c.requests) EXPECT_EQ(svc_.net.sent[0].clientType, net::NetworkClientType::Sub);
+  }
+}
+
+// ---- Own march lists -------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, AMarchListReplyWithArrivedMarchesAsksForStayingInfoOnce) {
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{
+      March("a", SingleMarchCurrentState::SMCS_MovingToDest, Now() + 99 * kSec),
+      March("b", SingleMarchCurrentState::SMCS_MovingToDest, Now() + 99 * kSec)};
+  hub_->ReqMyMarchList();
+  auto arrived = std::make_shared<pc::RspMyMarchList_data>();
+  arrived->SingleInfoList =
+      std::vector<pc::SingleMarchInfo>{March("a", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0),
+                                       March("b", SingleMarchCurrentState::SMCS_ArrivedAtDest, 0)};
+  svc_.net.Reply(0, arrived);
+  EXPECT_EQ(Sent(CommandID::MySingleMarchStayingInfo), 1u);
+  EXPECT_EQ(journal_, (Journal{"marchlist"}));
+
+  // Marches that vanished trigger nothing.
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{
+      March("c", SingleMarchCurrentState::SMCS_MovingToDest, Now() + 99 * kSec)};
+  hub_->ReqMyMarchList();
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspMyMarchList_data>());
+  EXPECT_EQ(Sent(CommandID::MySingleMarchStayingInfo), 1u);
+}
+
+TEST_F(HubFieldTest, AStayingReplyMissingAGatheringEntryAsksForTheMarchListOnce) {
+  auto staying = [](std::vector<std::string> farms, std::vector<std::string> wonders) {
+    auto rsp = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+    for (auto& f : farms) {
+      pc::MyFieldFarmGatheringInfo e;
+      e.MarchUUID = f;
+      rsp->FarmInfo->push_back(e);
+    }
+    for (auto& w : wonders) {
+      pc::MyFieldAllianceWonderOccupyingInfo e;
+      e.MarchUUID = w;
+      rsp->AlWonderInfo->push_back(e);
+    }
+    return rsp;
+  };
+  Field().rspMySingleMarchStayingInfo_data = staying({"f1", "f2"}, {"w"});
+  hub_->ReqMySingleMarchStayingInfo();
+  svc_.net.Reply(0, staying({}, {"w"}));
+  EXPECT_EQ(Sent(CommandID::MyMarchList), 1u);
+  hub_->ReqMySingleMarchStayingInfo();
+  svc_.net.Reply(2, staying({}, {}));  // only the wonder is gone
+  EXPECT_EQ(Sent(CommandID::MyMarchList), 1u);
+}
+
+TEST_F(HubFieldTest, BookkeepingPrunesTheSortOrderAndCountsUnitsOnTheirWayHome) {
+  Field().marchUUIDForMarchListSort = {"keep1", "gone1", "gone2", "keep2", "gone3"};
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{
+      March("keep1", SingleMarchCurrentState::SMCS_MovingToDest, 0)};
+  pc::MultiMarchInfo rally;
+  rally.MultiMarchUUID = "keep2";
+  MyList().MultiInfoList = std::vector<pc::MultiMarchInfo>{rally};
+  hub_->RemoveMarchUUIDListForMarchListSort();
+  EXPECT_EQ(Field().marchUUIDForMarchListSort, (std::vector<std::string>{"keep1", "keep2"}));
+
+  struct Case {
+    pc::SingleMarchInfo march;
+    int32_t expected;  // the temporary count of unit type 3 afterwards
+  };
+  const Case cases[] = {
+      {March("home", SingleMarchCurrentState::SMCS_ReturningToHome, 0, FieldObjType::FO_Town,
+             {Unit(3, 5)}),
+       5},
+      {March("camp", SingleMarchCurrentState::SMCS_MovingToDest, 0, FieldObjType::FO_Camp,
+             {Unit(3, 2)}),
+       7},
+      {March("farm", SingleMarchCurrentState::SMCS_MovingToDest, 0, FieldObjType::FO_Wood,
+             {Unit(3, 1), Unit(4, 9)}),
+       8},
+      {March("attack", SingleMarchCurrentState::SMCS_MovingToDest, 0, FieldObjType::FO_Town,
+             {Unit(3, 50)}),
+       8},
+  };
+  for (const Case& c : cases) {
+    MyList().SingleInfoList->push_back(c.march);
+    hub_->RemoveSinglemarchInfo(*c.march.MarchUUID);
+    const auto& temp = Field().tempMarchList;
+    auto it =
+        std::find_if(temp.begin(), temp.end(), [](const pc::UnitObj& u) { return u.Type == 3; });
+    ASSERT_NE(it, temp.end());
+    EXPECT_EQ(it->Count, c.expected) << *c.march.MarchUUID;
+  }
+  // By record the temporary list is left alone.
+  const auto byRecord = March("rec", SingleMarchCurrentState::SMCS_ReturningToHome, 0,
+                              FieldObjType::FO_Town, {Unit(3, 100)});
+  MyList().SingleInfoList->push_back(byRecord);
+  hub_->RemoveSinglemarchInfo(byRecord);
+  EXPECT_EQ(Field().tempMarchList[0].Count, 8);
+  EXPECT_EQ(MyList().SingleInfoList->size(), 1u);
+}
+
+TEST_F(HubFieldTest, TheArrivalListKeepsTheNewest101) {
+  for (int i = 0; i < 100; ++i) hub_->AddArrivalMarch("m" + std::to_string(i));
+  hub_->AddArrivalMarch("m100");
+  EXPECT_EQ(Field().arrivalTownSingleMarchUUIDList.size(), 101u);
+  hub_->AddArrivalMarch("m101");
+  EXPECT_EQ(Field().arrivalTownSingleMarchUUIDList.size(), 101u);
+  EXPECT_FALSE(hub_->CheckHaveArrivalMarch("m0"));
+  EXPECT_TRUE(hub_->CheckHaveArrivalMarch("m101"));
+}
+
+// ---- The march watch -------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, AnEndedMarchLeavesAtOnceAndTheListsAreAskedForOnceAfterTheServersTurn) {
+  Buildings().push_back(Building(60, nDataTables::BuildingType::BT_WatchTower, 1));
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{
+      March("out", SingleMarchCurrentState::SMCS_MovingToDest, Now() + kSec / 2),
+      March("back", SingleMarchCurrentState::SMCS_ReturningToHome, Now()),
+      March("there", SingleMarchCurrentState::SMCS_ArrivedAtDest, Now())};
+  Frame(0.4);
+  EXPECT_EQ(MyList().SingleInfoList->size(), 3u);
+  Frame(0.2);  // "out" has ended: it leaves this frame
+  ASSERT_EQ(MyList().SingleInfoList->size(), 2u);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Frames(4, 0.1);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Frames(3, 0.1);
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"MySingleMarchStayingInfo", "MyMarchList",
+                                                  "DetectMarchingToWatchTower"}));
+  Frames(20, 0.1);
+  EXPECT_EQ(svc_.net.sent.size(), 3u);
+}
+
+TEST_F(HubFieldTest, TheWatchJudgesRalliesAndViewportMarchesByTheirOwnRules) {
+  auto rally = [&](const std::string& uuid, MultiMarchCurrentState state, int64_t start,
+                   int64_t end) {
+    pc::MultiMarchInfo m;
+    m.MultiMarchUUID = uuid;
+    m.CurrentState = U(state);
+    m.MultiMarchStartTick = start;
+    m.Line->EndTick = end;
+    return m;
+  };
+  MyList().SingleInfoList.emplace();
+  MyList().MultiInfoList = std::vector<pc::MultiMarchInfo>{
+      rally("wait", MultiMarchCurrentState::MMCS_Waiting, Now() - 1, Now() + 99 * kSec),
+      rally("zero", MultiMarchCurrentState::MMCS_ArrivedAtDest, 0, 0),
+      rally("gone", MultiMarchCurrentState::MMCS_Dispersed, 0, Now() - 1)};
+  auto viewport = [&](const std::string& uuid, FieldObjType to) {
+    core::FieldSingleMarch_Cla m;
+    m.MarchUUID = uuid;
+    m.CurrentState = U(SingleMarchCurrentState::SMCS_MovingToDest);
+    m.DstFOType = U(to);
+    m.Line->EndTick = Now() - 1;
+    return m;
+  };
+  Field().rspMarchListByViewport_data->SingleMarchList = {
+      viewport("farm1", FieldObjType::FO_AllianceFarm1),
+      viewport("farm2", FieldObjType::FO_AllianceFarm2)};
+  int icons = 0;
+  routine::GetFieldHooks().createMarchBattleIcon = [&](const auto&, const auto&, bool check) {
+    EXPECT_TRUE(check);
+    ++icons;
+  };
+  Frame(0.01);
+  ASSERT_EQ(MyList().MultiInfoList->size(), 2u);  // the waiting rally ends by its start tick
+  EXPECT_EQ(*(*MyList().MultiInfoList)[0].MultiMarchUUID, "zero");
+  const auto& left = Field().rspMarchListByViewport_data->SingleMarchList;
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(*left[0].MarchUUID, "farm1");
+  EXPECT_EQ(icons, 1);
+
+  // Outside the field the viewport is not watched.
+  svc_.ui.state = NetGameState::MyTown;
+  Field().rspMarchListByViewport_data->SingleMarchList.push_back(
+      viewport("x", FieldObjType::FO_Town));
+  Frame(0.01);
+  EXPECT_EQ(Field().rspMarchListByViewport_data->SingleMarchList.size(), 2u);
+}
+
+// ---- Single marches and stamina -------------------------------------------------------------
+
+TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServersPurpose) {
+  auto troops = std::make_shared<nDataTables::cTroopTable>();
+  nDataTables::cSingleMarch_UseStamina cost;
+  cost.TargetFieldObjectType = FieldObjType::FO_Town;
+  cost.FieldObjLevel = 3;
+  cost.MarchPurpose = SingleMarchPurpose::SMPP_Scout;
+  cost.UseStemina = 7;
+  troops->SingleMarch_UseStamina.push_back(cost);
+  datatables::DataTables::instance().Install(troops);
+  auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
+  lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo->Stamina = 20;
+  core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+  core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units =
+      std::vector<pc::UnitObj>{Unit(3, 10), Unit(4, 5)};
+
+  struct Case {
+    SingleMarchPurpose served;
+    std::vector<std::string> attribution;
+    int32_t stamina;
+  };
+  const Case cases[] = {
+      {SingleMarchPurpose::SMPP_Scout, {"War_scout"}, 13},
+      {SingleMarchPurpose::SMPP_Attack, {"War_attack"}, 13},
+      {SingleMarchPurpose::SMPP_SupportResource, {}, 13},
+  };
+  for (const Case& c : cases) {
+    const auto before = svc_.attribution.Events().size();
+    // Asked as an attack on a level-3 town; the server answers with its own purpose.
+    hub_->ReqSingleMarch(FieldObjType::FO_Town, 3, SingleMarchPurpose::SMPP_Attack, {5, 5},
+                         {Unit(3, 4)}, core::voidDelegate{});
+    auto rsp = std::make_shared<pc::RspSingleMarch_data>();
+    *rsp->MarchInfo =
+        March("m" + base::EnumName(c.served), SingleMarchCurrentState::SMCS_MovingToDest,
+              Now() + 99 * kSec, FieldObjType::FO_Town, {Unit(3, 4), Unit(4, 5)});
+    rsp->MarchInfo->Purpose = U(c.served);
+    ReplyLast(rsp);
+    std::vector<std::string> sent;
+    for (auto i = before; i < svc_.attribution.Events().size(); ++i)
+      sent.push_back(svc_.attribution.Events()[i].name);
+    EXPECT_EQ(sent, c.attribution) << base::EnumName(c.served);
+    EXPECT_EQ(lord->LordInfo->Stamina, c.stamina) << base::EnumName(c.served);
+    if (c.served == SingleMarchPurpose::SMPP_Scout) {
+      EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "stamina"), 1);
+      // The sound follows what was asked (an attack on a town): none.
+      EXPECT_EQ(town_.fake.Count("se:collect_treasure"), 0);
+    }
+  }
+  EXPECT_EQ(MyList().SingleInfoList->size(), 3u);
+  const auto& units = *core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units;
+  ASSERT_EQ(units.size(), 0u);  // 10 - 3 x 4 and 5 - 5: both types gone
+  EXPECT_EQ(Sent(CommandID::MyLordInfo), 3u);
+}
+
+// ---- Rallies --------------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
+  core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+  core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units =
+      std::vector<pc::UnitObj>{Unit(3, 10)};
+  struct Case {
+    bool leaderBuff, item;
+    std::size_t wallets;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 1}}) {
+    svc_.net.sent.clear();
+    bool done = false;
+    hub_->ReqRallyMultiMarch(c.leaderBuff, FieldObjType::FO_Town, 3,
+                             nDataTables::MultiMarchPurpose::MMPP_Plunder, {5, 5}, {Unit(3, 2)},
+                             nDataTables::RallyStandbyTimeType::RSTT_Common_5min, 0, c.item,
+                             [&] { done = true; });
+    EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+    auto rsp = std::make_shared<pc::RspRallyMultiMarch_data>();
+    rsp->SingleMarchInfo->Troop->Units = std::vector<pc::UnitObj>{Unit(3, 2)};
+    ReplyLast(rsp);
+    EXPECT_EQ(Sent(CommandID::MyWalletInfo), c.wallets);
+    EXPECT_FALSE(done);
+    const int32_t before = (*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[0].Count;
+    svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspMyMarchList_data>());
+    EXPECT_TRUE(done);
+    EXPECT_EQ((*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[0].Count, before - 2);
+  }
+  // A monster invasion refuses with its own notice; nothing leaves the town.
+  svc_.net.sent.clear();
+  hub_->ReqRallyMultiMarch(false, FieldObjType::FO_Town, 3,
+                           nDataTables::MultiMarchPurpose::MMPP_Plunder, {5, 5}, {Unit(3, 2)},
+                           nDataTables::RallyStandbyTimeType::RSTT_Common_5min, {});
+  auto refused = std::make_shared<pc::RspRallyMultiMarch_data>();
+  refused->Error = ErrorCode::EC_ProgressMonsterInvade;
+  ReplyLast(refused);
+  EXPECT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_TRUE(svc_.net.errors.empty());
+}
+
+// ---- Auto-hunt -------------------------------------------------------------------------------
+
+class HubAutoHuntTest : public HubFieldTest {
+ protected:
+  void SetUp() override {
+    HubFieldTest::SetUp();
+    auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
+    lord = std::make_shared<pc::RspMyLordInfo_data>();
+    lord->LordInfo->Stamina = 100;
+    lord->LordInfo->AutoHuntTicketCount = 3;
+    core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+    core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units =
+        std::vector<pc::UnitObj>{Unit(3, 500), Unit(7, 2000)};
+    MyList().SingleInfoList.emplace();
+    entry_ = std::make_shared<core::AutoHuntMonster>();
+    entry_->marchUUID = "hunt";
+    entry_->reqSearchAndHuntMonster_data.FOType = U(FieldObjType::FO_SmallMonster);
+    entry_->reqSearchAndHuntMonster_data.FOLevel = 2;
+    entry_->reqSearchAndHuntMonster_data.Units =
+        std::vector<pc::UnitObj>{Unit(3, 1000), Unit(7, 1000)};
+    hub_->AddAutoHunt(entry_);
+  }
+  // The march comes home: the troops reply is what the decision waits for.
+  void ComeHome() {
+    hub_->ReqMyTroopInTownForEndRecallMarchOfMe("hunt");
+    ReplyLast(core::GameData::MyTownInfo->MyTroopInTown_data);
+  }
+  std::shared_ptr<core::AutoHuntMonster> entry_;
+};
+
+TEST_F(HubAutoHuntTest, NoTicketsEndTheHuntWithItsNotice) {
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->AutoHuntTicketCount = 0;
+  ComeHome();
+  EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_Field:10103");
+  EXPECT_TRUE(Field().autoHuntMonsterList.empty());
+  EXPECT_EQ(Sent(CommandID::SearchAndHuntMonster), 0u);
+}
+
+TEST_F(HubAutoHuntTest, AShortWalletRetriesOnceWithTheTroopTrimmedToTownAndMarchLimits) {
+  hub_->AddAutoHunt(entry_);  // already listed: unchanged
+  EXPECT_EQ(Field().autoHuntMonsterList.size(), 1u);
+  ComeHome();
+  ASSERT_EQ(Sent(CommandID::SearchAndHuntMonster), 1u);
+  EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+  auto refused = std::make_shared<pc::RspSearchAndHuntMonster_data>();
+  refused->Error = ErrorCode::EC_InsufficientWallet;
+  ReplyLast(refused);  // the list and the troops are asked for first
+  ASSERT_GE(svc_.net.sent.size(), 2u);
+  ReplyLast(core::GameData::MyTownInfo->MyTroopInTown_data);
+  ASSERT_EQ(Sent(CommandID::SearchAndHuntMonster), 2u);
+  EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::None);
+  // 1000/1000 wanted, 500/2000 in town, 1200 a march: the smallest type gives way.
+  const auto req = svc_.net.Request<pc::ReqSearchAndHuntMonster_data>(svc_.net.sent.size() - 1);
+  ASSERT_EQ(req->Units->size(), 2u);
+  EXPECT_EQ((*req->Units)[0].Type, 3);
+  EXPECT_EQ((*req->Units)[0].Count, 200);
+  EXPECT_EQ((*req->Units)[1].Count, 1000);
+
+  auto sent = std::make_shared<pc::RspSearchAndHuntMonster_data>();
+  sent->MarchInfo->MarchUUID = "hunt2";
+  sent->MarchInfo->Troop->TroopUUID = "t2";
+  ReplyLast(sent);
+  ReplyLast(core::GameData::MyTownInfo->MyTroopInTown_data);
+  EXPECT_EQ(entry_->marchUUID, "hunt2");
+  EXPECT_EQ(entry_->troopUUID, "t2");
+  EXPECT_EQ(core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->AutoHuntTicketCount, 2);
+  EXPECT_EQ(Sent(CommandID::SearchAndHuntMonster), 2u);  // no third try
+}
+
+// ---- Speed-ups -------------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, SpeedUpTapsCloserThanTheLockSendOnce) {
+  hub_->ReqSingleMarchAccelerationByItem("m", 900);
+  Frame(0.1);
+  hub_->ReqSingleMarchAccelerationByItem("m", 900);
+  EXPECT_EQ(Sent(CommandID::SingleMarchAccelerationByItem), 1u);
+  Frame(0.3);
+  hub_->ReqSingleMarchAccelerationByGoldCoin("m", 900);
+  EXPECT_EQ(Sent(CommandID::SingleMarchAccelerationByGoldCoin), 1u);
+
+  // The item reply asks for the list before it takes the item and tells the views.
+  svc_.net.sent.clear();
+  pc::ReqSingleMarchAccelerationByItem_data req;
+  req.MarchUUID = "m";
+  req.UseItemType = 900;
+  pc::RspSingleMarchAccelerationByItem_data rsp;
+  rsp.MarchEndTick = 5;
+  hub_->RspSingleMarchAccelerationByItem(req, rsp);
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"MyMarchList"}));
+  EXPECT_EQ(town_.fake.events.back(), "decrease:900x1");
+}
+
+// ---- Watch tower -----------------------------------------------------------------------------
+
+class HubWatchTowerTest : public HubFieldTest {
+ protected:
+  void SetUp() override {
+    HubFieldTest::SetUp();
+    Buildings().push_back(Building(60, nDataTables::BuildingType::BT_WatchTower, 1));
+    auto& town = core::GameData::MyTownInfo->MyTownInfo_data;
+    town = std::make_shared<pc::RspMyTownInfo_data>();
+    town->TownInfo->FieldPos = std::vector<int32_t>{100, 100};
+    MyList().SingleInfoList.emplace();
+  }
+  pc::SingleMarchInfoFromWatchTower Coming(const std::string& uuid, const std::string& alliance,
+                                           int64_t inSec) {
+    pc::SingleMarchInfoFromWatchTower m;
+    m.SingleMarchUUID = uuid;
+    m.LordAllianceUUID = alliance;
+    m.DstPos = std::vector<int32_t>{100, 100};
+    m.Purpose = U(SingleMarchPurpose::SMPP_Attack);
+    m.Line->EndTick = Now() + inSec * kSec;
+    return m;
+  }
+};
+
+TEST_F(HubWatchTowerTest, AHostileAttackRaisesTheAttackFlagThenTheCloseFlagOnce) {
+  Field().watchMarchInfo.single = {Coming("h", "", 31)};
+  Frame(0.01);
+  EXPECT_EQ(journal_, (Journal{"coming 11"}));
+  EXPECT_FALSE(Field().ExistBeCloseBeAttackMarch);
+  Frames(10, 0.2);  // 29 s left
+  Frames(5, 0.2);
+  EXPECT_EQ(journal_, (Journal{"coming 11", "close 1"}));
+
+  // The list empties: both flags fall back and the refresh stops asking.
+  journal_.clear();
+  Field().watchMarchInfo.single.clear();
+  Frame(0.01);
+  EXPECT_EQ(journal_, (Journal{"coming 00", "close 0"}));
+  hub_->ReqDetectMarchingToWatchTower();
+  EXPECT_EQ(Sent(CommandID::DetectMarchingToWatchTower), 0u);
+}
+
+TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
+  auto& alliance = core::GameData::MyAllianceInfo;
+  if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "mine";
+  Field().watchMarchInfo.single = {Coming("m", "mine", 10)};
+  Frame(0.01);
+  EXPECT_EQ(journal_, (Journal{"coming 10"}));
+}
+
+// ---- Town-move errors ------------------------------------------------------------------------
+
+TEST_F(HubFieldTest, MoveErrorsToastTheirRowOrShowTheCommonErrorWithoutOne) {
+  MoveErrorTables tables;
+  auto* previous = core::services::Set<core::services::ErrorTables>(&tables);
+  hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_WrongCoordinate);
+  EXPECT_EQ(svc_.popups.Last(), "notify:String_Explain_ContinentError:77");
+  EXPECT_TRUE(svc_.net.errors.empty());
+  // A code without a row is no longer silent: the player sees the common error popup.
+  hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_Apifail);
+  ASSERT_EQ(svc_.net.errors.size(), 1u);
+  EXPECT_EQ(svc_.net.errors[0].second, ErrorCode::EC_Apifail);
+  // The random move paid with gold coins is no longer refused in silence either.
+  svc_.net.errors.clear();
+  hub_->ReqMoveHomeTownRandomByGoldCoin();
+  auto refused = std::make_shared<pc::RspMoveHomeTownRandomByGoldCoin_data>();
+  refused->Error = ErrorCode::EC_NoSpace;
+  ReplyLast(refused);
+  ASSERT_EQ(svc_.net.errors.size(), 1u);
+  EXPECT_EQ(svc_.net.errors[0].first, CommandID::MoveHomeTownRandomByGoldCoin);
+  EXPECT_EQ(Sent(CommandID::MyTownInfo), 0u);
+  core::services::Set<core::services::ErrorTables>(previous);
+}
+
+}  // namespace
+}  // namespace hubtest

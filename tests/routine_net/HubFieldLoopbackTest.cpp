@@ -1,0 +1,195 @@
+// The field requests against the local continent server's world, over loopback, with one
+// clock the test moves for the client and the server: a gather march leaves, its state changes
+// arrive as pushes on the server's clock, it comes home, and the town is right afterwards.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/FieldInfo.h"
+#include "core/MyTownInfo.h"
+#include "devserver/continent/ContinentWorld.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/HubFieldHooks.h"
+#include "routine_net/LoopbackFixture.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+using pc::CommandID;
+using pc::NotiID;
+
+constexpr int64_t kSec = 1000000000;
+constexpr int64_t kStart = 1700000060000000000;  // the sample lord's "now"
+
+std::string Fixture(const std::string& name) {
+  const char* source = std::getenv("CLIENT_SOURCE_DIR");
+  return (std::filesystem::path(source ? source : ".") / "devserver/fixtures" / name).string();
+}
+
+int64_t Amount(const std::shared_ptr<pc::Wallet>& wallet, uint16_t type) {
+  if (!wallet || !wallet->RcsWallet) return -1;
+  for (const auto& r : *wallet->RcsWallet)
+    if (r.Type == type) return r.Amount;
+  return 0;
+}
+
+int32_t Count(uint16_t type) {
+  const auto& troops = core::GameData::MyTownInfo->MyTroopInTown_data;
+  if (!troops || !troops->Troop || !troops->Troop->Units) return -1;
+  for (const auto& u : *troops->Troop->Units)
+    if (u.Type == type) return u.Count;
+  return 0;
+}
+
+// The world alone: a march's states on its clock, and what each reply says meanwhile.
+TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
+  devserver::ContinentWorld world;
+  base::Json fixture = base::Json::parse(R"({"secondsPerTile": 2, "gatherSeconds": 30,
+      "gatherAmount": 3000, "viewport": {"FieldFarmObjs": [{"Pos": [503, 500], "Type": 1}]}})");
+  std::map<std::string, base::Json> lord;
+  lord["MyTroopInTown"] = base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 200}]}})");
+  lord["MyWalletInfo"] =
+      base::Json::parse(R"({"Wallet": {"RcsWallet": [{"Type": 3, "Amount": 10}]}})");
+  ASSERT_EQ(world.Load(fixture, lord), "");
+  const int64_t t0 = kStart;
+  auto sent = world.Reply(CommandID::SingleMarch,
+                          base::Json::parse(R"({"Purpose": 1, "FieldPos": [503, 500],
+                                                "Units": [{"Type": 1, "Count": 150}]})"),
+                          t0);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ((*sent)["MarchInfo"]["Line"]["EndTick"], t0 + 6 * kSec);  // 3 tiles, 2 s each
+  EXPECT_EQ((*world.Reply(CommandID::MyTroopInTown, {}, t0))["Troop"]["Units"][0]["Count"], 50);
+
+  struct Step {
+    int64_t at;
+    std::vector<uint16_t> states;  // of the pushes at that moment
+  };
+  const Step steps[] = {{5, {}}, {6, {2}}, {35, {}}, {36, {4}}, {41, {}}, {42, {4}}};
+  for (const Step& s : steps) {
+    std::vector<uint16_t> got;
+    for (auto& [id, body] : world.Advance(t0 + s.at * kSec)) {
+      EXPECT_EQ(id, NotiID::ChangeSingleMarch);
+      got.push_back(body["MarchInfo"]["CurrentState"].get<uint16_t>());
+    }
+    EXPECT_EQ(got, s.states) << "at " << s.at << " s";
+    if (s.at == 6) {
+      const auto staying = *world.Reply(CommandID::MySingleMarchStayingInfo, {}, t0 + 6 * kSec);
+      EXPECT_EQ(staying["FarmInfo"][0]["EndTick"], t0 + 36 * kSec);
+    }
+  }
+  EXPECT_TRUE((*world.Reply(CommandID::MyMarchList, {}, t0 + 42 * kSec))["SingleInfoList"].empty());
+  EXPECT_EQ((*world.Reply(CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 200);
+  EXPECT_EQ((*world.Reply(CommandID::MyWalletInfo, {}, 0))["Wallet"]["RcsWallet"][0]["Amount"],
+            3010);
+}
+
+TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"hostileMarch": {"from": [520, 512], "seconds": 45}})"), {}),
+      "");
+  auto pushes = world.Advance(kStart);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, NotiID::CatchingBeganSingleMarchFromWatchTower);
+  EXPECT_EQ(pushes[0].second["Info"]["Line"]["EndTick"], kStart + 45 * kSec);
+  EXPECT_TRUE(world.Advance(kStart + kSec).empty());
+  EXPECT_EQ(
+      (*world.Reply(CommandID::DetectMarchingToWatchTower, {}, kStart))["SingleMarchList"].size(),
+      1u);
+  EXPECT_TRUE((*world.Reply(CommandID::DetectMarchingToWatchTower, {},
+                            kStart + 46 * kSec))["SingleMarchList"]
+                  .empty());
+}
+
+class HubFieldLoopbackTest : public test::HubLoopbackFixture {
+ protected:
+  void SetUp() override {
+    HubLoopbackFixture::SetUp();
+    continent_.SetClock([this] { return serverNow_.load(); });
+  }
+  // Moves the client's and the server's clocks together, in steps of 0.1 s, and lets the
+  // replies and pushes of each step arrive with the clock held still.
+  void Advance(double seconds) {
+    for (double done = 0; done < seconds - 1e-9; done += 0.1) {
+      serverNow_ += kSec / 10;
+      clock_.Advance(0.1);
+      engine_->Frame();
+      Settle();
+    }
+  }
+  void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      engine_->Frame();
+      std::this_thread::yield();
+    }
+  }
+  std::atomic<int64_t> serverNow_{kStart};
+};
+
+TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
+  ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_lord.json")), "");
+  ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_world.json")), "");
+  ASSERT_TRUE(ConnectAndLogIn());
+  core::GameData::isLoginStateComplete = true;  // pushes reach the hub from here on
+  net_->ReqRspServerTick();
+  ASSERT_TRUE(PumpUntil([&] { return net_->GetServerTick() >= kStart; }, 0)) << logs_.All();
+  bool ready = false;
+  hub_->ReqMyTroopInTown([&] { hub_->ReqMyMarchList([&] { ready = true; }); });
+  ASSERT_TRUE(PumpUntil([&] { return ready; }, 0)) << logs_.All();
+  ASSERT_EQ(Count(1), 200);
+
+  bool marched = false;
+  pc::UnitObj axemen;
+  axemen.Type = 1;
+  axemen.Count = 120;
+  hub_->ReqSingleMarch(nDataTables::FieldObjType::FO_Food, 1,
+                       nDataTables::SingleMarchPurpose::SMPP_Attack, {503, 500}, {axemen},
+                       core::voidDelegate([&] { marched = true; }));
+  ASSERT_TRUE(PumpUntil([&] { return marched; }, 0)) << logs_.All();
+  auto& marches = core::GameData::MyTownInfo->MyMarchList_data;
+  ASSERT_EQ(marches->SingleInfoList->size(), 1u);
+  EXPECT_EQ(Count(1), 80);
+
+  const auto pushesBefore = [&] {
+    std::size_t n = 0;
+    for (const auto& f : continent_.Received())
+      n += f.header.cmd == static_cast<uint16_t>(CommandID::MyMarchList);
+    return n;
+  };
+  const std::size_t listsAsked = pushesBefore();
+  Advance(7);  // 3 tiles out: arrived, the watch asks for the lists again
+  EXPECT_GT(pushesBefore(), listsAsked);
+  ASSERT_EQ(marches->SingleInfoList->size(), 1u);
+  EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
+            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest));
+  ASSERT_FALSE(core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data->FarmInfo->empty());
+
+  Advance(31);  // gathered: on its way home
+  ASSERT_EQ(marches->SingleInfoList->size(), 1u);
+  EXPECT_EQ((*marches->SingleInfoList)[0].CurrentState,
+            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome));
+
+  Advance(8);  // home
+  EXPECT_TRUE(marches->SingleInfoList->empty());
+  EXPECT_EQ(Count(1), 200);
+  EXPECT_EQ(Amount(core::GameData::MyTownInfo->MyWalletInfo_data
+                       ? core::GameData::MyTownInfo->MyWalletInfo_data->Wallet
+                       : nullptr,
+                   3),
+            53000);
+}
+
+}  // namespace
