@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "base/RecordJson.h"
 #include "protocol/Commands.h"
 
