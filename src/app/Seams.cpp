@@ -20,6 +20,7 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
+#include "core/services/WorldViews.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -118,6 +119,9 @@ const Seam kSeams[] = {
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", ""),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
+  SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", "the prison and world-treasure screens and the world map view"),
+  SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h", "the field requests"),
+  SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", "the skill effects"),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
 

@@ -82,6 +82,11 @@ class cWorldConquestData {
   cWorldConquestData();
   ~cWorldConquestData();
   std::shared_ptr<packet_client2continent::RspGetLordConquestInfo_data> LordConquestInfo;
+  // WorldConquestAreaType and WorldConquestIslandType values (0: none).
+  int32_t curWorldConquestAreaType = 0;
+  int32_t FocusWorldConquestIslandType = 0;
+  // The explored tiles of the shown area: row y, bit x (64 per row).
+  std::vector<std::vector<bool>> curWorldConquestServerTileMap;
 };
 
 // The continents of the world.

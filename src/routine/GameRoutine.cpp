@@ -389,7 +389,6 @@ void GameRoutine::Update() {
 // The field families replace these with their work.
 void GameRoutine::UpdateMarchState() {}
 void GameRoutine::UpdateMatrchFromWatchTower() {}
-void GameRoutine::UpdatePalaceBallistaAttack() {}
 
 void GameRoutine::FixedUpdate() { UpdateScreenOrentationState(); }
 
