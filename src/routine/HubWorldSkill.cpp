@@ -133,6 +133,22 @@ std::vector<int32_t> SortedHospitals(std::vector<const pc::BuildingObj*> list) {
   return out;
 }
 
+pc::ReqUseWorldTreasureSkill_data UseRequest(
+    const nDataTables::cWorldTreasure_SkillMapping& mapping, bool modeOn,
+    const HubWorldSkill::Pos& pos) {
+  pc::ReqUseWorldTreasureSkill_data req;
+  req.WorldTreasureType = static_cast<uint16_t>(mapping.WorldTreasureType);
+  req.SlotType = static_cast<uint16_t>(mapping.WorldTreasureSkillSlotType);
+  req.IsModeOn = modeOn;
+  req.Pos = pos;
+  return req;
+}
+
+const nDataTables::cWorldTreasure_SkillMapping* MappingOf(WorldTreasureSkillType skill) {
+  return First(Treasures().WorldTreasure_SkillMapping,
+               &nDataTables::cWorldTreasure_SkillMapping::WorldTreasureSkillType, skill);
+}
+
 }  // namespace
 
 // ---- Great-man skills ------------------------------------------------------------------------
@@ -312,16 +328,12 @@ void HubWorldSkill::ReqUseWorldTreasureSkill(WorldTreasureSkillType skill) {
 }
 
 void HubWorldSkill::ReqUseWorldTreasureSkill(WorldTreasureSkillType skill, const Pos& pos) {
-  const auto* mapping =
-      First(Treasures().WorldTreasure_SkillMapping,
-            &nDataTables::cWorldTreasure_SkillMapping::WorldTreasureSkillType, skill);
+  const auto* mapping = MappingOf(skill);
   if (!mapping) return;
-  pc::ReqUseWorldTreasureSkill_data req;
-  req.WorldTreasureType = static_cast<uint16_t>(mapping->WorldTreasureType);
-  req.SlotType = static_cast<uint16_t>(mapping->WorldTreasureSkillSlotType);
-  req.IsModeOn =
-      mapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive;
-  req.Pos = pos.empty() ? MyTownPos() : pos;
+  const auto req = UseRequest(
+      *mapping,
+      mapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive,
+      pos.empty() ? MyTownPos() : pos);
   Send(req, [this, req](const std::shared_ptr<pc::RspUseWorldTreasureSkill_data>&) {
     const auto* row = MappingBySlot(req.WorldTreasureType, req.SlotType);
     if (!row) return;
@@ -362,15 +374,9 @@ void HubWorldSkill::ReqUseWorldTreasureSkill(WorldTreasureSkillType skill, const
 void HubWorldSkill::ReqUseWorldTreasureDurationSkill(WorldTreasureSkillType skill,
                                                      const pc::FieldTownShortInfo& town) {
   if (!rules::GameUtils::CheckUseWorldTreasureSkill(skill, town, true)) return;
-  const auto* mapping =
-      First(Treasures().WorldTreasure_SkillMapping,
-            &nDataTables::cWorldTreasure_SkillMapping::WorldTreasureSkillType, skill);
+  const auto* mapping = MappingOf(skill);
   if (!mapping) return;
-  pc::ReqUseWorldTreasureSkill_data req;
-  req.WorldTreasureType = static_cast<uint16_t>(mapping->WorldTreasureType);
-  req.SlotType = static_cast<uint16_t>(mapping->WorldTreasureSkillSlotType);
-  req.IsModeOn = false;
-  req.Pos = town.Pos;
+  const auto req = UseRequest(*mapping, false, town.Pos.value_or(Pos{}));
   Send(req, [this, req](const std::shared_ptr<pc::RspUseWorldTreasureSkill_data>&) {
     const auto* row = MappingBySlot(req.WorldTreasureType, req.SlotType);
     if (!row) return;
@@ -495,7 +501,8 @@ void HubWorldSkill::PlayWorldTreasureSkillEffect(
 void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::DisplayEffect effect,
                                     const Pos& pos, bool moveCamera, core::voidDelegate done) {
   auto* fx = Effects();
-  const int d = static_cast<int>(direction);
+  const int number = static_cast<int>(direction);
+  int d = number;
   bool shown = false;
   auto fade = [&](const std::vector<int32_t>& buildings, int32_t camera) {
     // An empty list has nothing to fade; the skill is still applied.
@@ -504,28 +511,14 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
   auto fadeAtFirst = [&](const std::vector<int32_t>& buildings) {
     return fade(buildings, buildings.empty() ? 0 : buildings.front());
   };
+  // The world-map shows: the directions whose effect belongs to the map, and the duration
+  // skill's.
+  const bool onField =
+      rules::GameUtils::GetGameStateByDisplayDirection(direction) == NetGameState::Field ||
+      direction == DisplayDirection::DD_DurationActiveSkill_01;
+  if (onField) d = -1;
   switch (d) {
-    case 3:
-    case 6:
-    case 8:
-    case 9:
-    case 12:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 20:
-    case 21:
-    case 23:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 41:
+    case -1:
       shown = fx && fx->PlayField(effect, pos, moveCamera, done);
       break;
     case 1:
@@ -608,7 +601,7 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
       break;
   }
   if (shown) return;
-  engine::log::Info("GameRoutine: the skill effect of direction " + std::to_string(d) +
+  engine::log::Info("GameRoutine: the skill effect of direction " + std::to_string(number) +
                     " has nothing to show on; applied unshown");
   if (done) done();
 }
