@@ -22,6 +22,7 @@
 #include "core/services/UI.h"
 #include "field/FieldHub.h"
 #include "login/LoginUI.h"
+#include "core/services/WorldViews.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -130,6 +131,9 @@ const Seam kSeams[] = {
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", ""),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
+  SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", "the prison and world-treasure screens and the world map view"),
+  SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h", "the field requests"),
+  SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", "the skill effects"),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
   {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "the field requests",
@@ -227,10 +231,7 @@ const Seam kSeams[] = {
   NAME_("ReqGetRecommendAllianceInfoList", "the alliance requests"),
   NAME_("ReqGetMyAllianceSupportTroopsForPopup", "the alliance requests"),
   NAME_("ReqGetLordRelationListForOpenFreindListPopup", "the friend requests"),
-  NAME_("OpenUI_PrisonerInfoList", "the palace and prisoner requests"),
-  NAME_("OpenUI_PrisonerHistoryList", "the palace and prisoner requests"),
   NAME_("OpenUI_NationalTreasureInfoUI", "the national treasure"),
-  NAME_("OpenWorldTreasurePopup", "the world treasure requests"),
   NAME_("OpenWorldConquestReady", "the world conquest requests"),
   NAME_("OpenIntegratedShopPopup", "the shops"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts"),

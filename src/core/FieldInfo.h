@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct UnitObj;
 struct SingleMarchInfo;
 struct MultiMarchInfo;
 struct RspMyMarchList_data;
+struct SearchFOPos;
 }  // namespace packet_client2continent
 namespace packet_client2login {
 struct ContinentConn;
@@ -33,11 +35,29 @@ namespace core {
 struct RspMarchListByViewport_data;  // core/FieldMarches.h
 struct AutoHuntMonster;              // core/FieldMarches.h
 
+// The kinds of field bookmark (their numbers are what the bookmark text stores).
+enum class BookMarkType : int32_t { None = 0, Bookmark = 1, Ally = 2, Enemy = 3 };
+
+// One field bookmark: the tile (x, y) and the name shown in the list; both may be unset.
+struct BookMarkInfo {
+  ::core::BookMarkType BookMarkType = ::core::BookMarkType::None;
+  std::optional<std::vector<int32_t>> Coordinate;
+  std::optional<std::string> Name;
+};
+
 // The marches the watch tower sees heading for the town.
 struct MarchInfoFromWatchTower {
   std::vector<packet_client2continent::SingleMarchInfoFromWatchTower> single;
   std::vector<packet_client2continent::MultiMarchInfoFromWatchTower> multi;
   std::vector<packet_client2continent::MonsterMarchInfoFromWatchTower> monsterInvade;
+};
+
+// The last field search: the tiles found for a type and level.
+struct FindFieldObjectInfo {
+  std::vector<packet_client2continent::SearchFOPos> posList;
+  uint16_t type = 0;
+  int32_t level = 0;
+  int64_t lastFindTick = 0;  // kept across searches; the find popup writes it
 };
 
 class cFieldInfo {
@@ -59,6 +79,9 @@ class cFieldInfo {
   Ptr<packet_client2continent::NotiKillRaidMonster_data> notiKillRaidMonster_data;
   Ptr<packet_client2login::ContinentConn> observeContinentConn;  // null: none observed
   std::vector<int32_t> centerCoordinate;
+  // The lord's field bookmarks, saved whole to the server after each edit.
+  std::vector<BookMarkInfo> bookMarkInfoList;
+  FindFieldObjectInfo findFieldObjectInfo;
   // The order the march list shows the lord's marches in: first seen, first listed.
   std::vector<std::string> marchUUIDForMarchListSort;
   bool checkZoomState = false;

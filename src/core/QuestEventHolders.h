@@ -83,9 +83,11 @@ class cWorldConquestData {
   cWorldConquestData();
   ~cWorldConquestData();
   std::shared_ptr<packet_client2continent::RspGetLordConquestInfo_data> LordConquestInfo;
-  // Explored tiles of the area entered last: row y, bit x.
+  // WorldConquestAreaType and WorldConquestIslandType values (0: none).
+  int32_t curWorldConquestAreaType = 0;
+  int32_t FocusWorldConquestIslandType = 0;
+  // The explored tiles of the shown area: row y, bit x (64 per row).
   std::vector<std::vector<bool>> curWorldConquestServerTileMap;
-  uint16_t curWorldConquestAreaType = 0;
   // The map sheet of each area read so far, [x][y], by area type; kept for the run.
   std::map<int32_t, std::vector<std::vector<uint8_t>>> mapTileTabelDic;
 };

@@ -386,9 +386,6 @@ void GameRoutine::Update() {
   UpdatePalaceBallistaAttack();
 }
 
-// The palace family replaces this with its work.
-void GameRoutine::UpdatePalaceBallistaAttack() {}
-
 void GameRoutine::FixedUpdate() { UpdateScreenOrentationState(); }
 
 void GameRoutine::UpdateScreenOrentationState() {

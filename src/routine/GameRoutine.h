@@ -53,6 +53,12 @@
 #include "routine/HubTownTroops.h"
 #include "routine/HubTownWall.h"
 #include "routine/HubWallet.h"
+#include "routine/HubWorldBookmark.h"
+#include "routine/HubWorldConquest.h"
+#include "routine/HubWorldPalace.h"
+#include "routine/HubWorldPrison.h"
+#include "routine/HubWorldSkill.h"
+#include "routine/HubWorldTreasure.h"
 
 namespace routine {
 
@@ -86,7 +92,13 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubFieldWatchTower,
                     public HubFieldRally,
                     public HubFieldMarchAccel,
-                    public HubFieldMarchPopups {
+                    public HubFieldMarchPopups,
+                    public HubWorldPrison,
+                    public HubWorldSkill,
+                    public HubWorldBookmark,
+                    public HubWorldConquest,
+                    public HubWorldPalace,
+                    public HubWorldTreasure {
  public:
   GameRoutine();
   ~GameRoutine() override;
@@ -100,8 +112,6 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
   float RestartTime = 0;
   std::deque<core::voidDelegate> callbackOfRecentChatListByRoom;
   bool checkNetworkForMarchAccel = false;
-  bool attackedBallista = false;
-  float attackAnimationSec = 2.5f;
   std::vector<std::string> cashedLordIDForProfileInfo;
   std::deque<std::string> cashedLordIDForProfileData;
 
@@ -112,7 +122,6 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
   // March states, the watch tower and the palace ballista (the field families fill them).
   void UpdateMarchState();
   void UpdateMatrchFromWatchTower();
-  void UpdatePalaceBallistaAttack();
   void UpdateScreenOrentationState();
 
  protected:

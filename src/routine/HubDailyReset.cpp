@@ -193,7 +193,7 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       ReqGetLordDungeonInfo();
       break;
     case RepeatWorkType::RWT_WorldConquestScheduleRotation:
-      ReqGetLordConquestInfo();
+      Self().ReqGetLordConquestInfo();
       break;
     default:
       break;
@@ -264,7 +264,6 @@ void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
 void HubDailyReset::ReqResetMiniGameFreeTicket() {
   Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
 }
-void HubDailyReset::ReqGetLordConquestInfo() { Send(pc::ReqGetLordConquestInfo_data{}, nullptr); }
 void HubDailyReset::ReqAllianceMemberPrivateList() {
   Send(pc::ReqAllianceMemberPrivateList_data{}, nullptr);
 }
@@ -282,8 +281,9 @@ void HubDailyReset::ReqGetFountainInfo() {
        });
 }
 void HubDailyReset::ReqGetStatueInfo() {
-  Send(pc::ReqGetStatueInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) { Self().RspGetStatueInfo(rsp); });
+  Send(pc::ReqGetStatueInfo_data{}, [this](const std::shared_ptr<pc::RspGetStatueInfo_data>& rsp) {
+    Self().RspGetStatueInfo(rsp);
+  });
 }
 
 void HubDailyReset::NotifyRequestUpdateAllianceTechDate() {

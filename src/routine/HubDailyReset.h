@@ -36,7 +36,6 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetVoucherCashPackageInfo();
   void ReqGetGoldShopFreeGiftInfo();
   void ReqResetMiniGameFreeTicket();
-  void ReqGetLordConquestInfo();
   // Requests of the alliance, statue and fountain families the daily reset sends.
   void ReqAllianceMemberPrivateList();
   void ReqGetMyAllianceInfo();

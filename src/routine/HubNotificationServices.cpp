@@ -118,6 +118,22 @@ void ForcedMove(GameRoutine& hub, core::voidDelegate, net::SendType) {
   hub.AfterMoveTownByForced();
 }
 
+void Prisoners(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetPrisonerInfoList(std::move(applied), type);
+}
+
+void ShortPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Main, std::move(applied));
+}
+
+void WorldTreasure(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetWorldTreasureInfo(type, std::move(applied));
+}
+
+void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
+}
+
 constexpr auto& Town = core::GameData::MyTownInfo;
 constexpr auto& Mail = core::GameData::MailInfo;
 using T = core::cMyTownInfo;
@@ -152,7 +168,7 @@ constexpr Route kRoutes[] = {
      &Keep<pc::ReqMyTownTerritoryInfoList_data, &Town, &T::MyTownTerritoryInfoList>},
     {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", nullptr},
     {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", nullptr},
-    {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", nullptr},
+    {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", &WorldTreasure},
     {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
      nullptr},
     {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", nullptr},
@@ -165,12 +181,12 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
     {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
     {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", nullptr},
-    {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", nullptr},
+    {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
     {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", nullptr},
     {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
-    {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", nullptr},
-    {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", nullptr},
+    {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
+    {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
     {HubRequest::ReqGetCashChargeEventInfo, "ReqGetCashChargeEventInfo", nullptr},
     {HubRequest::ReqGetComposeItemEventInfoList, "ReqGetComposeItemEventInfoList", nullptr},
     {HubRequest::ReqGetActionCashPackageStateInfo, "ReqGetActionCashPackageStateInfo", nullptr},

@@ -105,6 +105,9 @@ constexpr HubRequest kRequests[] = {
   {"OpenAlliancePopup", [](GameRoutine& h, int32_t) { h.OpenAlliancePopup(); }},
   {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},
   {"OpenLimitPackageShop", [](GameRoutine& h, int32_t) { h.OpenLimitPackageShop(); }},
+  {"OpenUI_PrisonerInfoList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerInfoList(); }},
+  {"OpenUI_PrisonerHistoryList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerHistoryList(); }},
+  {"OpenWorldTreasurePopup", [](GameRoutine& h, int32_t) { h.OpenWorldTreasurePopup(); }},
   {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {
      h.OpenUI_GreatManFragmentSummon();
    }},

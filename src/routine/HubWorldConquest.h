@@ -1,0 +1,48 @@
+// World conquest: entering an area, the explored-tile bit map, the lord's conquest state,
+// exploring, island upgrade and reset, and the daily profit.
+// A family of the request hub: GameRoutine derives from it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "routine/HubCore.h"
+#include "tables/enums/WorldEnums.h"
+
+namespace packet_client2continent {
+struct ReqConquestUpgradeIsland_data;
+struct RspConquestUpgradeIsland_data;
+struct InvenItem;
+}  // namespace packet_client2continent
+
+namespace routine {
+
+class HubWorldConquest : public virtual HubCore {
+ public:
+  using Area = nDataTables::WorldConquestAreaType;
+  using Island = nDataTables::WorldConquestIslandType;
+
+  void EnterWorldConquest(Area area, Island island = Island{});
+  void ReqGetTileInfoByArea(Area area, core::voidDelegate callback = {});
+  void ReqGetLordConquestInfo(net::SendType sendType = net::SendType::None);
+  void ReqDailyProfitTakeReward(Area area);
+  // `onError` runs before the common error action when the server refuses the tile.
+  void ReqWorldConquestExplore(Area area, const std::vector<int32_t>& pos,
+                               core::voidDelegate onError);
+  void ReqUpgradeIsland(Area area, Island island, core::NetworkCallBack callback);
+  void ProcessUpgradeIsland(Area area, Island island);
+  void ReqResetUpgradeByUseTicket(Area area, Island island);
+
+  // The bit map of one area from the server's words: row y, bit x of word y.
+  static std::vector<std::vector<bool>> TileMapFromWords(const std::vector<uint64_t>& words);
+
+  void NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos);
+  void NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos);
+  void NotifyOnDragStartWorldConquestObject();
+  void NotifyOnChangeCurrentWorldConquestAreaType();
+  void NotifyOnRecieveWorldConquestProfit(Area area);
+  void NotifyOnChangeIslandUpgradeTryCnt(Area area, Island island);
+  void NotifyOnChangeIslandUpgradeStep(Area area, Island island);
+};
+
+}  // namespace routine

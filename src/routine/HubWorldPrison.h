@@ -1,0 +1,44 @@
+// The town prison: the held great men, releasing one or all of them, and the prison history.
+// Nothing is kept in GameData: the lists go to the prison screens or the registered views.
+// A family of the request hub: GameRoutine derives from it. Main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct PrisonerInfo;
+struct TownPrisonResult;
+}  // namespace packet_client2continent
+
+namespace routine {
+
+class HubWorldPrison : public virtual HubCore {
+ public:
+  // The prisoner chosen for a single release, and the count the release-all confirmation shows.
+  std::shared_ptr<packet_client2continent::PrisonerInfo> prisonerInfo;
+  int32_t prisonerListCount = 0;
+
+  void OpenUI_PrisonerInfoList();
+  // `applied` runs after the views heard a successful reply.
+  void ReqGetPrisonerInfoList(core::voidDelegate applied = {},
+                              net::SendType sendType = net::SendType::None);
+  void ReqAllReleasedPrisoner();
+  void ReqReleasePrisonerBySlot();
+  void OpenUI_PrisonerHistoryList();
+  void ReqGetPrisonHistory(int32_t page);
+
+  void OpenOkPupupForReleaseAllPrisoner(int32_t count);
+  void OpenOkPopupForReleasePrisonerBySlot(const packet_client2continent::PrisonerInfo& prisoner);
+
+  void NotifyOnUpdatePrisonerInfoList(
+      const std::vector<packet_client2continent::PrisonerInfo>& list);
+  void NotifyOnReleaseAllPrisoner();
+  void NotifyOnReleasePrisoner(const packet_client2continent::PrisonerInfo& prisoner);
+  void NotifyOnAddPrisonerHistory(
+      const std::vector<packet_client2continent::TownPrisonResult>& list);
+};
+
+}  // namespace routine

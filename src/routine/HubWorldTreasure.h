@@ -1,0 +1,33 @@
+// The world treasures' state and their change-of-hands history, and the openers of the
+// treasure and history popups. A family of the request hub: GameRoutine derives from it.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct WorldTreasureHistoryInfo;
+}
+
+namespace routine {
+
+class HubWorldTreasure : public virtual HubCore {
+ public:
+  void ReqGetWorldTreasureInfo(net::SendType sendType = net::SendType::None,
+                               core::voidDelegate done = {});
+  void ReqGetWorldTreasureInfo(core::voidDelegate done) {
+    ReqGetWorldTreasureInfo(net::SendType::None, done);
+  }
+  void ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback = {});
+  void OpenWorldTreasurePopup();
+  void OpenWorldTreasureHistoryPopup();
+
+  void NotifyUpdateWorldtreasureInfo();
+  void NotifyOnAddWorldTreasureHistory(
+      const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& list);
+};
+
+}  // namespace routine

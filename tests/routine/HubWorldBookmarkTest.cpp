@@ -1,0 +1,143 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubWorldFixture.h"
+#include "core/FieldInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/FieldObjectRecords.h"
+
+namespace hubtest {
+namespace {
+
+using core::BookMarkInfo;
+using core::BookMarkType;
+using nDataTables::ErrorCode;
+using Marks = std::vector<BookMarkInfo>;
+
+BookMarkInfo Mark(BookMarkType type, std::vector<int32_t> at, std::optional<std::string> name) {
+  BookMarkInfo b;
+  b.BookMarkType = type;
+  b.Coordinate = std::move(at);
+  b.Name = std::move(name);
+  return b;
+}
+
+struct BookmarkView : View {
+  void OnUpdateBookMarkInfo() override { Write("bookmarks"); }
+  void OnSearchFO() override { Write("found"); }
+};
+
+class HubWorldBookmarkTest : public HubWorldTest {
+ protected:
+  void SetUp() override {
+    HubWorldTest::SetUp();
+    view_ = engine_->CreateObject("v")->AddComponent<BookmarkView>();
+    view_->journal = &journal_;
+    view_->name = "v";
+    Frame(0.1);
+  }
+  Marks& List() { return core::GameData::FieldInfo()->bookMarkInfoList; }
+  std::string SentText(std::size_t i) {
+    return svc_.net.Request<pc::ReqSetLordOptionData_data>(i)->OptionData.value_or("");
+  }
+  BookmarkView* view_ = nullptr;
+};
+
+constexpr const char* kTwo =
+    R"([{"BookMarkType":1,"Coordinate":[120,455],"Name":"A"},{"BookMarkType":3,"Coordinate":[7,9],"Name":null}])";
+
+TEST_F(HubWorldBookmarkTest, TheTextIsCompactOrderedAndReadsBack) {
+  const Marks two = {Mark(BookMarkType::Bookmark, {120, 455}, "A"),
+                     Mark(BookMarkType::Enemy, {7, 9}, std::nullopt)};
+  EXPECT_EQ(routine::HubWorldBookmark::BookMarkText(two), kTwo);
+  auto back = routine::HubWorldBookmark::ParseBookMarkText(kTwo);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(routine::HubWorldBookmark::BookMarkText(*back), kTwo);
+  EXPECT_TRUE(routine::HubWorldBookmark::ParseBookMarkText("")->empty());
+  EXPECT_FALSE(routine::HubWorldBookmark::ParseBookMarkText("{\"BookMarkType\":1}"));
+  EXPECT_FALSE(routine::HubWorldBookmark::ParseBookMarkText("[1,"));
+}
+
+TEST_F(HubWorldBookmarkTest, LoadReplacesTheListAndABadTextGivesNone) {
+  List() = {Mark(BookMarkType::Ally, {1, 1}, "old")};
+  hub_->ReqLoadBookMarkData();
+  EXPECT_EQ(svc_.net.Request<pc::ReqGetLordOptionData_data>(0)->LordOptionDataType, 1);
+  auto rsp = std::make_shared<pc::RspGetLordOptionData_data>();
+  rsp->OptionData = kTwo;
+  ReplyLast(rsp);
+  ASSERT_EQ(List().size(), 2u);
+  EXPECT_EQ(List()[0].Name, "A");
+  hub_->ReqLoadBookMarkData();
+  rsp->OptionData = "not json";
+  ReplyLast(rsp);
+  EXPECT_TRUE(List().empty());
+  EXPECT_EQ(journal_, (Journal{"v:bookmarks", "v:bookmarks"}));
+}
+
+TEST_F(HubWorldBookmarkTest, RefreshMovesTheBookmarkToTheEndRenamedAndSaves) {
+  List() = {Mark(BookMarkType::Bookmark, {1, 1}, "1"), Mark(BookMarkType::Bookmark, {2, 2}, "2"),
+            Mark(BookMarkType::Bookmark, {3, 3}, "3")};
+  bool saved = false;
+  hub_->RefreshBookMarkInfo(List()[0], "Town of X", [&] { saved = true; });
+  const auto sent = routine::HubWorldBookmark::ParseBookMarkText(SentText(0));
+  ASSERT_TRUE(sent && sent->size() == 3u);
+  EXPECT_EQ((*sent)[0].Name, "2");
+  EXPECT_EQ((*sent)[1].Name, "3");
+  EXPECT_EQ((*sent)[2].Name, "Town of X");
+  EXPECT_EQ((*sent)[2].Coordinate, (std::vector<int32_t>{1, 1}));
+  ReplyLast(std::make_shared<pc::RspSetLordOptionData_data>());
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(journal_, (Journal{"v:bookmarks"}));
+}
+
+TEST_F(HubWorldBookmarkTest, ARefusedSavePutsTheListBackToWhatTheServerHolds) {
+  hub_->SetSavedBookMarks({Mark(BookMarkType::Bookmark, {5, 5}, "kept")});
+  List() = {Mark(BookMarkType::Bookmark, {5, 5}, "kept"), Mark(BookMarkType::Ally, {6, 6}, "new")};
+  bool called = false;
+  hub_->ReqSaveBookMarkData([&] { called = true; });
+  auto rsp = std::make_shared<pc::RspSetLordOptionData_data>();
+  rsp->Error = ErrorCode::EC_InvalidParam;
+  ReplyLast(rsp);
+  ASSERT_EQ(List().size(), 1u);
+  EXPECT_EQ(List()[0].Name, "kept");
+  EXPECT_FALSE(called);
+  EXPECT_EQ(journal_, (Journal{"v:bookmarks"}));
+  EXPECT_EQ(svc_.net.errors.size(), 1u);  // and the common error action
+}
+
+TEST_F(HubWorldBookmarkTest, SearchNotFoundToastsAndNotifiesOtherErrorsOnlyTakeTheCommonAction) {
+  core::GameData::FieldInfo()->findFieldObjectInfo.lastFindTick = 77;
+  struct Case {
+    ErrorCode error;
+    Journal heard;
+    std::size_t toasts;
+    std::size_t commonErrors;
+  };
+  const std::vector<Case> cases = {{ErrorCode::EC_None, {"v:found"}, 0, 0},
+                                   {ErrorCode::EC_ObjectNotFound, {"v:found"}, 1, 0},
+                                   {ErrorCode::EC_InvalidParam, {}, 0, 1}};
+  for (const Case& c : cases) {
+    journal_.clear();
+    svc_.popups.events.clear();
+    svc_.net.errors.clear();
+    hub_->ReqSearchFO({10, 10}, nDataTables::FieldObjType(3), 4, {{1, 2}});
+    auto req = svc_.net.Request<pc::ReqSearchFO_data>(svc_.net.sent.size() - 1);
+    EXPECT_EQ(req->ExcludePos->size(), 1u);
+    auto rsp = std::make_shared<pc::RspSearchFO_data>();
+    rsp->Error = c.error;
+    ReplyLast(rsp);
+    EXPECT_EQ(journal_, c.heard);
+    EXPECT_EQ(static_cast<std::size_t>(svc_.popups.Count("notify:")), c.toasts);
+    if (c.toasts) {
+      EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_FindFieldObject:20017");
+    }
+    EXPECT_EQ(svc_.net.errors.size(), c.commonErrors);
+    EXPECT_EQ(core::GameData::FieldInfo()->findFieldObjectInfo.level, 4);
+    EXPECT_EQ(core::GameData::FieldInfo()->findFieldObjectInfo.lastFindTick, 77);
+  }
+}
+
+}  // namespace
+}  // namespace hubtest

@@ -1,0 +1,243 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubWorldFixture.h"
+#include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
+#include "core/SmallHolders.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/WorldContentCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+#include "tables/groups/WorldTreasureTable.h"
+
+namespace hubtest {
+namespace {
+
+using core::services::NetGameState;
+using nDataTables::ActiveEffectType;
+using nDataTables::DisplayDirection;
+using nDataTables::GreatmanSkillSlotType;
+using nDataTables::GreatmanSkillType;
+using nDataTables::GreatManType;
+using nDataTables::WorldTreasureSkillType;
+using nDataTables::WorldTreasureSkillTypeGroup;
+
+constexpr int64_t kSec = 1000000000;
+constexpr int64_t kStart = 5000 * kSec;
+constexpr auto kMan = GreatManType(3);
+constexpr auto kSlot = GreatmanSkillSlotType::GSST_Slot1;
+constexpr auto kSkill = GreatmanSkillType(7);
+constexpr auto kTreasure = WorldTreasureSkillType(11);
+
+struct SkillView : View {
+  void OnUseGreatmanSkill(GreatManType, GreatmanSkillType s,
+                          const pc::RspUseGreatmanSkill_data&) override {
+    Write("used " + std::to_string(static_cast<int>(s)));
+  }
+  void OnUpdateGreatmanSkillCoolTime(GreatManType, GreatmanSkillType s) override {
+    Write("cooling " + std::to_string(static_cast<int>(s)));
+  }
+  void OnFinishGreatmanSkillCoolTime(GreatManType, GreatmanSkillType s) override {
+    Write("cooled " + std::to_string(static_cast<int>(s)));
+  }
+  void OnUpdateDurationActiveSkillInfo() override { Write("duration"); }
+  void OnChangeWorldTreasureSkillCoolTime() override { Write("treasurecool"); }
+  void OnWorldTreasureSkillDurationEnd() override { Write("treasureend"); }
+  void OnUpdateLordStamina() override { Write("stamina"); }
+};
+
+class HubWorldSkillTest : public HubWorldTest {
+ protected:
+  void SetUp() override {
+    HubWorldTest::SetUp();
+    datatables::DataTables::instance().Install(greatmen_);
+    datatables::DataTables::instance().Install(treasures_);
+    view_ = engine_->CreateObject("v")->AddComponent<SkillView>();
+    view_->journal = &journal_;
+    view_->name = "v";
+    svc_.net.tick = kStart;
+    Frame(0.1);
+    svc_.net.tick = kStart;
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    HubWorldTest::TearDown();
+  }
+  void Skill(DisplayDirection direction, ActiveEffectType effect, float value, int32_t coolSec) {
+    nDataTables::cGreatman_SkillMapping map;
+    map.GreatManType = kMan, map.GreatmanSkillSlotType = kSlot, map.GreatmanSkillType = kSkill;
+    map.GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Active;
+    greatmen_->Greatman_SkillMapping.push_back(map);
+    nDataTables::cGreatmanSkillDisplay display;
+    display.GreatmanSkillType = kSkill, display.GreatmanDisplayDirection = direction;
+    greatmen_->GreatmanSkillDisplay.push_back(display);
+    nDataTables::cGreatmanSkill_Active active;
+    active.GreatmanSkillType = kSkill, active.ActiveEffectType = effect;
+    active.EffectValue = value, active.CoolTimeSec = coolSec;
+    greatmen_->GreatmanSkill_Active.push_back(active);
+    pc::GreatmanInfo man;
+    man.GreatmanType = static_cast<uint16_t>(kMan);
+    man.SkillList = std::vector<pc::GreatmanSkillInfo>{};
+    core::GameData::GreatmanInfo->greatmanInfoList.push_back(man);
+  }
+  auto& Cooling() { return core::GameData::GreatmanInfo->greatmanSkillCoolTimeInfoList; }
+
+  SkillView* view_ = nullptr;
+  std::shared_ptr<nDataTables::cGreatmanTable> greatmen_ =
+      std::make_shared<nDataTables::cGreatmanTable>();
+  std::shared_ptr<nDataTables::cWorldTreasureTable> treasures_ =
+      std::make_shared<nDataTables::cWorldTreasureTable>();
+};
+
+TEST_F(HubWorldSkillTest, TownSkillFromTheMapRecordsTheCoolDownSwitchesStateThenPlaysAndApplies) {
+  Skill(DisplayDirection::DD_GetAllResourceRightaway, ActiveEffectType::AET_GetAllResourceRightaway,
+        0, 30);
+  svc_.ui.state = NetGameState::Field;
+  hub_->ReqUseGreatmanSkill(kMan, kSlot);
+  ASSERT_EQ(svc_.net.sent.back().command, CommandID::UseGreatmanSkill);
+  EXPECT_EQ(svc_.net.Request<pc::ReqUseGreatmanSkill_data>(0)->SlotType, 1);
+  ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
+  ASSERT_EQ(Cooling().size(), 1u);
+  EXPECT_EQ(Cooling()[0].CooldownEndTick, kStart + 30 * kSec);
+  EXPECT_EQ(Cooling()[0].SkillType, 7);
+  // The effect waits for the town to be built.
+  EXPECT_EQ(journal_, (Journal{"v:cooling 7", "state:4"}));
+  views_.built();
+  EXPECT_EQ(journal_.back(), "v:used 7");
+  EXPECT_EQ(journal_[journal_.size() - 2], "blessing");
+  EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 0u);
+  effects_.pending();
+  EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 1u);
+}
+
+TEST_F(HubWorldSkillTest, MapSkillOnTheMapRecentresAndWaitsForTheMarches) {
+  Skill(DisplayDirection::DD_Insight, ActiveEffectType::AET_None, 0, 0);
+  svc_.ui.state = NetGameState::Field;
+  hub_->ReqUseGreatmanSkill(kMan, kSlot);
+  ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
+  EXPECT_EQ(journal_.back(), "marches");
+  EXPECT_EQ(journal_[journal_.size() - 2], "move:0");
+  field_.marchesDone();
+  EXPECT_EQ(journal_.back(), "v:used 7");
+}
+
+TEST_F(HubWorldSkillTest, AnExpiredCoolDownIsAnnouncedOnceAndOthersKeepCounting) {
+  Skill(DisplayDirection::DD_Insight, ActiveEffectType::AET_None, 0, 0);
+  pc::GreatmanSkillCoolTimeInfo a;
+  a.GreatmanType = 3, a.GreatmanSkillSlotType = 1, a.CooldownEndTick = kStart + 2 * kSec;
+  pc::GreatmanSkillCoolTimeInfo b = a;
+  b.GreatmanSkillSlotType = 2, b.CooldownEndTick = kStart + 20 * kSec;
+  Cooling() = {a, b};
+  hub_->StartGreatmanSkillCoolTimeTimer();
+  EXPECT_EQ(journal_, (Journal{"v:cooling 7", "v:cooling 0"}));
+  journal_.clear();
+  Frames(3, 1.0);
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "v:cooled 7"), 1);
+  EXPECT_EQ(journal_.back(), "v:cooling 0");
+  EXPECT_EQ(Cooling().size(), 1u);
+}
+
+TEST_F(HubWorldSkillTest, AnAfterEffectWithNothingToShowItOnIsStillApplied) {
+  Skill(DisplayDirection::DD_StaminaRecovery, ActiveEffectType::AET_StaminaRecovery, 12.9f, 0);
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina = 10;
+  effects_.canShow = false;  // no main HUD
+  hub_->ReqUseGreatmanSkill(kMan, kSlot);
+  ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
+  EXPECT_EQ(core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina, 22);
+  EXPECT_NE(std::find(journal_.begin(), journal_.end(), "v:stamina"), journal_.end());
+}
+
+TEST_F(HubWorldSkillTest, PlaybackTableFocusesHospitalsByLevelThenPosition) {
+  auto& buildings = *core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings;
+  for (auto [pos, level] : {std::pair{40, 3}, {31, 5}, {12, 5}}) {
+    pc::BuildingObj b;
+    b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Hospital);
+    b.Pos = pos, b.Level = static_cast<uint8_t>(level);
+    buildings.push_back(b);
+  }
+  bool done = false;
+  hub_->PlaySkillEffect(DisplayDirection::DD_UnitTreatmentAllResourceCost, {}, {}, true,
+                        [&] { done = true; });
+  EXPECT_EQ(journal_.back(), "fade 12 31 40 @12");
+  effects_.pending();
+  EXPECT_TRUE(done);
+  // A direction outside the table still completes.
+  done = false;
+  hub_->PlaySkillEffect(DisplayDirection(0), {}, {}, true, [&] { done = true; });
+  EXPECT_TRUE(done);
+}
+
+TEST_F(HubWorldSkillTest, DurationUseLowersTheCountAtOnceAndZeroLeavesTheTimer) {
+  nDataTables::cWorldTreasure_SkillMapping map;
+  map.WorldTreasureType = nDataTables::WorldTreasureType(2);
+  map.WorldTreasureSkillSlotType = nDataTables::WorldTreasureSkillSlotType(3);
+  map.WorldTreasureSkillGroup = WorldTreasureSkillTypeGroup::WTSTG_DurationActive;
+  map.WorldTreasureSkillType = kTreasure;
+  treasures_->WorldTreasure_SkillMapping.push_back(map);
+  nDataTables::cWorldTreasureSkill_Active active;
+  active.WorldTreasureSkillType = kTreasure;
+  active.DurationActiveSkillType = nDataTables::DurationActiveSkillType(1);
+  active.ActiveEffectType = ActiveEffectType::AET_TargetTownWallFire;
+  treasures_->WorldTreasureSkill_Active.push_back(active);
+  pc::DurationActive d;
+  d.DurationActiveSkillType = 1, d.EndTick = kStart + 600 * kSec, d.RemainCount = 1;
+  core::GameData::durationActiveSkillList =
+      std::make_shared<std::vector<pc::DurationActive>>(std::vector<pc::DurationActive>{d});
+  pc::FieldTownShortInfo town;
+  town.Pos = std::vector<int32_t>{7, 9};
+  hub_->ReqUseWorldTreasureDurationSkill(kTreasure, town);
+  auto req = svc_.net.Request<pc::ReqUseWorldTreasureSkill_data>(0);
+  ASSERT_TRUE(req);
+  EXPECT_FALSE(req->IsModeOn);
+  EXPECT_EQ(req->WorldTreasureType, 2);
+  EXPECT_EQ(req->SlotType, 3);
+  journal_.clear();
+  ReplyLast(std::make_shared<pc::RspUseWorldTreasureSkill_data>());
+  EXPECT_EQ(core::GameData::durationActiveSkillList->front().RemainCount, 0);
+  Frame(0.1);
+  // The restarted timer has nothing left to watch.
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "v:duration"), 1);
+  EXPECT_FALSE(hub_->IEDurationActiveSkillTimer.IsRunning());
+
+  // A count that runs out while the timer watches it ends the watch, its end tick still ahead.
+  core::GameData::durationActiveSkillList->front().RemainCount = 2;
+  hub_->StartDurationActiveSkillTimer();
+  Frame(0.1);
+  EXPECT_TRUE(hub_->IEDurationActiveSkillTimer.IsRunning());
+  journal_.clear();
+  core::GameData::durationActiveSkillList->front().RemainCount = 0;
+  Frames(2, 1.0);
+  EXPECT_EQ(journal_, (Journal{"v:duration"}));
+  EXPECT_FALSE(hub_->IEDurationActiveSkillTimer.IsRunning());
+}
+
+TEST_F(HubWorldSkillTest, AnEffectEndPendingWhenTheCoolDownEndsIsStillAnnounced) {
+  nDataTables::cWorldTreasureSkill_Buff buff;
+  buff.WorldTreasureSkillType = kTreasure, buff.BuffEffectIDType = nDataTables::BuffEffectIDType(9);
+  treasures_->WorldTreasureSkill_Buff.push_back(buff);
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+  pc::Buff running;
+  running.BuffID = 9, running.EndTick = kStart + 5 * kSec;
+  buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{running};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  auto cool = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
+  pc::WorldTreasureSkillCoolTimeInfo entry;
+  entry.SkillType = static_cast<uint16_t>(kTreasure), entry.CooldownEndTick = kStart + 2 * kSec;
+  cool->SkillCoolTimeList = std::vector<pc::WorldTreasureSkillCoolTimeInfo>{entry};
+  core::GameData::WorldTreasureData->skillCoolTimeInfo = cool;
+  hub_->StartWorldTreasureSkillTimer();
+  Frames(8, 1.0);
+  EXPECT_EQ(journal_, (Journal{"v:treasurecool", "v:treasurecool", "v:treasureend"}));
+  EXPECT_FALSE(hub_->IEWorldTreasureSkillTimer.IsRunning());
+}
+
+}  // namespace
+}  // namespace hubtest
