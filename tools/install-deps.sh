@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
+  cmake ninja-build ccache g++ clang-19 libclang-rt-19-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libasio-dev libmsgpack-cxx-dev zlib1g-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libicu-dev libzip-dev libjpeg-dev libpng-dev

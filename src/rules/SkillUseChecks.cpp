@@ -22,6 +22,7 @@
 #include "rules/GreatmanSkillRules.h"
 #include "rules/LocalText.h"
 #include "rules/Notices.h"
+#include "rules/WorldTreasureRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -165,15 +166,6 @@ bool CheckUseGreatmanSkill(nDataTables::GreatManType type,
     default:
       return true;
   }
-}
-
-bool CheckWorldTreasureSkillCoolTime(WorldTreasureSkillType skill) {
-  const auto& data = core::GameData::WorldTreasureData;
-  if (!data || !data->skillCoolTimeInfo) return false;
-  const int64_t now = CurrentServerTick();
-  for (const pc::WorldTreasureSkillCoolTimeInfo& c : Or(data->skillCoolTimeInfo->SkillCoolTimeList))
-    if (c.SkillType == static_cast<uint16_t>(skill)) return c.CooldownEndTick > now;
-  return false;
 }
 
 bool CheckUseWorldTreasureSkill(WorldTreasureSkillType skill, bool withNotice) {

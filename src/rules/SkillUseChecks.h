@@ -30,8 +30,7 @@ bool CheckUseWorldTreasureSkill(nDataTables::WorldTreasureSkillType skill,
 int32_t GetWorldTreasureSkillLimitLevel(nDataTables::WorldTreasureSkillType skill);
 bool CheckDurationActiveskillActive(nDataTables::DurationActiveSkillType type);
 bool CheckWorldtreasureDurationSkillActiveTime();
-// A world-treasure skill whose cool-down has not ended yet.
-bool CheckWorldTreasureSkillCoolTime(nDataTables::WorldTreasureSkillType skill);
+// CheckWorldTreasureSkillCoolTime: rules/WorldTreasureRules.h.
 core::services::NetGameState GetGameStateByDisplayDirection(
     nDataTables::DisplayDirection direction);
 int GetGreatmanUseableSkillCnt();
