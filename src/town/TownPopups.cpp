@@ -5,6 +5,7 @@
 #include "town/BuildingMove.h"
 #include "town/BuildingUpgradeUI.h"
 #include "town/ReplacePeriodPopup.h"
+#include "town/buildings/TownScreenPopups.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -14,6 +15,7 @@ void RegisterTownPopups() {
   ui::UIManager::RegisterPopupController<BuildingBuildUI>(ui::PopupType::BuildingBuild);
   ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
+  RegisterTownScreenPopups();
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {

@@ -1,0 +1,15 @@
+#include "town/buildings/TownScreenPopups.h"
+
+#include "town/buildings/CastleLevelUp.h"
+#include "ui/UIManager.h"
+
+namespace town {
+
+void RegisterTownScreenPopups() {
+  using ui::PopupType;
+  using ui::UIManager;
+  UIManager::RegisterPopupController<CastleLevelUpPopup>(PopupType::CastleLevelUp);
+  UIManager::RegisterPopupController<CastleLevelUpRewardPopup>(PopupType::CastleLevelUpReward);
+}
+
+}  // namespace town

@@ -1,0 +1,46 @@
+// Requests of the town's building and defence screens that carry more than a build point, as
+// hooks the composition root fills from the hub (tests install recorders). An empty hook logs
+// the request and sends nothing.
+//
+//   town::ScreenRequests().reqGetAchievementReward = [](auto type, int seq) { ... };
+//   town::SendScreenRequest(town::ScreenRequests().reqGetAchievementReward, "name", type, seq);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+
+namespace routine {
+void LogNotInHubYet(std::string_view what);  // HubCore.h
+}
+
+namespace nDataTables {
+enum class AchievementQuestType : int32_t;
+}
+
+namespace town {
+
+struct TownScreenRequests {
+  std::function<void(nDataTables::AchievementQuestType, int32_t _sequence)> reqGetAchievementReward;
+  std::function<void(const std::vector<packet_client2continent::UnitObj>&, bool useCoin)>
+      reqRiseSpirit;
+  std::function<void(const std::vector<packet_client2continent::UnitObj>&)>
+      reqRiseSpiritWithGoldCoin;
+};
+
+TownScreenRequests& ScreenRequests();
+
+template <class Fn, class... A>
+void SendScreenRequest(const Fn& fn, std::string_view name, A&&... args) {
+  if (fn) {
+    fn(std::forward<A>(args)...);
+  } else {
+    routine::LogNotInHubYet(name);
+  }
+}
+
+}  // namespace town
