@@ -1,6 +1,7 @@
 #include "town/buildings/TownScreenPopups.h"
 
 #include "town/buildings/CastleLevelUp.h"
+#include "town/buildings/TownBuffPopup.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -10,6 +11,8 @@ void RegisterTownScreenPopups() {
   using ui::UIManager;
   UIManager::RegisterPopupController<CastleLevelUpPopup>(PopupType::CastleLevelUp);
   UIManager::RegisterPopupController<CastleLevelUpRewardPopup>(PopupType::CastleLevelUpReward);
+  UIManager::RegisterPopupController<TownBuffPopup>(PopupType::TownBuff);
+  UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
 }
 
 }  // namespace town
