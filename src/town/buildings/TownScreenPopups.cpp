@@ -2,6 +2,7 @@
 
 #include "town/buildings/CastleLevelUp.h"
 #include "town/buildings/TownBuffPopup.h"
+#include "town/defence/WallInfoUI.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -13,6 +14,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<CastleLevelUpRewardPopup>(PopupType::CastleLevelUpReward);
   UIManager::RegisterPopupController<TownBuffPopup>(PopupType::TownBuff);
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
+  UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
 }
 
 }  // namespace town
