@@ -2,6 +2,7 @@
 
 #include "town/buildings/CastleLevelUp.h"
 #include "town/buildings/TownBuffPopup.h"
+#include "town/defence/SpiritPopup.h"
 #include "town/defence/WallInfoUI.h"
 #include "ui/UIManager.h"
 
@@ -15,6 +16,9 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<TownBuffPopup>(PopupType::TownBuff);
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
+  UIManager::RegisterPopupController<SpiritPopup>(PopupType::Spirit);
+  UIManager::RegisterPopupController<SpiritUnitPopup>(PopupType::SpiritUnit);
+  UIManager::RegisterPopupController<SpiritLackHolyPopup>(PopupType::SpiritLackHoly);
 }
 
 }  // namespace town

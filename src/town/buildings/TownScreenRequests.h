@@ -20,6 +20,7 @@ void LogNotInHubYet(std::string_view what);  // HubCore.h
 
 namespace nDataTables {
 enum class AchievementQuestType : int32_t;
+enum class BuyGoldActionType : int32_t;
 }
 
 namespace town {
@@ -30,6 +31,8 @@ struct TownScreenRequests {
       reqRiseSpirit;
   std::function<void(const std::vector<packet_client2continent::UnitObj>&)>
       reqRiseSpiritWithGoldCoin;
+  // The package offer for a purchase reason; `fallback` runs when none is offered.
+  std::function<void(nDataTables::BuyGoldActionType, std::function<void()> fallback)> openBuyPackage;
 };
 
 TownScreenRequests& ScreenRequests();
