@@ -1,6 +1,7 @@
 #include "town/buildings/TownScreenPopups.h"
 
 #include "town/buildings/CastleLevelUp.h"
+#include "town/buildings/StatueInfoUI.h"
 #include "town/buildings/TownBuffPopup.h"
 #include "town/defence/SpiritPopup.h"
 #include "town/defence/WallInfoUI.h"
@@ -16,6 +17,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<TownBuffPopup>(PopupType::TownBuff);
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
+  UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<SpiritPopup>(PopupType::Spirit);
   UIManager::RegisterPopupController<SpiritUnitPopup>(PopupType::SpiritUnit);
   UIManager::RegisterPopupController<SpiritLackHolyPopup>(PopupType::SpiritLackHoly);
