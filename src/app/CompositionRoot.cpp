@@ -33,6 +33,7 @@
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "town/TownServices.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/ResourceViewUI.h"
@@ -76,6 +77,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   login::SelectLordPopup::isInAlliance = &InAlliance;
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
+  town::InstallTownScreenRequests();
 }
 
 void UninstallHooks() {
@@ -84,6 +86,7 @@ void UninstallHooks() {
   ui::MainUI::greatmanName = nullptr;
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
+  town::UninstallTownScreenRequests();
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

@@ -30,6 +30,7 @@
 #include "rules/Notices.h"
 #include "town/TownActions.h"
 #include "town/TownServices.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
@@ -90,6 +91,7 @@ using K = SeamKind;
 constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
 constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
+constexpr const char* kScreens = "src/town/buildings/TownScreenRequests.h";
 
 // clang-format off
 const Seam kSeams[] = {
@@ -126,6 +128,10 @@ const Seam kSeams[] = {
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h", ""),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h", ""),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h", ""),
+  HOOK_(town::ScreenRequests().reqRiseSpirit, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqRiseSpiritWithGoldCoin, kScreens, ""),
+  HOOK_(town::ScreenRequests().openBuyPackage, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

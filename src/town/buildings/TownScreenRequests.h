@@ -36,6 +36,9 @@ struct TownScreenRequests {
 };
 
 TownScreenRequests& ScreenRequests();
+// Fills the hooks the hub has requests for (the composition root); Uninstall empties them all.
+void InstallTownScreenRequests();
+void UninstallTownScreenRequests();
 
 template <class Fn, class... A>
 void SendScreenRequest(const Fn& fn, std::string_view name, A&&... args) {

@@ -138,6 +138,7 @@ TEST_F(TownBuffPopupTest, ItemsListOwnedFirstThenByOrderAndUnlistedOnesOnlyWhile
     }
     core::GameData::MyTownInfo->Inventory_data = inv;
   };
+  rules::GameUtils::DataDictionary().Item_List.Reset();  // the rows above join the cache
   setOwned({9004});
   SetBuffs({});
   engine::Object* p = Open();
