@@ -1,6 +1,7 @@
 #include "town/buildings/TownScreenPopups.h"
 
 #include "town/buildings/CastleLevelUp.h"
+#include "town/buildings/PrisonerInfoListPopup.h"
 #include "town/buildings/StatueInfoUI.h"
 #include "town/buildings/TownBuffPopup.h"
 #include "town/defence/SpiritPopup.h"
@@ -18,6 +19,8 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
+  UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
+  UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);
   UIManager::RegisterPopupController<SpiritPopup>(PopupType::Spirit);
   UIManager::RegisterPopupController<SpiritUnitPopup>(PopupType::SpiritUnit);
   UIManager::RegisterPopupController<SpiritLackHolyPopup>(PopupType::SpiritLackHoly);

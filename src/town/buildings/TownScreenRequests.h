@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 
 namespace routine {
@@ -33,6 +34,9 @@ struct TownScreenRequests {
       reqRiseSpiritWithGoldCoin;
   // The package offer for a purchase reason; `fallback` runs when none is offered.
   std::function<void(nDataTables::BuyGoldActionType, std::function<void()> fallback)> openBuyPackage;
+  // The release of one prisoner asks first; the release of all is confirmed by the list.
+  std::function<void(const packet_client2continent::PrisonerInfo&)> openOkPopupForReleasePrisonerBySlot;
+  std::function<void()> reqAllReleasedPrisoner;
 };
 
 TownScreenRequests& ScreenRequests();
