@@ -6,6 +6,7 @@
 #include "town/buildings/TownBuffPopup.h"
 #include "town/defence/SpiritPopup.h"
 #include "town/defence/WallInfoUI.h"
+#include "town/defence/WatchTowerPopup.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -18,6 +19,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<TownBuffPopup>(PopupType::TownBuff);
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
+  UIManager::RegisterPopupController<WatchTowerPopup>(PopupType::WatchTower);
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
   UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);
