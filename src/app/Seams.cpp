@@ -134,6 +134,7 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests"),
   HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, "the palace and prisoner requests"),
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

@@ -1,6 +1,7 @@
 #include "town/buildings/TownScreenPopups.h"
 
 #include "town/buildings/CastleLevelUp.h"
+#include "town/buildings/PrisonerHistoryListPopup.h"
 #include "town/buildings/PrisonerInfoListPopup.h"
 #include "town/buildings/StatueInfoUI.h"
 #include "town/buildings/TownBuffPopup.h"
@@ -23,6 +24,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
   UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);
+  UIManager::RegisterPopupController<PrisonerHistoryListPopup>(PopupType::PrisonerHistoryList);
   UIManager::RegisterPopupController<SpiritPopup>(PopupType::Spirit);
   UIManager::RegisterPopupController<SpiritUnitPopup>(PopupType::SpiritUnit);
   UIManager::RegisterPopupController<SpiritLackHolyPopup>(PopupType::SpiritLackHoly);

@@ -37,6 +37,8 @@ struct TownScreenRequests {
   // The release of one prisoner asks first; the release of all is confirmed by the list.
   std::function<void(const packet_client2continent::PrisonerInfo&)> openOkPopupForReleasePrisonerBySlot;
   std::function<void()> reqAllReleasedPrisoner;
+  // One page of the prison history; `onFailed` runs when the server refuses it.
+  std::function<void(int page, std::function<void()> onFailed)> reqGetPrisonHistory;
 };
 
 TownScreenRequests& ScreenRequests();
