@@ -167,9 +167,10 @@ void CastleLevelUpRewardItemGroup::SetItemList() {
   const std::vector<engine::Object*> old = grid.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
   const auto rewards = datatables::DataTables::instance().RewardTable();
-  invenItemList = rewards ? rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
-                                                       quest_Achievement.FixRewardIDX)
-                          : std::vector<pc::InvenItem>{};
+  invenItemList =
+      rewards ? rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
+                                           quest_Achievement.FixRewardIDX)
+              : std::vector<pc::InvenItem>{};
   int index = 0;
   for (const pc::InvenItem& item : invenItemList) {
     auto* cell = widgets::CreateView<ui::CommonList>(GetEngine(), "", &grid,
@@ -307,8 +308,8 @@ void CastleLevelUpRewardPopup::SetRewardList(const cQuest_Achievement& row, Rewa
 
 CastleLevelUpRewardBoxIcon* CastleLevelUpRewardPopup::SetRewardBoxIcon(
     const cQuest_Achievement& row, RewardState state, int _Index) {
-  auto* box = widgets::CreateView<CastleLevelUpRewardBoxIcon>(GetEngine(), "", boxes.Get(),
-                                                              LevelName(row.AchievementPurposeCount));
+  auto* box = widgets::CreateView<CastleLevelUpRewardBoxIcon>(
+      GetEngine(), "", boxes.Get(), LevelName(row.AchievementPurposeCount));
   auto weak = WeakAs<CastleLevelUpRewardPopup>();
   box->SetInfo(row, state, [weak](int index) {
     if (auto* self = weak.Get()) self->SetListScrollPosition(index);
@@ -369,9 +370,10 @@ void CastleLevelUpRewardPopup::OnNotiRecievedCastleLevelUpReward(AchievementQues
       row->OnNotiRecievedCastleLevelUpReward(_achieveType, _sequence);
     }
   }
-  const auto it = std::find_if(
-      quest_AchievementList.begin(), quest_AchievementList.end(),
-      [_achieveType](const cQuest_Achievement& r) { return r.AchievementQuestType == _achieveType; });
+  const auto it = std::find_if(quest_AchievementList.begin(), quest_AchievementList.end(),
+                               [_achieveType](const cQuest_Achievement& r) {
+                                 return r.AchievementQuestType == _achieveType;
+                               });
   if (it == quest_AchievementList.end()) return;
   if (CastleLevelUpRewardBoxIcon* box = Box(it->AchievementPurposeCount)) {
     box->SetInfo(*it, RewardState::Recieved, box->cb);

@@ -24,18 +24,24 @@ constexpr int kPage = core::GameConst::OncePagingPlunderGreatmanHistoryCount;
 
 std::string PrisonHistoryText(const pc::TownPrisonResult& e) {
   const std::string owner = rules::GameUtils::GetGreatmanOwnerNickname(e);
-  const std::string name = rules::GameUtils::GetGreatmanName(static_cast<GreatManType>(e.GreatmanType));
+  const std::string name =
+      rules::GameUtils::GetGreatmanName(static_cast<GreatManType>(e.GreatmanType));
   switch (e.HistoryType) {
-    case 1: return ui::LocalFormat(kSheet, 20020, owner, name);
+    case 1:
+      return ui::LocalFormat(kSheet, 20020, owner, name);
     case 2:
-      return ui::LocalFormat(kSheet, 20021, rules::GameUtils::GetTimeTextUseSec(e.PlunderdDur), owner, name);
+      return ui::LocalFormat(kSheet, 20021, rules::GameUtils::GetTimeTextUseSec(e.PlunderdDur),
+                             owner, name);
     case 3: {
       const std::string text = ui::LocalFormat(kSheet, 20022, owner, name);
       return e.IsLevelDown ? ui::LocalFormat(kSheet, 20023, text) : text;
     }
-    case 4: return ui::LocalFormat(kSheet, 20024, std::to_string(e.ReleasedCnt));
-    case 5: return ui::LocalText(kSheet, 0);
-    default: return {};
+    case 4:
+      return ui::LocalFormat(kSheet, 20024, std::to_string(e.ReleasedCnt));
+    case 5:
+      return ui::LocalText(kSheet, 0);
+    default:
+      return {};
   }
 }
 
@@ -48,7 +54,8 @@ void PrisonerHistoryListPopup::Awake() {
   widgets::EventDelegate::Set(listButton->onClick, [weak] {
     if (auto* self = weak.Get()) self->OnClickPrisonerListButton();
   });
-  widgets::EventDelegate::Set(closeButton->onClick, [] { ui::UIManager::instance()->CloseAllPopup(); });
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 void PrisonerHistoryListPopup::SetInfo(const std::vector<pc::TownPrisonResult>& entries) {
@@ -95,7 +102,8 @@ bool PrisonerHistoryListPopup::SetData(engine::Object& row, int index) {
   return true;
 }
 
-void PrisonerHistoryListPopup::OnAddPrisonerHistory(const std::vector<pc::TownPrisonResult>& entries) {
+void PrisonerHistoryListPopup::OnAddPrisonerHistory(
+    const std::vector<pc::TownPrisonResult>& entries) {
   requestNewList = false;
   if (entries.size() < static_cast<std::size_t>(kPage)) endOfList = true;
   const std::size_t from = townPrisonerResultList.size();
@@ -111,8 +119,10 @@ void PrisonerHistoryListPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::PrisonerHistoryList);
 }
 
-void PrisonerHistoryObserver::OnAddPrisonerHistory(const std::vector<pc::TownPrisonResult>& entries) {
-  if (auto* p = GetObject().GetComponent<PrisonerHistoryListPopup>()) p->OnAddPrisonerHistory(entries);
+void PrisonerHistoryObserver::OnAddPrisonerHistory(
+    const std::vector<pc::TownPrisonResult>& entries) {
+  if (auto* p = GetObject().GetComponent<PrisonerHistoryListPopup>())
+    p->OnAddPrisonerHistory(entries);
 }
 
 }  // namespace town

@@ -45,8 +45,10 @@ std::string Clock(int64_t endTick) {
 int Capacity() {
   const auto* prison = rules::GameUtils::FirstBuilding(nDataTables::BuildingType::BT_Prison);
   if (!prison) return 0;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->BuildingAbility_Prison) {
-    if (row.Level == prison->Level) return rules::GameUtils::CalcPrisonMaxCount(row.MaxPrisoncampCount);
+  for (const auto& row :
+       datatables::DataTables::instance().BuildingTable()->BuildingAbility_Prison) {
+    if (row.Level == prison->Level)
+      return rules::GameUtils::CalcPrisonMaxCount(row.MaxPrisoncampCount);
   }
   return 0;
 }
@@ -83,13 +85,15 @@ void PrisonerInfoList::SetInfo(Shared info) {
 
 void PrisonerInfoList::Update() {
   if (!prisonerInfo) return;
-  deportTimeInfoLabel->SetText(IsHeldWithoutTerm(*prisonerInfo)
-                                   ? ui::LocalText(kSheet, 20025)
-                                   : ui::LocalFormat(kSheet, 20002, Clock(prisonerInfo->PlunderEndTick)));
+  deportTimeInfoLabel->SetText(
+      IsHeldWithoutTerm(*prisonerInfo)
+          ? ui::LocalText(kSheet, 20025)
+          : ui::LocalFormat(kSheet, 20002, Clock(prisonerInfo->PlunderEndTick)));
 }
 
 void PrisonerInfoList::OnClickPrisonerList() {
-  auto* page = ui::UIManager::instance()->MakePopup<PrisonerManagePopup>(ui::PopupType::PrisonerManage);
+  auto* page =
+      ui::UIManager::instance()->MakePopup<PrisonerManagePopup>(ui::PopupType::PrisonerManage);
   if (page) page->SetInfo(prisonerInfo);
 }
 
@@ -101,7 +105,8 @@ void PrisonerInfoListPopup::Awake() {
   if (!GetObject().GetComponent<PrisonerObserver>()) GetObject().AddComponent<PrisonerObserver>();
   Bind(this, *releaseAllButton, &PrisonerInfoListPopup::OnClickAllRealesedPrisonerButton);
   Bind(this, *historyButton, &PrisonerInfoListPopup::OnClickPrisonerHistoryButton);
-  widgets::EventDelegate::Set(closeButton->onClick, [] { ui::UIManager::instance()->CloseAllPopup(); });
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 void PrisonerInfoListPopup::SetInfo(const std::vector<pc::PrisonerInfo>& prisoners) {
@@ -121,8 +126,9 @@ void PrisonerInfoListPopup::FillRows() {
 
 void PrisonerInfoListPopup::SetBG() {
   tipLabel->SetText(ui::LocalText(kSheet, RandomInclusive(0, 1) == 0 ? 100001 : 100003));
-  canReleaseCount = static_cast<int>(std::count_if(
-      prisonerInfoList.begin(), prisonerInfoList.end(), [](const Shared& p) { return !IsHeldWithoutTerm(*p); }));
+  canReleaseCount =
+      static_cast<int>(std::count_if(prisonerInfoList.begin(), prisonerInfoList.end(),
+                                     [](const Shared& p) { return !IsHeldWithoutTerm(*p); }));
   SetButtonEnabled(*releaseAllButton, canReleaseCount > 0);
   emptyObj->SetActive(prisonerInfoList.empty());
   prisonerCntLabel->SetText(
@@ -132,7 +138,8 @@ void PrisonerInfoListPopup::SetBG() {
 
   const nDataTables::cPrison_Incarcerate_Effect* effect = nullptr;
   if (!prisonerInfoList.empty()) {
-    for (const auto& row : datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect) {
+    for (const auto& row :
+         datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect) {
       if (row.PrisonGreatmanLv <= totalPrisonerLevel &&
           (!effect || row.PrisonGreatmanLv > effect->PrisonGreatmanLv)) {
         effect = &row;
@@ -142,9 +149,10 @@ void PrisonerInfoListPopup::SetBG() {
   effectInfoObj->SetActive(effect != nullptr);
   effectTipLabelObj->SetActive(effect == nullptr);
   if (effect) {
-    const std::pair<nDataTables::EffectTypeID, float> effects[] = {{effect->EffectTypeID1, effect->Effect1Value},
-                                                                 {effect->EffectTypeID2, effect->Effect2Value},
-                                                                 {effect->EffectTypeID3, effect->Effect3Value}};
+    const std::pair<nDataTables::EffectTypeID, float> effects[] = {
+        {effect->EffectTypeID1, effect->Effect1Value},
+        {effect->EffectTypeID2, effect->Effect2Value},
+        {effect->EffectTypeID3, effect->Effect3Value}};
     for (int i = 0; i < 3; ++i) {
       const float v = effects[i].second;
       engine::Object* o = widgets::FindOrCreatePath(*effectInfoObj, "Label" + std::to_string(i));
@@ -152,10 +160,12 @@ void PrisonerInfoListPopup::SetBG() {
       if (!label) label = o->AddComponent<widgets::UILabel>();
       label->SetText(v > 0 ? ui::LocalFormat(kSheet, 8, base::Format("{0:N1}", v))
                            : ui::LocalFormat(kSheet, 7, std::string("0")));
-      engine::Object* iconObj = widgets::FindOrCreatePath(*effectInfoObj, "Icon" + std::to_string(i));
+      engine::Object* iconObj =
+          widgets::FindOrCreatePath(*effectInfoObj, "Icon" + std::to_string(i));
       auto* icon = iconObj->GetComponent<widgets::UISprite>();
       if (!icon) icon = iconObj->AddComponent<widgets::UISprite>();
-      for (const auto& d : datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect_Display) {
+      for (const auto& d :
+           datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect_Display) {
         if (d.EffectTypeID == effects[i].first) {
           icon->SetSpriteName(d.EffectIconName);
           break;
@@ -179,12 +189,12 @@ void PrisonerInfoListPopup::Update() {
 void PrisonerInfoListPopup::FillReleaseAll(ui::PopupController& popup) {
   auto* ok = dynamic_cast<ui::OKPopup*>(&popup);
   if (!ok) return;
-  ok->SetPopupTitle(ui::LocalText("String_UI_OK", 50007),
-                    ui::LocalFormat("String_UI_OK", 50008, canReleaseCount),
-                    ui::LocalText("String_UI_OK", 50009), [] {
-                      ui::UIManager::instance()->ClosePopup(ui::PopupType::OK);
-                      SendScreenRequest(ScreenRequests().reqAllReleasedPrisoner, "ReqAllReleasedPrisoner");
-                    });
+  ok->SetPopupTitle(
+      ui::LocalText("String_UI_OK", 50007), ui::LocalFormat("String_UI_OK", 50008, canReleaseCount),
+      ui::LocalText("String_UI_OK", 50009), [] {
+        ui::UIManager::instance()->ClosePopup(ui::PopupType::OK);
+        SendScreenRequest(ScreenRequests().reqAllReleasedPrisoner, "ReqAllReleasedPrisoner");
+      });
 }
 
 void PrisonerInfoListPopup::OnClickAllRealesedPrisonerButton() {
@@ -202,7 +212,8 @@ void PrisonerInfoListPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::PrisonerInfoList);
 }
 
-void PrisonerInfoListPopup::OnUpdatePrisonerInfoList(const std::vector<pc::PrisonerInfo>& prisoners) {
+void PrisonerInfoListPopup::OnUpdatePrisonerInfoList(
+    const std::vector<pc::PrisonerInfo>& prisoners) {
   prisonerInfoList = Share(prisoners);
   SetBG();
 }
@@ -236,9 +247,9 @@ void PrisonerManagePopup::SetInfo(Shared info) {
   portrait->mainTexture = rules::GameUtils::GetBigGreatManImage(type);
   greatmanLabel->SetText(ui::LocalFormat(kSheet, 20006, rules::GameUtils::GetGreatmanName(type)));
   stateLabel->SetText(ui::LocalText(kSheet, IsHeldWithoutTerm(*prisonerInfo) ? 20026 : 20027));
-  historyLabel->SetText(ui::LocalFormat(kSheet, 20008,
-                                        rules::GameUtils::GetTimeTextUseNanoSec2(prisonerInfo->PlunderTime, false),
-                                        rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo)));
+  historyLabel->SetText(ui::LocalFormat(
+      kSheet, 20008, rules::GameUtils::GetTimeTextUseNanoSec2(prisonerInfo->PlunderTime, false),
+      rules::GameUtils::GetGreatmanOwnerNickname(*prisonerInfo)));
   Update();
 }
 
@@ -274,7 +285,8 @@ void PrisonerManagePopup::OnUpdatePrisonerInfoList(const std::vector<pc::Prisone
 // ---------------------------------------------------------------------------------------------
 
 void PrisonerObserver::OnUpdatePrisonerInfoList(const std::vector<pc::PrisonerInfo>& list) {
-  if (auto* p = GetObject().GetComponent<PrisonerInfoListPopup>()) p->OnUpdatePrisonerInfoList(list);
+  if (auto* p = GetObject().GetComponent<PrisonerInfoListPopup>())
+    p->OnUpdatePrisonerInfoList(list);
   if (auto* p = GetObject().GetComponent<PrisonerManagePopup>()) p->OnUpdatePrisonerInfoList(list);
 }
 

@@ -23,7 +23,9 @@
 namespace town {
 
 // A prisoner without a running term: no countdown, no expiry, not released by the release of all.
-inline bool IsHeldWithoutTerm(const packet_client2continent::PrisonerInfo& p) { return p.State == 1; }
+inline bool IsHeldWithoutTerm(const packet_client2continent::PrisonerInfo& p) {
+  return p.State == 1;
+}
 
 class PrisonerInfoList : public widgets::View {
  public:
@@ -63,7 +65,8 @@ class PrisonerInfoListPopup : public ui::PopupController {
   void OnClickAllRealesedPrisonerButton();
   void OnClickPrisonerHistoryButton();
   void OnClickBackButton() override;
-  void OnUpdatePrisonerInfoList(const std::vector<packet_client2continent::PrisonerInfo>& prisoners);
+  void OnUpdatePrisonerInfoList(
+      const std::vector<packet_client2continent::PrisonerInfo>& prisoners);
   void OnDeletePrisoner(const packet_client2continent::PrisonerInfo* prisoner);
   void OnReleaseAllPrisoner();
 
@@ -90,7 +93,8 @@ class PrisonerManagePopup : public ui::PopupController {
   void SetInfo(std::shared_ptr<packet_client2continent::PrisonerInfo> info);
   void OnClickReleaseImprisonmentBySlot();
   void OnClickBackButton() override;
-  void OnUpdatePrisonerInfoList(const std::vector<packet_client2continent::PrisonerInfo>& prisoners);
+  void OnUpdatePrisonerInfoList(
+      const std::vector<packet_client2continent::PrisonerInfo>& prisoners);
 
  protected:
   void Awake() override;

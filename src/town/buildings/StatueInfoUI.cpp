@@ -99,11 +99,13 @@ void StatueBuffIcon::InitUI() {
   SetButtonEnabled(*useButton, true);
   IconSprite->SetSpriteName(statueAttribute.BuffIMG);
   IconSprite->color = {1, 1, 1, 1};
-  TitleLabel->SetText(ui::LocalText("String_Name_StatueBuff", statueAttribute.StatueBuffNameString));
-  buffDurationSec = static_cast<int>(rules::GameUtils::CalcEffectedValue(
-      statueAttribute.StatueBuff1DurationTime,
-      nDataTables::EffectGroupType::EG_StatueBuffDurationTime));
-  const std::string duration = rules::GameUtils::GetTimeTextUseSec(static_cast<int32_t>(buffDurationSec));
+  TitleLabel->SetText(
+      ui::LocalText("String_Name_StatueBuff", statueAttribute.StatueBuffNameString));
+  buffDurationSec = static_cast<int>(
+      rules::GameUtils::CalcEffectedValue(statueAttribute.StatueBuff1DurationTime,
+                                          nDataTables::EffectGroupType::EG_StatueBuffDurationTime));
+  const std::string duration =
+      rules::GameUtils::GetTimeTextUseSec(static_cast<int32_t>(buffDurationSec));
   float value = 0;
   for (const auto& b : datatables::DataTables::instance().EffectTable()->Buff_Attribute) {
     if (b.BuffEffectIDType == statueAttribute.StatueBuff1) {
@@ -145,7 +147,8 @@ void StatueBuffIcon::Update() {
   const int64_t now = ui::hud::ServerTick();
   if (endTick < now) {
     bActive = false;
-    if (routine::GameRoutine::HasInstance()) routine::GameRoutine::instance()->NotifyOnFinishStatueBuff();
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->NotifyOnFinishStatueBuff();
     InitUI();
     return;
   }
@@ -169,7 +172,8 @@ void StatueBuffIcon::SelectUseBtn() {
     }
     return;
   }
-  TownActions::Get().Request("ReqUseStatueSkill", static_cast<int32_t>(statueAttribute.StatueBuffSkillType));
+  TownActions::Get().Request("ReqUseStatueSkill",
+                             static_cast<int32_t>(statueAttribute.StatueBuffSkillType));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,7 +210,8 @@ void StatueInfoUI::Start() {
 void StatueInfoUI::OnDestroy() {
   if (camSaved_) {
     if (MyTownUI* view = MyTownUI::Current()) {
-      if (UIDraggableTownCamera* cam = view->TownCamera()) cam->ZoomToTarget(OriginCamPos, OriginCamZoom, 0.3f);
+      if (UIDraggableTownCamera* cam = view->TownCamera())
+        cam->ZoomToTarget(OriginCamPos, OriginCamZoom, 0.3f);
     }
   }
   PopupController::OnDestroy();
@@ -237,7 +242,9 @@ void StatueInfoUI::InitUI() {
   grid->Reposition();
 }
 
-void StatueInfoUI::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::StatueInfo); }
+void StatueInfoUI::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::StatueInfo);
+}
 
 void StatueObserver::Rebuild() {
   if (auto* p = GetObject().GetComponent<StatueInfoUI>()) p->InitUI();

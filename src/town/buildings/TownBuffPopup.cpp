@@ -79,8 +79,9 @@ void TownBuffPopupList::ShowShieldDelay() {
     nameLabel->SetText(BuffName);
     return;
   }
-  nameLabel->SetText(BuffName + ui::LocalFormat("String_UI_Field", 10182,
-                                                rules::GameUtils::GetTimeTextUseNanoSec(end - now)));
+  nameLabel->SetText(BuffName +
+                     ui::LocalFormat("String_UI_Field", 10182,
+                                     rules::GameUtils::GetTimeTextUseNanoSec(end - now)));
 }
 
 void TownBuffPopupList::Setinfo(const nDataTables::cTownBuff_Display& display,

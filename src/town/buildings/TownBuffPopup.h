@@ -119,8 +119,9 @@ class TownBuffObserver : public core::GameNotification {
  public:
   void OnChangeBuffInfo() override;
   void OnUpdateWalletInfo() override;
-  void OnNotiUseItem(const packet_client2continent::InvenItem& _useItem,
-                     const std::vector<packet_client2continent::InvenItem>& _recievedItems) override;
+  void OnNotiUseItem(
+      const packet_client2continent::InvenItem& _useItem,
+      const std::vector<packet_client2continent::InvenItem>& _recievedItems) override;
 };
 
 }  // namespace town

@@ -22,7 +22,7 @@ void LogNotInHubYet(std::string_view what);  // HubCore.h
 namespace nDataTables {
 enum class AchievementQuestType : int32_t;
 enum class BuyGoldActionType : int32_t;
-}
+}  // namespace nDataTables
 
 namespace town {
 
@@ -33,9 +33,11 @@ struct TownScreenRequests {
   std::function<void(const std::vector<packet_client2continent::UnitObj>&)>
       reqRiseSpiritWithGoldCoin;
   // The package offer for a purchase reason; `fallback` runs when none is offered.
-  std::function<void(nDataTables::BuyGoldActionType, std::function<void()> fallback)> openBuyPackage;
+  std::function<void(nDataTables::BuyGoldActionType, std::function<void()> fallback)>
+      openBuyPackage;
   // The release of one prisoner asks first; the release of all is confirmed by the list.
-  std::function<void(const packet_client2continent::PrisonerInfo&)> openOkPopupForReleasePrisonerBySlot;
+  std::function<void(const packet_client2continent::PrisonerInfo&)>
+      openOkPopupForReleasePrisonerBySlot;
   std::function<void()> reqAllReleasedPrisoner;
   // One page of the prison history; `onFailed` runs when the server refuses it.
   std::function<void(int page, std::function<void()> onFailed)> reqGetPrisonHistory;

@@ -14,7 +14,8 @@ void InstallTownScreenRequests() {
     if (auto* hub = GameRoutine::instance()) hub->ReqRiseSpiritWithGoldCoin(units);
   };
   r.openBuyPackage = [](nDataTables::BuyGoldActionType reason, std::function<void()> fallback) {
-    if (auto* hub = GameRoutine::instance()) hub->OpenUI_BuyPackagePopup(reason, std::move(fallback));
+    if (auto* hub = GameRoutine::instance())
+      hub->OpenUI_BuyPackagePopup(reason, std::move(fallback));
   };
 }
 

@@ -13,8 +13,8 @@
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
-#include "protocol/TroopCommands.h"
 #include "engine/DelayedCall.h"
+#include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/Capacities.h"
 #include "rules/EffectEngine.h"
@@ -67,7 +67,9 @@ std::string N2(double v) { return base::Format("{0:#,0.##}", v); }
 
 int32_t Ceil(double v) { return static_cast<int32_t>(std::ceil(v)); }
 
-float Quotient(double a, double b) { return b < 1 ? 0.0f : static_cast<float>(a) / static_cast<float>(b); }
+float Quotient(double a, double b) {
+  return b < 1 ? 0.0f : static_cast<float>(a) / static_cast<float>(b);
+}
 
 void Confirm(int title, int text, core::voidDelegate ok) {
   auto* popup = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
@@ -78,7 +80,8 @@ void Confirm(int title, int text, core::voidDelegate ok) {
 }
 
 void OpenBuyGold(nDataTables::BuyGoldActionType reason) {
-  if (auto* popups = core::services::Get<core::services::HubPopups>()) popups->OpenBuyGoldCoin(reason);
+  if (auto* popups = core::services::Get<core::services::HubPopups>())
+    popups->OpenBuyGoldCoin(reason);
 }
 
 void BindCloseAll(widgets::UIButton& button) {
@@ -171,9 +174,11 @@ void SpiritPopup::SetPopup() {
   if (t && t->MyTownTreatmentInfo_data && t->MyTownTreatmentInfo_data->Info &&
       t->MyTownTreatmentInfo_data->Info->WaitingTroop &&
       t->MyTownTreatmentInfo_data->Info->WaitingTroop->Units) {
-    for (const auto& u : *t->MyTownTreatmentInfo_data->Info->WaitingTroop->Units) waiting += u.Count;
+    for (const auto& u : *t->MyTownTreatmentInfo_data->Info->WaitingTroop->Units)
+      waiting += u.Count;
   }
-  const float h = Quotient(static_cast<double>(waiting), rules::GameUtils::GetMaxInjuredUnitCount());
+  const float h =
+      Quotient(static_cast<double>(waiting), rules::GameUtils::GetMaxInjuredUnitCount());
   for (const auto& row : holy.HolyWaterChargeSpeed_HospitalCapacity) {
     if (row.HospitalCapacityRate <= h) g2 = row.HolyWaterChargePower;
   }
@@ -192,7 +197,8 @@ void SpiritPopup::SetPopup() {
   const auto amountPer =
       rules::GameUtils::GetEffectValue(nDataTables::EffectGroupType::EG_HolyWaterChargeAmount_Per);
   // Effect ratios are per cents already: shown as they are.
-  bonusLabel->SetText(ui::LocalFormat(kSheet, 43, N2(amountInt.fixedValue), N2(amountPer.ratioValue)));
+  bonusLabel->SetText(
+      ui::LocalFormat(kSheet, 43, N2(amountInt.fixedValue), N2(amountPer.ratioValue)));
   double production = 0;
   if (!units.empty() && cur != max) {
     const float v = HolyWaterProduction(static_cast<float>(standard), static_cast<float>(p),
@@ -224,7 +230,9 @@ void SpiritPopup::OnRevival() {
   ui::UIManager::instance()->MakePopup(ui::PopupType::SpiritUnit);
 }
 
-void SpiritPopup::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::Spirit); }
+void SpiritPopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::Spirit);
+}
 
 // ---------------------------------------------------------------------------------------------
 // A revival row
@@ -263,7 +271,8 @@ void SpiritUnitList::SetNum(int64_t n) {
   input->Set(std::to_string(selectedCount), false);
   quiet_ = false;
   // The hub tells every observer, so the revival popup prices the new selection.
-  if (routine::GameRoutine::HasInstance()) routine::GameRoutine::instance()->NotifyChangeSpiritUnitList();
+  if (routine::GameRoutine::HasInstance())
+    routine::GameRoutine::instance()->NotifyChangeSpiritUnitList();
 }
 
 void SpiritUnitList::OnSlider() {
@@ -315,8 +324,10 @@ void SpiritUnitPopup::SetUnit() {
 
 void SpiritUnitPopup::OnFastSelect() {
   std::vector<std::pair<float, int64_t>> rows;
-  for (SpiritUnitList* r : spiritList) rows.emplace_back(SpiritCosts::HolyWaterOf(r->info.Type), r->maxCount);
-  const std::vector<int64_t> picks = SpiritCosts::FastSelect(rows, static_cast<float>(CurrentHoly()));
+  for (SpiritUnitList* r : spiritList)
+    rows.emplace_back(SpiritCosts::HolyWaterOf(r->info.Type), r->maxCount);
+  const std::vector<int64_t> picks =
+      SpiritCosts::FastSelect(rows, static_cast<float>(CurrentHoly()));
   for (std::size_t i = 0; i < spiritList.size(); ++i) spiritList[i]->SetNum(picks[i]);
   SetCost();
 }
@@ -379,8 +390,8 @@ void SpiritUnitPopup::SetCost() {
   goldCostLabel->SetText(rules::GameUtils::CheckNeedAmountStr(
       StackableType::ST_GoldCoin,
       Ceil(lack * rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater))));
-  const int32_t coins =
-      Ceil(lack * rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_RestingPlaceCoinPerHolyWater));
+  const int32_t coins = Ceil(lack * rules::GameUtils::GetConstFloatValue(
+                                        ConstValueType::CVT_RestingPlaceCoinPerHolyWater));
   const int64_t held = rules::GameUtils::GetItemCount(nDataTables::ItemType::IT_RestingPlaceCoin);
   coinCostLabel->SetText(held < coins ? ui::LocalFormat(kSheet, 34, N0(coins)) : N0(coins));
   SetButtonEnabled(*goldButton, !enough);
@@ -399,7 +410,8 @@ void SpiritUnitPopup::OnRevival_Holy() {
     });
     return;
   }
-  auto* lack = ui::UIManager::instance()->MakePopup<SpiritLackHolyPopup>(ui::PopupType::SpiritLackHoly);
+  auto* lack =
+      ui::UIManager::instance()->MakePopup<SpiritLackHolyPopup>(ui::PopupType::SpiritLackHoly);
   if (lack) lack->SetInfo(need - static_cast<float>(CurrentHoly()), units);
 }
 
@@ -412,8 +424,9 @@ void SpiritUnitPopup::OnRevival_Gold() {
     float need = 0;
     int64_t count = 0;
     self->CheckEnoughHoly(need, count);
-    const int64_t gold = Ceil((need - static_cast<float>(CurrentHoly())) *
-                              rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater));
+    const int64_t gold =
+        Ceil((need - static_cast<float>(CurrentHoly())) *
+             rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater));
     if (rules::GameUtils::OpenPopupAfterCheckTotalAmount(rules::GameUtils::MyWallet(),
                                                          StackableType::ST_GoldCoin, gold)) {
       SendScreenRequest(ScreenRequests().reqRiseSpiritWithGoldCoin, "ReqRiseSpiritWithGoldCoin",
@@ -431,17 +444,18 @@ void SpiritUnitPopup::OnRevival_Coin() {
     float need = 0;
     int64_t count = 0;
     self->CheckEnoughHoly(need, count);
-    const int32_t coins =
-        Ceil((need - static_cast<float>(CurrentHoly())) *
-             rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_RestingPlaceCoinPerHolyWater));
+    const int32_t coins = Ceil(
+        (need - static_cast<float>(CurrentHoly())) *
+        rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_RestingPlaceCoinPerHolyWater));
     if (rules::GameUtils::GetItemCount(nDataTables::ItemType::IT_RestingPlaceCoin) < coins) {
-      SendScreenRequest(ScreenRequests().openBuyPackage, "OpenUI_BuyPackagePopup",
-                        nDataTables::BuyGoldActionType::BGAT_BuyItem_RestingPlaceCoin,
-                        core::voidDelegate([] { TownActions::Get().Notify(ui::LocalText(kSheet, 50)); }));
+      SendScreenRequest(
+          ScreenRequests().openBuyPackage, "OpenUI_BuyPackagePopup",
+          nDataTables::BuyGoldActionType::BGAT_BuyItem_RestingPlaceCoin,
+          core::voidDelegate([] { TownActions::Get().Notify(ui::LocalText(kSheet, 50)); }));
       return;
     }
-    SendScreenRequest(ScreenRequests().reqRiseSpirit, "ReqRiseSpirit", self->GetSelectedUnitObjList(),
-                      true);
+    SendScreenRequest(ScreenRequests().reqRiseSpirit, "ReqRiseSpirit",
+                      self->GetSelectedUnitObjList(), true);
   });
 }
 
@@ -470,7 +484,8 @@ void SpiritUnitPopup::OnUpdateSpiritInfo() {
   bool removed = false;
   for (std::size_t i = spiritList.size(); i-- > 0;) {
     const uint16_t type = spiritList[i]->info.Type;
-    if (std::none_of(units.begin(), units.end(), [type](const pc::UnitObj& u) { return u.Type == type; })) {
+    if (std::none_of(units.begin(), units.end(),
+                     [type](const pc::UnitObj& u) { return u.Type == type; })) {
       GetEngine().Destroy(&spiritList[i]->GetObject());
       spiritList.erase(spiritList.begin() + static_cast<std::ptrdiff_t>(i));
       removed = true;
@@ -484,9 +499,10 @@ void SpiritUnitPopup::OnUpdateSpiritInfo() {
     if (!self) return;
     self->grid->Reposition();
     if (removed) {
-      if (auto* scroll = self->grid->GetObject().Parent()
-                             ? self->grid->GetObject().Parent()->GetComponent<widgets::UIScrollView>()
-                             : nullptr) {
+      if (auto* scroll =
+              self->grid->GetObject().Parent()
+                  ? self->grid->GetObject().Parent()->GetComponent<widgets::UIScrollView>()
+                  : nullptr) {
         scroll->ResetPosition();
       }
     }
@@ -510,8 +526,10 @@ void SpiritLackHolyPopup::SetInfo(float lack, const std::vector<pc::UnitObj>& un
   titleLabel->SetText(ui::LocalText(kSheet, 47));
   explainLabel->SetText(ui::LocalText(kSheet, 48));
   buttonLabel->SetText(ui::LocalText(kSheet, 49));
-  needGold = Ceil(rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater) * lack);
-  const bool short_ = rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < needGold;
+  needGold =
+      Ceil(rules::GameUtils::GetConstFloatValue(ConstValueType::CVT_GoldPerHolyWater) * lack);
+  const bool short_ =
+      rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < needGold;
   goldLabel->SetText(short_ ? ui::LocalFormat(kSheet, 34, N0(needGold)) : N0(needGold));
   lackLabel->SetText(N0(Ceil(lack)));
 }

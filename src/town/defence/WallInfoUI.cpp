@@ -71,9 +71,9 @@ void WallInfoUI::Start() {
 bool WallInfoUI::RepairCoolingDown() const {
   const pc::MyTownObj* town = TownObj();
   if (!town) return false;
-  const int64_t cooldown =
-      static_cast<int64_t>(rules::GameUtils::GetConstIntValue(ConstValueType::CVT_RestorationCooldownTimeSec)) *
-      1'000'000'000;
+  const int64_t cooldown = static_cast<int64_t>(rules::GameUtils::GetConstIntValue(
+                               ConstValueType::CVT_RestorationCooldownTimeSec)) *
+                           1'000'000'000;
   return ui::hud::ServerTick() < town->WallHealLastTick + cooldown;
 }
 
@@ -81,14 +81,16 @@ void WallInfoUI::UpdateWallHPGauge() {
   const pc::BuildingObj* gate = rules::GameUtils::FirstBuilding(nDataTables::BuildingType::BT_Gate);
   buildingAbility_Gate = {};
   if (gate) {
-    for (const auto& row : datatables::DataTables::instance().BuildingTable()->BuildingAbility_Gate) {
+    for (const auto& row :
+         datatables::DataTables::instance().BuildingTable()->BuildingAbility_Gate) {
       if (row.Level == gate->Level) {
         buildingAbility_Gate = row;
         break;
       }
     }
   }
-  if (const auto* item = rules::GameUtils::GetItem_List(nDataTables::ItemType::IT_ImmediatelyExtinguish)) {
+  if (const auto* item =
+          rules::GameUtils::GetItem_List(nDataTables::ItemType::IT_ImmediatelyExtinguish)) {
     fireOutItem = *item;
   }
   const int32_t max = static_cast<int32_t>(rules::GameUtils::CalcEffectedValue(
@@ -107,11 +109,12 @@ void WallInfoUI::InitUI() {
       ui::LocalFormat("String_UI_WallInfo", 50003, burn ? burn->WallDurabilityReductionRate : 0));
   const int cooldownSec =
       rules::GameUtils::GetConstIntValue(ConstValueType::CVT_RestorationCooldownTimeSec);
-  repairStateLabel->SetText(ui::LocalFormat("String_UI_WallInfo", 50008, MinutesField(cooldownSec)));
+  repairStateLabel->SetText(
+      ui::LocalFormat("String_UI_WallInfo", 50008, MinutesField(cooldownSec)));
   repairAmountLabel->SetText(
       Num(rules::GameUtils::GetConstIntValue(ConstValueType::CVT_WallDefenseRestorationValue)));
-  firePriceLabel->SetText(
-      rules::GameUtils::CheckNeedAmountStr(nDataTables::StackableType::ST_GoldCoin, fireOutItem.GoldCoinCost));
+  firePriceLabel->SetText(rules::GameUtils::CheckNeedAmountStr(
+      nDataTables::StackableType::ST_GoldCoin, fireOutItem.GoldCoinCost));
 
   const pc::MyTownObj* town = TownObj();
   const int64_t r = town ? town->FireEndTick - ui::hud::ServerTick() : 0;
@@ -139,7 +142,9 @@ void WallInfoUI::InitUI() {
   }
 }
 
-void WallInfoUI::SelectHealHomeTownWallBtn() { TownActions::Get().Request("ReqHealHomeTownWall", -1); }
+void WallInfoUI::SelectHealHomeTownWallBtn() {
+  TownActions::Get().Request("ReqHealHomeTownWall", -1);
+}
 
 void WallInfoUI::SelectEndHomeTownWallFireBtn() {
   auto* popup = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
@@ -152,7 +157,9 @@ void WallInfoUI::SelectEndHomeTownWallFireBtn() {
                  });
 }
 
-void WallInfoUI::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::WallInfo); }
+void WallInfoUI::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WallInfo);
+}
 
 void WallInfoUI::OnStartWallHealTimer() { SetButtonEnabled(*repairButton, false); }
 
@@ -165,9 +172,9 @@ void WallInfoUI::OnUpdateWallHealTimer(int64_t remain) {
 
 void WallInfoUI::OnFinishWallHealTimer() {
   SetButtonEnabled(*repairButton, true);
-  repairStateLabel->SetText(ui::LocalFormat(
-      "String_UI_WallInfo", 50008,
-      MinutesField(rules::GameUtils::GetConstIntValue(ConstValueType::CVT_RestorationCooldownTimeSec))));
+  repairStateLabel->SetText(ui::LocalFormat("String_UI_WallInfo", 50008,
+                                            MinutesField(rules::GameUtils::GetConstIntValue(
+                                                ConstValueType::CVT_RestorationCooldownTimeSec))));
   repairTimeLabel->GetObject().SetActive(false);
 }
 

@@ -47,15 +47,26 @@ std::optional<std::vector<nDataTables::cWatchTower_Single>> WatchTowerSingleRows
   using S = nDataTables::cWatchTower_Single;
   int32_t S::*flag = nullptr;
   switch (static_cast<SingleMarchPurpose>(march.Purpose)) {
-    case SingleMarchPurpose::SMPP_Attack: flag = &S::Attack; break;
-    case SingleMarchPurpose::SMPP_Scout: flag = &S::Scout; break;
-    case SingleMarchPurpose::SMPP_SupportTroop: flag = &S::TroopSupport; break;
-    case SingleMarchPurpose::SMPP_SupportResource: flag = &S::ResourceSupport; break;
-    case SingleMarchPurpose::SMPP_JoinMultiMarch: flag = &S::AssembleSupport; break;
-    default: return std::nullopt;
+    case SingleMarchPurpose::SMPP_Attack:
+      flag = &S::Attack;
+      break;
+    case SingleMarchPurpose::SMPP_Scout:
+      flag = &S::Scout;
+      break;
+    case SingleMarchPurpose::SMPP_SupportTroop:
+      flag = &S::TroopSupport;
+      break;
+    case SingleMarchPurpose::SMPP_SupportResource:
+      flag = &S::ResourceSupport;
+      break;
+    case SingleMarchPurpose::SMPP_JoinMultiMarch:
+      flag = &S::AssembleSupport;
+      break;
+    default:
+      return std::nullopt;
   }
-  const auto relation =
-      rules::GameUtils::GetIdentificationFriendOrFoeTypeUseNickname(march.LordNickname.value_or(""));
+  const auto relation = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseNickname(
+      march.LordNickname.value_or(""));
   std::vector<S> rows;
   for (const S& row : datatables::DataTables::instance().BuildingTable()->WatchTower_Single) {
     if (row.*flag == 1 && row.IdentificationFriendOrFoeType == relation &&
@@ -134,12 +145,14 @@ void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower&
   watchTowerLV = rally.WatchTowerLv;
   liWatchTower_Multi = WatchTowerMultiRows(rally);
   const auto rallies = datatables::DataTables::instance().RallyTable();
-  assembleWaitTick = rallies ? rallies->GetRallyStandByTime(
-                                   static_cast<nDataTables::RallyStandbyTimeType>(rally.RallyStandbyTimeType))
-                             : 0;
+  assembleWaitTick =
+      rallies ? rallies->GetRallyStandByTime(
+                    static_cast<nDataTables::RallyStandbyTimeType>(rally.RallyStandbyTimeType))
+              : 0;
   endtickBeforeAccelerate = rally.Line ? rally.Line->BeginTick + rally.Line->BaseDuration : 0;
   SetCommonUI();
-  leaderEffect->SetActive(rally.LeaderBuffInfo && rules::GameUtils::CheckMarchLeaderBuff(*rally.LeaderBuffInfo));
+  leaderEffect->SetActive(rally.LeaderBuffInfo &&
+                          rules::GameUtils::CheckMarchLeaderBuff(*rally.LeaderBuffInfo));
 }
 
 void WatchTowerCommonList::SetCommonUI() {
@@ -186,14 +199,15 @@ void WatchTowerCommonList::SetCommonUI() {
       default:
         break;
     }
-    senderLabel->SetText(rules::GameUtils::GetAllianceInitialWithText(m.LordAllianceInitial.value_or(""),
-                                                                      m.LordNickname.value_or("")));
+    senderLabel->SetText(rules::GameUtils::GetAllianceInitialWithText(
+        m.LordAllianceInitial.value_or(""), m.LordNickname.value_or("")));
     coordinateLabel->SetText(CoordinateText(m.LordTownPos));
-    portrait->mainTexture =
-        rules::GameUtils::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(m.LordGreatmanType));
+    portrait->mainTexture = rules::GameUtils::GetSmallGreatManImage(
+        static_cast<nDataTables::GreatManType>(m.LordGreatmanType));
   } else if (multiMarchInfoFromWatchTower) {
     const auto& r = *multiMarchInfoFromWatchTower;
-    if (r.MultiMarchCurrentState == static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting)) {
+    if (r.MultiMarchCurrentState ==
+        static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting)) {
       purpose(40004), timeOr(40012);
     }
     const auto p = static_cast<MultiMarchPurpose>(r.Purpose);
@@ -201,11 +215,11 @@ void WatchTowerCommonList::SetCommonUI() {
       const bool mine = rules::GameUtils::CheckMyAlliance(r.LordAllianceUUID.value_or(""));
       purpose(mine ? 40043 : 40005), timeOr(mine ? 40019 : 40037);
     }
-    senderLabel->SetText(rules::GameUtils::GetAllianceInitialWithText(r.LordAllianceInitial.value_or(""),
-                                                                      r.LordNickname.value_or("")));
+    senderLabel->SetText(rules::GameUtils::GetAllianceInitialWithText(
+        r.LordAllianceInitial.value_or(""), r.LordNickname.value_or("")));
     coordinateLabel->SetText(CoordinateText(r.SrcPos));
-    portrait->mainTexture =
-        rules::GameUtils::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(r.LordGreatmanType));
+    portrait->mainTexture = rules::GameUtils::GetSmallGreatManImage(
+        static_cast<nDataTables::GreatManType>(r.LordGreatmanType));
   }
   coordinateObj->SetActive(IsExistenceNotiInfoType(NotiInfoType::NIT_TargetTownPos));
 }
@@ -215,7 +229,8 @@ void WatchTowerCommonList::Update() {
   const int64_t now = ui::hud::ServerTick();
   auto show = [this](int64_t left) {
     if (marchStateStringFormat) {
-      timeLabel->SetText(base::Format(*marchStateStringFormat, rules::GameUtils::GetTimeTextUseNanoSec(left)));
+      timeLabel->SetText(
+          base::Format(*marchStateStringFormat, rules::GameUtils::GetTimeTextUseNanoSec(left)));
     }
   };
   if (singleMarchInfoFromWatchTower && singleMarchInfoFromWatchTower->Line) {
@@ -256,7 +271,8 @@ void WatchTowerMonsterInvadeList::Update() {
   if (!monster.Line) return;
   const int64_t left = std::max<int64_t>(monster.Line->EndTick - ui::hud::ServerTick(), 0);
   bar->SetValue(Ratio(left, monster.Line->EndTick - monster.Line->BeginTick));
-  timeLabel->SetText(ui::LocalFormat(kSheet, 40034, rules::GameUtils::GetTimeTextWithoutSecText(left)));
+  timeLabel->SetText(
+      ui::LocalFormat(kSheet, 40034, rules::GameUtils::GetTimeTextWithoutSecText(left)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,8 +280,10 @@ void WatchTowerMonsterInvadeList::Update() {
 
 void WatchTowerPopup::Awake() {
   PopupController::Awake();
-  if (!GetObject().GetComponent<WatchTowerObserver>()) GetObject().AddComponent<WatchTowerObserver>();
-  widgets::EventDelegate::Set(closeButton->onClick, [] { ui::UIManager::instance()->CloseAllPopup(); });
+  if (!GetObject().GetComponent<WatchTowerObserver>())
+    GetObject().AddComponent<WatchTowerObserver>();
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
 
 void WatchTowerPopup::Start() {
@@ -297,7 +315,9 @@ void WatchTowerPopup::SetList() {
   if (auto* g = parent.GetComponent<widgets::UIGrid>()) g->Reposition();
 }
 
-void WatchTowerPopup::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::WatchTower); }
+void WatchTowerPopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WatchTower);
+}
 
 void WatchTowerObserver::OnUpdateMarchFromWatchTower() {
   if (auto* p = GetObject().GetComponent<WatchTowerPopup>()) {

@@ -45,7 +45,8 @@ class WatchTowerCommonList : public widgets::View {
   widgets::Part<engine::Object> leaderEffect{this, "LeaderEffect"};
   widgets::Part<widgets::UIButton> button{this, "Button"};
 
-  std::optional<packet_client2continent::SingleMarchInfoFromWatchTower> singleMarchInfoFromWatchTower;
+  std::optional<packet_client2continent::SingleMarchInfoFromWatchTower>
+      singleMarchInfoFromWatchTower;
   std::optional<packet_client2continent::MultiMarchInfoFromWatchTower> multiMarchInfoFromWatchTower;
   std::optional<std::vector<nDataTables::cWatchTower_Single>> liWatchTower_Single;
   std::optional<std::vector<nDataTables::cWatchTower_Multi>> liWatchTower_Multi;

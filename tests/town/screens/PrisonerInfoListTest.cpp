@@ -73,8 +73,9 @@ TEST_F(PrisonerInfoListTest, TermsEndInTheirFrameAndHeldPrisonersStay) {
 TEST_F(PrisonerInfoListTest, ReleaseOfAllConfirmsSendsAndKeepsHeldPrisoners) {
   bool sent = false;
   ScreenRequests().reqAllReleasedPrisoner = [&] { sent = true; };
-  PrisonerInfoListPopup* p = Open({Prisoner("Ann", 1, 0, 5, 900 * kSec),
-                                   Prisoner("Bob", 2, 1, 4, 0), Prisoner("Cy", 3, 0, 1, 900 * kSec)});
+  PrisonerInfoListPopup* p =
+      Open({Prisoner("Ann", 1, 0, 5, 900 * kSec), Prisoner("Bob", 2, 1, 4, 0),
+            Prisoner("Cy", 3, 0, 1, 900 * kSec)});
   Tap(&p->GetObject(), "ReleaseAllButton");
   auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
   ASSERT_NE(ok, nullptr);

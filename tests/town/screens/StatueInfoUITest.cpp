@@ -2,8 +2,8 @@
 // use button's gold check.
 #include "ScreenTestSupport.h"
 #include "protocol/TownCommands.h"
-#include "tables/groups/StatueTable.h"
 #include "rules/TimeUtils.h"
+#include "tables/groups/StatueTable.h"
 #include "town/buildings/StatueInfoUI.h"
 
 namespace town::testing {

@@ -11,8 +11,11 @@ namespace pc = packet_client2continent;
 using nDataTables::NotiInfoType;
 
 TEST(WatchTowerCountTest, ApproximateCountsKeepTheLeadingDigit) {
-  for (auto [n, text] : {std::pair<int64_t, const char*>{12345, "10,000~"}, {7, "7~"}, {10, "10~"},
-                         {999, "900~"}, {0, "0~"}}) {
+  for (auto [n, text] : {std::pair<int64_t, const char*>{12345, "10,000~"},
+                         {7, "7~"},
+                         {10, "10~"},
+                         {999, "900~"},
+                         {0, "0~"}}) {
     EXPECT_EQ(ApproximateCount(n), text) << n;
   }
 }
