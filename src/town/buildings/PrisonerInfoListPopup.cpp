@@ -105,6 +105,7 @@ void PrisonerInfoListPopup::Awake() {
   if (!GetObject().GetComponent<PrisonerObserver>()) GetObject().AddComponent<PrisonerObserver>();
   Bind(this, *releaseAllButton, &PrisonerInfoListPopup::OnClickAllRealesedPrisonerButton);
   Bind(this, *historyButton, &PrisonerInfoListPopup::OnClickPrisonerHistoryButton);
+  Bind(this, *effectDetailButton, &PrisonerInfoListPopup::OnClickEffectDetailPopup);
   widgets::EventDelegate::Set(closeButton->onClick,
                               [] { ui::UIManager::instance()->CloseAllPopup(); });
 }
@@ -208,6 +209,12 @@ void PrisonerInfoListPopup::OnClickPrisonerHistoryButton() {
   TownActions::Get().Request("OpenUI_PrisonerHistoryList", -1);
 }
 
+void PrisonerInfoListPopup::OnClickEffectDetailPopup() {
+  auto* detail = ui::UIManager::instance()->MakePopup<PrisonerEffectDetailPopup>(
+      ui::PopupType::PrisonerEffectDetail);
+  if (detail) detail->SetInfo(totalPrisonerLevel);
+}
+
 void PrisonerInfoListPopup::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::PrisonerInfoList);
 }
@@ -280,6 +287,45 @@ void PrisonerManagePopup::OnUpdatePrisonerInfoList(const std::vector<pc::Prisone
     return;
   }
   SetInfo(std::make_shared<pc::PrisonerInfo>(*it));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The effect table
+
+bool InPrisonEffectRange(int rowLevel, const int* nextLevel, int total) {
+  return rowLevel <= total && (!nextLevel || total <= *nextLevel - 1);
+}
+
+void PrisonerEffectDetailPopup::SetInfo(int total) {
+  totalLevel = total;
+  titleLabel->SetText(ui::LocalText(kSheet, 9));
+  levelCountLabel->SetText(ui::LocalFormat(kSheet, 4, total));
+  engine::Object& parent = *rows;
+  const std::vector<engine::Object*> old = parent.Children();
+  for (engine::Object* child : old) GetEngine().Destroy(child);
+  const auto& table = datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect;
+  auto label = [](engine::Object& row, const std::string& path) {
+    engine::Object* o = widgets::FindOrCreatePath(row, path);
+    auto* l = o->GetComponent<widgets::UILabel>();
+    return l ? l : o->AddComponent<widgets::UILabel>();
+  };
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto& r = table[i];
+    const int* next = i + 1 < table.size() ? &table[i + 1].PrisonGreatmanLv : nullptr;
+    engine::Object* row = GetEngine().CreateObject(std::to_string(i), &parent);
+    label(*row, "Range")
+        ->SetText(ui::LocalFormat(kSheet, 14, std::to_string(r.PrisonGreatmanLv),
+                                  next ? std::to_string(*next - 1) : std::string()));
+    const float values[] = {r.Effect1Value, r.Effect2Value, r.Effect3Value};
+    for (int v = 0; v < 3; ++v)
+      label(*row, "Value" + std::to_string(v))->SetText(ui::LocalFormat(kSheet, 7, values[v]));
+    widgets::FindOrCreatePath(*row, "Highlight")
+        ->SetActive(InPrisonEffectRange(r.PrisonGreatmanLv, next, total));
+  }
+}
+
+void PrisonerEffectDetailPopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::PrisonerEffectDetail);
 }
 
 // ---------------------------------------------------------------------------------------------

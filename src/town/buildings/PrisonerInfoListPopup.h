@@ -53,6 +53,7 @@ class PrisonerInfoListPopup : public ui::PopupController {
   widgets::Part<engine::Object> effectTipLabelObj{this, "EffectTip"};
   widgets::Part<widgets::UILabel> prisonerCntLabel{this, "Count"};
   widgets::Part<widgets::UIButton> historyButton{this, "HistoryButton"};
+  widgets::Part<widgets::UIButton> effectDetailButton{this, "EffectDetailButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   // The list shown; entries are shared so a release removes that very record.
@@ -64,6 +65,7 @@ class PrisonerInfoListPopup : public ui::PopupController {
   void SetBG();
   void OnClickAllRealesedPrisonerButton();
   void OnClickPrisonerHistoryButton();
+  void OnClickEffectDetailPopup();
   void OnClickBackButton() override;
   void OnUpdatePrisonerInfoList(
       const std::vector<packet_client2continent::PrisonerInfo>& prisoners);
@@ -100,6 +102,23 @@ class PrisonerManagePopup : public ui::PopupController {
   void Awake() override;
   void Update() override;
 };
+
+// The prison effects by total level (PopupType::PrisonerEffectDetail); rows "Rows/<i>" with
+// "Range", "Value0".."Value2" and "Highlight" on the row the total level falls in.
+class PrisonerEffectDetailPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> levelCountLabel{this, "LevelCount"};
+  widgets::Part<engine::Object> rows{this, "Rows"};
+  int totalLevel = 0;
+
+  void SetInfo(int total);
+  void OnClickBackButton() override;
+};
+
+// Whether a total level falls in an effect row's range (up to the next row's level − 1; the
+// last row has no upper bound).
+bool InPrisonEffectRange(int rowLevel, const int* nextLevel, int total);
 
 // Hands the hub's prisoner hooks to the list and the page on its object.
 class PrisonerObserver : public core::GameNotification {

@@ -24,6 +24,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
   UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);
+  UIManager::RegisterPopupController<PrisonerEffectDetailPopup>(PopupType::PrisonerEffectDetail);
   UIManager::RegisterPopupController<PrisonerHistoryListPopup>(PopupType::PrisonerHistoryList);
   UIManager::RegisterPopupController<SpiritPopup>(PopupType::Spirit);
   UIManager::RegisterPopupController<SpiritUnitPopup>(PopupType::SpiritUnit);

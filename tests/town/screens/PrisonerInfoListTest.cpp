@@ -106,5 +106,27 @@ TEST_F(PrisonerInfoListTest, PageFollowsTheListAndClosesWhenItsPrisonerLeft) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::PrisonerManage));
 }
 
+TEST_F(PrisonerInfoListTest, EffectTableHighlightsTheRowOfTheTotalLevel) {
+  const int next = 10;
+  const struct {
+    int total;
+    bool first, last;
+  } cases[] = {
+      {4, false, false}, {5, true, false}, {9, true, false}, {10, false, true}, {99, false, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(InPrisonEffectRange(5, &next, c.total), c.first) << c.total;
+    EXPECT_EQ(InPrisonEffectRange(10, nullptr, c.total), c.last) << c.total;
+  }
+  Text("String_UI_Prison", 14, "{0}-{1}");
+  PrisonerInfoListPopup* p = Open({Prisoner("Ann", 1, 0, 5, 900 * kSec)});
+  Tap(&p->GetObject(), "EffectDetailButton");
+  engine::Object* detail = ui_->GetPopupObj(ui::PopupType::PrisonerEffectDetail);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(Label(detail, "Rows/0/Range"), "5-9");
+  EXPECT_EQ(Label(detail, "Rows/1/Range"), "10-");
+  EXPECT_TRUE(Shown(detail, "Rows/0/Highlight"));
+  EXPECT_FALSE(Shown(detail, "Rows/1/Highlight"));
+}
+
 }  // namespace
 }  // namespace town::testing
