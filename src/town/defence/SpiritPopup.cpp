@@ -299,6 +299,7 @@ void SpiritUnitPopup::Awake() {
   Bind(this, *holyButton, &SpiritUnitPopup::OnRevival_Holy);
   Bind(this, *goldButton, &SpiritUnitPopup::OnRevival_Gold);
   Bind(this, *coinButton, &SpiritUnitPopup::OnRevival_Coin);
+  Bind(this, *chargeButton, &SpiritUnitPopup::OnChargeHoly);
   BindCloseAll(*closeButton);
 }
 
@@ -457,6 +458,11 @@ void SpiritUnitPopup::OnRevival_Coin() {
     SendScreenRequest(ScreenRequests().reqRiseSpirit, "ReqRiseSpirit",
                       self->GetSelectedUnitObjList(), true);
   });
+}
+
+void SpiritUnitPopup::OnChargeHoly() {
+  // Only a full store has something to say; charging itself runs on the server.
+  if (CurrentHoly() == MaxHoly()) TownActions::Get().Notify(ui::LocalText(kSheet, 21));
 }
 
 void SpiritUnitPopup::OnUpdateSpiritInfo() {

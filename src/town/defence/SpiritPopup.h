@@ -109,6 +109,7 @@ class SpiritUnitPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> holyButton{this, "HolyButton"};
   widgets::Part<widgets::UIButton> goldButton{this, "GoldButton"};
   widgets::Part<widgets::UIButton> coinButton{this, "CoinButton"};
+  widgets::Part<widgets::UIButton> chargeButton{this, "ChargeButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 
   std::vector<SpiritUnitList*> spiritList;
@@ -121,6 +122,7 @@ class SpiritUnitPopup : public ui::PopupController {
   void OnRevival_Holy();
   void OnRevival_Gold();
   void OnRevival_Coin();
+  void OnChargeHoly();
   void OnUpdateSpiritInfo();
   void OnClickBackButton() override;
 
