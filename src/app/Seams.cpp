@@ -135,6 +135,7 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, "the palace and prisoner requests"),
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, "the palace and prisoner requests"),
   HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

@@ -21,6 +21,7 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<TownBuffDetailPopup>(PopupType::TownBuffDetail);
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
   UIManager::RegisterPopupController<WatchTowerPopup>(PopupType::WatchTower);
+  UIManager::RegisterPopupController<WatchTowerDetailPopup>(PopupType::WatchTowerDetail);
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
   UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,6 +42,8 @@ struct TownScreenRequests {
   std::function<void()> reqAllReleasedPrisoner;
   // One page of the prison history; `onFailed` runs when the server refuses it.
   std::function<void(int page, std::function<void()> onFailed)> reqGetPrisonHistory;
+  // A user message in the alliance chat (the watch tower's call for help).
+  std::function<void(const std::string& text)> reqSendAllianceChat;
 };
 
 TownScreenRequests& ScreenRequests();

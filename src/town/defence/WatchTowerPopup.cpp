@@ -15,6 +15,8 @@
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
+#include "town/TownActions.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "ui/HudSupport.h"
 #include "ui/UIText.h"
 #include "widgets/Layout.h"
@@ -254,8 +256,145 @@ void WatchTowerCommonList::Update() {
 }
 
 void WatchTowerCommonList::OnClick_OpenDetailPopup() {
-  // The details popup of a march waits for its own screen; it opens by type meanwhile.
-  ui::UIManager::instance()->MakePopup(ui::PopupType::WatchTowerDetail);
+  auto* detail =
+      ui::UIManager::instance()->MakePopup<WatchTowerDetailPopup>(ui::PopupType::WatchTowerDetail);
+  if (!detail) return;
+  if (singleMarchInfoFromWatchTower) {
+    detail->SetSingMarch(*singleMarchInfoFromWatchTower);
+  } else if (multiMarchInfoFromWatchTower) {
+    detail->SetMultiMarch(*multiMarchInfoFromWatchTower);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The details
+
+WatchTowerTroops WatchTowerTroopTexts(const std::vector<pc::UnitObj>& units,
+                                      const WatchTowerCommonList& seen) {
+  WatchTowerTroops out;
+  if (!seen.IsExistenceNotiInfoType(NotiInfoType::NIT_UnclearTroopCount) || units.empty())
+    return out;
+  out.shown = true;
+  int32_t total = 0;
+  for (const pc::UnitObj& u : units) total += u.Count;
+  out.total = seen.IsExistenceNotiInfoType(NotiInfoType::NIT_ClearTroopCount)
+                  ? base::Format("{0:N0}", total)
+                  : ApproximateCount(total);
+  if (!seen.IsExistenceNotiInfoType(NotiInfoType::NIT_UnitType)) return out;
+  const bool exact = seen.IsExistenceNotiInfoType(NotiInfoType::NIT_ClearUnitCount);
+  const bool rough = seen.IsExistenceNotiInfoType(NotiInfoType::NIT_UnclearUnitCount);
+  for (const pc::UnitObj& u : units) {
+    out.units.push_back(exact   ? base::Format("{0:N0}", u.Count)
+                        : rough ? ApproximateCount(u.Count)
+                                : "???");
+  }
+  return out;
+}
+
+void WatchTowerDetailPopup::Awake() {
+  PopupController::Awake();
+  if (!GetObject().GetComponent<WatchTowerObserver>())
+    GetObject().AddComponent<WatchTowerObserver>();
+  auto weak = WeakAs<WatchTowerDetailPopup>();
+  widgets::EventDelegate::Set(supportButton->onClick, [weak] {
+    if (auto* self = weak.Get()) self->OnRequestSupportTroop();
+  });
+}
+
+WatchTowerCommonList* WatchTowerDetailPopup::Seen() {
+  // The popup reads its entry through a list cell of its own, so both tell the same.
+  engine::Object* o = widgets::FindOrCreatePath(GetObject(), "Entry");
+  auto* cell = o->GetComponent<WatchTowerCommonList>();
+  return cell ? cell : o->AddComponent<WatchTowerCommonList>();
+}
+
+void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {
+  const WatchTowerTroops troops = WatchTowerTroopTexts(units, *Seen());
+  troopGroup->SetActive(troops.shown);
+  noInfoLabel->GetObject().SetActive(!troops.shown);
+  if (!troops.shown) noInfoLabel->SetText(ui::LocalText(kSheet, 40023));
+  totalLabel->SetText(troops.total);
+  engine::Object& parent = *unitRows;
+  const std::vector<engine::Object*> old = parent.Children();
+  for (engine::Object* child : old) GetEngine().Destroy(child);
+  for (std::size_t i = 0; i < troops.units.size(); ++i) {
+    engine::Object* row = GetEngine().CreateObject(std::to_string(i), &parent);
+    row->AddComponent<widgets::UILabel>()->SetText(troops.units[i]);
+  }
+}
+
+void WatchTowerDetailPopup::SetSingMarch(const pc::SingleMarchInfoFromWatchTower& march) {
+  Seen()->SetSingMarch(march);
+  const auto purpose = static_cast<SingleMarchPurpose>(march.Purpose);
+  supportButton->GetObject().SetActive(purpose == SingleMarchPurpose::SMPP_Attack);
+  if (purpose == SingleMarchPurpose::SMPP_Scout ||
+      purpose == SingleMarchPurpose::SMPP_SupportResource) {
+    troopGroup->SetActive(false);
+    noInfoLabel->GetObject().SetActive(purpose == SingleMarchPurpose::SMPP_Scout);
+    noInfoLabel->SetText(ui::LocalText(kSheet, 40025));
+    return;
+  }
+  SetTroops(march.Units.value_or(std::vector<pc::UnitObj>{}));
+}
+
+void WatchTowerDetailPopup::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower& rally) {
+  Seen()->SetMultiMarch(rally);
+  supportButton->GetObject().SetActive(
+      Seen()->liWatchTower_Multi.has_value() ||
+      rally.MultiMarchCurrentState ==
+          static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting));
+  troopGroup->SetActive(false);
+  noInfoLabel->GetObject().SetActive(false);
+}
+
+void WatchTowerDetailPopup::Update() {
+  WatchTowerCommonList* seen = Seen();
+  if (!seen->IsExistenceNotiInfoType(NotiInfoType::NIT_RemainingMarchTime)) return;
+  const auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  bool gone = seen->remainTick <= 0;
+  if (const auto& m = seen->singleMarchInfoFromWatchTower; m && seen->liWatchTower_Single) {
+    gone = gone || std::none_of(w.single.begin(), w.single.end(), [&m](const auto& e) {
+             return e.SingleMarchUUID == m->SingleMarchUUID;
+           });
+  }
+  if (const auto& r = seen->multiMarchInfoFromWatchTower; r && seen->liWatchTower_Multi) {
+    gone = gone || std::none_of(w.multi.begin(), w.multi.end(), [&r](const auto& e) {
+             return e.MultiMarchUUID == r->MultiMarchUUID;
+           });
+  }
+  if (gone) OnClickBackButton();
+}
+
+void WatchTowerDetailPopup::OnUpdateMarchFromWatchTower() {
+  WatchTowerCommonList* seen = Seen();
+  const auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  auto changed = [](const auto& a, const auto& b) {
+    return a.WatchTowerLv != b.WatchTowerLv ||
+           (a.Line && b.Line && a.Line->EndTick != b.Line->EndTick);
+  };
+  if (const auto& m = seen->singleMarchInfoFromWatchTower) {
+    for (const auto& e : w.single) {
+      if (e.SingleMarchUUID == m->SingleMarchUUID && changed(e, *m)) return SetSingMarch(e);
+    }
+  } else if (const auto& r = seen->multiMarchInfoFromWatchTower) {
+    for (const auto& e : w.multi) {
+      if (e.MultiMarchUUID == r->MultiMarchUUID && changed(e, *r)) return SetMultiMarch(e);
+    }
+  }
+}
+
+void WatchTowerDetailPopup::OnRequestSupportTroop() {
+  if (!rules::GameUtils::CheckJoinAlliance()) {
+    TownActions::Get().Notify(ui::LocalText("String_UI_Alliance", 40124));
+    return;
+  }
+  SendScreenRequest(ScreenRequests().reqSendAllianceChat, "ReqSendChat",
+                    ui::LocalText(kSheet, 40041));
+  TownActions::Get().Notify(ui::LocalText(kSheet, 40042));
+}
+
+void WatchTowerDetailPopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WatchTowerDetail);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -320,6 +459,7 @@ void WatchTowerPopup::OnClickBackButton() {
 }
 
 void WatchTowerObserver::OnUpdateMarchFromWatchTower() {
+  if (auto* d = GetObject().GetComponent<WatchTowerDetailPopup>()) d->OnUpdateMarchFromWatchTower();
   if (auto* p = GetObject().GetComponent<WatchTowerPopup>()) {
     p->SetUI();
     p->SetList();

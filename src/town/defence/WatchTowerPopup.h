@@ -70,6 +70,42 @@ class WatchTowerCommonList : public widgets::View {
   void SetCommonUI();
 };
 
+// The troop section of a march's details as far as the tower shows it: the total text (empty
+// when hidden) and one count text per unit row (none when the unit types are hidden).
+struct WatchTowerTroops {
+  bool shown = false;  // false: only the "no information" text
+  std::string total;
+  std::vector<std::string> units;
+};
+WatchTowerTroops WatchTowerTroopTexts(const std::vector<packet_client2continent::UnitObj>& units,
+                                      const WatchTowerCommonList& seen);
+
+// One incoming march or rally in detail (PopupType::WatchTowerDetail): "Total", "Units/<i>",
+// "NoInfo", "Purpose", "Time", "Bar", "SupportButton".
+class WatchTowerDetailPopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UILabel> totalLabel{this, "Total"};
+  widgets::Part<engine::Object> troopGroup{this, "Troops"};
+  widgets::Part<engine::Object> unitRows{this, "Units"};
+  widgets::Part<widgets::UILabel> noInfoLabel{this, "NoInfo"};
+  widgets::Part<widgets::UIButton> supportButton{this, "SupportButton"};
+
+  void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
+  void SetMultiMarch(const packet_client2continent::MultiMarchInfoFromWatchTower& rally);
+  void OnUpdateMarchFromWatchTower();
+  void OnRequestSupportTroop();
+  void OnClickBackButton() override;
+  // The entry as the list cell reads it (rows, countdown, texts).
+  WatchTowerCommonList* Seen();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void SetTroops(const std::vector<packet_client2continent::UnitObj>& units);
+};
+
 class WatchTowerMonsterInvadeList : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};

@@ -109,5 +109,47 @@ TEST_F(WatchTowerPopupTest, PurposesOutsideTheTableHaveNoRows) {
   EXPECT_TRUE(WatchTowerMultiRows(r).has_value());
 }
 
+TEST_F(WatchTowerPopupTest, TroopDetailsFollowWhatTheTowerSees) {
+  auto* cell = widgets::CreateView<WatchTowerCommonList>(*engine_, "", root_, "Cell");
+  auto seen = [&](std::vector<NotiInfoType> infos) {
+    std::vector<nDataTables::cWatchTower_Single> rows;
+    for (NotiInfoType t : infos) {
+      nDataTables::cWatchTower_Single r;
+      r.NotiInfoList = t;
+      rows.push_back(r);
+    }
+    cell->liWatchTower_Single = rows;
+  };
+  const std::vector<pc::UnitObj> units = {{1, 12345}, {2, 0}};
+  seen({NotiInfoType::NIT_ClearTroopCount, NotiInfoType::NIT_UnitType});
+  EXPECT_FALSE(WatchTowerTroopTexts(units, *cell).shown);  // no troop section without 13
+  seen({NotiInfoType::NIT_UnclearTroopCount});
+  auto t = WatchTowerTroopTexts(units, *cell);
+  EXPECT_EQ(t.total, "10,000~");
+  EXPECT_TRUE(t.units.empty());
+  seen({NotiInfoType::NIT_UnclearTroopCount, NotiInfoType::NIT_UnitType});
+  EXPECT_EQ(WatchTowerTroopTexts(units, *cell).units, (std::vector<std::string>{"???", "???"}));
+  seen({NotiInfoType::NIT_UnclearTroopCount, NotiInfoType::NIT_ClearTroopCount,
+        NotiInfoType::NIT_UnitType, NotiInfoType::NIT_UnclearUnitCount});
+  t = WatchTowerTroopTexts(units, *cell);
+  EXPECT_EQ(t.total, "12,345");
+  EXPECT_EQ(t.units, (std::vector<std::string>{"10,000~", "0~"}));
+}
+
+TEST_F(WatchTowerPopupTest, DetailsOfACountedMarchCloseWhenItLeavesTheStore) {
+  auto m = Attack(3);
+  m.SingleMarchUUID = "m1";
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.single = {m};
+  engine::Object* p = Open();
+  Tap(p, "Grid/0/Button");
+  Frames(2);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetail));
+  EXPECT_TRUE(Shown(ui_->GetPopupObj(ui::PopupType::WatchTowerDetail), "SupportButton"));
+  w.single.clear();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetail));
+}
+
 }  // namespace
 }  // namespace town::testing
