@@ -39,6 +39,7 @@
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "town/TownServices.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
@@ -103,6 +104,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* ui = ui::UIManager::instance())
       ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
   };
+  town::InstallTownScreenRequests();
 }
 
 void UninstallHooks() {
@@ -117,6 +119,7 @@ void UninstallHooks() {
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;
   field.openForceMovedTown = nullptr;
+  town::UninstallTownScreenRequests();
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

@@ -35,6 +35,7 @@
 #include "town/TownActions.h"
 #include "town/TownServices.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/TownScreenRequests.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
@@ -103,6 +104,7 @@ constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
 constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
 constexpr const char* kField = "src/routine/HubFieldHooks.h";
+constexpr const char* kScreens = "src/town/buildings/TownScreenRequests.h";
 
 // clang-format off
 const Seam kSeams[] = {
@@ -146,6 +148,14 @@ const Seam kSeams[] = {
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h", ""),
   HOOK_(login::LoginUI::internetReachable, "src/login/LoginUI.h",
         "the platform layer's network reachability"),
+  HOOK_(town::ScreenRequests().reqRiseSpirit, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqRiseSpiritWithGoldCoin, kScreens, ""),
+  HOOK_(town::ScreenRequests().openBuyPackage, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests"),
+  HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),

@@ -100,6 +100,12 @@ constexpr HubRequest kRequests[] = {
    }},
   {"ReqFinishTreatment", [](GameRoutine& h, int32_t) { h.ReqFinishTreatment(); }},
   {"ReqUpgradeBuilding", [](GameRoutine& h, int32_t p) { h.ReqUpgradeBuilding(p); }},
+  {"ReqHealHomeTownWall", [](GameRoutine& h, int32_t) { h.ReqHealHomeTownWall(); }},
+  {"ReqEndHomeTownWallFire", [](GameRoutine& h, int32_t) { h.ReqEndHomeTownWallFire(); }},
+  // The skill type travels in place of the point.
+  {"ReqUseStatueSkill", [](GameRoutine& h, int32_t skill) {
+     h.ReqUseStatueSkill(static_cast<nDataTables::StatueBuffSkillType>(skill));
+   }},
   {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
   {"ReqGetNoticeList", [](GameRoutine& h, int32_t) { h.ReqGetNoticeList(); }},
   {"OpenAlliancePopup", [](GameRoutine& h, int32_t) { h.OpenAlliancePopup(); }},

@@ -78,8 +78,9 @@ TEST_F(ActionRingTest, TheRingFollowsTheBuildingsStateAndLevel) {
   }
   town->SelectBuildPoint(2);
   chain = Ring(town)->GetComponent<BuildingBtnChainUI>();
-  ASSERT_EQ(chain->BuildingBtnList.size(), 1u);
+  ASSERT_EQ(chain->BuildingBtnList.size(), 2u);
   EXPECT_EQ(chain->BuildingBtnList[0]->Name(), "3");
+  EXPECT_EQ(chain->BuildingBtnList[1]->Name(), "21");  // the durability stays
 }
 
 TEST_F(ActionRingTest, ButtonsSitOnTheArcBelowTheBuilding) {

@@ -1,0 +1,155 @@
+// The watch tower's list: what each level reveals (cumulative), the purpose and time texts,
+// the bar over the base duration, the rebuild on a change, and approximate troop counts.
+#include "ScreenTestSupport.h"
+#include "core/FieldInfo.h"
+#include "town/defence/WatchTowerPopup.h"
+
+namespace town::testing {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::NotiInfoType;
+
+TEST(WatchTowerCountTest, ApproximateCountsKeepTheLeadingDigit) {
+  for (auto [n, text] : {std::pair<int64_t, const char*>{12345, "10,000~"},
+                         {7, "7~"},
+                         {10, "10~"},
+                         {999, "900~"},
+                         {0, "0~"}}) {
+    EXPECT_EQ(ApproximateCount(n), text) << n;
+  }
+}
+
+class WatchTowerPopupTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    auto& rows = BuildingSheets().WatchTower_Single;
+    rows.clear();
+    auto row = [&](int level, NotiInfoType info) {
+      nDataTables::cWatchTower_Single r;
+      r.IdentificationFriendOrFoeType = nDataTables::IdentificationFriendOrFoeType::IFFT_Enemy;
+      r.NotiInfoList = info;
+      r.WatchTowerLevel = level;
+      r.Attack = 1;
+      rows.push_back(r);
+    };
+    row(1, NotiInfoType::NIT_TargetTownPos);
+    row(3, NotiInfoType::NIT_RemainingMarchTime);
+    Text("String_UI_WatchTower", 40002, "Attack");
+    Text("String_UI_WatchTower", 40029, "Coming");
+    Text("String_UI_WatchTower", 40034, "Arrives in {0}");
+    services_.transport.serverTick = 1000 * kSec;
+    core::GameData::FieldInfo()->watchMarchInfo = {};
+  }
+  void TearDown() override {
+    core::GameData::FieldInfo()->watchMarchInfo = {};
+    ScreenTest::TearDown();
+  }
+  static pc::SingleMarchInfoFromWatchTower Attack(int level) {
+    pc::SingleMarchInfoFromWatchTower m;
+    m.WatchTowerLv = static_cast<uint8_t>(level);
+    m.LordNickname = "Raider";
+    m.Purpose = 1;
+    m.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Town);
+    m.LordTownPos = std::vector<int32_t>{12, 30};
+    m.Line = std::make_shared<pc::MarchLineInfo>();
+    // Sped up: it began 100 s ago with a base of 400 s and now ends in 200 s.
+    m.Line->BeginTick = 900 * kSec;
+    m.Line->BaseDuration = 400 * kSec;
+    m.Line->EndTick = 1200 * kSec;
+    return m;
+  }
+  engine::Object* Open() {
+    ui_->MakePopup(ui::PopupType::WatchTower);
+    Frames(2);
+    return ui_->GetPopupObj(ui::PopupType::WatchTower);
+  }
+};
+
+TEST_F(WatchTowerPopupTest, LevelsRevealMoreAndTheBarRunsOverTheBaseDuration) {
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.single = {Attack(0), Attack(1), Attack(3)};
+  engine::Object* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(Shown(p, "Empty"));
+  // Level 0: no rows; full bar and the plain text.
+  EXPECT_EQ(Label(p, "Grid/0/Purpose"), "Attack");
+  EXPECT_EQ(Label(p, "Grid/0/Time"), "Coming");
+  EXPECT_FALSE(Shown(p, "Grid/0/Coordinate"));
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(p, "Grid/0/Bar")->Value(), 1.0f);
+  // Level 1: the coordinates, still no countdown.
+  EXPECT_TRUE(Shown(p, "Grid/1/Coordinate"));
+  EXPECT_EQ(Label(p, "Grid/1/Time"), "Coming");
+  // Level 3 keeps the level-1 row and adds the countdown: 200 of 400 s left.
+  auto* cell = Get<WatchTowerCommonList>(p, "Grid/2");
+  EXPECT_TRUE(cell->IsExistenceNotiInfoType(NotiInfoType::NIT_TargetTownPos));
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(p, "Grid/2/Bar")->Value(), 0.5f);
+  EXPECT_EQ(Label(p, "Grid/2/Time").rfind("Arrives in ", 0), 0u) << Label(p, "Grid/2/Time");
+
+  // A pushed cancel rebuilds the list.
+  w.single.erase(w.single.begin(), w.single.begin() + 2);
+  p->GetComponent<WatchTowerObserver>()->OnUpdateMarchFromWatchTower();
+  Frames(1);
+  EXPECT_NE(At(p, "Grid/0"), nullptr);
+  EXPECT_EQ(At(p, "Grid/1"), nullptr);
+  w.single.clear();
+  p->GetComponent<WatchTowerObserver>()->OnUpdateMarchFromWatchTower();
+  EXPECT_TRUE(Shown(p, "Empty"));
+}
+
+TEST_F(WatchTowerPopupTest, PurposesOutsideTheTableHaveNoRows) {
+  pc::SingleMarchInfoFromWatchTower m = Attack(9);
+  m.Purpose = 7;
+  EXPECT_FALSE(WatchTowerSingleRows(m).has_value());
+  pc::MultiMarchInfoFromWatchTower r;
+  r.Purpose = 3;  // an elite-bandit rally
+  EXPECT_FALSE(WatchTowerMultiRows(r).has_value());
+  r.Purpose = 1;
+  EXPECT_TRUE(WatchTowerMultiRows(r).has_value());
+}
+
+TEST_F(WatchTowerPopupTest, TroopDetailsFollowWhatTheTowerSees) {
+  auto* cell = widgets::CreateView<WatchTowerCommonList>(*engine_, "", root_, "Cell");
+  auto seen = [&](std::vector<NotiInfoType> infos) {
+    std::vector<nDataTables::cWatchTower_Single> rows;
+    for (NotiInfoType t : infos) {
+      nDataTables::cWatchTower_Single r;
+      r.NotiInfoList = t;
+      rows.push_back(r);
+    }
+    cell->liWatchTower_Single = rows;
+  };
+  const std::vector<pc::UnitObj> units = {{1, 12345}, {2, 0}};
+  seen({NotiInfoType::NIT_ClearTroopCount, NotiInfoType::NIT_UnitType});
+  EXPECT_FALSE(WatchTowerTroopTexts(units, *cell).shown);  // no troop section without 13
+  seen({NotiInfoType::NIT_UnclearTroopCount});
+  auto t = WatchTowerTroopTexts(units, *cell);
+  EXPECT_EQ(t.total, "10,000~");
+  EXPECT_TRUE(t.units.empty());
+  seen({NotiInfoType::NIT_UnclearTroopCount, NotiInfoType::NIT_UnitType});
+  EXPECT_EQ(WatchTowerTroopTexts(units, *cell).units, (std::vector<std::string>{"???", "???"}));
+  seen({NotiInfoType::NIT_UnclearTroopCount, NotiInfoType::NIT_ClearTroopCount,
+        NotiInfoType::NIT_UnitType, NotiInfoType::NIT_UnclearUnitCount});
+  t = WatchTowerTroopTexts(units, *cell);
+  EXPECT_EQ(t.total, "12,345");
+  EXPECT_EQ(t.units, (std::vector<std::string>{"10,000~", "0~"}));
+}
+
+TEST_F(WatchTowerPopupTest, DetailsOfACountedMarchCloseWhenItLeavesTheStore) {
+  auto m = Attack(3);
+  m.SingleMarchUUID = "m1";
+  auto& w = core::GameData::FieldInfo()->watchMarchInfo;
+  w.single = {m};
+  engine::Object* p = Open();
+  Tap(p, "Grid/0/Button");
+  Frames(2);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetail));
+  EXPECT_TRUE(Shown(ui_->GetPopupObj(ui::PopupType::WatchTowerDetail), "SupportButton"));
+  w.single.clear();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetail));
+}
+
+}  // namespace
+}  // namespace town::testing
