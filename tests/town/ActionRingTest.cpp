@@ -324,18 +324,18 @@ TEST_F(ActionRingTest, ButtonsWithNothingBehindThemAreLeftOutAndTheRestCloseUp) 
   MyTownUI* view = OpenTown();
   view->SelectBuildPoint(1);
   auto* chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
-  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17"}));
   EXPECT_EQ(Ring(view)->Find("59"), nullptr);  // the dropped button is gone, not hidden
-  // Laid out as two buttons: none straight below the centre.
+  // Laid out as three buttons, closed up: the outer two mirror each other.
   EXPECT_NEAR(chain->BuildingBtnList[0]->LocalPosition().x,
-              -chain->BuildingBtnList[1]->LocalPosition().x, 1e-3);
+              -chain->BuildingBtnList[2]->LocalPosition().x, 1e-3);
 
   town.MonthlyRewardInfo->Schedule->DayRewards = std::vector<pc::MonthlyRewardDayInfo>(1);
   core::GameData::rspLoginByExtAuthkey->IsShowMiniGame = true;
   (*held->AchievementList_data->AchievementList)[0].LastRewardAchievementIdx = 0;
   view->SelectBuildPoint(1);
   chain = Ring(view)->GetComponent<BuildingBtnChainUI>();
-  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "55", "65", "59", "77"}));
+  EXPECT_EQ(Names(*chain), (std::vector<std::string>{"3", "4", "17", "55", "65", "59", "77"}));
   core::GameData::rspLoginByExtAuthkey.reset();
 }
 
