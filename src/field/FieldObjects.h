@@ -95,6 +95,7 @@ class TownObjectInfo : public engine::Clonable<TownObjectInfo, BaseObject> {
  private:
   void Reinit();
   void ShowWorldTreasure();
+  void ShowWorldTreasureSprite();
   static engine::Routine WorldTreasureIcons(TownObjectInfo* self);
   packet_client2continent::FieldTownShortInfo town_;
 };
@@ -167,15 +168,15 @@ class BanditMonsterObject : public engine::Clonable<BanditMonsterObject, BaseObj
 // plain name tag stands in for kinds without a script of their own.
 BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data);
 
+// A child of a field object by path, made segment by segment when missing.
+engine::Object* FieldChild(engine::Object& root, const std::string& name);
 // A child part of a field object: found by path, else made with the widget kind.
 template <class T>
 T* FieldPart(engine::Object& root, const std::string& name) {
-  engine::Object* o = root.Find(name);
-  if (!o) o = root.CreateChild(name);
+  engine::Object* o = FieldChild(root, name);
   auto* c = o->template GetComponent<T>();
   return c ? c : o->template AddComponent<T>();
 }
-engine::Object* FieldChild(engine::Object& root, const std::string& name);
 // A name tag from its template under the parent, or a bare object of the template's leaf name;
 // the tag's script is the template's or a new one of type T.
 template <class T>

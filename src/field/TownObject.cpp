@@ -227,19 +227,20 @@ void TownObjectInfo::ShowWorldTreasure() {
   if (std::find(haveWorldtreasureList.begin(), haveWorldtreasureList.end(),
                 currentDisplayWorldtreasrue) == haveWorldtreasureList.end())
     currentDisplayWorldtreasrue = haveWorldtreasureList.front();
+  ShowWorldTreasureSprite();
   worldTreasureRoutine = StartRoutine(WorldTreasureIcons(this));
 }
 
+void TownObjectInfo::ShowWorldTreasureSprite() {
+  auto& wt = FieldWorldTreasure::hooks();
+  const auto t = currentDisplayWorldtreasrue;
+  FieldPart<widgets::UISprite>(GetObject(), "worldTreasureObj/worldTreasureSprite")
+      ->SetSpriteName(wt.GetWorldTreasureSpriteName ? wt.GetWorldTreasureSpriteName(t)
+                                                    : std::string(base::EnumName(t)));
+}
+
 engine::Routine TownObjectInfo::WorldTreasureIcons(TownObjectInfo* self) {
-  auto sprite = [self] {
-    auto& wt = FieldWorldTreasure::hooks();
-    const auto t = self->currentDisplayWorldtreasrue;
-    FieldPart<widgets::UISprite>(self->GetObject(), "worldTreasureObj/worldTreasureSprite")
-        ->SetSpriteName(wt.GetWorldTreasureSpriteName ? wt.GetWorldTreasureSpriteName(t)
-                                                      : std::string(base::EnumName(t)));
-  };
   float elapsed = 0;
-  sprite();
   for (;;) {
     const auto& list = self->haveWorldtreasureList;
     if (list.size() < 2) co_return;
@@ -247,7 +248,7 @@ engine::Routine TownObjectInfo::WorldTreasureIcons(TownObjectInfo* self) {
       auto it = std::find(list.begin(), list.end(), self->currentDisplayWorldtreasrue);
       it = (it == list.end() || std::next(it) == list.end()) ? list.begin() : std::next(it);
       self->currentDisplayWorldtreasrue = *it;
-      sprite();
+      self->ShowWorldTreasureSprite();
       elapsed = 0;
     }
     elapsed += 0.5f;
