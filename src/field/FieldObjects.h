@@ -164,6 +164,137 @@ class BanditMonsterObject : public engine::Clonable<BanditMonsterObject, BaseObj
             const rules::FieldData& _ViewPortData) override;
 };
 
+// The four looks of an alliance building (normal, building, damaged, destroying).
+struct BuildingLooks {
+  static void Show(engine::Object& root, bool normal, bool building, bool damaged, bool destroying,
+                   const char* const names[4]);
+};
+
+class AllianceFortressObject : public engine::Clonable<AllianceFortressObject, BaseObject> {
+ public:
+  TownObjectInfo* townNameTag = nullptr;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class AllianceFarmObject : public engine::Clonable<AllianceFarmObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceFarmShortInfo> alFarm;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnMarchListByViewportOfBoth() override;
+};
+
+class AllianceDepotObject : public engine::Clonable<AllianceDepotObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceDepotShortInfo> fieldAllianceDepotShortInfo;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnMarchListByViewportOfBoth() override;
+};
+
+// The summoned monster's tag: remaining power and life while it is summoned.
+class AllianceMonsterObjectInfo : public engine::Clonable<AllianceMonsterObjectInfo> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceMonsterShortInfo> info;
+  void SetInfo(const packet_client2continent::FieldAllianceMonsterShortInfo& record) {
+    info = record;
+  }
+  void Set();
+  // Whole percent of the full power; 99 at most while any power is missing, 0 without a
+  // full power.
+  static int PowerPercent(int64_t current, float full);
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh();
+};
+
+class AllianceMonsterObject : public engine::Clonable<AllianceMonsterObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceMonsterShortInfo> data;
+  AllianceMonsterObjectInfo* tag = nullptr;
+  int greatmanType = -1;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnFieldViewport() override;
+  void OnMarchListByViewportOfBoth() override;
+  void CreateEffect(nDataTables::DisplayEffect _DisplayEffect);
+};
+
+class WonderObjectInfo;
+
+class WonderObject : public engine::Clonable<WonderObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceWonderShortInfo> wonder;
+  WonderObjectInfo* wonderObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> protectEffect;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+
+ protected:
+  void Update() override;
+};
+
+class WonderObjectInfo : public engine::Clonable<WonderObjectInfo, BaseObject> {
+ public:
+  bool isProtected = false;
+  std::optional<packet_client2continent::FieldAllianceWonderShortInfo> wonder;
+  void SetInfo(const packet_client2continent::FieldAllianceWonderShortInfo& record);
+
+ protected:
+  void Update() override;
+};
+
+class PalaceObjectInfo;
+
+class PalaceObject : public engine::Clonable<PalaceObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceInfo;
+  PalaceObjectInfo* palaceObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> shield;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnGetShortPalaceSummaryInfo() override { Reinit(); }
+  void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+
+ private:
+  void Reinit();
+};
+
+class PalaceObjectInfo : public engine::Clonable<PalaceObjectInfo, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> palace;
+  void SetInfo(const packet_client2continent::FieldPalaceObjShortInfo& record);
+
+ protected:
+  void Update() override;
+};
+
+class PalaceBallistaObjectInfo;
+
+class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceFortressInfo;
+  bool isEffect = false;
+  PalaceBallistaObjectInfo* palaceBallistaObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> shield;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnChangeFieldShortPalaceInfo() override { Reinit(); }
+  void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+
+ private:
+  void Reinit();
+};
+
+class PalaceBallistaObjectInfo : public engine::Clonable<PalaceBallistaObjectInfo, BaseObject> {
+ public:
+  void SetInfo(const packet_client2continent::FieldPalaceObjShortInfo& record);
+};
+
 // The kind's own script on a freshly made field object (the template's when it has one); the
 // plain name tag stands in for kinds without a script of their own.
 BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data);

@@ -240,6 +240,21 @@ BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& da
   if (rules::FieldDataAs<pc::FieldCampShortInfo>(data)) return obj.AddComponent<CampObject>();
   if (rules::FieldDataAs<pc::FieldBanditNestShortInfo>(data))
     return obj.AddComponent<BanditMonsterObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data))
+    return obj.AddComponent<AllianceFortressObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data))
+    return obj.AddComponent<AllianceFarmObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
+    return obj.AddComponent<AllianceDepotObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceMonsterShortInfo>(data))
+    return obj.AddComponent<AllianceMonsterObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceWonderShortInfo>(data))
+    return obj.AddComponent<WonderObject>();
+  if (auto* p = rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data)) {
+    if (p->FOType == static_cast<uint16_t>(nDataTables::FieldObjType::FO_Palace))
+      return obj.AddComponent<PalaceObject>();
+    return obj.AddComponent<PalaceBallistaObject>();
+  }
   return obj.AddComponent<FieldObjectTag>();
 }
 
