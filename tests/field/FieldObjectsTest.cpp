@@ -2,9 +2,11 @@
 // fire and treasure icons, and the small rules of monsters, resource fields and ruins.
 #include "core/FieldInfo.h"
 #include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "widgets/Label.h"
@@ -214,6 +216,115 @@ TEST_F(FieldObjectsTest, ARuinShowsItsMarchMarkerOnlyWhileMyRuinMarchTargetsIt) 
   ASSERT_NE(o, nullptr);
   EXPECT_FALSE(o->Find("ExistMarchPart")->ActiveSelf());
   EXPECT_EQ(Part<widgets::UISprite>(o, "ExistMarchPart/BallonInnerIcon")->Depth(), 3000 - 1010 + 2);
+}
+
+TEST_F(FieldObjectsTest, AllianceBuildingsTakeTheirLookAndTextFromTerritoryThenState) {
+  // A damaged, completed fortress claims the farm's cell.
+  pc::FieldAllianceFortressShortInfo fort;
+  fort.Pos = std::vector<int32_t>{504, 504};
+  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  fort.ConstructedTick = 100;
+  fort.FortressStateType = 5;
+  fort.OwnerAllianceUUID = "other";
+  Reply().FieldAlFortress.emplace().push_back(fort);
+  auto farmAt = [&](int x, uint16_t state) {
+    engine::Object* o = view_->GetObject().CreateChild("Farm");
+    auto* farm = o->AddComponent<AllianceFarmObject>();
+    pc::FieldAllianceFarmShortInfo rec;
+    rec.Pos = std::vector<int32_t>{x, 504};
+    rec.FarmStateType = state;
+    rec.OwnerAllianceUUID = "other";
+    farm->Init({x, 504}, rules::FieldData{&rec});
+    return o;
+  };
+  auto looks = [](engine::Object* o) {
+    std::string s;
+    for (const char* n : {"normalState", "buildingState", "damagedState", "destroyingState"})
+      s += o->Find(n)->ActiveSelf() ? '1' : '0';
+    return s;
+  };
+  engine::Object* inside = farmAt(504, 3);
+  EXPECT_EQ(looks(inside), "0010");
+  const std::string name = Part<widgets::UILabel>(inside, "info/nameLabel")->Text();
+  EXPECT_NE(name.find("(Damaged)"), std::string::npos) << name;
+  engine::Object* exhausted = farmAt(506, 5);
+  EXPECT_EQ(looks(exhausted), "1000");
+  EXPECT_NE(Part<widgets::UILabel>(exhausted, "info/nameLabel")->Text().find("(Exhausted)"),
+            std::string::npos);
+
+  // A repairing fortress shows the damaged look and flies its owner's flag.
+  fort.FortressStateType = 6;
+  fort.OwnerAllianceInitial = "OT";
+  engine::Object* fo = view_->GetObject().CreateChild("Fortress");
+  fo->AddComponent<AllianceFortressObject>()->Init({504, 504}, rules::FieldData{&fort});
+  EXPECT_EQ(looks(fo), "0010");
+  EXPECT_TRUE(fo->Find("flag")->ActiveSelf());
+  EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+TEST_F(FieldObjectsTest, AllianceMonsterPowerPercent) {
+  struct Case {
+    int64_t current;
+    float full;
+    int percent;
+  } cases[] = {{996, 1000, 99}, {1000, 1000, 100}, {1, 1000, 1}, {0, 1000, 0}, {50, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AllianceMonsterObjectInfo::PowerPercent(c.current, c.full), c.percent)
+        << c.current << "/" << c.full;
+}
+
+TEST_F(FieldObjectsTest, WonderLooksFollowItsState) {
+  struct Case {
+    uint16_t state;
+    bool building, damaged, fire, flag;
+  } cases[] = {
+      {2, true, false, false, false}, {4, false, false, false, true}, {7, false, true, true, true}};
+  for (const Case& c : cases) {
+    pc::FieldAllianceWonderShortInfo w;
+    w.Pos = std::vector<int32_t>{505, 505};
+    w.Type = static_cast<uint16_t>(FieldObjType::FO_Wonder1);
+    w.StateType = c.state;
+    engine::Object* o = view_->GetObject().CreateChild("Wonder");
+    o->AddComponent<WonderObject>()->Init({505, 505}, rules::FieldData{&w});
+    EXPECT_EQ(o->Find("building")->ActiveSelf(), c.building) << c.state;
+    EXPECT_EQ(o->Find("damaged")->ActiveSelf(), c.damaged) << c.state;
+    EXPECT_EQ(o->Find("fire")->ActiveSelf(), c.fire) << c.state;
+    EXPECT_EQ(o->Find("flag")->ActiveSelf(), c.flag) << c.state;
+    // Never constructed: not protected.
+    EXPECT_FALSE(o->Find("WonderObjectInfo/protectInfo")->ActiveSelf());
+  }
+}
+
+TEST_F(FieldObjectsTest, ASiegeStartRemovesTheShieldsAndShowsTheCrews) {
+  auto palaceHolder = core::GameData::PalaceInfo;
+  ASSERT_NE(palaceHolder, nullptr);
+  auto summary = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  palaceHolder->shortPalaceSummaryInfo = summary;
+  pc::FieldPalaceObjShortInfo palace, ballista;
+  palace.Pos = std::vector<int32_t>{499, 499};
+  palace.FOType = static_cast<uint16_t>(FieldObjType::FO_Palace);
+  ballista.Pos = std::vector<int32_t>{494, 494};
+  ballista.FOType = static_cast<uint16_t>(FieldObjType::FO_SiegeBallista);
+  ballista.OccupierLordUUID = "lord-Else";
+  engine::Object* po = view_->GetObject().CreateChild("Palace");
+  auto* p = po->AddComponent<PalaceObject>();
+  p->Init({499, 499}, rules::FieldData{&palace});
+  engine::Object* bo = view_->GetObject().CreateChild("Ballista");
+  auto* b = bo->AddComponent<PalaceBallistaObject>();
+  b->Init({494, 494}, rules::FieldData{&ballista});
+  EXPECT_NE(p->shield.Get(), nullptr);
+  EXPECT_TRUE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
+  EXPECT_FALSE(bo->Find("crew")->ActiveSelf());
+
+  summary->IsStartSiege = true;
+  p->OnGetShortPalaceSummaryInfo();
+  b->OnGetDetailPalaceSummaryInfo();
+  Frames(1);
+  EXPECT_EQ(p->shield.Get(), nullptr);
+  EXPECT_EQ(b->shield.Get(), nullptr);
+  EXPECT_TRUE(bo->Find("crew")->ActiveSelf());
+  EXPECT_TRUE(bo->Find("PalaceBallistaObjectInfo/battleInfo")->ActiveSelf());
+  EXPECT_FALSE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
 }
 
 }  // namespace
