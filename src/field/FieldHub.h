@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
+
 namespace field {
 
 using Coordinate = std::vector<int32_t>;
@@ -24,6 +27,26 @@ class FieldRequests {
   virtual void ReqFieldViewport(const Coordinate& coordinate) = 0;
   virtual void ReqObjectByFieldViewportBoth(const Coordinate& coordinate) = 0;
   virtual void ReqMarchListByViewportOfBoth(const Coordinate& coordinate) = 0;
+  // The same with a completion step run when the reply has been applied. Until the hub has
+  // them the step is dropped with the plain request.
+  virtual void ReqObjectByFieldViewportBoth(const Coordinate& coordinate,
+                                            std::function<void()> done) {
+    (void)done;
+    ReqObjectByFieldViewportBoth(coordinate);
+  }
+  virtual void ReqMarchListByViewportOfBoth(const Coordinate& coordinate,
+                                            std::function<void()> done) {
+    (void)done;
+    ReqMarchListByViewportOfBoth(coordinate);
+  }
+  // A march list whose reply notifies OnMarchListByViewportOfBothForCreateMoveObj.
+  virtual void ReqMarchListByViewportOfBothForCreateMoveObj(const Coordinate& coordinate,
+                                                            nDataTables::FieldObjType kind,
+                                                            nDataTables::StackableType stackable,
+                                                            bool preview) {
+    (void)kind, (void)stackable, (void)preview;
+    ReqMarchListByViewportOfBoth(coordinate);
+  }
   // Around the own town, with the completion hook of that name.
   virtual void ReqMarchListByViewportOfBothForInitField() = 0;
   virtual void ReqMarchListByViewportOfBothForLogin() = 0;
