@@ -135,7 +135,6 @@ const Seam kSeams[] = {
   HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", "the march objects"),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march objects"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march objects"),
-  HOOK_(field::FieldObject::createMoveObj, "src/field/FieldObject.h", "the relocation object"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", "the world treasure rules"),
   HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h", "the world treasure rules"),
   HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h", "the world treasure rules"),

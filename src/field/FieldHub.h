@@ -50,6 +50,27 @@ class FieldRequests {
   // Around the own town, with the completion hook of that name.
   virtual void ReqMarchListByViewportOfBothForInitField() = 0;
   virtual void ReqMarchListByViewportOfBothForLogin() = 0;
+  // Relocation and placement (the town-move and alliance families); logged until they land.
+  virtual void ReqMoveHomeTownXYByItem(const Coordinate& coordinate) {
+    NotYet("ReqMoveHomeTownXYByItem");
+    (void)coordinate;
+  }
+  virtual void ReqMoveHomeTownXYByGoldCoin(const Coordinate& coordinate) {
+    NotYet("ReqMoveHomeTownXYByGoldCoin");
+    (void)coordinate;
+  }
+  virtual void ReqMoveHomeTownAlliance() { NotYet("ReqMoveHomeTownAlliance"); }
+  virtual void ReqPlaceAllianceFieldObj(nDataTables::FieldObjType kind,
+                                        const Coordinate& coordinate) {
+    NotYet("ReqPlaceAllianceFieldObj");
+    (void)kind, (void)coordinate;
+  }
+  virtual void ReqPlaceAllianceFarm(nDataTables::FieldObjType kind,
+                                    nDataTables::StackableType resource,
+                                    const Coordinate& coordinate) {
+    NotYet("ReqPlaceAllianceFarm");
+    (void)kind, (void)resource, (void)coordinate;
+  }
   // Sends only while the eye is open, and closes it.
   virtual void ReqCloseEye() = 0;
   // The stored viewport march reply holds at least one single or rally march.
@@ -59,6 +80,9 @@ class FieldRequests {
 
   static FieldRequests& Get();
   static FieldRequests* Set(FieldRequests* requests);
+
+ protected:
+  static void NotYet(const char* name);
 };
 
 // The field HUD's parts the map uses (the HUD fills them while it lives).

@@ -14,6 +14,7 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -309,6 +310,7 @@ void FieldObject::SetDisableState() {
   auto* transport = core::services::Get<core::services::Transport>();
   if (!transport || !transport->IsNetworkManagerInitialized()) return;
   Clear();
+  if (MoveObj* m = MoveObj::Current()) m->OnClickBackButton();
   auto& info = *core::GameData::FieldInfo();
   info.centerCoordinate = {};
   ClearBeforeCenterCoordiante();
@@ -551,7 +553,7 @@ void FieldObject::OnMarchListByViewportOfBothForMonsterPointer(
 void FieldObject::OnMarchListByViewportOfBothForCreateMoveObj(
     const std::vector<int32_t>& _Coordinate, nDataTables::FieldObjType _FieldObjType,
     nDataTables::StackableType _StackableType, bool _Preview) {
-  if (createMoveObj) createMoveObj(_Coordinate, _FieldObjType, _StackableType, _Preview);
+  rules::GameUtils::CreateMoveObj(_FieldObjType, _StackableType, _Coordinate, _Preview);
 }
 
 void FieldObject::DestroyMonsterPointer() {

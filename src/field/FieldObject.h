@@ -126,10 +126,6 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void DestroyMonsterPointer();
   // The march objects open the action button of the march they draw (false: none draws it).
   static inline std::function<bool(const std::string& marchUUID)> openMarchActionButton;
-  // Creates the relocation or placement object (built with the relocation object).
-  static inline std::function<void(const std::vector<int32_t>&, nDataTables::FieldObjType,
-                                   nDataTables::StackableType, bool)>
-      createMoveObj;
 
   // Stops every march object following the camera (built with the march objects).
   static inline std::function<void()> stopMarchCamera;

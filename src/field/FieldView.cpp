@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
+#include "field/MoveObj.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -16,6 +17,14 @@ void Back() {
   }
 }
 
+// An open relocation object takes the back key first.
+bool CloseMoveObj() {
+  MoveObj* m = MoveObj::Current();
+  if (!m) return false;
+  m->OnClickBackButton();
+  return true;
+}
+
 }  // namespace
 
 void RegisterFieldView() {
@@ -30,12 +39,14 @@ void RegisterFieldView() {
   });
   ui::MainUI::fieldBackButton = &Back;
   ui::UIManager::instance()->onFieldBack = &Back;
+  ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
+  ui::UIManager::instance()->onMoveTownBack = nullptr;
 }
 
 }  // namespace field
