@@ -21,6 +21,7 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "field/FieldHub.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "login/LordPicker.h"
@@ -132,7 +133,8 @@ const Seam kSeams[] = {
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
   {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "the field requests",
    &FieldRequestsInstalled},
-  HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", "the march objects"),
+  HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", ""),
+  HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h", "the field requests"),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march objects"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march objects"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", "the world treasure rules"),

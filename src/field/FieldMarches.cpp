@@ -100,6 +100,34 @@ std::vector<MarchObject*> FieldMarches::Objects() {
 void FieldMarches::Install() {
   FieldObject::createMarchObject = &CreateMarchObject;
   FieldObject::clearMarches = &Clear;
+  FieldMarchLookup::hooks().FirstAtTarget =
+      [](const std::vector<float>& pos) -> std::optional<FieldMarchLookup::AtTarget> {
+    using P = FieldMarchLookup::Phase;
+    for (MarchObject* m : Objects()) {
+      if (m->marchInfo.PosTo.size() < 2 || pos.size() < 2 || m->marchInfo.PosTo[0] != pos[0] ||
+          m->marchInfo.PosTo[1] != pos[1])
+        continue;
+      P phase = P::Other;
+      switch (m->curMarchState) {
+        case MarchState::Gen:
+          phase = P::Gen;
+          break;
+        case MarchState::March:
+          phase = P::March;
+          break;
+        case MarchState::MoveToBattlePos:
+          phase = P::MoveToBattlePos;
+          break;
+        case MarchState::Battle:
+          phase = P::Battle;
+          break;
+        default:
+          break;
+      }
+      return FieldMarchLookup::AtTarget{m->marchInfo.Purpose, phase};
+    }
+    return std::nullopt;
+  };
 }
 
 void FieldMarches::Clear() {

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "field/MoveObj.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
@@ -40,6 +42,7 @@ void RegisterFieldView() {
   ui::MainUI::fieldBackButton = &Back;
   ui::UIManager::instance()->onFieldBack = &Back;
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
+  FieldMarches::Install();
 }
 
 void UnregisterFieldView() {
@@ -47,6 +50,9 @@ void UnregisterFieldView() {
   ui::MainUI::fieldBackButton = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
+  FieldObject::createMarchObject = nullptr;
+  FieldObject::clearMarches = nullptr;
+  FieldMarchLookup::hooks().FirstAtTarget = nullptr;
 }
 
 }  // namespace field
