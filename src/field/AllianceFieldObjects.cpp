@@ -5,6 +5,7 @@
 
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/ObjectPathData.h"
 #include "core/SmallHolders.h"
 #include "core/services/Services.h"
@@ -544,6 +545,33 @@ void PalaceBallistaObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record
     leader->SetActive(false);
   SetIdentify("", Opt(record.AllianceUUID), Opt(record.OccupierLordUUID), label, nullptr);
   FieldChild(root, "battleInfo")->SetActive(SiegeRunning() && held);
+}
+
+// --- Alliance bookmark flag --------------------------------------------------------------------
+
+void AllianceBookmarkObject::SetInfo(const std::vector<int32_t>& _Pos) {
+  pos = _Pos;
+  engine::Object* waving = FieldChild(GetObject(), "wavingEffect");
+  auto& created = core::GameData::MyAllianceInfo->bookmarkToCreated;
+  auto it = std::find_if(created.begin(), created.end(),
+                         [&](const std::vector<int32_t>& c) { return GU::CheckSamePos(c, _Pos); });
+  if (it == created.end()) {
+    waving->SetActive(true);
+    playing = Animation::Waving;
+    return;
+  }
+  waving->SetActive(false);
+  created.erase(it);
+  playing = Animation::Fall;
+  fall_.Stop();
+  fall_ = StartRoutine(FallThenWave(this));
+}
+
+engine::Routine AllianceBookmarkObject::FallThenWave(AllianceBookmarkObject* self) {
+  const double length = self->fallSec;
+  co_await engine::WaitSeconds{length};
+  self->playing = Animation::Waving;
+  FieldChild(self->GetObject(), "wavingEffect")->SetActive(true);
 }
 
 }  // namespace field

@@ -295,6 +295,21 @@ class PalaceBallistaObjectInfo : public engine::Clonable<PalaceBallistaObjectInf
   void SetInfo(const packet_client2continent::FieldPalaceObjShortInfo& record);
 };
 
+// The flag on a tile my alliance bookmarked: it falls when the bookmark was just added in view,
+// then waves.
+class AllianceBookmarkObject : public engine::Clonable<AllianceBookmarkObject> {
+ public:
+  enum class Animation { None = -1, Fall = 0, Waving = 1 };
+  std::vector<int32_t> pos;
+  Animation playing = Animation::None;
+  float fallSec = 1.0f;  // the fall's length without its animation clip
+  void SetInfo(const std::vector<int32_t>& _Pos);
+
+ private:
+  static engine::Routine FallThenWave(AllianceBookmarkObject* self);
+  engine::RoutineHandle fall_;
+};
+
 // The kind's own script on a freshly made field object (the template's when it has one); the
 // plain name tag stands in for kinds without a script of their own.
 BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data);

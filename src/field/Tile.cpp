@@ -431,6 +431,8 @@ void Tile::SetAllianceBookmarkObj() {
   if (!o) o = GetObject().CreateChild("AllianceMark");
   allianceBookmarkObject = o->Weak();
   allianceBookmarkMark = found->MarkImageType;
+  auto* flag = o->GetComponent<AllianceBookmarkObject>();
+  (flag ? flag : o->AddComponent<AllianceBookmarkObject>())->SetInfo(*found->Pos);
 }
 
 void Tile::ClearAllianceBookmark() {

@@ -6,6 +6,7 @@
 #include "field/FieldObjects.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
@@ -325,6 +326,38 @@ TEST_F(FieldObjectsTest, ASiegeStartRemovesTheShieldsAndShowsTheCrews) {
   EXPECT_TRUE(bo->Find("crew")->ActiveSelf());
   EXPECT_TRUE(bo->Find("PalaceBallistaObjectInfo/battleInfo")->ActiveSelf());
   EXPECT_FALSE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
+}
+
+TEST_F(FieldObjectsTest, ABookmarkAddedInViewFallsThenWavesAndAnOldOneOnlyWaves) {
+  auto& mine = core::GameData::MyAllianceInfo;
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  mine->rspGetAllianceBookmarkList = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
+  auto& marks = mine->rspGetAllianceBookmarkList->BookmarkList.emplace();
+  for (int x : {502, 503}) {
+    pc::AllianceBookmark b;
+    b.Pos = std::vector<int32_t>{x, 502};
+    marks.push_back(b);
+  }
+  mine->bookmarkToCreated = {{503, 502}};
+  auto flagAt = [&](int x) {
+    view_->GetTile({x, 502})->SetTileObject();
+    return view_->GetTile({x, 502})
+        ->allianceBookmarkObject.Get()
+        ->GetComponent<AllianceBookmarkObject>();
+  };
+  AllianceBookmarkObject* old = flagAt(502);
+  AllianceBookmarkObject* fresh = flagAt(503);
+  EXPECT_EQ(old->playing, AllianceBookmarkObject::Animation::Waving);
+  EXPECT_TRUE(old->GetObject().Find("wavingEffect")->ActiveSelf());
+  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Fall);
+  EXPECT_FALSE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
+  EXPECT_TRUE(mine->bookmarkToCreated.empty());
+  Frames(35);
+  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Waving);
+  EXPECT_TRUE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
 }
 
 }  // namespace
