@@ -135,8 +135,19 @@ void FieldMarches::Clear() {
   for (MarchObject* m : Objects()) m->GetEngine().Destroy(&m->GetObject());
 }
 
+void FieldMarches::ChangeMarchSpeed() {
+  for (MarchObject* m : Objects()) {
+    MarchInfo& i = m->marchInfo;
+    if (i.isMulti || (i.Progress != kMovingToDest && i.Progress != kReturning)) continue;
+    const pc::FieldSingleMarch* rec = FindRecord(i.MarchUUID);
+    // A speed-up moves the end; the rest of the way is rescaled by the march's own step.
+    if (rec && rec->Line && rec->Line->EndTick != i.EndTick) i.EndTick = rec->Line->EndTick;
+  }
+}
+
 void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
   ChangeMarchObjectState();
+  ChangeMarchSpeed();
   FieldObject* v = FieldObject::Current();
   if (!v) return;
   CreationSlot().Stop();

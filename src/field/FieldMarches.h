@@ -63,6 +63,7 @@ class FieldMarches {
   static std::vector<MarchObject*> Objects();
   static void CreateMarchObject(bool _OpenActionBtn);
   static void ChangeMarchObjectState();
+  static void ChangeMarchSpeed();
   static void Clear();
 
  private:

@@ -58,6 +58,10 @@ TEST_F(FieldMarchesTest, FiveNewMarchesAppearOverFiveFrames) {
     counts.push_back(FieldMarches::Objects().size());
   }
   EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 4, 5, 5}));
+  // A speed-up moves the end of a march on its way.
+  list_[2].Line->EndTick = 150 * kSec;
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(Find("m2")->marchInfo.EndTick, 150 * kSec);
   // The dump shows the time left on the way.
   EXPECT_NE(Dump().find("tMarchGroup/March/lbTime UILabel"), std::string::npos);
 }
