@@ -20,9 +20,12 @@
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
-#include "field/FieldHub.h"
-#include "login/LoginUI.h"
 #include "core/services/WorldViews.h"
+#include "field/FieldHub.h"
+#include "field/FieldMarches.h"
+#include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -140,6 +143,13 @@ const Seam kSeams[] = {
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
   {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "the field requests",
    &FieldRequestsInstalled},
+  HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", ""),
+  HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h", "the field requests"),
+  HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march objects"),
+  HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march objects"),
+  HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", "the world treasure rules"),
+  HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h", "the world treasure rules"),
+  HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h", "the world treasure rules"),
 
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h", ""),

@@ -7,6 +7,7 @@
 #include "core/services/Transport.h"
 #include "field/FieldHub.h"
 #include "protocol/FieldObjectRecords.h"
+#include "rules/AllianceDisplay.h"
 #include "rules/ColorAndFlags.h"
 #include "rules/FieldFriendOrFoe.h"
 #include "rules/FieldNames.h"
@@ -60,6 +61,11 @@ engine::Routine BaseObject::Timer(BaseObject* self, int64_t tick,
   if (auto* o = obj.Get()) o->SetActive(false);
   (void)self;
   FieldRequests::Get().ReqObjectByFieldViewportBoth(core::GameData::FieldInfo()->centerCoordinate);
+}
+
+void BaseObject::SetNationalFlag(widgets::UISprite* _Renderer, uint16_t _AllianceNationalFlagType) {
+  rules::GameUtils::SetAllianceNationalFlagSprite(
+      _Renderer, static_cast<nDataTables::AllianceNationalFlagType>(_AllianceNationalFlagType));
 }
 
 void BaseObject::SetIdentify(const std::string& _AllianceUUID,

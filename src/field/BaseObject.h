@@ -47,6 +47,9 @@ class BaseObject : public core::GameNotification {
   // Shows the object and hides it once the server tick reaches the end tick; -1 never ends.
   void SetTimer(int64_t _Tick, engine::Object* _ActiveObj);
 
+  // The flag shows the nation's flag (type 0: the first flag).
+  static void SetNationalFlag(widgets::UISprite* _Renderer, uint16_t _AllianceNationalFlagType);
+
   void SetIdentify(const std::string& _AllianceUUID, const std::string& _OccupiedAllianceUUID,
                    const std::string& _LordUUID, widgets::UILabel* _Label,
                    widgets::UISprite* _Sprite);

@@ -39,6 +39,10 @@ FieldRequests*& Current() {
 
 }  // namespace
 
+void FieldRequests::NotYet(const char* name) {
+  core::Debug::Log(std::string(name) + " is not in the hub yet");
+}
+
 FieldRequests& FieldRequests::Get() {
   static LoggingRequests standIn;
   FieldRequests* r = Current();

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
+
 namespace field {
 
 using Coordinate = std::vector<int32_t>;
@@ -24,9 +27,50 @@ class FieldRequests {
   virtual void ReqFieldViewport(const Coordinate& coordinate) = 0;
   virtual void ReqObjectByFieldViewportBoth(const Coordinate& coordinate) = 0;
   virtual void ReqMarchListByViewportOfBoth(const Coordinate& coordinate) = 0;
+  // The same with a completion step run when the reply has been applied. Until the hub has
+  // them the step is dropped with the plain request.
+  virtual void ReqObjectByFieldViewportBoth(const Coordinate& coordinate,
+                                            std::function<void()> done) {
+    (void)done;
+    ReqObjectByFieldViewportBoth(coordinate);
+  }
+  virtual void ReqMarchListByViewportOfBoth(const Coordinate& coordinate,
+                                            std::function<void()> done) {
+    (void)done;
+    ReqMarchListByViewportOfBoth(coordinate);
+  }
+  // A march list whose reply notifies OnMarchListByViewportOfBothForCreateMoveObj.
+  virtual void ReqMarchListByViewportOfBothForCreateMoveObj(const Coordinate& coordinate,
+                                                            nDataTables::FieldObjType kind,
+                                                            nDataTables::StackableType stackable,
+                                                            bool preview) {
+    (void)kind, (void)stackable, (void)preview;
+    ReqMarchListByViewportOfBoth(coordinate);
+  }
   // Around the own town, with the completion hook of that name.
   virtual void ReqMarchListByViewportOfBothForInitField() = 0;
   virtual void ReqMarchListByViewportOfBothForLogin() = 0;
+  // Relocation and placement (the town-move and alliance families); logged until they land.
+  virtual void ReqMoveHomeTownXYByItem(const Coordinate& coordinate) {
+    NotYet("ReqMoveHomeTownXYByItem");
+    (void)coordinate;
+  }
+  virtual void ReqMoveHomeTownXYByGoldCoin(const Coordinate& coordinate) {
+    NotYet("ReqMoveHomeTownXYByGoldCoin");
+    (void)coordinate;
+  }
+  virtual void ReqMoveHomeTownAlliance() { NotYet("ReqMoveHomeTownAlliance"); }
+  virtual void ReqPlaceAllianceFieldObj(nDataTables::FieldObjType kind,
+                                        const Coordinate& coordinate) {
+    NotYet("ReqPlaceAllianceFieldObj");
+    (void)kind, (void)coordinate;
+  }
+  virtual void ReqPlaceAllianceFarm(nDataTables::FieldObjType kind,
+                                    nDataTables::StackableType resource,
+                                    const Coordinate& coordinate) {
+    NotYet("ReqPlaceAllianceFarm");
+    (void)kind, (void)resource, (void)coordinate;
+  }
   // Sends only while the eye is open, and closes it.
   virtual void ReqCloseEye() = 0;
   // The stored viewport march reply holds at least one single or rally march.
@@ -36,6 +80,9 @@ class FieldRequests {
 
   static FieldRequests& Get();
   static FieldRequests* Set(FieldRequests* requests);
+
+ protected:
+  static void NotYet(const char* name);
 };
 
 // The field HUD's parts the map uses (the HUD fills them while it lives).

@@ -6,6 +6,7 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -13,13 +14,16 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
+#include "widgets/ViewTemplate.h"
 
 namespace field {
 
@@ -306,6 +310,7 @@ void FieldObject::SetDisableState() {
   auto* transport = core::services::Get<core::services::Transport>();
   if (!transport || !transport->IsNetworkManagerInitialized()) return;
   Clear();
+  if (MoveObj* m = MoveObj::Current()) m->OnClickBackButton();
   auto& info = *core::GameData::FieldInfo();
   info.centerCoordinate = {};
   ClearBeforeCenterCoordiante();
@@ -375,7 +380,11 @@ void FieldObject::OnFieldViewport() {
 }
 
 void FieldObject::OnMarchListByViewportOfBoth() {
-  if (!FullPopupOpen()) CreateMarchObject();
+  if (FullPopupOpen()) return;
+  CreateMarchObject();
+  // A march's button waits for its object; a tile's opens with the new place's data.
+  if (temporarilyActionBtnTypeForMoveTile == FieldActionBtnType::Tile)
+    OpenActionButtonAfterMoveTile();
 }
 void FieldObject::OnMarchListByViewportOfBothForInitField() {
   if (!FullPopupOpen()) CreateMarchObject();
@@ -406,6 +415,150 @@ void FieldObject::OnNotExistFullPopupInField() {
   SetCameraPos(centre);
   InitTileMap(core::GameData::FieldInfo()->centerCoordinate);
   FieldRequests::Get().ReqFieldViewport(core::GameData::FieldInfo()->centerCoordinate);
+}
+
+}  // namespace field
+
+// --- Viewport moves ----------------------------------------------------------------------------
+
+namespace field {
+
+namespace {
+
+template <class F>
+void NotifyObservers(FieldObject& self, F&& hook) {
+  if (routine::GameRoutine::HasInstance())
+    routine::GameRoutine::instance()->Notify(std::forward<F>(hook));
+  else
+    hook(self);
+}
+
+}  // namespace
+
+bool FieldObject::MoveViewport(const std::vector<int32_t>& _Coordinate, bool _SendMarchList,
+                               bool _Point, core::voidDelegate _CB) {
+  if (_Coordinate.size() < 2) return false;
+  if (auto* drag = GetDraggableObject()) drag->dragSpringPower = 0;
+  const std::vector<int32_t> cell{_Coordinate[0], _Coordinate[1]};
+  if (beforeCenterCoordinate.size() >= 2 && beforeCenterCoordinate[0] == cell[0] &&
+      beforeCenterCoordinate[1] == cell[1]) {
+    OpenActionButtonAfterMoveTile();
+    if (_CB) _CB();
+    if (_Point)
+      NotifyObservers(*this, [&](core::GameNotification& v) {
+        v.OnMarchListByViewportOfBothForMonsterPointer(cell);
+      });
+    return true;
+  }
+  beforeCenterCoordinate = cell;
+  InitTileMap(cell);
+  SetCameraPos(cell);
+  auto weak = GetObject().Weak();
+  std::function<void()> done = [weak, cell, _Point, cb = std::move(_CB)] {
+    if (cb) cb();
+    if (!_Point || !weak.Get()) return;
+    if (auto* view = weak.Get()->GetComponent<FieldObject>())
+      NotifyObservers(*view, [&](core::GameNotification& v) {
+        v.OnMarchListByViewportOfBothForMonsterPointer(cell);
+      });
+  };
+  auto& req = FieldRequests::Get();
+  if (_SendMarchList) {
+    req.ReqObjectByFieldViewportBoth(cell);
+    req.ReqMarchListByViewportOfBoth(core::GameData::FieldInfo()->centerCoordinate,
+                                     std::move(done));
+  } else {
+    req.ReqObjectByFieldViewportBoth(cell, std::move(done));
+  }
+  return false;
+}
+
+void FieldObject::MoveViewportWithTileActionButton(const std::vector<int32_t>& _Coordinate) {
+  temporarilyCoordinateForMoveTile = _Coordinate;
+  temporarilyActionBtnTypeForMoveTile = FieldActionBtnType::Tile;
+  MoveViewport(_Coordinate);
+}
+
+void FieldObject::MoveViewportWithTileActionButtonWithOffset(
+    const std::vector<int32_t>& _Coordinate, int _offsetX, int _offsetY) {
+  if (_Coordinate.size() < 2) return;
+  temporarilyCoordinateForMoveTile = _Coordinate;
+  temporarilyActionBtnTypeForMoveTile = FieldActionBtnType::Tile;
+  MoveViewport({_Coordinate[0] + _offsetX, _Coordinate[1] + _offsetY});
+}
+
+void FieldObject::MoveViewportWithMarchActionButton(const std::vector<int32_t>& _Coordinate,
+                                                    const std::string& _MarchUUID) {
+  temporarilyMarchUUIDForMoveTile = _MarchUUID;
+  temporarilyActionBtnTypeForMoveTile = FieldActionBtnType::March;
+  MoveViewport(_Coordinate);
+}
+
+void FieldObject::MoveViewportForCreatMoveObj(const std::vector<int32_t>& _Coordinate,
+                                              nDataTables::FieldObjType _FieldObjType,
+                                              nDataTables::StackableType _StackableType,
+                                              bool _Preview) {
+  if (MoveViewport(_Coordinate)) {
+    NotifyObservers(*this, [&](core::GameNotification& v) {
+      v.OnMarchListByViewportOfBothForCreateMoveObj(_Coordinate, _FieldObjType, _StackableType,
+                                                    _Preview);
+    });
+    return;
+  }
+  FieldRequests::Get().ReqMarchListByViewportOfBothForCreateMoveObj(_Coordinate, _FieldObjType,
+                                                                    _StackableType, _Preview);
+}
+
+void FieldObject::OpenActionButtonAfterMoveTile() {
+  if (!InFieldState()) return;
+  switch (temporarilyActionBtnTypeForMoveTile) {
+    case FieldActionBtnType::March:
+      if (openMarchActionButton) openMarchActionButton(temporarilyMarchUUIDForMoveTile);
+      temporarilyMarchUUIDForMoveTile.clear();
+      break;
+    case FieldActionBtnType::Tile:
+      if (Tile* t = GetTile(temporarilyCoordinateForMoveTile)) {
+        t->SetTileObject();
+        t->OnTileClick();
+      }
+      temporarilyCoordinateForMoveTile = {-1, -1};
+      break;
+    case FieldActionBtnType::None:
+      break;
+  }
+  temporarilyActionBtnTypeForMoveTile = FieldActionBtnType::None;
+}
+
+void FieldObject::OpenActionButtonAfterMoveTile(bool _OpenActionBtn,
+                                                const std::string& _MarchUUID) {
+  if (!_OpenActionBtn || temporarilyActionBtnTypeForMoveTile != FieldActionBtnType::March ||
+      _MarchUUID != temporarilyMarchUUIDForMoveTile)
+    return;
+  OpenActionButtonAfterMoveTile();
+}
+
+void FieldObject::OnMarchListByViewportOfBothForMonsterPointer(
+    const std::vector<int32_t>& _Coordinate) {
+  Tile* t = GetTile(_Coordinate);
+  if (!t) return;
+  DestroyMonsterPointer();
+  const std::string path = core::GameData::PathData()->FieldMonsterPointerPath;
+  engine::Object* o = path.empty()
+                          ? nullptr
+                          : widgets::ViewTemplates::Instantiate(GetEngine(), path, &t->GetObject());
+  if (!o) o = t->GetObject().CreateChild("MonsterPointer");
+  monsterPointer = o->Weak();
+}
+
+void FieldObject::OnMarchListByViewportOfBothForCreateMoveObj(
+    const std::vector<int32_t>& _Coordinate, nDataTables::FieldObjType _FieldObjType,
+    nDataTables::StackableType _StackableType, bool _Preview) {
+  rules::GameUtils::CreateMoveObj(_FieldObjType, _StackableType, _Coordinate, _Preview);
+}
+
+void FieldObject::DestroyMonsterPointer() {
+  if (engine::Object* o = monsterPointer.Get()) GetEngine().Destroy(o);
+  monsterPointer = {};
 }
 
 }  // namespace field

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Delegates.h"
@@ -22,6 +23,7 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "tables/TileMapTable.h"
+#include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
 
 namespace nDataTables {
@@ -36,6 +38,9 @@ namespace field {
 class Tile;
 class DraggableObject;
 class FieldCamera;
+
+// The action button a viewport move opens once the new place's data has arrived.
+enum class FieldActionBtnType { None = 0, Tile = 1, March = 2 };
 
 class FieldObject : public engine::Clonable<FieldObject, core::GameNotification> {
  public:
@@ -93,6 +98,37 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void OnRemoveAllianceBookmark(const std::vector<int32_t>&) override;
   void OnExistFullPopupInField() override { Clear(); }
   void OnNotExistFullPopupInField() override;
+
+  // Viewport moves: jump the pool and the camera to a cell and ask for its data. True when the
+  // view already stood there (nothing is asked; the pending button and the callback run now).
+  FieldActionBtnType temporarilyActionBtnTypeForMoveTile = FieldActionBtnType::None;
+  std::vector<int32_t> temporarilyCoordinateForMoveTile{-1, -1};
+  std::string temporarilyMarchUUIDForMoveTile;
+  engine::WeakHandle<engine::Object> monsterPointer;
+  bool MoveViewport(const std::vector<int32_t>& _Coordinate, bool _SendMarchList = true,
+                    bool _Point = false, core::voidDelegate _CB = nullptr);
+  void MoveViewportWithTileActionButton(const std::vector<int32_t>& _Coordinate);
+  void MoveViewportWithTileActionButtonWithOffset(const std::vector<int32_t>& _Coordinate,
+                                                  int _offsetX, int _offsetY);
+  void MoveViewportWithMarchActionButton(const std::vector<int32_t>& _Coordinate,
+                                         const std::string& _MarchUUID);
+  void MoveViewportForCreatMoveObj(const std::vector<int32_t>& _Coordinate,
+                                   nDataTables::FieldObjType _FieldObjType,
+                                   nDataTables::StackableType _StackableType, bool _Preview);
+  void OpenActionButtonAfterMoveTile();
+  void OpenActionButtonAfterMoveTile(bool _OpenActionBtn, const std::string& _MarchUUID);
+  void OnMarchListByViewportOfBothForMonsterPointer(
+      const std::vector<int32_t>& _Coordinate) override;
+  void OnMarchListByViewportOfBothForCreateMoveObj(const std::vector<int32_t>& _Coordinate,
+                                                   nDataTables::FieldObjType _FieldObjType,
+                                                   nDataTables::StackableType _StackableType,
+                                                   bool _Preview) override;
+  void DestroyMonsterPointer();
+  // The march objects open the action button of the march they draw (false: none draws it).
+  static inline std::function<bool(const std::string& marchUUID)> openMarchActionButton;
+
+  // Stops every march object following the camera (built with the march objects).
+  static inline std::function<void()> stopMarchCamera;
 
   // Marches (built by the march objects' feature): reconciles them with the stored lists.
   static inline std::function<void(bool withButton)> createMarchObject;

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -16,6 +19,14 @@ void Back() {
   }
 }
 
+// An open relocation object takes the back key first.
+bool CloseMoveObj() {
+  MoveObj* m = MoveObj::Current();
+  if (!m) return false;
+  m->OnClickBackButton();
+  return true;
+}
+
 }  // namespace
 
 void RegisterFieldView() {
@@ -30,12 +41,18 @@ void RegisterFieldView() {
   });
   ui::MainUI::fieldBackButton = &Back;
   ui::UIManager::instance()->onFieldBack = &Back;
+  ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
+  FieldMarches::Install();
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
+  ui::UIManager::instance()->onMoveTownBack = nullptr;
+  FieldObject::createMarchObject = nullptr;
+  FieldObject::clearMarches = nullptr;
+  FieldMarchLookup::hooks().FirstAtTarget = nullptr;
 }
 
 }  // namespace field

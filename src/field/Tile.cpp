@@ -18,6 +18,7 @@
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "field/Territory.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -320,9 +321,7 @@ void Tile::AddChildFieldObject(const rules::FieldData& data) {
   // Without the art a bare object of the kind's name stands in, so taps and the dump see it.
   if (!o) o = GetObject().CreateChild(std::string(base::EnumName(fieldObjType)));
   fieldObj = o->Weak();
-  BaseObject* script = o->GetComponent<BaseObject>();
-  if (!script) script = o->AddComponent<FieldObjectTag>();
-  script->Init(coordinate, data);
+  AddFieldObjectScript(*o, data)->Init(coordinate, data);
 }
 
 void Tile::SetTileObject() {
@@ -432,6 +431,8 @@ void Tile::SetAllianceBookmarkObj() {
   if (!o) o = GetObject().CreateChild("AllianceMark");
   allianceBookmarkObject = o->Weak();
   allianceBookmarkMark = found->MarkImageType;
+  auto* flag = o->GetComponent<AllianceBookmarkObject>();
+  (flag ? flag : o->AddComponent<AllianceBookmarkObject>())->SetInfo(*found->Pos);
 }
 
 void Tile::ClearAllianceBookmark() {

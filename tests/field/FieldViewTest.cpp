@@ -137,8 +137,10 @@ TEST_F(FieldViewTest, CampsWithoutALordShowNothingAndTheDumpNamesWhatStands) {
   EXPECT_EQ(campTile->fieldObjType, nDataTables::FieldObjType::FO_Camp);
   EXPECT_EQ(campTile->fieldObj.Get(), nullptr);
   const std::string dump = Dump();
-  EXPECT_NE(dump.find("Tile(500,500)/FO_Town/NameTag UILabel"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("FO_Town Lv.5 Sample"), std::string::npos);
+  EXPECT_NE(dump.find("Tile(500,500)/FO_Town/TownObjectInfoRoot/TownObjectInfo/lbName UILabel"),
+            std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("\"Sample\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("X:500 Y:500 (my town X:500 Y:500)"), std::string::npos);
   EXPECT_EQ(dump.find("String_"), std::string::npos) << "a text shown by its key";
 }

@@ -204,11 +204,14 @@ TEST_F(TileTest, MyTownIsColouredAsMineAndAnObjectOfNobodyAsAnEnemy) {
   TileAt(500, 500)->SetTileObject();
   TileAt(503, 500)->SetTileObject();
   auto tag = [&](int x) {
-    return TileAt(x, 500)->fieldObj.Get()->Find("NameTag")->GetComponent<widgets::UILabel>();
+    return TileAt(x, 500)
+        ->fieldObj.Get()
+        ->Find("TownObjectInfoRoot/TownObjectInfo/lbName")
+        ->GetComponent<widgets::UILabel>();
   };
-  EXPECT_EQ(tag(500)->Text(), "FO_Town Lv.5 Sample (mine)");
+  EXPECT_EQ(tag(500)->Text(), "My Town");
   EXPECT_FLOAT_EQ(tag(500)->color.g, 0xE6 / 255.0f);
-  EXPECT_EQ(tag(503)->Text(), "FO_Town Lv.2 Other");
+  EXPECT_EQ(tag(503)->Text(), "Other");
   EXPECT_FLOAT_EQ(tag(503)->color.r, 0xFF / 255.0f);
   EXPECT_FLOAT_EQ(tag(503)->color.g, 0x4B / 255.0f);
 }

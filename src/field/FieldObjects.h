@@ -1,0 +1,343 @@
+// The scripts that draw one kind of field object on a tile, each given the tile's coordinate and
+// the viewport record for it: towns, monsters, resource fields, ruins, camps and bandit nests.
+// Each keeps its name tag and effects across Init calls and replaces only what changed. Without
+// the art every part is a bare child of its template name, so the screen dump shows the same
+// labels, sprites, depths and effects either way.
+//
+//   BaseObject* s = field::AddFieldObjectScript(*tileChild, data);   // the kind's own script
+//   s->Init({500, 500}, data);
+//
+// Hazards: the record a script keeps points into the viewport reply its tile holds alive.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "field/BaseObject.h"
+#include "protocol/FieldObjectRecords.h"
+#include "tables/enums/EffectEnums.h"
+#include "tables/enums/WorldEnums.h"
+
+namespace field {
+
+// What a field object asks of the march objects in view (filled while they exist).
+struct FieldMarchLookup {
+  enum class Phase { Gen, March, MoveToBattlePos, Battle, Other };
+  struct AtTarget {
+    int purpose = 0;
+    Phase phase = Phase::Other;
+  };
+  // The first march object whose target is exactly that centre position.
+  std::function<std::optional<AtTarget>(const std::vector<float>&)> FirstAtTarget;
+  static FieldMarchLookup& hooks();
+};
+
+// What the town's name tag asks of the world-treasure rules.
+struct FieldWorldTreasure {
+  std::function<std::vector<nDataTables::WorldTreasureType>(const std::string& lordId)>
+      GetUsersWorldTreasureTypeList;
+  std::function<std::string(nDataTables::WorldTreasureType)> GetWorldTreasureSpriteName;
+  std::function<bool()> CheckWorldtreasureDurationSkillActiveTime;
+  static FieldWorldTreasure& hooks();
+};
+
+class TownObjectInfo;
+
+class TownObject : public engine::Clonable<TownObject, BaseObject> {
+ public:
+  packet_client2continent::FieldTownShortInfo fieldTownShortInfo;
+  TownObjectInfo* townObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> fireEffect, protectEffect, buffEffect;
+  float fireEffectIntervalTime = 2;
+  bool checkDelayFireEffect = true;
+  int flowerFrameDepth = 4000;
+  engine::RoutineHandle delayFire;
+
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  // A battle against the town ended: the fire waits until its picture has finished.
+  void DelayFireEffect();
+  void StartFireEffect();
+  void ClearEffect();
+  bool CheckFireTimming() const;
+  void SetFieldTwonBuffEffect();
+  void SetFlowerFrame();
+
+ private:
+  engine::Object* EffectRoot();
+  static engine::Routine DelayFire(TownObject* self);
+};
+
+class TownObjectInfo : public engine::Clonable<TownObjectInfo, BaseObject> {
+ public:
+  std::vector<nDataTables::WorldTreasureType> haveWorldtreasureList;
+  nDataTables::WorldTreasureType currentDisplayWorldtreasrue{};
+  engine::RoutineHandle worldTreasureRoutine;
+
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void SetDeck(uint64_t _DecorationFlag);
+  void SetPostFrameSprite(bool _Positive);
+  void SetInfoForAllianceBuilding(
+      const std::string& _AllianceInit, uint16_t _State, const std::string& _FortressName,
+      nDataTables::FieldObjType _FieldObjType,
+      const std::vector<packet_client2continent::AllianceSymbolOptionData>& _Symbol,
+      const std::string& _AllianceUUID, const std::string& _OppiedAllianceUUID,
+      const std::string& _OccupieredLordID,
+      const packet_client2continent::LeaderBuffInfo* _LeaderBuffInfo);
+
+  void OnUpdateDurationActiveSkillInfo() override { Reinit(); }
+  void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+  void OnUpdateWorldtreasureInfo() override { Reinit(); }
+
+ private:
+  void Reinit();
+  void ShowWorldTreasure();
+  void ShowWorldTreasureSprite();
+  static engine::Routine WorldTreasureIcons(TownObjectInfo* self);
+  packet_client2continent::FieldTownShortInfo town_;
+};
+
+class MonsterObjectInfo;
+
+class MonsterObject : public engine::Clonable<MonsterObject, BaseObject> {
+ public:
+  MonsterObjectInfo* monsterObjectInfo = nullptr;
+  std::string playingAnimation;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  // Walk 0, Attack 1, Idle_1 2, Die 3.
+  void PlayAnimation(int _AnimationType);
+};
+
+class MonsterObjectInfo : public engine::Clonable<MonsterObjectInfo, BaseObject> {
+ public:
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class RaidMonsterObjectInfo : public engine::Clonable<RaidMonsterObjectInfo, MonsterObjectInfo> {
+ public:
+  std::optional<packet_client2continent::FieldRaidMonsterShortInfo> info;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnFieldViewport() override;
+};
+
+class ResourceObjectInfo;
+
+class ResourceObject : public engine::Clonable<ResourceObject, BaseObject> {
+ public:
+  ResourceObjectInfo* resourceInfo = nullptr;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class ResourceObjectInfo : public engine::Clonable<ResourceObjectInfo, BaseObject> {
+ public:
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class RuinObject : public engine::Clonable<RuinObject, BaseObject> {
+ public:
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void CheckRuinExplor();
+
+ protected:
+  void Update() override { CheckRuinExplor(); }
+};
+
+class CampObject : public engine::Clonable<CampObject, BaseObject> {
+ public:
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class BanditMonsterObject : public engine::Clonable<BanditMonsterObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldBanditNestShortInfo> shortInfo;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+// The four looks of an alliance building (normal, building, damaged, destroying).
+struct BuildingLooks {
+  static void Show(engine::Object& root, bool normal, bool building, bool damaged, bool destroying,
+                   const char* const names[4]);
+};
+
+class AllianceFortressObject : public engine::Clonable<AllianceFortressObject, BaseObject> {
+ public:
+  TownObjectInfo* townNameTag = nullptr;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+};
+
+class AllianceFarmObject : public engine::Clonable<AllianceFarmObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceFarmShortInfo> alFarm;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnMarchListByViewportOfBoth() override;
+};
+
+class AllianceDepotObject : public engine::Clonable<AllianceDepotObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceDepotShortInfo> fieldAllianceDepotShortInfo;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnMarchListByViewportOfBoth() override;
+};
+
+// The summoned monster's tag: remaining power and life while it is summoned.
+class AllianceMonsterObjectInfo : public engine::Clonable<AllianceMonsterObjectInfo> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceMonsterShortInfo> info;
+  void SetInfo(const packet_client2continent::FieldAllianceMonsterShortInfo& record) {
+    info = record;
+  }
+  void Set();
+  // Whole percent of the full power; 99 at most while any power is missing, 0 without a
+  // full power.
+  static int PowerPercent(int64_t current, float full);
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh();
+};
+
+class AllianceMonsterObject : public engine::Clonable<AllianceMonsterObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceMonsterShortInfo> data;
+  AllianceMonsterObjectInfo* tag = nullptr;
+  int greatmanType = -1;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnFieldViewport() override;
+  void OnMarchListByViewportOfBoth() override;
+  void CreateEffect(nDataTables::DisplayEffect _DisplayEffect);
+};
+
+class WonderObjectInfo;
+
+class WonderObject : public engine::Clonable<WonderObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldAllianceWonderShortInfo> wonder;
+  WonderObjectInfo* wonderObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> protectEffect;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+
+ protected:
+  void Update() override;
+};
+
+class WonderObjectInfo : public engine::Clonable<WonderObjectInfo, BaseObject> {
+ public:
+  bool isProtected = false;
+  std::optional<packet_client2continent::FieldAllianceWonderShortInfo> wonder;
+  void SetInfo(const packet_client2continent::FieldAllianceWonderShortInfo& record);
+
+ protected:
+  void Update() override;
+};
+
+class PalaceObjectInfo;
+
+class PalaceObject : public engine::Clonable<PalaceObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceInfo;
+  PalaceObjectInfo* palaceObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> shield;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnGetShortPalaceSummaryInfo() override { Reinit(); }
+  void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+
+ private:
+  void Reinit();
+};
+
+class PalaceObjectInfo : public engine::Clonable<PalaceObjectInfo, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> palace;
+  void SetInfo(const packet_client2continent::FieldPalaceObjShortInfo& record);
+
+ protected:
+  void Update() override;
+};
+
+class PalaceBallistaObjectInfo;
+
+class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseObject> {
+ public:
+  std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceFortressInfo;
+  bool isEffect = false;
+  PalaceBallistaObjectInfo* palaceBallistaObjectInfo = nullptr;
+  engine::WeakHandle<engine::Object> shield;
+  void Init(const std::vector<int32_t>& _LiCoordinate,
+            const rules::FieldData& _ViewPortData) override;
+  void OnChangeFieldShortPalaceInfo() override { Reinit(); }
+  void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+
+ private:
+  void Reinit();
+};
+
+class PalaceBallistaObjectInfo : public engine::Clonable<PalaceBallistaObjectInfo, BaseObject> {
+ public:
+  void SetInfo(const packet_client2continent::FieldPalaceObjShortInfo& record);
+};
+
+// The flag on a tile my alliance bookmarked: it falls when the bookmark was just added in view,
+// then waves.
+class AllianceBookmarkObject : public engine::Clonable<AllianceBookmarkObject> {
+ public:
+  enum class Animation { None = -1, Fall = 0, Waving = 1 };
+  std::vector<int32_t> pos;
+  Animation playing = Animation::None;
+  float fallSec = 1.0f;  // the fall's length without its animation clip
+  void SetInfo(const std::vector<int32_t>& _Pos);
+
+ private:
+  static engine::Routine FallThenWave(AllianceBookmarkObject* self);
+  engine::RoutineHandle fall_;
+};
+
+// The kind's own script on a freshly made field object (the template's when it has one); the
+// plain name tag stands in for kinds without a script of their own.
+BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data);
+
+// A child of a field object by path, made segment by segment when missing.
+engine::Object* FieldChild(engine::Object& root, const std::string& name);
+// A child part of a field object: found by path, else made with the widget kind.
+template <class T>
+T* FieldPart(engine::Object& root, const std::string& name) {
+  engine::Object* o = FieldChild(root, name);
+  auto* c = o->template GetComponent<T>();
+  return c ? c : o->template AddComponent<T>();
+}
+// A name tag from its template under the parent, or a bare object of the template's leaf name;
+// the tag's script is the template's or a new one of type T.
+template <class T>
+T* LoadNameTag(engine::Object& parent, const std::string& path, const char* fallbackName);
+engine::Object* InstantiateOrBare(engine::Object& parent, const std::string& path,
+                                  const char* fallbackName);
+
+template <class T>
+T* LoadNameTag(engine::Object& parent, const std::string& path, const char* fallbackName) {
+  engine::Object* o = InstantiateOrBare(parent, path, fallbackName);
+  auto* t = o->template GetComponent<T>();
+  return t ? t : o->template AddComponent<T>();
+}
+
+// Shows or hides a named effect child (effects have no art here: the child is the effect).
+engine::Object* AddDisplayEffect(engine::Object& parent, nDataTables::DisplayEffect effect);
+
+}  // namespace field

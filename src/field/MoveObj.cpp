@@ -1,0 +1,353 @@
+#include "field/MoveObj.h"
+
+#include <cmath>
+
+#include "base/Format.h"
+#include "core/FieldInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/ObjectPathData.h"
+#include "engine/Engine.h"
+#include "field/DraggableObject.h"
+#include "field/FieldHub.h"
+#include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "protocol/FieldCommands.h"
+#include "rules/AllianceFieldBuildings.h"
+#include "rules/DeviceSettings.h"
+#include "rules/FieldCoordinates.h"
+#include "rules/FieldFriendOrFoe.h"
+#include "rules/MarchChecks.h"
+#include "rules/Notices.h"
+#include "rules/TableCache.h"
+#include "rules/TownHolder.h"
+#include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
+#include "tables/groups/ItemTable.h"
+#include "text/QorLocal.h"
+#include "ui/Popups.h"
+#include "ui/Sound.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/ViewTemplate.h"
+
+namespace field {
+
+namespace pc = packet_client2continent;
+namespace GU = rules::GameUtils;
+using nDataTables::FieldObjType;
+using nDataTables::IdentificationFriendOrFoeType;
+using nDataTables::ItemType;
+
+namespace {
+
+engine::WeakHandle<MoveObj>& CurrentHandle() {
+  static engine::WeakHandle<MoveObj> h;
+  return h;
+}
+
+bool SameColor(const widgets::Color& a, const widgets::Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Asks with an OK popup and goes on only when OK is pressed.
+void Confirm(const std::string& title, const std::string& explain, const std::string& ok,
+             core::voidDelegate next) {
+  auto* popup = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
+  if (!popup) return;
+  popup->SetPopupTitle(title, explain, ok, std::move(next));
+}
+
+bool MarchesInField() {
+  const auto& town = core::GameData::MyTownInfo;
+  const auto* marches = town ? town->MyMarchList_data.get() : nullptr;
+  if (!marches) return false;
+  return (marches->SingleInfoList && !marches->SingleInfoList->empty()) ||
+         (marches->MultiInfoList && !marches->MultiInfoList->empty());
+}
+
+}  // namespace
+
+MoveObj* MoveObj::Current() { return CurrentHandle().Get(); }
+void MoveObj::SetCurrent(MoveObj* m) {
+  CurrentHandle() = m ? m->WeakAs<MoveObj>() : engine::WeakHandle<MoveObj>{};
+}
+
+void MoveObj::Init() {
+  if (FieldObject* v = FieldObject::Current())
+    if (auto* d = v->GetDraggableObject()) d->SetDragStop();
+}
+
+void MoveObj::SetInfo(const std::vector<int32_t>& _Coordinate, FieldObjType _FieldObjType,
+                      nDataTables::StackableType _StackableType, bool _Preview) {
+  if (FieldObject* v = FieldObject::Current()) tileSize = v->tileSize;
+  moveFieldObj = _FieldObjType;
+  stackableType = _StackableType;
+  preview = _Preview;
+  itemType = _Preview ? ItemType::IT_TownMoveAlliance : ItemType::IT_TownMoveTarget;
+  SetObj();
+  SetPos(_Coordinate);
+  SetConsume();
+  UpdateTileColor();
+}
+
+void MoveObj::SetObj() {
+  const auto* row =
+      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(moveFieldObj);
+  const int cols = row ? row->Object_Size_X : 1, rows = row ? row->Object_Size_Y : 1;
+  engine::Object& root = GetObject();
+  engine::Object* group = FieldChild(root, "tileGroup");
+  for (engine::Object* c : std::vector<engine::Object*>(group->Children())) GetEngine().Destroy(c);
+  moveObjListList.clear();
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) {
+      engine::Object* cell = group->CreateChild("Cell" + std::to_string(moveObjListList.size()));
+      cell->SetLocalPosition({float(j * tileSize), float(i * tileSize), 0});
+      moveObjListList.push_back(cell->AddComponent<widgets::UISprite>());
+    }
+  const bool town = moveFieldObj == FieldObjType::FO_Town;
+  FieldChild(root, "btns/notNeedOkLabel")->SetActive(!town);
+  FieldChild(root, "btns/need")->SetActive(town);
+  if (!town)
+    FieldPart<widgets::UILabel>(root, "btns/notNeedOkLabel")
+        ->SetText(text::QorLocal::Get("String_UI_Alliance", 10173));
+  if (!Ghost()) {
+    engine::Object* ghost = root.CreateChild("sprite");
+    ghost->SetLayer(0);
+  }
+}
+
+engine::Object* MoveObj::Ghost() const { return GetObject().Find("sprite"); }
+
+void MoveObj::SetPos(const std::vector<int32_t>& _Coordinate) {
+  if (_Coordinate.size() < 2) return;
+  liCurCoordinate = {_Coordinate[0], _Coordinate[1]};
+  GetObject().SetLocalPosition(
+      {float(_Coordinate[0] * tileSize), 0, float(_Coordinate[1] * tileSize)});
+  if (engine::Object* g = Ghost()) g->SetLocalEulerAngles({90, 0, 0});
+}
+
+void MoveObj::SetConsume() {
+  engine::Object& root = GetObject();
+  checkHaveItem = GU::CheckHaveItem(itemType);
+  auto* item = FieldPart<widgets::UILabel>(root, "btns/need/lbConsumeItem");
+  auto* gold = FieldPart<widgets::UILabel>(root, "btns/need/lbConsumeGoldCoin");
+  item->GetObject().SetActive(checkHaveItem);
+  gold->GetObject().SetActive(!checkHaveItem);
+  if (checkHaveItem) {
+    item->SetText(std::to_string(GU::GetItemCount(itemType)));
+    return;
+  }
+  const auto* row = GU::GetItem_List(itemType);
+  const int64_t price = row ? row->GoldCoinCost : 0;
+  const std::string text = base::Format("{0:##,0}", price);
+  if (GU::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) < price)
+    gold->SetText(text::QorLocal::Format("String_UI_Field", 10031, text));
+  else
+    gold->SetText(text);
+}
+
+void MoveObj::UpdateTileColor() {
+  if (liCurCoordinate.size() < 2) return;
+  const int n = static_cast<int>(std::sqrt(static_cast<double>(moveObjListList.size())));
+  checkExistUnderObject = false;
+  for (size_t k = 0; k < moveObjListList.size(); ++k) {
+    const std::vector<int32_t> cell{liCurCoordinate[0] + int(k) % std::max(n, 1),
+                                    liCurCoordinate[1] + int(k) / std::max(n, 1)};
+    SetTileColor(*moveObjListList[k], cell);
+    if (SameColor(moveObjListList[k]->color, colorCanNot)) checkExistUnderObject = true;
+  }
+}
+
+bool MoveObj::SetTileColor(widgets::UISprite& _Sprite, const std::vector<int32_t>& _Coordinate) {
+  const int x = _Coordinate[0], y = _Coordinate[1];
+  if (x < 0 || x > core::GameConst::ContinentW - 1 || y < 0 ||
+      y > core::GameConst::ContinentH - 1) {
+    _Sprite.color = colorCanNot;
+    return false;
+  }
+  const bool free = std::holds_alternative<std::monostate>(GU::GetFieldData(_Coordinate));
+  _Sprite.color = free ? colorCan : colorCanNot;
+  const auto* tile = GU::GetTileAttribute(_Coordinate);
+  std::vector<int32_t> probe = _Coordinate;
+  bool ok = tile && tile->Tile_UserObject != 0 && !GU::CheckNoneFieldObject(probe);
+  if (ok &&
+      (GU::CheckFieldTypeAllianceFortress(moveFieldObj) || GU::CheckFieldTypeWonder(moveFieldObj)))
+    ok = tile->Tile_AllianceObject == 1 &&
+         GetOwnerAllianceTerritory(_Coordinate) != IdentificationFriendOrFoeType::IFFT_Enemy;
+  if (ok && (GU::CheckFieldTypeAllianceResource(moveFieldObj) ||
+             moveFieldObj == FieldObjType::FO_AllianceDepot ||
+             GU::CheckFieldTypeAllianceMonster(moveFieldObj)))
+    ok = tile->Tile_AllianceObject == 1 &&
+         GetOwnerAllianceTerritory(_Coordinate) == IdentificationFriendOrFoeType::IFFT_Ally;
+  if (ok) return SameColor(_Sprite.color, colorCan);
+  _Sprite.color = colorCanNot;
+  return false;
+}
+
+IdentificationFriendOrFoeType MoveObj::GetOwnerAllianceTerritory(
+    const std::vector<int32_t>& _Coordinate) const {
+  const auto holder = GU::GetContainTerritoryData(_Coordinate);
+  std::string owner;
+  if (auto* const* f = std::get_if<pc::FieldAllianceFortressShortInfo*>(&holder))
+    owner = (*f)->OwnerAllianceUUID.value_or("");
+  else if (auto* const* w = std::get_if<pc::FieldAllianceWonderShortInfo*>(&holder))
+    owner = (*w)->OwnerAllianceUUID.value_or("");
+  else
+    return IdentificationFriendOrFoeType::IFFT_None;
+  return GU::GetIdentificationFriendOrFoeTypeUseAllianceUUID(owner);
+}
+
+void MoveObj::Update() {
+  if (preview) return;
+  engine::Object* g = Ghost();
+  if (!g) return;
+  if (checkPress)
+    UpdateMovePosByTown();
+  else
+    g->SetLocalPosition({0, 0, 0});
+}
+
+void MoveObj::UpdateMovePosByTown() {
+  engine::Object* g = Ghost();
+  if (!g || liCurCoordinate.size() < 2) return;
+  const int half = tileSize / 2;
+  engine::Vec3 ghost = g->LocalPosition();
+  engine::Vec3 at = GetObject().LocalPosition();
+  if (std::abs(ghost.x) >= half) {
+    const int step = ghost.x > 0 ? 1 : -1;
+    liCurCoordinate[0] += step;
+    at.x += float(step * tileSize);
+    ghost.x -= float(step * tileSize);
+  }
+  if (std::abs(ghost.z) >= half) {
+    const int step = ghost.z > 0 ? 1 : -1;
+    liCurCoordinate[1] += step;
+    at.z += float(step * tileSize);
+    ghost.z -= float(step * tileSize);
+  }
+  GetObject().SetLocalPosition(at);
+  g->SetLocalPosition(ghost);
+  UpdateTileColor();
+}
+
+bool MoveObj::CheckUnderObj() {
+  if (!checkExistUnderObject) return false;
+  rules::ShowToast(text::QorLocal::Get("String_UI_Field", 10153));
+  return true;
+}
+
+void MoveObj::OnMoveButton() {
+  if (moveFieldObj == FieldObjType::FO_Town)
+    OnMoveTownButton();
+  else if (GU::CheckFieldTypeAllianceResource(moveFieldObj))
+    OnMoveAllianceFarm();
+  else if (GU::CheckFieldTypeWonder(moveFieldObj))
+    OnMoveWonder();
+  else
+    OnMoveFortress();
+}
+
+void MoveObj::OnMoveTownButton() {
+  if (CheckUnderObj()) return;
+  if (preview && checkHaveItem) {
+    FieldRequests::Get().ReqMoveHomeTownAlliance();
+    return;
+  }
+  if (!checkHaveItem) {
+    const auto* row = GU::GetItem_List(itemType);
+    if (GU::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) <
+        (row ? row->GoldCoinCost : 0)) {
+      rules::ShowToast(text::QorLocal::Get("String_UI_Field", 10152));
+      return;
+    }
+  }
+  auto weak = WeakAs<MoveObj>();
+  auto afterMarches = [weak] {
+    if (MoveObj* self = weak.Get()) self->SendTownMove();
+  };
+  auto afterTerritory = [weak, afterMarches] {
+    if (!weak.Get()) return;
+    if (!MarchesInField()) return afterMarches();
+    Confirm(text::QorLocal::Get("String_UI_OK", 100041),
+            text::QorLocal::Get("String_UI_OK", 100040),
+            text::QorLocal::Get("String_UI_OK", 100042), afterMarches);
+  };
+  const int x = liCurCoordinate[0], y = liCurCoordinate[1];
+  bool enemy = false;
+  for (const std::vector<int32_t>& c :
+       {std::vector<int32_t>{x, y}, std::vector<int32_t>{x + 1, y}, std::vector<int32_t>{x, y + 1},
+        std::vector<int32_t>{x + 1, y + 1}})
+    enemy = enemy || GetOwnerAllianceTerritory(c) == IdentificationFriendOrFoeType::IFFT_Enemy;
+  if (!enemy) return afterTerritory();
+  Confirm(text::QorLocal::Get("String_UI_Field", 54), text::QorLocal::Get("String_UI_Field", 53),
+          text::QorLocal::Get("String_UI_Field", 10081), afterTerritory);
+}
+
+void MoveObj::SendTownMove() {
+  if (checkHaveItem)
+    FieldRequests::Get().ReqMoveHomeTownXYByItem(liCurCoordinate);
+  else
+    FieldRequests::Get().ReqMoveHomeTownXYByGoldCoin(liCurCoordinate);
+}
+
+void MoveObj::OnMoveFortress() {
+  if (!CheckUnderObj())
+    FieldRequests::Get().ReqPlaceAllianceFieldObj(moveFieldObj, liCurCoordinate);
+}
+
+void MoveObj::OnMoveWonder() { OnMoveFortress(); }
+
+void MoveObj::OnMoveAllianceFarm() {
+  if (!CheckUnderObj())
+    FieldRequests::Get().ReqPlaceAllianceFarm(moveFieldObj, stackableType, liCurCoordinate);
+}
+
+void MoveObj::MoveFieldObj() {
+  if (moveFieldObj == FieldObjType::FO_Town)
+    ui::Sound::instance()->PlaySEOneShot("town_relocation");
+  engine::Object& root = GetObject();
+  FieldChild(root, "moveEffect")->SetActive(true);
+  FieldChild(root, "tileGroup")->SetActive(false);
+  FieldChild(root, "btns")->SetActive(false);
+  if (engine::Object* g = Ghost()) g->SetActive(false);
+  close_.Stop();
+  close_ = StartRoutine(CloseLater(this));
+}
+
+engine::Routine MoveObj::CloseLater(MoveObj* self) {
+  co_await engine::WaitSeconds{2.0};
+  self->OnClickBackButton();
+}
+
+void MoveObj::OnClickBackButton() {
+  if (CurrentHandle().Get() != this) return;
+  CurrentHandle() = {};
+  GetEngine().Destroy(&GetObject());
+  if (FieldObject* v = FieldObject::Current())
+    if (auto* d = v->GetDraggableObject()) d->SetDragStop();
+}
+
+}  // namespace field
+
+namespace rules::GameUtils {
+
+field::MoveObj* CreateMoveObj(nDataTables::FieldObjType _FieldObjType,
+                              nDataTables::StackableType _StackableType,
+                              const std::vector<int32_t>& _Coordinate, bool _Preview) {
+  field::FieldObject* view = field::FieldObject::Current();
+  if (!view) return nullptr;
+  if (field::MoveObj* open = field::MoveObj::Current()) open->OnClickBackButton();
+  const std::string path = GetUIPath(core::GameData::PathData()->FieldMoveObjPath);
+  engine::Object* o =
+      field::InstantiateOrBare(view->GetObject(), path, field::MoveObj::kFallbackName);
+  auto* m = o->GetComponent<field::MoveObj>();
+  if (!m) m = o->AddComponent<field::MoveObj>();
+  field::MoveObj::SetCurrent(m);
+  m->SetInfo(_Coordinate, _FieldObjType, _StackableType, _Preview);
+  return m;
+}
+
+}  // namespace rules::GameUtils

@@ -1,0 +1,94 @@
+// The placement object of the world map: a ghost of my town or of an alliance building with its
+// footprint of coloured cells, dragged to a cell and confirmed with its button. At most one is
+// open (MoveObj::Current); the back key, the view's teardown and a successful reply close it.
+//
+//   auto* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+//                                             {500, 500}, false);
+//   m->OnMoveTownButton();   // checks the cells, asks what must be asked, then sends
+//
+// Hazards: main thread only; the ghost follows the finger only between OnDragStart and OnDragEnd.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameNotification.h"
+#include "engine/Routine.h"
+#include "engine/WeakHandle.h"
+#include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
+#include "tables/enums/WorldEnums.h"
+#include "widgets/Widget.h"
+
+namespace widgets {
+class UISprite;
+}
+
+namespace field {
+
+class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
+ public:
+  static constexpr const char* kFallbackName = "MoveObj";
+  static MoveObj* Current();
+  static void SetCurrent(MoveObj* m);
+
+  widgets::Color colorCan{0, 1, 0, 0.5f};
+  widgets::Color colorCanNot{1, 0, 0, 0.5f};
+  bool checkOverScreen = false;
+  std::vector<float> cameraLeftRightMoveRange{10, 10};
+  std::vector<float> cameraUpDownMoveRange{10, 10};
+  std::vector<widgets::UISprite*> moveObjListList;
+  std::vector<int32_t> liCurCoordinate;
+  nDataTables::ItemType itemType{};
+  nDataTables::FieldObjType moveFieldObj{};
+  nDataTables::StackableType stackableType{};
+  bool preview = false;
+  bool checkPress = false;
+  bool checkHaveItem = false;
+  bool checkExistUnderObject = false;
+  int tileSize = 128;
+
+  void SetInfo(const std::vector<int32_t>& _Coordinate, nDataTables::FieldObjType _FieldObjType,
+               nDataTables::StackableType _StackableType, bool _Preview);
+  void UpdateTileColor();
+  bool SetTileColor(widgets::UISprite& _Sprite, const std::vector<int32_t>& _Coordinate);
+  nDataTables::IdentificationFriendOrFoeType GetOwnerAllianceTerritory(
+      const std::vector<int32_t>& _Coordinate) const;
+  void OnDragStart() { checkPress = true; }
+  void OnDragEnd() { checkPress = checkOverScreen = false; }
+  // Follows the ghost's offset from its cell: a half cell or more moves the origin one cell.
+  void UpdateMovePosByTown();
+  engine::Object* Ghost() const;
+  bool CheckUnderObj();
+  void OnMoveTownButton();
+  void OnMoveFortress();
+  void OnMoveWonder();
+  void OnMoveAllianceFarm();
+  // Presses whichever of the four the kind chose.
+  void OnMoveButton();
+  void OnMoveFieldObject() override { MoveFieldObj(); }
+  void MoveFieldObj();
+  void OnClickBackButton();
+
+ protected:
+  void Init() override;
+  void Update() override;
+
+ private:
+  void SetObj();
+  void SetPos(const std::vector<int32_t>& _Coordinate);
+  void SetConsume();
+  void SendTownMove();
+  static engine::Routine CloseLater(MoveObj* self);
+  engine::RoutineHandle close_;
+};
+
+}  // namespace field
+
+namespace rules::GameUtils {
+// Makes the placement object under the map view and opens it on the cell.
+field::MoveObj* CreateMoveObj(nDataTables::FieldObjType _FieldObjType,
+                              nDataTables::StackableType _StackableType,
+                              const std::vector<int32_t>& _Coordinate, bool _Preview);
+}  // namespace rules::GameUtils

@@ -1,0 +1,261 @@
+// Monsters, raid monsters, resource fields, ruins, camps and bandit nests, and the helpers every
+// field-object script shares (parts, name tags, effects, the script for a record).
+#include "base/Enum.h"
+#include "core/FieldInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "field/FieldObjects.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/MarchRecords.h"
+#include "rules/AlliancePrivileges.h"
+#include "rules/FieldFriendOrFoe.h"
+#include "rules/FieldNames.h"
+#include "rules/FieldViewportChange.h"
+#include "rules/MyMarches.h"
+#include "tables/DataTables.h"
+#include "tables/groups/MonsterTable.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+#include "widgets/ViewTemplate.h"
+
+namespace field {
+
+namespace pc = packet_client2continent;
+namespace GU = rules::GameUtils;
+using nDataTables::FieldObjType;
+using nDataTables::IdentificationFriendOrFoeType;
+
+namespace {
+std::string Opt(const std::optional<std::string>& s) { return s.value_or(""); }
+}  // namespace
+
+engine::Object* FieldChild(engine::Object& root, const std::string& name) {
+  if (engine::Object* o = root.Find(name)) return o;
+  // Make each missing segment of a path in turn.
+  engine::Object* at = &root;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t slash = name.find('/', start);
+    const std::string seg =
+        name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    engine::Object* next = at->Find(seg);
+    at = next ? next : at->CreateChild(seg);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return at;
+}
+
+engine::Object* InstantiateOrBare(engine::Object& parent, const std::string& path,
+                                  const char* fallbackName) {
+  engine::Object* o = path.empty()
+                          ? nullptr
+                          : widgets::ViewTemplates::Instantiate(parent.GetEngine(), path, &parent);
+  return o ? o : parent.CreateChild(fallbackName);
+}
+
+engine::Object* AddDisplayEffect(engine::Object& parent, nDataTables::DisplayEffect effect) {
+  return parent.CreateChild(std::string(base::EnumName(effect)));
+}
+
+// --- Monsters ----------------------------------------------------------------------------------
+
+void MonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
+                         const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  if (auto* raid = rules::FieldDataAs<pc::FieldRaidMonsterShortInfo>(_ViewPortData)) {
+    // The raid monster's tag keeps its record and follows the viewport itself.
+    auto* tag = GetObject().GetComponentInChildren<RaidMonsterObjectInfo>(true);
+    if (!tag)
+      tag = LoadNameTag<RaidMonsterObjectInfo>(*FieldChild(GetObject(), "MonsterObjectInfoRoot"),
+                                               "", "RaidMonsterObjectInfo");
+    tag->Init(_LiCoordinate, rules::FieldData{raid});
+    return;
+  }
+  auto* m = rules::FieldDataAs<pc::FieldMonsterShortInfo>(_ViewPortData);
+  if (!m) return;
+  if (!monsterObjectInfo)
+    monsterObjectInfo = LoadNameTag<MonsterObjectInfo>(
+        *FieldChild(GetObject(), "MonsterObjectInfoRoot"),
+        GU::GetObjectNameTagPath(static_cast<FieldObjType>(m->Type)), "MonsterObjectInfo");
+  monsterObjectInfo->Init(_LiCoordinate, _ViewPortData);
+}
+
+void MonsterObject::PlayAnimation(int _AnimationType) {
+  static const char* kNames[] = {"Walk", "Attack", "Idle_1", "Die"};
+  if (_AnimationType < 0 || _AnimationType > 3) return;
+  playingAnimation = kNames[_AnimationType];
+}
+
+void MonsterObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
+                             const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  auto* m = rules::FieldDataAs<pc::FieldMonsterShortInfo>(_ViewPortData);
+  if (!m) return;
+  const int depth = GetDepthByTableIndex();
+  auto* lv = FieldPart<widgets::UILabel>(GetObject(), "lbLV");
+  lv->SetText(std::to_string(m->Level));
+  lv->SetDepth(depth + 1);
+  auto* name = FieldPart<widgets::UILabel>(GetObject(), "lbMonsterName");
+  const auto* row = datatables::DataTables::instance().MonsterTable()->GetMonster(
+      static_cast<FieldObjType>(m->Type), m->Level);
+  // Without a row the tag keeps whatever name it had.
+  if (row) name->SetText(GU::GetMonsterLevelName(row->FieldObjType, row->MonsterLevel));
+  name->SetDepth(depth + 1);
+  FieldPart<widgets::UISprite>(GetObject(), "spBG")->SetDepth(depth);
+}
+
+void RaidMonsterObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
+                                 const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  if (auto* r = rules::FieldDataAs<pc::FieldRaidMonsterShortInfo>(_ViewPortData)) info = *r;
+}
+
+void RaidMonsterObjectInfo::OnFieldViewport() {
+  if (!info) return;
+  auto reply = core::GameData::FieldInfo()->RspFieldViewport_data;
+  if (!reply || !reply->FieldRaidMonsterObjs) return;
+  for (auto& r : *reply->FieldRaidMonsterObjs) {
+    if (r.RaidMonsterType != info->RaidMonsterType || r.Level != info->Level) continue;
+    if (!GU::CheckSameRaidMonsterViewportInfo(&*info, &r)) Init(liCoordinate, rules::FieldData{&r});
+    return;
+  }
+}
+
+// --- Resource fields ---------------------------------------------------------------------------
+
+void ResourceObject::Init(const std::vector<int32_t>& _LiCoordinate,
+                          const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(_ViewPortData);
+  if (!farm) return;
+  FieldPart<widgets::UISprite>(GetObject(), "resourceSprite")
+      ->SetDepth(GetDepthByTableIndex(core::GameConst::FieldObjStandardDepth));
+  // One tag serves all four resource kinds.
+  if (!resourceInfo)
+    resourceInfo = LoadNameTag<ResourceObjectInfo>(
+        *FieldChild(GetObject(), "ResourceObjectInfoRoot"),
+        GU::GetObjectNameTagPath(FieldObjType::FO_Food), "ResourceObjectInfo");
+  // Only the farm's picture moves.
+  FieldChild(GetObject(), "FoodAnimation")
+      ->SetActive(farm->Type == static_cast<uint16_t>(FieldObjType::FO_Food));
+  resourceInfo->Init(_LiCoordinate, _ViewPortData);
+}
+
+void ResourceObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
+                              const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(_ViewPortData);
+  if (!farm) return;
+  const int depth = GetDepthByTableIndex();
+  auto* level = FieldPart<widgets::UILabel>(GetObject(), "levelLabel");
+  level->SetText(std::to_string(farm->Level));
+  level->SetDepth(depth + 2);
+  FieldPart<widgets::UISprite>(GetObject(), "levelBGSprite")->SetDepth(depth + 1);
+  auto* peer = FieldPart<widgets::UISprite>(GetObject(), "identifyPeerSprite");
+  peer->SetDepth(depth + 1);
+  const std::string lord = Opt(farm->OccupierLordUUID);
+  peer->GetObject().SetActive(!lord.empty());
+  if (lord.empty()) return;
+  switch (GU::GetIdentificationFriendOrFoeTypeUseLordID(lord)) {
+    case IdentificationFriendOrFoeType::IFFT_User:
+      peer->SetSpriteName("Gather_i_me");
+      break;
+    case IdentificationFriendOrFoeType::IFFT_Ally:
+      peer->SetSpriteName("Gather_i_alliance");
+      break;
+    case IdentificationFriendOrFoeType::IFFT_Enemy:
+      peer->SetSpriteName("Gather_i_enemy");
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Ruins, camps, bandit nests ----------------------------------------------------------------
+
+void RuinObject::Init(const std::vector<int32_t>& _LiCoordinate,
+                      const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  const int depth = GetDepthByTableIndex();
+  FieldPart<widgets::UISprite>(GetObject(), "spRuin")->SetDepth(depth);
+  FieldPart<widgets::UISprite>(GetObject(), "ExistMarchPart/BallonIcon")->SetDepth(depth + 1);
+  FieldPart<widgets::UISprite>(GetObject(), "ExistMarchPart/BallonInnerIcon")->SetDepth(depth + 2);
+  CheckRuinExplor();
+}
+
+void RuinObject::CheckRuinExplor() {
+  const pc::SingleMarchInfo* march = GU::GetRuinExploreMarchCoordinate();
+  const bool here = march && march->DstPos && liCoordinate.size() >= 2 &&
+                    GU::CheckSamePos(*march->DstPos, liCoordinate);
+  FieldChild(GetObject(), "ExistMarchPart")->SetActive(here);
+}
+
+void CampObject::Init(const std::vector<int32_t>& _LiCoordinate,
+                      const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(_ViewPortData);
+  if (!camp) return;
+  auto* label = FieldPart<widgets::UILabel>(GetObject(), "nicknameLabel");
+  label->SetText(
+      GU::GetAllianceInitialWithText(Opt(camp->AllianceInitial), Opt(camp->LordNickname)));
+  label->SetDepth(GetDepthByTableIndex() + 1);
+  SetIdentify("", Opt(camp->AllianceUUID), Opt(camp->OccupierLordUUID), label, nullptr);
+}
+
+void BanditMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
+                               const rules::FieldData& _ViewPortData) {
+  BaseObject::Init(_LiCoordinate, _ViewPortData);
+  auto* nest = rules::FieldDataAs<pc::FieldBanditNestShortInfo>(_ViewPortData);
+  if (!nest) return;
+  shortInfo = *nest;
+  auto* tex = GetObject().GetComponentInChildren<widgets::UITexture>(true);
+  if (!tex) tex = FieldPart<widgets::UITexture>(GetObject(), "Texture");
+  tex->SetDepth(GetDepthByTableIndex());
+  engine::Object* tag = GetObject().Find("NameTag");
+  if (!tag) {
+    tag = InstantiateOrBare(GetObject(), GU::GetObjectNameTagPath(FieldObjType::FO_BanditNest),
+                            "NameTag");
+    tag->SetName("NameTag");
+  }
+  auto* label = tag->GetComponentInChildren<widgets::UILabel>(true);
+  if (!label) label = FieldPart<widgets::UILabel>(*tag, "lbLV");
+  label->SetText(std::to_string(nest->Level));
+  label->SetDepth(GetDepthByTableIndex() + 1);
+}
+
+}  // namespace field
+
+namespace field {
+
+BaseObject* AddFieldObjectScript(engine::Object& obj, const rules::FieldData& data) {
+  if (auto* own = obj.GetComponent<BaseObject>()) return own;
+  namespace pc = packet_client2continent;
+  if (rules::FieldDataAs<pc::FieldTownShortInfo>(data)) return obj.AddComponent<TownObject>();
+  if (rules::FieldDataAs<pc::FieldMonsterShortInfo>(data) ||
+      rules::FieldDataAs<pc::FieldRaidMonsterShortInfo>(data))
+    return obj.AddComponent<MonsterObject>();
+  if (rules::FieldDataAs<pc::FieldFarmShortInfo>(data)) return obj.AddComponent<ResourceObject>();
+  if (rules::FieldDataAs<pc::FieldRuinsShortInfo>(data)) return obj.AddComponent<RuinObject>();
+  if (rules::FieldDataAs<pc::FieldCampShortInfo>(data)) return obj.AddComponent<CampObject>();
+  if (rules::FieldDataAs<pc::FieldBanditNestShortInfo>(data))
+    return obj.AddComponent<BanditMonsterObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data))
+    return obj.AddComponent<AllianceFortressObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data))
+    return obj.AddComponent<AllianceFarmObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
+    return obj.AddComponent<AllianceDepotObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceMonsterShortInfo>(data))
+    return obj.AddComponent<AllianceMonsterObject>();
+  if (rules::FieldDataAs<pc::FieldAllianceWonderShortInfo>(data))
+    return obj.AddComponent<WonderObject>();
+  if (auto* p = rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data)) {
+    if (p->FOType == static_cast<uint16_t>(nDataTables::FieldObjType::FO_Palace))
+      return obj.AddComponent<PalaceObject>();
+    return obj.AddComponent<PalaceBallistaObject>();
+  }
+  return obj.AddComponent<FieldObjectTag>();
+}
+
+}  // namespace field

@@ -1,0 +1,121 @@
+// Viewport moves of the map and the moves to the map from anywhere.
+#include "core/FieldInfo.h"
+#include "field/FieldMoves.h"
+#include "field/FieldTestSupport.h"
+#include "ui/UIManager.h"
+
+namespace field::testing {
+namespace {
+
+// Completion steps run when the test says the reply has arrived.
+class CompletingRequests : public RecordingRequests {
+ public:
+  std::vector<std::function<void()>> pending;
+  using RecordingRequests::ReqMarchListByViewportOfBoth;
+  using RecordingRequests::ReqObjectByFieldViewportBoth;
+  void ReqObjectByFieldViewportBoth(const Coordinate& c, std::function<void()> done) override {
+    ReqObjectByFieldViewportBoth(c);
+    pending.push_back(std::move(done));
+  }
+  void ReqMarchListByViewportOfBoth(const Coordinate& c, std::function<void()> done) override {
+    ReqMarchListByViewportOfBoth(c);
+    pending.push_back(std::move(done));
+  }
+  void Reply() {
+    auto steps = std::move(pending);
+    for (auto& s : steps)
+      if (s) s();
+  }
+};
+
+class FieldMovesTest : public FieldViewTest {
+ protected:
+  CompletingRequests completing_;
+};
+
+TEST_F(FieldMovesTest, MovingToTheCurrentCellAsksNothingAndRunsTheCallbackAtOnce) {
+  FieldObject* v = Enter();
+  completing_.sent.clear();
+  int called = 0;
+  EXPECT_TRUE(v->MoveViewport({500, 500}, true, false, [&] { ++called; }));
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(completing_.sent.empty());
+
+  // Elsewhere: objects then marches, the callback once the march reply is in.
+  EXPECT_FALSE(v->MoveViewport({520, 530}, true, false, [&] { ++called; }));
+  EXPECT_EQ(completing_.sent, (std::vector<std::string>{"ReqObjectByFieldViewportBoth(520,530)",
+                                                        "ReqMarchListByViewportOfBoth(520,530)"}));
+  EXPECT_EQ(called, 1);
+  completing_.Reply();
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{520, 530}));
+  EXPECT_TRUE(CoversWindow(*v, 520, 530));
+
+  // Without the march list only the objects are asked.
+  completing_.sent.clear();
+  v->MoveViewport({540, 530}, false);
+  EXPECT_EQ(completing_.sent, std::vector<std::string>{"ReqObjectByFieldViewportBoth(540,530)"});
+}
+
+TEST_F(FieldMovesTest, APendingTileActionOpensAfterTheMarchReply) {
+  FieldObject* v = Enter();
+  v->MoveViewportWithTileActionButtonWithOffset({530, 530}, 0, 2);
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{530, 532}));
+  EXPECT_FALSE(ActionRingShown());
+  v->OnMarchListByViewportOfBoth();
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_EQ(v->temporarilyActionBtnTypeForMoveTile, FieldActionBtnType::None);
+  EXPECT_EQ(v->temporarilyCoordinateForMoveTile, (std::vector<int32_t>{-1, -1}));
+
+  // A march's button waits for the object drawing that march.
+  std::vector<std::string> opened;
+  FieldObject::openMarchActionButton = [&](const std::string& id) {
+    opened.push_back(id);
+    return true;
+  };
+  v->MoveViewportWithMarchActionButton({560, 560}, "m-1");
+  v->OpenActionButtonAfterMoveTile(true, "m-2");
+  v->OpenActionButtonAfterMoveTile(false, "m-1");
+  EXPECT_TRUE(opened.empty());
+  v->OpenActionButtonAfterMoveTile(true, "m-1");
+  EXPECT_EQ(opened, std::vector<std::string>{"m-1"});
+  FieldObject::openMarchActionButton = nullptr;
+}
+
+TEST_F(FieldMovesTest, AMonsterPointerStandsOnOneTileAtATime) {
+  FieldObject* v = Enter();
+  v->MoveViewport({500, 500}, true, true);
+  engine::Object* first = v->monsterPointer.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Parent(), &v->GetTile({500, 500})->GetObject());
+  v->OnMarchListByViewportOfBothForMonsterPointer({501, 500});
+  EXPECT_NE(v->monsterPointer.Get(), first);
+  EXPECT_TRUE(first->IsDestroyed());
+  v->OnMarchListByViewportOfBothForMonsterPointer({900, 900});  // not in the pool
+  EXPECT_NE(v->monsterPointer.Get(), nullptr);
+}
+
+TEST_F(FieldMovesTest, MoveFieldIgnoresNegativeCellsAndOpensTheMapWhereAsked) {
+  ui_->ChangeGameState(ui::GameStateChangeType::MyTown);
+  Settle();
+  ui_->MakePopup(ui::PopupType::OK);
+  rules::GameUtils::MoveField({-1, 5});
+  Settle();
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::MyTown);
+
+  completing_.sent.clear();
+  int called = 0;
+  rules::GameUtils::MoveField({120, 340}, [&] { ++called; });
+  Settle();
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::OK));
+  ASSERT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(CoversWindow(*FieldObject::Current(), 120, 340));
+  EXPECT_EQ(completing_.sent,
+            (std::vector<std::string>{"ReqObjectByFieldViewportBoth(120,340)",
+                                      "ReqMarchListByViewportOfBothForInitField"}));
+}
+
+}  // namespace
+}  // namespace field::testing

@@ -1,0 +1,364 @@
+// The field objects of each kind: what they show from their records, their depths, the town's
+// fire and treasure icons, and the small rules of monsters, resource fields and ruins.
+#include "core/FieldInfo.h"
+#include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
+#include "field/FieldObjects.h"
+#include "field/FieldTestSupport.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace field::testing {
+namespace {
+
+using nDataTables::FieldObjType;
+using nDataTables::WorldTreasureType;
+
+class FieldObjectsTest : public FieldViewTest {
+ protected:
+  void SetUp() override {
+    FieldViewTest::SetUp();
+    view_ = Enter();
+    core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+    core::GameData::rspLogin_data->LordID = "lord-Me";
+  }
+  void TearDown() override {
+    FieldMarchLookup::hooks() = {};
+    FieldWorldTreasure::hooks() = {};
+    FieldViewTest::TearDown();
+  }
+  engine::Object* At(int x, int y) {
+    Tile* t = view_->GetTile({x, y});
+    t->SetTileObject();
+    return t->fieldObj.Get();
+  }
+  template <class T>
+  T* Part(engine::Object* o, const char* path) {
+    engine::Object* c = o ? o->Find(path) : nullptr;
+    return c ? c->GetComponent<T>() : nullptr;
+  }
+  FieldObject* view_ = nullptr;
+};
+
+TEST_F(FieldObjectsTest, DepthsFollowTheCoordinate) {
+  struct Case {
+    int x, y, tag, sprite;
+  } cases[] = {{0, 0, 3000, 2900}, {999, 999, 1002, 902}};
+  for (const Case& c : cases) {
+    engine::Object* o = view_->GetObject().CreateChild("Town");
+    auto* town = o->AddComponent<TownObject>();
+    pc::FieldTownShortInfo rec = Town(c.x, c.y, "Far", 3);
+    town->Init({c.x, c.y}, rules::FieldData{&rec});
+    EXPECT_EQ(town->GetDepthByTableIndex(), c.tag);
+    EXPECT_EQ(Part<widgets::UISprite>(o, "spTown")->Depth(), c.sprite);
+    EXPECT_EQ(Part<widgets::UILabel>(o, "TownObjectInfoRoot/TownObjectInfo/lbName")->Depth(),
+              c.tag + 2);
+  }
+}
+
+TEST_F(FieldObjectsTest, TownFireWaitsForTheBattleAndShowsTwoSecondsAfterIt) {
+  auto rec = Town(505, 505, "Burning", 7);
+  rec.Fire = true;
+  rec.IsShieldOn = true;
+  Reply().FieldTownObjs.emplace().push_back(rec);
+  auto phase = FieldMarchLookup::Phase::Battle;
+  FieldMarchLookup::hooks().FirstAtTarget = [&](const std::vector<float>& pos) {
+    EXPECT_FLOAT_EQ(pos[0], 505.5f);
+    return std::optional<FieldMarchLookup::AtTarget>({1, phase});
+  };
+  engine::Object* o = At(505, 505);
+  ASSERT_NE(o, nullptr);
+  auto* town = o->GetComponent<TownObject>();
+  EXPECT_EQ(town->fireEffect.Get(), nullptr);
+  EXPECT_NE(town->protectEffect.Get(), nullptr);
+  // Approaching its battle spot the fire stays hidden too.
+  phase = FieldMarchLookup::Phase::MoveToBattlePos;
+  town->Init(town->liCoordinate, town->viewPortData);
+  EXPECT_EQ(town->fireEffect.Get(), nullptr);
+
+  phase = FieldMarchLookup::Phase::Battle;
+  town->DelayFireEffect();
+  Frames(55);  // 1.83 s
+  EXPECT_EQ(town->fireEffect.Get(), nullptr);
+  Frames(6);
+  ASSERT_NE(town->fireEffect.Get(), nullptr);
+  EXPECT_EQ(town->fireEffect.Get()->Name(), "DE_Castle_fire");
+  // Effects are replaced, never stacked.
+  town->Init(town->liCoordinate, town->viewPortData);
+  Frames(1);
+  int fires = 0;
+  for (engine::Object* c : o->Find("spTown/EffectRoot")->Children())
+    fires += c->Name() == "DE_Castle_fire";
+  EXPECT_EQ(fires, 1);
+}
+
+TEST_F(FieldObjectsTest, ThreeTreasuresRotateEveryFiveSecondsAndOneStaysStill) {
+  std::vector<WorldTreasureType> held;
+  for (int v : {1, 2, 3}) held.push_back(static_cast<WorldTreasureType>(v));
+  auto& wt = FieldWorldTreasure::hooks();
+  wt.GetUsersWorldTreasureTypeList = [&](const std::string&) { return held; };
+  wt.GetWorldTreasureSpriteName = [](WorldTreasureType t) {
+    return "wt_" + std::to_string(static_cast<int>(t));
+  };
+  Reply().FieldTownObjs.emplace().push_back(Town(506, 506, "Rich", 9));
+  engine::Object* o = At(506, 506);
+  auto icon = [&] {
+    return Part<widgets::UISprite>(o,
+                                   "TownObjectInfoRoot/TownObjectInfo/worldTreasureObj/"
+                                   "worldTreasureSprite")
+        ->SpriteName();
+  };
+  EXPECT_EQ(icon(), "wt_1");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    Frames(5 * 30 + 2);
+    seen.push_back(icon());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"wt_2", "wt_3", "wt_1"}));
+
+  held.resize(1);
+  o->GetComponentInChildren<TownObjectInfo>(true)->OnUpdateWorldtreasureInfo();
+  Frames(11 * 30);
+  EXPECT_EQ(icon(), "wt_1");
+}
+
+TEST_F(FieldObjectsTest, LeavingTheAllianceRecoloursWithoutARequest) {
+  auto& mine = core::GameData::MyAllianceInfo;
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  auto ally = Town(507, 507, "Friend", 4);
+  ally.AllianceUUID = "al-1";
+  Reply().FieldTownObjs.emplace().push_back(ally);
+  engine::Object* o = At(507, 507);
+  auto* name = Part<widgets::UILabel>(o, "TownObjectInfoRoot/TownObjectInfo/lbName");
+  const float allyGreen = name->color.g;
+  requests_.sent.clear();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
+  o->GetComponentInChildren<TownObjectInfo>(true)->OnLeaveAlliance();
+  EXPECT_NE(name->color.g, allyGreen);
+  EXPECT_FLOAT_EQ(name->color.g, 0x4B / 255.0f);
+  EXPECT_TRUE(requests_.sent.empty());
+}
+
+TEST_F(FieldObjectsTest, MonstersResourceFieldsCampsAndNestsShowTheirRecords) {
+  pc::FieldMonsterShortInfo m;
+  m.Pos = std::vector<int32_t>{501, 503};
+  m.Type = static_cast<uint16_t>(FieldObjType::FO_SmallMonster);
+  m.Level = 250;  // no monster row at this level
+  Reply().FieldMonsterObjs.emplace().push_back(m);
+  engine::Object* mo = At(501, 503);
+  ASSERT_NE(mo, nullptr);
+  EXPECT_EQ(Part<widgets::UILabel>(mo, "MonsterObjectInfoRoot/MonsterObjectInfo/lbLV")->Text(),
+            "250");
+  EXPECT_EQ(
+      Part<widgets::UILabel>(mo, "MonsterObjectInfoRoot/MonsterObjectInfo/lbMonsterName")->Text(),
+      "");
+  EXPECT_EQ(Part<widgets::UISprite>(mo, "MonsterObjectInfoRoot/MonsterObjectInfo/spBG")->Depth(),
+            3000 - 1004);
+
+  struct Farm {
+    int x;
+    FieldObjType type;
+    std::string lord, icon;
+    bool animated;
+  } farms[] = {{502, FieldObjType::FO_Food, "lord-Me", "Gather_i_me", true},
+               {503, FieldObjType::FO_Wood, "", "", false},
+               {504, FieldObjType::FO_Iron, "lord-Else", "Gather_i_enemy", false}};
+  auto& list = Reply().FieldFarmObjs.emplace();
+  for (const Farm& f : farms) {
+    pc::FieldFarmShortInfo r;
+    r.Pos = std::vector<int32_t>{f.x, 503};
+    r.Type = static_cast<uint16_t>(f.type);
+    r.Level = 4;
+    if (!f.lord.empty()) r.OccupierLordUUID = f.lord;
+    list.push_back(r);
+  }
+  for (const Farm& f : farms) {
+    engine::Object* o = At(f.x, 503);
+    ASSERT_NE(o, nullptr) << f.x;
+    auto* peer =
+        Part<widgets::UISprite>(o, "ResourceObjectInfoRoot/ResourceObjectInfo/identifyPeerSprite");
+    EXPECT_EQ(peer->GetObject().ActiveSelf(), !f.lord.empty()) << f.x;
+    if (!f.lord.empty()) EXPECT_EQ(peer->SpriteName(), f.icon);
+    EXPECT_EQ(o->Find("FoodAnimation")->ActiveSelf(), f.animated) << f.x;
+    EXPECT_EQ(Part<widgets::UISprite>(o, "resourceSprite")->Depth(), 2900 - f.x - 503);
+  }
+
+  pc::FieldCampShortInfo camp;
+  camp.Pos = std::vector<int32_t>{505, 503};
+  camp.LordNickname = "Camper";
+  camp.AllianceInitial = "AB";
+  camp.OccupierLordUUID = "lord-Else";
+  Reply().FieldCampObjs.emplace().push_back(camp);
+  EXPECT_EQ(Part<widgets::UILabel>(At(505, 503), "nicknameLabel")->Text(), "(AB)Camper");
+
+  pc::FieldBanditNestShortInfo nest;
+  nest.Pos = std::vector<int32_t>{506, 503};
+  nest.Level = 6;
+  Reply().FieldBanditNestObjs.emplace().push_back(nest);
+  engine::Object* no = At(506, 503);
+  EXPECT_EQ(Part<widgets::UILabel>(no, "NameTag/lbLV")->Text(), "6");
+  EXPECT_EQ(Part<widgets::UITexture>(no, "Texture")->Depth(), 3000 - 1009);
+  EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+TEST_F(FieldObjectsTest, ARuinShowsItsMarchMarkerOnlyWhileMyRuinMarchTargetsIt) {
+  pc::FieldRuinsShortInfo ruin;
+  ruin.Pos = std::vector<int32_t>{507, 503};
+  Reply().FieldRuinsObjs.emplace().push_back(ruin);
+  engine::Object* o = At(507, 503);
+  ASSERT_NE(o, nullptr);
+  EXPECT_FALSE(o->Find("ExistMarchPart")->ActiveSelf());
+  EXPECT_EQ(Part<widgets::UISprite>(o, "ExistMarchPart/BallonInnerIcon")->Depth(), 3000 - 1010 + 2);
+}
+
+TEST_F(FieldObjectsTest, AllianceBuildingsTakeTheirLookAndTextFromTerritoryThenState) {
+  // A damaged, completed fortress claims the farm's cell.
+  pc::FieldAllianceFortressShortInfo fort;
+  fort.Pos = std::vector<int32_t>{504, 504};
+  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  fort.ConstructedTick = 100;
+  fort.FortressStateType = 5;
+  fort.OwnerAllianceUUID = "other";
+  Reply().FieldAlFortress.emplace().push_back(fort);
+  auto farmAt = [&](int x, uint16_t state) {
+    engine::Object* o = view_->GetObject().CreateChild("Farm");
+    auto* farm = o->AddComponent<AllianceFarmObject>();
+    pc::FieldAllianceFarmShortInfo rec;
+    rec.Pos = std::vector<int32_t>{x, 504};
+    rec.FarmStateType = state;
+    rec.OwnerAllianceUUID = "other";
+    farm->Init({x, 504}, rules::FieldData{&rec});
+    return o;
+  };
+  auto looks = [](engine::Object* o) {
+    std::string s;
+    for (const char* n : {"normalState", "buildingState", "damagedState", "destroyingState"})
+      s += o->Find(n)->ActiveSelf() ? '1' : '0';
+    return s;
+  };
+  engine::Object* inside = farmAt(504, 3);
+  EXPECT_EQ(looks(inside), "0010");
+  const std::string name = Part<widgets::UILabel>(inside, "info/nameLabel")->Text();
+  EXPECT_NE(name.find("(Damaged)"), std::string::npos) << name;
+  engine::Object* exhausted = farmAt(506, 5);
+  EXPECT_EQ(looks(exhausted), "1000");
+  EXPECT_NE(Part<widgets::UILabel>(exhausted, "info/nameLabel")->Text().find("(Exhausted)"),
+            std::string::npos);
+
+  // A repairing fortress shows the damaged look and flies its owner's flag.
+  fort.FortressStateType = 6;
+  fort.OwnerAllianceInitial = "OT";
+  engine::Object* fo = view_->GetObject().CreateChild("Fortress");
+  fo->AddComponent<AllianceFortressObject>()->Init({504, 504}, rules::FieldData{&fort});
+  EXPECT_EQ(looks(fo), "0010");
+  EXPECT_TRUE(fo->Find("flag")->ActiveSelf());
+  EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+TEST_F(FieldObjectsTest, AllianceMonsterPowerPercent) {
+  struct Case {
+    int64_t current;
+    float full;
+    int percent;
+  } cases[] = {{996, 1000, 99}, {1000, 1000, 100}, {1, 1000, 1}, {0, 1000, 0}, {50, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AllianceMonsterObjectInfo::PowerPercent(c.current, c.full), c.percent)
+        << c.current << "/" << c.full;
+}
+
+TEST_F(FieldObjectsTest, WonderLooksFollowItsState) {
+  struct Case {
+    uint16_t state;
+    bool building, damaged, fire, flag;
+  } cases[] = {
+      {2, true, false, false, false}, {4, false, false, false, true}, {7, false, true, true, true}};
+  for (const Case& c : cases) {
+    pc::FieldAllianceWonderShortInfo w;
+    w.Pos = std::vector<int32_t>{505, 505};
+    w.Type = static_cast<uint16_t>(FieldObjType::FO_Wonder1);
+    w.StateType = c.state;
+    engine::Object* o = view_->GetObject().CreateChild("Wonder");
+    o->AddComponent<WonderObject>()->Init({505, 505}, rules::FieldData{&w});
+    EXPECT_EQ(o->Find("building")->ActiveSelf(), c.building) << c.state;
+    EXPECT_EQ(o->Find("damaged")->ActiveSelf(), c.damaged) << c.state;
+    EXPECT_EQ(o->Find("fire")->ActiveSelf(), c.fire) << c.state;
+    EXPECT_EQ(o->Find("flag")->ActiveSelf(), c.flag) << c.state;
+    // Never constructed: not protected.
+    EXPECT_FALSE(o->Find("WonderObjectInfo/protectInfo")->ActiveSelf());
+  }
+}
+
+TEST_F(FieldObjectsTest, ASiegeStartRemovesTheShieldsAndShowsTheCrews) {
+  auto palaceHolder = core::GameData::PalaceInfo;
+  ASSERT_NE(palaceHolder, nullptr);
+  auto summary = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  palaceHolder->shortPalaceSummaryInfo = summary;
+  pc::FieldPalaceObjShortInfo palace, ballista;
+  palace.Pos = std::vector<int32_t>{499, 499};
+  palace.FOType = static_cast<uint16_t>(FieldObjType::FO_Palace);
+  ballista.Pos = std::vector<int32_t>{494, 494};
+  ballista.FOType = static_cast<uint16_t>(FieldObjType::FO_SiegeBallista);
+  ballista.OccupierLordUUID = "lord-Else";
+  engine::Object* po = view_->GetObject().CreateChild("Palace");
+  auto* p = po->AddComponent<PalaceObject>();
+  p->Init({499, 499}, rules::FieldData{&palace});
+  engine::Object* bo = view_->GetObject().CreateChild("Ballista");
+  auto* b = bo->AddComponent<PalaceBallistaObject>();
+  b->Init({494, 494}, rules::FieldData{&ballista});
+  EXPECT_NE(p->shield.Get(), nullptr);
+  EXPECT_TRUE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
+  EXPECT_FALSE(bo->Find("crew")->ActiveSelf());
+
+  summary->IsStartSiege = true;
+  p->OnGetShortPalaceSummaryInfo();
+  b->OnGetDetailPalaceSummaryInfo();
+  Frames(1);
+  EXPECT_EQ(p->shield.Get(), nullptr);
+  EXPECT_EQ(b->shield.Get(), nullptr);
+  EXPECT_TRUE(bo->Find("crew")->ActiveSelf());
+  EXPECT_TRUE(bo->Find("PalaceBallistaObjectInfo/battleInfo")->ActiveSelf());
+  EXPECT_FALSE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
+}
+
+TEST_F(FieldObjectsTest, ABookmarkAddedInViewFallsThenWavesAndAnOldOneOnlyWaves) {
+  auto& mine = core::GameData::MyAllianceInfo;
+  mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  mine->rspGetAllianceBookmarkList = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
+  auto& marks = mine->rspGetAllianceBookmarkList->BookmarkList.emplace();
+  for (int x : {502, 503}) {
+    pc::AllianceBookmark b;
+    b.Pos = std::vector<int32_t>{x, 502};
+    marks.push_back(b);
+  }
+  mine->bookmarkToCreated = {{503, 502}};
+  auto flagAt = [&](int x) {
+    view_->GetTile({x, 502})->SetTileObject();
+    return view_->GetTile({x, 502})
+        ->allianceBookmarkObject.Get()
+        ->GetComponent<AllianceBookmarkObject>();
+  };
+  AllianceBookmarkObject* old = flagAt(502);
+  AllianceBookmarkObject* fresh = flagAt(503);
+  EXPECT_EQ(old->playing, AllianceBookmarkObject::Animation::Waving);
+  EXPECT_TRUE(old->GetObject().Find("wavingEffect")->ActiveSelf());
+  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Fall);
+  EXPECT_FALSE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
+  EXPECT_TRUE(mine->bookmarkToCreated.empty());
+  Frames(35);
+  EXPECT_EQ(fresh->playing, AllianceBookmarkObject::Animation::Waving);
+  EXPECT_TRUE(fresh->GetObject().Find("wavingEffect")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace field::testing

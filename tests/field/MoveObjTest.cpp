@@ -1,0 +1,162 @@
+// The relocation and placement object: its cell rules, the drag, the town move's questions and
+// requests, and the landing.
+#include "core/FieldInfo.h"
+#include "core/MyTownInfo.h"
+#include "field/FieldTestSupport.h"
+#include "field/MoveObj.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/MarchRecords.h"
+#include "tables/groups/AllianceBuildingTable.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace field::testing {
+namespace {
+
+using nDataTables::FieldObjType;
+using nDataTables::StackableType;
+
+class PlacingRequests : public RecordingRequests {
+ public:
+  void ReqMoveHomeTownXYByItem(const Coordinate& c) override {
+    sent.push_back("ReqMoveHomeTownXYByItem" + At(c));
+  }
+  void ReqMoveHomeTownXYByGoldCoin(const Coordinate& c) override {
+    sent.push_back("ReqMoveHomeTownXYByGoldCoin" + At(c));
+  }
+  void ReqMoveHomeTownAlliance() override { sent.push_back("ReqMoveHomeTownAlliance"); }
+  void ReqPlaceAllianceFieldObj(FieldObjType, const Coordinate& c) override {
+    sent.push_back("ReqPlaceAllianceFieldObj" + At(c));
+  }
+};
+
+class MoveObjTest : public FieldViewTest {
+ protected:
+  void SetUp() override {
+    FieldViewTest::SetUp();
+    // Every terrain takes towns and alliance buildings.
+    auto field = std::make_shared<nDataTables::cFieldTable>(
+        *datatables::DataTables::instance().FieldTable());
+    field->Tile_Attribute.clear();
+    for (int i = 0; i < 256; ++i) {
+      nDataTables::cTile_Attribute row;
+      row.Tile_IDX = i;
+      row.Tile_UserObject = 1;
+      row.Tile_AllianceObject = 1;
+      field->Tile_Attribute.push_back(row);
+    }
+    nDataTables::cFieldObject_Attribute town;
+    town.FieldObjType = FieldObjType::FO_Town;
+    town.Object_Size_X = town.Object_Size_Y = 2;
+    field->FieldObject_Attribute.push_back(town);
+    datatables::DataTables::instance().Install(field);
+    auto alliance = std::make_shared<nDataTables::cAllianceBuildingTable>(
+        *datatables::DataTables::instance().AllianceBuildingTable());
+    nDataTables::cAllianceFieldBuilding_StartCondition claim;
+    claim.FieldObjType = FieldObjType::FO_AllianceFortress1;
+    claim.TileTerritorySize = 5;
+    alliance->AllianceFieldBuilding_StartCondition.push_back(claim);
+    datatables::DataTables::instance().Install(alliance);
+    view_ = Enter();
+    placing_.sent.clear();
+    // The UI's own notices were installed by the set-up; record them here instead.
+    toasts_.emplace();
+  }
+  std::string Colours(const MoveObj& m) {
+    std::string s;
+    for (auto* c : m.moveObjListList) s += c->color.g > 0.5f ? 'o' : 'x';
+    return s;
+  }
+  FieldObject* view_ = nullptr;
+  PlacingRequests placing_;
+  std::optional<RecordingNotices> toasts_;
+};
+
+TEST_F(MoveObjTest, CellsOutsideTheContinentOrUnderAnObjectAreForbidden) {
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {999, 500}, false);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(MoveObj::Current(), m);
+  EXPECT_EQ(Colours(*m), "oxox");  // x = 1000 lies outside
+  m->OnMoveTownButton();
+  EXPECT_EQ(toasts_->toasts, std::vector<std::string>{"Something stands in the way there."});
+  EXPECT_TRUE(placing_.sent.empty());
+
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 505, "Other", 3));
+  m->OnClickBackButton();
+  m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None, {503, 504},
+                                      false);
+  EXPECT_EQ(Colours(*m), "ooox");
+}
+
+TEST_F(MoveObjTest, ADragOfSeventyUnitsMovesTheGhostOneColumn) {
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {500, 500}, false);
+  m->OnDragStart();
+  m->Ghost()->SetLocalPosition({70, 0, 0});
+  Frames(1);
+  EXPECT_EQ(m->liCurCoordinate, (std::vector<int32_t>{501, 500}));
+  EXPECT_FLOAT_EQ(m->Ghost()->LocalPosition().x, -58);
+  EXPECT_FLOAT_EQ(m->GetObject().LocalPosition().x, 501 * 128);
+  m->OnDragEnd();
+  Frames(1);
+  EXPECT_FLOAT_EQ(m->Ghost()->LocalPosition().x, 0);
+}
+
+TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends) {
+  pc::FieldAllianceFortressShortInfo fort;
+  fort.Pos = std::vector<int32_t>{513, 500};
+  fort.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  fort.ConstructedTick = 100;
+  fort.OwnerAllianceUUID = "enemy";
+  Reply().FieldAlFortress.emplace().push_back(fort);
+  auto marches = std::make_shared<pc::RspMyMarchList_data>();
+  marches->SingleInfoList.emplace().emplace_back();
+  core::GameData::MyTownInfo->MyMarchList_data = marches;
+  // No relocation item is owned and the shipped item sheet prices it at nothing: gold coins.
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {510, 499}, false);
+  ASSERT_FALSE(m->checkExistUnderObject) << Colours(*m);
+  m->OnMoveTownButton();
+  auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->TitleLabel->Text(), "Enemy territory");
+  EXPECT_EQ(ok->OKBtnLabel->Text(), "Move");
+  EXPECT_TRUE(placing_.sent.empty());
+  ok->OnClickOKButton();
+  Frames(2);
+  ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->TitleLabel->Text(), "Marches out");
+  EXPECT_EQ(ok->OKBtnLabel->Text(), "Move town");
+  EXPECT_TRUE(placing_.sent.empty());
+  ok->OnClickOKButton();
+  EXPECT_EQ(placing_.sent, std::vector<std::string>{"ReqMoveHomeTownXYByGoldCoin(510,499)"});
+}
+
+TEST_F(MoveObjTest, TheGhostClosesTwoSecondsAfterASuccessfulMove) {
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {500, 500}, false);
+  engine::Object* o = &m->GetObject();
+  m->OnMoveFieldObject();
+  EXPECT_TRUE(o->Find("moveEffect")->ActiveSelf());
+  EXPECT_FALSE(o->Find("btns")->ActiveSelf());
+  Frames(55);
+  EXPECT_EQ(MoveObj::Current(), m);
+  Frames(10);
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  EXPECT_EQ(Dump().find("String_"), std::string::npos) << "a text shown by its key";
+}
+
+TEST_F(MoveObjTest, TheBackKeyClosesTheGhostBeforeLeavingTheMap) {
+  rules::GameUtils::CreateMoveObj(FieldObjType::FO_AllianceFortress1, StackableType::ST_None,
+                                  {500, 500}, false);
+  view_->OnClickBackButton();
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
+}
+
+}  // namespace
+}  // namespace field::testing
