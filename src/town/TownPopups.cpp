@@ -4,6 +4,7 @@
 #include "town/BuildingMove.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"
+#include "town/research/ResearchPopups.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/UIManager.h"
 
@@ -14,6 +15,7 @@ void RegisterTownPopups() {
   ui::UIManager::RegisterPopupController<BuildingMovePopup>(ui::PopupType::BuildingMove);
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
   RegisterTroopPopups();
+  RegisterResearchPopups();
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {
