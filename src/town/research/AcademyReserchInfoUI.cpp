@@ -146,8 +146,7 @@ void AcademyReserchInfoUI::InitUI() {
   } else {
     CurEffectLabel->SetText(
         Academy(50011, research::TechnologyEffectValueString(CurTechData, NextTechData)));
-    NextEffectLabel->SetText(
-        Academy(50012, research::TechnologyEffectValueString(NextTechData)));
+    NextEffectLabel->SetText(Academy(50012, research::TechnologyEffectValueString(NextTechData)));
   }
 
   for (engine::Object* child : ConditionGrid->Children()) GetEngine().Destroy(child);
@@ -177,9 +176,9 @@ void AcademyReserchInfoUI::InitUI() {
         type, cost, NextTechData.TechnologyCategoryType);
     NeedResources.push_back(r);
   }
-  for (StackableType t : {StackableType::RT_Food, StackableType::RT_Wood, StackableType::RT_Stone,
-                          StackableType::RT_Iron, StackableType::RT_SilverCoin,
-                          StackableType::ST_GoldCoin})
+  for (StackableType t :
+       {StackableType::RT_Food, StackableType::RT_Wood, StackableType::RT_Stone,
+        StackableType::RT_Iron, StackableType::RT_SilverCoin, StackableType::ST_GoldCoin})
     AddResourceConditionIcon(t, NeedResources);
   AddItemConditionIcon(NextTechData.ItemType, NextTechData.ItemAmount);
 
@@ -192,7 +191,8 @@ void AcademyReserchInfoUI::InitUI() {
       rules::GameUtils::GetScarceResourceList(rules::GameUtils::MyWallet(), NeedResources);
   NeedGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(seconds) +
                  rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
-  GoldCoinLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, NeedGoldCoin));
+  GoldCoinLabel->SetText(
+      rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, NeedGoldCoin));
   const bool ok = CheckReserchCondition();
   buildings::SetButtonEnabled(ImmediatelyBtn.Get(), ok);
   buildings::SetButtonEnabled(ReserchBtn.Get(), ok);
@@ -303,10 +303,9 @@ void AcademyReserchInfoUI::SelectResearchTownTechImmediatelyBtn() {
   auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   if (!pay) return;
   auto weak = WeakAs<AcademyReserchInfoUI>();
-  pay->SetData(text::QorLocal::Format("String_UI_UseGoldCoin", 50014, time), NeedGoldCoin,
-               [weak] {
-                 if (auto* self = weak.Get()) self->StartResearchTownTechImmediately();
-               });
+  pay->SetData(text::QorLocal::Format("String_UI_UseGoldCoin", 50014, time), NeedGoldCoin, [weak] {
+    if (auto* self = weak.Get()) self->StartResearchTownTechImmediately();
+  });
 }
 
 void AcademyReserchInfoUI::StartResearchTownTech() {

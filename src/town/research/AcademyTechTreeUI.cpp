@@ -216,19 +216,19 @@ void AcademyTechTreeUI::InitUI() {
   built_ = true;
   TitleLabel->SetText(rules::GameUtils::GetTechnologyCategoryName(CategoryType));
   const auto table = datatables::DataTables::instance().TechnologyTable();
-  const auto rows = table ? table->GetTechnologyDisplayData(CategoryType)
-                          : std::vector<research::DisplayRow>{};
+  const auto rows =
+      table ? table->GetTechnologyDisplayData(CategoryType) : std::vector<research::DisplayRow>{};
   ObjWidth *= static_cast<float>(rules::GameUtils::GetArabUIDirectionValue());
-  research::TreeMetrics m{ObjWidth, ObjHeight, StartPosX, StartPosY, LineStartX, BreakLineStartY,
-                          AddY};
+  research::TreeMetrics m{ObjWidth,   ObjHeight,       StartPosX, StartPosY,
+                          LineStartX, BreakLineStartY, AddY};
   const research::TreeLayout layout = research::LayoutTechTree(rows, m);
 
   std::vector<engine::Object*> nodes;
   engine::Object* target = nullptr;
   for (const research::TreeNode& n : layout.nodes) {
     const auto type = n.row.TechnologyType;
-    auto* icon = widgets::CreateView<AcademyTechIcon>(
-        GetEngine(), "", ContainerObj.Get(), std::to_string(static_cast<int>(type)));
+    auto* icon = widgets::CreateView<AcademyTechIcon>(GetEngine(), "", ContainerObj.Get(),
+                                                      std::to_string(static_cast<int>(type)));
     icon->GetObject().SetLocalPosition({n.x, n.y, 0});
     icon->SetData(type);
     nodes.push_back(&icon->GetObject());
@@ -240,8 +240,8 @@ void AcademyTechTreeUI::InitUI() {
   }
   int count = 0;
   for (const research::TreeLinePiece& p : layout.pieces) {
-    engine::Object* line =
-        Template(*nodes[p.node], (p.straight ? "StraightLine" : "BreakLine") + std::to_string(++count));
+    engine::Object* line = Template(
+        *nodes[p.node], (p.straight ? "StraightLine" : "BreakLine") + std::to_string(++count));
     auto* piece = line->AddComponent<TechTreeLine>();
     piece->BindParts();
     line->SetLocalPosition({p.x, p.y, 0});

@@ -97,7 +97,8 @@ class AcademyTechTreeUI : public ui::PopupController {
 };
 
 // Opens the tree of the category, scrolled to `target` with its pointer when one is given.
-void OpenAcademyTechTree(nDataTables::TechnologyCategoryType category,
-                         nDataTables::TechnologyType target = nDataTables::TechnologyType::TTG_None);
+void OpenAcademyTechTree(
+    nDataTables::TechnologyCategoryType category,
+    nDataTables::TechnologyType target = nDataTables::TechnologyType::TTG_None);
 
 }  // namespace town

@@ -132,7 +132,8 @@ void AcademyUI::Init() {
   AddCategoryIcon();
   SetTechProgressLabel();
   // A research already done waits for its collect: no timer step will turn the area over.
-  const bool done = research::ResearchIs(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone);
+  const bool done =
+      research::ResearchIs(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone);
   InProgressObj->SetActive(!done);
   ProgressDoneObj->SetActive(done);
   if (done) {
@@ -194,8 +195,7 @@ void AcademyUI::OnFinishResearch() {
 
 void AcademyUI::OnClickImmediateButton() {
   if (rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < NeedGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(
-        nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch);
+    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch);
     return;
   }
   if (auto* pay =
@@ -212,6 +212,8 @@ void AcademyUI::OnClickUseBoostItemButton() {
 
 void AcademyUI::OnClickCollectButton() { GameRoutine::instance()->ReqCollectTownTech(); }
 
-void AcademyUI::OnClickBackButton() { ui::UIManager::instance()->ClosePopup(ui::PopupType::Academy); }
+void AcademyUI::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::Academy);
+}
 
 }  // namespace town

@@ -90,8 +90,8 @@ std::string TechName(TechnologyType type) {
 }
 
 std::string TechnologyEffectValueString(const TechData& row, const TechData& next) {
-  const auto effect = row.EffectTypeID != nDataTables::EffectTypeID{} ? row.EffectTypeID
-                                                                       : next.EffectTypeID;
+  const auto effect =
+      row.EffectTypeID != nDataTables::EffectTypeID{} ? row.EffectTypeID : next.EffectTypeID;
   return rules::GameUtils::GetEffectValueString(effect, row.IncreaseTechEffectValue);
 }
 
