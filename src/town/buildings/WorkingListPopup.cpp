@@ -10,13 +10,16 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/BuildingRules.h"
 #include "rules/IconWidgets.h"
 #include "rules/TimeUtils.h"
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
+#include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
 #include "tables/groups/WorkingListTable.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
@@ -126,6 +129,19 @@ class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
   void OnUpdateResearchTownTechTimer(const pc::BuildingObj&, int64_t remain, float p) override {
     With([&](WorkingListItem& s) { s.OnProgress(Kind::Research, 30025, remain, p); });
   }
+  void OnStartUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnFinishUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnCancelUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data&) override { Refresh(); }
+  void OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
+                                 float p) override {
+    With([&](WorkingListItem& s) {
+      if (s.curBuildingObj && s.curBuildingObj->Pos == info.BuildingPos)
+        s.OnProgress(Kind::Training, 30021, remain, p);
+    });
+  }
+  void OnStartUnitTreatmentTimer() override { Refresh(); }
+  void OnNotiBattleWorkShopCraftingStart() override { Refresh(); }
   void OnFinishUnitTreatmentTimer() override { Refresh(); }
   void OnCancelUnitTreatmentTimer() override { Refresh(); }
   void OnCollectedTreatedTroop() override { Refresh(); }
@@ -377,15 +393,60 @@ void WorkingListItem::UpdatePart_Research() {
                   [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
 }
 
+void WorkingListItem::SetTrainingTargetIcon() {
+  rules::GameUtils::SetSprite(targetSprite.Get(), "UIActionIcon", BarrackIcon());
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) return;
+  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
+    if (info.BuildingPos != curBuildingObj->Pos || !info.Unit) continue;
+    const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(
+        static_cast<nDataTables::UnitType>(info.Unit->Type));
+    if (d) targetLabel->SetText(text::QorLocal::Format("String_Name_Unit", d->Unit_Namestring_IDX));
+    return;
+  }
+}
+
+std::string WorkingListItem::BarrackIcon() const {
+  switch (static_cast<BuildingType>(curBuildingObj->Type)) {
+    case BuildingType::BT_FootmanBarrack:
+      return "icon_FootmanBarrack";
+    case BuildingType::BT_ArcheryBarrack:
+      return "icon_ArcheryBarrack";
+    case BuildingType::BT_RiderBarrack:
+      return "icon_RiderBarrack";
+    case BuildingType::BT_SiegeBarrack:
+      return "icon_SiegeBarrack";
+    default:
+      return {};
+  }
+}
+
 void WorkingListItem::UpdatePart_Training() {
   Setparts_AllOff();
   if (!curBuildingObj) return;
   const auto type = static_cast<BuildingType>(curBuildingObj->Type);
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_None)) {
+  rules::GameUtils::SetSprite(waitSprite.Get(), "UIActionIcon", BarrackIcon());
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
     Waiting(30013, 30017, [type] { OpenAfterCheck(ui::PopupType::UnitTraining, type); });
     return;
   }
-  // The running and finished training rows wait for the training hooks' own layout.
+  const bool done = Is(state, BuildingState::BuildingState_TrainingDone);
+  if (!done && !Is(state, BuildingState::BuildingState_Training)) return;
+  basicPart->SetActive(true);
+  SetTrainingTargetIcon();
+  const int32_t pos = curBuildingObj->Pos;
+  if (done) {
+    Done(30030, [pos] { GameRoutine::instance()->ReqCollectTrainedUnit(pos); });
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([pos] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTraining, pos,
+                  [pos] { GameRoutine::instance()->ReqFinishTrainingInPos(pos); });
+  });
+  SetAccelBtnPart(Text(50005),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
 }
 
 void WorkingListItem::UpdatePart_Crafting() {
@@ -395,9 +456,45 @@ void WorkingListItem::UpdatePart_Crafting() {
     return;
   }
   Setparts_AllOff();
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_None))
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
     Waiting(30013, 30015,
             [] { OpenAfterCheck(ui::PopupType::DefenseWeapon, BuildingType::BT_BattleWorkshop); });
+    return;
+  }
+  const bool done = Is(state, BuildingState::BuildingState_CraftingDone);
+  if (!done && !Is(state, BuildingState::BuildingState_CraftingDefenseWeapon)) return;
+  const auto& t = core::GameData::MyTownInfo;
+  const pc::DefenseWeaponObj* weapon =
+      t && t->DefenseWeaponCraftInfo_data && t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo
+          ? t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo->CraftDefenseWeapon.get()
+          : nullptr;
+  auto showWeapon = [&] {
+    if (!weapon) return;
+    for (const auto& row :
+         datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+      if (static_cast<uint16_t>(row.DefenseWeaponType) != weapon->Type) continue;
+      rules::GameUtils::SetSprite(targetSprite.Get(), "UIUnit", row.DefenseWeaponImage_File);
+      targetLabel->SetText(
+          text::QorLocal::Format("String_Name_DefenseWeapon", row.DefenseWeapon_Namestring_IDX));
+      return;
+    }
+  };
+  basicPart->SetActive(true);
+  if (done) {
+    if (!weapon) return;
+    showWeapon();
+    Done(30028, [] { GameRoutine::instance()->ReqCollectDefenseWeapon(); });
+    return;
+  }
+  showWeapon();
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
+                  [] { GameRoutine::instance()->ReqFinishCraftDefenseWeapon(); });
+  });
+  SetAccelBtnPart(Text(50007),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
 }
 
 void WorkingListItem::UpdatePart_Treatment() {
@@ -407,13 +504,41 @@ void WorkingListItem::UpdatePart_Treatment() {
     return;
   }
   Setparts_AllOff();
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_None)) {
-    const auto& t = core::GameData::MyTownInfo;
+  const auto& t = core::GameData::MyTownInfo;
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
     Waiting(30034, 30016,
             [] { OpenAfterCheck(ui::PopupType::Hospital, BuildingType::BT_Hospital); });
     waitLabel->SetText(text::QorLocal::Format(
         kSheet, 30034, t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0}));
+    return;
   }
+  const bool done = Is(state, BuildingState::BuildingState_TreatmentInjuredDone);
+  if (!done && !Is(state, BuildingState::BuildingState_TreatmentInjured)) return;
+  int32_t treating = 0;
+  if (t) {
+    for (const pc::UnitObj& u : t->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
+      treating += u.Count;
+  }
+  basicPart->SetActive(true);
+  targetSprite->SetSpriteName("CureAcc");
+  targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
+  if (done) {
+    Done(30031, [] { GameRoutine::instance()->ReqCollectTreatedTroop(); });
+    return;
+  }
+  if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_Treat)) {
+    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
+    SetWorkNoti(true);
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTreatment, 0,
+                  [] { GameRoutine::instance()->ReqFinishTreatment(); });
+  });
+  SetAccelBtnPart(Text(50006),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
 }
 
 void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progressValue) {

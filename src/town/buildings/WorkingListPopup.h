@@ -70,6 +70,7 @@ class WorkingListItem : public widgets::View {
   void UpdatePart_Construct();
   void UpdatePart_Research();
   void UpdatePart_Training();
+  void SetTrainingTargetIcon();
   void UpdatePart_Crafting();
   void UpdatePart_Treatment();
   // Timer steps, forwarded by the row's observer.
@@ -83,6 +84,7 @@ class WorkingListItem : public widgets::View {
  private:
   void Waiting(int key, int btnKey, Callback open);
   void Done(int btnKey, Callback collect);
+  std::string BarrackIcon() const;
 };
 
 class WorkingListTitleItem : public widgets::View {
