@@ -699,12 +699,22 @@ void WorkingListPopup::SetShortcutList() {
     const bool usable =
         row.BuildingType == BuildingType::BT_None || (t && t->GetBuildingObj(row.BuildingType));
     GetEngine().CreateObject("Lock", item)->SetActive(!usable);
+    auto* icon = GetEngine().CreateObject("Icon", item)->AddComponent<widgets::UISprite>();
+    icon->SetSpriteName(row.WorkingListSpritename);
     auto* label = GetEngine().CreateObject("Label", item)->AddComponent<widgets::UILabel>();
     label->SetText(text::QorLocal::Format("String_Name_WorkingList", row.WorkingListNameStringKey));
     const auto popup = base::ParseEnum<ui::PopupType>(row.PopupType).value_or(ui::PopupType::None);
     const auto building = row.BuildingType;
-    const bool academy = row.WorkingListType == nDataTables::WorkingListType::WLT_Academy;
-    widgets::EventDelegate::Set(button->onClick, [popup, building, academy] {
+    using WLT = nDataTables::WorkingListType;
+    const bool academy = row.WorkingListType == WLT::WLT_Academy;
+    // the drill ground and the town buffs need no building check
+    const bool direct =
+        row.WorkingListType == WLT::WLT_Drillground || row.WorkingListType == WLT::WLT_TownBuff;
+    widgets::EventDelegate::Set(button->onClick, [popup, building, academy, direct] {
+      if (direct) {
+        ui::UIManager::instance()->MakePopup(popup);
+        return;
+      }
       const auto& town = core::GameData::MyTownInfo;
       const pc::BuildingObj* a = town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
       if (academy && a && Is(a->State, BuildingState::BuildingState_ResearchDone))

@@ -128,7 +128,7 @@ class WorkingListPopup : public ui::PopupController {
   void SetShortcutList();
   void switchToggleMenu();
   void ListReposition() {}
-  void OnClickBackButton();
+  void OnClickBackButton() override;
   void OnClickCloseButton();
 
  protected:

@@ -65,7 +65,7 @@ class AcademyReserchInfoUI : public ui::PopupController {
   void SelectResearchTownTechBtn();
   void SelectResearchTownTechImmediatelyBtn();
   void OnClickOpenDetailPopupButton();
-  void OnClickBackButton();
+  void OnClickBackButton() override;
   void OnClickCloseAllButton();
   void StartResearchTownTech();
   void StartResearchTownTechWithGoldCoin();
@@ -109,7 +109,7 @@ class AcademyReserchInProgressUI : public ui::PopupController {
   void SelectFinishReserchBtn();
   void SelectUseBoostItemBtn();
   void SelectCollectTownTech();
-  void OnClickBackButton();
+  void OnClickBackButton() override;
   static void GoldCoinBoostResearchTownTechInProgress();
 
  protected:
@@ -131,7 +131,7 @@ class AcademyReserchMaxUI : public ui::PopupController {
 
   void SetData(const TechData& curData);
   void InitUI();
-  void OnClickBackButton();
+  void OnClickBackButton() override;
 
  protected:
   void Awake() override;

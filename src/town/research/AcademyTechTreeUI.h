@@ -85,7 +85,7 @@ class AcademyTechTreeUI : public ui::PopupController {
   void InitUI();
   void MoveScrollToTechTarget(engine::Object* _target, bool _setPointObj);
   void SetTechProgressLabel();
-  void OnClickBackButton();
+  void OnClickBackButton() override;
   void OnClickCloseAllButton();
 
  protected:

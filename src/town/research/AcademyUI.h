@@ -67,7 +67,7 @@ class AcademyUI : public ui::PopupController {
   void OnClickImmediateButton();
   void OnClickUseBoostItemButton();
   void OnClickCollectButton();
-  void OnClickBackButton();
+  void OnClickBackButton() override;
 
  protected:
   void Awake() override;

@@ -109,6 +109,9 @@ TEST_F(WorkingListTest, WorkSlotsShowInSlotOrderAndTheAcademyShortcutCollectsFir
   };
   EXPECT_EQ(sprite(1), "icon_buildhammer");
   EXPECT_EQ(sprite(2), "icon_buildhammer2");
+  // shortcuts in table order; one whose building the town lacks shows the lock
+  EXPECT_TRUE(Shown(list, "Shortcuts/2/Lock"));   // hospital
+  EXPECT_FALSE(Shown(list, "Shortcuts/3/Lock"));  // academy
   // a finished research: its row offers the collect
   EXPECT_EQ(Text(list, "Left/3/Items/1/Btn/Button/Label"), "Collect");
   Tap(list->Find("Left/3/Items/1/Btn/Button"));
