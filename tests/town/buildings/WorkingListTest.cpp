@@ -118,5 +118,17 @@ TEST_F(WorkingListTest, WorkSlotsShowInSlotOrderAndTheAcademyShortcutCollectsFir
   EXPECT_EQ(Sent(pc::CommandID::CollectTownTech), 1u);
 }
 
+TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
+  SetHammers({Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
+                     TownBuildHammerWorkState::TBHWS_Idle, 0, 0, /*active=*/false)});
+  engine::Object* list = OpenList();
+  EXPECT_EQ(Text(list, "Left/2/Items/1/Wait/Label"), "The rental has run out.");
+  EXPECT_FALSE(On(list, "Left/2/Toggle"));  // a waiting row leaves the section folded
+  Tap(list->Find("Left/2/Items/1/Btn/Button"));
+  engine::Object* pay = ui_->GetPopupObj(ui::PopupType::UseGoldCoin);
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(Text(pay, "GoldCoin"), "100");
+}
+
 }  // namespace
 }  // namespace town::testing
