@@ -5,6 +5,7 @@
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"
 #include "town/buildings/TownScreenPopups.h"
+#include "town/research/ResearchPopups.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/UIManager.h"
 
@@ -16,6 +17,7 @@ void RegisterTownPopups() {
   ui::UIManager::RegisterPopupController<ReplacePeriodPopup>(ui::PopupType::ReplacePeriod);
   RegisterTroopPopups();
   RegisterTownScreenPopups();
+  RegisterResearchPopups();
   routine::TownMoveHooks& hooks = routine::GetTownMoveHooks();
   hooks.onBuildingMove = &OnBuildingMove;
   hooks.closeBuildingMovePopup = [] {

@@ -7,6 +7,7 @@
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/DetailInfoPopup.h"
 #include "town/buildings/ResourcesInfoPopup.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/UIManager.h"
 
 namespace town {
@@ -23,6 +24,7 @@ void RegisterBuildingPopups() {
   UIManager::RegisterPopupController<DetailInfoPopup>(PopupType::BuildingDetailInfo);
   UIManager::RegisterPopupController<DetailInfoPopup>(PopupType::EffectDetailInfo);
   UIManager::RegisterPopupController<ResourcesInfoPopup>(PopupType::ResourcesInfo);
+  UIManager::RegisterPopupController<WorkingListPopup>(PopupType::WorkingList);
 }
 
 }  // namespace town

@@ -8,6 +8,8 @@
 #include "tables/groups/TechnologyTable.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
+#include "town/research/AcademyTechTreeUI.h"
+#include "town/research/ResearchCommon.h"
 #include "town/troops/DrillGroundInfoUI.h"
 #include "town/troops/DrillGroundPresetUI.h"
 #include "town/troops/HospitalPopupUI.h"
@@ -79,10 +81,11 @@ void OpenAcademyFor(nDataTables::TechnologyType tech, const std::string& noAcade
     TroopHub::Get().Notify(noAcademyNotice);
     return;
   }
-  (void)tech;  // the tree opens at the technology's category once it is a screen of its own
-  TroopHub::Get().MakePopupAbleCheck(nDataTables::BuildingType::BT_Academy, [] {
-    ui::UIManager::instance()->MakePopup(PopupType::AcademyTechTree);
-  });
+  const auto* attr = research::TechAttribute(tech);
+  if (!attr) return;
+  const auto category = attr->TechnologyCategoryType;
+  TroopHub::Get().MakePopupAbleCheck(nDataTables::BuildingType::BT_Academy,
+                                     [category, tech] { OpenAcademyTechTree(category, tech); });
 }
 
 void OpenBoostItems(ui::PopupType type) { ui::UIManager::instance()->MakePopup(type); }

@@ -1,0 +1,738 @@
+#include "town/buildings/WorkingListPopup.h"
+
+#include <algorithm>
+
+#include "base/Enum.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/Hub.h"
+#include "core/services/Services.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/BuildingRules.h"
+#include "rules/IconWidgets.h"
+#include "rules/TimeUtils.h"
+#include "rules/WorkTimes.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/ItemTable.h"
+#include "tables/groups/UnitTable.h"
+#include "tables/groups/WorkingListTable.h"
+#include "text/QorLocal.h"
+#include "town/buildings/BuildingsCommon.h"
+#include "town/research/ResearchCommon.h"
+#include "town/troops/ScreenBinding.h"
+#include "town/troops/TroopHub.h"
+#include "ui/UseGoldCoinUI.h"
+
+namespace town {
+
+namespace pc = packet_client2continent;
+using nDataTables::BuildingState;
+using nDataTables::BuildingType;
+using nDataTables::WorkinglistNotiCountType;
+using routine::GameRoutine;
+using Kind = WorkingListPopupType;
+
+namespace {
+
+constexpr const char* kSheet = "String_UI_WorkingList";
+
+std::string Text(int key) { return text::QorLocal::Format(kSheet, key); }
+
+bool Is(uint16_t state, BuildingState s) { return state == static_cast<uint16_t>(s); }
+
+struct Section {
+  Kind kind;
+  const char* icon;
+  int title;
+  std::vector<BuildingType> buildings;
+  std::vector<WorkinglistNotiCountType> counts;
+};
+
+const std::vector<Section>& Sections() {
+  using W = WorkinglistNotiCountType;
+  static const std::vector<Section> s = {
+      {Kind::Troop, "TroopSupport", 30004, {}, {}},
+      {Kind::Construct,
+       "icon_buildhammer",
+       30005,
+       {},
+       {W::AllianceHelp_PermanentHammer, W::FreeBuild_PermanentHammer, W::AllianceHelp_PeriodHammer,
+        W::FreeBuild_PeriodHammer}},
+      {Kind::Training,
+       "Train",
+       30007,
+       {BuildingType::BT_FootmanBarrack, BuildingType::BT_ArcheryBarrack,
+        BuildingType::BT_RiderBarrack, BuildingType::BT_SiegeBarrack},
+       {W::Collect_FootmanBarrack, W::Collect_ArcheryBarrack, W::Collect_RiderBarrack,
+        W::Collect_SiegeBarrack}},
+      {Kind::Crafting, "Craft", 30009, {BuildingType::BT_BattleWorkshop}, {W::Collect_Trap}},
+      {Kind::Treatment, "Cure", 30008, {BuildingType::BT_Hospital}, {W::AllianceHelp_Treatment}},
+      {Kind::Research,
+       "Research",
+       30006,
+       {BuildingType::BT_Academy},
+       {W::AllianceHelp_Research, W::Collect_Technology}},
+  };
+  return s;
+}
+
+const Section* SectionOf(Kind k) {
+  for (const Section& s : Sections()) {
+    if (s.kind == k) return &s;
+  }
+  return nullptr;
+}
+
+std::vector<pc::BuildingObj>* TownBuildings() {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyBuildingInfo_data || !t->MyBuildingInfo_data->Buildings) return nullptr;
+  return &*t->MyBuildingInfo_data->Buildings;
+}
+
+void OpenAfterCheck(ui::PopupType popup, BuildingType type) {
+  ui::UIManager::instance()->MakePopup_AfterBuildingCheck(popup, type);
+}
+
+void OpenGoldTimer(ui::UseGoldCoinUI::eTimerType type, int32_t pos, core::voidDelegate ok) {
+  if (auto* p = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
+    p->SetData(type, pos, std::move(ok));
+}
+
+void CloseGold() { ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin); }
+
+bool HelpAllowed(nDataTables::AllianceHelpType type) {
+  auto* hub = core::services::Get<core::services::Hub>();
+  return hub && hub->CheckAllowedRequestAllianceHelp(type);
+}
+
+class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
+ public:
+  void OnStartHammerTimer(const pc::HammerObj& h) override { IfHammer(h); }
+  void OnFinishHammerTimer(const pc::HammerObj& h, const pc::BuildingObj&, bool) override {
+    IfHammer(h);
+  }
+  void OnCancelHammerTimer(const pc::HammerObj& h) override { IfHammer(h); }
+  void OnUpdateHammerTimer(const pc::HammerObj& h, int64_t, int64_t, int64_t remain,
+                           float p) override {
+    With([&](WorkingListItem& s) { s.OnHammerStep(h, remain, p); });
+  }
+  void OnExtendPeriodHammer() override { Refresh(); }
+  void OnStartResearchTownTechTimer(const pc::BuildingObj&) override { Refresh(); }
+  void OnFinishResearchTownTechTimer(const pc::BuildingObj&) override { Refresh(); }
+  void OnCancelResearchTownTechTimer(const pc::BuildingObj&) override { Refresh(); }
+  void OnCollectedTownTech(const pc::BuildingObj&) override { Refresh(); }
+  void OnUpdateResearchTownTechTimer(const pc::BuildingObj&, int64_t remain, float p) override {
+    With([&](WorkingListItem& s) { s.OnProgress(Kind::Research, 30025, remain, p); });
+  }
+  void OnStartUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnFinishUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnCancelUnitTrainingTimer(const pc::TownTrainingInfo&) override { Refresh(); }
+  void OnCollectedUnitTrainining(const pc::RspCollectTrainedUnit_data&) override { Refresh(); }
+  void OnUpdateUnitTrainingTimer(const pc::TownTrainingInfo& info, int64_t remain,
+                                 float p) override {
+    With([&](WorkingListItem& s) {
+      if (s.curBuildingObj && s.curBuildingObj->Pos == info.BuildingPos)
+        s.OnProgress(Kind::Training, 30021, remain, p);
+    });
+  }
+  void OnStartUnitTreatmentTimer() override { Refresh(); }
+  void OnNotiBattleWorkShopCraftingStart() override { Refresh(); }
+  void OnFinishUnitTreatmentTimer() override { Refresh(); }
+  void OnCancelUnitTreatmentTimer() override { Refresh(); }
+  void OnCollectedTreatedTroop() override { Refresh(); }
+  void OnUpdateMyWaitTreatmentTroop() override { Refresh(); }
+  void OnUpdateUnitTreatmentTimer(int64_t, int64_t, int64_t remain, float p) override {
+    With([&](WorkingListItem& s) { s.OnProgress(Kind::Treatment, 30026, remain, p); });
+  }
+  void OnNotiBattleWorkShopCraftDone() override { Refresh(); }
+  void OnCollectedDefenseWeapon() override { Refresh(); }
+  void OnNotiBattleWorkShopCrafting(int64_t remain, float p) override {
+    With([&](WorkingListItem& s) { s.OnProgress(Kind::Crafting, 30022, remain, p); });
+  }
+  void OnMyMarchList() override { Refresh(); }
+
+ private:
+  void Refresh() {
+    With([](WorkingListItem& s) { s.SetParts(); });
+  }
+  void IfHammer(const pc::HammerObj& h) {
+    With([&](WorkingListItem& s) {
+      if (s.curHammerObj && s.curHammerObj->Type == h.Type) s.SetParts();
+    });
+  }
+};
+
+class WorkingListTitleObserver : public ScreenObserver<WorkingListTitleItem> {
+ public:
+  void OnChangeWorkingListCount() override {
+    With([](WorkingListTitleItem& s) { s.OnChangeWorkingListCount(); });
+  }
+};
+
+}  // namespace
+
+// ---- Row -------------------------------------------------------------------------------------
+
+void WorkingListItem::Awake() {
+  View::Awake();
+  if (!GetObject().GetComponent<WorkingListItemObserver>())
+    GetObject().AddComponent<WorkingListItemObserver>();
+}
+
+void WorkingListItem::SetData(Kind _type, pc::BuildingObj& buidingObj) {
+  curWorkingType = _type;
+  curBuildingObj = &buidingObj;
+  SetParts();
+}
+
+void WorkingListItem::SetData(Kind _type, pc::HammerObj& hammerObj) {
+  curWorkingType = _type;
+  curHammerObj = &hammerObj;
+  SetParts();
+}
+
+void WorkingListItem::SetData_empty(const std::string& emptyStr) {
+  curWorkingType = Kind::None;
+  SetParts_EmptyString(emptyStr);
+  isWaitingItem = true;
+}
+
+void WorkingListItem::SetParts() {
+  isWaitingItem = false;
+  switch (curWorkingType) {
+    case Kind::Construct:
+      return UpdatePart_Construct();
+    case Kind::Research:
+      return UpdatePart_Research();
+    case Kind::Training:
+      return UpdatePart_Training();
+    case Kind::Crafting:
+      return UpdatePart_Crafting();
+    case Kind::Treatment:
+      return UpdatePart_Treatment();
+    default:
+      // an empty row keeps its placeholder text and its waiting flag
+      if (curWorkingType == Kind::None) isWaitingItem = emptyLabelPart->GetObject().ActiveSelf();
+      return;
+  }
+}
+
+void WorkingListItem::SetParts_EmptyString(const std::string& msg) {
+  Setparts_AllOff();
+  emptyLabelPart->GetObject().SetActive(true);
+  emptyLabelPart->SetText(msg);
+}
+
+void WorkingListItem::Setparts_AllOff() {
+  emptyLabelPart->GetObject().SetActive(false);
+  for (engine::Object* o : {basicPart.Get(), btnPart.Get(), immediAccelPart.Get(), waitPart.Get()})
+    o->SetActive(false);
+}
+
+void WorkingListItem::SetBtnPart(bool isRed, const std::string& btnStr, Callback btnEvent) {
+  btnNotiObj->SetActive(false);
+  btnPart->SetActive(true);
+  btnSprite->SetSpriteName(isRed ? "button_blue" : "button_gold");
+  btn->SetNormalSprite(btnSprite->SpriteName());
+  btnIconLabel->GetObject().SetActive(true);
+  btnIconLabel->SetText(btnStr);
+  widgets::EventDelegate::Set(btn->onClick, std::move(btnEvent));
+}
+
+void WorkingListItem::SetWorkNoti(bool isNoti) { btnNotiObj->SetActive(isNoti); }
+
+void WorkingListItem::SetImmediateBtnPart(Callback btnEvent) {
+  immediIconLabel->SetText(Text(50001));
+  widgets::EventDelegate::Set(immediBtn->onClick, std::move(btnEvent));
+}
+
+void WorkingListItem::SetAccelBtnPart(const std::string& btnStr, Callback btnEvent) {
+  accellIconLabel->SetText(btnStr);
+  widgets::EventDelegate::Set(accelBtn->onClick, std::move(btnEvent));
+}
+
+void WorkingListItem::Waiting(int key, int btnKey, Callback open) {
+  waitPart->SetActive(true);
+  waitLabel->SetText(Text(key));
+  SetBtnPart(true, Text(btnKey), std::move(open));
+  isWaitingItem = true;
+}
+
+void WorkingListItem::Done(int btnKey, Callback collect) {
+  basicPart->SetActive(true);
+  progress->SetValue(1.f);
+  progressLabel->SetText(rules::GameUtils::GetTimeTextUseSec(int64_t{0}));
+  SetBtnPart(false, Text(btnKey), std::move(collect));
+  SetWorkNoti(true);
+}
+
+void WorkingListItem::UpdatePart_Construct() {
+  Setparts_AllOff();
+  if (!curHammerObj) return;
+  const pc::HammerObj& h = *curHammerObj;
+  using nDataTables::BuildHammerType;
+  using nDataTables::TownBuildHammerWorkState;
+  const bool period = h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Period);
+  if (!h.IsActive) {
+    waitSprite->SetSpriteName("icon_buildhammer2");
+    Waiting(30037, 30038, [] {
+      if (auto* p =
+              ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
+        p->SetData(Text(30039), buildings::HammerItemGoldCoin(), [] {
+          GameRoutine::instance()->ReqExtendPeriodHammerByGoldCoin();
+          CloseGold();
+        });
+    });
+    return;
+  }
+  if (h.State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Idle)) {
+    waitSprite->SetSpriteName(h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Permanent)
+                                  ? "icon_buildhammer"
+                              : period ? "icon_buildhammer2"
+                                       : "");
+    Waiting(30013, 30019, [] {
+      auto* ui = ui::UIManager::instance();
+      if (ui->GetCurGameState() != ui::GameState::MyTown) {
+        ui->ChangeGameState(ui::GameStateChangeType::Switch);
+        return;
+      }
+      ui->CloseAllPopup();
+    });
+    return;
+  }
+  const bool upgrading =
+      h.State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Upgrading);
+  if (!upgrading && h.State != static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Demolishing))
+    return;
+  const auto& t = core::GameData::MyTownInfo;
+  pc::BuildingObj* building = t ? t->GetBuildingObjAt(h.BuildingPos) : nullptr;
+  basicPart->SetActive(true);
+  if (building) {
+    buildings::SetBuildingIcon(targetSprite.Get(), static_cast<BuildingType>(building->Type));
+    targetLabel->SetText(buildings::BuildingName(static_cast<BuildingType>(building->Type)));
+  }
+  const int64_t window =
+      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * 1'000'000'000LL;
+  const int64_t now = buildings::ServerTick();
+  const pc::HammerObj slot = h;
+  if (h.EndTick - window < now && now < h.EndTick) {
+    SetBtnPart(false, Text(30040),
+               [slot] { GameRoutine::instance()->ReqFinishHammerTaskFree(slot); });
+    SetWorkNoti(true);
+    return;
+  }
+  const auto help = h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Permanent)
+                        ? nDataTables::AllianceHelpType::ALHT_Hammer0
+                    : period ? nDataTables::AllianceHelpType::ALHT_Hammer1
+                             : nDataTables::AllianceHelpType::ALHT_None;
+  if (upgrading && HelpAllowed(help)) {
+    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
+    SetWorkNoti(true);
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  const int32_t pos = upgrading ? h.BuildingPos : (building ? building->Pos : h.BuildingPos);
+  SetImmediateBtnPart([upgrading, pos] {
+    OpenGoldTimer(upgrading ? ui::UseGoldCoinUI::eTimerType::BuildBuilding
+                            : ui::UseGoldCoinUI::eTimerType::BuildDestroing,
+                  pos, [pos] {
+                    for (const pc::HammerObj& hh : *buildings::Hammers()) {
+                      if (hh.BuildingPos == pos) {
+                        GameRoutine::instance()->ReqFinishHammerTask(hh);
+                        break;
+                      }
+                    }
+                    CloseGold();
+                  });
+  });
+  SetAccelBtnPart(Text(upgrading ? 50002 : 50003),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+}
+
+void WorkingListItem::UpdatePart_Research() {
+  if (!curBuildingObj) return;
+  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
+    GetEngine().Destroy(&GetObject());
+    return;
+  }
+  Setparts_AllOff();
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
+    Waiting(30013, 30018, [] { OpenAfterCheck(ui::PopupType::Academy, BuildingType::BT_Academy); });
+    return;
+  }
+  const bool done = Is(state, BuildingState::BuildingState_ResearchDone);
+  if (!done && !Is(state, BuildingState::BuildingState_Research)) return;
+  basicPart->SetActive(true);
+  if (const auto* attr = research::TechAttribute(research::ResearchTech())) {
+    rules::GameUtils::SetTechIconSprite(targetSprite.Get(), attr->IconName);
+    targetLabel->SetText(text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
+  }
+  if (done) {
+    Done(30032, [] { GameRoutine::instance()->ReqCollectTownTech(); });
+    return;
+  }
+  if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_TownTech)) {
+    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
+    SetWorkNoti(true);
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([] {
+    if (auto* p =
+            ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
+      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech,
+                 [] { GameRoutine::instance()->ReqFinishResearchTownTechInProgress(); });
+  });
+  SetAccelBtnPart(Text(50004),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+}
+
+void WorkingListItem::SetTrainingTargetIcon() {
+  rules::GameUtils::SetSprite(targetSprite.Get(), "UIActionIcon", BarrackIcon());
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) return;
+  for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
+    if (info.BuildingPos != curBuildingObj->Pos || !info.Unit) continue;
+    const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(
+        static_cast<nDataTables::UnitType>(info.Unit->Type));
+    if (d) targetLabel->SetText(text::QorLocal::Format("String_Name_Unit", d->Unit_Namestring_IDX));
+    return;
+  }
+}
+
+std::string WorkingListItem::BarrackIcon() const {
+  switch (static_cast<BuildingType>(curBuildingObj->Type)) {
+    case BuildingType::BT_FootmanBarrack:
+      return "icon_FootmanBarrack";
+    case BuildingType::BT_ArcheryBarrack:
+      return "icon_ArcheryBarrack";
+    case BuildingType::BT_RiderBarrack:
+      return "icon_RiderBarrack";
+    case BuildingType::BT_SiegeBarrack:
+      return "icon_SiegeBarrack";
+    default:
+      return {};
+  }
+}
+
+void WorkingListItem::UpdatePart_Training() {
+  Setparts_AllOff();
+  if (!curBuildingObj) return;
+  const auto type = static_cast<BuildingType>(curBuildingObj->Type);
+  rules::GameUtils::SetSprite(waitSprite.Get(), "UIActionIcon", BarrackIcon());
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
+    Waiting(30013, 30017, [type] { OpenAfterCheck(ui::PopupType::UnitTraining, type); });
+    return;
+  }
+  const bool done = Is(state, BuildingState::BuildingState_TrainingDone);
+  if (!done && !Is(state, BuildingState::BuildingState_Training)) return;
+  basicPart->SetActive(true);
+  SetTrainingTargetIcon();
+  const int32_t pos = curBuildingObj->Pos;
+  if (done) {
+    Done(30030, [pos] { GameRoutine::instance()->ReqCollectTrainedUnit(pos); });
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([pos] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTraining, pos,
+                  [pos] { GameRoutine::instance()->ReqFinishTrainingInPos(pos); });
+  });
+  SetAccelBtnPart(Text(50005),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+}
+
+void WorkingListItem::UpdatePart_Crafting() {
+  if (!curBuildingObj) return;
+  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
+    GetEngine().Destroy(&GetObject());
+    return;
+  }
+  Setparts_AllOff();
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
+    Waiting(30013, 30015,
+            [] { OpenAfterCheck(ui::PopupType::DefenseWeapon, BuildingType::BT_BattleWorkshop); });
+    return;
+  }
+  const bool done = Is(state, BuildingState::BuildingState_CraftingDone);
+  if (!done && !Is(state, BuildingState::BuildingState_CraftingDefenseWeapon)) return;
+  const auto& t = core::GameData::MyTownInfo;
+  const pc::DefenseWeaponObj* weapon =
+      t && t->DefenseWeaponCraftInfo_data && t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo
+          ? t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo->CraftDefenseWeapon.get()
+          : nullptr;
+  auto showWeapon = [&] {
+    if (!weapon) return;
+    for (const auto& row :
+         datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+      if (static_cast<uint16_t>(row.DefenseWeaponType) != weapon->Type) continue;
+      rules::GameUtils::SetSprite(targetSprite.Get(), "UIUnit", row.DefenseWeaponImage_File);
+      targetLabel->SetText(
+          text::QorLocal::Format("String_Name_DefenseWeapon", row.DefenseWeapon_Namestring_IDX));
+      return;
+    }
+  };
+  basicPart->SetActive(true);
+  if (done) {
+    if (!weapon) return;
+    showWeapon();
+    Done(30028, [] { GameRoutine::instance()->ReqCollectDefenseWeapon(); });
+    return;
+  }
+  showWeapon();
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
+                  [] { GameRoutine::instance()->ReqFinishCraftDefenseWeapon(); });
+  });
+  SetAccelBtnPart(Text(50007),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+}
+
+void WorkingListItem::UpdatePart_Treatment() {
+  if (!curBuildingObj) return;
+  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
+    GetEngine().Destroy(&GetObject());
+    return;
+  }
+  Setparts_AllOff();
+  const auto& t = core::GameData::MyTownInfo;
+  const uint16_t state = curBuildingObj->State;
+  if (Is(state, BuildingState::BuildingState_None)) {
+    Waiting(30034, 30016,
+            [] { OpenAfterCheck(ui::PopupType::Hospital, BuildingType::BT_Hospital); });
+    waitLabel->SetText(text::QorLocal::Format(
+        kSheet, 30034, t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0}));
+    return;
+  }
+  const bool done = Is(state, BuildingState::BuildingState_TreatmentInjuredDone);
+  if (!done && !Is(state, BuildingState::BuildingState_TreatmentInjured)) return;
+  int32_t treating = 0;
+  if (t) {
+    for (const pc::UnitObj& u : t->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
+      treating += u.Count;
+  }
+  basicPart->SetActive(true);
+  targetSprite->SetSpriteName("CureAcc");
+  targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
+  if (done) {
+    Done(30031, [] { GameRoutine::instance()->ReqCollectTreatedTroop(); });
+    return;
+  }
+  if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_Treat)) {
+    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
+    SetWorkNoti(true);
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart([] {
+    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTreatment, 0,
+                  [] { GameRoutine::instance()->ReqFinishTreatment(); });
+  });
+  SetAccelBtnPart(Text(50006),
+                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+}
+
+void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progressValue) {
+  if (curWorkingType != kind) return;
+  progress->SetValue(progressValue);
+  progressLabel->SetText(Text(key) + " " + rules::GameUtils::GetTimeTextUseNanoSec(remain));
+}
+
+void WorkingListItem::OnHammerStep(const pc::HammerObj& hammer, int64_t remain, float p) {
+  if (curWorkingType != Kind::Construct || !curHammerObj || curHammerObj->Type != hammer.Type)
+    return;
+  const int64_t window =
+      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * 1'000'000'000LL;
+  if (curHammerObj->EndTick - window < buildings::ServerTick()) SetParts();
+  using nDataTables::TownBuildHammerWorkState;
+  const int key =
+      curHammerObj->State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Upgrading)
+          ? 30023
+      : curHammerObj->State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Demolishing)
+          ? 30024
+          : 0;
+  progress->SetValue(p);
+  progressLabel->SetText((key ? Text(key) : std::string()) + " " +
+                         rules::GameUtils::GetTimeTextUseNanoSec(remain));
+}
+
+// ---- Section title ---------------------------------------------------------------------------
+
+WorkingListItem* WorkingListTitleItem::NewRow() {
+  return widgets::CreateView<WorkingListItem>(GetEngine(), "", itemsGrid.Get(),
+                                              std::to_string(++rows_));
+}
+
+bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepositon,
+                                   CallBack callBack_switchToggle) {
+  if (!GetObject().GetComponent<WorkingListTitleObserver>())
+    GetObject().AddComponent<WorkingListTitleObserver>();
+  curWorkingType = _workingType;
+  listRepositonCB = std::move(callback_ListRepositon);
+  switchMenuToggleCB = std::move(callBack_switchToggle);
+  checkCountTypes.clear();
+  rows_ = 0;
+  const Section* s = SectionOf(_workingType);
+  if (!s) return isPoldedTitle;
+  titleIconSprite->SetSpriteName(s->icon);
+  titleIconNameLabel->SetText(Text(s->title));
+  checkCountTypes = s->counts;
+  if (_workingType == Kind::Construct) {
+    if (auto* hammers = buildings::Hammers()) {
+      std::stable_sort(
+          hammers->begin(), hammers->end(),
+          [](const pc::HammerObj& a, const pc::HammerObj& b) { return a.Slot < b.Slot; });
+      for (pc::HammerObj& h : *hammers) NewRow()->SetData(Kind::Construct, h);
+    }
+  } else if (_workingType == Kind::Troop) {
+    // March rows wait for the march requests; the section shows its placeholder meanwhile.
+    NewRow()->SetData_empty(Text(10017));
+  } else {
+    bool any = false;
+    if (auto* list = TownBuildings()) {
+      for (BuildingType type : s->buildings) {
+        for (pc::BuildingObj& b : *list) {
+          if (b.Type != static_cast<uint16_t>(type) ||
+              Is(b.State, BuildingState::BuildingState_Upgrading) ||
+              Is(b.State, BuildingState::BuildingState_Demolishing) ||
+              Is(b.State, BuildingState::BuildingState_GateDamagedUpgrade))
+            continue;
+          NewRow()->SetData(_workingType, b);
+          any = true;
+          break;
+        }
+      }
+    }
+    if (!any)
+      NewRow()->SetData_empty(text::QorLocal::Format(
+          kSheet, 10012, rules::GameUtils::GetBuildingName(s->buildings[0])));
+  }
+  CheckEmptyTitle();
+  OnChangeWorkingListCount();
+  return isPoldedTitle;
+}
+
+void WorkingListTitleItem::CheckEmptyTitle() {
+  bool folded = true;
+  for (engine::Object* row : itemsGrid->Children()) {
+    if (row->IsDestroyed()) continue;
+    auto* item = row->GetComponent<WorkingListItem>();
+    if (item && !item->isWaitingItem) folded = false;
+  }
+  isPoldedTitle = folded;
+  listToggle->Set(!folded, false);
+}
+
+void WorkingListTitleItem::UpdateTitleItem() {
+  for (engine::Object* child : itemsGrid->Children()) GetEngine().Destroy(child);
+  SetData(curWorkingType, listRepositonCB, switchMenuToggleCB);
+  if (listRepositonCB) listRepositonCB();
+}
+
+void WorkingListTitleItem::OnChangeWorkingListCount() {
+  int sum = 0;
+  for (WorkinglistNotiCountType k : checkCountTypes) {
+    auto it = core::GameData::WorkingListCountList.find(k);
+    if (it != core::GameData::WorkingListCountList.end()) sum += it->second;
+  }
+  notiCountLabel->GetObject().SetActive(sum >= 1);
+  if (sum >= 1) notiCountLabel->SetText(std::to_string(sum));
+}
+
+// ---- Popup -----------------------------------------------------------------------------------
+
+void WorkingListPopup::Awake() {
+  PopupController::Awake();
+  BindClick(*this, BackButton.Get(), &WorkingListPopup::OnClickBackButton);
+  BindClick(*this, CloseButton.Get(), &WorkingListPopup::OnClickCloseButton);
+}
+
+void WorkingListPopup::Start() {
+  PopupController::Start();
+  leftMenuToggleBtn->Set(true, false);
+  rightMenuToggleBtn->Set(false, false);
+  SetListItem();
+  SetShortcutList();
+  if (!existWorkingItem) switchToggleMenu();
+}
+
+void WorkingListPopup::SetListItem() {
+  for (engine::Object* child : LeftList->Children()) GetEngine().Destroy(child);
+  for (Kind k : {Kind::Troop, Kind::Construct, Kind::Training, Kind::Crafting, Kind::Treatment,
+                 Kind::Research})
+    AddTitleItem(k);
+}
+
+void WorkingListPopup::AddTitleItem(Kind _type) {
+  if (_type == Kind::None) return;
+  auto* title = widgets::CreateView<WorkingListTitleItem>(GetEngine(), "", LeftList.Get(),
+                                                          std::to_string(static_cast<int>(_type)));
+  auto weak = WeakAs<WorkingListPopup>();
+  if (!title->SetData(
+          _type,
+          [weak] {
+            if (auto* s = weak.Get()) s->ListReposition();
+          },
+          [weak] {
+            if (auto* s = weak.Get()) s->switchToggleMenu();
+          }))
+    existWorkingItem = true;
+}
+
+void WorkingListPopup::SetShortcutList() {
+  const auto table = datatables::DataTables::instance().WorkingListTable();
+  if (!table) return;
+  const auto& t = core::GameData::MyTownInfo;
+  int n = 0;
+  for (const auto& row : table->WorkingList_Data) {
+    engine::Object* item = GetEngine().CreateObject(std::to_string(++n), shortcutGrid.Get());
+    auto* button = item->AddComponent<widgets::UIButton>();
+    const bool usable =
+        row.BuildingType == BuildingType::BT_None || (t && t->GetBuildingObj(row.BuildingType));
+    GetEngine().CreateObject("Lock", item)->SetActive(!usable);
+    auto* icon = GetEngine().CreateObject("Icon", item)->AddComponent<widgets::UISprite>();
+    icon->SetSpriteName(row.WorkingListSpritename);
+    auto* label = GetEngine().CreateObject("Label", item)->AddComponent<widgets::UILabel>();
+    label->SetText(text::QorLocal::Format("String_Name_WorkingList", row.WorkingListNameStringKey));
+    const auto popup = base::ParseEnum<ui::PopupType>(row.PopupType).value_or(ui::PopupType::None);
+    const auto building = row.BuildingType;
+    using WLT = nDataTables::WorkingListType;
+    const bool academy = row.WorkingListType == WLT::WLT_Academy;
+    // the drill ground and the town buffs need no building check
+    const bool direct =
+        row.WorkingListType == WLT::WLT_Drillground || row.WorkingListType == WLT::WLT_TownBuff;
+    widgets::EventDelegate::Set(button->onClick, [popup, building, academy, direct] {
+      if (direct) {
+        ui::UIManager::instance()->MakePopup(popup);
+        return;
+      }
+      const auto& town = core::GameData::MyTownInfo;
+      const pc::BuildingObj* a = town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
+      if (academy && a && Is(a->State, BuildingState::BuildingState_ResearchDone))
+        GameRoutine::instance()->ReqCollectTownTech();
+      OpenAfterCheck(popup, building);
+    });
+  }
+}
+
+void WorkingListPopup::switchToggleMenu() {
+  leftMenuToggleBtn->Set(!leftMenuToggleBtn->Value(), false);
+  rightMenuToggleBtn->Set(!rightMenuToggleBtn->Value(), false);
+}
+
+void WorkingListPopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WorkingList);
+}
+
+void WorkingListPopup::OnClickCloseButton() { ui::UIManager::instance()->CloseAllPopup(); }
+
+}  // namespace town

@@ -1,0 +1,139 @@
+// The working list (PopupType::WorkingList): the work page, six folding sections (marches,
+// work slots, training, crafting, treatment, research) of one row per work item, and the
+// shortcut page of the town's facilities from the working-list table.
+//
+//   ui->MakePopup(ui::PopupType::WorkingList);   // "Left/<kind>/Items/<n>", "Shortcuts/<n>"
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/CoreRecords.h"
+#include "tables/enums/TownEnums.h"
+#include "ui/UIManager.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace town {
+
+enum class WorkingListPopupType : int32_t {
+  None = 0,
+  Troop = 1,
+  Construct = 2,
+  Research = 3,
+  Training = 4,
+  Crafting = 5,
+  Treatment = 6
+};
+
+class WorkingListItem : public widgets::View {
+ public:
+  using Callback = std::function<void()>;
+  widgets::Part<widgets::UILabel> emptyLabelPart{this, "Empty"};
+  widgets::Part<engine::Object> basicPart{this, "Basic"};
+  widgets::Part<widgets::UISprite> targetSprite{this, "Basic/Target"};
+  widgets::Part<widgets::UILabel> targetLabel{this, "Basic/TargetLabel"};
+  widgets::Part<widgets::UIProgressBar> progress{this, "Basic/Progress"};
+  widgets::Part<widgets::UILabel> progressLabel{this, "Basic/Progress/Label"};
+  widgets::Part<engine::Object> btnPart{this, "Btn"};
+  widgets::Part<widgets::UIButton> btn{this, "Btn/Button"};
+  widgets::Part<widgets::UISprite> btnSprite{this, "Btn/Button/Sprite"};
+  widgets::Part<widgets::UILabel> btnIconLabel{this, "Btn/Button/Label"};
+  widgets::Part<engine::Object> btnNotiObj{this, "Btn/Button/Noti"};
+  widgets::Part<engine::Object> immediAccelPart{this, "Pair"};
+  widgets::Part<widgets::UIButton> immediBtn{this, "Pair/Immediate"};
+  widgets::Part<widgets::UILabel> immediIconLabel{this, "Pair/Immediate/Label"};
+  widgets::Part<widgets::UIButton> accelBtn{this, "Pair/Accel"};
+  widgets::Part<widgets::UILabel> accellIconLabel{this, "Pair/Accel/Label"};
+  widgets::Part<engine::Object> waitPart{this, "Wait"};
+  widgets::Part<widgets::UISprite> waitSprite{this, "Wait/Sprite"};
+  widgets::Part<widgets::UILabel> waitLabel{this, "Wait/Label"};
+
+  WorkingListPopupType curWorkingType = WorkingListPopupType::None;
+  packet_client2continent::BuildingObj* curBuildingObj = nullptr;  // live records of the town
+  packet_client2continent::HammerObj* curHammerObj = nullptr;
+  bool isWaitingItem = false;
+
+  void SetData(WorkingListPopupType _type, packet_client2continent::BuildingObj& buidingObj);
+  void SetData(WorkingListPopupType _type, packet_client2continent::HammerObj& hammerObj);
+  void SetData_empty(const std::string& emptyStr);
+  void SetParts();
+  void SetParts_EmptyString(const std::string& msg);
+  void Setparts_AllOff();
+  void SetBtnPart(bool isRed, const std::string& btnStr, Callback btnEvent);
+  void SetWorkNoti(bool isNoti);
+  void SetImmediateBtnPart(Callback btnEvent);
+  void SetAccelBtnPart(const std::string& btnStr, Callback btnEvent);
+  void UpdatePart_Construct();
+  void UpdatePart_Research();
+  void UpdatePart_Training();
+  void SetTrainingTargetIcon();
+  void UpdatePart_Crafting();
+  void UpdatePart_Treatment();
+  // Timer steps, forwarded by the row's observer.
+  void OnProgress(WorkingListPopupType kind, int key, int64_t remain, float progressValue);
+  void OnHammerStep(const packet_client2continent::HammerObj& hammer, int64_t remain,
+                    float progressValue);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Waiting(int key, int btnKey, Callback open);
+  void Done(int btnKey, Callback collect);
+  std::string BarrackIcon() const;
+};
+
+class WorkingListTitleItem : public widgets::View {
+ public:
+  using CallBack = std::function<void()>;
+  widgets::Part<widgets::UISprite> titleIconSprite{this, "Icon"};
+  widgets::Part<widgets::UILabel> titleIconNameLabel{this, "Name"};
+  widgets::Part<engine::Object> itemsGrid{this, "Items"};
+  widgets::Part<widgets::UIToggle> listToggle{this, "Toggle"};
+  widgets::Part<widgets::UILabel> notiCountLabel{this, "Noti"};
+
+  CallBack listRepositonCB;
+  CallBack switchMenuToggleCB;
+  WorkingListPopupType curWorkingType = WorkingListPopupType::None;
+  std::vector<nDataTables::WorkinglistNotiCountType> checkCountTypes;
+  bool isPoldedTitle = true;
+
+  bool SetData(WorkingListPopupType _workingType, CallBack callback_ListRepositon,
+               CallBack callBack_switchToggle);
+  void CheckEmptyTitle();
+  void UpdateTitleItem();
+  void OnChangeWorkingListCount();
+
+ private:
+  WorkingListItem* NewRow();
+  int rows_ = 0;
+};
+
+class WorkingListPopup : public ui::PopupController {
+ public:
+  widgets::Part<engine::Object> LeftList{this, "Left"};
+  widgets::Part<widgets::UIToggle> leftMenuToggleBtn{this, "LeftToggle"};
+  widgets::Part<widgets::UIToggle> rightMenuToggleBtn{this, "RightToggle"};
+  widgets::Part<engine::Object> shortcutGrid{this, "Shortcuts"};
+  widgets::Part<widgets::UIButton> BackButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
+  bool existWorkingItem = false;
+
+  void SetListItem();
+  void AddTitleItem(WorkingListPopupType _type);
+  void SetShortcutList();
+  void switchToggleMenu();
+  void ListReposition() {}
+  void OnClickBackButton() override;
+  void OnClickCloseButton();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace town
