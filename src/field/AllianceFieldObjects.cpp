@@ -25,6 +25,7 @@
 #include "rules/MarchChecks.h"
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
+#include "rules/WonderRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/PalaceTable.h"
