@@ -99,6 +99,8 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       value(o.dataFolder);
     } else if (a == "--resources") {
       value(o.resourceFolder);
+    } else if (a == "--world") {
+      o.world = true;
     } else if (a == "--maintenance") {
       value(p);
       char* end = nullptr;
@@ -192,7 +194,8 @@ int RunClient(int argc, char** argv) {
   // A flood of frames is drained in batches; a stop signal ends the frame between them.
   network->stopRequested = [] { return gStopSignal.load(); };
   if (run.LocalServers) {
-    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE)) return 1;
+    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, options.world))
+      return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
     if (options.maintenanceMinutes) {

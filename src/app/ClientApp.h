@@ -17,6 +17,8 @@ struct ClientOptions {
   std::filesystem::path resourceFolder;  // holds settings.default.json and 3_AssetBundle
   // The local login server is under maintenance for this many minutes from the start.
   std::optional<double> maintenanceMinutes;
+  // The local continent server plays the sample world around the town (marches on its clock).
+  bool world = false;
   bool help = false;
   std::string error;  // a bad command line
 };

@@ -64,7 +64,7 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
 
 const char* ClientLoop::HelpText() {
   return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
-         "              [--help]\n"
+         "              [--world] [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
@@ -72,6 +72,8 @@ const char* ClientLoop::HelpText() {
          "  --data DIR       the device's persistent data folder (device store)\n"
          "  --maintenance MINUTES  the local login server answers every login with a\n"
          "                   maintenance window ending MINUTES from now\n"
+         "  --world          the local continent server plays the sample world around the\n"
+         "                   town (its viewport, and marches on the server's clock)\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/FieldRequestsHub.h"
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -157,6 +158,11 @@ struct CompositionRoot::Parts {
   platform::PlatformSdk* previousSdk = nullptr;
   town::TownActions* previousTownActions = nullptr;
   town::TownServices* previousTownServices = nullptr;
+  // The world map's requests, answered by the hub's field families.
+  FieldRequestsHub fieldRequests;
+  field::FieldRequests* previousFieldRequests = nullptr;
+  WorldFieldHub worldField;
+  core::services::WorldField* previousWorldField = nullptr;
 };
 
 CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
@@ -171,6 +177,8 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
   login::RegisterConsentPopups();
   town::RegisterMyTownView();
   field::RegisterFieldView();
+  parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
+  parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   parts_->previousTownServices = core::services::Get<town::TownServices>();
@@ -193,6 +201,9 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
 CompositionRoot::~CompositionRoot() {
   UninstallHooks();
   field::UnregisterFieldView();
+  field::FieldRequests::Set(parts_->previousFieldRequests);
+  if (core::services::Get<core::services::WorldField>() == &parts_->worldField)
+    core::services::Set<core::services::WorldField>(parts_->previousWorldField);
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);

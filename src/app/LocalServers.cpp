@@ -37,7 +37,7 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder) {
 }
 
 bool LocalServers::Start(const std::filesystem::path& contentFolder,
-                         const std::filesystem::path& fixture) {
+                         const std::filesystem::path& fixture, bool world) {
   std::filesystem::path folder = contentFolder;
   if (std::string why = PrepareContent(folder); !why.empty()) {
     // The run goes on without keeping anything: the bundles are served from a scratch folder.
@@ -60,6 +60,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   if (!fixture.empty()) {
     const std::string error = continent_->LoadFixtureFile(fixture.string());
     if (!error.empty()) engine::log::Error("local servers: the fixture did not load: " + error);
+    // The world around the lord's town: its viewport, and marches on the server's clock.
+    if (world) {
+      const std::filesystem::path file = fixture.parent_path() / "sample_world.json";
+      const std::string worldError = continent_->LoadFixtureFile(file.string());
+      if (!worldError.empty())
+        engine::log::Error("local servers: the world did not load: " + worldError);
+    }
   }
   if (!continent_->Start()) {
     engine::log::Error("local servers: the continent server could not listen");

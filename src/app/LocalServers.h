@@ -30,8 +30,10 @@ class LocalServers {
   // with a log line, when one of them could not listen or no folder can be written; whatever
   // started is stopped again.
   bool Start(const std::filesystem::path& contentFolder);
-  // The same, the continent server answering from a fixture file (the sample lord).
-  bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture);
+  // The same, the continent server answering from a fixture file (the sample lord); with
+  // `world`, it also plays the world of the `sample_world.json` beside that file.
+  bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture,
+             bool world = false);
   void Stop();
   bool Running() const { return running_; }
   // The login server refuses every login with this maintenance window (server ticks).

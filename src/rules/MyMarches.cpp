@@ -120,7 +120,7 @@ std::string GetRuinExploreMarchUUID() {
 
 void OpenPopupForStopAutoHunt(const std::string& marchUUID,
                               std::function<void(const std::string&)> remove) {
-  constexpr std::string_view kField = "String_UI_Field";
+  static constexpr std::string_view kField = "String_UI_Field";
   const std::string text =
       base::Format("{0}\n{1}", LocalText(kField, 10133), LocalText(kField, 10134));
   ShowActionPopup(text, "", [marchUUID, remove = std::move(remove)] {

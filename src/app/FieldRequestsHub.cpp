@@ -1,0 +1,88 @@
+#include "app/FieldRequestsHub.h"
+
+#include <utility>
+
+#include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "core/GameData.h"
+#include "net/NetworkManager.h"
+#include "routine/GameRoutine.h"
+
+namespace app {
+
+namespace {
+
+routine::GameRoutine& Hub() { return *routine::GameRoutine::instance(); }
+
+}  // namespace
+
+void FieldRequestsHub::ReqFieldViewport(const field::Coordinate& coordinate) {
+  Hub().ReqFieldViewport(coordinate);
+}
+
+void FieldRequestsHub::ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate) {
+  Hub().ReqObjectByFieldViewportBoth(coordinate);
+}
+
+void FieldRequestsHub::ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate) {
+  Hub().ReqMarchListByViewportOfBoth(coordinate, nullptr);
+}
+
+void FieldRequestsHub::ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate,
+                                                    std::function<void()> done) {
+  Hub().ReqObjectByFieldViewportBoth(coordinate, std::move(done));
+}
+
+void FieldRequestsHub::ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate,
+                                                    std::function<void()> done) {
+  Hub().ReqMarchListByViewportOfBoth(coordinate, std::move(done));
+}
+
+void FieldRequestsHub::ReqMarchListByViewportOfBothForCreateMoveObj(
+    const field::Coordinate& coordinate, nDataTables::FieldObjType kind,
+    nDataTables::StackableType stackable, bool preview) {
+  Hub().ReqMarchListByViewportOfBothForCreateMoveObj(coordinate, kind, stackable, preview);
+}
+
+void FieldRequestsHub::ReqMarchListByViewportOfBothForInitField() {
+  Hub().ReqMarchListByViewportOfBothForInitField();
+}
+
+void FieldRequestsHub::ReqMarchListByViewportOfBothForLogin() {
+  Hub().ReqMarchListByViewportOfBothForLogin();
+}
+
+void FieldRequestsHub::ReqMoveHomeTownXYByItem(const field::Coordinate& coordinate) {
+  Hub().ReqMoveHomeTownXYByItem(coordinate);
+}
+
+void FieldRequestsHub::ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coordinate) {
+  Hub().ReqMoveHomeTownXYByGoldCoin(coordinate);
+}
+
+void FieldRequestsHub::ReqMoveHomeTownAlliance() { Hub().ReqMoveHomeTownAlliance(); }
+
+void FieldRequestsHub::ReqCloseEye() { Hub().ReqCloseEye(); }
+
+bool FieldRequestsHub::HasViewportMarches() const {
+  const auto& field = core::GameData::FieldInfo();
+  if (!field || !field->rspMarchListByViewport_data) return false;
+  const auto& marches = *field->rspMarchListByViewport_data;
+  return !marches.SingleMarchList.empty() || !marches.MultiMarchList.empty();
+}
+
+void FieldRequestsHub::CloseSubConnection() {
+  net::NetworkManager::instance()->CloseSubConnection();
+}
+
+void WorldFieldHub::ReqFieldViewport() { Hub().ReqFieldViewport(); }
+
+void WorldFieldHub::ReqObjectByFieldViewportBoth(core::voidDelegate done) {
+  Hub().ReqObjectByFieldViewportBoth(std::move(done));
+}
+
+void WorldFieldHub::ReqMarchListByViewportOfBoth(core::voidDelegate done) {
+  Hub().ReqMarchListByViewportOfBoth(std::move(done));
+}
+
+}  // namespace app

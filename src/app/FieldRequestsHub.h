@@ -1,0 +1,47 @@
+// The world map's requests answered by the hub's field families: the map asks through
+// field::FieldRequests and the world families through core::services::WorldField, both of which
+// live below the hub's headers, and these forward each call.
+//
+//   app::FieldRequestsHub requests;
+//   field::FieldRequests* previous = field::FieldRequests::Set(&requests);
+//
+// Hazards: main thread only; the hub must outlive the forwarder's use.
+#pragma once
+
+#include "core/services/WorldViews.h"
+#include "field/FieldHub.h"
+
+namespace app {
+
+class FieldRequestsHub final : public field::FieldRequests {
+ public:
+  void ReqFieldViewport(const field::Coordinate& coordinate) override;
+  void ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate) override;
+  void ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate) override;
+  void ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate,
+                                    std::function<void()> done) override;
+  void ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate,
+                                    std::function<void()> done) override;
+  void ReqMarchListByViewportOfBothForCreateMoveObj(const field::Coordinate& coordinate,
+                                                    nDataTables::FieldObjType kind,
+                                                    nDataTables::StackableType stackable,
+                                                    bool preview) override;
+  void ReqMarchListByViewportOfBothForInitField() override;
+  void ReqMarchListByViewportOfBothForLogin() override;
+  void ReqMoveHomeTownXYByItem(const field::Coordinate& coordinate) override;
+  void ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coordinate) override;
+  void ReqMoveHomeTownAlliance() override;
+  void ReqCloseEye() override;
+  bool HasViewportMarches() const override;
+  void CloseSubConnection() override;
+};
+
+// The world families' field requests (palace shots, skill after-effects), answered the same way.
+class WorldFieldHub final : public core::services::WorldField {
+ public:
+  void ReqFieldViewport() override;
+  void ReqObjectByFieldViewportBoth(core::voidDelegate done) override;
+  void ReqMarchListByViewportOfBoth(core::voidDelegate done) override;
+};
+
+}  // namespace app
