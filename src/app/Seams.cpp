@@ -162,9 +162,9 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().reqRiseSpiritWithGoldCoin, kScreens, ""),
   HOOK_(town::ScreenRequests().openBuyPackage, kScreens, ""),
   HOOK_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests"),
-  HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, "the palace and prisoner requests"),
-  HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, "the palace and prisoner requests"),
-  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests"),
+  HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, ""),
+  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests (their failure step)"),
   HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
 
   // The HUD's sources.

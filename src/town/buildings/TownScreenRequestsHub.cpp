@@ -17,6 +17,12 @@ void InstallTownScreenRequests() {
     if (auto* hub = GameRoutine::instance())
       hub->OpenUI_BuyPackagePopup(reason, std::move(fallback));
   };
+  r.openOkPopupForReleasePrisonerBySlot = [](const packet_client2continent::PrisonerInfo& p) {
+    if (auto* hub = GameRoutine::instance()) hub->OpenOkPopupForReleasePrisonerBySlot(p);
+  };
+  r.reqAllReleasedPrisoner = [] {
+    if (auto* hub = GameRoutine::instance()) hub->ReqAllReleasedPrisoner();
+  };
 }
 
 void UninstallTownScreenRequests() { ScreenRequests() = {}; }
