@@ -254,10 +254,10 @@ float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>&
 std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line, bool stopShort,
                                                  int64_t now) {
   if (!_Line || !_Line->PosFrom || !_Line->PosTo) return std::nullopt;
-  const auto walk = GetMarchSpeedByTile(_Line->PosFrom->Pos.value_or(std::vector<float>{}),
-                                        _Line->PosTo->Pos.value_or(std::vector<float>{}),
-                                        _Line->BaseDuration, _Line->BeginTick, _Line->EndTick,
-                                        stopShort, now);
+  const auto walk =
+      GetMarchSpeedByTile(_Line->PosFrom->Pos.value_or(std::vector<float>{}),
+                          _Line->PosTo->Pos.value_or(std::vector<float>{}), _Line->BaseDuration,
+                          _Line->BeginTick, _Line->EndTick, stopShort, now);
   if (!walk || walk->empty()) return std::nullopt;
   const double elapsed = static_cast<double>(now - _Line->BeginTick) * BasePoint;
   std::size_t i = 0;

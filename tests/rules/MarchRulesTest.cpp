@@ -453,7 +453,7 @@ TEST_F(MarchTest, CellUnderAHiddenMarchIsItsPieceMidpointRoundedToEven) {
 }
 
 std::shared_ptr<pc::MarchLineInfo> Line(std::vector<float> from, std::vector<float> to,
-                                         int64_t duration) {
+                                        int64_t duration) {
   auto line = std::make_shared<pc::MarchLineInfo>();
   line->PosFrom = std::make_shared<pc::MarchLinePos>();
   line->PosTo = std::make_shared<pc::MarchLinePos>();
