@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/FieldRequestsHub.h"
@@ -12,8 +13,10 @@
 #include "core/MyTownInfo.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
@@ -28,6 +31,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubFieldHooks.h"
 #include "rules/HeroAndArtifact.h"
+#include "rules/MarchPath.h"
 #include "rules/MonsterInvade.h"
 #include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
@@ -80,6 +84,17 @@ ui::MainUI::MonsterInvadeLook InvasionLook() {
           widgets::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}};
 }
 
+// The march the world map shows with this id, where it is now; nothing while it is not shown.
+std::optional<std::vector<float>> ShownMarchPos(std::string_view id, bool multi) {
+  for (const field::MarchObject* m : field::FieldMarches::Objects())
+    if (m->marchInfo.isMulti == multi && m->marchInfo.MarchUUID == id) {
+      const auto* net = core::services::Get<core::services::Transport>();
+      return rules::GameUtils::GetFieldMarchCurPos(id, multi,
+                                                   net ? net->CurServerTickCheckObserve() : 0);
+    }
+  return std::nullopt;
+}
+
 bool InAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance && alliance->IsAllianceMember();
@@ -95,6 +110,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
+  rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
   field.changeStateToField = [](std::function<void()> done) {
@@ -116,6 +132,7 @@ void UninstallHooks() {
   login::OptionGiftCodeUI::clipboardText = nullptr;
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
+  rules::GameUtils::visibleMarchPos = nullptr;
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;

@@ -34,6 +34,7 @@
 #include "platform/PlatformSdk.h"
 #include "routine/HubFieldHooks.h"
 #include "rules/CardBattleReplay.h"
+#include "rules/MarchPath.h"
 #include "rules/Notices.h"
 #include "town/TownActions.h"
 #include "town/TownServices.h"
@@ -145,6 +146,7 @@ const Seam kSeams[] = {
    &FieldRequestsInstalled},
   HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", ""),
   HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h", "the field requests"),
+  HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/MarchPath.h", ""),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march objects"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march objects"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", "the world treasure rules"),

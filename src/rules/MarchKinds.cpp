@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/Format.h"
+#include "core/Debug.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/ObjectPathData.h"
 #include "core/services/Services.h"
@@ -120,6 +122,22 @@ MarchType GetMarchType(bool _Multi, FieldObjType _FieldObjType, const std::vecto
   if (fortress) return ByBuilding(GetFieldAlFortressShortInfo(target), _Multi);
   if (wonder) return ByBuilding(GetFieldAllianceWonderShortInfo(target), _Multi);
   return MarchType::Else;
+}
+
+void ClearFieldMarch() {
+  core::Debug::Log("ClearFieldMarch");
+  if (const auto& field = core::GameData::FieldInfo())
+    field->rspMarchListByViewport_data = std::make_shared<core::RspMarchListByViewport_data>();
+}
+
+void ClearFieldSingleMarch() {
+  core::Debug::Log("ClearFieldSingleMarch");
+  const auto& field = core::GameData::FieldInfo();
+  if (!field) return;
+  if (!field->rspMarchListByViewport_data)
+    field->rspMarchListByViewport_data = std::make_shared<core::RspMarchListByViewport_data>();
+  else
+    field->rspMarchListByViewport_data->SingleMarchList = {};
 }
 
 bool CheckSameFieldSingleMarch(const pc::FieldSingleMarch& a, const pc::FieldSingleMarch& b) {

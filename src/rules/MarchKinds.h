@@ -48,6 +48,10 @@ MarchType GetMarchType(bool _Multi, nDataTables::FieldObjType _FieldObjType,
                        const std::vector<float>& _PosTo, std::string_view _AllianceUUID,
                        std::string_view _LordID, bool _IsInvade);
 
+// The viewport march holder emptied: whole, or only its single marches.
+void ClearFieldMarch();
+void ClearFieldSingleMarch();
+
 // Both coordinates of the line's ends are compared.
 bool CheckSameFieldSingleMarch(const packet_client2continent::FieldSingleMarch& _March1,
                                const packet_client2continent::FieldSingleMarch& _March2);

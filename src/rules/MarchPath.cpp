@@ -6,6 +6,9 @@
 #include <string>
 
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "core/GameData.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "protocol/CoreRecords.h"
@@ -60,7 +63,6 @@ bool LineOnContinent(float x0, float y0, float ex, float ey) {
 }
 
 MarchPoint Point(const Vec& v) { return {static_cast<float>(v[0]), static_cast<float>(v[1])}; }
-Vec AsVec(const MarchPoint& p) { return {p.x, p.y}; }
 
 // Steps 2 to 4 of the walk: the pieces with unscaled cumulative times (the last is the end).
 std::vector<MarchSpeedByTile> Walk(float x0, float y0, float ex, float ey) {
@@ -134,6 +136,23 @@ std::optional<std::vector<int32_t>> CellOfWalk(const pc::MarchLineInfo* line, bo
   const MarchPoint mid = Mid(*piece);
   return std::vector<int32_t>{static_cast<int32_t>(std::nearbyint(mid.x)),
                               static_cast<int32_t>(std::nearbyint(mid.y))};
+}
+
+// A march without units never stops short of its target.
+template <class March>
+bool SingleStopsShort(const March& m, uint16_t foType) {
+  const bool hasUnits = m.Troop && m.Troop->Units && !m.Troop->Units->empty();
+  return hasUnits && CheckAttackMarchForAnimation(
+                         static_cast<nDataTables::SingleMarchCurrentState>(m.CurrentState),
+                         static_cast<nDataTables::FieldObjType>(foType),
+                         static_cast<nDataTables::SingleMarchPurpose>(m.Purpose));
+}
+bool SingleStopsShort(const pc::SingleMarchInfo& m) { return SingleStopsShort(m, m.FOType); }
+bool SingleStopsShort(const pc::FieldSingleMarch& m) { return SingleStopsShort(m, m.DstFOType); }
+
+std::optional<std::vector<int32_t>> CellUnder(const std::vector<float>& pos) {
+  if (pos.size() < 2) return std::nullopt;
+  return std::vector<int32_t>{static_cast<int32_t>(pos[0]), static_cast<int32_t>(pos[1])};
 }
 
 }  // namespace
@@ -232,19 +251,69 @@ float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>&
   return static_cast<float>(Walk(x0, y0, ex, ey).back().time);
 }
 
+std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line, bool stopShort,
+                                                 int64_t now) {
+  if (!_Line || !_Line->PosFrom || !_Line->PosTo) return std::nullopt;
+  const auto walk =
+      GetMarchSpeedByTile(_Line->PosFrom->Pos.value_or(std::vector<float>{}),
+                          _Line->PosTo->Pos.value_or(std::vector<float>{}), _Line->BaseDuration,
+                          _Line->BeginTick, _Line->EndTick, stopShort, now);
+  if (!walk || walk->empty()) return std::nullopt;
+  const double elapsed = static_cast<double>(now - _Line->BeginTick) * BasePoint;
+  std::size_t i = 0;
+  while (i + 1 < walk->size() && (*walk)[i].time < elapsed) ++i;
+  const MarchSpeedByTile& p = (*walk)[i];
+  // The first piece of a trimmed walk is already behind, so only an untrimmed one starts at 0.
+  const double begin = i > 0 ? (*walk)[i - 1].time : 0.0;
+  const double span = p.time - begin;
+  const double f = span > 0 ? std::clamp((elapsed - begin) / span, 0.0, 1.0) : 1.0;
+  return std::vector<float>{static_cast<float>(p.StartPos.x + (p.EndPos.x - p.StartPos.x) * f),
+                            static_cast<float>(p.StartPos.y + (p.EndPos.y - p.StartPos.y) * f)};
+}
+
+std::vector<float> GetFieldMarchCurPos(std::string_view _MarchUUID, bool multi, int64_t now) {
+  const auto& field = core::GameData::FieldInfo();
+  if (!field || !field->rspMarchListByViewport_data) return {};
+  const auto& marches = *field->rspMarchListByViewport_data;
+  std::optional<std::vector<float>> pos;
+  if (multi) {
+    for (const auto& m : marches.MultiMarchList)
+      if (m.MultiMarchUUID.value_or("") == _MarchUUID) {
+        const bool plunder =
+            m.CurrentState ==
+                static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_MovingToDest) &&
+            m.Purpose == static_cast<uint16_t>(nDataTables::MultiMarchPurpose::MMPP_Plunder);
+        pos = GetMarchCurPos(m.Line.get(), plunder, now);
+        break;
+      }
+  } else {
+    for (const auto& m : marches.SingleMarchList)
+      if (m.MarchUUID.value_or("") == _MarchUUID) {
+        pos = GetMarchCurPos(m.Line.get(), SingleStopsShort(m), now);
+        break;
+      }
+  }
+  return pos.value_or(std::vector<float>{});
+}
+
 std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(const pc::SingleMarchInfo& _Single,
                                                             int64_t now) {
-  const bool hasUnits = _Single.Troop && _Single.Troop->Units && !_Single.Troop->Units->empty();
-  const bool stopShort =
-      hasUnits && CheckAttackMarchForAnimation(
-                      static_cast<nDataTables::SingleMarchCurrentState>(_Single.CurrentState),
-                      static_cast<nDataTables::FieldObjType>(_Single.FOType),
-                      static_cast<nDataTables::SingleMarchPurpose>(_Single.Purpose));
-  return CellOfWalk(_Single.Line.get(), stopShort, now);
+  if (visibleMarchPos)
+    if (const auto shown = visibleMarchPos(_Single.MarchUUID.value_or(""), false))
+      return CellUnder(*shown);
+  return CellOfWalk(_Single.Line.get(), SingleStopsShort(_Single), now);
 }
 
 std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(const pc::MultiMarchInfo& _Multi,
                                                             int64_t now) {
+  if (visibleMarchPos)
+    if (const auto shown = visibleMarchPos(_Multi.MultiMarchUUID.value_or(""), true)) {
+      core::Debug::Log("curpos count : " + std::to_string(shown->size()));
+      if (shown->size() >= 2)
+        core::Debug::Log("exist march objecct : " + std::to_string((*shown)[0]) + " / " +
+                         std::to_string((*shown)[1]));
+      return CellUnder(*shown);
+    }
   return CellOfWalk(_Multi.Line.get(), CheckAttackMarchForAnimation(_Multi), now);
 }
 

@@ -12,14 +12,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace packet_client2continent {
 struct SingleMarchInfo;
 struct MultiMarchInfo;
 struct UnitObj;
+struct MarchLineInfo;
 }  // namespace packet_client2continent
 
 namespace rules {
@@ -64,8 +67,23 @@ std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
 // line off the continent or of no length.
 float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>& endPos);
 
-// The cell a march of mine is over at `now`, from its line (the march objects on the world map
-// know it better while shown); nothing without a walk.
+// Where a march is along its line's walk at `now`, moving at each piece's length over its
+// duration; nothing without a walk.
+std::optional<std::vector<float>> GetMarchCurPos(
+    const packet_client2continent::MarchLineInfo* _Line, bool _CheckStopForwardFromDestination,
+    int64_t now);
+// The same for a march of the viewport march holder (a rally's when `multi`); empty when the
+// holder has no such march.
+std::vector<float> GetFieldMarchCurPos(std::string_view _MarchUUID, bool multi, int64_t now);
+
+// The current position of the world map's shown march object with this id (a rally's when
+// `multi`); nothing while none is shown. rules sits below the view, so the composition root
+// fills this from the view's march objects.
+inline std::function<std::optional<std::vector<float>>(std::string_view _MarchUUID, bool multi)>
+    visibleMarchPos;
+
+// The cell a march of mine is over at `now`: under its shown march object, else from its line;
+// nothing without either.
 std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(
     const packet_client2continent::SingleMarchInfo& _SingleMarchInfo, int64_t now);
 std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(

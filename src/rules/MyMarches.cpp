@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
@@ -182,6 +183,16 @@ std::vector<pc::UnitObj> GetAutoHuntUnitLIst(std::vector<pc::UnitObj>& _BeforeUn
       holder->MyTroopInTown_data->Troop->Units)
     town = *holder->MyTroopInTown_data->Troop->Units;
   return GetAutoHuntUnitLIst(_BeforeUnitList, town, GetOnceMarchMaxUnitCount());
+}
+
+bool CheckExistAutoHunt(std::string_view _SingleMarchUUID) {
+  const auto& field = core::GameData::FieldInfo();
+  return field && CheckExistAutoHunt(field->autoHuntMonsterList, _SingleMarchUUID);
+}
+
+bool CheckExistAutoHuntUseTroopUUID(std::string_view _TroopUUID) {
+  const auto& field = core::GameData::FieldInfo();
+  return field && CheckExistAutoHuntUseTroopUUID(field->autoHuntMonsterList, _TroopUUID);
 }
 
 }  // namespace rules::GameUtils

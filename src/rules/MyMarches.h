@@ -41,27 +41,30 @@ std::vector<packet_client2continent::UnitObj> GetAutoHuntUnitLIst(
     std::vector<packet_client2continent::UnitObj>& _BeforeUnitList);
 
 template <class Entry>
-const Entry& AutoHuntEntry(const Entry& e) {
-  return e;
+const Entry* AutoHuntEntry(const Entry& e) {
+  return &e;
 }
 template <class Entry>
-const Entry& AutoHuntEntry(const std::shared_ptr<Entry>& e) {
-  return *e;
+const Entry* AutoHuntEntry(const std::shared_ptr<Entry>& e) {
+  return e.get();
 }
 // The pending automatic hunts, over the field's entries (each with marchUUID and troopUUID,
-// held directly or by pointer).
+// held directly or by pointer; empty pointers are skipped).
 template <class Entries>
 bool CheckExistAutoHunt(const Entries& _List, std::string_view _SingleMarchUUID) {
   for (const auto& e : _List)
-    if (AutoHuntEntry(e).marchUUID == _SingleMarchUUID) return true;
+    if (const auto* p = AutoHuntEntry(e); p && p->marchUUID == _SingleMarchUUID) return true;
   return false;
 }
 template <class Entries>
 bool CheckExistAutoHuntUseTroopUUID(const Entries& _List, std::string_view _TroopUUID) {
   for (const auto& e : _List)
-    if (AutoHuntEntry(e).troopUUID == _TroopUUID) return true;
+    if (const auto* p = AutoHuntEntry(e); p && p->troopUUID == _TroopUUID) return true;
   return false;
 }
+// The same over GameData::FieldInfo's pending hunts.
+bool CheckExistAutoHunt(std::string_view _SingleMarchUUID);
+bool CheckExistAutoHuntUseTroopUUID(std::string_view _TroopUUID);
 
 // Asks whether to stop the march's automatic hunt; OK runs `_Remove` with the march and tells
 // that it stopped. Closing the popup otherwise keeps the hunt.

@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -448,6 +452,61 @@ TEST_F(MarchTest, CellUnderAHiddenMarchIsItsPieceMidpointRoundedToEven) {
   EXPECT_EQ(G::GetCoordinateUnderMarch(march, kSec), (std::vector<int32_t>{12, 40}));
 }
 
+std::shared_ptr<pc::MarchLineInfo> Line(std::vector<float> from, std::vector<float> to,
+                                        int64_t duration) {
+  auto line = std::make_shared<pc::MarchLineInfo>();
+  line->PosFrom = std::make_shared<pc::MarchLinePos>();
+  line->PosTo = std::make_shared<pc::MarchLinePos>();
+  line->PosFrom->Pos = std::move(from);
+  line->PosTo->Pos = std::move(to);
+  line->BaseDuration = line->EndTick = duration;
+  return line;
+}
+
+TEST_F(MarchTest, ShownMarchPositionMovesAlongItsPiece) {
+  // Pieces end at 5, 15, 25 and 30 s; at 10 s the march is halfway through the second.
+  core::FieldSingleMarch_Cla single;
+  single.MarchUUID = "s";
+  single.Line = Line({10.5f, 10.5f}, {13.5f, 10.5f}, 30 * kSec);
+  pc::FieldMultiMarch rally;
+  rally.MultiMarchUUID = "r";
+  rally.Line = Line({10.5f, 20.5f}, {10.5f, 23.5f}, 30 * kSec);
+  auto& held = *core::GameData::FieldInfo()->rspMarchListByViewport_data;
+  held.SingleMarchList = {single};
+  held.MultiMarchList = {rally};
+
+  EXPECT_EQ(G::GetFieldMarchCurPos("s", false, 10 * kSec), (std::vector<float>{11.5f, 10.5f}));
+  EXPECT_EQ(G::GetFieldMarchCurPos("s", false, 0), (std::vector<float>{10.5f, 10.5f}));
+  EXPECT_EQ(G::GetFieldMarchCurPos("s", false, 99 * kSec), (std::vector<float>{13.5f, 10.5f}));
+  EXPECT_EQ(G::GetFieldMarchCurPos("r", true, 10 * kSec), (std::vector<float>{10.5f, 21.5f}));
+  EXPECT_TRUE(G::GetFieldMarchCurPos("r", false, 0).empty());  // no single of that id
+  EXPECT_TRUE(G::GetFieldMarchCurPos("none", true, 0).empty());
+}
+
+TEST_F(MarchTest, CellUnderAShownMarchIsItsPositionTruncated) {
+  std::vector<std::pair<std::string, bool>> asked;
+  G::visibleMarchPos = [&](std::string_view id, bool multi) -> std::optional<std::vector<float>> {
+    asked.emplace_back(std::string(id), multi);
+    if (id == "shown") return std::vector<float>{12.7f, 40.2f};
+    if (id == "nowhere") return std::vector<float>{};
+    return std::nullopt;
+  };
+  pc::SingleMarchInfo single;
+  single.MarchUUID = "shown";
+  EXPECT_EQ(G::GetCoordinateUnderMarch(single, 0), (std::vector<int32_t>{12, 40}));
+  pc::MultiMarchInfo rally;
+  rally.MultiMarchUUID = "nowhere";
+  rally.Line = Line({12.0f, 40.5f}, {14.0f, 40.5f}, 20 * kSec);
+  EXPECT_FALSE(G::GetCoordinateUnderMarch(rally, kSec));  // shown without a position
+  // Not shown: from its own line.
+  single.MarchUUID = "hidden";
+  single.Line = Line({12.0f, 40.5f}, {14.0f, 40.5f}, 20 * kSec);
+  EXPECT_EQ(G::GetCoordinateUnderMarch(single, kSec), (std::vector<int32_t>{12, 40}));
+  G::visibleMarchPos = nullptr;
+  EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{
+                       {"shown", false}, {"nowhere", true}, {"hidden", false}}));
+}
+
 // ---- march time ----
 
 TEST(MarchTime, FormulaFloorsAndNeverGoesBelowOneSecond) {
@@ -615,6 +674,48 @@ TEST(AutoHunt, TroopIsTrimmedToTheTownAndToTheMarchMaximum) {
   auto stored = Units({{2, 300}});
   G::GetAutoHuntUnitLIst(stored, Units({{2, 200}}), 1000);
   EXPECT_EQ(stored[0].Count, 200);
+}
+
+TEST(MarchRecords, ClearingEmptiesTheViewportMarchHolder) {
+  test::ScopedGameDataReset reset;
+  auto& field = *core::GameData::FieldInfo();
+  const auto fill = [&] {
+    field.rspMarchListByViewport_data->SingleMarchList.resize(2);
+    field.rspMarchListByViewport_data->MultiMarchList.resize(1);
+  };
+  fill();
+  G::ClearFieldSingleMarch();
+  EXPECT_TRUE(field.rspMarchListByViewport_data->SingleMarchList.empty());
+  EXPECT_EQ(field.rspMarchListByViewport_data->MultiMarchList.size(), 1u);
+
+  fill();
+  const auto before = field.rspMarchListByViewport_data;
+  G::ClearFieldMarch();
+  ASSERT_TRUE(field.rspMarchListByViewport_data);
+  EXPECT_NE(field.rspMarchListByViewport_data, before);  // a new holder; the old copy stays whole
+  EXPECT_TRUE(field.rspMarchListByViewport_data->SingleMarchList.empty());
+  EXPECT_TRUE(field.rspMarchListByViewport_data->MultiMarchList.empty());
+  EXPECT_EQ(before->SingleMarchList.size(), 2u);
+
+  field.rspMarchListByViewport_data = nullptr;
+  G::ClearFieldSingleMarch();
+  EXPECT_TRUE(field.rspMarchListByViewport_data);
+}
+
+TEST(AutoHunt, PendingHuntsAreFoundByMarchOrTroopInTheFieldHolder) {
+  test::ScopedGameDataReset reset;
+  auto& hunts = core::GameData::FieldInfo()->autoHuntMonsterList;
+  hunts.push_back(nullptr);  // an empty slot is skipped, not read
+  auto hunt = std::make_shared<core::AutoHuntMonster>();
+  hunt->marchUUID = "m1";
+  hunt->troopUUID = "t1";
+  hunts.push_back(hunt);
+  EXPECT_TRUE(G::CheckExistAutoHunt("m1"));
+  EXPECT_FALSE(G::CheckExistAutoHunt("t1"));
+  EXPECT_TRUE(G::CheckExistAutoHuntUseTroopUUID("t1"));
+  EXPECT_FALSE(G::CheckExistAutoHuntUseTroopUUID("m1"));
+  hunts.clear();
+  EXPECT_FALSE(G::CheckExistAutoHunt("m1"));
 }
 
 TEST_F(MarchTest, MyMarchDestinationsAndGatheringMarches) {
