@@ -12,6 +12,7 @@
 #include "rules/AlliancePrivileges.h"
 #include "rules/LocalText.h"
 #include "rules/RowLookup.h"
+#include "rules/SkillUseChecks.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -176,38 +177,8 @@ ActiveSkillDataGroup GetWorldTreasureActiveSkillDataGroup(WorldTreasureSkillType
 NetGameState GetGameStateByWorldTreasureSkillType(WorldTreasureSkillType skill) {
   const auto* row = FindFirstRow(Tables().WorldTreasureSkillDisplay,
                                  [&](const auto& r) { return r.WorldTreasureSkillType == skill; });
-  if (!row) return NetGameState::None;
-  const int d = static_cast<int>(row->WorldTreasureDisplayDirection);
-  switch (d) {
-    case 1:
-    case 2:
-    case 5:
-    case 7:
-    case 10:
-    case 11:
-    case 14:
-    case 18:
-    case 22:
-      return NetGameState::MyTown;
-    case 3:
-    case 6:
-    case 8:
-    case 9:
-    case 12:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 20:
-    case 21:
-    case 23:
-      return NetGameState::Field;
-    default:
-      break;
-  }
-  if (d >= 24 && d <= 32) return NetGameState::MyTown;
-  if (d >= 33 && d <= 40) return NetGameState::Field;
-  return NetGameState::None;
+  return row ? GetGameStateByDisplayDirection(row->WorldTreasureDisplayDirection)
+             : NetGameState::None;
 }
 
 bool CheckWorldTreasureOwnerInField(WorldTreasureSkillType skill, bool sameAlliance) {
