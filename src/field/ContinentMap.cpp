@@ -56,7 +56,8 @@ const Cell* PosOf(const pc::FieldPos& p) { return p.Pos && p.Pos->size() >= 2 ? 
 
 Cell MyTownCell() {
   const auto& t = core::GameData::MyTownInfo;
-  if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo && t->MyTownInfo_data->TownInfo->FieldPos)
+  if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo &&
+      t->MyTownInfo_data->TownInfo->FieldPos)
     return *t->MyTownInfo_data->TownInfo->FieldPos;
   return {};
 }
@@ -230,7 +231,8 @@ Vec3 ContinentMapPopup::GetCameraPosition(const Cell& _Coordinate,
   const Vec2 half{(b.x - a.x) / 2, (b.y - a.y) / 2};
   const Vec2 lo{lo0.x + half.x, lo0.y + half.y}, hi{hi0.x - half.x, hi0.y - half.y};
   auto clamp = [](float v, float low, float high) { return v > high ? high : v < low ? low : v; };
-  Vec3 local = GetObject().InverseTransformPoint({clamp(p.x, lo.x, hi.x), clamp(p.y, lo.y, hi.y), p.z});
+  Vec3 local =
+      GetObject().InverseTransformPoint({clamp(p.x, lo.x, hi.x), clamp(p.y, lo.y, hi.y), p.z});
   local.z = static_cast<float>(mapCameraZValue);
   return local;
 }
@@ -267,13 +269,15 @@ void ContinentMapPopup::SetImperialCapitalRemainTimeText() {
     return;
   }
   const int64_t next = summary ? summary->SiegeNextTime : 0;
-  ProtectLabel->SetText(ui::LocalFormat(
-      "String_UI_Field", 20014, rules::GameUtils::GetTimeTextUseNanoSec(next - ui::hud::ServerTime())));
+  ProtectLabel->SetText(
+      ui::LocalFormat("String_UI_Field", 20014,
+                      rules::GameUtils::GetTimeTextUseNanoSec(next - ui::hud::ServerTime())));
 }
 
 void ContinentMapPopup::SetResourceArea() {
   engine::Object& group = *group_ResourceArea;
-  for (engine::Object* child : std::vector<engine::Object*>(group.Children())) GetEngine().Destroy(child);
+  for (engine::Object* child : std::vector<engine::Object*>(group.Children()))
+    GetEngine().Destroy(child);
   const Vec2 s = MapSize();
   const auto& rows = datatables::DataTables::instance().ResourceTable()->ResourceMapDisplay;
   const int n = static_cast<int>(rows.size());
@@ -368,9 +372,10 @@ void ContinentMapPopup::SetInfo(const Cell& _viewport) {
   int sum = 0;
   for (const auto& row : treasures) {
     if (!owners) break;
-    auto owner = std::find_if(owners->begin(), owners->end(), [&](const pc::WorldTreasureOwnerInfo& o) {
-      return o.WorldTreasureType == static_cast<uint16_t>(row.WorldTreasureType);
-    });
+    auto owner =
+        std::find_if(owners->begin(), owners->end(), [&](const pc::WorldTreasureOwnerInfo& o) {
+          return o.WorldTreasureType == static_cast<uint16_t>(row.WorldTreasureType);
+        });
     if (owner == owners->end()) continue;
     const Cell pos = owner->FieldPos.value_or(Cell{});
     sum += AddIcon(*group_WorldTreasure, pos)
@@ -382,21 +387,27 @@ void ContinentMapPopup::SetInfo(const Cell& _viewport) {
   int raidNum = 0;
   for (const auto& r : mapInfo->RaidMonsterPosInfo.value_or(std::vector<pc::FieldPos>{})) {
     const Cell pos = r.Pos.value_or(Cell{});
-    auto* icon = widgets::CreateView<ContinentMapIcon_Raid>(GetEngine(), "", &*group_Raid,
-                                                            CellName(pos));
+    auto* icon =
+        widgets::CreateView<ContinentMapIcon_Raid>(GetEngine(), "", &*group_Raid, CellName(pos));
     icon->GetObject().SetLocalPosition(CoordinateToPosition(pos));
     icon->SetSprite(r, tileX, tileY, raidNum++, panelDepth);
   }
-  AddIcon(*group_MyTown, myTown)->SetSprite(ContinentMapIcon::MapIconType::MyTown, myTown, panelDepth);
+  AddIcon(*group_MyTown, myTown)
+      ->SetSprite(ContinentMapIcon::MapIconType::MyTown, myTown, panelDepth);
 }
 
 widgets::UIToggle* ContinentMapPopup::Toggle(visionState state) {
   switch (state) {
-    case visionState::AllianceArea: return allianceAreaToggle.Get();
-    case visionState::AllianceBookmark: return allianceBookmarkToggle.Get();
-    case visionState::raid: return raidToggle.Get();
-    case visionState::ResourceArea: return resourceAreaToggle.Get();
-    case visionState::WorldTreasure: return worldTreasureToggle.Get();
+    case visionState::AllianceArea:
+      return allianceAreaToggle.Get();
+    case visionState::AllianceBookmark:
+      return allianceBookmarkToggle.Get();
+    case visionState::raid:
+      return raidToggle.Get();
+    case visionState::ResourceArea:
+      return resourceAreaToggle.Get();
+    case visionState::WorldTreasure:
+      return worldTreasureToggle.Get();
   }
   return nullptr;
 }

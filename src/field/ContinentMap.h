@@ -41,6 +41,7 @@ class UIDraggableContinentMapCamera;
 
 namespace field {
 
+class ContinentMapIcon;
 class ContinentMapPopup;
 
 // What the map asks of the hub and of the screens beside it. Unset, a call does nothing.
@@ -78,8 +79,13 @@ class ContinentMapResourceArea : public widgets::View {
 
 class ContinentMapPopup : public ui::PopupController {
  public:
-  enum class visionState { AllianceArea = 0, AllianceBookmark = 1, raid = 2, ResourceArea = 3,
-                           WorldTreasure = 4 };
+  enum class visionState {
+    AllianceArea = 0,
+    AllianceBookmark = 1,
+    raid = 2,
+    ResourceArea = 3,
+    WorldTreasure = 4
+  };
   // Without a template the map is 1000 x 1000 units: one unit a cell.
   static constexpr float kDefaultMapSize = 1000;
 
@@ -158,7 +164,7 @@ class ContinentMapPopup : public ui::PopupController {
   void OnGetShortPalaceSummaryInfo();
 
   // A plain icon instance under a layer at the cell's map point.
-  class ContinentMapIcon* AddIcon(engine::Object& group, const std::vector<int32_t>& cell);
+  ContinentMapIcon* AddIcon(engine::Object& group, const std::vector<int32_t>& cell);
   town::UIDraggableContinentMapCamera* MapCameraDrag();
 
  protected:

@@ -57,6 +57,8 @@ void ContinentMapIcon::Awake() {
     engine::Object* o = KindObject(static_cast<MapIconType>(t));
     if (!o) continue;
     BindClick(this, o->GetComponent<widgets::UIButton>());
+    // A kind without its art still has a picture, so its depth and taps behave.
+    if (!o->GetComponent<widgets::UIWidget>()) o->AddComponent<widgets::UISprite>();
     // Only the kind set up is shown.
     if (shownType != t) o->SetActive(false);
   }
@@ -65,14 +67,30 @@ void ContinentMapIcon::Awake() {
 engine::Object* ContinentMapIcon::KindObject(MapIconType type) {
   widgets::UIButton* b = nullptr;
   switch (type) {
-    case MapIconType::ViewPort: b = ViewPortObj.Get(); break;
-    case MapIconType::MyTown: b = MyTownObj.Get(); break;
-    case MapIconType::AllianceBuilding: b = AllianceBuildingObj.Get(); break;
-    case MapIconType::AllianceLeaderTown: b = AllianceLeaderTownObj.Get(); break;
-    case MapIconType::AllianceMemberTown: b = AllianceMemberTownObj.Get(); break;
-    case MapIconType::AllianceBookmark: b = AllianceBookmark.Get(); break;
-    case MapIconType::Wonder: b = WonderObj.Get(); break;
-    case MapIconType::WorldTreasure: b = WorldTreasureObj.Get(); break;
+    case MapIconType::ViewPort:
+      b = ViewPortObj.Get();
+      break;
+    case MapIconType::MyTown:
+      b = MyTownObj.Get();
+      break;
+    case MapIconType::AllianceBuilding:
+      b = AllianceBuildingObj.Get();
+      break;
+    case MapIconType::AllianceLeaderTown:
+      b = AllianceLeaderTownObj.Get();
+      break;
+    case MapIconType::AllianceMemberTown:
+      b = AllianceMemberTownObj.Get();
+      break;
+    case MapIconType::AllianceBookmark:
+      b = AllianceBookmark.Get();
+      break;
+    case MapIconType::Wonder:
+      b = WonderObj.Get();
+      break;
+    case MapIconType::WorldTreasure:
+      b = WorldTreasureObj.Get();
+      break;
   }
   return b ? &b->GetObject() : nullptr;
 }
@@ -100,7 +118,8 @@ void ContinentMapIcon::SetAllianceBuilding(const std::vector<int32_t>& _coord, f
   curCoord = _coord;
   Show(MapIconType::AllianceBuilding);
   auto& tables = datatables::DataTables::instance();
-  const auto* attr = tables.FieldTable()->GetFieldObject_Attribute(FieldObjType::FO_AllianceFortress1);
+  const auto* attr =
+      tables.FieldTable()->GetFieldObject_Attribute(FieldObjType::FO_AllianceFortress1);
   const float sizeX = attr ? static_cast<float>(attr->Object_Size_X) : 0;
   const float sizeY = attr ? static_cast<float>(attr->Object_Size_Y) : 0;
   float territory = 0;
@@ -129,10 +148,10 @@ void ContinentMapIcon::SetSpriteForAllianceBookmark(const pc::AllianceBookmark& 
   engine::Object& holder = AllianceBookmark->GetObject();
   std::string path;
   if (const auto& paths = core::GameData::PathData()) {
-    if (const auto* row = core::FindPathRow(paths->AllianceMarkPathList,
-                                            [&](const core::cAllianceMarkPath& r) {
-                                              return static_cast<int>(r.type) == _mark.MarkImageType;
-                                            }))
+    if (const auto* row =
+            core::FindPathRow(paths->AllianceMarkPathList, [&](const core::cAllianceMarkPath& r) {
+              return static_cast<int>(r.type) == _mark.MarkImageType;
+            }))
       path = row->path;
   }
   engine::Object* model =
@@ -179,8 +198,9 @@ void ContinentMapIcon_Raid::SetSprite(const pc::FieldPos& _raidInfo, float tile1
 void ContinentMapIcon_Raid::OnUpdateContinentMapRaidTimer() {
   using nDataTables::ActionPointRankingGroupType;
   if (rules::GameUtils::CheckOpenActionEvent(ActionPointRankingGroupType::APRGT_RaidEvent)) {
-    RaidTimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(
-        rules::GameUtils::GetRemainActionRankingTime(ActionPointRankingGroupType::APRGT_RaidEvent)));
+    RaidTimeLabel->SetText(
+        rules::GameUtils::GetTimeTextUseNanoSec(rules::GameUtils::GetRemainActionRankingTime(
+            ActionPointRankingGroupType::APRGT_RaidEvent)));
     return;
   }
   RaidObj->GetObject().SetActive(false);

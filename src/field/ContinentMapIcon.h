@@ -53,8 +53,8 @@ class ContinentMapIcon : public widgets::View {
   widgets::Part<widgets::UIButton> WonderObj{this, "WonderObj"};
   widgets::Part<widgets::UIButton> WorldTreasureObj{this, "WorldTreasureObj"};
   widgets::Part<widgets::UIButton> AllianceBookmark{this, "AllianceBookmark"};
-  widgets::Part<widgets::UISprite> AllianceTerritorySprite{
-      this, "AllianceBuildingObj/AllianceTerritory"};
+  widgets::Part<widgets::UISprite> AllianceTerritorySprite{this,
+                                                           "AllianceBuildingObj/AllianceTerritory"};
   widgets::Part<widgets::UILabel> worldTreasureNameLabel{this, "WorldTreasureObj/Name"};
   std::vector<int32_t> curCoord;
 
