@@ -142,27 +142,20 @@ void ContinentMapPopup::Awake() {
   drag->mCam = mapCamera.Get();
 
   auto weak = WeakAs<ContinentMapPopup>();
-  auto bind = [&weak](widgets::UIButton* b, void (ContinentMapPopup::*fn)()) {
-    if (!b) return;
-    widgets::EventDelegate::Set(b->onClick, [weak, fn] {
+  auto bind = [&weak](widgets::EventList& event, void (ContinentMapPopup::*fn)()) {
+    widgets::EventDelegate::Set(event, [weak, fn] {
       if (auto* self = weak.Get()) (self->*fn)();
     });
   };
-  bind(backButton.Get(), &ContinentMapPopup::OnClickBackButton);
-  bind(palaceButton.Get(), &ContinentMapPopup::OnClickPalace);
-  bind(worldButton.Get(), &ContinentMapPopup::OnClickWorldMapIcon);
-  bind(mapButton.Get(), &ContinentMapPopup::OnClickMap);
-  auto bindToggle = [&weak](widgets::UIToggle* t, void (ContinentMapPopup::*fn)()) {
-    if (!t) return;
-    widgets::EventDelegate::Set(t->onChange, [weak, fn] {
-      if (auto* self = weak.Get()) (self->*fn)();
-    });
-  };
-  bindToggle(allianceAreaToggle.Get(), &ContinentMapPopup::OnClickWorldAllianceAreaOff);
-  bindToggle(allianceBookmarkToggle.Get(), &ContinentMapPopup::OnClickAllianceBookmarkOff);
-  bindToggle(raidToggle.Get(), &ContinentMapPopup::OnClickWorldRaidAreaOff);
-  bindToggle(resourceAreaToggle.Get(), &ContinentMapPopup::OnClickResourceAreaOff);
-  bindToggle(worldTreasureToggle.Get(), &ContinentMapPopup::OnClickWorldTreasureOff);
+  bind(backButton->onClick, &ContinentMapPopup::OnClickBackButton);
+  bind(palaceButton->onClick, &ContinentMapPopup::OnClickPalace);
+  bind(worldButton->onClick, &ContinentMapPopup::OnClickWorldMapIcon);
+  bind(mapButton->onClick, &ContinentMapPopup::OnClickMap);
+  bind(allianceAreaToggle->onChange, &ContinentMapPopup::OnClickWorldAllianceAreaOff);
+  bind(allianceBookmarkToggle->onChange, &ContinentMapPopup::OnClickAllianceBookmarkOff);
+  bind(raidToggle->onChange, &ContinentMapPopup::OnClickWorldRaidAreaOff);
+  bind(resourceAreaToggle->onChange, &ContinentMapPopup::OnClickResourceAreaOff);
+  bind(worldTreasureToggle->onChange, &ContinentMapPopup::OnClickWorldTreasureOff);
   if (auto& attach = ContinentMapHooks::hooks().attachAllianceMarks) attach(*this);
 }
 
@@ -381,8 +374,11 @@ void ContinentMapPopup::SetInfo(const Cell& _viewport) {
     sum += AddIcon(*group_WorldTreasure, pos)
                ->SetWorldTreasure(pos, row.WorldTreasureType, panelDepth + sum);
   }
-  StopRaidRoutine();
-  if (auto& start = ContinentMapHooks::hooks().StartContinentMapRaidTimer) start();
+  // A routine left by anyone is stopped first: the hub keeps one, and a second start alone
+  // would leave the first fanning out every frame.
+  auto& hooks = ContinentMapHooks::hooks();
+  if (hooks.StopContinentMapRaidTimer) hooks.StopContinentMapRaidTimer();
+  if (hooks.StartContinentMapRaidTimer) hooks.StartContinentMapRaidTimer();
   raidRoutineStarted_ = true;
   int raidNum = 0;
   for (const auto& r : mapInfo->RaidMonsterPosInfo.value_or(std::vector<pc::FieldPos>{})) {

@@ -1,6 +1,7 @@
 #include "field/ContinentMapIcon.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/Debug.h"
 #include "core/GameConst.h"
@@ -65,33 +66,18 @@ void ContinentMapIcon::Awake() {
 }
 
 engine::Object* ContinentMapIcon::KindObject(MapIconType type) {
-  widgets::UIButton* b = nullptr;
-  switch (type) {
-    case MapIconType::ViewPort:
-      b = ViewPortObj.Get();
-      break;
-    case MapIconType::MyTown:
-      b = MyTownObj.Get();
-      break;
-    case MapIconType::AllianceBuilding:
-      b = AllianceBuildingObj.Get();
-      break;
-    case MapIconType::AllianceLeaderTown:
-      b = AllianceLeaderTownObj.Get();
-      break;
-    case MapIconType::AllianceMemberTown:
-      b = AllianceMemberTownObj.Get();
-      break;
-    case MapIconType::AllianceBookmark:
-      b = AllianceBookmark.Get();
-      break;
-    case MapIconType::Wonder:
-      b = WonderObj.Get();
-      break;
-    case MapIconType::WorldTreasure:
-      b = WorldTreasureObj.Get();
-      break;
-  }
+  // In MapIconType order.
+  using Kind = widgets::Part<widgets::UIButton> ContinentMapIcon::*;
+  static constexpr Kind kKinds[] = {&ContinentMapIcon::ViewPortObj,
+                                    &ContinentMapIcon::MyTownObj,
+                                    &ContinentMapIcon::AllianceBuildingObj,
+                                    &ContinentMapIcon::AllianceLeaderTownObj,
+                                    &ContinentMapIcon::AllianceMemberTownObj,
+                                    &ContinentMapIcon::AllianceBookmark,
+                                    &ContinentMapIcon::WonderObj,
+                                    &ContinentMapIcon::WorldTreasureObj};
+  const auto i = static_cast<std::size_t>(type);
+  widgets::UIButton* b = i < std::size(kKinds) ? (this->*kKinds[i]).Get() : nullptr;
   return b ? &b->GetObject() : nullptr;
 }
 

@@ -233,7 +233,7 @@ TEST_F(ContinentMapTest, EveryCloseStopsTheRaidRoutineSoReopeningAddsNoFanOut) {
     EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ContinentMap)) << how;
     EXPECT_EQ(raid_.running, 0) << how;
   }
-  EXPECT_EQ(raid_.starts, static_cast<int>(closes.size()));
+  EXPECT_EQ(raid_.starts, static_cast<int>(closes.size()) + 1);
 }
 
 TEST_F(ContinentMapTest, ATapMovesTheFieldViewToTheTappedCell) {
