@@ -212,6 +212,7 @@ TEST_F(ContinentMapTest, EveryCloseStopsTheRaidRoutineSoReopeningAddsNoFanOut) {
   Enter();
   const std::vector<std::string> closes = {"back button", "back key", "map",
                                            "palace",      "icon",     "closed from outside"};
+  raid_.Start();  // a routine left running before the map opens
   for (const std::string& how : closes) {
     ContinentMapPopup* map = Open();
     ASSERT_NE(map, nullptr) << how;
