@@ -343,6 +343,25 @@ TEST_F(ContinentMapTest, ASwitchedOnToggleHidesItsLayer) {
   EXPECT_TRUE(map->group_Raid->ActiveSelf());
 }
 
+TEST_F(ContinentMapTest, TheRaidGuideGoesToTheFirstRaidMonsterOnceItsObjectsAreIn) {
+  Info().RaidMonsterPosInfo = std::vector<pc::FieldPos>{At(600, 601), At(10, 10)};
+  Enter();
+  ContinentMapPopup* map = Open();
+  requests_.sent.clear();
+  map->OnFieldViewport();  // not asked for: nothing happens
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ContinentMap));
+  map->OnClickRaidmonsterIcon();
+  EXPECT_EQ(requests_.sent, std::vector<std::string>{"ReqObjectByFieldViewportBoth(600,601)"});
+  pc::FieldRaidMonsterShortInfo raid;
+  raid.Pos = Cell{601, 602};
+  Reply().FieldRaidMonsterObjs = std::vector<pc::FieldRaidMonsterShortInfo>{raid};
+  map->OnFieldViewport();
+  Frames(3);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ContinentMap));
+  EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (Cell{601, 602}));
+  EXPECT_EQ(raid_.running, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Icons
 
