@@ -16,6 +16,7 @@
 #include "core/services/Transport.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "field/ContinentMap.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "login/ConsentPopups.h"
@@ -121,6 +122,12 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* ui = ui::UIManager::instance())
       ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
   };
+  field.openContinentMap = [](const std::vector<int32_t>& centre) {
+    ::field::OpenContinentMap(centre);
+  };
+  ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = [] {
+    if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetContinentMinimap();
+  };
   town::InstallTownScreenRequests();
 }
 
@@ -137,6 +144,8 @@ void UninstallHooks() {
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;
   field.openForceMovedTown = nullptr;
+  field.openContinentMap = nullptr;
+  ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
   town::UninstallTownScreenRequests();
 }
 

@@ -21,6 +21,7 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
+#include "field/ContinentMap.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
@@ -108,6 +109,7 @@ constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
 constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
 constexpr const char* kField = "src/routine/HubFieldHooks.h";
+constexpr const char* kContinentMap = "src/field/ContinentMap.h";
 constexpr const char* kScreens = "src/town/buildings/TownScreenRequests.h";
 
 // clang-format off
@@ -187,6 +189,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::monsterInvadeLook, kMainUI, ""),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI, "the wall and town defence"),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI, ""),
+  HOOK_(ui::MainUI::fieldContinentMapButton, kMainUI, ""),
   HOOK_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules"),
@@ -225,6 +228,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().mainHudAlive, kField, ""),
   HOOK_(routine::GetFieldHooks().changeStateToField, kField, ""),
   HOOK_(routine::GetFieldHooks().openForceMovedTown, kField, ""),
+  HOOK_(routine::GetFieldHooks().openContinentMap, kField, ""),
   HOOK_(routine::GetFieldHooks().setMarchUI, kField, "the field HUD"),
   HOOK_(routine::GetFieldHooks().clearMarchUI, kField, "the field HUD"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField, "the march objects"),
@@ -241,6 +245,14 @@ const Seam kSeams[] = {
   HOOK_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens"),
   HOOK_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens"),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField, "the field content popups"),
+
+  // What the continent map asks of the hub and of the screens beside it.
+  HOOK_(field::ContinentMapHooks::hooks().ReqGetContinentMinimap, kContinentMap, ""),
+  HOOK_(field::ContinentMapHooks::hooks().StartContinentMapRaidTimer, kContinentMap, "the raid timers"),
+  HOOK_(field::ContinentMapHooks::hooks().StopContinentMapRaidTimer, kContinentMap, "the raid timers"),
+  HOOK_(field::ContinentMapHooks::hooks().StopWorldTickCoroutine, kContinentMap, "the continent list"),
+  HOOK_(field::ContinentMapHooks::hooks().OpenWorldMapList, kContinentMap, "the continent list"),
+  HOOK_(field::ContinentMapHooks::hooks().attachAllianceMarks, kContinentMap, "the alliance marks on the continent map"),
 
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "field/ContinentMap.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
@@ -40,14 +41,19 @@ void RegisterFieldView() {
     return o;
   });
   ui::MainUI::fieldBackButton = &Back;
+  ui::MainUI::fieldContinentMapButton = [] {
+    if (auto& req = ContinentMapHooks::hooks().ReqGetContinentMinimap) req();
+  };
   ui::UIManager::instance()->onFieldBack = &Back;
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
+  RegisterContinentMapPopup();
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
+  ui::MainUI::fieldContinentMapButton = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

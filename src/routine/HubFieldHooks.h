@@ -59,6 +59,8 @@ struct FieldHooks {
       moveFieldWithMoveObj;
   // The game state changes to the field; `done` runs once the change is over.
   std::function<void(std::function<void()> done)> changeStateToField;
+  // The continent map popup (hiding the one beneath), filled around the centre cell.
+  std::function<void(const std::vector<int32_t>& centre)> openContinentMap;
   // The forced-move popup with its reason (queued; not twice for the same reason).
   std::function<void(uint16_t forceMoveTownType)> openForceMovedTown;
 };

@@ -11,6 +11,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubFieldHooks.h"
 #include "routine/HubSend.h"
 #include "rules/LocalText.h"
 
@@ -190,6 +191,17 @@ void HubWorldBookmark::RspSearchFO(const pc::ReqSearchFO_data& req,
     return NotifySearchFO();
   }
   if (HubNet* net = HubNet::Current()) net->IsError(pc::CommandID::SearchFO, rsp.Error);
+}
+
+void HubWorldBookmark::ReqGetContinentMinimap() {
+  Send(pc::ReqGetContinentMinimap_data{},
+       [this](const std::shared_ptr<pc::RspGetContinentMinimap_data>& rsp) {
+         core::GameData::ContinentMapInfo = rsp;
+         static_cast<GameRoutine&>(*this).ReqGetWorldTreasureInfo(net::SendType::None, [] {
+           if (auto& open = GetFieldHooks().openContinentMap)
+             open(core::GameData::FieldInfo()->centerCoordinate);
+         });
+       });
 }
 
 void HubWorldBookmark::NotifyUpdateBookmarkInfo() {

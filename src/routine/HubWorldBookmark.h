@@ -54,6 +54,10 @@ class HubWorldBookmark : public virtual HubCore {
   void RspSearchFO(const packet_client2continent::ReqSearchFO_data& req,
                    const packet_client2continent::RspSearchFO_data& rsp);
 
+  // The continent minimap, then the world-treasure owners, then the continent map popup around
+  // the field view's centre (through the field hooks' openContinentMap).
+  void ReqGetContinentMinimap();
+
   void NotifyUpdateBookmarkInfo();
   void NotifySearchFO();
 

@@ -65,15 +65,6 @@ const pc::RspGetRankingEventTime_data* GetActionRankingInfo(ActionPointRankingGr
     if (e.RankingGroupType == static_cast<uint16_t>(group)) return &e;
   return nullptr;
 }
-bool CheckOpenActionEvent(ActionPointRankingGroupType group) {
-  const auto* e = GetActionRankingInfo(group);
-  return e && e->IsStart;
-}
-int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
-  const auto* e = GetActionRankingInfo(group);
-  if (!e) return 0;
-  return AtLeastZero((e->IsStart ? e->EndTime : e->StartTime) - now);
-}
 
 int64_t JoinLimitSec() {
   return GetConstIntValue(nDataTables::ConstValueType::CVT_MonsterInvadeAllianceJoinTimeSec);
@@ -90,6 +81,20 @@ const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
 }
 
 }  // namespace
+
+bool CheckOpenActionEvent(ActionPointRankingGroupType group) {
+  const auto* e = GetActionRankingInfo(group);
+  return e && e->IsStart;
+}
+
+int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
+  const auto* e = GetActionRankingInfo(group);
+  if (!e) return 0;
+  return AtLeastZero((e->IsStart ? e->EndTime : e->StartTime) - now);
+}
+int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group) {
+  return GetRemainActionRankingTime(group, Now());
+}
 
 bool CheckMonsterInvadeEventStartInAlliance() {
   return AllianceCondition(kMonsterInvadeRunning, true);

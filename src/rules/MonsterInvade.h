@@ -17,6 +17,7 @@
 
 #include "rules/ColorAndFlags.h"
 #include "rules/EffectValueData.h"
+#include "tables/enums/ShopEventEnums.h"
 
 namespace engine {
 class Asset;
@@ -35,6 +36,10 @@ inline constexpr uint16_t kMonsterInvadeRunning = 1;
 inline constexpr uint16_t kMonsterInvadeEnded = 2;
 inline constexpr uint16_t kMonsterInvadeWaitReward = 3;
 
+// An action-ranking event of the group is running; the time to its end (running) or start.
+bool CheckOpenActionEvent(nDataTables::ActionPointRankingGroupType group);
+int64_t GetRemainActionRankingTime(nDataTables::ActionPointRankingGroupType group, int64_t now);
+int64_t GetRemainActionRankingTime(nDataTables::ActionPointRankingGroupType group);
 bool CheckMonsterInvadeEventStartInAlliance();
 bool CheckMonsterInvadeEventEndInAlliance();
 bool CheckWaitRewardTimeMonsterInvade();

@@ -306,6 +306,7 @@ class MainUIView : public widgets::View {
   // The remaining main buttons.
   widgets::Part<widgets::UIButton> AllianceBtn{this, "Panel/Alliance"};
   widgets::Part<widgets::UIButton> TownBtn{this, "Panel/Field/TownButton"};
+  widgets::Part<widgets::UIButton> ContinentMapBtn{this, "Panel/Field/ContinentMapButton"};
 };
 
 class MainUI : public core::GameNotification {
@@ -421,6 +422,8 @@ class MainUI : public core::GameNotification {
   static inline NoticeRules noticeRules;
   // The field view's back button (leaves the field as the back key does); unset: back to town.
   static inline std::function<void()> fieldBackButton;
+  // The field HUD's continent-map button (the hub's minimap request opens the map).
+  static inline std::function<void()> fieldContinentMapButton;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
@@ -496,6 +499,7 @@ class MainUI : public core::GameNotification {
   void SelectFieldBtn();
   void SelectQuestBtn();
   void SelectTownBtn();
+  void SelectContinentMapBtn();
   void OnAlliance();
   void OnClickQuickSlotIconBtn();
   void OpenGoldShop();

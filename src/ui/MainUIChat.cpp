@@ -176,6 +176,9 @@ void MainUI::SelectTownBtn() {
     mgr->ChangeGameState(GameStateChangeType::MyTown);
   }
 }
+void MainUI::SelectContinentMapBtn() {
+  if (fieldContinentMapButton) fieldContinentMapButton();
+}
 void MainUI::OnAlliance() {
   if (auto* hub = core::services::Get<core::services::Hub>()) hub->OpenAlliancePopup();
 }
