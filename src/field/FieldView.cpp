@@ -1,8 +1,11 @@
 #include "engine/Engine.h"
+#include "field/FieldBookmark.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/FieldSearch.h"
 #include "field/MoveObj.h"
+#include "field/MoveToCoordinate.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -43,11 +46,19 @@ void RegisterFieldView() {
   ui::UIManager::instance()->onFieldBack = &Back;
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
+  RegisterBookMarkPopups();
+  RegisterFindFieldObjectPopup();
+  RegisterMoveCoordinatePopup();
+  ui::MainUI::fieldButtons = {
+      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::FindFieldObject); },
+      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::BookMarkList); },
+      &OpenMoveCoordinate};
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
+  ui::MainUI::fieldButtons = {};
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

@@ -306,6 +306,9 @@ class MainUIView : public widgets::View {
   // The remaining main buttons.
   widgets::Part<widgets::UIButton> AllianceBtn{this, "Panel/Alliance"};
   widgets::Part<widgets::UIButton> TownBtn{this, "Panel/Field/TownButton"};
+  widgets::Part<widgets::UIButton> FindBtn{this, "Panel/Field/FindButton"};
+  widgets::Part<widgets::UIButton> BookMarkBtn{this, "Panel/Field/BookMarkButton"};
+  widgets::Part<widgets::UIButton> CoordinateBtn{this, "Panel/Field/CoordinateButton"};
 };
 
 class MainUI : public core::GameNotification {
@@ -421,6 +424,11 @@ class MainUI : public core::GameNotification {
   static inline NoticeRules noticeRules;
   // The field view's back button (leaves the field as the back key does); unset: back to town.
   static inline std::function<void()> fieldBackButton;
+  // The field panel's find, bookmark-list and coordinate buttons (the world map's popups).
+  struct FieldButtons {
+    std::function<void()> find, bookMarkList, coordinate;
+  };
+  static inline FieldButtons fieldButtons;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
