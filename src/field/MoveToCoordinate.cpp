@@ -84,10 +84,11 @@ void MoveCoordinatePopup::OnChangeInput(widgets::UIInput& input) {
 void MoveCoordinatePopup::OnMove() {
   // A relocation ghost goes even when the typed cell is refused.
   if (MoveObj* m = MoveObj::Current()) m->OnClickBackButton();
-  ui::UIManager::instance()->ClosePopup(ui::PopupType::MoveCoordinate);
+  // Read before closing: a closed popup's parts are gone.
   const auto x = ParseInt32(inputX->Value());
   const auto y = ParseInt32(inputY->Value());
   const auto number = ParseInt32(inputContinentNum->Value());
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::MoveCoordinate);
   if (!x || !y || !number) {
     rules::ShowOKPopup(rules::LocalText("String_UI_Field", 3));
     return;
