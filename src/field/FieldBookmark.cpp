@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "field/FieldHub.h"
+#include "field/FieldPopupBinding.h"
 #include "rules/FieldNames.h"
 #include "rules/LocalText.h"
 #include "rules/Notices.h"
@@ -30,15 +31,6 @@ std::vector<BookMarkInfo>& Stored() { return core::GameData::FieldInfo()->bookMa
 std::string LinkText(const std::optional<std::vector<int32_t>>& c) {
   if (!c || c->size() < 2) return {};
   return GU::GetCoordinateLinkURLText((*c)[0], (*c)[1]);
-}
-
-template <class T>
-void OnClick(widgets::UIButton* button, T* self, void (T::*method)()) {
-  if (!button) return;
-  auto weak = self->template WeakAs<T>();
-  widgets::EventDelegate::Set(button->onClick, [weak, method] {
-    if (T* s = weak.Get()) (s->*method)();
-  });
 }
 
 template <class T>
@@ -85,8 +77,8 @@ void AddBookMarkPopup::Awake() {
       if (auto* s = weak.Get()) s->OnChangeInput();
     });
   }
-  OnClick(saveButton.Get(), this, &AddBookMarkPopup::OnClickSaveButton);
-  OnClick(backButton.Get(), this, &AddBookMarkPopup::OnClickBackButton);
+  BindClick(saveButton.Get(), this, &AddBookMarkPopup::OnClickSaveButton);
+  BindClick(backButton.Get(), this, &AddBookMarkPopup::OnClickBackButton);
 }
 
 void AddBookMarkPopup::SetInfo(const std::vector<int32_t>& _coordinate,
@@ -143,7 +135,7 @@ void BookMarkListPopup::Awake() {
   for (widgets::UIToggle* t :
        {allToggle.Get(), bookMarkToggle.Get(), allyToggle.Get(), enemyToggle.Get()})
     OnToggle(t, this, &BookMarkListPopup::OnChangeToggle);
-  OnClick(backButton.Get(), this, &BookMarkListPopup::OnClickBackButton);
+  BindClick(backButton.Get(), this, &BookMarkListPopup::OnClickBackButton);
 }
 
 void BookMarkListPopup::Start() {
@@ -235,11 +227,11 @@ void BookMarkListObserver::OnUpdateBookMarkInfo() {
 
 void BookMarkList::Awake() {
   View::Awake();
-  OnClick(shareButton.Get(), this, &BookMarkList::OnClickShareButton);
-  OnClick(deleteButton.Get(), this, &BookMarkList::OnClickDeleteButton);
-  OnClick(renameButton.Get(), this, &BookMarkList::OnClickChangeNameTryButton);
-  OnClick(completeButton.Get(), this, &BookMarkList::OnClickChangeNameCompleteButton);
-  OnClick(cancelButton.Get(), this, &BookMarkList::OnChangeNameCancle);
+  BindClick(shareButton.Get(), this, &BookMarkList::OnClickShareButton);
+  BindClick(deleteButton.Get(), this, &BookMarkList::OnClickDeleteButton);
+  BindClick(renameButton.Get(), this, &BookMarkList::OnClickChangeNameTryButton);
+  BindClick(completeButton.Get(), this, &BookMarkList::OnClickChangeNameCompleteButton);
+  BindClick(cancelButton.Get(), this, &BookMarkList::OnChangeNameCancle);
   if (input.Get()) {
     auto weak = WeakAs<BookMarkList>();
     widgets::EventDelegate::Set(input->onChange, [weak] {

@@ -16,6 +16,7 @@
 #include "field/FieldHub.h"
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
+#include "field/FieldPopupBinding.h"
 #include "field/MoveToCoordinate.h"
 #include "field/Tile.h"
 #include "protocol/FieldObjectRecords.h"
@@ -78,15 +79,6 @@ std::optional<std::vector<int32_t>> MyTownCell() {
       town->MyTownInfo_data->TownInfo->FieldPos->size() >= 2)
     return *town->MyTownInfo_data->TownInfo->FieldPos;
   return std::nullopt;
-}
-
-template <class T>
-void OnClick(widgets::UIButton* button, T* self, void (T::*method)()) {
-  if (!button) return;
-  auto weak = self->template WeakAs<T>();
-  widgets::EventDelegate::Set(button->onClick, [weak, method] {
-    if (T* s = weak.Get()) (s->*method)();
-  });
 }
 
 }  // namespace
@@ -177,10 +169,10 @@ void FindFieldObjectPopup::Awake() {
   widgets::EventDelegate::Set(slider->onChange, [weak] {
     if (auto* s = weak.Get()) s->OnChangeSlider();
   });
-  OnClick(searchButton.Get(), this, &FindFieldObjectPopup::OnClickSearchButton);
-  OnClick(plusButton.Get(), this, &FindFieldObjectPopup::OnClickPlusButton);
-  OnClick(minusButton.Get(), this, &FindFieldObjectPopup::OnClickMinusButton);
-  OnClick(backButton.Get(), this, &FindFieldObjectPopup::OnClickBackButton);
+  BindClick(searchButton.Get(), this, &FindFieldObjectPopup::OnClickSearchButton);
+  BindClick(plusButton.Get(), this, &FindFieldObjectPopup::OnClickPlusButton);
+  BindClick(minusButton.Get(), this, &FindFieldObjectPopup::OnClickMinusButton);
+  BindClick(backButton.Get(), this, &FindFieldObjectPopup::OnClickBackButton);
 }
 
 void FindFieldObjectPopup::Start() {
@@ -393,10 +385,7 @@ void FindFieldObjectObserver::OnSearchFO() {
 
 void FindFieldObjectList::Awake() {
   View::Awake();
-  auto weak = WeakAs<FindFieldObjectList>();
-  widgets::EventDelegate::Set(button->onClick, [weak] {
-    if (auto* s = weak.Get()) s->OnClick();
-  });
+  BindClick(button.Get(), this, &FindFieldObjectList::OnClick);
 }
 
 void FindFieldObjectList::SetInfo(const std::vector<int32_t>& _LiCoordinate,

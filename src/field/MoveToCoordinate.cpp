@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
+#include "field/FieldPopupBinding.h"
 #include "field/MoveObj.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/FieldCoordinates.h"
@@ -47,12 +48,8 @@ void MoveCoordinatePopup::Awake() {
       if (auto* s = weak.Get()) s->OnChangeInput();
     });
   }
-  widgets::EventDelegate::Set(moveButton->onClick, [weak] {
-    if (auto* s = weak.Get()) s->OnMove();
-  });
-  widgets::EventDelegate::Set(backButton->onClick, [weak] {
-    if (auto* s = weak.Get()) s->OnClickBackButton();
-  });
+  BindClick(moveButton.Get(), this, &MoveCoordinatePopup::OnMove);
+  BindClick(backButton.Get(), this, &MoveCoordinatePopup::OnClickBackButton);
 }
 
 void MoveCoordinatePopup::Init(const std::vector<int32_t>& _Coordinate) {
