@@ -365,6 +365,31 @@ TEST_F(FieldFindTest, SearchesOnOpeningReusesFiveSecondsAndRefusesARepeat) {
   EXPECT_EQ(count(), 5);
 }
 
+// The sample sheets hold small monsters up to level 5 and nests at 1, 11 and 21: the nest
+// levels of the popup still reach 21.
+TEST_F(FieldFindTest, TheNestKindOffersEveryNestLevelWhateverTheMonsterMaximum) {
+  Enter();
+  ui_->MakePopup(ui::PopupType::FindFieldObject);
+  Frames(2);
+  auto* popup = Popup<FindFieldObjectPopup>(ui::PopupType::FindFieldObject);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->maxLevel, 5);
+  for (engine::Object* c : popup->toggleGrid->GetObject().Children())
+    if (c->Name() == "tgBanditNest") c->GetComponent<widgets::UIToggle>()->Set(true);
+  EXPECT_EQ(popup->maxLevel, 21);
+  EXPECT_EQ(popup->range[FieldObjType::FO_BanditNest], (std::vector<int>{1, 11, 21}));
+  EXPECT_EQ(popup->slider->numberOfSteps, 3);
+  EXPECT_EQ(popup->currentFindFieldObjectInfo.level, 1);
+  popup->OnClickPlusButton();
+  EXPECT_EQ(popup->currentFindFieldObjectInfo.level, 11);
+  popup->SetNum(17);
+  EXPECT_EQ(popup->currentFindFieldObjectInfo.level, 21);
+  popup->SetNum(16);
+  EXPECT_EQ(popup->currentFindFieldObjectInfo.level, 11);
+  EXPECT_EQ(popup->input->Value(), "11");
+  EXPECT_EQ(popups_.sent.back(), "ReqSearchFO(500,500) 37 1");
+}
+
 TEST_F(FieldFindTest, TheFieldPanelOpensThePopups) {
   Enter();
   for (auto [press, type] :
