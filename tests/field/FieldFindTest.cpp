@@ -11,6 +11,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/LocalText.h"
+#include "rules/TextCheck.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 
@@ -86,6 +87,14 @@ TEST_F(FieldFindTest, AnEmptyNameSavesThePlaceholderAndThePopupClosesAfterTheRep
   ASSERT_TRUE(add);
   const std::string placeholder = add->input->DefaultText();
   ASSERT_FALSE(placeholder.empty());
+  // Typing counts and cuts UTF-8 bytes, never inside a character: 30 "é" are 60 bytes.
+  std::string long_name;
+  for (int i = 0; i < 30; ++i) long_name += "\xC3\xA9";
+  add->input->Set(long_name, true);
+  EXPECT_EQ(add->input->Value(), long_name.substr(0, 50));
+  Frames(1);
+  EXPECT_EQ(add->byteCountLabel->Text(), rules::GameUtils::GetByteCountText(50, 50));
+  add->input->Set("", false);
   add->OnClickSaveButton();
   ASSERT_EQ(Stored().size(), 1u);
   EXPECT_EQ(Stored()[0].Name, placeholder);
