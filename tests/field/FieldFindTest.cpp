@@ -225,10 +225,13 @@ TEST_F(FieldFindTest, TypedCoordinatesAreCorrectedWhileTypingAndCheckedOnMove) {
   login->ContinentConn = std::make_shared<packet_client2login::ContinentConn>();
   login->ContinentConn->ContinentNumber = 2;
   core::GameData::rspLoginByExtAuthkey = login;
-  FieldObject* v = Enter();
-  OpenMoveCoordinate();
-  Frames(2);
-  auto* p = Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  Enter();
+  auto reopen = [&] {
+    OpenMoveCoordinate();
+    Frames(2);
+    return Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  };
+  auto* p = reopen();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->inputX->Value(), "500");
   EXPECT_EQ(p->inputContinentNum->Value(), "2");
@@ -246,6 +249,7 @@ TEST_F(FieldFindTest, TypedCoordinatesAreCorrectedWhileTypingAndCheckedOnMove) {
   rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, nDataTables::StackableType{}, {500, 500},
                                   false);
   Frames(2);
+  ASSERT_NE(MoveObj::Current(), nullptr);
   p->inputX->Set("-5", false);
   p->OnMove();
   Frames(2);
@@ -254,28 +258,21 @@ TEST_F(FieldFindTest, TypedCoordinatesAreCorrectedWhileTypingAndCheckedOnMove) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::MoveCoordinate));
 
   // A valid cell on the own continent moves the view; another continent is observed there.
-  OpenMoveCoordinate();
-  Frames(2);
-  p = Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  p = reopen();
   ASSERT_TRUE(p);
   p->inputX->Set("120", false);
   p->inputY->Set("45", false);
   p->OnMove();
   Settle();
   EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{120, 45}));
-  (void)v;
-  OpenMoveCoordinate();
-  Frames(2);
-  p = Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  p = reopen();
   ASSERT_TRUE(p);
   p->inputContinentNum->Set("3", false);
   p->OnMove();
   EXPECT_EQ(popups_.sent.back(), "ReqObserveOtherContinent 3(120,45)");
   // While observing, the typed number is not used: the view moves on the observed continent.
   core::GameData::FieldInfo()->checkObserveContinent = true;
-  OpenMoveCoordinate();
-  Frames(2);
-  p = Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  p = reopen();
   ASSERT_TRUE(p);
   p->inputX->Set("130", false);
   p->inputContinentNum->Set("5", false);
