@@ -353,6 +353,7 @@ struct ContinentServer::Impl {
       AdvanceWorld(s);
       played = s.world->Reply(row->id, request, Now());
     }
+    if (!error) KeepLordOption(row->id, request, played);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
@@ -382,6 +383,31 @@ struct ContinentServer::Impl {
     out.bodyLen = static_cast<uint16_t>(reply.size());
     SendTo(s, FrameBytes(out, reply));
     return true;
+  }
+
+  // The lord's option data outlives the session, so what was saved comes back at the next login;
+  // a refused save keeps nothing.
+  void KeepLordOption(CommandID cmd, const base::Json& request, std::optional<base::Json>& played) {
+    if (cmd != CommandID::SetLordOptionData && cmd != CommandID::GetLordOptionData) return;
+    if (!request.is_object() || !request.contains("LordOptionDataType")) return;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string key;
+    if (auto it = replies.find(CommandID::Login); it != replies.end() && it->second.is_object() &&
+                                                  it->second.contains("LordID") &&
+                                                  it->second["LordID"].is_string())
+      key = it->second["LordID"].get<std::string>();
+    key += "/" + request["LordOptionDataType"].dump();
+    if (cmd == CommandID::SetLordOptionData) {
+      const auto& text = request.contains("OptionData") ? request["OptionData"] : base::Json();
+      lordOptions[key] = text.is_string() ? text.get<std::string>() : std::string();
+      return;
+    }
+    // Reply cases are a test's own script and answer as written.
+    if (auto it = replies.find(CommandID::GetLordOptionData);
+        it != replies.end() && it->second.is_array())
+      return;
+    if (auto it = lordOptions.find(key); it != lordOptions.end())
+      played = base::Json{{"OptionData", it->second}};
   }
 
   // The clock reply carries the lord's wallet, and the client takes it as the wallet: without
@@ -613,8 +639,9 @@ struct ContinentServer::Impl {
   std::vector<RecordedFrame> received;
   std::size_t sessionCount = 0;
   std::map<CommandID, base::Json> replies;
-  std::optional<int64_t> clockShift;  // wall clock minus the fixture's "now"
-  std::optional<base::Json> world;    // the fixture's "world", moments on the server's clock
+  std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
+  std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
+  std::optional<base::Json> world;  // the fixture's "world", moments on the server's clock
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

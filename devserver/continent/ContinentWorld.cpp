@@ -219,6 +219,18 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
       }
       return objects;
     }
+    case CommandID::SearchFO: {
+      // The world's monsters and fields of the kind and level asked for; none: not found.
+      const auto type = request.value("FOType", 0);
+      const auto level = request.value("FOLevel", 0);
+      base::Json found = base::Json::array();
+      for (const char* group : {"FieldMonsterObjs", "FieldFarmObjs"})
+        for (const auto& f : viewport_.value(group, base::Json::array()))
+          if (f.value("Type", 0) == type && f.value("Level", 0) == level)
+            found.push_back(base::Json{{"Pos", f.value("Pos", base::Json::array())}});
+      if (found.empty()) return base::Json{{"Error", "EC_ObjectNotFound"}};
+      return base::Json{{"FoundPos", found}};
+    }
     case CommandID::MyTroopInTown:
       return base::Json{{"Troop", {{"TroopUUID", "troop-town"}, {"Units", troops_}}}};
     case CommandID::MyWalletInfo:

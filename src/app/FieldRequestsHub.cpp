@@ -62,6 +62,21 @@ void FieldRequestsHub::ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coor
 
 void FieldRequestsHub::ReqMoveHomeTownAlliance() { Hub().ReqMoveHomeTownAlliance(); }
 
+void FieldRequestsHub::ReqSaveBookMarkData(std::function<void()> done) {
+  Hub().ReqSaveBookMarkData(std::move(done));
+}
+
+void FieldRequestsHub::RefreshBookMarkInfo(const core::BookMarkInfo& bookmark,
+                                           const std::string& name) {
+  Hub().RefreshBookMarkInfo(bookmark, name);
+}
+
+void FieldRequestsHub::ReqSearchFO(const field::Coordinate& startPos,
+                                   nDataTables::FieldObjType kind, int32_t level,
+                                   const std::vector<field::Coordinate>& excludePos) {
+  Hub().ReqSearchFO(startPos, kind, level, excludePos);
+}
+
 void FieldRequestsHub::ReqCloseEye() { Hub().ReqCloseEye(); }
 
 bool FieldRequestsHub::HasViewportMarches() const {

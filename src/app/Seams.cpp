@@ -22,6 +22,7 @@
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
 #include "field/ContinentMap.h"
+#include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
@@ -190,6 +191,10 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI, "the wall and town defence"),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI, ""),
   HOOK_(ui::MainUI::fieldContinentMapButton, kMainUI, ""),
+  HOOK_(ui::MainUI::fieldButtons.find, kMainUI, ""),
+  HOOK_(ui::MainUI::fieldButtons.bookMarkList, kMainUI, ""),
+  HOOK_(ui::MainUI::fieldButtons.coordinate, kMainUI, ""),
+  HOOK_(field::BookMarkList::shareBookMark, "src/field/FieldBookmark.h", "the mail and chat share popup"),
   HOOK_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules"),
   HOOK_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules"),

@@ -16,6 +16,10 @@
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
 
+namespace core {
+struct BookMarkInfo;
+}
+
 namespace field {
 
 using Coordinate = std::vector<int32_t>;
@@ -70,6 +74,27 @@ class FieldRequests {
                                     const Coordinate& coordinate) {
     NotYet("ReqPlaceAllianceFarm");
     (void)kind, (void)resource, (void)coordinate;
+  }
+  // The whole bookmark list as the lord's option data; `done` runs after a saved reply only.
+  virtual void ReqSaveBookMarkData(std::function<void()> done) {
+    NotYet("ReqSaveBookMarkData");
+    (void)done;
+  }
+  // Renames a stored bookmark after the object on its cell, moves it last and saves.
+  virtual void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name) {
+    NotYet("RefreshBookMarkInfo");
+    (void)bookmark, (void)name;
+  }
+  // The field search around a cell; its reply lands in FieldInfo and notifies OnSearchFO.
+  virtual void ReqSearchFO(const Coordinate& startPos, nDataTables::FieldObjType kind,
+                           int32_t level, const std::vector<Coordinate>& excludePos) {
+    NotYet("ReqSearchFO");
+    (void)startPos, (void)kind, (void)level, (void)excludePos;
+  }
+  // Observing another continent, shown at a cell (the continent families).
+  virtual void ReqObserveOtherContinent(int32_t continentNumber, const Coordinate& coordinate) {
+    NotYet("ReqObserveOtherContinent");
+    (void)continentNumber, (void)coordinate;
   }
   // Sends only while the eye is open, and closes it.
   virtual void ReqCloseEye() = 0;

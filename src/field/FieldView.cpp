@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
+#include "field/FieldBookmark.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/FieldSearch.h"
 #include "field/MoveObj.h"
+#include "field/MoveToCoordinate.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -48,12 +51,20 @@ void RegisterFieldView() {
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
   RegisterContinentMapPopup();
+  RegisterBookMarkPopups();
+  RegisterFindFieldObjectPopup();
+  RegisterMoveCoordinatePopup();
+  ui::MainUI::fieldButtons = {
+      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::FindFieldObject); },
+      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::BookMarkList); },
+      &OpenMoveCoordinate};
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
   ui::MainUI::fieldContinentMapButton = nullptr;
+  ui::MainUI::fieldButtons = {};
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

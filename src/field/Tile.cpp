@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
+#include "field/FieldBookmark.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
@@ -601,6 +602,15 @@ void Tile::OpenActionRing() {
                       ? std::string("FO_None")
                       : FieldObjectTag::DescribeFieldData(data)) +
                  " (" + std::to_string(coordinate[0]) + "," + std::to_string(coordinate[1]) + ")");
+  // The ring's bookmark button for the tapped cell.
+  engine::Object* mark = widgets::FindOrCreatePath(*ring, "BookMark");
+  auto* button = mark->GetComponent<widgets::UIButton>();
+  if (!button) button = mark->AddComponent<widgets::UIButton>();
+  const std::vector<int32_t> cell = coordinate;
+  widgets::EventDelegate::Set(button->onClick, [cell] {
+    CloseActionRing();
+    OpenAddBookMark(cell, GU::GetFieldData(cell));
+  });
 }
 
 bool ActionRingShown() {

@@ -32,6 +32,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "routine/GameRoutine.h"
 #include "text/QorLocal.h"
 
 namespace login {
@@ -543,9 +544,19 @@ const std::vector<ChainStep>& Steps() {
 
       {S::Common1,
        "ReqCommonRequiredData1",
-       {Fields(WAITS("ReqBookmarkInfoList", GetLordOptionData, "FieldInfo.bookMarkInfoList",
-                     "the field bookmarks"),
-               R"({"LordOptionDataType":1})"),
+       {Fields(
+            Row<p::RspGetLordOptionData_data>(
+                "ReqBookmarkInfoList", CommandID::GetLordOptionData, "FieldInfo.bookMarkInfoList",
+                [](const std::shared_ptr<p::RspGetLordOptionData_data>& rsp, LoginChain&) {
+                  if (auto* hub = routine::GameRoutine::instance()) {
+                    hub->RspLoadBookMarkData(rsp->OptionData);
+                  } else if (const auto& field = core::GameData::FieldInfo()) {
+                    field->bookMarkInfoList =
+                        routine::HubWorldBookmark::ParseBookMarkText(rsp->OptionData.value_or(""))
+                            .value_or(routine::HubWorldBookmark::BookMarks{});
+                  }
+                }),
+            R"({"LordOptionDataType":1})"),
         Fields(Row<p::RspGetLordOptionData_data>(
                    "ReqGetLordOoptionDataForShowGreatman", CommandID::GetLordOptionData,
                    "MyTownInfo.checkShowGreatman",

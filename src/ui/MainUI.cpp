@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Format.h"
 #include "core/ChattingInfo.h"
@@ -290,6 +291,12 @@ void MainUI::Init() {
   bind(view->GreatManSkillSlotBtn.Get(), &MainUI::OnClickQuickSlotIconBtn);
   bind(view->TownBtn.Get(), &MainUI::SelectTownBtn);
   bind(view->ContinentMapBtn.Get(), &MainUI::SelectContinentMapBtn);
+  for (auto [button, press] : {std::pair{view->FindBtn.Get(), &FieldButtons::find},
+                               std::pair{view->BookMarkBtn.Get(), &FieldButtons::bookMarkList},
+                               std::pair{view->CoordinateBtn.Get(), &FieldButtons::coordinate}})
+    widgets::EventDelegate::Set(button->onClick, [press] {
+      if (auto& f = fieldButtons.*press) f();
+    });
   // The strip's figures are the resource bar's.
   engine::Object* strip = widgets::FindOrCreatePath(GetObject(), "Panel/Resources");
   if (!strip->GetComponent<ResourceViewUI>()) strip->AddComponent<ResourceViewUI>();

@@ -307,6 +307,9 @@ class MainUIView : public widgets::View {
   widgets::Part<widgets::UIButton> AllianceBtn{this, "Panel/Alliance"};
   widgets::Part<widgets::UIButton> TownBtn{this, "Panel/Field/TownButton"};
   widgets::Part<widgets::UIButton> ContinentMapBtn{this, "Panel/Field/ContinentMapButton"};
+  widgets::Part<widgets::UIButton> FindBtn{this, "Panel/Field/FindButton"};
+  widgets::Part<widgets::UIButton> BookMarkBtn{this, "Panel/Field/BookMarkButton"};
+  widgets::Part<widgets::UIButton> CoordinateBtn{this, "Panel/Field/CoordinateButton"};
 };
 
 class MainUI : public core::GameNotification {
@@ -424,6 +427,11 @@ class MainUI : public core::GameNotification {
   static inline std::function<void()> fieldBackButton;
   // The field HUD's continent-map button (the hub's minimap request opens the map).
   static inline std::function<void()> fieldContinentMapButton;
+  // The field panel's find, bookmark-list and coordinate buttons (the world map's popups).
+  struct FieldButtons {
+    std::function<void()> find, bookMarkList, coordinate;
+  };
+  static inline FieldButtons fieldButtons;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
