@@ -257,7 +257,7 @@ const Seam kSeams[] = {
   HOOK_(field::ContinentMapHooks::hooks().StopContinentMapRaidTimer, kContinentMap, "the raid timers"),
   HOOK_(field::ContinentMapHooks::hooks().StopWorldTickCoroutine, kContinentMap, "the continent list"),
   HOOK_(field::ContinentMapHooks::hooks().OpenWorldMapList, kContinentMap, "the continent list"),
-  HOOK_(field::ContinentMapHooks::hooks().attachAllianceMarks, kContinentMap, "the alliance marks on the continent map"),
+  HOOK_(field::ContinentMapHooks::hooks().attachAllianceMarks, kContinentMap, ""),
 
   // Buildings whose popup the hub opens after it asked for their data.
   OPENER_(MarketMain, ""),

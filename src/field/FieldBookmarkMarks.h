@@ -47,7 +47,7 @@ class AllianceBookmarkModifyList : public widgets::View {
 
 class AllianceBookmarkModifyInContinentMap : public widgets::View {
  public:
-  widgets::Part<engine::Object> group_AllianceBookmark{this, "Map/group_AllianceBookmark"};
+  widgets::Part<engine::Object> group_AllianceBookmark{this, "Map/AllianceBookmark"};
   widgets::Part<widgets::BoxCollider> mapCollider{this, "Map"};
   widgets::Part<engine::Object> allianceBookmarkModify{this, "AllianceBookmarkModify"};
   widgets::Part<widgets::UISprite> arrowSprite{this, "AllianceBookmarkModify/Arrow"};

@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
+#include "field/ContinentMapIcon.h"
 #include "field/FieldBookmark.h"
+#include "field/FieldBookmarkMarks.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
@@ -31,6 +33,21 @@ bool CloseMoveObj() {
   return true;
 }
 
+// The alliance marks live on the continent map: their panel draws each mark with the map's own
+// icon and moves the map's camera.
+void AttachAllianceMarks(ContinentMapPopup& popup) {
+  auto* marks = popup.GetObject().AddComponent<AllianceBookmarkModifyInContinentMap>();
+  marks->setMarkIcon = [](engine::Object& icon,
+                          const packet_client2continent::AllianceBookmark& mark) {
+    widgets::CreateView<ContinentMapIcon>(icon.GetEngine(), "", &icon, "Icon")
+        ->SetSpriteForAllianceBookmark(mark);
+  };
+  auto weak = popup.WeakAs<ContinentMapPopup>();
+  marks->moveMapToCoordinate = [weak](const std::vector<int32_t>& cell) {
+    if (auto* map = weak.Get()) map->MoveToCoordinate(cell);
+  };
+}
+
 }  // namespace
 
 void RegisterFieldView() {
@@ -51,6 +68,7 @@ void RegisterFieldView() {
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
   RegisterContinentMapPopup();
+  ContinentMapHooks::hooks().attachAllianceMarks = &AttachAllianceMarks;
   RegisterBookMarkPopups();
   RegisterFindFieldObjectPopup();
   RegisterMoveCoordinatePopup();
@@ -65,6 +83,7 @@ void UnregisterFieldView() {
   ui::MainUI::fieldBackButton = nullptr;
   ui::MainUI::fieldContinentMapButton = nullptr;
   ui::MainUI::fieldButtons = {};
+  ContinentMapHooks::hooks().attachAllianceMarks = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

@@ -5,7 +5,9 @@
 #include "core/QuestEventHolders.h"
 #include "field/ContinentMap.h"
 #include "field/ContinentMapIcon.h"
+#include "field/FieldBookmarkMarks.h"
 #include "field/FieldTestSupport.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/BattleRecords.h"
@@ -421,6 +423,27 @@ TEST_F(ContinentMapTest, IconDepthOffsetsAndRefusedKinds) {
   EXPECT_EQ(treasure->curCoord, (Cell{3, 4}));
   treasure->SetIcon(owner, 4);
   EXPECT_EQ(treasure->iconSprite->Depth(), before + 4);
+}
+
+TEST_F(ContinentMapTest, TheFieldViewPutsTheAllianceMarksOnTheMapWithItsIcons) {
+  Alliance("lord-leader", "lord-me");
+  auto& alliance = *core::GameData::MyAllianceInfo;
+  alliance.MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance.MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  alliance.MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  alliance.MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  alliance.rspGetAllianceBookmarkList = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
+  pc::AllianceBookmark mark;
+  mark.Pos = Cell{250, 500};
+  mark.Msg = "gather";
+  alliance.rspGetAllianceBookmarkList->BookmarkList = std::vector<pc::AllianceBookmark>{mark};
+  Enter();
+  ContinentMapPopup* map = Open();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->GetObject().GetComponent<AllianceBookmarkModifyInContinentMap>(), nullptr);
+  auto* icon = map->group_AllianceBookmark->GetComponentInChildren<ContinentMapIcon>(true);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->curCoord, (Cell{250, 500}));
 }
 
 TEST_F(ContinentMapTest, TheMarkLayerHookRunsForEachNewPopup) {
