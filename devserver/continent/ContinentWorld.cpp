@@ -267,6 +267,11 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     w["DstPos"] = town_;
     w["Purpose"] = hostile_->value("purpose", uint16_t{1});
     w["Line"] = Line(from, town_, now, end);
+    w["WatchTowerLv"] = hostile_->value("towerLevel", 1);
+    w["DstFOType"] = 5;  // FO_Town
+    w["SrcPos"] = from;
+    w["LordTownPos"] = from;
+    w["Units"] = hostile_->value("units", base::Json::array());
     watched_.push_back(w);
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
     hostile_.reset();
