@@ -44,6 +44,8 @@ struct TownScreenRequests {
   std::function<void(int page, std::function<void()> onFailed)> reqGetPrisonHistory;
   // A user message in the alliance chat (the watch tower's call for help).
   std::function<void(const std::string& text)> reqSendAllianceChat;
+  // The world map on an invasion march where it is now.
+  std::function<void(const std::string& marchUUID)> moveCurrentMonsterInvadePos;
 };
 
 TownScreenRequests& ScreenRequests();
