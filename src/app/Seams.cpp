@@ -171,6 +171,8 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests (their failure step)"),
   HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
   HOOK_(town::ScreenRequests().moveCurrentMonsterInvadePos, kScreens, "the monster-invasion requests"),
+  HOOK_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages"),
+  HOOK_(town::ScreenRequests().openVoucherBuffPopup, kScreens, "the voucher packages"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),
