@@ -175,6 +175,16 @@ class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
     With([&](WorkingListItem& s) { s.OnProgress(Kind::Crafting, 30022, remain, p); });
   }
   void OnMyMarchList() override { Refresh(); }
+  void OnRequestAllianceHelp(nDataTables::AllianceHelpType) override { Refresh(); }
+  void OnUpdatePeriodHammerTimer(const pc::HammerObj&, int64_t remain) override {
+    With([&](WorkingListItem& s) {
+      if (s.curWorkingType != Kind::Construct || !s.curHammerObj || !s.isWaitingItem ||
+          s.curHammerObj->Type != static_cast<uint16_t>(nDataTables::BuildHammerType::BHT_Period))
+        return;
+      s.waitLabel->SetText(
+          text::QorLocal::Format(kSheet, 30049, rules::GameUtils::GetTimeTextUseNanoSec(remain)));
+    });
+  }
 
  private:
   void Refresh() {
