@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "protocol/FieldCommands.h"
 #include "rules/AllianceDisplay.h"
+#include "rules/MarchPath.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/WorkingListTable.h"
@@ -158,6 +159,7 @@ pc::SingleMarchInfo March(const std::string& uuid, SMCS state, FieldObjType type
   m.DstPos = dst;
   m.Line->BeginTick = begin;
   m.Line->EndTick = end;
+  m.Line->BaseDuration = end - begin;
   m.Line->PosFrom = At(500.5f, 500.5f);
   m.Line->PosTo = At(dst[0] + 0.5f, dst[1] + 0.5f);
   if (state == SMCS::SMCS_ReturningToHome) std::swap(m.Line->PosFrom, m.Line->PosTo);
@@ -320,6 +322,38 @@ TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {
   Frames(1);
   EXPECT_NE(widgets::ScreenDump::Dump(*engine_).find("text=\"Emblems are not open yet.\""),
             std::string::npos);
+}
+
+TEST_F(WorkingListMarchTest, TheGoToMovesTheMapAsTheMarchSlotRowSays) {
+  using namespace march;
+  const int64_t now = buildings::ServerTick();
+  std::vector<std::string> moves;
+  auto& hooks = GetWorkingListHooks();
+  const WorkingListHooks saved = hooks;
+  hooks.followMarch = [&](const std::vector<int32_t>& cell, const std::string& uuid) {
+    moves.push_back("follow " + uuid + " " + std::to_string(cell[0]) + "," +
+                    std::to_string(cell[1]));
+  };
+  hooks.moveToTile = [&](const std::vector<int32_t>& tile) {
+    moves.push_back("tile " + std::to_string(tile[0]) + "," + std::to_string(tile[1]));
+  };
+  // shipped rows: a gather march follows while it moves and shows its field once there
+  auto out = March("out", SMCS::SMCS_MovingToDest, FieldObjType::FO_Food, {510, 500},
+                   now - 5 * kSec, now + 5 * kSec);
+  WorkingListItem::MoveToMarch(out);
+  WorkingListItem::MoveToMarch(
+      March("there", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Food, {510, 500}, 0, 0));
+  // no row for a camp: the map stays
+  WorkingListItem::MoveToMarch(
+      March("camp", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Camp, {3, 4}, 0, 0));
+  // the map follows from the cell the march is over now, half way out
+  const auto cell = rules::GameUtils::GetCoordinateUnderMarch(out, now);
+  ASSERT_TRUE(cell.has_value());
+  EXPECT_GT((*cell)[0], 502);
+  EXPECT_LT((*cell)[0], 508);
+  EXPECT_EQ(moves, (std::vector<std::string>{"follow out " + std::to_string((*cell)[0]) + ",500",
+                                             "tile 510,500"}));
+  hooks = saved;
 }
 
 }  // namespace
