@@ -568,7 +568,12 @@ struct ContinentServer::Impl {
     if (newShift) clockShift = newShift;
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
-      world = std::move(newWorld);
+      // A later world replaces what it names and keeps the rest (a case on the sample world).
+      if (world && world->is_object() && newWorld->is_object()) {
+        for (auto& [key, value] : newWorld->items()) (*world)[key] = value;
+      } else {
+        world = std::move(newWorld);
+      }
     }
     return {};
   }

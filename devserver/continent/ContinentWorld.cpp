@@ -76,6 +76,10 @@ std::string ContinentWorld::Load(const base::Json& world,
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
+  if (world.contains("marches")) {
+    if (!world["marches"].is_array()) return "\"marches\" is not an array";
+    sendAtStart_ = world["marches"];
+  }
   if (world.contains("hostileMarch")) {
     if (!world["hostileMarch"].is_object()) return "\"hostileMarch\" is not an object";
     hostile_ = world["hostileMarch"];
@@ -159,30 +163,34 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   return j;
 }
 
+void ContinentWorld::Send(March m, int64_t now) {
+  m.uuid = "march-" + std::to_string(next_++);
+  bool farm = false;
+  FarmResourceAt(m.dst, farm);
+  m.foType = farm ? 1 : 0;
+  for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
+    if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{1});
+  for (const auto& f : viewport_.value("FieldMonsterObjs", base::Json::array()))
+    if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{0});
+  m.gathering = farm;
+  m.state = kMoving;
+  m.begin = now;
+  m.end = now + Duration(m.dst);
+  AddUnits(m.units, -1);
+  marches_.push_back(m);
+}
+
 std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json& request,
                                                 int64_t now) {
   if (!loaded_) return std::nullopt;
   switch (cmd) {
     case CommandID::SingleMarch: {
       March m;
-      m.uuid = "march-" + std::to_string(next_++);
       m.dst = Pos(request.value("FieldPos", base::Json()));
       m.purpose = request.value("Purpose", uint16_t{0});
       m.units = request.value("Units", base::Json::array());
-      bool farm = false;
-      FarmResourceAt(m.dst, farm);
-      m.foType = farm ? 1 : 0;
-      for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
-        if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{1});
-      for (const auto& f : viewport_.value("FieldMonsterObjs", base::Json::array()))
-        if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{0});
-      m.gathering = farm;
-      m.state = kMoving;
-      m.begin = now;
-      m.end = now + Duration(m.dst);
-      AddUnits(m.units, -1);
-      marches_.push_back(m);
-      return base::Json{{"MarchInfo", MarchInfo(m)}};
+      Send(m, now);
+      return base::Json{{"MarchInfo", MarchInfo(marches_.back())}};
     }
     case CommandID::MyMarchList: {
       base::Json list = base::Json::array();
@@ -249,6 +257,16 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
 std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) {
   std::vector<std::pair<NotiID, base::Json>> out;
   if (!loaded_) return out;
+  // The fixture's own marches leave at the first moment, as if the lord had sent them.
+  for (const auto& spec : sendAtStart_) {
+    if (!spec.is_object()) continue;
+    March m;
+    m.dst = Pos(spec.value("to", base::Json()));
+    m.purpose = spec.value("purpose", uint16_t{1});
+    m.units = spec.value("units", base::Json::array());
+    Send(m, now);
+  }
+  sendAtStart_ = base::Json::array();
   if (hostile_) {
     // A hostile lord's march at the town, seen by the watch tower from the first moment.
     const auto from = Pos(hostile_->value("from", base::Json()));
@@ -261,6 +279,11 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     w["DstPos"] = town_;
     w["Purpose"] = hostile_->value("purpose", uint16_t{1});
     w["Line"] = Line(from, town_, now, end);
+    w["WatchTowerLv"] = hostile_->value("towerLevel", 1);
+    w["DstFOType"] = 5;  // FO_Town
+    w["SrcPos"] = from;
+    w["LordTownPos"] = from;
+    w["Units"] = hostile_->value("units", base::Json::array());
     watched_.push_back(w);
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
     hostile_.reset();

@@ -58,6 +58,7 @@ class ContinentWorld {
   int64_t Duration(const std::vector<int32_t>& dst) const;
   void AddUnits(const base::Json& units, int sign);
   void AddResource(uint16_t type, int64_t amount);
+  void Send(March m, int64_t now);
   uint16_t FarmResourceAt(const std::vector<int32_t>& pos, bool& found) const;
 
   bool loaded_ = false;
@@ -65,8 +66,9 @@ class ContinentWorld {
   double secondsPerTile_ = 2;
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   base::Json viewport_ = base::Json::object();
-  base::Json troops_ = base::Json::array();   // UnitObj list
-  base::Json wallet_ = base::Json::object();  // Wallet
+  base::Json troops_ = base::Json::array();       // UnitObj list
+  base::Json wallet_ = base::Json::object();      // Wallet
+  base::Json sendAtStart_ = base::Json::array();  // marches sent at the first move of the clock
   std::vector<March> marches_;
   int next_ = 1;
   std::optional<base::Json> hostile_;         // the fixture's hostile march, until it starts

@@ -1,6 +1,8 @@
 #include "app/ClientApp.h"
 
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -101,6 +103,18 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       value(o.resourceFolder);
     } else if (a == "--world") {
       o.world = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') {
+        // The case names a fixture file: letters, digits and '_' only, so it stays a name.
+        const std::string name = argv[++i];
+        const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        });
+        if (plain) {
+          o.worldCase = name;
+        } else {
+          o.error = "--world takes a case name of letters, digits and '_'";
+        }
+      }
     } else if (a == "--maintenance") {
       value(p);
       char* end = nullptr;
@@ -170,8 +184,8 @@ int RunClient(int argc, char** argv) {
   }
 
   if (std::string why = FolderProblem(options.dataFolder); !why.empty()) {
-    std::cerr << "warning: the data folder " << options.dataFolder << " cannot be written ("
-              << why << "); nothing is saved this run\n";
+    std::cerr << "warning: the data folder " << options.dataFolder << " cannot be written (" << why
+              << "); nothing is saved this run\n";
   }
   engine::DeviceStore store(options.dataFolder / "DeviceStore.json");
   core::ApplicationData::SetDeviceStore(&store);
@@ -194,7 +208,8 @@ int RunClient(int argc, char** argv) {
   // A flood of frames is drained in batches; a stop signal ends the frame between them.
   network->stopRequested = [] { return gStopSignal.load(); };
   if (run.LocalServers) {
-    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, options.world))
+    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, options.world,
+                       options.worldCase))
       return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());

@@ -19,6 +19,8 @@ struct ClientOptions {
   std::optional<double> maintenanceMinutes;
   // The local continent server plays the sample world around the town (marches on its clock).
   bool world = false;
+  // A case on that world: `sample_world_<worldCase>.json` beside it names what it changes.
+  std::string worldCase;
   bool help = false;
   std::string error;  // a bad command line
 };

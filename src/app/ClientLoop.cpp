@@ -64,7 +64,7 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
 
 const char* ClientLoop::HelpText() {
   return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
-         "              [--world] [--help]\n"
+         "              [--world [CASE]] [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
@@ -73,7 +73,8 @@ const char* ClientLoop::HelpText() {
          "  --maintenance MINUTES  the local login server answers every login with a\n"
          "                   maintenance window ending MINUTES from now\n"
          "  --world          the local continent server plays the sample world around the\n"
-         "                   town (its viewport, and marches on the server's clock)\n"
+         "                   town (its viewport, and marches on the server's clock);\n"
+         "                   CASE adds fixtures/sample_world_CASE.json (march, hostile)\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"

@@ -46,6 +46,7 @@
 #include "town/TownActionsHub.h"
 #include "town/TownServices.h"
 #include "town/buildings/TownScreenRequests.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/troops/TroopPopups.h"
 #include "ui/MainUI.h"
 #include "ui/PopupType.h"
@@ -129,6 +130,14 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetContinentMinimap();
   };
   town::InstallTownScreenRequests();
+  auto& list = town::GetWorkingListHooks();
+  list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
+    if (auto* map = field::FieldObject::Current())
+      map->MoveViewportWithMarchActionButton(cell, marchUUID);
+  };
+  list.moveToTile = [](const std::vector<int32_t>& tile) {
+    if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
+  };
 }
 
 void UninstallHooks() {
@@ -147,6 +156,7 @@ void UninstallHooks() {
   field.openContinentMap = nullptr;
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
   town::UninstallTownScreenRequests();
+  town::GetWorkingListHooks() = {};
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

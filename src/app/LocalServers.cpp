@@ -37,7 +37,8 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder) {
 }
 
 bool LocalServers::Start(const std::filesystem::path& contentFolder,
-                         const std::filesystem::path& fixture, bool world) {
+                         const std::filesystem::path& fixture, bool world,
+                         const std::string& worldCase) {
   std::filesystem::path folder = contentFolder;
   if (std::string why = PrepareContent(folder); !why.empty()) {
     // The run goes on without keeping anything: the bundles are served from a scratch folder.
@@ -66,6 +67,12 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
       const std::string worldError = continent_->LoadFixtureFile(file.string());
       if (!worldError.empty())
         engine::log::Error("local servers: the world did not load: " + worldError);
+      if (!worldCase.empty()) {
+        const std::filesystem::path more =
+            fixture.parent_path() / ("sample_world_" + worldCase + ".json");
+        if (const std::string e = continent_->LoadFixtureFile(more.string()); !e.empty())
+          engine::log::Error("local servers: the world case did not load: " + e);
+      }
     }
   }
   if (!continent_->Start()) {

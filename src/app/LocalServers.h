@@ -31,9 +31,10 @@ class LocalServers {
   // started is stopped again.
   bool Start(const std::filesystem::path& contentFolder);
   // The same, the continent server answering from a fixture file (the sample lord); with
-  // `world`, it also plays the world of the `sample_world.json` beside that file.
+  // `world`, it also plays the world of the `sample_world.json` beside that file, changed by
+  // `sample_world_<worldCase>.json` when a case is named.
   bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture,
-             bool world = false);
+             bool world = false, const std::string& worldCase = {});
   void Stop();
   bool Running() const { return running_; }
   // The login server refuses every login with this maintenance window (server ticks).

@@ -42,6 +42,7 @@
 #include "town/TownServices.h"
 #include "town/buildings/BuildingUpgradeUI.h"
 #include "town/buildings/TownScreenRequests.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/BuffListPopup.h"
 #include "ui/HudWidgets.h"
 #include "ui/MainUI.h"
@@ -112,6 +113,7 @@ constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
 constexpr const char* kField = "src/routine/HubFieldHooks.h";
 constexpr const char* kContinentMap = "src/field/ContinentMap.h";
 constexpr const char* kScreens = "src/town/buildings/TownScreenRequests.h";
+constexpr const char* kWorkingList = "src/town/buildings/WorkingListPopup.h";
 
 // clang-format off
 const Seam kSeams[] = {
@@ -171,6 +173,9 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, ""),
   HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests (their failure step)"),
   HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
+  HOOK_(town::ScreenRequests().moveCurrentMonsterInvadePos, kScreens, "the monster-invasion requests"),
+  HOOK_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages"),
+  HOOK_(town::ScreenRequests().openVoucherBuffPopup, kScreens, "the voucher packages"),
 
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI, ""),
@@ -227,6 +232,11 @@ const Seam kSeams[] = {
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
+  HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList, ""),
+  HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList, ""),
+  HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList, "the item speed-up popup"),
+  HOOK_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens"),
+  HOOK_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice"),
 
   // What the field families ask of the views above the hub.

@@ -33,9 +33,6 @@
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
 #include "town/ActionButtons.h"
-#include "town/buildings/BuildingBuildUI.h"
-#include "town/buildings/BuildingInfoUI.h"
-#include "town/buildings/BuildingUpgradeUI.h"
 #include "town/TownActions.h"
 #include "town/TownCamera.h"
 #include "town/TownData.h"
@@ -45,6 +42,9 @@
 #include "town/TownServices.h"
 #include "town/TownWidgets.h"
 #include "town/TownWorkParts.h"
+#include "town/buildings/BuildingBuildUI.h"
+#include "town/buildings/BuildingInfoUI.h"
+#include "town/buildings/BuildingUpgradeUI.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
@@ -650,9 +650,6 @@ constexpr StateTap kStateTaps[] = {
 
 }  // namespace
 
-namespace {
-
-// The sound of a tap on a building of that type in that state; empty for none.
 std::string SelectSound(const BuildingObj& b) {
   for (const auto& row : datatables::DataTables::instance().SoundTable()->Sound_SelectBuilding) {
     if (row.BuildingType == static_cast<BuildingType>(b.Type) &&
@@ -662,8 +659,6 @@ std::string SelectSound(const BuildingObj& b) {
   }
   return {};
 }
-
-}  // namespace
 
 // Types whose tap depends on an open content group; false when the type is not one of them.
 bool MyTownUI::SelectContentBuilding(const BuildingObj& b) {
@@ -853,8 +848,8 @@ void MyTownUI::OnABT_DetailInfo() {
   for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level == curBuildingObjData.Level) levelRow = &row;
   }
-  if (auto* info = ui::UIManager::instance()->MakePopup<BuildingInfoUI>(ui::PopupType::BuildingInfo,
-                                                                        true)) {
+  if (auto* info =
+          ui::UIManager::instance()->MakePopup<BuildingInfoUI>(ui::PopupType::BuildingInfo, true)) {
     info->SetData(FindBuildPoint(curBuildingObjData.Pos), curBuildingObjData, levelRow);
   }
 }

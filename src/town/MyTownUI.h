@@ -50,6 +50,8 @@ class UIDraggableTownCamera;
 
 // Whether a building in this state shows its active picture.
 bool IsActiveBuildingState(uint16_t state);
+// The sound of a tap on a building of that type in that state; empty for none.
+std::string SelectSound(const packet_client2continent::BuildingObj& b);
 
 class MyTownUI : public core::GameNotification {
  public:

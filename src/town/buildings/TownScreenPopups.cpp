@@ -22,6 +22,8 @@ void RegisterTownScreenPopups() {
   UIManager::RegisterPopupController<WallInfoUI>(PopupType::WallInfo);
   UIManager::RegisterPopupController<WatchTowerPopup>(PopupType::WatchTower);
   UIManager::RegisterPopupController<WatchTowerDetailPopup>(PopupType::WatchTowerDetail);
+  UIManager::RegisterPopupController<WatchTowerDetailMonsterInvadePopup>(
+      PopupType::WatchTowerDetailMonsterInvade);
   UIManager::RegisterPopupController<StatueInfoUI>(PopupType::StatueInfo);
   UIManager::RegisterPopupController<PrisonerInfoListPopup>(PopupType::PrisonerInfoList);
   UIManager::RegisterPopupController<PrisonerManagePopup>(PopupType::PrisonerManage);

@@ -23,6 +23,7 @@ void LogNotInHubYet(std::string_view what);  // HubCore.h
 namespace nDataTables {
 enum class AchievementQuestType : int32_t;
 enum class BuyGoldActionType : int32_t;
+enum class VoucherPackageBuyPopup : int32_t;
 }  // namespace nDataTables
 
 namespace town {
@@ -44,6 +45,11 @@ struct TownScreenRequests {
   std::function<void(int page, std::function<void()> onFailed)> reqGetPrisonHistory;
   // A user message in the alliance chat (the watch tower's call for help).
   std::function<void(const std::string& text)> reqSendAllianceChat;
+  // The world map on an invasion march where it is now.
+  std::function<void(const std::string& marchUUID)> moveCurrentMonsterInvadePos;
+  // Whether a voucher package is on offer for that screen, and its buff popup.
+  std::function<bool(nDataTables::VoucherPackageBuyPopup)> buyableVoucherPackage;
+  std::function<void(nDataTables::VoucherPackageBuyPopup)> openVoucherBuffPopup;
 };
 
 TownScreenRequests& ScreenRequests();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Enum.h"
+#include "base/Format.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
@@ -12,16 +14,27 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/AllianceDisplay.h"
+#include "rules/AllianceFieldBuildings.h"
 #include "rules/BuildingRules.h"
+#include "rules/FieldCoordinates.h"
 #include "rules/IconWidgets.h"
+#include "rules/MarchChecks.h"
+#include "rules/MarchPath.h"
+#include "rules/MyMarches.h"
 #include "rules/TimeUtils.h"
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
+#include "tables/groups/RallyTable.h"
+#include "tables/groups/TroopTable.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/WorkingListTable.h"
 #include "text/QorLocal.h"
+#include "town/MyTownUI.h"
+#include "town/TownServices.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
@@ -103,6 +116,13 @@ void OpenGoldTimer(ui::UseGoldCoinUI::eTimerType type, int32_t pos, core::voidDe
     p->SetData(type, pos, std::move(ok));
 }
 
+// The item speed-up popup; the item screens fill in what it speeds up.
+void OpenBoostItem(BoostItemKind kind, const pc::BuildingObj* building) {
+  engine::Object* popup = ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
+  if (popup && GetWorkingListHooks().setBoostItem)
+    GetWorkingListHooks().setBoostItem(*popup, kind, building);
+}
+
 void CloseGold() { ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin); }
 
 bool HelpAllowed(nDataTables::AllianceHelpType type) {
@@ -155,6 +175,16 @@ class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
     With([&](WorkingListItem& s) { s.OnProgress(Kind::Crafting, 30022, remain, p); });
   }
   void OnMyMarchList() override { Refresh(); }
+  void OnRequestAllianceHelp(nDataTables::AllianceHelpType) override { Refresh(); }
+  void OnUpdatePeriodHammerTimer(const pc::HammerObj&, int64_t remain) override {
+    With([&](WorkingListItem& s) {
+      if (s.curWorkingType != Kind::Construct || !s.curHammerObj || !s.isWaitingItem ||
+          s.curHammerObj->Type != static_cast<uint16_t>(nDataTables::BuildHammerType::BHT_Period))
+        return;
+      s.waitLabel->SetText(
+          text::QorLocal::Format(kSheet, 30049, rules::GameUtils::GetTimeTextUseNanoSec(remain)));
+    });
+  }
 
  private:
   void Refresh() {
@@ -171,6 +201,9 @@ class WorkingListTitleObserver : public ScreenObserver<WorkingListTitleItem> {
  public:
   void OnChangeWorkingListCount() override {
     With([](WorkingListTitleItem& s) { s.OnChangeWorkingListCount(); });
+  }
+  void OnStartAutoHuntMarch(const std::string&) override {
+    With([](WorkingListTitleItem& s) { s.OnStartAutoHuntMarch(); });
   }
 };
 
@@ -203,8 +236,11 @@ void WorkingListItem::SetData_empty(const std::string& emptyStr) {
 }
 
 void WorkingListItem::SetParts() {
+  if (isTroop) SetStayingInfos();
   isWaitingItem = false;
   switch (curWorkingType) {
+    case Kind::Troop:
+      return UpdatePart_Troop();
     case Kind::Construct:
       return UpdatePart_Construct();
     case Kind::Research:
@@ -350,8 +386,11 @@ void WorkingListItem::UpdatePart_Construct() {
                     CloseGold();
                   });
   });
-  SetAccelBtnPart(Text(upgrading ? 50002 : 50003),
-                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+  SetAccelBtnPart(Text(upgrading ? 50002 : 50003), [upgrading, at = building ? building->Pos : -1] {
+    const auto& town = core::GameData::MyTownInfo;
+    OpenBoostItem(upgrading ? BoostItemKind::BuildingUpgrade : BoostItemKind::BuildingDemolish,
+                  town ? town->GetBuildingObjAt(at) : nullptr);
+  });
 }
 
 void WorkingListItem::UpdatePart_Research() {
@@ -390,7 +429,7 @@ void WorkingListItem::UpdatePart_Research() {
                  [] { GameRoutine::instance()->ReqFinishResearchTownTechInProgress(); });
   });
   SetAccelBtnPart(Text(50004),
-                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+                  [this] { OpenBoostItem(BoostItemKind::TownTechResearch, curBuildingObj); });
 }
 
 void WorkingListItem::SetTrainingTargetIcon() {
@@ -437,7 +476,12 @@ void WorkingListItem::UpdatePart_Training() {
   SetTrainingTargetIcon();
   const int32_t pos = curBuildingObj->Pos;
   if (done) {
-    Done(30030, [pos] { GameRoutine::instance()->ReqCollectTrainedUnit(pos); });
+    Done(30030, [pos, barrack = *curBuildingObj] {
+      if (const std::string sound = SelectSound(barrack); !sound.empty()) {
+        if (TownServices* services = Services()) services->PlaySE(sound);
+      }
+      GameRoutine::instance()->ReqCollectTrainedUnit(pos);
+    });
     return;
   }
   immediAccelPart->SetActive(true);
@@ -446,7 +490,7 @@ void WorkingListItem::UpdatePart_Training() {
                   [pos] { GameRoutine::instance()->ReqFinishTrainingInPos(pos); });
   });
   SetAccelBtnPart(Text(50005),
-                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+                  [this] { OpenBoostItem(BoostItemKind::UnitTraining, curBuildingObj); });
 }
 
 void WorkingListItem::UpdatePart_Crafting() {
@@ -494,7 +538,7 @@ void WorkingListItem::UpdatePart_Crafting() {
                   [] { GameRoutine::instance()->ReqFinishCraftDefenseWeapon(); });
   });
   SetAccelBtnPart(Text(50007),
-                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+                  [this] { OpenBoostItem(BoostItemKind::DefenseWeaponCraft, curBuildingObj); });
 }
 
 void WorkingListItem::UpdatePart_Treatment() {
@@ -538,7 +582,7 @@ void WorkingListItem::UpdatePart_Treatment() {
                   [] { GameRoutine::instance()->ReqFinishTreatment(); });
   });
   SetAccelBtnPart(Text(50006),
-                  [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
+                  [this] { OpenBoostItem(BoostItemKind::UnitTreatment, curBuildingObj); });
 }
 
 void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progressValue) {
@@ -564,6 +608,339 @@ void WorkingListItem::OnHammerStep(const pc::HammerObj& hammer, int64_t remain, 
   progressLabel->SetText((key ? Text(key) : std::string()) + " " +
                          rules::GameUtils::GetTimeTextUseNanoSec(remain));
 }
+
+// ---- March rows ------------------------------------------------------------------------------
+
+namespace {
+
+using nDataTables::FieldObjType;
+using SMCS = nDataTables::SingleMarchCurrentState;
+using MMCS = nDataTables::MultiMarchCurrentState;
+
+bool IsState(uint16_t v, SMCS s) { return v == static_cast<uint16_t>(s); }
+bool IsState(uint16_t v, MMCS s) { return v == static_cast<uint16_t>(s); }
+
+const std::vector<pc::SingleMarchInfo>* MySingleMarches() {
+  const auto& t = core::GameData::MyTownInfo;
+  if (!t || !t->MyMarchList_data || !t->MyMarchList_data->SingleInfoList) return nullptr;
+  return &*t->MyMarchList_data->SingleInfoList;
+}
+
+template <class Rec>
+std::optional<Rec> StayingOf(const std::optional<std::vector<Rec>>& list, const std::string& uuid) {
+  if (list) {
+    for (const Rec& r : *list)
+      if (r.MarchUUID.value_or("") == uuid) return r;
+  }
+  return std::nullopt;
+}
+
+std::string Uuid(const pc::SingleMarchInfo& m) { return m.MarchUUID.value_or(""); }
+
+std::optional<std::vector<int32_t>> CenterCell(const std::shared_ptr<pc::MarchLinePos>& pos,
+                                               FieldObjType type) {
+  if (!pos || !pos->Pos || pos->Pos->size() < 2) return std::nullopt;
+  return rules::GameUtils::ConvertCenterPosToCoordinate(*pos->Pos, type);
+}
+
+}  // namespace
+
+WorkingListHooks& GetWorkingListHooks() {
+  static WorkingListHooks hooks;
+  return hooks;
+}
+
+void WorkingListItem::SetData(Kind _type, const pc::SingleMarchInfo& _singleMarchInfo,
+                              Callback _callback) {
+  curWorkingType = _type;
+  curSingleMarchInfo = _singleMarchInfo;
+  isTroop = true;
+  resetTitleItemsCB = std::move(_callback);
+  SetParts();
+}
+
+void WorkingListItem::SetStayingInfos() {
+  FarmInfo.reset();
+  RuinsInfo.reset();
+  FortressInfo.reset();
+  AlFarmInfo.reset();
+  AlDepotInfo.reset();
+  WonderInfo.reset();
+  if (!curSingleMarchInfo) return;
+  const auto& field = core::GameData::FieldInfo();
+  const auto& stay = field ? field->rspMySingleMarchStayingInfo_data : nullptr;
+  if (!stay) return;
+  const std::string uuid = Uuid(*curSingleMarchInfo);
+  FarmInfo = StayingOf(stay->FarmInfo, uuid);
+  RuinsInfo = StayingOf(stay->RuinsInfo, uuid);
+  FortressInfo = StayingOf(stay->AlFortressInfo, uuid);
+  AlFarmInfo = StayingOf(stay->AlFarmInfo, uuid);
+  AlDepotInfo = StayingOf(stay->AlDepotInfo, uuid);
+  WonderInfo = StayingOf(stay->AlWonderInfo, uuid);
+}
+
+void WorkingListItem::UpdatePart_Troop() {
+  Setparts_AllOff();
+  basicPart->SetActive(true);
+  if (!curSingleMarchInfo) return;
+  const pc::SingleMarchInfo& m = *curSingleMarchInfo;
+  namespace GU = rules::GameUtils;
+  uint16_t foType = m.FOType;
+  curMultiMarchInfo.reset();
+  isMultiMarch = false;
+  if (IsState(m.CurrentState, SMCS::SMCS_ArrivedAtDest) &&
+      m.Purpose == static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_JoinMultiMarch)) {
+    const auto& t = core::GameData::MyTownInfo;
+    const auto* rallies = t && t->MyMarchList_data && t->MyMarchList_data->MultiInfoList
+                              ? &*t->MyMarchList_data->MultiInfoList
+                              : nullptr;
+    if (rallies) {
+      for (const pc::MultiMarchInfo& r : *rallies)
+        if (r.MultiMarchUUID && r.MultiMarchUUID == m.MultiMarchUUID) curMultiMarchInfo = r;
+    }
+    if (!curMultiMarchInfo) return;
+    isMultiMarch = true;
+    foType = curMultiMarchInfo->FOType;
+  }
+  const auto type = static_cast<FieldObjType>(foType);
+  const std::string name = GU::GetFieldObjectName(type);
+  auto showAt = [&](const std::optional<std::vector<int32_t>>& cell) {
+    if (!cell || cell->size() < 2) return;
+    targetLabel->SetText(name + base::Format(" X{0}:Y{1}", (*cell)[0], (*cell)[1]));
+  };
+  if (isMultiMarch) {
+    const pc::MultiMarchInfo& r = *curMultiMarchInfo;
+    if (IsState(r.CurrentState, MMCS::MMCS_Waiting)) {
+      troopActionStr = Text(30046);
+      showAt(r.DstPos);
+    } else if (IsState(r.CurrentState, MMCS::MMCS_MovingToDest)) {
+      troopActionStr = Text(30041);
+      showAt(r.Line ? CenterCell(r.Line->PosTo, type) : std::nullopt);
+    } else if (IsState(r.CurrentState, MMCS::MMCS_Dispersed)) {
+      troopActionStr = Text(30042);
+      showAt(m.Line ? CenterCell(m.Line->PosFrom, type) : std::nullopt);
+    } else {
+      troopActionStr.clear();
+    }
+  } else if (IsState(m.CurrentState, SMCS::SMCS_MovingToDest)) {
+    troopActionStr = Text(30041);
+    showAt(m.Line ? CenterCell(m.Line->PosTo, type) : std::nullopt);
+  } else if (IsState(m.CurrentState, SMCS::SMCS_ReturningToHome)) {
+    troopActionStr = Text(30042);
+    showAt(m.Line ? CenterCell(m.Line->PosFrom, type) : std::nullopt);
+  } else if (IsState(m.CurrentState, SMCS::SMCS_ArrivedAtDest)) {
+    showAt(m.DstPos);
+    // Where a staying timer decides, a record without one keeps the text it had.
+    if (GU::CheckFieldTypeResource(type)) {
+      troopActionStr = Text(30043);
+    } else if (GU::CheckFieldTypeAllianceResource(type)) {
+      if (AlFarmInfo && AlFarmInfo->CurrentStateEndTick >= 1) {
+        using S = nDataTables::AllianceFarmStateType;
+        const auto st = static_cast<S>(AlFarmInfo->FarmStateType);
+        troopActionStr = Text(st == S::AFAST_Gathering  ? 30043
+                              : st == S::AFAST_Building ? 10013
+                                                        : 30045);
+      }
+    } else if (type == FieldObjType::FO_AllianceDepot) {
+      if (AlDepotInfo && AlDepotInfo->CurrentStateEndTick >= 1) {
+        using S = nDataTables::AllianceDepotStateType;
+        troopActionStr =
+            Text(static_cast<S>(AlDepotInfo->DepotStateType) == S::ADST_Building ? 10013 : 30045);
+      }
+    } else if (GU::CheckFieldTypeWonder(type)) {
+      if (WonderInfo && WonderInfo->CurrentStateEndTick >= 1) {
+        using S = nDataTables::WonderFieldObjStateType;
+        const auto st = static_cast<S>(WonderInfo->StateType);
+        troopActionStr = Text(st == S::WFST_Destroying  ? 10014
+                              : st == S::WFST_Repairing ? 10015
+                              : st == S::WFST_Building  ? 10013
+                                                        : 30045);
+      }
+    } else if (type == FieldObjType::FO_Town) {
+      troopActionStr = Text(30046);
+    } else if (type == FieldObjType::FO_Camp) {
+      troopActionStr = Text(30045);
+    } else if (type == FieldObjType::FO_Ruins) {
+      troopActionStr = Text(30044);
+    } else if (GU::CheckFieldTypeAllianceFortress(type)) {
+      if (FortressInfo && FortressInfo->CurrentStateEndTick >= 1) {
+        using S = nDataTables::AllanceFortressStateType;
+        const auto st = static_cast<S>(FortressInfo->FortressStateType);
+        if (st == S::AFST_Destroying) troopActionStr = Text(10014);
+        if (st == S::AFST_Repairing) troopActionStr = Text(10015);
+        if (st == S::AFST_Building) troopActionStr = Text(10013);
+      } else {
+        troopActionStr = Text(30045);
+      }
+    } else {
+      troopActionStr = Text(30045);
+    }
+  } else {
+    troopActionStr.clear();
+  }
+  const std::string uuid = Uuid(m);
+  if (GU::CheckExistAutoHunt(uuid)) {
+    SetBtnPart(true, Text(30048), [uuid] {
+      GU::OpenPopupForStopAutoHunt(uuid, [](const std::string& marchUUID) {
+        GameRoutine::instance()->RemoveAutoHuntMonster(marchUUID);
+      });
+    });
+  } else {
+    auto weak = WeakAs<WorkingListItem>();
+    SetBtnPart(false, Text(30011), [weak] {
+      if (auto* self = weak.Get()) self->GoToMarch();
+    });
+  }
+}
+
+void WorkingListItem::UpdateSingleMarchGauge() {
+  if (!isTroop || !curSingleMarchInfo) return;
+  const pc::SingleMarchInfo& m = *curSingleMarchInfo;
+  const int64_t now = buildings::ServerTick();
+  int64_t total = 0, elapsed = 0;
+  auto line = [&](const std::shared_ptr<pc::MarchLineInfo>& l) {
+    if (!l) return;
+    total = l->EndTick - l->BeginTick;
+    elapsed = now - l->BeginTick;
+  };
+  auto stay = [&](int64_t begin, int64_t end) {
+    total = end - begin;
+    elapsed = now - begin;
+  };
+  const auto type = static_cast<FieldObjType>(
+      isMultiMarch && curMultiMarchInfo ? curMultiMarchInfo->FOType : m.FOType);
+  namespace GU = rules::GameUtils;
+  if (isMultiMarch && curMultiMarchInfo) {
+    const pc::MultiMarchInfo& r = *curMultiMarchInfo;
+    if (IsState(r.CurrentState, MMCS::MMCS_Dispersed)) {
+      line(m.Line);
+    } else if (IsState(r.CurrentState, MMCS::MMCS_MovingToDest)) {
+      line(r.Line);
+    } else if (IsState(r.CurrentState, MMCS::MMCS_Waiting)) {
+      const auto rally = datatables::DataTables::instance().RallyTable();
+      const int64_t standBy =
+          rally ? rally->GetRallyStandByTime(
+                      static_cast<nDataTables::RallyStandbyTimeType>(r.RallyStandbyType))
+                : 0;
+      total = standBy;
+      elapsed = now - (r.MultiMarchStartTick - standBy);
+    }
+  } else if (IsState(m.CurrentState, SMCS::SMCS_MovingToDest) ||
+             IsState(m.CurrentState, SMCS::SMCS_ReturningToHome)) {
+    if (m.Line && m.Line->EndTick >= 1) line(m.Line);
+  } else if (IsState(m.CurrentState, SMCS::SMCS_ArrivedAtDest)) {
+    if (GU::CheckFieldTypeResource(type)) {
+      if (FarmInfo) stay(FarmInfo->StartTick, FarmInfo->EndTick);
+    } else if (GU::CheckFieldTypeAllianceResource(type)) {
+      if (AlFarmInfo) stay(AlFarmInfo->CurrentStateStartTick, AlFarmInfo->CurrentStateEndTick);
+    } else if (type == FieldObjType::FO_AllianceDepot) {
+      if (AlDepotInfo) stay(AlDepotInfo->CurrentStateStartTick, AlDepotInfo->CurrentStateEndTick);
+    } else if (GU::CheckFieldTypeWonder(type)) {
+      if (WonderInfo) stay(WonderInfo->CurrentStateStartTick, WonderInfo->CurrentStateEndTick);
+    } else if (type == FieldObjType::FO_Ruins) {
+      if (RuinsInfo) stay(RuinsInfo->ExploreStartTick, RuinsInfo->ExploreEndTick);
+    } else if (GU::CheckFieldTypeAllianceFortress(type)) {
+      if (FortressInfo && FortressInfo->CurrentStateEndTick >= 1)
+        stay(FortressInfo->CurrentStateStartTick, FortressInfo->CurrentStateEndTick);
+    } else if (m.Line && m.Line->EndTick > 0) {
+      line(m.Line);
+    } else {
+      progress->SetValue(1.f);
+    }
+  }
+  const int64_t remain = total - elapsed;
+  if (total != 0) progress->SetValue(static_cast<float>(elapsed) / static_cast<float>(total));
+  progressLabel->SetText(remain > 0 ? troopActionStr + " " + GU::GetTimeTextUseNanoSec(remain)
+                                    : troopActionStr);
+  if (remain <= 0) {
+    if (!CheckChangeSingleMarchState()) return;
+    if (curSingleMarchInfo) {
+      SetParts();
+      return;
+    }
+    // The march has left: the section is built again (without this row).
+    Callback reset = resetTitleItemsCB;
+    GetEngine().Destroy(&GetObject());
+    if (reset) reset();
+    return;
+  }
+  if (CheckChangeAutoHuntMarchState()) SetParts();
+}
+
+bool WorkingListItem::CheckChangeSingleMarchState() {
+  if (!curSingleMarchInfo) return false;
+  const std::string uuid = Uuid(*curSingleMarchInfo);
+  if (const auto* list = MySingleMarches()) {
+    for (const pc::SingleMarchInfo& m : *list) {
+      if (Uuid(m) != uuid) continue;
+      if (m.CurrentState == curSingleMarchInfo->CurrentState) return false;
+      curSingleMarchInfo = m;
+      return true;
+    }
+  }
+  curSingleMarchInfo.reset();
+  return true;
+}
+
+bool WorkingListItem::CheckChangeAutoHuntMarchState() {
+  if (!curSingleMarchInfo) return false;
+  return !rules::GameUtils::CheckExistAutoHunt(Uuid(*curSingleMarchInfo));
+}
+
+void WorkingListItem::GoToMarch() {
+  if (!curSingleMarchInfo) return;
+  auto* ui = ui::UIManager::instance();
+  const pc::SingleMarchInfo march = *curSingleMarchInfo;
+  if (ui->GetCurGameState() == ui::GameState::Field) {
+    MoveToMarch(march);
+    ui->CloseAllPopup();
+    return;
+  }
+  // The change closes this list; the move runs once the map is built.
+  ui->ChangeGameState(ui::GameStateChangeType::Field, [march] {
+    MoveToMarch(march);
+    ui::UIManager::instance()->CloseAllPopup();
+  });
+}
+
+void WorkingListItem::MoveToMarch() {
+  if (curSingleMarchInfo) MoveToMarch(*curSingleMarchInfo);
+}
+
+void WorkingListItem::MoveToMarch(const pc::SingleMarchInfo& march) {
+  const auto troop = datatables::DataTables::instance().TroopTable();
+  if (!troop) return;
+  using nDataTables::TroopSlotType;
+  for (const auto& row : troop->TroopSlotUI_SingleMarch) {
+    if (static_cast<uint16_t>(row.FieldObjType) != march.FOType ||
+        static_cast<uint16_t>(row.SingleMarchCurrentState) != march.CurrentState ||
+        static_cast<uint16_t>(row.SingleMarchPurpose) != march.Purpose)
+      continue;
+    const auto& hooks = GetWorkingListHooks();
+    switch (row.TroopSlotType) {
+      case TroopSlotType::TST_MarchingTime:
+        if (auto cell = rules::GameUtils::GetCoordinateUnderMarch(march, buildings::ServerTick());
+            cell && hooks.followMarch)
+          hooks.followMarch(*cell, Uuid(march));
+        break;
+      case TroopSlotType::TST_GatheringTime:
+      case TroopSlotType::TST_Camping:
+      case TroopSlotType::TST_DestroyingTime:
+        if (march.DstPos && hooks.moveToTile) hooks.moveToTile(*march.DstPos);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+}
+
+void WorkingListItem::Start() {
+  View::Start();
+  UpdateSingleMarchGauge();
+}
+
+void WorkingListItem::Update() { UpdateSingleMarchGauge(); }
 
 // ---- Section title ---------------------------------------------------------------------------
 
@@ -594,8 +971,18 @@ bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepo
       for (pc::HammerObj& h : *hammers) NewRow()->SetData(Kind::Construct, h);
     }
   } else if (_workingType == Kind::Troop) {
-    // March rows wait for the march requests; the section shows its placeholder meanwhile.
-    NewRow()->SetData_empty(Text(10017));
+    const auto* marches = MySingleMarches();
+    if (marches && !marches->empty()) {
+      auto weak = WeakAs<WorkingListTitleItem>();
+      // Rows keep copies, so a list replaced while they are built leaves none dangling.
+      const std::vector<pc::SingleMarchInfo> copies = *marches;
+      for (const pc::SingleMarchInfo& m : copies)
+        NewRow()->SetData(Kind::Troop, m, [weak] {
+          if (auto* self = weak.Get()) self->UpdateTitleItem();
+        });
+    } else {
+      NewRow()->SetData_empty(Text(10017));
+    }
   } else {
     bool any = false;
     if (auto* list = TownBuildings()) {
@@ -636,6 +1023,10 @@ void WorkingListTitleItem::UpdateTitleItem() {
   for (engine::Object* child : itemsGrid->Children()) GetEngine().Destroy(child);
   SetData(curWorkingType, listRepositonCB, switchMenuToggleCB);
   if (listRepositonCB) listRepositonCB();
+}
+
+void WorkingListTitleItem::OnStartAutoHuntMarch() {
+  if (curWorkingType == Kind::Troop) UpdateTitleItem();
 }
 
 void WorkingListTitleItem::OnChangeWorkingListCount() {
@@ -696,9 +1087,8 @@ void WorkingListPopup::SetShortcutList() {
   for (const auto& row : table->WorkingList_Data) {
     engine::Object* item = GetEngine().CreateObject(std::to_string(++n), shortcutGrid.Get());
     auto* button = item->AddComponent<widgets::UIButton>();
-    const bool usable =
+    bool usable =
         row.BuildingType == BuildingType::BT_None || (t && t->GetBuildingObj(row.BuildingType));
-    GetEngine().CreateObject("Lock", item)->SetActive(!usable);
     auto* icon = GetEngine().CreateObject("Icon", item)->AddComponent<widgets::UISprite>();
     icon->SetSpriteName(row.WorkingListSpritename);
     auto* label = GetEngine().CreateObject("Label", item)->AddComponent<widgets::UILabel>();
@@ -706,22 +1096,78 @@ void WorkingListPopup::SetShortcutList() {
     const auto popup = base::ParseEnum<ui::PopupType>(row.PopupType).value_or(ui::PopupType::None);
     const auto building = row.BuildingType;
     using WLT = nDataTables::WorkingListType;
-    const bool academy = row.WorkingListType == WLT::WLT_Academy;
-    // the drill ground and the town buffs need no building check
-    const bool direct =
-        row.WorkingListType == WLT::WLT_Drillground || row.WorkingListType == WLT::WLT_TownBuff;
-    widgets::EventDelegate::Set(button->onClick, [popup, building, academy, direct] {
-      if (direct) {
-        ui::UIManager::instance()->MakePopup(popup);
-        return;
+    std::function<void()> action;
+    switch (row.WorkingListType) {
+      case WLT::WLT_Academy:
+        action = [popup, building] {
+          const auto& town = core::GameData::MyTownInfo;
+          const pc::BuildingObj* a =
+              town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
+          if (a && Is(a->State, BuildingState::BuildingState_ResearchDone))
+            GameRoutine::instance()->ReqCollectTownTech();
+          OpenAfterCheck(popup, building);
+        };
+        break;
+      case WLT::WLT_Drillground:
+      case WLT::WLT_TownBuff:
+        // these need no building check
+        action = [popup] { ui::UIManager::instance()->MakePopup(popup); };
+        break;
+      case WLT::WLT_Pub:
+        action = [popup, building] {
+          GameRoutine::instance()->MakePopupAbleCheck(building, [popup] {
+            engine::Object* p = ui::UIManager::instance()->MakePopup(popup);
+            if (p && GetWorkingListHooks().setMissionDaily)
+              GetWorkingListHooks().setMissionDaily(*p);
+          });
+        };
+        break;
+      case WLT::WLT_Shop:
+        action = [popup] {
+          engine::Object* p = ui::UIManager::instance()->MakePopup(popup);
+          if (p && GetWorkingListHooks().setShopStartTab) GetWorkingListHooks().setShopStartTab(*p);
+        };
+        break;
+      case WLT::WLT_Emblem: {
+        usable = CreatableEmblem();
+        auto weak = WeakAs<WorkingListPopup>();
+        action = [weak, usable] {
+          if (auto* self = weak.Get()) self->OnClickEmblem(usable);
+        };
+        break;
       }
-      const auto& town = core::GameData::MyTownInfo;
-      const pc::BuildingObj* a = town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
-      if (academy && a && Is(a->State, BuildingState::BuildingState_ResearchDone))
-        GameRoutine::instance()->ReqCollectTownTech();
-      OpenAfterCheck(popup, building);
-    });
+      default:
+        action = [popup, building] { OpenAfterCheck(popup, building); };
+        break;
+    }
+    GetEngine().CreateObject("Lock", item)->SetActive(!usable);
+    widgets::EventDelegate::Set(button->onClick, std::move(action));
   }
+}
+
+bool WorkingListPopup::CreatableEmblem() const {
+  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  if (!table) return false;
+  for (const auto& row : table->ActionButton_Display) {
+    if (row.ActionButtonType != nDataTables::ActionButtonType::ABT_Emblem) continue;
+    if (row.PrecedeBuildingType == BuildingType::BT_None) return true;
+    const auto& t = core::GameData::MyTownInfo;
+    return t && t->GetBuildingObj(row.PrecedeBuildingType, row.PrecedeBuildingLevel);
+  }
+  return false;
+}
+
+void WorkingListPopup::OnClickEmblem(bool _Openable) {
+  if (_Openable) {
+    OpenAfterCheck(ui::PopupType::EmblemEquipment, BuildingType::BT_Castle);
+    return;
+  }
+  GameRoutine::instance()->OpenNotifyPopup(text::QorLocal::Format(kSheet, 10023, Text(10022)));
+}
+
+void WorkingListPopup::MakeNotiPopup_waitCollect(BuildingType _buildType) {
+  GameRoutine::instance()->OpenNotifyPopup(
+      text::QorLocal::Format(kSheet, 10011, buildings::BuildingName(_buildType)));
 }
 
 void WorkingListPopup::switchToggleMenu() {

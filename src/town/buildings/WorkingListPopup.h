@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "protocol/CoreRecords.h"
+#include "protocol/FieldObjectRecords.h"
+#include "protocol/MarchRecords.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -29,9 +32,39 @@ enum class WorkingListPopupType : int32_t {
   Treatment = 6
 };
 
+// How a row's item speed-up fills the item popup it opened.
+enum class BoostItemKind {
+  BuildingUpgrade,
+  BuildingDemolish,
+  TownTechResearch,
+  UnitTraining,
+  UnitTreatment,
+  DefenseWeaponCraft
+};
+
+// What the working list asks of screens that sit above it (the world map, the item, mission
+// and shop popups); unset, a march row's go-to does not move the map and a popup opens as it
+// comes.
+struct WorkingListHooks {
+  // FieldObject::MoveViewportWithMarchActionButton: the map follows the march from that cell.
+  std::function<void(const std::vector<int32_t>& cell, const std::string& marchUUID)> followMarch;
+  // FieldObject::MoveViewportWithTileActionButton.
+  std::function<void(const std::vector<int32_t>& tile)> moveToTile;
+  // UseBoostItemUI::SetData on the opened item popup.
+  std::function<void(engine::Object& popup, BoostItemKind kind,
+                     const packet_client2continent::BuildingObj* building)>
+      setBoostItem;
+  // MissionPopup::SetInfo with the daily tab.
+  std::function<void(engine::Object& popup)> setMissionDaily;
+  // InventoryShopPopupUI::SetStartPopupTap with the shop tab.
+  std::function<void(engine::Object& popup)> setShopStartTab;
+};
+WorkingListHooks& GetWorkingListHooks();
+
 class WorkingListItem : public widgets::View {
  public:
   using Callback = std::function<void()>;
+  Callback resetTitleItemsCB;
   widgets::Part<widgets::UILabel> emptyLabelPart{this, "Empty"};
   widgets::Part<engine::Object> basicPart{this, "Basic"};
   widgets::Part<widgets::UISprite> targetSprite{this, "Basic/Target"};
@@ -55,10 +88,26 @@ class WorkingListItem : public widgets::View {
   WorkingListPopupType curWorkingType = WorkingListPopupType::None;
   packet_client2continent::BuildingObj* curBuildingObj = nullptr;  // live records of the town
   packet_client2continent::HammerObj* curHammerObj = nullptr;
+  // A march row keeps its own copy; empty once the march has left the lord's list.
+  std::optional<packet_client2continent::SingleMarchInfo> curSingleMarchInfo;
+  bool isMultiMarch = false;
+  // Copies of the rally and staying records, looked up again on every layout.
+  std::optional<packet_client2continent::MultiMarchInfo> curMultiMarchInfo;
+  std::string troopActionStr;
+  bool isTroop = false;
   bool isWaitingItem = false;
+  std::optional<packet_client2continent::MyFieldFarmGatheringInfo> FarmInfo;
+  std::optional<packet_client2continent::MyFieldRuinsDetailInfo> RuinsInfo;
+  std::optional<packet_client2continent::MyFieldAllianceFortressOccupyingInfo> FortressInfo;
+  std::optional<packet_client2continent::MyFieldAllianceFarmOccupyingInfo> AlFarmInfo;
+  std::optional<packet_client2continent::MyFieldAllianceDepotOccupyingInfo> AlDepotInfo;
+  std::optional<packet_client2continent::MyFieldAllianceWonderOccupyingInfo> WonderInfo;
 
   void SetData(WorkingListPopupType _type, packet_client2continent::BuildingObj& buidingObj);
   void SetData(WorkingListPopupType _type, packet_client2continent::HammerObj& hammerObj);
+  void SetData(WorkingListPopupType _type,
+               const packet_client2continent::SingleMarchInfo& _singleMarchInfo,
+               Callback _callback);
   void SetData_empty(const std::string& emptyStr);
   void SetParts();
   void SetParts_EmptyString(const std::string& msg);
@@ -73,6 +122,13 @@ class WorkingListItem : public widgets::View {
   void SetTrainingTargetIcon();
   void UpdatePart_Crafting();
   void UpdatePart_Treatment();
+  void UpdatePart_Troop();
+  void UpdateSingleMarchGauge();
+  bool CheckChangeSingleMarchState();
+  bool CheckChangeAutoHuntMarchState();
+  void MoveToMarch();
+  // The world-map move for a march; a free function as it also runs after the list closed.
+  static void MoveToMarch(const packet_client2continent::SingleMarchInfo& march);
   // Timer steps, forwarded by the row's observer.
   void OnProgress(WorkingListPopupType kind, int key, int64_t remain, float progressValue);
   void OnHammerStep(const packet_client2continent::HammerObj& hammer, int64_t remain,
@@ -80,8 +136,12 @@ class WorkingListItem : public widgets::View {
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
 
  private:
+  void SetStayingInfos();
+  void GoToMarch();
   void Waiting(int key, int btnKey, Callback open);
   void Done(int btnKey, Callback collect);
   std::string BarrackIcon() const;
@@ -107,6 +167,7 @@ class WorkingListTitleItem : public widgets::View {
   void CheckEmptyTitle();
   void UpdateTitleItem();
   void OnChangeWorkingListCount();
+  void OnStartAutoHuntMarch();
 
  private:
   WorkingListItem* NewRow();
@@ -130,6 +191,9 @@ class WorkingListPopup : public ui::PopupController {
   void ListReposition() {}
   void OnClickBackButton() override;
   void OnClickCloseButton();
+  bool CreatableEmblem() const;
+  void OnClickEmblem(bool _Openable);
+  void MakeNotiPopup_waitCollect(nDataTables::BuildingType _buildType);
 
  protected:
   void Awake() override;

@@ -23,10 +23,13 @@
 #include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
 #include "tables/DataTables.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/HolyWaterTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/MyTownUI.h"
 #include "town/TownActions.h"
+#include "town/TownCamera.h"
 #include "town/buildings/ScreenParts.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "ui/Popups.h"
@@ -138,12 +141,58 @@ void SpiritPopup::Awake() {
   PopupController::Awake();
   if (!GetObject().GetComponent<SpiritObserver>()) GetObject().AddComponent<SpiritObserver>();
   Bind(this, *revivalButton, &SpiritPopup::OnRevival);
+  Bind(this, *packageButton, &SpiritPopup::OnPackage);
   BindCloseAll(*closeButton);
 }
 
+namespace {
+
+UIDraggableTownCamera* TownCam() {
+  MyTownUI* town = MyTownUI::Current();
+  return town ? town->TownCamera() : nullptr;
+}
+
+}  // namespace
+
 void SpiritPopup::Start() {
   PopupController::Start();
+  if (UIDraggableTownCamera* cam = TownCam()) {
+    OriginCamPos = cam->GetObject().LocalPosition();
+    OriginCamZoom = cam->ZoomSize();
+    camSaved_ = true;
+  }
+  MoveTownCamera();
   SetPopup();
+  SetPackageButton();
+}
+
+void SpiritPopup::OnDestroy() {
+  if (camSaved_) {
+    if (UIDraggableTownCamera* cam = TownCam())
+      cam->ZoomToTarget(OriginCamPos, OriginCamZoom, 0.3f);
+  }
+  PopupController::OnDestroy();
+}
+
+void SpiritPopup::MoveTownCamera() {
+  MyTownUI* town = MyTownUI::Current();
+  UIDraggableTownCamera* cam = TownCam();
+  const auto& t = core::GameData::MyTownInfo;
+  const auto* place = t ? t->GetBuildingObj(nDataTables::BuildingType::BT_RestingPlace) : nullptr;
+  engine::Object* point = town && place ? town->FindBuildPoint(place->Pos) : nullptr;
+  const auto* marker = point ? point->GetComponent<BuildingCamPos>() : nullptr;
+  if (marker && cam) marker->ZoomToPos(BuildingCamPos::eZoomType::Big, *cam);
+}
+
+void SpiritPopup::SetPackageButton() {
+  const auto& buyable = ScreenRequests().buyableVoucherPackage;
+  packageButton->GetObject().SetActive(
+      buyable && buyable(nDataTables::VoucherPackageBuyPopup::VPBP_RestingPlace));
+}
+
+void SpiritPopup::OnPackage() {
+  SendScreenRequest(ScreenRequests().openVoucherBuffPopup, "OpenUI_VoucherBuffPopup",
+                    nDataTables::VoucherPackageBuyPopup::VPBP_RestingPlace);
 }
 
 void SpiritPopup::SetPopup() {
@@ -300,7 +349,12 @@ void SpiritUnitPopup::Awake() {
   Bind(this, *goldButton, &SpiritUnitPopup::OnRevival_Gold);
   Bind(this, *coinButton, &SpiritUnitPopup::OnRevival_Coin);
   Bind(this, *chargeButton, &SpiritUnitPopup::OnChargeHoly);
-  BindCloseAll(*closeButton);
+  Bind(this, *closeButton, &SpiritUnitPopup::OnCloseAllPopup);
+}
+
+void SpiritUnitPopup::OnCloseAllPopup() {
+  if (UIDraggableTownCamera* cam = TownCam()) cam->MoveToOriginPos();
+  ui::UIManager::instance()->CloseAllPopup();
 }
 
 void SpiritUnitPopup::Start() {
@@ -566,6 +620,9 @@ void SpiritLackHolyPopup::OnClickBackButton() {
 void SpiritObserver::OnUpdateSpiritInfo() {
   if (auto* p = PopupOn<SpiritPopup>(GetObject())) p->SetPopup();
   if (auto* p = PopupOn<SpiritUnitPopup>(GetObject())) p->OnUpdateSpiritInfo();
+}
+void SpiritObserver::OnGetVoucherCashPackageInfo() {
+  if (auto* p = PopupOn<SpiritPopup>(GetObject())) p->SetPackageButton();
 }
 void SpiritObserver::OnChangeSpiritUnitList() {
   if (auto* p = PopupOn<SpiritUnitPopup>(GetObject())) p->SetCost();

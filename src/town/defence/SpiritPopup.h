@@ -54,15 +54,26 @@ class SpiritPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> conversionLabel{this, "Conversion"};
   widgets::Part<engine::Object> spiritEffect{this, "SpiritEffect"};
   widgets::Part<widgets::UIButton> revivalButton{this, "RevivalButton"};
+  widgets::Part<widgets::UIButton> packageButton{this, "PackageButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  // The town camera when the popup opened; it returns there when the popup goes.
+  engine::Vec3 OriginCamPos{};
+  float OriginCamZoom = 0;
 
   void SetPopup();
+  void SetPackageButton();
+  void MoveTownCamera();
   void OnRevival();
+  void OnPackage();
   void OnClickBackButton() override;
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  bool camSaved_ = false;
 };
 
 class SpiritUnitList : public widgets::View {
@@ -124,6 +135,7 @@ class SpiritUnitPopup : public ui::PopupController {
   void OnRevival_Coin();
   void OnChargeHoly();
   void OnUpdateSpiritInfo();
+  void OnCloseAllPopup();
   void OnClickBackButton() override;
 
   std::vector<packet_client2continent::UnitObj> GetSelectedUnitObjList() const;
@@ -172,6 +184,7 @@ class SpiritObserver : public core::GameNotification {
   void OnUpdateWalletInfo() override;
   void OnChangeInvenItem() override;
   void OnChangeEffect() override;
+  void OnGetVoucherCashPackageInfo() override;
 };
 
 }  // namespace town

@@ -7,16 +7,25 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "rules/AlliancePrivileges.h"
+#include "rules/DisplayNames.h"
 #include "rules/FieldCoordinates.h"
 #include "rules/FieldFriendOrFoe.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/MarchKinds.h"
+#include "rules/MonsterInvade.h"
+#include "rules/SpiritsAndNation.h"
 #include "rules/TextFormat.h"
 #include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
+#include "tables/groups/MonsterInvadeTable.h"
+#include "tables/groups/NationTable.h"
 #include "tables/groups/RallyTable.h"
+#include "tables/groups/ResourceTable.h"
+#include "tables/groups/UnitTable.h"
 #include "town/TownActions.h"
 #include "town/buildings/TownScreenRequests.h"
+#include "town/troops/ScreenBinding.h"
+#include "ui/CommonList.h"
 #include "ui/HudSupport.h"
 #include "ui/UIText.h"
 #include "widgets/Layout.h"
@@ -317,34 +326,126 @@ void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {
   engine::Object& parent = *unitRows;
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
-  for (std::size_t i = 0; i < troops.units.size(); ++i) {
-    engine::Object* row = GetEngine().CreateObject(std::to_string(i), &parent);
-    row->AddComponent<widgets::UILabel>()->SetText(troops.units[i]);
+  for (std::size_t i = 0; i < troops.units.size() && i < units.size(); ++i) {
+    widgets::CreateView<WatchTowerDetailUnitList>(GetEngine(), "", &parent, std::to_string(i))
+        ->SetUI(units[i], troops.units[i]);
   }
+  if (auto* g = parent.GetComponent<widgets::UIGrid>()) g->Reposition();
+}
+
+void WatchTowerDetailUnitList::SetUI(const pc::UnitObj& unit, const std::string& count) {
+  const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(
+      static_cast<nDataTables::UnitType>(unit.Type));
+  icon->GetObject().SetActive(d != nullptr);
+  if (d) {
+    icon->SetSpriteName(d->UnitImage_File);
+    nameLabel->SetText(ui::LocalText("String_Name_Unit", d->Unit_Namestring_IDX));
+  }
+  countLabel->SetText(count);
+}
+
+float WatchTowerCargoLoad(const std::vector<pc::Resource>& cargo) {
+  float load = 0;
+  const auto& rows = datatables::DataTables::instance().ResourceTable()->Resource_Attribute;
+  for (const pc::Resource& r : cargo) {
+    for (const auto& row : rows) {
+      if (static_cast<uint16_t>(row.ResourceType) != r.Type) continue;
+      load += static_cast<float>(r.Amount * static_cast<int64_t>(row.ResourceWeight));
+      break;
+    }
+  }
+  return load;
+}
+
+template <class Entry>
+void WatchTowerDetailPopup::SetSender(const Entry& entry) {
+  const WatchTowerCommonList* seen = Seen();
+  lordLevelGroup->SetActive(seen->IsExistenceNotiInfoType(NotiInfoType::NIT_TargetLordLevel));
+  lordLevelLabel->SetText(std::to_string(entry.LordLevel));
+  const bool nation = seen->IsExistenceNotiInfoType(NotiInfoType::NIT_TargetNation);
+  ageLabel->GetObject().SetActive(nation);
+  nationLabel->GetObject().SetActive(nation);
+  if (const auto nations = datatables::DataTables::instance().NationTable())
+    ageLabel->SetText(rules::GameUtils::GetAgeName(*nations, int32_t{entry.LordTownLevel}));
+  nationLabel->SetText(
+      rules::GameUtils::GetNationName(static_cast<nDataTables::NationType>(entry.LordNation)));
+  troopGroup->SetActive(false);
+  cargoGroup->SetActive(false);
+  noInfoLabel->GetObject().SetActive(false);
+}
+
+void WatchTowerDetailPopup::SetCargo(const pc::SingleMarchInfoFromWatchTower& march) {
+  cargoGroup->SetActive(true);
+  float load = 0;
+  if (Seen()->IsExistenceNotiInfoType(NotiInfoType::NIT_TroopResource) && march.Cargo) {
+    using nDataTables::StackableType;
+    for (const pc::Resource& r : *march.Cargo) {
+      widgets::UILabel* label = nullptr;
+      switch (static_cast<StackableType>(r.Type)) {
+        case StackableType::RT_Iron:
+          label = ironLabel.Get();
+          break;
+        case StackableType::RT_Food:
+          label = foodLabel.Get();
+          break;
+        case StackableType::RT_Wood:
+          label = woodLabel.Get();
+          break;
+        case StackableType::RT_Stone:
+          label = stoneLabel.Get();
+          break;
+        default:
+          break;
+      }
+      if (label) label->SetText(base::Format("{0:N0}", r.Amount));
+    }
+    load = WatchTowerCargoLoad(*march.Cargo);
+  }
+  loadLabel->SetText(base::Format("{0}", load));
 }
 
 void WatchTowerDetailPopup::SetSingMarch(const pc::SingleMarchInfoFromWatchTower& march) {
-  Seen()->SetSingMarch(march);
+  WatchTowerCommonList* seen = Seen();
+  seen->SetSingMarch(march);
   const auto purpose = static_cast<SingleMarchPurpose>(march.Purpose);
+  const bool mine = rules::GameUtils::CheckMyAlliance(march.LordAllianceUUID.value_or(""));
+  troopTitleLabel->SetText(ui::LocalText(kSheet, 40024));
+  if ((purpose == SingleMarchPurpose::SMPP_SupportTroop && mine) ||
+      purpose == SingleMarchPurpose::SMPP_JoinMultiMarch)
+    troopTitleLabel->SetText(ui::LocalText(kSheet, 40028));
+  if (purpose == SingleMarchPurpose::SMPP_Scout) {
+    // Here a scout of a stationed target counts down as one of the town, and a resource tile
+    // shows no countdown.
+    const auto dst = static_cast<nDataTables::FieldObjType>(march.DstFOType);
+    if (seen->IsExistenceNotiInfoType(NotiInfoType::NIT_RemainingMarchTime) &&
+        (dst == nDataTables::FieldObjType::FO_Town ||
+         rules::GameUtils::CheckStationedFieldType(dst))) {
+      seen->marchStateStringFormat = ui::LocalText(kSheet, 40036);
+    } else {
+      seen->marchStateStringFormat.reset();
+      seen->timeLabel->SetText(ui::LocalText(kSheet, 40029));
+    }
+  }
   supportButton->GetObject().SetActive(purpose == SingleMarchPurpose::SMPP_Attack);
-  if (purpose == SingleMarchPurpose::SMPP_Scout ||
-      purpose == SingleMarchPurpose::SMPP_SupportResource) {
-    troopGroup->SetActive(false);
-    noInfoLabel->GetObject().SetActive(purpose == SingleMarchPurpose::SMPP_Scout);
+  SetSender(march);
+  if (purpose == SingleMarchPurpose::SMPP_Scout) {
+    noInfoLabel->GetObject().SetActive(true);
     noInfoLabel->SetText(ui::LocalText(kSheet, 40025));
     return;
   }
+  if (purpose == SingleMarchPurpose::SMPP_SupportResource) return SetCargo(march);
   SetTroops(march.Units.value_or(std::vector<pc::UnitObj>{}));
 }
 
 void WatchTowerDetailPopup::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower& rally) {
   Seen()->SetMultiMarch(rally);
+  troopTitleLabel->SetText(ui::LocalText(kSheet, 40024));
   supportButton->GetObject().SetActive(
       Seen()->liWatchTower_Multi.has_value() ||
       rally.MultiMarchCurrentState ==
           static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting));
-  troopGroup->SetActive(false);
-  noInfoLabel->GetObject().SetActive(false);
+  SetSender(rally);
+  SetTroops(rally.Units.value_or(std::vector<pc::UnitObj>{}));
 }
 
 void WatchTowerDetailPopup::Update() {
@@ -383,7 +484,9 @@ void WatchTowerDetailPopup::OnUpdateMarchFromWatchTower() {
   }
 }
 
-void WatchTowerDetailPopup::OnRequestSupportTroop() {
+void WatchTowerDetailPopup::OnRequestSupportTroop() { RequestWatchTowerSupport(); }
+
+void RequestWatchTowerSupport() {
   if (!rules::GameUtils::CheckJoinAlliance()) {
     TownActions::Get().Notify(ui::LocalText("String_UI_Alliance", 40124));
     return;
@@ -400,10 +503,115 @@ void WatchTowerDetailPopup::OnClickBackButton() {
 // ---------------------------------------------------------------------------------------------
 // A monster invasion cell
 
+namespace {
+
+widgets::Color Tint(int stage) {
+  const rules::Color32 c = rules::GameUtils::GetMonsterInvadeGradeColor(stage);
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+void MoveToInvasion(const std::string& marchUUID) {
+  SendScreenRequest(ScreenRequests().moveCurrentMonsterInvadePos, "MoveCurrentMonsterInvadePos",
+                    marchUUID);
+}
+
+}  // namespace
+
+void WatchTowerMonsterInvadeList::Awake() {
+  widgets::View::Awake();
+  BindClick(*this, positionButton.Get(), &WatchTowerMonsterInvadeList::OnShowCurrentPos);
+  BindClick(*this, detailButton.Get(), &WatchTowerMonsterInvadeList::OnDetailPopup);
+}
+
 void WatchTowerMonsterInvadeList::SetInfo(const pc::MonsterMarchInfoFromWatchTower& entry) {
   monster = entry;
+  const int stage = rules::GameUtils::ReadMonsterInvadeStage(entry.MonsterMarchJson.value_or(""));
+  monsterSprite->SetSpriteName(rules::GameUtils::GetMonsterInvadeSprite(stage));
+  gradeSprite->color = Tint(stage);
+  nameLabel->SetText(rules::GameUtils::GetMonsterInvadeLevelName(stage));
   positionLabel->SetText(CoordinateText(entry.DstPos));
   Update();
+}
+
+void WatchTowerMonsterInvadeList::OnShowCurrentPos() {
+  MoveToInvasion(monster.MarchUUID.value_or(""));
+}
+
+void WatchTowerMonsterInvadeList::OnDetailPopup() {
+  if (auto* p = ui::UIManager::instance()->MakePopup<WatchTowerDetailMonsterInvadePopup>(
+          ui::PopupType::WatchTowerDetailMonsterInvade))
+    p->SetInfo(monster);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A monster invasion in detail
+
+void WatchTowerDetailMonsterInvadePopup::Awake() {
+  PopupController::Awake();
+  BindClick(*this, supportButton.Get(), &WatchTowerDetailMonsterInvadePopup::OnRequestSupport);
+  BindClick(*this, positionButton.Get(), &WatchTowerDetailMonsterInvadePopup::OnMoveCurrentPos);
+  widgets::EventDelegate::Set(closeButton->onClick,
+                              [] { ui::UIManager::instance()->CloseAllPopup(); });
+}
+
+void WatchTowerDetailMonsterInvadePopup::SetInfo(const pc::MonsterMarchInfoFromWatchTower& entry) {
+  info = entry;
+  filled_ = true;
+  namespace GU = rules::GameUtils;
+  const int stage = GU::ReadMonsterInvadeStage(entry.MonsterMarchJson.value_or(""));
+  const std::string sprite = GU::GetMonsterInvadeSprite(stage);
+  const std::string name = GU::GetMonsterInvadeLevelName(stage);
+  monsterSprite->SetSpriteName(sprite);
+  gradeSprite->color = Tint(stage);
+  nameLabel->SetText(name);
+  powerLabel->SetText(
+      base::Format("{0:N0}", static_cast<int32_t>(GU::GetMonsterInvadePower(stage))));
+  coordinateLabel->SetText(CoordinateText(entry.DstPos));
+  int64_t total = 0;
+  for (const auto& row :
+       datatables::DataTables::instance().MonsterInvadeTable()->MonsterInvade_Unit)
+    if (row.MonsterInvadeStage == stage) total += row.UnitTypeCount;
+  unitSprite->SetSpriteName(sprite);
+  unitGradeSprite->color = Tint(stage);
+  unitNameLabel->SetText(name);
+  unitCountLabel->SetText(base::Format("{0:N0}", total));
+  engine::Object& grid = *buffGrid;
+  const std::vector<engine::Object*> old = grid.Children();
+  for (engine::Object* child : old) GetEngine().Destroy(child);
+  const auto effects = GU::GetMonsterInvadeEffectList(stage);
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    pc::Effect e;
+    e.EffectTypeID = static_cast<uint16_t>(effects[i].EffectTypeID);
+    e.EffectValue = effects[i].EffectValue;
+    widgets::CreateView<ui::CommonList>(GetEngine(), "", &grid, std::to_string(i))
+        ->SetInfoForEffect(e);
+  }
+  if (auto* g = grid.GetComponent<widgets::UIGrid>()) g->Reposition();
+  noBuffs->SetActive(effects.empty());
+  Update();
+}
+
+void WatchTowerDetailMonsterInvadePopup::Update() {
+  if (!filled_ || !info.Line) return;
+  const int64_t left = info.Line->EndTick - ui::hud::ServerTick();
+  if (left < 1) {
+    filled_ = false;
+    TownActions::Get().Notify(ui::LocalText(kSheet, 40049));
+    OnClickBackButton();
+    return;
+  }
+  bar->SetValue(Ratio(left, info.Line->EndTick - info.Line->BeginTick));
+  timeLabel->SetText(ui::LocalFormat(kSheet, 40034, rules::GameUtils::GetTimeTextUseNanoSec(left)));
+}
+
+void WatchTowerDetailMonsterInvadePopup::OnRequestSupport() { RequestWatchTowerSupport(); }
+
+void WatchTowerDetailMonsterInvadePopup::OnMoveCurrentPos() {
+  MoveToInvasion(info.MarchUUID.value_or(""));
+}
+
+void WatchTowerDetailMonsterInvadePopup::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WatchTowerDetailMonsterInvade);
 }
 
 void WatchTowerMonsterInvadeList::Update() {

@@ -80,14 +80,39 @@ struct WatchTowerTroops {
 WatchTowerTroops WatchTowerTroopTexts(const std::vector<packet_client2continent::UnitObj>& units,
                                       const WatchTowerCommonList& seen);
 
-// One incoming march or rally in detail (PopupType::WatchTowerDetail): "Total", "Units/<i>",
-// "NoInfo", "Purpose", "Time", "Bar", "SupportButton".
+// A unit row of the details: the unit's icon and name and the count as far as it is seen.
+class WatchTowerDetailUnitList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> countLabel{this, "Count"};
+  widgets::Part<widgets::UISprite> icon{this, "Icon"};
+
+  void SetUI(const packet_client2continent::UnitObj& unit, const std::string& count);
+};
+
+// The load a resource-support march carries: each cargo type's weight times its amount.
+float WatchTowerCargoLoad(const std::vector<packet_client2continent::Resource>& cargo);
+
+// One incoming march or rally in detail (PopupType::WatchTowerDetail): "Total", "Units/<i>"
+// ("Name", "Count", "Icon"), "NoInfo", "Cargo/<Food|Wood|Stone|Iron|Load>", "LordLevel/Label",
+// "Age", "Nation", "Entry/<Purpose|Time|Bar|Coordinate>", "SupportButton".
 class WatchTowerDetailPopup : public ui::PopupController {
  public:
   widgets::Part<widgets::UILabel> totalLabel{this, "Total"};
+  widgets::Part<widgets::UILabel> troopTitleLabel{this, "TroopTitle"};
   widgets::Part<engine::Object> troopGroup{this, "Troops"};
   widgets::Part<engine::Object> unitRows{this, "Units"};
   widgets::Part<widgets::UILabel> noInfoLabel{this, "NoInfo"};
+  widgets::Part<engine::Object> cargoGroup{this, "Cargo"};
+  widgets::Part<widgets::UILabel> foodLabel{this, "Cargo/Food"};
+  widgets::Part<widgets::UILabel> woodLabel{this, "Cargo/Wood"};
+  widgets::Part<widgets::UILabel> stoneLabel{this, "Cargo/Stone"};
+  widgets::Part<widgets::UILabel> ironLabel{this, "Cargo/Iron"};
+  widgets::Part<widgets::UILabel> loadLabel{this, "Cargo/Load"};
+  widgets::Part<engine::Object> lordLevelGroup{this, "LordLevel"};
+  widgets::Part<widgets::UILabel> lordLevelLabel{this, "LordLevel/Label"};
+  widgets::Part<widgets::UILabel> ageLabel{this, "Age"};
+  widgets::Part<widgets::UILabel> nationLabel{this, "Nation"};
   widgets::Part<widgets::UIButton> supportButton{this, "SupportButton"};
 
   void SetSingMarch(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
@@ -104,21 +129,71 @@ class WatchTowerDetailPopup : public ui::PopupController {
 
  private:
   void SetTroops(const std::vector<packet_client2continent::UnitObj>& units);
+  template <class Entry>
+  void SetSender(const Entry& entry);
+  void SetCargo(const packet_client2continent::SingleMarchInfoFromWatchTower& march);
 };
 
 class WatchTowerMonsterInvadeList : public widgets::View {
  public:
+  widgets::Part<widgets::UISprite> monsterSprite{this, "Monster"};
+  widgets::Part<widgets::UISprite> gradeSprite{this, "Grade"};
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
   widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
   widgets::Part<widgets::UILabel> positionLabel{this, "Position"};
+  widgets::Part<widgets::UIButton> positionButton{this, "PositionButton"};
+  widgets::Part<widgets::UIButton> detailButton{this, "DetailButton"};
   packet_client2continent::MonsterMarchInfoFromWatchTower monster{};
 
   void SetInfo(const packet_client2continent::MonsterMarchInfoFromWatchTower& entry);
+  void OnShowCurrentPos();
+  void OnDetailPopup();
 
  protected:
+  void Awake() override;
   void Update() override;
 };
+
+// One monster invasion in detail (PopupType::WatchTowerDetailMonsterInvade): "Monster",
+// "Grade", "Name", "Power", "Coordinate", "Time", "Bar", "Units/<Name|Monster|Count|Grade>",
+// "Buffs/<i>", "NoBuffs", "SupportButton", "PositionButton".
+class WatchTowerDetailMonsterInvadePopup : public ui::PopupController {
+ public:
+  widgets::Part<widgets::UISprite> monsterSprite{this, "Monster"};
+  widgets::Part<widgets::UISprite> gradeSprite{this, "Grade"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> powerLabel{this, "Power"};
+  widgets::Part<widgets::UILabel> coordinateLabel{this, "Coordinate"};
+  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<widgets::UIProgressBar> bar{this, "Bar"};
+  widgets::Part<widgets::UILabel> unitNameLabel{this, "Units/Name"};
+  widgets::Part<widgets::UISprite> unitSprite{this, "Units/Monster"};
+  widgets::Part<widgets::UILabel> unitCountLabel{this, "Units/Count"};
+  widgets::Part<widgets::UISprite> unitGradeSprite{this, "Units/Grade"};
+  widgets::Part<engine::Object> buffGrid{this, "Buffs"};
+  widgets::Part<engine::Object> noBuffs{this, "NoBuffs"};
+  widgets::Part<widgets::UIButton> supportButton{this, "SupportButton"};
+  widgets::Part<widgets::UIButton> positionButton{this, "PositionButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+  packet_client2continent::MonsterMarchInfoFromWatchTower info{};
+
+  void SetInfo(const packet_client2continent::MonsterMarchInfoFromWatchTower& entry);
+  void OnRequestSupport();
+  void OnMoveCurrentPos();
+  void OnClickBackButton() override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool filled_ = false;
+};
+
+// Asks the alliance chat for help against what comes at the town; without an alliance only
+// the notice that one is needed.
+void RequestWatchTowerSupport();
 
 class WatchTowerPopup : public ui::PopupController {
  public:

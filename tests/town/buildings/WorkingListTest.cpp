@@ -1,6 +1,14 @@
 #include <string>
 
+#include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
+#include "protocol/FieldCommands.h"
+#include "rules/AllianceDisplay.h"
+#include "rules/MarchPath.h"
+#include "tables/DataTables.h"
+#include "tables/groups/RallyTable.h"
+#include "tables/groups/WorkingListTable.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/WorkingListPopup.h"
@@ -128,6 +136,224 @@ TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
   engine::Object* pay = ui_->GetPopupObj(ui::PopupType::UseGoldCoin);
   ASSERT_NE(pay, nullptr);
   EXPECT_EQ(Text(pay, "GoldCoin"), "100");
+}
+
+namespace march {
+
+using nDataTables::FieldObjType;
+using SMCS = nDataTables::SingleMarchCurrentState;
+
+std::shared_ptr<pc::MarchLinePos> At(float x, float y) {
+  auto p = std::make_shared<pc::MarchLinePos>();
+  p->Pos = std::vector<float>{x, y};
+  return p;
+}
+
+pc::SingleMarchInfo March(const std::string& uuid, SMCS state, FieldObjType type,
+                          std::vector<int32_t> dst, int64_t begin, int64_t end) {
+  pc::SingleMarchInfo m;
+  m.MarchUUID = uuid;
+  m.CurrentState = static_cast<uint16_t>(state);
+  m.FOType = static_cast<uint16_t>(type);
+  m.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_Attack);
+  m.DstPos = dst;
+  m.Line->BeginTick = begin;
+  m.Line->EndTick = end;
+  m.Line->BaseDuration = end - begin;
+  m.Line->PosFrom = At(500.5f, 500.5f);
+  m.Line->PosTo = At(dst[0] + 0.5f, dst[1] + 0.5f);
+  if (state == SMCS::SMCS_ReturningToHome) std::swap(m.Line->PosFrom, m.Line->PosTo);
+  return m;
+}
+
+void SetMarches(std::vector<pc::SingleMarchInfo> singles,
+                std::vector<pc::MultiMarchInfo> rallies = {}) {
+  auto rsp = std::make_shared<pc::RspMyMarchList_data>();
+  rsp->SingleInfoList = std::move(singles);
+  rsp->MultiInfoList = std::move(rallies);
+  core::GameData::MyTownInfo->MyMarchList_data = rsp;
+}
+
+}  // namespace march
+
+class WorkingListMarchTest : public WorkingListTest {
+ protected:
+  void SetUp() override {
+    WorkingListTest::SetUp();
+    services_.transport.serverTick = 1000 * kSec;
+  }
+  void TearDown() override {
+    core::GameData::MyTownInfo->MyMarchList_data = nullptr;
+    core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = nullptr;
+    core::GameData::FieldInfo()->autoHuntMonsterList.clear();
+    WorkingListTest::TearDown();
+  }
+  static std::string Name(nDataTables::FieldObjType type) {
+    return rules::GameUtils::GetFieldObjectName(type);
+  }
+};
+
+TEST_F(WorkingListMarchTest, RowsNameWhatTheMarchDoesAndWhere) {
+  using namespace march;
+  const int64_t now = buildings::ServerTick();
+  auto stay = std::make_shared<pc::RspMySingleMarchStayingInfo_data>();
+  pc::MyFieldFarmGatheringInfo farm;
+  farm.MarchUUID = "gather";
+  farm.StartTick = now - 10 * kSec;
+  farm.EndTick = now + 90 * kSec;
+  stay->FarmInfo = std::vector{farm};
+  pc::MyFieldAllianceFortressOccupyingInfo held;
+  held.MarchUUID = "held";
+  held.FortressStateType =
+      static_cast<uint16_t>(nDataTables::AllanceFortressStateType::AFST_Occupied);
+  held.CurrentStateStartTick = now - kSec;
+  held.CurrentStateEndTick = now + 100 * kSec;
+  pc::MyFieldAllianceFortressOccupyingInfo untimed;
+  untimed.MarchUUID = "untimed";
+  stay->AlFortressInfo = std::vector{held, untimed};
+  core::GameData::FieldInfo()->rspMySingleMarchStayingInfo_data = stay;
+  SetMarches({
+      March("moving", SMCS::SMCS_MovingToDest, FieldObjType::FO_Food, {12, 34}, now - 30 * kSec,
+            now + 30 * kSec),
+      March("gather", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Food, {12, 34}, 0, 0),
+      March("home", SMCS::SMCS_ReturningToHome, FieldObjType::FO_Wood, {40, 7}, now - kSec,
+            now + 59 * kSec),
+      March("held", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_AllianceFortress1, {60, 61}, 0, 0),
+      March("untimed", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_AllianceFortress1, {60, 62}, 0,
+            0),
+      March("camp", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Camp, {3, 4}, now - kSec,
+            now + 9 * kSec),
+  });
+  engine::Object* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  struct Case {
+    int row;
+    std::string target;
+    std::string progress;
+  };
+  const std::string food = Name(FieldObjType::FO_Food);
+  const std::string fortress = Name(FieldObjType::FO_AllianceFortress1);
+  for (const Case& c : {
+           Case{1, food + " X12:Y34", "Marching 00:30"},
+           Case{2, food + " X12:Y34", "Gathering 01:30"},
+           Case{3, Name(FieldObjType::FO_Wood) + " X40:Y7", "Returning 00:59"},
+           // an occupied fortress with a running timer keeps the (empty) text it had
+           Case{4, fortress + " X60:Y61", " 01:40"},
+           Case{5, fortress + " X60:Y62", "Stationed"},
+           Case{6, Name(FieldObjType::FO_Camp) + " X3:Y4", "Stationed 00:09"},
+       }) {
+    const std::string row = "Left/1/Items/" + std::to_string(c.row);
+    EXPECT_EQ(Text(list, row + "/Basic/TargetLabel"), c.target) << c.row;
+    EXPECT_EQ(Text(list, row + "/Basic/Progress/Label"), c.progress) << c.row;
+    EXPECT_EQ(Text(list, row + "/Btn/Button/Label"), "Go") << c.row;
+  }
+  auto* bar = list->Find("Left/1/Items/1/Basic/Progress")->GetComponent<widgets::UIProgressBar>();
+  EXPECT_NEAR(bar->Value(), 0.5f, 0.02f);
+  EXPECT_TRUE(On(list, "Left/1/Toggle"));
+}
+
+TEST_F(WorkingListMarchTest, AWaitingRallyCountsDownToItsStart) {
+  using namespace march;
+  const int64_t now = buildings::ServerTick();
+  nDataTables::cRallyStandbyTime five;
+  five.RallyStandbyTimeType = nDataTables::RallyStandbyTimeType::RSTT_Common_5min;
+  five.Seconds = 300;
+  datatables::DataTables::instance().RallyTable()->RallyStandbyTime.push_back(five);
+  auto joined = March("join", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Town, {500, 500}, 0, 0);
+  joined.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_JoinMultiMarch);
+  joined.MultiMarchUUID = "rally";
+  pc::MultiMarchInfo rally;
+  rally.MultiMarchUUID = "rally";
+  rally.CurrentState = static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_Waiting);
+  rally.FOType = static_cast<uint16_t>(FieldObjType::FO_Town);
+  rally.DstPos = std::vector<int32_t>{520, 512};
+  rally.RallyStandbyType = static_cast<uint16_t>(five.RallyStandbyTimeType);
+  rally.MultiMarchStartTick = now + 60 * kSec;
+  SetMarches({joined}, {rally});
+  engine::Object* list = OpenList();
+  EXPECT_EQ(Text(list, "Left/1/Items/1/Basic/TargetLabel"),
+            Name(FieldObjType::FO_Town) + " X520:Y512");
+  EXPECT_EQ(Text(list, "Left/1/Items/1/Basic/Progress/Label"), "Standing by 01:00");
+  auto* bar = list->Find("Left/1/Items/1/Basic/Progress")->GetComponent<widgets::UIProgressBar>();
+  EXPECT_NEAR(bar->Value(), 0.8f, 0.02f);
+  datatables::DataTables::instance().RallyTable()->RallyStandbyTime.pop_back();
+}
+
+TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsTheSection) {
+  using namespace march;
+  const int64_t now = buildings::ServerTick();
+  SetMarches({March("hunt", SMCS::SMCS_MovingToDest, FieldObjType::FO_SmallMonster, {505, 505},
+                    now - kSec, now + 2 * kSec)});
+  auto hunt = std::make_shared<core::AutoHuntMonster>();
+  hunt->marchUUID = "hunt";
+  core::GameData::FieldInfo()->autoHuntMonsterList.push_back(hunt);
+  engine::Object* list = OpenList();
+  EXPECT_EQ(Text(list, "Left/1/Items/1/Btn/Button/Label"), "Stop hunt");
+  auto sprite = [&] {
+    return list->Find("Left/1/Items/1/Btn/Button/Sprite")
+        ->GetComponent<widgets::UISprite>()
+        ->SpriteName();
+  };
+  EXPECT_EQ(sprite(), "button_blue");
+  // the hunt ends while the march is under way: the next frame offers the go-to
+  core::GameData::FieldInfo()->autoHuntMonsterList.clear();
+  Frames(1);
+  EXPECT_EQ(Text(list, "Left/1/Items/1/Btn/Button/Label"), "Go");
+  EXPECT_EQ(sprite(), "button_gold");
+
+  // time runs out and the lord's list no longer holds the march
+  SetMarches({});
+  services_.transport.serverTick += 3 * kSec;
+  Frames(3);
+  EXPECT_EQ(Text(list, "Left/1/Items/1/Empty"), "No troops are out.");
+  EXPECT_FALSE(On(list, "Left/1/Toggle"));
+}
+
+TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {
+  engine::Object* list = OpenList();
+  const auto& rows = datatables::DataTables::instance().WorkingListTable()->WorkingList_Data;
+  int emblem = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].WorkingListType == nDataTables::WorkingListType::WLT_Emblem) emblem = int(i) + 1;
+  ASSERT_GT(emblem, 0);
+  const std::string path = "Shortcuts/" + std::to_string(emblem);
+  EXPECT_TRUE(Shown(list, path + "/Lock"));
+  Tap(list->Find(path));
+  Frames(1);
+  EXPECT_NE(widgets::ScreenDump::Dump(*engine_).find("text=\"Emblems are not open yet.\""),
+            std::string::npos);
+}
+
+TEST_F(WorkingListMarchTest, TheGoToMovesTheMapAsTheMarchSlotRowSays) {
+  using namespace march;
+  const int64_t now = buildings::ServerTick();
+  std::vector<std::string> moves;
+  auto& hooks = GetWorkingListHooks();
+  const WorkingListHooks saved = hooks;
+  hooks.followMarch = [&](const std::vector<int32_t>& cell, const std::string& uuid) {
+    moves.push_back("follow " + uuid + " " + std::to_string(cell[0]) + "," +
+                    std::to_string(cell[1]));
+  };
+  hooks.moveToTile = [&](const std::vector<int32_t>& tile) {
+    moves.push_back("tile " + std::to_string(tile[0]) + "," + std::to_string(tile[1]));
+  };
+  // shipped rows: a gather march follows while it moves and shows its field once there
+  auto out = March("out", SMCS::SMCS_MovingToDest, FieldObjType::FO_Food, {510, 500},
+                   now - 5 * kSec, now + 5 * kSec);
+  WorkingListItem::MoveToMarch(out);
+  WorkingListItem::MoveToMarch(
+      March("there", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Food, {510, 500}, 0, 0));
+  // no row for a camp: the map stays
+  WorkingListItem::MoveToMarch(
+      March("camp", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Camp, {3, 4}, 0, 0));
+  // the map follows from the cell the march is over now, half way out
+  const auto cell = rules::GameUtils::GetCoordinateUnderMarch(out, now);
+  ASSERT_TRUE(cell.has_value());
+  EXPECT_GT((*cell)[0], 502);
+  EXPECT_LT((*cell)[0], 508);
+  EXPECT_EQ(moves, (std::vector<std::string>{"follow out " + std::to_string((*cell)[0]) + ",500",
+                                             "tile 510,500"}));
+  hooks = saved;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "protocol/TroopCommands.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/MyTownUI.h"
+#include "town/TownCamera.h"
 #include "town/defence/SpiritPopup.h"
 #include "ui/Popups.h"
 
@@ -154,6 +156,37 @@ TEST_F(SpiritPopupTest, StatusWithoutSpiritsOnlyTellsSo) {
   Tap(o, "RevivalButton");
   EXPECT_EQ(actions_.toasts, std::vector<std::string>{"No spirits"});
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SpiritUnit));
+}
+
+TEST_F(SpiritPopupTest, ThePackageButtonFollowsTheOfferAndTheCameraComesBack) {
+  SetSpirits({{9001, 4}}, 10);
+  MyTownUI* town = OpenTown();
+  ASSERT_NE(town, nullptr);
+  UIDraggableTownCamera* cam = town->TownCamera();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vec3 before = cam->GetObject().LocalPosition();
+  const float zoom = cam->ZoomSize();
+  bool offered = false;
+  std::vector<nDataTables::VoucherPackageBuyPopup> opened;
+  ScreenRequests().buyableVoucherPackage = [&](auto) { return offered; };
+  ScreenRequests().openVoucherBuffPopup = [&](auto p) { opened.push_back(p); };
+  ui_->MakePopup(ui::PopupType::Spirit, true);
+  Frames(2);
+  engine::Object* o = ui_->GetPopupObj(ui::PopupType::Spirit);
+  ASSERT_NE(o, nullptr);
+  EXPECT_FALSE(Shown(o, "PackageButton"));
+  offered = true;
+  o->GetComponent<SpiritObserver>()->OnGetVoucherCashPackageInfo();
+  EXPECT_TRUE(Shown(o, "PackageButton"));
+  Tap(o, "PackageButton");
+  EXPECT_EQ(opened, std::vector{nDataTables::VoucherPackageBuyPopup::VPBP_RestingPlace});
+
+  // the camera is moved away meanwhile; closing the popup brings it back in 0.3 s
+  cam->GetObject().SetLocalPosition({before.x + 300, before.y, before.z});
+  ui_->ClosePopup(ui::PopupType::Spirit);
+  for (int i = 0; i < 40; ++i) Frames(1);
+  EXPECT_NEAR(cam->GetObject().LocalPosition().x, before.x, 1.0f);
+  EXPECT_NEAR(cam->ZoomSize(), zoom, 0.01f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the bar over the base duration, the rebuild on a change, and approximate troop counts.
 #include "ScreenTestSupport.h"
 #include "core/FieldInfo.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ResourceTable.h"
 #include "town/defence/WatchTowerPopup.h"
 
 namespace town::testing {
@@ -149,6 +151,114 @@ TEST_F(WatchTowerPopupTest, DetailsOfACountedMarchCloseWhenItLeavesTheStore) {
   w.single.clear();
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetail));
+}
+
+TEST_F(WatchTowerPopupTest, DetailsTellTheSenderCargoAndScoutsAsTheTowerAllows) {
+  auto& rows = BuildingSheets().WatchTower_Single;
+  auto row = [&](int level, NotiInfoType info) {
+    nDataTables::cWatchTower_Single r;
+    r.IdentificationFriendOrFoeType = nDataTables::IdentificationFriendOrFoeType::IFFT_Enemy;
+    r.NotiInfoList = info;
+    r.WatchTowerLevel = level;
+    r.Scout = r.ResourceSupport = r.Attack = 1;
+    rows.push_back(r);
+  };
+  row(5, NotiInfoType::NIT_TargetLordLevel);
+  row(7, NotiInfoType::NIT_TroopResource);
+  row(3, NotiInfoType::NIT_RemainingMarchTime);
+  Text("String_UI_WatchTower", 40025, "Scouts");
+  Text("String_UI_WatchTower", 40035, "Scout lands in {0}");
+  Text("String_UI_WatchTower", 40036, "Scout arrives in {0}");
+  auto& weights = datatables::DataTables::instance().ResourceTable()->Resource_Attribute;
+  weights.clear();
+  auto weight = [&](nDataTables::StackableType t, int w) {
+    nDataTables::cResource_Attribute r;
+    r.ResourceType = t;
+    r.ResourceWeight = w;
+    weights.push_back(r);
+  };
+  weight(nDataTables::StackableType::RT_Food, 1);
+  weight(nDataTables::StackableType::RT_Iron, 5);
+  weight(nDataTables::StackableType::ST_GoldCoin, 2);
+  auto open = [&](const pc::SingleMarchInfoFromWatchTower& m) {
+    ui_->ClosePopup(ui::PopupType::WatchTowerDetail);
+    Frames(1);
+    auto* d = ui_->MakePopup<WatchTowerDetailPopup>(ui::PopupType::WatchTowerDetail);
+    if (!d) return static_cast<engine::Object*>(nullptr);
+    // a march that has left the store closes its details
+    core::GameData::FieldInfo()->watchMarchInfo.single = {m};
+    d->SetSingMarch(m);
+    Frames(1);
+    return ui_->GetPopupObj(ui::PopupType::WatchTowerDetail);
+  };
+
+  // Level 5 tells the lord's level, level 4 not yet.
+  auto m = Attack(4);
+  m.SingleMarchUUID = "m1";
+  m.LordLevel = 23;
+  engine::Object* d = open(m);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(Shown(d, "LordLevel"));
+  m.WatchTowerLv = 5;
+  d = open(m);
+  EXPECT_TRUE(Shown(d, "LordLevel"));
+  EXPECT_EQ(Label(d, "LordLevel/Label"), "23");
+
+  // Resources: amounts and the load once level 7 tells them; a coin counts in the load only.
+  auto res = [](nDataTables::StackableType t, int64_t a) {
+    pc::Resource r;
+    r.Type = static_cast<uint16_t>(t);
+    r.Amount = a;
+    return r;
+  };
+  m.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_SupportResource);
+  m.Cargo = std::vector{res(nDataTables::StackableType::RT_Food, 12000),
+                        res(nDataTables::StackableType::RT_Iron, 300),
+                        res(nDataTables::StackableType::ST_GoldCoin, 50)};
+  d = open(m);
+  EXPECT_TRUE(Shown(d, "Cargo"));
+  EXPECT_EQ(Label(d, "Cargo/Load"), "0");
+  EXPECT_FALSE(Shown(d, "Troops"));
+  m.WatchTowerLv = 7;
+  d = open(m);
+  EXPECT_EQ(Label(d, "Cargo/Food"), "12,000");
+  EXPECT_EQ(Label(d, "Cargo/Iron"), "300");
+  EXPECT_EQ(Label(d, "Cargo/Load"), "13600");
+
+  // A scout shows only that it carries no troops; on a resource tile the details (unlike the
+  // list) run no countdown.
+  m.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_Scout);
+  m.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Food);
+  d = open(m);
+  EXPECT_EQ(Label(d, "NoInfo"), "Scouts");
+  EXPECT_FALSE(Shown(d, "Cargo"));
+  Frames(2);
+  EXPECT_EQ(Label(d, "Entry/Time"), "Coming");
+  m.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Town);
+  d = open(m);
+  Frames(2);
+  EXPECT_EQ(Label(d, "Entry/Time").rfind("Scout arrives in ", 0), 0u) << Label(d, "Entry/Time");
+}
+
+TEST_F(WatchTowerPopupTest, AnInvasionDetailClosesWithANoticeOnceItIsOver) {
+  Text("String_UI_WatchTower", 40049, "Over");
+  pc::MonsterMarchInfoFromWatchTower m;
+  m.MarchUUID = "invade-1";
+  m.MonsterMarchJson = "{\"InvadeStage\": 2}";
+  m.DstPos = std::vector<int32_t>{500, 500};
+  m.Line = std::make_shared<pc::MarchLineInfo>();
+  m.Line->BeginTick = 900 * kSec;
+  m.Line->EndTick = 1100 * kSec;
+  auto* d = ui_->MakePopup<WatchTowerDetailMonsterInvadePopup>(
+      ui::PopupType::WatchTowerDetailMonsterInvade);
+  d->SetInfo(m);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Get<widgets::UIProgressBar>(&d->GetObject(), "Bar")->Value(), 0.5f);
+  services_.transport.serverTick = 1100 * kSec;
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WatchTowerDetailMonsterInvade));
+  ASSERT_FALSE(actions_.toasts.empty());
+  EXPECT_EQ(actions_.toasts.back(), "Over");
 }
 
 }  // namespace
