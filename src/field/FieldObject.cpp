@@ -16,6 +16,7 @@
 #include "field/FieldHub.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "tables/DataTables.h"
@@ -374,6 +375,9 @@ void FieldObject::OnFieldViewport() {
     if (auto cb = std::move(initFieldviewportCB)) cb();
   }
   if (!InFieldState()) return;
+  if (const auto& reply = core::GameData::FieldInfo()->RspFieldViewport_data;
+      reply && reply->FieldFarmObjs && gatherMarchesFromViewport)
+    gatherMarchesFromViewport(*reply->FieldFarmObjs);
   for (Tile* t : liTile) t->SetAllianceTerritory();
   tileObjectRefresh.Stop();
   tileObjectRefresh = StartRoutine(TileObjectRefresh(this));

@@ -29,6 +29,9 @@
 namespace nDataTables {
 struct cTileViewPort;
 }
+namespace packet_client2continent {
+struct FieldFarmShortInfo;
+}
 namespace widgets {
 class UILabel;
 }
@@ -133,6 +136,9 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   // Marches (built by the march objects' feature): reconciles them with the stored lists.
   static inline std::function<void(bool withButton)> createMarchObject;
   static inline std::function<void()> clearMarches;
+  // The occupied resource fields of a viewport reply become gathering marches.
+  static inline std::function<void(const std::vector<packet_client2continent::FieldFarmShortInfo>&)>
+      gatherMarchesFromViewport;
   // A march object holds the monster of that kind standing at the origin cell.
   static inline std::function<bool(const std::vector<int32_t>&, nDataTables::FieldObjType)>
       marchHoldsMonster;
