@@ -19,6 +19,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/MarchKinds.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
@@ -249,6 +250,7 @@ void FieldObject::Clear() {
     t->ClearAllianceTerritory();
   }
   if (clearMarches) clearMarches();
+  rules::GameUtils::ClearFieldMarch();
 }
 
 void FieldObject::OnClickBackButton() {
