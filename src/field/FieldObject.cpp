@@ -61,6 +61,14 @@ int32_t RoundCell(float units, int32_t size) {
 
 FieldObject* FieldObject::Current() { return CurrentHandle().Get(); }
 
+void FieldObject::LookCamera(engine::Object& target) const {
+  if (engine::Object* rig = rig_.Get()) target.SetRotation(rig->Rotation());
+}
+
+void LookAtFieldCamera::Start() {
+  if (FieldObject* v = FieldObject::Current()) v->LookCamera(GetObject());
+}
+
 void FieldObject::Awake() {
   CurrentHandle() = WeakAs<FieldObject>();
   Build();

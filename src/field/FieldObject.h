@@ -72,6 +72,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   Tile* GetTile(const std::vector<int32_t>& _Coordinate) const;
   DraggableObject* GetDraggableObject() const;
   FieldCamera* GetFieldCamera() const;
+  // Billboards: the target faces the way the map camera (on the rig) faces.
+  void LookCamera(engine::Object& target) const;
 
   void SetCameraPos(std::vector<int32_t> _Coordinate);
   void SetCenterCoordinate(const std::vector<int32_t>& _Coordinate);
@@ -166,6 +168,12 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   std::array<std::vector<uint8_t>, 3> grids_;
   engine::WeakHandle<engine::Object> rig_, collider_, tileMap_;
   engine::WeakHandle<widgets::UILabel> centreLabel_;
+};
+
+// Turns its object to face like the map camera when it starts (name tags, effects).
+class LookAtFieldCamera : public engine::Clonable<LookAtFieldCamera> {
+ protected:
+  void Start() override;
 };
 
 // The Field state's view factory, the back key and the HUD's town button.
