@@ -19,6 +19,7 @@
 #include "rules/AllianceDisplay.h"
 #include "rules/FieldCoordinates.h"
 #include "rules/TimeUtils.h"
+#include "ui/Sound.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -239,6 +240,8 @@ void MarchObject::SetColor(rules::MarchType type) {
 void MarchObject::SetMoveToBattle() {
   curMarchState = MarchState::MoveToBattlePos;
   ++battleSwitches;
+  if (marchType == rules::MarchType::Mine)
+    if (auto* sound = ui::Sound::instance()) sound->PlaySEOneShot("battle_start");
 }
 
 void MarchObject::ShowProgress() {
@@ -278,6 +281,13 @@ void FieldMarches::Install() {
   FieldObject::createMarchObject = &CreateMarchObject;
   FieldObject::clearMarches = &Clear;
   FieldObject::gatherMarchesFromViewport = &SetGatherMarchInMarchByViewport;
+  FieldObject::marchFightsAt = [](const std::vector<float>& pos) {
+    for (MarchObject* m : Objects())
+      if (InBattle(*m) && pos.size() >= 2 && m->marchInfo.PosTo.size() >= 2 &&
+          m->marchInfo.PosTo[0] == pos[0] && m->marchInfo.PosTo[1] == pos[1])
+        return true;
+    return false;
+  };
   FieldMarchLookup::hooks().FirstAtTarget =
       [](const std::vector<float>& pos) -> std::optional<FieldMarchLookup::AtTarget> {
     using P = FieldMarchLookup::Phase;

@@ -29,6 +29,7 @@ class FieldMarchesTest : public FieldViewTest {
     FieldMarches::singleMarchList = nullptr;
     FieldMarches::multiMarchList = nullptr;
     FieldObject::gatherMarchesFromViewport = nullptr;
+    FieldObject::marchFightsAt = nullptr;
     FieldObject::createMarchObject = nullptr;
     FieldObject::clearMarches = nullptr;
     FieldViewTest::TearDown();
@@ -142,6 +143,8 @@ TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {
     view_->OnMarchListByViewportOfBoth();
     Frames(1);
   }
+  EXPECT_TRUE(FieldObject::marchFightsAt({505.5f, 505.5f}));
+  EXPECT_FALSE(FieldObject::marchFightsAt({505.5f, 504.5f}));
   // Its own frame step carries it on from the battle position into the battle.
   EXPECT_TRUE(Find("a")->curMarchState == MarchState::MoveToBattlePos ||
               Find("a")->curMarchState == MarchState::Battle);
