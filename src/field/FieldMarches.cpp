@@ -353,7 +353,9 @@ void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
   MultiSlot().Stop();
   MultiSlot() = v->StartRoutine(MultiCreation(_OpenActionBtn));
   const auto* bookmarks = AllianceBookmarks();
-  if (!InAlliance() || core::GameData::FieldInfo()->checkObserveContinent || !bookmarks) return;
+  if (!InAlliance() || core::GameData::FieldInfo()->checkObserveContinent || !bookmarks ||
+      OwnTownCell().size() < 2)
+    return;
   for (const auto& b : *bookmarks) {
     const auto cell = b.Pos.value_or(std::vector<int32_t>{});
     bool drawn = false;
