@@ -354,7 +354,8 @@ struct ContinentServer::Impl {
       played = s.world->Reply(row->id, request, Now());
     }
     if (!error) KeepLordOption(row->id, request, played);
-    std::vector<uint8_t> reply = Reply(row->id, error, request, played);
+    std::vector<uint8_t> reply =
+        Reply(row->id, error, request, played, s.world ? &s.world->Wallet() : nullptr);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -411,9 +412,16 @@ struct ContinentServer::Impl {
   }
 
   // The clock reply carries the lord's wallet, and the client takes it as the wallet: without
-  // a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings.
-  std::optional<base::Json> WithLordWallet(std::optional<base::Json> script) const {
+  // a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings. A
+  // connection that plays the world sends the world's, so gathered loads stay.
+  std::optional<base::Json> WithLordWallet(std::optional<base::Json> script,
+                                           const base::Json* worldWallet) const {
     if (script && (!script->is_object() || script->contains("Wallet"))) return script;
+    if (worldWallet) {
+      base::Json merged = script ? *script : base::Json::object();
+      merged["Wallet"] = *worldWallet;
+      return merged;
+    }
     std::lock_guard<std::mutex> lock(mutex);
     auto it = replies.find(CommandID::MyWalletInfo);
     if (it == replies.end() || !it->second.is_object() || !it->second.contains("Wallet")) {
@@ -426,7 +434,8 @@ struct ContinentServer::Impl {
 
   std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
                              const base::Json& request = base::Json(),
-                             std::optional<base::Json> played = std::nullopt) const {
+                             std::optional<base::Json> played = std::nullopt,
+                             const base::Json* worldWallet = nullptr) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
     std::optional<base::Json> script;
     std::optional<int64_t> shift;
@@ -452,7 +461,7 @@ struct ContinentServer::Impl {
         (*script)["Time"] = now;
       }
     }
-    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script));
+    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script), worldWallet);
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded

@@ -33,6 +33,8 @@ class ContinentWorld {
   // the town, troops and wallet start from. Empty on success, else why it was refused.
   std::string Load(const base::Json& world, const std::map<std::string, base::Json>& lord);
   bool Loaded() const { return loaded_; }
+  // The lord's wallet as this world has it (Wallet record JSON).
+  const base::Json& Wallet() const { return wallet_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,

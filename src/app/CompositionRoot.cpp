@@ -8,6 +8,7 @@
 
 #include "app/FieldRequestsHub.h"
 #include "core/ApplicationData.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -89,12 +90,18 @@ ui::MainUI::MonsterInvadeLook InvasionLook() {
 // The march the world map shows with this id, where it is now; nothing while it is not shown.
 std::optional<std::vector<float>> ShownMarchPos(std::string_view id, bool multi) {
   for (const field::MarchObject* m : field::FieldMarches::Objects())
-    if (m->marchInfo.isMulti == multi && m->marchInfo.MarchUUID == id) {
-      const auto* net = core::services::Get<core::services::Transport>();
-      return rules::GameUtils::GetFieldMarchCurPos(id, multi,
-                                                   net ? net->CurServerTickCheckObserve() : 0);
-    }
+    if (!m->checkAllianceBookmarkMarch && m->marchInfo.isMulti == multi &&
+        (multi ? m->marchInfo.multiMarchUUID : m->marchInfo.MarchUUID) == id &&
+        m->marchInfo.curPos.size() >= 2)
+      return std::vector<float>{static_cast<float>(m->marchInfo.curPos[0]),
+                                static_cast<float>(m->marchInfo.curPos[1])};
   return std::nullopt;
+}
+
+core::RspMarchListByViewport_data* ViewportMarches() {
+  auto& stored = core::GameData::FieldInfo()->rspMarchListByViewport_data;
+  if (!stored) stored = std::make_shared<core::RspMarchListByViewport_data>();
+  return stored.get();
 }
 
 bool InAlliance() {
@@ -113,6 +120,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
+  field::FieldMarches::singleMarchList = [] { return &ViewportMarches()->SingleMarchList; };
+  field::FieldMarches::multiMarchList = [] { return &ViewportMarches()->MultiMarchList; };
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
   field.changeStateToField = [](std::function<void()> done) {
@@ -149,6 +158,8 @@ void UninstallHooks() {
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
+  field::FieldMarches::singleMarchList = nullptr;
+  field::FieldMarches::multiMarchList = nullptr;
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;

@@ -16,8 +16,10 @@
 #include "field/FieldHub.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/MarchKinds.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
@@ -58,6 +60,14 @@ int32_t RoundCell(float units, int32_t size) {
 }  // namespace
 
 FieldObject* FieldObject::Current() { return CurrentHandle().Get(); }
+
+void FieldObject::LookCamera(engine::Object& target) const {
+  if (engine::Object* rig = rig_.Get()) target.SetRotation(rig->Rotation());
+}
+
+void LookAtFieldCamera::Start() {
+  if (FieldObject* v = FieldObject::Current()) v->LookCamera(GetObject());
+}
 
 void FieldObject::Awake() {
   CurrentHandle() = WeakAs<FieldObject>();
@@ -248,6 +258,7 @@ void FieldObject::Clear() {
     t->ClearAllianceTerritory();
   }
   if (clearMarches) clearMarches();
+  rules::GameUtils::ClearFieldMarch();
 }
 
 void FieldObject::OnClickBackButton() {
@@ -374,6 +385,9 @@ void FieldObject::OnFieldViewport() {
     if (auto cb = std::move(initFieldviewportCB)) cb();
   }
   if (!InFieldState()) return;
+  if (const auto& reply = core::GameData::FieldInfo()->RspFieldViewport_data;
+      reply && reply->FieldFarmObjs && gatherMarchesFromViewport)
+    gatherMarchesFromViewport(*reply->FieldFarmObjs);
   for (Tile* t : liTile) t->SetAllianceTerritory();
   tileObjectRefresh.Stop();
   tileObjectRefresh = StartRoutine(TileObjectRefresh(this));

@@ -29,6 +29,9 @@
 namespace nDataTables {
 struct cTileViewPort;
 }
+namespace packet_client2continent {
+struct FieldFarmShortInfo;
+}
 namespace widgets {
 class UILabel;
 }
@@ -69,6 +72,8 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   Tile* GetTile(const std::vector<int32_t>& _Coordinate) const;
   DraggableObject* GetDraggableObject() const;
   FieldCamera* GetFieldCamera() const;
+  // Billboards: the target faces the way the map camera (on the rig) faces.
+  void LookCamera(engine::Object& target) const;
 
   void SetCameraPos(std::vector<int32_t> _Coordinate);
   void SetCenterCoordinate(const std::vector<int32_t>& _Coordinate);
@@ -133,6 +138,9 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   // Marches (built by the march objects' feature): reconciles them with the stored lists.
   static inline std::function<void(bool withButton)> createMarchObject;
   static inline std::function<void()> clearMarches;
+  // The occupied resource fields of a viewport reply become gathering marches.
+  static inline std::function<void(const std::vector<packet_client2continent::FieldFarmShortInfo>&)>
+      gatherMarchesFromViewport;
   // A march object holds the monster of that kind standing at the origin cell.
   static inline std::function<bool(const std::vector<int32_t>&, nDataTables::FieldObjType)>
       marchHoldsMonster;
@@ -160,6 +168,12 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   std::array<std::vector<uint8_t>, 3> grids_;
   engine::WeakHandle<engine::Object> rig_, collider_, tileMap_;
   engine::WeakHandle<widgets::UILabel> centreLabel_;
+};
+
+// Turns its object to face like the map camera when it starts (name tags, effects).
+class LookAtFieldCamera : public engine::Clonable<LookAtFieldCamera> {
+ protected:
+  void Start() override;
 };
 
 // The Field state's view factory, the back key and the HUD's town button.

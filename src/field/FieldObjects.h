@@ -19,6 +19,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "widgets/Widget.h"
 
 namespace field {
 
@@ -72,6 +73,9 @@ class TownObject : public engine::Clonable<TownObject, BaseObject> {
 
 class TownObjectInfo : public engine::Clonable<TownObjectInfo, BaseObject> {
  public:
+  // The tints of the decoration sprites: my own town, everyone else's.
+  widgets::Color myColor{0.55f, 1, 0.4f, 1};
+  widgets::Color otherColor{1, 1, 1, 1};
   std::vector<nDataTables::WorldTreasureType> haveWorldtreasureList;
   nDataTables::WorldTreasureType currentDisplayWorldtreasrue{};
   engine::RoutineHandle worldTreasureRoutine;

@@ -52,6 +52,7 @@ void ApplyTile(Tile& t, const json& j, TemplateContext&) {
 }
 
 void ApplyButton(FieldButton&, const json&, TemplateContext&) {}
+void ApplyLook(LookAtFieldCamera&, const json&, TemplateContext&) {}
 
 }  // namespace
 
@@ -63,6 +64,7 @@ void RegisterFieldTemplateKinds() {
   Kind<FieldCamera>("FieldCamera", &ApplyCamera);
   Kind<Tile>("Tile", &ApplyTile);
   Kind<FieldButton>("FieldButton", &ApplyButton);
+  Kind<LookAtFieldCamera>("LookAtFieldCamera", &ApplyLook);
 }
 
 }  // namespace field

@@ -88,6 +88,8 @@ void UnregisterFieldView() {
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;
   FieldObject::clearMarches = nullptr;
+  FieldObject::gatherMarchesFromViewport = nullptr;
+  FieldObject::marchFightsAt = nullptr;
   FieldMarchLookup::hooks().FirstAtTarget = nullptr;
 }
 

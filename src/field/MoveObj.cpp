@@ -13,6 +13,7 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/Tile.h"
 #include "protocol/FieldCommands.h"
 #include "rules/AllianceFieldBuildings.h"
 #include "rules/DeviceSettings.h"
@@ -107,6 +108,13 @@ void MoveObj::SetObj() {
       cell->SetLocalPosition({float(j * tileSize), float(i * tileSize), 0});
       moveObjListList.push_back(cell->AddComponent<widgets::UISprite>());
     }
+  // The handle covers the whole footprint.
+  auto* box = group->GetComponent<widgets::BoxCollider>();
+  if (!box) box = group->AddComponent<widgets::BoxCollider>();
+  box->followWidget = false;
+  box->size = {float(tileSize * cols), float(tileSize * rows), 0};
+  box->center = {float((cols - 1) * (tileSize / 2)), float((tileSize / 2) * (rows - 1)), 0};
+  if (!group->GetComponent<MoveObjDragHandle>()) group->AddComponent<MoveObjDragHandle>();
   const bool town = moveFieldObj == FieldObjType::FO_Town;
   FieldChild(root, "btns/notNeedOkLabel")->SetActive(!town);
   FieldChild(root, "btns/need")->SetActive(town);
@@ -208,6 +216,79 @@ void MoveObj::Update() {
     UpdateMovePosByTown();
   else
     g->SetLocalPosition({0, 0, 0});
+}
+
+bool MoveObj::AtScreenEdge(engine::Vec2 p) const {
+  const auto& screen = GetEngine().GetScreen();
+  const float w = float(screen.Width()), h = float(screen.Height());
+  const float left = cameraLeftRightMoveRange.size() > 0 ? cameraLeftRightMoveRange[0] : 0;
+  const float right = cameraLeftRightMoveRange.size() > 1 ? cameraLeftRightMoveRange[1] : 0;
+  const float bottom = cameraUpDownMoveRange.size() > 0 ? cameraUpDownMoveRange[0] : 0;
+  const float top = cameraUpDownMoveRange.size() > 1 ? cameraUpDownMoveRange[1] : 0;
+  return p.y > h - h * top / 100 || p.x > w - w * right / 100 || p.x < w * left / 100 ||
+         p.y < h * bottom / 100;
+}
+
+engine::Routine MoveObj::EdgeRefresh() {
+  for (;;) {
+    FieldRequests::Get().ReqObjectByFieldViewportBoth(
+        core::GameData::FieldInfo()->centerCoordinate);
+    co_await engine::WaitSeconds{1.0};
+  }
+}
+
+void MoveObj::UpdateDragTownObj(engine::Vec2 pointer) {
+  FieldObject* view = FieldObject::Current();
+  engine::Object* g = Ghost();
+  if (!view || !g) return;
+  // The tile camera looks straight down on the map: the ground under the finger is a point of
+  // the map's plane, and it counts only where a tile lies.
+  if (DraggableObject* drag = view->GetDraggableObject()) {
+    const engine::Vec3 ground = drag->GetFieldMousePos(pointer);
+    const float half = float(tileSize) / 2;
+    bool onTile = false;
+    for (const Tile* t : view->liTile) {
+      const engine::Vec3 c = t->GetObject().LocalPosition();
+      if (std::abs(ground.x - c.x) <= half && std::abs(ground.z - c.z) <= half) onTile = true;
+    }
+    if (onTile) {
+      const engine::Vec3 at = GetObject().LocalPosition();
+      g->SetLocalPosition({ground.x - at.x, 0, ground.z - at.z});
+    }
+  }
+  if (AtScreenEdge(pointer)) {
+    checkOverScreen = true;
+    if (!edgeRefresh_.IsRunning()) edgeRefresh_ = StartRoutine(EdgeRefresh());
+  } else {
+    checkOverScreen = false;
+    if (edgeRefresh_.IsRunning()) {
+      FieldRequests::Get().ReqObjectByFieldViewportBoth(
+          core::GameData::FieldInfo()->centerCoordinate);
+      edgeRefresh_.Stop();
+      edgeRefresh_ = {};
+    }
+  }
+  UpdateMovePosByTown();
+}
+
+void MoveObj::OnDragEnd() {
+  checkPress = checkOverScreen = false;
+  edgeRefresh_.Stop();
+}
+
+void MoveObjDragHandle::OnPress(bool pressed) {
+  MoveObj* m = GetObject().GetComponentInParent<MoveObj>();
+  if (!m) return;
+  if (pressed)
+    m->OnDragStart();
+  else
+    m->OnDragEnd();
+}
+
+void MoveObjDragHandle::OnDrag(engine::Vec2) {
+  MoveObj* m = GetObject().GetComponentInParent<MoveObj>();
+  if (m && m->checkPress && widgets::UICamera::currentTouch)
+    m->UpdateDragTownObj(widgets::UICamera::currentTouch->pos);
 }
 
 void MoveObj::UpdateMovePosByTown() {

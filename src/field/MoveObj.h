@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "core/GameNotification.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
+#include "widgets/UICamera.h"
 #include "widgets/Widget.h"
 
 namespace widgets {
@@ -26,6 +28,15 @@ class UISprite;
 }
 
 namespace field {
+
+// The footprint's drag handle: a press starts the drag, the release ends it, and the finger's
+// position drives the ghost while it moves.
+class MoveObjDragHandle : public engine::Clonable<MoveObjDragHandle>,
+                          public widgets::UIEventHandler {
+ public:
+  void OnPress(bool pressed) override;
+  void OnDrag(engine::Vec2 delta) override;
+};
 
 class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
  public:
@@ -56,7 +67,14 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
   nDataTables::IdentificationFriendOrFoeType GetOwnerAllianceTerritory(
       const std::vector<int32_t>& _Coordinate) const;
   void OnDragStart() { checkPress = true; }
-  void OnDragEnd() { checkPress = checkOverScreen = false; }
+  // Lifting the finger also ends the edge refresh, which would otherwise ask every second for
+  // as long as the object stays open.
+  void OnDragEnd();
+  // One drag frame with the finger at a screen point: the ghost goes to the ground under it
+  // (only over a tile of the map), the edge zones keep the viewport objects coming while the
+  // finger rests there, and the origin follows the ghost.
+  void UpdateDragTownObj(engine::Vec2 pointer);
+  bool EdgeRefreshRunning() const { return edgeRefresh_.IsRunning(); }
   // Follows the ghost's offset from its cell: a half cell or more moves the origin one cell.
   void UpdateMovePosByTown();
   engine::Object* Ghost() const;
@@ -81,7 +99,9 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
   void SetConsume();
   void SendTownMove();
   static engine::Routine CloseLater(MoveObj* self);
-  engine::RoutineHandle close_;
+  static engine::Routine EdgeRefresh();
+  bool AtScreenEdge(engine::Vec2 pointer) const;
+  engine::RoutineHandle close_, edgeRefresh_;
 };
 
 }  // namespace field

@@ -1,4 +1,5 @@
 #include "field/Tile.h"
+#include "field/TileActionBtn.h"
 
 #include <cmath>
 
@@ -15,7 +16,6 @@
 #include "engine/Engine.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
-#include "field/FieldBookmark.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
@@ -50,11 +50,6 @@ namespace {
 
 constexpr int kContinent = 1000;
 constexpr float kGrey = 100.0f / 255.0f;
-
-engine::WeakHandle<engine::Object>& Ring() {
-  static engine::WeakHandle<engine::Object> ring;
-  return ring;
-}
 
 bool InForcedTutorial() {
   auto* t = core::services::Get<core::services::Tutorial>();
@@ -207,8 +202,7 @@ void Tile::InitInfo(const std::vector<int32_t>& c) {
   SetTileImage(coordinate);
   SetLimitLine();
   InitLocalPos();
-  if (engine::Object* ring = Ring().Get(); ring && ring->Parent() == &GetObject())
-    ring->SetActive(false);
+  TileActionBtn::CloseOn(GetObject());
   SetTileObject();
   SetAllianceTerritory();
 }
@@ -555,7 +549,7 @@ void Tile::OnTileClick() {
   }
   if (kind == FieldObjType::FO_Ruins && OnTileClick_Ruin(observing) && !observing) return;
   if (auto& clear = FieldHud::hooks().ClearActionBtn) clear();
-  if (engine::Object* ring = Ring().Get()) ring->SetActive(false);
+  CloseActionRing();
   if (ui->IsOpenPopup(ui::PopupType::FindFieldObject) && !checkSignalFromFindFieldObject) {
     ui->ClosePopup(ui::PopupType::FindFieldObject);
   } else {
@@ -582,44 +576,13 @@ bool Tile::OnTileClick_Ruin(bool) {
   return true;
 }
 
-// The tile action ring belongs to the field actions; until they land a ring that names the
-// tapped object stands on the tile, and the back key or the next tap closes it.
 void Tile::OpenActionRing() {
-  engine::Object* ring = Ring().Get();
-  if (!ring) {
-    ring = GetObject().CreateChild("TileActionBtn");
-    Ring() = ring->Weak();
-  }
-  ring->SetParent(&GetObject(), false);
-  ring->SetLocalPosition({0, 0, 0});
-  ring->SetLocalScale({1, 1, 1});
-  ring->SetActive(true);
-  auto* label = ring->GetComponent<widgets::UILabel>();
-  if (!label) label = ring->AddComponent<widgets::UILabel>();
-  const auto data = GU::GetFieldData(coordinate);
-  label->SetText("TileActionBtn " +
-                 (std::holds_alternative<std::monostate>(data)
-                      ? std::string("FO_None")
-                      : FieldObjectTag::DescribeFieldData(data)) +
-                 " (" + std::to_string(coordinate[0]) + "," + std::to_string(coordinate[1]) + ")");
-  // The ring's bookmark button for the tapped cell.
-  engine::Object* mark = widgets::FindOrCreatePath(*ring, "BookMark");
-  auto* button = mark->GetComponent<widgets::UIButton>();
-  if (!button) button = mark->AddComponent<widgets::UIButton>();
-  const std::vector<int32_t> cell = coordinate;
-  widgets::EventDelegate::Set(button->onClick, [cell] {
-    CloseActionRing();
-    OpenAddBookMark(cell, GU::GetFieldData(cell));
-  });
+  if (TileActionBtn* ring = TileActionBtn::Get(this))
+    ring->InitInfo(GU::GetFieldData(coordinate), this);
 }
 
-bool ActionRingShown() {
-  engine::Object* ring = Ring().Get();
-  return ring && ring->ActiveSelf();
-}
-void CloseActionRing() {
-  if (engine::Object* ring = Ring().Get()) ring->SetActive(false);
-}
+bool ActionRingShown() { return TileActionBtn::Shown(); }
+void CloseActionRing() { TileActionBtn::Close(); }
 
 // --- Touches -----------------------------------------------------------------------------------
 

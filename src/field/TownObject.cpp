@@ -6,6 +6,7 @@
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Engine.h"
+#include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "rules/AllianceDisplay.h"
 #include "rules/AlliancePrivileges.h"
@@ -170,6 +171,7 @@ void TownObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
   if (!town) return;
   town_ = *town;
   engine::Object& root = GetObject();
+  if (FieldObject* view = FieldObject::Current()) view->LookCamera(root);
   const int depth = GetDepthByTableIndex();
   auto* lbLV = FieldPart<widgets::UILabel>(root, "lbLV");
   lbLV->SetText(std::to_string(town->CastleLevel));
@@ -184,6 +186,10 @@ void TownObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
   lbName->SetText(
       mine ? text::QorLocal::Get("String_UI_Field", 20008)
            : GU::GetAllianceInitialWithText(Opt(town->AllianceInitial), Opt(town->LordNickname)));
+  // The template's decoration sprites sit under spDeco; without the art spDeco is the one.
+  auto decos = FieldChild(root, "spDeco")->GetComponentsInChildren<widgets::UISprite>(true);
+  if (decos.empty()) decos.push_back(FieldPart<widgets::UISprite>(root, "spDeco"));
+  for (auto* deco : decos) deco->color = mine ? myColor : otherColor;
   engine::Object* symbolPos = FieldChild(root, "symbolPos");
   auto* nation = FieldPart<widgets::UISprite>(root, "nationIconSprite");
   if (Opt(town->AllianceUUID).empty()) {

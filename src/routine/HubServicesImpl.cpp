@@ -32,6 +32,7 @@
 #include "rules/DisplayNames.h"
 #include "rules/GreatmanRules.h"
 #include "rules/LocalText.h"
+#include "rules/MarchKinds.h"
 #include "rules/PowerRules.h"
 #include "rules/SlotEquipmentRules.h"
 #include "rules/TableCache.h"
@@ -135,8 +136,7 @@ class HubRulesImpl final : public core::services::HubRules {
     const auto& login = core::GameData::rspLoginByExtAuthkey;
     return G::GetMarketAddress(core::ApplicationData::MarketType, login ? *login : kNoLogin);
   }
-  // The field viewport keeps no marches yet.
-  void ClearFieldMarch() override {}
+  void ClearFieldMarch() override { G::ClearFieldMarch(); }
 };
 
 class HubTownImpl final : public core::services::HubTown {

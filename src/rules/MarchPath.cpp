@@ -251,6 +251,19 @@ float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>&
   return static_cast<float>(Walk(x0, y0, ex, ey).back().time);
 }
 
+std::vector<float> GetMarchPosOnWalk(const std::vector<MarchSpeedByTile>& walk, double elapsed) {
+  if (walk.empty()) return {};
+  std::size_t i = 0;
+  while (i + 1 < walk.size() && walk[i].time < elapsed) ++i;
+  const MarchSpeedByTile& p = walk[i];
+  // The first piece of a trimmed walk is already behind, so only an untrimmed one starts at 0.
+  const double begin = i > 0 ? walk[i - 1].time : 0.0;
+  const double span = p.time - begin;
+  const double f = span > 0 ? std::clamp((elapsed - begin) / span, 0.0, 1.0) : 1.0;
+  return std::vector<float>{static_cast<float>(p.StartPos.x + (p.EndPos.x - p.StartPos.x) * f),
+                            static_cast<float>(p.StartPos.y + (p.EndPos.y - p.StartPos.y) * f)};
+}
+
 std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line, bool stopShort,
                                                  int64_t now) {
   if (!_Line || !_Line->PosFrom || !_Line->PosTo) return std::nullopt;
@@ -259,16 +272,15 @@ std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line,
                           _Line->PosTo->Pos.value_or(std::vector<float>{}), _Line->BaseDuration,
                           _Line->BeginTick, _Line->EndTick, stopShort, now);
   if (!walk || walk->empty()) return std::nullopt;
-  const double elapsed = static_cast<double>(now - _Line->BeginTick) * BasePoint;
-  std::size_t i = 0;
-  while (i + 1 < walk->size() && (*walk)[i].time < elapsed) ++i;
-  const MarchSpeedByTile& p = (*walk)[i];
-  // The first piece of a trimmed walk is already behind, so only an untrimmed one starts at 0.
-  const double begin = i > 0 ? (*walk)[i - 1].time : 0.0;
-  const double span = p.time - begin;
-  const double f = span > 0 ? std::clamp((elapsed - begin) / span, 0.0, 1.0) : 1.0;
-  return std::vector<float>{static_cast<float>(p.StartPos.x + (p.EndPos.x - p.StartPos.x) * f),
-                            static_cast<float>(p.StartPos.y + (p.EndPos.y - p.StartPos.y) * f)};
+  return GetMarchPosOnWalk(*walk, static_cast<double>(now - _Line->BeginTick) * BasePoint);
+}
+
+bool StopsShortOfTarget(const pc::FieldSingleMarch& march) { return SingleStopsShort(march); }
+
+bool StopsShortOfTarget(const pc::FieldMultiMarch& m) {
+  return m.CurrentState ==
+             static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_MovingToDest) &&
+         m.Purpose == static_cast<uint16_t>(nDataTables::MultiMarchPurpose::MMPP_Plunder);
 }
 
 std::vector<float> GetFieldMarchCurPos(std::string_view _MarchUUID, bool multi, int64_t now) {
@@ -279,11 +291,7 @@ std::vector<float> GetFieldMarchCurPos(std::string_view _MarchUUID, bool multi, 
   if (multi) {
     for (const auto& m : marches.MultiMarchList)
       if (m.MultiMarchUUID.value_or("") == _MarchUUID) {
-        const bool plunder =
-            m.CurrentState ==
-                static_cast<uint16_t>(nDataTables::MultiMarchCurrentState::MMCS_MovingToDest) &&
-            m.Purpose == static_cast<uint16_t>(nDataTables::MultiMarchPurpose::MMPP_Plunder);
-        pos = GetMarchCurPos(m.Line.get(), plunder, now);
+        pos = GetMarchCurPos(m.Line.get(), StopsShortOfTarget(m), now);
         break;
       }
   } else {

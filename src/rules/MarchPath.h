@@ -23,6 +23,8 @@ struct SingleMarchInfo;
 struct MultiMarchInfo;
 struct UnitObj;
 struct MarchLineInfo;
+struct FieldSingleMarch;
+struct FieldMultiMarch;
 }  // namespace packet_client2continent
 
 namespace rules {
@@ -66,6 +68,13 @@ std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
 // The terrain time of a line: the sum of each piece's length over its terrain speed; 0 for a
 // line off the continent or of no length.
 float GetMarchTime(const std::vector<float>& startPos, const std::vector<float>& endPos);
+
+// The point `elapsed` seconds after the begin tick along a walk (trimmed or not); empty for
+// no walk.
+std::vector<float> GetMarchPosOnWalk(const std::vector<MarchSpeedByTile>& walk, double elapsed);
+// A viewport march stops short of its target (an attack walks to the target's edge).
+bool StopsShortOfTarget(const packet_client2continent::FieldSingleMarch& march);
+bool StopsShortOfTarget(const packet_client2continent::FieldMultiMarch& march);
 
 // Where a march is along its line's walk at `now`, moving at each piece's length over its
 // duration; nothing without a walk.

@@ -1,6 +1,10 @@
 // March objects on the map: reconciliation with the march list and creation one per frame.
+#include "core/MyAllianceInfo.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
 #include "widgets/Label.h"
 
@@ -8,6 +12,7 @@ namespace field::testing {
 namespace {
 
 using nDataTables::FieldObjType;
+namespace GU = rules::GameUtils;
 constexpr int64_t kSec = 1000000000;
 
 class FieldMarchesTest : public FieldViewTest {
@@ -15,19 +20,23 @@ class FieldMarchesTest : public FieldViewTest {
   void SetUp() override {
     FieldViewTest::SetUp();
     FieldMarches::singleMarchList = [this] { return &list_; };
+    FieldMarches::multiMarchList = [this] { return &multi_; };
     FieldMarches::Install();
     view_ = Enter();
     services_.transport.serverTick = 100 * kSec;
   }
   void TearDown() override {
     FieldMarches::singleMarchList = nullptr;
+    FieldMarches::multiMarchList = nullptr;
+    FieldObject::gatherMarchesFromViewport = nullptr;
+    FieldObject::marchFightsAt = nullptr;
     FieldObject::createMarchObject = nullptr;
     FieldObject::clearMarches = nullptr;
     FieldViewTest::TearDown();
   }
-  static pc::FieldSingleMarch March(const std::string& id, FieldObjType to, uint16_t state,
-                                    uint16_t purpose, int64_t endSec) {
-    pc::FieldSingleMarch m;
+  static core::FieldSingleMarch_Cla March(const std::string& id, FieldObjType to, uint16_t state,
+                                          uint16_t purpose, int64_t endSec) {
+    core::FieldSingleMarch_Cla m;
     m.MarchUUID = id;
     m.LordID = "lord-" + id;
     m.DstFOType = static_cast<uint16_t>(to);
@@ -39,12 +48,70 @@ class FieldMarchesTest : public FieldViewTest {
     m.Line->PosTo->Pos = std::vector<float>{505.5f, 505.5f};
     return m;
   }
+  // A walk east along row 500 from the town to (510, 500), 100 s to 120 s.
+  static void East(core::FieldSingleMarch_Cla& m) {
+    m.Line->BeginTick = 100 * kSec;
+    m.Line->EndTick = 120 * kSec;
+    m.Line->BaseDuration = 20 * kSec;
+    m.Line->PosFrom = std::make_shared<pc::MarchLinePos>();
+    m.Line->PosFrom->Pos = std::vector<float>{500.5f, 500.5f};
+    m.Line->PosTo->Pos = std::vector<float>{510.5f, 500.5f};
+  }
+  static pc::FieldMultiMarch Rally(const std::string& id, uint16_t state,
+                                   std::vector<std::string> members) {
+    pc::FieldMultiMarch r;
+    r.MultiMarchUUID = id;
+    r.DstFOType = static_cast<uint16_t>(FieldObjType::FO_Town);
+    r.CurrentState = state;
+    r.Purpose = 1;
+    r.Line = std::make_shared<pc::MarchLineInfo>();
+    r.Line->EndTick = 200 * kSec;
+    r.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+    r.Line->PosTo->Pos = std::vector<float>{507.5f, 507.5f};
+    for (auto& id : members) {
+      pc::EntryMarchObj e;
+      e.SingleMarchUUID = id;
+      r.EntryMarchObjs->push_back(e);
+    }
+    return r;
+  }
+  static pc::FieldFarmShortInfo Farm(const std::string& marchId, const std::string& lord) {
+    pc::FieldFarmShortInfo f;
+    f.Pos = std::vector<int32_t>{505, 505};
+    f.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+    f.OccupyingMarchUUID = marchId;
+    f.OccupierLordUUID = lord;
+    f.LordNickname = lord;
+    f.OccupyingTroopTypeList = std::vector<uint16_t>{1, 2};
+    f.GatherStartTick = 90 * kSec;
+    f.GatherEndTick = 400 * kSec;
+    return f;
+  }
+  void JoinAllianceWithBookmark(int x, int y) {
+    auto& mine = core::GameData::MyAllianceInfo;
+    mine->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+    mine->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+    mine->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+    mine->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+    mine->rspGetAllianceBookmarkList = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
+    pc::AllianceBookmark b;
+    b.Pos = std::vector<int32_t>{x, y};
+    mine->rspGetAllianceBookmarkList->BookmarkList->push_back(b);
+  }
+  std::vector<MarchObject*> Lines() {
+    std::vector<MarchObject*> out;
+    for (MarchObject* m : FieldMarches::Objects())
+      if (m->checkAllianceBookmarkMarch && m->curMarchState != MarchState::Destroy)
+        out.push_back(m);
+    return out;
+  }
   MarchObject* Find(const std::string& id) {
     for (MarchObject* m : FieldMarches::Objects())
       if (m->marchInfo.MarchUUID == id) return m;
     return nullptr;
   }
-  std::vector<pc::FieldSingleMarch> list_;
+  std::vector<core::FieldSingleMarch_Cla> list_;
+  std::vector<pc::FieldMultiMarch> multi_;
   FieldObject* view_ = nullptr;
 };
 
@@ -76,7 +143,11 @@ TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {
     view_->OnMarchListByViewportOfBoth();
     Frames(1);
   }
-  EXPECT_EQ(Find("a")->curMarchState, MarchState::MoveToBattlePos);
+  EXPECT_TRUE(FieldObject::marchFightsAt({505.5f, 505.5f}));
+  EXPECT_FALSE(FieldObject::marchFightsAt({505.5f, 504.5f}));
+  // Its own frame step carries it on from the battle position into the battle.
+  EXPECT_TRUE(Find("a")->curMarchState == MarchState::MoveToBattlePos ||
+              Find("a")->curMarchState == MarchState::Battle);
   EXPECT_EQ(Find("a")->battleSwitches, 1);
 }
 
@@ -96,6 +167,172 @@ TEST_F(FieldMarchesTest, AReturningGathererIsDestroyedAndThenRecreated) {
   EXPECT_NE(back, first);
   EXPECT_EQ(back->marchInfo.Progress, 4);
   EXPECT_EQ(FieldMarches::Objects().size(), 1u);
+}
+
+TEST_F(FieldMarchesTest, AMarchMovesAlongItsLineByServerTime) {
+  list_.push_back(March("w", FieldObjType::FO_Food, 1, 1, 0));
+  East(list_[0]);
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* m = Find("w");
+  ASSERT_NE(m, nullptr);
+  auto x = [&] { return m->marchInfo.curPos.at(0); };
+  EXPECT_NEAR(x(), 500.5, 0.01);
+  services_.transport.serverTick = 110 * kSec;
+  Frames(1);
+  const double half = x();
+  EXPECT_GT(half, 501.0);
+  EXPECT_LT(half, 510.0);
+  EXPECT_NE(Dump().find("March/lbPos UILabel depth=0/0 text=\"X:" +
+                        std::to_string(static_cast<int>(half))),
+            std::string::npos);
+  // Halving the rest of the way: the march stands where it stood and arrives at 115 s.
+  list_[0].Line->EndTick = 115 * kSec;
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(m->marchInfo.EndTick, 115 * kSec);
+  EXPECT_EQ(m->intervalResets, 1);
+  Frames(1);
+  EXPECT_NEAR(x(), half, 0.01);
+  services_.transport.serverTick = 115 * kSec;
+  Frames(1);
+  EXPECT_NEAR(x(), 510.5, 0.01);
+  services_.transport.serverTick = 130 * kSec;
+  Frames(1);
+  EXPECT_NEAR(x(), 510.5, 0.01);
+}
+
+TEST(MarchInfoTest, ASpeedUpRescalesOnlyTheRestOfTheWalk) {
+  struct Case {
+    double elapsed, newEnd;
+    std::vector<double> times;
+  };
+  const Case cases[] = {
+      {5, 12.5, {5, 7.5, 12.5}},  // half the rest, split where the march stands
+      {0, 40, {20, 40}},          // twice as slow from the start
+      {10, 10, {10, 10}},         // finished now
+      {25, 30, {10, 20}},         // already there: nothing is ahead
+  };
+  for (const auto& c : cases) {
+    MarchInfo i;
+    i.BeginTick = 0;
+    i.EndTick = 20 * kSec;
+    i.liMarchSpeedByTile = {{{0, 0}, {1, 0}, 10}, {{1, 0}, {2, 0}, 20}};
+    i.ResetliMarchSpeedByTile(static_cast<int64_t>(c.newEnd * kSec),
+                              static_cast<int64_t>(c.elapsed * kSec));
+    std::vector<double> got;
+    for (const auto& p : i.liMarchSpeedByTile) got.push_back(p.time);
+    ASSERT_EQ(got.size(), c.times.size());
+    for (std::size_t n = 0; n < got.size(); ++n)
+      EXPECT_NEAR(got[n], c.times[n], 1e-9) << c.elapsed << " -> " << c.newEnd;
+  }
+}
+
+TEST_F(FieldMarchesTest, RalliesGetTheirObjectsAndDrawTheirMembers) {
+  multi_.push_back(Rally("r1", 2, {"member"}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  list_.push_back(March("member", FieldObjType::FO_Town, 4, 5, 200));
+  list_.push_back(March("own", FieldObjType::FO_Food, 1, 1, 200));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(4);
+  ASSERT_EQ(FieldMarches::Objects().size(), 2u);
+  EXPECT_NE(Find("own"), nullptr);
+  EXPECT_EQ(Find("member"), nullptr);
+  MarchObject* rally = Find("r1");
+  ASSERT_NE(rally, nullptr);
+  EXPECT_TRUE(rally->marchInfo.isMulti);
+  // The rally's record changed state: its object goes, and comes back for the new state.
+  multi_[0].CurrentState = 3;
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(rally->curMarchState, MarchState::Destroy);
+  Frames(3);
+  ASSERT_NE(Find("r1"), nullptr);
+  EXPECT_EQ(Find("r1")->marchInfo.Progress, 3);
+}
+
+TEST_F(FieldMarchesTest, APlunderRallyOnATownPastItsEndEntersBattle) {
+  multi_.push_back(Rally("r1", 2, {}));
+  multi_[0].Line->EndTick = 101 * kSec;
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  services_.transport.serverTick = 102 * kSec;
+  view_->OnMarchListByViewportOfBoth();
+  view_->OnMarchListByViewportOfBoth();
+  ASSERT_NE(Find("r1"), nullptr);
+  EXPECT_EQ(Find("r1")->battleSwitches, 1);
+}
+
+TEST_F(FieldMarchesTest, AMarchReachingATakenFieldIsDestroyedInsteadOfGathering) {
+  list_.push_back(March("late", FieldObjType::FO_Food, 1, 1, 101));
+  list_.push_back(March("there", FieldObjType::FO_Food, 2, 1, 90));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(3);
+  services_.transport.serverTick = 102 * kSec;
+  MarchObject* late = Find("late");
+  ASSERT_NE(late, nullptr);
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(late->curMarchState, MarchState::Destroy);
+  // Alone on the field it would have started gathering.
+  list_.erase(list_.begin() + 1);
+  Frames(3);
+  view_->OnMarchListByViewportOfBoth();
+  Frames(3);
+  ASSERT_NE(Find("late"), nullptr);
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_TRUE(Find("late")->curMarchState == MarchState::MoveToGathering ||
+              Find("late")->curMarchState == MarchState::Gathering);
+}
+
+TEST_F(FieldMarchesTest, TheGatheringFillIn) {
+  // The occupier's record replaces another lord's arrived record on the same field.
+  list_.push_back(March("other", FieldObjType::FO_Food, 2, 1, 90));
+  FieldMarches::SetGatherMarchInMarchByViewport({Farm("occ", "Brenna")});
+  ASSERT_EQ(list_.size(), 1u);
+  EXPECT_EQ(list_[0].MarchUUID, "occ");
+  EXPECT_EQ(list_[0].CurrentState, 2);
+  EXPECT_EQ(list_[0].Line->BeginTick, 90 * kSec);
+  ASSERT_TRUE(list_[0].Troop && list_[0].Troop->Units);
+  EXPECT_EQ(list_[0].Troop->Units->size(), 2u);
+  // The same march already arrived: nothing changes and no round starts.
+  list_[0].Line->EndTick = 500 * kSec;
+  FieldMarches::SetGatherMarchInMarchByViewport({Farm("occ", "Brenna")});
+  EXPECT_EQ(list_[0].Line->EndTick, 500 * kSec);
+  // The same march still on its way is replaced, and an arrived stranger there is removed.
+  list_[0].CurrentState = 1;
+  list_.push_back(March("stranger", FieldObjType::FO_Food, 2, 1, 90));
+  list_[1].Line->PosTo->Pos = list_[0].Line->PosTo->Pos;
+  FieldMarches::SetGatherMarchInMarchByViewport({Farm("occ", "Brenna")});
+  ASSERT_EQ(list_.size(), 1u);
+  EXPECT_EQ(list_[0].CurrentState, 2);
+  // An idle field adds nothing; an occupied one with no record is added.
+  pc::FieldFarmShortInfo idle = Farm("", "");
+  FieldMarches::SetGatherMarchInMarchByViewport({idle});
+  EXPECT_EQ(list_.size(), 1u);
+  auto far = Farm("far", "Ozzy");
+  far.Pos = std::vector<int32_t>{508, 502};
+  FieldMarches::SetGatherMarchInMarchByViewport({far});
+  EXPECT_EQ(list_.size(), 2u);
+  Frames(3);
+  EXPECT_NE(Find("far"), nullptr);
+}
+
+TEST_F(FieldMarchesTest, BookmarkLinesFollowTheAllianceAndTheTown) {
+  JoinAllianceWithBookmark(510, 510);
+  view_->OnMarchListByViewportOfBoth();
+  view_->OnMarchListByViewportOfBoth();
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(GU::ConvertCenterPosToCoordinate(Lines()[0]->marchInfo.PosTo, FieldObjType::FO_None),
+            (std::vector<int32_t>{510, 510}));
+  // Leaving the alliance keeps the line in that round.
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(Lines().size(), 1u);
+  // Back in, after the town moved: the line from the old place goes.
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  core::GameData::MyTownInfo->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{400, 400};
+  MarchObject* old = Lines()[0];
+  FieldMarches::ChangeMarchObjectState();
+  EXPECT_EQ(old->curMarchState, MarchState::Destroy);
 }
 
 }  // namespace

@@ -147,6 +147,27 @@ TEST_F(FieldObjectsTest, LeavingTheAllianceRecoloursWithoutARequest) {
   EXPECT_TRUE(requests_.sent.empty());
 }
 
+TEST_F(FieldObjectsTest, TownTagsFaceTheCameraAndTintTheirDecorationByOwner) {
+  view_->cameraRotation()->SetLocalEulerAngles({30, 0, 0});
+  auto deco = [&](int x, int y, const char* nick) {
+    engine::Object* o = view_->GetObject().CreateChild("Town");
+    auto* town = o->AddComponent<TownObject>();
+    pc::FieldTownShortInfo rec = Town(x, y, nick, 3);
+    town->Init({x, y}, rules::FieldData{&rec});
+    auto* tag = o->GetComponentInChildren<TownObjectInfo>(true);
+    EXPECT_NEAR(tag->GetObject().Rotation().EulerAngles().x, 30, 0.01);
+    return std::make_pair(tag,
+                          Part<widgets::UISprite>(o, "TownObjectInfoRoot/TownObjectInfo/spDeco"));
+  };
+  auto [myTag, mySprite] = deco(500, 500, "Me");
+  auto [otherTag, otherSprite] = deco(510, 510, "Far");
+  ASSERT_NE(mySprite, nullptr);
+  ASSERT_NE(otherSprite, nullptr);
+  EXPECT_EQ(mySprite->color, myTag->myColor);
+  EXPECT_EQ(otherSprite->color, otherTag->otherColor);
+  EXPECT_NE(myTag->myColor, myTag->otherColor);
+}
+
 TEST_F(FieldObjectsTest, MonstersResourceFieldsCampsAndNestsShowTheirRecords) {
   pc::FieldMonsterShortInfo m;
   m.Pos = std::vector<int32_t>{501, 503};

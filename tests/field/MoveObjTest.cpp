@@ -1,5 +1,7 @@
 // The relocation and placement object: its cell rules, the drag, the town move's questions and
 // requests, and the landing.
+#include <algorithm>
+
 #include "core/FieldInfo.h"
 #include "core/MyTownInfo.h"
 #include "field/FieldTestSupport.h"
@@ -103,6 +105,49 @@ TEST_F(MoveObjTest, ADragOfSeventyUnitsMovesTheGhostOneColumn) {
   m->OnDragEnd();
   Frames(1);
   EXPECT_FLOAT_EQ(m->Ghost()->LocalPosition().x, 0);
+}
+
+TEST_F(MoveObjTest, TheGhostFollowsTheGroundUnderTheFinger) {
+  view_->SetCameraPos({500, 500});
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {500, 500}, false);
+  const float upp = view_->GetDraggableObject()->unitsPerPixel;
+  m->OnDragStart();
+  // 70 units east of the screen's centre, which shows the cell (500, 500).
+  m->UpdateDragTownObj({640 + 70 / upp, 360});
+  EXPECT_EQ(m->liCurCoordinate, (std::vector<int32_t>{501, 500}));
+  EXPECT_NEAR(m->Ghost()->LocalPosition().x, -58, 0.01);
+  EXPECT_FALSE(m->checkOverScreen);
+  EXPECT_TRUE(placing_.sent.empty());
+}
+
+TEST_F(MoveObjTest, AFingerHeldAtTheEdgeRefreshesTheViewportEverySecond) {
+  view_->SetCameraPos({500, 500});
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {500, 500}, false);
+  auto asked = [&] {
+    return std::count(placing_.sent.begin(), placing_.sent.end(),
+                      "ReqObjectByFieldViewportBoth(500,500)");
+  };
+  m->OnDragStart();
+  m->UpdateDragTownObj({640, 700});  // the top tenth of the screen
+  EXPECT_TRUE(m->checkOverScreen);
+  EXPECT_EQ(asked(), 1);
+  Frames(35);
+  EXPECT_EQ(asked(), 2);
+  // Back in the middle: one more request, then no more.
+  m->UpdateDragTownObj({640, 360});
+  EXPECT_FALSE(m->checkOverScreen);
+  EXPECT_EQ(asked(), 3);
+  Frames(70);
+  EXPECT_EQ(asked(), 3);
+  // Lifting the finger at the edge ends the refresh as well.
+  m->UpdateDragTownObj({5, 360});
+  EXPECT_EQ(asked(), 4);
+  m->OnDragEnd();
+  Frames(70);
+  EXPECT_EQ(asked(), 4);
+  EXPECT_FALSE(m->EdgeRefreshRunning());
 }
 
 TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends) {

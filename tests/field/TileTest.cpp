@@ -5,6 +5,7 @@
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
 #include "field/Tile.h"
+#include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "widgets/Label.h"
@@ -163,6 +164,40 @@ TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
   for (auto* l : rings) shown += l->GetObject().Name() == "TileActionBtn";
   EXPECT_EQ(shown, 1);
   EXPECT_NE(TileAt(507, 506)->GetObject().Find("TileActionBtn"), nullptr);
+}
+
+TEST_F(TileTest, TheRingOffersGatheringOnlyOnAResourceFieldOfMyContinent) {
+  pc::FieldFarmShortInfo farm;
+  farm.Pos = std::vector<int32_t>{503, 500};
+  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+  farm.Level = 2;
+  Reply().FieldFarmObjs.emplace().push_back(farm);
+  TileAt(503, 500)->SetTileObject();
+  auto gather = [&](Tile* t) {
+    engine::Object* b = t->GetObject().Find("TileActionBtn/GatherButton");
+    return b && b->ActiveSelf();
+  };
+  TileAt(503, 500)->OnTileClick();
+  EXPECT_TRUE(gather(TileAt(503, 500)));
+  EXPECT_NE(Dump().find("Tile(503,500)/TileActionBtn/GatherButton/Label UILabel depth=0/0 "
+                        "text=\"Gather\""),
+            std::string::npos);
+  TileAt(506, 506)->OnTileClick();
+  EXPECT_FALSE(gather(TileAt(506, 506)));
+  core::GameData::FieldInfo()->observeContinentConn =
+      std::make_shared<packet_client2login::ContinentConn>();
+  TileAt(503, 500)->OnTileClick();
+  EXPECT_FALSE(gather(TileAt(503, 500)));
+  core::GameData::FieldInfo()->observeContinentConn.reset();
+  // Without troops in town the button only closes the ring.
+  TileAt(503, 500)->OnTileClick();
+  TileAt(503, 500)
+      ->GetObject()
+      .Find("TileActionBtn")
+      ->GetComponent<TileActionBtn>()
+      ->OnClickGather();
+  EXPECT_FALSE(ActionRingShown());
+  EXPECT_FALSE(ui_->IsOpenPopup());
 }
 
 TEST_F(TileTest, ATapOnACoveredCellTapsTheObjectsOrigin) {
