@@ -62,6 +62,12 @@ void FieldRequestsHub::ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coor
 
 void FieldRequestsHub::ReqMoveHomeTownAlliance() { Hub().ReqMoveHomeTownAlliance(); }
 
+bool FieldRequestsHub::OpenPopupForFieldPalace(const field::Coordinate& coordinate,
+                                               const std::string& lordID) {
+  Hub().OpenPopupForFieldPalace(coordinate, lordID);
+  return true;
+}
+
 void FieldRequestsHub::ReqCloseEye() { Hub().ReqCloseEye(); }
 
 bool FieldRequestsHub::HasViewportMarches() const {

@@ -31,6 +31,8 @@ class FieldRequestsHub final : public field::FieldRequests {
   void ReqMoveHomeTownXYByItem(const field::Coordinate& coordinate) override;
   void ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coordinate) override;
   void ReqMoveHomeTownAlliance() override;
+  bool OpenPopupForFieldPalace(const field::Coordinate& coordinate,
+                               const std::string& lordID) override;
   void ReqCloseEye() override;
   bool HasViewportMarches() const override;
   void CloseSubConnection() override;
