@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Debug.h"
+#include "engine/Log.h"
 #include "protocol/BattleRecords.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 void Open(ui::PopupType type, const std::string& what) {
-  core::Debug::Log("PalaceScreens: " + what);
+  engine::log::Info("PalaceScreens: " + what);
   ui::UIManager::instance()->MakePopup(type);
 }
 

@@ -97,6 +97,8 @@ class TownObjectInfo : public engine::Clonable<TownObjectInfo, BaseObject> {
   void OnUpdateDurationActiveSkillInfo() override { Reinit(); }
   void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
   void OnUpdateWorldtreasureInfo() override { Reinit(); }
+  // The palace post or, without one, the emperor's badge of the town's lord.
+  void ShowPalacePost(const std::string& lordID);
 
  private:
   void Reinit();
