@@ -8,12 +8,14 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "core/services/NotificationHub.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/WorldContentCommands.h"
 
@@ -290,6 +292,23 @@ TEST_F(HubWorldPalaceAdminTest, RepliesEditTheStoredPalaceInPlace) {
   Ok<pc::RspSetPalacePost_data>();
   EXPECT_EQ(svc_.net.sent.back().command, CommandID::GetDetailPalaceSummaryInfo);
   EXPECT_EQ(journal_, (Journal{"v:resource", "v:treasure", "v:clear", "v:post"}));
+}
+
+TEST_F(HubWorldPalaceAdminTest, AnEmperorChangeIsAnnouncedOnceTheNewSummaryIsIn) {
+  auto* noti = core::services::Get<core::services::NotificationHub>();
+  ASSERT_NE(noti, nullptr);
+  auto flags = std::make_shared<pc::NotiUpdateChangedFlags_data>();
+  flags->Flags = uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor);
+  noti->HandOver(pc::NotiID::UpdateChangedFlags,
+                 {&pc::NotiUpdateChangedFlags_data::kClientRecordDesc, flags});
+  ASSERT_EQ(Sent(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetDetailPalaceSummaryInfo);
+  EXPECT_TRUE(journal_.empty());
+  auto rsp = std::make_shared<pc::RspGetDetailPalaceSummaryInfo_data>();
+  rsp->ShortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  rsp->ShortPalaceSummaryInfo->EmperorLordUUID = "ally";
+  ReplyLast(rsp);
+  EXPECT_EQ(journal_, (Journal{"v:summary", "v:emperor ally"}));
 }
 
 }  // namespace
