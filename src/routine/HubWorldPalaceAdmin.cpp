@@ -66,23 +66,27 @@ std::string MyLordID() {
   return login ? Opt(login->LordID) : std::string();
 }
 
-// The holder a detail request needs; empty when nothing may be sent.
+// Details are never asked for a tile nobody holds or an enemy holds.
+bool HolderAllows(const std::string& holder, const char* what) {
+  if (holder.empty()) {
+    core::Debug::Log(std::string("GameRoutine: a ") + what + " without lord");
+    return false;
+  }
+  if (rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(holder) ==
+      IdentificationFriendOrFoeType::IFFT_Enemy) {
+    core::Debug::Log(std::string("GameRoutine: a ") + what + " held by an enemy");
+    return false;
+  }
+  return true;
+}
+
+// Whether the tile's details may be asked for.
 bool DetailAllowed(const std::vector<int32_t>& pos, FieldObjType kind) {
   const auto k = static_cast<int>(kind);
   if (k >= static_cast<int>(FieldObjType::FO_FootmanBallista) &&
       k <= static_cast<int>(FieldObjType::FO_SiegeBallista)) {
     const auto* b = rules::GameUtils::GetFieldPalaceBallistaInfo(pos);
-    const std::string holder = b ? Opt(b->OccupierLordUUID) : std::string();
-    if (holder.empty()) {
-      core::Debug::Log("GameRoutine: a ballista without lord");
-      return false;
-    }
-    if (rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(holder) ==
-        IdentificationFriendOrFoeType::IFFT_Enemy) {
-      core::Debug::Log("GameRoutine: a ballista held by an enemy");
-      return false;
-    }
-    return true;
+    return HolderAllows(b ? Opt(b->OccupierLordUUID) : std::string(), "ballista");
   }
   if (kind != FieldObjType::FO_Palace) return true;
   auto* palace = Palace();
@@ -91,18 +95,9 @@ bool DetailAllowed(const std::vector<int32_t>& pos, FieldObjType kind) {
       Friendly(Opt(summary->EmperorLordUUID)))
     return true;
   const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
-  const std::string holder =
-      view && view->FieldPalace ? Opt(view->FieldPalace->OccupierLordUUID) : std::string();
-  if (holder.empty()) {
-    core::Debug::Log("GameRoutine: a palace without lord");
-    return false;
-  }
-  if (rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(holder) ==
-      IdentificationFriendOrFoeType::IFFT_Enemy) {
-    core::Debug::Log("GameRoutine: a palace held by an enemy");
-    return false;
-  }
-  return true;
+  return HolderAllows(
+      view && view->FieldPalace ? Opt(view->FieldPalace->OccupierLordUUID) : std::string(),
+      "palace");
 }
 
 core::services::PalaceViews* Views() { return core::services::Get<core::services::PalaceViews>(); }
