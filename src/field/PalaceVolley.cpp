@@ -110,10 +110,20 @@ void PalaceBallistaAttackObject::Init() {
     for (const ProxyPlace& p : kProxies) {
       std::string name = base::EnumName(p.kind);
       if (name.rfind("FO_", 0) == 0) name = name.substr(3);
-      engine::Object* o = GetObject().CreateChild(name);
-      o->SetLocalPosition(p.position);
-      o->SetLocalEulerAngles({90, 0, 0});
-      auto* b = o->AddComponent<PalaceBallistaObject>();
+      // A group with its art names its proxies after their kinds.
+      engine::Object* o = nullptr;
+      for (engine::Object* c : GetObject().Children())
+        if (c->Name().find(name) != std::string::npos) {
+          o = c;
+          break;
+        }
+      if (!o) {
+        o = GetObject().CreateChild(name);
+        o->SetLocalPosition(p.position);
+        o->SetLocalEulerAngles({90, 0, 0});
+      }
+      auto* b = o->GetComponent<PalaceBallistaObject>();
+      if (!b) b = o->AddComponent<PalaceBallistaObject>();
       b->isEffect = true;
       ballistaObjList.push_back(b);
       fieldObjTypeList.push_back(p.kind);

@@ -283,19 +283,22 @@ void HubWorldPalaceAdmin::ReqSetPalacePost(nDataTables::PalacePostType PalacePos
 void HubWorldPalaceAdmin::ReqClearPalacePostByType(nDataTables::PalacePostType PalacePostType) {
   pc::ReqClearPalacePostByType_data req;
   req.PalacePostType = static_cast<uint16_t>(PalacePostType);
-  Send(req, [this,
-             type = req.PalacePostType](const std::shared_ptr<pc::RspClearPalacePostByType_data>&) {
-    auto* palace = Palace();
-    if (!palace) return;
+  Send(req, [this, req](const std::shared_ptr<pc::RspClearPalacePostByType_data>& rsp) {
+    RspClearPalacePostByType(req, *rsp);
+  });
+}
+
+void HubWorldPalaceAdmin::RspClearPalacePostByType(const pc::ReqClearPalacePostByType_data& request,
+                                                   const pc::RspClearPalacePostByType_data&) {
+  if (auto* palace = Palace())
     for (auto& post : palace->palacePostList) {
-      if (post.PalacePostType != type) continue;
+      if (post.PalacePostType != request.PalacePostType) continue;
       OpenNotifyPopup(rules::LocalText(
           kPalaceSheet, 142, post.LordProfile ? Opt(post.LordProfile->Nickname) : std::string()));
       post.LordProfile = std::make_shared<pc::LordProfile>();
       break;
     }
-    NotifyClearPalacePostByType();
-  });
+  NotifyClearPalacePostByType();
 }
 
 void HubWorldPalaceAdmin::ReqSendPalaceTreasure(nDataTables::RoyalGiftType RoyalGiftType,
@@ -325,11 +328,16 @@ void HubWorldPalaceAdmin::ReqExecuteGreatmanAmnesty(const std::string& AllianceU
   }
   pc::ReqExecuteGreatmanAmnesty_data req;
   req.AllianceUUID = AllianceUUID;
-  Send(req, [this](const std::shared_ptr<pc::RspExecuteGreatmanAmnesty_data>&) {
-    if (auto* s = Summary()) --s->GreatmanAmnestyCount;
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 136));
-    Self().NotifyGetDetailPalaceSummaryInfo();
+  Send(req, [this, req](const std::shared_ptr<pc::RspExecuteGreatmanAmnesty_data>& rsp) {
+    RspExecuteGreatmanAmnesty(req, *rsp);
   });
+}
+
+void HubWorldPalaceAdmin::RspExecuteGreatmanAmnesty(const pc::ReqExecuteGreatmanAmnesty_data&,
+                                                    const pc::RspExecuteGreatmanAmnesty_data&) {
+  if (auto* s = Summary()) --s->GreatmanAmnestyCount;
+  OpenNotifyPopup(rules::LocalText(kPalaceSheet, 136));
+  Self().NotifyGetDetailPalaceSummaryInfo();
 }
 
 void HubWorldPalaceAdmin::ReqChangeResourceRate(FieldObjType FieldObjType) {
@@ -347,14 +355,19 @@ void HubWorldPalaceAdmin::ReqChangeResourceRate(FieldObjType FieldObjType) {
   }
   pc::ReqChangeResourceRate_data req;
   req.FOType = type;
-  Send(req, [this, type](const std::shared_ptr<pc::RspChangeResourceRate_data>&) {
-    if (auto* s = Summary()) {
-      s->ResourceFOType = type;
-      s->ChangedResourceRateTime = HubNet::CurrentServerTime();
-    }
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 137));
-    NotifyChangeResourceRate();
+  Send(req, [this, req](const std::shared_ptr<pc::RspChangeResourceRate_data>& rsp) {
+    RspChangeResourceRate(req, *rsp);
   });
+}
+
+void HubWorldPalaceAdmin::RspChangeResourceRate(const pc::ReqChangeResourceRate_data& request,
+                                                const pc::RspChangeResourceRate_data&) {
+  if (auto* s = Summary()) {
+    s->ResourceFOType = request.FOType;
+    s->ChangedResourceRateTime = HubNet::CurrentServerTime();
+  }
+  OpenNotifyPopup(rules::LocalText(kPalaceSheet, 137));
+  NotifyChangeResourceRate();
 }
 
 void HubWorldPalaceAdmin::ReqChangeContinentName(const std::string& Name) {
@@ -364,14 +377,20 @@ void HubWorldPalaceAdmin::ReqChangeContinentName(const std::string& Name) {
   }
   pc::ReqChangeContinentName_data req;
   req.ContinentName = Name;
-  Send(req, [this, Name](const std::shared_ptr<pc::RspChangeContinentName_data>&) {
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 128, Name));
-    if (auto* s = Summary()) {
-      s->UsedChangeContinentName = true;
-      s->ContinentName = Name;
-    }
-    NotifyChangeContinentName();
+  Send(req, [this, req](const std::shared_ptr<pc::RspChangeContinentName_data>& rsp) {
+    RspChangeContinentName(req, *rsp);
   });
+}
+
+void HubWorldPalaceAdmin::RspChangeContinentName(const pc::ReqChangeContinentName_data& request,
+                                                 const pc::RspChangeContinentName_data&) {
+  const std::string name = Opt(request.ContinentName);
+  OpenNotifyPopup(rules::LocalText(kPalaceSheet, 128, name));
+  if (auto* s = Summary()) {
+    s->UsedChangeContinentName = true;
+    s->ContinentName = name;
+  }
+  NotifyChangeContinentName();
 }
 
 void HubWorldPalaceAdmin::ReqChangePalaceImage(uint16_t ContinentPalaceTypeGroup) {
@@ -387,15 +406,19 @@ void HubWorldPalaceAdmin::ReqChangePalaceImage(uint16_t ContinentPalaceTypeGroup
   }
   pc::ReqChangeContinentPalaceType_data req;
   req.ContinentPalaceType = ContinentPalaceTypeGroup;
-  Send(req, [this, ContinentPalaceTypeGroup](
-                const std::shared_ptr<pc::RspChangeContinentPalaceType_data>&) {
-    if (auto* s = Summary()) {
-      s->UsedChangeContinentPalaceType = true;
-      s->ContinentPalaceType = ContinentPalaceTypeGroup;
-    }
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 138));
-    NotifyChangePalaceImage();
+  Send(req, [this, req](const std::shared_ptr<pc::RspChangeContinentPalaceType_data>& rsp) {
+    RspChangePalaceImage(req, *rsp);
   });
+}
+
+void HubWorldPalaceAdmin::RspChangePalaceImage(const pc::ReqChangeContinentPalaceType_data& request,
+                                               const pc::RspChangeContinentPalaceType_data&) {
+  if (auto* s = Summary()) {
+    s->UsedChangeContinentPalaceType = true;
+    s->ContinentPalaceType = request.ContinentPalaceType;
+  }
+  OpenNotifyPopup(rules::LocalText(kPalaceSheet, 138));
+  NotifyChangePalaceImage();
 }
 
 void HubWorldPalaceAdmin::ReqSetOneWord(const std::string& Message) {
@@ -405,11 +428,16 @@ void HubWorldPalaceAdmin::ReqSetOneWord(const std::string& Message) {
   }
   pc::ReqSetOneWord_data req;
   req.OneWord = Message;
-  Send(req, [this, Message](const std::shared_ptr<pc::RspSetOneWord_data>&) {
-    if (auto* s = Summary()) s->OneWord = Message;
-    OpenNotifyPopup(rules::LocalText(kPalaceSheet, 139));
-    NotifySetOneWord();
+  Send(req, [this, req](const std::shared_ptr<pc::RspSetOneWord_data>& rsp) {
+    RspSetOneWord(req, *rsp);
   });
+}
+
+void HubWorldPalaceAdmin::RspSetOneWord(const pc::ReqSetOneWord_data& request,
+                                        const pc::RspSetOneWord_data&) {
+  if (auto* s = Summary()) s->OneWord = request.OneWord;
+  OpenNotifyPopup(rules::LocalText(kPalaceSheet, 139));
+  NotifySetOneWord();
 }
 
 void HubWorldPalaceAdmin::ReqSearchLordListByNickname(

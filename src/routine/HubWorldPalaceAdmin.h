@@ -28,6 +28,18 @@ struct RspGetPalaceHistoryEmperorPage_data;
 struct RspSearchLordListByNickname_data;
 struct ReqChangeEmperor_data;
 struct RspChangeEmperor_data;
+struct ReqClearPalacePostByType_data;
+struct RspClearPalacePostByType_data;
+struct ReqExecuteGreatmanAmnesty_data;
+struct RspExecuteGreatmanAmnesty_data;
+struct ReqChangeResourceRate_data;
+struct RspChangeResourceRate_data;
+struct ReqChangeContinentName_data;
+struct RspChangeContinentName_data;
+struct ReqChangeContinentPalaceType_data;
+struct RspChangeContinentPalaceType_data;
+struct ReqSetOneWord_data;
+struct RspSetOneWord_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -87,6 +99,23 @@ class HubWorldPalaceAdmin : public virtual HubCore {
   void ReqSearchLordListByNickname(
       const std::string& Nickname, int32_t Page,
       PalaceReply<packet_client2continent::RspSearchLordListByNickname_data> callback);
+
+  // The replies carry only an error code: what they store comes from the request.
+  void RspClearPalacePostByType(
+      const packet_client2continent::ReqClearPalacePostByType_data& request,
+      const packet_client2continent::RspClearPalacePostByType_data& result);
+  void RspExecuteGreatmanAmnesty(
+      const packet_client2continent::ReqExecuteGreatmanAmnesty_data& request,
+      const packet_client2continent::RspExecuteGreatmanAmnesty_data& result);
+  void RspChangeResourceRate(const packet_client2continent::ReqChangeResourceRate_data& request,
+                             const packet_client2continent::RspChangeResourceRate_data& result);
+  void RspChangeContinentName(const packet_client2continent::ReqChangeContinentName_data& request,
+                              const packet_client2continent::RspChangeContinentName_data& result);
+  void RspChangePalaceImage(
+      const packet_client2continent::ReqChangeContinentPalaceType_data& request,
+      const packet_client2continent::RspChangeContinentPalaceType_data& result);
+  void RspSetOneWord(const packet_client2continent::ReqSetOneWord_data& request,
+                     const packet_client2continent::RspSetOneWord_data& result);
 
   void NotifySetPalacePost();
   void NotifyClearPalacePostByType();
