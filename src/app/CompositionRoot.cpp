@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FieldRequestsHub.h"
+#include "app/PalaceScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -20,6 +21,7 @@
 #include "field/ContinentMap.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
@@ -210,6 +212,11 @@ struct CompositionRoot::Parts {
   field::FieldRequests* previousFieldRequests = nullptr;
   WorldFieldHub worldField;
   core::services::WorldField* previousWorldField = nullptr;
+  // The palace popups and the map's ballista volleys.
+  PalaceScreens palaceScreens;
+  core::services::PalaceViews* previousPalaceViews = nullptr;
+  field::FieldPalaceVolley palaceVolley;
+  core::services::PalaceVolley* previousPalaceVolley = nullptr;
 };
 
 CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
@@ -226,6 +233,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
   field::RegisterFieldView();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
+  parts_->previousPalaceViews =
+      core::services::Set<core::services::PalaceViews>(&parts_->palaceScreens);
+  parts_->previousPalaceVolley =
+      core::services::Set<core::services::PalaceVolley>(&parts_->palaceVolley);
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   parts_->previousTownServices = core::services::Get<town::TownServices>();
@@ -251,6 +262,10 @@ CompositionRoot::~CompositionRoot() {
   field::FieldRequests::Set(parts_->previousFieldRequests);
   if (core::services::Get<core::services::WorldField>() == &parts_->worldField)
     core::services::Set<core::services::WorldField>(parts_->previousWorldField);
+  if (core::services::Get<core::services::PalaceViews>() == &parts_->palaceScreens)
+    core::services::Set<core::services::PalaceViews>(parts_->previousPalaceViews);
+  if (core::services::Get<core::services::PalaceVolley>() == &parts_->palaceVolley)
+    core::services::Set<core::services::PalaceVolley>(parts_->previousPalaceVolley);
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);

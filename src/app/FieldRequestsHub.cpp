@@ -77,6 +77,12 @@ void FieldRequestsHub::ReqSearchFO(const field::Coordinate& startPos,
   Hub().ReqSearchFO(startPos, kind, level, excludePos);
 }
 
+bool FieldRequestsHub::OpenPopupForFieldPalace(const field::Coordinate& coordinate,
+                                               const std::string& lordID) {
+  Hub().OpenPopupForFieldPalace(coordinate, lordID);
+  return true;
+}
+
 void FieldRequestsHub::ReqCloseEye() { Hub().ReqCloseEye(); }
 
 bool FieldRequestsHub::HasViewportMarches() const {

@@ -145,6 +145,8 @@ const Seam kSeams[] = {
   SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", "the prison and world-treasure screens and the world map view"),
   SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", "the skill effects"),
+  SERVICE_(core::services::PalaceViews, "src/core/services/WorldViews.h", ""),
+  SERVICE_(core::services::PalaceVolley, "src/core/services/WorldViews.h", ""),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),
   {K::Service, "town::TownActions", "src/town/TownActions.h", "", &TownActionsInstalled},
   {K::Service, "field::FieldRequests", "src/field/FieldHub.h", "",

@@ -500,6 +500,7 @@ void PalaceBallistaObject::Init(const std::vector<int32_t>& _LiCoordinate,
   auto* b = rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(_ViewPortData);
   if (!b) return;
   fieldPalaceFortressInfo = *b;
+  AddComponent();
   engine::Object& root = GetObject();
   const auto kind = static_cast<FieldObjType>(b->FOType);
   const bool siege = SiegeRunning();

@@ -96,6 +96,12 @@ class FieldRequests {
     NotYet("ReqObserveOtherContinent");
     (void)continentNumber, (void)coordinate;
   }
+  // The palace tile's popup, with its details when a friend holds it; false while the hub's
+  // palace family is not there (the tile then opens the plain popup).
+  virtual bool OpenPopupForFieldPalace(const Coordinate& coordinate, const std::string& lordID) {
+    (void)coordinate, (void)lordID;
+    return false;
+  }
   // Sends only while the eye is open, and closes it.
   virtual void ReqCloseEye() = 0;
   // The stored viewport march reply holds at least one single or rally march.

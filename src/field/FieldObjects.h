@@ -15,11 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "core/services/WorldViews.h"
+#include "engine/Routine.h"
 #include "field/BaseObject.h"
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "widgets/Widget.h"
+
+namespace ui {
+class PalaceBallistaAnimation;
+}
 
 namespace field {
 
@@ -95,6 +101,8 @@ class TownObjectInfo : public engine::Clonable<TownObjectInfo, BaseObject> {
   void OnUpdateDurationActiveSkillInfo() override { Reinit(); }
   void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
   void OnUpdateWorldtreasureInfo() override { Reinit(); }
+  // The palace post or, without one, the emperor's badge of the town's lord.
+  void ShowPalacePost(const std::string& lordID);
 
  private:
   void Reinit();
@@ -279,19 +287,59 @@ class PalaceObjectInfo : public engine::Clonable<PalaceObjectInfo, BaseObject> {
 
 class PalaceBallistaObjectInfo;
 
+// One ballista of a volley: its kind, and whether a proxy of the attack group shows it.
+struct PalaceBallistObjectEffect {
+  nDataTables::FieldObjType fieldObjType{};
+  bool isEffect = false;
+};
+
 class PalaceBallistaObject : public engine::Clonable<PalaceBallistaObject, BaseObject> {
  public:
   std::optional<packet_client2continent::FieldPalaceObjShortInfo> fieldPalaceFortressInfo;
   bool isEffect = false;
   PalaceBallistaObjectInfo* palaceBallistaObjectInfo = nullptr;
   engine::WeakHandle<engine::Object> shield;
+  // The attack's length when the ballista has no clip that reports its end.
+  float attackSec = 2.0f;
   void Init(const std::vector<int32_t>& _LiCoordinate,
             const rules::FieldData& _ViewPortData) override;
   void OnChangeFieldShortPalaceInfo() override { Reinit(); }
   void OnGetDetailPalaceSummaryInfo() override { Reinit(); }
+  // Registers the ballista with the volley list unless it is there.
+  void AddComponent();
+  void SetActive(bool _Active);
+  ui::PalaceBallistaAnimation* GetBallistaAnimation();
+  void AttackToPalace(const std::vector<PalaceBallistObjectEffect>& _PalaceBallistObjectEffectList);
+  bool Attacking() const { return attacking_; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void Reinit();
+  static engine::Routine FinishAttack(PalaceBallistaObject* self);
+  engine::WeakHandle<ui::PalaceBallistaAnimation> ballistaAnimation_;
+  engine::RoutineHandle attack_;
+  bool attacking_ = false;
+};
+
+// Every ballista now registered for the volleys: the tiles' and the attack group's proxies.
+std::vector<engine::WeakHandle<PalaceBallistaObject>>& FieldPalaceBallistaList();
+
+// The proxies that show the shots of ballistas whose tiles are not in view.
+class PalaceBallistaAttackObject : public engine::Clonable<PalaceBallistaAttackObject> {
+ public:
+  std::vector<PalaceBallistaObject*> ballistaObjList;
+  std::vector<nDataTables::FieldObjType> fieldObjTypeList;
+  // Registers and hides every proxy; a group without its art gets one bare proxy per kind.
+  void Init();
+};
+
+// The field view's volley: the attack group made on first use under the tile map, then every
+// registered ballista asked to shoot.
+class FieldPalaceVolley final : public core::services::PalaceVolley {
+ public:
+  void AttackPalaceBallista(const std::vector<uint16_t>& shooterTypes) override;
 };
 
 class PalaceBallistaObjectInfo : public engine::Clonable<PalaceBallistaObjectInfo, BaseObject> {

@@ -526,7 +526,10 @@ void Tile::OnTileClick() {
       return;
     }
     if (kind == FieldObjType::FO_Palace) {
-      ui->MakePopup(ui::PopupType::PalaceField);
+      auto* palace = rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(shownData);
+      const std::string holder = palace ? palace->OccupierLordUUID.value_or("") : std::string();
+      if (!FieldRequests::Get().OpenPopupForFieldPalace(coordinate, holder))
+        ui->MakePopup(ui::PopupType::PalaceField);
       return;
     }
     if (kind == FieldObjType::FO_TreasureBox) {

@@ -3,20 +3,26 @@
 #include "base/Enum.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/SmallHolders.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/SocialRecords.h"
 #include "rules/AllianceDisplay.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/AllianceSymbols.h"
 #include "rules/DefenseWeaponDeck.h"
 #include "rules/FieldFriendOrFoe.h"
 #include "rules/FieldNames.h"
+#include "rules/PalaceRules.h"
 #include "rules/SpiritsAndNation.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DeckManagerTable.h"
+#include "tables/groups/PalaceTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 #include "text/QorLocal.h"
 #include "widgets/Label.h"
@@ -203,8 +209,7 @@ void TownObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
     symbolPos->SetActive(true);
     nation->GetObject().SetActive(false);
   }
-  // Palace posts and the emperor's badge wait for the palace rules: the badge stays hidden.
-  FieldChild(root, "postObj")->SetActive(false);
+  ShowPalacePost(Opt(town->LordID));
   ShowWorldTreasure();
   auto& wt = FieldWorldTreasure::hooks();
   const bool skill = wt.CheckWorldtreasureDurationSkillActiveTime &&
@@ -262,7 +267,36 @@ engine::Routine TownObjectInfo::WorldTreasureIcons(TownObjectInfo* self) {
   }
 }
 
+void TownObjectInfo::ShowPalacePost(const std::string& lordID) {
+  engine::Object& root = GetObject();
+  engine::Object* postObj = FieldChild(root, "postObj");
+  auto* postSprite = FieldPart<widgets::UISprite>(root, "postObj/palacePostSprite");
+  const auto& palace = core::GameData::PalaceInfo;
+  const pc::PalacePostInfo* post = nullptr;
+  if (palace && !lordID.empty())
+    for (const auto& p : palace->palacePostList)
+      if (p.LordProfile && p.LordProfile->LordID.value_or("") == lordID) {
+        post = &p;
+        break;
+      }
+  const bool emperor = !lordID.empty() && GU::CheckEmperor(std::string_view(lordID));
+  postObj->SetActive(post || emperor);
+  if (post) {
+    const auto type = static_cast<nDataTables::PalacePostType>(post->PalacePostType);
+    GU::SetPalacePostSprite(postSprite, type);
+    const auto& rows = datatables::DataTables::instance().PalaceTable()->PalacePost_Display;
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const auto& r) { return r.PalacePostType == type; });
+    SetPostFrameSprite(row != rows.end() && row->PalacePostClass == 0);
+  } else if (emperor) {
+    GU::SetEmperorSprite(postSprite);
+    SetPostFrameSprite(true);
+  }
+}
+
 void TownObjectInfo::SetPostFrameSprite(bool _Positive) {
+  GU::SetPalacePostFrameSprite(FieldPart<widgets::UISprite>(GetObject(), "postObj/postFrameSprite"),
+                               _Positive);
   FieldChild(GetObject(), "postObj/postPositiveEffect")->SetActive(_Positive);
   FieldChild(GetObject(), "postObj/postNegativeEffect")->SetActive(!_Positive);
 }

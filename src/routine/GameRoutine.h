@@ -56,6 +56,7 @@
 #include "routine/HubWorldBookmark.h"
 #include "routine/HubWorldConquest.h"
 #include "routine/HubWorldPalace.h"
+#include "routine/HubWorldPalaceAdmin.h"
 #include "routine/HubWorldPrison.h"
 #include "routine/HubWorldSkill.h"
 #include "routine/HubWorldTreasure.h"
@@ -98,6 +99,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldBookmark,
                     public HubWorldConquest,
                     public HubWorldPalace,
+                    public HubWorldPalaceAdmin,
                     public HubWorldTreasure {
  public:
   GameRoutine();

@@ -15,13 +15,16 @@
 #include "core/GameNotification.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -224,7 +227,23 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
                notIndicator ? net::SendType::NotIndicator : net::SendType::None);
   }
 
-  void HandOver(pc::NotiID id, const protocol::AnyRecord&) override {
+  void HandOver(pc::NotiID id, const protocol::AnyRecord& record) override {
+    if (id == pc::NotiID::UpdateChangedFlags) {
+      const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
+      constexpr uint64_t kEmperor =
+          uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor);
+      GameRoutine* hub = Hub();
+      if (flags && hub && flags->Flags == kEmperor) {
+        // The new emperor is known once the detailed summary has arrived.
+        hub->ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
+          const auto& palace = core::GameData::PalaceInfo;
+          const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
+          if (GameRoutine* h = Hub())
+            h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
+        });
+        return;
+      }
+    }
     LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
   }
 

@@ -252,8 +252,8 @@ void HubWorldPalace::NotifyFieldPalaceBallistaAttack() {
                                              : alliance == palace.AllianceUUID.value_or("");
     if (!sameHolder) shooters.push_back(b.FOType);
   }
-  if (auto* views = core::services::Get<core::services::WorldViews>())
-    views->PalaceBallistaAttack(shooters);
+  if (auto* volley = core::services::Get<core::services::PalaceVolley>())
+    volley->AttackPalaceBallista(shooters);
 }
 
 void HubWorldPalace::NotifyUpdatePalaceBallistaAttackSec(int64_t remainSec) {

@@ -97,6 +97,39 @@ TEST_F(FieldObjectsTest, TownFireWaitsForTheBattleAndShowsTwoSecondsAfterIt) {
   EXPECT_EQ(fires, 1);
 }
 
+TEST_F(FieldObjectsTest, TheEmperorAndPostHoldersWearTheirBadges) {
+  auto summary = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  summary->EmperorLordUUID = "lord-Crown";
+  core::GameData::PalaceInfo->shortPalaceSummaryInfo = summary;
+  pc::PalacePostInfo post;
+  post.PalacePostType = 1;
+  post.LordProfile = std::make_shared<pc::LordProfile>();
+  post.LordProfile->LordID = "lord-Aide";
+  core::GameData::PalaceInfo->palacePostList = {post};
+  Reply().FieldTownObjs.emplace() = {Town(506, 506, "Crown", 9), Town(508, 508, "Aide", 5),
+                                     Town(504, 508, "Plain", 3)};
+  auto tag = [&](int x, int y) { return At(x, y)->Find("TownObjectInfoRoot/TownObjectInfo"); };
+  struct Case {
+    int x, y;
+    bool shown;
+  } cases[] = {{506, 506, true}, {508, 508, true}, {504, 508, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x));
+    engine::Object* t = tag(c.x, c.y);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Find("postObj")->ActiveSelf(), c.shown);
+  }
+  EXPECT_TRUE(tag(506, 506)->Find("postObj/postPositiveEffect")->ActiveSelf());
+  EXPECT_FALSE(tag(506, 506)->Find("postObj/postNegativeEffect")->ActiveSelf());
+  EXPECT_EQ(Part<widgets::UISprite>(tag(506, 506), "postObj/palacePostSprite")->SpriteName(),
+            "Emperor");
+
+  // A new detailed summary takes the badge away.
+  summary->EmperorLordUUID.reset();
+  tag(506, 506)->GetComponent<TownObjectInfo>()->OnGetDetailPalaceSummaryInfo();
+  EXPECT_FALSE(tag(506, 506)->Find("postObj")->ActiveSelf());
+}
+
 TEST_F(FieldObjectsTest, ThreeTreasuresRotateEveryFiveSecondsAndOneStaysStill) {
   std::vector<WorldTreasureType> held;
   for (int v : {1, 2, 3}) held.push_back(static_cast<WorldTreasureType>(v));
@@ -347,6 +380,53 @@ TEST_F(FieldObjectsTest, ASiegeStartRemovesTheShieldsAndShowsTheCrews) {
   EXPECT_TRUE(bo->Find("crew")->ActiveSelf());
   EXPECT_TRUE(bo->Find("PalaceBallistaObjectInfo/battleInfo")->ActiveSelf());
   EXPECT_FALSE(po->Find("PalaceObjectInfo/protectInfo")->ActiveSelf());
+}
+
+TEST_F(FieldObjectsTest, AVolleyShootsFromTilesInViewAndFromProxiesForTheRest) {
+  core::GameData::PalaceInfo->shortPalaceSummaryInfo =
+      std::make_shared<pc::ShortPalaceSummaryInfo>();
+  pc::FieldPalaceObjShortInfo ballista;
+  ballista.Pos = std::vector<int32_t>{494, 494};
+  ballista.FOType = static_cast<uint16_t>(FieldObjType::FO_SiegeBallista);
+  engine::Object* bo = view_->GetObject().CreateChild("Ballista");
+  auto* tile = bo->AddComponent<PalaceBallistaObject>();
+  tile->Init({494, 494}, rules::FieldData{&ballista});
+  tile->Init({494, 494}, rules::FieldData{&ballista});  // registered once
+
+  FieldPalaceVolley volley;
+  const auto siege = static_cast<uint16_t>(FieldObjType::FO_SiegeBallista);
+  const auto footman = static_cast<uint16_t>(FieldObjType::FO_FootmanBallista);
+  volley.AttackPalaceBallista({siege, footman});
+  engine::Object* group = view_->GetObject().Find("TileMap/BallistaAttack");
+  ASSERT_NE(group, nullptr);
+  auto proxy = [&](const char* name) {
+    engine::Object* o = group->Find(name);
+    return o ? o->GetComponent<PalaceBallistaObject>() : nullptr;
+  };
+  ASSERT_NE(proxy("FootmanBallista"), nullptr);
+  ASSERT_NE(proxy("SiegeBallista"), nullptr);
+  EXPECT_EQ(FieldPalaceBallistaList().size(), 5u);
+  EXPECT_TRUE(tile->Attacking());
+  EXPECT_TRUE(proxy("FootmanBallista")->GetObject().ActiveSelf());
+  EXPECT_TRUE(proxy("FootmanBallista")->Attacking());
+  EXPECT_FALSE(proxy("SiegeBallista")->GetObject().ActiveSelf());  // its tile shoots itself
+  EXPECT_FALSE(proxy("CavalryBallista")->GetObject().ActiveSelf());
+
+  Frames(75);  // the attack's 2 s and a little more
+  EXPECT_FALSE(tile->Attacking());
+  EXPECT_TRUE(bo->ActiveSelf());
+  EXPECT_FALSE(proxy("FootmanBallista")->GetObject().ActiveSelf());
+
+  // The group is made once; a destroyed tile ballista leaves the list and its proxy takes over.
+  engine_->Destroy(bo);
+  Frames(1);
+  volley.AttackPalaceBallista({siege});
+  EXPECT_EQ(FieldPalaceBallistaList().size(), 4u);
+  EXPECT_TRUE(proxy("SiegeBallista")->GetObject().ActiveSelf());
+  const auto& map = view_->GetObject().Find("TileMap")->Children();
+  EXPECT_EQ(std::count_if(map.begin(), map.end(),
+                          [](engine::Object* c) { return c->Name() == "BallistaAttack"; }),
+            1);
 }
 
 TEST_F(FieldObjectsTest, ABookmarkAddedInViewFallsThenWavesAndAnOldOneOnlyWaves) {

@@ -8,6 +8,7 @@
 #include "HubFixture.h"
 #include "core/services/WorldViews.h"
 #include "protocol/BattleRecords.h"
+#include "protocol/WorldContentCommands.h"
 
 namespace hubtest {
 
@@ -42,7 +43,33 @@ class FakeWorldViews : public core::services::WorldViews {
   void MoveFieldViewport(const std::vector<int32_t>& pos) override {
     journal->push_back("move:" + std::to_string(pos.size()));
   }
-  void PalaceBallistaAttack(const std::vector<uint16_t>& shooters) override {
+};
+
+class FakePalaceViews : public core::services::PalaceViews {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void OpenPalaceField(const pc::RspGetPalaceFieldObjDetailInfo_data* detail) override {
+    journal->push_back(detail ? "open:PalaceField detail" : "open:PalaceField");
+  }
+  void OpenPalaceBattleRecord(uint16_t type,
+                              const std::vector<pc::PalaceHistoryBattleInfo>& list) override {
+    journal->push_back("open:PalaceBattleRecord " + std::to_string(type) + " " +
+                       std::to_string(list.size()));
+  }
+  void OpenPalaceGrantHistory(uint16_t type,
+                              const std::vector<pc::PalaceHistoryTreasureInfo>& list) override {
+    journal->push_back("open:PalaceGrantHistory " + std::to_string(type) + " " +
+                       std::to_string(list.size()));
+  }
+  void OpenEmperorHall(const std::vector<pc::PalaceHistoryEmperorInfo>& list) override {
+    journal->push_back("open:EmperorHall " + std::to_string(list.size()));
+  }
+};
+
+class FakePalaceVolley : public core::services::PalaceVolley {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void AttackPalaceBallista(const std::vector<uint16_t>& shooters) override {
     std::string what = "volley";
     for (uint16_t t : shooters) what += " " + std::to_string(t);
     journal->push_back(what);
@@ -102,6 +129,10 @@ class HubWorldTest : public HubTest {
     views_.journal = &journal_;
     field_.journal = &journal_;
     effects_.journal = &journal_;
+    palaceViews_.journal = &journal_;
+    volley_.journal = &journal_;
+    previousPalaceViews_ = core::services::Set<core::services::PalaceViews>(&palaceViews_);
+    previousVolley_ = core::services::Set<core::services::PalaceVolley>(&volley_);
     previous_ = core::services::Set<core::services::WorldViews>(&views_);
     previousField_ = core::services::Set<core::services::WorldField>(&field_);
     previousEffects_ = core::services::Set<core::services::SkillEffects>(&effects_);
@@ -110,6 +141,8 @@ class HubWorldTest : public HubTest {
     core::services::Set<core::services::WorldViews>(previous_);
     core::services::Set<core::services::WorldField>(previousField_);
     core::services::Set<core::services::SkillEffects>(previousEffects_);
+    core::services::Set<core::services::PalaceViews>(previousPalaceViews_);
+    core::services::Set<core::services::PalaceVolley>(previousVolley_);
     HubTest::TearDown();
   }
   template <class Rsp>
@@ -123,6 +156,10 @@ class HubWorldTest : public HubTest {
   core::services::WorldViews* previous_ = nullptr;
   core::services::WorldField* previousField_ = nullptr;
   core::services::SkillEffects* previousEffects_ = nullptr;
+  FakePalaceViews palaceViews_;
+  FakePalaceVolley volley_;
+  core::services::PalaceViews* previousPalaceViews_ = nullptr;
+  core::services::PalaceVolley* previousVolley_ = nullptr;
 };
 
 }  // namespace hubtest

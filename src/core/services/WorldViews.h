@@ -18,7 +18,11 @@
 #include "tables/enums/EffectEnums.h"
 
 namespace packet_client2continent {
+struct PalaceHistoryBattleInfo;
+struct PalaceHistoryEmperorInfo;
+struct PalaceHistoryTreasureInfo;
 struct PrisonerInfo;
+struct RspGetPalaceFieldObjDetailInfo_data;
 struct TownPrisonResult;
 struct WorldTreasureHistoryInfo;
 }  // namespace packet_client2continent
@@ -51,9 +55,31 @@ class WorldViews {
   virtual void ChangeGameState(NetGameState state, core::voidDelegate built) = 0;
   // FieldObject::MoveViewport to a tile, without asking for its marches.
   virtual void MoveFieldViewport(const std::vector<int32_t>& pos) = 0;
-  // The palace volley: the ballistas of these field-object types shoot (the map's ballista
-  // objects, or the volley effect for those not drawn on the map).
-  virtual void PalaceBallistaAttack(const std::vector<uint16_t>& shooterTypes) = 0;
+};
+
+// The palace and emperor screens the palace families open with a reply. `detail` is null when
+// the palace tile opens without its details (nobody holds it, or an enemy does).
+class PalaceViews {
+ public:
+  virtual ~PalaceViews() = default;
+  virtual void OpenPalaceField(
+      const packet_client2continent::RspGetPalaceFieldObjDetailInfo_data* detail) = 0;
+  virtual void OpenPalaceBattleRecord(
+      uint16_t fieldObjType,
+      const std::vector<packet_client2continent::PalaceHistoryBattleInfo>& list) = 0;
+  virtual void OpenPalaceGrantHistory(
+      uint16_t royalGiftType,
+      const std::vector<packet_client2continent::PalaceHistoryTreasureInfo>& list) = 0;
+  virtual void OpenEmperorHall(
+      const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) = 0;
+};
+
+// The world map's palace volley: the ballistas of these field-object types shoot (the map's
+// ballista objects, or the proxies of the attack group for those not drawn on the map).
+class PalaceVolley {
+ public:
+  virtual ~PalaceVolley() = default;
+  virtual void AttackPalaceBallista(const std::vector<uint16_t>& shooterTypes) = 0;
 };
 
 // The field request family's entry points that the world families call.
