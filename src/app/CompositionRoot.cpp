@@ -17,6 +17,7 @@
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "field/FieldMarches.h"
+#include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
@@ -121,6 +122,15 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* ui = ui::UIManager::instance())
       ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
   };
+  field.clearBeforeCenterCoordinate = [] {
+    if (auto* map = field::FieldObject::Current()) map->ClearBeforeCenterCoordiante();
+  };
+  field.moveField = [](const std::optional<std::vector<int32_t>>& coordinate) {
+    if (coordinate)
+      rules::GameUtils::MoveField(*coordinate);
+    else
+      rules::GameUtils::MoveField();
+  };
   town::InstallTownScreenRequests();
 }
 
@@ -137,6 +147,8 @@ void UninstallHooks() {
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;
   field.openForceMovedTown = nullptr;
+  field.clearBeforeCenterCoordinate = nullptr;
+  field.moveField = nullptr;
   town::UninstallTownScreenRequests();
 }
 

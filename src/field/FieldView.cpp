@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/MoveContinentPopup.h"
+#include "field/WorldMapListPopup.h"
 #include "field/FieldObjects.h"
 #include "field/MoveObj.h"
 #include "ui/MainUI.h"
@@ -40,6 +42,9 @@ void RegisterFieldView() {
     return o;
   });
   ui::MainUI::fieldBackButton = &Back;
+  ui::MainUI::worldListButton = &OpenWorldMapList;
+  RegisterWorldMapListPopup();
+  RegisterMoveContinentPopup();
   ui::UIManager::instance()->onFieldBack = &Back;
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
@@ -48,6 +53,7 @@ void RegisterFieldView() {
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
+  ui::MainUI::worldListButton = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

@@ -55,6 +55,7 @@
 #include "routine/HubWallet.h"
 #include "routine/HubWorldBookmark.h"
 #include "routine/HubWorldConquest.h"
+#include "routine/HubWorldObserve.h"
 #include "routine/HubWorldPalace.h"
 #include "routine/HubWorldPrison.h"
 #include "routine/HubWorldSkill.h"
@@ -98,7 +99,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldBookmark,
                     public HubWorldConquest,
                     public HubWorldPalace,
-                    public HubWorldTreasure {
+                    public HubWorldTreasure,
+                    public HubWorldObserve {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -289,6 +289,9 @@ void MainUI::Init() {
   bind(view->AllianceBtn.Get(), &MainUI::OnAlliance);
   bind(view->GreatManSkillSlotBtn.Get(), &MainUI::OnClickQuickSlotIconBtn);
   bind(view->TownBtn.Get(), &MainUI::SelectTownBtn);
+  widgets::EventDelegate::Set(view->WorldListBtn->onClick, [] {
+    if (worldListButton) worldListButton();
+  });
   // The strip's figures are the resource bar's.
   engine::Object* strip = widgets::FindOrCreatePath(GetObject(), "Panel/Resources");
   if (!strip->GetComponent<ResourceViewUI>()) strip->AddComponent<ResourceViewUI>();

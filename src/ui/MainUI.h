@@ -306,6 +306,7 @@ class MainUIView : public widgets::View {
   // The remaining main buttons.
   widgets::Part<widgets::UIButton> AllianceBtn{this, "Panel/Alliance"};
   widgets::Part<widgets::UIButton> TownBtn{this, "Panel/Field/TownButton"};
+  widgets::Part<widgets::UIButton> WorldListBtn{this, "Panel/Field/WorldListButton"};
 };
 
 class MainUI : public core::GameNotification {
@@ -421,6 +422,8 @@ class MainUI : public core::GameNotification {
   static inline NoticeRules noticeRules;
   // The field view's back button (leaves the field as the back key does); unset: back to town.
   static inline std::function<void()> fieldBackButton;
+  // The field panel's continent list (the field view installs it).
+  static inline std::function<void()> worldListButton;
 
   static constexpr float kBattleVisualSeconds = 15;
   static constexpr int kChatRows = 3;
