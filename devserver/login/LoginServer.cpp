@@ -27,7 +27,8 @@ nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
           {"ContinentName", "Continent " + std::to_string(number)},
           {"ContinentPalaceType", 0},
           {"IsStartSiege", false},
-          {"SiegeNextTick", 0},
+          // The next siege three days on, so that a list shows a countdown.
+          {"SiegeNextTick", NowTick() + 3LL * 24 * 3600 * 1000000000},
           {"EmperorNick", nullptr},
           {"EmperorAllianceName", nullptr},
           {"BanCountryList", nlohmann::ordered_json::array()}};

@@ -165,7 +165,7 @@ void WorldMapListPopup::OnDestroy() {
 
 void WorldMapListPopup::FindRecyclingScroll() {
   if (recyclingScroll) return;
-  engine::Object& area = scrollObj.Get()->GetObject();
+  engine::Object& area = *scrollObj.Get();
   if (!area.GetComponent<widgets::UIPanel>()) {
     auto* panel = area.AddComponent<widgets::UIPanel>();
     panel->clipping = widgets::Clipping::SoftClip;
@@ -176,9 +176,9 @@ void WorldMapListPopup::FindRecyclingScroll() {
     scroll = area.AddComponent<widgets::UIScrollView>();
     scroll->movement = widgets::Movement::Vertical;
   }
-  engine::Object* grid = area.FindChild("Grid");
+  engine::Object* grid = area.Find("Grid");
   if (!grid) grid = area.CreateChild("Grid");
-  iconObj = area.FindChild("IconObj");
+  iconObj = area.Find("IconObj");
   if (!iconObj) iconObj = area.CreateChild("IconObj");
   iconObj->SetActive(false);
   recyclingScroll = grid->GetComponent<ui::RecyclingScroll>();

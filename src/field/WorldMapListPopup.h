@@ -18,6 +18,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/View.h"
 
 namespace widgets {
 class UIScrollView;
@@ -28,7 +29,8 @@ class RecyclingScroll;
 
 namespace field {
 
-class WorldMapListIcon : public core::GameNotification {
+// A row; its observer on the same object passes the world-list timer on.
+class WorldMapListIcon : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> continentNameLabel{this, "ContinentName"};
   widgets::Part<widgets::UILabel> continentTypeLabel{this, "ContinentType"};
@@ -47,7 +49,7 @@ class WorldMapListIcon : public core::GameNotification {
   void SetData(const packet_client2login::ContinentConn& _continentInfo);
   void SetObjectActive(bool notReady);
   void SetUI();
-  void OnNotiWorldListTimer() override;
+  void OnNotiWorldListTimer();
   void OnClickEnterBtn();
 
  protected:

@@ -8,6 +8,7 @@
 #include "core/FieldInfo.h"
 #include "core/QuestEventHolders.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubFieldHooks.h"

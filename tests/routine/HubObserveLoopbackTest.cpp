@@ -1,0 +1,103 @@
+// Observing the local servers' second continent through the real network manager: the hub's
+// observation over a real sub connection, the return, and the failures that must leave the
+// main link alone and input unblocked.
+#include <string>
+
+#include "core/FieldInfo.h"
+#include "net/NetFixture.h"
+#include "net/wire/QuillSerializer.h"
+#include "protocol/FieldCommands.h"
+#include "routine/GameRoutine.h"
+
+namespace nettest {
+namespace {
+
+class HubObserveLoopbackTest : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    routine::GameRoutine::InstallServices();
+    hub_ = routine::GameRoutine::instance();
+    ASSERT_NE(hub_, nullptr);
+    ASSERT_TRUE(second_.Start());
+    login_.AddContinent("127.0.0.1:" + std::to_string(second_.Port()), 2);
+    LoginChain();
+  }
+  void TearDown() override {
+    routine::GameRoutine::UninstallServices();
+    NetFixture::TearDown();
+    second_.Stop();
+  }
+  core::cFieldInfo& Field() { return *core::GameData::FieldInfo(); }
+  static std::size_t Count(const devserver::ContinentServer& s, CommandID cmd) {
+    std::size_t n = 0;
+    for (const auto& f : s.Received()) n += f.header.cmd == static_cast<uint16_t>(cmd);
+    return n;
+  }
+  // A refused or failed observation leaves the main link as it was and one socket open.
+  void ExpectOnlyTheMainLink() {
+    for (int i = 0; i < 30; ++i) Frame(0.01);
+    EXPECT_FALSE(svc_.ui.inputBlocked);
+    EXPECT_FALSE(net_->HasSubConnection());
+    EXPECT_TRUE(net_->MainConnected());
+    EXPECT_FALSE(net_->ReconnectRoutineRunning());
+    EXPECT_FALSE(Field().checkObserveContinent);
+    EXPECT_EQ(Field().observeContinentConn, nullptr);
+  }
+
+  devserver::ContinentServer second_;
+  routine::GameRoutine* hub_ = nullptr;
+};
+
+TEST_F(HubObserveLoopbackTest, ObservesTheSecondContinentAndReturns) {
+  hub_->ReqObserveOtherContinent(2, {600, 600});
+  ASSERT_TRUE(PumpUntil([&] { return Field().checkObserveContinent; })) << logs_.All();
+  EXPECT_FALSE(svc_.ui.inputBlocked);
+  ASSERT_NE(Field().observeContinentConn, nullptr);
+  EXPECT_EQ(Field().observeContinentConn->ContinentNumber, 2);
+  EXPECT_TRUE(net_->HasSubConnection());
+
+  // The observer login carried the session key of the fresh world login.
+  ASSERT_EQ(Count(second_, CommandID::ObserverLogin), 1u);
+  for (const auto& f : second_.Received()) {
+    if (f.header.cmd != static_cast<uint16_t>(CommandID::ObserverLogin)) continue;
+    pc::ReqObserverLogin_data login;
+    ASSERT_TRUE(net::QuillSerializer::DeserializePacketBody(f.body, login));
+    EXPECT_EQ(login.WorldSessionkey, core::GameData::reqLogin_data->WorldSessionkey);
+  }
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
+  // The palace summaries of both continents.
+  ASSERT_TRUE(PumpUntil([&] {
+    return Count(continent_, CommandID::GetShortPalaceSummaryInfo) == 1 &&
+           Count(second_, CommandID::GetShortPalaceSummaryInfo) == 1;
+  }));
+
+  hub_->ReqObserveOtherContinent(1, {500, 500});
+  EXPECT_FALSE(net_->HasSubConnection());
+  EXPECT_FALSE(Field().checkObserveContinent);
+  EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);  // no login-server call to go home
+}
+
+TEST_F(HubObserveLoopbackTest, ARefusedConnectLeavesTheMainLinkAndInputAlone) {
+  devserver::ContinentServer closed;
+  ASSERT_TRUE(closed.Start());
+  const uint16_t port = closed.Port();
+  closed.Stop();
+  login_.AddContinent("127.0.0.1:" + std::to_string(port), 3);
+  hub_->ReqObserveOtherContinent(3, {600, 600});
+  ASSERT_TRUE(PumpUntil([&] { return login_.RequestCount("observeContinent") == 1; }));
+  ExpectOnlyTheMainLink();
+  EXPECT_TRUE(logs_.Contains("sub connection"));
+}
+
+TEST_F(HubObserveLoopbackTest, AFailedObserverLoginClosesTheSubConnection) {
+  second_.AddFault(CommandID::ObserverLogin, devserver::Fault::Error, 1,
+                   static_cast<int>(nDataTables::ErrorCode::EC_InvalidParam));
+  hub_->ReqObserveOtherContinent(2, {600, 600});
+  ASSERT_TRUE(PumpUntil([&] { return Count(second_, CommandID::ObserverLogin) == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return !svc_.ui.inputBlocked; }));
+  ExpectOnlyTheMainLink();
+}
+
+}  // namespace
+}  // namespace nettest
