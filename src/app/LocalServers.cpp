@@ -98,8 +98,8 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   continent_->SetReply(packet_client2continent::CommandID::GetServerVersions,
                        "{\"CDN\":\"" + ContentUrl() + "\"}");
   running_ = true;
-  engine::log::Info("local servers: login " + LoginUrl() + ", continent 127.0.0.1:" +
-                    std::to_string(continent_->Port()) +
+  engine::log::Info("local servers: login " + LoginUrl() +
+                    ", continent 127.0.0.1:" + std::to_string(continent_->Port()) +
                     (second_ ? ", continent 2 127.0.0.1:" + std::to_string(second_->Port()) : "") +
                     ", content " + ContentUrl());
   return true;

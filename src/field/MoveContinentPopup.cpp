@@ -53,8 +53,8 @@ void MoveContinentPopup::OnInit() {
 void MoveContinentPopup::ShowCreateTimeLimit() {
   namespace GU = rules::GameUtils;
   const auto& login = core::GameData::rspLoginByExtAuthkey;
-  const int64_t age =
-      GU::ChangeNanoToSec(routine::HubNet::CurrentServerTime() - (login ? login->AccountCreateTime : 0));
+  const int64_t age = GU::ChangeNanoToSec(routine::HubNet::CurrentServerTime() -
+                                          (login ? login->AccountCreateTime : 0));
   const int64_t limit =
       GU::GetConstIntValue(nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime);
   const int64_t remain = limit - age;

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
-#include "core/GameConst.h"
 #include "engine/Log.h"
 #include "routine/GameRoutine.h"
 #include "rules/FieldCoordinates.h"
@@ -17,6 +17,7 @@
 #include "ui/RecyclingScroll.h"
 #include "ui/UIGameUtils.h"
 #include "widgets/Layout.h"
+#include "widgets/UICamera.h"
 #include "widgets/Widget.h"
 
 namespace field {
@@ -103,6 +104,10 @@ void WorldMapListIcon::SetUI() {
   allianceNameLabel->SetText(
       rules::GameUtils::GetEmperorAllianceName(continentConn.EmperorAllianceName.value_or("")));
   const login::ContinentConn* shown = rules::GameUtils::GetCurContinentConn();
+  // Its collider is what disabling turns off, so the shown continent's button takes no tap (a
+  // row may be filled before it wakes).
+  engine::Object& enter = EnterBtn->GetObject();
+  if (!enter.GetComponent<widgets::BoxCollider>()) enter.AddComponent<widgets::BoxCollider>();
   EnterBtn->SetIsEnabled(!shown || shown->ContinentNumber != number);
   OnNotiWorldListTimer();
 }
@@ -123,9 +128,9 @@ void WorldMapListIcon::OnNotiWorldListTimer() {
         break;
       }
   }
-  stateLabel->SetText(rules::LocalText(
-      "String_UI_Palace", 5,
-      rules::GameUtils::GetTimeTextUseNanoSec(continentConn.SiegeNextTick - now)));
+  stateLabel->SetText(
+      rules::LocalText("String_UI_Palace", 5,
+                       rules::GameUtils::GetTimeTextUseNanoSec(continentConn.SiegeNextTick - now)));
   stateSprite->SetSpriteName("Shield");
 }
 

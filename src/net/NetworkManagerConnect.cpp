@@ -92,8 +92,8 @@ bool NetworkManager::StartSubConnect(const std::string& ip, uint16_t port,
   subConnection_ = NewConnection(ip, port, subSerial_);
   subConnectThread_ = std::thread::id{};
   if (subConnection_->Connected()) return true;
-  engine::log::Warning("NetworkManager: the sub connection to " + ip + ":" +
-                       std::to_string(port) + " failed");
+  engine::log::Warning("NetworkManager: the sub connection to " + ip + ":" + std::to_string(port) +
+                       " failed");
   subConnection_.reset();
   connectCallBack_ = nullptr;
   return false;

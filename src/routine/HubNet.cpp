@@ -54,8 +54,7 @@ net::eGameServer HubNet::GameServer() {
   return m ? m->GameServer() : net::eGameServer::Developer;
 }
 
-bool HubNet::StartSubConnect(const std::string& host, uint16_t port,
-                             core::voidDelegate connected) {
+bool HubNet::StartSubConnect(const std::string& host, uint16_t port, core::voidDelegate connected) {
   auto* m = net::NetworkManager::instance();
   return m && m->StartSubConnect(host, port, std::move(connected));
 }

@@ -2,20 +2,20 @@
 // singleton. Requests of families that have not joined the hub yet only leave a debug line.
 #include <string>
 
+#include "core/ChattingInfo.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
-#include "core/ChattingInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "protocol/CoreRecords.h"
-#include "protocol/LoginCommands.h"
-#include "protocol/SocialRecords.h"
-#include "protocol/LoginServerRecords.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/NetworkHub.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 
 namespace routine {
@@ -32,8 +32,7 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   // After a reconnect: the continent observed before, at the map's current centre.
   void ReqObserveOtherContinent(int32_t continentNumber) override {
     if (auto* hub = Hub())
-      hub->ReqObserveOtherContinent(continentNumber,
-                                    core::GameData::FieldInfo()->centerCoordinate);
+      hub->ReqObserveOtherContinent(continentNumber, core::GameData::FieldInfo()->centerCoordinate);
   }
   void NotifyOnReturnMyContinent() override {
     if (auto* hub = Hub()) hub->NotifyOnReturnMyContinent();

@@ -40,8 +40,7 @@ std::string SessionKey() {
 }
 
 void BlockInput(bool blocked) {
-  if (auto* ui = core::services::Get<core::services::NetworkPopups>())
-    ui->SetInputBlocked(blocked);
+  if (auto* ui = core::services::Get<core::services::NetworkPopups>()) ui->SetInputBlocked(blocked);
 }
 
 float UnscaledDeltaTime() {
@@ -62,8 +61,8 @@ void SendToLoginServer(net::WorldPacketType op, std::shared_ptr<Req> req,
   if (!net) return;
   std::string json = base::ToJsonText(*req);
   std::string log = base::ToLogText(*req);
-  net->WorldSend(op, std::any(std::move(req)), std::move(json), std::move(log),
-                 std::move(callback), std::move(onError));
+  net->WorldSend(op, std::any(std::move(req)), std::move(json), std::move(log), std::move(callback),
+                 std::move(onError));
 }
 
 }  // namespace
@@ -142,8 +141,8 @@ void HubWorldObserve::MoveOtherContinent(int32_t n, const Coordinate& coordinate
                             CoroutineObserverLoginTimeout(hub, attempt));
         HubNet* net = HubNet::Current();
         const bool started =
-            net && net->StartSubConnect(hostPort->host, hostPort->port, [self, conn, coordinate,
-                                                                          attempt] {
+            net &&
+            net->StartSubConnect(hostPort->host, hostPort->port, [self, conn, coordinate, attempt] {
               auto* hub = self.Get();
               if (!hub || hub->observeAttempt_ != attempt) return;
               pc::ReqObserverLogin_data login;

@@ -62,8 +62,8 @@ class HubWorldObserve : public virtual HubCore {
   // server clock is (net::ServerClock::Step).
   static engine::Routine CoroutineObserverTick(GameRoutine* self, int64_t tick);
   // Appends the page to the world list, then advances every listed continent's clock.
-  static engine::Routine CoroutineWorldTick(
-      GameRoutine* self, std::vector<packet_client2login::ContinentConn> page);
+  static engine::Routine CoroutineWorldTick(GameRoutine* self,
+                                            std::vector<packet_client2login::ContinentConn> page);
   static engine::Routine CoroutineWorldListTimer(GameRoutine* self);
 
  private:

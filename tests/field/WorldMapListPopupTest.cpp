@@ -37,16 +37,20 @@ class ListNet : public test::FakeHubNet {
     std::vector<int32_t> out;
     for (const auto& c : calls)
       if (c.op == net::WorldPacketType::ListContinent)
-        out.push_back(std::any_cast<std::shared_ptr<pl::ReqListContinent>>(c.request)
-                          ->BaseContinentNumber);
+        out.push_back(
+            std::any_cast<std::shared_ptr<pl::ReqListContinent>>(c.request)->BaseContinentNumber);
     return out;
   }
+  // The hub's fan-out of a page reaches the views registered with the hub service, which is a
+  // fake in UI tests: the popup hears it from here.
+  WorldMapListPopup* popup = nullptr;
   void Answer(const std::vector<pl::ContinentConn>& page) {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
       if (it->op != net::WorldPacketType::ListContinent) continue;
       auto rsp = std::make_shared<pl::RspListContinent>();
       rsp->List = page;
       it->callback(it->request, std::any(rsp));
+      if (popup) popup->OnNotiWorldListUpdate(page);
       return;
     }
   }
@@ -86,6 +90,7 @@ class WorldMapListPopupTest : public FieldViewTest {
   WorldMapListPopup* Open(std::vector<pl::ContinentConn> page) {
     auto* popup = ui_->MakePopup<WorldMapListPopup>(ui::PopupType::WorldMapList);
     popup->SetData(std::move(page));
+    net_.popup = popup;
     Frames(2);
     return popup;
   }
@@ -97,8 +102,9 @@ class WorldMapListPopupTest : public FieldViewTest {
       auto* icon = cell->GetComponent<WorldMapListIcon>();
       const bool ready = icon->EnterBtn->GetObject().ActiveSelf();
       shown.emplace_back(std::stoi(cell->Name()),
-                         ready ? icon->continentName
-                               : "not ready " + std::to_string(icon->continentConn.ContinentNumber));
+                         ready
+                             ? icon->continentName
+                             : "not ready " + std::to_string(icon->continentConn.ContinentNumber));
     }
     std::sort(shown.begin(), shown.end());
     std::vector<std::string> out;
@@ -132,8 +138,8 @@ TEST_F(WorldMapListPopupTest, AShortFirstPageFillsUpToFourRowsAndAsksForNoMore) 
 
 TEST_F(WorldMapListPopupTest, AFullyBannedPageShowsNotReadyRowsAndPagesOnWhileNumbersGrow) {
   auto* popup = Open(Page(1, 8, {"KR"}));
-  EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"not ready 1", "not ready 2", "not ready 3",
-                                                    "not ready 4"}));
+  EXPECT_EQ(Rows(*popup),
+            (std::vector<std::string>{"not ready 1", "not ready 2", "not ready 3", "not ready 4"}));
   // The rows near the end ask for the page after the highest number, once.
   EXPECT_EQ(net_.Pages(), std::vector<int32_t>{9});
   // Another fully banned page with higher numbers: the next one at once.
@@ -161,6 +167,7 @@ TEST_F(WorldMapListPopupTest, SiegeShowsItsStateAndPeaceCountsDownOnTheListedClo
   auto page = Page(1, 4);
   page[1].IsStartSiege = true;
   page[2].SiegeNextTick = 3700LL * 1000000000;
+  if (!core::GameData::WorldInfo) core::GameData::WorldInfo = std::make_shared<core::cWorldInfo>();
   core::GameData::WorldInfo->continentConnList = page;
   auto* popup = Open(page);
   EXPECT_EQ(Row(*popup, 1)->stateSprite->SpriteName(), "AttackBuff");
@@ -168,7 +175,7 @@ TEST_F(WorldMapListPopupTest, SiegeShowsItsStateAndPeaceCountsDownOnTheListedClo
   EXPECT_EQ(Row(*popup, 2)->stateSprite->SpriteName(), "Shield");
   const std::string before = Row(*popup, 2)->stateLabel->Text();
   core::GameData::WorldInfo->continentConnList[2].ServerTick += 100LL * 1000000000;
-  routine::GameRoutine::instance()->NotiWorldListTimer();
+  Row(*popup, 2)->OnNotiWorldListTimer();
   EXPECT_NE(Row(*popup, 2)->stateLabel->Text(), before);
 }
 

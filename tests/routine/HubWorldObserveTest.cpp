@@ -249,10 +249,15 @@ TEST_F(HubWorldObserveTest, EveryFailedObservationUnblocksInputAndClosesTheSubCo
 }
 
 TEST_F(HubWorldObserveTest, AnAddressThatIsNotHostAndPortConnectsNothing) {
-  for (std::optional<std::string> bad :
-       {std::optional<std::string>{}, std::optional<std::string>{""}, {"10.0.0.2"},
-        {"10.0.0.2:"}, {":7002"}, {"10.0.0.2:0"}, {"10.0.0.2:70000"}, {"10.0.0.2:7a"},
-        {"a:1:2"}}) {
+  for (std::optional<std::string> bad : {std::optional<std::string>{},
+                                         std::optional<std::string>{""},
+                                         {"10.0.0.2"},
+                                         {"10.0.0.2:"},
+                                         {":7002"},
+                                         {"10.0.0.2:0"},
+                                         {"10.0.0.2:70000"},
+                                         {"10.0.0.2:7a"},
+                                         {"a:1:2"}}) {
     SCOPED_TRACE(bad.value_or("(none)"));
     hub_->ReqObserveOtherContinent(2, {600, 600});
     LoginAndObserve(2, bad);
@@ -269,14 +274,12 @@ TEST_F(HubWorldObserveTest, WorldLoginUsesTheTestLoginOnlyWithTheBypassOutsideUp
     net::eGameServer server;
     WorldPacketType op;
   };
-  for (const Case& c : {Case{false, net::eGameServer::Developer, WorldPacketType::LoginByExtAuth},
-                        Case{true, net::eGameServer::Developer,
-                             WorldPacketType::LoginByExtAuthForTest},
-                        Case{true, net::eGameServer::Commercial,
-                             WorldPacketType::LoginByExtAuthForTest},
-                        Case{true, net::eGameServer::Update, WorldPacketType::LoginByExtAuth},
-                        Case{true, net::eGameServer::LiveClone,
-                             WorldPacketType::LoginByExtAuth}}) {
+  for (const Case& c :
+       {Case{false, net::eGameServer::Developer, WorldPacketType::LoginByExtAuth},
+        Case{true, net::eGameServer::Developer, WorldPacketType::LoginByExtAuthForTest},
+        Case{true, net::eGameServer::Commercial, WorldPacketType::LoginByExtAuthForTest},
+        Case{true, net::eGameServer::Update, WorldPacketType::LoginByExtAuth},
+        Case{true, net::eGameServer::LiveClone, WorldPacketType::LoginByExtAuth}}) {
     core::ApplicationData::bBypassSDK = c.bypass;
     net_.server = c.server;
     hub_->WorldLogin({});
@@ -340,8 +343,7 @@ TEST_F(HubWorldObserveTest, MoveOutContinentFlagFallsOnAnErrorOnly) {
     hub_->ReqMoveOutContinent();
     EXPECT_TRUE(Field().moveContinent);
     ASSERT_EQ(net_.sent.back().command, CommandID::MoveOutContinent);
-    EXPECT_EQ(net_.Request<pc::ReqMoveOutContinent_data>(net_.sent.size() - 1)->DstContinentNum,
-              2);
+    EXPECT_EQ(net_.Request<pc::ReqMoveOutContinent_data>(net_.sent.size() - 1)->DstContinentNum, 2);
     auto rsp = std::make_shared<pc::RspMoveOutContinent_data>();
     rsp->Error = error;
     ReplyLast(rsp);
