@@ -4,9 +4,10 @@
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
-#include "routine/HubNet.h"
 #include "rules/LocalText.h"
 #include "rules/MarchWarnings.h"
 #include "rules/TableCache.h"
@@ -53,8 +54,9 @@ void MoveContinentPopup::OnInit() {
 void MoveContinentPopup::ShowCreateTimeLimit() {
   namespace GU = rules::GameUtils;
   const auto& login = core::GameData::rspLoginByExtAuthkey;
-  const int64_t age = GU::ChangeNanoToSec(routine::HubNet::CurrentServerTime() -
-                                          (login ? login->AccountCreateTime : 0));
+  const auto* net = core::services::Get<core::services::Transport>();
+  const int64_t now = net ? net->CurServerTime() : 0;
+  const int64_t age = GU::ChangeNanoToSec(now - (login ? login->AccountCreateTime : 0));
   const int64_t limit =
       GU::GetConstIntValue(nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime);
   const int64_t remain = limit - age;
