@@ -99,5 +99,30 @@ TEST_F(HubObserveLoopbackTest, AFailedObserverLoginClosesTheSubConnection) {
   ExpectOnlyTheMainLink();
 }
 
+// The observation's world login is the test login only where the transport allows it: on the
+// live server set it never reaches the login server and nothing is observed.
+TEST_F(HubObserveLoopbackTest, TheTestLoginStaysRefusedOnTheLiveServerSet) {
+  core::ApplicationData::bBypassSDK = true;
+  for (auto server : {net::eGameServer::Developer, net::eGameServer::Commercial}) {
+    SCOPED_TRACE(static_cast<int>(server));
+    net_->serverSettings.GameServer = server;
+    net_->serverSettings.LoginServerAddress[static_cast<int>(server)] = login_.BaseUrl();
+    const int before = login_.RequestCount("loginByExtAuthForTest");
+    hub_->ReqObserveOtherContinent(2, {600, 600});
+    if (server == net::eGameServer::Commercial) {
+      for (int i = 0; i < 30; ++i) Frame(0.01);
+      EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), before);
+      EXPECT_EQ(login_.RequestCount("observeContinent"), 1);  // the developer one only
+      EXPECT_FALSE(Field().checkObserveContinent);
+      EXPECT_TRUE(logs_.Contains("test login is refused"));
+    } else {
+      ASSERT_TRUE(PumpUntil([&] { return Field().checkObserveContinent; })) << logs_.All();
+      EXPECT_EQ(login_.RequestCount("loginByExtAuthForTest"), before + 1);
+      hub_->ReqObserveOtherContinent(1, {500, 500});
+    }
+  }
+  core::ApplicationData::bBypassSDK = false;
+}
+
 }  // namespace
 }  // namespace nettest
