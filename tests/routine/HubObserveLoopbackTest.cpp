@@ -1,7 +1,11 @@
 // Observing the local servers' second continent through the real network manager: the hub's
 // observation over a real sub connection, the return, and the failures that must leave the
 // main link alone and input unblocked.
+#include <any>
 #include <string>
+#include <vector>
+
+#include "core/QuestEventHolders.h"
 
 #include "core/FieldInfo.h"
 #include "net/NetFixture.h"
@@ -97,6 +101,31 @@ TEST_F(HubObserveLoopbackTest, AFailedObserverLoginClosesTheSubConnection) {
   ASSERT_TRUE(PumpUntil([&] { return Count(second_, CommandID::ObserverLogin) == 1; }));
   ASSERT_TRUE(PumpUntil([&] { return !svc_.ui.inputBlocked; }));
   ExpectOnlyTheMainLink();
+}
+
+TEST_F(HubObserveLoopbackTest, TheWorldListPagesByContinentNumber) {
+  for (int32_t n = 3; n <= 10; ++n) login_.AddContinent(n == 10 ? "" : "127.0.0.1:9", n);
+  std::vector<std::vector<int32_t>> pages;
+  auto ask = [&](int32_t first) {
+    hub_->ReqListContinentByPage(first, [&](const std::any&, const std::any& reply) {
+      std::vector<int32_t> numbers;
+      for (const auto& c :
+           std::any_cast<std::shared_ptr<pl::RspListContinent>>(reply)->List.value_or(
+               std::vector<pl::ContinentConn>{}))
+        numbers.push_back(c.ContinentNumber);
+      pages.push_back(numbers);
+    });
+    const std::size_t want = pages.size() + 1;
+    ASSERT_TRUE(PumpUntil([&] { return pages.size() == want; }));
+  };
+  ask(1);
+  ask(9);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(pages[1], (std::vector<int32_t>{9, 10}));
+  const auto& list = core::GameData::WorldInfo->continentConnList;
+  ASSERT_EQ(list.size(), 10u);  // the first page emptied it, the second appended
+  EXPECT_EQ(list.back().ConnectionString.value_or("-"), "");  // listed, not ready
 }
 
 // The observation's world login is the test login only where the transport allows it: on the
