@@ -1,5 +1,6 @@
 // What the network manager asks of the hub (core::services::NetworkHub), forwarded to the hub
-// singleton. Requests of families that have not joined the hub yet only leave a debug line.
+// singleton, and the holders it reads and writes (core::services::NetworkWorld). Requests of
+// families that have not joined the hub yet only leave a debug line.
 #include <string>
 
 #include "core/ChattingInfo.h"

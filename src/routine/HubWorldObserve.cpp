@@ -3,7 +3,7 @@
 // is half set up, so every way the steps can end lifts the block again.
 #include "routine/HubWorldObserve.h"
 
-#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "base/RecordJson.h"
@@ -121,63 +121,72 @@ void HubWorldObserve::MoveOtherContinent(int32_t n, const Coordinate& coordinate
       [self, coordinate](const std::any&, const std::any& reply) {
         auto* hub = self.Get();
         const auto* rsp = std::any_cast<std::shared_ptr<login::RspObserveContinent>>(&reply);
-        if (!hub || !rsp || !*rsp) return;
-        std::shared_ptr<login::ContinentConn> conn = (*rsp)->ContinentConn;
-        const std::string address =
-            conn && conn->ConnectionString ? *conn->ConnectionString : std::string();
-        const std::optional<net::HostPort> hostPort = net::ParseConnectionString(address);
-        if (!conn || !hostPort) {
-          // Nothing connects: the current view, observed or not, stays as it is.
-          engine::log::Error("GameRoutine: the observed continent's address \"" + address +
-                             "\" is not host:port; not observing");
-          BlockInput(false);
-          return;
-        }
-        if (const auto& clear = GetFieldHooks().clearBeforeCenterCoordinate) clear();
-        hub->StartCoroutine(hub->IEObserverTick, CoroutineObserverTick(hub, conn->ServerTick));
-        BlockInput(true);
-        const uint64_t attempt = ++hub->observeAttempt_;
-        hub->StartCoroutine(hub->IEObserverLoginTimeout,
-                            CoroutineObserverLoginTimeout(hub, attempt));
-        HubNet* net = HubNet::Current();
-        const bool started =
-            net &&
-            net->StartSubConnect(hostPort->host, hostPort->port, [self, conn, coordinate, attempt] {
-              auto* hub = self.Get();
-              if (!hub || hub->observeAttempt_ != attempt) return;
-              pc::ReqObserverLogin_data login;
-              login.DataVer = "";
-              login.ProtocolVer = pc::ProtocolInfo::Version;
-              login.WorldSessionkey = SessionKey();
-              // Its own error handling, so that a refused login also lifts the block.
-              hub->Send(
-                  login,
-                  [self, conn, coordinate,
-                   attempt](const std::shared_ptr<pc::RspObserverLogin_data>& rsp) {
-                    auto* hub = self.Get();
-                    if (!hub || hub->observeAttempt_ != attempt) return;
-                    HubNet* net = HubNet::Current();
-                    if (rsp->Error != nDataTables::ErrorCode::EC_None) {
-                      if (net) net->IsError(pc::CommandID::ObserverLogin, rsp->Error);
-                      hub->AbandonObserve("the observer login failed");
-                      return;
-                    }
-                    hub->observeAttempt_ = 0;
-                    hub->StopCoroutineAfterNullCheck(hub->IEObserverLoginTimeout);
-                    BlockInput(false);
-                    Field().observeContinentConn = conn;
-                    Field().checkObserveContinent = true;
-                    hub->NotifyOnObserveOtherContinent();
-                    hub->ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Main);
-                    hub->ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Sub);
-                    if (const auto& move = GetFieldHooks().moveField) move(coordinate);
-                  },
-                  net::SendType::NotUseCommonErrorAction, net::NetworkClientType::Sub);
-            });
-        if (!started && hub->observeAttempt_ == attempt)
-          hub->AbandonObserve("the sub connection was refused");
+        if (hub && rsp && *rsp) hub->RspObserveContinent((*rsp)->ContinentConn, coordinate);
       },
       nullptr);
+}
+
+void HubWorldObserve::RspObserveContinent(const std::shared_ptr<login::ContinentConn>& conn,
+                                          const Coordinate& coordinate) {
+  const std::string address =
+      conn && conn->ConnectionString ? *conn->ConnectionString : std::string();
+  const std::optional<net::HostPort> hostPort = net::ParseConnectionString(address);
+  if (!conn || !hostPort) {
+    // Nothing connects: the current view, observed or not, stays as it is.
+    engine::log::Error("GameRoutine: the observed continent's address \"" + address +
+                       "\" is not host:port; not observing");
+    BlockInput(false);
+    return;
+  }
+  if (const auto& clear = GetFieldHooks().clearBeforeCenterCoordinate) clear();
+  StartCoroutine(IEObserverTick, CoroutineObserverTick(&Self(), conn->ServerTick));
+  BlockInput(true);
+  const uint64_t attempt = ++observeAttempt_;
+  StartCoroutine(IEObserverLoginTimeout, CoroutineObserverLoginTimeout(&Self(), attempt));
+  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
+  HubNet* net = HubNet::Current();
+  const bool started =
+      net &&
+      net->StartSubConnect(hostPort->host, hostPort->port, [self, conn, coordinate, attempt] {
+        if (auto* hub = self.Get()) hub->ReqObserverLogin(conn, coordinate, attempt);
+      });
+  if (!started && observeAttempt_ == attempt) AbandonObserve("the sub connection was refused");
+}
+
+void HubWorldObserve::ReqObserverLogin(const std::shared_ptr<login::ContinentConn>& conn,
+                                       const Coordinate& coordinate, uint64_t attempt) {
+  if (observeAttempt_ != attempt) return;
+  pc::ReqObserverLogin_data login;
+  login.DataVer = "";
+  login.ProtocolVer = pc::ProtocolInfo::Version;
+  login.WorldSessionkey = SessionKey();
+  // Its errors come back here too, so that a refused login also lifts the block.
+  Send(
+      login,
+      [this, conn, coordinate, attempt](const std::shared_ptr<pc::RspObserverLogin_data>& rsp) {
+        RspObserverLogin(*rsp, conn, coordinate, attempt);
+      },
+      net::SendType::NotUseCommonErrorAction, net::NetworkClientType::Sub);
+}
+
+void HubWorldObserve::RspObserverLogin(const pc::RspObserverLogin_data& rsp,
+                                       const std::shared_ptr<login::ContinentConn>& conn,
+                                       const Coordinate& coordinate, uint64_t attempt) {
+  if (observeAttempt_ != attempt) return;
+  if (rsp.Error != nDataTables::ErrorCode::EC_None) {
+    if (HubNet* net = HubNet::Current()) net->IsError(pc::CommandID::ObserverLogin, rsp.Error);
+    AbandonObserve("the observer login failed");
+    return;
+  }
+  observeAttempt_ = 0;
+  StopCoroutineAfterNullCheck(IEObserverLoginTimeout);
+  BlockInput(false);
+  Field().observeContinentConn = conn;
+  Field().checkObserveContinent = true;
+  NotifyOnObserveOtherContinent();
+  Self().ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Main);
+  Self().ReqGetShortPalaceSummaryInfo(net::NetworkClientType::Sub);
+  if (const auto& move = GetFieldHooks().moveField) move(coordinate);
 }
 
 void HubWorldObserve::AbandonObserve(const std::string& why) {

@@ -28,7 +28,8 @@ struct RspListContinent;
 }  // namespace packet_client2login
 namespace packet_client2continent {
 struct RspMoveOutContinent_data;
-}
+struct RspObserverLogin_data;
+}  // namespace packet_client2continent
 
 namespace routine {
 
@@ -44,6 +45,15 @@ class HubWorldObserve : public virtual HubCore {
   // The HTTP login again with the saved request; `done` runs on a successful reply.
   void WorldLogin(core::voidDelegate done);
   void MoveOtherContinent(int32_t continentNumber, const Coordinate& coordinate);
+  // The observe reply's continent: the sub connection to its address, when it is host:port.
+  void RspObserveContinent(const std::shared_ptr<packet_client2login::ContinentConn>& conn,
+                           const Coordinate& coordinate);
+  // Once connected: the observer login on the sub connection (for that connect attempt only).
+  void ReqObserverLogin(const std::shared_ptr<packet_client2login::ContinentConn>& conn,
+                        const Coordinate& coordinate, uint64_t attempt);
+  void RspObserverLogin(const packet_client2continent::RspObserverLogin_data& rsp,
+                        const std::shared_ptr<packet_client2login::ContinentConn>& conn,
+                        const Coordinate& coordinate, uint64_t attempt);
   void ReturnMyContinent();
   void ReqMoveOutContinent();
   void RspMoveOutContinent(const packet_client2continent::RspMoveOutContinent_data& rsp);
