@@ -162,9 +162,13 @@ void WorldMapListPopup::Start() {
 }
 
 void WorldMapListPopup::OnDestroy() {
-  // However it closes, the per-frame timer goes with it.
-  if (!timerStopped_)
-    if (auto* hub = routine::GameRoutine::instance()) hub->StopWorldListTimer();
+  // However it closes, the per-frame timer goes with it; the clocks of the listed continents
+  // too, unless the continent map that opened the list still shows them.
+  if (auto* hub = routine::GameRoutine::instance()) {
+    if (!timerStopped_) hub->StopWorldListTimer();
+    auto* ui = ui::UIManager::instance();
+    if (!ui || !ui->IsOpenPopup(ui::PopupType::ContinentMap)) hub->StopWorldTickCoroutine();
+  }
   PopupController::OnDestroy();
 }
 

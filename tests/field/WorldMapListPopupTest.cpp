@@ -190,12 +190,16 @@ TEST_F(WorldMapListPopupTest, EnterObservesAndEveryCloseStopsTheListTimer) {
   Frames(2);
   EXPECT_FALSE(hub->IEWorldListTimer.IsRunning());
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WorldMapList));
-  // Closed another way (all popups at once), the timer stops too.
+  // Closed another way (all popups at once), the timer stops too, and with no continent map
+  // left open the listed continents' clocks as well.
   Open(Page(1, 2));
+  hub->RspListContinentByPage(pl::ReqListContinent{}, pl::RspListContinent{});
   EXPECT_TRUE(hub->IEWorldListTimer.IsRunning());
+  EXPECT_TRUE(hub->IEWorldTick.IsRunning());
   ui_->CloseAllPopup();
   Frames(2);
   EXPECT_FALSE(hub->IEWorldListTimer.IsRunning());
+  EXPECT_FALSE(hub->IEWorldTick.IsRunning());
 }
 
 }  // namespace
