@@ -27,7 +27,8 @@ nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
           {"ContinentName", "Continent " + std::to_string(number)},
           {"ContinentPalaceType", 0},
           {"IsStartSiege", false},
-          {"SiegeNextTick", 0},
+          // The next siege three days on, so that a list shows a countdown.
+          {"SiegeNextTick", NowTick() + 3LL * 24 * 3600 * 1000000000},
           {"EmperorNick", nullptr},
           {"EmperorAllianceName", nullptr},
           {"BanCountryList", nlohmann::ordered_json::array()}};
@@ -86,6 +87,11 @@ void LoginServer::SetContinent(std::string connectionString, int32_t continentNu
   std::lock_guard<std::mutex> lock(mutex_);
   connectionString_ = std::move(connectionString);
   continentNumber_ = continentNumber;
+}
+
+void LoginServer::AddContinent(std::string connectionString, int32_t continentNumber) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  others_[continentNumber] = std::move(connectionString);
 }
 
 void LoginServer::SetErrCode(const std::string& operation, int32_t errCode) {
@@ -162,13 +168,28 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
         req["ConitnentNum"].is_number_integer()) {
       number = req["ConitnentNum"].get<int32_t>();
     }
-    rsp = {{"ErrCode", code}, {"ContinentConn", Continent(connectionString_, number)}, {"CDN", ""}};
+    std::string address;
+    if (number == continentNumber_) {
+      address = connectionString_;
+    } else if (auto it = others_.find(number); it != others_.end()) {
+      address = it->second;
+    }
+    rsp = {{"ErrCode", code}, {"ContinentConn", Continent(address, number)}, {"CDN", ""}};
   } else if (operation == "continentCount") {
-    rsp = {{"ErrCode", code}, {"Count", 1}};
+    rsp = {{"ErrCode", code}, {"Count", 1 + others_.size() - others_.count(continentNumber_)}};
   } else {
-    rsp = {
-        {"ErrCode", code},
-        {"List", nlohmann::ordered_json::array({Continent(connectionString_, continentNumber_)})}};
+    constexpr std::size_t kPageSize = 8;
+    int32_t base = 1;
+    if (req.is_object() && req.contains("BaseContinentNumber") &&
+        req["BaseContinentNumber"].is_number_integer()) {
+      base = req["BaseContinentNumber"].get<int32_t>();
+    }
+    std::map<int32_t, std::string> all = others_;
+    all[continentNumber_] = connectionString_;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (auto it = all.lower_bound(base); it != all.end() && list.size() < kPageSize; ++it)
+      list.push_back(Continent(it->second, it->first));
+    rsp = {{"ErrCode", code}, {"List", list}};
   }
   return rsp.dump();
 }

@@ -5,6 +5,7 @@
 //
 //   devserver::LoginServer login;
 //   login.SetContinent("127.0.0.1:" + std::to_string(continent.Port()), 1);
+//   login.AddContinent("127.0.0.1:" + std::to_string(second.Port()), 2);   // the world list
 //   login.Start();                                   // 127.0.0.1, a free port
 //   settings.LoginServerAddress[0] = login.BaseUrl();   // "http://127.0.0.1:<port>/"
 //   login.FailNext("loginByExtAuth", 500, 2);        // the next two answer 500
@@ -43,8 +44,12 @@ class LoginServer {
   // "http://host:port/"
   std::string BaseUrl() const;
 
-  // The continent every login and observe reply names.
+  // The lord's own continent: every login reply names it.
   void SetContinent(std::string connectionString, int32_t continentNumber);
+  // Another continent of the world list (an empty address lists it as not ready). The list
+  // pages by continent number, 8 to a page; observing a number outside it answers an empty
+  // address.
+  void AddContinent(std::string connectionString, int32_t continentNumber);
   // Replies to the operation carry this ErrCode (0 again to clear).
   void SetErrCode(const std::string& operation, int32_t errCode);
   // The servers are under maintenance from `startTime` to `endTime` (server ticks): both login
@@ -76,6 +81,7 @@ class LoginServer {
   mutable std::mutex mutex_;
   std::string connectionString_ = "127.0.0.1:7001";
   int32_t continentNumber_ = 1;
+  std::map<int32_t, std::string> others_;  // by continent number
   std::map<std::string, int32_t> errCodes_;
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::vector<std::string>> requests_;

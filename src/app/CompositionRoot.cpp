@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
 #include "field/FieldMarches.h"
+#include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "login/ConsentPopups.h"
@@ -140,6 +141,19 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = [] {
     if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetContinentMinimap();
   };
+  ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = [] {
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->StopWorldTickCoroutine();
+  };
+  field.clearBeforeCenterCoordinate = [] {
+    if (auto* map = field::FieldObject::Current()) map->ClearBeforeCenterCoordiante();
+  };
+  field.moveField = [](const std::optional<std::vector<int32_t>>& coordinate) {
+    if (coordinate)
+      rules::GameUtils::MoveField(*coordinate);
+    else
+      rules::GameUtils::MoveField();
+  };
   town::InstallTownScreenRequests();
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
@@ -168,6 +182,9 @@ void UninstallHooks() {
   field.openForceMovedTown = nullptr;
   field.openContinentMap = nullptr;
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
+  ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = nullptr;
+  field.clearBeforeCenterCoordinate = nullptr;
+  field.moveField = nullptr;
   town::UninstallTownScreenRequests();
   town::GetWorkingListHooks() = {};
 }

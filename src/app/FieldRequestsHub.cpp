@@ -77,6 +77,11 @@ void FieldRequestsHub::ReqSearchFO(const field::Coordinate& startPos,
   Hub().ReqSearchFO(startPos, kind, level, excludePos);
 }
 
+void FieldRequestsHub::ReqObserveOtherContinent(int32_t continentNumber,
+                                                const field::Coordinate& coordinate) {
+  Hub().ReqObserveOtherContinent(continentNumber, coordinate);
+}
+
 bool FieldRequestsHub::OpenPopupForFieldPalace(const field::Coordinate& coordinate,
                                                const std::string& lordID) {
   Hub().OpenPopupForFieldPalace(coordinate, lordID);

@@ -35,6 +35,8 @@ class FieldRequestsHub final : public field::FieldRequests {
   void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name) override;
   void ReqSearchFO(const field::Coordinate& startPos, nDataTables::FieldObjType kind, int32_t level,
                    const std::vector<field::Coordinate>& excludePos) override;
+  void ReqObserveOtherContinent(int32_t continentNumber,
+                                const field::Coordinate& coordinate) override;
   bool OpenPopupForFieldPalace(const field::Coordinate& coordinate,
                                const std::string& lordID) override;
   void ReqCloseEye() override;

@@ -73,6 +73,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
         if (const std::string e = continent_->LoadFixtureFile(more.string()); !e.empty())
           engine::log::Error("local servers: the world case did not load: " + e);
       }
+      second_ = std::make_unique<devserver::ContinentServer>();
+      const std::filesystem::path other = fixture.parent_path() / "sample_continent_2.json";
+      if (const std::string e = second_->LoadFixtureFile(other.string()); !e.empty())
+        engine::log::Error("local servers: the second continent did not load: " + e);
     }
   }
   if (!continent_->Start()) {
@@ -81,6 +85,17 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     return false;
   }
   login_->SetContinent("127.0.0.1:" + std::to_string(continent_->Port()), 1);
+  if (second_) {
+    // One that cannot listen still shows in the world list, as not ready.
+    std::string address;
+    if (second_->Start()) {
+      address = "127.0.0.1:" + std::to_string(second_->Port());
+    } else {
+      engine::log::Error("local servers: the second continent server could not listen");
+      second_.reset();
+    }
+    login_->AddContinent(address, 2);
+  }
   if (!login_->Start() || !content_->Start()) {
     engine::log::Error("local servers: the login or content server could not listen");
     Stop();
@@ -90,8 +105,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
   continent_->SetReply(packet_client2continent::CommandID::GetServerVersions,
                        "{\"CDN\":\"" + ContentUrl() + "\"}");
   running_ = true;
-  engine::log::Info("local servers: login " + LoginUrl() + ", continent 127.0.0.1:" +
-                    std::to_string(continent_->Port()) + ", content " + ContentUrl());
+  engine::log::Info("local servers: login " + LoginUrl() +
+                    ", continent 127.0.0.1:" + std::to_string(continent_->Port()) +
+                    (second_ ? ", continent 2 127.0.0.1:" + std::to_string(second_->Port()) : "") +
+                    ", content " + ContentUrl());
   return true;
 }
 
@@ -99,6 +116,7 @@ void LocalServers::Stop() {
   if (content_) content_->Stop();
   if (login_) login_->Stop();
   if (continent_) continent_->Stop();
+  if (second_) second_->Stop();
   if (running_) engine::log::Info("local servers stopped");
   running_ = false;
   if (!scratch_.empty()) {
@@ -117,5 +135,6 @@ std::string LocalServers::ContentUrl() const {
   return content_ ? content_->BaseUrl() : std::string();
 }
 uint16_t LocalServers::ContinentPort() const { return continent_ ? continent_->Port() : 0; }
+uint16_t LocalServers::SecondContinentPort() const { return second_ ? second_->Port() : 0; }
 
 }  // namespace app

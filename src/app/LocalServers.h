@@ -32,7 +32,9 @@ class LocalServers {
   bool Start(const std::filesystem::path& contentFolder);
   // The same, the continent server answering from a fixture file (the sample lord); with
   // `world`, it also plays the world of the `sample_world.json` beside that file, changed by
-  // `sample_world_<worldCase>.json` when a case is named.
+  // `sample_world_<worldCase>.json` when a case is named, and a second continent server answers
+  // from the `sample_continent_2.json` there: the login server lists it as continent 2, to be
+  // observed.
   bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture,
              bool world = false, const std::string& worldCase = {});
   void Stop();
@@ -43,9 +45,11 @@ class LocalServers {
   std::string LoginUrl() const;    // "http://127.0.0.1:<port>/"
   std::string ContentUrl() const;  // the same for the content server
   uint16_t ContinentPort() const;
+  uint16_t SecondContinentPort() const;  // 0 when none runs
 
  private:
   std::unique_ptr<devserver::ContinentServer> continent_;
+  std::unique_ptr<devserver::ContinentServer> second_;
   std::unique_ptr<devserver::LoginServer> login_;
   std::unique_ptr<devserver::ContentServer> content_;
   bool running_ = false;

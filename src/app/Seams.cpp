@@ -120,7 +120,7 @@ const Seam kSeams[] = {
   // Services of later layers.
   SERVICE_(core::services::Hub, "src/core/services/Hub.h", ""),
   SERVICE_(core::services::NetworkHub, "src/core/services/NetworkHub.h", ""),
-  SERVICE_(core::services::NetworkWorld, "src/core/services/NetworkHub.h", "the field and march requests"),
+  SERVICE_(core::services::NetworkWorld, "src/core/services/NetworkHub.h", ""),
   SERVICE_(core::services::NetworkPopups, "src/core/services/NetworkPopups.h", ""),
   SERVICE_(core::services::NotificationHub, "src/core/services/NotificationHub.h", ""),
   SERVICE_(core::services::StartupUI, "src/core/services/UI.h", ""),
@@ -255,7 +255,8 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().stopTileActionButtonMoved, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().setDragStop, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().setAllTileObject, kField, "the world map view"),
-  HOOK_(routine::GetFieldHooks().moveField, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().clearBeforeCenterCoordinate, kField, ""),
+  HOOK_(routine::GetFieldHooks().moveField, kField, ""),
   HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField, "the world map view"),
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField, "the troop-selection popups"),
   HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField, "the troop-selection popups"),
@@ -268,8 +269,8 @@ const Seam kSeams[] = {
   HOOK_(field::ContinentMapHooks::hooks().ReqGetContinentMinimap, kContinentMap, ""),
   HOOK_(field::ContinentMapHooks::hooks().StartContinentMapRaidTimer, kContinentMap, "the raid timers"),
   HOOK_(field::ContinentMapHooks::hooks().StopContinentMapRaidTimer, kContinentMap, "the raid timers"),
-  HOOK_(field::ContinentMapHooks::hooks().StopWorldTickCoroutine, kContinentMap, "the continent list"),
-  HOOK_(field::ContinentMapHooks::hooks().OpenWorldMapList, kContinentMap, "the continent list"),
+  HOOK_(field::ContinentMapHooks::hooks().StopWorldTickCoroutine, kContinentMap, ""),
+  HOOK_(field::ContinentMapHooks::hooks().OpenWorldMapList, kContinentMap, ""),
   HOOK_(field::ContinentMapHooks::hooks().attachAllianceMarks, kContinentMap, ""),
 
   // Buildings whose popup the hub opens after it asked for their data.

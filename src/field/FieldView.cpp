@@ -7,8 +7,10 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/FieldSearch.h"
+#include "field/MoveContinentPopup.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
+#include "field/WorldMapListPopup.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 #include "widgets/ViewTemplate.h"
@@ -72,6 +74,9 @@ void RegisterFieldView() {
   RegisterBookMarkPopups();
   RegisterFindFieldObjectPopup();
   RegisterMoveCoordinatePopup();
+  RegisterWorldMapListPopup();
+  RegisterMoveContinentPopup();
+  ContinentMapHooks::hooks().OpenWorldMapList = &OpenWorldMapList;
   ui::MainUI::fieldButtons = {
       [] { ui::UIManager::instance()->MakePopup(ui::PopupType::FindFieldObject); },
       [] { ui::UIManager::instance()->MakePopup(ui::PopupType::BookMarkList); },
@@ -84,6 +89,7 @@ void UnregisterFieldView() {
   ui::MainUI::fieldContinentMapButton = nullptr;
   ui::MainUI::fieldButtons = {};
   ContinentMapHooks::hooks().attachAllianceMarks = nullptr;
+  ContinentMapHooks::hooks().OpenWorldMapList = nullptr;
   ui::UIManager::instance()->onFieldBack = nullptr;
   ui::UIManager::instance()->onMoveTownBack = nullptr;
   FieldObject::createMarchObject = nullptr;

@@ -33,6 +33,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -144,7 +145,9 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // 30 s until the login has completed, 10 s after.
   float GetPacketWaitSec() const;
   void StartMainConnect(const std::string& ip, uint16_t port, core::voidDelegate callback);
-  void StartSubConnect(const std::string& ip, uint16_t port, core::voidDelegate callback);
+  // False when the connect failed at once: the sub connection is dropped and the main link's
+  // closed-socket handling (its reconnect) is not started for it.
+  bool StartSubConnect(const std::string& ip, uint16_t port, core::voidDelegate callback);
   void CloseMainConnection();
   void CloseSubConnection();
   bool HasMainConnection() const { return mainConnection_ != nullptr; }
@@ -318,6 +321,8 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // Written by I/O threads.
   std::atomic<bool> isConnect_{false};
   std::atomic<bool> closedSocket_{false};
+  // The thread inside StartSubConnect's blocking connect: a failure it reports is the sub's.
+  std::atomic<std::thread::id> subConnectThread_{};
   std::mutex socketMutex_;
   std::vector<std::shared_ptr<RemainReq>> socketRemain_;  // guarded
   bool delayArm_ = false;                                 // guarded

@@ -83,12 +83,20 @@ void NetworkManager::StartMainConnect(const std::string& ip, uint16_t port,
   mainConnection_ = NewConnection(ip, port, mainSerial_);
 }
 
-void NetworkManager::StartSubConnect(const std::string& ip, uint16_t port,
+bool NetworkManager::StartSubConnect(const std::string& ip, uint16_t port,
                                      core::voidDelegate callback) {
   core::Debug::Log("ip : " + ip + ", port : " + std::to_string(port));
   connectCallBack_ = std::move(callback);
   subConnection_.reset();
+  subConnectThread_ = std::this_thread::get_id();
   subConnection_ = NewConnection(ip, port, subSerial_);
+  subConnectThread_ = std::thread::id{};
+  if (subConnection_->Connected()) return true;
+  engine::log::Warning("NetworkManager: the sub connection to " + ip + ":" + std::to_string(port) +
+                       " failed");
+  subConnection_.reset();
+  connectCallBack_ = nullptr;
+  return false;
 }
 
 void NetworkManager::CloseMainConnection() {
@@ -119,6 +127,8 @@ void NetworkManager::OnConnect() { isConnect_ = true; }
 void NetworkManager::FailToConnect() { FailToConnect(nullptr); }
 
 void NetworkManager::FailToConnect(const RemainReqPtr& req) {
+  // A refused sub connect is its caller's to handle; the main link is fine.
+  if (subConnectThread_.load() == std::this_thread::get_id()) return;
   core::Debug::Log("FailToConnect !! isfail to connect = true");
   if (req) {
     std::lock_guard<std::mutex> lock(socketMutex_);

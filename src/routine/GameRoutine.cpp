@@ -158,6 +158,7 @@ HubForwarder& Forwarder() {
 }  // namespace
 
 core::services::NetworkHub& NetworkHubForwarder();            // HubNetworkServices.cpp
+core::services::NetworkWorld& NetworkWorldService();          // HubNetworkServices.cpp
 core::services::NotificationHub& NotificationHubForwarder();  // HubNotificationServices.cpp
 void InstallHubRuleServices();                                // HubServicesImpl.cpp
 
@@ -175,6 +176,7 @@ HubNotices::~HubNotices() {
 void GameRoutine::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
   core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
+  core::services::Set<core::services::NetworkWorld>(&NetworkWorldService());
   core::services::Set<core::services::NotificationHub>(&NotificationHubForwarder());
   InstallHubRuleServices();
 }
@@ -185,6 +187,9 @@ void GameRoutine::UninstallServices() {
   }
   if (core::services::Get<core::services::NetworkHub>() == &NetworkHubForwarder()) {
     core::services::Set<core::services::NetworkHub>(nullptr);
+  }
+  if (core::services::Get<core::services::NetworkWorld>() == &NetworkWorldService()) {
+    core::services::Set<core::services::NetworkWorld>(nullptr);
   }
   if (core::services::Get<core::services::NotificationHub>() == &NotificationHubForwarder()) {
     core::services::Set<core::services::NotificationHub>(nullptr);

@@ -55,6 +55,7 @@
 #include "routine/HubWallet.h"
 #include "routine/HubWorldBookmark.h"
 #include "routine/HubWorldConquest.h"
+#include "routine/HubWorldObserve.h"
 #include "routine/HubWorldPalace.h"
 #include "routine/HubWorldPalaceAdmin.h"
 #include "routine/HubWorldPrison.h"
@@ -100,7 +101,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldConquest,
                     public HubWorldPalace,
                     public HubWorldPalaceAdmin,
-                    public HubWorldTreasure {
+                    public HubWorldTreasure,
+                    public HubWorldObserve {
  public:
   GameRoutine();
   ~GameRoutine() override;

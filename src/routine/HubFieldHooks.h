@@ -50,6 +50,9 @@ struct FieldHooks {
   std::function<void()> setDragStop;
   // FieldObject::SetAllTileObject.
   std::function<void()> setAllTileObject;
+  // FieldObject::ClearBeforeCenterCoordiante: the map forgets its last centre, so that the next
+  // move asks for the viewport again (another continent's tiles differ at the same cell).
+  std::function<void()> clearBeforeCenterCoordinate;
   // GameUtils::MoveField: closes every popup and shows the tile on the world map (the own town
   // tile without a coordinate).
   std::function<void(const std::optional<std::vector<int32_t>>& coordinate)> moveField;

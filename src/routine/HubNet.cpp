@@ -41,6 +41,37 @@ class ManagerNet final : public HubNet {
 
 }  // namespace
 
+void HubNet::WorldSend(net::WorldPacketType op, std::any request, std::string json,
+                       std::string logText, core::NetworkCallBack callback,
+                       core::stringDelegate onError) {
+  if (auto* m = net::NetworkManager::instance())
+    m->WorldSendRaw(op, std::move(json), std::move(logText), std::move(request),
+                    std::move(callback), std::move(onError), nullptr);
+}
+
+net::eGameServer HubNet::GameServer() {
+  auto* m = net::NetworkManager::instance();
+  return m ? m->GameServer() : net::eGameServer::Developer;
+}
+
+bool HubNet::StartSubConnect(const std::string& host, uint16_t port, core::voidDelegate connected) {
+  auto* m = net::NetworkManager::instance();
+  return m && m->StartSubConnect(host, port, std::move(connected));
+}
+
+void HubNet::CloseSubConnection() {
+  if (auto* m = net::NetworkManager::instance()) m->CloseSubConnection();
+}
+
+bool HubNet::HasSubConnection() {
+  auto* m = net::NetworkManager::instance();
+  return m && m->HasSubConnection();
+}
+
+void HubNet::ShowNetworkError() {
+  if (auto* m = net::NetworkManager::instance()) m->ShowErrorPopup();
+}
+
 HubNet* HubNet::Current() {
   if (auto* installed = core::services::Get<HubNet>()) return installed;
   static ManagerNet manager;

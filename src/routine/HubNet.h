@@ -6,6 +6,7 @@
 //   net.SendRecord(CommandID::MyWalletInfo, record, callback, SendType::NotIndicator, {});
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,22 @@ class HubNet {
   virtual void ReqRspServerTick() = 0;
   virtual void ShowErrorPopup(const std::string& text, core::voidDelegate ok) = 0;
   virtual void ResetReconnectCount() = 0;
+
+  // ---- The login server and the sub connection (observing another continent) --------------
+  // The defaults reach the network manager, so fakes override only what they watch.
+  // A PUT of `json` to the login server (NetworkManager::WorldSend).
+  virtual void WorldSend(net::WorldPacketType op, std::any request, std::string json,
+                         std::string logText, core::NetworkCallBack callback,
+                         core::stringDelegate onError);
+  virtual net::eGameServer GameServer();
+  // Opens the sub connection in place of any other; `connected` runs in the frame work once it
+  // is up. False when the connect failed at once: nothing is left open then.
+  virtual bool StartSubConnect(const std::string& host, uint16_t port,
+                               core::voidDelegate connected);
+  virtual void CloseSubConnection();
+  virtual bool HasSubConnection();
+  // NetworkManager::ShowErrorPopup(): a reconnect while allowed, else the disconnect popup.
+  virtual void ShowNetworkError();
 
   // The installed one, else the network manager's (null without an engine).
   static HubNet* Current();

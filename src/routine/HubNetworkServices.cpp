@@ -1,13 +1,22 @@
 // What the network manager asks of the hub (core::services::NetworkHub), forwarded to the hub
-// singleton. Requests of families that have not joined the hub yet only leave a debug line.
+// singleton, and the holders it reads and writes (core::services::NetworkWorld). Requests of
+// families that have not joined the hub yet only leave a debug line.
 #include <string>
 
+#include "core/ChattingInfo.h"
 #include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/services/HubRules.h"
 #include "core/services/HubTutorial.h"
 #include "core/services/NetworkHub.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
+#include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 
 namespace routine {
@@ -21,7 +30,11 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqLogin(core::voidDelegate done, core::voidDelegate failed) override {
     if (auto* hub = Hub()) hub->ReqLogin(std::move(done), {}, 0, 0, std::move(failed));
   }
-  void ReqObserveOtherContinent(int32_t) override { LogNotInHubYet("ReqObserveOtherContinent"); }
+  // After a reconnect: the continent observed before, at the map's current centre.
+  void ReqObserveOtherContinent(int32_t continentNumber) override {
+    if (auto* hub = Hub())
+      hub->ReqObserveOtherContinent(continentNumber, core::GameData::FieldInfo()->centerCoordinate);
+  }
   void NotifyOnReturnMyContinent() override {
     if (auto* hub = Hub()) hub->NotifyOnReturnMyContinent();
   }
@@ -90,7 +103,40 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   }
 };
 
+// The holders the network reads and writes: the observed continent, the continent move, the
+// lord's stamina from the clock reply and the chat's profile cache.
+class NetworkWorldImpl final : public core::services::NetworkWorld {
+ public:
+  bool IsObservingContinent() const override {
+    return core::GameData::FieldInfo()->checkObserveContinent;
+  }
+  int32_t ObservedContinentNumber() const override {
+    const auto& conn = core::GameData::FieldInfo()->observeContinentConn;
+    return conn ? conn->ContinentNumber : 0;
+  }
+  int64_t ObserverTick() const override { return core::GameData::FieldInfo()->observerTick; }
+  // Set and cleared together, so no view sees one without the other.
+  void ClearObservedContinent() override {
+    core::GameData::FieldInfo()->observeContinentConn = nullptr;
+    core::GameData::FieldInfo()->checkObserveContinent = false;
+  }
+  bool IsMovingContinent() const override { return core::GameData::FieldInfo()->moveContinent; }
+  void SetLordStamina(int32_t stamina) override {
+    const auto& town = core::GameData::MyTownInfo;
+    if (town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo)
+      town->MyLordInfo_data->LordInfo->Stamina = stamina;
+  }
+  void ClearChatLordProfiles() override {
+    if (const auto& chat = core::GameData::ChattingInfo) chat->LordProfiles.clear();
+  }
+};
+
 }  // namespace
+
+core::services::NetworkWorld& NetworkWorldService() {
+  static NetworkWorldImpl world;
+  return world;
+}
 
 core::services::NetworkHub& NetworkHubForwarder() {
   static NetworkHubForwarderImpl forwarder;
