@@ -17,7 +17,8 @@
 #include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
@@ -427,8 +428,8 @@ namespace {
 
 template <class F>
 void NotifyObservers(FieldObject& self, F&& hook) {
-  if (routine::GameRoutine::HasInstance())
-    routine::GameRoutine::instance()->Notify(std::forward<F>(hook));
+  if (routine::HubExists())
+    routine::Hub<routine::HubCore>()->Notify(std::forward<F>(hook));
   else
     hook(self);
 }
