@@ -11,7 +11,11 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownCraft.h"
+#include "routine/HubTownHammer.h"
+#include "routine/HubTownResearch.h"
+#include "routine/HubTownTroops.h"
 #include "rules/BuildingRules.h"
 #include "rules/IconWidgets.h"
 #include "rules/TimeUtils.h"
@@ -34,7 +38,6 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using nDataTables::WorkinglistNotiCountType;
-using routine::GameRoutine;
 using Kind = WorkingListPopupType;
 
 namespace {
@@ -284,7 +287,7 @@ void WorkingListItem::UpdatePart_Construct() {
       if (auto* p =
               ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
         p->SetData(Text(30039), buildings::HammerItemGoldCoin(), [] {
-          GameRoutine::instance()->ReqExtendPeriodHammerByGoldCoin();
+          routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin();
           CloseGold();
         });
     });
@@ -322,7 +325,7 @@ void WorkingListItem::UpdatePart_Construct() {
   const pc::HammerObj slot = h;
   if (h.EndTick - window < now && now < h.EndTick) {
     SetBtnPart(false, Text(30040),
-               [slot] { GameRoutine::instance()->ReqFinishHammerTaskFree(slot); });
+               [slot] { routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(slot); });
     SetWorkNoti(true);
     return;
   }
@@ -343,7 +346,7 @@ void WorkingListItem::UpdatePart_Construct() {
                   pos, [pos] {
                     for (const pc::HammerObj& hh : *buildings::Hammers()) {
                       if (hh.BuildingPos == pos) {
-                        GameRoutine::instance()->ReqFinishHammerTask(hh);
+                        routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTask(hh);
                         break;
                       }
                     }
@@ -374,7 +377,7 @@ void WorkingListItem::UpdatePart_Research() {
     targetLabel->SetText(text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
   }
   if (done) {
-    Done(30032, [] { GameRoutine::instance()->ReqCollectTownTech(); });
+    Done(30032, [] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); });
     return;
   }
   if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_TownTech)) {
@@ -386,8 +389,9 @@ void WorkingListItem::UpdatePart_Research() {
   SetImmediateBtnPart([] {
     if (auto* p =
             ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
-      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech,
-                 [] { GameRoutine::instance()->ReqFinishResearchTownTechInProgress(); });
+      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
+        routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
+      });
   });
   SetAccelBtnPart(Text(50004),
                   [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
@@ -437,13 +441,13 @@ void WorkingListItem::UpdatePart_Training() {
   SetTrainingTargetIcon();
   const int32_t pos = curBuildingObj->Pos;
   if (done) {
-    Done(30030, [pos] { GameRoutine::instance()->ReqCollectTrainedUnit(pos); });
+    Done(30030, [pos] { routine::Hub<routine::HubTownTroops>()->ReqCollectTrainedUnit(pos); });
     return;
   }
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([pos] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTraining, pos,
-                  [pos] { GameRoutine::instance()->ReqFinishTrainingInPos(pos); });
+                  [pos] { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); });
   });
   SetAccelBtnPart(Text(50005),
                   [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
@@ -484,14 +488,14 @@ void WorkingListItem::UpdatePart_Crafting() {
   if (done) {
     if (!weapon) return;
     showWeapon();
-    Done(30028, [] { GameRoutine::instance()->ReqCollectDefenseWeapon(); });
+    Done(30028, [] { routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon(); });
     return;
   }
   showWeapon();
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
-                  [] { GameRoutine::instance()->ReqFinishCraftDefenseWeapon(); });
+                  [] { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); });
   });
   SetAccelBtnPart(Text(50007),
                   [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
@@ -524,7 +528,7 @@ void WorkingListItem::UpdatePart_Treatment() {
   targetSprite->SetSpriteName("CureAcc");
   targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
   if (done) {
-    Done(30031, [] { GameRoutine::instance()->ReqCollectTreatedTroop(); });
+    Done(30031, [] { routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop(); });
     return;
   }
   if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_Treat)) {
@@ -535,7 +539,7 @@ void WorkingListItem::UpdatePart_Treatment() {
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTreatment, 0,
-                  [] { GameRoutine::instance()->ReqFinishTreatment(); });
+                  [] { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); });
   });
   SetAccelBtnPart(Text(50006),
                   [] { ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem); });
@@ -718,7 +722,7 @@ void WorkingListPopup::SetShortcutList() {
       const auto& town = core::GameData::MyTownInfo;
       const pc::BuildingObj* a = town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
       if (academy && a && Is(a->State, BuildingState::BuildingState_ResearchDone))
-        GameRoutine::instance()->ReqCollectTownTech();
+        routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
       OpenAfterCheck(popup, building);
     });
   }
