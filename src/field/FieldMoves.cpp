@@ -7,7 +7,8 @@
 #include "field/DraggableObject.h"
 #include "field/FieldObject.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "ui/UIManager.h"
 
 namespace rules::GameUtils {
@@ -109,10 +110,10 @@ void StopMoveCamera() {
 }
 
 void MoveInitField() {
-  if (!routine::GameRoutine::HasInstance()) return;
+  if (!routine::HubExists()) return;
   // One slot: a second call replaces the wait.
   static engine::RoutineHandle slot;
-  routine::GameRoutine::instance()->StartCoroutine(slot, WaitThenMoveField());
+  routine::Hub<routine::HubCore>()->StartCoroutine(slot, WaitThenMoveField());
 }
 
 engine::Object* AddChild(engine::Object& parent, engine::Object& child) {

@@ -441,8 +441,8 @@ namespace {
 
 template <class F>
 void NotifyObservers(FieldObject& self, F&& hook) {
-  if (routine::GameRoutine::HasInstance())
-    routine::GameRoutine::instance()->Notify(std::forward<F>(hook));
+  if (routine::HubExists())
+    routine::Hub<routine::HubCore>()->Notify(std::forward<F>(hook));
   else
     hook(self);
 }

@@ -6,7 +6,8 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "net/NetworkManager.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubSdk.h"
 #include "widgets/ViewTemplate.h"
 
 namespace login {
@@ -56,7 +57,7 @@ void FacebookShareBtn::Awake() {
 }
 
 void FacebookShareBtn::OnClickFacebookShareBtn() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_FbShareLinkWithContentURL();
+  if (auto* hub = routine::Hub<routine::HubSdk>()) hub->ReqSDK_FbShareLinkWithContentURL();
 }
 
 void RegisterDeveloperPanel() {

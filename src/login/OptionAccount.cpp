@@ -8,7 +8,8 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubSdk.h"
 #include "rules/AccountUtils.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/GreatmanRules.h"
@@ -32,7 +33,7 @@ constexpr const char* kSheet = "String_UI_OptionSetting";
 constexpr int32_t kAskMarker = -2147483648;
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
-routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+routine::HubSdk* Hub() { return routine::Hub<routine::HubSdk>(); }
 const platform::PlatformSdk* Sdk() { return core::services::Get<platform::PlatformSdk>(); }
 std::string Text(int key) { return ui::LocalText(kSheet, key); }
 

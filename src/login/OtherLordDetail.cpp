@@ -5,7 +5,8 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "login/OtherLordInfo.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/HeroAndArtifact.h"
 #include "rules/LordRules.h"
 #include "tables/DataTables.h"
@@ -181,7 +182,7 @@ void OtherLordGreatmanDictionaryList::SetInfo(nDataTables::GreatManType type, bo
 }
 
 void OtherLordGreatmanDictionaryList::OnListClick() {
-  routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText("String_Explain_NotiPopUp", 44));
+  routine::Hub<routine::HubCore>()->OpenNotifyPopup(ui::LocalText("String_Explain_NotiPopUp", 44));
 }
 
 void OtherLordGreatmanDictionaryPopup::SetInfo(const pc::NeighborLordInfo& info) {

@@ -8,7 +8,8 @@
 #include "core/services/Services.h"
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubSdk.h"
 #include "rules/LocalSave.h"
 
 namespace login {
@@ -51,7 +52,7 @@ void SignAccountPopup::Awake() {
 }
 
 void SignAccountPopup::OnClickLogin(SdkLoginType type) {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubSdk>();
   if (!hub) return;
   if (!core::GameData::SDKLogined) {
     hub->ReqSDK_Login(type);
@@ -98,7 +99,7 @@ void SignAccountPopup::OnLoginCancel() {
 }
 
 void SignAccountPopup::OnLogoutSuccess() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqSDK_Login(loginType);
+  if (auto* hub = routine::Hub<routine::HubSdk>()) hub->ReqSDK_Login(loginType);
 }
 
 void RegisterSignAccountPopup() {

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 
 namespace routine {
@@ -433,5 +434,51 @@ void GameRoutine::OnApplicationQuit() {
   core::EditorUtil::SaveFile();
   MonoSingleton::OnApplicationQuit();
 }
+
+template <class Family>
+Family* Hub() {
+  return GameRoutine::instance();
+}
+
+bool HubExists() { return GameRoutine::HasInstance(); }
+
+// One line per family, so that Hub<F>() links for each; a new family adds its own.
+template HubCore* Hub<HubCore>();
+template HubLogin* Hub<HubLogin>();
+template HubDailyReset* Hub<HubDailyReset>();
+template HubSdk* Hub<HubSdk>();
+template HubWallet* Hub<HubWallet>();
+template HubAdmission* Hub<HubAdmission>();
+template HubNotices* Hub<HubNotices>();
+template HubItems* Hub<HubItems>();
+template HubHudRequests* Hub<HubHudRequests>();
+template HubTownHammer* Hub<HubTownHammer>();
+template HubTownNation* Hub<HubTownNation>();
+template HubTownResearch* Hub<HubTownResearch>();
+template HubTownProduction* Hub<HubTownProduction>();
+template HubTownMove* Hub<HubTownMove>();
+template HubTownTroops* Hub<HubTownTroops>();
+template HubTownWall* Hub<HubTownWall>();
+template HubTownThief* Hub<HubTownThief>();
+template HubTownStatue* Hub<HubTownStatue>();
+template HubTownCraft* Hub<HubTownCraft>();
+template HubTownSpirit* Hub<HubTownSpirit>();
+template HubTownCoach* Hub<HubTownCoach>();
+template HubFieldViewport* Hub<HubFieldViewport>();
+template HubFieldMarchList* Hub<HubFieldMarchList>();
+template HubFieldSingleMarch* Hub<HubFieldSingleMarch>();
+template HubFieldMarchState* Hub<HubFieldMarchState>();
+template HubFieldTroops* Hub<HubFieldTroops>();
+template HubFieldTownMove* Hub<HubFieldTownMove>();
+template HubFieldWatchTower* Hub<HubFieldWatchTower>();
+template HubFieldRally* Hub<HubFieldRally>();
+template HubFieldMarchAccel* Hub<HubFieldMarchAccel>();
+template HubFieldMarchPopups* Hub<HubFieldMarchPopups>();
+template HubWorldPrison* Hub<HubWorldPrison>();
+template HubWorldSkill* Hub<HubWorldSkill>();
+template HubWorldBookmark* Hub<HubWorldBookmark>();
+template HubWorldConquest* Hub<HubWorldConquest>();
+template HubWorldPalace* Hub<HubWorldPalace>();
+template HubWorldTreasure* Hub<HubWorldTreasure>();
 
 }  // namespace routine

@@ -11,6 +11,8 @@
 #include "core/services/Services.h"
 #include "core/services/TableStore.h"
 #include "engine/AssetBundle.h"
+#include "engine/Routine.h"
+#include "tables/DataTablesSlots.h"
 #include "tables/TileMapTable.h"
 #include "widgets/Controls.h"
 
@@ -34,18 +36,30 @@ DataTables& DataTables::instance() {
   return *store;
 }
 
+DataTables::DataTables() : slots_(std::make_unique<Slots>()) {}
+DataTables::~DataTables() = default;
+
 std::shared_ptr<nDataTables::cTileMapTable> DataTables::TileMapTable() {
-  if (_TileMapTable) return _TileMapTable;
-  _TileMapTable = std::make_shared<nDataTables::cTileMapTable>();
-  if (!_TileMapTable->Load()) return nullptr;
-  return _TileMapTable;
+  auto& map = slots_->_TileMapTable;
+  if (map) return map;
+  map = std::make_shared<nDataTables::cTileMapTable>();
+  if (!map->Load()) return nullptr;
+  return map;
 }
 
-#define DATATABLES_PROPERTY_DEF_(G)                                  \
-  std::shared_ptr<nDataTables::c##G##Table> DataTables::G##Table() { \
-    if (!_##G##Table) RunGroupLoad(&DataTables::Load##G##Data);      \
-    return _##G##Table;                                              \
-  }
+void DataTables::InstallTileMap(std::shared_ptr<nDataTables::cTileMapTable> map) {
+  slots_->_TileMapTable = std::move(map);
+}
+
+#define DATATABLES_PROPERTY_DEF_(G)                                           \
+  std::shared_ptr<nDataTables::c##G##Table> DataTables::G##Table() {          \
+    if (!slots_->_##G##Table) RunGroupLoad(&DataTables::Load##G##Data);       \
+    return slots_->_##G##Table;                                               \
+  }                                                                           \
+  void DataTables::Install(std::shared_ptr<nDataTables::c##G##Table> table) { \
+    slots_->_##G##Table = std::move(table);                                   \
+  }                                                                           \
+  std::shared_ptr<const void> DataTables::Peek##G() const { return slots_->_##G##Table; }
 DATATABLES_GROUPS(DATATABLES_PROPERTY_DEF_)
 #undef DATATABLES_PROPERTY_DEF_
 
@@ -63,10 +77,10 @@ bool DataTables::IsGroupLoaded(std::size_t index) const {
 }
 
 void DataTables::Reset() {
-#define DATATABLES_RESET_(G) _##G##Table.reset();
+#define DATATABLES_RESET_(G) slots_->_##G##Table.reset();
   DATATABLES_GROUPS(DATATABLES_RESET_)
 #undef DATATABLES_RESET_
-  _TileMapTable.reset();
+  slots_->_TileMapTable.reset();
   bLoadAllDataTables = false;
   fullLoadResult_ = FullLoadResult::NotStarted;
   failures_ = 0;

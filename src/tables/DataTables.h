@@ -23,10 +23,13 @@
 #include <vector>
 
 #include "base/Record.h"
-#include "engine/Routine.h"
 #include "tables/SheetGroup.h"
 #include "tables/TableGroups.h"
 #include "tables/TableLoader.h"
+
+namespace engine {
+class Routine;
+}
 
 namespace widgets {
 class UIProgressBar;
@@ -56,9 +59,7 @@ class DataTables {
   // Null when that read failed (logged); the slot then keeps the partly read grids.
   std::shared_ptr<nDataTables::cTileMapTable> TileMapTable();
   // Tests put a grid of their own in place of the shipped one.
-  void InstallTileMap(std::shared_ptr<nDataTables::cTileMapTable> map) {
-    _TileMapTable = std::move(map);
-  }
+  void InstallTileMap(std::shared_ptr<nDataTables::cTileMapTable> map);
 
   // Set once a full load has loaded every group without a failure; never cleared.
   bool bLoadAllDataTables = false;
@@ -111,13 +112,13 @@ class DataTables {
   // Tests: forget every group and the full load's state.
   void Reset();
   // Tests: hand the store a container of a group, as a load of it would.
-#define DATATABLES_INSTALL_(G) \
-  void Install(std::shared_ptr<nDataTables::c##G##Table> table) { _##G##Table = std::move(table); }
+#define DATATABLES_INSTALL_(G) void Install(std::shared_ptr<nDataTables::c##G##Table> table);
   DATATABLES_GROUPS(DATATABLES_INSTALL_)
 #undef DATATABLES_INSTALL_
 
  private:
-  DataTables() = default;
+  DataTables();
+  ~DataTables();
 
   bool LoadSheet(std::string_view path, bool bResFolder, const base::RecordDesc& desc,
                  RowSink sink);
@@ -140,15 +141,17 @@ class DataTables {
     return true;
   }
 
-#define DATATABLES_SLOT_(G)                                           \
-  void Load##G##Data();                                               \
-  static std::span<const SheetListInfo> Sheets##G();                  \
-  std::shared_ptr<const void> Peek##G() const { return _##G##Table; } \
-  std::shared_ptr<nDataTables::c##G##Table> _##G##Table;
-  DATATABLES_GROUPS(DATATABLES_SLOT_)
-#undef DATATABLES_SLOT_
+#define DATATABLES_GROUP_OPS_(G)                     \
+  void Load##G##Data();                              \
+  static std::span<const SheetListInfo> Sheets##G(); \
+  std::shared_ptr<const void> Peek##G() const;
+  DATATABLES_GROUPS(DATATABLES_GROUP_OPS_)
+#undef DATATABLES_GROUP_OPS_
 
-  std::shared_ptr<nDataTables::cTileMapTable> _TileMapTable;
+  // The containers sit behind a pointer (tables/DataTablesSlots.h): a reader's unit then
+  // instantiates no shared_ptr per group, which made this header cost as much as Record.h.
+  struct Slots;
+  std::unique_ptr<Slots> slots_;
   FullLoadResult fullLoadResult_ = FullLoadResult::NotStarted;
   int failures_ = 0;
   std::array<bool, kTableGroupCount> groupFailed_{};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tables/DataTables.h"
+#include "tables/DataTablesSlots.h"
 #include "tables/SheetGroup.h"
 
 #define NDT_DEF_RECORD_SHEET_(list) CLIENT_RECORD_DEFINE(c##list, NDT_REC_c##list)
@@ -40,7 +41,7 @@
   namespace datatables {                                                           \
   void DataTables::Load##G##Data() {                                               \
     auto table = std::make_shared<nDataTables::c##G##Table>();                     \
-    _##G##Table = table;                                                           \
+    slots_->_##G##Table = table;                                                   \
     [[maybe_unused]] constexpr std::string_view kFolder = #G;                      \
     NDT_GROUP_##G(NDT_DEF_LOAD_SHEET_, NDT_DEF_LOAD_GATHER_, NDT_DEF_LOAD_PART_)   \
   }                                                                                \

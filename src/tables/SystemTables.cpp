@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tables/DataTables.h"
+#include "tables/DataTablesSlots.h"
 #include "tables/groups/ErrorDataTable.h"
 #include "tables/groups/GDPRTable.h"
 #include "tables/groups/GameConfigTable.h"
@@ -15,26 +16,26 @@ using namespace nDataTables;
 
 void DataTables::LoadSupportLanguageAtResFolder() {
   auto table = std::make_shared<cGameConfigTable>();
-  _GameConfigTable = table;
+  slots_->_GameConfigTable = table;
   table->SupportLanguage = TableLoader<cSupportLanguage>("GameConfig/SupportLanguage", true);
 }
 
 void DataTables::LoadWebSiteLinkDataAtResFolder() {
   auto table = std::make_shared<cLanguageTable>();
-  _LanguageTable = table;
+  slots_->_LanguageTable = table;
   table->WebSiteLink_LanguageMapping =
       TableLoader<cWebSiteLink_LanguageMapping>("Language/WebSiteLink_LanguageMapping", true);
 }
 
 void DataTables::LoadGDPRDataAtResFolder() {
   auto table = std::make_shared<cGDPRTable>();
-  _GDPRTable = table;
+  slots_->_GDPRTable = table;
   table->GDPR_NationList = TableLoader<cGDPR_NationList>("GDPR/GDPR_NationList", true);
 }
 
 void DataTables::LoadErrorDataAtResFolder() {
   auto table = std::make_shared<cErrorDataTable>();
-  _ErrorDataTable = table;
+  slots_->_ErrorDataTable = table;
   table->ContinentError_Data =
       TableLoader<cContinentError_Data>("ErrorData/ContinentError_Data", true);
   table->WorldError_Data = TableLoader<cWorldError_Data>("ErrorData/WorldError_Data", true);
@@ -42,7 +43,7 @@ void DataTables::LoadErrorDataAtResFolder() {
 
 void DataTables::LoadLoginDataAtResFolder() {
   auto table = std::make_shared<cTitleMappingTable>();
-  _TitleMappingTable = table;
+  slots_->_TitleMappingTable = table;
   table->TitleImage_Mapping_ROC =
       TableLoader<cTitleImage_Mapping_ROC>("TitleMapping/TitleImage_Mapping_ROC", true);
   table->TitleImage_Mapping_System =

@@ -12,7 +12,8 @@
 #include "engine/Object.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownMove.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
@@ -337,7 +338,7 @@ void BuildingMovePopup::OnClick_OkEvent() {
     ClosePopup();
     return;
   }
-  routine::GameRoutine::instance()->ReqMoveBuildings(moves);
+  routine::Hub<routine::HubTownMove>()->ReqMoveBuildings(moves);
 }
 
 void BuildingMovePopup::OnClick_Auto() {

@@ -5,8 +5,13 @@
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Object.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
+#include "routine/HubTownCoach.h"
+#include "routine/HubTownThief.h"
+#include "routine/HubTownTroops.h"
+#include "routine/HubWallet.h"
 #include "rules/LocalSave.h"
 #include "rules/LocalText.h"
 #include "rules/TableCache.h"
@@ -37,11 +42,13 @@ class TownServicesImpl final : public TownServices {
   }
   // The world-conquest layer watches this drag; the hub has no observers for it yet.
   void NotifyOnDragStartWorldConquestObject() override {}
-  void StartTownCoachTimer() override { routine::GameRoutine::instance()->StartTownCoachTimer(); }
+  void StartTownCoachTimer() override {
+    routine::Hub<routine::HubTownCoach>()->StartTownCoachTimer();
+  }
   int64_t GetServerTime() const override { return routine::HubNet::CurrentServerTime(); }
   // The hub's thief request has no error path, so `failed` never runs.
   void ReqTakeCatchThiefReward(std::function<void()>) override {
-    routine::GameRoutine::instance()->ReqTakeCatchThiefReward();
+    routine::Hub<routine::HubTownThief>()->ReqTakeCatchThiefReward();
   }
   void ShowCatchThiefReward(uint16_t itemType, int64_t itemCount, engine::Object& thief) override {
     const auto* row = rules::GameUtils::GetItem_List(static_cast<nDataTables::ItemType>(itemType));
@@ -49,7 +56,7 @@ class TownServicesImpl final : public TownServices {
     // Inventory items fly and refresh through the item family, which is not built yet.
     if (row->InventoryLocationType != nDataTables::InventoryLocationType::ILT_Immediately) return;
     if (auto* info = thief.GetComponent<ThiefInfo>()) info->AddGetResourceEff(itemCount);
-    routine::GameRoutine::instance()->UpdateWalletInfo();
+    routine::Hub<routine::HubWallet>()->UpdateWalletInfo();
   }
   void SaveThiefCount(int count) override {
     rules::GameUtils::SaveLocalData(nDataTables::LocalSaveKey::LSK_ThiefCount, int32_t{count});
@@ -60,7 +67,7 @@ class TownServicesImpl final : public TownServices {
   }
   void PlaySE(const std::string& name) override { ui::Sound::instance()->PlaySE(name); }
   void OpenForestLevelNotice(int level) override {
-    routine::GameRoutine::instance()->OpenNotifyPopup(
+    routine::Hub<routine::HubCore>()->OpenNotifyPopup(
         rules::LocalText(kBuildingMoveSheet, 20001, level));
   }
   void ConfirmForestOpen(std::function<void()> ok) override {
@@ -79,12 +86,12 @@ class TownServicesImpl final : public TownServices {
   void OpenQuestBoardDetail(int32_t) override {}
   // The hub's request has no error path, so `failed` never runs.
   void ReqOpenBuildingPointGroup(int16_t group, std::function<void()>) override {
-    routine::GameRoutine::instance()->ReqOpenBuildingPointGroup(
+    routine::Hub<routine::HubTownThief>()->ReqOpenBuildingPointGroup(
         static_cast<nDataTables::BuildingPointGroupType>(group));
   }
   // The quest board is requested by the quest layer, which is not built yet.
   void NotifyUpdateDrillGroundUnit() override {
-    routine::GameRoutine::instance()->NotifyUpdateDrillGroundUnit();
+    routine::Hub<routine::HubTownTroops>()->NotifyUpdateDrillGroundUnit();
   }
   void PlayDisplayEffect(nDataTables::DisplayEffect effect, engine::Object& parent) override {
     ui::EffectManager::instance()->Play(effect, &parent);

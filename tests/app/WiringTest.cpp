@@ -30,7 +30,8 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
@@ -134,7 +135,7 @@ TEST_F(WiringTest, ThePayGoldPopupPricesWithTheWalletRuleAndTheShippedRows) {
   ASSERT_NE(research, nullptr);
   research->SetData(T::AcademyTech, nullptr);
   Frames(1);  // its observer registers with the hub when it starts
-  routine::GameRoutine::instance()->Notify([](core::GameNotification& v) {
+  routine::Hub<routine::HubCore>()->Notify([](core::GameNotification& v) {
     v.OnUpdateResearchTownTechTimer(pc::BuildingObj{}, 1830 * kSec, 0.5f);
   });
   EXPECT_EQ(research->needGoldCoin, 10);
@@ -147,7 +148,7 @@ TEST_F(WiringTest, ThePayGoldPopupPricesWithTheWalletRuleAndTheShippedRows) {
   Frames(1);
   pc::HammerObj hammer;
   hammer.BuildingPos = 7;
-  routine::GameRoutine::instance()->Notify(
+  routine::Hub<routine::HubCore>()->Notify(
       [&](core::GameNotification& v) { v.OnUpdateHammerTimer(hammer, 0, 0, 1830 * kSec, 0); });
   EXPECT_EQ(build->needGoldCoin, 8);
 }

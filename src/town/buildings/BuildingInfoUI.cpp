@@ -6,7 +6,11 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownCraft.h"
+#include "routine/HubTownHammer.h"
+#include "routine/HubTownResearch.h"
+#include "routine/HubTownTroops.h"
 #include "rules/TimeUtils.h"
 #include "rules/WorkTimes.h"
 #include "tables/DataTables.h"
@@ -26,7 +30,6 @@ namespace town {
 namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
-using routine::GameRoutine;
 
 namespace {
 constexpr const char* kSheet = "String_UI_BuildingInfo";
@@ -125,20 +128,21 @@ void BuildingInfoUI::SetFuncBtn() {
   };
   static constexpr Func kFuncs[] = {
       {BuildingState::BuildingState_Upgrading, 40004, "SelectUpgradeCancelBtn", 40017, 40018, 40019,
-       [](int32_t p) { GameRoutine::instance()->ReqCancelHammerTask(p); }},
+       [](int32_t p) { routine::Hub<routine::HubTownHammer>()->ReqCancelHammerTask(p); }},
       {BuildingState::BuildingState_GateDamagedUpgrade, 40004, "SelectUpgradeCancelBtn", 40017,
-       40018, 40019, [](int32_t p) { GameRoutine::instance()->ReqCancelHammerTask(p); }},
+       40018, 40019,
+       [](int32_t p) { routine::Hub<routine::HubTownHammer>()->ReqCancelHammerTask(p); }},
       {BuildingState::BuildingState_Demolishing, 40005, "SelectDemolishCancelBtn", 40020, 40021,
-       40022, [](int32_t p) { GameRoutine::instance()->ReqCancelHammerTask(p); }},
+       40022, [](int32_t p) { routine::Hub<routine::HubTownHammer>()->ReqCancelHammerTask(p); }},
       {BuildingState::BuildingState_Training, 40006, "SelectTrainingCancelBtn", 40023, 40024, 40025,
-       [](int32_t p) { GameRoutine::instance()->ReqCancelTrainingInPos(p); }},
+       [](int32_t p) { routine::Hub<routine::HubTownTroops>()->ReqCancelTrainingInPos(p); }},
       {BuildingState::BuildingState_TreatmentInjured, 40007, "SelectTreatmentCancelBtn", 40026,
-       40027, 40028, [](int32_t) { GameRoutine::instance()->ReqCancelTreatment(); }},
+       40027, 40028, [](int32_t) { routine::Hub<routine::HubTownTroops>()->ReqCancelTreatment(); }},
       {BuildingState::BuildingState_Research, 40008, "SelectReserchCancelBtn", 40029, 40030, 40031,
-       [](int32_t) { GameRoutine::instance()->ReqCancelResearchTownTech(); }},
+       [](int32_t) { routine::Hub<routine::HubTownResearch>()->ReqCancelResearchTownTech(); }},
       {BuildingState::BuildingState_CraftingDefenseWeapon, 40010,
        "SelectCancelCraftDefenseWeaponBtn", 40014, 40015, 40016,
-       [](int32_t) { GameRoutine::instance()->ReqCancelCraftDefenseWeapon(); }},
+       [](int32_t) { routine::Hub<routine::HubTownCraft>()->ReqCancelCraftDefenseWeapon(); }},
   };
   auto weak = WeakAs<BuildingInfoUI>();
   for (const Func& f : kFuncs) {
@@ -192,8 +196,9 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
     if (!popup) return;
     if (demolish != 0) {
       const int32_t pos = curBuildingObjData.Pos;
-      popup->SetPopupTitle(T(40042), T(40043), T(40044),
-                           [pos] { GameRoutine::instance()->ReqDemolishBuilding(pos); });
+      popup->SetPopupTitle(T(40042), T(40043), T(40044), [pos] {
+        routine::Hub<routine::HubTownHammer>()->ReqDemolishBuilding(pos);
+      });
     } else {
       popup->SetPopupTitle(T(40039), T(40040), T(40041));
     }
@@ -210,7 +215,7 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
     const int64_t price = days * buildings::HammerItemGoldCoin();
     if (auto* gold = ui->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
       gold->SetData(T(40038), price, [days] {
-        GameRoutine::instance()->ReqExtendPeriodHammerByGoldCoin(days);
+        routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin(days);
         ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
       });
     }

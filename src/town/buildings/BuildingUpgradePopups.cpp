@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownHammer.h"
+#include "routine/HubWallet.h"
 #include "rules/TownHolder.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
@@ -61,10 +63,10 @@ void BuyHammerUI::SetData(int64_t needTime) {
 void BuyHammerUI::OnClickOKBtn() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::BuyHammer);
   if (buildings::MyGoldCoin() < needGoldCoin) {
-    routine::GameRoutine::instance()->OpenUI_BuyGoldCoinPopup();
+    routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup();
     return;
   }
-  routine::GameRoutine::instance()->ReqExtendPeriodHammerByGoldCoin(needItemCount);
+  routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin(needItemCount);
 }
 
 }  // namespace town

@@ -11,7 +11,9 @@
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownHammer.h"
+#include "routine/HubTownNation.h"
 #include "rules/EffectEngine.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
@@ -40,7 +42,6 @@ using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using nDataTables::SelectNationType;
 using nDataTables::StackableType;
-using routine::GameRoutine;
 
 namespace {
 
@@ -520,9 +521,9 @@ void BuildingUpgradeUI::SelectUpgradeBtn() {
   const bool construct = bConstruction;
   OnClickCloseAllButton();
   if (construct)
-    GameRoutine::instance()->ReqConstructBuilding(type, pos);
+    routine::Hub<routine::HubTownHammer>()->ReqConstructBuilding(type, pos);
   else
-    GameRoutine::instance()->ReqUpgradeBuilding(pos);
+    routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuilding(pos);
 }
 
 void BuildingUpgradeUI::OpenBuyResPopup() {
@@ -537,13 +538,13 @@ void BuildingUpgradeUI::OpenBuyResPopup() {
     const auto type = nextBuild_BuildingData->BuildingType;
     const int32_t pos = curBuildPointIdx;
     const bool construct = bConstruction;
-    buy->SetData(needs, text, nDataTables::BuyGoldActionType::BGAT_Build_Resource,
-                 [type, pos, construct] {
-                   if (construct)
-                     GameRoutine::instance()->ReqConstructBuildingWithGoldCoin(type, pos);
-                   else
-                     GameRoutine::instance()->ReqUpgradeBuildingWithGoldCoin(pos);
-                 });
+    buy->SetData(
+        needs, text, nDataTables::BuyGoldActionType::BGAT_Build_Resource, [type, pos, construct] {
+          if (construct)
+            routine::Hub<routine::HubTownHammer>()->ReqConstructBuildingWithGoldCoin(type, pos);
+          else
+            routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuildingWithGoldCoin(pos);
+        });
   } else {
     buy->SetData(needs, text, [weak] {
       if (auto* self = weak.Get()) self->OpenCivilizationPopup(eNationUpgradeType::BuyRes);
@@ -565,7 +566,7 @@ void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
     if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo) {
       t->MyTownInfo_data->TownInfo->WannabeNation = static_cast<uint16_t>(nation);
     }
-    auto* hub = GameRoutine::instance();
+    auto* hub = routine::Hub<routine::HubTownNation>();
     switch (kind) {
       case eNationUpgradeType::Upgrade:
         hub->ReqWannabeNation(nation);
@@ -588,9 +589,9 @@ void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
 void BuildingUpgradeUI::SendImmediate() {
   const auto type = nextBuild_BuildingData->BuildingType;
   if (bConstruction)
-    GameRoutine::instance()->ReqConstructImmediate(type, curBuildPointIdx);
+    routine::Hub<routine::HubTownHammer>()->ReqConstructImmediate(type, curBuildPointIdx);
   else
-    GameRoutine::instance()->ReqUpgradeBuildingImmediately(curBuildPointIdx);
+    routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuildingImmediately(curBuildPointIdx);
 }
 
 void BuildingUpgradeUI::ImmediateFinalStep() {
@@ -613,9 +614,9 @@ void BuildingUpgradeUI::ImmediateFinalStep() {
     const bool construct = bConstruction;
     OnClickCloseAllButton();
     if (construct)
-      GameRoutine::instance()->ReqConstructImmediate(type, pos);
+      routine::Hub<routine::HubTownHammer>()->ReqConstructImmediate(type, pos);
     else
-      GameRoutine::instance()->ReqUpgradeBuildingImmediately(pos);
+      routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuildingImmediately(pos);
     return;
   }
   SendImmediate();

@@ -6,7 +6,10 @@
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownHammer.h"
+#include "routine/HubTownResearch.h"
+#include "routine/HubWallet.h"
 #include "rules/IconWidgets.h"
 #include "rules/ItemUtils.h"
 #include "rules/TimeUtils.h"
@@ -30,7 +33,6 @@ namespace town {
 namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
-using routine::GameRoutine;
 
 namespace {
 
@@ -188,7 +190,8 @@ void CommonConditionIcon::SetData(nDataTables::StackableType type,
     for (const auto& r : needResList) {
       needed.push_back({static_cast<nDataTables::StackableType>(r.Type), r.Amount});
     }
-    SetButton([type, needed] { GameRoutine::instance()->OpenResourcesShop(type, needed); });
+    SetButton(
+        [type, needed] { routine::Hub<routine::HubWallet>()->OpenResourcesShop(type, needed); });
   }
   TitleLabel->SetText(rules::GameUtils::CheckAmountStr(type, need, false));
 }
@@ -226,7 +229,7 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
       auto* ui = ui::UIManager::instance();
       if (auto* p = ui->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
         p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
-          GameRoutine::instance()->ReqFinishResearchTownTechInProgress();
+          routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
           ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
         });
       }
@@ -237,7 +240,7 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
       state == static_cast<uint16_t>(nDataTables::TownTechResearchWorkState::TTRWS_ResearchDone)) {
     Explain(100006);
     btnSprite->SetSpriteName("button_red");
-    SetButton([] { GameRoutine::instance()->ReqCollectTownTech(); });
+    SetButton([] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); });
     return;
   }
   Explain(50014);
@@ -291,7 +294,7 @@ void CommonConditionIcon::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64
   // Free only strictly inside the window: at exactly F, and at 0, the finish is not free.
   if (remain > 0 && remain < free) {
     Explain(50015);
-    SetButton([h] { GameRoutine::instance()->ReqFinishHammerTaskFree(h); });
+    SetButton([h] { routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(h); });
     return;
   }
   Explain(50016);
@@ -299,7 +302,7 @@ void CommonConditionIcon::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64
     auto* ui = ui::UIManager::instance();
     if (auto* p = ui->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
       p->SetData(ui::UseGoldCoinUI::eTimerType::BuildBuilding, h.BuildingPos, [h] {
-        GameRoutine::instance()->ReqFinishHammerTask(h);
+        routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTask(h);
         ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
       });
     }

@@ -9,7 +9,9 @@
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubDailyReset.h"
+#include "routine/HubTownStatue.h"
 #include "rules/EffectEngine.h"
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
@@ -147,8 +149,7 @@ void StatueBuffIcon::Update() {
   const int64_t now = ui::hud::ServerTick();
   if (endTick < now) {
     bActive = false;
-    if (routine::GameRoutine::HasInstance())
-      routine::GameRoutine::instance()->NotifyOnFinishStatueBuff();
+    if (routine::HubExists()) routine::Hub<routine::HubTownStatue>()->NotifyOnFinishStatueBuff();
     InitUI();
     return;
   }
@@ -157,9 +158,8 @@ void StatueBuffIcon::Update() {
 
 void StatueBuffIcon::SelectUseBtn() {
   if (bActive) return;
-  if (routine::GameRoutine::HasInstance() &&
-      routine::GameRoutine::instance()->GuardDelayedResetData(
-          nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime)) {
+  if (routine::HubExists() && routine::Hub<routine::HubDailyReset>()->GuardDelayedResetData(
+                                  nDataTables::RepeatWorkType::RWT_LeaderStatueBuffResetTime)) {
     return;
   }
   const auto* s = Statue();

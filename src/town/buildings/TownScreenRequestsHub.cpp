@@ -1,27 +1,30 @@
 // The screens' typed requests bound to the hub.
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownSpirit.h"
+#include "routine/HubWallet.h"
+#include "routine/HubWorldPrison.h"
 #include "town/buildings/TownScreenRequests.h"
 
 namespace town {
 
 void InstallTownScreenRequests() {
-  using routine::GameRoutine;
   TownScreenRequests& r = ScreenRequests();
   r.reqRiseSpirit = [](const std::vector<packet_client2continent::UnitObj>& units, bool useCoin) {
-    if (auto* hub = GameRoutine::instance()) hub->ReqRiseSpirit(units, useCoin);
+    if (auto* hub = routine::Hub<routine::HubTownSpirit>()) hub->ReqRiseSpirit(units, useCoin);
   };
   r.reqRiseSpiritWithGoldCoin = [](const std::vector<packet_client2continent::UnitObj>& units) {
-    if (auto* hub = GameRoutine::instance()) hub->ReqRiseSpiritWithGoldCoin(units);
+    if (auto* hub = routine::Hub<routine::HubTownSpirit>()) hub->ReqRiseSpiritWithGoldCoin(units);
   };
   r.openBuyPackage = [](nDataTables::BuyGoldActionType reason, std::function<void()> fallback) {
-    if (auto* hub = GameRoutine::instance())
+    if (auto* hub = routine::Hub<routine::HubWallet>())
       hub->OpenUI_BuyPackagePopup(reason, std::move(fallback));
   };
   r.openOkPopupForReleasePrisonerBySlot = [](const packet_client2continent::PrisonerInfo& p) {
-    if (auto* hub = GameRoutine::instance()) hub->OpenOkPopupForReleasePrisonerBySlot(p);
+    if (auto* hub = routine::Hub<routine::HubWorldPrison>())
+      hub->OpenOkPopupForReleasePrisonerBySlot(p);
   };
   r.reqAllReleasedPrisoner = [] {
-    if (auto* hub = GameRoutine::instance()) hub->ReqAllReleasedPrisoner();
+    if (auto* hub = routine::Hub<routine::HubWorldPrison>()) hub->ReqAllReleasedPrisoner();
   };
 }
 

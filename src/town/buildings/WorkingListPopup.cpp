@@ -47,7 +47,6 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using nDataTables::WorkinglistNotiCountType;
-using routine::GameRoutine;
 using Kind = WorkingListPopupType;
 
 namespace {
@@ -320,7 +319,7 @@ void WorkingListItem::UpdatePart_Construct() {
       if (auto* p =
               ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
         p->SetData(Text(30039), buildings::HammerItemGoldCoin(), [] {
-          GameRoutine::instance()->ReqExtendPeriodHammerByGoldCoin();
+          routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin();
           CloseGold();
         });
     });
@@ -358,7 +357,7 @@ void WorkingListItem::UpdatePart_Construct() {
   const pc::HammerObj slot = h;
   if (h.EndTick - window < now && now < h.EndTick) {
     SetBtnPart(false, Text(30040),
-               [slot] { GameRoutine::instance()->ReqFinishHammerTaskFree(slot); });
+               [slot] { routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(slot); });
     SetWorkNoti(true);
     return;
   }
@@ -379,7 +378,7 @@ void WorkingListItem::UpdatePart_Construct() {
                   pos, [pos] {
                     for (const pc::HammerObj& hh : *buildings::Hammers()) {
                       if (hh.BuildingPos == pos) {
-                        GameRoutine::instance()->ReqFinishHammerTask(hh);
+                        routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTask(hh);
                         break;
                       }
                     }
@@ -413,7 +412,7 @@ void WorkingListItem::UpdatePart_Research() {
     targetLabel->SetText(text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
   }
   if (done) {
-    Done(30032, [] { GameRoutine::instance()->ReqCollectTownTech(); });
+    Done(30032, [] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); });
     return;
   }
   if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_TownTech)) {
@@ -425,8 +424,9 @@ void WorkingListItem::UpdatePart_Research() {
   SetImmediateBtnPart([] {
     if (auto* p =
             ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
-      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech,
-                 [] { GameRoutine::instance()->ReqFinishResearchTownTechInProgress(); });
+      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
+        routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
+      });
   });
   SetAccelBtnPart(Text(50004),
                   [this] { OpenBoostItem(BoostItemKind::TownTechResearch, curBuildingObj); });
@@ -487,7 +487,7 @@ void WorkingListItem::UpdatePart_Training() {
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([pos] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTraining, pos,
-                  [pos] { GameRoutine::instance()->ReqFinishTrainingInPos(pos); });
+                  [pos] { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); });
   });
   SetAccelBtnPart(Text(50005),
                   [this] { OpenBoostItem(BoostItemKind::UnitTraining, curBuildingObj); });
@@ -528,14 +528,14 @@ void WorkingListItem::UpdatePart_Crafting() {
   if (done) {
     if (!weapon) return;
     showWeapon();
-    Done(30028, [] { GameRoutine::instance()->ReqCollectDefenseWeapon(); });
+    Done(30028, [] { routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon(); });
     return;
   }
   showWeapon();
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
-                  [] { GameRoutine::instance()->ReqFinishCraftDefenseWeapon(); });
+                  [] { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); });
   });
   SetAccelBtnPart(Text(50007),
                   [this] { OpenBoostItem(BoostItemKind::DefenseWeaponCraft, curBuildingObj); });
@@ -568,7 +568,7 @@ void WorkingListItem::UpdatePart_Treatment() {
   targetSprite->SetSpriteName("CureAcc");
   targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
   if (done) {
-    Done(30031, [] { GameRoutine::instance()->ReqCollectTreatedTroop(); });
+    Done(30031, [] { routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop(); });
     return;
   }
   if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_Treat)) {
@@ -579,7 +579,7 @@ void WorkingListItem::UpdatePart_Treatment() {
   immediAccelPart->SetActive(true);
   SetImmediateBtnPart([] {
     OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTreatment, 0,
-                  [] { GameRoutine::instance()->ReqFinishTreatment(); });
+                  [] { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); });
   });
   SetAccelBtnPart(Text(50006),
                   [this] { OpenBoostItem(BoostItemKind::UnitTreatment, curBuildingObj); });

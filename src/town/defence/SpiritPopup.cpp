@@ -15,7 +15,8 @@
 #include "core/services/Services.h"
 #include "engine/DelayedCall.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownSpirit.h"
 #include "rules/Capacities.h"
 #include "rules/EffectEngine.h"
 #include "rules/SpiritsAndNation.h"
@@ -320,8 +321,7 @@ void SpiritUnitList::SetNum(int64_t n) {
   input->Set(std::to_string(selectedCount), false);
   quiet_ = false;
   // The hub tells every observer, so the revival popup prices the new selection.
-  if (routine::GameRoutine::HasInstance())
-    routine::GameRoutine::instance()->NotifyChangeSpiritUnitList();
+  if (routine::HubExists()) routine::Hub<routine::HubTownSpirit>()->NotifyChangeSpiritUnitList();
 }
 
 void SpiritUnitList::OnSlider() {

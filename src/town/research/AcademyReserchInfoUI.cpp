@@ -5,7 +5,9 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/HubTownResearch.h"
 #include "rules/EffectTexts.h"
 #include "rules/IconWidgets.h"
 #include "rules/ResearchNames.h"
@@ -31,7 +33,6 @@ using nDataTables::ItemType;
 using nDataTables::StackableType;
 using nDataTables::TechnologyType;
 using nDataTables::TownTechResearchWorkState;
-using routine::GameRoutine;
 
 namespace {
 
@@ -271,7 +272,7 @@ bool AcademyReserchInfoUI::CheckResourcesCondition() const {
 
 void AcademyReserchInfoUI::SelectResearchTownTechBtn() {
   if (research::AcademyBusy()) {
-    GameRoutine::instance()->OpenNotifyPopup(Academy(10001));
+    routine::Hub<routine::HubCore>()->OpenNotifyPopup(Academy(10001));
     return;
   }
   if (CheckResourcesCondition()) {
@@ -293,7 +294,7 @@ void AcademyReserchInfoUI::SelectResearchTownTechBtn() {
 
 void AcademyReserchInfoUI::SelectResearchTownTechImmediatelyBtn() {
   if (research::AcademyBusy()) {
-    GameRoutine::instance()->OpenNotifyPopup(Academy(10001));
+    routine::Hub<routine::HubCore>()->OpenNotifyPopup(Academy(10001));
     return;
   }
   if (GoldShort(NeedGoldCoin)) {
@@ -309,13 +310,14 @@ void AcademyReserchInfoUI::SelectResearchTownTechImmediatelyBtn() {
 }
 
 void AcademyReserchInfoUI::StartResearchTownTech() {
-  GameRoutine::instance()->ReqResearchTownTech(static_cast<uint16_t>(NextTechData.TechnologyType));
+  routine::Hub<routine::HubTownResearch>()->ReqResearchTownTech(
+      static_cast<uint16_t>(NextTechData.TechnologyType));
   CloseType(ui::PopupType::AcademyReserchInfo);
   ui::UIManager::instance()->PlaySE("research_start");
 }
 
 void AcademyReserchInfoUI::StartResearchTownTechWithGoldCoin() {
-  GameRoutine::instance()->ReqResearchTownTechWithGoldCoin(
+  routine::Hub<routine::HubTownResearch>()->ReqResearchTownTechWithGoldCoin(
       static_cast<uint16_t>(NextTechData.TechnologyType));
   CloseType(ui::PopupType::AcademyReserchInfo);
   ui::UIManager::instance()->PlaySE("research_start");
@@ -323,7 +325,7 @@ void AcademyReserchInfoUI::StartResearchTownTechWithGoldCoin() {
 
 void AcademyReserchInfoUI::StartResearchTownTechImmediately() {
   CloseType(ui::PopupType::UseGoldCoin);
-  GameRoutine::instance()->ReqResearchTownTechImmediately(
+  routine::Hub<routine::HubTownResearch>()->ReqResearchTownTechImmediately(
       static_cast<uint16_t>(NextTechData.TechnologyType));
   if (NextTechData.TechnologyLevel >= MaxLev(Technology_Attribute))
     CloseType(ui::PopupType::AcademyReserchInfo);
@@ -411,7 +413,7 @@ void AcademyReserchInProgressUI::SelectFinishReserchBtn() {
 
 void AcademyReserchInProgressUI::GoldCoinBoostResearchTownTechInProgress() {
   CloseType(ui::PopupType::UseGoldCoin);
-  GameRoutine::instance()->ReqFinishResearchTownTechInProgress();
+  routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
 }
 
 void AcademyReserchInProgressUI::SelectUseBoostItemBtn() {
@@ -419,7 +421,7 @@ void AcademyReserchInProgressUI::SelectUseBoostItemBtn() {
 }
 
 void AcademyReserchInProgressUI::SelectCollectTownTech() {
-  GameRoutine::instance()->ReqCollectTownTech();
+  routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
 }
 
 void AcademyReserchInProgressUI::OnClickBackButton() {

@@ -3,7 +3,8 @@
 #include "base/Format.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownResearch.h"
 #include "rules/DeviceSettings.h"
 #include "rules/IconWidgets.h"
 #include "rules/ResearchNames.h"
@@ -162,7 +163,7 @@ void AcademyTechIcon::SelectTechIcon() {
   const research::TechData next = research::LevelRow(curTechType, level + 1);
   if (research::ResearchTech() == curTechType) {
     if (ResearchIs(TownTechResearchWorkState::TTRWS_ResearchDone)) {
-      routine::GameRoutine::instance()->ReqCollectTownTech();
+      routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
       return;
     }
     if (ResearchIs(TownTechResearchWorkState::TTRWS_Researching)) {

@@ -3,7 +3,8 @@
 #include "core/Resmanager.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubTownResearch.h"
 #include "rules/IconWidgets.h"
 #include "rules/ResearchNames.h"
 #include "rules/TimeUtils.h"
@@ -21,7 +22,6 @@ namespace town {
 namespace pc = packet_client2continent;
 using nDataTables::StackableType;
 using nDataTables::TechnologyCategoryType;
-using routine::GameRoutine;
 
 namespace {
 
@@ -202,7 +202,7 @@ void AcademyUI::OnClickImmediateButton() {
           ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
     pay->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
       ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
-      GameRoutine::instance()->ReqFinishResearchTownTechInProgress();
+      routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
     });
 }
 
@@ -210,7 +210,9 @@ void AcademyUI::OnClickUseBoostItemButton() {
   ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
 }
 
-void AcademyUI::OnClickCollectButton() { GameRoutine::instance()->ReqCollectTownTech(); }
+void AcademyUI::OnClickCollectButton() {
+  routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
+}
 
 void AcademyUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::Academy);
