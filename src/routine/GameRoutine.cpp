@@ -480,5 +480,7 @@ template HubWorldBookmark* Hub<HubWorldBookmark>();
 template HubWorldConquest* Hub<HubWorldConquest>();
 template HubWorldPalace* Hub<HubWorldPalace>();
 template HubWorldTreasure* Hub<HubWorldTreasure>();
+template HubWorldPalaceAdmin* Hub<HubWorldPalaceAdmin>();
+template HubWorldObserve* Hub<HubWorldObserve>();
 
 }  // namespace routine
