@@ -19,6 +19,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "rules/MarchKinds.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"

@@ -14,6 +14,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "rules/AllianceDisplay.h"
 #include "rules/AllianceFieldBuildings.h"
 #include "rules/BuildingRules.h"
@@ -47,6 +48,7 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using nDataTables::WorkinglistNotiCountType;
+using routine::GameRoutine;
 using Kind = WorkingListPopupType;
 
 namespace {
