@@ -55,10 +55,13 @@
 #include "routine/HubWallet.h"
 #include "routine/HubWorldBookmark.h"
 #include "routine/HubWorldConquest.h"
+#include "routine/HubWorldInvasion.h"
 #include "routine/HubWorldPalace.h"
 #include "routine/HubWorldPrison.h"
+#include "routine/HubWorldRaid.h"
 #include "routine/HubWorldSkill.h"
 #include "routine/HubWorldTreasure.h"
+#include "routine/HubWorldWonder.h"
 
 namespace routine {
 
@@ -98,7 +101,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldBookmark,
                     public HubWorldConquest,
                     public HubWorldPalace,
-                    public HubWorldTreasure {
+                    public HubWorldTreasure,
+                    public HubWorldRaid,
+                    public HubWorldInvasion,
+                    public HubWorldWonder {
  public:
   GameRoutine();
   ~GameRoutine() override;

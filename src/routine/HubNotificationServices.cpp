@@ -22,6 +22,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -130,6 +131,14 @@ void WorldTreasure(GameRoutine& hub, core::voidDelegate applied, net::SendType t
   hub.ReqGetWorldTreasureInfo(type, std::move(applied));
 }
 
+void AllianceFieldObjects(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetAllianceFieldObjInfo(std::move(applied), type);
+}
+
+void AllianceInvasion(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetAllianceMonsterInvadeInfo(std::move(applied), type);
+}
+
 void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
@@ -180,7 +189,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
     {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
-    {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", nullptr},
+    {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", &AllianceFieldObjects},
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
     {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", nullptr},
@@ -198,7 +207,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
     {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", nullptr},
     {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", nullptr},
-    {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo", nullptr},
+    {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo",
+     &AllianceInvasion},
 };
 
 constexpr bool InEnumOrder() {
@@ -224,8 +234,18 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
                notIndicator ? net::SendType::NotIndicator : net::SendType::None);
   }
 
-  void HandOver(pc::NotiID id, const protocol::AnyRecord&) override {
-    LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
+  void HandOver(pc::NotiID id, const protocol::AnyRecord& record) override {
+    GameRoutine* hub = Hub();
+    switch (id) {
+      case pc::NotiID::KillRaidMonster:
+        if (auto kill = record.As<pc::NotiKillRaidMonster_data>(); kill && hub) {
+          core::GameData::FieldInfo()->notiKillRaidMonster_data = kill;
+          hub->NotifyOnKillRaidMonster(*kill);
+        }
+        return;
+      default:
+        LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
+    }
   }
 
   void Notify(HubEvent event, int64_t value) override {
