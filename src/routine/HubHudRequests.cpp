@@ -384,6 +384,16 @@ void HubHudRequests::ReqGetCurrentRanking(nDataTables::ActionPointRankingType ty
       net::SendType::NotUseCommonErrorAction);
 }
 
+void HubHudRequests::ReqGetCurrentRankings(
+    nDataTables::ActionPointRankingType lordType, nDataTables::ActionPointRankingType allianceType,
+    std::function<void(const RankingPtr& lord, const RankingPtr& al)> both) {
+  ReqGetCurrentRanking(lordType, [this, allianceType, both](const RankingPtr& lord) {
+    ReqGetCurrentRanking(allianceType, [lord, both](const RankingPtr& al) {
+      if (both) both(lord, al);
+    });
+  });
+}
+
 void HubHudRequests::StartEndActionRankingTimer() {
   StartCoroutine(IEEndActionRankingTimer, Timer(1.0f, [this] {
                    // Copied first: a refresh sent here may answer within the walk in tests.

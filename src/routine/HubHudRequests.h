@@ -63,6 +63,12 @@ class HubHudRequests : public virtual HubCore {
       const std::shared_ptr<packet_client2continent::RankingInfoForActionPoint>&)>;
   void ReqGetCurrentRanking(nDataTables::ActionPointRankingType type,
                             CurrentRankingCallback callback);
+  // The lord's row of one ranking, then the alliance's of another; `both` gets the two.
+  using RankingPtr = std::shared_ptr<packet_client2continent::RankingInfoForActionPoint>;
+  void ReqGetCurrentRankings(
+      nDataTables::ActionPointRankingType lordType,
+      nDataTables::ActionPointRankingType allianceType,
+      std::function<void(const RankingPtr& lord, const RankingPtr& al)> both);
 };
 
 }  // namespace routine

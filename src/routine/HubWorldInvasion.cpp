@@ -26,7 +26,9 @@ namespace routine {
 namespace pc = packet_client2continent;
 using core::services::HubPopup;
 using field::GameState;
+using field::InAlliance;
 using field::NetGameState;
+using field::OpenPopup;
 using nDataTables::ActionPointRankingType;
 
 namespace {
@@ -35,11 +37,6 @@ core::cMonsterInvadeInfo& Holder() {
   auto& holder = core::GameData::MonsterInvadeInfo;
   if (!holder) holder = std::make_shared<core::cMonsterInvadeInfo>();
   return *holder;
-}
-
-bool InAlliance() {
-  auto* rules = core::services::Get<core::services::HubRules>();
-  return rules && rules->CheckJoinAlliance();
 }
 
 // The invasion march time of the troop table; 0 without a row.
@@ -117,16 +114,12 @@ engine::Routine HubWorldInvasion::EndAllianceMonsterInvadeTimer(GameRoutine* sel
 }
 
 void HubWorldInvasion::OpenEventRewardMonsterInvadePopup() {
-  Self().ReqGetCurrentRanking(
+  using Ranking = std::shared_ptr<pc::RankingInfoForActionPoint>;
+  Self().ReqGetCurrentRankings(
       ActionPointRankingType::APRT_MonsterInvadeEvent_Lord,
-      [this](const std::shared_ptr<pc::RankingInfoForActionPoint>& lord) {
-        Self().ReqGetCurrentRanking(
-            ActionPointRankingType::APRT_MonsterInvadeEvent_Alliance,
-            [lord](const std::shared_ptr<pc::RankingInfoForActionPoint>& al) {
-              if (auto* ui = core::services::Get<core::services::HubPopups>())
-                ui->OpenPopupWithArgs(HubPopup::EventRewardMonsterInvade, false,
-                                      {std::any(lord), std::any(al)});
-            });
+      ActionPointRankingType::APRT_MonsterInvadeEvent_Alliance,
+      [](const Ranking& lord, const Ranking& al) {
+        OpenPopup(HubPopup::EventRewardMonsterInvade, {std::any(lord), std::any(al)});
       });
 }
 
@@ -168,16 +161,14 @@ void HubWorldInvasion::MoveCurrentMonsterInvadePos(const std::string& MarchUUID)
 }
 
 void HubWorldInvasion::OpenUI_NationalTreasureInfoUI() {
-  auto* ui = core::services::Get<core::services::HubPopups>();
   if (!InAlliance()) {
-    if (ui) ui->OpenPopupWithArgs(HubPopup::NationalTreasureInfo, true, {});
+    OpenPopup(HubPopup::NationalTreasureInfo, {}, true);
     return;
   }
   Send(pc::ReqMyAllianceNationalTreasureInfo_data{},
        [](const std::shared_ptr<pc::RspMyAllianceNationalTreasureInfo_data>& rsp) {
-         if (auto* popups = core::services::Get<core::services::HubPopups>())
-           popups->OpenPopupWithArgs(HubPopup::NationalTreasureInfo, true,
-                                     {std::any(field::List(rsp->TreasureList))});
+         OpenPopup(HubPopup::NationalTreasureInfo, {std::any(field::List(rsp->TreasureList))},
+                   true);
        });
 }
 

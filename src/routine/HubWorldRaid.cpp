@@ -29,7 +29,9 @@ namespace routine {
 namespace pc = packet_client2continent;
 using core::services::HubPopup;
 using field::GameState;
+using field::InAlliance;
 using field::NetGameState;
+using field::OpenPopup;
 using nDataTables::ActionPointRankingType;
 using nDataTables::ContentsTutorialGroupType;
 
@@ -38,11 +40,6 @@ namespace {
 // The remaining time grows by at least this much only when a raid start has passed and the
 // next one is a period away; clock corrections move it by far less.
 constexpr double kAppearJumpSec = 60;
-
-bool InAlliance() {
-  auto* rules = core::services::Get<core::services::HubRules>();
-  return rules && rules->CheckJoinAlliance();
-}
 
 int CastleLevel() { return field::TownHolder().GetCastleLevel(); }
 
@@ -68,11 +65,6 @@ double SecondsToNextRaidStart() {
 
 const core::services::HubTutorial* Tutorial() {
   return core::services::Get<core::services::HubTutorial>();
-}
-
-void Open(HubPopup popup, std::vector<std::any> args) {
-  if (auto* ui = core::services::Get<core::services::HubPopups>())
-    ui->OpenPopupWithArgs(popup, false, args);
 }
 
 }  // namespace
@@ -118,38 +110,30 @@ void HubWorldRaid::ReqGetRaidMonsterPos(TileCallback cb) {
 }
 
 void HubWorldRaid::OpenFieldRaidMonsterInfoPopup(const Tile& coordinate) {
-  auto& hub = Self();
-  hub.ReqGetCurrentRanking(
-      ActionPointRankingType::APRT_RaidEvent_Lord,
-      [this, coordinate](const std::shared_ptr<pc::RankingInfoForActionPoint>& lord) {
-        Self().ReqGetCurrentRanking(
-            ActionPointRankingType::APRT_RaidEvent_Alliance,
-            [this, coordinate, lord](const std::shared_ptr<pc::RankingInfoForActionPoint>& al) {
-              ReqGetRaidMonsterDetailInfo(
-                  coordinate,
-                  [coordinate, lord,
-                   al](const std::shared_ptr<pc::RspGetRaidMonsterDetailInfo_data>& rsp) {
-                    const auto level = RaidTutorialCastleLevel();
-                    if (InAlliance() && level && CastleLevel() >= *level)
-                      if (auto* town = field::TownService())
-                        town->PlayContentsTuto(ContentsTutorialGroupType::CTGT_RaidMonster);
-                    Open(HubPopup::FieldRaidMonsterInfo,
-                         {std::any(rsp->RaidInfo), std::any(coordinate), std::any(lord),
-                          std::any(al)});
-                  });
+  using Ranking = std::shared_ptr<pc::RankingInfoForActionPoint>;
+  Self().ReqGetCurrentRankings(
+      ActionPointRankingType::APRT_RaidEvent_Lord, ActionPointRankingType::APRT_RaidEvent_Alliance,
+      [this, coordinate](const Ranking& lord, const Ranking& al) {
+        ReqGetRaidMonsterDetailInfo(
+            coordinate, [coordinate, lord,
+                         al](const std::shared_ptr<pc::RspGetRaidMonsterDetailInfo_data>& rsp) {
+              const auto level = RaidTutorialCastleLevel();
+              if (InAlliance() && level && CastleLevel() >= *level)
+                if (auto* town = field::TownService())
+                  town->PlayContentsTuto(ContentsTutorialGroupType::CTGT_RaidMonster);
+              OpenPopup(
+                  HubPopup::FieldRaidMonsterInfo,
+                  {std::any(rsp->RaidInfo), std::any(coordinate), std::any(lord), std::any(al)});
             });
       });
 }
 
 void HubWorldRaid::OpenRaidEventRewardPopup() {
-  Self().ReqGetCurrentRanking(
-      ActionPointRankingType::APRT_RaidEvent_Lord,
-      [this](const std::shared_ptr<pc::RankingInfoForActionPoint>& lord) {
-        Self().ReqGetCurrentRanking(
-            ActionPointRankingType::APRT_RaidEvent_Alliance,
-            [lord](const std::shared_ptr<pc::RankingInfoForActionPoint>& al) {
-              Open(HubPopup::RaidEventReward, {std::any(lord), std::any(al)});
-            });
+  using Ranking = std::shared_ptr<pc::RankingInfoForActionPoint>;
+  Self().ReqGetCurrentRankings(
+      ActionPointRankingType::APRT_RaidEvent_Lord, ActionPointRankingType::APRT_RaidEvent_Alliance,
+      [](const Ranking& lord, const Ranking& al) {
+        OpenPopup(HubPopup::RaidEventReward, {std::any(lord), std::any(al)});
       });
 }
 

@@ -30,11 +30,6 @@ bool Completed(uint16_t state) {
   return state > static_cast<uint16_t>(WonderFieldObjStateType::WFST_Building);
 }
 
-void Open(HubPopup popup, std::vector<std::any> args) {
-  if (auto* ui = core::services::Get<core::services::HubPopups>())
-    ui->OpenPopupWithArgs(popup, false, args);
-}
-
 // My alliance's view of the wonder kind; null without one.
 std::shared_ptr<pc::WonderInfoForAllianceView> MyWonderView(nDataTables::FieldObjType type) {
   const auto& alliance = core::GameData::MyAllianceInfo;
@@ -158,15 +153,16 @@ void HubWorldWonder::OpenPopup_WonderDetailInfoPopup(FieldObjType type) {
   if (view->IsCompleted) {
     ReqGetWonderGuardianInfoByFOType(
         type, [view](const std::shared_ptr<pc::RspGetWonderGuardianInfoByFOType_data>& rsp) {
-          Open(HubPopup::WonderDetailInfo,
-               {std::any(view), std::any(field::List(rsp->WonderGuardianInfoList))});
+          field::OpenPopup(HubPopup::WonderDetailInfo,
+                           {std::any(view), std::any(field::List(rsp->WonderGuardianInfoList))});
         });
     return;
   }
-  ReqGetWonderInfoByFOType(type, [view](const std::shared_ptr<pc::RspGetWonderInfoByFOType_data>&
-                                            rsp) {
-    Open(HubPopup::WonderDetailInfo, {std::any(view), std::any(field::List(rsp->WonderInfoList))});
-  });
+  ReqGetWonderInfoByFOType(
+      type, [view](const std::shared_ptr<pc::RspGetWonderInfoByFOType_data>& rsp) {
+        field::OpenPopup(HubPopup::WonderDetailInfo,
+                         {std::any(view), std::any(field::List(rsp->WonderInfoList))});
+      });
 }
 
 void HubWorldWonder::OpenPopup_WonderDetailInfoPopup(FieldObjType type,
@@ -178,14 +174,15 @@ void HubWorldWonder::OpenPopup_WonderDetailInfoPopup(FieldObjType type,
         auto view = std::make_shared<pc::WonderInfoForAllianceView>(
             BuildWonderView(type, list, allianceUUID));
         if (!view->IsCompleted) {
-          Open(HubPopup::WonderDetailInfo, {std::any(view), std::any(list)});
+          field::OpenPopup(HubPopup::WonderDetailInfo, {std::any(view), std::any(list)});
           return;
         }
         ReqGetWonderGuardianInfoByFOType(
             type,
             [view](const std::shared_ptr<pc::RspGetWonderGuardianInfoByFOType_data>& guardians) {
-              Open(HubPopup::WonderDetailInfo,
-                   {std::any(view), std::any(field::List(guardians->WonderGuardianInfoList))});
+              field::OpenPopup(
+                  HubPopup::WonderDetailInfo,
+                  {std::any(view), std::any(field::List(guardians->WonderGuardianInfoList))});
             });
       });
 }
@@ -193,15 +190,16 @@ void HubWorldWonder::OpenPopup_WonderDetailInfoPopup(FieldObjType type,
 void HubWorldWonder::OpenPopup_WondersHistoryPopup(FieldObjType type) {
   ReqGetWonderHistoryPage(
       type, 0, [type](const std::shared_ptr<pc::RspGetWonderHistoryPageByFOType_data>& rsp) {
-        Open(HubPopup::WonderHistory,
-             {std::any(type), std::any(field::List(rsp->WonderHistoryInfoList))});
+        field::OpenPopup(HubPopup::WonderHistory,
+                         {std::any(type), std::any(field::List(rsp->WonderHistoryInfoList))});
       });
 }
 
 void HubWorldWonder::OpenPopup_WondersOverallInfoPopup() {
   ReqGetAllianceFieldObjInfo([this] {
     ReqGetWonderHistoryPage(0, [](const std::shared_ptr<pc::RspGetWonderHistoryPage_data>& rsp) {
-      Open(HubPopup::WonderOverallInfo, {std::any(field::List(rsp->WonderHistoryInfoList))});
+      field::OpenPopup(HubPopup::WonderOverallInfo,
+                       {std::any(field::List(rsp->WonderHistoryInfoList))});
     });
   });
 }

@@ -37,10 +37,7 @@ class HubWorldInvasionTest : public HubWorldTest {
  protected:
   void SetUp() override {
     HubWorldTest::SetUp();
-    view_ = engine_->CreateObject("v")->AddComponent<InvasionView>();
-    view_->journal = &journal_;
-    view_->name = "v";
-    Frame(0.1);
+    view_ = AddView<InvasionView>();
     svc_.net.tick = svc_.net.time = kStart;
     nDataTables::cRankingGroup_Attribute group;
     group.ActionPointRankingGroupType =

@@ -43,10 +43,7 @@ class HubWorldRaidTest : public HubWorldTest {
  protected:
   void SetUp() override {
     HubWorldTest::SetUp();
-    view_ = engine_->CreateObject("v")->AddComponent<RaidView>();
-    view_->journal = &journal_;
-    view_->name = "v";
-    Frame(0.1);
+    view_ = AddView<RaidView>();
     auto& town = core::GameData::MyTownInfo;
     town = std::make_shared<core::cMyTownInfo>();
     town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();

@@ -39,10 +39,7 @@ class HubWorldWonderTest : public HubWorldTest {
  protected:
   void SetUp() override {
     HubWorldTest::SetUp();
-    view_ = engine_->CreateObject("v")->AddComponent<WonderView>();
-    view_->journal = &journal_;
-    view_->name = "v";
-    Frame(0.1);
+    view_ = AddView<WonderView>();
   }
   // Popup events and hooks in the order they happened.
   std::vector<std::string> Popups() const { return svc_.popups.events; }
