@@ -284,7 +284,6 @@ const Seam kSeams[] = {
   NAME_("ReqGetRecommendAllianceInfoList", "the alliance requests"),
   NAME_("ReqGetMyAllianceSupportTroopsForPopup", "the alliance requests"),
   NAME_("ReqGetLordRelationListForOpenFreindListPopup", "the friend requests"),
-  NAME_("OpenUI_NationalTreasureInfoUI", "the national treasure"),
   NAME_("OpenWorldConquestReady", "the world conquest requests"),
   NAME_("OpenIntegratedShopPopup", "the shops"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts"),

@@ -25,6 +25,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "routine/GameRoutine.h"
 #include "rules/AlliancePrivileges.h"
 #include "rules/FieldFriendOrFoe.h"
 #include "rules/FieldViewportChange.h"
@@ -547,7 +548,9 @@ void Tile::OnTileClick() {
     return;
   }
   if (!observing && kind == FieldObjType::FO_RaidMonster) {
-    ui->MakePopup(ui::PopupType::FieldRaidMonsterInfo);
+    // The popup opens once its rankings and the monster's detail have come.
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->OpenFieldRaidMonsterInfoPopup(coordinate);
     return;
   }
   if (kind == FieldObjType::FO_Ruins && OnTileClick_Ruin(observing) && !observing) return;

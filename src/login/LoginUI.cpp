@@ -593,7 +593,6 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
       {"TranslateManager::Init", "the chat translation"},
-      {"GameRoutine::StartCoroutineNotiAppearRaidMonster", "the raid monsters"},
       {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection"},
       {"GameRoutine::StartWorldTreasureSkillTimer", "the world treasure"},
       {"GameRoutine::StartDurationActiveSkillTimer", "the duration skills"},
@@ -628,7 +627,12 @@ void LoginUI::StartBackgroundRoutine() {
   }
   if (auto* hub = core::services::Get<core::services::NotificationHub>())
     hub->SetRepresentativePackageData(true);
-  if (auto* hub = routine::GameRoutine::instance()) hub->StartCoroutineRepeatPeriodTimer(true);
+  if (auto* hub = routine::GameRoutine::instance()) {
+    hub->StartCoroutineRepeatPeriodTimer(true);
+    hub->StartCoroutineNotiAppearRaidMonster();
+    // The chain stored the alliance's invasion record itself.
+    hub->StartEndAllianceMonsterInvadeTimer();
+  }
   SetActive(LoginFlowObj, false);
   ChangeGameState();
 }

@@ -482,5 +482,8 @@ template HubWorldPalace* Hub<HubWorldPalace>();
 template HubWorldTreasure* Hub<HubWorldTreasure>();
 template HubWorldPalaceAdmin* Hub<HubWorldPalaceAdmin>();
 template HubWorldObserve* Hub<HubWorldObserve>();
+template HubWorldRaid* Hub<HubWorldRaid>();
+template HubWorldInvasion* Hub<HubWorldInvasion>();
+template HubWorldWonder* Hub<HubWorldWonder>();
 
 }  // namespace routine

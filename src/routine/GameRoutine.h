@@ -55,12 +55,15 @@
 #include "routine/HubWallet.h"
 #include "routine/HubWorldBookmark.h"
 #include "routine/HubWorldConquest.h"
+#include "routine/HubWorldInvasion.h"
 #include "routine/HubWorldObserve.h"
 #include "routine/HubWorldPalace.h"
 #include "routine/HubWorldPalaceAdmin.h"
 #include "routine/HubWorldPrison.h"
+#include "routine/HubWorldRaid.h"
 #include "routine/HubWorldSkill.h"
 #include "routine/HubWorldTreasure.h"
+#include "routine/HubWorldWonder.h"
 
 namespace routine {
 
@@ -102,7 +105,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldPalace,
                     public HubWorldPalaceAdmin,
                     public HubWorldTreasure,
-                    public HubWorldObserve {
+                    public HubWorldObserve,
+                    public HubWorldRaid,
+                    public HubWorldInvasion,
+                    public HubWorldWonder {
  public:
   GameRoutine();
   ~GameRoutine() override;

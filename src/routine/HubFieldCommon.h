@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
+#include "core/services/HubRules.h"
 #include "core/services/HubTown.h"
 #include "core/services/Localization.h"
 #include "core/services/NetworkPopups.h"
@@ -122,6 +124,18 @@ inline void UpdateInventory() {
 
 inline void DecreaseItem(uint16_t itemType, int64_t count) {
   if (auto* town = TownService()) town->DecreaseItem(itemType, count);
+}
+
+inline bool InAlliance() {
+  auto* rules = core::services::Get<core::services::HubRules>();
+  return rules && rules->CheckJoinAlliance();
+}
+
+// Opens the popup and hands it what it shows.
+inline void OpenPopup(core::services::HubPopup popup, std::vector<std::any> args,
+                      bool hideBelow = false) {
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->OpenPopupWithArgs(popup, hideBelow, args);
 }
 
 inline void MoveField(const std::optional<std::vector<int32_t>>& coordinate = std::nullopt) {

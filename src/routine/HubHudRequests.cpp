@@ -361,6 +361,39 @@ void HubHudRequests::ReqGetRankingEventTime(ActionPointRankingGroupType group,
   });
 }
 
+void HubHudRequests::ReqGetCurrentRanking(nDataTables::ActionPointRankingType type,
+                                          CurrentRankingCallback callback) {
+  pc::ReqGetCurrentRankingBy_data req;
+  req.RankingType = static_cast<uint16_t>(type);
+  Send(
+      req,
+      [callback =
+           std::move(callback)](const std::shared_ptr<pc::RspGetCurrentRankingBy_data>& rsp) {
+        using nDataTables::ErrorCode;
+        // Without a ranking row yet (or an alliance) the caller still shows its popup.
+        const bool usable = rsp->Error == ErrorCode::EC_None ||
+                            rsp->Error == ErrorCode::EC_InvalidParam ||
+                            rsp->Error == ErrorCode::EC_NoAllianceJoined;
+        if (!usable) {
+          if (HubNet* net = HubNet::Current())
+            net->IsError(pc::CommandID::GetCurrentRankingBy, rsp->Error);
+          return;
+        }
+        if (callback) callback(rsp->RankingInfo);
+      },
+      net::SendType::NotUseCommonErrorAction);
+}
+
+void HubHudRequests::ReqGetCurrentRankings(
+    nDataTables::ActionPointRankingType lordType, nDataTables::ActionPointRankingType allianceType,
+    std::function<void(const RankingPtr& lord, const RankingPtr& al)> both) {
+  ReqGetCurrentRanking(lordType, [this, allianceType, both](const RankingPtr& lord) {
+    ReqGetCurrentRanking(allianceType, [lord, both](const RankingPtr& al) {
+      if (both) both(lord, al);
+    });
+  });
+}
+
 void HubHudRequests::StartEndActionRankingTimer() {
   StartCoroutine(IEEndActionRankingTimer, Timer(1.0f, [this] {
                    // Copied first: a refresh sent here may answer within the walk in tests.
@@ -372,9 +405,8 @@ void HubHudRequests::StartEndActionRankingTimer() {
                      ReqGetRankingEventTime(kind, [this, kind] {
                        Notify([kind](core::GameNotification& v) { v.OnEndRankingEvent(kind); });
                      });
-                     if (kind == ActionPointRankingGroupType::APRGT_MonsterInvadeEvent) {
-                       LogNotInHubYet("ReqGetMonsterInvadeInfo");
-                     }
+                     if (kind == ActionPointRankingGroupType::APRGT_MonsterInvadeEvent)
+                       Self().ReqGetMonsterInvadeInfo();
                    }
                  }));
 }

@@ -3,7 +3,14 @@
 // GameRoutine::Name. Main thread only.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct RankingInfoForActionPoint;
+}
 
 namespace routine {
 
@@ -50,6 +57,18 @@ class HubHudRequests : public virtual HubCore {
   // One ranking group's event time; the reply replaces the group's entry.
   void ReqGetRankingEventTime(nDataTables::ActionPointRankingGroupType group,
                               core::voidDelegate done);
+  // The lord's or his alliance's current row of a ranking; the callback also runs for a lord
+  // without a row or without an alliance (a null or empty row).
+  using CurrentRankingCallback = std::function<void(
+      const std::shared_ptr<packet_client2continent::RankingInfoForActionPoint>&)>;
+  void ReqGetCurrentRanking(nDataTables::ActionPointRankingType type,
+                            CurrentRankingCallback callback);
+  // The lord's row of one ranking, then the alliance's of another; `both` gets the two.
+  using RankingPtr = std::shared_ptr<packet_client2continent::RankingInfoForActionPoint>;
+  void ReqGetCurrentRankings(
+      nDataTables::ActionPointRankingType lordType,
+      nDataTables::ActionPointRankingType allianceType,
+      std::function<void(const RankingPtr& lord, const RankingPtr& al)> both);
 };
 
 }  // namespace routine

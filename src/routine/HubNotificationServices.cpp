@@ -133,6 +133,14 @@ void WorldTreasure(GameRoutine& hub, core::voidDelegate applied, net::SendType t
   hub.ReqGetWorldTreasureInfo(type, std::move(applied));
 }
 
+void AllianceFieldObjects(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetAllianceFieldObjInfo(std::move(applied), type);
+}
+
+void AllianceInvasion(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  hub.ReqGetAllianceMonsterInvadeInfo(std::move(applied), type);
+}
+
 void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
@@ -183,7 +191,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
     {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
-    {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", nullptr},
+    {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", &AllianceFieldObjects},
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
     {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", nullptr},
@@ -201,7 +209,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
     {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", nullptr},
     {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", nullptr},
-    {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo", nullptr},
+    {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo",
+     &AllianceInvasion},
 };
 
 constexpr bool InEnumOrder() {
@@ -228,23 +237,34 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   }
 
   void HandOver(pc::NotiID id, const protocol::AnyRecord& record) override {
-    if (id == pc::NotiID::UpdateChangedFlags) {
-      const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
-      constexpr uint64_t kEmperor =
-          uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor);
-      GameRoutine* hub = Hub();
-      if (flags && hub && flags->Flags == kEmperor) {
-        // The new emperor is known once the detailed summary has arrived.
-        hub->ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
-          const auto& palace = core::GameData::PalaceInfo;
-          const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
-          if (GameRoutine* h = Hub())
-            h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
-        });
+    GameRoutine* hub = Hub();
+    switch (id) {
+      case pc::NotiID::KillRaidMonster:
+        if (auto kill = record.As<pc::NotiKillRaidMonster_data>(); kill && hub) {
+          core::GameData::FieldInfo()->notiKillRaidMonster_data = kill;
+          hub->NotifyOnKillRaidMonster(*kill);
+        }
+        return;
+      case pc::NotiID::UpdateChangedFlags: {
+        const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
+        constexpr uint64_t kEmperor =
+            uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor);
+        if (flags && hub && flags->Flags == kEmperor) {
+          // The new emperor is known once the detailed summary has arrived.
+          hub->ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
+            const auto& palace = core::GameData::PalaceInfo;
+            const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
+            if (GameRoutine* h = Hub())
+              h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
+          });
+          return;
+        }
+        LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
         return;
       }
+      default:
+        LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
     }
-    LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
   }
 
   void Notify(HubEvent event, int64_t value) override {

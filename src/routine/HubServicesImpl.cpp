@@ -280,7 +280,10 @@ class HubTownImpl final : public core::services::HubTown {
   std::optional<nDataTables::ForcedTutorialGroupType> CurForcedTutorialGroup() override {
     return std::nullopt;
   }
-  void PlayContentsTuto(nDataTables::ContentsTutorialGroupType) override {}
+  void PlayContentsTuto(nDataTables::ContentsTutorialGroupType type) override {
+    if (auto* tutorial = core::services::Get<core::services::HubTutorial>())
+      tutorial->PlayContentsTuto(type);
+  }
 
   // The UI plays the sounds and the item flights; the item family answers the rest.
   void PlaySE(const std::string& clip) override {

@@ -114,6 +114,9 @@ constexpr HubRequest kRequests[] = {
   {"OpenUI_PrisonerInfoList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerInfoList(); }},
   {"OpenUI_PrisonerHistoryList", [](GameRoutine& h, int32_t) { h.OpenUI_PrisonerHistoryList(); }},
   {"OpenWorldTreasurePopup", [](GameRoutine& h, int32_t) { h.OpenWorldTreasurePopup(); }},
+  {"OpenUI_NationalTreasureInfoUI", [](GameRoutine& h, int32_t) {
+     h.OpenUI_NationalTreasureInfoUI();
+   }},
   {"OpenUI_GreatManFragmentSummon", [](GameRoutine& h, int32_t) {
      h.OpenUI_GreatManFragmentSummon();
    }},

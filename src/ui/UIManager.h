@@ -294,6 +294,12 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
     MakePopup(static_cast<PopupType>(popup), hideBelow);
   }
+  void OpenPopupWithArgs(core::services::HubPopup popup, bool hideBelow,
+                         const std::vector<std::any>& args) override {
+    if (auto* c = ControllerOf(MakePopup(static_cast<PopupType>(popup), hideBelow)))
+      c->SetQueuedArgs(args);
+  }
+  bool IsAnyPopupOpen() const override { return IsOpenPopup(); }
 
  protected:
   void Init() override;

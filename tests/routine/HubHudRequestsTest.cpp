@@ -425,7 +425,9 @@ TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) 
   hub().StartEndActionRankingTimer();
   EXPECT_TRUE(svc_.net.sent.empty());
   Frame(1.5);
-  ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::GetRankingEventTime});
+  // Group 2 is the monster invasion's: the lord's invasion record is asked for again too.
+  ASSERT_EQ(Commands(), (std::vector<CommandID>{CommandID::GetRankingEventTime,
+                                                CommandID::GetMonsterInvadeInfo}));
   EXPECT_EQ(svc_.net.Request<pc::ReqGetRankingEventTime_data>(0)->RankingGroupType, 2);
   auto next = std::make_shared<pc::RspGetRankingEventTime_data>();
   next->RankingGroupType = 2;
@@ -435,7 +437,7 @@ TEST_F(HubHudTest, EndedRankingEventIsAskedForAgainAndItsReplyReplacesTheEntry) 
   EXPECT_EQ(events[1].EndTime, 2000 * kSec);
   EXPECT_EQ(journal_, (std::vector<std::string>{"v:rankingtime 2", "v:rankingend 2"}));
   Frame(1.0);
-  EXPECT_EQ(svc_.net.sent.size(), 1u);  // nothing else has ended
+  EXPECT_EQ(svc_.net.sent.size(), 2u);  // nothing else has ended
 }
 
 }  // namespace

@@ -145,6 +145,15 @@ class HubWorldTest : public HubTest {
     core::services::Set<core::services::PalaceVolley>(previousVolley_);
     HubTest::TearDown();
   }
+  // A registered view of that kind named "v", writing into the journal.
+  template <class V>
+  V* AddView() {
+    V* v = engine_->CreateObject("v")->template AddComponent<V>();
+    v->journal = &journal_;
+    v->name = "v";
+    Frame(0.1);
+    return v;
+  }
   template <class Rsp>
   void ReplyLast(std::shared_ptr<Rsp> rsp) {
     svc_.net.Reply(svc_.net.sent.size() - 1, std::move(rsp));

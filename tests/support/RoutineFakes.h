@@ -153,6 +153,14 @@ class FakeHubPopups : public core::services::HubPopups {
   void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {
     events.push_back("popup:" + std::to_string(static_cast<int>(popup)) + (hideBelow ? "h" : ""));
   }
+  std::vector<std::any> popupArgs;  // the newest popup's arguments
+  void OpenPopupWithArgs(core::services::HubPopup popup, bool hideBelow,
+                         const std::vector<std::any>& args) override {
+    popupArgs = args;
+    OpenPopupOfType(popup, hideBelow);
+  }
+  bool anyPopupOpen = false;
+  bool IsAnyPopupOpen() const override { return anyPopupOpen; }
 };
 
 class FakeHubRules : public core::services::HubRules {
@@ -205,7 +213,15 @@ class FakeHubTutorial : public core::services::HubTutorial {
  public:
   bool forced = false;
   int cleared = 0;
+  bool playable = false;  // every content tutorial is still to be seen
   bool IsForcedTutoState() const override { return forced; }
+  bool CheckPlayableTutorial(nDataTables::ContentsTutorialGroupType) const override {
+    return playable;
+  }
+  std::vector<nDataTables::ContentsTutorialGroupType> played;
+  void PlayContentsTuto(nDataTables::ContentsTutorialGroupType type) override {
+    played.push_back(type);
+  }
   void Clear() override { ++cleared; }
 };
 

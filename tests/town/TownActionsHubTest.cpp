@@ -125,8 +125,9 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
     TownActions::Get().Request(name, hammerSlot                            ? 2
                                      : name == "ReqActivateLockedBuilding" ? 13
                                                                            : 11);
-    if (name == "OpenAlliancePopup") {
-      // Outside an alliance it opens the alliance list without asking.
+    if (name == "OpenAlliancePopup" || name == "OpenUI_NationalTreasureInfoUI") {
+      // Outside an alliance these open their popup (the alliance list, the treasures) without
+      // asking.
       EXPECT_TRUE(!svc_.net.sent.empty() || ui_->IsOpenPopup());
       ui_->CloseAllPopup();
       continue;

@@ -9,6 +9,7 @@
 // Every call opens at once (or queues, for the wait-queue forms); none blocks.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,9 +59,11 @@ struct NeededResource {
 
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
+  NationalTreasureInfo = 58,
   MarketMain = 70,
   QuestInfo = 93,
   HeroQuest = 97,
+  FieldRaidMonsterInfo = 133,
   AllianceList = 210,
   AllianceLobby = 212,
   AllianceWarInfo = 242,
@@ -68,6 +71,11 @@ enum class HubPopup : int32_t {
   GreatManFragmentSummon = 282,
   MissionEvent = 296,
   NewbieEvent = 301,
+  RaidEventReward = 306,
+  EventRewardMonsterInvade = 309,
+  WonderDetailInfo = 332,
+  WonderHistory = 333,
+  WonderOverallInfo = 336,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
 };
@@ -119,6 +127,14 @@ class HubPopups {
     (void)popup;
     (void)hideBelow;
   }
+  // The same, then the popup takes what it shows (its SetInfo's arguments, in order).
+  virtual void OpenPopupWithArgs(HubPopup popup, bool hideBelow,
+                                 const std::vector<std::any>& args) {
+    (void)args;
+    OpenPopupOfType(popup, hideBelow);
+  }
+  // Some popup is open.
+  virtual bool IsAnyPopupOpen() const { return false; }
 };
 
 }  // namespace core::services
