@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +29,27 @@ using packet_client2continent::CommandID;
 using packet_client2continent::NotiID;
 
 namespace {
+
+// A key written twice in one object keeps only its last value in the tree, which silently drops
+// the first (two edits of one fixture joined side by side do that): the first such key, if any.
+std::string RepeatedKey(const std::string& text) {
+  using Event = base::Json::parse_event_t;
+  std::vector<std::set<std::string>> open;
+  std::string repeated;
+  const auto watch = [&](int, Event event, base::Json& parsed) {
+    if (event == Event::object_start) {
+      open.emplace_back();
+    } else if (event == Event::object_end) {
+      if (!open.empty()) open.pop_back();
+    } else if (event == Event::key && !open.empty() && repeated.empty() && parsed.is_string()) {
+      if (!open.back().insert(parsed.get<std::string>()).second)
+        repeated = parsed.get<std::string>();
+    }
+    return true;
+  };
+  (void)base::Json::parse(text, watch, false);
+  return repeated;
+}
 
 // Wall-clock nanoseconds since 1970: the tick the client's clock runs on.
 int64_t NowTick() {
@@ -492,6 +514,8 @@ struct ContinentServer::Impl {
   std::string LoadFixture(const std::string& text) {
     base::Json j = base::Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return "fixture is not a JSON object";
+    if (const std::string key = RepeatedKey(text); !key.empty())
+      return "fixture repeats the key \"" + key + "\"";
     std::map<CommandID, base::Json> newReplies;
     std::vector<std::vector<uint8_t>> newGreet;
     std::optional<int64_t> newShift;

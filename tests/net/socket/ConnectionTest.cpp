@@ -99,6 +99,11 @@ TEST_F(LinkTest, ServerRepliesInTheWireForm) {
   EXPECT_EQ(body.substr(0, head.size()), head);
   EXPECT_NE(server.SetReply(CommandID::ServerTick, R"({"Tick":"soon"})"), "");
   EXPECT_NE(server.LoadFixtureText(R"({"replies":{"NoSuchCommand":{}}})"), "");
+  // A key given twice would silently lose its first value.
+  EXPECT_NE(
+      server.LoadFixtureText(R"({"replies":{"ServerTick":{}},"replies":{"MyWalletInfo":{}}})"), "");
+  EXPECT_NE(server.LoadFixtureText(R"({"replies":{"ServerTick":{"Tick":1,"Tick":2}}})"), "");
+  EXPECT_EQ(server.LoadFixtureText(R"({"replies":{"ServerTick":{"Tick":1}},"onConnect":[]})"), "");
 }
 
 TEST_F(LinkTest, FramesTrickledOneByteAtATimeDecode) {
