@@ -23,6 +23,7 @@
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/TileActionBtn.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
@@ -141,10 +142,18 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = [] {
     if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetContinentMinimap();
   };
+  ::field::ContinentMapHooks::hooks().StartContinentMapRaidTimer = [] {
+    if (auto* hub = routine::GameRoutine::instance()) hub->StartContinentMapRaidTimer();
+  };
+  ::field::ContinentMapHooks::hooks().StopContinentMapRaidTimer = [] {
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->StopContinentMapRaidTimer();
+  };
   ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = [] {
     if (routine::GameRoutine::HasInstance())
       routine::GameRoutine::instance()->StopWorldTickCoroutine();
   };
+  field.clearActionBtn = [] { ::field::TileActionBtn::Close(); };
   field.clearBeforeCenterCoordinate = [] {
     if (auto* map = field::FieldObject::Current()) map->ClearBeforeCenterCoordiante();
   };
@@ -182,7 +191,10 @@ void UninstallHooks() {
   field.openForceMovedTown = nullptr;
   field.openContinentMap = nullptr;
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
+  ::field::ContinentMapHooks::hooks().StartContinentMapRaidTimer = nullptr;
+  ::field::ContinentMapHooks::hooks().StopContinentMapRaidTimer = nullptr;
   ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = nullptr;
+  field.clearActionBtn = nullptr;
   field.clearBeforeCenterCoordinate = nullptr;
   field.moveField = nullptr;
   town::UninstallTownScreenRequests();

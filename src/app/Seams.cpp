@@ -253,6 +253,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField, "the battle icons"),
   HOOK_(routine::GetFieldHooks().moveViewport, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().stopTileActionButtonMoved, kField, "the world map view"),
+  HOOK_(routine::GetFieldHooks().clearActionBtn, kField, ""),
   HOOK_(routine::GetFieldHooks().setDragStop, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().setAllTileObject, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().clearBeforeCenterCoordinate, kField, ""),
@@ -267,8 +268,8 @@ const Seam kSeams[] = {
 
   // What the continent map asks of the hub and of the screens beside it.
   HOOK_(field::ContinentMapHooks::hooks().ReqGetContinentMinimap, kContinentMap, ""),
-  HOOK_(field::ContinentMapHooks::hooks().StartContinentMapRaidTimer, kContinentMap, "the raid timers"),
-  HOOK_(field::ContinentMapHooks::hooks().StopContinentMapRaidTimer, kContinentMap, "the raid timers"),
+  HOOK_(field::ContinentMapHooks::hooks().StartContinentMapRaidTimer, kContinentMap, ""),
+  HOOK_(field::ContinentMapHooks::hooks().StopContinentMapRaidTimer, kContinentMap, ""),
   HOOK_(field::ContinentMapHooks::hooks().StopWorldTickCoroutine, kContinentMap, ""),
   HOOK_(field::ContinentMapHooks::hooks().OpenWorldMapList, kContinentMap, ""),
   HOOK_(field::ContinentMapHooks::hooks().attachAllianceMarks, kContinentMap, ""),

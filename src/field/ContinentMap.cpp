@@ -133,6 +133,17 @@ void ContinentMapPopup::Awake() {
     mapCollider->center = {kDefaultMapSize / 2, kDefaultMapSize / 2, 0};
     mapPicture->GetObject().SetLocalPosition({-kDefaultMapSize / 2, -kDefaultMapSize / 2, 0});
   }
+  if (categoryBtnTweenRotation.Synthesized()) {
+    categoryBtnTweenRotation->duration = 0.2f;
+    categoryBtnTweenRotation->to = {0, 0, 180};
+  }
+  // The menu starts closed; only the button turns the arrow.
+  categoryBtnTweenRotation->SetEnabled(false);
+  widgets::EventDelegate::Set(
+      categoryBtnTweenRotation->onFinished, [weak = WeakAs<ContinentMapPopup>()] {
+        if (auto* self = weak.Get())
+          self->TweenCategoryBtnCB(self->categoryBtnTweenRotation->Factor());
+      });
   if (mapCamera.Synthesized()) {
     mapCamera->orthographic = true;
     mapCamera->orthographicSize = 150;
@@ -150,6 +161,7 @@ void ContinentMapPopup::Awake() {
   bind(backButton->onClick, &ContinentMapPopup::OnClickBackButton);
   bind(palaceButton->onClick, &ContinentMapPopup::OnClickPalace);
   bind(worldButton->onClick, &ContinentMapPopup::OnClickWorldMapIcon);
+  bind(categoryButton->onClick, &ContinentMapPopup::OnClickCategoryButton);
   bind(mapButton->onClick, &ContinentMapPopup::OnClickMap);
   bind(allianceAreaToggle->onChange, &ContinentMapPopup::OnClickWorldAllianceAreaOff);
   bind(allianceBookmarkToggle->onChange, &ContinentMapPopup::OnClickAllianceBookmarkOff);
@@ -468,6 +480,11 @@ void ContinentMapPopup::OnClickWorldMapIcon() {
 void ContinentMapPopup::OnClickBackButton() {
   StopRaidRoutine();
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::ContinentMap);
+}
+
+void ContinentMapPopup::OnClickCategoryButton() {
+  widgets::TweenRotation& arrow = *categoryBtnTweenRotation;
+  arrow.Play(arrow.Direction() < 0 || arrow.Factor() <= 0);
 }
 
 void ContinentMapPopup::TweenCategoryBtnCB(float rotationFactor) {

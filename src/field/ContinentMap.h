@@ -29,6 +29,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Tween.h"
 #include "widgets/UICamera.h"
 #include "widgets/View.h"
 
@@ -96,6 +97,9 @@ class ContinentMapPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> palaceButton{this, "PalaceButton"};
   widgets::Part<widgets::UIButton> worldButton{this, "WorldButton"};
   widgets::Part<widgets::UISprite> categoryBtnSprite{this, "Layers/CategoryButton"};
+  widgets::Part<widgets::UIButton> categoryButton{this, "Layers/CategoryButton"};
+  // The layer menu's arrow: turned while the menu opens, back while it closes.
+  widgets::Part<widgets::TweenRotation> categoryBtnTweenRotation{this, "Layers/CategoryButton"};
   widgets::Part<widgets::UIWidget> IconInfoBoard{this, "IconInfoBoard"};
   widgets::Part<engine::Camera> mapCamera{this, "MapCamera"};
   widgets::Part<widgets::UISprite> mapPicture{this, "Map"};
@@ -153,6 +157,8 @@ class ContinentMapPopup : public ui::PopupController {
   void OnClickPalace();
   void OnClickWorldMapIcon();
   void OnClickBackButton() override;
+  // Opens the layer menu, or closes it when it is open or opening.
+  void OnClickCategoryButton();
   void TweenCategoryBtnCB(float rotationFactor);
   void OnMoveCameraRaidmonsterIcon();
   void OnClickRaidmonsterIcon();

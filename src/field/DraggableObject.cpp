@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
+#include "field/MoveObj.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 #include "ui/UIManager.h"
@@ -57,7 +58,7 @@ bool DraggableObject::CheckOpenPopupExceptExceptedPopup() {
 }
 
 bool DraggableObject::CheckDraggable(engine::Vec2) const {
-  if (TutorialPlaying()) return false;
+  if (TutorialPlaying() || MoveObj::Current()) return false;
   auto* ui = ui::UIManager::instance();
   // The search popup leaves the map around it usable.
   const auto& list = ui->PopupList();
@@ -120,6 +121,21 @@ void DraggableObject::GlideStep() {
   if (dragSpringPower < stopCallbackOnDrag) GetCallBack();
 }
 
+void DraggableObject::EdgeScrollStep(engine::Vec2 pointer) {
+  const auto& s = GetEngine().GetScreen();
+  const engine::Vec3 a = GetFieldMousePos(pointer);
+  const engine::Vec3 c = GetFieldMousePos({s.Width() / 2.0f, s.Height() / 2.0f});
+  const engine::Vec3 d = c - a;
+  const float len = Length(d);
+  if (len <= 0) return;
+  const engine::Vec3 v{d.x / len * dragMovePower, 0, d.z / len * dragMovePower};
+  moveDistance += Length(v);
+  Rig().SetLocalPosition(Rig().LocalPosition() - v);
+  CheckLimitMovePos();
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  GetCallBack();
+}
+
 void DraggableObject::GetCallBack() {
   if (moveDistance <= callbackRange) return;
   moveDistance = 0;
@@ -164,6 +180,11 @@ void DraggableObject::Update() {
   if (isMoveToMarchState || ui::UIManager::instance()->IsBlockedInput()) return;
   if (core::GameData::FieldInfo()->checkZoomState || GetEngine().GetInput().TouchCount() > 1) {
     if (checkMoveState) SetDragStop();
+    return;
+  }
+  if (MoveObj* moving = MoveObj::Current()) {
+    if (const auto pointer = moving->Pointer(); moving->checkOverScreen && pointer)
+      EdgeScrollStep(*pointer);
     return;
   }
   if (isMoveToTarget) {

@@ -6,6 +6,9 @@
 //   drag->SetDragStop();                       // any screen that moves the map itself
 //   drag->MoveToTarget(510, 505, 0.5f);        // glide to a cell
 //
+// While a relocation object is open the finger moves the object, not the map; the map only
+// scrolls when the object is held at the screen's edge.
+//
 // The ground under a screen point comes from the tile camera, which looks straight down on
 // the rig (unitsPerPixel world units per screen pixel). The glide is not scaled by frame time.
 #pragma once
@@ -29,6 +32,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   float springPower = 45;
   float stopSpring = 5;
   float decreaseSpring = 1.15f;
+  // Rig movement per frame while a relocation object is held at the screen's edge.
+  float dragMovePower = 12;
   float callbackRange = 0.6f;
   float stopCallbackOnDrag = 20;
   float unitsPerPixel = 1.5f;
@@ -59,6 +64,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   void DragStep(engine::Vec2 screen);
   void EndPress(engine::Vec2 screen);
   void GlideStep();
+  // One frame of scrolling toward the finger that holds a relocation object at the edge.
+  void EdgeScrollStep(engine::Vec2 pointer);
   void GetCallBack();
   void CheckLimitMovePos();
 

@@ -212,7 +212,10 @@ void MoveObj::Update() {
   if (preview) return;
   engine::Object* g = Ghost();
   if (!g) return;
-  if (checkPress)
+  // A finger resting at the edge sends no drag events while the map scrolls under it.
+  if (checkPress && hasPointer_)
+    UpdateDragTownObj(pointer_);
+  else if (checkPress)
     UpdateMovePosByTown();
   else
     g->SetLocalPosition({0, 0, 0});
@@ -238,6 +241,8 @@ engine::Routine MoveObj::EdgeRefresh() {
 }
 
 void MoveObj::UpdateDragTownObj(engine::Vec2 pointer) {
+  pointer_ = pointer;
+  hasPointer_ = true;
   FieldObject* view = FieldObject::Current();
   engine::Object* g = Ghost();
   if (!view || !g) return;
@@ -272,7 +277,7 @@ void MoveObj::UpdateDragTownObj(engine::Vec2 pointer) {
 }
 
 void MoveObj::OnDragEnd() {
-  checkPress = checkOverScreen = false;
+  checkPress = checkOverScreen = hasPointer_ = false;
   edgeRefresh_.Stop();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
   bool SetTileColor(widgets::UISprite& _Sprite, const std::vector<int32_t>& _Coordinate);
   nDataTables::IdentificationFriendOrFoeType GetOwnerAllianceTerritory(
       const std::vector<int32_t>& _Coordinate) const;
-  void OnDragStart() { checkPress = true; }
+  void OnDragStart() {
+    checkPress = true;
+    hasPointer_ = false;
+  }
   // Lifting the finger also ends the edge refresh, which would otherwise ask every second for
   // as long as the object stays open.
   void OnDragEnd();
@@ -75,6 +79,10 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
   // finger rests there, and the origin follows the ghost.
   void UpdateDragTownObj(engine::Vec2 pointer);
   bool EdgeRefreshRunning() const { return edgeRefresh_.IsRunning(); }
+  // Where the finger last was during this drag; the map scrolls toward it at the edge.
+  std::optional<engine::Vec2> Pointer() const {
+    return hasPointer_ ? std::optional<engine::Vec2>(pointer_) : std::nullopt;
+  }
   // Follows the ghost's offset from its cell: a half cell or more moves the origin one cell.
   void UpdateMovePosByTown();
   engine::Object* Ghost() const;
@@ -102,6 +110,8 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
   static engine::Routine EdgeRefresh();
   bool AtScreenEdge(engine::Vec2 pointer) const;
   engine::RoutineHandle close_, edgeRefresh_;
+  engine::Vec2 pointer_;
+  bool hasPointer_ = false;
 };
 
 }  // namespace field

@@ -47,6 +47,8 @@ struct FieldHooks {
   std::function<void(const std::vector<int32_t>& coordinate)> moveViewport;
   // The drag object stops its spring movement / its drag.
   std::function<void()> stopTileActionButtonMoved;
+  // FieldUI::ClearActionBtn: the HUD's tile action buttons close.
+  std::function<void()> clearActionBtn;
   std::function<void()> setDragStop;
   // FieldObject::SetAllTileObject.
   std::function<void()> setAllTileObject;

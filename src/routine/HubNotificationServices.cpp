@@ -245,6 +245,10 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
           hub->NotifyOnKillRaidMonster(*kill);
         }
         return;
+      case pc::NotiID::FieldBattleResult:
+        if (auto result = record.As<pc::NotiFieldBattleResult_data>(); result && hub)
+          hub->NotifyOnNotiFieldBattleResult(*result);
+        return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
         constexpr uint64_t kEmperor =

@@ -72,13 +72,15 @@ std::vector<pc::UnitObj>& TownUnits() {
   return *data->Troop->Units;
 }
 
-void MergeUnits(std::vector<pc::UnitObj>& into, const std::vector<pc::UnitObj>& units) {
+// `skipEmpty`: a kind not yet in the list is only added with a count.
+void MergeUnits(std::vector<pc::UnitObj>& into, const std::vector<pc::UnitObj>& units,
+                bool skipEmpty = false) {
   for (const pc::UnitObj& unit : units) {
     auto it = std::find_if(into.begin(), into.end(),
                            [&](const pc::UnitObj& u) { return u.Type == unit.Type; });
     if (it != into.end()) {
       it->Count += unit.Count;
-    } else {
+    } else if (!skipEmpty || unit.Count > 0) {
       into.push_back(unit);
     }
   }
@@ -507,7 +509,7 @@ void HubTownTroops::RemoveTownUnit(const UnitList& units) {
 }
 
 void HubTownTroops::AddInjuredUnit(const UnitList& units) {
-  MergeUnits(*Treatment().WaitingTroop->Units, units);
+  MergeUnits(*Treatment().WaitingTroop->Units, units, true);
   NotifyUpdateInjuredUnit();
 }
 

@@ -4,13 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubFieldCommon.h"
 #include "routine/HubFieldHooks.h"
 #include "routine/HubSend.h"
 #include "rules/LocalText.h"
@@ -184,7 +188,7 @@ void HubWorldBookmark::RspSearchFO(const pc::ReqSearchFO_data& req,
   found.level = req.FOLevel;
   found.lastFindTick = Field().findFieldObjectInfo.lastFindTick;
   Field().findFieldObjectInfo = std::move(found);
-  LogNotInHubYet("FieldUI::ClearActionBtn");
+  if (auto& clear = GetFieldHooks().clearActionBtn) clear();
   if (rsp.Error == ErrorCode::EC_None) return NotifySearchFO();
   if (rsp.Error == ErrorCode::EC_ObjectNotFound) {
     OpenNotifyPopup(rules::LocalText("String_UI_FindFieldObject", 20017));
@@ -210,6 +214,87 @@ void HubWorldBookmark::NotifyUpdateBookmarkInfo() {
 
 void HubWorldBookmark::NotifySearchFO() {
   Notify([](core::GameNotification& v) { v.OnSearchFO(); });
+}
+
+// ---- The ruin popups' timer -------------------------------------------------------------------
+
+void HubWorldBookmark::StartRuinTimer() { StartCoroutine(IERuinTimer, RuinTimer(&Self())); }
+
+void HubWorldBookmark::StopRuinTimer() { StopCoroutineAfterNullCheck(IERuinTimer); }
+
+engine::Routine HubWorldBookmark::RuinTimer(GameRoutine* self) {
+  for (;;) {
+    self->NotiRuinTimer();
+    co_await engine::NextFrame{};
+  }
+}
+
+void HubWorldBookmark::NotiRuinTimer() {
+  Notify([](core::GameNotification& v) { v.OnUpdateRuinTimer(); });
+}
+
+// ---- A pushed field battle result
+// ----------------------------------------------------------------
+
+void HubWorldBookmark::NotifyOnNotiFieldBattleResult(const pc::NotiFieldBattleResult_data& noti) {
+  using field::List;
+  using field::Str;
+  GameRoutine& hub = Self();
+  const std::string troop = Str(noti.TroopUUID);
+  const pc::SingleMarchInfo* march = nullptr;
+  if (auto* marches = field::MyMarchList()) {
+    for (const auto& m : field::Singles(*marches))
+      if (m.Troop && Str(m.Troop->TroopUUID) == troop) march = &m;
+  }
+  // Copied now: the requests below may replace the list the pointer reads from.
+  const std::string rallyUUID = march ? Str(march->MultiMarchUUID) : std::string();
+
+  if (noti.BattleResult == static_cast<uint16_t>(nDataTables::BattleResultType::BRT_Lose)) {
+    const auto& hunts = field::Field().autoHuntMonsterList;
+    const bool hunting = std::any_of(hunts.begin(), hunts.end(), [&](const auto& entry) {
+      return entry && entry->troopUUID == troop;
+    });
+    if (hunting) {
+      OpenNotifyPopup(field::Text("String_UI_Field", 10102));
+      hub.RemoveAutoHuntMonsterUseTroopUUID(troop);
+    }
+  }
+
+  auto& inTown = field::TownHolder().MyTroopInTown_data;
+  if (inTown && inTown->Troop && !troop.empty() && Str(inTown->Troop->TroopUUID) == troop) {
+    inTown->Troop->Units = List(noti.RemainUnits);
+    hub.NotifyUpdateTownUnit();
+    hub.NotifyUpdateDrillGroundUnit();
+  } else if (!march) {
+    core::Debug::Log("NotifyOnNotiFieldBattleResult: no march of troop " + troop);
+  } else {
+    if (!rallyUUID.empty()) {
+      const pc::MultiMarchInfo* rally = nullptr;
+      if (auto* marches = field::MyMarchList())
+        for (const auto& m : field::Multis(*marches))
+          if (Str(m.MultiMarchUUID) == rallyUUID) rally = &m;
+      if (!rally)
+        hub.ReqFieldViewport();
+      else if (rally->FOType == static_cast<uint16_t>(nDataTables::FieldObjType::FO_RaidMonster))
+        hub.ReqObjectByFieldViewportBoth();
+    }
+    hub.ReqMySingleMarchStayingInfo();
+    GameRoutine* self = &hub;
+    hub.ReqMyMarchList([self] { self->NotifyUpdateFieldUnit(); }, net::SendType::None);
+  }
+
+  if (field::InAlliance()) LogNotInHubYet("ReqAllianceWarHistoryList");
+  hub.ReqMyTownInfo(net::SendType::None, [self = &hub] { self->StartWallBurnTimer(); });
+  field::UpdateInventory();
+  LogNotInHubYet(
+      "UpdateInventory(ILT_Inventory, ILT_Ticket, ILT_ArtifactFragmentStoreroom, "
+      "ILT_SlotEquipmentMaterial)");
+  hub.ReqGetRestingPlaceInfo([self = &hub] { self->ResetPower(); });
+  hub.AddInjuredUnit(List(noti.TreatmentUnits));
+  std::string units;
+  for (const auto& u : List(noti.TreatmentUnits))
+    units += " " + std::to_string(u.Type) + "x" + std::to_string(u.Count);
+  core::Debug::Log("NotifyOnNotiFieldBattleResult: treatment units" + units);
 }
 
 }  // namespace routine

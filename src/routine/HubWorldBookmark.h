@@ -1,5 +1,6 @@
 // The field bookmarks (a JSON list kept on the server as lord option data), the generic
-// lord-option requests, and the field search with its not-found toast.
+// lord-option requests, the field search with its not-found toast, the ruin popups' frame
+// timer and the fan-out of a pushed field battle result.
 // A family of the request hub: GameRoutine derives from it. Main thread only.
 #pragma once
 
@@ -19,6 +20,7 @@ struct BookMarkInfo;
 namespace packet_client2continent {
 struct RspSearchFO_data;
 struct ReqSearchFO_data;
+struct NotiFieldBattleResult_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -60,6 +62,18 @@ class HubWorldBookmark : public virtual HubCore {
 
   void NotifyUpdateBookmarkInfo();
   void NotifySearchFO();
+
+  // While a ruin popup is open: OnUpdateRuinTimer at once and then every frame.
+  engine::RoutineHandle IERuinTimer;
+  void StartRuinTimer();
+  void StopRuinTimer();
+  static engine::Routine RuinTimer(GameRoutine* self);
+  void NotiRuinTimer();
+
+  // A troop of mine fought on the map: its units, the march lists, the town, the inventory,
+  // the resting place and the wounded waiting for the hospital catch up.
+  void NotifyOnNotiFieldBattleResult(
+      const packet_client2continent::NotiFieldBattleResult_data& noti);
 
  private:
   std::shared_ptr<BookMarks> savedBookMarks_;

@@ -345,6 +345,22 @@ TEST_F(ContinentMapTest, ASwitchedOnToggleHidesItsLayer) {
   EXPECT_TRUE(map->group_Raid->ActiveSelf());
 }
 
+TEST_F(ContinentMapTest, TheLayerButtonTurnsItsArrowAndTheEndOfTheTurnPicksTheSprite) {
+  Enter();
+  ContinentMapPopup* map = Open();
+  const std::string arrow = map->categoryBtnSprite->SpriteName();
+  Frames(30);  // the menu stays closed until the button is pressed
+  EXPECT_EQ(map->categoryBtnSprite->SpriteName(), arrow);
+  EXPECT_TRUE(Tap(std::string(kPopup) + "/Layers/CategoryButton"));
+  Frames(30);
+  EXPECT_FLOAT_EQ(map->categoryBtnTweenRotation->Factor(), 1);
+  EXPECT_EQ(map->categoryBtnSprite->SpriteName(), "BigArrow");
+  EXPECT_TRUE(Tap(std::string(kPopup) + "/Layers/CategoryButton"));
+  Frames(30);
+  EXPECT_FLOAT_EQ(map->categoryBtnTweenRotation->Factor(), 0);
+  EXPECT_EQ(map->categoryBtnSprite->SpriteName(), "BigArrow2");
+}
+
 TEST_F(ContinentMapTest, TheRaidGuideGoesToTheFirstRaidMonsterOnceItsObjectsAreIn) {
   Info().RaidMonsterPosInfo = std::vector<pc::FieldPos>{At(600, 601), At(10, 10)};
   Enter();

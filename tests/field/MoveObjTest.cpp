@@ -1,9 +1,12 @@
 // The relocation and placement object: its cell rules, the drag, the town move's questions and
 // requests, and the landing.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/FieldInfo.h"
 #include "core/MyTownInfo.h"
+#include "field/DraggableObject.h"
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "protocol/FieldCommands.h"
@@ -121,13 +124,52 @@ TEST_F(MoveObjTest, TheGhostFollowsTheGroundUnderTheFinger) {
   EXPECT_TRUE(placing_.sent.empty());
 }
 
+TEST_F(MoveObjTest, AFingerHeldAtTheEdgeScrollsTheMapTowardItAndTheGhostStaysUnderIt) {
+  view_->SetCameraPos({500, 500});
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {500, 500}, false);
+  DraggableObject* drag = view_->GetDraggableObject();
+  engine::Object& rig = drag->GetObject();
+  const engine::Vec3 start = rig.LocalPosition();
+  // A finger in the middle of the screen moves the object, not the map.
+  m->OnDragStart();
+  m->UpdateDragTownObj({640, 360});
+  Frames(10);
+  EXPECT_FLOAT_EQ(rig.LocalPosition().z, start.z);
+  // At the top edge the rig goes toward the finger, dragMovePower a frame, and nothing sideways.
+  m->UpdateDragTownObj({640, 700});
+  Frames(30);
+  EXPECT_NEAR(rig.LocalPosition().z - start.z, 30 * drag->dragMovePower, 0.01);
+  EXPECT_FLOAT_EQ(rig.LocalPosition().x, start.x);
+  EXPECT_GT(core::GameData::FieldInfo()->centerCoordinate[1], 500);
+  EXPECT_NE(std::find_if(placing_.sent.begin(), placing_.sent.end(),
+                         [](const std::string& r) { return r.rfind("ReqFieldViewport(", 0) == 0; }),
+            placing_.sent.end());
+  // The ghost's cell followed the ground under the resting finger.
+  const float upp = drag->unitsPerPixel;
+  const float groundZ = rig.LocalPosition().z + (700 - 360) * upp;
+  EXPECT_EQ(m->liCurCoordinate[1], static_cast<int32_t>(std::lround(groundZ / 128)));
+  // Lifting the finger stops the scroll.
+  m->OnDragEnd();
+  const float lifted = rig.LocalPosition().z;
+  Frames(10);
+  EXPECT_FLOAT_EQ(rig.LocalPosition().z, lifted);
+  // While the object is open the map itself cannot be dragged.
+  EXPECT_FALSE(drag->CheckDraggable({640, 360}));
+  m->OnClickBackButton();
+  Frames(3);
+  EXPECT_TRUE(drag->CheckDraggable({640, 360}));
+}
+
 TEST_F(MoveObjTest, AFingerHeldAtTheEdgeRefreshesTheViewportEverySecond) {
   view_->SetCameraPos({500, 500});
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {500, 500}, false);
+  // The map scrolls while the finger rests at the edge, so the centre moves on.
   auto asked = [&] {
-    return std::count(placing_.sent.begin(), placing_.sent.end(),
-                      "ReqObjectByFieldViewportBoth(500,500)");
+    return std::count_if(placing_.sent.begin(), placing_.sent.end(), [](const std::string& r) {
+      return r.rfind("ReqObjectByFieldViewportBoth(", 0) == 0;
+    });
   };
   m->OnDragStart();
   m->UpdateDragTownObj({640, 700});  // the top tenth of the screen

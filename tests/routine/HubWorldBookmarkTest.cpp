@@ -1,12 +1,21 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HubWorldFixture.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/TroopCommands.h"
+#include "routine/HubFieldHooks.h"
 
 namespace hubtest {
 namespace {
@@ -109,6 +118,8 @@ TEST_F(HubWorldBookmarkTest, ARefusedSavePutsTheListBackToWhatTheServerHolds) {
 
 TEST_F(HubWorldBookmarkTest, SearchNotFoundToastsAndNotifiesOtherErrorsOnlyTakeTheCommonAction) {
   core::GameData::FieldInfo()->findFieldObjectInfo.lastFindTick = 77;
+  int cleared = 0;
+  routine::GetFieldHooks().clearActionBtn = [&] { ++cleared; };
   struct Case {
     ErrorCode error;
     Journal heard;
@@ -137,6 +148,123 @@ TEST_F(HubWorldBookmarkTest, SearchNotFoundToastsAndNotifiesOtherErrorsOnlyTakeT
     EXPECT_EQ(core::GameData::FieldInfo()->findFieldObjectInfo.level, 4);
     EXPECT_EQ(core::GameData::FieldInfo()->findFieldObjectInfo.lastFindTick, 77);
   }
+  EXPECT_EQ(cleared, 3);  // the action buttons close whatever the answer
+  routine::GetFieldHooks().clearActionBtn = nullptr;
+}
+
+struct RuinView : View {
+  void OnUpdateRuinTimer() override { Write("ruin"); }
+};
+
+TEST_F(HubWorldBookmarkTest, TheRuinTimerTicksAtOnceThenEachFrameUntilStopped) {
+  AddView<RuinView>();
+  journal_.clear();
+  const auto ticks = [&] { return std::count(journal_.begin(), journal_.end(), "v:ruin"); };
+  hub_->StartRuinTimer();
+  EXPECT_EQ(ticks(), 1);
+  hub_->StartRuinTimer();  // a second popup restarts the timer rather than doubling it
+  EXPECT_EQ(ticks(), 2);
+  Frames(3, 0.1);
+  EXPECT_EQ(ticks(), 5);
+  hub_->StopRuinTimer();
+  Frames(2, 0.1);
+  EXPECT_EQ(ticks(), 5);
+}
+
+pc::UnitObj Unit(uint16_t type, int32_t count) {
+  pc::UnitObj u;
+  u.Type = type;
+  u.Count = count;
+  return u;
+}
+
+class FieldBattleResultTest : public HubWorldBookmarkTest {
+ protected:
+  void SetUp() override {
+    HubWorldBookmarkTest::SetUp();
+    auto& town = core::GameData::MyTownInfo;
+    town = std::make_shared<core::cMyTownInfo>();
+    town->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
+    town->MyTroopInTown_data->Troop = std::make_shared<pc::TroopObj>();
+    town->MyTroopInTown_data->Troop->TroopUUID = "town";
+    town->MyTroopInTown_data->Troop->Units = std::vector<pc::UnitObj>{Unit(1, 100)};
+    town->MyMarchList_data = std::make_shared<pc::RspMyMarchList_data>();
+    pc::SingleMarchInfo march;
+    march.MarchUUID = "m1";
+    march.Troop = std::make_shared<pc::TroopObj>();
+    march.Troop->TroopUUID = "field";
+    town->MyMarchList_data->SingleInfoList = std::vector<pc::SingleMarchInfo>{march};
+    town->MyTownTreatmentInfo_data = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
+    auto& treat = town->MyTownTreatmentInfo_data;
+    treat->Info = std::make_shared<pc::TownTreatmentInfo>();
+    treat->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
+    treat->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{Unit(3, 10)};
+  }
+  void Hunt(const std::string& troop) {
+    auto entry = std::make_shared<core::AutoHuntMonster>();
+    entry->marchUUID = "m1";
+    entry->troopUUID = troop;
+    core::GameData::FieldInfo()->autoHuntMonsterList.push_back(entry);
+  }
+  // Handed over the way the transport's handler does.
+  void Push(const std::string& troop, nDataTables::BattleResultType result,
+            std::vector<pc::UnitObj> remain = {}, std::vector<pc::UnitObj> treated = {}) {
+    auto noti = std::make_shared<pc::NotiFieldBattleResult_data>();
+    noti->TroopUUID = troop;
+    noti->BattleResult = static_cast<uint16_t>(result);
+    noti->RemainUnits = std::move(remain);
+    noti->TreatmentUnits = std::move(treated);
+    core::services::Get<core::services::NotificationHub>()->HandOver(
+        pc::NotiID::FieldBattleResult, {&pc::NotiFieldBattleResult_data::kClientRecordDesc, noti});
+  }
+};
+
+TEST_F(FieldBattleResultTest, OnlyALostHuntEndsTheAutoHuntWithAToast) {
+  using nDataTables::BattleResultType;
+  struct Case {
+    bool hunting;
+    BattleResultType result;
+    int toasts;
+  };
+  for (const Case& c :
+       {Case{true, BattleResultType::BRT_Lose, 1}, Case{false, BattleResultType::BRT_Lose, 0},
+        Case{true, BattleResultType::BRT_Win, 0}}) {
+    auto& hunts = core::GameData::FieldInfo()->autoHuntMonsterList;
+    hunts.clear();
+    svc_.popups.events.clear();
+    if (c.hunting) Hunt("field");
+    Push("field", c.result);
+    EXPECT_EQ(svc_.popups.Count("notify:"), c.toasts);
+    if (c.toasts) {
+      EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_Field:10102");
+    }
+    EXPECT_EQ(hunts.size(), c.hunting && !c.toasts ? 1u : 0u);
+  }
+}
+
+TEST_F(FieldBattleResultTest, TheTownTroopTakesTheRemainingUnitsWithoutAskingForMarches) {
+  Push("town", nDataTables::BattleResultType::BRT_Win, {Unit(1, 40)}, {Unit(3, 5), Unit(9, 0)});
+  const auto& units = *core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units;
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(units[0].Count, 40);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyMarchList), 0u);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyTownInfo), 1u);
+  EXPECT_EQ(svc_.net.Count(CommandID::GetRestingPlaceInfo), 1u);
+  // The wounded join the hospital's queue; a zero count of a new kind adds nothing.
+  const auto& waiting =
+      *core::GameData::MyTownInfo->MyTownTreatmentInfo_data->Info->WaitingTroop->Units;
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].Count, 15);
+}
+
+TEST_F(FieldBattleResultTest, AFieldMarchRefreshesTheMarchListsAndAnUnknownTroopOnlyTheTown) {
+  Push("field", nDataTables::BattleResultType::BRT_Win);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyMarchList), 1u);
+  EXPECT_EQ(svc_.net.Count(CommandID::MySingleMarchStayingInfo), 1u);
+  svc_.net.sent.clear();
+  Push("nobody", nDataTables::BattleResultType::BRT_Win);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyMarchList), 0u);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyTownInfo), 1u);
 }
 
 }  // namespace
