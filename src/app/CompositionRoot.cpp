@@ -39,8 +39,10 @@
 #include "rules/HeroAndArtifact.h"
 #include "rules/MarchPath.h"
 #include "rules/MonsterInvade.h"
+#include "rules/SkillUseChecks.h"
 #include "rules/TownHolder.h"
 #include "rules/WalletUtils.h"
+#include "rules/WorldTreasureRules.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
@@ -124,6 +126,13 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
+  auto& treasures = field::FieldWorldTreasure::hooks();
+  treasures.GetUsersWorldTreasureTypeList = [](const std::string& lordId) {
+    return rules::GameUtils::GetUsersWorldTreasureTypeList(lordId);
+  };
+  treasures.GetWorldTreasureSpriteName = &rules::GameUtils::GetWorldTreasureSpriteName;
+  treasures.CheckWorldtreasureDurationSkillActiveTime =
+      &rules::GameUtils::CheckWorldtreasureDurationSkillActiveTime;
   field::FieldMarches::singleMarchList = [] { return &ViewportMarches()->SingleMarchList; };
   field::FieldMarches::multiMarchList = [] { return &ViewportMarches()->MultiMarchList; };
   auto& field = routine::GetFieldHooks();
@@ -190,6 +199,7 @@ void UninstallHooks() {
   field.changeStateToField = nullptr;
   field.openForceMovedTown = nullptr;
   field.openContinentMap = nullptr;
+  field::FieldWorldTreasure::hooks() = {};
   ::field::ContinentMapHooks::hooks().ReqGetContinentMinimap = nullptr;
   ::field::ContinentMapHooks::hooks().StartContinentMapRaidTimer = nullptr;
   ::field::ContinentMapHooks::hooks().StopContinentMapRaidTimer = nullptr;
@@ -246,6 +256,9 @@ struct CompositionRoot::Parts {
   core::services::PalaceViews* previousPalaceViews = nullptr;
   field::FieldPalaceVolley palaceVolley;
   core::services::PalaceVolley* previousPalaceVolley = nullptr;
+  // The prison lists, the world-treasure popups, the state change and the viewport move.
+  WorldScreens worldScreens;
+  core::services::WorldViews* previousWorldViews = nullptr;
 };
 
 CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
@@ -266,6 +279,8 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
       core::services::Set<core::services::PalaceViews>(&parts_->palaceScreens);
   parts_->previousPalaceVolley =
       core::services::Set<core::services::PalaceVolley>(&parts_->palaceVolley);
+  parts_->previousWorldViews =
+      core::services::Set<core::services::WorldViews>(&parts_->worldScreens);
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   parts_->previousTownServices = core::services::Get<town::TownServices>();
@@ -295,6 +310,8 @@ CompositionRoot::~CompositionRoot() {
     core::services::Set<core::services::PalaceViews>(parts_->previousPalaceViews);
   if (core::services::Get<core::services::PalaceVolley>() == &parts_->palaceVolley)
     core::services::Set<core::services::PalaceVolley>(parts_->previousPalaceVolley);
+  if (core::services::Get<core::services::WorldViews>() == &parts_->worldScreens)
+    core::services::Set<core::services::WorldViews>(parts_->previousWorldViews);
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);

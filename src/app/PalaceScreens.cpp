@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "field/FieldObject.h"
 #include "protocol/BattleRecords.h"
+#include "town/buildings/PrisonerHistoryListPopup.h"
+#include "town/buildings/PrisonerInfoListPopup.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
 
@@ -40,6 +43,58 @@ void PalaceScreens::OpenPalaceGrantHistory(
 void PalaceScreens::OpenEmperorHall(
     const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) {
   Open(ui::PopupType::EmperorHall, "emperor hall, " + std::to_string(list.size()) + " entries");
+}
+
+void WorldScreens::OpenPrisonerInfoList(
+    const std::vector<packet_client2continent::PrisonerInfo>& list) {
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup = ui->MakePopup<town::PrisonerInfoListPopup>(ui::PopupType::PrisonerInfoList))
+    popup->SetInfo(list);
+}
+
+void WorldScreens::OpenPrisonerHistoryList(
+    const std::vector<packet_client2continent::TownPrisonResult>& list) {
+  auto* ui = ui::UIManager::instance();
+  if (auto* popup =
+          ui->MakePopup<town::PrisonerHistoryListPopup>(ui::PopupType::PrisonerHistoryList))
+    popup->SetInfo(list);
+}
+
+void WorldScreens::ClosePopup(core::services::WorldPopup popup) {
+  // The world popup numbers are the popup types'.
+  ui::UIManager::instance()->ClosePopup(static_cast<ui::PopupType>(popup));
+}
+
+void WorldScreens::OpenWorldTreasure() { Open(ui::PopupType::WorldTreasure, "world treasure"); }
+
+void WorldScreens::OpenWorldTreasureRecord(
+    const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) {
+  Open(ui::PopupType::WorldTreasureRecord,
+       "world treasure record, " + std::to_string(history.size()) + " entries");
+}
+
+void WorldScreens::ChangeGameState(core::services::NetGameState state, core::voidDelegate built) {
+  using core::services::NetGameState;
+  ui::GameStateChangeType type = ui::GameStateChangeType::MyTown;
+  switch (state) {
+    case NetGameState::Field:
+      type = ui::GameStateChangeType::Field;
+      break;
+    case NetGameState::WorldConquest:
+      type = ui::GameStateChangeType::WorldConquest;
+      break;
+    case NetGameState::MyTown:
+      break;
+    default:
+      engine::log::Warning("WorldScreens: no state change to state " +
+                           std::to_string(static_cast<int>(state)));
+      return;
+  }
+  ui::UIManager::instance()->ChangeGameState(type, std::move(built));
+}
+
+void WorldScreens::MoveFieldViewport(const std::vector<int32_t>& pos) {
+  if (field::FieldObject* map = field::FieldObject::Current()) map->MoveViewport(pos, false);
 }
 
 }  // namespace app

@@ -26,4 +26,22 @@ class PalaceScreens final : public core::services::PalaceViews {
       const std::vector<packet_client2continent::PalaceHistoryEmperorInfo>& list) override;
 };
 
+// The screens the world families open: the prisoner lists are the town's prison popups, given
+// the reply's list; the world-treasure popups open as the plain popups of their types until the
+// world-treasure screens land; the state change and the viewport move go to the UI manager and
+// the world map.
+class WorldScreens final : public core::services::WorldViews {
+ public:
+  void OpenPrisonerInfoList(
+      const std::vector<packet_client2continent::PrisonerInfo>& list) override;
+  void OpenPrisonerHistoryList(
+      const std::vector<packet_client2continent::TownPrisonResult>& list) override;
+  void ClosePopup(core::services::WorldPopup popup) override;
+  void OpenWorldTreasure() override;
+  void OpenWorldTreasureRecord(
+      const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) override;
+  void ChangeGameState(core::services::NetGameState state, core::voidDelegate built) override;
+  void MoveFieldViewport(const std::vector<int32_t>& pos) override;
+};
+
 }  // namespace app

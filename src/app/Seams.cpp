@@ -142,7 +142,7 @@ const Seam kSeams[] = {
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", ""),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
-  SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", "the prison and world-treasure screens and the world map view"),
+  SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", "the skill effects"),
   SERVICE_(core::services::PalaceViews, "src/core/services/WorldViews.h", ""),
@@ -157,9 +157,9 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/MarchPath.h", ""),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march action ring"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march camera follow"),
-  HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", "the world treasure rules"),
-  HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h", "the world treasure rules"),
-  HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h", "the world treasure rules"),
+  HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", ""),
+  HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h", ""),
+  HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h", ""),
 
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h", ""),

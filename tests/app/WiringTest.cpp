@@ -30,6 +30,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/TownCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "support/GameDataReset.h"
@@ -233,6 +234,28 @@ TEST_F(WiringTest, BuildingCheckedPopupsOpenThroughTheHubsRequests) {
   Frames(1);
   EXPECT_EQ(net.Count(pc::CommandID::GetGachaGreatmanInfo), 1u);
   EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::GreatManFragmentSummon));
+}
+
+TEST_F(WiringTest, ThePrisonListsOpenFromTheTownsRequestsWithTheReplysList) {
+  UseFakeNet();
+  town::TownActions::Get().Request("OpenUI_PrisonerInfoList", -1);
+  Frames(1);
+  ASSERT_EQ(net.Count(pc::CommandID::GetPrisonerInfoList), 1u);
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::PrisonerInfoList));
+  auto prisoners = std::make_shared<pc::RspGetPrisonerInfoList_data>();
+  prisoners->PrisonerInfoList = std::vector<pc::PrisonerInfo>(2);
+  net.Reply(0, prisoners);
+  Frames(1);
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::PrisonerInfoList));
+
+  town::TownActions::Get().Request("OpenUI_PrisonerHistoryList", -1);
+  Frames(1);
+  ASSERT_EQ(net.Count(pc::CommandID::GetPrisonHistory), 1u);
+  net.Reply(1, std::make_shared<pc::RspGetPrisonHistory_data>());
+  Frames(1);
+  // One list at a time: the history replaces the prisoners.
+  EXPECT_TRUE(UI().IsOpenPopup(ui::PopupType::PrisonerHistoryList));
+  EXPECT_FALSE(UI().IsOpenPopup(ui::PopupType::PrisonerInfoList));
 }
 
 TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
