@@ -88,6 +88,7 @@ const char* ClientLoop::HelpText() {
          "  wait SECONDS              up to 3600; quit still ends the run\n"
          "  frames N                  wait N frames, up to 250000\n"
          "  waitfor PATH SECONDS      until the widget is on screen, up to 3600 s\n"
+         "  waitgone PATH SECONDS     until the widget has left the screen, up to 3600 s\n"
          "  dump                      print the screen\n"
          "  help | quit               (# starts a comment)\n"
          "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
@@ -140,15 +141,20 @@ bool ClientLoop::WaitOver() {
     case Wait::Frames:
       return engine_.FrameCount() >= waitFrame_;
     case Wait::Widget:
-      if (OnScreen(engine_, waitPath_)) return true;
+    case Wait::WidgetGone: {
+      const bool gone = wait_ == Wait::WidgetGone;
+      if (OnScreen(engine_, waitPath_) != gone) return true;
       if (engine_.UnscaledTime() >= waitUntil_) {
         wait_ = Wait::None;
+        const char* cmd = gone ? "waitgone" : "waitfor";
         std::ostringstream msg;
-        msg << "waitfor: " << waitPath_ << " not on screen after " << waitSeconds_ << " s";
-        Fail({"waitfor " + waitPath_, waitScript_}, msg.str());
+        msg << cmd << ": " << waitPath_
+            << (gone ? " still on screen after " : " not on screen after ") << waitSeconds_ << " s";
+        Fail({std::string(cmd) + " " + waitPath_, waitScript_}, msg.str());
         return true;
       }
       return false;
+    }
   }
   return true;
 }
@@ -190,12 +196,13 @@ bool ClientLoop::Run(const Line& line) {
     waitFrame_ = engine_.FrameCount() + static_cast<int64_t>(n);
     return true;
   }
-  if (cmd == "waitfor") {
+  if (cmd == "waitfor" || cmd == "waitgone") {
+    const std::string name(cmd);
     if (!SplitPathAndNumber(rest, waitPath_, n)) {
-      return Fail(line, "waitfor needs a widget path and seconds: waitfor PATH SECONDS");
+      return Fail(line, name + " needs a widget path and seconds: " + name + " PATH SECONDS");
     }
-    if (n > kMaxWaitSeconds) return Fail(line, "waitfor: at most 3600 seconds");
-    wait_ = Wait::Widget;
+    if (n > kMaxWaitSeconds) return Fail(line, name + ": at most 3600 seconds");
+    wait_ = cmd == "waitfor" ? Wait::Widget : Wait::WidgetGone;
     waitScript_ = line.script;
     waitSeconds_ = n;
     waitUntil_ = engine_.UnscaledTime() + n;

@@ -74,7 +74,7 @@ class ClientLoop {
   static const char* HelpText();
 
  private:
-  enum class Wait { None, Seconds, Frames, Widget };
+  enum class Wait { None, Seconds, Frames, Widget, WidgetGone };
   struct Line {
     std::string text;
     bool script = false;

@@ -46,6 +46,8 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"frames 3", "quit"}, 0, ""},
       {{"tap \"UI Root/Missing\"", "quit"}, 1, "Missing"},
       {{"waitfor \"UI Root/Missing\" 1", "quit"}, 1, "not on screen after 1 s"},
+      {{"waitgone \"UI Root\" 1", "quit"}, 1, "still on screen after 1 s"},
+      {{"waitgone \"UI Root/Missing\" 1", "quit"}, 0, ""},
       {{"wait x"}, 1, "wait needs a number"},
       {{"jump"}, 1, "unknown command 'jump'"},
       {{"# a comment", "", "quit"}, 0, ""},
@@ -61,6 +63,7 @@ TEST_F(ClientLoopTest, ScriptFailuresEndTheRunWithStatusOne) {
       {{"frames 99999999999"}, 1, "at most 250000"},
       {{"wait 4000"}, 1, "at most 3600"},
       {{"waitfor \"UI Root\" 4000"}, 1, "at most 3600"},
+      {{"waitgone \"UI Root\""}, 1, "waitgone PATH SECONDS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.front());
@@ -120,10 +123,10 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
   loop.AddScriptLines({"help", "quit"});
   Run();
   EXPECT_EQ(err.str(), "");
-  for (const char* form :
-       {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
-        "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT", "submit PATH", "back",
-        "wait SECONDS", "frames N", "waitfor PATH SECONDS", "dump", "quit"}) {
+  for (const char* form : {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
+                           "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT",
+                           "submit PATH", "back", "wait SECONDS", "frames N",
+                           "waitfor PATH SECONDS", "waitgone PATH SECONDS", "dump", "quit"}) {
     EXPECT_NE(out.str().find(form), std::string::npos) << form;
   }
 }
