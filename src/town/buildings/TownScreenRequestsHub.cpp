@@ -2,6 +2,7 @@
 #include "routine/HubAccess.h"
 #include "routine/HubTownSpirit.h"
 #include "routine/HubWallet.h"
+#include "routine/HubWorldInvasion.h"
 #include "routine/HubWorldPrison.h"
 #include "town/buildings/TownScreenRequests.h"
 
@@ -14,6 +15,10 @@ void InstallTownScreenRequests() {
   };
   r.reqRiseSpiritWithGoldCoin = [](const std::vector<packet_client2continent::UnitObj>& units) {
     if (auto* hub = routine::Hub<routine::HubTownSpirit>()) hub->ReqRiseSpiritWithGoldCoin(units);
+  };
+  r.moveCurrentMonsterInvadePos = [](const std::string& marchUUID) {
+    if (auto* hub = routine::Hub<routine::HubWorldInvasion>())
+      hub->MoveCurrentMonsterInvadePos(marchUUID);
   };
   r.openBuyPackage = [](nDataTables::BuyGoldActionType reason, std::function<void()> fallback) {
     if (auto* hub = routine::Hub<routine::HubWallet>())
