@@ -258,12 +258,12 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
   std::vector<std::pair<NotiID, base::Json>> out;
   if (!loaded_) return out;
   // The fixture's own marches leave at the first moment, as if the lord had sent them.
-  for (const auto& spec : sendAtStart_) {
-    if (!spec.is_object()) continue;
+  for (const auto& entry : sendAtStart_) {
+    if (!entry.is_object()) continue;
     March m;
-    m.dst = Pos(spec.value("to", base::Json()));
-    m.purpose = spec.value("purpose", uint16_t{1});
-    m.units = spec.value("units", base::Json::array());
+    m.dst = Pos(entry.value("to", base::Json()));
+    m.purpose = entry.value("purpose", uint16_t{1});
+    m.units = entry.value("units", base::Json::array());
     Send(m, now);
   }
   sendAtStart_ = base::Json::array();
