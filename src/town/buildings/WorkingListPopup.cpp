@@ -35,11 +35,11 @@
 #include "tables/groups/WorkingListTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
+#include "town/TownActions.h"
 #include "town/TownServices.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
-#include "town/troops/TroopHub.h"
 #include "ui/UseGoldCoinUI.h"
 
 namespace town {
@@ -125,6 +125,11 @@ void OpenBoostItem(BoostItemKind kind, const pc::BuildingObj* building) {
 }
 
 void CloseGold() { ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin); }
+
+// A work slot's free-finish window, in nanoseconds.
+int64_t FreeWindow() {
+  return static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * 1'000'000'000LL;
+}
 
 bool HelpAllowed(nDataTables::AllianceHelpType type) {
   auto* hub = core::services::Get<core::services::Hub>();
@@ -293,19 +298,82 @@ void WorkingListItem::SetAccelBtnPart(const std::string& btnStr, Callback btnEve
   widgets::EventDelegate::Set(accelBtn->onClick, std::move(btnEvent));
 }
 
-void WorkingListItem::Waiting(int key, int btnKey, Callback open) {
+// What sets one building kind's row apart; the layout itself is shared.
+struct WorkingListItem::BuildingWork {
+  bool leavesOnUpgrade = true;  // an upgrade takes the building off the list while it is open
+  std::string idleText;
+  int startKey = 0;  // the idle building's button, which opens its screen
+  Callback start;
+  BuildingState working{}, done{};
+  Callback showTarget;      // what is being worked on
+  bool collectable = true;  // a finished job without its record shows nothing more
+  int collectKey = 0;
+  Callback collect;
+  nDataTables::AllianceHelpType help = nDataTables::AllianceHelpType::ALHT_None;
+  ui::UseGoldCoinUI::eTimerType goldTimer{};
+  int32_t goldPos = 0;
+  core::voidDelegate finish;  // the gold popup's OK
+  int accelKey = 0;
+  BoostItemKind boost{};
+};
+
+void WorkingListItem::Waiting(const std::string& text, int btnKey, Callback open) {
   waitPart->SetActive(true);
-  waitLabel->SetText(Text(key));
+  waitLabel->SetText(text);
   SetBtnPart(true, Text(btnKey), std::move(open));
   isWaitingItem = true;
+}
+
+void WorkingListItem::MarkedBtn(int btnKey, Callback event) {
+  SetBtnPart(false, Text(btnKey), std::move(event));
+  SetWorkNoti(true);
 }
 
 void WorkingListItem::Done(int btnKey, Callback collect) {
   basicPart->SetActive(true);
   progress->SetValue(1.f);
   progressLabel->SetText(rules::GameUtils::GetTimeTextUseSec(int64_t{0}));
-  SetBtnPart(false, Text(btnKey), std::move(collect));
-  SetWorkNoti(true);
+  MarkedBtn(btnKey, std::move(collect));
+}
+
+void WorkingListItem::SpeedUps(nDataTables::AllianceHelpType help, Callback gold, int accelKey,
+                               Callback accel) {
+  if (help != nDataTables::AllianceHelpType::ALHT_None && HelpAllowed(help)) {
+    MarkedBtn(30027, [help] {
+      TownActions::Get().Request("ReqRequestAllianceHelp", static_cast<int32_t>(help));
+    });
+    return;
+  }
+  immediAccelPart->SetActive(true);
+  SetImmediateBtnPart(std::move(gold));
+  SetAccelBtnPart(Text(accelKey), std::move(accel));
+}
+
+void WorkingListItem::LayOutBuildingWork(const BuildingWork& w) {
+  if (!curBuildingObj) return;
+  const uint16_t state = curBuildingObj->State;
+  if (w.leavesOnUpgrade && Is(state, BuildingState::BuildingState_Upgrading)) {
+    GetEngine().Destroy(&GetObject());
+    return;
+  }
+  Setparts_AllOff();
+  if (Is(state, BuildingState::BuildingState_None)) {
+    Waiting(w.idleText, w.startKey, w.start);
+    return;
+  }
+  const bool done = Is(state, w.done);
+  if (!done && !Is(state, w.working)) return;
+  basicPart->SetActive(true);
+  if (done && !w.collectable) return;
+  if (w.showTarget) w.showTarget();
+  if (done) {
+    Done(w.collectKey, w.collect);
+    return;
+  }
+  SpeedUps(
+      w.help,
+      [type = w.goldTimer, pos = w.goldPos, ok = w.finish] { OpenGoldTimer(type, pos, ok); },
+      w.accelKey, [this, boost = w.boost] { OpenBoostItem(boost, curBuildingObj); });
 }
 
 void WorkingListItem::UpdatePart_Construct() {
@@ -317,7 +385,7 @@ void WorkingListItem::UpdatePart_Construct() {
   const bool period = h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Period);
   if (!h.IsActive) {
     waitSprite->SetSpriteName("icon_buildhammer2");
-    Waiting(30037, 30038, [] {
+    Waiting(Text(30037), 30038, [] {
       if (auto* p =
               ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
         p->SetData(Text(30039), buildings::HammerItemGoldCoin(), [] {
@@ -332,7 +400,7 @@ void WorkingListItem::UpdatePart_Construct() {
                                   ? "icon_buildhammer"
                               : period ? "icon_buildhammer2"
                                        : "");
-    Waiting(30013, 30019, [] {
+    Waiting(Text(30013), 30019, [] {
       auto* ui = ui::UIManager::instance();
       if (ui->GetCurGameState() != ui::GameState::MyTown) {
         ui->ChangeGameState(ui::GameStateChangeType::Switch);
@@ -353,85 +421,67 @@ void WorkingListItem::UpdatePart_Construct() {
     buildings::SetBuildingIcon(targetSprite.Get(), static_cast<BuildingType>(building->Type));
     targetLabel->SetText(buildings::BuildingName(static_cast<BuildingType>(building->Type)));
   }
-  const int64_t window =
-      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * 1'000'000'000LL;
   const int64_t now = buildings::ServerTick();
-  const pc::HammerObj slot = h;
-  if (h.EndTick - window < now && now < h.EndTick) {
-    SetBtnPart(false, Text(30040),
-               [slot] { routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(slot); });
-    SetWorkNoti(true);
+  if (h.EndTick - FreeWindow() < now && now < h.EndTick) {
+    MarkedBtn(30040, [slot = h] {
+      routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(slot);
+    });
     return;
   }
-  const auto help = h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Permanent)
+  // Demolitions are never helped.
+  const auto help = !upgrading ? nDataTables::AllianceHelpType::ALHT_None
+                    : h.Type == static_cast<uint16_t>(BuildHammerType::BHT_Permanent)
                         ? nDataTables::AllianceHelpType::ALHT_Hammer0
                     : period ? nDataTables::AllianceHelpType::ALHT_Hammer1
                              : nDataTables::AllianceHelpType::ALHT_None;
-  if (upgrading && HelpAllowed(help)) {
-    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
-    SetWorkNoti(true);
-    return;
-  }
-  immediAccelPart->SetActive(true);
   const int32_t pos = upgrading ? h.BuildingPos : (building ? building->Pos : h.BuildingPos);
-  SetImmediateBtnPart([upgrading, pos] {
-    OpenGoldTimer(upgrading ? ui::UseGoldCoinUI::eTimerType::BuildBuilding
-                            : ui::UseGoldCoinUI::eTimerType::BuildDestroing,
-                  pos, [pos] {
-                    for (const pc::HammerObj& hh : *buildings::Hammers()) {
-                      if (hh.BuildingPos == pos) {
-                        routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTask(hh);
-                        break;
-                      }
-                    }
-                    CloseGold();
-                  });
-  });
-  SetAccelBtnPart(Text(upgrading ? 50002 : 50003), [upgrading, at = building ? building->Pos : -1] {
-    const auto& town = core::GameData::MyTownInfo;
-    OpenBoostItem(upgrading ? BoostItemKind::BuildingUpgrade : BoostItemKind::BuildingDemolish,
-                  town ? town->GetBuildingObjAt(at) : nullptr);
-  });
+  SpeedUps(
+      help,
+      [upgrading, pos] {
+        OpenGoldTimer(upgrading ? ui::UseGoldCoinUI::eTimerType::BuildBuilding
+                                : ui::UseGoldCoinUI::eTimerType::BuildDestroing,
+                      pos, [pos] {
+                        for (const pc::HammerObj& hh : *buildings::Hammers()) {
+                          if (hh.BuildingPos == pos) {
+                            routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTask(hh);
+                            break;
+                          }
+                        }
+                        CloseGold();
+                      });
+      },
+      upgrading ? 50002 : 50003,
+      [upgrading, at = building ? building->Pos : -1] {
+        const auto& town = core::GameData::MyTownInfo;
+        OpenBoostItem(upgrading ? BoostItemKind::BuildingUpgrade : BoostItemKind::BuildingDemolish,
+                      town ? town->GetBuildingObjAt(at) : nullptr);
+      });
 }
 
 void WorkingListItem::UpdatePart_Research() {
-  if (!curBuildingObj) return;
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
-    GetEngine().Destroy(&GetObject());
-    return;
-  }
-  Setparts_AllOff();
-  const uint16_t state = curBuildingObj->State;
-  if (Is(state, BuildingState::BuildingState_None)) {
-    Waiting(30013, 30018, [] { OpenAfterCheck(ui::PopupType::Academy, BuildingType::BT_Academy); });
-    return;
-  }
-  const bool done = Is(state, BuildingState::BuildingState_ResearchDone);
-  if (!done && !Is(state, BuildingState::BuildingState_Research)) return;
-  basicPart->SetActive(true);
-  if (const auto* attr = research::TechAttribute(research::ResearchTech())) {
-    rules::GameUtils::SetTechIconSprite(targetSprite.Get(), attr->IconName);
-    targetLabel->SetText(text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
-  }
-  if (done) {
-    Done(30032, [] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); });
-    return;
-  }
-  if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_TownTech)) {
-    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
-    SetWorkNoti(true);
-    return;
-  }
-  immediAccelPart->SetActive(true);
-  SetImmediateBtnPart([] {
-    if (auto* p =
-            ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
-      p->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
-        routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
-      });
-  });
-  SetAccelBtnPart(Text(50004),
-                  [this] { OpenBoostItem(BoostItemKind::TownTechResearch, curBuildingObj); });
+  BuildingWork w;
+  w.idleText = Text(30013);
+  w.startKey = 30018;
+  w.start = [] { OpenAfterCheck(ui::PopupType::Academy, BuildingType::BT_Academy); };
+  w.working = BuildingState::BuildingState_Research;
+  w.done = BuildingState::BuildingState_ResearchDone;
+  w.showTarget = [this] {
+    if (const auto* attr = research::TechAttribute(research::ResearchTech())) {
+      rules::GameUtils::SetTechIconSprite(targetSprite.Get(), attr->IconName);
+      targetLabel->SetText(
+          text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
+    }
+  };
+  w.collectKey = 30032;
+  w.collect = [] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); };
+  w.help = nDataTables::AllianceHelpType::ALHT_TownTech;
+  w.goldTimer = ui::UseGoldCoinUI::eTimerType::AcademyTech;
+  w.finish = [] {
+    routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
+  };
+  w.accelKey = 50004;
+  w.boost = BoostItemKind::TownTechResearch;
+  LayOutBuildingWork(w);
 }
 
 void WorkingListItem::SetTrainingTargetIcon() {
@@ -463,59 +513,49 @@ std::string WorkingListItem::BarrackIcon() const {
 }
 
 void WorkingListItem::UpdatePart_Training() {
-  Setparts_AllOff();
-  if (!curBuildingObj) return;
-  const auto type = static_cast<BuildingType>(curBuildingObj->Type);
+  if (!curBuildingObj) {
+    Setparts_AllOff();
+    return;
+  }
   rules::GameUtils::SetSprite(waitSprite.Get(), "UIActionIcon", BarrackIcon());
-  const uint16_t state = curBuildingObj->State;
-  if (Is(state, BuildingState::BuildingState_None)) {
-    Waiting(30013, 30017, [type] { OpenAfterCheck(ui::PopupType::UnitTraining, type); });
-    return;
-  }
-  const bool done = Is(state, BuildingState::BuildingState_TrainingDone);
-  if (!done && !Is(state, BuildingState::BuildingState_Training)) return;
-  basicPart->SetActive(true);
-  SetTrainingTargetIcon();
+  const auto type = static_cast<BuildingType>(curBuildingObj->Type);
   const int32_t pos = curBuildingObj->Pos;
-  if (done) {
-    Done(30030, [pos, barrack = *curBuildingObj] {
-      if (const std::string sound = SelectSound(barrack); !sound.empty()) {
-        if (TownServices* services = Services()) services->PlaySE(sound);
-      }
-      GameRoutine::instance()->ReqCollectTrainedUnit(pos);
-    });
-    return;
-  }
-  immediAccelPart->SetActive(true);
-  SetImmediateBtnPart([pos] {
-    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTraining, pos,
-                  [pos] { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); });
-  });
-  SetAccelBtnPart(Text(50005),
-                  [this] { OpenBoostItem(BoostItemKind::UnitTraining, curBuildingObj); });
+  BuildingWork w;
+  w.leavesOnUpgrade = false;  // the row stays and shows nothing
+  w.idleText = Text(30013);
+  w.startKey = 30017;
+  w.start = [type] { OpenAfterCheck(ui::PopupType::UnitTraining, type); };
+  w.working = BuildingState::BuildingState_Training;
+  w.done = BuildingState::BuildingState_TrainingDone;
+  w.showTarget = [this] { SetTrainingTargetIcon(); };
+  w.collectKey = 30030;
+  w.collect = [pos, barrack = *curBuildingObj] {
+    if (const std::string sound = SelectSound(barrack); !sound.empty()) {
+      if (TownServices* services = Services()) services->PlaySE(sound);
+    }
+    GameRoutine::instance()->ReqCollectTrainedUnit(pos);
+  };
+  w.goldTimer = ui::UseGoldCoinUI::eTimerType::UnitTraining;
+  w.goldPos = pos;
+  w.finish = [pos] { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); };
+  w.accelKey = 50005;
+  w.boost = BoostItemKind::UnitTraining;
+  LayOutBuildingWork(w);
 }
 
 void WorkingListItem::UpdatePart_Crafting() {
-  if (!curBuildingObj) return;
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
-    GetEngine().Destroy(&GetObject());
-    return;
-  }
-  Setparts_AllOff();
-  const uint16_t state = curBuildingObj->State;
-  if (Is(state, BuildingState::BuildingState_None)) {
-    Waiting(30013, 30015,
-            [] { OpenAfterCheck(ui::PopupType::DefenseWeapon, BuildingType::BT_BattleWorkshop); });
-    return;
-  }
-  const bool done = Is(state, BuildingState::BuildingState_CraftingDone);
-  if (!done && !Is(state, BuildingState::BuildingState_CraftingDefenseWeapon)) return;
   const auto& t = core::GameData::MyTownInfo;
   const pc::DefenseWeaponObj* weapon =
       t && t->DefenseWeaponCraftInfo_data && t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo
           ? t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo->CraftDefenseWeapon.get()
           : nullptr;
-  auto showWeapon = [&] {
+  BuildingWork w;
+  w.idleText = Text(30013);
+  w.startKey = 30015;
+  w.start = [] { OpenAfterCheck(ui::PopupType::DefenseWeapon, BuildingType::BT_BattleWorkshop); };
+  w.working = BuildingState::BuildingState_CraftingDefenseWeapon;
+  w.done = BuildingState::BuildingState_CraftingDone;
+  w.showTarget = [this, weapon] {
     if (!weapon) return;
     for (const auto& row :
          datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
@@ -526,65 +566,44 @@ void WorkingListItem::UpdatePart_Crafting() {
       return;
     }
   };
-  basicPart->SetActive(true);
-  if (done) {
-    if (!weapon) return;
-    showWeapon();
-    Done(30028, [] { routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon(); });
-    return;
-  }
-  showWeapon();
-  immediAccelPart->SetActive(true);
-  SetImmediateBtnPart([] {
-    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
-                  [] { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); });
-  });
-  SetAccelBtnPart(Text(50007),
-                  [this] { OpenBoostItem(BoostItemKind::DefenseWeaponCraft, curBuildingObj); });
+  w.collectable = weapon != nullptr;
+  w.collectKey = 30028;
+  w.collect = [] { routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon(); };
+  w.goldTimer = ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting;
+  w.finish = [] { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); };
+  w.accelKey = 50007;
+  w.boost = BoostItemKind::DefenseWeaponCraft;
+  LayOutBuildingWork(w);
 }
 
 void WorkingListItem::UpdatePart_Treatment() {
   if (!curBuildingObj) return;
-  if (Is(curBuildingObj->State, BuildingState::BuildingState_Upgrading)) {
-    GetEngine().Destroy(&GetObject());
-    return;
-  }
-  Setparts_AllOff();
   const auto& t = core::GameData::MyTownInfo;
-  const uint16_t state = curBuildingObj->State;
-  if (Is(state, BuildingState::BuildingState_None)) {
-    Waiting(30034, 30016,
-            [] { OpenAfterCheck(ui::PopupType::Hospital, BuildingType::BT_Hospital); });
-    waitLabel->SetText(text::QorLocal::Format(
-        kSheet, 30034, t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0}));
-    return;
-  }
-  const bool done = Is(state, BuildingState::BuildingState_TreatmentInjuredDone);
-  if (!done && !Is(state, BuildingState::BuildingState_TreatmentInjured)) return;
-  int32_t treating = 0;
-  if (t) {
-    for (const pc::UnitObj& u : t->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
-      treating += u.Count;
-  }
-  basicPart->SetActive(true);
-  targetSprite->SetSpriteName("CureAcc");
-  targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
-  if (done) {
-    Done(30031, [] { routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop(); });
-    return;
-  }
-  if (HelpAllowed(nDataTables::AllianceHelpType::ALHT_Treat)) {
-    SetBtnPart(false, Text(30027), [] { TroopHub::Get().Request("ReqRequestAllianceHelp"); });
-    SetWorkNoti(true);
-    return;
-  }
-  immediAccelPart->SetActive(true);
-  SetImmediateBtnPart([] {
-    OpenGoldTimer(ui::UseGoldCoinUI::eTimerType::UnitTreatment, 0,
-                  [] { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); });
-  });
-  SetAccelBtnPart(Text(50006),
-                  [this] { OpenBoostItem(BoostItemKind::UnitTreatment, curBuildingObj); });
+  const bool done = Is(curBuildingObj->State, BuildingState::BuildingState_TreatmentInjuredDone);
+  BuildingWork w;
+  w.idleText = text::QorLocal::Format(
+      kSheet, 30034, t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0});
+  w.startKey = 30016;
+  w.start = [] { OpenAfterCheck(ui::PopupType::Hospital, BuildingType::BT_Hospital); };
+  w.working = BuildingState::BuildingState_TreatmentInjured;
+  w.done = BuildingState::BuildingState_TreatmentInjuredDone;
+  w.showTarget = [this, done] {
+    int32_t treating = 0;
+    if (const auto& town = core::GameData::MyTownInfo) {
+      for (const pc::UnitObj& u : town->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
+        treating += u.Count;
+    }
+    targetSprite->SetSpriteName("CureAcc");
+    targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
+  };
+  w.collectKey = 30031;
+  w.collect = [] { routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop(); };
+  w.help = nDataTables::AllianceHelpType::ALHT_Treat;
+  w.goldTimer = ui::UseGoldCoinUI::eTimerType::UnitTreatment;
+  w.finish = [] { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); };
+  w.accelKey = 50006;
+  w.boost = BoostItemKind::UnitTreatment;
+  LayOutBuildingWork(w);
 }
 
 void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progressValue) {
@@ -596,9 +615,7 @@ void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progr
 void WorkingListItem::OnHammerStep(const pc::HammerObj& hammer, int64_t remain, float p) {
   if (curWorkingType != Kind::Construct || !curHammerObj || curHammerObj->Type != hammer.Type)
     return;
-  const int64_t window =
-      static_cast<int64_t>(rules::GameUtils::GetFreeBuildSecTime()) * 1'000'000'000LL;
-  if (curHammerObj->EndTick - window < buildings::ServerTick()) SetParts();
+  if (curHammerObj->EndTick - FreeWindow() < buildings::ServerTick()) SetParts();
   using nDataTables::TownBuildHammerWorkState;
   const int key =
       curHammerObj->State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Upgrading)

@@ -20,6 +20,10 @@
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
+namespace nDataTables {
+enum class AllianceHelpType : int32_t;
+}
+
 namespace town {
 
 enum class WorkingListPopupType : int32_t {
@@ -140,10 +144,16 @@ class WorkingListItem : public widgets::View {
   void Update() override;
 
  private:
+  struct BuildingWork;
   void SetStayingInfos();
   void GoToMarch();
-  void Waiting(int key, int btnKey, Callback open);
+  // The row's shapes: the start of idle work, a gold button with the notice mark, finished
+  // work's collect, running work's help (where it may be asked) or gold and item speed-ups.
+  void Waiting(const std::string& text, int btnKey, Callback open);
+  void MarkedBtn(int btnKey, Callback event);
   void Done(int btnKey, Callback collect);
+  void SpeedUps(nDataTables::AllianceHelpType help, Callback gold, int accelKey, Callback accel);
+  void LayOutBuildingWork(const BuildingWork& work);
   std::string BarrackIcon() const;
 };
 

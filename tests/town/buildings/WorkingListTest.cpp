@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/TroopCommands.h"
 #include "rules/AllianceDisplay.h"
 #include "rules/MarchPath.h"
+#include "rules/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/WorkingListTable.h"
@@ -136,6 +141,166 @@ TEST_F(WorkingListTest, AnExpiredRentalOffersTheRentalAtTheItemsPrice) {
   engine::Object* pay = ui_->GetPopupObj(ui::PopupType::UseGoldCoin);
   ASSERT_NE(pay, nullptr);
   EXPECT_EQ(Text(pay, "GoldCoin"), "100");
+}
+
+// A hub that lets the alliance be asked for help of the listed kinds.
+class HelpingHub : public ui::testing::RecordingHub {
+ public:
+  std::vector<nDataTables::AllianceHelpType> allowed;
+  bool CheckAllowedRequestAllianceHelp(nDataTables::AllianceHelpType type) const override {
+    return std::find(allowed.begin(), allowed.end(), type) != allowed.end();
+  }
+};
+
+class WorkingListRowTest : public WorkingListTest {
+ protected:
+  void SetUp() override {
+    WorkingListTest::SetUp();
+    saved_ = GetWorkingListHooks();
+    GetWorkingListHooks().setBoostItem = [this](engine::Object&, BoostItemKind kind,
+                                                const pc::BuildingObj* building) {
+      boosts_.emplace_back(kind, building ? building->Pos : -1);
+    };
+  }
+  void TearDown() override {
+    ui_->CloseAllPopup();
+    Frames(1);
+    core::services::Set<core::services::Hub>(&hub_);
+    GetWorkingListHooks() = saved_;
+    WorkingListTest::TearDown();
+  }
+  void AllowHelp(std::vector<nDataTables::AllianceHelpType> types) {
+    helping_.allowed = std::move(types);
+    core::services::Set<core::services::Hub>(&helping_);
+  }
+  void Close() {
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  static void SetState(int pos, BuildingState state) {
+    for (auto& b : Buildings()) {
+      if (b.Pos == pos) b.State = static_cast<uint16_t>(state);
+    }
+  }
+
+  HelpingHub helping_;
+  std::vector<std::pair<BoostItemKind, int>> boosts_;
+
+ private:
+  WorkingListHooks saved_;
+};
+
+// Each building kind through its states: the start button while idle, the gold and item pair
+// (or the alliance's help where it may be asked) while working, the collect once done.
+TEST_F(WorkingListRowTest, BuildingRowsStartSpeedUpHelpAndCollectByKind) {
+  using nDataTables::AllianceHelpType;
+  Buildings().push_back(Building(7, BuildingType::BT_BattleWorkshop, 1));
+  Buildings().push_back(Building(8, BuildingType::BT_Hospital, 1));
+  auto craft = std::make_shared<pc::RspGetDefenseWeaponCraftInfo_data>();
+  craft->BattleWorkshopInfo = std::make_shared<pc::MyTownBattleWorkshopInfo>();
+  craft->BattleWorkshopInfo->CraftDefenseWeapon = std::make_shared<pc::DefenseWeaponObj>();
+  core::GameData::MyTownInfo->DefenseWeaponCraftInfo_data = craft;
+  struct Case {
+    int section, pos;
+    std::string start;
+    BuildingState working, done;
+    BoostItemKind boost;
+    std::optional<AllianceHelpType> help;
+    pc::CommandID collect;
+  };
+  const Case cases[] = {
+      {3, 3, "Research", BuildingState::BuildingState_Research,
+       BuildingState::BuildingState_ResearchDone, BoostItemKind::TownTechResearch,
+       AllianceHelpType::ALHT_TownTech, pc::CommandID::CollectTownTech},
+      {4, 4, "Train", BuildingState::BuildingState_Training,
+       BuildingState::BuildingState_TrainingDone, BoostItemKind::UnitTraining, std::nullopt,
+       pc::CommandID::CollectTrainedUnit},
+      {5, 7, "Craft", BuildingState::BuildingState_CraftingDefenseWeapon,
+       BuildingState::BuildingState_CraftingDone, BoostItemKind::DefenseWeaponCraft, std::nullopt,
+       pc::CommandID::CollectDefenseWeapon},
+      {6, 8, "Treat", BuildingState::BuildingState_TreatmentInjured,
+       BuildingState::BuildingState_TreatmentInjuredDone, BoostItemKind::UnitTreatment,
+       AllianceHelpType::ALHT_Treat, pc::CommandID::CollectTreatedTroop},
+  };
+  const std::vector<AllianceHelpType> everyHelp = {
+      AllianceHelpType::ALHT_TownTech, AllianceHelpType::ALHT_Treat, AllianceHelpType::ALHT_Hammer0,
+      AllianceHelpType::ALHT_Hammer1};
+  for (const Case& c : cases) {
+    const std::string row = "Left/" + std::to_string(c.section) + "/Items/1/";
+    SCOPED_TRACE(row);
+    SetState(c.pos, BuildingState::BuildingState_None);
+    engine::Object* list = OpenList();
+    EXPECT_TRUE(Shown(list, row + "Wait"));
+    EXPECT_EQ(Text(list, row + "Btn/Button/Label"), c.start);
+    EXPECT_FALSE(On(list, "Left/" + std::to_string(c.section) + "/Toggle"));
+    Close();
+
+    SetState(c.pos, c.working);
+    list = OpenList();
+    EXPECT_TRUE(Shown(list, row + "Pair"));
+    EXPECT_FALSE(Shown(list, row + "Btn"));
+    EXPECT_EQ(Text(list, row + "Pair/Immediate/Label"), "Finish");
+    EXPECT_EQ(Text(list, row + "Pair/Accel/Label"), "Speed up");
+    boosts_.clear();
+    Tap(list->Find(row + "Pair/Accel"));
+    EXPECT_EQ(boosts_, (std::vector<std::pair<BoostItemKind, int>>{{c.boost, c.pos}}));
+    Close();
+    list = OpenList();
+    Tap(list->Find(row + "Pair/Immediate"));
+    EXPECT_NE(ui_->GetPopupObj(ui::PopupType::UseGoldCoin), nullptr);
+    Close();
+
+    // help takes the pair's place where the alliance may be asked; the kinds without help keep
+    // the pair
+    AllowHelp(everyHelp);
+    list = OpenList();
+    EXPECT_EQ(Shown(list, row + "Pair"), !c.help);
+    if (c.help) {
+      EXPECT_EQ(Text(list, row + "Btn/Button/Label"), "Help");
+      EXPECT_TRUE(Shown(list, row + "Btn/Button/Noti"));
+      actions_.requests.clear();
+      Tap(list->Find(row + "Btn/Button"));
+      EXPECT_EQ(actions_.requests, (std::vector<std::pair<std::string, int32_t>>{
+                                       {"ReqRequestAllianceHelp", static_cast<int32_t>(*c.help)}}));
+    }
+    Close();
+    core::services::Set<core::services::Hub>(&hub_);
+
+    SetState(c.pos, c.done);
+    list = OpenList();
+    EXPECT_EQ(Text(list, row + "Btn/Button/Label"), "Collect");
+    EXPECT_TRUE(Shown(list, row + "Btn/Button/Noti"));
+    EXPECT_EQ(Text(list, row + "Basic/Progress/Label"),
+              rules::GameUtils::GetTimeTextUseSec(int64_t{0}));
+    const std::size_t before = Sent(c.collect);
+    Tap(list->Find(row + "Btn/Button"));
+    EXPECT_EQ(Sent(c.collect), before + 1);
+    Close();
+  }
+}
+
+// Work slots: help on an upgrade asks for the slot's own kind; a demolition is never helped.
+TEST_F(WorkingListRowTest, AWorkSlotAsksHelpForItsKindAndNeverForADemolition) {
+  using nDataTables::AllianceHelpType;
+  const int64_t end = buildings::ServerTick() + 3600 * kSec;
+  SetHammers({Hammer(BuildHammerType::BHT_Permanent, BuildHammerSlot::BHS_First,
+                     TownBuildHammerWorkState::TBHWS_Demolishing, 5, end),
+              Hammer(BuildHammerType::BHT_Period, BuildHammerSlot::BHS_Second,
+                     TownBuildHammerWorkState::TBHWS_Upgrading, 4, end)});
+  AllowHelp({AllianceHelpType::ALHT_Hammer0, AllianceHelpType::ALHT_Hammer1});
+  engine::Object* list = OpenList();
+  EXPECT_TRUE(Shown(list, "Left/2/Items/1/Pair"));
+  Tap(list->Find("Left/2/Items/1/Pair/Accel"));
+  EXPECT_EQ(boosts_,
+            (std::vector<std::pair<BoostItemKind, int>>{{BoostItemKind::BuildingDemolish, 5}}));
+  Close();
+  list = OpenList();
+  EXPECT_EQ(Text(list, "Left/2/Items/2/Btn/Button/Label"), "Help");
+  actions_.requests.clear();
+  Tap(list->Find("Left/2/Items/2/Btn/Button"));
+  EXPECT_EQ(actions_.requests,
+            (std::vector<std::pair<std::string, int32_t>>{
+                {"ReqRequestAllianceHelp", static_cast<int32_t>(AllianceHelpType::ALHT_Hammer1)}}));
 }
 
 namespace march {
