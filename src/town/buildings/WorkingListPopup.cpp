@@ -136,6 +136,73 @@ bool HelpAllowed(nDataTables::AllianceHelpType type) {
   return hub && hub->CheckAllowedRequestAllianceHelp(type);
 }
 
+// The fixed parts of a building kind's row: the idle building's start, the finished job's
+// collect, and how the running job is sped up.
+struct BuildingWork {
+  Kind kind;
+  bool leavesOnUpgrade;  // an upgrade takes the row off the open list
+  int startKey;
+  ui::PopupType screen;  // the start opens it after the building check
+  BuildingState working, done;
+  int collectKey;
+  void (*collect)(const pc::BuildingObj& building);
+  nDataTables::AllianceHelpType help;  // ALHT_None: never helped
+  ui::UseGoldCoinUI::eTimerType goldTimer;
+  bool goldAtPos;               // the gold popup follows this building's own timer
+  void (*finish)(int32_t pos);  // the gold popup's OK
+  int accelKey;
+  BoostItemKind boost;
+};
+
+const BuildingWork* BuildingWorkOf(Kind k) {
+  using S = BuildingState;
+  using H = nDataTables::AllianceHelpType;
+  using G = ui::UseGoldCoinUI::eTimerType;
+  static const BuildingWork rows[] = {
+      {Kind::Research, true, 30018, ui::PopupType::Academy, S::BuildingState_Research,
+       S::BuildingState_ResearchDone, 30032,
+       [](const pc::BuildingObj&) {
+         routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
+       },
+       H::ALHT_TownTech, G::AcademyTech, false,
+       [](int32_t) {
+         routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
+       },
+       50004, BoostItemKind::TownTechResearch},
+      {Kind::Training, false, 30017, ui::PopupType::UnitTraining, S::BuildingState_Training,
+       S::BuildingState_TrainingDone, 30030,
+       [](const pc::BuildingObj& barrack) {
+         if (const std::string sound = SelectSound(barrack); !sound.empty()) {
+           if (TownServices* services = Services()) services->PlaySE(sound);
+         }
+         GameRoutine::instance()->ReqCollectTrainedUnit(barrack.Pos);
+       },
+       H::ALHT_None, G::UnitTraining, true,
+       [](int32_t pos) { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); },
+       50005, BoostItemKind::UnitTraining},
+      {Kind::Crafting, true, 30015, ui::PopupType::DefenseWeapon,
+       S::BuildingState_CraftingDefenseWeapon, S::BuildingState_CraftingDone, 30028,
+       [](const pc::BuildingObj&) {
+         routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon();
+       },
+       H::ALHT_None, G::DefenseWeaponeCrafting, false,
+       [](int32_t) { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); }, 50007,
+       BoostItemKind::DefenseWeaponCraft},
+      {Kind::Treatment, true, 30016, ui::PopupType::Hospital, S::BuildingState_TreatmentInjured,
+       S::BuildingState_TreatmentInjuredDone, 30031,
+       [](const pc::BuildingObj&) {
+         routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop();
+       },
+       H::ALHT_Treat, G::UnitTreatment, false,
+       [](int32_t) { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); }, 50006,
+       BoostItemKind::UnitTreatment},
+  };
+  for (const BuildingWork& w : rows) {
+    if (w.kind == k) return &w;
+  }
+  return nullptr;
+}
+
 class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
  public:
   void OnStartHammerTimer(const pc::HammerObj& h) override { IfHammer(h); }
@@ -298,25 +365,6 @@ void WorkingListItem::SetAccelBtnPart(const std::string& btnStr, Callback btnEve
   widgets::EventDelegate::Set(accelBtn->onClick, std::move(btnEvent));
 }
 
-// What sets one building kind's row apart; the layout itself is shared.
-struct WorkingListItem::BuildingWork {
-  bool leavesOnUpgrade = true;  // an upgrade takes the building off the list while it is open
-  std::string idleText;
-  int startKey = 0;  // the idle building's button, which opens its screen
-  Callback start;
-  BuildingState working{}, done{};
-  Callback showTarget;      // what is being worked on
-  bool collectable = true;  // a finished job without its record shows nothing more
-  int collectKey = 0;
-  Callback collect;
-  nDataTables::AllianceHelpType help = nDataTables::AllianceHelpType::ALHT_None;
-  ui::UseGoldCoinUI::eTimerType goldTimer{};
-  int32_t goldPos = 0;
-  core::voidDelegate finish;  // the gold popup's OK
-  int accelKey = 0;
-  BoostItemKind boost{};
-};
-
 void WorkingListItem::Waiting(const std::string& text, int btnKey, Callback open) {
   waitPart->SetActive(true);
   waitLabel->SetText(text);
@@ -349,31 +397,39 @@ void WorkingListItem::SpeedUps(nDataTables::AllianceHelpType help, Callback gold
   SetAccelBtnPart(Text(accelKey), std::move(accel));
 }
 
-void WorkingListItem::LayOutBuildingWork(const BuildingWork& w) {
-  if (!curBuildingObj) return;
+void WorkingListItem::LayOutBuildingWork(const std::string& idleText, Callback showTarget,
+                                         bool collectable) {
+  const BuildingWork* w = BuildingWorkOf(curWorkingType);
+  if (!w || !curBuildingObj) return;
   const uint16_t state = curBuildingObj->State;
-  if (w.leavesOnUpgrade && Is(state, BuildingState::BuildingState_Upgrading)) {
+  if (w->leavesOnUpgrade && Is(state, BuildingState::BuildingState_Upgrading)) {
     GetEngine().Destroy(&GetObject());
     return;
   }
   Setparts_AllOff();
   if (Is(state, BuildingState::BuildingState_None)) {
-    Waiting(w.idleText, w.startKey, w.start);
+    Waiting(idleText, w->startKey,
+            [screen = w->screen, type = static_cast<BuildingType>(curBuildingObj->Type)] {
+              OpenAfterCheck(screen, type);
+            });
     return;
   }
-  const bool done = Is(state, w.done);
-  if (!done && !Is(state, w.working)) return;
+  const bool done = Is(state, w->done);
+  if (!done && !Is(state, w->working)) return;
   basicPart->SetActive(true);
-  if (done && !w.collectable) return;
-  if (w.showTarget) w.showTarget();
+  if (done && !collectable) return;
+  if (showTarget) showTarget();
   if (done) {
-    Done(w.collectKey, w.collect);
+    Done(w->collectKey, [collect = w->collect, building = *curBuildingObj] { collect(building); });
     return;
   }
+  const int32_t pos = w->goldAtPos ? curBuildingObj->Pos : 0;
   SpeedUps(
-      w.help,
-      [type = w.goldTimer, pos = w.goldPos, ok = w.finish] { OpenGoldTimer(type, pos, ok); },
-      w.accelKey, [this, boost = w.boost] { OpenBoostItem(boost, curBuildingObj); });
+      w->help,
+      [type = w->goldTimer, pos, finish = w->finish] {
+        OpenGoldTimer(type, pos, [finish, pos] { finish(pos); });
+      },
+      w->accelKey, [this, boost = w->boost] { OpenBoostItem(boost, curBuildingObj); });
 }
 
 void WorkingListItem::UpdatePart_Construct() {
@@ -459,29 +515,13 @@ void WorkingListItem::UpdatePart_Construct() {
 }
 
 void WorkingListItem::UpdatePart_Research() {
-  BuildingWork w;
-  w.idleText = Text(30013);
-  w.startKey = 30018;
-  w.start = [] { OpenAfterCheck(ui::PopupType::Academy, BuildingType::BT_Academy); };
-  w.working = BuildingState::BuildingState_Research;
-  w.done = BuildingState::BuildingState_ResearchDone;
-  w.showTarget = [this] {
+  LayOutBuildingWork(Text(30013), [this] {
     if (const auto* attr = research::TechAttribute(research::ResearchTech())) {
       rules::GameUtils::SetTechIconSprite(targetSprite.Get(), attr->IconName);
       targetLabel->SetText(
           text::QorLocal::Format("String_Name_Technology", attr->TechNameStringKey));
     }
-  };
-  w.collectKey = 30032;
-  w.collect = [] { routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech(); };
-  w.help = nDataTables::AllianceHelpType::ALHT_TownTech;
-  w.goldTimer = ui::UseGoldCoinUI::eTimerType::AcademyTech;
-  w.finish = [] {
-    routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();
-  };
-  w.accelKey = 50004;
-  w.boost = BoostItemKind::TownTechResearch;
-  LayOutBuildingWork(w);
+  });
 }
 
 void WorkingListItem::SetTrainingTargetIcon() {
@@ -518,29 +558,7 @@ void WorkingListItem::UpdatePart_Training() {
     return;
   }
   rules::GameUtils::SetSprite(waitSprite.Get(), "UIActionIcon", BarrackIcon());
-  const auto type = static_cast<BuildingType>(curBuildingObj->Type);
-  const int32_t pos = curBuildingObj->Pos;
-  BuildingWork w;
-  w.leavesOnUpgrade = false;  // the row stays and shows nothing
-  w.idleText = Text(30013);
-  w.startKey = 30017;
-  w.start = [type] { OpenAfterCheck(ui::PopupType::UnitTraining, type); };
-  w.working = BuildingState::BuildingState_Training;
-  w.done = BuildingState::BuildingState_TrainingDone;
-  w.showTarget = [this] { SetTrainingTargetIcon(); };
-  w.collectKey = 30030;
-  w.collect = [pos, barrack = *curBuildingObj] {
-    if (const std::string sound = SelectSound(barrack); !sound.empty()) {
-      if (TownServices* services = Services()) services->PlaySE(sound);
-    }
-    GameRoutine::instance()->ReqCollectTrainedUnit(pos);
-  };
-  w.goldTimer = ui::UseGoldCoinUI::eTimerType::UnitTraining;
-  w.goldPos = pos;
-  w.finish = [pos] { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); };
-  w.accelKey = 50005;
-  w.boost = BoostItemKind::UnitTraining;
-  LayOutBuildingWork(w);
+  LayOutBuildingWork(Text(30013), [this] { SetTrainingTargetIcon(); });
 }
 
 void WorkingListItem::UpdatePart_Crafting() {
@@ -549,61 +567,38 @@ void WorkingListItem::UpdatePart_Crafting() {
       t && t->DefenseWeaponCraftInfo_data && t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo
           ? t->DefenseWeaponCraftInfo_data->BattleWorkshopInfo->CraftDefenseWeapon.get()
           : nullptr;
-  BuildingWork w;
-  w.idleText = Text(30013);
-  w.startKey = 30015;
-  w.start = [] { OpenAfterCheck(ui::PopupType::DefenseWeapon, BuildingType::BT_BattleWorkshop); };
-  w.working = BuildingState::BuildingState_CraftingDefenseWeapon;
-  w.done = BuildingState::BuildingState_CraftingDone;
-  w.showTarget = [this, weapon] {
-    if (!weapon) return;
-    for (const auto& row :
-         datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
-      if (static_cast<uint16_t>(row.DefenseWeaponType) != weapon->Type) continue;
-      rules::GameUtils::SetSprite(targetSprite.Get(), "UIUnit", row.DefenseWeaponImage_File);
-      targetLabel->SetText(
-          text::QorLocal::Format("String_Name_DefenseWeapon", row.DefenseWeapon_Namestring_IDX));
-      return;
-    }
-  };
-  w.collectable = weapon != nullptr;
-  w.collectKey = 30028;
-  w.collect = [] { routine::Hub<routine::HubTownCraft>()->ReqCollectDefenseWeapon(); };
-  w.goldTimer = ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting;
-  w.finish = [] { routine::Hub<routine::HubTownCraft>()->ReqFinishCraftDefenseWeapon(); };
-  w.accelKey = 50007;
-  w.boost = BoostItemKind::DefenseWeaponCraft;
-  LayOutBuildingWork(w);
+  LayOutBuildingWork(
+      Text(30013),
+      [this, weapon] {
+        if (!weapon) return;
+        for (const auto& row :
+             datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+          if (static_cast<uint16_t>(row.DefenseWeaponType) != weapon->Type) continue;
+          rules::GameUtils::SetSprite(targetSprite.Get(), "UIUnit", row.DefenseWeaponImage_File);
+          targetLabel->SetText(text::QorLocal::Format("String_Name_DefenseWeapon",
+                                                      row.DefenseWeapon_Namestring_IDX));
+          return;
+        }
+      },
+      /*collectable=*/weapon != nullptr);
 }
 
 void WorkingListItem::UpdatePart_Treatment() {
   if (!curBuildingObj) return;
   const auto& t = core::GameData::MyTownInfo;
   const bool done = Is(curBuildingObj->State, BuildingState::BuildingState_TreatmentInjuredDone);
-  BuildingWork w;
-  w.idleText = text::QorLocal::Format(
-      kSheet, 30034, t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0});
-  w.startKey = 30016;
-  w.start = [] { OpenAfterCheck(ui::PopupType::Hospital, BuildingType::BT_Hospital); };
-  w.working = BuildingState::BuildingState_TreatmentInjured;
-  w.done = BuildingState::BuildingState_TreatmentInjuredDone;
-  w.showTarget = [this, done] {
-    int32_t treating = 0;
-    if (const auto& town = core::GameData::MyTownInfo) {
-      for (const pc::UnitObj& u : town->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
-        treating += u.Count;
-    }
-    targetSprite->SetSpriteName("CureAcc");
-    targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
-  };
-  w.collectKey = 30031;
-  w.collect = [] { routine::Hub<routine::HubTownTroops>()->ReqCollectTreatedTroop(); };
-  w.help = nDataTables::AllianceHelpType::ALHT_Treat;
-  w.goldTimer = ui::UseGoldCoinUI::eTimerType::UnitTreatment;
-  w.finish = [] { routine::Hub<routine::HubTownTroops>()->ReqFinishTreatment(); };
-  w.accelKey = 50006;
-  w.boost = BoostItemKind::UnitTreatment;
-  LayOutBuildingWork(w);
+  LayOutBuildingWork(
+      text::QorLocal::Format(kSheet, 30034,
+                             t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0}),
+      [this, done] {
+        int32_t treating = 0;
+        if (const auto& town = core::GameData::MyTownInfo) {
+          for (const pc::UnitObj& u : town->GetTotalTreatmentUnitList(nDataTables::UnitType{}))
+            treating += u.Count;
+        }
+        targetSprite->SetSpriteName("CureAcc");
+        targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
+      });
 }
 
 void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progressValue) {

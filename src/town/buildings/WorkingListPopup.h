@@ -144,7 +144,6 @@ class WorkingListItem : public widgets::View {
   void Update() override;
 
  private:
-  struct BuildingWork;
   void SetStayingInfos();
   void GoToMarch();
   // The row's shapes: the start of idle work, a gold button with the notice mark, finished
@@ -153,7 +152,9 @@ class WorkingListItem : public widgets::View {
   void MarkedBtn(int btnKey, Callback event);
   void Done(int btnKey, Callback collect);
   void SpeedUps(nDataTables::AllianceHelpType help, Callback gold, int accelKey, Callback accel);
-  void LayOutBuildingWork(const BuildingWork& work);
+  // A building kind's row; idleText is what the idle building's row says.
+  void LayOutBuildingWork(const std::string& idleText, Callback showTarget,
+                          bool collectable = true);
   std::string BarrackIcon() const;
 };
 
