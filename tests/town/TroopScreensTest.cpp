@@ -566,6 +566,21 @@ TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {
   EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"buygold 0"}));
 }
 
+// Every gold button of the work screens pays through one check: the whole wallet pays, a coin
+// short gets the offer for the button's reason instead of the popup.
+TEST_F(TroopScreensTest, AGoldPaymentOpensOnlyWhenTheWalletHoldsThePrice) {
+  EXPECT_EQ(OpenGoldPayment(501, nDataTables::BuyGoldActionType::BGAT_Immediately_Cure), nullptr);
+  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::UseGoldCoin), nullptr);
+  EXPECT_EQ(hub_calls_.calls,
+            (std::vector<std::string>{
+                "buygold " + std::to_string(static_cast<int>(
+                                 nDataTables::BuyGoldActionType::BGAT_Immediately_Cure))}));
+  hub_calls_.calls.clear();
+  EXPECT_NE(OpenGoldPayment(500, nDataTables::BuyGoldActionType::BGAT_Immediately_Cure), nullptr);
+  EXPECT_NE(ui_->GetPopupObj(ui::PopupType::UseGoldCoin), nullptr);
+  EXPECT_TRUE(hub_calls_.calls.empty());
+}
+
 TEST_F(TroopScreensTest, TheChosenItemsRowClearsTheChoiceAndOneRowIsRed) {
   std::vector<pc::InvenItem> reported;
   ui_->MakePopup(ui::PopupType::TrainingCountItemSelect);

@@ -62,10 +62,6 @@ std::string WeaponName(DefenseWeaponType type) {
       .value_or(std::string());
 }
 
-int64_t GoldCoins() {
-  return rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin);
-}
-
 class DefenseWeaponObserver : public ScreenObserver<DefenseWeaponUI> {
  public:
   void OnUpdateTownUnit() override {
@@ -428,11 +424,7 @@ void DefenseWeaponUI::SelectTrainingBtn() {
 
 void DefenseWeaponUI::SelectImmediateBtn() {
   if (!PassesCraftChecks()) return;
-  if (GoldCoins() < needGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_None);
-    return;
-  }
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(needGoldCoin, nDataTables::BuyGoldActionType::BGAT_None);
   if (!pay) return;
   const auto type = static_cast<uint16_t>(curUnitLineUp->DefenseWeaponType);
   const int32_t count = trainingCount;
@@ -448,13 +440,10 @@ void DefenseWeaponUI::SelectImmediateBtn() {
 }
 
 void DefenseWeaponUI::SelectBoostBtn() {
-  // Too little gold gets the gold offer, as the training screen's boost does.
-  if (GoldCoins() < needGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_None);
-    return;
-  }
+  // Nothing left to pay: the craft is finishing. Too little gold gets the gold offer, as the
+  // training screen's boost does.
   if (needGoldCoin <= 0) return;
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(needGoldCoin, nDataTables::BuyGoldActionType::BGAT_None);
   if (!pay) return;
   pay->SetData(0, ui::UseGoldCoinUI::eTimerType::DefenseWeaponeCrafting, 0,
                [] { TroopHub::Get().FinishCraftDefenseWeapon(); });

@@ -21,7 +21,7 @@
 #include "town/buildings/DetailInfoPopup.h"
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
-#include "town/troops/TroopHub.h"
+#include "town/troops/WorkCosts.h"
 #include "ui/SmallPopups.h"
 #include "ui/UseGoldCoinUI.h"
 
@@ -79,13 +79,7 @@ class ResearchInProgressObserver : public ScreenObserver<AcademyReserchInProgres
   }
 };
 
-void BuyGold() {
-  TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch);
-}
-
-bool GoldShort(int64_t need) {
-  return rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < need;
-}
+constexpr auto kResearchGold = nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch;
 
 void SetIcon(widgets::UISprite* sprite, const nDataTables::cTechnology_Attribute* attr) {
   if (attr) rules::GameUtils::SetTechIconSprite(sprite, attr->IconName);
@@ -297,11 +291,7 @@ void AcademyReserchInfoUI::SelectResearchTownTechImmediatelyBtn() {
     routine::Hub<routine::HubCore>()->OpenNotifyPopup(Academy(10001));
     return;
   }
-  if (GoldShort(NeedGoldCoin)) {
-    BuyGold();
-    return;
-  }
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(NeedGoldCoin, kResearchGold);
   if (!pay) return;
   auto weak = WeakAs<AcademyReserchInfoUI>();
   pay->SetData(text::QorLocal::Format("String_UI_UseGoldCoin", 50014, time), NeedGoldCoin, [weak] {
@@ -401,12 +391,7 @@ void AcademyReserchInProgressUI::OnUpdateResearch(int64_t remain, float progress
 }
 
 void AcademyReserchInProgressUI::SelectFinishReserchBtn() {
-  if (GoldShort(NeedGoldCoin)) {
-    BuyGold();
-    return;
-  }
-  if (auto* pay =
-          ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
+  if (auto* pay = OpenGoldPayment(NeedGoldCoin, kResearchGold))
     pay->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech,
                  &AcademyReserchInProgressUI::GoldCoinBoostResearchTownTechInProgress);
 }

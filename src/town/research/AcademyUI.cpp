@@ -15,6 +15,7 @@
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/WorkCosts.h"
 #include "ui/UseGoldCoinUI.h"
 
 namespace town {
@@ -194,12 +195,8 @@ void AcademyUI::OnFinishResearch() {
 }
 
 void AcademyUI::OnClickImmediateButton() {
-  if (rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < NeedGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch);
-    return;
-  }
-  if (auto* pay =
-          ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
+  if (auto* pay = OpenGoldPayment(NeedGoldCoin,
+                                  nDataTables::BuyGoldActionType::BGAT_Immediately_TechResearch))
     pay->SetData(ui::UseGoldCoinUI::eTimerType::AcademyTech, [] {
       ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
       routine::Hub<routine::HubTownResearch>()->ReqFinishResearchTownTechInProgress();

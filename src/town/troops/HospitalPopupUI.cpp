@@ -437,11 +437,7 @@ void HospitalPopupUI::OnClickTreatmentBtn() {
 
 void HospitalPopupUI::OnClickImmediateBtn() {
   if (!PassesTreatChecks()) return;
-  if (rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < NeedGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_Cure);
-    return;
-  }
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(NeedGoldCoin, nDataTables::BuyGoldActionType::BGAT_Immediately_Cure);
   if (!pay) return;
   const auto units = RequestUnits();
   pay->SetData(LocalText("String_UI_Hospital", 40004), NeedGoldCoin, [units] {

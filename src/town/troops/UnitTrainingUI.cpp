@@ -85,10 +85,6 @@ class UnitTrainingObserver : public ScreenObserver<UnitTrainingUI> {
   }
 };
 
-int64_t GoldCoins() {
-  return rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin);
-}
-
 }  // namespace
 
 TrainingBoardChoice ChooseTrainingBoard(int barrackLevel, const nDataTables::cUnitLineUp& row,
@@ -574,11 +570,7 @@ void UnitTrainingUI::SelectTrainingBtn() {
 
 void UnitTrainingUI::SelectImmediateBtn() {
   if (!PassesTrainChecks()) return;
-  if (GoldCoins() < needGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_Train);
-    return;
-  }
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(needGoldCoin, nDataTables::BuyGoldActionType::BGAT_Immediately_Train);
   if (!pay) return;
   const int32_t pos = curBuildingObjData.Pos;
   const UnitType type = curUnitLineUp->UnitTypeName;
@@ -596,11 +588,7 @@ void UnitTrainingUI::SelectImmediateBtn() {
 }
 
 void UnitTrainingUI::SelectBoostBtn() {
-  if (GoldCoins() < needGoldCoin) {
-    TroopHub::Get().OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_Immediately_Train);
-    return;
-  }
-  auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
+  auto* pay = OpenGoldPayment(needGoldCoin, nDataTables::BuyGoldActionType::BGAT_Immediately_Train);
   if (!pay) return;
   const int32_t pos = curBuildingObjData.Pos;
   pay->SetData(0, ui::UseGoldCoinUI::eTimerType::UnitTraining, pos, [pos] {

@@ -5,7 +5,11 @@
 
 #include "rules/TimeUtils.h"
 #include "rules/TownHolder.h"
+#include "tables/enums/ShopEventEnums.h"
+#include "town/troops/TroopHub.h"
+#include "ui/UIManager.h"
 #include "ui/UIText.h"
+#include "ui/UseGoldCoinUI.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 
@@ -57,6 +61,14 @@ std::vector<ui::BuyNeedResUI::Need> AsBuyNeeds(const std::vector<pc::Resource>& 
   std::vector<ui::BuyNeedResUI::Need> out;
   for (const pc::Resource& r : needs) out.push_back({r.Type, r.Amount});
   return out;
+}
+
+ui::UseGoldCoinUI* OpenGoldPayment(int64_t need, nDataTables::BuyGoldActionType reason) {
+  if (rules::GameUtils::GetMyTotalResourceAmount(StackableType::ST_GoldCoin) < need) {
+    TroopHub::Get().OpenBuyGoldCoin(reason);
+    return nullptr;
+  }
+  return ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
 }
 
 void ShowNeeds(const std::array<widgets::UILabel*, 4>& labels,

@@ -1,6 +1,6 @@
 // What the training and crafting screens share: the four resource needs of a count of pieces
-// at effected per-piece costs, the shortfalls against the lord's wallet, and the progress board
-// of running work on each timer step.
+// at effected per-piece costs, the shortfalls against the lord's wallet, the gold payment, and
+// the progress board of running work on each timer step.
 //
 //   auto needs = town::EffectedNeeds({food, wood, stone, iron}, {a.Food, a.Wood, a.Stone, a.Iron},
 //   n); bool enough = town::HasResourcesFor(needs);
@@ -16,6 +16,12 @@
 #include "tables/enums/TownEnums.h"
 #include "ui/SmallPopups.h"
 
+namespace nDataTables {
+enum class BuyGoldActionType : int32_t;
+}
+namespace ui {
+class UseGoldCoinUI;
+}
 namespace widgets {
 class UIButton;
 class UILabel;
@@ -36,6 +42,10 @@ std::vector<packet_client2continent::Resource> Shortfalls(
 bool HasResourcesFor(const std::vector<packet_client2continent::Resource>& needs);
 std::vector<ui::BuyNeedResUI::Need> AsBuyNeeds(
     const std::vector<packet_client2continent::Resource>& needs);
+
+// The gold popup for paying `need` coins, or, when the wallet holds fewer, the offer to buy gold
+// for `reason` and null.
+ui::UseGoldCoinUI* OpenGoldPayment(int64_t need, nDataTables::BuyGoldActionType reason);
 
 // Each need against the wallet ("owned/need", red when short), in the needs' order.
 void ShowNeeds(const std::array<widgets::UILabel*, 4>& labels,
