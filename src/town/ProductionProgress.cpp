@@ -181,23 +181,9 @@ void MyTownUI::OnStartResearchTownTechTimer(const pc::BuildingObj& b) {
   ClearBuildingParts(pos);
   SetBuildingAtPoint(pos);
   AddResearchGauge(*this, pos);
-  const auto& t = core::GameData::MyTownInfo;
-  if (!t || !t->CheckAllowedRequestAllianceHelp(AllianceHelpType::ALHT_TownTech, InAlliance())) {
-    return;
-  }
-  // The help icon keeps the template's own place.
-  engine::Object* help =
-      AddNamedPart(*this, pos, "UI/MyTown/Common/AllianceHelpIcon", "allianceHelp", true);
-  if (!help) return;
-  auto self = WeakAs<MyTownUI>();
-  SetPartTap(
-      *help,
-      [self, pos] {
-        if (MyTownUI* v = self.Get()) v->RemoveBuildingParts(pos, "allianceHelp");
-        TownActions::Get().Request("ReqRequestAllianceHelp",
-                                   static_cast<int32_t>(AllianceHelpType::ALHT_TownTech));
-      },
-      false);
+  // The research's help icon keeps the template's own place.
+  AddAllianceHelpIcon(*this, pos, AllianceHelpType::ALHT_TownTech, /*removeOnTap=*/true,
+                      /*keepTemplatePlace=*/true);
 }
 
 void MyTownUI::OnUpdateResearchTownTechTimer(const pc::BuildingObj& b, int64_t remain,

@@ -157,12 +157,12 @@ bool InAlliance() {
 }
 
 engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::AllianceHelpType type,
-                                    bool removeOnTap) {
+                                    bool removeOnTap, bool keepTemplatePlace) {
   if (town.FindBuildingParts(pos, "allianceHelp")) return nullptr;
   const auto& myTown = core::GameData::MyTownInfo;
   if (!myTown || !myTown->CheckAllowedRequestAllianceHelp(type, InAlliance())) return nullptr;
-  engine::Object* help =
-      AddNamedPart(town, pos, "UI/MyTown/Common/AllianceHelpIcon", "allianceHelp");
+  engine::Object* help = AddNamedPart(town, pos, "UI/MyTown/Common/AllianceHelpIcon",
+                                      "allianceHelp", keepTemplatePlace);
   if (!help) return nullptr;
   auto self = town.WeakAs<MyTownUI>();
   SetPartTap(

@@ -72,7 +72,7 @@ bool InAlliance();
 // town may still ask (null otherwise, or when the point already has one). With removeOnTap the
 // tap takes the icon away at once instead of leaving that to the reply.
 engine::Object* AddAllianceHelpIcon(MyTownUI& town, int pos, nDataTables::AllianceHelpType type,
-                                    bool removeOnTap);
+                                    bool removeOnTap, bool keepTemplatePlace = false);
 // After collected work raised the power: the HUD's power label follows.
 void ShowPowerGain(MyTownUI& town, int pos);
 

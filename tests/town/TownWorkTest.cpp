@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/MyAllianceInfo.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -495,6 +498,28 @@ TEST_F(TownProductionTest, ResearchGaugeComesBackWhenLostAndItsCollectIconTakesT
   academy.State = 0;
   town->OnCollectedTownTech(academy);
   EXPECT_EQ(town->FindBuildingParts(3, "collectUnitIcon"), nullptr);
+}
+
+TEST_F(TownProductionTest, ResearchInAnAllianceShowsAHelpIconThatGoesOnItsTap) {
+  Buildings().push_back(Building(7, BuildingType::BT_Embassy, 1));
+  auto mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  mine->Info = std::make_shared<pc::MyAllianceInfo>();
+  mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  mine->Info->MyAlliance->UUID = "al-1";
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = mine;
+  MyTownUI* town = Open();
+  BuildingObj& academy = Buildings()[2];
+  academy.State = St(BuildingState::BuildingState_Research);
+  town->OnStartResearchTownTechTimer(academy);
+  engine::Object* help = town->FindBuildingParts(3, "allianceHelp");
+  ASSERT_NE(help, nullptr);
+  Tap(help);
+  EXPECT_EQ(actions_.requests,
+            (std::vector<std::pair<std::string, int32_t>>{
+                {"ReqRequestAllianceHelp",
+                 static_cast<int32_t>(nDataTables::AllianceHelpType::ALHT_TownTech)}}));
+  EXPECT_EQ(town->FindBuildingParts(3, "allianceHelp"), nullptr);
+  core::GameData::MyAllianceInfo->MyAllianceInfo_data = nullptr;
 }
 
 TEST_F(TownProductionTest, FinishedExplorationLeavesTheRuinsGaugeInPlace) {
