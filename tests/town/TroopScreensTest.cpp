@@ -186,7 +186,7 @@ TEST(TroopCountsTest, SlidersRoundHalvesToEvenInputsReadInt32AndNeedsTruncate) {
   EXPECT_EQ(TruncatedNeed(2.5, 3), 7);
 }
 
-// ---- 13.101 ---------------------------------------------------------------------------------
+// ---- the training screen --------------------------------------------------------------------
 
 TEST(TrainingBoardTest, IdleBoardFollowsLevelAndNation) {
   using C = TrainingBoardCase;
@@ -357,7 +357,7 @@ TEST_F(TroopScreensTest, TheRingsTrainCureAndCraftButtonsOpenTheirScreensThrough
   ui::UIManager::RegisterBuildingCheckOpener(ui::PopupType::UnitTraining, nullptr);
 }
 
-// ---- 13.103 ---------------------------------------------------------------------------------
+// ---- unit information and dismissal ---------------------------------------------------------
 
 TEST_F(TroopScreensTest, DismissalGoesToTheRequestOfItsKind) {
   auto treatment = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
@@ -407,7 +407,7 @@ TEST_F(TroopScreensTest, UnitInformationPagesAroundAndClosesWhenNothingIsLeft) {
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UnitInfo));
 }
 
-// ---- 13.104 ---------------------------------------------------------------------------------
+// ---- the hospital ---------------------------------------------------------------------------
 
 class HospitalTest : public TroopScreensTest {
  protected:
@@ -496,7 +496,7 @@ TEST_F(HospitalTest, BoardsFollowTheTreatment) {
   EXPECT_TRUE(h->TreatBoardObj->ActiveSelf());
 }
 
-// ---- 13.116, 13.117 -------------------------------------------------------------------------
+// ---- defence-weapon crafting, information and discard ---------------------------------------
 
 TEST(DefenseWeaponChoiceTest, WithNothingSavedTheLastAllowedWeaponInSheetOrder) {
   const auto row = [](DefenseWeaponType t, int level) {
@@ -617,7 +617,7 @@ TEST_F(TroopScreensTest, TheChosenItemsRowClearsTheChoiceAndOneRowIsRed) {
   EXPECT_EQ(reported[1].ItemCount, 0);
 }
 
-// ---- 13.118 ---------------------------------------------------------------------------------
+// ---- the drill ground -----------------------------------------------------------------------
 
 TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
   // A Middle-age unit met first pages first, though its group is drawn below the Renaissance.
@@ -636,7 +636,7 @@ TEST_F(TroopScreensTest, DrillGroundGroupsNewestAgeFirstWithTheWeaponsLast) {
   EXPECT_EQ(ui->PresetGrid->ChildCount(), 3);
 }
 
-// ---- 13.119, 13.120 -------------------------------------------------------------------------
+// ---- troop presets and their names ----------------------------------------------------------
 
 TroopPresetSelection Selection(int32_t capacity, std::vector<std::pair<int32_t, int32_t>> rows) {
   TroopPresetSelection s;
