@@ -506,7 +506,7 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
   bool shown = false;
   auto fade = [&](const std::vector<int32_t>& buildings, int32_t camera) {
     // An empty list has nothing to fade; the skill is still applied.
-    return fx && !buildings.empty() && fx->PlayBuildingFadeOut(buildings, camera, done);
+    return fx && !buildings.empty() && fx->PlayBuildingFadeOut(effect, buildings, camera, done);
   };
   auto fadeAtFirst = [&](const std::vector<int32_t>& buildings) {
     return fade(buildings, buildings.empty() ? 0 : buildings.front());
@@ -593,7 +593,7 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
       // The fragments arrive a second after the ruins have faded.
       core::voidDelegate later = [this, done] { DelayVoidDelegate(1.0f, done); };
       const auto at = PositionOf(BuildingType::BT_Ruins);
-      shown = fx && !at.empty() && fx->PlayBuildingFadeOut(at, at.front(), later);
+      shown = fx && !at.empty() && fx->PlayBuildingFadeOut(effect, at, at.front(), later);
       if (!shown) done = later;
       break;
     }

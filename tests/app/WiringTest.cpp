@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/Seams.h"
+#include "app/SkillEffectScreens.h"
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -29,19 +30,24 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/HubWorldSkill.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
 #include "support/TownRecords.h"
 #include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+#include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -359,6 +365,143 @@ TEST(SeamListTest, TheHubImplementsEveryHudRequest) {
         << name << " keeps the service's empty default";
   }
   EXPECT_GT(checked, 10);
+}
+
+// The skill shows through the root's effects: a great man's skill used from the town plays on
+// the live HUD and town view, and its after-effect lands when the show ends.
+class SkillShowWiringTest : public WiringTest {
+ protected:
+  using Direction = nDataTables::DisplayDirection;
+  using Effect = nDataTables::ActiveEffectType;
+  static constexpr auto kMan = nDataTables::GreatManType(3);
+  static constexpr auto kSlot = nDataTables::GreatmanSkillSlotType::GSST_Slot1;
+  static constexpr auto kSkill = nDataTables::GreatmanSkillType(7);
+
+  std::shared_ptr<nDataTables::cGreatmanTable> shipped;
+
+  void SetUp() override {
+    WiringTest::SetUp();
+    UseFakeNet();
+    shipped = datatables::DataTables::instance().GreatmanTable();
+    auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+    lord->LordInfo = std::make_shared<pc::MyLordObj>();
+    lord->LordInfo->Stamina = 10;
+    core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Install(shipped);
+    WiringTest::TearDown();
+  }
+  // One active skill of my great man, shown by `direction`, doing `effect` by `value`.
+  void Skill(Direction direction, Effect effect, float value,
+             nDataTables::DisplayEffect show = nDataTables::DisplayEffect::DE_collect_unit) {
+    auto rows = std::make_shared<nDataTables::cGreatmanTable>(*shipped);
+    nDataTables::cGreatman_SkillMapping map;
+    map.GreatManType = kMan, map.GreatmanSkillSlotType = kSlot, map.GreatmanSkillType = kSkill;
+    map.GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Active;
+    rows->Greatman_SkillMapping.push_back(map);
+    nDataTables::cGreatmanSkillDisplay display;
+    display.GreatmanSkillType = kSkill, display.GreatmanDisplayDirection = direction;
+    display.GreatmanSkillDisplayEffect = show;
+    rows->GreatmanSkillDisplay.push_back(display);
+    nDataTables::cGreatmanSkill_Active active;
+    active.GreatmanSkillType = kSkill, active.ActiveEffectType = effect;
+    active.EffectValue = value;
+    rows->GreatmanSkill_Active.push_back(active);
+    datatables::DataTables::instance().Install(rows);
+    pc::GreatmanInfo man;
+    man.GreatmanType = static_cast<uint16_t>(kMan);
+    man.SkillList = std::vector<pc::GreatmanSkillInfo>{};
+    core::GameData::GreatmanInfo->greatmanInfoList.push_back(man);
+  }
+  void EnterTown() {
+    UI().ChangeGameState(ui::GameStateChangeType::MyTown);
+    Frames(180);
+    net.sent.clear();
+  }
+  // Uses the skill as its button would and answers the use.
+  void UseSkill() {
+    routine::Hub<routine::HubWorldSkill>()->ReqUseGreatmanSkill(kMan, kSlot);
+    ASSERT_EQ(net.Count(pc::CommandID::UseGreatmanSkill), 1u);
+    net.Reply(net.sent.size() - 1, std::make_shared<pc::RspUseGreatmanSkill_data>());
+  }
+  static int32_t Stamina() {
+    return core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina;
+  }
+};
+
+TEST_F(SkillShowWiringTest, StaminaGlowsOnTheHudForItsParticlesThenIsRestored) {
+  Skill(Direction::DD_StaminaRecovery, Effect::AET_StaminaRecovery, 12.9f);
+  EnterTown();
+  ui::MainUI* hud = ui::MainUI::Current();
+  ASSERT_NE(hud, nullptr);
+  engine::Object* glow = hud->view->StaminaEffectObj.Get();
+  ASSERT_NE(glow, nullptr);
+  // The shipped object: its later particle system starts 0.3 s late and runs 1 s.
+  EXPECT_FLOAT_EQ(app::SkillEffectScreens::ShowLength(*glow), 1.3f);
+  UseSkill();
+  EXPECT_EQ(Stamina(), 10);  // not before the show
+  Frames(2);
+  EXPECT_TRUE(glow->ActiveSelf());
+  Frames(60);  // about 1.03 s
+  EXPECT_EQ(Stamina(), 10);
+  Frames(30);  // past 1.3 s
+  EXPECT_FALSE(glow->ActiveSelf());
+  EXPECT_EQ(Stamina(), 22);
+}
+
+TEST_F(SkillShowWiringTest, WithoutAHudTheStaminaIsRestoredUnshown) {
+  Skill(Direction::DD_StaminaRecovery, Effect::AET_StaminaRecovery, 5.f);
+  UseSkill();  // no town, no HUD
+  EXPECT_EQ(Stamina(), 15);
+}
+
+TEST_F(SkillShowWiringTest, TheHammersSpeedUpOnceTheTownHasFadedTheirBuildings) {
+  Skill(Direction::DD_AccelerationTownBuildTime, Effect::AET_AccelerationTownBuildTime, 60.f);
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj farm;
+  farm.Pos = 11, farm.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Farm);
+  farm.Level = 2;
+  buildings->Buildings = std::vector<pc::BuildingObj>{farm};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
+  pc::HammerObj hammer;
+  hammer.Type = 1, hammer.State = 2, hammer.BuildingPos = 11, hammer.EndTick = 600 * kSec;
+  hammers->Hammers = std::vector<pc::HammerObj>{hammer};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  EnterTown();
+  town::MyTownUI* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  UseSkill();
+  auto endTick = [] {
+    return (*core::GameData::MyTownInfo->MyHammerInfo_data->Hammers)[0].EndTick;
+  };
+  EXPECT_EQ(endTick(), 600 * kSec);
+  Frames(40);  // past the effect's start delay, as the camera moves to the farm
+  EXPECT_EQ(endTick(), 540 * kSec);
+  Frames(20);  // the camera has arrived
+  EXPECT_NE(view->FindBuildingParts(11, nDataTables::DisplayEffect::DE_collect_unit), nullptr);
+}
+
+// The fragments land a second after the ruins have faded.
+TEST_F(SkillShowWiringTest, TheRuinsFadeThenTheSearchEndsASecondLater) {
+  Skill(Direction::DD_GetArtifactFragment, Effect::AET_CompleteSearchingTownRuin, 0.f);
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj ruins;
+  ruins.Pos = 105, ruins.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Ruins);
+  ruins.Level = 1;
+  buildings->Buildings = std::vector<pc::BuildingObj>{ruins};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  auto search = std::make_shared<pc::RspTownRuinsInfo_data>();
+  search->Info = std::make_shared<pc::MyTownRuinsInfo>();
+  search->Info->RemainFinishCount = 3;
+  core::GameData::MyTownInfo->TownRuinsInfo_data = search;
+  EnterTown();
+  UseSkill();
+  Frames(80);  // 1.33 s: faded at 0.5 s, the second not yet over
+  EXPECT_EQ(search->Info->RemainFinishCount, 3);
+  Frames(20);  // 1.67 s
+  EXPECT_EQ(search->Info->RemainFinishCount, 2);
 }
 
 }  // namespace

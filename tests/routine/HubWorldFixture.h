@@ -109,8 +109,8 @@ class FakeSkillEffects : public core::services::SkillEffects {
     return Show("field " + std::to_string(pos.size()) + (moveCamera ? " cam" : ""),
                 std::move(done));
   }
-  bool PlayBuildingFadeOut(const std::vector<int32_t>& at, int32_t camera,
-                           core::voidDelegate done) override {
+  bool PlayBuildingFadeOut(nDataTables::DisplayEffect, const std::vector<int32_t>& at,
+                           int32_t camera, core::voidDelegate done) override {
     std::string what = "fade";
     for (int32_t p : at) what += " " + std::to_string(p);
     return Show(what + " @" + std::to_string(camera), std::move(done));

@@ -101,8 +101,10 @@ class SkillEffects {
   // On the position's tile, or on my town's tile when `pos` is empty.
   virtual bool PlayField(nDataTables::DisplayEffect effect, const std::vector<int32_t>& pos,
                          bool moveCamera, core::voidDelegate done) = 0;
-  // A fade-out on the buildings at these build positions, the camera on `cameraBuildPoint`.
-  virtual bool PlayBuildingFadeOut(const std::vector<int32_t>& buildingPositions,
+  // A fade-out of the effect on the buildings at these build positions, the camera on
+  // `cameraBuildPoint`.
+  virtual bool PlayBuildingFadeOut(nDataTables::DisplayEffect effect,
+                                   const std::vector<int32_t>& buildingPositions,
                                    int32_t cameraBuildPoint, core::voidDelegate done) = 0;
   // The town view's artifact blessing.
   virtual bool PlayBlessing(core::voidDelegate done) = 0;
