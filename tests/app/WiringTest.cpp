@@ -18,6 +18,7 @@
 #include "app/Seams.h"
 #include "app/SkillEffectScreens.h"
 #include "core/ApplicationData.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -27,8 +28,11 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "field/FieldObject.h"
+#include "field/Tile.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
@@ -389,6 +393,7 @@ class SkillShowWiringTest : public WiringTest {
     core::GameData::MyTownInfo->MyLordInfo_data = lord;
   }
   void TearDown() override {
+    core::GameData::isLoginStateComplete = false;
     datatables::DataTables::instance().Install(shipped);
     WiringTest::TearDown();
   }
@@ -420,10 +425,11 @@ class SkillShowWiringTest : public WiringTest {
     net.sent.clear();
   }
   // Uses the skill as its button would and answers the use.
-  void UseSkill() {
+  void UseSkill(std::shared_ptr<pc::RspUseGreatmanSkill_data> rsp =
+                    std::make_shared<pc::RspUseGreatmanSkill_data>()) {
     routine::Hub<routine::HubWorldSkill>()->ReqUseGreatmanSkill(kMan, kSlot);
     ASSERT_EQ(net.Count(pc::CommandID::UseGreatmanSkill), 1u);
-    net.Reply(net.sent.size() - 1, std::make_shared<pc::RspUseGreatmanSkill_data>());
+    net.Reply(net.sent.size() - 1, rsp);
   }
   static int32_t Stamina() {
     return core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina;
@@ -502,6 +508,70 @@ TEST_F(SkillShowWiringTest, TheRuinsFadeThenTheSearchEndsASecondLater) {
   EXPECT_EQ(search->Info->RemainFinishCount, 3);
   Frames(20);  // 1.67 s
   EXPECT_EQ(search->Info->RemainFinishCount, 2);
+}
+
+TEST_F(SkillShowWiringTest, TheBlessingRunsItsCourseOnTheTownThenTheWalletIsAskedFor) {
+  Skill(Direction::DD_GetAllResourceRightaway, Effect::AET_GetAllResourceRightaway, 0.f);
+  EnterTown();
+  ASSERT_NE(town::MyTownUI::Current(), nullptr);
+  UseSkill();
+  Frames(300);  // 5 s of the blessing's 6.5
+  EXPECT_EQ(net.Count(pc::CommandID::MyWalletInfo), 0u);
+  Frames(120);
+  EXPECT_EQ(net.Count(pc::CommandID::MyWalletInfo), 1u);
+}
+
+// A map skill shows on the tile of my town while the map is up.
+TEST_F(SkillShowWiringTest, AMapSkillShowsOnMyTownsTileThenCompletes) {
+  auto town = core::GameData::MyTownInfo;
+  town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
+  town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
+  town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+  core::GameData::FieldInfo()->RspFieldViewport_data =
+      std::make_shared<pc::RspFieldViewport_data>();
+  core::GameData::isLoginStateComplete = true;
+  UI().ChangeGameState(ui::GameStateChangeType::Field);
+  Frames(180);
+  field::FieldObject* map = field::FieldObject::Current();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->GetTile({500, 500}), nullptr);
+  int done = 0;
+  routine::Hub<routine::HubWorldSkill>()->PlaySkillEffect(
+      Direction::DD_Insight, nDataTables::DisplayEffect::DE_collect_unit, {}, true,
+      [&] { ++done; });
+  Frames(40);
+  engine::Object& tile = map->GetTile({500, 500})->GetObject();
+  EXPECT_NE(tile.Find("E_collect_unit"), nullptr);
+  EXPECT_EQ(done, 0);
+  Frames(120);
+  EXPECT_EQ(done, 1);
+}
+
+// The new units join the town and walk out of the footman barrack once it has faded.
+TEST_F(SkillShowWiringTest, NewFootmenWalkOutOfTheirBarrackAfterItsFade) {
+  Skill(Direction::DD_CreatFootmanBarrackHighestTearUnit,
+        Effect::AET_CreatFootmanBarrackHighestTearUnit, 0.f,
+        nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup);
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj barrack;
+  barrack.Pos = 3, barrack.Level = 1;
+  barrack.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_FootmanBarrack);
+  buildings->Buildings = std::vector<pc::BuildingObj>{barrack};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  EnterTown();
+  town::MyTownUI* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  engine::Object* point = view->FindBuildPoint(3);
+  ASSERT_NE(point, nullptr);
+  auto rsp = std::make_shared<pc::RspUseGreatmanSkill_data>();
+  pc::UnitObj units;
+  units.Type = 4, units.Count = 30;
+  rsp->RewardUnitList = std::vector<pc::UnitObj>{units};
+  UseSkill(rsp);
+  Frames(20);
+  EXPECT_EQ(point->Find("E_collect_unit"), nullptr);
+  Frames(20);  // past the fade's start
+  EXPECT_NE(point->Find("E_collect_unit"), nullptr);
 }
 
 }  // namespace
