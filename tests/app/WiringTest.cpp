@@ -431,6 +431,14 @@ class SkillShowWiringTest : public WiringTest {
     ASSERT_EQ(net.Count(pc::CommandID::UseGreatmanSkill), 1u);
     net.Reply(net.sent.size() - 1, rsp);
   }
+  // My town holds just this building.
+  static void OneBuilding(int32_t pos, nDataTables::BuildingType type) {
+    auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+    pc::BuildingObj b;
+    b.Pos = pos, b.Type = static_cast<uint16_t>(type), b.Level = 1;
+    buildings->Buildings = std::vector<pc::BuildingObj>{b};
+    core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  }
   static int32_t Stamina() {
     return core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina;
   }
@@ -464,12 +472,7 @@ TEST_F(SkillShowWiringTest, WithoutAHudTheStaminaIsRestoredUnshown) {
 
 TEST_F(SkillShowWiringTest, TheHammersSpeedUpOnceTheTownHasFadedTheirBuildings) {
   Skill(Direction::DD_AccelerationTownBuildTime, Effect::AET_AccelerationTownBuildTime, 60.f);
-  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
-  pc::BuildingObj farm;
-  farm.Pos = 11, farm.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Farm);
-  farm.Level = 2;
-  buildings->Buildings = std::vector<pc::BuildingObj>{farm};
-  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  OneBuilding(11, nDataTables::BuildingType::BT_Farm);
   auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
   pc::HammerObj hammer;
   hammer.Type = 1, hammer.State = 2, hammer.BuildingPos = 11, hammer.EndTick = 600 * kSec;
@@ -492,12 +495,7 @@ TEST_F(SkillShowWiringTest, TheHammersSpeedUpOnceTheTownHasFadedTheirBuildings) 
 // The fragments land a second after the ruins have faded.
 TEST_F(SkillShowWiringTest, TheRuinsFadeThenTheSearchEndsASecondLater) {
   Skill(Direction::DD_GetArtifactFragment, Effect::AET_CompleteSearchingTownRuin, 0.f);
-  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
-  pc::BuildingObj ruins;
-  ruins.Pos = 105, ruins.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Ruins);
-  ruins.Level = 1;
-  buildings->Buildings = std::vector<pc::BuildingObj>{ruins};
-  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  OneBuilding(105, nDataTables::BuildingType::BT_Ruins);
   auto search = std::make_shared<pc::RspTownRuinsInfo_data>();
   search->Info = std::make_shared<pc::MyTownRuinsInfo>();
   search->Info->RemainFinishCount = 3;
@@ -552,12 +550,7 @@ TEST_F(SkillShowWiringTest, NewFootmenWalkOutOfTheirBarrackAfterItsFade) {
   Skill(Direction::DD_CreatFootmanBarrackHighestTearUnit,
         Effect::AET_CreatFootmanBarrackHighestTearUnit, 0.f,
         nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup);
-  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
-  pc::BuildingObj barrack;
-  barrack.Pos = 3, barrack.Level = 1;
-  barrack.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_FootmanBarrack);
-  buildings->Buildings = std::vector<pc::BuildingObj>{barrack};
-  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  OneBuilding(3, nDataTables::BuildingType::BT_FootmanBarrack);
   EnterTown();
   town::MyTownUI* view = town::MyTownUI::Current();
   ASSERT_NE(view, nullptr);
