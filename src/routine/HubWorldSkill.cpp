@@ -21,6 +21,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -30,6 +31,7 @@
 #include "rules/BuildingRules.h"
 #include "rules/LocalText.h"
 #include "rules/SkillUseChecks.h"
+#include "rules/WorldTreasureRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/SoundTable.h"
@@ -739,7 +741,78 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
   }
 }
 
-// ---- Fan-outs --------------------------------------------------------------------------------
+// ---- Pushed skills of other lords -------------------------------------------------------------
+
+namespace {
+
+bool IsMyTreasure(const nDataTables::cWorldTreasure_SkillMapping& mapping) {
+  const auto& login = core::GameData::rspLogin_data;
+  const std::string mine = login ? login->LordID.value_or("") : std::string();
+  return !mine.empty() &&
+         rules::GameUtils::GetWorldTreasureOwnerUUID(mapping.WorldTreasureType) == mine;
+}
+
+bool AtMyTown(const HubWorldSkill::Pos& pos) {
+  const HubWorldSkill::Pos town = MyTownPos();
+  return pos.size() >= 2 && town.size() >= 2 && pos[0] == town[0] && pos[1] == town[1];
+}
+
+void PlaySkillSound(WorldTreasureSkillType skill) {
+  const auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_WorldTreasureSkill;
+  if (const auto* sound =
+          First(sounds, &nDataTables::cSound_WorldTreasureSkill::WorldTreasureSkillType, skill))
+    PlaySE(sound->SkillSoundName);
+}
+
+}  // namespace
+
+// The show of a non-duration skill plays the skill's sound itself, so these handlers start it
+// only where the show plays another clip.
+void HubWorldSkill::OnNotiWorldTreasureUseSkill(const pc::NotiWorldTreasureUseSkill_data& noti) {
+  const auto skill = static_cast<WorldTreasureSkillType>(noti.WorldTreasureSkillType);
+  const auto* row = MappingOf(skill);
+  if (!row || IsMyTreasure(*row)) return;
+  const nDataTables::cWorldTreasure_SkillMapping mapping = *row;
+  const Pos pos = noti.Pos.value_or(Pos{});
+  switch (mapping.WorldTreasureSkillGroup) {
+    case WorldTreasureSkillTypeGroup::WTSTG_Buff:
+      if (rules::GameUtils::CheckWorldTreasureOwnerInField(skill, false))
+        PlayWorldTreasureSkillEffect(mapping, pos, false, false, false);
+      else if (rules::GameUtils::CheckWorldTreasureOwnerInField(skill, true))
+        ProgressAfterWorldTreasureSkill(mapping, pos, false);
+      return;
+    case WorldTreasureSkillTypeGroup::WTSTG_DurationActive:
+      if (rules::GameUtils::CheckWorldTreasureSkillTargetInField(&pos)) {
+        PlaySkillSound(skill);
+        PlayWorldTreasureSkillEffect(mapping, pos, false, false, true);
+      } else if (AtMyTown(pos)) {
+        if (const auto* active =
+                First(Treasures().WorldTreasureSkill_Active,
+                      &nDataTables::cWorldTreasureSkill_Active::WorldTreasureSkillType, skill))
+          ProgressAfterActiveSkill(active->ActiveEffectType, active->EffectValue, {}, {}, pos);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void HubWorldSkill::OnNotiStartDurationActiveSkill(
+    const pc::NotiStartDurationActiveSkill_data& noti) {
+  if (!noti.SkillInfo) return;
+  const auto type =
+      static_cast<nDataTables::DurationActiveSkillType>(noti.SkillInfo->DurationActiveSkillType);
+  const auto* active =
+      First(Treasures().WorldTreasureSkill_Active,
+            &nDataTables::cWorldTreasureSkill_Active::DurationActiveSkillType, type);
+  const auto* row = active ? MappingOf(active->WorldTreasureSkillType) : nullptr;
+  if (!row || IsMyTreasure(*row)) return;
+  if (!rules::GameUtils::CheckWorldTreasureOwnerInField(row->WorldTreasureSkillType, false)) return;
+  const nDataTables::cWorldTreasure_SkillMapping mapping = *row;
+  PlayWorldTreasureSkillEffect(mapping, noti.Pos.value_or(Pos{}), false, false, false);
+}
+
+// ---- Fan-outs ---------------------------------------------------------------------------------
 
 void HubWorldSkill::NotifyUseGreatmanSkill(GreatManType type, GreatmanSkillType skill,
                                            const pc::RspUseGreatmanSkill_data& rsp) {

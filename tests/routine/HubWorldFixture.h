@@ -32,6 +32,9 @@ class FakeWorldViews : public core::services::WorldViews {
     journal->push_back("close:" + std::to_string(static_cast<int>(popup)));
   }
   void OpenWorldTreasure() override { journal->push_back("open:WorldTreasure"); }
+  void OpenWorldTreasureTaken(uint16_t type, const std::string& oldOwner) override {
+    journal->push_back("open:WorldTreasure " + std::to_string(type) + " " + oldOwner);
+  }
   void OpenWorldTreasureRecord(const std::vector<pc::WorldTreasureHistoryInfo>& list) override {
     journal->push_back("open:WorldTreasureRecord " + std::to_string(list.size()));
   }

@@ -48,6 +48,8 @@ class WorldViews {
   virtual void ClosePopup(WorldPopup popup) = 0;
   // The world-treasure popup, which reads GameData's treasure state.
   virtual void OpenWorldTreasure() = 0;
+  // The same popup in its taken mode: the treasure just gained and whom it was taken from.
+  virtual void OpenWorldTreasureTaken(uint16_t worldTreasureType, const std::string& oldOwner) = 0;
   virtual void OpenWorldTreasureRecord(
       const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) = 0;
   // UIManager::ChangeGameState to MyTown, Field or WorldConquest; `built` runs once the new
