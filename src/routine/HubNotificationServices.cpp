@@ -133,13 +133,12 @@ void WorldTreasure(GameRoutine& hub, core::voidDelegate applied, net::SendType t
   hub.ReqGetWorldTreasureInfo(type, std::move(applied));
 }
 
-// Neither reply reports back to the caller: `applied` has no step to run after them.
-void SkillCoolTimes(GameRoutine& hub, core::voidDelegate, net::SendType) {
-  hub.ReqGetWorldTreasureSkillCoolTimeInfo();
+void SkillCoolTimes(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetWorldTreasureSkillCoolTimeInfo(std::move(applied));
 }
 
-void DurationSkills(GameRoutine& hub, core::voidDelegate, net::SendType) {
-  hub.ReqGetDurationActiveSkillInfo();
+void DurationSkills(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetDurationActiveSkillInfo(std::move(applied));
 }
 
 void AllianceFieldObjects(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {

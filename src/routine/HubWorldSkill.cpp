@@ -397,22 +397,26 @@ void HubWorldSkill::ReqUseWorldTreasureDurationSkill(WorldTreasureSkillType skil
   });
 }
 
-void HubWorldSkill::ReqGetWorldTreasureSkillCoolTimeInfo() {
+void HubWorldSkill::ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done) {
   Send(pc::ReqGetWorldTreasureSkillCoolTimeInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>& rsp) {
+       [this, done = std::move(done)](
+           const std::shared_ptr<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>& rsp) {
          if (auto& data = core::GameData::WorldTreasureData) data->skillCoolTimeInfo = rsp;
          StartWorldTreasureSkillTimer();
+         if (done) done();
        });
 }
 
-void HubWorldSkill::ReqGetDurationActiveSkillInfo() {
+void HubWorldSkill::ReqGetDurationActiveSkillInfo(core::voidDelegate done) {
   Send(pc::ReqGetDurationActiveSkillInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetDurationActiveSkillInfo_data>& rsp) {
+       [this, done = std::move(done)](
+           const std::shared_ptr<pc::RspGetDurationActiveSkillInfo_data>& rsp) {
          core::GameData::durationActiveSkillList =
              std::make_shared<std::vector<pc::DurationActive>>(
                  rsp->DurationActiveList.value_or(std::vector<pc::DurationActive>{}));
          NotifyUpdateDurationActiveSkillInfo();
          StartDurationActiveSkillTimer();
+         if (done) done();
        });
 }
 

@@ -45,8 +45,8 @@ class HubWorldSkill : public virtual HubCore {
   void ReqUseWorldTreasureSkill(nDataTables::WorldTreasureSkillType skill, const Pos& pos);
   void ReqUseWorldTreasureDurationSkill(nDataTables::WorldTreasureSkillType skill,
                                         const packet_client2continent::FieldTownShortInfo& town);
-  void ReqGetWorldTreasureSkillCoolTimeInfo();
-  void ReqGetDurationActiveSkillInfo();
+  void ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done = {});
+  void ReqGetDurationActiveSkillInfo(core::voidDelegate done = {});
 
   // ---- Timers and the state change -------------------------------------------------------
   void StartGreatmanSkillCoolTimeTimer();

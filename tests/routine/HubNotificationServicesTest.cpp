@@ -15,6 +15,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 
 namespace hubtest {
 namespace {
@@ -122,6 +123,20 @@ TEST_F(HubNotificationTest, WorldPushesReachTheirFamilies) {
   EXPECT_EQ(svc_.net.sent[1].command, CommandID::GetWorldTreasureInfo);
   EXPECT_EQ(svc_.net.sent[2].command, CommandID::GetAllianceFieldObjInfo);
   EXPECT_FALSE(logs_.Contains("is not part of the hub yet"));
+}
+
+// The skill refreshes a push asks for run its step once their reply is in.
+TEST_F(HubNotificationTest, SkillRefreshesRunAppliedAfterTheirReply) {
+  int applied = 0;
+  Noti()->Request(HubRequest::ReqGetDurationActiveSkillInfo, [&] { ++applied; });
+  Noti()->Request(HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, [&] { ++applied; });
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetDurationActiveSkillInfo);
+  EXPECT_EQ(svc_.net.sent[1].command, CommandID::GetWorldTreasureSkillCoolTimeInfo);
+  EXPECT_EQ(applied, 0);
+  svc_.net.Reply(0, std::make_shared<pc::RspGetDurationActiveSkillInfo_data>());
+  svc_.net.Reply(1, std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>());
+  EXPECT_EQ(applied, 2);
 }
 
 struct EventView : core::GameNotification {
