@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Enum.h"
+
 namespace devserver {
 
 using packet_client2continent::CommandID;
@@ -83,6 +85,20 @@ std::string ContinentWorld::Load(const base::Json& world,
   if (world.contains("hostileMarch")) {
     if (!world["hostileMarch"].is_object()) return "\"hostileMarch\" is not an object";
     hostile_ = world["hostileMarch"];
+  }
+  if (world.contains("pushes")) {
+    if (!world["pushes"].is_array()) return "\"pushes\" is not an array";
+    for (const auto& entry : world["pushes"]) {
+      if (!entry.is_object()) return "a push is not an object";
+      const auto id = base::ParseEnum<NotiID>(entry.value("notification", std::string()));
+      if (!id) return "a push names no notification";
+      TimedPush push;
+      push.id = *id;
+      push.body = entry.value("body", base::Json::object());
+      push.after = std::max<int64_t>(0, entry.value("after", int64_t{0}));
+      push.every = std::max<int64_t>(0, entry.value("every", int64_t{0}));
+      pushes_.push_back(std::move(push));
+    }
   }
   loaded_ = true;
   return {};
@@ -287,6 +303,20 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     watched_.push_back(w);
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
     hostile_.reset();
+  }
+  for (auto it = pushes_.begin(); it != pushes_.end();) {
+    if (it->due < 0) it->due = now + it->after * kSec;
+    if (now < it->due) {
+      ++it;
+      continue;
+    }
+    out.emplace_back(it->id, it->body);
+    if (it->every == 0) {
+      it = pushes_.erase(it);
+      continue;
+    }
+    it->due = now + it->every * kSec;
+    ++it;
   }
   for (auto it = marches_.begin(); it != marches_.end();) {
     March& m = *it;

@@ -10,6 +10,8 @@
 //
 // A march: out (moving) -> arrived -> gathering (a resource field) or fighting (anything else)
 // -> returning -> home, where its troop rejoins the town and a gather's load joins the wallet.
+// The fixture's "pushes" (notification name, "after" and "every" seconds, "body") are sent on the
+// same clock, e.g. another lord's world-treasure skill while the lord watches the map.
 // Not thread-safe: the server keeps one per connection on its I/O thread.
 #pragma once
 
@@ -75,6 +77,16 @@ class ContinentWorld {
   int next_ = 1;
   std::optional<base::Json> hostile_;         // the fixture's hostile march, until it starts
   base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
+
+  // A fixture's timed push: `after` seconds past the first move of the clock, then again every
+  // `every` seconds when that is above 0.
+  struct TimedPush {
+    packet_client2continent::NotiID id{};
+    base::Json body;
+    int64_t after = 0, every = 0;
+    int64_t due = -1;  // set at the first move of the clock
+  };
+  std::vector<TimedPush> pushes_;
 };
 
 }  // namespace devserver

@@ -74,7 +74,7 @@ const char* ClientLoop::HelpText() {
          "                   maintenance window ending MINUTES from now\n"
          "  --world          the local continent server plays the sample world around the\n"
          "                   town (its viewport, and marches on the server's clock);\n"
-         "                   CASE adds fixtures/sample_world_CASE.json (march, hostile)\n"
+         "                   CASE adds fixtures/sample_world_CASE.json (march, hostile, treasure)\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"

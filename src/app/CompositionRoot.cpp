@@ -8,6 +8,7 @@
 
 #include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
+#include "app/SkillEffectScreens.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -259,6 +260,8 @@ struct CompositionRoot::Parts {
   // The prison lists, the world-treasure popups, the state change and the viewport move.
   WorldScreens worldScreens;
   core::services::WorldViews* previousWorldViews = nullptr;
+  // The skill shows on the map, the town and the HUD; also the effects' field view.
+  SkillEffectScreens skillEffects;
 };
 
 CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
@@ -281,6 +284,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
       core::services::Set<core::services::PalaceVolley>(&parts_->palaceVolley);
   parts_->previousWorldViews =
       core::services::Set<core::services::WorldViews>(&parts_->worldScreens);
+  parts_->skillEffects.Install();
   text::QorLocal::InstallService();  // localized texts for every layer
   routine::GameRoutine::InstallServices();
   parts_->previousTownServices = core::services::Get<town::TownServices>();
@@ -312,6 +316,7 @@ CompositionRoot::~CompositionRoot() {
     core::services::Set<core::services::PalaceVolley>(parts_->previousPalaceVolley);
   if (core::services::Get<core::services::WorldViews>() == &parts_->worldScreens)
     core::services::Set<core::services::WorldViews>(parts_->previousWorldViews);
+  parts_->skillEffects.Uninstall();
   UninstallBuildingCheckOpeners();
   if (core::services::Get<platform::AndroidServices>() == &parts_->device)
     core::services::Set<platform::AndroidServices>(nullptr);

@@ -67,6 +67,11 @@ void WorldScreens::ClosePopup(core::services::WorldPopup popup) {
 
 void WorldScreens::OpenWorldTreasure() { Open(ui::PopupType::WorldTreasure, "world treasure"); }
 
+void WorldScreens::OpenWorldTreasureTaken(uint16_t worldTreasureType, const std::string& oldOwner) {
+  Open(ui::PopupType::WorldTreasure,
+       "world treasure " + std::to_string(worldTreasureType) + " taken from " + oldOwner);
+}
+
 void WorldScreens::OpenWorldTreasureRecord(
     const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) {
   Open(ui::PopupType::WorldTreasureRecord,

@@ -38,6 +38,7 @@ class WorldScreens final : public core::services::WorldViews {
       const std::vector<packet_client2continent::TownPrisonResult>& list) override;
   void ClosePopup(core::services::WorldPopup popup) override;
   void OpenWorldTreasure() override;
+  void OpenWorldTreasureTaken(uint16_t worldTreasureType, const std::string& oldOwner) override;
   void OpenWorldTreasureRecord(
       const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) override;
   void ChangeGameState(core::services::NetGameState state, core::voidDelegate built) override;

@@ -144,7 +144,7 @@ const Seam kSeams[] = {
   SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens"),
   SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h", ""),
-  SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", "the skill effects"),
+  SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::PalaceViews, "src/core/services/WorldViews.h", ""),
   SERVICE_(core::services::PalaceVolley, "src/core/services/WorldViews.h", ""),
   SERVICE_(town::TownServices, "src/town/TownServices.h", ""),

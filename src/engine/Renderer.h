@@ -39,7 +39,8 @@ class ParticleSystem : public Clonable<ParticleSystem> {
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem&) = default;
 
-  float duration = 1;  // seconds of the main module
+  float duration = 1;              // seconds of the main module
+  float startDelayMultiplier = 0;  // seconds before it starts emitting
   bool loop = false;
   std::vector<std::string> particles;  // what it emits, by name
 };

@@ -133,6 +133,14 @@ void WorldTreasure(GameRoutine& hub, core::voidDelegate applied, net::SendType t
   hub.ReqGetWorldTreasureInfo(type, std::move(applied));
 }
 
+void SkillCoolTimes(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetWorldTreasureSkillCoolTimeInfo(std::move(applied));
+}
+
+void DurationSkills(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetDurationActiveSkillInfo(std::move(applied));
+}
+
 void AllianceFieldObjects(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqGetAllianceFieldObjInfo(std::move(applied), type);
 }
@@ -181,8 +189,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", nullptr},
     {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", &WorldTreasure},
     {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
-     nullptr},
-    {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", nullptr},
+     &SkillCoolTimes},
+    {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", &DurationSkills},
     {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", nullptr},
     {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount",
      &Keep<pc::ReqGetUnreadMailCount_data, &Mail, &core::cMailInfo::rspGetUnreadMailCount>},
@@ -248,6 +256,26 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::FieldBattleResult:
         if (auto result = record.As<pc::NotiFieldBattleResult_data>(); result && hub)
           hub->NotifyOnNotiFieldBattleResult(*result);
+        return;
+      case pc::NotiID::ChangeWonderState:
+        if (auto noti = record.As<pc::NotiChangeWonderState_data>(); noti && hub)
+          hub->OnNotiChangeWonderState(*noti);
+        return;
+      case pc::NotiID::TakeWorldTreasure:
+        if (auto noti = record.As<pc::NotiTakeWorldTreasure_data>(); noti && hub)
+          hub->OnNotiTakeWorldTreasure(*noti);
+        return;
+      case pc::NotiID::StartWorldTreasureContent:
+        if (auto noti = record.As<pc::NotiStartWorldTreasureContent_data>(); noti && hub)
+          hub->OnNotiStartWorldTreasureContent(*noti);
+        return;
+      case pc::NotiID::WorldTreasureUseSkill:
+        if (auto noti = record.As<pc::NotiWorldTreasureUseSkill_data>(); noti && hub)
+          hub->OnNotiWorldTreasureUseSkill(*noti);
+        return;
+      case pc::NotiID::StartDurationActiveSkill:
+        if (auto noti = record.As<pc::NotiStartDurationActiveSkill_data>(); noti && hub)
+          hub->OnNotiStartDurationActiveSkill(*noti);
         return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();

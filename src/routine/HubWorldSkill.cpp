@@ -21,6 +21,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -30,6 +31,7 @@
 #include "rules/BuildingRules.h"
 #include "rules/LocalText.h"
 #include "rules/SkillUseChecks.h"
+#include "rules/WorldTreasureRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/SoundTable.h"
@@ -395,22 +397,26 @@ void HubWorldSkill::ReqUseWorldTreasureDurationSkill(WorldTreasureSkillType skil
   });
 }
 
-void HubWorldSkill::ReqGetWorldTreasureSkillCoolTimeInfo() {
+void HubWorldSkill::ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done) {
   Send(pc::ReqGetWorldTreasureSkillCoolTimeInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>& rsp) {
+       [this, done = std::move(done)](
+           const std::shared_ptr<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>& rsp) {
          if (auto& data = core::GameData::WorldTreasureData) data->skillCoolTimeInfo = rsp;
          StartWorldTreasureSkillTimer();
+         if (done) done();
        });
 }
 
-void HubWorldSkill::ReqGetDurationActiveSkillInfo() {
+void HubWorldSkill::ReqGetDurationActiveSkillInfo(core::voidDelegate done) {
   Send(pc::ReqGetDurationActiveSkillInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetDurationActiveSkillInfo_data>& rsp) {
+       [this, done = std::move(done)](
+           const std::shared_ptr<pc::RspGetDurationActiveSkillInfo_data>& rsp) {
          core::GameData::durationActiveSkillList =
              std::make_shared<std::vector<pc::DurationActive>>(
                  rsp->DurationActiveList.value_or(std::vector<pc::DurationActive>{}));
          NotifyUpdateDurationActiveSkillInfo();
          StartDurationActiveSkillTimer();
+         if (done) done();
        });
 }
 
@@ -506,7 +512,7 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
   bool shown = false;
   auto fade = [&](const std::vector<int32_t>& buildings, int32_t camera) {
     // An empty list has nothing to fade; the skill is still applied.
-    return fx && !buildings.empty() && fx->PlayBuildingFadeOut(buildings, camera, done);
+    return fx && !buildings.empty() && fx->PlayBuildingFadeOut(effect, buildings, camera, done);
   };
   auto fadeAtFirst = [&](const std::vector<int32_t>& buildings) {
     return fade(buildings, buildings.empty() ? 0 : buildings.front());
@@ -593,7 +599,7 @@ void HubWorldSkill::PlaySkillEffect(DisplayDirection direction, nDataTables::Dis
       // The fragments arrive a second after the ruins have faded.
       core::voidDelegate later = [this, done] { DelayVoidDelegate(1.0f, done); };
       const auto at = PositionOf(BuildingType::BT_Ruins);
-      shown = fx && !at.empty() && fx->PlayBuildingFadeOut(at, at.front(), later);
+      shown = fx && !at.empty() && fx->PlayBuildingFadeOut(effect, at, at.front(), later);
       if (!shown) done = later;
       break;
     }
@@ -739,7 +745,78 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
   }
 }
 
-// ---- Fan-outs --------------------------------------------------------------------------------
+// ---- Pushed skills of other lords -------------------------------------------------------------
+
+namespace {
+
+bool IsMyTreasure(const nDataTables::cWorldTreasure_SkillMapping& mapping) {
+  const auto& login = core::GameData::rspLogin_data;
+  const std::string mine = login ? login->LordID.value_or("") : std::string();
+  return !mine.empty() &&
+         rules::GameUtils::GetWorldTreasureOwnerUUID(mapping.WorldTreasureType) == mine;
+}
+
+bool AtMyTown(const HubWorldSkill::Pos& pos) {
+  const HubWorldSkill::Pos town = MyTownPos();
+  return pos.size() >= 2 && town.size() >= 2 && pos[0] == town[0] && pos[1] == town[1];
+}
+
+void PlaySkillSound(WorldTreasureSkillType skill) {
+  const auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_WorldTreasureSkill;
+  if (const auto* sound =
+          First(sounds, &nDataTables::cSound_WorldTreasureSkill::WorldTreasureSkillType, skill))
+    PlaySE(sound->SkillSoundName);
+}
+
+}  // namespace
+
+// The show of a non-duration skill plays the skill's sound itself, so these handlers start it
+// only where the show plays another clip.
+void HubWorldSkill::OnNotiWorldTreasureUseSkill(const pc::NotiWorldTreasureUseSkill_data& noti) {
+  const auto skill = static_cast<WorldTreasureSkillType>(noti.WorldTreasureSkillType);
+  const auto* row = MappingOf(skill);
+  if (!row || IsMyTreasure(*row)) return;
+  const nDataTables::cWorldTreasure_SkillMapping mapping = *row;
+  const Pos pos = noti.Pos.value_or(Pos{});
+  switch (mapping.WorldTreasureSkillGroup) {
+    case WorldTreasureSkillTypeGroup::WTSTG_Buff:
+      if (rules::GameUtils::CheckWorldTreasureOwnerInField(skill, false))
+        PlayWorldTreasureSkillEffect(mapping, pos, false, false, false);
+      else if (rules::GameUtils::CheckWorldTreasureOwnerInField(skill, true))
+        ProgressAfterWorldTreasureSkill(mapping, pos, false);
+      return;
+    case WorldTreasureSkillTypeGroup::WTSTG_DurationActive:
+      if (rules::GameUtils::CheckWorldTreasureSkillTargetInField(&pos)) {
+        PlaySkillSound(skill);
+        PlayWorldTreasureSkillEffect(mapping, pos, false, false, true);
+      } else if (AtMyTown(pos)) {
+        if (const auto* active =
+                First(Treasures().WorldTreasureSkill_Active,
+                      &nDataTables::cWorldTreasureSkill_Active::WorldTreasureSkillType, skill))
+          ProgressAfterActiveSkill(active->ActiveEffectType, active->EffectValue, {}, {}, pos);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void HubWorldSkill::OnNotiStartDurationActiveSkill(
+    const pc::NotiStartDurationActiveSkill_data& noti) {
+  if (!noti.SkillInfo) return;
+  const auto type =
+      static_cast<nDataTables::DurationActiveSkillType>(noti.SkillInfo->DurationActiveSkillType);
+  const auto* active =
+      First(Treasures().WorldTreasureSkill_Active,
+            &nDataTables::cWorldTreasureSkill_Active::DurationActiveSkillType, type);
+  const auto* row = active ? MappingOf(active->WorldTreasureSkillType) : nullptr;
+  if (!row || IsMyTreasure(*row)) return;
+  if (!rules::GameUtils::CheckWorldTreasureOwnerInField(row->WorldTreasureSkillType, false)) return;
+  const nDataTables::cWorldTreasure_SkillMapping mapping = *row;
+  PlayWorldTreasureSkillEffect(mapping, noti.Pos.value_or(Pos{}), false, false, false);
+}
+
+// ---- Fan-outs ---------------------------------------------------------------------------------
 
 void HubWorldSkill::NotifyUseGreatmanSkill(GreatManType type, GreatmanSkillType skill,
                                            const pc::RspUseGreatmanSkill_data& rsp) {

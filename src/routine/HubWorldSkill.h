@@ -18,6 +18,8 @@ namespace packet_client2continent {
 struct RspUseGreatmanSkill_data;
 struct FieldTownShortInfo;
 struct InvenItem;
+struct NotiWorldTreasureUseSkill_data;
+struct NotiStartDurationActiveSkill_data;
 }  // namespace packet_client2continent
 
 namespace nDataTables {
@@ -43,8 +45,8 @@ class HubWorldSkill : public virtual HubCore {
   void ReqUseWorldTreasureSkill(nDataTables::WorldTreasureSkillType skill, const Pos& pos);
   void ReqUseWorldTreasureDurationSkill(nDataTables::WorldTreasureSkillType skill,
                                         const packet_client2continent::FieldTownShortInfo& town);
-  void ReqGetWorldTreasureSkillCoolTimeInfo();
-  void ReqGetDurationActiveSkillInfo();
+  void ReqGetWorldTreasureSkillCoolTimeInfo(core::voidDelegate done = {});
+  void ReqGetDurationActiveSkillInfo(core::voidDelegate done = {});
 
   // ---- Timers and the state change -------------------------------------------------------
   void StartGreatmanSkillCoolTimeTimer();
@@ -73,6 +75,14 @@ class HubWorldSkill : public virtual HubCore {
                                        const Pos& pos, bool owner, bool duration = false);
   void ProgressAfterActiveSkill(nDataTables::ActiveEffectType type, float value,
                                 const ItemList& items, const UnitList& units, const Pos& pos);
+
+  // ---- Pushed skills of other lords ------------------------------------------------------
+  // Shown when the holder's town (or the target) is in the field view; only the after-effect
+  // when only a town of the holder's alliance is, or the target is my town.
+  void OnNotiWorldTreasureUseSkill(
+      const packet_client2continent::NotiWorldTreasureUseSkill_data& noti);
+  void OnNotiStartDurationActiveSkill(
+      const packet_client2continent::NotiStartDurationActiveSkill_data& noti);
 
   // ---- Fan-outs ------------------------------------------------------------------------------
   void NotifyUseGreatmanSkill(nDataTables::GreatManType type, nDataTables::GreatmanSkillType skill,

@@ -6,9 +6,13 @@
 #include "core/services/Services.h"
 #include "core/services/WorldViews.h"
 #include "protocol/BattleRecords.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/AlliancePrivileges.h"
+#include "rules/LocalText.h"
+#include "rules/WorldTreasureRules.h"
 
 namespace routine {
 
@@ -50,6 +54,29 @@ void HubWorldTreasure::OpenWorldTreasureHistoryPopup() {
     if (!views || !reply || !*reply) return;
     views->OpenWorldTreasureRecord(
         (*reply)->Historys.value_or(std::vector<pc::WorldTreasureHistoryInfo>{}));
+  });
+}
+
+void HubWorldTreasure::OnNotiTakeWorldTreasure(const pc::NotiTakeWorldTreasure_data& noti) {
+  const uint16_t type = noti.WorldTreasureType;
+  const bool byField = noti.IsByField;
+  const std::string oldOwner = rules::GameUtils::GetAllianceInitialWithText(
+      noti.OldOwnerAllianceInitial.value_or(""), noti.OldOwnerLordNickname.value_or(""));
+  ReqGetWorldTreasureInfo(net::SendType::None, [this, type, byField, oldOwner] {
+    if (auto* views = core::services::Get<core::services::WorldViews>())
+      views->OpenWorldTreasureTaken(type, oldOwner);
+    const std::string name = rules::GameUtils::GetWorldTreasureNameString(
+        static_cast<nDataTables::WorldTreasureType>(type));
+    OpenNotifyPopup(byField ? rules::LocalText("String_UI_WorldTreasure", 18, name)
+                            : rules::LocalText("String_UI_WorldTreasure", 19, oldOwner, name));
+    Self().ReqGetWorldTreasureSkillCoolTimeInfo();
+  });
+}
+
+void HubWorldTreasure::OnNotiStartWorldTreasureContent(
+    const pc::NotiStartWorldTreasureContent_data&) {
+  ReqGetWorldTreasureInfo(net::SendType::None, [this] {
+    OpenNotifyPopup(rules::LocalText("String_UI_WorldTreasure", 17));
   });
 }
 

@@ -10,7 +10,9 @@
 
 namespace packet_client2continent {
 struct WorldTreasureHistoryInfo;
-}
+struct NotiTakeWorldTreasure_data;
+struct NotiStartWorldTreasureContent_data;
+}  // namespace packet_client2continent
 
 namespace routine {
 
@@ -24,6 +26,12 @@ class HubWorldTreasure : public virtual HubCore {
   void ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback = {});
   void OpenWorldTreasurePopup();
   void OpenWorldTreasureHistoryPopup();
+
+  // Pushes: a treasure taken by the lord (fresh state, the popup in its taken mode, a toast, then
+  // the skill cool-downs) and the treasure content switched (fresh state, a toast).
+  void OnNotiTakeWorldTreasure(const packet_client2continent::NotiTakeWorldTreasure_data& noti);
+  void OnNotiStartWorldTreasureContent(
+      const packet_client2continent::NotiStartWorldTreasureContent_data& noti);
 
   void NotifyUpdateWorldtreasureInfo();
   void NotifyOnAddWorldTreasureHistory(

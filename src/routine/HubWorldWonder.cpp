@@ -11,10 +11,14 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubFieldCommon.h"
 #include "routine/HubSend.h"
+#include "rules/AllianceDisplay.h"
+#include "rules/AlliancePrivileges.h"
+#include "rules/LocalText.h"
 
 namespace routine {
 
@@ -218,6 +222,35 @@ void HubWorldWonder::ReqGetAllianceFieldObjInfo(core::voidDelegate done, net::Se
         if (done) done();
       },
       sendType);
+}
+
+void HubWorldWonder::OnNotiChangeWonderState(const pc::NotiChangeWonderState_data& noti) {
+  const auto type = static_cast<FieldObjType>(noti.FOType);
+  const std::string owner = rules::GameUtils::GetAllianceInitialWithText(
+      noti.OwnerAllianceInitial.value_or(""), noti.OwnerAllianceName.value_or(""));
+  const std::string lord = rules::GameUtils::GetAllianceInitialWithText(
+      noti.LordAllianceInitial.value_or(""), noti.LordAllianceName.value_or(""));
+  const std::string name = rules::GameUtils::GetFieldObjectName(type);
+  switch (noti.ActionType) {
+    case 6:
+      OpenNotifyPopup(rules::LocalText("String_UI_Field", 7, owner, name, lord));
+      break;
+    case 5:
+      OpenNotifyPopup(rules::LocalText("String_UI_Field", 8, owner, name));
+      break;
+    case 2:
+      OpenNotifyPopup(rules::LocalText("String_UI_Field", 6, owner, name));
+      break;
+    default:
+      break;
+  }
+  auto complete = [this, type] {
+    Notify([type](core::GameNotification& v) { v.OnCompleteWonder(type); });
+  };
+  if (field::InAlliance())
+    ReqGetAllianceFieldObjInfo(std::move(complete));
+  else
+    complete();
 }
 
 void HubWorldWonder::NotifyGetAllianceWonderDetailInfo() {}

@@ -23,6 +23,7 @@ struct RspGetWonderInfoByFOType_data;
 struct RspGetWonderGuardianInfoByFOType_data;
 struct RspGetWonderHistoryPage_data;
 struct RspGetWonderHistoryPageByFOType_data;
+struct NotiChangeWonderState_data;
 }  // namespace packet_client2continent
 
 namespace routine {
@@ -65,6 +66,10 @@ class HubWorldWonder : public virtual HubCore {
   // the wonder views read their alliance's view of each wonder from it.
   void ReqGetAllianceFieldObjInfo(core::voidDelegate done = {},
                                   net::SendType sendType = net::SendType::None);
+
+  // Push: a wonder changed state. A toast for building, damage and repair; then OnCompleteWonder,
+  // for a member once the alliance's field objects are fresh.
+  void OnNotiChangeWonderState(const packet_client2continent::NotiChangeWonderState_data& noti);
 
   void NotifyGetAllianceWonderDetailInfo();
   void NotifyUpdateWonderBuildingAlliance(

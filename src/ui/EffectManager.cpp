@@ -147,7 +147,11 @@ engine::Routine EffectManager::FieldRoutine(EffectManager* self, DisplayEffect e
     co_return;
   }
   engine::Object* copy = self->GetCopyObject(effect);
-  if (!copy) co_return;
+  if (!copy) {
+    // Whatever waits on the show still runs without its picture.
+    if (callback) callback();
+    co_return;
+  }
   AttachObject(*copy, *tile);
   copy->SetActive(true);
   co_await engine::WaitSeconds{2.0};

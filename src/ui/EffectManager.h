@@ -101,6 +101,8 @@ class EffectManager : public core::MonoSingleton<EffectManager> {
   void ClearTownView(EffectTownView* view) {
     if (townView_ == view) townView_ = nullptr;
   }
+  bool HasTownView() const { return townView_ != nullptr; }
+  bool HasFieldView() const { return fieldView_ != nullptr; }
 
  private:
   static engine::Routine PlayRoutine(engine::WeakHandle<engine::Object> copy, float startDelay,

@@ -215,6 +215,8 @@ class MainUIView : public widgets::View {
   widgets::Part<engine::Object> VipOn{this, "Panel/Lord/VIP/Active"};
   widgets::Part<widgets::UIProgressBar> ExpProgress{this, "Panel/Lord/Experience"};
   widgets::Part<widgets::UIProgressBar> StaminaProgress{this, "Panel/Lord/Stamina"};
+  // Shown for a while when a skill restores stamina; its particle systems give how long.
+  widgets::Part<engine::Object> StaminaEffectObj{this, "Panel/Lord/StaminaEffect"};
   widgets::Part<engine::Object> RecieveAbleEventObj{this, "Panel/Lord/RewardReady"};
   widgets::Part<widgets::UISprite> chattingTypeIcon{this, "Panel/Chat/TypeIcon"};
   widgets::Part<engine::Object> beInvitedFromAlliance{this, "Panel/AllianceInvite"};

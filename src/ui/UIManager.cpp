@@ -185,7 +185,18 @@ void UIManager::ViewTemplates_Register() {
       "LookAtTarget_EditModeAble");
   widgets::ViewTemplates::RegisterComponentType<DragTest>("DragTest");
   widgets::ViewTemplates::RegisterComponentType<engine::Renderer>("Renderer");
-  widgets::ViewTemplates::RegisterComponentType<engine::ParticleSystem>("ParticleSystem");
+  // Its timing sets how long shows of an existing effect object last.
+  widgets::ViewTemplates::RegisterComponentType(
+      "ParticleSystem", typeid(engine::ParticleSystem),
+      [](engine::Object& o, const nlohmann::json& j,
+         widgets::TemplateContext&) -> engine::Component* {
+        using V = widgets::TemplateValues;
+        auto* p = o.AddComponent<engine::ParticleSystem>();
+        p->duration = V::Float(j, "duration", p->duration);
+        p->startDelayMultiplier = V::Float(j, "startDelayMultiplier", p->startDelayMultiplier);
+        p->loop = V::Bool(j, "loop", p->loop);
+        return p;
+      });
   widgets::ViewTemplates::RegisterComponentType<engine::AudioListener>("AudioListener");
   widgets::ViewTemplates::RegisterComponentType<UnitSoundController>("UnitSoundController");
 }

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "app/Seams.h"
+#include "app/SkillEffectScreens.h"
 #include "core/ApplicationData.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
@@ -26,22 +28,30 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "field/FieldObject.h"
+#include "field/Tile.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/HubWorldSkill.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
 #include "support/TownRecords.h"
 #include "tables/DataTables.h"
+#include "tables/groups/GreatmanTable.h"
+#include "town/MyTownUI.h"
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "ui/GatheringItemIconEffect.h"
+#include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
@@ -359,6 +369,202 @@ TEST(SeamListTest, TheHubImplementsEveryHudRequest) {
         << name << " keeps the service's empty default";
   }
   EXPECT_GT(checked, 10);
+}
+
+// The skill shows through the root's effects: a great man's skill used from the town plays on
+// the live HUD and town view, and its after-effect lands when the show ends.
+class SkillShowWiringTest : public WiringTest {
+ protected:
+  using Direction = nDataTables::DisplayDirection;
+  using Effect = nDataTables::ActiveEffectType;
+  static constexpr auto kMan = nDataTables::GreatManType(3);
+  static constexpr auto kSlot = nDataTables::GreatmanSkillSlotType::GSST_Slot1;
+  static constexpr auto kSkill = nDataTables::GreatmanSkillType(7);
+
+  std::shared_ptr<nDataTables::cGreatmanTable> shipped;
+
+  void SetUp() override {
+    WiringTest::SetUp();
+    UseFakeNet();
+    shipped = datatables::DataTables::instance().GreatmanTable();
+    auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+    lord->LordInfo = std::make_shared<pc::MyLordObj>();
+    lord->LordInfo->Stamina = 10;
+    core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  }
+  void TearDown() override {
+    core::GameData::isLoginStateComplete = false;
+    datatables::DataTables::instance().Install(shipped);
+    WiringTest::TearDown();
+  }
+  // One active skill of my great man, shown by `direction`, doing `effect` by `value`.
+  void Skill(Direction direction, Effect effect, float value,
+             nDataTables::DisplayEffect show = nDataTables::DisplayEffect::DE_collect_unit) {
+    auto rows = std::make_shared<nDataTables::cGreatmanTable>(*shipped);
+    nDataTables::cGreatman_SkillMapping map;
+    map.GreatManType = kMan, map.GreatmanSkillSlotType = kSlot, map.GreatmanSkillType = kSkill;
+    map.GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Active;
+    rows->Greatman_SkillMapping.push_back(map);
+    nDataTables::cGreatmanSkillDisplay display;
+    display.GreatmanSkillType = kSkill, display.GreatmanDisplayDirection = direction;
+    display.GreatmanSkillDisplayEffect = show;
+    rows->GreatmanSkillDisplay.push_back(display);
+    nDataTables::cGreatmanSkill_Active active;
+    active.GreatmanSkillType = kSkill, active.ActiveEffectType = effect;
+    active.EffectValue = value;
+    rows->GreatmanSkill_Active.push_back(active);
+    datatables::DataTables::instance().Install(rows);
+    pc::GreatmanInfo man;
+    man.GreatmanType = static_cast<uint16_t>(kMan);
+    man.SkillList = std::vector<pc::GreatmanSkillInfo>{};
+    core::GameData::GreatmanInfo->greatmanInfoList.push_back(man);
+  }
+  void EnterTown() {
+    UI().ChangeGameState(ui::GameStateChangeType::MyTown);
+    Frames(180);
+    net.sent.clear();
+  }
+  // Uses the skill as its button would and answers the use.
+  void UseSkill(std::shared_ptr<pc::RspUseGreatmanSkill_data> rsp =
+                    std::make_shared<pc::RspUseGreatmanSkill_data>()) {
+    routine::Hub<routine::HubWorldSkill>()->ReqUseGreatmanSkill(kMan, kSlot);
+    ASSERT_EQ(net.Count(pc::CommandID::UseGreatmanSkill), 1u);
+    net.Reply(net.sent.size() - 1, rsp);
+  }
+  // My town holds just this building.
+  static void OneBuilding(int32_t pos, nDataTables::BuildingType type) {
+    auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+    pc::BuildingObj b;
+    b.Pos = pos, b.Type = static_cast<uint16_t>(type), b.Level = 1;
+    buildings->Buildings = std::vector<pc::BuildingObj>{b};
+    core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  }
+  static int32_t Stamina() {
+    return core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina;
+  }
+};
+
+TEST_F(SkillShowWiringTest, StaminaGlowsOnTheHudForItsParticlesThenIsRestored) {
+  Skill(Direction::DD_StaminaRecovery, Effect::AET_StaminaRecovery, 12.9f);
+  EnterTown();
+  ui::MainUI* hud = ui::MainUI::Current();
+  ASSERT_NE(hud, nullptr);
+  engine::Object* glow = hud->view->StaminaEffectObj.Get();
+  ASSERT_NE(glow, nullptr);
+  // The shipped object: its later particle system starts 0.3 s late and runs 1 s.
+  EXPECT_FLOAT_EQ(app::SkillEffectScreens::ShowLength(*glow), 1.3f);
+  UseSkill();
+  EXPECT_EQ(Stamina(), 10);  // not before the show
+  Frames(2);
+  EXPECT_TRUE(glow->ActiveSelf());
+  Frames(60);  // about 1.03 s
+  EXPECT_EQ(Stamina(), 10);
+  Frames(30);  // past 1.3 s
+  EXPECT_FALSE(glow->ActiveSelf());
+  EXPECT_EQ(Stamina(), 22);
+}
+
+TEST_F(SkillShowWiringTest, WithoutAHudTheStaminaIsRestoredUnshown) {
+  Skill(Direction::DD_StaminaRecovery, Effect::AET_StaminaRecovery, 5.f);
+  UseSkill();  // no town, no HUD
+  EXPECT_EQ(Stamina(), 15);
+}
+
+TEST_F(SkillShowWiringTest, TheHammersSpeedUpOnceTheTownHasFadedTheirBuildings) {
+  Skill(Direction::DD_AccelerationTownBuildTime, Effect::AET_AccelerationTownBuildTime, 60.f);
+  OneBuilding(11, nDataTables::BuildingType::BT_Farm);
+  auto hammers = std::make_shared<pc::RspMyHammerInfo_data>();
+  pc::HammerObj hammer;
+  hammer.Type = 1, hammer.State = 2, hammer.BuildingPos = 11, hammer.EndTick = 600 * kSec;
+  hammers->Hammers = std::vector<pc::HammerObj>{hammer};
+  core::GameData::MyTownInfo->MyHammerInfo_data = hammers;
+  EnterTown();
+  town::MyTownUI* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  UseSkill();
+  auto endTick = [] {
+    return (*core::GameData::MyTownInfo->MyHammerInfo_data->Hammers)[0].EndTick;
+  };
+  EXPECT_EQ(endTick(), 600 * kSec);
+  Frames(40);  // past the effect's start delay, as the camera moves to the farm
+  EXPECT_EQ(endTick(), 540 * kSec);
+  Frames(20);  // the camera has arrived
+  EXPECT_NE(view->FindBuildingParts(11, nDataTables::DisplayEffect::DE_collect_unit), nullptr);
+}
+
+// The fragments land a second after the ruins have faded.
+TEST_F(SkillShowWiringTest, TheRuinsFadeThenTheSearchEndsASecondLater) {
+  Skill(Direction::DD_GetArtifactFragment, Effect::AET_CompleteSearchingTownRuin, 0.f);
+  OneBuilding(105, nDataTables::BuildingType::BT_Ruins);
+  auto search = std::make_shared<pc::RspTownRuinsInfo_data>();
+  search->Info = std::make_shared<pc::MyTownRuinsInfo>();
+  search->Info->RemainFinishCount = 3;
+  core::GameData::MyTownInfo->TownRuinsInfo_data = search;
+  EnterTown();
+  UseSkill();
+  Frames(80);  // 1.33 s: faded at 0.5 s, the second not yet over
+  EXPECT_EQ(search->Info->RemainFinishCount, 3);
+  Frames(20);  // 1.67 s
+  EXPECT_EQ(search->Info->RemainFinishCount, 2);
+}
+
+TEST_F(SkillShowWiringTest, TheBlessingRunsItsCourseOnTheTownThenTheWalletIsAskedFor) {
+  Skill(Direction::DD_GetAllResourceRightaway, Effect::AET_GetAllResourceRightaway, 0.f);
+  EnterTown();
+  ASSERT_NE(town::MyTownUI::Current(), nullptr);
+  UseSkill();
+  Frames(300);  // 5 s of the blessing's 6.5
+  EXPECT_EQ(net.Count(pc::CommandID::MyWalletInfo), 0u);
+  Frames(120);
+  EXPECT_EQ(net.Count(pc::CommandID::MyWalletInfo), 1u);
+}
+
+// A map skill shows on the tile of my town while the map is up.
+TEST_F(SkillShowWiringTest, AMapSkillShowsOnMyTownsTileThenCompletes) {
+  auto town = core::GameData::MyTownInfo;
+  town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
+  town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
+  town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+  core::GameData::FieldInfo()->RspFieldViewport_data =
+      std::make_shared<pc::RspFieldViewport_data>();
+  core::GameData::isLoginStateComplete = true;
+  UI().ChangeGameState(ui::GameStateChangeType::Field);
+  Frames(180);
+  field::FieldObject* map = field::FieldObject::Current();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->GetTile({500, 500}), nullptr);
+  int done = 0;
+  routine::Hub<routine::HubWorldSkill>()->PlaySkillEffect(
+      Direction::DD_Insight, nDataTables::DisplayEffect::DE_collect_unit, {}, true,
+      [&] { ++done; });
+  Frames(40);
+  engine::Object& tile = map->GetTile({500, 500})->GetObject();
+  EXPECT_NE(tile.Find("E_collect_unit"), nullptr);
+  EXPECT_EQ(done, 0);
+  Frames(120);
+  EXPECT_EQ(done, 1);
+}
+
+// The new units join the town and walk out of the footman barrack once it has faded.
+TEST_F(SkillShowWiringTest, NewFootmenWalkOutOfTheirBarrackAfterItsFade) {
+  Skill(Direction::DD_CreatFootmanBarrackHighestTearUnit,
+        Effect::AET_CreatFootmanBarrackHighestTearUnit, 0.f,
+        nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup);
+  OneBuilding(3, nDataTables::BuildingType::BT_FootmanBarrack);
+  EnterTown();
+  town::MyTownUI* view = town::MyTownUI::Current();
+  ASSERT_NE(view, nullptr);
+  engine::Object* point = view->FindBuildPoint(3);
+  ASSERT_NE(point, nullptr);
+  auto rsp = std::make_shared<pc::RspUseGreatmanSkill_data>();
+  pc::UnitObj units;
+  units.Type = 4, units.Count = 30;
+  rsp->RewardUnitList = std::vector<pc::UnitObj>{units};
+  UseSkill(rsp);
+  Frames(20);
+  EXPECT_EQ(point->Find("E_collect_unit"), nullptr);
+  Frames(20);  // past the fade's start
+  EXPECT_NE(point->Find("E_collect_unit"), nullptr);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "core/services/Services.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 
 namespace hubtest {
 namespace {
@@ -99,6 +101,42 @@ TEST_F(HubNotificationTest, FamiliesWithoutHubCodeOnlyLog) {
   EXPECT_FALSE(applied);
   EXPECT_TRUE(logs_.Contains("ReqGetGreatmanInfoList is not part of the hub yet"));
   EXPECT_TRUE(logs_.Contains("Levelup"));
+}
+
+// The world families take their pushes whole: each reaches its family, which asks for its state.
+TEST_F(HubNotificationTest, WorldPushesReachTheirFamilies) {
+  core::ApplicationData::SetbShowDebugLog(true);
+  auto record = [](auto noti) {
+    using T = decltype(noti);
+    return protocol::AnyRecord{&T::kClientRecordDesc, std::make_shared<T>(noti)};
+  };
+  Noti()->HandOver(pc::NotiID::TakeWorldTreasure, record(pc::NotiTakeWorldTreasure_data{}));
+  Noti()->HandOver(pc::NotiID::StartWorldTreasureContent,
+                   record(pc::NotiStartWorldTreasureContent_data{}));
+  svc_.rules.inAlliance = true;
+  Noti()->HandOver(pc::NotiID::ChangeWonderState, record(pc::NotiChangeWonderState_data{}));
+  Noti()->HandOver(pc::NotiID::WorldTreasureUseSkill, record(pc::NotiWorldTreasureUseSkill_data{}));
+  Noti()->HandOver(pc::NotiID::StartDurationActiveSkill,
+                   record(pc::NotiStartDurationActiveSkill_data{}));
+  ASSERT_EQ(svc_.net.sent.size(), 3u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetWorldTreasureInfo);
+  EXPECT_EQ(svc_.net.sent[1].command, CommandID::GetWorldTreasureInfo);
+  EXPECT_EQ(svc_.net.sent[2].command, CommandID::GetAllianceFieldObjInfo);
+  EXPECT_FALSE(logs_.Contains("is not part of the hub yet"));
+}
+
+// The skill refreshes a push asks for run its step once their reply is in.
+TEST_F(HubNotificationTest, SkillRefreshesRunAppliedAfterTheirReply) {
+  int applied = 0;
+  Noti()->Request(HubRequest::ReqGetDurationActiveSkillInfo, [&] { ++applied; });
+  Noti()->Request(HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, [&] { ++applied; });
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetDurationActiveSkillInfo);
+  EXPECT_EQ(svc_.net.sent[1].command, CommandID::GetWorldTreasureSkillCoolTimeInfo);
+  EXPECT_EQ(applied, 0);
+  svc_.net.Reply(0, std::make_shared<pc::RspGetDurationActiveSkillInfo_data>());
+  svc_.net.Reply(1, std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>());
+  EXPECT_EQ(applied, 2);
 }
 
 struct EventView : core::GameNotification {

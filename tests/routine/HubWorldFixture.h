@@ -32,6 +32,9 @@ class FakeWorldViews : public core::services::WorldViews {
     journal->push_back("close:" + std::to_string(static_cast<int>(popup)));
   }
   void OpenWorldTreasure() override { journal->push_back("open:WorldTreasure"); }
+  void OpenWorldTreasureTaken(uint16_t type, const std::string& oldOwner) override {
+    journal->push_back("open:WorldTreasure " + std::to_string(type) + " " + oldOwner);
+  }
   void OpenWorldTreasureRecord(const std::vector<pc::WorldTreasureHistoryInfo>& list) override {
     journal->push_back("open:WorldTreasureRecord " + std::to_string(list.size()));
   }
@@ -109,8 +112,8 @@ class FakeSkillEffects : public core::services::SkillEffects {
     return Show("field " + std::to_string(pos.size()) + (moveCamera ? " cam" : ""),
                 std::move(done));
   }
-  bool PlayBuildingFadeOut(const std::vector<int32_t>& at, int32_t camera,
-                           core::voidDelegate done) override {
+  bool PlayBuildingFadeOut(nDataTables::DisplayEffect, const std::vector<int32_t>& at,
+                           int32_t camera, core::voidDelegate done) override {
     std::string what = "fade";
     for (int32_t p : at) what += " " + std::to_string(p);
     return Show(what + " @" + std::to_string(camera), std::move(done));

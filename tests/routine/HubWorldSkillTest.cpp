@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "HubWorldFixture.h"
+#include "core/FieldInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
@@ -237,6 +240,129 @@ TEST_F(HubWorldSkillTest, AnEffectEndPendingWhenTheCoolDownEndsIsStillAnnounced)
   Frames(8, 1.0);
   EXPECT_EQ(journal_, (Journal{"v:treasurecool", "v:treasurecool", "v:treasureend"}));
   EXPECT_FALSE(hub_->IEWorldTreasureSkillTimer.IsRunning());
+}
+
+// Another lord's world-treasure skill pushed by the server; Brenna at (8, 4) holds the treasure.
+class PushedTreasureSkillTest : public HubWorldSkillTest {
+ protected:
+  void SetUp() override {
+    HubWorldSkillTest::SetUp();
+    core::GameData::rspLogin_data->LordID = "lord-me";
+    auto info = std::make_shared<pc::RspGetWorldTreasureInfo_data>();
+    pc::WorldTreasureOwnerInfo owner;
+    owner.OwnerUUID = "lord-brenna", owner.OwnerAllianceUUID = "al-dawn";
+    owner.WorldTreasureType = 2, owner.FieldPos = std::vector<int32_t>{8, 4};
+    info->OwnerInfos = std::vector<pc::WorldTreasureOwnerInfo>{owner};
+    core::GameData::WorldTreasureData->RspGetWorldTreasureInfo = info;
+    core::GameData::FieldInfo()->RspFieldViewport_data =
+        std::make_shared<pc::RspFieldViewport_data>();
+    svc_.ui.state = NetGameState::Field;
+    auto& town = core::GameData::MyTownInfo->MyTownInfo_data;
+    town = std::make_shared<pc::RspMyTownInfo_data>();
+    town->TownInfo = std::make_shared<pc::MyTownObj>();
+    town->TownInfo->FieldPos = std::vector<int32_t>{1, 1};
+  }
+  void Mapping(WorldTreasureSkillTypeGroup group) {
+    nDataTables::cWorldTreasure_SkillMapping map;
+    map.WorldTreasureType = nDataTables::WorldTreasureType(2);
+    map.WorldTreasureSkillGroup = group;
+    map.WorldTreasureSkillType = kTreasure;
+    treasures_->WorldTreasure_SkillMapping.push_back(map);
+    nDataTables::cWorldTreasureSkillDisplay display;
+    display.WorldTreasureSkillType = kTreasure;
+    display.WorldTreasureDisplayDirection = DisplayDirection::DD_WorldTreasureSkill_01;
+    display.DurationActiveSkillDirectionDisplayDirection =
+        DisplayDirection::DD_DurationActiveSkill_01;
+    treasures_->WorldTreasureSkillDisplay.push_back(display);
+    nDataTables::cWorldTreasureSkill_Active active;
+    active.WorldTreasureSkillType = kTreasure;
+    active.DurationActiveSkillType = nDataTables::DurationActiveSkillType(1);
+    active.ActiveEffectType = ActiveEffectType::AET_StaminaRecovery;
+    active.EffectValue = 5;
+    treasures_->WorldTreasureSkill_Active.push_back(active);
+  }
+  // Towns in the last viewport reply: (position, alliance).
+  void InView(std::vector<std::pair<std::vector<int32_t>, std::string>> towns) {
+    std::vector<pc::FieldTownShortInfo> list;
+    for (auto& [pos, alliance] : towns) {
+      pc::FieldTownShortInfo t;
+      t.Pos = pos, t.AllianceUUID = alliance;
+      list.push_back(t);
+    }
+    core::GameData::FieldInfo()->RspFieldViewport_data->FieldTownObjs = list;
+  }
+  void Use(std::vector<int32_t> pos) {
+    pc::NotiWorldTreasureUseSkill_data noti;
+    noti.WorldTreasureSkillType = static_cast<uint16_t>(kTreasure);
+    noti.Pos = std::move(pos);
+    hub_->OnNotiWorldTreasureUseSkill(noti);
+  }
+  int32_t Stamina() { return core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina; }
+};
+
+TEST_F(PushedTreasureSkillTest, ABuffShowsOnlyWhereTheHoldersTownOrAllianceIsInView) {
+  Mapping(WorldTreasureSkillTypeGroup::WTSTG_Buff);
+  // Held by me: the use was mine and has been shown already.
+  core::GameData::rspLogin_data->LordID = "lord-brenna";
+  InView({{{8, 4}, "al-dawn"}});
+  Use({8, 4});
+  EXPECT_EQ(journal_, Journal{});
+  core::GameData::rspLogin_data->LordID = "lord-me";
+  // The holder's town in view: the show on the tile, without moving the camera, then a refresh.
+  Use({8, 4});
+  EXPECT_EQ(journal_, Journal{"field 2"});
+  effects_.pending();
+  EXPECT_EQ(journal_.back(), "viewport");
+  // Only a town of the holder's alliance in view: no show, only the refresh.
+  journal_.clear();
+  InView({{{3, 3}, "al-dawn"}});
+  Use({8, 4});
+  EXPECT_EQ(journal_, Journal{"viewport"});
+  // Neither: nothing.
+  journal_.clear();
+  InView({{{3, 3}, "al-other"}});
+  Use({8, 4});
+  EXPECT_EQ(journal_, Journal{});
+}
+
+TEST_F(PushedTreasureSkillTest, ADurationUseOnMyTownOutOfViewIsAppliedAtOnce) {
+  Mapping(WorldTreasureSkillTypeGroup::WTSTG_DurationActive);
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina = 10;
+  InView({{{8, 4}, "al-dawn"}});
+  Use({1, 1});
+  EXPECT_EQ(Stamina(), 15);
+  EXPECT_EQ(journal_, Journal{"v:stamina"});
+  // A target in view is shown as a duration skill; my town's result follows the show.
+  journal_.clear();
+  InView({{{1, 1}, ""}});
+  Use({1, 1});
+  EXPECT_EQ(journal_, Journal{"field 2"});
+  EXPECT_EQ(Stamina(), 15);
+  effects_.pending();
+  EXPECT_EQ(Stamina(), 20);
+  // Another lord's town out of view: nothing.
+  journal_.clear();
+  Use({6, 6});
+  EXPECT_EQ(journal_, Journal{});
+}
+
+TEST_F(PushedTreasureSkillTest, AStartedDurationSkillShowsWhenTheHoldersTownIsInView) {
+  Mapping(WorldTreasureSkillTypeGroup::WTSTG_DurationActive);
+  pc::NotiStartDurationActiveSkill_data noti;
+  noti.SkillInfo = std::make_shared<pc::DurationActive>();
+  noti.SkillInfo->DurationActiveSkillType = 1;
+  noti.Pos = std::vector<int32_t>{6, 6};
+  InView({{{3, 3}, "al-dawn"}});
+  hub_->OnNotiStartDurationActiveSkill(noti);
+  EXPECT_EQ(journal_, Journal{});
+  InView({{{8, 4}, "al-dawn"}});
+  hub_->OnNotiStartDurationActiveSkill(noti);
+  EXPECT_EQ(journal_, Journal{"field 2"});
+  // An unknown duration skill is dropped.
+  journal_.clear();
+  noti.SkillInfo->DurationActiveSkillType = 9;
+  hub_->OnNotiStartDurationActiveSkill(noti);
+  EXPECT_EQ(journal_, Journal{});
 }
 
 }  // namespace

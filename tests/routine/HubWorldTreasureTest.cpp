@@ -4,6 +4,7 @@
 
 #include "HubWorldFixture.h"
 #include "core/QuestEventHolders.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 
 namespace hubtest {
@@ -48,6 +49,39 @@ TEST_F(HubWorldTreasureTest, HistoryStartsAtZeroAndEveryPageIsAnnounced) {
   EXPECT_EQ(svc_.net.Request<pc::ReqGetWorldTreasureHistory_data>(1)->Offset, 20);
   ReplyLast(page);
   EXPECT_EQ(journal_, (Journal{"v:history 2", "open:WorldTreasureRecord 2", "v:history 2"}));
+}
+
+TEST_F(HubWorldTreasureTest, ATakenTreasureShowsItsPopupAndToastOnceTheStateIsIn) {
+  struct Case {
+    bool byField;
+    std::string toast;
+  };
+  for (const Case& c : {Case{true, "notify:String_UI_WorldTreasure:18"},
+                        Case{false, "notify:String_UI_WorldTreasure:19"}}) {
+    journal_.clear();
+    svc_.net.sent.clear();
+    pc::NotiTakeWorldTreasure_data noti;
+    noti.IsByField = c.byField, noti.WorldTreasureType = 1;
+    noti.OldOwnerAllianceInitial = "DAWN", noti.OldOwnerLordNickname = "Brenna";
+    hub_->OnNotiTakeWorldTreasure(noti);
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetWorldTreasureInfo);
+    EXPECT_TRUE(journal_.empty());
+    ReplyLast(std::make_shared<pc::RspGetWorldTreasureInfo_data>());
+    EXPECT_EQ(journal_, (Journal{"v:treasure", "open:WorldTreasure 1 (DAWN)Brenna"}));
+    EXPECT_EQ(svc_.popups.Last(), c.toast);
+    // The new holder's skills have cool-downs of their own.
+    ASSERT_EQ(svc_.net.sent.size(), 2u);
+    EXPECT_EQ(svc_.net.sent[1].command, CommandID::GetWorldTreasureSkillCoolTimeInfo);
+  }
+}
+
+TEST_F(HubWorldTreasureTest, TheContentStartToastWaitsForTheState) {
+  hub_->OnNotiStartWorldTreasureContent(pc::NotiStartWorldTreasureContent_data{});
+  EXPECT_EQ(svc_.popups.Count("notify:"), 0);
+  ReplyLast(std::make_shared<pc::RspGetWorldTreasureInfo_data>());
+  EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_WorldTreasure:17");
+  EXPECT_EQ(journal_, (Journal{"v:treasure"}));
 }
 
 }  // namespace

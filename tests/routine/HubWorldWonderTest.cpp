@@ -9,6 +9,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 
 namespace hubtest {
@@ -19,6 +20,9 @@ using nDataTables::WonderFieldObjStateType;
 using nDataTables::WonderObjGuardianType;
 
 struct WonderView : View {
+  void OnCompleteWonder(FieldObjType t) override {
+    Write("complete " + std::to_string(static_cast<int>(t)));
+  }
   void OnUpdateWonderBuildingAlliance(const std::vector<pc::AllianceWonderInfo>& l) override {
     Write("building " + std::to_string(l.size()));
   }
@@ -152,6 +156,37 @@ TEST_F(HubWorldWonderTest, TheOverallHistoryStartsAtZeroOnceTheAllianceOverviewI
   page->WonderHistoryInfoList = std::vector<pc::WonderHistoryInfo>(4);
   ReplyLast(page);
   EXPECT_EQ(Popups(), (std::vector<std::string>{"popup:336"}));
+}
+
+TEST_F(HubWorldWonderTest, AStateChangeToastsByActionAndCompletesAfterTheAllianceOverview) {
+  pc::NotiChangeWonderState_data noti;
+  noti.FOType = static_cast<uint16_t>(FieldObjType::FO_Wonder1);
+  noti.OwnerAllianceInitial = "DAWN", noti.OwnerAllianceName = "Dawn";
+  const std::string complete = "v:complete " + std::to_string(noti.FOType);
+  // Outside an alliance the completion is announced at once; only 2, 5 and 6 have a toast.
+  for (auto [action, toast] : {std::pair{6, "String_UI_Field:7"},
+                               {5, "String_UI_Field:8"},
+                               {2, "String_UI_Field:6"},
+                               {3, ""}}) {
+    svc_.popups.events.clear();
+    journal_.clear();
+    noti.ActionType = static_cast<uint16_t>(action);
+    hub_->OnNotiChangeWonderState(noti);
+    EXPECT_EQ(Popups(), *toast ? std::vector<std::string>{std::string("notify:") + toast}
+                               : std::vector<std::string>{})
+        << action;
+    EXPECT_EQ(journal_, (Journal{complete}));
+  }
+  EXPECT_TRUE(svc_.net.sent.empty());
+  // A member's views read the alliance's overview: the completion follows its reply.
+  svc_.rules.inAlliance = true;
+  journal_.clear();
+  hub_->OnNotiChangeWonderState(noti);
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetAllianceFieldObjInfo);
+  EXPECT_TRUE(journal_.empty());
+  ReplyLast(std::make_shared<pc::RspGetAllianceFieldObjInfo_data>());
+  EXPECT_EQ(journal_, (Journal{complete}));
 }
 
 }  // namespace

@@ -212,6 +212,10 @@ TEST_F(EffectsTest, FieldEffectsPlayOnTheTileAfterTheCameraMoved) {
   Frames(16);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(field.moves.size(), 1u);
+  // An effect without its picture still completes, so what waits on it is not lost.
+  fx->Play_Field(DisplayEffect::DE_None, std::vector<int32_t>{3, 4}, false, [&] { ++calls; });
+  Frames(16);
+  EXPECT_EQ(calls, 3);
   fx->ClearFieldView(&field);
 }
 

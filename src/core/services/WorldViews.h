@@ -48,6 +48,8 @@ class WorldViews {
   virtual void ClosePopup(WorldPopup popup) = 0;
   // The world-treasure popup, which reads GameData's treasure state.
   virtual void OpenWorldTreasure() = 0;
+  // The same popup in its taken mode: the treasure just gained and whom it was taken from.
+  virtual void OpenWorldTreasureTaken(uint16_t worldTreasureType, const std::string& oldOwner) = 0;
   virtual void OpenWorldTreasureRecord(
       const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) = 0;
   // UIManager::ChangeGameState to MyTown, Field or WorldConquest; `built` runs once the new
@@ -101,8 +103,10 @@ class SkillEffects {
   // On the position's tile, or on my town's tile when `pos` is empty.
   virtual bool PlayField(nDataTables::DisplayEffect effect, const std::vector<int32_t>& pos,
                          bool moveCamera, core::voidDelegate done) = 0;
-  // A fade-out on the buildings at these build positions, the camera on `cameraBuildPoint`.
-  virtual bool PlayBuildingFadeOut(const std::vector<int32_t>& buildingPositions,
+  // A fade-out of the effect on the buildings at these build positions, the camera on
+  // `cameraBuildPoint`.
+  virtual bool PlayBuildingFadeOut(nDataTables::DisplayEffect effect,
+                                   const std::vector<int32_t>& buildingPositions,
                                    int32_t cameraBuildPoint, core::voidDelegate done) = 0;
   // The town view's artifact blessing.
   virtual bool PlayBlessing(core::voidDelegate done) = 0;
