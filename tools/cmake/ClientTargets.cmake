@@ -49,6 +49,12 @@ function(client_test name)
   # The test units themselves at -O1 (about 0.85 times their compile time); the libraries under
   # test keep the build's optimisation.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # Test units share most of their headers (the test library, the hub, the tables): compiled
+  # in batches they parse those once per batch instead of once per file.
+  if(CLIENT_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${CLIENT_UNITY_BATCH})
+  endif()
   set(labels unit)
   if(ARG_THREADED)
     list(APPEND labels threaded)
