@@ -47,8 +47,14 @@ function(client_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # The test units themselves at -O1 (about 0.85 times their compile time); the libraries under
-  # test keep the build's optimisation.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # test keep the build's optimisation. Under the sanitizers, which check at run time, the test
+  # units compile unoptimised (about 0.56 times their -O1 time); the libraries stay at -O1 for
+  # the fuzz targets' speed.
+  if(CLIENT_SANITIZE OR CLIENT_TSAN)
+    target_compile_options(${name} PRIVATE -O0)
+  else()
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
   # Test units share most of their headers (the test library, the hub, the tables): compiled
   # in batches they parse those once per batch instead of once per file.
   if(CLIENT_UNITY_TESTS)
