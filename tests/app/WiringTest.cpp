@@ -44,6 +44,7 @@
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
+#include "support/Ticks.h"
 #include "support/TownRecords.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
@@ -136,7 +137,7 @@ TEST_F(WiringTest, LeavingTheRootTakesItsHooksOutAgain) {
 }
 
 namespace pc = packet_client2continent;
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 // The shipped price rows through the wallet rule: research of 1,830 s costs 10 coins, a build
 // with as much left 8 once the free five minutes are taken off.

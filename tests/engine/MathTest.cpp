@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VecExpect.h"
 #include "engine/Math.h"
 
 namespace {
@@ -7,11 +8,7 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using enginetest::ExpectNear;
 
 TEST(QuatTest, LookRotationTurnsForwardOntoTheDirectionWithUpKeptUp) {
   const Vec3 dirs[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-3, 0, 4}, {1, 2, 3}, {0, -1, 1}};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VecExpect.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -23,11 +24,7 @@ struct Objects : ::testing::Test {
   engine::Engine engine{clock};
 };
 
-void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using enginetest::ExpectNear;
 
 TEST_F(Objects, FindsBySlashPathIncludingInactive) {
   engine::Object* root = engine.CreateObject("UI Root");

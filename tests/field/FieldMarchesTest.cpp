@@ -6,6 +6,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
+#include "support/Ticks.h"
 #include "widgets/Label.h"
 
 namespace field::testing {
@@ -13,7 +14,7 @@ namespace {
 
 using nDataTables::FieldObjType;
 namespace GU = rules::GameUtils;
-constexpr int64_t kSec = 1000000000;
+using testsupport::kSec;
 
 class FieldMarchesTest : public FieldViewTest {
  protected:

@@ -240,7 +240,9 @@ TEST_F(FieldObjectsTest, MonstersResourceFieldsCampsAndNestsShowTheirRecords) {
     auto* peer =
         Part<widgets::UISprite>(o, "ResourceObjectInfoRoot/ResourceObjectInfo/identifyPeerSprite");
     EXPECT_EQ(peer->GetObject().ActiveSelf(), !f.lord.empty()) << f.x;
-    if (!f.lord.empty()) EXPECT_EQ(peer->SpriteName(), f.icon);
+    if (!f.lord.empty()) {
+      EXPECT_EQ(peer->SpriteName(), f.icon);
+    }
     EXPECT_EQ(o->Find("FoodAnimation")->ActiveSelf(), f.animated) << f.x;
     EXPECT_EQ(Part<widgets::UISprite>(o, "resourceSprite")->Depth(), 2900 - f.x - 503);
   }

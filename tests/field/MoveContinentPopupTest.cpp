@@ -5,12 +5,13 @@
 #include "field/FieldTestSupport.h"
 #include "field/MoveContinentPopup.h"
 #include "protocol/LoginServerRecords.h"
+#include "support/Ticks.h"
 #include "tables/groups/ConstValueTable.h"
 
 namespace field::testing {
 namespace {
 
-constexpr int64_t kSec = 1000000000;
+using testsupport::kSec;
 
 class MoveContinentPopupTest : public FieldViewTest {
  protected:

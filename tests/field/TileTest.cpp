@@ -44,8 +44,12 @@ TEST_F(TileTest, EdgeCellsCarryTheirLimitLinesAndCellsOutsideAreGrey) {
     engine::Object* ly = t->limitLineYEffect.Get();
     EXPECT_EQ(lx != nullptr, c.x) << c.cell[0] << "," << c.cell[1];
     EXPECT_EQ(ly != nullptr, c.y) << c.cell[0] << "," << c.cell[1];
-    if (lx) EXPECT_EQ(lx->LocalPosition().x, c.xPos);
-    if (ly) EXPECT_EQ(ly->LocalPosition().y, c.yPos);
+    if (lx) {
+      EXPECT_EQ(lx->LocalPosition().x, c.xPos);
+    }
+    if (ly) {
+      EXPECT_EQ(ly->LocalPosition().y, c.yPos);
+    }
     Frames(1);
     int lines = 0;
     for (engine::Object* child : t->GetObject().Children())

@@ -123,8 +123,9 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
   // Every reply the chain still keeps itself waits for a named feature.
   for (const auto& step : login::ChainSteps())
     for (const auto& row : step.requests)
-      if (chain.Kept(row.target) && *row.target)
+      if (chain.Kept(row.target) && *row.target) {
         EXPECT_TRUE(row.waitsFor) << row.method << " keeps " << row.target << " with no holder";
+      }
 
   // Two rows send another record's body, and the wire carries that record's keys.
   const std::string help = FirstBody(CommandID::GetMyAllianceInfo);

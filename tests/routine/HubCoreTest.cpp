@@ -8,6 +8,7 @@
 #include "routine/HubSend.h"
 
 #include "HubFixture.h"
+#include "support/Ticks.h"
 
 namespace hubtest {
 namespace {
@@ -121,7 +122,7 @@ std::shared_ptr<routine::GameRoutine::Countdown> Family(Counted& c, int64_t begi
   return cd;
 }
 
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 TEST_F(HubTest, CountdownUpdatesOncePerStepAndFinishesOneToTwoStepsAfterTheEnd) {
   Counted c;

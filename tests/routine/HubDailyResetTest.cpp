@@ -2,12 +2,13 @@
 #include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
+#include "support/Ticks.h"
 
 namespace hubtest {
 namespace {
 
 using nDataTables::RepeatWorkType;
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 // 2026-12-27 10:00:00 UTC.
 constexpr int64_t kTen = 1'798'365'600LL * kSec;
 

@@ -75,13 +75,6 @@ struct MoveErrorTables : core::services::ErrorTables {
   }
 };
 
-pc::UnitObj Unit(uint16_t type, int32_t count) {
-  pc::UnitObj u;
-  u.Type = type;
-  u.Count = count;
-  return u;
-}
-
 pc::SingleMarchInfo March(const std::string& uuid, SingleMarchCurrentState state, int64_t endTick,
                           FieldObjType to = FieldObjType::FO_SmallMonster,
                           std::vector<pc::UnitObj> units = {}) {
@@ -299,7 +292,9 @@ TEST_F(HubFieldTest, ObservedMarchChangesAskForObserverObjects) {
     Field().rspMarchListByViewport_data->SingleMarchList = field(c.stored);
     hub_->RspFieldViewMarchList_Observe(field(c.fresh), {});
     EXPECT_EQ(Sent(CommandID::ObserverViewFO), c.requests);
-    if (c.requests) EXPECT_EQ(svc_.net.sent[0].clientType, net::NetworkClientType::Sub);
+    if (c.requests) {
+      EXPECT_EQ(svc_.net.sent[0].clientType, net::NetworkClientType::Sub);
+    }
   }
 }
 

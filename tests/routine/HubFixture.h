@@ -13,6 +13,7 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "engine/Engine.h"
+#include "protocol/CoreRecords.h"
 #include "routine/GameRoutine.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
@@ -23,6 +24,15 @@
 namespace hubtest {
 
 namespace pc = packet_client2continent;
+
+inline pc::UnitObj Unit(uint16_t type, int32_t count) {
+  pc::UnitObj u;
+  u.Type = type;
+  u.Count = count;
+  return u;
+}
+
+inline uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
 using packet_client2continent::CommandID;
 
 struct View : core::GameNotification {

@@ -139,7 +139,7 @@ TEST_F(HubNotificationTest, SkillRefreshesRunAppliedAfterTheirReply) {
   EXPECT_EQ(applied, 2);
 }
 
-struct EventView : core::GameNotification {
+struct HeardView : core::GameNotification {
   std::vector<std::string> heard;
   void OnGreatmanCompleteBuyCondition(nDataTables::GreatManType type) override {
     heard.push_back("greatman " + std::to_string(static_cast<int>(type)));
@@ -151,8 +151,8 @@ struct EventView : core::GameNotification {
 };
 
 TEST_F(HubNotificationTest, EventsReachEveryObserverWithTheirValue) {
-  auto* a = engine_->CreateObject("a")->AddComponent<EventView>();
-  auto* b = engine_->CreateObject("b")->AddComponent<EventView>();
+  auto* a = engine_->CreateObject("a")->AddComponent<HeardView>();
+  auto* b = engine_->CreateObject("b")->AddComponent<HeardView>();
   Frame(0.02);  // the views attach to the hub's list
   Noti()->Notify(HubEvent::OnGreatmanCompleteBuyCondition, 7);
   Noti()->Notify(HubEvent::OnQuestBoardQuestCompleteAble, 1201);

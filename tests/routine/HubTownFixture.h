@@ -19,6 +19,10 @@
 
 namespace hubtest {
 
+inline pc::TownFarmInfo& Farm() {
+  return core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList->at(0);
+}
+
 struct TownView : core::GameNotification {
   std::vector<std::string>* journal = nullptr;
   void W(const std::string& s) { journal->push_back(s); }

@@ -11,8 +11,6 @@ using Journal = std::vector<std::string>;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 TEST_F(HubTownTest, InstantConstructionCompletesInsideTheReplyOnSlot65535) {
   hub_->ReqConstructImmediate(BuildingType::BT_FootmanBarrack, 50);
   ASSERT_EQ(svc_.net.sent.size(), 1u);
@@ -93,7 +91,9 @@ TEST_F(HubTownTest, ForcedTutorialBuildRunsOnItsOwnClockAndHoldsWhilePaused) {
   Step(6);  // the server clock passes the end, the paused tutorial clock does not
   EXPECT_EQ(At(kAcademy)->Level, 2);
   for (const std::string& line : journal_) {
-    if (line.rfind("hupdate", 0) == 0) EXPECT_NE(line.find(" r4000000000 "), std::string::npos);
+    if (line.rfind("hupdate", 0) == 0) {
+      EXPECT_NE(line.find(" r4000000000 "), std::string::npos);
+    }
   }
 
   town_.fake.pauseTimer = false;

@@ -11,10 +11,6 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-pc::TownFarmInfo& Farm() {
-  return core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList->at(0);
-}
-
 TEST_F(HubTownTest, BoostChainCollectsThenBoostsAndRefreshesByPayment) {
   struct Case {
     bool gold;

@@ -9,12 +9,6 @@ namespace {
 
 using nDataTables::BuildingState;
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
-pc::TownFarmInfo& Farm() {
-  return core::GameData::MyTownInfo->MyTownFarmInfoList_data->InfoList->at(0);
-}
-
 // The farm fills 36000 at 3600 an hour: 10 h in all, harvestable after 100 s.
 TEST_F(HubTownTest, ProductionTurnsHalfJustAboveThreeTenths) {
   const int64_t total = 36000 * kSec;

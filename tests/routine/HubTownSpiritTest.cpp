@@ -7,13 +7,6 @@
 namespace hubtest {
 namespace {
 
-pc::UnitObj Unit(uint16_t type, int32_t count) {
-  pc::UnitObj u;
-  u.Type = type;
-  u.Count = count;
-  return u;
-}
-
 std::shared_ptr<pc::RspGetRestingPlaceInfo_data> Info(int64_t recharge) {
   auto info = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
   info->SpiritUnits = std::vector<pc::UnitObj>{Unit(1, 3), Unit(2, 4), Unit(3, 5)};

@@ -15,13 +15,6 @@ using nDataTables::UnitType;
 
 constexpr int32_t kBarracks = 80;
 
-pc::UnitObj Unit(uint16_t type, int32_t count) {
-  pc::UnitObj u;
-  u.Type = type;
-  u.Count = count;
-  return u;
-}
-
 std::vector<pc::UnitObj>& TownUnits() {
   auto& data = core::GameData::MyTownInfo->MyTroopInTown_data;
   if (!data) data = std::make_shared<pc::RspMyTroopInTown_data>();

@@ -171,13 +171,6 @@ TEST_F(HubWorldBookmarkTest, TheRuinTimerTicksAtOnceThenEachFrameUntilStopped) {
   EXPECT_EQ(ticks(), 5);
 }
 
-pc::UnitObj Unit(uint16_t type, int32_t count) {
-  pc::UnitObj u;
-  u.Type = type;
-  u.Count = count;
-  return u;
-}
-
 class FieldBattleResultTest : public HubWorldBookmarkTest {
  protected:
   void SetUp() override {

@@ -18,6 +18,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubFieldHooks.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/TroopTable.h"
@@ -26,8 +27,8 @@ namespace hubtest {
 namespace {
 
 using core::services::NetGameState;
-constexpr int64_t kSec = 1000000000;
-constexpr int64_t kStart = 100000 * kSec;
+using testsupport::kSec;
+constexpr int64_t kInvasionStart = 100000 * kSec;
 
 struct InvasionView : View {
   void OnGetAllianceMonsterInvadeInfo() override { Write("alliance"); }
@@ -38,7 +39,7 @@ class HubWorldInvasionTest : public HubWorldTest {
   void SetUp() override {
     HubWorldTest::SetUp();
     view_ = AddView<InvasionView>();
-    svc_.net.tick = svc_.net.time = kStart;
+    svc_.net.tick = svc_.net.time = kInvasionStart;
     nDataTables::cRankingGroup_Attribute group;
     group.ActionPointRankingGroupType =
         nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent;
@@ -138,7 +139,8 @@ TEST_F(HubWorldInvasionTest, TheCameraLeadsTheInvadingMarchByTheTablesMarchTime)
         Case{1, false, {500, 500}}, Case{0, true, {500, 500}}}) {
     SCOPED_TRACE(std::to_string(c.marchTime) + (c.onField ? " field" : " town"));
     MarchTime(c.marchTime);
-    EXPECT_EQ(routine::HubWorldInvasion::MonsterInvadeLookTarget(Line(kStart), c.onField, kStart),
+    EXPECT_EQ(routine::HubWorldInvasion::MonsterInvadeLookTarget(Line(kInvasionStart), c.onField,
+                                                                 kInvasionStart),
               std::optional<std::vector<int32_t>>(c.target));
   }
 }

@@ -9,6 +9,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/WorldContentCommands.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
 
@@ -16,8 +17,8 @@ namespace hubtest {
 namespace {
 
 using core::services::NetGameState;
-constexpr int64_t kSec = 1000000000;
-constexpr int64_t kStart = 100000 * kSec;
+using testsupport::kSec;
+constexpr int64_t kPalaceStart = 100000 * kSec;
 
 struct PalaceView : View {
   void OnUpdatePalaceBallistaAttackSec(int64_t s) override { Write("sec " + std::to_string(s)); }
@@ -41,7 +42,7 @@ class HubWorldPalaceTest : public HubWorldTest {
     view_->journal = &journal_;
     view_->name = "v";
     Frame(0.1);
-    svc_.net.tick = svc_.net.time = kStart;
+    svc_.net.tick = svc_.net.time = kPalaceStart;
   }
   void TearDown() override {
     datatables::DataTables::instance().Reset();
@@ -91,7 +92,7 @@ class HubWorldPalaceTest : public HubWorldTest {
 };
 
 TEST_F(HubWorldPalaceTest, EachSiegeWarningShowsOnceAsItsTimeIsPassed) {
-  Summary(false, kStart + 3700 * kSec);
+  Summary(false, kPalaceStart + 3700 * kSec);
   EXPECT_EQ(journal_, (Journal{"v:short"}));
   Frames(3700, 1.0);
   EXPECT_EQ(Toasts(), (std::vector<std::string>{"siege in 1h", "siege in 30m", "siege in 10m"}));

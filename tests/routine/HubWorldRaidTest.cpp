@@ -15,6 +15,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubFieldHooks.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 using core::services::NetGameState;
 using nDataTables::ContentsTutorialGroupType;
-constexpr int64_t kSec = 1000000000;
+using testsupport::kSec;
 
 struct RaidView : View {
   void OnAppearRaidMonster() override { Write("appear"); }

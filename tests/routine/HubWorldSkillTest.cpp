@@ -16,6 +16,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -32,8 +33,8 @@ using nDataTables::GreatManType;
 using nDataTables::WorldTreasureSkillType;
 using nDataTables::WorldTreasureSkillTypeGroup;
 
-constexpr int64_t kSec = 1000000000;
-constexpr int64_t kStart = 5000 * kSec;
+using testsupport::kSec;
+constexpr int64_t kSkillStart = 5000 * kSec;
 constexpr auto kMan = GreatManType(3);
 constexpr auto kSlot = GreatmanSkillSlotType::GSST_Slot1;
 constexpr auto kSkill = GreatmanSkillType(7);
@@ -65,9 +66,9 @@ class HubWorldSkillTest : public HubWorldTest {
     view_ = engine_->CreateObject("v")->AddComponent<SkillView>();
     view_->journal = &journal_;
     view_->name = "v";
-    svc_.net.tick = kStart;
+    svc_.net.tick = kSkillStart;
     Frame(0.1);
-    svc_.net.tick = kStart;
+    svc_.net.tick = kSkillStart;
   }
   void TearDown() override {
     datatables::DataTables::instance().Reset();
@@ -108,7 +109,7 @@ TEST_F(HubWorldSkillTest, TownSkillFromTheMapRecordsTheCoolDownSwitchesStateThen
   EXPECT_EQ(svc_.net.Request<pc::ReqUseGreatmanSkill_data>(0)->SlotType, 1);
   ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
   ASSERT_EQ(Cooling().size(), 1u);
-  EXPECT_EQ(Cooling()[0].CooldownEndTick, kStart + 30 * kSec);
+  EXPECT_EQ(Cooling()[0].CooldownEndTick, kSkillStart + 30 * kSec);
   EXPECT_EQ(Cooling()[0].SkillType, 7);
   // The effect waits for the town to be built.
   EXPECT_EQ(journal_, (Journal{"v:cooling 7", "state:4"}));
@@ -134,9 +135,9 @@ TEST_F(HubWorldSkillTest, MapSkillOnTheMapRecentresAndWaitsForTheMarches) {
 TEST_F(HubWorldSkillTest, AnExpiredCoolDownIsAnnouncedOnceAndOthersKeepCounting) {
   Skill(DisplayDirection::DD_Insight, ActiveEffectType::AET_None, 0, 0);
   pc::GreatmanSkillCoolTimeInfo a;
-  a.GreatmanType = 3, a.GreatmanSkillSlotType = 1, a.CooldownEndTick = kStart + 2 * kSec;
+  a.GreatmanType = 3, a.GreatmanSkillSlotType = 1, a.CooldownEndTick = kSkillStart + 2 * kSec;
   pc::GreatmanSkillCoolTimeInfo b = a;
-  b.GreatmanSkillSlotType = 2, b.CooldownEndTick = kStart + 20 * kSec;
+  b.GreatmanSkillSlotType = 2, b.CooldownEndTick = kSkillStart + 20 * kSec;
   Cooling() = {a, b};
   hub_->StartGreatmanSkillCoolTimeTimer();
   EXPECT_EQ(journal_, (Journal{"v:cooling 7", "v:cooling 0"}));
@@ -190,7 +191,7 @@ TEST_F(HubWorldSkillTest, DurationUseLowersTheCountAtOnceAndZeroLeavesTheTimer) 
   active.ActiveEffectType = ActiveEffectType::AET_TargetTownWallFire;
   treasures_->WorldTreasureSkill_Active.push_back(active);
   pc::DurationActive d;
-  d.DurationActiveSkillType = 1, d.EndTick = kStart + 600 * kSec, d.RemainCount = 1;
+  d.DurationActiveSkillType = 1, d.EndTick = kSkillStart + 600 * kSec, d.RemainCount = 1;
   core::GameData::durationActiveSkillList =
       std::make_shared<std::vector<pc::DurationActive>>(std::vector<pc::DurationActive>{d});
   pc::FieldTownShortInfo town;
@@ -228,12 +229,13 @@ TEST_F(HubWorldSkillTest, AnEffectEndPendingWhenTheCoolDownEndsIsStillAnnounced)
   auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
   buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
   pc::Buff running;
-  running.BuffID = 9, running.EndTick = kStart + 5 * kSec;
+  running.BuffID = 9, running.EndTick = kSkillStart + 5 * kSec;
   buffs->BuffEffectInfo->BuffList = std::vector<pc::Buff>{running};
   core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
   auto cool = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
   pc::WorldTreasureSkillCoolTimeInfo entry;
-  entry.SkillType = static_cast<uint16_t>(kTreasure), entry.CooldownEndTick = kStart + 2 * kSec;
+  entry.SkillType = static_cast<uint16_t>(kTreasure),
+  entry.CooldownEndTick = kSkillStart + 2 * kSec;
   cool->SkillCoolTimeList = std::vector<pc::WorldTreasureSkillCoolTimeInfo>{entry};
   core::GameData::WorldTreasureData->skillCoolTimeInfo = cool;
   hub_->StartWorldTreasureSkillTimer();

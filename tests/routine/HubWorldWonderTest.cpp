@@ -104,10 +104,11 @@ TEST_F(HubWorldWonderTest, OutsideAnAllianceTheStatesPickTheBuildingOrTheGuardia
     EXPECT_EQ(view->IsCompleted, c.guardians);
     ASSERT_TRUE(view->WonderInfo);
     EXPECT_EQ(view->WonderInfo->OwnerAllianceUUID, "b");
-    if (c.guardians)
+    if (c.guardians) {
       EXPECT_EQ(
           std::any_cast<std::vector<pc::WonderGuardianInfo>>(svc_.popups.popupArgs.at(1)).size(),
           3u);
+    }
   }
 }
 

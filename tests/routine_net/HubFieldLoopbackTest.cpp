@@ -23,6 +23,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/HubFieldHooks.h"
 #include "routine_net/LoopbackFixture.h"
+#include "support/Ticks.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ namespace pc = packet_client2continent;
 using pc::CommandID;
 using pc::NotiID;
 
-constexpr int64_t kSec = 1000000000;
+using testsupport::kSec;
 constexpr int64_t kStart = 1700000060000000000;  // the sample lord's "now"
 
 std::string Fixture(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
@@ -36,7 +37,7 @@ namespace {
 namespace pc = packet_client2continent;
 namespace G = rules::GameUtils;
 using nDataTables::FieldObjType;
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 class AllianceDisplayTest : public ::testing::Test {
  protected:

@@ -24,6 +24,7 @@
 #include "rules/Notices.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
@@ -37,7 +38,7 @@ using nDataTables::FieldObjType;
 using nDataTables::StackableType;
 using S = rules::AllianceBuildingStateType;
 using Coord = std::vector<int32_t>;
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 class Toasts : public rules::NoticeSink {
  public:

@@ -7,9 +7,9 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
-#include "rules/HeroAndArtifact.h"
 #include "rules/BuildingRules.h"
 #include "rules/EffectTexts.h"
+#include "rules/HeroAndArtifact.h"
 #include "rules/SpiritsAndNation.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
@@ -28,7 +28,7 @@ using nDataTables::StackableType;
 
 constexpr auto kCommon = ArtifactFragmentNationType::AFNT_Common;
 constexpr auto kNational = ArtifactFragmentNationType::AFNT_National;
-const ArtifactType kSword{1}, kShield{2}, kHelm{3}, kRing{4}, kOrphan{60};
+const ArtifactType kArtSword{1}, kShield{2}, kHelm{3}, kRing{4}, kOrphan{60};
 const ArtifactSetGroupType kSet{1};
 
 pc::Artifact Art(const std::string& uuid, ArtifactType type, int grade, int exp) {
@@ -43,7 +43,7 @@ class ArtifactRulesTest : public ::testing::Test {
   void SetUp() override {
     store().Reset();
     auto t = std::make_shared<nDataTables::cArtifactTable>();
-    for (ArtifactType type : {kSword, kShield, kHelm, kRing})
+    for (ArtifactType type : {kArtSword, kShield, kHelm, kRing})
       t->ArtifactDisplay.push_back(
           {.ArtifactType = type,
            .ArtifactDisplayCategoryType = nDataTables::ArtifactDisplayCategoryType(1),
@@ -61,7 +61,7 @@ class ArtifactRulesTest : public ::testing::Test {
     t->ArtifactSet_Attribute = {{.ArtifactSetGroupType = kSet,
                                  .ActiveLimitLevel_Min = 10,
                                  .ArtifactGradeType = 1,
-                                 .ArtifactType1 = kSword,
+                                 .ArtifactType1 = kArtSword,
                                  .ArtifactType2 = kShield,
                                  .ArtifactType3 = kHelm,
                                  .ArtifactType4 = kRing}};
@@ -83,7 +83,7 @@ class ArtifactRulesTest : public ::testing::Test {
          .NormalArtifactRestorationNeedResourceCount = 100,
          .NationalArtifactRestorationNeedResourceType = StackableType::RT_SilverCoin,
          .NationalArtifactRestorationNeedResourceCount = 200}};
-    t->ArtifactEffect_Grade1 = {{.ArtifactType = kSword,
+    t->ArtifactEffect_Grade1 = {{.ArtifactType = kArtSword,
                                  .ArtifactGradeType = 1,
                                  .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
@@ -95,7 +95,7 @@ class ArtifactRulesTest : public ::testing::Test {
                                  .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
                                  .EffectValue1 = 0.5f}};
-    t->ArtifactEffect_Grade4 = {{.ArtifactType = kSword,
+    t->ArtifactEffect_Grade4 = {{.ArtifactType = kArtSword,
                                  .ArtifactGradeType = 4,
                                  .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
@@ -110,12 +110,12 @@ class ArtifactRulesTest : public ::testing::Test {
                                        .ArtifactLevel = lv,
                                        .ArtifactGradeType = 6,
                                        .ArtifactRequiredExp = lv == 1 ? 0 : 10});
-    t->ArtifactEffect_Grade6 = {{.ArtifactType = kSword,
+    t->ArtifactEffect_Grade6 = {{.ArtifactType = kArtSword,
                                  .ArtifactGradeType = 6,
                                  .ArtifactLevel = 11,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
                                  .EffectValue1 = 9},
-                                {.ArtifactType = kSword,
+                                {.ArtifactType = kArtSword,
                                  .ArtifactGradeType = 6,
                                  .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
@@ -125,7 +125,7 @@ class ArtifactRulesTest : public ::testing::Test {
     items->Item_Artifactfragment = {{.ItemTypeNum = nDataTables::ItemType(501),
                                      .ArtifactFragmentNationType = kCommon,
                                      .ArtifactGradeType = 1,
-                                     .ArtifactType = kSword,
+                                     .ArtifactType = kArtSword,
                                      .ArtifactPoint = 2},
                                     {.ItemTypeNum = nDataTables::ItemType(502),
                                      .ArtifactFragmentNationType = kNational,
@@ -144,8 +144,8 @@ class ArtifactRulesTest : public ::testing::Test {
         std::make_shared<pc::RspGetMyArtifactList_data>();
     list_->EquipPresetType = 1;
     list_->HaveArtifactList = std::vector<pc::Artifact>{
-        Art("a", kSword, 1, 90), Art("b", kShield, 1, 90), Art("c", kHelm, 1, 89),
-        Art("d", kRing, 1, 90), Art("e", kSword, 2, 0)};
+        Art("a", kArtSword, 1, 90), Art("b", kShield, 1, 90), Art("c", kHelm, 1, 89),
+        Art("d", kRing, 1, 90), Art("e", kArtSword, 2, 0)};
   }
   void TearDown() override { store().Reset(); }
   void Equip(uint16_t preset, uint16_t slot, const std::string& uuid) {
@@ -170,12 +170,13 @@ TEST_F(ArtifactRulesTest, LevelsAndExperienceTargets) {
   EXPECT_EQ(remain, 410);
   EXPECT_EQ(G::GetArtifactAttribute_usingExp(kCommon, 1, -1), nullptr);
   EXPECT_EQ(G::GetArtifactAttribute_usingLevel(kCommon, 2, 3)->ArtifactGradeType, 2);
-  EXPECT_EQ(G::GetArtifactMaxLevel(kSword, 1), 10);
-  EXPECT_EQ(G::GetArtifactAccumulrateExp(kSword, 1, 4), 30);
+  EXPECT_EQ(G::GetArtifactMaxLevel(kArtSword, 1), 10);
+  EXPECT_EQ(G::GetArtifactAccumulrateExp(kArtSword, 1, 4), 30);
   EXPECT_EQ(G::GetArtifactMaxAccumulrateExp(kCommon, 1), 90);
-  EXPECT_EQ(G::GetArtifactStateType(kSword, 1, 90), nDataTables::ArtifactStateType::AST_Promotion);
-  EXPECT_EQ(G::GetArtifactStateType(kSword, 1, 89), nDataTables::ArtifactStateType::AST_Upgrade);
-  EXPECT_EQ(G::GetArtifactLevelAfterPromotion(kSword, 1), 4);  // 35 on the grade 2 curve
+  EXPECT_EQ(G::GetArtifactStateType(kArtSword, 1, 90),
+            nDataTables::ArtifactStateType::AST_Promotion);
+  EXPECT_EQ(G::GetArtifactStateType(kArtSword, 1, 89), nDataTables::ArtifactStateType::AST_Upgrade);
+  EXPECT_EQ(G::GetArtifactLevelAfterPromotion(kArtSword, 1), 4);  // 35 on the grade 2 curve
 }
 
 TEST_F(ArtifactRulesTest, EquipSlotsOfTheActivePresetOnly) {
@@ -228,9 +229,9 @@ TEST_F(ArtifactRulesTest, SortPutsEquippedFirstThenGradeExperienceAndCount) {
   EXPECT_LT(G::ArtifactSortRule(have[1], have[0]), 0);  // equipped before unequipped
   EXPECT_LT(G::ArtifactSortRule(have[4], have[0]), 0);  // unequipped: grade 2 before grade 1
   EXPECT_EQ(G::ArtifactSortRule(have[0], have[0]), 0);
-  const auto high = Art("x", kSword, 5, 0), low = Art("y", kSword, 4, 0);
+  const auto high = Art("x", kArtSword, 5, 0), low = Art("y", kArtSword, 4, 0);
   EXPECT_LT(G::ArtifactSortRule(high, low), 0);
-  const auto same1 = Art("p", kSword, 1, 0), same2 = Art("q", kSword, 1, 0);
+  const auto same1 = Art("p", kArtSword, 1, 0), same2 = Art("q", kArtSword, 1, 0);
   EXPECT_LT(G::ArtifactSortRule(same1, same2, 3, 1), 0);
   EXPECT_GT(G::ArtifactSortRule(same1, same2, 1, 3), 0);
   EXPECT_LT(G::ArtifactSortRule(same1, same2), 0);                    // by UUID at the end
@@ -258,7 +259,7 @@ TEST_F(ArtifactRulesTest, EffectLabelsShowOpenSlotsAndTheGradeThatOpensTheRest) 
     titles.push_back(&titleLabels[i]);
     values.push_back(&valueLabels[i]);
   }
-  G::SetArtifactEffectLabels(titles, values, kSword, 1, 90);  // level 10 of grade 1
+  G::SetArtifactEffectLabels(titles, values, kArtSword, 1, 90);  // level 10 of grade 1
   EXPECT_EQ(titleLabels[0].Text(), G::GetEffectExplainString(nDataTables::EffectTypeID(5)));
   EXPECT_EQ(valueLabels[1].Text(), "String_UI_Artifact:50105");
   EXPECT_EQ(titleLabels[2].Text(), "String_UI_Artifact:50106");  // opens at grade 4
@@ -266,9 +267,9 @@ TEST_F(ArtifactRulesTest, EffectLabelsShowOpenSlotsAndTheGradeThatOpensTheRest) 
   EXPECT_EQ(titleLabels[3].Text(), "keep");
   EXPECT_EQ(valueLabels[3].Text(), "keep");
 
-  G::SetArtifactEffectLabels(titles, values, kSword, 6, 100);  // the top grade's top level
+  G::SetArtifactEffectLabels(titles, values, kArtSword, 6, 100);  // the top grade's top level
   EXPECT_EQ(valueLabels[0].Text(), "String_UI_GreatMan:50039");
-  G::SetArtifactEffectLabels(titles, values, kSword, 6, 90);  // one level lower
+  G::SetArtifactEffectLabels(titles, values, kArtSword, 6, 90);  // one level lower
   EXPECT_EQ(valueLabels[0].Text(), "String_UI_Artifact:50105");
 }
 
@@ -286,7 +287,7 @@ TEST_F(ArtifactRulesTest, FilterAndCategories) {
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_Korea), C::ADCT_Korea);
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_Persia), C::ADCT_Persia);
   EXPECT_EQ(G::GetArtifactDisplayCategoryType(N::NT_None), C::ADCT_None);
-  EXPECT_EQ(G::GetArtifatctTypeString(kSword), "String_UI_Artifact:10006");
+  EXPECT_EQ(G::GetArtifatctTypeString(kArtSword), "String_UI_Artifact:10006");
   EXPECT_EQ(G::GetArtifatctTypeString(kOrphan), "");
 }
 

@@ -16,6 +16,7 @@
 #include "rules/ResourceRules.h"
 #include "rules/SpiritsAndNation.h"
 #include "support/FakeOwnTown.h"
+#include "support/Ticks.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/InsigniaTable.h"
@@ -29,7 +30,7 @@ namespace {
 
 namespace G = rules::GameUtils;
 using nDataTables::StackableType;
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 // The notices the rules raise, in order.
 class RecordingNotices : public rules::NoticeSink {
@@ -304,15 +305,15 @@ TEST_F(DerivedNumbersTest, RevivalAndNationChangeRefusals) {
   EXPECT_FALSE(G::CheckPossibleRevival(0));
   EXPECT_TRUE(G::CheckPossibleRevival(100));  // exactly the limit
   EXPECT_FALSE(G::CheckPossibleRevival(101));
-  EXPECT_EQ(notices_.shown, (std::vector<std::string>{"toast:String_UI_Spirit:36",
-                                                      "toast:String_UI_Spirit:26"}));
+  EXPECT_EQ(notices_.shown,
+            (std::vector<std::string>{"toast:String_UI_Spirit:36", "toast:String_UI_Spirit:26"}));
 
   notices_.shown.clear();
   Town().MyMarchList_data->SingleInfoList = std::vector<pc::SingleMarchInfo>(1);
   Town().MyTownTrainingInfoList_data->InfoList = std::vector<pc::TownTrainingInfo>(1);
   EXPECT_FALSE(G::CheckAbleChangeNation());
-  EXPECT_EQ(notices_.shown, std::vector<std::string>{
-                                "ok:String_UI_Nation:40012/String_UI_Nation:40013"});
+  EXPECT_EQ(notices_.shown,
+            std::vector<std::string>{"ok:String_UI_Nation:40012/String_UI_Nation:40013"});
   Town().MyMarchList_data->SingleInfoList->clear();
   Town().MyTownTrainingInfoList_data->InfoList->clear();
   // No item and exactly the price in gold coins: refused without a word.

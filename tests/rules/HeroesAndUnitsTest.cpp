@@ -22,9 +22,9 @@ using nDataTables::GreatmanSkillType;
 using nDataTables::GreatmanStateGroupType;
 using nDataTables::GreatManType;
 
-using Pairs = std::vector<std::pair<int, int>>;
-Pairs Counts(const std::vector<pc::UnitObj>& units) {
-  Pairs out;
+using CountPairs = std::vector<std::pair<int, int>>;
+CountPairs Counts(const std::vector<pc::UnitObj>& units) {
+  CountPairs out;
   for (const auto& u : units) out.emplace_back(u.Type, u.Count);
   return out;
 }
@@ -115,13 +115,13 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
   const std::vector<pc::UnitObj> offer = {{30, 2}, {12, 7}, {20, 9}};
   auto pick = G::GetAutoUnitObj(offer, 12);
   std::sort(pick.begin(), pick.end(), [](auto& a, auto& b) { return a.Type < b.Type; });
-  EXPECT_EQ(Counts(pick), (Pairs{{12, 5}, {20, 5}, {30, 2}}));
-  EXPECT_EQ(Counts(offer), (Pairs{{30, 2}, {12, 7}, {20, 9}}));
+  EXPECT_EQ(Counts(pick), (CountPairs{{12, 5}, {20, 5}, {30, 2}}));
+  EXPECT_EQ(Counts(offer), (CountPairs{{30, 2}, {12, 7}, {20, 9}}));
   EXPECT_TRUE(G::GetAutoUnitObj(offer, 0).empty());
 
   const std::vector<pc::UnitObj> tier = {{1, 10}, {2, 4}, {3, 3}};
-  EXPECT_EQ(Counts(G::GetBalanceUnitObj(&tier, 9)), (Pairs{{2, 4}, {3, 3}, {1, 2}}));
-  EXPECT_EQ(Counts(tier), (Pairs{{1, 10}, {2, 4}, {3, 3}}));
+  EXPECT_EQ(Counts(G::GetBalanceUnitObj(&tier, 9)), (CountPairs{{2, 4}, {3, 3}, {1, 2}}));
+  EXPECT_EQ(Counts(tier), (CountPairs{{1, 10}, {2, 4}, {3, 3}}));
 }
 
 }  // namespace

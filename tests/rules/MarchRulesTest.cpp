@@ -32,6 +32,7 @@
 #include "rules/Notices.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/TileMapTable.h"
 #include "tables/groups/EffectTable.h"
@@ -347,7 +348,7 @@ TEST_F(MarchTest, ShieldWarningSendsOnlyOnOkAndOnlyOnce) {
 // ---- march path ----
 
 using Walk = std::vector<rules::MarchSpeedByTile>;
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 std::vector<float> EndXs(const Walk& w) {
   std::vector<float> xs;

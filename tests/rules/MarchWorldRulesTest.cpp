@@ -38,6 +38,7 @@
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/NetworkFakes.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/ConstValueTable.h"
@@ -56,7 +57,7 @@ using nDataTables::BattleTypeGroup;
 using nDataTables::EliteBanditType;
 using nDataTables::ItemType;
 
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 // Records every notice; an action popup keeps its OK action for the test to press.
 class Sink : public rules::NoticeSink {

@@ -13,6 +13,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/Notices.h"
 #include "rules/SkillUseChecks.h"
+#include "support/Ticks.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 
@@ -38,7 +39,7 @@ constexpr auto kMan = GreatManType(3);
 constexpr auto kSlot = GreatmanSkillSlotType::GSST_Slot1;
 constexpr auto kSkill = nDataTables::GreatmanSkillType(7);
 constexpr auto kTreasureSkill = WorldTreasureSkillType(11);
-constexpr int64_t kSec = 1000000000;
+using testsupport::kSec;
 constexpr int64_t kNow = 1000 * kSec;
 
 class SkillUseChecksTest : public EffectTest {

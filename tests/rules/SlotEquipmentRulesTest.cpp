@@ -22,11 +22,11 @@ using nDataTables::SlotEquipItemType;
 using nDataTables::SlotEquipmentGroupType;
 using nDataTables::SlotEquipmentSlotType;
 
-constexpr auto kGem = SlotEquipmentGroupType::SEGT_GemMuseum;
+constexpr auto kGemMuseum = SlotEquipmentGroupType::SEGT_GemMuseum;
 constexpr auto kEmblem = SlotEquipmentGroupType::SEGT_BuildingSymbol;
 constexpr auto kBuilding = SlotContentCategoryType::SCCT_Building;
-constexpr auto kNone = SlotContentCategoryType::SCCT_None;
-constexpr auto kHope = SlotEquipItemType::SEQT_HopeDiamond;
+constexpr auto kNoCategory = SlotContentCategoryType::SCCT_None;
+constexpr auto kHopeDiamond = SlotEquipItemType::SEQT_HopeDiamond;
 constexpr auto kSymbol = SlotEquipItemType::SEQT_BuildingSymbol01;
 const SlotEquipmentSlotType kSlot1{1}, kSlot2{2}, kSlot3{3};
 
@@ -66,20 +66,20 @@ class SlotEquipmentRulesTest : public ::testing::Test {
         {.SlotContentCategoryType = kBuilding, .CategoryUseType = "BuildingType"}};
     t->SlotEquipment_PassiveEffect = {
         // Gem rows carry a stray category text that the gem museum's matching ignores.
-        Effect(kGem, kBuilding, "BT_Gate", kSlot1, kHope, 1, 1.5f, 1),
-        Effect(kGem, kNone, "", kSlot1, kHope, 1, 2.5f),
-        Effect(kGem, kNone, "", kSlot2, kHope, 2, 1),
-        Effect(kGem, kNone, "", kSlot3, kHope, 3, 1),
-        Effect(kGem, kNone, "", kSlot3, kHope, 1, 1),
+        Effect(kGemMuseum, kBuilding, "BT_Gate", kSlot1, kHopeDiamond, 1, 1.5f, 1),
+        Effect(kGemMuseum, kNoCategory, "", kSlot1, kHopeDiamond, 1, 2.5f),
+        Effect(kGemMuseum, kNoCategory, "", kSlot2, kHopeDiamond, 2, 1),
+        Effect(kGemMuseum, kNoCategory, "", kSlot3, kHopeDiamond, 3, 1),
+        Effect(kGemMuseum, kNoCategory, "", kSlot3, kHopeDiamond, 1, 1),
         Effect(kEmblem, kBuilding, "BT_Castle", kSlot1, kSymbol, 4, 7),
         Effect(kEmblem, kBuilding, "BT_Gate", kSlot1, kSymbol, 4, 9)};
-    t->SlotEquipment_Attribute = {{.SlotEquipmentGroupType = kGem,
-                                   .SlotEquipItemType = kHope,
+    t->SlotEquipment_Attribute = {{.SlotEquipmentGroupType = kGemMuseum,
+                                   .SlotEquipItemType = kHopeDiamond,
                                    .SlotEquipmentGrade = 1,
                                    .SlotEquipmentLevel = 1,
                                    .Power = 40},
                                   // The row's group is not compared.
-                                  {.SlotEquipmentGroupType = kGem,
+                                  {.SlotEquipmentGroupType = kGemMuseum,
                                    .SlotEquipItemType = kSymbol,
                                    .SlotEquipmentGrade = 1,
                                    .SlotEquipmentLevel = 1,
@@ -100,14 +100,14 @@ TEST_F(SlotEquipmentRulesTest, UseTypeConversions) {
   EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToUshort(kBuilding, ""), 0);
   SetUp();
   EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToUshort(kBuilding, "BT_Gate"), 2);
-  EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToUshort(kNone, "BT_Gate"), 0);  // no category row
+  EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToUshort(kNoCategory, "BT_Gate"), 0);  // no category row
   EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToString(kBuilding, 2), "BT_Gate");
   EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToString(kBuilding, 0), "");
   EXPECT_EQ(G::ConvertSlotEQCategoryUseTypeToString(kBuilding, 60000), "");
 }
 
 TEST_F(SlotEquipmentRulesTest, PassiveEffectsMatchTheSlotKeyAndAddUp) {
-  const auto gem = G::GetSlotEQPassiveEffect(kGem, kSlot1, kHope, 1, 1);
+  const auto gem = G::GetSlotEQPassiveEffect(kGemMuseum, kSlot1, kHopeDiamond, 1, 1);
   ASSERT_EQ(gem.size(), 1u);
   EXPECT_EQ(gem[0].EffectValue, 4.0f);  // 1.5 + 2.5, whatever the category columns say
   // An emblem collects only its building's rows, by number or by text.
@@ -118,19 +118,20 @@ TEST_F(SlotEquipmentRulesTest, PassiveEffectsMatchTheSlotKeyAndAddUp) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].EffectValue, 7.0f);
   }
-  EXPECT_TRUE(G::GetSlotEQPassiveEffect(kGem, kSlot1, kHope, 2, 1).empty());
-  const auto shown = G::GetSlotEQDictionaryPassiveEffect(kHope, 1, 1);
+  EXPECT_TRUE(G::GetSlotEQPassiveEffect(kGemMuseum, kSlot1, kHopeDiamond, 2, 1).empty());
+  const auto shown = G::GetSlotEQDictionaryPassiveEffect(kHopeDiamond, 1, 1);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].EffectValue, 1.5f);
 }
 
 TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots) {
-  EXPECT_TRUE(G::GetSlotEQAllPassiveEffect(kGem).empty());
-  data_->slotEQOpenSlotInfoList = {Slot(kGem, kNone, 0, kSlot3, kHope),
-                                   Slot(kGem, kNone, 0, kSlot1, kHope),
-                                   Slot(kGem, kNone, 0, kSlot2, SlotEquipItemType::SEQT_None),
-                                   Slot(kEmblem, kBuilding, 2, kSlot1, kSymbol)};
-  const auto all = G::GetSlotEQAllPassiveEffect(kGem);
+  EXPECT_TRUE(G::GetSlotEQAllPassiveEffect(kGemMuseum).empty());
+  data_->slotEQOpenSlotInfoList = {
+      Slot(kGemMuseum, kNoCategory, 0, kSlot3, kHopeDiamond),
+      Slot(kGemMuseum, kNoCategory, 0, kSlot1, kHopeDiamond),
+      Slot(kGemMuseum, kNoCategory, 0, kSlot2, SlotEquipItemType::SEQT_None),
+      Slot(kEmblem, kBuilding, 2, kSlot1, kSymbol)};
+  const auto all = G::GetSlotEQAllPassiveEffect(kGemMuseum);
   ASSERT_EQ(all.size(), 2u);  // slot 2 is empty; slot 1's type 1 comes first
   EXPECT_EQ(all[0].EffectTypeID, 1);
   EXPECT_EQ(all[0].EffectValue, 5.0f);
@@ -139,7 +140,7 @@ TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots
   ASSERT_EQ(emblem.size(), 1u);
   EXPECT_EQ(emblem[0].EffectValue, 9.0f);  // the gate's row
 
-  EXPECT_EQ(G::GetSlotEQPower(kGem), 80);
+  EXPECT_EQ(G::GetSlotEQPower(kGemMuseum), 80);
   EXPECT_EQ(G::GetSlotEQPower(kEmblem), 25);
   EXPECT_EQ(G::GetSlotEQAllPower(), 105);
 }
@@ -147,11 +148,11 @@ TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots
 TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
   auto& t = *store().SlotEquipmentTable();
   t.SlotEquipment_SlotOpenConditionalAttribute = {
-      {.SlotEquipmentGroupType = kGem,
+      {.SlotEquipmentGroupType = kGemMuseum,
        .SlotEquipmentSlotType = kSlot2,
        .OpenConditionalType = nDataTables::OpenConditionalType::OCT_LordLevel,
        .ConditionalValue = 99}};
-  t.SlotEquipment_GroupSlotInfo = {{.SlotEquipmentGroupType = kGem,
+  t.SlotEquipment_GroupSlotInfo = {{.SlotEquipmentGroupType = kGemMuseum,
                                     .SlotContentCategoryType = kBuilding,
                                     .CategoryUseType = "BT_Gate",
                                     .SlotEquipmentSlotType = kSlot1,
@@ -167,20 +168,20 @@ TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
                                     .SlotEquipmentSlotType = kSlot1,
                                     .SlotEquipItemType = kSymbol}};
   data_->slotEQOpenSlotInfoList = {
-      Slot(kGem, kNone, 0, kSlot1, kHope),
+      Slot(kGemMuseum, kNoCategory, 0, kSlot1, kHopeDiamond),
       Slot(kEmblem, kBuilding, 2, kSlot1, SlotEquipItemType::SEQT_None)};
 
-  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGem, kSlot1));  // already open
-  EXPECT_TRUE(G::CheckPossibleSlotUnLock(kGem, kSlot3));   // locked, no condition row
-  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGem, kSlot2));  // the lord is below level 99
+  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGemMuseum, kSlot1));  // already open
+  EXPECT_TRUE(G::CheckPossibleSlotUnLock(kGemMuseum, kSlot3));   // locked, no condition row
+  EXPECT_FALSE(G::CheckPossibleSlotUnLock(kGemMuseum, kSlot2));  // the lord is below level 99
   EXPECT_TRUE(G::CheckSlotUnLockState(kEmblem, kBuilding, std::string("BT_Gate"), kSlot1));
   EXPECT_FALSE(G::CheckSlotUnLockState(kEmblem, kBuilding, std::string("BT_Castle"), kSlot1));
 
-  EXPECT_EQ(G::GetSlotName(kGem, kSlot1), "String_Name_SlotEquipment:5");  // any category
+  EXPECT_EQ(G::GetSlotName(kGemMuseum, kSlot1), "String_Name_SlotEquipment:5");  // any category
   EXPECT_EQ(G::GetSlotName(kEmblem, kBuilding, uint16_t{2}, kSlot1), "String_Name_SlotEquipment:6");
   EXPECT_EQ(G::GetSlotName(kEmblem, kBuilding, uint16_t{1}, kSlot1), "");
 
-  EXPECT_TRUE(G::CheckEquipedSlotItem(kGem, kSlot1));
+  EXPECT_TRUE(G::CheckEquipedSlotItem(kGemMuseum, kSlot1));
   EXPECT_FALSE(G::CheckEquipedSlotItem(kEmblem, kSlot1));  // open but empty
 
   EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // no stacks
@@ -193,7 +194,8 @@ TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
   EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));  // count 0
   stacks[0].Count = 1;
   EXPECT_TRUE(G::CheckPossibleEquipItemInEmptySlot(kEmblem, kBuilding, 2, kSlot1));
-  EXPECT_FALSE(G::CheckPossibleEquipItemInEmptySlot(kGem, kNone, 0, kSlot1));  // holds an item
+  EXPECT_FALSE(
+      G::CheckPossibleEquipItemInEmptySlot(kGemMuseum, kNoCategory, 0, kSlot1));  // holds an item
   EXPECT_FALSE(G::CheckEquipedSlotItem(stacks[0], 2));
 }
 

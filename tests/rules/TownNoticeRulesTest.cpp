@@ -21,6 +21,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/TableCache.h"
 #include "support/GameDataReset.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/ShopEventEnums.h"
@@ -41,7 +42,7 @@ namespace G = rules::GameUtils;
 using nDataTables::BuildingType;
 using nDataTables::ItemType;
 
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 class TownNoticeRulesTest : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@ using packet_client2continent::Resource;
 using packet_client2continent::Wallet;
 namespace G = rules::GameUtils;
 
-Resource Res(StackableType type, int64_t amount) {
+Resource Funds(StackableType type, int64_t amount) {
   Resource r;
   r.Type = static_cast<uint16_t>(type);
   r.Amount = amount;
@@ -43,11 +43,11 @@ TEST(GoldPrices, ResourcesAddUpBeforeOneRoundingUp) {
     std::vector<Resource> list;
     int64_t gold;
   } cases[] = {
-      {{Res(StackableType::RT_Food, 500)}, 1},
-      {{Res(StackableType::RT_Food, 50500)}, 26},
-      {{Res(StackableType::RT_Food, 50500), Res(StackableType::ST_GoldCoin, 10)}, 36},
-      {{Res(StackableType::RT_Food, 0)}, 0},
-      {{Res(StackableType::RT_Food, 50500), Res(StackableType::RT_Food, 50500)}, 51},
+      {{Funds(StackableType::RT_Food, 500)}, 1},
+      {{Funds(StackableType::RT_Food, 50500)}, 26},
+      {{Funds(StackableType::RT_Food, 50500), Funds(StackableType::ST_GoldCoin, 10)}, 36},
+      {{Funds(StackableType::RT_Food, 0)}, 0},
+      {{Funds(StackableType::RT_Food, 50500), Funds(StackableType::RT_Food, 50500)}, 51},
   };
   for (const Case& c : cases) EXPECT_EQ(G::ExchangeResourceToGoldCoin(rows, c.list), c.gold);
 }
@@ -82,10 +82,10 @@ TEST(AmountTexts, UnitFormIsTheFloorToOneDecimal) {
 
 TEST(AmountTexts, NeedIsRedWhenLacking) {
   Wallet wallet;
-  wallet.FreeGoldCoinWallet->push_back(Res(StackableType::ST_GoldCoin, 600));
-  wallet.GoldCoinWallet->push_back(Res(StackableType::ST_GoldCoin, 400));
-  wallet.RcsWallet->push_back(Res(StackableType::RT_Food, 1500));
-  wallet.SafeRcsWallet->push_back(Res(StackableType::RT_Food, 500));
+  wallet.FreeGoldCoinWallet->push_back(Funds(StackableType::ST_GoldCoin, 600));
+  wallet.GoldCoinWallet->push_back(Funds(StackableType::ST_GoldCoin, 400));
+  wallet.RcsWallet->push_back(Funds(StackableType::RT_Food, 1500));
+  wallet.SafeRcsWallet->push_back(Funds(StackableType::RT_Food, 500));
   EXPECT_EQ(G::GetMyTotalResourceAmount(wallet, StackableType::ST_GoldCoin), 1000);
   EXPECT_EQ(G::GetMyTotalResourceAmount(wallet, StackableType::RT_Food), 2000);
   EXPECT_EQ(G::CheckNeedAmountStr(wallet, StackableType::ST_GoldCoin, 1500, true), "[FF2424]1,500");
@@ -98,8 +98,8 @@ TEST(AmountTexts, NeedIsRedWhenLacking) {
 
 TEST(UseWallet, DepotSplitsTheGeneralWallet) {
   Wallet wallet;
-  wallet.RcsWallet->push_back(Res(StackableType::RT_Iron, 10000));
-  wallet.SafeRcsWallet->push_back(Res(StackableType::RT_Iron, 500));
+  wallet.RcsWallet->push_back(Funds(StackableType::RT_Iron, 10000));
+  wallet.SafeRcsWallet->push_back(Funds(StackableType::RT_Iron, 500));
   const std::vector<nDataTables::cBuildingAbility_Depot> depots = {{3, 0, 0, 0, 6000}};
   const auto* depot = G::FindDepotRow(depots, 3);
   ASSERT_NE(depot, nullptr);
@@ -163,7 +163,7 @@ TEST(WalletChecks, LackOffersTheMissingAmountAndUsableNeedsTheBuilding) {
   LackSink sink;
   auto* previous = core::services::Set<rules::NoticeSink>(&sink);
   Wallet wallet;
-  wallet.RcsWallet->push_back(Res(StackableType::RT_Wood, 300));
+  wallet.RcsWallet->push_back(Funds(StackableType::RT_Wood, 300));
   EXPECT_TRUE(G::OpenPopupAfterCheckTotalAmount(wallet, StackableType::RT_Wood, 300));
   EXPECT_FALSE(G::OpenPopupAfterCheckTotalAmount(wallet, StackableType::RT_Wood, 1000));
   ASSERT_EQ(sink.lacks.size(), 1u);

@@ -36,6 +36,7 @@
 #include "support/GameDataReset.h"
 #include "support/NetworkFakes.h"
 #include "support/TempDir.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -52,13 +53,13 @@ namespace G = rules::GameUtils;
 using nDataTables::FieldObjType;
 using nDataTables::WorldConquestAreaType;
 using nDataTables::WorldConquestIslandType;
-using State = nDataTables::WorldConquestTileStateType;
+using TileState = nDataTables::WorldConquestTileStateType;
 using Tile = std::vector<int32_t>;
 
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 constexpr auto kRelic = WorldConquestAreaType::WCAT_Relic;
 
-class Toasts : public rules::NoticeSink {
+class ConquestToasts : public rules::NoticeSink {
  public:
   std::vector<std::string> shown;
   void OpenOKPopup(const std::string& t) override { shown.push_back(t); }
@@ -100,7 +101,7 @@ class WorldContentTest : public ::testing::Test {
   test::ScopedGameDataReset reset_;
   test::ScopedCoreServices services_;
   test::FakeNetworkPopups ui;
-  Toasts toasts;
+  ConquestToasts toasts;
   test::TempDir dir;
   engine::DeviceStore device{dir.Path() / "device.json"};
   rules::NoticeSink* previousSink_ = nullptr;
@@ -313,17 +314,17 @@ TEST_F(WorldConquestMapTest, NeighboursAndTileStates) {
             (std::vector<Tile>{{6, 2}, {4, 2}, {5, 3}, {4, 3}, {5, 1}, {4, 1}}));
 
   // Before the first tile reply every sea tile is under cloud.
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 2), State::WCTST_CloudTile);
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 10, 2), State::WCTST_MapOverUnusedTile);
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, -1, 2), State::WCTST_MapOverUnusedTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 2), TileState::WCTST_CloudTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 10, 2), TileState::WCTST_MapOverUnusedTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, -1, 2), TileState::WCTST_MapOverUnusedTile);
   EXPECT_EQ(G::GetMapTileTableState(kRelic, 64, 0), 0);
 
   // (6, 3) is no neighbour of the even-row tile (5, 2): it stays under cloud.
   Explored({{6, 3}, {4, 4}});
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 2), State::WCTST_CloudTile);
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 3), State::WCTST_CloudRemovalTile);
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 6, 3), State::WCTST_ExplorationCompletionTile);
-  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 4, 4), State::WCTST_MapInUnusedTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 2), TileState::WCTST_CloudTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 5, 3), TileState::WCTST_CloudRemovalTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 6, 3), TileState::WCTST_ExplorationCompletionTile);
+  EXPECT_EQ(G::GetWorldConquestTileState(kRelic, 4, 4), TileState::WCTST_MapInUnusedTile);
   G::SetCurWorldConquestServerTileMapData(5, 2);
   G::SetCurWorldConquestServerTileMapData(99, 2);  // outside the bits: nothing
   EXPECT_TRUE(G::GetCurWorldConquestServerTileMapData(5, 2));

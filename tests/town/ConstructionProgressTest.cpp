@@ -5,6 +5,7 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "support/Ticks.h"
 #include "tables/enums/EffectEnums.h"
 #include "town/TownViewTestSupport.h"
 #include "widgets/Label.h"
@@ -14,7 +15,7 @@ namespace {
 
 using nDataTables::BuildingState;
 
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 class ConstructionTest : public TownViewTest {
  protected:

@@ -11,6 +11,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "support/GameDataReset.h"
+#include "support/Ticks.h"
 #include "town/DrillGround.h"
 #include "town/ResourceForest.h"
 #include "town/TownCoach.h"
@@ -29,7 +30,7 @@ using nDataTables::UnitGroupType;
 using nDataTables::UnitType;
 namespace pc = packet_client2continent;
 
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 class FiguresTest : public testing::TownTest {
  protected:

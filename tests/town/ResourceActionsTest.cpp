@@ -8,6 +8,7 @@
 #include "rules/TableCache.h"
 #include "rules/TimeUtils.h"
 #include "support/RoutineFakes.h"
+#include "support/Ticks.h"
 #include "support/TownFakes.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/ItemTable.h"
@@ -24,7 +25,7 @@ namespace {
 namespace pc = packet_client2continent;
 using nDataTables::ItemType;
 
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 // The farm on point 11 (level 3) and its food boost item, which may not be used on top of a
 // running boost and costs 150 gold coins.

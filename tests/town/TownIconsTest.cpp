@@ -38,7 +38,7 @@ using nDataTables::BuildingGroupType;
 using nDataTables::BuildingState;
 using nDataTables::DisplayEffect;
 
-uint16_t St(BuildingState s) { return static_cast<uint16_t>(s); }
+uint16_t StateNo(BuildingState s) { return static_cast<uint16_t>(s); }
 
 // The sample town with the notice-carrying buildings the sample lacks, on a stepped server clock
 // (27 December 2026, UTC).
@@ -124,10 +124,10 @@ TEST_F(TownIconsTest, StatueBuffTogglesItsStateAndEffectAndTheFreeUseIcon) {
   town->OnStartStatueBuff();
   town->OnStartStatueBuff();
   EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
-            St(BuildingState::BuildingState_ActivingStatue));
+            StateNo(BuildingState::BuildingState_ActivingStatue));
   EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"DE_Town_Statue"});
   town->OnFinishStatueBuffState();
-  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, St(BuildingState::BuildingState_None));
+  EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, StateNo(BuildingState::BuildingState_None));
   EXPECT_EQ(town->FindBuildingParts(20, DisplayEffect::DE_Town_Statue), nullptr);
   auto& t = *core::GameData::MyTownInfo;
   t.StatueInfo = std::make_shared<pc::RspGetStatueInfo_data>();
@@ -153,19 +153,19 @@ TEST_F(TownIconsTest, EmbassyAtWorkGetsNoHelpIconButALostAllianceStillRemovesIt)
   alliance->AllianceHelpList_data->HelpList = std::vector<pc::AllianceHelp>{help};
   MyTownUI* town = Open();
   EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State,
-            St(BuildingState::BuildingState_ActivingEmbassy));
+            StateNo(BuildingState::BuildingState_ActivingEmbassy));
   Tap(town->FindBuildingParts(20, "giveAllAllianceHelp"));
   ASSERT_EQ(actions_.requests.size(), 1u);
   EXPECT_EQ(actions_.requests[0].first, "ReqGiveAllAllianceHelp");
   town->RemoveBuildingParts(20, "giveAllAllianceHelp");
-  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->GetBuildingObjAtPoint(20)->State = StateNo(BuildingState::BuildingState_Upgrading);
   town->SetEmbassyAllianceHelpIcon();
   EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
   town->GetBuildingObjAtPoint(20)->State = 0;
   town->SetEmbassyAllianceHelpIcon();
   ASSERT_NE(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
   alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "";
-  town->GetBuildingObjAtPoint(20)->State = St(BuildingState::BuildingState_Upgrading);
+  town->GetBuildingObjAtPoint(20)->State = StateNo(BuildingState::BuildingState_Upgrading);
   town->SetEmbassyAllianceHelpIcon();
   EXPECT_EQ(town->FindBuildingParts(20, "giveAllAllianceHelp"), nullptr);
 }
@@ -217,7 +217,7 @@ TEST_F(TownIconsTest, FountainMarkerNeedsAFreePrayAndNoUpgradeAndNoBonusYet) {
     t.FountainInfo->TodayPrayCount = c.prayed;
     t.FountainInfo->TodayGoddessBounsRewardCount = c.bonus;
     town->GetBuildingObjAtPoint(20)->State =
-        c.upgrading ? St(BuildingState::BuildingState_Upgrading) : 0;
+        c.upgrading ? StateNo(BuildingState::BuildingState_Upgrading) : 0;
     town->OnUpdateGetFountainInfo();
     const std::vector<std::string> expected =
         c.shown ? std::vector<std::string>{"DE_effect_FreeOpportunityFountainOfGoddess_00",

@@ -349,8 +349,9 @@ TEST_F(TroopScreensTest, TheRingsTrainCureAndCraftButtonsOpenTheirScreensThrough
     engine::Object* o = root_->Find(c.popup);
     ASSERT_NE(o, nullptr) << c.popup;
     EXPECT_NE(o->GetComponent<ui::PopupController>(), nullptr);
-    if (auto* training = o->GetComponent<UnitTrainingUI>())  // the barrack that passed the check
+    if (auto* training = o->GetComponent<UnitTrainingUI>()) {  // the barrack that passed the check
       EXPECT_EQ(training->curBuildingObjData.Pos, 4);
+    }
     ui_->CloseAllPopup();
     Frames(1);
   }

@@ -9,6 +9,7 @@
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "rules/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "ui/BuffListPopup.h"
@@ -22,7 +23,7 @@ using nDataTables::BuffEffectIDType;
 using nDataTables::EffectTypeID;
 using View = LobbyBuffInfoUI::LobbyBuffInfoUIType;
 
-constexpr int64_t kSecond = 1'000'000'000;
+using testsupport::kSecond;
 
 class BuffListPopupTest : public HudTest {
  protected:

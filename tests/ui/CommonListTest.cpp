@@ -19,15 +19,15 @@
 namespace ui {
 namespace {
 
-using G = nDataTables::CommonRewardTypeGroup;
+using RewardGroup = nDataTables::CommonRewardTypeGroup;
 
 TEST(RewardListTest, ARowWithoutTheFlagPassesToTheNextTable) {
   auto c = ChooseRewardList(RewardBoxRow{0, 11}, std::nullopt, RewardBoxRow{1, 33});
   ASSERT_TRUE(c);
-  EXPECT_EQ(c->group, G::CRTG_RandomReward);
+  EXPECT_EQ(c->group, RewardGroup::CRTG_RandomReward);
   EXPECT_EQ(c->rewardIdx, 33);
   EXPECT_EQ(ChooseRewardList(RewardBoxRow{1, 11}, RewardBoxRow{1, 22}, std::nullopt)->group,
-            G::CRTG_FixReward);
+            RewardGroup::CRTG_FixReward);
   EXPECT_FALSE(ChooseRewardList(RewardBoxRow{0, 1}, RewardBoxRow{2, 2}, std::nullopt));
 }
 
@@ -249,14 +249,15 @@ TEST_F(CommonListKindsTest, TheInfoButtonShowsOnlyForPreviewableItems) {
 
 TEST_F(CommonListKindsTest, ARewardBoxOpensTheFirstTableThatAsksForTheList) {
   auto saved = CommonList::texts();
-  std::vector<std::pair<G, int32_t>> opened;
+  std::vector<std::pair<RewardGroup, int32_t>> opened;
   CommonList::texts().openRewardList = [&](RewardListChoice c, uint16_t) {
     opened.emplace_back(c.group, c.rewardIdx);
   };
   CommonList* row = Row({"ItemName"});
   row->SetInfoForItem(30);
   row->OnRewardPopup();
-  EXPECT_EQ(opened, (std::vector<std::pair<G, int32_t>>{{G::CRTG_RandomReward, 9}}));
+  EXPECT_EQ(opened,
+            (std::vector<std::pair<RewardGroup, int32_t>>{{RewardGroup::CRTG_RandomReward, 9}}));
   row->SetInfoForItem(31);  // no box rows: nothing opens
   row->OnRewardPopup();
   EXPECT_EQ(opened.size(), 1u);

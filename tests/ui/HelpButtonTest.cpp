@@ -20,11 +20,11 @@
 namespace ui::testing {
 namespace {
 
-using G = nDataTables::ContentHelpGroupType;
+using HelpGroup = nDataTables::ContentHelpGroupType;
 using T = nDataTables::ContentHelpType;
 using D = nDataTables::HelpDisplayType;
 
-constexpr G kGroup = G::CHGT_Barracks_Main;
+constexpr HelpGroup kGroup = HelpGroup::CHGT_Barracks_Main;
 
 class HelpButtonTest : public UITest {
  protected:
@@ -46,12 +46,12 @@ class HelpButtonTest : public UITest {
     datatables::DataTables::instance().Reset();
     UITest::TearDown();
   }
-  void Display(G group, D type, int titleKey = 100) {
+  void Display(HelpGroup group, D type, int titleKey = 100) {
     help_->HelpDisplayMapping.push_back({group, type, titleKey});
     datatables::DataTables::instance().Install(help_);
   }
   // A help button on screen, tapped.
-  void Tap(G group, T type = T::CHT_None) {
+  void Tap(HelpGroup group, T type = T::CHT_None) {
     engine::Object* o = engine_->CreateObject("Help", root_);
     o->AddComponent<widgets::UIButton>();
     o->AddComponent<HelpButton>()->SetInfo(group, type);
@@ -126,10 +126,10 @@ TEST_F(HelpButtonTest, NoTopicOrNoDisplayRowOpensNothing) {
 TEST_F(HelpButtonTest, OnePageShowsEachRowsTitlePictureAndParagraphInOrder) {
   help_->ContentHelpPopUp = {
       {kGroup, 11, "help_march", 21},
-      {G::CHGT_Market, 99, "", 99},     // another topic
-      {kGroup, 0, "", 0},               // adds nothing
-      {kGroup, 0, "help_missing", 22},  // no such picture: the paragraph only
-      {kGroup, 12, "help_text", 0},     // not a picture: the title only
+      {HelpGroup::CHGT_Market, 99, "", 99},  // another topic
+      {kGroup, 0, "", 0},                    // adds nothing
+      {kGroup, 0, "help_missing", 22},       // no such picture: the paragraph only
+      {kGroup, 12, "help_text", 0},          // not a picture: the title only
   };
   Display(kGroup, D::HDT_Popup);
   Tap(kGroup);
@@ -149,11 +149,11 @@ TEST_F(HelpButtonTest, OnePageShowsEachRowsTitlePictureAndParagraphInOrder) {
 }
 
 TEST_F(HelpButtonTest, TabHelpBuildsOnePagePerTabAndSelectsTheGivenType) {
-  constexpr G kTabs = G::CHGT_WorldConquest;
+  constexpr HelpGroup kTabs = HelpGroup::CHGT_WorldConquest;
   help_->ContentHelpTab = {{kTabs, T::CHT_WorldConquest_Mail, 31},
                            {kTabs, T::CHT_WorldConquest_Island, 32},
                            {kTabs, T::CHT_WorldConquest_Ranking, 33}};
-  help_->ContentHelpTabExplain = {{G::CHGT_None, T::CHT_WorldConquest_Island, 41, "", 51},
+  help_->ContentHelpTabExplain = {{HelpGroup::CHGT_None, T::CHT_WorldConquest_Island, 41, "", 51},
                                   {kTabs, T::CHT_WorldConquest_Mail, 42, "", 0},
                                   {kTabs, T::CHT_WorldConquest_Island, 0, "help_march", 52}};
   Display(kTabs, D::HDT_Tab);
@@ -180,7 +180,7 @@ TEST_F(HelpButtonTest, TabHelpBuildsOnePagePerTabAndSelectsTheGivenType) {
 }
 
 TEST_F(HelpButtonTest, FieldObjectHelpOpensTheTabOfItsCategory) {
-  constexpr G kTabs = G::CHGT_FieldObjExplain;
+  constexpr HelpGroup kTabs = HelpGroup::CHGT_FieldObjExplain;
   help_->ContentHelpTab = {{kTabs, T::CHT_FieldObjExplain_ResourceSite, 31},
                            {kTabs, T::CHT_FieldObjExplain_Ruins, 32}};
   help_->ContentHelpTabLink = {
@@ -205,7 +205,7 @@ TEST_F(HelpButtonTest, FieldObjectHelpOpensTheTabOfItsCategory) {
 }
 
 TEST_F(HelpButtonTest, SidewaysStripScrollsTheChosenTabToTheVisibleLeftEdgeNextFrame) {
-  constexpr G kTabs = G::CHGT_WorldConquest;
+  constexpr HelpGroup kTabs = HelpGroup::CHGT_WorldConquest;
   for (int i = 0; i < 6; ++i) help_->ContentHelpTab.push_back({kTabs, T(16 + (i % 4)), 30 + i});
   Display(kTabs, D::HDT_ImgTabPopup);
   auto* popup = ui_->MakePopup<HelpTabPopup>(PopupType::HelpTabHorizontal);
@@ -253,15 +253,16 @@ class ShippedHelpTest : public UITest {
 
 TEST_F(ShippedHelpTest, ShippedTopicsShowTheirTextsNeverTheirKeys) {
   struct Case {
-    G group;
+    HelpGroup group;
     PopupType opened;
     const char* shown;
   };
   const Case cases[] = {
-      {G::CHGT_Barracks_Main, PopupType::HelpText, "The barracks trains infantry"},
-      {G::CHGT_Embassy_Support, PopupType::HelpText, "Sending reinforcements"},
-      {G::CHGT_FieldObjExplain, PopupType::HelpTabHorizontal, "Send a march to a resource site"},
-      {G::CHGT_AllianceFameGrade, PopupType::HelpTable, "Fame needed"},
+      {HelpGroup::CHGT_Barracks_Main, PopupType::HelpText, "The barracks trains infantry"},
+      {HelpGroup::CHGT_Embassy_Support, PopupType::HelpText, "Sending reinforcements"},
+      {HelpGroup::CHGT_FieldObjExplain, PopupType::HelpTabHorizontal,
+       "Send a march to a resource site"},
+      {HelpGroup::CHGT_AllianceFameGrade, PopupType::HelpTable, "Fame needed"},
   };
   for (const Case& c : cases) {
     engine::Object* o = engine_->CreateObject("Help", root_);

@@ -8,6 +8,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "rules/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
@@ -23,7 +24,7 @@ using nDataTables::ItemType;
 using nDataTables::QuestBoardProgressType;
 using Noti = QuestNotification::QuestNotiType;
 
-constexpr int64_t kSecond = 1'000'000'000;
+using testsupport::kSecond;
 
 class HudWidgetsTest : public HudTest {
  protected:

@@ -14,6 +14,7 @@
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
@@ -25,7 +26,7 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingType;
 using C = GameStateChangeType;
 
-constexpr int64_t kSecond = 1'000'000'000;
+using testsupport::kSecond;
 constexpr int64_t kDay = 86'400 * kSecond;
 
 class ForcedTutorial : public core::services::Tutorial {

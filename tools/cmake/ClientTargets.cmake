@@ -13,6 +13,42 @@ function(client_sources out)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# client_batches(<out> <name> <root> <per-unit> <sources...>)
+# The sources compiled about <per-unit> to a unit, for files that share most of their headers.
+# A file goes to the unit its name hashes to, so a new file changes one unit, not every unit
+# after it; it is included by its path under <root> (an include folder of the target), so the
+# unit reads the same in every checkout and the compiler cache serves it to a fresh clone.
+# <out> gets the units, or the sources themselves when there are fewer than two.
+function(client_batches out name root per_unit)
+  set(srcs ${ARGN})
+  list(LENGTH srcs count)
+  if(count LESS 2 OR per_unit LESS 2)
+    set(${out} ${srcs} PARENT_SCOPE)
+    return()
+  endif()
+  math(EXPR units "(${count} + ${per_unit} - 1) / ${per_unit}")
+  math(EXPR last "${units} - 1")
+  foreach(unit RANGE ${last})
+    set(text_${unit} "// Made by tools/cmake/ClientTargets.cmake: ${name}, one unit of several files.\n")
+  endforeach()
+  list(SORT srcs)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    string(MD5 hash ${stem})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR unit "0x${hash} % ${units}")
+    file(RELATIVE_PATH rel ${root} ${src})
+    string(APPEND text_${unit} "#include \"${rel}\"\n")
+  endforeach()
+  set(made "")
+  foreach(unit RANGE ${last})
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_${unit}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text_${unit}}" @ONLY)
+    list(APPEND made ${file})
+  endforeach()
+  set(${out} ${made} PARENT_SCOPE)
+endfunction()
+
 # client_library(<name> [DEPS <targets...>])
 # A static library from every .cpp in the current folder (recursively).
 function(client_library name)
@@ -43,12 +79,23 @@ function(client_test name)
   if(NOT srcs)
     return()
   endif()
+  # Test units share most of their headers (the test library, the hub, the tables): compiled
+  # a few to a unit they parse those once per unit instead of once per file.
+  if(CLIENT_UNITY_TESTS)
+    client_batches(srcs ${name} ${PROJECT_SOURCE_DIR}/tests ${CLIENT_UNITY_BATCH} ${srcs})
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # The test units themselves at -O1 (about 0.85 times their compile time); the libraries under
-  # test keep the build's optimisation.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # test keep the build's optimisation. Under the sanitizers, which check at run time, the test
+  # units compile unoptimised (about 0.56 times their -O1 time); the libraries stay at -O1 for
+  # the fuzz targets' speed.
+  if(CLIENT_SANITIZE OR CLIENT_TSAN)
+    target_compile_options(${name} PRIVATE -O0)
+  else()
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
   set(labels unit)
   if(ARG_THREADED)
     list(APPEND labels threaded)

@@ -10,6 +10,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "support/RoutineFakes.h"
+#include "support/Ticks.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
 #include "town/TownViewTestSupport.h"
@@ -35,7 +36,7 @@ inline pc::HammerObj Hammer(nDataTables::BuildHammerType type, nDataTables::Buil
   return h;
 }
 
-constexpr int64_t kSec = 1'000'000'000LL;
+using testsupport::kSec;
 
 class BuildingScreenTest : public TownViewTest {
  protected:

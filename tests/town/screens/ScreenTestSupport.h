@@ -9,6 +9,7 @@
 #include "../TownViewTestSupport.h"
 #include "protocol/AllianceWarCommands.h"
 #include "rules/TableCache.h"
+#include "support/Ticks.h"
 #include "tables/groups/EffectTable.h"
 #include "town/buildings/TownScreenPopups.h"
 #include "town/buildings/TownScreenRequests.h"
@@ -18,7 +19,7 @@
 
 namespace town::testing {
 
-constexpr int64_t kSec = 1'000'000'000;
+using testsupport::kSec;
 
 class ScreenTest : public TownViewTest {
  protected:
