@@ -47,7 +47,8 @@ std::string RepeatedKey(const std::string& text) {
     }
     return true;
   };
-  (void)base::Json::parse(text, watch, false);
+  // Only the walk matters; the tree it builds is dropped.
+  [[maybe_unused]] const base::Json tree = base::Json::parse(text, watch, false);
   return repeated;
 }
 
