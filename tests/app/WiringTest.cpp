@@ -41,6 +41,7 @@
 #include "routine/HubCore.h"
 #include "routine/HubWorldSkill.h"
 #include "support/GameDataReset.h"
+#include "support/GreatmanSkillRows.h"
 #include "support/ManualClock.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
@@ -402,23 +403,9 @@ class SkillShowWiringTest : public WiringTest {
   void Skill(Direction direction, Effect effect, float value,
              nDataTables::DisplayEffect show = nDataTables::DisplayEffect::DE_collect_unit) {
     auto rows = std::make_shared<nDataTables::cGreatmanTable>(*shipped);
-    nDataTables::cGreatman_SkillMapping map;
-    map.GreatManType = kMan, map.GreatmanSkillSlotType = kSlot, map.GreatmanSkillType = kSkill;
-    map.GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Active;
-    rows->Greatman_SkillMapping.push_back(map);
-    nDataTables::cGreatmanSkillDisplay display;
-    display.GreatmanSkillType = kSkill, display.GreatmanDisplayDirection = direction;
-    display.GreatmanSkillDisplayEffect = show;
-    rows->GreatmanSkillDisplay.push_back(display);
-    nDataTables::cGreatmanSkill_Active active;
-    active.GreatmanSkillType = kSkill, active.ActiveEffectType = effect;
-    active.EffectValue = value;
-    rows->GreatmanSkill_Active.push_back(active);
+    testsupport::AddActiveGreatmanSkill(
+        *rows, {kMan, kSlot, kSkill, direction, effect, value, /*coolSec=*/0, show});
     datatables::DataTables::instance().Install(rows);
-    pc::GreatmanInfo man;
-    man.GreatmanType = static_cast<uint16_t>(kMan);
-    man.SkillList = std::vector<pc::GreatmanSkillInfo>{};
-    core::GameData::GreatmanInfo->greatmanInfoList.push_back(man);
   }
   void EnterTown() {
     UI().ChangeGameState(ui::GameStateChangeType::MyTown);

@@ -16,6 +16,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "support/GreatmanSkillRows.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
@@ -75,21 +76,8 @@ class HubWorldSkillTest : public HubWorldTest {
     HubWorldTest::TearDown();
   }
   void Skill(DisplayDirection direction, ActiveEffectType effect, float value, int32_t coolSec) {
-    nDataTables::cGreatman_SkillMapping map;
-    map.GreatManType = kMan, map.GreatmanSkillSlotType = kSlot, map.GreatmanSkillType = kSkill;
-    map.GreatmanSkillGroup = nDataTables::GreatmanSkillTypeGroup::GSTG_Active;
-    greatmen_->Greatman_SkillMapping.push_back(map);
-    nDataTables::cGreatmanSkillDisplay display;
-    display.GreatmanSkillType = kSkill, display.GreatmanDisplayDirection = direction;
-    greatmen_->GreatmanSkillDisplay.push_back(display);
-    nDataTables::cGreatmanSkill_Active active;
-    active.GreatmanSkillType = kSkill, active.ActiveEffectType = effect;
-    active.EffectValue = value, active.CoolTimeSec = coolSec;
-    greatmen_->GreatmanSkill_Active.push_back(active);
-    pc::GreatmanInfo man;
-    man.GreatmanType = static_cast<uint16_t>(kMan);
-    man.SkillList = std::vector<pc::GreatmanSkillInfo>{};
-    core::GameData::GreatmanInfo->greatmanInfoList.push_back(man);
+    testsupport::AddActiveGreatmanSkill(*greatmen_,
+                                        {kMan, kSlot, kSkill, direction, effect, value, coolSec});
   }
   auto& Cooling() { return core::GameData::GreatmanInfo->greatmanSkillCoolTimeInfoList; }
 
