@@ -1,6 +1,6 @@
-// What the training and crafting screens share: the four resource needs of a count of pieces
-// at effected per-piece costs, the shortfalls against the lord's wallet, the gold payment, and
-// the progress board of running work on each timer step.
+// What the training and crafting screens share: the four resource needs of a count of units or
+// weapons at their effected costs each, the shortfalls against the lord's wallet, the gold
+// payment, and the progress board of running work on each timer step.
 //
 //   auto needs = town::EffectedNeeds({food, wood, stone, iron}, {a.Food, a.Wood, a.Stone, a.Iron},
 //   n); bool enough = town::HasResourcesFor(needs);
