@@ -41,6 +41,14 @@ using core::services::HubRequest;
 
 GameRoutine* Hub() { return GameRoutine::instance(); }
 
+// A pushed record the hub family takes whole: handed to its entry point when it decodes and the
+// hub stands.
+template <class Record, class Family>
+void Deliver(const protocol::AnyRecord& record, GameRoutine* hub,
+             void (Family::*entry)(const Record&)) {
+  if (auto noti = record.As<Record>(); noti && hub) (hub->*entry)(*noti);
+}
+
 template <class Reply>
 bool Failed(const Reply& rsp) {
   if constexpr (requires { rsp.Error; }) {
@@ -254,28 +262,22 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         }
         return;
       case pc::NotiID::FieldBattleResult:
-        if (auto result = record.As<pc::NotiFieldBattleResult_data>(); result && hub)
-          hub->NotifyOnNotiFieldBattleResult(*result);
+        Deliver(record, hub, &GameRoutine::NotifyOnNotiFieldBattleResult);
         return;
       case pc::NotiID::ChangeWonderState:
-        if (auto noti = record.As<pc::NotiChangeWonderState_data>(); noti && hub)
-          hub->OnNotiChangeWonderState(*noti);
+        Deliver(record, hub, &GameRoutine::OnNotiChangeWonderState);
         return;
       case pc::NotiID::TakeWorldTreasure:
-        if (auto noti = record.As<pc::NotiTakeWorldTreasure_data>(); noti && hub)
-          hub->OnNotiTakeWorldTreasure(*noti);
+        Deliver(record, hub, &GameRoutine::OnNotiTakeWorldTreasure);
         return;
       case pc::NotiID::StartWorldTreasureContent:
-        if (auto noti = record.As<pc::NotiStartWorldTreasureContent_data>(); noti && hub)
-          hub->OnNotiStartWorldTreasureContent(*noti);
+        Deliver(record, hub, &GameRoutine::OnNotiStartWorldTreasureContent);
         return;
       case pc::NotiID::WorldTreasureUseSkill:
-        if (auto noti = record.As<pc::NotiWorldTreasureUseSkill_data>(); noti && hub)
-          hub->OnNotiWorldTreasureUseSkill(*noti);
+        Deliver(record, hub, &GameRoutine::OnNotiWorldTreasureUseSkill);
         return;
       case pc::NotiID::StartDurationActiveSkill:
-        if (auto noti = record.As<pc::NotiStartDurationActiveSkill_data>(); noti && hub)
-          hub->OnNotiStartDurationActiveSkill(*noti);
+        Deliver(record, hub, &GameRoutine::OnNotiStartDurationActiveSkill);
         return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();

@@ -80,6 +80,11 @@ HubWorldSkill::Pos MyTownPos() {
   return town->MyTownInfo_data->TownInfo->FieldPos.value_or(HubWorldSkill::Pos{});
 }
 
+bool AtMyTown(const HubWorldSkill::Pos& pos) {
+  const HubWorldSkill::Pos town = MyTownPos();
+  return pos.size() >= 2 && town.size() >= 2 && pos[0] == town[0] && pos[1] == town[1];
+}
+
 core::services::WorldViews* Views() { return core::services::Get<core::services::WorldViews>(); }
 core::services::WorldField* Field() { return core::services::Get<core::services::WorldField>(); }
 core::services::SkillEffects* Effects() {
@@ -729,8 +734,7 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
           t.EndTick -= shorten;
       break;
     case ActiveEffectType::AET_TargetTownWallFire: {
-      const Pos mine = MyTownPos();
-      if (pos.size() < 2 || mine.size() < 2 || pos[0] != mine[0] || pos[1] != mine[1]) break;
+      if (!AtMyTown(pos)) break;
       if (auto* hub = core::services::Get<core::services::NotificationHub>())
         hub->Request(
             core::services::HubRequest::ReqMyTownInfo,
@@ -754,11 +758,6 @@ bool IsMyTreasure(const nDataTables::cWorldTreasure_SkillMapping& mapping) {
   const std::string mine = login ? login->LordID.value_or("") : std::string();
   return !mine.empty() &&
          rules::GameUtils::GetWorldTreasureOwnerUUID(mapping.WorldTreasureType) == mine;
-}
-
-bool AtMyTown(const HubWorldSkill::Pos& pos) {
-  const HubWorldSkill::Pos town = MyTownPos();
-  return pos.size() >= 2 && town.size() >= 2 && pos[0] == town[0] && pos[1] == town[1];
 }
 
 void PlaySkillSound(WorldTreasureSkillType skill) {
