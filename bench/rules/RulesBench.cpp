@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "rules/RewardUtils.h"
-#include "rules/TableCache.h"
-#include "rules/TextCheck.h"
+#include "rules/device/TableCache.h"
+#include "rules/item/RewardUtils.h"
+#include "rules/text/TextCheck.h"
 #include "tables/DataTables.h"
 
 // The send-time work on a 200-unit chat line (the message rule and the masking of filter

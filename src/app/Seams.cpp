@@ -34,10 +34,10 @@
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
-#include "routine/HubFieldHooks.h"
-#include "rules/CardBattleReplay.h"
-#include "rules/MarchPath.h"
-#include "rules/Notices.h"
+#include "routine/march/HubFieldHooks.h"
+#include "rules/battle/CardBattleReplay.h"
+#include "rules/march/MarchPath.h"
+#include "rules/text/Notices.h"
 #include "town/TownActions.h"
 #include "town/TownServices.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -110,7 +110,7 @@ using K = SeamKind;
 constexpr const char* kMainUI = "src/ui/MainUI.h";
 constexpr const char* kHammer = "src/ui/MainUIHammer.h";
 constexpr const char* kBuffs = "src/ui/BuffListPopup.h";
-constexpr const char* kField = "src/routine/HubFieldHooks.h";
+constexpr const char* kField = "src/routine/march/HubFieldHooks.h";
 constexpr const char* kContinentMap = "src/field/ContinentMap.h";
 constexpr const char* kScreens = "src/town/buildings/TownScreenRequests.h";
 constexpr const char* kWorkingList = "src/town/buildings/WorkingListPopup.h";
@@ -137,7 +137,7 @@ const Seam kSeams[] = {
    &RealTutorial<core::services::HubTutorial>},
   {K::Service, "core::services::Tutorial", "src/core/services/Tutorial.h", "the tutorial",
    &RealTutorial<core::services::Tutorial>},
-  SERVICE_(rules::NoticeSink, "src/rules/Notices.h", ""),
+  SERVICE_(rules::NoticeSink, "src/rules/text/Notices.h", ""),
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h", ""),
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h", ""),
   SERVICE_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in"),
@@ -154,7 +154,7 @@ const Seam kSeams[] = {
   HOOK_(field::FieldMarchLookup::hooks().FirstAtTarget, "src/field/FieldObjects.h", ""),
   HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h", ""),
   HOOK_(field::FieldMarches::multiMarchList, "src/field/FieldMarches.h", ""),
-  HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/MarchPath.h", ""),
+  HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/march/MarchPath.h", ""),
   HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march action ring"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h", "the march camera follow"),
   HOOK_(field::FieldWorldTreasure::hooks().GetUsersWorldTreasureTypeList, "src/field/FieldObjects.h", ""),
@@ -233,8 +233,8 @@ const Seam kSeams[] = {
   HOOK_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board"),
   HOOK_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop"),
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests"),
-  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/CardBattleReplay.h", "the battle logic"),
-  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/CardBattleReplay.h", "the card-battle popup"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/battle/CardBattleReplay.h", "the battle logic"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h", "the card-battle popup"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList, ""),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList, ""),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList, "the item speed-up popup"),

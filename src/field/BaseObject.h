@@ -18,7 +18,7 @@
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/field/FieldCoordinates.h"
 
 namespace widgets {
 class UILabel;

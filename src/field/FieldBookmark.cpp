@@ -8,11 +8,11 @@
 #include "engine/Log.h"
 #include "field/FieldHub.h"
 #include "field/FieldPopupBinding.h"
-#include "rules/FieldNames.h"
-#include "rules/LocalText.h"
-#include "rules/Notices.h"
-#include "rules/TextCheck.h"
-#include "rules/TextFormat.h"
+#include "rules/field/FieldNames.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/Notices.h"
+#include "rules/text/TextCheck.h"
+#include "rules/text/TextFormat.h"
 #include "widgets/View.h"
 
 namespace field {

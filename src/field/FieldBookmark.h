@@ -18,7 +18,7 @@
 
 #include "core/FieldInfo.h"
 #include "core/GameNotification.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/field/FieldCoordinates.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"

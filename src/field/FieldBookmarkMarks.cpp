@@ -10,8 +10,8 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
-#include "rules/AlliancePrivileges.h"
-#include "rules/LocalText.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/text/LocalText.h"
 
 namespace field {
 

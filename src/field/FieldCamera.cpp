@@ -10,7 +10,7 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/field/FieldCoordinates.h"
 #include "ui/UIManager.h"
 
 namespace field {

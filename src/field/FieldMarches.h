@@ -21,8 +21,8 @@
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
 #include "protocol/MarchRecords.h"
-#include "rules/MarchKinds.h"
-#include "rules/MarchPath.h"
+#include "rules/march/MarchKinds.h"
+#include "rules/march/MarchPath.h"
 
 namespace packet_client2continent {
 struct AllianceBookmark;

@@ -20,7 +20,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
-#include "rules/MarchKinds.h"
+#include "rules/march/MarchKinds.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"

@@ -8,12 +8,12 @@
 #include "core/services/Transport.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
-#include "rules/LocalText.h"
-#include "rules/MarchWarnings.h"
-#include "rules/TableCache.h"
-#include "rules/TimeUtils.h"
-#include "rules/TownHolder.h"
-#include "rules/WalletUtils.h"
+#include "rules/device/TableCache.h"
+#include "rules/item/WalletUtils.h"
+#include "rules/march/MarchWarnings.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/TownHolder.h"
 
 namespace field {
 

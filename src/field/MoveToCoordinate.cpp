@@ -11,9 +11,9 @@
 #include "field/FieldPopupBinding.h"
 #include "field/MoveObj.h"
 #include "protocol/LoginServerRecords.h"
-#include "rules/FieldCoordinates.h"
-#include "rules/LocalText.h"
-#include "rules/Notices.h"
+#include "rules/field/FieldCoordinates.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/Notices.h"
 
 namespace field {
 

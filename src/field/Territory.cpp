@@ -4,8 +4,8 @@
 
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
-#include "rules/AllianceFieldBuildings.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
+#include "rules/field/FieldCoordinates.h"
 
 namespace field {
 

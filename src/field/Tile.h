@@ -17,7 +17,7 @@
 
 #include "engine/Component.h"
 #include "engine/WeakHandle.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/field/FieldCoordinates.h"
 #include "widgets/UICamera.h"
 
 namespace widgets {

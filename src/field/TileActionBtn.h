@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "rules/FieldCoordinates.h"
+#include "rules/field/FieldCoordinates.h"
 
 namespace field {
 

@@ -9,7 +9,7 @@
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
-#include "rules/HeroAndArtifact.h"
+#include "rules/hero/HeroAndArtifact.h"
 #include "text/QorLocalize.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"

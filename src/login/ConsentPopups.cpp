@@ -3,7 +3,7 @@
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
-#include "rules/DeviceSettings.h"
+#include "rules/device/DeviceSettings.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"

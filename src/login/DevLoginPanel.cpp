@@ -7,7 +7,7 @@
 #include "engine/DeviceStore.h"
 #include "net/NetworkManager.h"
 #include "routine/HubAccess.h"
-#include "routine/HubSdk.h"
+#include "routine/session/HubSdk.h"
 #include "widgets/ViewTemplate.h"
 
 namespace login {

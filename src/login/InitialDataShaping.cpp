@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "login/LoginShaping.h"
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 
 namespace login {
 

@@ -1,6 +1,6 @@
 // The lord's device-stored options that the login loads before asking for the tutorial step:
 // the town's thief count and three display options. Each writes its default when the lord has
-// no value yet (rules/LocalSave.h keys them by the logged-in lord).
+// no value yet (rules/device/LocalSave.h keys them by the logged-in lord).
 //
 //   base::Random rng(seed);
 //   login::LoadDeviceStoredOptions(rng);   // after the town holder was filled

@@ -7,7 +7,7 @@
 #include "protocol/FieldCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
-#include "rules/TextCheck.h"
+#include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
 
 namespace login {

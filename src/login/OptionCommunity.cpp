@@ -5,7 +5,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIText.h"

@@ -14,7 +14,7 @@
 
 #include "core/GameNotification.h"
 #include "login/OptionPages.h"
-#include "rules/ProfileImage.h"
+#include "rules/device/ProfileImage.h"
 #include "tables/enums/HeroEnums.h"
 #include "widgets/Sprite.h"
 

@@ -4,7 +4,7 @@
 #include "core/ApplicationData.h"
 #include "engine/Engine.h"
 #include "net/NetworkErrorActionManager.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 

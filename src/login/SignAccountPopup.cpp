@@ -9,8 +9,8 @@
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
 #include "routine/HubAccess.h"
-#include "routine/HubSdk.h"
-#include "rules/LocalSave.h"
+#include "routine/session/HubSdk.h"
+#include "rules/device/LocalSave.h"
 
 namespace login {
 

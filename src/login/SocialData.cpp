@@ -13,7 +13,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/MarchRecords.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 
 namespace login {
 

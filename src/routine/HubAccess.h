@@ -1,7 +1,7 @@
 // The hub reached as one of its families, for units that call one or two families and so need
 // not include the index (routine/GameRoutine.h) nor instantiate its singleton:
 //
-//   #include "routine/HubTownHammer.h"
+//   #include "routine/town/HubTownHammer.h"
 //   routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuilding(pos);
 //   routine::Hub<routine::HubCore>()->OpenNotifyPopup(text);
 //

@@ -13,7 +13,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
-#include "routine/HubTownMove.h"
+#include "routine/town/HubTownMove.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"

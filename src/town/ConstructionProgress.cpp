@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
-#include "rules/WorkTimes.h"
+#include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"

@@ -14,7 +14,7 @@
 #include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubNet.h"
-#include "rules/IconWidgets.h"
+#include "rules/item/IconWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BuildingTable.h"

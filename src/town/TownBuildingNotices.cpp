@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "rules/TownNoticeRules.h"
+#include "rules/town/TownNoticeRules.h"
 #include "tables/enums/EffectEnums.h"
 #include "town/MyTownUI.h"
 #include "town/TownData.h"

@@ -24,7 +24,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/HubNet.h"
-#include "rules/DeviceSettings.h"
+#include "rules/device/DeviceSettings.h"
 #include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"

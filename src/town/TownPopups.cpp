@@ -1,6 +1,6 @@
 #include "town/TownPopups.h"
 
-#include "routine/HubTownHooks.h"
+#include "routine/town/HubTownHooks.h"
 #include "town/BuildingMove.h"
 #include "town/ReplacePeriodPopup.h"
 #include "town/buildings/BuildingPopups.h"

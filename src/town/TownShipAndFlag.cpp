@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "rules/TownNoticeRules.h"
+#include "rules/town/TownNoticeRules.h"
 #include "town/TownRandom.h"
 #include "town/TownWorkParts.h"
 #include "ui/UIManager.h"

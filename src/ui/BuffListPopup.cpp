@@ -1,6 +1,6 @@
 #include "ui/BuffListPopup.h"
 
-#include "rules/EffectTexts.h"
+#include "rules/hero/EffectTexts.h"
 #include "ui/HudSupport.h"
 
 #include <algorithm>
@@ -17,10 +17,10 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "rules/EffectTexts.h"
-#include "rules/IconWidgets.h"
-#include "rules/TableCache.h"
-#include "rules/TimeUtils.h"
+#include "rules/device/TableCache.h"
+#include "rules/hero/EffectTexts.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "ui/UIText.h"

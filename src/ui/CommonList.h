@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "protocol/CoreRecords.h"
-#include "rules/EffectValueData.h"
+#include "rules/hero/EffectValueData.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"

@@ -10,7 +10,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "engine/Object.h"
-#include "rules/SceneUtils.h"
+#include "rules/device/SceneUtils.h"
 
 namespace ui::hud {
 

@@ -8,7 +8,7 @@
 #include "core/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"

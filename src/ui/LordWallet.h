@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
-#include "rules/WalletUtils.h"
+#include "rules/item/WalletUtils.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
-#include "ui/MainUI.h"
 #include "ui/HudSupport.h"
+#include "ui/MainUI.h"
 #include "ui/MainUIParts.h"
 
 #include <algorithm>
@@ -22,9 +22,9 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TroopCommands.h"
-#include "rules/DeviceSettings.h"
-#include "rules/SceneUtils.h"
-#include "rules/TimeUtils.h"
+#include "rules/device/DeviceSettings.h"
+#include "rules/device/SceneUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/enums/AllEnums.h"
 #include "ui/BuffListPopup.h"
 #include "ui/ExLabel.h"

@@ -8,7 +8,7 @@
 #include "core/services/Services.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "rules/SceneUtils.h"
+#include "rules/device/SceneUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"

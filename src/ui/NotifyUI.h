@@ -19,7 +19,7 @@
 #include "base/Enum.h"
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
-#include "rules/ColorAndFlags.h"
+#include "rules/text/ColorAndFlags.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"

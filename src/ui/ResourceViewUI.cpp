@@ -6,7 +6,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/WalletUtils.h"
+#include "rules/item/WalletUtils.h"
 #include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/ResourceTable.h"

@@ -5,7 +5,7 @@
 //   rules::ShowOKPopup("Not allowed");  // the one-button popup
 #pragma once
 
-#include "rules/Notices.h"
+#include "rules/text/Notices.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // The layout's view paths and the shared label font.
 #include "core/Resmanager.h"
-#include "rules/DeviceSettings.h"
+#include "rules/device/DeviceSettings.h"
 #include "ui/UIFont.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"

@@ -15,7 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "rules/ItemUtils.h"
-#include "rules/TableCache.h"
-#include "rules/TownHolder.h"
+#include "rules/device/TableCache.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"

@@ -39,7 +39,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
-#include "routine/HubWorldSkill.h"
+#include "routine/world/HubWorldSkill.h"
 #include "support/GameDataReset.h"
 #include "support/GreatmanSkillRows.h"
 #include "support/ManualClock.h"

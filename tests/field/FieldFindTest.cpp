@@ -10,8 +10,8 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
-#include "rules/LocalText.h"
-#include "rules/TextCheck.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TextCheck.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
 

@@ -23,7 +23,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
-#include "rules/Notices.h"
+#include "rules/text/Notices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UITestSupport.h"

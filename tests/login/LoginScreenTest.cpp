@@ -8,7 +8,7 @@
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "login/LoginUI.h"
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 #include "support/TempDir.h"
 #include "ui/Sound.h"
 #include "ui/UITestSupport.h"

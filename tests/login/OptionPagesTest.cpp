@@ -9,7 +9,7 @@
 #include "platform/AndroidServices.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 #include "support/RoutineFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/GameConfigTable.h"

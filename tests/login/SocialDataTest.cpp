@@ -14,7 +14,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/MarchRecords.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "support/GameDataReset.h"
 
 namespace {

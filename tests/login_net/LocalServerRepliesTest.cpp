@@ -10,7 +10,7 @@
 #include "net/wire/QuillSerializer.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/WalletUtils.h"
+#include "rules/item/WalletUtils.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "net/NetFixture.h"
 #include "net/NetworkErrorActionManager.h"
 #include "routine/GameRoutine.h"
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"

@@ -8,7 +8,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 
 namespace hubtest {
 namespace {

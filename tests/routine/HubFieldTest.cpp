@@ -17,7 +17,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 

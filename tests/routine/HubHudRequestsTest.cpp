@@ -15,7 +15,7 @@
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/QuestTable.h"

@@ -15,7 +15,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 
 namespace hubtest {
 namespace {

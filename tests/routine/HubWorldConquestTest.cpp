@@ -9,7 +9,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/TownFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"

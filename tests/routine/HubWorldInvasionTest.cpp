@@ -17,7 +17,7 @@
 #include "protocol/MarchRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/RankingTable.h"

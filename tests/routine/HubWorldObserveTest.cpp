@@ -11,7 +11,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 
 namespace hubtest {
 namespace {

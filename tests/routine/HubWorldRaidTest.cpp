@@ -14,7 +14,7 @@
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"

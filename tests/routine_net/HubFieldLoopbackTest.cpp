@@ -21,7 +21,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/HubFieldHooks.h"
+#include "routine/march/HubFieldHooks.h"
 #include "routine_net/LoopbackFixture.h"
 #include "support/Ticks.h"
 

@@ -1,4 +1,4 @@
-#include "rules/ArtifactRules.h"
+#include "rules/hero/ArtifactRules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/HeroCommands.h"
-#include "rules/BuildingRules.h"
-#include "rules/EffectTexts.h"
-#include "rules/HeroAndArtifact.h"
-#include "rules/SpiritsAndNation.h"
+#include "rules/hero/EffectTexts.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/town/BuildingRules.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/BuildingCheck.h"
+#include "rules/town/BuildingCheck.h"
 
 namespace rules {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/CardBattleCards.h"
+#include "rules/battle/CardBattleCards.h"
 
 #include <gtest/gtest.h>
 

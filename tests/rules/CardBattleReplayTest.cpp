@@ -1,4 +1,4 @@
-#include "rules/CardBattleReplay.h"
+#include "rules/battle/CardBattleReplay.h"
 
 #include <gtest/gtest.h>
 

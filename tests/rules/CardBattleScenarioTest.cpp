@@ -1,4 +1,4 @@
-#include "rules/CardBattleScenario.h"
+#include "rules/battle/CardBattleScenario.h"
 
 #include <gtest/gtest.h>
 

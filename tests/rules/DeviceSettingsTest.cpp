@@ -1,4 +1,4 @@
-#include "rules/DeviceSettings.h"
+#include "rules/device/DeviceSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/DisplayNames.h"
+#include "rules/text/DisplayNames.h"
 
 #include <gtest/gtest.h>
 

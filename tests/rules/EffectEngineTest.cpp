@@ -1,11 +1,11 @@
-#include "rules/EffectEngine.h"
+#include "rules/hero/EffectEngine.h"
 
 #include <cmath>
 
-#include "rules/EffectTexts.h"
-#include "rules/WalletUtils.h"
-#include "rules/WorkTimes.h"
 #include "EffectFixture.h"
+#include "rules/hero/EffectTexts.h"
+#include "rules/item/WalletUtils.h"
+#include "rules/town/WorkTimes.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ResourceTable.h"
 

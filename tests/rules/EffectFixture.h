@@ -12,7 +12,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"

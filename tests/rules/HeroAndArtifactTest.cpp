@@ -1,4 +1,4 @@
-#include "rules/HeroAndArtifact.h"
+#include "rules/hero/HeroAndArtifact.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/IconWidgets.h"
+#include "rules/item/IconWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "core/Resmanager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "rules/TableCache.h"
-#include "rules/WidgetEvents.h"
+#include "rules/device/TableCache.h"
+#include "rules/device/WidgetEvents.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"

@@ -1,4 +1,4 @@
-#include "rules/ItemGroups.h"
+#include "rules/item/ItemGroups.h"
 
 #include <gtest/gtest.h>
 

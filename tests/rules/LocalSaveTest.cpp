@@ -1,4 +1,4 @@
-#include "rules/LocalSave.h"
+#include "rules/device/LocalSave.h"
 
 #include <gtest/gtest.h>
 

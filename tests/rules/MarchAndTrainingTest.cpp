@@ -1,4 +1,4 @@
-#include "rules/MarchAndTraining.h"
+#include "rules/march/MarchAndTraining.h"
 
 #include <gtest/gtest.h>
 

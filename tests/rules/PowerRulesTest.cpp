@@ -1,4 +1,4 @@
-#include "rules/PowerRules.h"
+#include "rules/hero/PowerRules.h"
 
 #include <gtest/gtest.h>
 

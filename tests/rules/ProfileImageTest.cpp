@@ -1,9 +1,9 @@
-#include "rules/ProfileImage.h"
+#include "rules/device/ProfileImage.h"
 
 #include <gtest/gtest.h>
 
 #include "core/ApplicationData.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "support/CoreServices.h"
 #include "support/LogCapture.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "rules/EffectValueData.h"
-#include "rules/ItemUtils.h"
-#include "rules/RewardUtils.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
+#include "rules/hero/EffectValueData.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/item/RewardUtils.h"
 #include "support/CoreServices.h"
 #include "support/ManualClock.h"
 #include "tables/DataTables.h"

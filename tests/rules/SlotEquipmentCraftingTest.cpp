@@ -1,4 +1,4 @@
-#include "rules/SlotEquipmentCrafting.h"
+#include "rules/hero/SlotEquipmentCrafting.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "core/SmallHolders.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"

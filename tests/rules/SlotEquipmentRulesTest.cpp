@@ -1,4 +1,4 @@
-#include "rules/SlotEquipmentRules.h"
+#include "rules/hero/SlotEquipmentRules.h"
 
 #include <gtest/gtest.h>
 

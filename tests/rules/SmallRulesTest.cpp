@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "rules/ColorAndFlags.h"
-#include "rules/SceneUtils.h"
-#include "rules/TownUtils.h"
+#include "rules/device/SceneUtils.h"
+#include "rules/text/ColorAndFlags.h"
+#include "rules/town/TownUtils.h"
 #include "support/CoreServices.h"
 #include "support/FakeOwnTown.h"
 #include "support/ManualClock.h"

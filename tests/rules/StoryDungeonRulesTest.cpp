@@ -1,4 +1,4 @@
-#include "rules/StoryDungeonRules.h"
+#include "rules/battle/StoryDungeonRules.h"
 
 #include <gtest/gtest.h>
 

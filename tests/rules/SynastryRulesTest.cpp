@@ -1,8 +1,8 @@
-#include "rules/SynastryRules.h"
+#include "rules/hero/SynastryRules.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"

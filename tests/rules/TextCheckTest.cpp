@@ -1,4 +1,4 @@
-#include "rules/TextCheck.h"
+#include "rules/text/TextCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/services/Services.h"
-#include "rules/Notices.h"
+#include "rules/text/Notices.h"
 #include "support/CoreServices.h"
 
 namespace {

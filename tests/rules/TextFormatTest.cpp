@@ -1,4 +1,4 @@
-#include "rules/TextFormat.h"
+#include "rules/text/TextFormat.h"
 
 #include <gtest/gtest.h>
 

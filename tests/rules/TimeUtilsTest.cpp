@@ -1,4 +1,4 @@
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 
 #include "tables/groups/repeatperiodTable.h"
 #include "tables/readers/WorldReaders.h"

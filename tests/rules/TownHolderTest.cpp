@@ -1,4 +1,4 @@
-#include "rules/TownHolder.h"
+#include "rules/town/TownHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/RewardUtils.h"
-#include "rules/TimeUtils.h"
+#include "rules/item/RewardUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "support/GameDataReset.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"

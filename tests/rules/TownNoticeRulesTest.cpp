@@ -1,4 +1,4 @@
-#include "rules/TownNoticeRules.h"
+#include "rules/town/TownNoticeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/GameDataReset.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"

@@ -1,11 +1,11 @@
-#include "rules/WalletUtils.h"
+#include "rules/item/WalletUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/services/Services.h"
-#include "rules/Notices.h"
+#include "rules/text/Notices.h"
 
 namespace {
 

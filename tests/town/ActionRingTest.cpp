@@ -9,7 +9,7 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TroopCommands.h"
-#include "rules/TownHolder.h"
+#include "rules/town/TownHolder.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/QuestTable.h"
 #include "text/QorLocal.h"

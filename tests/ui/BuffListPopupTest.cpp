@@ -8,7 +8,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"

@@ -2,7 +2,7 @@
 
 #include "UITestSupport.h"
 #include "engine/Input.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/IntegratedShopTable.h"

@@ -7,7 +7,7 @@
 
 #include "UITestSupport.h"
 #include "core/GameData.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/MainUI.h"
 #include "ui/NotifyUI.h"

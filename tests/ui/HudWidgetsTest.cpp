@@ -7,7 +7,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"

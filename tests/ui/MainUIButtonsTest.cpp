@@ -13,7 +13,7 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "protocol/TownCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"

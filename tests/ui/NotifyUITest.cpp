@@ -9,7 +9,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/ArtifactTable.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "rules/Notices.h"
+#include "rules/text/Notices.h"
 #include "ui/NotifyUI.h"
 #include "ui/RuleNotices.h"
 

@@ -1,4 +1,4 @@
-// What the world request families (routine/HubWorld*.h) need of the layers above them: the
+// What the world request families (routine/world/HubWorld*.h) need of the layers above them: the
 // screens that show their replies (the prison lists take a reply's list when they open), the
 // game-state change with a completion, the world map's viewport, the field requests, and the
 // skill effects.

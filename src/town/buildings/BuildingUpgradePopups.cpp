@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "routine/HubAccess.h"
-#include "routine/HubTownHammer.h"
-#include "routine/HubWallet.h"
-#include "rules/TownHolder.h"
+#include "routine/item/HubWallet.h"
+#include "routine/town/HubTownHammer.h"
+#include "rules/town/TownHolder.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/UnlockIcon.h"

@@ -19,7 +19,7 @@
 
 #include "core/GameNotification.h"
 #include "protocol/CoreRecords.h"
-#include "rules/EffectValueData.h"
+#include "rules/hero/EffectValueData.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 #include "ui/UIManager.h"

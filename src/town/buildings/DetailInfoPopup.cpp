@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "rules/EffectTexts.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
+#include "rules/hero/EffectTexts.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DetailDisplayPopupTable.h"

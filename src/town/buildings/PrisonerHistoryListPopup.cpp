@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/GameConst.h"
-#include "rules/HeroAndArtifact.h"
-#include "rules/SpiritsAndNation.h"
-#include "rules/TimeUtils.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/SpiritsAndNation.h"
 #include "town/TownActions.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "ui/UIText.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "base/Format.h"
-#include "rules/Capacities.h"
-#include "rules/HeroAndArtifact.h"
-#include "rules/SpiritsAndNation.h"
-#include "rules/TableCache.h"
-#include "rules/TimeUtils.h"
-#include "rules/TownHolder.h"
+#include "rules/device/TableCache.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/Capacities.h"
+#include "rules/town/SpiritsAndNation.h"
+#include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "town/TownActions.h"

@@ -1,9 +1,9 @@
 // The screens' typed requests bound to the hub.
 #include "routine/HubAccess.h"
-#include "routine/HubTownSpirit.h"
-#include "routine/HubWallet.h"
-#include "routine/HubWorldInvasion.h"
-#include "routine/HubWorldPrison.h"
+#include "routine/item/HubWallet.h"
+#include "routine/town/HubTownSpirit.h"
+#include "routine/world/HubWorldInvasion.h"
+#include "routine/world/HubWorldPrison.h"
 #include "town/buildings/TownScreenRequests.h"
 
 namespace town {

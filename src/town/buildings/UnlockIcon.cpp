@@ -2,8 +2,8 @@
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "rules/IconWidgets.h"
-#include "rules/TownHolder.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/NationTable.h"

@@ -5,7 +5,7 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "rules/DisplayNames.h"
+#include "rules/text/DisplayNames.h"
 #include "tables/DataTables.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/TroopHub.h"

@@ -17,7 +17,7 @@
 #include "core/GameNotification.h"
 #include "engine/Math.h"
 #include "protocol/CoreRecords.h"
-#include "rules/EffectValueData.h"
+#include "rules/hero/EffectValueData.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "town/troops/CountPicker.h"

@@ -3,8 +3,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
-#include "rules/EffectTexts.h"
-#include "rules/ResearchNames.h"
+#include "rules/hero/EffectTexts.h"
+#include "rules/town/ResearchNames.h"
 #include "tables/DataTables.h"
 #include "town/buildings/BuildingsCommon.h"
 

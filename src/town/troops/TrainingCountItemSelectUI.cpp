@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "rules/MarchAndTraining.h"
-#include "rules/TownHolder.h"
+#include "rules/march/MarchAndTraining.h"
+#include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/CommonList.h"

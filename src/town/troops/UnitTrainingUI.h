@@ -21,7 +21,7 @@
 
 #include "core/GameNotification.h"
 #include "protocol/CoreRecords.h"
-#include "rules/EffectValueData.h"
+#include "rules/hero/EffectValueData.h"
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/UnitTable.h"
 #include "town/troops/CountPicker.h"

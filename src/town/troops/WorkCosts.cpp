@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "rules/TimeUtils.h"
-#include "rules/TownHolder.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/TownHolder.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "town/troops/TroopHub.h"
 #include "ui/UIManager.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "protocol/CoreRecords.h"
-#include "rules/EffectValueData.h"
+#include "rules/hero/EffectValueData.h"
 #include "tables/enums/TownEnums.h"
 #include "ui/SmallPopups.h"
 

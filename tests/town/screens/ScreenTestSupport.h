@@ -8,7 +8,7 @@
 
 #include "../TownViewTestSupport.h"
 #include "protocol/AllianceWarCommands.h"
-#include "rules/TableCache.h"
+#include "rules/device/TableCache.h"
 #include "support/Ticks.h"
 #include "tables/groups/EffectTable.h"
 #include "town/buildings/TownScreenPopups.h"

@@ -2,7 +2,7 @@
 // use button's gold check.
 #include "ScreenTestSupport.h"
 #include "protocol/TownCommands.h"
-#include "rules/TimeUtils.h"
+#include "rules/text/TimeUtils.h"
 #include "tables/groups/StatueTable.h"
 #include "town/buildings/StatueInfoUI.h"
 

@@ -1,0 +1,65 @@
+// Thieves that turn up in the town on a fixed interval once the castle opens the content, their
+// catch reward, and opening the resource forest's building point groups.
+#include "core/GameConst.h"
+#include "protocol/LoginCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "routine/town/HubTownCommon.h"
+
+namespace routine {
+
+using namespace town;
+
+void HubTownThief::StartThiefTimer() {
+  auto* t = Town();
+  if (!t || IEThiefTimer.IsRunning()) return;
+  for (const auto& row : t->ContentOpens()) {
+    if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_CatchTheThief) continue;
+    if (TownInfo().GetCastleLevel() >= row.OpenCastleLevel) {
+      StartCountdown(IEThiefTimer, ThiefTimer(&Self()));
+    }
+    return;
+  }
+}
+
+std::shared_ptr<HubCore::Countdown> HubTownThief::ThiefTimer(GameRoutine* self) {
+  const int64_t interval = SecToNano(core::GameConst::SpawnThiefTimeSec);
+  auto nextSpawn = std::make_shared<int64_t>(0);
+  auto countdown = std::make_shared<Countdown>();
+  countdown->onStart = [nextSpawn, interval] { *nextSpawn = ServerTick() + interval; };
+  countdown->endTick = [nextSpawn] { return *nextSpawn; };
+  countdown->doneBelow = 0;  // a thief comes once the spawn time is strictly past
+  countdown->onCycle = [self, nextSpawn, interval] {
+    ++TownInfo().TownThiefCount;
+    self->NotiSpawnThief();
+    *nextSpawn = ServerTick() + interval;
+  };
+  return countdown;
+}
+
+void HubTownThief::ReqTakeCatchThiefReward() {
+  Send(pc::ReqTakeCatchThiefReward_data{},
+       [this](const std::shared_ptr<pc::RspTakeCatchThiefReward_data>& rsp) {
+         Notify([&](core::GameNotification& v) { v.OnTakeCatchThiefReward(*rsp); });
+       });
+}
+
+void HubTownThief::ReqOpenBuildingPointGroup(nDataTables::BuildingPointGroupType group) {
+  pc::ReqOpenBuildingPointGroup_data req;
+  req.OpenBuildingPointGroup = static_cast<uint16_t>(group);
+  Send(req, [this, group](const std::shared_ptr<pc::RspOpenBuildingPointGroup_data>&) {
+    auto& lord = TownInfo().MyLordInfo_data;
+    if (!lord) lord = std::make_shared<pc::RspMyLordInfo_data>();
+    if (!lord->LordInfo) lord->LordInfo = std::make_shared<pc::MyLordObj>();
+    auto& owned = lord->LordInfo->OwnedBuildingPointList;
+    if (!owned) owned.emplace();
+    owned->push_back(static_cast<uint16_t>(group));
+    Notify([group](core::GameNotification& v) { v.OnNotiOpenBuildingPointGroup(group); });
+  });
+}
+
+void HubTownThief::NotiSpawnThief() {
+  Notify([](core::GameNotification& v) { v.OnNotiSpawnThief(); });
+}
+
+}  // namespace routine

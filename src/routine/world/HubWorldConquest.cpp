@@ -1,0 +1,272 @@
+// World conquest requests. The client keeps its own copy of the explored tiles and the islands,
+// changed in place by each reply, so the map shows a result before the next full state.
+#include "routine/world/HubWorldConquest.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/QuestEventHolders.h"
+#include "core/services/HubTown.h"
+#include "core/services/Services.h"
+#include "core/services/WorldViews.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/WorldContentCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/town/TownHolder.h"
+#include "tables/DataTables.h"
+#include "tables/groups/WorldConquestTable.h"
+
+namespace routine {
+
+namespace pc = packet_client2continent;
+using nDataTables::ItemType;
+using Area = HubWorldConquest::Area;
+using Island = HubWorldConquest::Island;
+
+namespace {
+
+core::cWorldConquestData* Data() { return core::GameData::WorldConquestData.get(); }
+
+const nDataTables::cWorldConquestTable& Table() {
+  return *datatables::DataTables::instance().WorldConquestTable();
+}
+
+uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
+
+pc::LordConquestInfo* AreaInfo(Area area) {
+  auto* data = Data();
+  if (!data || !data->LordConquestInfo || !data->LordConquestInfo->ConquestInfo) return nullptr;
+  for (pc::LordConquestInfo& info : *data->LordConquestInfo->ConquestInfo)
+    if (info.ExplorationType == U16(area)) return &info;
+  return nullptr;
+}
+
+pc::IslandInfo* IslandOf(Area area, Island island) {
+  pc::LordConquestInfo* info = AreaInfo(area);
+  if (!info || !info->IslandList) return nullptr;
+  for (pc::IslandInfo& i : *info->IslandList)
+    if (i.IslandType == U16(island)) return &i;
+  return nullptr;
+}
+
+bool Explored(int32_t x, int32_t y) {
+  auto* data = Data();
+  if (!data || y < 0 || x < 0) return false;
+  const auto& map = data->curWorldConquestServerTileMap;
+  return static_cast<std::size_t>(y) < map.size() && static_cast<std::size_t>(x) < map[y].size() &&
+         map[y][x];
+}
+
+void MarkExplored(int32_t x, int32_t y) {
+  auto* data = Data();
+  if (!data || x < 0 || y < 0 || x >= 64) return;
+  auto& map = data->curWorldConquestServerTileMap;
+  if (map.size() <= static_cast<std::size_t>(y)) map.resize(y + 1, std::vector<bool>(64, false));
+  map[y][x] = true;
+}
+
+void AddItems(const std::vector<pc::InvenItem>& items) {
+  if (GameRoutine::HasInstance()) GameRoutine::instance()->IncreaseItem(items);
+}
+
+void Decrease(ItemType type, int64_t count) {
+  if (count <= 0) return;
+  if (auto* town = core::services::Get<core::services::HubTown>())
+    town->DecreaseItem(U16(type), count);
+}
+
+int64_t Held(ItemType type) {
+  return rules::GameUtils::GetItemCount(rules::GameUtils::MyInventories(), type);
+}
+
+int32_t NeedResetTickets(Area area, Island island) {
+  for (const auto& row : Table().WorldConquestArea_Island_UpgradeCost)
+    if (row.WorldConquestAreaType == area && row.WorldConquestIslandType == island)
+      return row.ResetItemCost;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::vector<bool>> HubWorldConquest::TileMapFromWords(
+    const std::vector<uint64_t>& words) {
+  std::vector<std::vector<bool>> map;
+  map.reserve(words.size());
+  for (uint64_t word : words) {
+    std::vector<bool> row(64);
+    for (int x = 0; x < 64; ++x) row[x] = ((word >> x) & 1u) != 0;
+    map.push_back(std::move(row));
+  }
+  return map;
+}
+
+void HubWorldConquest::EnterWorldConquest(Area area, Island island) {
+  if (auto* data = Data()) {
+    data->FocusWorldConquestIslandType = static_cast<int32_t>(island);
+    data->curWorldConquestAreaType = static_cast<int32_t>(area);
+  }
+  ReqGetTileInfoByArea(area, [] {
+    if (auto* views = core::services::Get<core::services::WorldViews>())
+      views->ChangeGameState(core::services::NetGameState::WorldConquest, {});
+  });
+}
+
+void HubWorldConquest::ReqGetTileInfoByArea(Area area, core::voidDelegate callback) {
+  pc::ReqGetConquestTileInfoByArea_data req;
+  req.ExplorationType = U16(area);
+  Send(req, [callback = std::move(callback)](
+                const std::shared_ptr<pc::RspGetConquestTileInfoByArea_data>& rsp) {
+    if (auto* data = Data())
+      data->curWorldConquestServerTileMap =
+          TileMapFromWords(rsp->TileMap.value_or(std::vector<uint64_t>{}));
+    if (callback) callback();
+  });
+}
+
+void HubWorldConquest::ReqGetLordConquestInfo(net::SendType sendType) {
+  Send(
+      pc::ReqGetLordConquestInfo_data{},
+      [this](const std::shared_ptr<pc::RspGetLordConquestInfo_data>& rsp) {
+        auto* data = Data();
+        if (!data) return;
+        const uint16_t oldDay =
+            data->LordConquestInfo ? data->LordConquestInfo->ContentScheduleDayType : 0;
+        data->LordConquestInfo = rsp;
+        if (rsp->FreeTicket && rsp->FreeTicket->ItemCount >= 1)
+          Self().IncreaseItem(rsp->FreeTicket->ItemType, rsp->FreeTicket->ItemCount);
+        if (rsp->ContentScheduleDayType != oldDay) NotifyOnChangeCurrentWorldConquestAreaType();
+      },
+      sendType);
+}
+
+void HubWorldConquest::ReqDailyProfitTakeReward(Area area) {
+  pc::ReqTakeConquestDailyProfitReward_data req;
+  req.ExplorationType = U16(area);
+  Send(req, [this, area](const std::shared_ptr<pc::RspTakeConquestDailyProfitReward_data>& rsp) {
+    if (rsp->Profit) {
+      if (auto* ui = core::services::Get<core::services::HubPopups>())
+        ui->MakeGatheringItemEff(rsp->Profit->ItemType, rsp->Profit->ItemCount);
+      Self().IncreaseItem(rsp->Profit->ItemType, rsp->Profit->ItemCount);
+    }
+    if (pc::LordConquestInfo* info = AreaInfo(area)) info->TakeProfit = true;
+    NotifyOnRecieveWorldConquestProfit(area);
+  });
+}
+
+void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int32_t>& pos,
+                                               core::voidDelegate onError) {
+  pc::ReqConquestExplore_data req;
+  req.ExplorationType = U16(area);
+  req.Pos = pos;
+  Send(
+      req,
+      [this, area, pos,
+       onError = std::move(onError)](const std::shared_ptr<pc::RspConquestExplore_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          if (onError) onError();
+          if (HubNet* net = HubNet::Current())
+            net->IsError(pc::CommandID::ConquestExplore, rsp->Error);
+          return;
+        }
+        const std::vector<pc::InvenItem> reward =
+            rsp->RewardItemList.value_or(std::vector<pc::InvenItem>{});
+        AddItems(reward);
+        const int32_t x = pos.size() > 0 ? pos[0] : -1;
+        const int32_t y = pos.size() > 1 ? pos[1] : -1;
+        MarkExplored(x, y);
+        pc::LordConquestInfo* info = AreaInfo(area);
+        if (info) ++info->ExploreCount;
+        Island opened{};
+        const auto& tiles = Table().WorldConquestArea_Island;
+        auto hit = std::find_if(tiles.begin(), tiles.end(), [&](const auto& r) {
+          return r.WorldConquestAreaType == area && r.IslandMapX == x && r.IslandMapY == y;
+        });
+        if (hit != tiles.end()) {
+          const Island island = hit->WorldConquestIslandType;
+          const bool all = std::all_of(tiles.begin(), tiles.end(), [&](const auto& r) {
+            return r.WorldConquestAreaType != area || r.WorldConquestIslandType != island ||
+                   Explored(r.IslandMapX, r.IslandMapY);
+          });
+          if (all && info) {
+            pc::IslandInfo found;
+            found.IslandType = U16(island);
+            if (!info->IslandList) info->IslandList.emplace();
+            info->IslandList->push_back(found);
+            opened = island;
+          }
+        }
+        Notify([&](core::GameNotification& v) {
+          v.OnFinishWorldConquestExplore(area, pos, reward, opened);
+        });
+      },
+      net::SendType::NotUseCommonErrorAction);
+}
+
+void HubWorldConquest::ReqUpgradeIsland(Area area, Island island, core::NetworkCallBack callback) {
+  pc::ReqConquestUpgradeIsland_data req;
+  req.ExplorationType = U16(area);
+  req.IslandType = U16(island);
+  Send(req, [this, area, island, req, callback = std::move(callback)](
+                const std::shared_ptr<pc::RspConquestUpgradeIsland_data>& rsp) {
+    // A failed try uses one up as well.
+    if (pc::IslandInfo* i = IslandOf(area, island)) ++i->UseUpgradeCount;
+    NotifyOnChangeIslandUpgradeTryCnt(area, island);
+    if (callback)
+      callback(std::any(std::make_shared<pc::ReqConquestUpgradeIsland_data>(req)), std::any(rsp));
+  });
+}
+
+void HubWorldConquest::ProcessUpgradeIsland(Area area, Island island) {
+  if (pc::IslandInfo* i = IslandOf(area, island)) ++i->UpgradeStep;
+  NotifyOnChangeIslandUpgradeStep(area, island);
+}
+
+void HubWorldConquest::ReqResetUpgradeByUseTicket(Area area, Island island) {
+  pc::ReqConquestResetUpgradeByUseTicket_data req;
+  req.ExplorationType = U16(area);
+  req.IslandType = U16(island);
+  Send(req,
+       [this, area, island](const std::shared_ptr<pc::RspConquestResetUpgradeByUseTicket_data>&) {
+         const int64_t need = NeedResetTickets(area, island);
+         const int64_t free = Held(ItemType::IT_IslandUpgradeResetFreeTicket);
+         if (free < need) {
+           Decrease(ItemType::IT_IslandUpgradeResetFreeTicket, free);
+           Decrease(ItemType::IT_IslandUpgradeResetTicket, need - free);
+         } else {
+           Decrease(ItemType::IT_IslandUpgradeResetFreeTicket, need);
+         }
+         pc::IslandInfo* i = IslandOf(area, island);
+         if (!i) return;
+         i->UpgradeStep = 0;
+         i->UseUpgradeCount = 0;
+         NotifyOnChangeIslandUpgradeTryCnt(area, island);
+         NotifyOnChangeIslandUpgradeStep(area, island);
+       });
+}
+
+void HubWorldConquest::NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos) {
+  Notify([&](core::GameNotification& v) { v.OnChangeWorldConquestShipPos(pos); });
+}
+void HubWorldConquest::NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos) {
+  Notify([&](core::GameNotification& v) { v.OnChangeWorldConquestViewPort(pos); });
+}
+void HubWorldConquest::NotifyOnDragStartWorldConquestObject() {
+  Notify([](core::GameNotification& v) { v.OnDragStartWorldConquestObject(); });
+}
+void HubWorldConquest::NotifyOnChangeCurrentWorldConquestAreaType() {
+  Notify([](core::GameNotification& v) { v.OnChangeCurrentWorldConquestAreaType(); });
+}
+void HubWorldConquest::NotifyOnRecieveWorldConquestProfit(Area area) {
+  Notify([area](core::GameNotification& v) { v.OnRecieveWorldConquestProfit(area); });
+}
+void HubWorldConquest::NotifyOnChangeIslandUpgradeTryCnt(Area area, Island island) {
+  Notify([=](core::GameNotification& v) { v.OnChangeIslandUpgradeTryCnt(area, island); });
+}
+void HubWorldConquest::NotifyOnChangeIslandUpgradeStep(Area area, Island island) {
+  Notify([=](core::GameNotification& v) { v.OnChangeIslandUpgradeStep(area, island); });
+}
+
+}  // namespace routine

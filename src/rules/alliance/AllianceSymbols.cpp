@@ -1,0 +1,175 @@
+#include "rules/alliance/AllianceSymbols.h"
+
+#include <algorithm>
+#include <random>
+
+#include "base/Enum.h"
+#include "core/Debug.h"
+#include "core/Resmanager.h"
+#include "core/services/AllianceViews.h"
+#include "core/services/Services.h"
+#include "engine/AssetBundle.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "tables/DataTables.h"
+#include "tables/groups/SymbolManagerTable.h"
+
+namespace rules::GameUtils {
+
+namespace pc = packet_client2continent;
+using datatables::DataTables;
+using nDataTables::AllianceSymbolOptionGroupType;
+using nDataTables::AllianceSymbolValueType;
+
+namespace {
+
+const nDataTables::cSymbolManager_Attribute* Attribute(AllianceSymbolValueType v) {
+  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_Attribute)
+    if (row.AllianceSymbolValueType == v) return &row;
+  return nullptr;
+}
+
+pc::AllianceSymbolOptionData Option(AllianceSymbolValueType v) {
+  pc::AllianceSymbolOptionData d;
+  d.ValueType = static_cast<uint16_t>(v);
+  if (const auto* row = Attribute(v))
+    d.OptionType = static_cast<uint16_t>(row->AllianceSymbolOptionType);
+  return d;
+}
+
+int MyFameGrade() {
+  const auto* mine = CheckJoinAlliance() ? MyAllianceRecord() : nullptr;
+  return mine && mine->FameInfo ? mine->FameInfo->AlFameGrade : 0;
+}
+
+}  // namespace
+
+SymbolOptions GetAllianceSymbolOptionData(const std::vector<AllianceSymbolValueType>& values) {
+  SymbolOptions out;
+  for (const auto v : values) out.push_back(Option(v));
+  return out;
+}
+
+SymbolOptions GetDefaultAllianceSymbolDataList() {
+  SymbolOptions out;
+  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_Requirement) {
+    pc::AllianceSymbolOptionData d;
+    d.OptionType = static_cast<uint16_t>(row.AllianceSymbolOptionType);
+    d.ValueType = static_cast<uint16_t>(row.DefaultValueType);
+    out.push_back(d);
+  }
+  return out;
+}
+
+SymbolOptions GetSymbolRandomPresetDataList(base::Random& random) {
+  const int count = static_cast<int>(base::EnumCount<nDataTables::SymbolPresetType>());
+  const auto preset = static_cast<nDataTables::SymbolPresetType>(random.Range(1, count));
+  SymbolOptions out;
+  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_PreSet)
+    if (row.SymbolPresetType == preset) out.push_back(Option(row.AllianceSymbolValueType));
+  return out;
+}
+
+SymbolOptions GetSymbolRandomPresetDataList() {
+  static base::Random random(static_cast<uint32_t>(std::random_device{}()));
+  return GetSymbolRandomPresetDataList(random);
+}
+
+bool CheckUseAllianceSymbolData(const SymbolOptions& list, const SymbolOptions& used) {
+  return std::all_of(list.begin(), list.end(), [&](const auto& d) {
+    return std::any_of(used.begin(), used.end(),
+                       [&](const auto& u) { return u.ValueType == d.ValueType; });
+  });
+}
+
+bool CheckUseAllianceSymbolData(const SymbolOptions& list) {
+  const auto* mine = CheckJoinAlliance() ? MyAllianceRecord() : nullptr;
+  if (!mine) return false;
+  return CheckUseAllianceSymbolData(list, mine->Symbol ? *mine->Symbol : SymbolOptions{});
+}
+
+bool CheckLockedAllianceSymbolData(const SymbolOptions& list, int& grade) {
+  grade = 0;
+  const int mine = MyFameGrade();
+  bool locked = false;
+  for (const auto& d : list) {
+    const auto* row = Attribute(static_cast<AllianceSymbolValueType>(d.ValueType));
+    if (row && row->AllianceGradeType > mine) {
+      locked = true;
+      grade = std::max(grade, row->AllianceGradeType);
+    }
+  }
+  return locked;
+}
+
+bool CheckLockedAllianceSymbolData(const SymbolOptions& list) {
+  int grade = 0;
+  return CheckLockedAllianceSymbolData(list, grade);
+}
+
+std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
+    nDataTables::AllianceSymbolOptionType part) {
+  const auto table = DataTables::instance().SymbolManagerTable();
+  const nDataTables::cSymbolManager_UIGTMapping* mapping = nullptr;
+  for (const auto& row : table->SymbolManager_UIGTMapping)
+    if (row.AllianceSymbolOptionType == part) {
+      mapping = &row;
+      break;
+    }
+  if (!mapping) return {};
+  struct Group {
+    AllianceSymbolOptionGroupType type;
+    bool used;
+    int lockedGrade;
+  };
+  std::vector<Group> groups;
+  for (const auto& row : table->SymbolManager_GroupMapping) {
+    if (row.UseImageGroupType != mapping->UseImageGroupType) continue;
+    if (std::none_of(groups.begin(), groups.end(),
+                     [&](const auto& g) { return g.type == row.AllianceSymbolOptionGroupType; }))
+      groups.push_back({row.AllianceSymbolOptionGroupType, false, 0});
+  }
+  for (auto& g : groups) {
+    SymbolOptions deciding;
+    for (const auto& row : table->SymbolManager_GroupMapping)
+      if (row.UseImageGroupType == mapping->UseImageGroupType &&
+          row.AllianceSymbolOptionGroupType == g.type && row.UseCheck == 1)
+        deciding.push_back(Option(row.AllianceSymbolValueType));
+    g.used = CheckUseAllianceSymbolData(deciding);
+    CheckLockedAllianceSymbolData(deciding, g.lockedGrade);
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+    if (a.used != b.used) return a.used;
+    if (a.lockedGrade != b.lockedGrade) return a.lockedGrade < b.lockedGrade;
+    return a.type < b.type;
+  });
+  std::vector<AllianceSymbolOptionGroupType> out;
+  for (const auto& g : groups) out.push_back(g.type);
+  return out;
+}
+
+engine::Component* CreateAllianceSymbolIcon(engine::Object* parent, const SymbolOptions* options) {
+  if (!parent) {
+    core::Debug::Log("CreateAllianceSymbolIcon: no parent");
+    return nullptr;
+  }
+  auto* views = core::services::Get<core::services::AllianceViews>();
+  if (!views) {
+    core::Debug::Log("CreateAllianceSymbolIcon: no alliance views");
+    return nullptr;
+  }
+  return views->CreateAllianceSymbolIcon(*parent, options);
+}
+
+void CreateAllianceSymbolEffect(engine::Object* parent, AllianceSymbolValueType type,
+                                int32_t depth) {
+  auto* views = core::services::Get<core::services::AllianceViews>();
+  if (parent && views)
+    views->CreateAllianceSymbolEffect(*parent, static_cast<uint16_t>(type), depth);
+}
+
+std::shared_ptr<engine::Asset> LoadAllianceSymbol3D(const SymbolOptions&) {
+  return core::Resmanager::Load(
+      "Building_Atlas_Common/Common_RecommendAllianceFlag/RecommendAllianceFlag_Town", "json");
+}
+
+}  // namespace rules::GameUtils

@@ -1,0 +1,239 @@
+#include "rules/field/MonsterInvade.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/EventInfo.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/ObjectPathData.h"
+#include "core/SmallHolders.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/EventCommands.h"
+#include "protocol/MarchRecords.h"
+#include "protocol/WorldContentCommands.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/device/TableCache.h"
+#include "rules/field/FieldNames.h"
+#include "rules/hero/UnitRules.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
+#include "tables/DataTables.h"
+#include "tables/groups/MonsterInvadeTable.h"
+#include "tables/groups/RankingTable.h"
+
+namespace rules::GameUtils {
+
+namespace pc = packet_client2continent;
+using datatables::DataTables;
+using nDataTables::ActionPointRankingGroupType;
+
+namespace {
+
+constexpr int64_t kSec = 1'000'000'000;
+constexpr auto kInvadeGroup = ActionPointRankingGroupType::APRGT_MonsterInvadeEvent;
+
+int64_t Now() {
+  const auto* net = core::services::Get<core::services::Transport>();
+  return net ? net->CurServerTime() : 0;
+}
+int64_t AtLeastZero(int64_t v) { return v < 1 ? 0 : v; }
+
+const pc::RspGetAllianceMonsterInvadeInfo_data* AllianceInvade() {
+  const auto& holder = core::GameData::MonsterInvadeInfo;
+  return holder ? holder->AllianceMonsterInvadeInfo.get() : nullptr;
+}
+bool AllianceCondition(uint16_t condition, bool needStart) {
+  const auto* info = AllianceInvade();
+  return CheckJoinAlliance() && info && (!needStart || info->IsStart) &&
+         info->MonsterInvadeConditionType == condition;
+}
+
+const nDataTables::cRankingGroup_Attribute* InvadeGroup() {
+  for (const auto& row : DataTables::instance().RankingTable()->RankingGroup_Attribute)
+    if (row.ActionPointRankingGroupType == kInvadeGroup) return &row;
+  return nullptr;
+}
+
+const pc::RspGetRankingEventTime_data* GetActionRankingInfo(ActionPointRankingGroupType group) {
+  const auto& events = core::GameData::EventInfo;
+  if (!events) return nullptr;
+  for (const auto& e : events->actionPointEventList)
+    if (e.RankingGroupType == static_cast<uint16_t>(group)) return &e;
+  return nullptr;
+}
+
+int64_t JoinLimitSec() {
+  return GetConstIntValue(nDataTables::ConstValueType::CVT_MonsterInvadeAllianceJoinTimeSec);
+}
+bool CanJoin() {
+  const auto& holder = core::GameData::MonsterInvadeInfo;
+  return holder && holder->MonsterInvadeInfo && holder->MonsterInvadeInfo->CanJoinEvent;
+}
+
+const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
+  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Stage)
+    if (row.MonsterInvadeStage == stage) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool CheckOpenActionEvent(ActionPointRankingGroupType group) {
+  const auto* e = GetActionRankingInfo(group);
+  return e && e->IsStart;
+}
+
+int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
+  const auto* e = GetActionRankingInfo(group);
+  if (!e) return 0;
+  return AtLeastZero((e->IsStart ? e->EndTime : e->StartTime) - now);
+}
+int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group) {
+  return GetRemainActionRankingTime(group, Now());
+}
+
+bool CheckMonsterInvadeEventStartInAlliance() {
+  return AllianceCondition(kMonsterInvadeRunning, true);
+}
+bool CheckMonsterInvadeEventEndInAlliance() { return AllianceCondition(kMonsterInvadeEnded, true); }
+bool CheckWaitRewardTimeMonsterInvade() {
+  return AllianceCondition(kMonsterInvadeWaitReward, false);
+}
+
+int64_t GetRemainAllianceMonsterInvadeTime(int64_t now) {
+  const auto* info = AllianceInvade();
+  const auto* group = InvadeGroup();
+  if (!CheckJoinAlliance() || !info || !group) return 0;
+  return AtLeastZero(info->StartTime + group->UptimeTimeSec * kSec - now);
+}
+int64_t GetRemainAllianceMonsterInvadeTime() { return GetRemainAllianceMonsterInvadeTime(Now()); }
+
+int64_t GetWaitRewardTimeMonsterInvade(int64_t now) {
+  const auto* group = InvadeGroup();
+  if (!CheckWaitRewardTimeMonsterInvade() || !group) return 0;
+  return AtLeastZero(AllianceInvade()->StartTime +
+                     (int64_t{group->UptimeTimeSec} + group->EndDelayAddSec) * kSec - now);
+}
+int64_t GetWaitRewardTimeMonsterInvade() { return GetWaitRewardTimeMonsterInvade(Now()); }
+
+bool CheckPossibleMonsterInavdeStartTime(int64_t now) {
+  const auto* e = GetActionRankingInfo(kInvadeGroup);
+  return e && CanJoin() && now < e->StartTime + JoinLimitSec() * kSec;
+}
+bool CheckPossibleMonsterInavdeStartTime() { return CheckPossibleMonsterInavdeStartTime(Now()); }
+
+int64_t GetRemainTimeMonsterInvadeStartPossible(int64_t now) {
+  if (!CheckPossibleMonsterInavdeStartTime(now)) return 0;
+  return AtLeastZero(GetActionRankingInfo(kInvadeGroup)->StartTime + JoinLimitSec() * kSec - now);
+}
+int64_t GetRemainTimeMonsterInvadeStartPossible() {
+  return GetRemainTimeMonsterInvadeStartPossible(Now());
+}
+
+std::string GetRemainTimeTextMonsterInvade(int64_t now) {
+  constexpr std::string_view kHall = "String_UI_EventHall";
+  if (!CheckOpenActionEvent(kInvadeGroup))
+    return LocalText(kHall, 9,
+                     GetTimeTextUseNanoSec(GetRemainActionRankingTime(kInvadeGroup, now)));
+  const auto* e = GetActionRankingInfo(kInvadeGroup);
+  const int64_t joinLeft = e->StartTime + JoinLimitSec() * kSec - now;
+  if (joinLeft > 0) return LocalText(kHall, 116, GetTimeTextUseNanoSec(joinLeft));
+  return LocalText(kHall, 105,
+                   GetTimeTextUseNanoSec(GetRemainActionRankingTime(kInvadeGroup, now)));
+}
+std::string GetRemainTimeTextMonsterInvade() { return GetRemainTimeTextMonsterInvade(Now()); }
+
+bool CheckExistMonsterInvadeMarch() {
+  const auto& field = core::GameData::_FieldInfo;
+  return field && !field->watchMarchInfo.monsterInvade.empty();
+}
+
+int GetMonsterInvadeStage() {
+  if (!CheckExistMonsterInvadeMarch()) return 0;
+  const auto& first = core::GameData::_FieldInfo->watchMarchInfo.monsterInvade.front();
+  return ReadMonsterInvadeStage(first.MonsterMarchJson.value_or(""));
+}
+
+int ReadMonsterInvadeStage(std::string_view json) {
+  const auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (!doc.is_object()) return 0;
+  const auto it = doc.find("InvadeStage");
+  return it != doc.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::string GetMonsterInvadeSprite(int stage) {
+  const auto* row = Stage(stage);
+  return row ? row->MonsterInvadeImg : std::string();
+}
+
+std::shared_ptr<engine::Asset> GetMonsterInvadeTexture(int stage) {
+  const auto* row = Stage(stage);
+  return row ? GetMonsterTexture(row->MonsterInvadeTextureImg) : nullptr;
+}
+
+std::string GetMonsterInvadeName(int stage) {
+  const auto* row = Stage(stage);
+  return row ? LocalText("String_Name_MonsterInvade", row->MonsterInvadeNameStringKey)
+             : std::string();
+}
+
+std::string GetMonsterInvadeLevelName(int stage) {
+  if (!Stage(stage)) return {};
+  return LocalText("String_UI_Field", 57, stage, GetMonsterInvadeName(stage));
+}
+
+std::vector<pc::UnitObj> GetMonsterInvadeUnitList(int stage) {
+  std::vector<pc::UnitObj> units;
+  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Unit) {
+    if (row.MonsterInvadeStage != stage) continue;
+    pc::UnitObj u;
+    u.Type = static_cast<uint16_t>(row.UnitType);
+    u.Count = row.UnitTypeCount;
+    units.push_back(u);
+  }
+  return units;
+}
+
+float GetMonsterInvadePower(int stage) {
+  return GetPower(std::optional<std::vector<pc::UnitObj>>(GetMonsterInvadeUnitList(stage)));
+}
+
+Color32 GetMonsterInvadeGradeColor(int stage) {
+  const auto* row = Stage(stage);
+  return ConvertHexCodeToColor32(row ? std::string_view(row->GradeHexColor) : "ffffff");
+}
+
+std::vector<cEffectDataGroup> GetMonsterInvadeEffectList(int stage) {
+  std::vector<cEffectDataGroup> effects;
+  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Effect)
+    if (row.MonsterInvadeStage == stage) effects.push_back({row.EffectTypeID, row.EffectValue});
+  return effects;
+}
+
+const nDataTables::cMonsterInvade_RewardGrade* GetMonsterInvadeRewardGrade(int64_t lordPoint,
+                                                                           int64_t alPoint) {
+  const auto& rows = DataTables::instance().MonsterInvadeTable()->MonsterInvade_RewardGrade;
+  if (rows.empty()) return nullptr;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if (lordPoint >= it->MonsterInvadeLordActionPoint &&
+        alPoint >= it->MonsterInvadeAllianceActionPoint)
+      return &*it;
+  return &rows.front();
+}
+
+std::string GetMonsterInvadePrefabPath(int stage) {
+  static const std::string kElite = "FieldObject/FO_InvadeMonster/EliteInvadeMonster";
+  const auto* row = Stage(stage);
+  if (!row || row->MonsterInvadePrefabName.empty() || row->MonsterInvadePrefabName == "0")
+    return kElite;
+  if (const auto& paths = core::GameData::PathData())
+    for (const auto& entry : paths->FieldMonsterInvadePathList)
+      if (entry.invadeStage == stage) return entry.path;
+  return kElite;
+}
+
+}  // namespace rules::GameUtils

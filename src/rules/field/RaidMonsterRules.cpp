@@ -1,0 +1,73 @@
+#include "rules/field/RaidMonsterRules.h"
+
+#include "protocol/CoreRecords.h"
+#include "rules/field/FieldNames.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/text/LocalText.h"
+#include "rules/town/TownHolder.h"
+#include "tables/DataTables.h"
+#include "tables/groups/RaidMonsterTable.h"
+#include "tables/groups/RankingTable.h"
+#include "widgets/Sprite.h"
+
+namespace rules::GameUtils {
+
+using datatables::DataTables;
+using nDataTables::RaidMonsterType;
+
+namespace {
+
+const nDataTables::cRaidMonster_Composition* Raid(RaidMonsterType type, std::optional<int> level) {
+  for (const auto& row : DataTables::instance().RaidMonsterTable()->RaidMonster_Composition)
+    if (row.RaidMonsterType == type && (!level || row.MonsterLevel == *level)) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string GetRaidMonsterName(RaidMonsterType type) {
+  const auto* row = Raid(type, std::nullopt);
+  return row ? LocalText("String_Name_RaidMonster", row->MonsterDisplayStringKey) : std::string();
+}
+
+std::string GetRaidMonsterExplainText(RaidMonsterType type, int level) {
+  const auto* row = Raid(type, level);
+  return row ? LocalText("String_Explain_RaidMonsterDialogue", row->MonsterDialogueStringKey)
+             : std::string();
+}
+
+std::string GetRaidMonsterSpriteName(RaidMonsterType type, int level) {
+  const auto* row = Raid(type, level);
+  return row ? row->RaidMonsterSmallImg : std::string();
+}
+
+void SetRaidMonsterSprite(widgets::UISprite* sprite, RaidMonsterType type, int level) {
+  if (!sprite) return;
+  sprite->SetAtlas(GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
+  sprite->SetSpriteName(GetRaidMonsterSpriteName(type, level));
+}
+
+std::shared_ptr<engine::Asset> GetRaidMonsterTexture(RaidMonsterType type, int level) {
+  const auto* row = Raid(type, level);
+  return row ? GetMonsterTexture(row->RaidMonsterBigImg) : nullptr;
+}
+
+int64_t GetRaidTicketCount() {
+  const auto& ranking = *DataTables::instance().RankingTable();
+  const nDataTables::cRanking_Attribute* lord = nullptr;
+  for (const auto& row : ranking.Ranking_Attribute)
+    if (row.ActionPointRankingType == nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord) {
+      lord = &row;
+      break;
+    }
+  if (!lord) return 0;
+  for (const auto& group : ranking.RankingGroup_Attribute) {
+    if (group.ActionPointRankingGroupType != lord->ActionPointRankingGroupType) continue;
+    const int64_t count = GetItemCount(group.TicketItem);
+    return count > 0 ? count : 0;
+  }
+  return 0;
+}
+
+}  // namespace rules::GameUtils

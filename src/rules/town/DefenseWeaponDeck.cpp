@@ -1,0 +1,90 @@
+#include "rules/town/DefenseWeaponDeck.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/TroopCommands.h"
+#include "rules/hero/PowerRules.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/text/LocalText.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DefenseWeaponTable.h"
+
+namespace rules::GameUtils {
+
+using datatables::DataTables;
+namespace pc = packet_client2continent;
+
+namespace {
+
+std::span<const pc::DefenseWeaponObj> MyDefenseWeapons() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->DefenseWeaponInfo_data || !town->DefenseWeaponInfo_data->DefenseWeapon)
+    return {};
+  return *town->DefenseWeaponInfo_data->DefenseWeapon;
+}
+
+}  // namespace
+
+int GetCurDefensWeaponCount() {
+  int64_t count = 0;
+  for (const auto& w : MyDefenseWeapons()) count += w.Count;
+  return static_cast<int>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));
+}
+
+double GetDefenseWeaponPower() {
+  return GetDefenseWeaponPower(DataTables::instance().DefenseWeaponTable()->DefenseWeapon_Attribute,
+                               MyDefenseWeapons());
+}
+
+void SetDefenseWeaponSprite(widgets::UISprite& sprite, nDataTables::DefenseWeaponType type) {
+  for (const auto& row : DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+    if (row.DefenseWeaponType != type) continue;
+    sprite.SetAtlas(GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
+    sprite.SetSpriteName(row.DefenseWeaponImage_File);
+    return;
+  }
+}
+
+std::string GetDefenseWeaponGroupName(nDataTables::DefenseWeaponGroupType _DefenseWeaponGroupType) {
+  for (const auto& row :
+       DataTables::instance().DefenseWeaponTable()->DefenseWeaponGroup_Attribute) {
+    if (row.DefenseWeaponGroupType == _DefenseWeaponGroupType)
+      return LocalText("String_Name_DefenseWeaponType", row.GroupTypeName);
+  }
+  return {};
+}
+
+std::vector<const nDataTables::cDeck_Display*> ConvertDeckDisplayList(uint64_t _DeckFlag) {
+  std::vector<const nDataTables::cDeck_Display*> out;
+  if (_DeckFlag == 0) return out;
+  auto table = DataTables::instance().DeckManagerTable();
+  for (int bit = 63; bit >= 0; --bit) {
+    if (!(_DeckFlag & (uint64_t{1} << bit))) continue;
+    for (const auto& row : table->Deck_Display) {
+      if (row.RankFlag == bit) {
+        out.push_back(&row);
+        break;
+      }
+    }
+  }
+  // Equal priorities keep the high-bit-first order.
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto* a, const auto* b) { return a->Priority < b->Priority; });
+  return out;
+}
+
+const nDataTables::cDeck_Display* ConvertDeckDisplay(uint64_t _DeckFlag) {
+  const auto list = ConvertDeckDisplayList(_DeckFlag);
+  return list.empty() ? nullptr : list.front();
+}
+
+const nDataTables::cDeck_Display* ConvertShowableFlagDeckList(uint64_t _DeckFlag) {
+  for (const auto* row : ConvertDeckDisplayList(_DeckFlag)) {
+    if (row->MarchFlag == 1) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace rules::GameUtils
