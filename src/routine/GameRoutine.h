@@ -23,6 +23,8 @@
 
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
+#include "routine/item/HubBuffs.h"
+#include "routine/item/HubItemUse.h"
 #include "routine/item/HubItems.h"
 #include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldMarchAccel.h"
@@ -75,6 +77,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAdmission,
                     public HubNotices,
                     public HubItems,
+                    public HubItemUse,
+                    public HubBuffs,
                     public HubHudRequests,
                     public HubTownHammer,
                     public HubTownNation,

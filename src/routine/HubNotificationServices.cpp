@@ -161,6 +161,10 @@ void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType ty
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
 
+void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.BuffEffectInfoUpdate(std::move(applied));
+}
+
 constexpr auto& Town = core::GameData::MyTownInfo;
 constexpr auto& Mail = core::GameData::MailInfo;
 using T = core::cMyTownInfo;
@@ -210,7 +214,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", &AllianceFieldObjects},
     {HubRequest::ReqGetPrisonerInfoList, "ReqGetPrisonerInfoList", &Prisoners},
     {HubRequest::ReqGetNoticeList, "ReqGetNoticeList", &Notices},
-    {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", nullptr},
+    {HubRequest::BuffEffectInfoUpdate, "BuffEffectInfoUpdate", &BuffEffects},
     {HubRequest::ReqUpdateGetGrowthCashPackageInfo, "ReqUpdateGetGrowthCashPackageInfo", nullptr},
     {HubRequest::ReqGetShortPalaceSummaryInfo, "ReqGetShortPalaceSummaryInfo", &ShortPalace},
     {HubRequest::ReqGetDetailPalaceSummaryInfo, "ReqGetDetailPalaceSummaryInfo", &DetailPalace},
@@ -357,7 +361,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void ReqMyTroopInTownForEndRecallMarchOfMe(const std::string& uuid) override {
     if (auto* hub = Hub()) hub->ReqMyTroopInTownForEndRecallMarchOfMe(uuid);
   }
-  void ProgressAfterChagneBuff(uint16_t) override { LogNotInHubYet("ProgressAfterChagneBuff"); }
+  void ProgressAfterChagneBuff(uint16_t buffId) override {
+    if (auto* hub = Hub()) hub->ProgressAfterChagneBuff(buffId);
+  }
   void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
     LogNotInHubYet("ReqForwardChatListByRoom");
   }

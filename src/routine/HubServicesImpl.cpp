@@ -289,8 +289,12 @@ class HubTownImpl final : public core::services::HubTown {
   void PlaySE(const std::string& clip) override {
     if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySE(clip);
   }
-  void DecreaseItem(uint16_t, int64_t) override {}
-  void UpdateInventory() override {}
+  void DecreaseItem(uint16_t itemType, int64_t count) override {
+    if (auto* hub = GameRoutine::instance()) hub->DecreaseItem(itemType, count);
+  }
+  void UpdateInventory() override {
+    if (auto* hub = GameRoutine::instance()) hub->UpdateInventory();
+  }
   void IncreaseItem(uint16_t itemType, int64_t count) override {
     if (auto* hub = GameRoutine::instance()) hub->IncreaseItem(itemType, count);
   }

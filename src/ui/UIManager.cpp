@@ -575,6 +575,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::ContentsOpen:
       notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);
       break;
+    case K::UseItem:
+      notice = std::make_shared<NotifyObj>(eNotifyType::UseItem,
+                                           static_cast<nDataTables::ItemType>(n.value), n.count);
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);
@@ -592,6 +596,12 @@ void UIManager::OpenOkPopup(const std::string& title, const std::string& explana
   } else {
     ok->SetPopupTitle(title, explanation, buttonText, std::move(onButton));
   }
+}
+
+void UIManager::OpenTimerOkPopup(const std::string& title, std::function<std::string()> text,
+                                 const std::string& buttonText, int64_t remainTick) {
+  if (auto* ok = MakePopup<OKPopup>(PopupType::OK))
+    ok->SetTimerPopup(title, std::move(text), buttonText, remainTick, nullptr);
 }
 
 void UIManager::OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) {

@@ -275,6 +275,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void OpenNotify(const core::services::NotifyObj& notice) override;
   void OpenOkPopup(const std::string& title, const std::string& explanation,
                    const std::string& buttonText, core::voidDelegate onButton) override;
+  void OpenTimerOkPopup(const std::string& title, std::function<std::string()> text,
+                        const std::string& buttonText, int64_t remainTick) override;
   void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) override;
   void OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) override;
   void OpenResourcesShop(core::services::ResourcesShopTab tab,

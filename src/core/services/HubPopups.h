@@ -10,6 +10,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ enum class NotifyKind {
   UnitDismissal,
   DefenseWeaponDiscard,
   UseStatueSkill,
+  UseItem,  // value: the item type; before: unused; count in `count`
 };
 
 // The content of one notify toast.
@@ -46,6 +48,7 @@ struct NotifyObj {
   std::string atlas;                                 // IconText
   std::string iconSpriteName;                        // IconText
   nDataTables::ContentTypeGroup contentTypeGroup{};  // ContentsOpen
+  int64_t count = 0;                                 // UseItem: how many were used
 };
 
 // The tabs of the resource shop.
@@ -59,11 +62,13 @@ struct NeededResource {
 
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
+  LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,
   QuestInfo = 93,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
+  GainItemAfterUseItem = 191,
   AllianceList = 210,
   AllianceLobby = 212,
   AllianceWarInfo = 242,
@@ -88,6 +93,15 @@ class HubPopups {
   // The one-button popup; `title` may be empty.
   virtual void OpenOkPopup(const std::string& title, const std::string& explanation,
                            const std::string& buttonText, core::voidDelegate onButton) = 0;
+  // The one-button popup that counts `remainTick` (nanoseconds) down and closes itself; its
+  // text is asked again at every refresh.
+  virtual void OpenTimerOkPopup(const std::string& title, std::function<std::string()> text,
+                                const std::string& buttonText, int64_t remainTick) {
+    (void)title;
+    (void)text;
+    (void)buttonText;
+    (void)remainTick;
+  }
   // The package offer of that group.
   virtual void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) = 0;
   // The gold-coin offer for a purchase reason (shop family).

@@ -17,7 +17,11 @@
 #include "rules/field/FieldCoordinates.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
+#include "rules/march/MarchAndTraining.h"
 #include "rules/town/Capacities.h"
+#include "tables/DataTables.h"
+#include "tables/groups/RallyTable.h"
+#include "tables/groups/TroopTable.h"
 
 namespace rules::GameUtils {
 
@@ -55,6 +59,14 @@ bool CheckExistGatherMarch() {
   return std::any_of(Singles().begin(), Singles().end(), [](const pc::SingleMarchInfo& m) {
     return Is(m.CurrentState, State::SMCS_ArrivedAtDest) && Gathering(m.FOType);
   });
+}
+
+bool CheckExistBreakShieldMarch() {
+  auto troops = datatables::DataTables::instance().TroopTable();
+  auto rallies = datatables::DataTables::instance().RallyTable();
+  if (!troops || !rallies) return false;
+  return CheckExistBreakShieldMarch(Singles(), Rallies(), troops->SingleMarchStartCondition,
+                                    rallies->MultiMarchStartCondition);
 }
 
 bool CheckFoodCollectMarchExist(const std::vector<int32_t>& _coordinate) {

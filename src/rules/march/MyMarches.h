@@ -22,6 +22,8 @@ struct UnitObj;
 namespace rules::GameUtils {
 
 bool CheckExistGatherMarch();
+// One of my marches would break my shield (the march start-condition sheets say which).
+bool CheckExistBreakShieldMarch();
 bool CheckFoodCollectMarchExist(const std::vector<int32_t>& _coordinate);
 // False also when my march is there but no alliance farm record is.
 bool CheckExistGatherMarchInAllianceFarm(const std::vector<int32_t>& _Coordinate);
