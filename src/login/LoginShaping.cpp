@@ -1,5 +1,7 @@
 #include "login/LoginShaping.h"
 
+#include "rules/march/TroopPresets.h"
+
 #include <algorithm>
 
 #include "base/RecordJson.h"
@@ -57,27 +59,12 @@ core::services::Hub* TheHub() { return core::services::Get<core::services::Hub>(
 
 }  // namespace
 
-std::shared_ptr<core::MarchPresetData> LordMarchPresetData(MarchPresetType type) {
-  std::string text;
-  G::LoadLocalData(nDataTables::LocalSaveKey::LSK_TroopPresetSetting, static_cast<int32_t>(type),
-                   text);
-  if (text.empty()) return nullptr;
-  auto preset = std::make_shared<core::MarchPresetData>();
-  if (const base::ReadStatus st = base::FromJsonText(text, *preset); !st) {
-    // A damaged slot reads as empty; the preset screens write it anew.
-    core::Debug::Log("troop preset " + std::to_string(static_cast<int>(type)) +
-                     " unreadable: " + st.message);
-    return nullptr;
-  }
-  return preset;
-}
-
 void LoadTroopPreset() {
   auto& list = GameData::MyTownInfo->TroopPresetList;
   list.clear();
   for (MarchPresetType type :
        {MarchPresetType::MPT_First, MarchPresetType::MPT_Second, MarchPresetType::MPT_Third}) {
-    list[type] = LordMarchPresetData(type);
+    list[type] = G::LordMarchPresetData(type);
   }
 }
 

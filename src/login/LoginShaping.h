@@ -38,8 +38,6 @@ namespace login {
 
 namespace pc = packet_client2continent;
 
-// The preset saved for the slot, or null when none is (or the saved text does not read).
-std::shared_ptr<core::MarchPresetData> LordMarchPresetData(nDataTables::MarchPresetType type);
 // MyTownInfo.TroopPresetList holds exactly the three slots afterwards.
 void LoadTroopPreset();
 

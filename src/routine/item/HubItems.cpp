@@ -2,12 +2,13 @@
 // reward of a fixed index.
 #include <optional>
 
-#include "core/GameData.h"
-#include "core/MyTownInfo.h"
 #include "base/NanoTicks.h"
 #include "core/Debug.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
 #include "rules/device/TableCache.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -45,7 +46,8 @@ std::optional<InventoryLocationType> LocationOf(uint16_t itemType) {
   if (itemType == 0) return std::nullopt;
   const auto* row = rules::GameUtils::GetItem_List(static_cast<nDataTables::ItemType>(itemType));
   if (!row) {
-    core::Debug::Log("no item row for item type " + std::to_string(itemType) + "; stacks unchanged");
+    core::Debug::Log("no item row for item type " + std::to_string(itemType) +
+                     "; stacks unchanged");
     return std::nullopt;
   }
   return row->InventoryLocationType;
@@ -141,7 +143,9 @@ void HubItems::IncreaseItem(const std::vector<pc::InvenItem>& items) {
   Announce(Self(), touched);
 }
 
-void HubItems::IncreaseItem(const pc::InvenItem& item) { IncreaseItem(item.ItemType, item.ItemCount); }
+void HubItems::IncreaseItem(const pc::InvenItem& item) {
+  IncreaseItem(item.ItemType, item.ItemCount);
+}
 
 void HubItems::IncreaseItem(nDataTables::GoodsType goods, int64_t goodsCount) {
   auto shop = datatables::DataTables::instance().ShopTable();
@@ -184,7 +188,8 @@ void HubItems::DecreaseItem(const std::vector<pc::InvenItem>& items) {
   Announce(Self(), touched);
 }
 
-void HubItems::DecreaseItem(InventoryLocationType location, const std::vector<pc::InvenItem>& items) {
+void HubItems::DecreaseItem(InventoryLocationType location,
+                            const std::vector<pc::InvenItem>& items) {
   auto* list = ListOf(location);
   if (!list) return;
   for (const auto& item : items) TakeFromList(*list, item.ItemType, item.ItemCount);
@@ -208,7 +213,8 @@ void HubItems::UpdateInventory(InventoryLocationType type) {
   }
   const auto req = InventoryRequest(type);
   Send(
-      req, [this, req](const std::shared_ptr<pc::RspInventory_data>& rsp) { RspInventory(req, *rsp); },
+      req,
+      [this, req](const std::shared_ptr<pc::RspInventory_data>& rsp) { RspInventory(req, *rsp); },
       net::SendType::NotIndicator);
 }
 
@@ -232,7 +238,8 @@ void HubItems::UpdateInventory() {
   }
 }
 
-void HubItems::RspInventory(const pc::ReqInventory_data& request, const pc::RspInventory_data& result) {
+void HubItems::RspInventory(const pc::ReqInventory_data& request,
+                            const pc::RspInventory_data& result) {
   const auto type = static_cast<InventoryLocationType>(request.InventoryType);
   auto* list = ListOf(type);
   if (!list) return;
