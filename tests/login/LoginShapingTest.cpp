@@ -21,7 +21,9 @@
 #include "protocol/QuestEventRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "rules/march/TroopPresets.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/TempDir.h"
@@ -30,6 +32,7 @@
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/PalaceTable.h"
+#include "tables/groups/UnitTable.h"
 
 namespace {
 
@@ -90,6 +93,50 @@ TEST_F(LoginShapingTest, TroopPresetsFillTheThreeSlotsFromTheDevice) {
   EXPECT_EQ(raid->unitList[1].Count, 30);
   EXPECT_EQ(list.at(MarchPresetType::MPT_Third), nullptr);         // damaged: read as no preset
   EXPECT_FALSE(store_.HasKey("lord-1_LSK_TroopPresetSetting_1"));  // nothing is written
+}
+
+// A nation change: special of the old nation -> base, base -> the new nation's special; both
+// tests read the unit stored before, so where both match the second store wins.
+TEST_F(LoginShapingTest, FootmanBarracksTranslateTheirLastTrainedUnitAcrossANationChange) {
+  using nDataTables::NationType;
+  using nDataTables::UnitType;
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  const auto row = [](int nation, int base, int special) {
+    nDataTables::cUnit_SpecialUnitMatching r;
+    r.NationType = NationType(nation);
+    r.BaseUnit = UnitType(base);
+    r.SpecialUnit = UnitType(special);
+    return r;
+  };
+  // Old nation 1: 10 -> 11 and 30 -> 31; new nation 2: 10 -> 12 and 11 -> 13.
+  units->Unit_SpecialUnitMatching = {row(1, 10, 11), row(1, 30, 31), row(2, 10, 12),
+                                     row(2, 11, 13)};
+  datatables::DataTables::instance().Install(units);
+  auto& data = GameData::MyTownInfo->MyBuildingInfo_data;
+  data = std::make_shared<p::RspMyBuildingInfo_data>();
+  data->Buildings.emplace();
+  for (int pos : {3, 4, 5, 6}) {
+    p::BuildingObj b;
+    b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_FootmanBarrack);
+    b.Pos = pos;
+    data->Buildings->push_back(b);
+  }
+  p::BuildingObj archery;
+  archery.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_ArcheryBarrack);
+  archery.Pos = 7;
+  data->Buildings->push_back(archery);
+  const auto key = [](int pos) { return "lord-1_LSK_LastTrainedUnit_" + std::to_string(pos); };
+  store_.SetInt(key(3), 31);  // special of the old nation only
+  store_.SetInt(key(4), 10);  // base with a special in the new nation
+  store_.SetInt(key(5), 11);  // special of the old nation and a base in the new: second wins
+  store_.SetInt(key(6), 99);  // matches nothing
+  store_.SetInt(key(7), 31);  // not a footman barrack
+  rules::GameUtils::AlterBarrackLastUnitData(NationType(1), NationType(2));
+  EXPECT_EQ(store_.GetInt(key(3), 0), 30);
+  EXPECT_EQ(store_.GetInt(key(4), 0), 12);
+  EXPECT_EQ(store_.GetInt(key(5), 0), 13);
+  EXPECT_EQ(store_.GetInt(key(6), 0), 99);
+  EXPECT_EQ(store_.GetInt(key(7), 0), 31);
 }
 
 TEST_F(LoginShapingTest, AMessengerPageShorterThanSevenEndsTheGroupList) {
