@@ -630,8 +630,12 @@ struct ContinentServer::Impl {
       fixture = world;
       for (CommandID cmd :
            {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
-        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object())
-          lord[std::string(base::EnumNameView(cmd))] = it->second;
+        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object()) {
+          // The world answers on the server's clock, so the lord's moments are moved first.
+          base::Json reply = it->second;
+          if (clockShift) ShiftMoments(reply, *clockShift);
+          lord[std::string(base::EnumNameView(cmd))] = std::move(reply);
+        }
     }
     if (!fixture) return;
     s.world = std::make_unique<ContinentWorld>();
