@@ -20,8 +20,8 @@ constexpr uint16_t kMoving = 1, kArrived = 2, kReturning = 4;
 // MultiMarchCurrentState
 constexpr uint16_t kWaiting = 1, kRallyMoving = 2, kRallyArrived = 3, kDispersed = 4;
 // SingleMarchPurpose
-constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource = 4,
-                   kJoinRally = 5, kWithdraw = 6, kDonate = 7, kExplore = 9;
+constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource = 4, kJoinRally = 5,
+                   kWithdraw = 6, kDonate = 7, kExplore = 9;
 // FieldObjType
 constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
                    kFoAllianceDepot = 26;
@@ -49,11 +49,13 @@ Point Centre(const ContinentWorld::Pos& p) {
   return {p.size() > 0 ? p[0] + 0.5 : 0.0, p.size() > 1 ? p[1] + 0.5 : 0.0};
 }
 
-base::Json PointJson(const Point& p) { return base::Json{{"Pos", base::Json::array({p[0], p[1]})}}; }
+base::Json PointJson(const Point& p) {
+  return base::Json{{"Pos", base::Json::array({p[0], p[1]})}};
+}
 
 base::Json Line(const Point& from, const Point& to, int64_t begin, int64_t end, int64_t now) {
-  const double f = end > begin ? std::clamp(double(now - begin) / double(end - begin), 0.0, 1.0)
-                               : 1.0;
+  const double f =
+      end > begin ? std::clamp(double(now - begin) / double(end - begin), 0.0, 1.0) : 1.0;
   const Point at{from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f};
   base::Json line = base::Json::object();
   line["BaseDuration"] = end - begin;
@@ -156,9 +158,10 @@ std::string ContinentWorld::Load(const base::Json& world,
     const char* name;
     base::Json* into;
   };
-  for (const ListKey& k : {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
-                           ListKey{"allyRallies", &ralliesAtStart_},
-                           ListKey{"allyJoins", &allyJoins_}, ListKey{"depotStock", &depot_}}) {
+  for (const ListKey& k :
+       {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
+        ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
+        ListKey{"depotStock", &depot_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];
@@ -277,8 +280,8 @@ bool ContinentWorld::HasUnits(const base::Json& units) const {
 
 bool ContinentWorld::HasResources(const base::Json& resources) const {
   if (!Positive(resources, "Amount")) return false;
-  const base::Json& list = wallet_.is_object() ? wallet_.value("RcsWallet", base::Json::array())
-                                                : base::Json::array();
+  const base::Json& list =
+      wallet_.is_object() ? wallet_.value("RcsWallet", base::Json::array()) : base::Json::array();
   for (const auto& r : resources)
     if (AmountIn(resources, r.value("Type", 0)) > AmountIn(list, r.value("Type", 0))) return false;
   return true;
@@ -354,8 +357,8 @@ std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units,
                                                       const Pos& dst) const {
   if (!OnContinent(dst)) return "EC_WrongCoordinate";
   if (!HasUnits(units)) return "EC_InvalidParam";
-  const auto out = std::count_if(marches_.begin(), marches_.end(),
-                                 [](const March& m) { return m.mine; });
+  const auto out =
+      std::count_if(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; });
   if (out >= marchSlots_) return "EC_NoSpace";
   return std::nullopt;
 }
@@ -436,8 +439,8 @@ base::Json ContinentWorld::FieldRally(const Rally& r) const {
   base::Json entries = r.allies;
   for (const March& m : marches_)
     if (m.rally == r.uuid)
-      entries.push_back(base::Json{{"SingleMarchUUID", m.uuid}, {"LordNickname", m.nickname},
-                                   {"Units", m.units}});
+      entries.push_back(base::Json{
+          {"SingleMarchUUID", m.uuid}, {"LordNickname", m.nickname}, {"Units", m.units}});
   j["EntryMarchObjs"] = entries;
   j["DstFOType"] = r.foType;
   j["CurrentState"] = r.state;
@@ -456,8 +459,8 @@ void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
   if (m.state == kReturning) return;
   // Moving out, it takes as long back as it has been out; staying, the way from its tile.
   const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
-  const int64_t back = m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10)
-                                          : Duration(tile, m.from);
+  const int64_t back =
+      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10) : Duration(tile, m.from);
   m.rally.clear();
   ReturnTo(m, now, back, at);
   if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
@@ -505,9 +508,8 @@ base::Json ContinentWorld::Staying() const {
             base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
         break;
       case Job::Explore:
-        ruins.push_back(base::Json{{"MarchUUID", m.uuid},
-                                   {"ExploreStartTick", m.end},
-                                   {"ExploreEndTick", m.stayEnd}});
+        ruins.push_back(base::Json{
+            {"MarchUUID", m.uuid}, {"ExploreStartTick", m.end}, {"ExploreEndTick", m.stayEnd}});
         break;
       case Job::Camp:
         camps.push_back(base::Json{{"MarchUUID", m.uuid}});
@@ -519,8 +521,10 @@ base::Json ContinentWorld::Staying() const {
         break;
     }
   }
-  return base::Json{
-      {"FarmInfo", farms}, {"RuinsInfo", ruins}, {"CampInfo", camps}, {"TroopSupportInfo", support}};
+  return base::Json{{"FarmInfo", farms},
+                    {"RuinsInfo", ruins},
+                    {"CampInfo", camps},
+                    {"TroopSupportInfo", support}};
 }
 
 std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::Json& request,
@@ -561,12 +565,12 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       if (group == "FieldTreasureBoxObjs") m.foType = kFoTreasureBox;
       if (group == "FieldAlDepot") m.foType = kFoAllianceDepot;
       const bool farm = group == "FieldFarmObjs";
-      m.job = m.purpose == kScout                                         ? Job::Scout
-              : m.purpose == kSupportTroop                                ? Job::Support
-              : farm                                                      ? Job::Gather
-              : m.foType == kFoCamp                                       ? Job::Camp
-              : m.foType == kFoTreasureBox                                ? Job::Scout
-                                                                          : Job::Fight;
+      m.job = m.purpose == kScout          ? Job::Scout
+              : m.purpose == kSupportTroop ? Job::Support
+              : farm                       ? Job::Gather
+              : m.foType == kFoCamp        ? Job::Camp
+              : m.foType == kFoTreasureBox ? Job::Scout
+                                           : Job::Fight;
       return sent(std::move(m));
     }
     case CommandID::SingleMarchToCamp: {
@@ -664,9 +668,8 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
 
 std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::Json& request,
                                                      int64_t now) {
-  const std::string rallyUUID =
-      request.value(cmd == CommandID::JoinMultiMarch ? "TargetMultiMarchUUID" : "MultiMarchUUID",
-                    std::string());
+  const std::string rallyUUID = request.value(
+      cmd == CommandID::JoinMultiMarch ? "TargetMultiMarchUUID" : "MultiMarchUUID", std::string());
   switch (cmd) {
     case CommandID::RallyMultiMarch: {
       const Pos dst = ToPos(request.value("FieldPos", base::Json()));
@@ -683,8 +686,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         r.nickname = townInfo_["TownInfo"].value("LordNickname", r.nickname);
       r.from = town_;
       r.dst = dst;
-      r.foType = group == "FieldTownObjs" ? kFoTown
-                                          : target->value("Type", target->value("FOType", 0));
+      r.foType =
+          group == "FieldTownObjs" ? kFoTown : target->value("Type", target->value("FOType", 0));
       r.purpose = request.value("Purpose", uint16_t{1});
       r.standby = request.value("StandbyTimeType", uint16_t{0});
       const std::string key = std::to_string(r.standby);
@@ -715,7 +718,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       leader.lineFrom = leader.lineTo = Centre(town_);
       rallies_.push_back(r);
       pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
-      return base::Json{{"SingleMarchInfo", MarchInfo(leader)}, {"MultiMarchStartTick", r.startTick}};
+      return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
+                        {"MultiMarchStartTick", r.startTick}};
     }
     case CommandID::JoinMultiMarch: {
       Rally* r = FindRally(rallyUUID);
@@ -736,7 +740,8 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
       const std::string joined = r->uuid;
       base::Json info = MarchInfo(Send(std::move(m), now));
       if (Rally* again = FindRally(joined))
-        pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*again)}});
+        pending_.emplace_back(NotiID::ChangeMultiMarch,
+                              base::Json{{"MarchInfo", RallyInfo(*again)}});
       return base::Json{{"MarchInfo", info}};
     }
     case CommandID::CancelRallyMultiMarch:
@@ -831,9 +836,9 @@ std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::J
     if (townInfo_.is_null()) return std::nullopt;
     return townInfo_;
   }
-  if (cmd != CommandID::MoveHomeTownRandomByItem && cmd != CommandID::MoveHomeTownRandomByGoldCoin &&
-      cmd != CommandID::MoveHomeTownXYByItem && cmd != CommandID::MoveHomeTownXYByGoldCoin &&
-      cmd != CommandID::MoveHomeTownAlliance)
+  if (cmd != CommandID::MoveHomeTownRandomByItem &&
+      cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&
+      cmd != CommandID::MoveHomeTownXYByGoldCoin && cmd != CommandID::MoveHomeTownAlliance)
     return std::nullopt;
   // A town with troops out stays where they will come back to.
   if (std::any_of(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; }))
@@ -876,9 +881,8 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
         if (m.mine) list.push_back(MarchInfo(m));
       for (const Rally& r : rallies_)
         if (r.state != kDispersed &&
-            (r.mine || std::any_of(marches_.begin(), marches_.end(), [&](const March& m) {
-               return m.mine && m.rally == r.uuid;
-             })))
+            (r.mine || std::any_of(marches_.begin(), marches_.end(),
+                                   [&](const March& m) { return m.mine && m.rally == r.uuid; })))
           multi.push_back(RallyInfo(r));
       return base::Json{{"SingleInfoList", list}, {"MultiInfoList", multi}};
     }
@@ -1042,7 +1046,8 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
 
 void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {
   auto changed = [&] {
-    if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+    if (m.mine)
+      out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
   };
   for (bool again = true; again;) {
     again = false;
@@ -1098,7 +1103,8 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
                                  [&](const March& m) { return m.mine && m.rally == r.uuid; });
   };
   auto changed = [&] {
-    if (mineIn()) out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+    if (mineIn())
+      out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
   };
   for (bool again = true; again;) {
     again = false;
@@ -1122,7 +1128,8 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
         m.end = r.end;
         m.lineFrom = r.lineFrom;
         m.lineTo = r.lineTo;
-        if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+        if (m.mine)
+          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
       changed();
       again = true;
@@ -1141,11 +1148,13 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
         if (m.rally != r.uuid) continue;
         m.rally.clear();
         ReturnTo(m, r.stayEnd, Duration(r.dst, m.from), Centre(r.dst));
-        if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+        if (m.mine)
+          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
       }
       r.state = kDispersed;
       r.begin = r.end = r.stayEnd;
-      if (r.mine) out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      if (r.mine)
+        out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
       gone = true;
       return;
     }

@@ -56,7 +56,17 @@ class ContinentWorld {
 
  private:
   // What a single march does where it arrives.
-  enum class Job : uint8_t { Fight, Gather, Camp, Explore, Support, Deliver, Withdraw, Scout, Rally };
+  enum class Job : uint8_t {
+    Fight,
+    Gather,
+    Camp,
+    Explore,
+    Support,
+    Deliver,
+    Withdraw,
+    Scout,
+    Rally
+  };
 
   struct March {
     std::string uuid;
@@ -69,7 +79,7 @@ class ContinentWorld {
     Job job = Job::Fight;
     int64_t begin = 0, end = 0;
     std::array<double, 2> lineFrom{}, lineTo{};  // tile centres the current line runs between
-    int64_t stayEnd = 0;  // the stay on the tile ends; 0: until recalled
+    int64_t stayEnd = 0;                         // the stay on the tile ends; 0: until recalled
     base::Json units = base::Json::array();
     base::Json cargo = base::Json::array();  // Resource list carried (out or home)
     std::string rally;                       // the rally it belongs to
@@ -82,11 +92,11 @@ class ContinentWorld {
     bool mine = true;  // led by the lord
     Pos from, dst;
     uint16_t foType = 0, purpose = 0, standby = 0;
-    uint16_t state = 0;  // MultiMarchCurrentState
+    uint16_t state = 0;     // MultiMarchCurrentState
     int64_t startTick = 0;  // the gathering time ends
     int64_t begin = 0, end = 0, stayEnd = 0;
     std::array<double, 2> lineFrom{}, lineTo{};
-    std::string leader;  // the leader's own march
+    std::string leader;                       // the leader's own march
     base::Json allies = base::Json::array();  // EntryMarchObj of other lords in it
   };
 
@@ -130,16 +140,16 @@ class ContinentWorld {
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   int64_t marchSlots_ = 5;
   base::Json viewport_ = base::Json::object();
-  base::Json troops_ = base::Json::array();       // UnitObj list
-  base::Json wallet_ = base::Json::object();      // Wallet
-  base::Json townInfo_;                           // the MyTownInfo reply, when scripted
-  base::Json depot_ = base::Json::array();        // the alliance depot's stock (Resource list)
-  base::Json goldCosts_ = base::Json::object();   // command name -> gold coins
+  base::Json troops_ = base::Json::array();           // UnitObj list
+  base::Json wallet_ = base::Json::object();          // Wallet
+  base::Json townInfo_;                               // the MyTownInfo reply, when scripted
+  base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
+  base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
-  base::Json allyJoins_ = base::Json::array();    // allies that join the lord's rallies
-  base::Json sendAtStart_ = base::Json::array();  // marches sent at the first move of the clock
-  base::Json othersAtStart_ = base::Json::array();   // other lords' marches
-  base::Json ralliesAtStart_ = base::Json::array();  // allies' rallies
+  base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
+  base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
+  base::Json othersAtStart_ = base::Json::array();    // other lords' marches
+  base::Json ralliesAtStart_ = base::Json::array();   // allies' rallies
   std::vector<March> marches_;
   Pushes pending_;  // caused by a request, sent with the next move of the clock
   std::vector<Rally> rallies_;
