@@ -819,6 +819,20 @@ bool ContinentServer::WaitForSessions(std::size_t count, std::chrono::millisecon
   return impl_->changed.wait_for(lock, timeout, [&] { return impl_->sessionCount >= count; });
 }
 
+std::optional<base::Json> ContinentServer::PalaceSummary() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  for (CommandID cmd : {CommandID::GetDetailPalaceSummaryInfo, CommandID::GetShortPalaceSummaryInfo}) {
+    auto it = impl_->replies.find(cmd);
+    if (it == impl_->replies.end() || !it->second.is_object()) continue;
+    const auto summary = it->second.find("ShortPalaceSummaryInfo");
+    if (summary == it->second.end() || !summary->is_object()) continue;
+    base::Json out = *summary;
+    if (impl_->clockShift) ShiftMoments(out, *impl_->clockShift);
+    return out;
+  }
+  return std::nullopt;
+}
+
 std::vector<uint8_t> ContinentServer::ReplyBody(CommandID cmd) const {
   return impl_->Reply(cmd, std::nullopt);
 }
