@@ -3,6 +3,8 @@
 // for its members and the speed-up by item, as the hub sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -344,6 +346,63 @@ TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) 
       static_cast<uint16_t>(M::MMCS_Waiting), static_cast<uint16_t>(M::MMCS_MovingToDest),
       static_cast<uint16_t>(M::MMCS_ArrivedAtDest), static_cast<uint16_t>(M::MMCS_Dispersed)};
   EXPECT_EQ(rallyPushes, states);
+}
+
+}  // namespace marchplay
+
+namespace marchplay {
+
+// The sample world with a case on top, as the local servers load it.
+devserver::ContinentWorld SampleWorldCase(const std::string& name) {
+  auto read = [](const std::string& file) {
+    std::ifstream in(test::HubWorldLoopbackFixture::FixturePathOf(file));
+    return J::parse(in, nullptr, false);
+  };
+  J world = read("sample_world.json")["world"];
+  const J onTop = read("sample_world_" + name + ".json");
+  for (const auto& [key, value] : onTop["world"].items()) world[key] = value;
+  std::map<std::string, J> lord;
+  lord["MyTownInfo"] = J::parse(R"({"TownInfo": {"FieldPos": [500, 500]}})");
+  devserver::ContinentWorld w;
+  EXPECT_EQ(w.Load(world, lord), "") << name;
+  return w;
+}
+
+TEST(ContinentWorldMarchTest, TheWorldCasesPutOtherLordsMarchesAndAMonsterInvasionOnTheMap) {
+  auto march = SampleWorldCase("march");
+  march.Advance(kT0);
+  const J singles =
+      (*march.Reply(CommandID::SingleMarchListByViewport, {}, kT0))["SingleMarchList"];
+  EXPECT_TRUE(std::any_of(singles.begin(), singles.end(), [](const J& m) {
+    return m["LordNickname"] == "Brenna" && m["DstFOType"] == 7;
+  })) << singles.dump();
+  const J rallies = (*march.Reply(CommandID::MultiMarchListByViewport, {}, kT0))["MultiMarchList"];
+  ASSERT_EQ(rallies.size(), 1u);
+  EXPECT_EQ(rallies[0]["LordNickname"], "Brenna");
+  EXPECT_EQ(rallies[0]["EntryMarchObjs"].size(), 2u);
+  // It reaches Garrick's town, fights and is gone from the map.
+  const int64_t end = rallies[0]["Line"]["EndTick"];
+  march.Advance(kT0 + kSec);
+  EXPECT_EQ((*march.Reply(CommandID::MultiMarchListByViewport, {},
+                          kT0))["MultiMarchList"][0]["CurrentState"],
+            2);
+  for (int64_t t = kT0; t <= end + 5 * kSec; t += kSec) march.Advance(t);
+  EXPECT_TRUE(
+      (*march.Reply(CommandID::MultiMarchListByViewport, {}, end))["MultiMarchList"].empty());
+
+  auto hostile = SampleWorldCase("hostile");
+  const auto pushes = hostile.Advance(kT0);
+  EXPECT_TRUE(std::any_of(pushes.begin(), pushes.end(), [](const auto& p) {
+    return p.first == NotiID::CatchingBeganMonsterMarchFromWatchTower;
+  }));
+  const J watched =
+      (*hostile.Reply(CommandID::DetectMarchingToWatchTower, {}, kT0))["MonsterMarchList"];
+  ASSERT_EQ(watched.size(), 1u);
+  EXPECT_EQ(J::parse(watched[0]["MonsterMarchJson"].get<std::string>())["InvadeStage"], 2);
+  const J seen =
+      (*hostile.Reply(CommandID::SingleMarchListByViewport, {}, kT0))["MonsterMarchList"];
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0]["MonsterMarchUUID"], watched[0]["MarchUUID"]);
 }
 
 }  // namespace marchplay

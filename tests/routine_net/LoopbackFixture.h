@@ -105,10 +105,15 @@ class HubWorldLoopbackFixture : public HubLoopbackFixture {
  protected:
   static constexpr int64_t kWorldStart = 1700000060000000000;  // the sample lord's "now"
 
-  static std::string FixturePath(const std::string& name) {
+  static std::string FixturePath(const std::string& name) { return FixturePathOf(name); }
+
+ public:
+  static std::string FixturePathOf(const std::string& name) {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
     return (std::filesystem::path(source ? source : ".") / "devserver/fixtures" / name).string();
   }
+
+ protected:
   void SetUp() override {
     HubLoopbackFixture::SetUp();
     continent_.SetClock([this] { return serverNow_.load(); });
