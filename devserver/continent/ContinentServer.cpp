@@ -821,7 +821,8 @@ bool ContinentServer::WaitForSessions(std::size_t count, std::chrono::millisecon
 
 std::optional<base::Json> ContinentServer::PalaceSummary() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  for (CommandID cmd : {CommandID::GetDetailPalaceSummaryInfo, CommandID::GetShortPalaceSummaryInfo}) {
+  for (CommandID cmd :
+       {CommandID::GetDetailPalaceSummaryInfo, CommandID::GetShortPalaceSummaryInfo}) {
     auto it = impl_->replies.find(cmd);
     if (it == impl_->replies.end() || !it->second.is_object()) continue;
     const auto summary = it->second.find("ShortPalaceSummaryInfo");

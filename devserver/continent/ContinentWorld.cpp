@@ -486,8 +486,28 @@ void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
     if (m.rally == r.uuid) TurnHome(m, now, out);
 }
 
-void ContinentWorld::Fought(const March& m, Pushes& out) {
+// The fight's result for the lord's troop, and its report in the mailbox.
+void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   if (!m.mine) return;
+  base::Json report = base::Json::object();
+  report["BattleWinnerRole"] = 1;  // the attacker
+  report["BattleTime"] = when;
+  report["BattlePos"] = m.dst;
+  report["BattleFOType"] = m.foType;
+  report["AttackerLordID"] = kMe;
+  report["AttackerTownPos"] = town_;
+  if (const base::Json* target = ObjectAt(m.dst)) {
+    report["DefenserLordID"] = target->value("LordID", std::string());
+    report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-report-" + m.uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = 5;  // MT_FieldBattle
+  mail["Body"] = report.dump();
+  mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
+  reports_.insert(reports_.begin(), mail);
   base::Json result = base::Json::object();
   result["TroopUUID"] = "troop-" + m.uuid;
   result["FoType"] = m.foType;
@@ -888,6 +908,18 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
     }
     case CommandID::MySingleMarchStayingInfo:
       return Staying();
+    case CommandID::RecentMailList: {
+      // The reports of this world's fights; a category without any keeps its scripted mail.
+      base::Json mails = base::Json::array();
+      for (const auto& m : reports_)
+        if (m["Category"] == request.value("MailCategoryType", 0)) {
+          base::Json mail = m;
+          mail.erase("Category");
+          mails.push_back(std::move(mail));
+        }
+      if (mails.empty()) return std::nullopt;
+      return base::Json{{"Mails", mails}};
+    }
     case CommandID::SingleMarchListByViewport: {
       base::Json list = base::Json::array();
       for (const March& m : marches_) list.push_back(FieldMarch(m));
@@ -1070,7 +1102,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
       changed();
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
-      if (m.job == Job::Fight) Fought(m, out);
+      if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
       if (m.job == Job::Gather) {
         bool farm = false;
         for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
@@ -1142,7 +1174,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
       again = true;
     } else if (r.state == kRallyArrived && now >= r.stayEnd) {
       for (const March& m : marches_)
-        if (m.rally == r.uuid) Fought(m, out);
+        if (m.rally == r.uuid) Fought(m, r.stayEnd, out);
       // Each member goes home from the target, the whole way.
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;

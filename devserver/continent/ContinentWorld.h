@@ -121,7 +121,7 @@ class ContinentWorld {
   void TurnHome(March& m, int64_t now, Pushes& out);
   void ReturnTo(March& m, int64_t begin, int64_t duration, const std::array<double, 2>& from);
   void Disperse(Rally& r, int64_t now, Pushes& out);
-  void Fought(const March& m, Pushes& out);
+  void Fought(const March& m, int64_t when, Pushes& out);
   base::Json Staying() const;
   std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
@@ -158,6 +158,8 @@ class ContinentWorld {
   std::optional<base::Json> monster_;         // the fixture's monster invasion, until it starts
   base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
   base::Json watchedMonsters_ = base::Json::array();  // MonsterMarchInfoFromWatchTower list
+  base::Json reports_ = base::Json::array();          // battle report mails (MailObj), newest first
+  int64_t nextMail_ = 9001;
 
   // A fixture's timed push: `after` seconds past the first move of the clock, then again every
   // `every` seconds when that is above 0.

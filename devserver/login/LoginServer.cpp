@@ -20,9 +20,8 @@ int64_t NowTick() {
   return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
-                                 const nlohmann::ordered_json* palace = nullptr) {
-  nlohmann::ordered_json c = {{"ConnectionString", conn},
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
+  return {{"ConnectionString", conn},
           {"ContinentNumber", number},
           {"ServerTick", NowTick()},
           {"ContinentName", "Continent " + std::to_string(number)},
@@ -33,8 +32,13 @@ nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
           {"EmperorNick", nullptr},
           {"EmperorAllianceName", nullptr},
           {"BanCountryList", nlohmann::ordered_json::array()}};
+}
+
+// What the continent itself says of its palace, so the list and the continent agree.
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
+                                 const nlohmann::ordered_json* palace) {
+  nlohmann::ordered_json c = Continent(conn, number);
   if (!palace || !palace->is_object()) return c;
-  // What the continent itself says of its palace, so the list and the continent agree.
   auto copy = [&](const char* from, const char* to) {
     if (auto it = palace->find(from); it != palace->end() && !it->is_null()) c[to] = *it;
   };
@@ -43,7 +47,8 @@ nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
   copy("IsStartSiege", "IsStartSiege");
   copy("EmperorNickname", "EmperorNick");
   copy("AllianceName", "EmperorAllianceName");
-  if (palace->value("SiegeNextTick", int64_t{0}) > 0) c["SiegeNextTick"] = (*palace)["SiegeNextTick"];
+  if (palace->value("SiegeNextTick", int64_t{0}) > 0)
+    c["SiegeNextTick"] = (*palace)["SiegeNextTick"];
   return c;
 }
 
@@ -167,12 +172,13 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
     const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
+    const auto own = Continent(connectionString_, continentNumber_, Palace(continentNumber_));
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", ""},
            {"GoogleAddress", ""},
            {"OneStoreAddress", ""},
            {"WorldSessionkey", "session-" + std::to_string(++sessions_)},
-           {"ContinentConn", Continent(connectionString_, continentNumber_, Palace(continentNumber_))},
+           {"ContinentConn", own},
            {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
            {"StartTime", maintenanceStart_},
            {"EndTime", maintenanceEnd_},
@@ -197,7 +203,9 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     } else if (auto it = others_.find(number); it != others_.end()) {
       address = it->second;
     }
-    rsp = {{"ErrCode", code}, {"ContinentConn", Continent(address, number, Palace(number))}, {"CDN", ""}};
+    rsp = {{"ErrCode", code},
+           {"ContinentConn", Continent(address, number, Palace(number))},
+           {"CDN", ""}};
   } else if (operation == "continentCount") {
     rsp = {{"ErrCode", code}, {"Count", 1 + others_.size() - others_.count(continentNumber_)}};
   } else {

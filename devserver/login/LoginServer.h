@@ -88,7 +88,8 @@ class LoginServer {
   int32_t continentNumber_ = 1;
   std::map<int32_t, std::string> others_;  // by continent number
   std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
-  const nlohmann::ordered_json* Palace(int32_t continentNumber) const;  // under mutex_
+  // Under mutex_.
+  const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
   std::map<std::string, int32_t> errCodes_;
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::vector<std::string>> requests_;

@@ -15,6 +15,7 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/NotificationRecords.h"
+#include "protocol/SocialCommands.h"
 #include "routine/HubSend.h"
 #include "routine_net/LoopbackFixture.h"
 #include "support/Ticks.h"
@@ -337,6 +338,14 @@ TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) 
   Advance(14 + 2 + 1);  // there, the fight, the rally is over
   EXPECT_TRUE(Rallies().empty());
   EXPECT_EQ(battles, std::vector<uint16_t>{7});
+  std::shared_ptr<pc::RspRecentMailList_data> reports;
+  pc::ReqRecentMailList_data pve;
+  pve.MailCategoryType = static_cast<uint16_t>(nDataTables::MailCategoryType::MCT_PvEReport);
+  hub_->Send(pve, [&](const std::shared_ptr<pc::RspRecentMailList_data>& r) { reports = r; });
+  ASSERT_TRUE(PumpUntil([&] { return reports != nullptr; }, 0));
+  ASSERT_EQ(reports->Mails->size(), 1u);
+  EXPECT_EQ((*reports->Mails)[0].MailType,
+            static_cast<uint16_t>(nDataTables::MailType::MT_FieldBattle));
   ASSERT_EQ(Singles().size(), 1u);
   EXPECT_EQ(Singles()[0].CurrentState,
             static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome));
