@@ -630,8 +630,12 @@ struct ContinentServer::Impl {
       fixture = world;
       for (CommandID cmd :
            {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
-        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object())
-          lord[std::string(base::EnumNameView(cmd))] = it->second;
+        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object()) {
+          // The world answers on the server's clock, so the lord's moments are moved first.
+          base::Json reply = it->second;
+          if (clockShift) ShiftMoments(reply, *clockShift);
+          lord[std::string(base::EnumNameView(cmd))] = std::move(reply);
+        }
     }
     if (!fixture) return;
     s.world = std::make_unique<ContinentWorld>();
@@ -813,6 +817,21 @@ std::size_t ContinentServer::SessionCount() const {
 bool ContinentServer::WaitForSessions(std::size_t count, std::chrono::milliseconds timeout) const {
   std::unique_lock<std::mutex> lock(impl_->mutex);
   return impl_->changed.wait_for(lock, timeout, [&] { return impl_->sessionCount >= count; });
+}
+
+std::optional<base::Json> ContinentServer::PalaceSummary() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  for (CommandID cmd :
+       {CommandID::GetDetailPalaceSummaryInfo, CommandID::GetShortPalaceSummaryInfo}) {
+    auto it = impl_->replies.find(cmd);
+    if (it == impl_->replies.end() || !it->second.is_object()) continue;
+    const auto summary = it->second.find("ShortPalaceSummaryInfo");
+    if (summary == it->second.end() || !summary->is_object()) continue;
+    base::Json out = *summary;
+    if (impl_->clockShift) ShiftMoments(out, *impl_->clockShift);
+    return out;
+  }
+  return std::nullopt;
 }
 
 std::vector<uint8_t> ContinentServer::ReplyBody(CommandID cmd) const {

@@ -104,6 +104,9 @@ class ContinentServer {
   std::size_t SessionCount() const;
   bool WaitForSessions(std::size_t count, std::chrono::milliseconds timeout) const;
 
+  // The continent's palace summary (ShortPalaceSummaryInfo JSON) as its scripts answer it now,
+  // the detailed summary's before the short one's; none when neither is scripted.
+  std::optional<base::Json> PalaceSummary() const;
   // The reply frame body the server would send for `cmd` now (scripts applied, no faults).
   std::vector<uint8_t> ReplyBody(packet_client2continent::CommandID cmd) const;
 

@@ -1,9 +1,11 @@
 #include "devserver/continent/ContinentWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/Enum.h"
+#include "tables/enums/ItemEnums.h"
 
 namespace devserver {
 
@@ -15,32 +17,63 @@ namespace {
 constexpr int64_t kSec = 1000000000;
 // SingleMarchCurrentState
 constexpr uint16_t kMoving = 1, kArrived = 2, kReturning = 4;
-constexpr uint16_t kScout = 2;  // SingleMarchPurpose
+// MultiMarchCurrentState
+constexpr uint16_t kWaiting = 1, kRallyMoving = 2, kRallyArrived = 3, kDispersed = 4;
+// SingleMarchPurpose
+constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource = 4, kJoinRally = 5,
+                   kWithdraw = 6, kDonate = 7, kExplore = 9;
+// FieldObjType
+constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
+                   kFoAllianceDepot = 26;
+constexpr const char* kMe = "lord-sample-1";
+constexpr int32_t kContinentSize = 1000;
+const base::Json kNoFields = base::Json::object();
 
-std::vector<int32_t> Pos(const base::Json& j) {
-  std::vector<int32_t> out;
+base::Json Error(const char* code) { return base::Json{{"Error", code}}; }
+
+ContinentWorld::Pos ToPos(const base::Json& j) {
+  ContinentWorld::Pos out;
   if (j.is_array())
     for (const auto& v : j)
       if (v.is_number_integer()) out.push_back(v.get<int32_t>());
   return out;
 }
 
-base::Json Line(const std::vector<int32_t>& from, const std::vector<int32_t>& to, int64_t begin,
-                int64_t end) {
-  auto point = [](const std::vector<int32_t>& p) {
-    base::Json j = base::Json::object();
-    j["Pos"] =
-        base::Json::array({p.size() > 0 ? p[0] + 0.5 : 0.0, p.size() > 1 ? p[1] + 0.5 : 0.0});
-    return j;
-  };
+bool OnContinent(const ContinentWorld::Pos& p) {
+  return p.size() == 2 && p[0] >= 0 && p[1] >= 0 && p[0] < kContinentSize && p[1] < kContinentSize;
+}
+
+using Point = std::array<double, 2>;
+
+Point Centre(const ContinentWorld::Pos& p) {
+  return {p.size() > 0 ? p[0] + 0.5 : 0.0, p.size() > 1 ? p[1] + 0.5 : 0.0};
+}
+
+base::Json PointJson(const Point& p) {
+  return base::Json{{"Pos", base::Json::array({p[0], p[1]})}};
+}
+
+base::Json Line(const Point& from, const Point& to, int64_t begin, int64_t end, int64_t now) {
+  const double f =
+      end > begin ? std::clamp(double(now - begin) / double(end - begin), 0.0, 1.0) : 1.0;
+  const Point at{from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f};
   base::Json line = base::Json::object();
   line["BaseDuration"] = end - begin;
   line["BeginTick"] = begin;
   line["EndTick"] = end;
-  line["PosFrom"] = point(from);
-  line["PosTo"] = point(to);
-  line["CurrentPos"] = point(from);
+  line["PosFrom"] = PointJson(from);
+  line["PosTo"] = PointJson(to);
+  line["CurrentPos"] = PointJson(at);
   return line;
+}
+
+// The rest of a line's way takes `percent` less, from where it stands at `now`.
+void SpeedUpLine(Point& from, const Point& to, int64_t& begin, int64_t& end, int64_t now,
+                 int percent) {
+  const base::Json line = Line(from, to, begin, end, now);
+  from = {line["CurrentPos"]["Pos"][0].get<double>(), line["CurrentPos"]["Pos"][1].get<double>()};
+  end = now + (end - now) * (100 - percent) / 100;
+  begin = now;
 }
 
 // The wallet resource a field of that kind yields.
@@ -59,32 +92,84 @@ uint16_t ResourceOfField(uint16_t foType) {
   }
 }
 
+// Of the speed-up items, the share of the remaining time each takes off ("IT_MarchAcc50per"
+// halves it); any other type halves it.
+int SpeedUpPercent(uint16_t itemType) {
+  const std::string_view name = base::EnumNameView(static_cast<nDataTables::ItemType>(itemType));
+  constexpr std::string_view prefix = "IT_MarchAcc";
+  if (!name.starts_with(prefix)) return 50;
+  int percent = 0;
+  for (char c : name.substr(prefix.size())) {
+    if (c < '0' || c > '9') break;
+    percent = percent * 10 + (c - '0');
+  }
+  return percent > 0 && percent < 100 ? percent : 50;
+}
+
+int64_t ExploreSeconds(uint16_t exploreTime) {
+  switch (exploreTime) {  // RuinsExploreTimeType
+    case 2:
+      return 60 * 60;
+    case 3:
+      return 240 * 60;
+    case 4:
+      return 480 * 60;
+    default:
+      return 15 * 60;
+  }
+}
+
+int64_t DefaultStandbySeconds(uint16_t standby) {
+  // RallyStandbyTimeType, in minutes
+  constexpr int minutes[] = {5, 5, 10, 30, 60, 3, 5, 10, 15, 3, 5, 10, 15};
+  return int64_t{minutes[standby < std::size(minutes) ? standby : 0]} * 60;
+}
+
 }  // namespace
 
 std::string ContinentWorld::Load(const base::Json& world,
                                  const std::map<std::string, base::Json>& lord) {
   if (!world.is_object()) return "\"world\" is not an object";
-  if (auto it = lord.find("MyTownInfo"); it != lord.end() && it->second.contains("TownInfo"))
-    if (auto p = Pos(it->second["TownInfo"].value("FieldPos", base::Json())); p.size() == 2)
+  if (auto it = lord.find("MyTownInfo"); it != lord.end() && it->second.contains("TownInfo")) {
+    townInfo_ = it->second;
+    if (auto p = ToPos(it->second["TownInfo"].value("FieldPos", base::Json())); p.size() == 2)
       town_ = p;
+  }
   if (auto it = lord.find("MyTroopInTown"); it != lord.end() && it->second.contains("Troop"))
     troops_ = it->second["Troop"].value("Units", base::Json::array());
   if (auto it = lord.find("MyWalletInfo"); it != lord.end() && it->second.contains("Wallet"))
     wallet_ = it->second["Wallet"];
-  if (auto p = Pos(world.value("townPos", base::Json())); p.size() == 2) town_ = p;
+  if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) town_ = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
+  marchSlots_ = world.value("marchSlots", marchSlots_);
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
-  if (world.contains("marches")) {
-    if (!world["marches"].is_array()) return "\"marches\" is not an array";
-    sendAtStart_ = world["marches"];
+  for (const char* key : {"goldCosts", "standbySeconds"}) {
+    if (world.contains(key) && !world[key].is_object())
+      return std::string("\"") + key + "\" is not an object";
   }
-  if (world.contains("hostileMarch")) {
-    if (!world["hostileMarch"].is_object()) return "\"hostileMarch\" is not an object";
-    hostile_ = world["hostileMarch"];
+  goldCosts_ = world.value("goldCosts", base::Json::object());
+  standbySeconds_ = world.value("standbySeconds", base::Json::object());
+  depot_ = world.value("depotStock", base::Json::array());
+  struct ListKey {
+    const char* name;
+    base::Json* into;
+  };
+  for (const ListKey& k :
+       {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
+        ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
+        ListKey{"depotStock", &depot_}}) {
+    if (!world.contains(k.name)) continue;
+    if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
+    *k.into = world[k.name];
+  }
+  for (const char* key : {"hostileMarch", "monsterMarch"}) {
+    if (!world.contains(key)) continue;
+    if (!world[key].is_object()) return std::string("\"") + key + "\" is not an object";
+    (std::string(key) == "hostileMarch" ? hostile_ : monster_) = world[key];
   }
   if (world.contains("pushes")) {
     if (!world["pushes"].is_array()) return "\"pushes\" is not an array";
@@ -104,22 +189,12 @@ std::string ContinentWorld::Load(const base::Json& world,
   return {};
 }
 
-int64_t ContinentWorld::Duration(const std::vector<int32_t>& dst) const {
-  if (dst.size() < 2) return kSec;
-  const double tiles = std::hypot(dst[0] - town_[0], dst[1] - town_[1]);
-  // floor(distance / speed x seconds per tile), at least a second
+int64_t ContinentWorld::Duration(const Pos& from, const Pos& to) const {
+  if (from.size() < 2 || to.size() < 2) return kSec;
+  const double tiles = std::hypot(to[0] - from[0], to[1] - from[1]);
+  // floor(distance x seconds per tile), at least a second
   const auto secs = static_cast<int64_t>(std::floor(tiles * secondsPerTile_));
   return std::max<int64_t>(1, secs) * kSec;
-}
-
-uint16_t ContinentWorld::FarmResourceAt(const std::vector<int32_t>& pos, bool& found) const {
-  found = false;
-  for (const auto& farm : viewport_.value("FieldFarmObjs", base::Json::array())) {
-    if (Pos(farm.value("Pos", base::Json())) != pos) continue;
-    found = true;
-    return ResourceOfField(farm.value("Type", uint16_t{0}));
-  }
-  return 0;
 }
 
 void ContinentWorld::AddUnits(const base::Json& units, int sign) {
@@ -153,6 +228,166 @@ void ContinentWorld::AddResource(uint16_t type, int64_t amount) {
   list.push_back(base::Json{{"Type", type}, {"Amount", amount}});
 }
 
+namespace {
+
+int64_t AmountIn(const base::Json& list, uint16_t type) {
+  int64_t total = 0;
+  if (list.is_array())
+    for (const auto& r : list)
+      if (r.value("Type", 0) == type) total += r.value("Amount", int64_t{0});
+  return total;
+}
+
+// Adds `sign` x each of `resources` into the Resource list `into`.
+void Merge(base::Json& into, const base::Json& resources, int sign) {
+  if (!into.is_array()) into = base::Json::array();
+  for (const auto& r : resources) {
+    const auto type = r.value("Type", 0);
+    const int64_t amount = r.value("Amount", int64_t{0}) * sign;
+    auto it = std::find_if(into.begin(), into.end(),
+                           [&](const base::Json& e) { return e.value("Type", 0) == type; });
+    if (it == into.end()) {
+      into.push_back(base::Json{{"Type", type}, {"Amount", amount}});
+    } else {
+      (*it)["Amount"] = it->value("Amount", int64_t{0}) + amount;
+    }
+  }
+}
+
+// A list of positive counts or amounts, none of them out of range.
+bool Positive(const base::Json& list, const char* key) {
+  if (!list.is_array() || list.empty()) return false;
+  for (const auto& e : list)
+    if (!e.is_object() || e.value(key, int64_t{0}) <= 0) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ContinentWorld::HasUnits(const base::Json& units) const {
+  if (!Positive(units, "Count")) return false;
+  for (const auto& u : units) {
+    int64_t have = 0;
+    for (const auto& t : troops_)
+      if (t.value("Type", 0) == u.value("Type", 0)) have = t.value("Count", int64_t{0});
+    int64_t want = 0;
+    for (const auto& v : units)
+      if (v.value("Type", 0) == u.value("Type", 0)) want += v.value("Count", int64_t{0});
+    if (want > have) return false;
+  }
+  return true;
+}
+
+bool ContinentWorld::HasResources(const base::Json& resources) const {
+  if (!Positive(resources, "Amount")) return false;
+  const base::Json& list =
+      wallet_.is_object() ? wallet_.value("RcsWallet", base::Json::array()) : base::Json::array();
+  for (const auto& r : resources)
+    if (AmountIn(resources, r.value("Type", 0)) > AmountIn(list, r.value("Type", 0))) return false;
+  return true;
+}
+
+// Free coins are spent before bought ones.
+bool ContinentWorld::PayGold(int64_t amount) {
+  if (!wallet_.is_object()) wallet_ = base::Json::object();
+  constexpr uint16_t kGold = 1;  // ST_GoldCoin
+  const char* kinds[] = {"FreeGoldCoinWallet", "GoldCoinWallet"};
+  int64_t have = 0;
+  for (const char* k : kinds) have += AmountIn(wallet_.value(k, base::Json::array()), kGold);
+  if (have < amount) return false;
+  for (const char* k : kinds) {
+    if (!wallet_.contains(k) || !wallet_[k].is_array()) continue;
+    for (auto& r : wallet_[k]) {
+      if (r.value("Type", 0) != kGold || amount == 0) continue;
+      const int64_t take = std::min(amount, r.value("Amount", int64_t{0}));
+      r["Amount"] = r.value("Amount", int64_t{0}) - take;
+      amount -= take;
+    }
+  }
+  return true;
+}
+
+int64_t ContinentWorld::GoldCost(CommandID cmd) const {
+  const std::string name(base::EnumNameView(cmd));
+  if (goldCosts_.contains(name) && goldCosts_[name].is_number_integer())
+    return goldCosts_[name].get<int64_t>();
+  switch (cmd) {
+    case CommandID::MoveHomeTownRandomByGoldCoin:
+      return 200;
+    case CommandID::MoveHomeTownXYByGoldCoin:
+      return 400;
+    default:
+      return 50;
+  }
+}
+
+const base::Json* ContinentWorld::ObjectAt(const Pos& pos, std::string* group) const {
+  for (const auto& [key, list] : viewport_.items()) {
+    if (list.is_object() && ToPos(list.value("Pos", base::Json())) == pos) {
+      if (group) *group = key;
+      return &list;
+    }
+    if (!list.is_array()) continue;
+    for (const auto& f : list) {
+      if (!f.is_object() || ToPos(f.value("Pos", base::Json())) != pos) continue;
+      if (group) *group = key;
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+bool ContinentWorld::FreeTile(const Pos& pos) const {
+  return OnContinent(pos) && pos != town_ && ObjectAt(pos) == nullptr;
+}
+
+void ContinentWorld::MoveTown(const Pos& to) {
+  if (viewport_.contains("FieldTownObjs") && viewport_["FieldTownObjs"].is_array())
+    for (auto& t : viewport_["FieldTownObjs"])
+      if (t.value("LordID", std::string()) == kMe) t["Pos"] = to;
+  town_ = to;
+  if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
+    townInfo_["TownInfo"]["FieldPos"] = to;
+  watched_ = base::Json::array();  // nothing was heading for the new tile
+  watchedMonsters_ = base::Json::array();
+}
+
+// Why a march of these units to `dst` cannot leave; none when it can.
+std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units,
+                                                      const Pos& dst) const {
+  if (!OnContinent(dst)) return "EC_WrongCoordinate";
+  if (!HasUnits(units)) return "EC_InvalidParam";
+  const auto out =
+      std::count_if(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; });
+  if (out >= marchSlots_) return "EC_NoSpace";
+  return std::nullopt;
+}
+
+ContinentWorld::March& ContinentWorld::Send(March m, int64_t now) {
+  m.uuid = "march-" + std::to_string(next_++);
+  if (m.from.empty()) m.from = town_;
+  m.state = kMoving;
+  m.begin = now;
+  m.end = now + Duration(m.from, m.dst);
+  m.lineFrom = Centre(m.from);
+  m.lineTo = Centre(m.dst);
+  if (m.mine) AddUnits(m.units, -1);
+  marches_.push_back(std::move(m));
+  return marches_.back();
+}
+
+ContinentWorld::March* ContinentWorld::FindMarch(const std::string& uuid) {
+  for (March& m : marches_)
+    if (m.uuid == uuid) return &m;
+  return nullptr;
+}
+
+ContinentWorld::Rally* ContinentWorld::FindRally(const std::string& uuid) {
+  for (Rally& r : rallies_)
+    if (r.uuid == uuid && r.state != kDispersed) return &r;
+  return nullptr;
+}
+
 base::Json ContinentWorld::MarchInfo(const March& m) const {
   base::Json j = base::Json::object();
   j["MarchUUID"] = m.uuid;
@@ -162,79 +397,559 @@ base::Json ContinentWorld::MarchInfo(const March& m) const {
   j["Purpose"] = m.purpose;
   j["FOType"] = m.foType;
   j["DstPos"] = m.dst;
-  j["Line"] = m.state == kReturning ? Line(m.dst, town_, m.begin, m.end)
-                                    : Line(town_, m.dst, m.begin, m.end);
+  // A march staying on its tile reports the line it came by, ended.
+  j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
+  if (!m.rally.empty()) j["MultiMarchUUID"] = m.rally;
   return j;
 }
 
 base::Json ContinentWorld::FieldMarch(const March& m) const {
   base::Json j = base::Json::object();
   j["MarchUUID"] = m.uuid;
-  j["LordID"] = "lord-sample-1";
+  j["LordID"] = m.lordID;
+  if (!m.nickname.empty()) j["LordNickname"] = m.nickname;
   j["Troop"] = base::Json{{"Units", m.units}};
   j["DstFOType"] = m.foType;
   j["CurrentState"] = m.state;
   j["Purpose"] = m.purpose;
-  j["Line"] = MarchInfo(m)["Line"];
+  j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
+  if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
   return j;
 }
 
-void ContinentWorld::Send(March m, int64_t now) {
-  m.uuid = "march-" + std::to_string(next_++);
-  bool farm = false;
-  FarmResourceAt(m.dst, farm);
-  m.foType = farm ? 1 : 0;
-  for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
-    if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{1});
-  for (const auto& f : viewport_.value("FieldMonsterObjs", base::Json::array()))
-    if (Pos(f.value("Pos", base::Json())) == m.dst) m.foType = f.value("Type", uint16_t{0});
-  m.gathering = farm;
-  m.state = kMoving;
-  m.begin = now;
-  m.end = now + Duration(m.dst);
-  AddUnits(m.units, -1);
-  marches_.push_back(m);
+base::Json ContinentWorld::RallyInfo(const Rally& r) const {
+  base::Json j = base::Json::object();
+  j["MultiMarchUUID"] = r.uuid;
+  j["CommanderLordNickname"] = r.nickname;
+  j["CurrentState"] = r.state;
+  j["Purpose"] = r.purpose;
+  j["FOType"] = r.foType;
+  j["DstPos"] = r.dst;
+  j["MultiMarchStartTick"] = r.startTick;
+  j["RallyStandbyType"] = r.standby;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  return j;
 }
 
-std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json& request,
-                                                int64_t now) {
-  if (!loaded_) return std::nullopt;
+base::Json ContinentWorld::FieldRally(const Rally& r) const {
+  base::Json j = base::Json::object();
+  j["MultiMarchUUID"] = r.uuid;
+  j["LordID"] = r.lordID;
+  j["LordNickname"] = r.nickname;
+  base::Json entries = r.allies;
+  for (const March& m : marches_)
+    if (m.rally == r.uuid)
+      entries.push_back(base::Json{
+          {"SingleMarchUUID", m.uuid}, {"LordNickname", m.nickname}, {"Units", m.units}});
+  j["EntryMarchObjs"] = entries;
+  j["DstFOType"] = r.foType;
+  j["CurrentState"] = r.state;
+  j["Purpose"] = r.purpose;
+  j["Line"] = Line(r.lineFrom, r.lineTo, r.begin, r.end, r.end);
+  return j;
+}
+
+// The march heads home from where it stands now; what it carries stays with it.
+void ContinentWorld::TurnHome(March& m, int64_t now, Pushes& out) {
+  const Point at = [&] {
+    const base::Json line = Line(m.lineFrom, m.lineTo, m.begin, m.end, now);
+    return Point{line["CurrentPos"]["Pos"][0].get<double>(),
+                 line["CurrentPos"]["Pos"][1].get<double>()};
+  }();
+  if (m.state == kReturning) return;
+  // Moving out, it takes as long back as it has been out; staying, the way from its tile.
+  const Pos tile{static_cast<int32_t>(std::floor(at[0])), static_cast<int32_t>(std::floor(at[1]))};
+  const int64_t back =
+      m.state == kMoving ? std::max<int64_t>(now - m.begin, kSec / 10) : Duration(tile, m.from);
+  m.rally.clear();
+  ReturnTo(m, now, back, at);
+  if (m.mine) out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+}
+
+void ContinentWorld::ReturnTo(March& m, int64_t begin, int64_t duration, const Point& from) {
+  m.state = kReturning;
+  m.begin = begin;
+  m.end = begin + duration;
+  m.lineFrom = from;
+  m.lineTo = Centre(m.from);
+  m.stayEnd = 0;
+}
+
+// The rally ends: its members' marches go home, each on its own.
+void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
+  r.state = kDispersed;
+  r.begin = r.end = now;
+  if (r.mine || std::any_of(marches_.begin(), marches_.end(),
+                            [&](const March& m) { return m.mine && m.rally == r.uuid; }))
+    out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+  for (March& m : marches_)
+    if (m.rally == r.uuid) TurnHome(m, now, out);
+}
+
+// The fight's result for the lord's troop, and its report in the mailbox.
+void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
+  if (!m.mine) return;
+  base::Json report = base::Json::object();
+  report["BattleWinnerRole"] = 1;  // the attacker
+  report["BattleTime"] = when;
+  report["BattlePos"] = m.dst;
+  report["BattleFOType"] = m.foType;
+  report["AttackerLordID"] = kMe;
+  report["AttackerTownPos"] = town_;
+  if (const base::Json* target = ObjectAt(m.dst)) {
+    report["DefenserLordID"] = target->value("LordID", std::string());
+    report["DefenserLordNickname"] = target->value("LordNickname", std::string());
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-report-" + m.uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = 5;  // MT_FieldBattle
+  mail["Body"] = report.dump();
+  mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
+  reports_.insert(reports_.begin(), mail);
+  base::Json result = base::Json::object();
+  result["TroopUUID"] = "troop-" + m.uuid;
+  result["FoType"] = m.foType;
+  result["BattleResult"] = 1;  // the attacker won
+  result["RemainUnits"] = m.units;
+  result["TreatmentUnits"] = base::Json::array();
+  out.emplace_back(NotiID::FieldBattleResult, result);
+}
+
+base::Json ContinentWorld::Staying() const {
+  base::Json farms = base::Json::array(), ruins = base::Json::array(), camps = base::Json::array(),
+             support = base::Json::array();
+  for (const March& m : marches_) {
+    if (!m.mine || m.state != kArrived) continue;
+    switch (m.job) {
+      case Job::Gather:
+        farms.push_back(
+            base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
+        break;
+      case Job::Explore:
+        ruins.push_back(base::Json{
+            {"MarchUUID", m.uuid}, {"ExploreStartTick", m.end}, {"ExploreEndTick", m.stayEnd}});
+        break;
+      case Job::Camp:
+        camps.push_back(base::Json{{"MarchUUID", m.uuid}});
+        break;
+      case Job::Support:
+        support.push_back(base::Json{{"MarchUUID", m.uuid}});
+        break;
+      default:
+        break;
+    }
+  }
+  return base::Json{{"FarmInfo", farms},
+                    {"RuinsInfo", ruins},
+                    {"CampInfo", camps},
+                    {"TroopSupportInfo", support}};
+}
+
+std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::Json& request,
+                                                     int64_t now) {
+  const Pos dst = ToPos(request.value("FieldPos", base::Json()));
+  const base::Json units = request.value("Units", base::Json::array());
+  const base::Json resources = request.value("Resources", base::Json::array());
+  std::string group;
+  const base::Json* target = ObjectAt(dst, &group);
+  const std::string uuid = request.value("MarchUUID", std::string());
+  auto sent = [&](March m) {
+    return base::Json{{"MarchInfo", MarchInfo(Send(std::move(m), now))}};
+  };
+  // A march carrying resources: they leave the wallet as it leaves.
+  auto carry = [&](March m) -> base::Json {
+    if (!HasResources(resources)) return Error("EC_InsufficientWallet");
+    if (std::count_if(marches_.begin(), marches_.end(), [](const March& x) { return x.mine; }) >=
+        marchSlots_)
+      return Error("EC_NoSpace");
+    Merge(wallet_["RcsWallet"], resources, -1);
+    m.cargo = resources;
+    return sent(std::move(m));
+  };
   switch (cmd) {
     case CommandID::SingleMarch: {
       March m;
-      m.dst = Pos(request.value("FieldPos", base::Json()));
+      m.dst = dst;
       m.purpose = request.value("Purpose", uint16_t{0});
-      m.units = request.value("Units", base::Json::array());
-      Send(m, now);
-      return base::Json{{"MarchInfo", MarchInfo(marches_.back())}};
+      m.units = units;
+      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      if (!target) return Error("EC_ObjectNotFound");
+      if (target->value("IsShieldOn", false) && m.purpose != kSupportTroop)
+        return Error("EC_ActionProhibited");
+      m.foType = target->value("Type", target->value("FOType", uint16_t{0}));
+      if (group == "FieldTownObjs") m.foType = kFoTown;
+      if (group == "FieldCampObjs") m.foType = kFoCamp;
+      if (group == "FieldRuinsObjs") m.foType = kFoRuins;
+      if (group == "FieldTreasureBoxObjs") m.foType = kFoTreasureBox;
+      if (group == "FieldAlDepot") m.foType = kFoAllianceDepot;
+      const bool farm = group == "FieldFarmObjs";
+      m.job = m.purpose == kScout          ? Job::Scout
+              : m.purpose == kSupportTroop ? Job::Support
+              : farm                       ? Job::Gather
+              : m.foType == kFoCamp        ? Job::Camp
+              : m.foType == kFoTreasureBox ? Job::Scout
+                                           : Job::Fight;
+      return sent(std::move(m));
     }
+    case CommandID::SingleMarchToCamp: {
+      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      if (group != "FieldCampObjs") return Error("EC_ObjectNotFound");
+      if (!target->value("OccupierLordUUID", std::string()).empty())
+        return Error("EC_InvalidObjectState");
+      March m;
+      m.dst = dst;
+      m.purpose = kAttack;
+      m.foType = kFoCamp;
+      m.units = units;
+      m.job = Job::Camp;
+      return sent(std::move(m));
+    }
+    case CommandID::SingleMarchToRuins: {
+      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      if (group != "FieldRuinsObjs") return Error("EC_ObjectNotFound");
+      March m;
+      m.dst = dst;
+      m.purpose = kExplore;
+      m.foType = kFoRuins;
+      m.units = units;
+      m.job = Job::Explore;
+      m.exploreSeconds = ExploreSeconds(request.value("ExploreTime", uint16_t{1}));
+      return sent(std::move(m));
+    }
+    case CommandID::SingleMarchToTradingpost: {
+      if (group != "FieldTownObjs" || target->value("LordID", std::string()) == kMe)
+        return Error("EC_ObjectNotFound");
+      March m;
+      m.dst = dst;
+      m.purpose = kSupportResource;
+      m.foType = kFoTown;
+      m.job = Job::Deliver;
+      return carry(std::move(m));
+    }
+    case CommandID::SingleMarchDepositToAllianceDepot:
+    case CommandID::SingleMarchDonateToAllianceDepot:
+    case CommandID::SingleMarchWithdrawToAllianceDepot: {
+      if (group != "FieldAlDepot") return Error("EC_ObjectNotFound");
+      March m;
+      m.dst = dst;
+      m.foType = kFoAllianceDepot;
+      if (cmd != CommandID::SingleMarchWithdrawToAllianceDepot) {
+        m.purpose = cmd == CommandID::SingleMarchDonateToAllianceDepot ? kDonate : kSupportResource;
+        m.job = Job::Deliver;
+        return carry(std::move(m));
+      }
+      if (!Positive(resources, "Amount")) return Error("EC_InvalidParam");
+      for (const auto& r : resources)
+        if (AmountIn(resources, r.value("Type", 0)) > AmountIn(depot_, r.value("Type", 0)))
+          return Error("EC_ResourceNotAvailable");
+      m.purpose = kWithdraw;
+      m.job = Job::Withdraw;
+      m.cargo = resources;  // what it will take out
+      return sent(std::move(m));
+    }
+    case CommandID::RecallSingleMarch:
+    case CommandID::CancelSingleMarchByItem:
+    case CommandID::CancelSingleMarchByGoldCoin: {
+      March* m = FindMarch(uuid);
+      if (!m || !m->mine) return Error("EC_ObjectNotFound");
+      // A recall calls back a march that stays; a cancel turns back one on its way out.
+      const bool recall = cmd == CommandID::RecallSingleMarch;
+      if (m->state != (recall ? kArrived : kMoving)) return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::CancelSingleMarchByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      if (!m->rally.empty())
+        if (Rally* r = FindRally(m->rally); r && r->state != kWaiting)
+          return Error("EC_InvalidObjectState");
+      TurnHome(*m, now, pending_);
+      return base::Json{{"MarchInfo", MarchInfo(*m)}};
+    }
+    case CommandID::SingleMarchAccelerationByItem:
+    case CommandID::SingleMarchAccelerationByGoldCoin: {
+      March* m = FindMarch(uuid);
+      if (!m || !m->mine) return Error("EC_ObjectNotFound");
+      if ((m->state != kMoving && m->state != kReturning) || m->end <= now)
+        return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::SingleMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+                  SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
+      pending_.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(*m)}});
+      return base::Json{{"MarchEndTick", m->end}};
+    }
+    case CommandID::ImmediatelyScout:
+      if (!target) return Error("EC_ObjectNotFound");
+      return base::Json::object();
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::Json& request,
+                                                     int64_t now) {
+  const std::string rallyUUID = request.value(
+      cmd == CommandID::JoinMultiMarch ? "TargetMultiMarchUUID" : "MultiMarchUUID", std::string());
+  switch (cmd) {
+    case CommandID::RallyMultiMarch: {
+      const Pos dst = ToPos(request.value("FieldPos", base::Json()));
+      const base::Json units = request.value("Units", base::Json::array());
+      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      std::string group;
+      const base::Json* target = ObjectAt(dst, &group);
+      if (!target) return Error("EC_ObjectNotFound");
+      if (target->value("IsShieldOn", false)) return Error("EC_ActionProhibited");
+      Rally r;
+      r.uuid = "rally-" + std::to_string(next_++);
+      r.nickname = "Aldwin";
+      if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
+        r.nickname = townInfo_["TownInfo"].value("LordNickname", r.nickname);
+      r.from = town_;
+      r.dst = dst;
+      r.foType =
+          group == "FieldTownObjs" ? kFoTown : target->value("Type", target->value("FOType", 0));
+      r.purpose = request.value("Purpose", uint16_t{1});
+      r.standby = request.value("StandbyTimeType", uint16_t{0});
+      const std::string key = std::to_string(r.standby);
+      const int64_t wait = standbySeconds_.contains(key) && standbySeconds_[key].is_number()
+                               ? standbySeconds_[key].get<int64_t>()
+                               : DefaultStandbySeconds(r.standby);
+      r.state = kWaiting;
+      r.startTick = now + wait * kSec;
+      r.begin = r.end = now;
+      r.lineFrom = r.lineTo = Centre(town_);
+      for (const auto& a : allyJoins_)
+        if (a.is_object())
+          r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                        {"LordNickname", a.value("nickname", std::string())},
+                                        {"Units", a.value("units", base::Json::array())}});
+      // The leader's own troop waits in the town for the others.
+      March m;
+      m.dst = dst;
+      m.purpose = kJoinRally;
+      m.foType = r.foType;
+      m.units = units;
+      m.job = Job::Rally;
+      m.rally = r.uuid;
+      March& leader = Send(std::move(m), now);
+      r.leader = leader.uuid;
+      leader.state = kArrived;
+      leader.end = now;
+      leader.lineFrom = leader.lineTo = Centre(town_);
+      rallies_.push_back(r);
+      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      return base::Json{{"SingleMarchInfo", MarchInfo(leader)},
+                        {"MultiMarchStartTick", r.startTick}};
+    }
+    case CommandID::JoinMultiMarch: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r) return Error("EC_ObjectNotFound");
+      if (r->state != kWaiting) return Error("EC_InvalidObjectState");
+      if (std::any_of(marches_.begin(), marches_.end(),
+                      [&](const March& m) { return m.mine && m.rally == r->uuid; }))
+        return Error("EC_MarchExist");
+      const base::Json units = request.value("Units", base::Json::array());
+      if (auto why = RefuseSend(units, r->from)) return Error(why->c_str());
+      March m;
+      m.dst = r->from;  // the leader's town, where the rally gathers
+      m.purpose = kJoinRally;
+      m.foType = kFoTown;
+      m.units = units;
+      m.job = Job::Rally;
+      m.rally = r->uuid;
+      const std::string joined = r->uuid;
+      base::Json info = MarchInfo(Send(std::move(m), now));
+      if (Rally* again = FindRally(joined))
+        pending_.emplace_back(NotiID::ChangeMultiMarch,
+                              base::Json{{"MarchInfo", RallyInfo(*again)}});
+      return base::Json{{"MarchInfo", info}};
+    }
+    case CommandID::CancelRallyMultiMarch:
+    case CommandID::CancelMultiMarchByItem:
+    case CommandID::CancelMultiMarchByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      // Called off while it gathers; turned back while it moves.
+      const bool callOff = cmd == CommandID::CancelRallyMultiMarch;
+      if (r->state != (callOff ? kWaiting : kRallyMoving)) return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::CancelMultiMarchByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      Disperse(*r, now, pending_);
+      return base::Json::object();
+    }
+    case CommandID::KickSingleMarchInRally: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      if (r->state != kWaiting) return Error("EC_InvalidObjectState");
+      const std::string kick = request.value("SingleMarchUUID", std::string());
+      for (auto it = r->allies.begin(); it != r->allies.end(); ++it) {
+        if (it->value("SingleMarchUUID", std::string()) != kick) continue;
+        r->allies.erase(it);
+        pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+        return base::Json::object();
+      }
+      March* m = FindMarch(kick);
+      if (!m || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      if (m->uuid == r->leader) return Error("EC_InvalidParam");
+      TurnHome(*m, now, pending_);
+      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+      return base::Json::object();
+    }
+    case CommandID::MultiMarchAccelerationByItem:
+    case CommandID::MultiMarchAccelerationByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      if (!r || !r->mine) return Error("EC_ObjectNotFound");
+      if (r->state != kRallyMoving || r->end <= now) return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::MultiMarchAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      SpeedUpLine(r->lineFrom, r->lineTo, r->begin, r->end, now,
+                  SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
+      for (March& m : marches_) {
+        if (m.rally != r->uuid) continue;
+        m.lineFrom = r->lineFrom;
+        m.begin = r->begin;
+        m.end = r->end;
+      }
+      pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(*r)}});
+      return base::Json{{"MultiMarchEndTick", r->end}};
+    }
+    case CommandID::MultiMarchParticipantAccelerationByItem:
+    case CommandID::MultiMarchParticipantAccelerationByGoldCoin: {
+      Rally* r = FindRally(rallyUUID);
+      March* m = FindMarch(request.value("SingleMarchUUID", std::string()));
+      if (!r || !m || !m->mine || m->rally != r->uuid) return Error("EC_ObjectNotFound");
+      if (m->state != kMoving || r->state != kWaiting || m->end <= now)
+        return Error("EC_InvalidObjectState");
+      if (cmd == CommandID::MultiMarchParticipantAccelerationByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
+      SpeedUpLine(m->lineFrom, m->lineTo, m->begin, m->end, now,
+                  SpeedUpPercent(request.value("UseItemType", uint16_t{0})));
+      pending_.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(*m)}});
+      return base::Json{{"ParticipantEndTick", m->end}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> ContinentWorld::TownReply(CommandID cmd, const base::Json& request,
+                                                    int64_t now) {
+  (void)now;
+  // The alliance's spot: the first free tile around its fortress.
+  auto alliancePos = [&]() -> std::optional<Pos> {
+    const base::Json forts = viewport_.value("FieldAlFortress", base::Json::array());
+    if (!forts.is_array() || forts.empty()) return std::nullopt;
+    const Pos at = ToPos(forts[0].value("Pos", base::Json()));
+    if (at.size() != 2) return std::nullopt;
+    for (int r = 1; r < 6; ++r)
+      for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy)
+          if (Pos p{at[0] + dx, at[1] + dy}; FreeTile(p)) return p;
+    return std::nullopt;
+  };
+  if (cmd == CommandID::GetHomeTownAlliancePos) {
+    auto p = alliancePos();
+    if (!p) return Error("EC_NeedAllianceTerritory");
+    return base::Json{{"Pos", *p}};
+  }
+  if (cmd == CommandID::MyTownInfo) {
+    if (townInfo_.is_null()) return std::nullopt;
+    return townInfo_;
+  }
+  if (cmd != CommandID::MoveHomeTownRandomByItem &&
+      cmd != CommandID::MoveHomeTownRandomByGoldCoin && cmd != CommandID::MoveHomeTownXYByItem &&
+      cmd != CommandID::MoveHomeTownXYByGoldCoin && cmd != CommandID::MoveHomeTownAlliance)
+    return std::nullopt;
+  // A town with troops out stays where they will come back to.
+  if (std::any_of(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; }))
+    return Error("EC_MarchExist");
+  Pos to;
+  if (cmd == CommandID::MoveHomeTownXYByItem || cmd == CommandID::MoveHomeTownXYByGoldCoin) {
+    to = ToPos(request.value("FieldPos", base::Json()));
+    if (!OnContinent(to)) return Error("EC_WrongCoordinate");
+    if (!FreeTile(to)) return Error("EC_FieldObjExist");
+  } else if (cmd == CommandID::MoveHomeTownAlliance) {
+    auto p = alliancePos();
+    if (!p) return Error("EC_NeedAllianceTerritory");
+    to = *p;
+  } else {
+    // Random: the first free tile on a ring some way out, so the move shows.
+    for (int r = 12; r < 40 && to.empty(); ++r)
+      for (int dx = -r; dx <= r && to.empty(); ++dx)
+        if (Pos p{town_[0] + dx, town_[1] + r}; FreeTile(p)) to = p;
+    if (to.empty()) return Error("EC_NoSpace");
+  }
+  const bool gold =
+      cmd == CommandID::MoveHomeTownRandomByGoldCoin || cmd == CommandID::MoveHomeTownXYByGoldCoin;
+  if (gold && !PayGold(GoldCost(cmd))) return Error("EC_InsufficientWallet");
+  MoveTown(to);
+  return base::Json::object();
+}
+
+std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json& body,
+                                                int64_t now) {
+  if (!loaded_) return std::nullopt;
+  // A request that did not decode reads as one with every field absent.
+  const base::Json& request = body.is_object() ? body : kNoFields;
+  if (auto r = MarchReply(cmd, request, now)) return r;
+  if (auto r = RallyReply(cmd, request, now)) return r;
+  if (auto r = TownReply(cmd, request, now)) return r;
+  switch (cmd) {
     case CommandID::MyMarchList: {
-      base::Json list = base::Json::array();
-      for (const March& m : marches_) list.push_back(MarchInfo(m));
-      return base::Json{{"SingleInfoList", list}, {"MultiInfoList", base::Json::array()}};
-    }
-    case CommandID::MySingleMarchStayingInfo: {
-      base::Json farms = base::Json::array();
+      base::Json list = base::Json::array(), multi = base::Json::array();
       for (const March& m : marches_)
-        if (m.gathering && m.state == kArrived)
-          farms.push_back(
-              base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
-      return base::Json{{"FarmInfo", farms}};
+        if (m.mine) list.push_back(MarchInfo(m));
+      for (const Rally& r : rallies_)
+        if (r.state != kDispersed &&
+            (r.mine || std::any_of(marches_.begin(), marches_.end(),
+                                   [&](const March& m) { return m.mine && m.rally == r.uuid; })))
+          multi.push_back(RallyInfo(r));
+      return base::Json{{"SingleInfoList", list}, {"MultiInfoList", multi}};
+    }
+    case CommandID::MySingleMarchStayingInfo:
+      return Staying();
+    case CommandID::RecentMailList: {
+      // The reports of this world's fights; a category without any keeps its scripted mail.
+      base::Json mails = base::Json::array();
+      for (const auto& m : reports_)
+        if (m["Category"] == request.value("MailCategoryType", 0)) {
+          base::Json mail = m;
+          mail.erase("Category");
+          mails.push_back(std::move(mail));
+        }
+      if (mails.empty()) return std::nullopt;
+      return base::Json{{"Mails", mails}};
     }
     case CommandID::SingleMarchListByViewport: {
       base::Json list = base::Json::array();
       for (const March& m : marches_) list.push_back(FieldMarch(m));
-      return base::Json{{"SingleMarchList", list}};
+      base::Json monsters = base::Json::array();
+      for (const auto& w : watchedMonsters_)
+        if (w["Line"].value("EndTick", int64_t{0}) >= now)
+          monsters.push_back(base::Json{{"MonsterMarchUUID", w["MarchUUID"]},
+                                        {"MarchType", w["MarchType"]},
+                                        {"MonsterMarchJson", w["MonsterMarchJson"]},
+                                        {"Line", w["Line"]}});
+      return base::Json{{"SingleMarchList", list}, {"MonsterMarchList", monsters}};
+    }
+    case CommandID::MultiMarchListByViewport: {
+      base::Json list = base::Json::array();
+      for (const Rally& r : rallies_)
+        if (r.state != kDispersed) list.push_back(FieldRally(r));
+      return base::Json{{"MultiMarchList", list}};
     }
     case CommandID::FieldViewport: {
       base::Json objects = viewport_;
-      // A field being gathered shows its occupier.
-      if (objects.contains("FieldFarmObjs")) {
-        for (auto& f : objects["FieldFarmObjs"]) {
+      // A tile a march of the lord stays on shows its occupier.
+      for (const char* group : {"FieldFarmObjs", "FieldCampObjs"}) {
+        if (!objects.contains(group)) continue;
+        for (auto& f : objects[group]) {
           for (const March& m : marches_) {
-            if (m.gathering && m.state == kArrived && Pos(f.value("Pos", base::Json())) == m.dst) {
+            if (!m.mine || m.state != kArrived || ToPos(f.value("Pos", base::Json())) != m.dst)
+              continue;
+            f["OccupierLordUUID"] = kMe;
+            if (m.job == Job::Gather) {
               f["OccupyingMarchUUID"] = m.uuid;
-              f["OccupierLordUUID"] = "lord-sample-1";
               f["GatherStartTick"] = m.end;
               f["GatherEndTick"] = m.stayEnd;
             }
@@ -252,7 +967,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
         for (const auto& f : viewport_.value(group, base::Json::array()))
           if (f.value("Type", 0) == type && f.value("Level", 0) == level)
             found.push_back(base::Json{{"Pos", f.value("Pos", base::Json::array())}});
-      if (found.empty()) return base::Json{{"Error", "EC_ObjectNotFound"}};
+      if (found.empty()) return Error("EC_ObjectNotFound");
       return base::Json{{"FoundPos", found}};
     }
     case CommandID::MyTroopInTown:
@@ -260,32 +975,71 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
     case CommandID::MyWalletInfo:
       return base::Json{{"Wallet", wallet_}};
     case CommandID::DetectMarchingToWatchTower: {
-      base::Json list = base::Json::array();
+      base::Json list = base::Json::array(), monsters = base::Json::array();
       for (const auto& w : watched_)
         if (w["Line"].value("EndTick", int64_t{0}) >= now) list.push_back(w);
-      return base::Json{{"SingleMarchList", list}};
+      for (const auto& w : watchedMonsters_)
+        if (w["Line"].value("EndTick", int64_t{0}) >= now) monsters.push_back(w);
+      return base::Json{{"SingleMarchList", list}, {"MonsterMarchList", monsters}};
     }
     default:
       return std::nullopt;
   }
 }
 
-std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) {
-  std::vector<std::pair<NotiID, base::Json>> out;
-  if (!loaded_) return out;
-  // The fixture's own marches leave at the first moment, as if the lord had sent them.
+// What the fixture sets going at the first moment of the clock.
+void ContinentWorld::Start(int64_t now, Pushes& out) {
   for (const auto& entry : sendAtStart_) {
     if (!entry.is_object()) continue;
     March m;
-    m.dst = Pos(entry.value("to", base::Json()));
+    m.dst = ToPos(entry.value("to", base::Json()));
     m.purpose = entry.value("purpose", uint16_t{1});
     m.units = entry.value("units", base::Json::array());
-    Send(m, now);
+    std::string group;
+    if (const base::Json* f = ObjectAt(m.dst, &group)) m.foType = f->value("Type", uint16_t{0});
+    m.job = group == "FieldFarmObjs" ? Job::Gather : Job::Fight;
+    Send(std::move(m), now);
   }
-  sendAtStart_ = base::Json::array();
+  for (const auto& entry : othersAtStart_) {
+    if (!entry.is_object()) continue;
+    March m;
+    m.mine = false;
+    m.lordID = entry.value("lordID", std::string("lord-other"));
+    m.nickname = entry.value("nickname", std::string());
+    m.from = ToPos(entry.value("from", base::Json()));
+    m.dst = ToPos(entry.value("to", base::Json()));
+    m.purpose = entry.value("purpose", uint16_t{1});
+    m.units = entry.value("units", base::Json::array());
+    if (const base::Json* f = ObjectAt(m.dst)) m.foType = f->value("Type", uint16_t{0});
+    if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
+  }
+  for (const auto& entry : ralliesAtStart_) {
+    if (!entry.is_object()) continue;
+    Rally r;
+    r.uuid = "rally-" + std::to_string(next_++);
+    r.mine = false;
+    r.lordID = entry.value("lordID", std::string("lord-ally"));
+    r.nickname = entry.value("nickname", std::string());
+    r.from = ToPos(entry.value("from", base::Json()));
+    r.dst = ToPos(entry.value("to", base::Json()));
+    if (r.from.size() != 2 || r.dst.size() != 2) continue;
+    r.purpose = entry.value("purpose", uint16_t{1});
+    std::string group;
+    if (const base::Json* f = ObjectAt(r.dst, &group))
+      r.foType = group == "FieldTownObjs" ? kFoTown : f->value("Type", f->value("FOType", 0));
+    r.state = kWaiting;
+    r.startTick = now + entry.value("waitSeconds", int64_t{0}) * kSec;
+    r.begin = r.end = now;
+    r.lineFrom = r.lineTo = Centre(r.from);
+    for (const auto& a : entry.value("members", base::Json::array()))
+      r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                    {"LordNickname", a.value("nickname", std::string())},
+                                    {"Units", a.value("units", base::Json::array())}});
+    rallies_.push_back(std::move(r));
+  }
   if (hostile_) {
     // A hostile lord's march at the town, seen by the watch tower from the first moment.
-    const auto from = Pos(hostile_->value("from", base::Json()));
+    const auto from = ToPos(hostile_->value("from", base::Json()));
     const int64_t end = now + hostile_->value("seconds", int64_t{45}) * kSec;
     base::Json w = base::Json::object();
     w["SingleMarchUUID"] = "hostile-1";
@@ -294,9 +1048,9 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     w["LordAllianceUUID"] = hostile_->value("allianceUUID", std::string());
     w["DstPos"] = town_;
     w["Purpose"] = hostile_->value("purpose", uint16_t{1});
-    w["Line"] = Line(from, town_, now, end);
+    w["Line"] = Line(Centre(from), Centre(town_), now, end, now);
     w["WatchTowerLv"] = hostile_->value("towerLevel", 1);
-    w["DstFOType"] = 5;  // FO_Town
+    w["DstFOType"] = kFoTown;
     w["SrcPos"] = from;
     w["LordTownPos"] = from;
     w["Units"] = hostile_->value("units", base::Json::array());
@@ -304,6 +1058,151 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     out.emplace_back(NotiID::CatchingBeganSingleMarchFromWatchTower, base::Json{{"Info", w}});
     hostile_.reset();
   }
+  if (monster_) {
+    // A monster invasion heading for the town: in the viewport and in the watch tower's list.
+    const auto from = ToPos(monster_->value("from", base::Json()));
+    const int64_t end = now + monster_->value("seconds", int64_t{60}) * kSec;
+    base::Json w = base::Json::object();
+    w["MarchUUID"] = "monster-march-1";
+    w["WatchTowerLv"] = monster_->value("towerLevel", 1);
+    w["SrcPos"] = from;
+    w["DstPos"] = town_;
+    w["Line"] = Line(Centre(from), Centre(town_), now, end, now);
+    w["MarchType"] = monster_->value("marchType", 1);
+    w["MonsterMarchJson"] = base::Json{{"InvadeStage", monster_->value("stage", 1)}}.dump();
+    watchedMonsters_.push_back(w);
+    out.emplace_back(NotiID::CatchingBeganMonsterMarchFromWatchTower, base::Json{{"Info", w}});
+    monster_.reset();
+  }
+}
+
+void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone) {
+  auto changed = [&] {
+    if (m.mine)
+      out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+  };
+  for (bool again = true; again;) {
+    again = false;
+    if (m.state == kMoving && now >= m.end) {
+      m.state = kArrived;
+      again = true;
+      if (m.job == Job::Rally) {
+        // At the rally point: it waits there for the rally to leave.
+        m.stayEnd = 0;
+        changed();
+        continue;
+      }
+      const int64_t stay = m.job == Job::Gather    ? gatherSeconds_ * kSec
+                           : m.job == Job::Fight   ? battleSeconds_ * kSec
+                           : m.job == Job::Explore ? m.exploreSeconds * kSec
+                                                   : 0;
+      m.stayEnd = m.job == Job::Camp || m.job == Job::Support ? 0 : m.end + stay;
+      if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
+      if (m.job == Job::Deliver) m.cargo = base::Json::array();
+      if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
+      changed();
+    } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
+      if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
+      if (m.job == Job::Gather) {
+        bool farm = false;
+        for (const auto& f : viewport_.value("FieldFarmObjs", base::Json::array()))
+          if (ToPos(f.value("Pos", base::Json())) == m.dst) {
+            farm = true;
+            if (const uint16_t type = ResourceOfField(f.value("Type", uint16_t{0})))
+              m.cargo = base::Json::array({base::Json{{"Type", type}, {"Amount", gatherAmount_}}});
+          }
+        (void)farm;
+      }
+      ReturnTo(m, m.stayEnd, Duration(m.dst, m.from), Centre(m.dst));
+      again = true;
+      changed();
+    } else if (m.state == kReturning && now >= m.end) {
+      // Home: the push reports the return ended; the march then leaves the lists.
+      if (m.mine) {
+        AddUnits(m.units, +1);
+        if (!m.cargo.empty()) Merge(wallet_["RcsWallet"], m.cargo, +1);
+      }
+      changed();
+      gone = true;
+      return;
+    }
+  }
+}
+
+void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone) {
+  auto mineIn = [&] {
+    return r.mine || std::any_of(marches_.begin(), marches_.end(),
+                                 [&](const March& m) { return m.mine && m.rally == r.uuid; });
+  };
+  auto changed = [&] {
+    if (mineIn())
+      out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+  };
+  for (bool again = true; again;) {
+    again = false;
+    if (r.state == kWaiting && now >= r.startTick) {
+      // It leaves with the members that have reached it; the late ones go home.
+      r.state = kRallyMoving;
+      r.begin = r.startTick;
+      r.end = r.startTick + Duration(r.from, r.dst);
+      r.lineFrom = Centre(r.from);
+      r.lineTo = Centre(r.dst);
+      for (March& m : marches_) {
+        if (m.rally != r.uuid) continue;
+        if (m.state != kArrived) {
+          TurnHome(m, now, out);
+          continue;
+        }
+        m.state = kMoving;
+        m.dst = r.dst;
+        m.foType = r.foType;
+        m.begin = r.begin;
+        m.end = r.end;
+        m.lineFrom = r.lineFrom;
+        m.lineTo = r.lineTo;
+        if (m.mine)
+          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+      }
+      changed();
+      again = true;
+    } else if (r.state == kRallyMoving && now >= r.end) {
+      r.state = kRallyArrived;
+      r.stayEnd = r.end + battleSeconds_ * kSec;
+      for (March& m : marches_)
+        if (m.rally == r.uuid) m.state = kArrived;
+      changed();
+      again = true;
+    } else if (r.state == kRallyArrived && now >= r.stayEnd) {
+      for (const March& m : marches_)
+        if (m.rally == r.uuid) Fought(m, r.stayEnd, out);
+      // Each member goes home from the target, the whole way.
+      for (March& m : marches_) {
+        if (m.rally != r.uuid) continue;
+        m.rally.clear();
+        ReturnTo(m, r.stayEnd, Duration(r.dst, m.from), Centre(r.dst));
+        if (m.mine)
+          out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
+      }
+      r.state = kDispersed;
+      r.begin = r.end = r.stayEnd;
+      if (r.mine)
+        out.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+      gone = true;
+      return;
+    }
+  }
+}
+
+ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
+  Pushes out;
+  if (!loaded_) return out;
+  if (!started_) {
+    started_ = true;
+    Start(now, out);
+  }
+  out.insert(out.end(), std::make_move_iterator(pending_.begin()),
+             std::make_move_iterator(pending_.end()));
+  pending_.clear();
   for (auto it = pushes_.begin(); it != pushes_.end();) {
     if (it->due < 0) it->due = now + it->after * kSec;
     if (now < it->due) {
@@ -318,37 +1217,16 @@ std::vector<std::pair<NotiID, base::Json>> ContinentWorld::Advance(int64_t now) 
     it->due = now + it->every * kSec;
     ++it;
   }
+  // Rallies first: a rally that leaves or ends moves its members' marches.
+  for (auto it = rallies_.begin(); it != rallies_.end();) {
+    bool gone = it->state == kDispersed;
+    if (!gone) AdvanceRally(*it, now, out, gone);
+    it = gone ? rallies_.erase(it) : it + 1;
+  }
   for (auto it = marches_.begin(); it != marches_.end();) {
-    March& m = *it;
-    bool home = false;
-    for (bool changed = true; changed;) {
-      changed = false;
-      if (m.state == kMoving && now >= m.end) {
-        m.state = kArrived;
-        m.stayEnd = m.end + (m.gathering ? gatherSeconds_ : battleSeconds_) * kSec;
-        m.begin = m.end;
-        changed = true;
-        out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
-      } else if (m.state == kArrived && now >= m.stayEnd) {
-        m.state = kReturning;
-        m.begin = m.stayEnd;
-        m.end = m.stayEnd + Duration(m.dst);
-        changed = true;
-        out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
-      } else if (m.state == kReturning && now >= m.end) {
-        // Home: the push reports the return ended; the march then leaves the lists.
-        AddUnits(m.units, +1);
-        if (m.gathering) {
-          bool farm = false;
-          const uint16_t type = FarmResourceAt(m.dst, farm);
-          if (type) AddResource(type, gatherAmount_);
-        }
-        out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
-        home = true;
-      }
-    }
-    (void)kScout;
-    it = home ? marches_.erase(it) : it + 1;
+    bool gone = false;
+    AdvanceMarch(*it, now, out, gone);
+    it = gone ? marches_.erase(it) : it + 1;
   }
   return out;
 }

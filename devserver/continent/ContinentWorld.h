@@ -1,6 +1,7 @@
 // The world one connection plays: the sample continent's viewport, the lord's town, troops and
-// resources, and the marches the lord sends, moved through their states by a clock. Replies for
-// the march and viewport commands are derived from this state; every state change gives the
+// resources, the marches and rallies the lord sends and joins, other lords' marches, and the
+// watch tower's sightings, all moved through their states by a clock. Replies for the march,
+// viewport and town-move commands are derived from this state; every state change gives the
 // notification the client hears for it.
 //
 //   devserver::ContinentWorld world;
@@ -8,13 +9,18 @@
 //   auto reply = world.Reply(CommandID::SingleMarch, request, now);   // none: not a world command
 //   for (auto& [id, body] : world.Advance(now)) push(id, body);
 //
-// A march: out (moving) -> arrived -> gathering (a resource field) or fighting (anything else)
-// -> returning -> home, where its troop rejoins the town and a gather's load joins the wallet.
+// A single march: out (moving) -> arrived -> gathering, exploring, camping, supporting,
+// delivering or fighting -> returning -> home, where its troop rejoins the town and its cargo
+// joins the wallet. A rally: waiting for its members -> moving with them -> fighting ->
+// dispersed, each member's march then returning on its own. A refused request answers an
+// `ErrorCode` name and changes nothing.
 // The fixture's "pushes" (notification name, "after" and "every" seconds, "body") are sent on the
 // same clock, e.g. another lord's world-treasure skill while the lord watches the map.
-// Not thread-safe: the server keeps one per connection on its I/O thread.
+// All state lives in this one object, so that one world can later serve several connections.
+// Not thread-safe: the server calls it on its I/O thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,6 +37,9 @@ namespace devserver {
 
 class ContinentWorld {
  public:
+  using Pos = std::vector<int32_t>;
+  using Pushes = std::vector<std::pair<packet_client2continent::NotiID, base::Json>>;
+
   // `world` is the fixture's "world" object; `lord` maps command names to the scripted replies
   // the town, troops and wallet start from. Empty on success, else why it was refused.
   std::string Load(const base::Json& world, const std::map<std::string, base::Json>& lord);
@@ -39,44 +48,118 @@ class ContinentWorld {
   const base::Json& Wallet() const { return wallet_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
+  // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now);
   // Moves every march to `now`; the notifications of the changes, in order.
-  std::vector<std::pair<packet_client2continent::NotiID, base::Json>> Advance(int64_t now);
+  Pushes Advance(int64_t now);
 
  private:
+  // What a single march does where it arrives.
+  enum class Job : uint8_t {
+    Fight,
+    Gather,
+    Camp,
+    Explore,
+    Support,
+    Deliver,
+    Withdraw,
+    Scout,
+    Rally
+  };
+
   struct March {
     std::string uuid;
-    std::vector<int32_t> dst;
+    std::string lordID = "lord-sample-1", nickname;  // another lord's march in the viewport
+    bool mine = true;
+    Pos from, dst;
     uint16_t foType = 0;
     uint16_t purpose = 0;
     uint16_t state = 0;  // SingleMarchCurrentState
+    Job job = Job::Fight;
     int64_t begin = 0, end = 0;
-    int64_t stayEnd = 0;  // gathering or fighting ends
+    std::array<double, 2> lineFrom{}, lineTo{};  // tile centres the current line runs between
+    int64_t stayEnd = 0;                         // the stay on the tile ends; 0: until recalled
     base::Json units = base::Json::array();
-    bool gathering = false;
+    base::Json cargo = base::Json::array();  // Resource list carried (out or home)
+    std::string rally;                       // the rally it belongs to
+    int64_t exploreSeconds = 0;              // a ruin's exploration
+  };
+
+  struct Rally {
+    std::string uuid;
+    std::string lordID = "lord-sample-1", nickname;
+    bool mine = true;  // led by the lord
+    Pos from, dst;
+    uint16_t foType = 0, purpose = 0, standby = 0;
+    uint16_t state = 0;     // MultiMarchCurrentState
+    int64_t startTick = 0;  // the gathering time ends
+    int64_t begin = 0, end = 0, stayEnd = 0;
+    std::array<double, 2> lineFrom{}, lineTo{};
+    std::string leader;                       // the leader's own march
+    base::Json allies = base::Json::array();  // EntryMarchObj of other lords in it
   };
 
   base::Json MarchInfo(const March& m) const;
   base::Json FieldMarch(const March& m) const;
-  int64_t Duration(const std::vector<int32_t>& dst) const;
+  base::Json RallyInfo(const Rally& r) const;
+  base::Json FieldRally(const Rally& r) const;
+  int64_t Duration(const Pos& from, const Pos& to) const;
   void AddUnits(const base::Json& units, int sign);
   void AddResource(uint16_t type, int64_t amount);
-  void Send(March m, int64_t now);
-  uint16_t FarmResourceAt(const std::vector<int32_t>& pos, bool& found) const;
+  bool HasUnits(const base::Json& units) const;
+  bool HasResources(const base::Json& resources) const;
+  bool PayGold(int64_t amount);
+  int64_t GoldCost(packet_client2continent::CommandID cmd) const;
+  std::optional<std::string> RefuseSend(const base::Json& units, const Pos& dst) const;
+  const base::Json* ObjectAt(const Pos& pos, std::string* group = nullptr) const;
+  bool FreeTile(const Pos& pos) const;
+  void MoveTown(const Pos& to);
+  March& Send(March m, int64_t now);
+  March* FindMarch(const std::string& uuid);
+  Rally* FindRally(const std::string& uuid);
+  void TurnHome(March& m, int64_t now, Pushes& out);
+  void ReturnTo(March& m, int64_t begin, int64_t duration, const std::array<double, 2>& from);
+  void Disperse(Rally& r, int64_t now, Pushes& out);
+  void Fought(const March& m, int64_t when, Pushes& out);
+  base::Json Staying() const;
+  std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
+                                       const base::Json& request, int64_t now);
+  std::optional<base::Json> RallyReply(packet_client2continent::CommandID cmd,
+                                       const base::Json& request, int64_t now);
+  std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
+                                      const base::Json& request, int64_t now);
+  void Start(int64_t now, Pushes& out);
+  void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
+  void AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone);
 
   bool loaded_ = false;
-  std::vector<int32_t> town_{500, 500};
+  bool started_ = false;
+  Pos town_{500, 500};
   double secondsPerTile_ = 2;
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
+  int64_t marchSlots_ = 5;
   base::Json viewport_ = base::Json::object();
-  base::Json troops_ = base::Json::array();       // UnitObj list
-  base::Json wallet_ = base::Json::object();      // Wallet
-  base::Json sendAtStart_ = base::Json::array();  // marches sent at the first move of the clock
+  base::Json troops_ = base::Json::array();           // UnitObj list
+  base::Json wallet_ = base::Json::object();          // Wallet
+  base::Json townInfo_;                               // the MyTownInfo reply, when scripted
+  base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
+  base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
+  base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
+  base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
+  base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
+  base::Json othersAtStart_ = base::Json::array();    // other lords' marches
+  base::Json ralliesAtStart_ = base::Json::array();   // allies' rallies
   std::vector<March> marches_;
+  Pushes pending_;  // caused by a request, sent with the next move of the clock
+  std::vector<Rally> rallies_;
   int next_ = 1;
   std::optional<base::Json> hostile_;         // the fixture's hostile march, until it starts
+  std::optional<base::Json> monster_;         // the fixture's monster invasion, until it starts
   base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
+  base::Json watchedMonsters_ = base::Json::array();  // MonsterMarchInfoFromWatchTower list
+  base::Json reports_ = base::Json::array();          // battle report mails (MailObj), newest first
+  int64_t nextMail_ = 9001;
 
   // A fixture's timed push: `after` seconds past the first move of the clock, then again every
   // `every` seconds when that is above 0.

@@ -34,6 +34,24 @@ nlohmann::ordered_json Continent(const std::string& conn, int32_t number) {
           {"BanCountryList", nlohmann::ordered_json::array()}};
 }
 
+// What the continent itself says of its palace, so the list and the continent agree.
+nlohmann::ordered_json Continent(const std::string& conn, int32_t number,
+                                 const nlohmann::ordered_json* palace) {
+  nlohmann::ordered_json c = Continent(conn, number);
+  if (!palace || !palace->is_object()) return c;
+  auto copy = [&](const char* from, const char* to) {
+    if (auto it = palace->find(from); it != palace->end() && !it->is_null()) c[to] = *it;
+  };
+  copy("ContinentName", "ContinentName");
+  copy("ContinentPalaceType", "ContinentPalaceType");
+  copy("IsStartSiege", "IsStartSiege");
+  copy("EmperorNickname", "EmperorNick");
+  copy("AllianceName", "EmperorAllianceName");
+  if (palace->value("SiegeNextTick", int64_t{0}) > 0)
+    c["SiegeNextTick"] = (*palace)["SiegeNextTick"];
+  return c;
+}
+
 }  // namespace
 
 LoginServer::LoginServer() = default;
@@ -79,6 +97,11 @@ void LoginServer::Stop() {
   server_.reset();
 }
 
+const nlohmann::ordered_json* LoginServer::Palace(int32_t continentNumber) const {
+  auto it = palaces_.find(continentNumber);
+  return it == palaces_.end() ? nullptr : &it->second;
+}
+
 std::string LoginServer::BaseUrl() const {
   return "http://" + host_ + ":" + std::to_string(port_) + "/";
 }
@@ -92,6 +115,11 @@ void LoginServer::SetContinent(std::string connectionString, int32_t continentNu
 void LoginServer::AddContinent(std::string connectionString, int32_t continentNumber) {
   std::lock_guard<std::mutex> lock(mutex_);
   others_[continentNumber] = std::move(connectionString);
+}
+
+void LoginServer::SetPalace(int32_t continentNumber, nlohmann::ordered_json summary) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  palaces_[continentNumber] = std::move(summary);
 }
 
 void LoginServer::SetErrCode(const std::string& operation, int32_t errCode) {
@@ -144,12 +172,13 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
   if (operation == "loginByExtAuth" || operation == "loginByExtAuthForTest") {
     const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
+    const auto own = Continent(connectionString_, continentNumber_, Palace(continentNumber_));
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", ""},
            {"GoogleAddress", ""},
            {"OneStoreAddress", ""},
            {"WorldSessionkey", "session-" + std::to_string(++sessions_)},
-           {"ContinentConn", Continent(connectionString_, continentNumber_)},
+           {"ContinentConn", own},
            {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
            {"StartTime", maintenanceStart_},
            {"EndTime", maintenanceEnd_},
@@ -174,7 +203,9 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     } else if (auto it = others_.find(number); it != others_.end()) {
       address = it->second;
     }
-    rsp = {{"ErrCode", code}, {"ContinentConn", Continent(address, number)}, {"CDN", ""}};
+    rsp = {{"ErrCode", code},
+           {"ContinentConn", Continent(address, number, Palace(number))},
+           {"CDN", ""}};
   } else if (operation == "continentCount") {
     rsp = {{"ErrCode", code}, {"Count", 1 + others_.size() - others_.count(continentNumber_)}};
   } else {
@@ -188,7 +219,7 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     all[continentNumber_] = connectionString_;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (auto it = all.lower_bound(base); it != all.end() && list.size() < kPageSize; ++it)
-      list.push_back(Continent(it->second, it->first));
+      list.push_back(Continent(it->second, it->first, Palace(it->first)));
     rsp = {{"ErrCode", code}, {"List", list}};
   }
   return rsp.dump();

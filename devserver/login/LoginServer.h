@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace httplib {
 class Server;
 }
@@ -50,6 +52,9 @@ class LoginServer {
   // pages by continent number, 8 to a page; observing a number outside it answers an empty
   // address.
   void AddContinent(std::string connectionString, int32_t continentNumber);
+  // The continent's palace as it tells it (a ShortPalaceSummaryInfo as JSON): its name, palace
+  // type, siege and emperor then show the same in the lists and observation replies.
+  void SetPalace(int32_t continentNumber, nlohmann::ordered_json summary);
   // Replies to the operation carry this ErrCode (0 again to clear).
   void SetErrCode(const std::string& operation, int32_t errCode);
   // The servers are under maintenance from `startTime` to `endTime` (server ticks): both login
@@ -82,6 +87,9 @@ class LoginServer {
   std::string connectionString_ = "127.0.0.1:7001";
   int32_t continentNumber_ = 1;
   std::map<int32_t, std::string> others_;  // by continent number
+  std::map<int32_t, nlohmann::ordered_json> palaces_;  // by continent number
+  // Under mutex_.
+  const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
   std::map<std::string, int32_t> errCodes_;
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::vector<std::string>> requests_;

@@ -85,6 +85,10 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     return false;
   }
   login_->SetContinent("127.0.0.1:" + std::to_string(continent_->Port()), 1);
+  // The world list tells each continent's palace as the continent does.
+  if (auto palace = continent_->PalaceSummary()) login_->SetPalace(1, std::move(*palace));
+  if (second_)
+    if (auto palace = second_->PalaceSummary()) login_->SetPalace(2, std::move(*palace));
   if (second_) {
     // One that cannot listen still shows in the world list, as not ready.
     std::string address;

@@ -114,31 +114,7 @@ TEST(ContinentWorldTest, AHostileMarchOnRequestIsPushedAndWatched) {
                   .empty());
 }
 
-class HubFieldLoopbackTest : public test::HubLoopbackFixture {
- protected:
-  void SetUp() override {
-    HubLoopbackFixture::SetUp();
-    continent_.SetClock([this] { return serverNow_.load(); });
-  }
-  // Moves the client's and the server's clocks together, in steps of 0.1 s, and lets the
-  // replies and pushes of each step arrive with the clock held still.
-  void Advance(double seconds) {
-    for (double done = 0; done < seconds - 1e-9; done += 0.1) {
-      serverNow_ += kSec / 10;
-      clock_.Advance(0.1);
-      engine_->Frame();
-      Settle();
-    }
-  }
-  void Settle() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-    while (std::chrono::steady_clock::now() < until) {
-      engine_->Frame();
-      std::this_thread::yield();
-    }
-  }
-  std::atomic<int64_t> serverNow_{kStart};
-};
+using HubFieldLoopbackTest = test::HubWorldLoopbackFixture;
 
 TEST_F(HubFieldLoopbackTest, AGatherMarchComesHomeWithTheTownsTroopsAndResourcesRight) {
   ASSERT_EQ(continent_.LoadFixtureFile(Fixture("sample_lord.json")), "");

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "core/GameData.h"
@@ -22,6 +26,7 @@
 #include "support/ManualClock.h"
 #include "support/NetworkFakes.h"
 #include "support/RoutineFakes.h"
+#include "support/Ticks.h"
 
 namespace test {
 
@@ -92,6 +97,45 @@ class HubLoopbackFixture : public ::testing::Test {
   devserver::ContinentServer continent_;
   routine::GameRoutine* hub_ = nullptr;
   net::NetworkManager* net_ = nullptr;
+};
+
+// The same with the local server's world on one clock the test moves for the client and the
+// server together.
+class HubWorldLoopbackFixture : public HubLoopbackFixture {
+ protected:
+  static constexpr int64_t kWorldStart = 1700000060000000000;  // the sample lord's "now"
+
+  static std::string FixturePath(const std::string& name) { return FixturePathOf(name); }
+
+ public:
+  static std::string FixturePathOf(const std::string& name) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    return (std::filesystem::path(source ? source : ".") / "devserver/fixtures" / name).string();
+  }
+
+ protected:
+  void SetUp() override {
+    HubLoopbackFixture::SetUp();
+    continent_.SetClock([this] { return serverNow_.load(); });
+  }
+  // Moves both clocks in steps (0.1 s unless given) and lets the replies and pushes of each step
+  // arrive with the clock held still.
+  void Advance(double seconds, double step = 0.1) {
+    for (double done = 0; done < seconds - 1e-9; done += step) {
+      serverNow_ += static_cast<int64_t>(step * testsupport::kSec);
+      clock_.Advance(step);
+      engine_->Frame();
+      Settle();
+    }
+  }
+  void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      engine_->Frame();
+      std::this_thread::yield();
+    }
+  }
+  std::atomic<int64_t> serverNow_{kWorldStart};
 };
 
 }  // namespace test
