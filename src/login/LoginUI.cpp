@@ -592,12 +592,8 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"TranslateManager::Init", "the chat translation"},
       {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection"},
-      {"GameRoutine::StartWorldTreasureSkillTimer", "the world treasure"},
-      {"GameRoutine::StartDurationActiveSkillTimer", "the duration skills"},
       {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages"},
-      {"GameRoutine::CheckForceMovedTown", "the forced town move notice"},
       {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices"},
       // Countdowns started from the chain's replies.
       {"the bank deposit timer (GetBankInfo)", "the town bank"},
@@ -610,6 +606,7 @@ const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
 }
 
 void LoginUI::StartBackgroundRoutine() {
+  text::TranslateManager::instance();  // reads its tables once
   if (auto* town = core::services::Get<core::services::HubTown>())
     town->StartCoroutineMarchFromWatchTower();
   const auto& quest = core::GameData::QuestInfo;
@@ -632,6 +629,9 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartCoroutineNotiAppearRaidMonster();
     // The chain stored the alliance's invasion record itself.
     hub->StartEndAllianceMonsterInvadeTimer();
+    hub->StartWorldTreasureSkillTimer();
+    hub->StartDurationActiveSkillTimer();
+    hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);
   ChangeGameState();

@@ -364,7 +364,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
     if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
   }
-  void PlaySEOneShot(const std::string&) override { LogNotInHubYet("PlaySEOneShot"); }
+  void PlaySEOneShot(const std::string& clip) override {
+    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySEOneShot(clip);
+  }
   bool FieldViewportHasPalace() const override {
     const auto& viewport = core::GameData::FieldInfo()->RspFieldViewport_data;
     return viewport && viewport->FieldPalace && viewport->FieldPalace->FOType != 0;

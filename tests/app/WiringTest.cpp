@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Seams.h"
 #include "app/SkillEffectScreens.h"
@@ -113,20 +115,32 @@ class WiringTest : public ::testing::Test {
   }
 };
 
+// Stubs and empty service methods wait by their kind; the source tests below read them.
+bool WaitsByKind(const app::Seam& s) {
+  return s.kind == app::SeamKind::Stub || s.kind == app::SeamKind::ServiceMethod;
+}
+
 TEST_F(WiringTest, TheRootFillsEverySeamNotDeclaredAsWaiting) {
   std::set<std::string_view> names;
   std::cout << "waiting seams:\n";
   for (const app::Seam& s : app::DeclaredSeams()) {
     SCOPED_TRACE(std::string(s.name));
     EXPECT_TRUE(names.insert(s.name).second) << "declared twice";
-    const bool filled = s.filled ? s.filled() : town::HubHasTownRequest(s.name);
-    if (s.waitsFor.empty()) {
-      EXPECT_TRUE(filled) << "left at its stand-in; the root fills it or it waits for a feature";
+    EXPECT_EQ(s.waitsFor.empty(), s.fillsWith.empty())
+        << "a waiting seam names its feature and the operation that fills it";
+    if (WaitsByKind(s)) {
+      EXPECT_FALSE(s.waitsFor.empty()) << "a stub or an empty method is a waiting seam";
     } else {
-      // A seam that got filled leaves the waiting list (and the document) with it.
-      EXPECT_FALSE(filled) << "filled, but still declared as waiting for " << s.waitsFor;
-      std::cout << "  " << s.name << ": " << s.waitsFor << "\n";
+      const bool filled = s.filled ? s.filled() : town::HubHasTownRequest(s.name);
+      if (s.waitsFor.empty()) {
+        EXPECT_TRUE(filled) << "left at its stand-in; the root fills it or it waits for a feature";
+      } else {
+        // A seam that got filled leaves the waiting list (and the document) with it.
+        EXPECT_FALSE(filled) << "filled, but still declared as waiting for " << s.waitsFor;
+      }
     }
+    if (!s.waitsFor.empty())
+      std::cout << "  " << s.name << ": waits for " << s.waitsFor << " (" << s.fillsWith << ")\n";
   }
 }
 
@@ -276,12 +290,12 @@ TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
   ASSERT_NE(start, std::string::npos);
   const auto end = doc.find("\n## ", start + 1);
   std::istringstream section(doc.substr(start, end - start));
-  // | `name` | `owner` | the root / waits for FEATURE |
-  const std::regex row(R"(^\| `([^`]+)` \| `([^`]+)` \| (the root|waits for (.+)) \|$)");
-  std::map<std::string, std::pair<std::string, std::string>> documented;
+  // | `name` | `owner` | the root / waits for FEATURE: `operation` |
+  const std::regex row(R"(^\| `([^`]+)` \| `([^`]+)` \| (the root|waits for (.+): `([^`]+)`) \|$)");
+  std::map<std::string, std::array<std::string, 3>> documented;
   for (std::string line; std::getline(section, line);) {
     std::smatch m;
-    if (std::regex_match(line, m, row)) documented[m[1]] = {m[2], m[4]};
+    if (std::regex_match(line, m, row)) documented[m[1]] = {m[2], m[4], m[5]};
   }
   for (const app::Seam& s : app::DeclaredSeams()) {
     const std::string name(s.name);
@@ -290,24 +304,160 @@ TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
       ADD_FAILURE() << name << " is declared but not in the document";
       continue;
     }
-    EXPECT_EQ(it->second.first, s.owner) << name;
-    EXPECT_EQ(it->second.second, s.waitsFor) << name;
+    EXPECT_EQ(it->second[0], s.owner) << name;
+    EXPECT_EQ(it->second[1], s.waitsFor) << name;
+    EXPECT_EQ(it->second[2], s.fillsWith) << name;
     EXPECT_TRUE(std::filesystem::exists(Source() / s.owner)) << s.owner;
     documented.erase(it);
   }
   for (const auto& [name, rest] : documented) ADD_FAILURE() << name << " is documented only";
 }
 
-// The names the town sends: its ring's request rows, its tap tables' rows and its direct
-// requests by name.
+// Every source file under src/, read once: path (relative to src/) and text.
+const std::vector<std::pair<std::string, std::string>>& SourceFiles() {
+  static const auto files = [] {
+    std::vector<std::pair<std::string, std::string>> all;
+    const auto src = Source() / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".h" && ext != ".cpp") continue;
+      all.emplace_back(std::filesystem::relative(entry.path(), src).generic_string(),
+                       ReadFile(entry.path()));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  }();
+  return files;
+}
+
+// Whether `a::B::F` exists in src/: a file that opens the scope B (class, struct or namespace)
+// declares F(, or a file defines B::F(.
+bool OperationExists(std::string_view qualified) {
+  const auto cut = qualified.rfind("::");
+  if (cut == std::string_view::npos) return false;
+  const std::string scope(qualified.substr(0, cut));
+  const auto colon = scope.rfind(':');
+  const std::string inner = colon == std::string::npos ? scope : scope.substr(colon + 1);
+  const std::string name(qualified.substr(cut + 2));
+  const std::regex opens("\\b(class|struct|namespace)\\s+(\\w+::)*" + inner + "\\b");
+  const std::regex declares("\\b" + name + "\\s*\\(");
+  const std::regex defines("\\b" + inner + "::" + name + "\\s*\\(");
+  for (const auto& [path, text] : SourceFiles()) {
+    if (text.find(name) == std::string::npos) continue;
+    if (std::regex_search(text, defines)) return true;
+    if (std::regex_search(text, opens) && std::regex_search(text, declares)) return true;
+  }
+  return false;
+}
+
+TEST(SeamListTest, AWaitEndsOnceTheOperationItWaitsForExists) {
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.waitsFor.empty()) continue;
+    SCOPED_TRACE(std::string(s.name));
+    EXPECT_NE(s.fillsWith.find("::"), std::string_view::npos) << "a qualified name";
+    EXPECT_FALSE(OperationExists(s.fillsWith))
+        << s.fillsWith << " exists: fill the seam with it and take the wait out";
+  }
+}
+
+TEST(SeamListTest, TheExistenceCheckSeesOperationsOfEachForm) {
+  EXPECT_TRUE(OperationExists("rules::GameUtils::MoveInitField"));       // namespace
+  EXPECT_TRUE(OperationExists("field::FieldObject::MoveViewport"));      // class member
+  EXPECT_TRUE(OperationExists("routine::HubFieldTroops::RemoveAutoHuntMonster"));
+  EXPECT_FALSE(OperationExists("rules::GameUtils::NoSuchOperationAnywhere"));
+  EXPECT_FALSE(OperationExists("field::NoSuchView::MoveViewport"));
+}
+
+std::map<std::string, const app::Seam*> SeamsByName() {
+  std::map<std::string, const app::Seam*> byName;
+  for (const app::Seam& s : app::DeclaredSeams()) byName[std::string(s.name)] = &s;
+  return byName;
+}
+
+// Files whose stubs log a name from a table the test checks elsewhere: the town's request
+// names, the screen hooks' names, the notification routes and records; and the logger itself.
+bool LogsTableNames(const std::string& path) {
+  static const std::set<std::string> files = {
+      "town/TownActionsHub.cpp", "town/buildings/TownScreenRequests.h",
+      "routine/HubNotificationServices.cpp", "routine/GameRoutine.cpp", "routine/HubCore.h"};
+  return files.count(path) > 0;
+}
+
+TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
+  const auto byName = SeamsByName();
+  const std::regex literal(R"re(LogNotInHubYet\(\s*"([^"]*)")re");
+  const std::regex any(R"re(LogNotInHubYet\(\s*([^\s)]))re");
+  // The free texts stubs used to log, by whichever logging call.
+  const std::regex freeText(R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
+  std::set<std::string> logged;
+  for (const auto& [path, text] : SourceFiles()) {
+    SCOPED_TRACE(path);
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), e; it != e; ++it) {
+      const std::string name = (*it)[1];
+      logged.insert(name);
+      EXPECT_TRUE(byName.count(name)) << "a stub logs " << name << ", which is no declared seam";
+    }
+    if (!LogsTableNames(path)) {
+      for (std::sregex_iterator it(text.begin(), text.end(), any), e; it != e; ++it)
+        EXPECT_EQ((*it)[1], "\"") << "a stub logs a computed name: log the declared seam";
+    }
+    const bool mayHoldText = text.find("hub yet") != std::string::npos ||
+                             text.find("waits for the") != std::string::npos;
+    if (mayHoldText && path != "routine/GameRoutine.cpp")
+      EXPECT_FALSE(std::regex_search(text, freeText)) << "a stub logs a free text";
+  }
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.kind == app::SeamKind::Stub)
+      EXPECT_TRUE(logged.count(std::string(s.name))) << s.name << ": no stub logs it any more";
+  }
+}
+
+// The root's service implementations: `class X final : public core::services::Y {`, the body
+// up to the closing `};`.
+struct ServiceImpl {
+  std::string path, service, body;
+};
+std::vector<ServiceImpl> ServiceImplementations() {
+  std::vector<ServiceImpl> impls;
+  const std::regex head(R"re(class \w+ final : public core::services::(\w+)[^{]*\{)re");
+  for (const auto& [path, text] : SourceFiles()) {
+    if (path.rfind("routine/", 0) != 0 && path.rfind("app/", 0) != 0) continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), head), e; it != e; ++it) {
+      const auto start = static_cast<std::size_t>(it->position(0));
+      impls.push_back({path, (*it)[1], text.substr(start, text.find("\n};", start) - start)});
+    }
+  }
+  return impls;
+}
+
+TEST(SeamListTest, EveryEmptyServiceMethodIsADeclaredSeam) {
+  const auto byName = SeamsByName();
+  const std::regex empty(R"re(\b(\w+)\([^)]*\)\s*(const\s*)?override\s*\{\s*\})re");
+  std::set<std::string> found;
+  for (const ServiceImpl& impl : ServiceImplementations()) {
+    for (std::sregex_iterator it(impl.body.begin(), impl.body.end(), empty), e; it != e; ++it) {
+      const std::string name = "core::services::" + impl.service + "::" + (*it)[1].str();
+      found.insert(name);
+      auto seam = byName.find(name);
+      EXPECT_TRUE(seam != byName.end() && seam->second->kind == app::SeamKind::ServiceMethod)
+          << impl.path << ": " << name << " has an empty body and is no declared seam";
+    }
+  }
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.kind == app::SeamKind::ServiceMethod)
+      EXPECT_TRUE(found.count(std::string(s.name))) << s.name << " has a body now";
+  }
+}
+
+// The names the town and the HUD send: the ring's request rows, the tap tables' rows and the
+// direct requests by name, from every folder of theirs.
 std::set<std::string> TownRequestNames() {
   std::set<std::string> names;
   const std::regex sent(R"re(Request\("(\w+)")re");
   const std::regex ring(R"re(REQ_\(\w+, "\w+", "(\w+)"\))re");
   const std::regex tap(R"re((?:SendsRequest|CollectsWith)\([\w:]+,\s*"(\w+)")re");
-  for (const auto& entry : std::filesystem::directory_iterator(Source() / "src/town")) {
-    if (entry.path().extension() != ".cpp") continue;
-    const std::string text = ReadFile(entry.path());
+  for (const auto& [path, text] : SourceFiles()) {
+    if (path.rfind("town/", 0) != 0 && path.rfind("ui/", 0) != 0) continue;
     for (const std::regex* re : {&sent, &ring, &tap}) {
       for (std::sregex_iterator it(text.begin(), text.end(), *re), e; it != e; ++it)
         names.insert((*it)[1]);
@@ -316,13 +466,14 @@ std::set<std::string> TownRequestNames() {
   return names;
 }
 
-// Whether a hub header declares an operation of that name.
-bool HubDeclares(const std::string& name) {
+// Whether a header anywhere in src/ declares an operation of that name.
+bool SourceDeclares(const std::string& name) {
   const std::regex declared("\\b" + name + "\\(");
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(Source() / "src/routine")) {
-    if (entry.path().extension() != ".h") continue;
-    if (std::regex_search(ReadFile(entry.path()), declared)) return true;
+  for (const auto& [path, text] : SourceFiles()) {
+    if (text.find(name) == std::string::npos) continue;
+    if (path.size() > 2 && path.compare(path.size() - 2, 2, ".h") == 0 &&
+        std::regex_search(text, declared))
+      return true;
   }
   return false;
 }
@@ -337,7 +488,7 @@ TEST_F(WiringTest, EveryTownNameTheHubCanServeIsInTheTownsTable) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     if (town::HubHasTownRequest(name)) continue;
-    EXPECT_FALSE(HubDeclares(name)) << "the hub has it, the town's table does not";
+    EXPECT_FALSE(SourceDeclares(name)) << "an operation has it, the town's table does not";
     EXPECT_TRUE(waiting.count(name)) << "neither in the town's table nor declared as waiting";
   }
   for (const std::string& name : waiting) {

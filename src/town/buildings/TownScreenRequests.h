@@ -17,7 +17,7 @@
 #include "protocol/CoreRecords.h"
 
 namespace routine {
-void LogNotInHubYet(std::string_view what);  // HubCore.h
+void LogNotInHubYet(std::string_view seam, std::string_view step = {});  // HubCore.h
 }
 
 namespace nDataTables {
