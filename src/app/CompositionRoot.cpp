@@ -17,6 +17,7 @@
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "engine/BundleCache.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
@@ -303,9 +304,11 @@ struct CompositionRoot::Parts {
   SkillEffectScreens skillEffects;
 };
 
-CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
+CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot, RunParts run)
     : parts_(std::make_unique<Parts>()) {
-  net::NetworkManager::instance();                // the server clock and sending (Transport)
+  net::NetworkManager* network = net::NetworkManager::instance();  // the clock and sending
+  network->contentCacheReady = [bundles = run.bundles] { return bundles && bundles->IsReady(); };
+  network->stopRequested = std::move(run.stopRequested);
   datatables::DataTables::instance();             // the table store (TableStore)
   ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
   ui->SetUIRoot(uiRoot);
@@ -344,6 +347,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
 }
 
 CompositionRoot::~CompositionRoot() {
+  if (net::NetworkManager::HasInstance()) {
+    net::NetworkManager::instance()->contentCacheReady = nullptr;
+    net::NetworkManager::instance()->stopRequested = nullptr;
+  }
   UninstallHooks();
   field::UnregisterFieldView();
   field::FieldRequests::Set(parts_->previousFieldRequests);

@@ -28,6 +28,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "login/LoginUI.h"
+#include "net/NetworkManager.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
@@ -171,6 +172,10 @@ const Seam kSeams[] = {
   HOOK_(field::FieldWorldTreasure::hooks().GetWorldTreasureSpriteName, "src/field/FieldObjects.h"),
   HOOK_(field::FieldWorldTreasure::hooks().CheckWorldtreasureDurationSkillActiveTime, "src/field/FieldObjects.h"),
 
+  // What the network manager asks of the run.
+  HOOK_(net::NetworkManager::instance()->contentCacheReady, "src/net/NetworkManager.h"),
+  HOOK_(net::NetworkManager::instance()->stopRequested, "src/net/NetworkManager.h"),
+
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h"),
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h"),
@@ -243,6 +248,8 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::LobbyBuffInfoUI::voucherPackageBuffs, kBuffs, "the voucher packages", "rules::GameUtils::GetVoucherPackageBuffInfos"),
   HOOK_WAIT_(ui::QuestNotification::questBoardProgress, "src/ui/HudWidgets.h", "the quest board", "rules::GameUtils::GetQuestBoardProgress"),
   HOOK_WAIT_(ui::ItemViewUI::setCardGameTab, "src/ui/HudWidgets.h", "the ticket shop", "shop::TicketShopPopup::SetCardGameTab"),
+  HOOK_WAIT_(ui::UseBuyButton::hooks().openPopupItemUseBuy, "src/ui/UseBuyButton.h", "the item use and buy popups", "routine::HubItems::OpenPopupItemUseBuy"),
+  HOOK_WAIT_(ui::UseBuyButton::hooks().openPopupItemShopBuy, "src/ui/UseBuyButton.h", "the item use and buy popups", "routine::HubItems::OpenPopupItemShopBuy"),
   HOOK_WAIT_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests", "routine::HubShop::ReqBuyAtShopByGoldCoin"),
   HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/battle/CardBattleReplay.h", "the battle logic", "battle::CardBattle::PlayBattle"),
   HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h", "the card-battle popup", "battle::CardBattlePopup::OpenPlayback"),
@@ -335,6 +342,31 @@ const Seam kSeams[] = {
   STUB_("StartCoroutineSuggestionAlliance", "src/town/TownWorkTimers.cpp", "the alliance requests", "routine::HubAlliance::StartCoroutineSuggestionAlliance"),
   STUB_("StartCoroutineSeasonalEventTimer", "src/town/TownWorkTimers.cpp", "the seasonal events", "routine::HubSeasonalEvent::StartCoroutineSeasonalEventTimer"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "routine::HubVip::StartVIPActiveTimer"),
+
+  // Follow-up requests of the push handlers whose route has no hub operation yet.
+  STUB_("ReqGetAchievementList", "src/routine/HubNotificationServices.cpp", "the quest and achievement requests", "routine::HubQuest::ReqGetAchievementList"),
+  STUB_("ReqGetGreatmanInfoList", "src/routine/HubNotificationServices.cpp", "the hero requests", "routine::HubHero::ReqGetGreatmanInfoList"),
+  STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "routine::HubHero::ReqGetGreatmanBuyConditionInfo"),
+  STUB_("ReqGetQuestBoardInfo", "src/routine/HubNotificationServices.cpp", "the quest board", "routine::HubQuest::ReqGetQuestBoardInfo"),
+  STUB_("ReqGetPhaseQuestInfo", "src/routine/HubNotificationServices.cpp", "the phase quests", "routine::HubQuest::ReqGetPhaseQuestInfo"),
+  STUB_("ReqGetHornMessage", "src/routine/HubNotificationServices.cpp", "the chat requests", "routine::HubChat::ReqGetHornMessage"),
+  STUB_("UpdateAllianceInfo", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::UpdateAllianceInfo"),
+  STUB_("ReqGetAllianceHelpList", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqGetAllianceHelpList"),
+  STUB_("UpdateAllianceWarInfo", "src/routine/HubNotificationServices.cpp", "the alliance war screens", "routine::HubAlliance::UpdateAllianceWarInfo"),
+  STUB_("ReqGetAllianceAdvertiseMessage", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqGetAllianceAdvertiseMessage"),
+  STUB_("BuffEffectInfoUpdate", "src/routine/HubNotificationServices.cpp", "the buff effects", "routine::HubBuff::BuffEffectInfoUpdate"),
+  STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqUpdateGetGrowthCashPackageInfo"),
+  STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "routine::HubCashPackage::ReqGetCashChargeEventInfo"),
+  STUB_("ReqGetComposeItemEventInfoList", "src/routine/HubNotificationServices.cpp", "the compose item events", "routine::HubEvent::ReqGetComposeItemEventInfoList"),
+  STUB_("ReqGetActionCashPackageStateInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetActionCashPackageStateInfo"),
+  STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
+  STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
+  STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
+  STUB_("ReqGetListShopByAllianceHonor", "src/routine/HubNotificationServices.cpp", "the alliance shop", "routine::HubAlliance::ReqGetListShopByAllianceHonor"),
+  STUB_("ReqGetAllianceRecommendTechInfo", "src/routine/HubNotificationServices.cpp", "the alliance research", "routine::HubAlliance::ReqGetAllianceRecommendTechInfo"),
+  STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
+  STUB_("ReqAlliancePrivilegeFunction", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqAlliancePrivilegeFunction"),
+  STUB_("ReqAllianceMemberPrivateList", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqAllianceMemberPrivateList"),
 
   // Service methods of the root's implementations whose body is still empty.
   METHOD_("core::services::HubTutorial::Clear", "src/routine/HubServicesImpl.cpp", "the tutorial", "tutorial::TutorialManager::Clear"),

@@ -592,15 +592,23 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection"},
-      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages"},
-      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices"},
+      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection",
+       "routine::HubArtifact::ArtifactCollectionRewardNotiUpdate"},
+      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages",
+       "routine::HubCashPackage::StartVoucherPackageBuffTimer"},
+      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
+       "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
-      {"the bank deposit timer (GetBankInfo)", "the town bank"},
-      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts"},
-      {"the time-quest reset timer (TimeQuestInfo)", "the time quests"},
-      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages"},
-      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop"},
+      {"the bank deposit timer (GetBankInfo)", "the town bank",
+       "routine::HubTownBank::StartBankDepositTimer"},
+      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts",
+       "routine::HubFlowerGift::StartBouquetGiftTimer"},
+      {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
+       "routine::HubQuest::StartTimeQuestResetTimer"},
+      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages",
+       "routine::HubCashPackage::StartNormalCashPackageTimer"},
+      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop",
+       "routine::HubShop::StartGoldShopFreeGiftTimer"},
   };
   return steps;
 }

@@ -25,6 +25,8 @@
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "core/services/NotificationHub.h"
+#include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
@@ -32,6 +34,7 @@
 #include "engine/Screen.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
+#include "login/LoginUI.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
@@ -85,6 +88,7 @@ class WiringTest : public ::testing::Test {
   test::TempDir dir;
   engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
   engine::Resources resources{Source() / "resources/3_AssetBundle"};
+  engine::BundleCache bundles{dir.Path() / "bundles"};
   test::ManualClock clock;
   engine::Engine engine{clock};
   std::unique_ptr<app::CompositionRoot> root;
@@ -104,7 +108,8 @@ class WiringTest : public ::testing::Test {
     engine::Object* uiRoot = engine.CreateObject("UI Root");
     uiRoot->AddComponent<widgets::UIRoot>();
     uiRoot->AddComponent<engine::Camera>();
-    root = std::make_unique<app::CompositionRoot>(engine, uiRoot);
+    root = std::make_unique<app::CompositionRoot>(
+        engine, uiRoot, app::RunParts{&bundles, [] { return false; }});
   }
   void TearDown() override {
     core::services::Set<routine::HubNet>(previousNet);
@@ -201,6 +206,28 @@ TEST_F(WiringTest, TheHubsSoundsReachTheEffectSource) {
   rsp->EndTick = 600 * kSec;
   net.Reply(net.sent.size() - 1, rsp);
   EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Sounds/SE/build_start"), loaded.end());
+}
+
+// The scout warning the push handlers hand to the hub plays on the effect source.
+TEST_F(WiringTest, TheHandedOverOneShotSoundReachesTheEffectSource) {
+  std::vector<std::string> loaded;
+  ui::Sound::SetClipLoader([&loaded](const std::string& path, const std::string&) {
+    loaded.push_back(path);
+    return std::make_shared<engine::AudioClip>(path, 1.0f);
+  });
+  core::services::Get<core::services::NotificationHub>()->PlaySEOneShot("warning_reconnaissance");
+  EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Sounds/SE/warning_reconnaissance"),
+            loaded.end());
+}
+
+// The HUD reads my wall's fire end from the town record.
+TEST_F(WiringTest, TheHudsFireEndIsTheTownsFireEndTick) {
+  auto town = std::make_shared<pc::RspMyTownInfo_data>();
+  town->TownInfo = std::make_shared<pc::MyTownObj>();
+  town->TownInfo->FireEndTick = 1234 * kSec;
+  core::GameData::MyTownInfo->MyTownInfo_data = town;
+  ASSERT_TRUE(ui::MainUI::wallFireEndTick);
+  EXPECT_EQ(ui::MainUI::wallFireEndTick(), 1234 * kSec);
 }
 
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
@@ -360,6 +387,18 @@ TEST(SeamListTest, AWaitEndsOnceTheOperationItWaitsForExists) {
   }
 }
 
+// The login's last steps that wait are a list of their own; they expire the same way.
+TEST(SeamListTest, AWaitingLoginStepEndsOnceItsOperationExists) {
+  std::cout << "waiting login steps:\n";
+  for (const login::WaitingLoginStep& step : login::WaitingBackgroundSteps()) {
+    SCOPED_TRACE(step.step);
+    EXPECT_FALSE(OperationExists(step.fillsWith))
+        << step.fillsWith << " exists: run the step and take it off the list";
+    std::cout << "  " << step.step << ": waits for " << step.waitsFor << " (" << step.fillsWith
+              << ")\n";
+  }
+}
+
 TEST(SeamListTest, TheExistenceCheckSeesOperationsOfEachForm) {
   EXPECT_TRUE(OperationExists("rules::GameUtils::MoveInitField"));       // namespace
   EXPECT_TRUE(OperationExists("field::FieldObject::MoveViewport"));      // class member
@@ -389,9 +428,18 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
   const std::regex any(R"re(LogNotInHubYet\(\s*([^\s)]))re");
   // The free texts stubs used to log, by whichever logging call.
   const std::regex freeText(R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
+  // The push handlers' follow-up routes without a hub operation log their route's name.
+  const std::regex route(R"re(\{HubRequest::\w+, "(\w+)", nullptr\})re");
   std::set<std::string> logged;
   for (const auto& [path, text] : SourceFiles()) {
     SCOPED_TRACE(path);
+    if (path == "routine/HubNotificationServices.cpp") {
+      for (std::sregex_iterator it(text.begin(), text.end(), route), e; it != e; ++it) {
+        const std::string name = (*it)[1];
+        logged.insert(name);
+        EXPECT_TRUE(byName.count(name)) << "the route " << name << " logs no declared seam";
+      }
+    }
     for (std::sregex_iterator it(text.begin(), text.end(), literal), e; it != e; ++it) {
       const std::string name = (*it)[1];
       logged.insert(name);
@@ -399,7 +447,7 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
     }
     if (!LogsTableNames(path)) {
       for (std::sregex_iterator it(text.begin(), text.end(), any), e; it != e; ++it)
-        EXPECT_EQ((*it)[1], "\"") << "a stub logs a computed name: log the declared seam";
+        EXPECT_EQ((*it)[1].str(), "\"") << "a stub logs a computed name: log the declared seam";
     }
     const bool mayHoldText = text.find("hub yet") != std::string::npos ||
                              text.find("waits for the") != std::string::npos;
