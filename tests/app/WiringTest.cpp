@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -43,6 +44,7 @@
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
+#include "routine/GameRoutine.h"
 #include "routine/HubCore.h"
 #include "routine/world/HubWorldSkill.h"
 #include "support/GameDataReset.h"
@@ -98,6 +100,16 @@ class WiringTest : public ::testing::Test {
 
   void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
   void UseFakeNet() { previousNet = core::services::Set<routine::HubNet>(&net); }
+  // My town at (500, 500) and its view up.
+  void EnterOwnTown() {
+    namespace p = packet_client2continent;
+    auto town = std::make_shared<p::RspMyTownInfo_data>();
+    town->TownInfo = std::make_shared<p::MyTownObj>();
+    town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+    core::GameData::MyTownInfo->MyTownInfo_data = town;
+    UI().ChangeGameState(ui::GameStateChangeType::MyTown);
+    Frames(180);
+  }
   static ui::UIManager& UI() { return *ui::UIManager::instance(); }
 
   void SetUp() override {
@@ -228,6 +240,42 @@ TEST_F(WiringTest, TheHudsFireEndIsTheTownsFireEndTick) {
   core::GameData::MyTownInfo->MyTownInfo_data = town;
   ASSERT_TRUE(ui::MainUI::wallFireEndTick);
   EXPECT_EQ(ui::MainUI::wallFireEndTick(), 1234 * kSec);
+}
+
+// A town that comes up after a continent move goes back to the map by itself: the town's entry
+// sends MoveInitField, which moves the field two frames later.
+TEST_F(WiringTest, TheTownAfterAContinentMoveGoesBackToTheMap) {
+  UseFakeNet();
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "after a move" : "no move");
+    core::GameData::FieldInfo()->moveContinent = moved;
+    EnterOwnTown();
+    Frames(180);
+    EXPECT_EQ(UI().GetCurGameState(), moved ? ui::GameState::Field : ui::GameState::MyTown);
+    EXPECT_FALSE(core::GameData::FieldInfo()->moveContinent);
+  }
+}
+
+// The moved town's troops are in: on the map the view jumps back to my town's tile.
+TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
+  UseFakeNet();
+  auto town = std::make_shared<pc::RspMyTownInfo_data>();
+  town->TownInfo = std::make_shared<pc::MyTownObj>();
+  town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+  core::GameData::MyTownInfo->MyTownInfo_data = town;
+  core::GameData::FieldInfo()->centerCoordinate = {900, 900};
+  core::GameData::FieldInfo()->RspFieldViewport_data =
+      std::make_shared<pc::RspFieldViewport_data>();
+  core::GameData::isLoginStateComplete = true;
+  UI().ChangeGameState(ui::GameStateChangeType::Field);
+  Frames(180);
+  field::FieldObject* map = field::FieldObject::Current();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->GetTile({500, 500}), nullptr);
+  routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
+  Frames(2);
+  EXPECT_NE(map->GetTile({500, 500}), nullptr);
+  core::GameData::isLoginStateComplete = false;
 }
 
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
@@ -370,7 +418,7 @@ bool OperationExists(std::string_view qualified) {
   const std::regex declares("\\b" + name + "\\s*\\(");
   const std::regex defines("\\b" + inner + "::" + name + "\\s*\\(");
   for (const auto& [path, text] : SourceFiles()) {
-    if (text.find(name) == std::string::npos) continue;
+    if (text.find(name) == std::string::npos || text.find(inner) == std::string::npos) continue;
     if (std::regex_search(text, defines)) return true;
     if (std::regex_search(text, opens) && std::regex_search(text, declares)) return true;
   }
@@ -506,6 +554,7 @@ std::set<std::string> TownRequestNames() {
   const std::regex tap(R"re((?:SendsRequest|CollectsWith)\([\w:]+,\s*"(\w+)")re");
   for (const auto& [path, text] : SourceFiles()) {
     if (path.rfind("town/", 0) != 0 && path.rfind("ui/", 0) != 0) continue;
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".cpp") != 0) continue;
     for (const std::regex* re : {&sent, &ring, &tap}) {
       for (std::sregex_iterator it(text.begin(), text.end(), *re), e; it != e; ++it)
         names.insert((*it)[1]);

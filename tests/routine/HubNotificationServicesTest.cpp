@@ -242,6 +242,7 @@ TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
   auto* view = engine_->CreateObject("buffs")->AddComponent<BuffEndHud>();
   view->journal = &journal_;
   view->name = "hud";
+  Frame(0.01);  // Start registers it
 
   auto ended = [&](uint16_t id) {
     pc::NotiRemoveBuffInfo_data noti;

@@ -150,6 +150,10 @@ TEST_F(HubWorldSkillTest, AnAfterEffectWithNothingToShowItOnIsStillApplied) {
 // A recall brings every troop home: no auto hunt stays alive once the use is answered.
 TEST_F(HubWorldSkillTest, TheRecallSkillsReplyEmptiesTheAutoHuntList) {
   Skill(DisplayDirection::DD_Recall, ActiveEffectType::AET_Recall, 0, 0);
+  // A recall needs a march out.
+  auto marches = std::make_shared<pc::RspMyMarchList_data>();
+  marches->SingleInfoList = std::vector<pc::SingleMarchInfo>(1);
+  core::GameData::MyTownInfo->MyMarchList_data = marches;
   auto& hunts = core::GameData::FieldInfo()->autoHuntMonsterList;
   for (const char* march : {"m1", "m2"}) {
     auto entry = std::make_shared<core::AutoHuntMonster>();
