@@ -100,15 +100,28 @@ class WiringTest : public ::testing::Test {
 
   void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
   void UseFakeNet() { previousNet = core::services::Set<routine::HubNet>(&net); }
-  // My town at (500, 500) and its view up.
-  void EnterOwnTown() {
+  // My town stands at (500, 500).
+  static void OwnTownAt500() {
     namespace p = packet_client2continent;
     auto town = std::make_shared<p::RspMyTownInfo_data>();
     town->TownInfo = std::make_shared<p::MyTownObj>();
     town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
     core::GameData::MyTownInfo->MyTownInfo_data = town;
+  }
+  // My town and its view up.
+  void EnterOwnTown() {
+    OwnTownAt500();
     UI().ChangeGameState(ui::GameStateChangeType::MyTown);
     Frames(180);
+  }
+  // The world map up, after the login, around the field centre.
+  field::FieldObject* EnterField() {
+    core::GameData::FieldInfo()->RspFieldViewport_data =
+        std::make_shared<packet_client2continent::RspFieldViewport_data>();
+    core::GameData::isLoginStateComplete = true;
+    UI().ChangeGameState(ui::GameStateChangeType::Field);
+    Frames(180);
+    return field::FieldObject::Current();
   }
   static ui::UIManager& UI() { return *ui::UIManager::instance(); }
 
@@ -124,6 +137,7 @@ class WiringTest : public ::testing::Test {
         engine, uiRoot, app::RunParts{&bundles, [] { return false; }});
   }
   void TearDown() override {
+    core::GameData::isLoginStateComplete = false;
     core::services::Set<routine::HubNet>(previousNet);
     ui::Sound::SetClipLoader(nullptr);
     root.reset();
@@ -259,23 +273,14 @@ TEST_F(WiringTest, TheTownAfterAContinentMoveGoesBackToTheMap) {
 // The moved town's troops are in: on the map the view jumps back to my town's tile.
 TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
   UseFakeNet();
-  auto town = std::make_shared<pc::RspMyTownInfo_data>();
-  town->TownInfo = std::make_shared<pc::MyTownObj>();
-  town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
-  core::GameData::MyTownInfo->MyTownInfo_data = town;
+  OwnTownAt500();
   core::GameData::FieldInfo()->centerCoordinate = {900, 900};
-  core::GameData::FieldInfo()->RspFieldViewport_data =
-      std::make_shared<pc::RspFieldViewport_data>();
-  core::GameData::isLoginStateComplete = true;
-  UI().ChangeGameState(ui::GameStateChangeType::Field);
-  Frames(180);
-  field::FieldObject* map = field::FieldObject::Current();
+  field::FieldObject* map = EnterField();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->GetTile({500, 500}), nullptr);
   routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
   Frames(2);
   EXPECT_NE(map->GetTile({500, 500}), nullptr);
-  core::GameData::isLoginStateComplete = false;
 }
 
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
@@ -757,16 +762,8 @@ TEST_F(SkillShowWiringTest, TheBlessingRunsItsCourseOnTheTownThenTheWalletIsAske
 
 // A map skill shows on the tile of my town while the map is up.
 TEST_F(SkillShowWiringTest, AMapSkillShowsOnMyTownsTileThenCompletes) {
-  auto town = core::GameData::MyTownInfo;
-  town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
-  town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
-  town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
-  core::GameData::FieldInfo()->RspFieldViewport_data =
-      std::make_shared<pc::RspFieldViewport_data>();
-  core::GameData::isLoginStateComplete = true;
-  UI().ChangeGameState(ui::GameStateChangeType::Field);
-  Frames(180);
-  field::FieldObject* map = field::FieldObject::Current();
+  OwnTownAt500();
+  field::FieldObject* map = EnterField();
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->GetTile({500, 500}), nullptr);
   int done = 0;
