@@ -28,10 +28,10 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "login/LoginUI.h"
-#include "net/NetworkManager.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
 #include "login/OptionCommunity.h"
+#include "net/NetworkManager.h"
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
@@ -98,18 +98,18 @@ using K = SeamKind;
   { K::Service, #type, owner, "", "", &Installed<type> }
 #define SERVICE_WAIT_(type, owner, waits, op) \
   { K::Service, #type, owner, waits, op, &Installed<type> }
-#define HOOK_(expr, owner)                                                   \
-  {                                                                          \
+#define HOOK_(expr, owner)                                                \
+  {                                                                       \
     K::Hook, #expr, owner, "", "", [] { return static_cast<bool>(expr); } \
   }
 #define HOOK_WAIT_(expr, owner, waits, op)                                   \
   {                                                                          \
     K::Hook, #expr, owner, waits, op, [] { return static_cast<bool>(expr); } \
   }
-#define OPENER_(type)                                                                   \
-  {                                                                                     \
+#define OPENER_(type)                                                                \
+  {                                                                                  \
     K::Opener, "ui::PopupType::" #type, "src/ui/UIManagerBuildingCheck.cpp", "", "", \
-        &Opener<ui::PopupType::type>                                                    \
+        &Opener<ui::PopupType::type>                                                 \
   }
 #define NAME_(name, waits, op) \
   { K::TownRequest, name, "src/town/TownActionsHub.cpp", waits, op, nullptr }

@@ -1,8 +1,8 @@
 #include "field/FieldHub.h"
 
-#include "routine/HubCore.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "routine/HubCore.h"
 
 namespace field {
 namespace {

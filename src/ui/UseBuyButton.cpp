@@ -42,10 +42,9 @@ void UseBuyButton::BuyLook(int64_t price) {
 
 void UseBuyButton::SetButton(int32_t itemType) {
   ItemType = itemType;
-  widgets::EventDelegate::Set(m_Button->onClick,
-                              [itemType] {
-                                if (const auto& open = hooks().openPopupItemUseBuy) open(itemType);
-                              });
+  widgets::EventDelegate::Set(m_Button->onClick, [itemType] {
+    if (const auto& open = hooks().openPopupItemUseBuy) open(itemType);
+  });
   if (hooks().hasInvenSlot(itemType)) {
     m_Label_Use->GetObject().SetActive(true);
     m_Label_Amount->GetObject().SetActive(false);
@@ -112,11 +111,9 @@ void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
 }
 
 void UseBuyButton::SetButtonForGoods(int32_t goodsType) {
-  widgets::EventDelegate::Set(m_Button->onClick,
-                              [goodsType] {
-                                if (const auto& open = hooks().openPopupItemShopBuy)
-                                  open(goodsType);
-                              });
+  widgets::EventDelegate::Set(m_Button->onClick, [goodsType] {
+    if (const auto& open = hooks().openPopupItemShopBuy) open(goodsType);
+  });
   BuyLook(hooks().GetGoldCoinCost(goodsType));
 }
 

@@ -43,8 +43,8 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/HubAccess.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/world/HubWorldSkill.h"
 #include "support/GameDataReset.h"
@@ -133,8 +133,8 @@ class WiringTest : public ::testing::Test {
     engine::Object* uiRoot = engine.CreateObject("UI Root");
     uiRoot->AddComponent<widgets::UIRoot>();
     uiRoot->AddComponent<engine::Camera>();
-    root = std::make_unique<app::CompositionRoot>(
-        engine, uiRoot, app::RunParts{&bundles, [] { return false; }});
+    root = std::make_unique<app::CompositionRoot>(engine, uiRoot,
+                                                  app::RunParts{&bundles, [] { return false; }});
   }
   void TearDown() override {
     core::GameData::isLoginStateComplete = false;
@@ -453,8 +453,8 @@ TEST(SeamListTest, AWaitingLoginStepEndsOnceItsOperationExists) {
 }
 
 TEST(SeamListTest, TheExistenceCheckSeesOperationsOfEachForm) {
-  EXPECT_TRUE(OperationExists("rules::GameUtils::MoveInitField"));       // namespace
-  EXPECT_TRUE(OperationExists("field::FieldObject::MoveViewport"));      // class member
+  EXPECT_TRUE(OperationExists("rules::GameUtils::MoveInitField"));   // namespace
+  EXPECT_TRUE(OperationExists("field::FieldObject::MoveViewport"));  // class member
   EXPECT_TRUE(OperationExists("routine::HubFieldTroops::RemoveAutoHuntMonster"));
   EXPECT_FALSE(OperationExists("rules::GameUtils::NoSuchOperationAnywhere"));
   EXPECT_FALSE(OperationExists("field::NoSuchView::MoveViewport"));
@@ -480,7 +480,8 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
   const std::regex literal(R"re(LogNotInHubYet\(\s*"([^"]*)")re");
   const std::regex any(R"re(LogNotInHubYet\(\s*([^\s)]))re");
   // The free texts stubs used to log, by whichever logging call.
-  const std::regex freeText(R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
+  const std::regex freeText(
+      R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
   // The push handlers' follow-up routes without a hub operation log their route's name.
   const std::regex route(R"re(\{HubRequest::\w+, "(\w+)", nullptr\})re");
   std::set<std::string> logged;

@@ -168,7 +168,6 @@ TEST_F(HubNotificationTest, EventsReachEveryObserverWithTheirValue) {
   EXPECT_EQ(b->heard, expected);
 }
 
-
 template <class T>
 protocol::AnyRecord PushedRecordOf(T noti) {
   return protocol::AnyRecord{&T::kClientRecordDesc, std::make_shared<T>(std::move(noti))};
@@ -187,14 +186,15 @@ TEST_F(HubNotificationTest, AChangedMarchRefreshesWhatItsTargetChanged) {
   core::GameData::FieldInfo()->onFieldEye = true;
   core::GameData::FieldInfo()->centerCoordinate = {500, 500};
   svc_.ui.state = core::services::NetGameState::Field;
-  for (const Case& c : {Case{F::FO_SmallMonster, S::SMCS_ReturningToHome, CommandID::MyLordInfo},
-                        Case{F::FO_SmallMonster, S::SMCS_ArrivedAtDest, std::nullopt},
-                        Case{F::FO_AllianceDepot, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
-                        Case{F::FO_AllianceFarm1, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
-                        Case{F::FO_AllianceFortress2, S::SMCS_ReturningToHome, std::nullopt},
-                        Case{F::FO_Wonder3, S::SMCS_ReturningToHome, CommandID::FieldViewport},
-                        Case{F::FO_AllianceMonster1, S::SMCS_ReturningToHome, CommandID::FieldViewport},
-                        Case{F::FO_Wonder3, S::SMCS_ArrivedAtDest, std::nullopt}}) {
+  for (const Case& c :
+       {Case{F::FO_SmallMonster, S::SMCS_ReturningToHome, CommandID::MyLordInfo},
+        Case{F::FO_SmallMonster, S::SMCS_ArrivedAtDest, std::nullopt},
+        Case{F::FO_AllianceDepot, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
+        Case{F::FO_AllianceFarm1, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
+        Case{F::FO_AllianceFortress2, S::SMCS_ReturningToHome, std::nullopt},
+        Case{F::FO_Wonder3, S::SMCS_ReturningToHome, CommandID::FieldViewport},
+        Case{F::FO_AllianceMonster1, S::SMCS_ReturningToHome, CommandID::FieldViewport},
+        Case{F::FO_Wonder3, S::SMCS_ArrivedAtDest, std::nullopt}}) {
     SCOPED_TRACE(base::EnumName(c.target) + " " + base::EnumName(c.state));
     svc_.net.sent.clear();
     pc::NotiChangeSingleMarch_data noti;

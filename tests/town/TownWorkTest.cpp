@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
-#include "core/SmallHolders.h"
 #include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/HeroCommands.h"
