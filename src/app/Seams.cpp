@@ -313,7 +313,8 @@ const Seam kSeams[] = {
   NAME_("ShowAppearGreatmanScene", "the hero requests", "routine::HubHero::ShowAppearGreatmanScene"),
 
   // What the field families, the replay and the map ask of views still to come.
-  HOOK_WAIT_(field::FieldHud::hooks().SetCurPos, "src/field/FieldHub.h", "World map finished", "field::FieldUI::SetCurPos"),
+  {K::Hook, "field::FieldHud::hooks()", "src/field/FieldHub.h", "World map finished",
+   "field::FieldUI::SetCurPos", [] { return field::FieldHud::current != nullptr; }},
   HOOK_WAIT_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h", "the march objects' monster fights", "field::MarchObject::HoldsMonsterAt"),
   HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().reportSide, "src/rules/battle/CardBattleReplay.h", "the battle replay", "battle::BattleReport::ReportSide"),
   HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h", "the battle replay", "battle::BattleReport::HuntingLosses"),
