@@ -33,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "field/DraggableObject.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
 #include "login/LoginUI.h"
@@ -278,9 +279,26 @@ TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
   field::FieldObject* map = EnterField();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->GetTile({500, 500}), nullptr);
+  field::DraggableObject* drag = map->GetDraggableObject();
+  ASSERT_NE(drag, nullptr);
+  drag->isMoveToMarchState = true;  // the camera was following a march
   routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
   Frames(2);
   EXPECT_NE(map->GetTile({500, 500}), nullptr);
+  EXPECT_FALSE(drag->isMoveToMarchState);
+}
+
+// The HUD's notices send the player to a tile on the map, from the town too.
+TEST_F(WiringTest, AHudNoticeMovesToItsTileOnTheMap) {
+  UseFakeNet();
+  EnterOwnTown();
+  ASSERT_TRUE(ui::MainUI::noticeRules.moveFieldAndTapTile);
+  ui::MainUI::noticeRules.moveFieldAndTapTile({503, 497});
+  Frames(180);
+  EXPECT_EQ(UI().GetCurGameState(), ui::GameState::Field);
+  field::FieldObject* map = field::FieldObject::Current();
+  ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->GetTile({503, 497}), nullptr);
 }
 
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
