@@ -202,11 +202,7 @@ int RunClient(int argc, char** argv) {
   LocalServers servers;
   engine::BundleCache bundleCache(options.dataFolder / "bundles");
   net::NetworkManager* network = net::NetworkManager::instance();
-  // The login-server calls wait for the content cache; it is ready once its index is read.
-  network->contentCacheReady = [&bundleCache] { return bundleCache.IsReady(); };
   network->serverSettings.Load(*settingsText);
-  // A flood of frames is drained in batches; a stop signal ends the frame between them.
-  network->stopRequested = [] { return gStopSignal.load(); };
   if (run.LocalServers) {
     if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, options.world,
                        options.worldCase))
@@ -238,7 +234,7 @@ int RunClient(int argc, char** argv) {
   engine.CreateObject("UI Root", depthPopup)->AddComponent<widgets::UIRoot>();
   depthPopup->SetActive(false);
   // Every service, hook, source and opener the client runs with.
-  CompositionRoot root(engine, uiRoot);
+  CompositionRoot root(engine, uiRoot, {&bundleCache, [] { return gStopSignal.load(); }});
 
   auto* starter = engine.CreateObject("GameStarter")->AddComponent<GameStarter>();
   {

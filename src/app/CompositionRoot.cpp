@@ -17,9 +17,11 @@
 #include "core/services/ErrorTables.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
+#include "engine/BundleCache.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
+#include "field/DraggableObject.h"
 #include "field/FieldMarches.h"
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
@@ -111,6 +113,18 @@ core::RspMarchListByViewport_data* ViewportMarches() {
   return stored.get();
 }
 
+// The end of my wall's fire; 0 while the town record is not in.
+int64_t WallFireEndTick() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo) return 0;
+  return town->MyTownInfo_data->TownInfo->FireEndTick;
+}
+
+field::DraggableObject* MapDrag() {
+  field::FieldObject* map = field::FieldObject::Current();
+  return map ? map->GetDraggableObject() : nullptr;
+}
+
 bool InAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance && alliance->IsAllianceMember();
@@ -126,6 +140,10 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   login::OptionGiftCodeUI::clipboardText = [&device] { return device.GetClipboardText(); };
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
+  ui::MainUI::wallFireEndTick = &WallFireEndTick;
+  ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
+    rules::GameUtils::MoveFieldWithActionBtn(pos);
+  };
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   auto& treasures = field::FieldWorldTreasure::hooks();
   treasures.GetUsersWorldTreasureTypeList = [](const std::string& lordId) {
@@ -173,6 +191,20 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     else
       rules::GameUtils::MoveField();
   };
+  field.moveViewport = [](const std::vector<int32_t>& coordinate) {
+    if (auto* map = field::FieldObject::Current()) map->MoveViewport(coordinate);
+  };
+  field.stopTileActionButtonMoved = [] {
+    if (auto* drag = MapDrag()) drag->SetDragStop();
+  };
+  field.setDragStop = [] {
+    if (auto* drag = MapDrag()) drag->SetDragStop();
+  };
+  field.setAllTileObject = [] {
+    if (auto* map = field::FieldObject::Current()) map->SetAllTileObject();
+  };
+  field.moveFieldWithMoveObj = &rules::GameUtils::MoveFieldWithMoveObj;
+  field.moveInitField = &rules::GameUtils::MoveInitField;
   town::InstallTownScreenRequests();
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
@@ -192,6 +224,8 @@ void UninstallHooks() {
   login::OptionGiftCodeUI::clipboardText = nullptr;
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
+  ui::MainUI::wallFireEndTick = nullptr;
+  ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
@@ -208,6 +242,12 @@ void UninstallHooks() {
   field.clearActionBtn = nullptr;
   field.clearBeforeCenterCoordinate = nullptr;
   field.moveField = nullptr;
+  field.moveViewport = nullptr;
+  field.stopTileActionButtonMoved = nullptr;
+  field.setDragStop = nullptr;
+  field.setAllTileObject = nullptr;
+  field.moveFieldWithMoveObj = nullptr;
+  field.moveInitField = nullptr;
   town::UninstallTownScreenRequests();
   town::GetWorkingListHooks() = {};
 }
@@ -264,9 +304,11 @@ struct CompositionRoot::Parts {
   SkillEffectScreens skillEffects;
 };
 
-CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
+CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot, RunParts run)
     : parts_(std::make_unique<Parts>()) {
-  net::NetworkManager::instance();                // the server clock and sending (Transport)
+  net::NetworkManager* network = net::NetworkManager::instance();  // the clock and sending
+  network->contentCacheReady = [bundles = run.bundles] { return bundles && bundles->IsReady(); };
+  network->stopRequested = std::move(run.stopRequested);
   datatables::DataTables::instance();             // the table store (TableStore)
   ui::UIManager* ui = ui::UIManager::instance();  // NetworkPopups and HubPopups
   ui->SetUIRoot(uiRoot);
@@ -305,6 +347,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot)
 }
 
 CompositionRoot::~CompositionRoot() {
+  if (net::NetworkManager::HasInstance()) {
+    net::NetworkManager::instance()->contentCacheReady = nullptr;
+    net::NetworkManager::instance()->stopRequested = nullptr;
+  }
   UninstallHooks();
   field::UnregisterFieldView();
   field::FieldRequests::Set(parts_->previousFieldRequests);

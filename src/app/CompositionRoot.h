@@ -4,16 +4,18 @@
 // "Seams"), with the feature it waits for when nothing fills it yet; the wiring test holds the
 // declaration, the document and this root together.
 //
-//   app::CompositionRoot root(engine, uiRoot);   // once the engine and the UI root exist
+//   app::CompositionRoot root(engine, uiRoot, {&bundles, [] { return stop.load(); }});
 //   ... frames ...                               // leaving the scope takes the seams out again
 //
 // Everything it installs stays installed for its lifetime; a later layer never installs a seam
 // lazily on first use.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
+class BundleCache;
 class Engine;
 class Object;
 }  // namespace engine
@@ -23,9 +25,17 @@ class LocalAndroidServices;
 
 namespace app {
 
+// What the run owns that the network manager asks about.
+struct RunParts {
+  // The content cache; the login-server calls wait until its index is read.
+  engine::BundleCache* bundles = nullptr;
+  // A stop signal; a flood of frames is drained in batches and it ends the frame between them.
+  std::function<bool()> stopRequested;
+};
+
 class CompositionRoot {
  public:
-  CompositionRoot(engine::Engine& engine, engine::Object* uiRoot);
+  CompositionRoot(engine::Engine& engine, engine::Object* uiRoot, RunParts run);
   ~CompositionRoot();
   CompositionRoot(const CompositionRoot&) = delete;
   CompositionRoot& operator=(const CompositionRoot&) = delete;

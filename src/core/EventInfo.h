@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace packet_client2continent {
@@ -17,9 +18,17 @@ struct ComposeItemEventInfo;
 struct RspGetEventNewbieLordInfo_data;
 struct RspGetCashChargeEventInfo_data;
 struct RspGetRankingEventTime_data;
+struct RspGetSeasonEventSubInfo_data;
 }  // namespace packet_client2continent
 
 namespace core {
+
+// One seasonal event's sub information, as its reply brought it.
+struct SeasonEventSubInfo {
+  std::string eventID;
+  std::shared_ptr<packet_client2continent::RspGetSeasonEventSubInfo_data>
+      rspGetSeasonEventSubInfo_data;
+};
 
 class cEventInfo {
  public:
@@ -32,6 +41,7 @@ class cEventInfo {
   // Mission, seasonal, compose-item, newbie, cash-charge and ranking events.
   std::shared_ptr<packet_client2continent::RspGetMissionEventInfo_data> rspGetMissionEventInfo_data;
   std::vector<packet_client2continent::SeasonalEventInfo> seasonalEventList;
+  std::vector<SeasonEventSubInfo> seasonEventSubInfoList;
   std::vector<packet_client2continent::SeasonalEventActionResult> seasonalEventHistoryList;
   bool checkNewSeasonalEventHistory = false;
   std::vector<packet_client2continent::ComposeItemEventInfo> composeItemEventList;

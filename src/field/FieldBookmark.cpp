@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "field/FieldHub.h"
 #include "field/FieldPopupBinding.h"
+#include "routine/HubCore.h"
 #include "rules/field/FieldNames.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
@@ -285,7 +286,7 @@ void BookMarkList::OnClickShareButton() {
   if (shareBookMark) {
     shareBookMark(*b);
   } else {
-    engine::log::Info("BookMarkList: sharing waits for the mail and chat share popup");
+    routine::LogNotInHubYet("field::BookMarkList::shareBookMark");
   }
 }
 

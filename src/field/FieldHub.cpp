@@ -1,17 +1,15 @@
 #include "field/FieldHub.h"
 
-#include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "routine/HubCore.h"
 
 namespace field {
 namespace {
 
 // Until the hub's viewport family is installed: each request is logged, nothing is sent.
 class LoggingRequests : public FieldRequests {
-  static void Log(const char* name) {
-    core::Debug::Log(std::string(name) + " is not in the hub yet");
-  }
+  static void Log(const char* name) { routine::LogNotInHubYet("field::FieldRequests", name); }
 
  public:
   void ReqFieldViewport(const Coordinate&) override { Log("ReqFieldViewport"); }
@@ -40,7 +38,7 @@ FieldRequests*& Current() {
 }  // namespace
 
 void FieldRequests::NotYet(const char* name) {
-  core::Debug::Log(std::string(name) + " is not in the hub yet");
+  routine::LogNotInHubYet("field::FieldRequests", name);
 }
 
 FieldRequests& FieldRequests::Get() {

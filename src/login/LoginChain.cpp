@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ApplicationData.h"
+#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -341,10 +342,11 @@ void LoginChain::SendSeasonEvents() {
         const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
         const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
         if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
-        Keep("hub:GetSeasonEventMainInfoList", rsp);
+        auto& events = *core::GameData::EventInfo;
+        events.seasonalEventList = rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
+        events.seasonEventSubInfoList.clear();
         auto ids = std::make_shared<std::vector<std::string>>();
-        for (const auto& e : rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{}))
-          ids->push_back(e.EventID.value_or(""));
+        for (const auto& e : events.seasonalEventList) ids->push_back(e.EventID.value_or(""));
         SendSeasonSub(generation, std::move(ids), 0);
       });
 }
@@ -364,7 +366,8 @@ void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<
                     const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
                     const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
                     if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
-                    Keep("hub:GetSeasonEventSubInfo:" + (*ids)[index], rsp);
+                    core::GameData::EventInfo->seasonEventSubInfoList.push_back(
+                        {(*ids)[index], rsp});
                     SendSeasonSub(generation, ids, index + 1);
                   });
 }

@@ -592,24 +592,29 @@ engine::Routine LoginUI::PreLoadData2(LoginUI* self) {
 // The login's last steps and countdowns the client has no feature for yet, in their order.
 const std::vector<WaitingLoginStep>& WaitingBackgroundSteps() {
   static const std::vector<WaitingLoginStep> steps = {
-      {"TranslateManager::Init", "the chat translation"},
-      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection"},
-      {"GameRoutine::StartWorldTreasureSkillTimer", "the world treasure"},
-      {"GameRoutine::StartDurationActiveSkillTimer", "the duration skills"},
-      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages"},
-      {"GameRoutine::CheckForceMovedTown", "the forced town move notice"},
-      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices"},
+      {"GameRoutine::ArtifactCollectionRewardNotiUpdate", "the artifact collection",
+       "routine::HubArtifact::ArtifactCollectionRewardNotiUpdate"},
+      {"GameRoutine::StartVoucherPackageBuffTimer", "the voucher packages",
+       "routine::HubCashPackage::StartVoucherPackageBuffTimer"},
+      {"GameUtils::SetNotifyPopupWithStartEventTime", "the event notices",
+       "rules::GameUtils::SetNotifyPopupWithStartEventTime"},
       // Countdowns started from the chain's replies.
-      {"the bank deposit timer (GetBankInfo)", "the town bank"},
-      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts"},
-      {"the time-quest reset timer (TimeQuestInfo)", "the time quests"},
-      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages"},
-      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop"},
+      {"the bank deposit timer (GetBankInfo)", "the town bank",
+       "routine::HubTownBank::StartBankDepositTimer"},
+      {"the flower gift timer (GetLordBouquetGiftInfo)", "the flower gifts",
+       "routine::HubFlowerGift::StartBouquetGiftTimer"},
+      {"the time-quest reset timer (TimeQuestInfo)", "the time quests",
+       "routine::HubQuest::StartTimeQuestResetTimer"},
+      {"the normal package timer (GetNormalCashPackageInfo)", "the cash packages",
+       "routine::HubCashPackage::StartNormalCashPackageTimer"},
+      {"the gold-shop gift timer (GetGoldShopFreeGiftInfo)", "the gold shop",
+       "routine::HubShop::StartGoldShopFreeGiftTimer"},
   };
   return steps;
 }
 
 void LoginUI::StartBackgroundRoutine() {
+  text::TranslateManager::instance();  // reads its tables once
   if (auto* town = core::services::Get<core::services::HubTown>())
     town->StartCoroutineMarchFromWatchTower();
   const auto& quest = core::GameData::QuestInfo;
@@ -632,6 +637,9 @@ void LoginUI::StartBackgroundRoutine() {
     hub->StartCoroutineNotiAppearRaidMonster();
     // The chain stored the alliance's invasion record itself.
     hub->StartEndAllianceMonsterInvadeTimer();
+    hub->StartWorldTreasureSkillTimer();
+    hub->StartDurationActiveSkillTimer();
+    hub->CheckForceMovedTown();
   }
   SetActive(LoginFlowObj, false);
   ChangeGameState();

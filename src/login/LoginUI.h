@@ -34,6 +34,7 @@ namespace login {
 struct WaitingLoginStep {
   const char* step;
   const char* waitsFor;
+  const char* fillsWith;  // the qualified operation that will run the step
 };
 // StartBackgroundRoutine's steps, the entry's completion steps and the countdowns of the chain's
 // replies that wait.

@@ -163,8 +163,10 @@ core::services::NetworkWorld& NetworkWorldService();          // HubNetworkServi
 core::services::NotificationHub& NotificationHubForwarder();  // HubNotificationServices.cpp
 void InstallHubRuleServices();                                // HubServicesImpl.cpp
 
-void LogNotInHubYet(std::string_view what) {
-  core::Debug::Log("GameRoutine: " + std::string(what) + " is not part of the hub yet");
+void LogNotInHubYet(std::string_view seam, std::string_view step) {
+  std::string line = "GameRoutine: " + std::string(seam);
+  if (!step.empty()) line += " (" + std::string(step) + ")";
+  core::Debug::Log(line + " is not part of the hub yet");
 }
 
 GameRoutine::GameRoutine() { self_ = this; }

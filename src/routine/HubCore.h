@@ -69,8 +69,10 @@ enum class StatueBuffSkillType : int32_t;
 
 namespace routine {
 
-// One debug line for a request whose family the hub does not have yet.
-void LogNotInHubYet(std::string_view what);
+// One debug line for a step whose family the hub does not have yet: `seam` is the name
+// app/Seams.cpp declares (the wiring test holds every literal one to that list), `step` an
+// optional detail.
+void LogNotInHubYet(std::string_view seam, std::string_view step = {});
 
 class GameRoutine;
 

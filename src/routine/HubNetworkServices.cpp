@@ -87,7 +87,9 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   }
   void ReqAllianceAdmissionList() override { LogNotInHubYet("ReqAllianceAdmissionList"); }
   void ReqAccumAttendEvent() override { LogNotInHubYet("ReqGetAccumAttendEventInfo"); }
-  void ResetPower() override { LogNotInHubYet("ResetPower"); }
+  void ResetPower() override {
+    if (auto* hub = Hub()) hub->ResetPower();
+  }
   void OpenNotifyPopup(const std::string& text) override {
     if (auto* hub = Hub()) hub->OpenNotifyPopup(text);
   }

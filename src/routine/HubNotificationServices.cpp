@@ -16,8 +16,10 @@
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
+#include "core/services/HubPopups.h"
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
+#include "engine/Log.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
@@ -30,6 +32,14 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/alliance/AllianceFieldBuildings.h"
+#include "rules/field/FieldCoordinates.h"
+#include "rules/field/WorldTreasureRules.h"
+#include "rules/march/MarchChecks.h"
+#include "rules/text/LocalText.h"
+#include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/GreatmanTable.h"
 
 namespace routine {
 
@@ -242,6 +252,107 @@ static_assert(InEnumOrder(), "one route per HubRequest, in its order");
 static_assert(static_cast<std::size_t>(HubRequest::ReqGetAllianceMonsterInvadeInfo) + 1 ==
               std::size(kRoutes));
 
+using nDataTables::ChangeDataFlag;
+
+constexpr uint64_t Bit(ChangeDataFlag flag) { return uint64_t{1} << static_cast<int>(flag); }
+
+// A march of mine changed (the handler did the home-coming and the teleport checks): the lord
+// after a hunt, the field objects after reaching an alliance building or leaving a wonder or the
+// alliance monster.
+void ChangedSingleMarch(GameRoutine& hub, const pc::SingleMarchInfo& m) {
+  namespace G = rules::GameUtils;
+  using S = nDataTables::SingleMarchCurrentState;
+  const auto type = static_cast<nDataTables::FieldObjType>(m.FOType);
+  const bool returning = m.CurrentState == static_cast<uint16_t>(S::SMCS_ReturningToHome);
+  const bool arrived = m.CurrentState == static_cast<uint16_t>(S::SMCS_ArrivedAtDest);
+  if (G::CheckFieldTypeNormalMonster(type)) {
+    if (returning) hub.ReqMyLordInfo();
+    return;
+  }
+  const bool allianceBuilding = G::CheckFieldTypeAllianceResource(type) ||
+                                G::CheckFieldTypeAllianceDepot(type) ||
+                                G::CheckFieldTypeAllianceFortress(type);
+  const bool wonderOrMonster =
+      G::CheckFieldTypeWonder(type) || G::CheckFieldTypeAllianceMonster(type);
+  if ((allianceBuilding && arrived) || (wonderOrMonster && returning))
+    hub.ReqObjectByFieldViewportBoth();
+}
+
+// A buff of mine ended: the great-man skill it belonged to ends, and the buff's end toast shows
+// when its notice row asks for one.
+void EndedBuff(GameRoutine& hub, uint16_t buffID) {
+  const auto id = static_cast<nDataTables::BuffEffectIDType>(buffID);
+  auto& tables = datatables::DataTables::instance();
+  if (const auto greatmen = tables.GreatmanTable()) {
+    for (const auto& row : greatmen->GreatmanSkill_Buff) {
+      if (row.BuffEffectIDType != id) continue;
+      hub.NotifyFinishGreatmanBuffSkill(row.GreatmanSkillType);
+      break;
+    }
+  }
+  const auto effects = tables.EffectTable();
+  if (!effects) return;
+  for (const auto& buff : effects->Buff_Attribute) {
+    if (buff.BuffEffectIDType != id) continue;
+    for (const auto& inform : effects->Buff_AdvenceInform) {
+      if (inform.BuffEffectGroupType != buff.BuffEffectGroupType) continue;
+      if (inform.UseEndNoti == 1)
+        hub.OpenNotifyPopup(rules::LocalText("String_UI_BuffNoti", inform.EndStringKey));
+      break;
+    }
+    break;
+  }
+}
+
+std::string MyLordID() {
+  const auto& login = core::GameData::rspLogin_data;
+  return login ? login->LordID.value_or("") : std::string();
+}
+
+int64_t HolyWater() {
+  const auto& town = core::GameData::MyTownInfo;
+  return town && town->SpiritInfo ? town->SpiritInfo->CurrentHolyWater : 0;
+}
+
+// The changed-data bits whose follow-up is the hub's; false for a bit it has no step for.
+bool ChangedFlag(GameRoutine& hub, core::services::NotificationHub& self, uint64_t flags) {
+  using core::services::HubRequest;
+  if (flags == Bit(ChangeDataFlag::CDF_ChangeEmperor)) {
+    // The new emperor is known once the detailed summary has arrived.
+    hub.ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
+      const auto& palace = core::GameData::PalaceInfo;
+      const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
+      if (GameRoutine* h = GameRoutine::instance())
+        h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
+    });
+    return true;
+  }
+  if (flags == Bit(ChangeDataFlag::CDF_NewActionCashPackage)) {
+    // The new package's popup waits for the hub's own route of the package states.
+    self.Request(HubRequest::ReqGetActionCashPackageStateInfo);
+    return true;
+  }
+  if (flags == Bit(ChangeDataFlag::CDF_WorldTreasureInfo)) {
+    const std::size_t before = rules::GameUtils::GetUsersWorldTreasureTypeList(MyLordID()).size();
+    self.Request(HubRequest::ReqGetWorldTreasureInfo, [before, &self] {
+      if (rules::GameUtils::GetUsersWorldTreasureTypeList(MyLordID()).size() != before)
+        self.Request(HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo);
+    });
+    return true;
+  }
+  if (flags == Bit(ChangeDataFlag::CDF_HolyWaterAmountChange)) {
+    const int64_t before = HolyWater();
+    self.Request(HubRequest::ReqGetRestingPlaceInfo, [before] {
+      const int64_t gain = HolyWater() - before;
+      GameRoutine* h = GameRoutine::instance();
+      if (gain < 1 || !h) return;
+      h->OpenNotifyPopup("IDAT_Item", "HolyWater", rules::LocalText("String_UI_Spirit", 58, gain));
+    });
+    return true;
+  }
+  return false;
+}
+
 class NotificationHubForwarderImpl final : public core::services::NotificationHub {
  public:
   void Request(HubRequest request, core::voidDelegate applied, bool notIndicator) override {
@@ -285,24 +396,28 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         return;
       case pc::NotiID::UpdateChangedFlags: {
         const auto flags = record.As<pc::NotiUpdateChangedFlags_data>();
-        constexpr uint64_t kEmperor =
-            uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeEmperor);
-        if (flags && hub && flags->Flags == kEmperor) {
-          // The new emperor is known once the detailed summary has arrived.
-          hub->ReqGetDetailPalaceSummaryInfo(net::SendType::None, [] {
-            const auto& palace = core::GameData::PalaceInfo;
-            const auto* s = palace ? palace->shortPalaceSummaryInfo.get() : nullptr;
-            if (GameRoutine* h = Hub())
-              h->NotifyChangeEmperorInfo(s ? s->EmperorLordUUID.value_or("") : std::string());
-          });
-          return;
-        }
-        LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
-        return;
+        if (flags && hub && ChangedFlag(*hub, *this, flags->Flags)) return;
+        break;
       }
+      case pc::NotiID::ChangeSingleMarch:
+        if (auto change = record.As<pc::NotiChangeSingleMarch_data>();
+            change && change->MarchInfo && hub)
+          ChangedSingleMarch(*hub, *change->MarchInfo);
+        return;
+      case pc::NotiID::RemoveBuffInfo:
+        if (auto removed = record.As<pc::NotiRemoveBuffInfo_data>();
+            removed && removed->BuffInfo && hub)
+          EndedBuff(*hub, removed->BuffInfo->BuffID);
+        return;
+      case pc::NotiID::TakeNewGreatman:
+        LogNotInHubYet("ShowAppearGreatmanScene");
+        return;
       default:
-        LogNotInHubYet("the " + base::EnumName(id) + " notification's record");
+        break;
     }
+    // Not a record the handlers hand over.
+    engine::log::Warning("GameRoutine: no hub end for the " + base::EnumName(id) +
+                         " notification's record");
   }
 
   void Notify(HubEvent event, int64_t value) override {
@@ -370,7 +485,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
     if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
   }
-  void PlaySEOneShot(const std::string&) override { LogNotInHubYet("PlaySEOneShot"); }
+  void PlaySEOneShot(const std::string& clip) override {
+    if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySEOneShot(clip);
+  }
   bool FieldViewportHasPalace() const override {
     const auto& viewport = core::GameData::FieldInfo()->RspFieldViewport_data;
     return viewport && viewport->FieldPalace && viewport->FieldPalace->FOType != 0;

@@ -11,6 +11,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/march/HubFieldHooks.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/item/ItemUtils.h"
 #include "tables/DataTables.h"
@@ -107,6 +108,9 @@ constexpr HubRequest kRequests[] = {
      h.ReqUseStatueSkill(static_cast<nDataTables::StatueBuffSkillType>(skill));
    }},
   {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
+  {"MoveInitField", [](GameRoutine&, int32_t) {
+     if (const auto& move = routine::GetFieldHooks().moveInitField) move();
+   }},
   {"ReqGetNoticeList", [](GameRoutine& h, int32_t) { h.ReqGetNoticeList(); }},
   {"OpenAlliancePopup", [](GameRoutine& h, int32_t) { h.OpenAlliancePopup(); }},
   {"OpenUI_QuestInfoPopup", [](GameRoutine& h, int32_t) { h.OpenUI_QuestInfoPopup(); }},

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "tables/enums/TownEnums.h"
 #include "town/MyTownUI.h"
 
@@ -120,9 +120,30 @@ class HubWorkTimers : public TownWorkTimers {
       case TownTimer::WreckBox:
         hub->StartWreckBoxTimer();
         return;
-      default:
-        core::Debug::Log("GameRoutine: " + std::string(TownTimerName(timer)) +
-                         " is not part of the hub yet");
+      case TownTimer::GreatmanSkillCoolTime:
+        hub->StartGreatmanSkillCoolTimeTimer();
+        return;
+      // Each of these waits for its feature (app/Seams.cpp names the operation).
+      case TownTimer::FreeGreatmanFragment:
+        routine::LogNotInHubYet("StartFreeGreatmanFragementTimer");
+        return;
+      case TownTimer::GreatManTrain:
+        routine::LogNotInHubYet("StartGreatManTrainTimer");
+        return;
+      case TownTimer::ArtifactExplore:
+        routine::LogNotInHubYet("StartArtifactExploreTimer");
+        return;
+      case TownTimer::LordStaminaRegen:
+        routine::LogNotInHubYet("StartLordStaminaRegenTimer");
+        return;
+      case TownTimer::SuggestionAlliance:
+        routine::LogNotInHubYet("StartCoroutineSuggestionAlliance");
+        return;
+      case TownTimer::SeasonalEvent:
+        routine::LogNotInHubYet("StartCoroutineSeasonalEventTimer");
+        return;
+      case TownTimer::VIPActive:
+        routine::LogNotInHubYet("StartVIPActiveTimer");
         return;
     }
   }

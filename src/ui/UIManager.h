@@ -291,6 +291,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   bool ClearAllMarchUI() override { return false; }  // no field HUD until the field lands
   void OpenUrl(const std::string& address) override;
   void PlaySE(const std::string& clip) override;  // UIManagerHubEffects.cpp
+  void PlaySEOneShot(const std::string& clip) override;
   void MakeGatheringItemEff(int32_t itemType, int64_t count) override;
   void SetLordPowerUnderPopup() override;
   void OpenPopupOfType(core::services::HubPopup popup, bool hideBelow) override {

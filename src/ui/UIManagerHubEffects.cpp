@@ -13,6 +13,11 @@ void UIManager::PlaySE(const std::string& clip) {
   Sound::instance()->PlaySE(clip);
 }
 
+void UIManager::PlaySEOneShot(const std::string& clip) {
+  if (clip.empty()) return;
+  Sound::instance()->PlaySEOneShot(clip);
+}
+
 void UIManager::MakeGatheringItemEff(int32_t itemType, int64_t count) {
   const std::vector<GatheredItem> items{{itemType, count}};
   if (ExistFullDisplayPopup()) {

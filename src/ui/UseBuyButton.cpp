@@ -25,12 +25,8 @@ UseBuyButton::Hooks& UseBuyButton::hooks() {
       return row ? int64_t{row->GoldCoinCost} : int64_t{0};
     };
     d.GetGoldCoinCost = [](int32_t goods) { return UseBuyButton::GetGoldCoinCost(goods); };
-    d.openPopupItemUseBuy = [](int32_t) {
-      if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::OneItemBuy);
-    };
-    d.openPopupItemShopBuy = [](int32_t) {
-      if (UIManager::HasInstance()) UIManager::instance()->MakePopup(PopupType::OneItemBuy);
-    };
+    // The use and buy popups are the hub's to open with their item's data; an empty popup
+    // would sell nothing, so a press does nothing until they land (app/Seams.cpp).
     return d;
   }();
   return h;
@@ -46,8 +42,9 @@ void UseBuyButton::BuyLook(int64_t price) {
 
 void UseBuyButton::SetButton(int32_t itemType) {
   ItemType = itemType;
-  widgets::EventDelegate::Set(m_Button->onClick,
-                              [itemType] { hooks().openPopupItemUseBuy(itemType); });
+  widgets::EventDelegate::Set(m_Button->onClick, [itemType] {
+    if (const auto& open = hooks().openPopupItemUseBuy) open(itemType);
+  });
   if (hooks().hasInvenSlot(itemType)) {
     m_Label_Use->GetObject().SetActive(true);
     m_Label_Amount->GetObject().SetActive(false);
@@ -114,8 +111,9 @@ void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
 }
 
 void UseBuyButton::SetButtonForGoods(int32_t goodsType) {
-  widgets::EventDelegate::Set(m_Button->onClick,
-                              [goodsType] { hooks().openPopupItemShopBuy(goodsType); });
+  widgets::EventDelegate::Set(m_Button->onClick, [goodsType] {
+    if (const auto& open = hooks().openPopupItemShopBuy) open(goodsType);
+  });
   BuyLook(hooks().GetGoldCoinCost(goodsType));
 }
 

@@ -22,6 +22,8 @@ class UseBuyButton : public widgets::View {
     std::function<bool(int32_t itemType)> hasInvenSlot;
     std::function<int64_t(int32_t itemType)> itemGoldCoinCost;
     std::function<int64_t(int32_t goodsType)> GetGoldCoinCost;
+    // The item's use popup when the lord holds it, else its buy popup; none until the hub's
+    // item family opens them.
     std::function<void(int32_t itemType)> openPopupItemUseBuy;
     std::function<void(int32_t goodsType)> openPopupItemShopBuy;
     // The shop's gold purchase (tab, goods, count); none until the shop requests land.

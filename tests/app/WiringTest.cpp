@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Seams.h"
 #include "app/SkillEffectScreens.h"
@@ -23,13 +26,17 @@
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "core/SmallHolders.h"
+#include "core/services/NotificationHub.h"
+#include "engine/BundleCache.h"
 #include "engine/Camera.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "field/DraggableObject.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
+#include "login/LoginUI.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
@@ -37,6 +44,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
 #include "routine/world/HubWorldSkill.h"
@@ -83,6 +91,7 @@ class WiringTest : public ::testing::Test {
   test::TempDir dir;
   engine::DeviceStore store{dir.Path() / "DeviceStore.json"};
   engine::Resources resources{Source() / "resources/3_AssetBundle"};
+  engine::BundleCache bundles{dir.Path() / "bundles"};
   test::ManualClock clock;
   engine::Engine engine{clock};
   std::unique_ptr<app::CompositionRoot> root;
@@ -92,6 +101,29 @@ class WiringTest : public ::testing::Test {
 
   void Frames(int n) { test::RunFrames(engine, clock, n, 1.0 / 60); }
   void UseFakeNet() { previousNet = core::services::Set<routine::HubNet>(&net); }
+  // My town stands at (500, 500).
+  static void OwnTownAt500() {
+    namespace p = packet_client2continent;
+    auto town = std::make_shared<p::RspMyTownInfo_data>();
+    town->TownInfo = std::make_shared<p::MyTownObj>();
+    town->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
+    core::GameData::MyTownInfo->MyTownInfo_data = town;
+  }
+  // My town and its view up.
+  void EnterOwnTown() {
+    OwnTownAt500();
+    UI().ChangeGameState(ui::GameStateChangeType::MyTown);
+    Frames(180);
+  }
+  // The world map up, after the login, around the field centre.
+  field::FieldObject* EnterField() {
+    core::GameData::FieldInfo()->RspFieldViewport_data =
+        std::make_shared<packet_client2continent::RspFieldViewport_data>();
+    core::GameData::isLoginStateComplete = true;
+    UI().ChangeGameState(ui::GameStateChangeType::Field);
+    Frames(180);
+    return field::FieldObject::Current();
+  }
   static ui::UIManager& UI() { return *ui::UIManager::instance(); }
 
   void SetUp() override {
@@ -102,9 +134,11 @@ class WiringTest : public ::testing::Test {
     engine::Object* uiRoot = engine.CreateObject("UI Root");
     uiRoot->AddComponent<widgets::UIRoot>();
     uiRoot->AddComponent<engine::Camera>();
-    root = std::make_unique<app::CompositionRoot>(engine, uiRoot);
+    root = std::make_unique<app::CompositionRoot>(engine, uiRoot,
+                                                  app::RunParts{&bundles, [] { return false; }});
   }
   void TearDown() override {
+    core::GameData::isLoginStateComplete = false;
     core::services::Set<routine::HubNet>(previousNet);
     ui::Sound::SetClipLoader(nullptr);
     root.reset();
@@ -113,20 +147,32 @@ class WiringTest : public ::testing::Test {
   }
 };
 
+// Stubs and empty service methods wait by their kind; the source tests below read them.
+bool WaitsByKind(const app::Seam& s) {
+  return s.kind == app::SeamKind::Stub || s.kind == app::SeamKind::ServiceMethod;
+}
+
 TEST_F(WiringTest, TheRootFillsEverySeamNotDeclaredAsWaiting) {
   std::set<std::string_view> names;
   std::cout << "waiting seams:\n";
   for (const app::Seam& s : app::DeclaredSeams()) {
     SCOPED_TRACE(std::string(s.name));
     EXPECT_TRUE(names.insert(s.name).second) << "declared twice";
-    const bool filled = s.filled ? s.filled() : town::HubHasTownRequest(s.name);
-    if (s.waitsFor.empty()) {
-      EXPECT_TRUE(filled) << "left at its stand-in; the root fills it or it waits for a feature";
+    EXPECT_EQ(s.waitsFor.empty(), s.fillsWith.empty())
+        << "a waiting seam names its feature and the operation that fills it";
+    if (WaitsByKind(s)) {
+      EXPECT_FALSE(s.waitsFor.empty()) << "a stub or an empty method is a waiting seam";
     } else {
-      // A seam that got filled leaves the waiting list (and the document) with it.
-      EXPECT_FALSE(filled) << "filled, but still declared as waiting for " << s.waitsFor;
-      std::cout << "  " << s.name << ": " << s.waitsFor << "\n";
+      const bool filled = s.filled ? s.filled() : town::HubHasTownRequest(s.name);
+      if (s.waitsFor.empty()) {
+        EXPECT_TRUE(filled) << "left at its stand-in; the root fills it or it waits for a feature";
+      } else {
+        // A seam that got filled leaves the waiting list (and the document) with it.
+        EXPECT_FALSE(filled) << "filled, but still declared as waiting for " << s.waitsFor;
+      }
     }
+    if (!s.waitsFor.empty())
+      std::cout << "  " << s.name << ": waits for " << s.waitsFor << " (" << s.fillsWith << ")\n";
   }
 }
 
@@ -187,6 +233,72 @@ TEST_F(WiringTest, TheHubsSoundsReachTheEffectSource) {
   rsp->EndTick = 600 * kSec;
   net.Reply(net.sent.size() - 1, rsp);
   EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Sounds/SE/build_start"), loaded.end());
+}
+
+// The scout warning the push handlers hand to the hub plays on the effect source.
+TEST_F(WiringTest, TheHandedOverOneShotSoundReachesTheEffectSource) {
+  std::vector<std::string> loaded;
+  ui::Sound::SetClipLoader([&loaded](const std::string& path, const std::string&) {
+    loaded.push_back(path);
+    return std::make_shared<engine::AudioClip>(path, 1.0f);
+  });
+  core::services::Get<core::services::NotificationHub>()->PlaySEOneShot("warning_reconnaissance");
+  EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Sounds/SE/warning_reconnaissance"),
+            loaded.end());
+}
+
+// The HUD reads my wall's fire end from the town record.
+TEST_F(WiringTest, TheHudsFireEndIsTheTownsFireEndTick) {
+  auto town = std::make_shared<pc::RspMyTownInfo_data>();
+  town->TownInfo = std::make_shared<pc::MyTownObj>();
+  town->TownInfo->FireEndTick = 1234 * kSec;
+  core::GameData::MyTownInfo->MyTownInfo_data = town;
+  ASSERT_TRUE(ui::MainUI::wallFireEndTick);
+  EXPECT_EQ(ui::MainUI::wallFireEndTick(), 1234 * kSec);
+}
+
+// A town that comes up after a continent move goes back to the map by itself: the town's entry
+// sends MoveInitField, which moves the field two frames later.
+TEST_F(WiringTest, TheTownAfterAContinentMoveGoesBackToTheMap) {
+  UseFakeNet();
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "after a move" : "no move");
+    core::GameData::FieldInfo()->moveContinent = moved;
+    EnterOwnTown();
+    Frames(180);
+    EXPECT_EQ(UI().GetCurGameState(), moved ? ui::GameState::Field : ui::GameState::MyTown);
+    EXPECT_FALSE(core::GameData::FieldInfo()->moveContinent);
+  }
+}
+
+// The moved town's troops are in: on the map the view jumps back to my town's tile.
+TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
+  UseFakeNet();
+  OwnTownAt500();
+  core::GameData::FieldInfo()->centerCoordinate = {900, 900};
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->GetTile({500, 500}), nullptr);
+  field::DraggableObject* drag = map->GetDraggableObject();
+  ASSERT_NE(drag, nullptr);
+  drag->isMoveToMarchState = true;  // the camera was following a march
+  routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
+  Frames(2);
+  EXPECT_NE(map->GetTile({500, 500}), nullptr);
+  EXPECT_FALSE(drag->isMoveToMarchState);
+}
+
+// The HUD's notices send the player to a tile on the map, from the town too.
+TEST_F(WiringTest, AHudNoticeMovesToItsTileOnTheMap) {
+  UseFakeNet();
+  EnterOwnTown();
+  ASSERT_TRUE(ui::MainUI::noticeRules.moveFieldAndTapTile);
+  ui::MainUI::noticeRules.moveFieldAndTapTile({503, 497});
+  Frames(180);
+  EXPECT_EQ(UI().GetCurGameState(), ui::GameState::Field);
+  field::FieldObject* map = field::FieldObject::Current();
+  ASSERT_NE(map, nullptr);
+  EXPECT_NE(map->GetTile({503, 497}), nullptr);
 }
 
 // The coach's reward flies over the screen that covers the HUD once the gathering is answered.
@@ -276,12 +388,12 @@ TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
   ASSERT_NE(start, std::string::npos);
   const auto end = doc.find("\n## ", start + 1);
   std::istringstream section(doc.substr(start, end - start));
-  // | `name` | `owner` | the root / waits for FEATURE |
-  const std::regex row(R"(^\| `([^`]+)` \| `([^`]+)` \| (the root|waits for (.+)) \|$)");
-  std::map<std::string, std::pair<std::string, std::string>> documented;
+  // | `name` | `owner` | the root / waits for FEATURE: `operation` |
+  const std::regex row(R"(^\| `([^`]+)` \| `([^`]+)` \| (the root|waits for (.+): `([^`]+)`) \|$)");
+  std::map<std::string, std::array<std::string, 3>> documented;
   for (std::string line; std::getline(section, line);) {
     std::smatch m;
-    if (std::regex_match(line, m, row)) documented[m[1]] = {m[2], m[4]};
+    if (std::regex_match(line, m, row)) documented[m[1]] = {m[2], m[4], m[5]};
   }
   for (const app::Seam& s : app::DeclaredSeams()) {
     const std::string name(s.name);
@@ -290,24 +402,183 @@ TEST(SeamListTest, TheArchitectureDocumentListsTheDeclaredSeams) {
       ADD_FAILURE() << name << " is declared but not in the document";
       continue;
     }
-    EXPECT_EQ(it->second.first, s.owner) << name;
-    EXPECT_EQ(it->second.second, s.waitsFor) << name;
+    EXPECT_EQ(it->second[0], s.owner) << name;
+    EXPECT_EQ(it->second[1], s.waitsFor) << name;
+    EXPECT_EQ(it->second[2], s.fillsWith) << name;
     EXPECT_TRUE(std::filesystem::exists(Source() / s.owner)) << s.owner;
     documented.erase(it);
   }
   for (const auto& [name, rest] : documented) ADD_FAILURE() << name << " is documented only";
 }
 
-// The names the town sends: its ring's request rows, its tap tables' rows and its direct
-// requests by name.
+// Every source file under src/, read once: path (relative to src/) and text.
+const std::vector<std::pair<std::string, std::string>>& SourceFiles() {
+  static const auto files = [] {
+    std::vector<std::pair<std::string, std::string>> all;
+    const auto src = Source() / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".h" && ext != ".cpp") continue;
+      all.emplace_back(std::filesystem::relative(entry.path(), src).generic_string(),
+                       ReadFile(entry.path()));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  }();
+  return files;
+}
+
+// Whether `a::B::F` exists in src/: a file that opens the scope B (class, struct or namespace)
+// declares F(, or a file defines B::F(.
+bool OperationExists(std::string_view qualified) {
+  const auto cut = qualified.rfind("::");
+  if (cut == std::string_view::npos) return false;
+  const std::string scope(qualified.substr(0, cut));
+  const auto colon = scope.rfind(':');
+  const std::string inner = colon == std::string::npos ? scope : scope.substr(colon + 1);
+  const std::string name(qualified.substr(cut + 2));
+  const std::regex opens("\\b(class|struct|namespace)\\s+(\\w+::)*" + inner + "\\b");
+  const std::regex declares("\\b" + name + "\\s*\\(");
+  const std::regex defines("\\b" + inner + "::" + name + "\\s*\\(");
+  for (const auto& [path, text] : SourceFiles()) {
+    if (text.find(name) == std::string::npos || text.find(inner) == std::string::npos) continue;
+    if (std::regex_search(text, defines)) return true;
+    if (std::regex_search(text, opens) && std::regex_search(text, declares)) return true;
+  }
+  return false;
+}
+
+TEST(SeamListTest, AWaitEndsOnceTheOperationItWaitsForExists) {
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.waitsFor.empty()) continue;
+    SCOPED_TRACE(std::string(s.name));
+    EXPECT_NE(s.fillsWith.find("::"), std::string_view::npos) << "a qualified name";
+    EXPECT_FALSE(OperationExists(s.fillsWith))
+        << s.fillsWith << " exists: fill the seam with it and take the wait out";
+  }
+}
+
+// The login's last steps that wait are a list of their own; they expire the same way.
+TEST(SeamListTest, AWaitingLoginStepEndsOnceItsOperationExists) {
+  std::cout << "waiting login steps:\n";
+  for (const login::WaitingLoginStep& step : login::WaitingBackgroundSteps()) {
+    SCOPED_TRACE(step.step);
+    EXPECT_FALSE(OperationExists(step.fillsWith))
+        << step.fillsWith << " exists: run the step and take it off the list";
+    std::cout << "  " << step.step << ": waits for " << step.waitsFor << " (" << step.fillsWith
+              << ")\n";
+  }
+}
+
+TEST(SeamListTest, TheExistenceCheckSeesOperationsOfEachForm) {
+  EXPECT_TRUE(OperationExists("rules::GameUtils::MoveInitField"));   // namespace
+  EXPECT_TRUE(OperationExists("field::FieldObject::MoveViewport"));  // class member
+  EXPECT_TRUE(OperationExists("routine::HubFieldTroops::RemoveAutoHuntMonster"));
+  EXPECT_FALSE(OperationExists("rules::GameUtils::NoSuchOperationAnywhere"));
+  EXPECT_FALSE(OperationExists("field::NoSuchView::MoveViewport"));
+}
+
+std::map<std::string, const app::Seam*> SeamsByName() {
+  std::map<std::string, const app::Seam*> byName;
+  for (const app::Seam& s : app::DeclaredSeams()) byName[std::string(s.name)] = &s;
+  return byName;
+}
+
+// Files whose stubs log a name from a table the test checks elsewhere: the town's request
+// names, the screen hooks' names, the notification routes and records; and the logger itself.
+bool LogsTableNames(const std::string& path) {
+  static const std::set<std::string> files = {
+      "town/TownActionsHub.cpp", "town/buildings/TownScreenRequests.h",
+      "routine/HubNotificationServices.cpp", "routine/GameRoutine.cpp", "routine/HubCore.h"};
+  return files.count(path) > 0;
+}
+
+TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
+  const auto byName = SeamsByName();
+  const std::regex literal(R"re(LogNotInHubYet\(\s*"([^"]*)")re");
+  const std::regex any(R"re(LogNotInHubYet\(\s*([^\s)]))re");
+  // The free texts stubs used to log, by whichever logging call.
+  const std::regex freeText(
+      R"re((Log|Info|Warning)\([^;]*(not in the hub yet|not part of the hub yet|waits for the))re");
+  // The push handlers' follow-up routes without a hub operation log their route's name.
+  const std::regex route(R"re(\{HubRequest::\w+, "(\w+)", nullptr\})re");
+  std::set<std::string> logged;
+  for (const auto& [path, text] : SourceFiles()) {
+    SCOPED_TRACE(path);
+    if (path == "routine/HubNotificationServices.cpp") {
+      for (std::sregex_iterator it(text.begin(), text.end(), route), e; it != e; ++it) {
+        const std::string name = (*it)[1];
+        logged.insert(name);
+        EXPECT_TRUE(byName.count(name)) << "the route " << name << " logs no declared seam";
+      }
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), literal), e; it != e; ++it) {
+      const std::string name = (*it)[1];
+      logged.insert(name);
+      EXPECT_TRUE(byName.count(name)) << "a stub logs " << name << ", which is no declared seam";
+    }
+    if (!LogsTableNames(path)) {
+      for (std::sregex_iterator it(text.begin(), text.end(), any), e; it != e; ++it)
+        EXPECT_EQ((*it)[1].str(), "\"") << "a stub logs a computed name: log the declared seam";
+    }
+    const bool mayHoldText = text.find("hub yet") != std::string::npos ||
+                             text.find("waits for the") != std::string::npos;
+    if (mayHoldText && path != "routine/GameRoutine.cpp")
+      EXPECT_FALSE(std::regex_search(text, freeText)) << "a stub logs a free text";
+  }
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.kind == app::SeamKind::Stub)
+      EXPECT_TRUE(logged.count(std::string(s.name))) << s.name << ": no stub logs it any more";
+  }
+}
+
+// The root's service implementations: `class X final : public core::services::Y {`, the body
+// up to the closing `};`.
+struct ServiceImpl {
+  std::string path, service, body;
+};
+std::vector<ServiceImpl> ServiceImplementations() {
+  std::vector<ServiceImpl> impls;
+  const std::regex head(R"re(class \w+ final : public core::services::(\w+)[^{]*\{)re");
+  for (const auto& [path, text] : SourceFiles()) {
+    if (path.rfind("routine/", 0) != 0 && path.rfind("app/", 0) != 0) continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), head), e; it != e; ++it) {
+      const auto start = static_cast<std::size_t>(it->position(0));
+      impls.push_back({path, (*it)[1], text.substr(start, text.find("\n};", start) - start)});
+    }
+  }
+  return impls;
+}
+
+TEST(SeamListTest, EveryEmptyServiceMethodIsADeclaredSeam) {
+  const auto byName = SeamsByName();
+  const std::regex empty(R"re(\b(\w+)\([^)]*\)\s*(const\s*)?override\s*\{\s*\})re");
+  std::set<std::string> found;
+  for (const ServiceImpl& impl : ServiceImplementations()) {
+    for (std::sregex_iterator it(impl.body.begin(), impl.body.end(), empty), e; it != e; ++it) {
+      const std::string name = "core::services::" + impl.service + "::" + (*it)[1].str();
+      found.insert(name);
+      auto seam = byName.find(name);
+      EXPECT_TRUE(seam != byName.end() && seam->second->kind == app::SeamKind::ServiceMethod)
+          << impl.path << ": " << name << " has an empty body and is no declared seam";
+    }
+  }
+  for (const app::Seam& s : app::DeclaredSeams()) {
+    if (s.kind == app::SeamKind::ServiceMethod)
+      EXPECT_TRUE(found.count(std::string(s.name))) << s.name << " has a body now";
+  }
+}
+
+// The names the town and the HUD send: the ring's request rows, the tap tables' rows and the
+// direct requests by name, from every folder of theirs.
 std::set<std::string> TownRequestNames() {
   std::set<std::string> names;
   const std::regex sent(R"re(Request\("(\w+)")re");
   const std::regex ring(R"re(REQ_\(\w+, "\w+", "(\w+)"\))re");
   const std::regex tap(R"re((?:SendsRequest|CollectsWith)\([\w:]+,\s*"(\w+)")re");
-  for (const auto& entry : std::filesystem::directory_iterator(Source() / "src/town")) {
-    if (entry.path().extension() != ".cpp") continue;
-    const std::string text = ReadFile(entry.path());
+  for (const auto& [path, text] : SourceFiles()) {
+    if (path.rfind("town/", 0) != 0 && path.rfind("ui/", 0) != 0) continue;
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".cpp") != 0) continue;
     for (const std::regex* re : {&sent, &ring, &tap}) {
       for (std::sregex_iterator it(text.begin(), text.end(), *re), e; it != e; ++it)
         names.insert((*it)[1]);
@@ -316,13 +587,14 @@ std::set<std::string> TownRequestNames() {
   return names;
 }
 
-// Whether a hub header declares an operation of that name.
-bool HubDeclares(const std::string& name) {
+// Whether a header anywhere in src/ declares an operation of that name.
+bool SourceDeclares(const std::string& name) {
   const std::regex declared("\\b" + name + "\\(");
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(Source() / "src/routine")) {
-    if (entry.path().extension() != ".h") continue;
-    if (std::regex_search(ReadFile(entry.path()), declared)) return true;
+  for (const auto& [path, text] : SourceFiles()) {
+    if (text.find(name) == std::string::npos) continue;
+    if (path.size() > 2 && path.compare(path.size() - 2, 2, ".h") == 0 &&
+        std::regex_search(text, declared))
+      return true;
   }
   return false;
 }
@@ -337,7 +609,7 @@ TEST_F(WiringTest, EveryTownNameTheHubCanServeIsInTheTownsTable) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     if (town::HubHasTownRequest(name)) continue;
-    EXPECT_FALSE(HubDeclares(name)) << "the hub has it, the town's table does not";
+    EXPECT_FALSE(SourceDeclares(name)) << "an operation has it, the town's table does not";
     EXPECT_TRUE(waiting.count(name)) << "neither in the town's table nor declared as waiting";
   }
   for (const std::string& name : waiting) {
@@ -509,16 +781,8 @@ TEST_F(SkillShowWiringTest, TheBlessingRunsItsCourseOnTheTownThenTheWalletIsAske
 
 // A map skill shows on the tile of my town while the map is up.
 TEST_F(SkillShowWiringTest, AMapSkillShowsOnMyTownsTileThenCompletes) {
-  auto town = core::GameData::MyTownInfo;
-  town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
-  town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
-  town->MyTownInfo_data->TownInfo->FieldPos = std::vector<int32_t>{500, 500};
-  core::GameData::FieldInfo()->RspFieldViewport_data =
-      std::make_shared<pc::RspFieldViewport_data>();
-  core::GameData::isLoginStateComplete = true;
-  UI().ChangeGameState(ui::GameStateChangeType::Field);
-  Frames(180);
-  field::FieldObject* map = field::FieldObject::Current();
+  OwnTownAt500();
+  field::FieldObject* map = EnterField();
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->GetTile({500, 500}), nullptr);
   int done = 0;

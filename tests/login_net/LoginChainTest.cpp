@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -228,6 +229,29 @@ TEST_F(LoginChainTest, AMemberFetchesEveryGroupInTableOrderAndEntersOnce) {
   EXPECT_EQ(body(CommandID::AlliancePrivilegeLevelNamesByAllianceUUID)["AllianceUUID"],
             "alliance-sample-1");
   EXPECT_EQ(body(CommandID::Inventory)["InventoryType"], 1);
+}
+
+// The seasonal events land in the event holder, each event's sub information beside it.
+TEST_F(LoginChainTest, TheSeasonalEventsAndTheirSubInfoLandInTheEventHolder) {
+  ChainRun run;
+  run.net.script = [](CommandID command, const base::Json& body) -> std::optional<base::Json> {
+    if (command == CommandID::GetSeasonEventMainInfoList)
+      return base::Json{{"EventList", {{{"EventID", "ev-1"}}, {{"EventID", "ev-2"}}}}};
+    if (command == CommandID::GetSeasonEventSubInfo)
+      return base::Json{
+          {"BuffTypeEventList", {{{"EventID", body.value("EventID", "")}, {"BuffType", 3}}}}};
+    return FullChats(command, body);
+  };
+  run.chain.Start();
+  run.net.AnswerAll();
+  ASSERT_EQ(run.chain.state(), LoginChain::State::Complete);
+  const auto& events = *core::GameData::EventInfo;
+  ASSERT_EQ(events.seasonalEventList.size(), 2u);
+  EXPECT_EQ(events.seasonalEventList[1].EventID.value_or(""), "ev-2");
+  ASSERT_EQ(events.seasonEventSubInfoList.size(), 2u);
+  EXPECT_EQ(events.seasonEventSubInfoList[0].eventID, "ev-1");
+  ASSERT_NE(events.seasonEventSubInfoList[0].rspGetSeasonEventSubInfo_data, nullptr);
+  EXPECT_EQ(run.chain.Kept("hub:GetSeasonEventMainInfoList"), nullptr);  // not the chain's own
 }
 
 TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {

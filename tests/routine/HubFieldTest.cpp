@@ -17,6 +17,7 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
 #include "routine/march/HubFieldHooks.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
@@ -548,6 +549,7 @@ TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
     rsp->SingleMarchInfo->Troop->Units = std::vector<pc::UnitObj>{Unit(3, 2)};
     ReplyLast(rsp);
     EXPECT_EQ(Sent(CommandID::MyWalletInfo), c.wallets);
+    EXPECT_EQ(Sent(CommandID::GetAllianceFieldObjInfo), 1u);  // the alliance's view of the rally
     EXPECT_FALSE(done);
     const int32_t before = (*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[0].Count;
     svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspMyMarchList_data>());
@@ -564,6 +566,18 @@ TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
   ReplyLast(refused);
   EXPECT_EQ(svc_.net.sent.size(), 1u);
   EXPECT_TRUE(svc_.net.errors.empty());
+}
+
+// A donation changes the depot and a forced move the town's territory: each asks for it again.
+TEST_F(HubFieldTest, ADonationAndAForcedMoveAskForWhatTheyChanged) {
+  hub_->ReqSingleMarchDonateToAllianceDepot({5, 5}, {});
+  ReplyLast(std::make_shared<pc::RspSingleMarchDonateToAllianceDepot_data>());
+  EXPECT_EQ(Sent(CommandID::GetAllianceFieldObjInfo), 1u);
+  svc_.net.sent.clear();
+  hub_->AfterMoveTownByForced();
+  ASSERT_EQ(Sent(CommandID::MyTownInfo), 1u);
+  ReplyLast(std::make_shared<pc::RspMyTownInfo_data>());
+  EXPECT_EQ(Sent(CommandID::MyTownTerritoryInfoList), 1u);
 }
 
 // ---- Auto-hunt -------------------------------------------------------------------------------

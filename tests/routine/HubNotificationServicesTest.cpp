@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "HubFixture.h"
+#include "base/Enum.h"
+#include "core/FieldInfo.h"
 #include "core/MailInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/NotificationHub.h"
@@ -16,6 +19,9 @@
 #include "protocol/SocialCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "tables/DataTables.h"
+#include "tables/groups/EffectTable.h"
+#include "tables/groups/GreatmanTable.h"
 
 namespace hubtest {
 namespace {
@@ -160,6 +166,119 @@ TEST_F(HubNotificationTest, EventsReachEveryObserverWithTheirValue) {
   const std::vector<std::string> expected{"greatman 7", "quest 1201", "leave"};
   EXPECT_EQ(a->heard, expected);
   EXPECT_EQ(b->heard, expected);
+}
+
+template <class T>
+protocol::AnyRecord PushedRecordOf(T noti) {
+  return protocol::AnyRecord{&T::kClientRecordDesc, std::make_shared<T>(std::move(noti))};
+}
+
+// A changed march of mine asks for the lord after a hunt and for the field objects after it
+// reached an alliance building or left a wonder or the alliance monster.
+TEST_F(HubNotificationTest, AChangedMarchRefreshesWhatItsTargetChanged) {
+  using F = nDataTables::FieldObjType;
+  using S = nDataTables::SingleMarchCurrentState;
+  struct Case {
+    F target;
+    S state;
+    std::optional<CommandID> sent;
+  };
+  core::GameData::FieldInfo()->onFieldEye = true;
+  core::GameData::FieldInfo()->centerCoordinate = {500, 500};
+  svc_.ui.state = core::services::NetGameState::Field;
+  for (const Case& c :
+       {Case{F::FO_SmallMonster, S::SMCS_ReturningToHome, CommandID::MyLordInfo},
+        Case{F::FO_SmallMonster, S::SMCS_ArrivedAtDest, std::nullopt},
+        Case{F::FO_AllianceDepot, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
+        Case{F::FO_AllianceFarm1, S::SMCS_ArrivedAtDest, CommandID::FieldViewport},
+        Case{F::FO_AllianceFortress2, S::SMCS_ReturningToHome, std::nullopt},
+        Case{F::FO_Wonder3, S::SMCS_ReturningToHome, CommandID::FieldViewport},
+        Case{F::FO_AllianceMonster1, S::SMCS_ReturningToHome, CommandID::FieldViewport},
+        Case{F::FO_Wonder3, S::SMCS_ArrivedAtDest, std::nullopt}}) {
+    SCOPED_TRACE(base::EnumName(c.target) + " " + base::EnumName(c.state));
+    svc_.net.sent.clear();
+    pc::NotiChangeSingleMarch_data noti;
+    noti.MarchInfo = std::make_shared<pc::SingleMarchInfo>();
+    noti.MarchInfo->FOType = U16(c.target);
+    noti.MarchInfo->CurrentState = U16(c.state);
+    Noti()->HandOver(pc::NotiID::ChangeSingleMarch, PushedRecordOf(noti));
+    ASSERT_EQ(svc_.net.sent.size(), c.sent ? 1u : 0u);
+    if (c.sent) EXPECT_EQ(svc_.net.sent[0].command, *c.sent);
+  }
+}
+
+struct BuffEndHud : View {
+  void OnFinishGreatmanBuffSkill(nDataTables::GreatmanSkillType skill) override {
+    Write("skillend " + std::to_string(static_cast<int>(skill)));
+  }
+};
+
+// An ended buff ends its great-man skill and shows its end toast when its notice row asks.
+TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
+  auto& tables = datatables::DataTables::instance();
+  const auto greatmenBefore = tables.GreatmanTable();
+  const auto effectsBefore = tables.EffectTable();
+  auto greatmen = std::make_shared<nDataTables::cGreatmanTable>();
+  nDataTables::cGreatmanSkill_Buff skill;
+  skill.GreatmanSkillType = nDataTables::GreatmanSkillType(7);
+  skill.BuffEffectIDType = nDataTables::BuffEffectIDType(41);
+  greatmen->GreatmanSkill_Buff.push_back(skill);
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  for (int id : {41, 42}) {
+    nDataTables::cBuff_Attribute buff;
+    buff.BuffEffectIDType = nDataTables::BuffEffectIDType(id);
+    buff.BuffEffectGroupType = nDataTables::BuffEffectGroupType(id - 38);  // 3 and 4
+    effects->Buff_Attribute.push_back(buff);
+  }
+  for (int group : {3, 4}) {
+    nDataTables::cBuff_AdvenceInform inform;
+    inform.BuffEffectGroupType = nDataTables::BuffEffectGroupType(group);
+    inform.UseEndNoti = group == 3 ? 1 : 0;
+    inform.EndStringKey = 12;
+    effects->Buff_AdvenceInform.push_back(inform);
+  }
+  tables.Install(greatmen);
+  tables.Install(effects);
+  auto* view = engine_->CreateObject("buffs")->AddComponent<BuffEndHud>();
+  view->journal = &journal_;
+  view->name = "hud";
+  Frame(0.01);  // Start registers it
+
+  auto ended = [&](uint16_t id) {
+    pc::NotiRemoveBuffInfo_data noti;
+    noti.BuffInfo = std::make_shared<pc::Buff>();
+    noti.BuffInfo->BuffID = id;
+    Noti()->HandOver(pc::NotiID::RemoveBuffInfo, PushedRecordOf(noti));
+  };
+  ended(41);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"hud:skillend 7"}));
+  EXPECT_EQ(svc_.popups.Count("notify:"), 1);
+  ended(42);  // no skill, and its notice row shows nothing at the end
+  EXPECT_EQ(journal_.size(), 1u);
+  EXPECT_EQ(svc_.popups.Count("notify:"), 1);
+  tables.Install(greatmenBefore);
+  tables.Install(effectsBefore);
+}
+
+// More holy water than before shows its gain; the same amount shows nothing.
+TEST_F(HubNotificationTest, AHolyWaterGainShowsOnlyWhenTheAmountGrew) {
+  using nDataTables::ChangeDataFlag;
+  auto spirit = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
+  spirit->CurrentHolyWater = 5;
+  core::GameData::MyTownInfo->SpiritInfo = spirit;
+  for (int64_t now : {int64_t{5}, int64_t{8}}) {
+    svc_.net.sent.clear();
+    svc_.popups.events.clear();
+    pc::NotiUpdateChangedFlags_data flags;
+    flags.Flags = uint64_t{1} << static_cast<int>(ChangeDataFlag::CDF_HolyWaterAmountChange);
+    Noti()->HandOver(pc::NotiID::UpdateChangedFlags, PushedRecordOf(flags));
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetRestingPlaceInfo);
+    auto rsp = std::make_shared<pc::RspGetRestingPlaceInfo_data>();
+    rsp->CurrentHolyWater = now;
+    svc_.net.Reply(0, rsp);
+    EXPECT_EQ(svc_.popups.Count("notify:"), now > 5 ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "HubWorldFixture.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
@@ -144,6 +145,25 @@ TEST_F(HubWorldSkillTest, AnAfterEffectWithNothingToShowItOnIsStillApplied) {
   ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
   EXPECT_EQ(core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Stamina, 22);
   EXPECT_NE(std::find(journal_.begin(), journal_.end(), "v:stamina"), journal_.end());
+}
+
+// A recall brings every troop home: no auto hunt stays alive once the use is answered.
+TEST_F(HubWorldSkillTest, TheRecallSkillsReplyEmptiesTheAutoHuntList) {
+  Skill(DisplayDirection::DD_Recall, ActiveEffectType::AET_Recall, 0, 0);
+  // A recall needs a march out.
+  auto marches = std::make_shared<pc::RspMyMarchList_data>();
+  marches->SingleInfoList = std::vector<pc::SingleMarchInfo>(1);
+  core::GameData::MyTownInfo->MyMarchList_data = marches;
+  auto& hunts = core::GameData::FieldInfo()->autoHuntMonsterList;
+  for (const char* march : {"m1", "m2"}) {
+    auto entry = std::make_shared<core::AutoHuntMonster>();
+    entry->marchUUID = march;
+    hunts.push_back(entry);
+  }
+  hub_->ReqUseGreatmanSkill(kMan, kSlot);
+  EXPECT_EQ(hunts.size(), 2u);  // not before the reply
+  ReplyLast(std::make_shared<pc::RspUseGreatmanSkill_data>());
+  EXPECT_TRUE(hunts.empty());
 }
 
 TEST_F(HubWorldSkillTest, PlaybackTableFocusesHospitalsByLevelThenPosition) {

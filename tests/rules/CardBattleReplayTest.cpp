@@ -65,6 +65,10 @@ TEST_F(CardBattleReplayTest, BattleReportsOpenWithMySidesFlagsOrShowTheNotice) {
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(report, "lord-1"));
   EXPECT_EQ(events.back(), "ok String_UI_Mail:16");
   EXPECT_EQ(std::count(events.begin(), events.end(), "play"), 0);
+  // No playback popup to open (the running client's state until it lands): nothing opened.
+  my.losePower = 10;
+  G::GetCardBattleReplayHooks().openPlayback = nullptr;
+  EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(report, "lord-1"));
 }
 
 TEST_F(CardBattleReplayTest, MonsterBattlesOpenWhenSomebodyLostUnits) {

@@ -136,6 +136,7 @@ class FakeHubPopups : public core::services::HubPopups {
                      std::to_string(needed.size()));
   }
   void OpenEventHall() override { events.push_back("eventhall"); }
+  void PlaySEOneShot(const std::string& clip) override { events.push_back("se:" + clip); }
   void OpenRepresentativePackage() override { events.push_back("representative"); }
   void QueueAttendanceEvent(int32_t eventNum) override {
     events.push_back("attendance:" + std::to_string(eventNum));

@@ -118,7 +118,10 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
   SetFarmHammerInSlot2();
   OpenTown();
   for (std::string_view name : HubTownRequestNames()) {
-    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart") continue;
+    // Local steps: the links, the start popups and the return to the map after a continent
+    // move (the wiring test plays that one).
+    if (name.ends_with("WebLink") || name == "OpenPopupWhenStart" || name == "MoveInitField")
+      continue;
     SCOPED_TRACE(std::string(name));
     svc_.net.sent.clear();
     const bool hammerSlot = name.starts_with("ReqFinishHammerTask");

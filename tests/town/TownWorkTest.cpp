@@ -4,6 +4,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/HeroCommands.h"
@@ -158,6 +159,28 @@ struct ResearchSpy : core::GameNotification {
   }
   void OnFinishResearchTownTechTimer(const pc::BuildingObj&) override { calls.push_back("finish"); }
 };
+
+struct GreatmanCoolTimeSpy : core::GameNotification {
+  int finishes = 0;
+  void OnFinishGreatmanSkillCoolTime(nDataTables::GreatManType,
+                                     nDataTables::GreatmanSkillType) override {
+    ++finishes;
+  }
+};
+
+// The town view runs the hub's great-man cool-down countdown: one already over ends at once.
+TEST_F(TownWorkHubTest, TheTownViewRunsTheGreatManCoolDowns) {
+  pc::GreatmanSkillCoolTimeInfo cool;
+  cool.GreatmanType = 3;
+  cool.GreatmanSkillSlotType = 1;
+  cool.CooldownEndTick = 100 * kSec;  // before the clock
+  core::GameData::GreatmanInfo->greatmanSkillCoolTimeInfoList = {cool};
+  auto* spy = engine_->CreateObject("spy")->AddComponent<GreatmanCoolTimeSpy>();
+  ASSERT_NE(Open(), nullptr);
+  Step(0.5);
+  EXPECT_EQ(spy->finishes, 1);
+  EXPECT_TRUE(core::GameData::GreatmanInfo->greatmanSkillCoolTimeInfoList.empty());
+}
 
 TEST_F(TownWorkHubTest, AlreadyExpiredResearchShowsStartOneZeroUpdateThenTheFinish) {
   auto& town = *core::GameData::MyTownInfo;

@@ -127,6 +127,8 @@ class HubPopups {
   virtual void OpenUrl(const std::string& address) = 0;
   // A sound effect on the UI's effect source.
   virtual void PlaySE(const std::string& clip) { (void)clip; }
+  // A sound effect that plays over the running one instead of replacing it.
+  virtual void PlaySEOneShot(const std::string& clip) = 0;
   // The item-gain flight of received items: toward the open full-screen UI when there is one,
   // else toward the HUD's inventory button; nothing without a HUD.
   virtual void MakeGatheringItemEff(int32_t itemType, int64_t count) {

@@ -62,6 +62,8 @@ struct FieldHooks {
   std::function<void(const std::vector<int32_t>& coordinate, nDataTables::FieldObjType type,
                      nDataTables::StackableType stackable, bool preview)>
       moveFieldWithMoveObj;
+  // GameUtils::MoveInitField: a town that comes up after a continent move goes back to the map.
+  std::function<void()> moveInitField;
   // The game state changes to the field; `done` runs once the change is over.
   std::function<void(std::function<void()> done)> changeStateToField;
   // The continent map popup (hiding the one beneath), filled around the centre cell.

@@ -56,7 +56,7 @@ void HubFieldRally::ReqRallyMultiMarch(bool useLeader, FieldObjType type, uint8_
         }
         PlaySE("declare_assemble");
         if (useLeader || useItem) Self().UpdateWalletInfo();
-        LogNotInHubYet("ReqGetAllianceFieldObjInfo");
+        Self().ReqGetAllianceFieldObjInfo();
         Self().ReqMyMarchList([this, rsp, type, level, callback] {
           // Taken from the reply's march only once the new list is in.
           if (rsp->SingleMarchInfo && rsp->SingleMarchInfo->Troop)
@@ -142,7 +142,7 @@ void HubFieldRally::RspCancelMultiMarchByGoldCoin() {
 void HubFieldRally::RspCancelMultiMarchByItem() {
   MoveField();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory(ILT_Ticket, ILT_SlotEquipmentMaterial)");
+  LogNotInHubYet("UpdateInventory", "ILT_Ticket, ILT_SlotEquipmentMaterial");
   NotifyCancelMultiMarch();
 }
 

@@ -150,7 +150,7 @@ void HubFieldSingleMarch::ReqSingleMarchDonateToAllianceDepot(const Coordinate& 
 
 void HubFieldSingleMarch::RspSingleMarchDonateToAllianceDepot() {
   Self().ReqMyMarchList({}, net::SendType::None);
-  LogNotInHubYet("ReqGetAllianceFieldObjInfo");
+  Self().ReqGetAllianceFieldObjInfo();
   Self().UpdateWalletInfo();
   MoveField();
 }
@@ -209,7 +209,7 @@ void HubFieldSingleMarch::RspCancelSingleMarchByGoldCoin() {
 void HubFieldSingleMarch::RspCancelSingleMarchByItem() {
   MoveField();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory(ILT_Ticket, ILT_SlotEquipmentMaterial)");
+  LogNotInHubYet("UpdateInventory", "ILT_Ticket, ILT_SlotEquipmentMaterial");
 }
 
 void HubFieldSingleMarch::ReqGiveBackSupportMarchToOwner(const std::string& marchUUID) {

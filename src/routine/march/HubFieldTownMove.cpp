@@ -7,6 +7,7 @@
 #include "base/Enum.h"
 #include "core/Debug.h"
 #include "core/services/ErrorTables.h"
+#include "core/services/NotificationHub.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -262,7 +263,8 @@ void HubFieldTownMove::RefreshAfterMove(core::voidDelegate troops) {
   if (GameState() == NetGameState::Field) CloseAllPopups();
   Self().ReqMyLordInfo();
   if (troops) troops();
-  LogNotInHubYet("ReqMyTownTerritoryInfoList");
+  if (auto* notices = core::services::Get<core::services::NotificationHub>())
+    notices->Request(core::services::HubRequest::ReqMyTownTerritoryInfoList, {}, false);
   Field().watchMarchInfo = core::MarchInfoFromWatchTower{};
   Self().NotifyOnUpdateMarchFromWatchTower();
 }

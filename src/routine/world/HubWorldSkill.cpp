@@ -626,7 +626,7 @@ void HubWorldSkill::ProgressBeforeGreatmanSkillEffect(GreatmanSkillType skill) {
 }
 
 void HubWorldSkill::ProgressBeforeSkill(ActiveEffectType type) {
-  if (type == ActiveEffectType::AET_Recall) LogNotInHubYet("RemoveAutoHuntMonster");
+  if (type == ActiveEffectType::AET_Recall) Self().RemoveAutoHuntMonster();
 }
 
 void HubWorldSkill::ProgressAfterGreatmanSkillEffect(

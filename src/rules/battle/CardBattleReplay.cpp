@@ -33,8 +33,10 @@ std::pair<double, double> MonsterBattleLosses(const Body& body) {
 
 bool Open(const protocol::MailBody& mail, bool win, bool myAttack) {
   auto& hooks = GetCardBattleReplayHooks();
+  // Without the popup nothing plays: the caller must not count the replay as shown.
+  if (!hooks.openPlayback) return false;
   auto player = hooks.playBattle ? hooks.playBattle(mail) : nullptr;
-  if (hooks.openPlayback) hooks.openPlayback(std::move(player), win, myAttack);
+  hooks.openPlayback(std::move(player), win, myAttack);
   return true;
 }
 

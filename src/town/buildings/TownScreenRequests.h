@@ -17,7 +17,7 @@
 #include "protocol/CoreRecords.h"
 
 namespace routine {
-void LogNotInHubYet(std::string_view what);  // HubCore.h
+void LogNotInHubYet(std::string_view seam, std::string_view step);  // HubCore.h
 }
 
 namespace nDataTables {
@@ -62,7 +62,7 @@ void SendScreenRequest(const Fn& fn, std::string_view name, A&&... args) {
   if (fn) {
     fn(std::forward<A>(args)...);
   } else {
-    routine::LogNotInHubYet(name);
+    routine::LogNotInHubYet(name, {});
   }
 }
 
