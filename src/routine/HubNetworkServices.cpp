@@ -76,8 +76,8 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqWallet() override {
     if (auto* hub = Hub()) hub->UpdateWalletInfo();
   }
-  void ReqInventory(nDataTables::InventoryLocationType) override {
-    LogNotInHubYet("UpdateInventory");
+  void ReqInventory(nDataTables::InventoryLocationType location) override {
+    if (auto* hub = Hub()) hub->UpdateInventory(location);
   }
   void ReqMyLordInfo() override {
     if (auto* hub = Hub()) hub->ReqMyLordInfo();

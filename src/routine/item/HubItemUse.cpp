@@ -163,7 +163,7 @@ bool HubItemUse::ItemUseBeforeProcessing(uint16_t itemType, int64_t itemCount) {
       return false;
     case ItemUseType::IUT_MarchAcc:
       // The field shop's speed-up popup names the march and sends the speed-up itself.
-      LogNotInHubYet("the march speed-up by item from the field shop popup");
+      LogNotInHubYet("FieldShopMarchAcc");
       return false;
     case ItemUseType::IUT_ResourceBoost:
       return ResourceBoostCheck(itemType);
@@ -227,7 +227,7 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
     case ItemType::IT_ChangeNation: {
       const auto& town = core::GameData::MyTownInfo;
       if (town && town->GetBuildingObj(BuildingType::BT_NationalTreasure)) {
-        LogNotInHubYet("the nation change by item (ChooseNation, ReqChangeNationByItem)");
+        LogNotInHubYet("ReqChangeNationByItem");
       } else {
         OkPopup({}, QorLocal::Format("String_UI_WorkingList", 10006,
                                      BuildingName(BuildingType::BT_NationalTreasure)));
@@ -235,13 +235,13 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
       return false;
     }
     case ItemType::IT_ReturnMarch:
-      LogNotInHubYet("ReqCancelSingleMarchByItem from the field shop's return popup");
+      LogNotInHubYet("ReqCancelSingleMarchByItem");
       return false;
     case ItemType::IT_ReturnRegion:
-      LogNotInHubYet("ReqCancelMultiMarchByItem from the field shop's return popup");
+      LogNotInHubYet("ReqCancelMultiMarchByItem");
       return false;
     case ItemType::IT_Notification_Horn:
-      LogNotInHubYet("ChattingPopup::SendNoticeUseHorn");
+      LogNotInHubYet("SendNoticeUseHorn");
       return false;
     default:
       DisableItemPopup(itemType);

@@ -201,8 +201,6 @@ void HubFieldMarchState::EndRecallMarchOfMeFirstStep(const std::string& marchUUI
 void HubFieldMarchState::EndRecallMarchOfMeSecondStep(const std::string& marchUUID) {
   Self().UpdateWalletInfo();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory",
-                 "ILT_Ticket, ILT_ArtifactFragmentStoreroom, ILT_SlotEquipmentMaterial");
   Self().ReqMyMarchList();
   Self().ReqMyTroopInTownForEndRecallMarchOfMe(marchUUID);
 }

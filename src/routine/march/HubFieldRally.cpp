@@ -142,7 +142,6 @@ void HubFieldRally::RspCancelMultiMarchByGoldCoin() {
 void HubFieldRally::RspCancelMultiMarchByItem() {
   MoveField();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory", "ILT_Ticket, ILT_SlotEquipmentMaterial");
   NotifyCancelMultiMarch();
 }
 

@@ -209,7 +209,6 @@ void HubFieldSingleMarch::RspCancelSingleMarchByGoldCoin() {
 void HubFieldSingleMarch::RspCancelSingleMarchByItem() {
   MoveField();
   UpdateInventory();
-  LogNotInHubYet("UpdateInventory", "ILT_Ticket, ILT_SlotEquipmentMaterial");
 }
 
 void HubFieldSingleMarch::ReqGiveBackSupportMarchToOwner(const std::string& marchUUID) {

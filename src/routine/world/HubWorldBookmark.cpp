@@ -286,9 +286,6 @@ void HubWorldBookmark::NotifyOnNotiFieldBattleResult(const pc::NotiFieldBattleRe
   if (field::InAlliance()) LogNotInHubYet("ReqAllianceWarHistoryList");
   hub.ReqMyTownInfo(net::SendType::None, [self = &hub] { self->StartWallBurnTimer(); });
   field::UpdateInventory();
-  LogNotInHubYet("UpdateInventory",
-                 "ILT_Inventory, ILT_Ticket, ILT_ArtifactFragmentStoreroom, "
-                 "ILT_SlotEquipmentMaterial");
   hub.ReqGetRestingPlaceInfo([self = &hub] { self->ResetPower(); });
   hub.AddInjuredUnit(List(noti.TreatmentUnits));
   std::string units;
