@@ -9,6 +9,7 @@
 #include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
 #include "app/SkillEffectScreens.h"
+#include "battle/MailReplay.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -37,6 +38,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/battle/CardBattleReplay.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -173,6 +175,10 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     else
       rules::GameUtils::MoveField();
   };
+  rules::GameUtils::GetCardBattleReplayHooks().playBattle =
+      [](const protocol::MailBody& mail) -> std::shared_ptr<void> {
+    return battle::PlayMailBattle(mail);
+  };
   town::InstallTownScreenRequests();
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
@@ -193,6 +199,7 @@ void UninstallHooks() {
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
+  rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   auto& field = routine::GetFieldHooks();
