@@ -35,6 +35,14 @@ Passives PassivesOf(BattleAttackType type) {
   }
 }
 
+// A side without effects has no pair buff; the sum over no effects is 0 all the same.
+double SynastryBuff(double (*buff)(nd::UnitGroupType, nd::UnitGroupType,
+                                   const std::vector<pc::Effect>&),
+                    const BattleInfo_UnitGroup& A, const BattleInfo_UnitGroup& D,
+                    const std::vector<pc::Effect>& effects) {
+  return effects.empty() ? 0.0 : buff(A.groupType, D.groupType, effects);
+}
+
 }  // namespace
 
 const std::vector<pc::Effect>& BattleLogicPlayer::GetTroopBuffLst(R rollType) const {
@@ -57,8 +65,7 @@ BattleLogicPlayer::DmgInfo BattleLogicPlayer::CalcTrueDamage(BattleInfo_UnitGrou
   }
   const double attackPercent =
       (A.allRoundBuff.atkBuff - 1) * 100 + 100 + G::GetAttackSynastry(A.groupType, D.groupType) +
-      G::GetAttackSynastryBuff(A.groupType, D.groupType, GetTroopBuffLst(A.rollType)) +
-      passiveAttack;
+      SynastryBuff(&G::GetAttackSynastryBuff, A, D, GetTroopBuffLst(A.rollType)) + passiveAttack;
   const double attackValue = (attackPercent * 0.01) * origin;
 
   double passiveDefence = 0;
@@ -70,8 +77,7 @@ BattleLogicPlayer::DmgInfo BattleLogicPlayer::CalcTrueDamage(BattleInfo_UnitGrou
   }
   const double defencePercent =
       (D.allRoundBuff.defBuff - 1) * 100 + 100 + G::GetDefenseSynastry(A.groupType, D.groupType) +
-      G::GetDefenseSynastryBuff(A.groupType, D.groupType, GetTroopBuffLst(D.rollType)) +
-      passiveDefence;
+      SynastryBuff(&G::GetDefenseSynastryBuff, A, D, GetTroopBuffLst(D.rollType)) + passiveDefence;
   const double root = std::sqrt(std::sqrt(D.groupDef / D.groupUnitCount));
   const double trueDefence = (defencePercent * 0.01) * root;
 

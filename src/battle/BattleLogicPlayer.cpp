@@ -116,7 +116,7 @@ void BattleLogicPlayer::_SetData(const std::vector<pc::BattleUnitInfo>* attacker
                                  const std::vector<pc::BattleUnitInfo>* defenderUnits,
                                  const std::optional<std::vector<pc::Effect>>& defenderEffects,
                                  int defenderIdx) {
-  auto sink = [this](R roll, BattleLogType type, BattleLogObj obj) {
+  auto sink = [this](R roll, BattleLogType type, BattleLogObj&& obj) {
     AddBattleLog(roll, type, std::move(obj));
   };
   AttackTroop.SetLog_CB(sink);
@@ -188,6 +188,8 @@ std::string BattleLogicPlayer::ResultText() const {
 
 void BattleLogicPlayer::PlayBattle() {
   if (Failed()) return;
+  counterRate_ = G::GetConstFloatValue(nd::ConstValueType::CVT_PercentageCounterAttack_Per);
+  battleLog.LogList.reserve(1024);  // a long battle writes thousands of entries
   AddTroopCountLog(AttackTroop);
   AddTroopCountLog(DefenseTroop);
   PreRound();
@@ -269,8 +271,7 @@ void BattleLogicPlayer::PlayTurn(BattleInfo_Troop& attackTurnTroop,
   const bool facing = A == attackTurnTroop.GetCurDefenseTurnUnitGroup() &&
                       D == defenseTurnTroop.GetCurAttackTurnUnitGroup();
   if (!facing && G::CountAttackAble(A->rangeType, D->rangeType)) {
-    const double rate = G::GetConstFloatValue(nd::ConstValueType::CVT_PercentageCounterAttack_Per);
-    AttackUnitGroup(*D, *A, D->groupAtk * rate, BattleAttackType::Counter,
+    AttackUnitGroup(*D, *A, D->groupAtk * counterRate_, BattleAttackType::Counter,
                     nd::UnitGroupSkill::UGS_None);
   }
 

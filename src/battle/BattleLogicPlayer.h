@@ -136,6 +136,7 @@ class BattleLogicPlayer {
   bool Stopped() const { return Failed(); }
 
   std::string setupFault_;
+  double counterRate_ = 0;  // the constant, read once a replay
   int guardTriggers_ = 0;
   bool guardCapLogged_ = false;
 };

@@ -28,7 +28,7 @@
 namespace battle {
 
 using AddLog_CB =
-    std::function<void(nDataTables::BattleRollTypeGroup, BattleLogType, BattleLogObj)>;
+    std::function<void(nDataTables::BattleRollTypeGroup, BattleLogType, BattleLogObj&&)>;
 
 enum class UnitGroup_ActiveSkillType { AdditionAttack = 0, SplashAttack = 1, GuardAttack = 2 };
 

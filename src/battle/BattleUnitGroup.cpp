@@ -35,18 +35,30 @@ std::array<nd::UnitGroupType, 8> GroupColumns(const Row& r) {
           r.UnitGroup5, r.UnitGroup6, r.UnitGroup7, r.UnitGroup8};
 }
 
-// Each row of a turn table once for every one of its columns that names `type`.
-template <class Row>
-std::vector<const Row*> RowsNaming(const std::vector<UnitGroup_SkillData>& skills,
-                                   const std::vector<Row>& rows, nd::UnitGroupType type) {
-  std::vector<const Row*> listed;
+// Each row of a turn table once for every one of its columns that names `type`, in skill order.
+template <class Row, class F>
+void ForEachRowNaming(const std::vector<UnitGroup_SkillData>& skills, const std::vector<Row>& rows,
+                      nd::UnitGroupType type, F&& f) {
   for (const auto& entry : skills) {
     const Row* row = FirstRowOf(rows, entry.skill);
     if (!row) continue;
     for (auto column : GroupColumns(*row))
-      if (column == type) listed.push_back(row);
+      if (column == type) f(*row);
   }
+}
+
+template <class Row>
+std::vector<const Row*> RowsNaming(const std::vector<UnitGroup_SkillData>& skills,
+                                   const std::vector<Row>& rows, nd::UnitGroupType type) {
+  std::vector<const Row*> listed;
+  ForEachRowNaming(skills, rows, type, [&](const Row& row) { listed.push_back(&row); });
   return listed;
+}
+
+// A group type as a bit of a set; types outside 0 … 31 are never named.
+uint32_t Bit(nd::UnitGroupType type) {
+  const auto t = static_cast<uint32_t>(type);
+  return t < 32 ? 1u << t : 0u;
 }
 
 std::string SkillName(nd::UnitGroupSkill skill) { return std::to_string(static_cast<int>(skill)); }
@@ -134,6 +146,20 @@ void BattleInfo_UnitGroup::Init_UnitGroupData(nd::UnitGroupType type, nd::Battle
     AddSkillList(attr->UnitGroupSkillType4, attr->UnitGroupSkill4);
     AddSkillList(attr->UnitGroupSkillType5, attr->UnitGroupSkill5);
     AddSkillList(attr->UnitGroupSkillType6, attr->UnitGroupSkill6);
+  }
+  additionalRow_ = ExistCheck_AdditionalAttack_ActiveSkill();
+  splashRow_ = ExistCheck_Splash_ActiveSkill();
+  guardRow_ = ExistCheck_GuardAttack_ActiveSkill();
+  guardAttackers_ = guardDefenders_ = 0;
+  if (const auto* row = guardRow_) {
+    for (auto t : {row->AttackUnitGroup1, row->AttackUnitGroup2, row->AttackUnitGroup3,
+                   row->AttackUnitGroup4, row->AttackUnitGroup5, row->AttackUnitGroup6,
+                   row->AttackUnitGroup7, row->AttackUnitGroup8})
+      guardAttackers_ |= Bit(t);
+    for (auto t : {row->DefenseUnitGroup1, row->DefenseUnitGroup2, row->DefenseUnitGroup3,
+                   row->DefenseUnitGroup4, row->DefenseUnitGroup5, row->DefenseUnitGroup6,
+                   row->DefenseUnitGroup7, row->DefenseUnitGroup8})
+      guardDefenders_ |= Bit(t);
   }
   std::vector<const nd::cUnit_Attribute*> rows;
   for (const auto& row : tables_->Unit_Attribute)
@@ -306,7 +332,10 @@ BattleInfo_UnitGroup::_GetBuff_BattleType_PassiveSkill() const {
 
 Battle_BuffInfo BattleInfo_UnitGroup::GetBuff_BattleType_PassiveSkill() const {
   Battle_BuffInfo buff;
-  for (const auto* row : _GetBuff_BattleType_PassiveSkill()) {
+  for (const auto& entry : skillList) {
+    if (!entry.isActive) continue;
+    const auto* row = FirstRowOf(tables_->BattleType_PassiveSkill, entry.skill);
+    if (!row) continue;
     if (rollType == nd::BattleRollTypeGroup::BRTG_Attack) {
       buff.atkBuff += row->AttackerIncreaseATK_Per;
       buff.defBuff += row->AttackerIncreaseDEF_Per;
@@ -356,19 +385,22 @@ BattleInfo_UnitGroup::_GetBuff_ReduceDmg_PassiveSkill(nd::UnitGroupType attacker
   return RowsNaming(skillList, tables_->ReduceDmg_PassiveSkill, attacker);
 }
 
+// The sums walk the rows in the order the list builders give them, without building the lists.
 double BattleInfo_UnitGroup::GetBuff_ATKTurn_PassiveSkill(nd::UnitGroupType defender) const {
   double sum = 0;
-  for (const auto* row : _GetBuff_ATKTurn_PassiveSkill(defender))
-    if (const auto* entry = FirstSkill(row->UnitGroupSkill); entry && entry->isActive)
-      sum += row->IncreaseATK_Per;
+  ForEachRowNaming(skillList, tables_->ATKTurn_PassiveSkill, defender, [&](const auto& row) {
+    if (const auto* entry = FirstSkill(row.UnitGroupSkill); entry && entry->isActive)
+      sum += row.IncreaseATK_Per;
+  });
   return sum;
 }
 
 double BattleInfo_UnitGroup::GetBuff_DEFTurn_PassiveSkill(nd::UnitGroupType attacker) const {
   double sum = 0;
-  for (const auto* row : _GetBuff_DEFTurn_PassiveSkill(attacker))
-    if (const auto* entry = FirstSkill(row->UnitGroupSkill); entry && entry->isActive)
-      sum += row->IncreaseDEF_Per;
+  ForEachRowNaming(skillList, tables_->DEFTurn_PassiveSkill, attacker, [&](const auto& row) {
+    if (const auto* entry = FirstSkill(row.UnitGroupSkill); entry && entry->isActive)
+      sum += row.IncreaseDEF_Per;
+  });
   return sum;
 }
 
@@ -381,8 +413,9 @@ double BattleInfo_UnitGroup::GetBuff_ReduceDmg_PassiveSkill(nd::UnitGroupType at
       break;
     }
   double sum = 0;
-  for (const auto* row : _GetBuff_ReduceDmg_PassiveSkill(attacker))
-    if (active) sum += row->DecreaseReduceDmg_Per;
+  ForEachRowNaming(skillList, tables_->ReduceDmg_PassiveSkill, attacker, [&](const auto& row) {
+    if (active) sum += row.DecreaseReduceDmg_Per;
+  });
   return sum;
 }
 
@@ -395,9 +428,6 @@ const Row* ExistCheck(const std::vector<UnitGroup_SkillData>& skills,
   return nullptr;
 }
 
-bool Names(const std::array<nd::UnitGroupType, 8>& columns, nd::UnitGroupType type) {
-  return std::find(columns.begin(), columns.end(), type) != columns.end();
-}
 }  // namespace
 
 const nd::cAdditionalAttack_ActiveSkill*
@@ -414,7 +444,7 @@ const nd::cGuardAttack_ActiveSkill* BattleInfo_UnitGroup::ExistCheck_GuardAttack
 
 const nd::cAdditionalAttack_ActiveSkill*
 BattleInfo_UnitGroup::IsActive_AdditionalAttack_ActiveSkill() {
-  const auto* row = ExistCheck_AdditionalAttack_ActiveSkill();
+  const auto* row = additionalRow_;
   if (!row) return nullptr;
   return IsSkillActive(row->ActiveRate, groupType,
                        UnitGroupSkillType::UGST_AdditionalAttack_ActiveSkill, row->UnitGroupSkill)
@@ -423,7 +453,7 @@ BattleInfo_UnitGroup::IsActive_AdditionalAttack_ActiveSkill() {
 }
 
 const nd::cSplash_ActiveSkill* BattleInfo_UnitGroup::IsActive_Splash_ActiveSkill() {
-  const auto* row = ExistCheck_Splash_ActiveSkill();
+  const auto* row = splashRow_;
   if (!row) return nullptr;
   return IsSkillActive(row->ActiveRate, groupType, UnitGroupSkillType::UGST_Splash_ActiveSkill,
                        row->UnitGroupSkill)
@@ -433,16 +463,9 @@ const nd::cSplash_ActiveSkill* BattleInfo_UnitGroup::IsActive_Splash_ActiveSkill
 
 const nd::cGuardAttack_ActiveSkill* BattleInfo_UnitGroup::IsActive_GuardAttack_ActiveSkill(
     nd::UnitGroupType enemyAttacker, nd::UnitGroupType allyHit) {
-  const auto* row = ExistCheck_GuardAttack_ActiveSkill();
-  if (!row) return nullptr;
-  const std::array<nd::UnitGroupType, 8> attackers = {
-      row->AttackUnitGroup1, row->AttackUnitGroup2, row->AttackUnitGroup3, row->AttackUnitGroup4,
-      row->AttackUnitGroup5, row->AttackUnitGroup6, row->AttackUnitGroup7, row->AttackUnitGroup8};
-  const std::array<nd::UnitGroupType, 8> defenders = {
-      row->DefenseUnitGroup1, row->DefenseUnitGroup2, row->DefenseUnitGroup3,
-      row->DefenseUnitGroup4, row->DefenseUnitGroup5, row->DefenseUnitGroup6,
-      row->DefenseUnitGroup7, row->DefenseUnitGroup8};
-  if (!Names(attackers, enemyAttacker) || !Names(defenders, allyHit)) return nullptr;
+  const auto* row = guardRow_;
+  if (!row || !(guardAttackers_ & Bit(enemyAttacker)) || !(guardDefenders_ & Bit(allyHit)))
+    return nullptr;
   return IsSkillActive(row->ActiveRate, groupType, UnitGroupSkillType::UGST_GuardAttack_ActiveSkill,
                        row->UnitGroupSkill)
              ? row

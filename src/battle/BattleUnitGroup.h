@@ -126,6 +126,13 @@ class BattleInfo_UnitGroup {
   void Raise(std::string message) const;
 
   std::shared_ptr<const nDataTables::cUnitTable> tables_;
+  // The active-skill rows, found once: the skill list and the tables stay as they are for the
+  // length of a replay, and the guard check runs for every group at every hit.
+  const nDataTables::cAdditionalAttack_ActiveSkill* additionalRow_ = nullptr;
+  const nDataTables::cSplash_ActiveSkill* splashRow_ = nullptr;
+  const nDataTables::cGuardAttack_ActiveSkill* guardRow_ = nullptr;
+  uint32_t guardAttackers_ = 0;  // bit t: the guard row names group type t as an attacker
+  uint32_t guardDefenders_ = 0;  // ... as an ally it protects
   ReplayFault* fault_ = nullptr;
   bool hasAttribute_ = false;
 };
