@@ -216,5 +216,26 @@ TEST_F(BattleLogicPlayerTest, EndlessGuardExchangesStopAtTheCap) {
   EXPECT_EQ(player.GetBattleLog().back().logType, BattleLogType::TroopCount);
 }
 
+TEST_F(BattleLogicPlayerTest, ARoundLimitPastTheCapPlaysTheCapAndSaysSo) {
+  tables.units.Unit_Attribute.push_back(UnitRow(22, UGT::UGT_Spearman, 1, 50, 0, 1));
+  tables.battle.Battle_RoundCount.push_back(
+      {.DefenseLordCastleLevel = 7, .TotalBattleRound = 1'000'000});
+  tables.Install();
+  pc::BattleReportMailBody report;
+  report.BattleType = 2;
+  report.DefenserTownLv = 7;
+  report.AttackerStartRandomIdx = report.DefenserStartRandomIdx = 1;
+  // Spearmen without attack: nobody is ever hurt.
+  report.AttackerTotalBattleInfo = Army({{.Type = 22, .OriginCount = 1}});
+  report.DefenserTotalBattleInfo = Army({{.Type = 22, .OriginCount = 1}});
+  test::LogCapture logs;
+  battle::BattleLogicPlayer player;
+  player.SetData(report);
+  player.PlayBattle();
+  ASSERT_FALSE(player.Failed()) << player.FailureMessage();
+  EXPECT_EQ(player.roundCount, battle::BattleLogicPlayer::kMaxRounds);
+  EXPECT_TRUE(logs.Contains("1000000 rounds cut to 1000")) << logs.All();
+}
+
 }  // namespace
 }  // namespace replaytest
