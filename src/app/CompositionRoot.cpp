@@ -9,6 +9,7 @@
 #include "app/FieldRequestsHub.h"
 #include "app/PalaceScreens.h"
 #include "app/SkillEffectScreens.h"
+#include "battle/MailReplay.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -39,6 +40,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/battle/CardBattleReplay.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -205,6 +207,10 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   field.moveFieldWithMoveObj = &rules::GameUtils::MoveFieldWithMoveObj;
   field.moveInitField = &rules::GameUtils::MoveInitField;
+  rules::GameUtils::GetCardBattleReplayHooks().playBattle =
+      [](const protocol::MailBody& mail) -> std::shared_ptr<void> {
+    return battle::PlayMailBattle(mail);
+  };
   town::InstallTownScreenRequests();
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
@@ -227,6 +233,7 @@ void UninstallHooks() {
   ui::MainUI::wallFireEndTick = nullptr;
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
+  rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   auto& field = routine::GetFieldHooks();

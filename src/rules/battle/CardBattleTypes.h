@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -59,19 +60,57 @@ struct BattleLogEntry_ArrowTower {
 struct BattleLogEntry_DefenseWeapon {
   nDataTables::BattleRollTypeGroup beHitTroopType{};
   nDataTables::UnitGroupType beHitGroup{};
-  int weaponType = 0;
-  double damage = 0;
+  nDataTables::DefenseWeaponType weaponType{};
+  int criOn_rndIdx = 0;
+  double criOnCurRate = 0;
+  double criOnNeedRate = 0;
+  int criDmg_rndIdx = 0;
+  double criDmgCurRate = 0;
+  double baseDamage = 0;
+  double buffDmg = 0;
+  double criDamage = 0;
+  double applyDamage = 0;
   int deathCount = 0;
 };
+struct BattleLogEntry_TroopCount {
+  struct UnitInfo {
+    nDataTables::UnitGroupType groupType{};
+    nDataTables::UnitType unitType{};
+    double originCount = 0;
+    double remainCount = 0;
+  };
+  nDataTables::BattleRollTypeGroup rollType{};
+  std::vector<UnitInfo> unitList;
+};
+
+// Multipliers (1 + percent / 100) as a group's all-round buff; sums of percents as the answer
+// of a passive-skill query.
+struct Battle_BuffInfo {
+  double atkBuff = 0;
+  double defBuff = 0;
+  double hpBuff = 0;
+};
+// Declared for the round-buff and debug kinds; the replay writes neither.
+struct BattleLogEntry_RoundBuff {
+  nDataTables::BattleRollTypeGroup rollType{};
+  nDataTables::UnitGroupType groupType{};
+  Battle_BuffInfo buffInfo;
+};
+struct BattleLogEntry_String {
+  std::string msg;
+};
+
+using BattleLogObj =
+    std::variant<std::monostate, BattleLogEntry_Attack, BattleLogEntry_Skill,
+                 BattleLogEntry_ArrowTower, BattleLogEntry_DefenseWeapon,
+                 BattleLogEntry_TroopCount, BattleLogEntry_RoundBuff, BattleLogEntry_String>;
 
 struct BattleLogEntry {
   nDataTables::BattleRollTypeGroup rollType{};
   BattleLogType logType = BattleLogType::Attack;
   int round = 0;
   int turn = 0;
-  std::variant<std::monostate, BattleLogEntry_Attack, BattleLogEntry_Skill,
-               BattleLogEntry_ArrowTower, BattleLogEntry_DefenseWeapon>
-      logObj;
+  BattleLogObj logObj;
 };
 
 enum class CardBattleDirectionOption {
