@@ -125,9 +125,9 @@ double GetResourceCapacity(const pc::BuildingObj* _buildingObj, eResourceValueTy
   if (_type == eResourceValueType::Effect) v -= base;
   // A running boost multiplies the table value, not the effected one.
   if (const auto* farm = FarmInfoAt(_buildingObj->Pos)) {
-    if (farm->BoostBeginTick + ChangeSecToNanoSec(int64_t{farm->BoostDurSec}) >
+    if (base::SaturatingAdd(farm->BoostBeginTick, ChangeSecToNanoSec(int64_t{farm->BoostDurSec})) >
         CurrentServerTick()) {
-      v += static_cast<float>(base) * farm->BoostRatio;
+      v += static_cast<float>(base) * base::FiniteOr(farm->BoostRatio, 0.0f);
     }
   }
   return v;
