@@ -431,7 +431,8 @@ void LoginUI::WorldSendError(const std::string& error) {
       self->InitLoginUI();
     }
   };
-  if (error == net::kUnreadableReply) return OpenServerFault("the login reply is unreadable", again);
+  if (error == net::kUnreadableReply)
+    return OpenServerFault("the login reply is unreadable", again);
   OpenNetworkError(again);
 }
 

@@ -100,7 +100,10 @@ void CoachMoving::TownCoachMove() {
       break;
     case CoachType::In:
       if (appearNanoSec >= base::SaturatingSub(can, now))
-        Place(0, 1, static_cast<float>(base::SaturatingSub(appearNanoSec, base::SaturatingSub(can, now))) / a);
+        Place(
+            0, 1,
+            static_cast<float>(base::SaturatingSub(appearNanoSec, base::SaturatingSub(can, now))) /
+                a);
       break;
     case CoachType::Wait:
       break;

@@ -252,8 +252,8 @@ class FixedLoginServer {
       r.set_content(body_, "application/json");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
+    // Bound and listening already: connections wait in the backlog until the loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    server_.wait_until_ready();
   }
   ~FixedLoginServer() {
     server_.stop();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,43 @@ TEST_F(HubTownTest, SpeedUpPastTheEndCompletesAtTheNextStep) {
   EXPECT_EQ(town_.fake.events.back(), "decrease:7001x2");
   Step();
   EXPECT_EQ(At(kAcademy)->Level, 3);
+}
+
+// Item counts and end ticks at the ends of their ranges: the speed-up saturates instead of
+// wrapping the end around to the other side of the clock.
+TEST_F(HubTownTest, SpeedUpCountsAndEndsAtTheEndsOfTheRange) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const int64_t now = svc_.net.tick;
+  struct Case {
+    const char* name;
+    int64_t end, count, boost;
+    int32_t level;  // after the next step
+  } const cases[] = {
+      {"the most items finish the work", now + 100 * kSec, kMax, 100 * kSec - kMax, 3},
+      {"a negative count never ends it", now + 100 * kSec, kMin, kMax - now, 2},
+      {"an end at the last tick", kMax, 1, kMax - 60 * kSec - now, 2},
+      {"an end at the first tick", kMin + 1, 1, kMin, 3},
+  };
+  town_.fake.shorten[7001] = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(kAcademy)->Level = 2;
+    hub_->ReqUpgradeBuilding(kAcademy);
+    auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+    rsp->HammerSlot = 3;
+    rsp->EndTick = c.end;
+    ReplyLast(rsp);
+    pc::InvenItem item;
+    item.ItemType = 7001;
+    item.ItemCount = c.count;
+    hub_->ReqAccelerateHammer(Hammers()[1], item);
+    ReplyLast(std::make_shared<pc::RspAccelerateHammer_data>());
+    EXPECT_EQ(journal_.back(), "boost " + std::to_string(c.boost));
+    Step();
+    EXPECT_EQ(At(kAcademy)->Level, c.level);
+    hub_->StopAllCoroutin();
+  }
 }
 
 TEST_F(HubTownTest, CancelSendsTheWorkingSlotAndUndoesTheWork) {

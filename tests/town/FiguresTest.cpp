@@ -121,9 +121,9 @@ TEST_F(FiguresTest, CoachTimesAtTheEndsOfTheRangeSaturate) {
     int64_t can, last;
     CoachMoving::CoachType type;
   } const cases[] = {
-      {kLow, kHigh, CoachMoving::CoachType::In},    // due since forever
+      {kLow, kHigh, CoachMoving::CoachType::In},     // due since forever
       {kHigh, kLow, CoachMoving::CoachType::Blind},  // never due, never gathered
-      {kHigh, kHigh, CoachMoving::CoachType::Out},  // gathered in the far future
+      {kHigh, kHigh, CoachMoving::CoachType::Out},   // gathered in the far future
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.can);

@@ -273,8 +273,8 @@ std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line,
                           _Line->PosTo->Pos.value_or(std::vector<float>{}), _Line->BaseDuration,
                           _Line->BeginTick, _Line->EndTick, stopShort, now);
   if (!walk || walk->empty()) return std::nullopt;
-  return GetMarchPosOnWalk(*walk,
-                           static_cast<double>(base::SaturatingSub(now, _Line->BeginTick)) * BasePoint);
+  return GetMarchPosOnWalk(
+      *walk, static_cast<double>(base::SaturatingSub(now, _Line->BeginTick)) * BasePoint);
 }
 
 bool StopsShortOfTarget(const pc::FieldSingleMarch& march) { return SingleStopsShort(march); }

@@ -155,7 +155,7 @@ double GetResourceProduceAmountPerHourAll(BuildingType _buildingType, eResourceV
 
 bool CheckResourceGatherAble(const pc::TownFarmInfo& _farmInfo, int _needResouceAmount,
                              int64_t serverTick) {
-  const int64_t elapsed = ChangeNanoToSec(serverTick - _farmInfo.BeginTick);
+  const int64_t elapsed = ChangeNanoToSec(base::SaturatingSub(serverTick, _farmInfo.BeginTick));
   const pc::BuildingObj* building = nullptr;
   for (const auto& b : MyBuildings()) {
     if (b.Pos == _farmInfo.BuildingPos) {
