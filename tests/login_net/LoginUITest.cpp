@@ -13,6 +13,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
+#include "core/services/ErrorTables.h"
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
 #include "engine/DeviceStore.h"
@@ -251,6 +252,7 @@ class FixedLoginServer {
     server_.Put(R"(/.*)", [this](const httplib::Request&, httplib::Response& r) {
       r.set_content(body_, "application/json");
     });
+    server_.set_keep_alive_max_count(1);  // no idle connection for stop() to wait on
     port_ = server_.bind_to_any_port("127.0.0.1");
     // Bound and listening already: connections wait in the backlog until the loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -308,16 +310,41 @@ TEST_F(LoginUITest, AnUnusableLoginReplyIsShownAsAServerFault) {
   }
 }
 
-// A continent reply that stops the login chain is the server's fault too.
+// The error row of the chain's refused reply: a toast only, so no popup is open yet.
+struct ToastOnlyErrorTables : core::services::ErrorTables {
+  std::optional<core::services::ErrorRow> FindContinentError(
+      CommandID command, nDataTables::ErrorCode error) const override {
+    if (command != CommandID::MyBuffEffectInfo || error != nDataTables::ErrorCode::EC_Apifail)
+      return std::nullopt;
+    core::services::ErrorRow row;
+    row.ErrorPopupActionType = nDataTables::ErrorPopupActionType::EPAT_NotiPopup;
+    return row;
+  }
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType, packet_client2login::Client2LoginErrorCode) const override {
+    return std::nullopt;
+  }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
+    return std::nullopt;
+  }
+};
+
+// A continent reply that stops the login chain, and whose error shows no popup of its own, is
+// the server's fault too: the log names the reply and its error.
 TEST_F(LoginUITest, AContinentReplyThatStopsTheChainIsShownAsAServerFault) {
-  continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::Error, 1,
+  ToastOnlyErrorTables errors;
+  struct Installed {
+    core::services::ErrorTables* previous = core::services::Get<core::services::ErrorTables>();
+    ~Installed() { core::services::Set<core::services::ErrorTables>(previous); }
+  } installed;
+  core::services::Set<core::services::ErrorTables>(&errors);
+  continent_.AddFault(CommandID::MyBuffEffectInfo, devserver::Fault::Error, 1,
                       static_cast<int>(nDataTables::ErrorCode::EC_Apifail));
   auto* screen = MakeScreen();
   ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
   EXPECT_TRUE(screen->isErrorState);
-  EXPECT_TRUE(HasPopup(100050));
-  EXPECT_FALSE(HasPopup(10001));
-  EXPECT_NE(logs_.All().find("the MyLordInfo reply stops the login (EC_Apifail)"),
+  EXPECT_EQ(svc_.ui.errorTexts, std::vector<std::string>{PopupText(100050)});
+  EXPECT_NE(logs_.All().find("the MyBuffEffectInfo reply stops the login (EC_Apifail)"),
             std::string::npos)
       << logs_.All();
   svc_.ui.PressOk();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -127,40 +128,55 @@ TEST_F(HubTownTest, SpeedUpPastTheEndCompletesAtTheNextStep) {
 
 // Item counts and end ticks at the ends of their ranges: the speed-up saturates instead of
 // wrapping the end around to the other side of the clock.
-TEST_F(HubTownTest, SpeedUpCountsAndEndsAtTheEndsOfTheRange) {
-  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+struct SpeedUpAtTheEnds {
+  const char* name;
+  int64_t end;  // from now, or absolute when `absolute`
+  bool absolute;
+  int64_t count;
+  int64_t boost;  // what the hub reports, from now unless it saturated
+  bool boostFromNow;
+  int32_t level;  // after the next step
+};
+
+class HubTownSpeedUpTest : public HubTownTest,
+                           public testing::WithParamInterface<SpeedUpAtTheEnds> {};
+
+constexpr int64_t kTickMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kTickMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kSpeedUpSec = 1'000'000'000;
+
+TEST_P(HubTownSpeedUpTest, SaturatesInsteadOfWrapping) {
+  const SpeedUpAtTheEnds& c = GetParam();
   const int64_t now = svc_.net.tick;
-  struct Case {
-    const char* name;
-    int64_t end, count, boost;
-    int32_t level;  // after the next step
-  } const cases[] = {
-      {"the most items finish the work", now + 100 * kSec, kMax, 100 * kSec - kMax, 3},
-      {"a negative count never ends it", now + 100 * kSec, kMin, kMax - now, 2},
-      {"an end at the last tick", kMax, 1, kMax - 60 * kSec - now, 2},
-      {"an end at the first tick", kMin + 1, 1, kMin, 3},
-  };
   town_.fake.shorten[7001] = 60;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    At(kAcademy)->Level = 2;
-    hub_->ReqUpgradeBuilding(kAcademy);
-    auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
-    rsp->HammerSlot = 3;
-    rsp->EndTick = c.end;
-    ReplyLast(rsp);
-    pc::InvenItem item;
-    item.ItemType = 7001;
-    item.ItemCount = c.count;
-    hub_->ReqAccelerateHammer(Hammers()[1], item);
-    ReplyLast(std::make_shared<pc::RspAccelerateHammer_data>());
-    EXPECT_EQ(journal_.back(), "boost " + std::to_string(c.boost));
-    Step();
-    EXPECT_EQ(At(kAcademy)->Level, c.level);
-    hub_->StopAllCoroutin();
-  }
+  hub_->ReqUpgradeBuilding(kAcademy);
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 3;
+  rsp->EndTick = c.absolute ? c.end : now + c.end;
+  svc_.net.Reply(0, rsp);
+  pc::InvenItem item;
+  item.ItemType = 7001;
+  item.ItemCount = c.count;
+  hub_->ReqAccelerateHammer(Hammers()[1], item);
+  ReplyLast(std::make_shared<pc::RspAccelerateHammer_data>());
+  EXPECT_EQ(journal_.back(), "boost " + std::to_string(c.boostFromNow ? c.boost - now : c.boost));
+  Step();
+  EXPECT_EQ(At(kAcademy)->Level, c.level);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, HubTownSpeedUpTest,
+    testing::Values(
+        SpeedUpAtTheEnds{"most items", 100 * kSpeedUpSec, false, kTickMax, 100 * kSpeedUpSec - kTickMax, false,
+                         3},
+        SpeedUpAtTheEnds{"negative count", 100 * kSpeedUpSec, false, kTickMin, kTickMax, true, 2},
+        SpeedUpAtTheEnds{"end at the last tick", kTickMax, true, 1, kTickMax - 60 * kSpeedUpSec, true, 2},
+        SpeedUpAtTheEnds{"end at the first tick", kTickMin + 1, true, 1, kTickMin, false, 3}),
+    [](const testing::TestParamInfo<SpeedUpAtTheEnds>& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST_F(HubTownTest, CancelSendsTheWorkingSlotAndUndoesTheWork) {
   // Slot 2 once worked on the farm and is idle; slot 3 works on it now.

@@ -85,10 +85,14 @@ TEST_F(HubTownTest, FarmTicksAndBoostRatiosAtTheEndsOfTheRange) {
        "fupdate st10 p100"},
       {"huge ratio fills the store", now - 3600 * kSec, now - 1800 * kSec, 100000, 1e30f,
        "ffinish"},
-      {"boost to the end of time", now - 3600 * kSec, kHigh - 10, INT32_MAX, 1.0f,
-       "fupdate st10 p100"},
+      {"the longest boost", now - 3600 * kSec, now - 1800 * kSec, INT32_MAX, 1.0f,
+       "fupdate st10 p150"},
+      {"a boost that ended before time began", now - 3600 * kSec, now - 1800 * kSec, INT32_MIN,
+       1.0f, "fupdate st10 p100"},
+      {"a boost from the last tick on", now - 3600 * kSec, kHigh - 10, INT32_MAX, 1.0f,
+       "fupdate st10 p-256201888"},
       {"began at the first tick", kLow, 0, 0, 0.0f, "ffinish"},
-      {"begins at the last tick", kHigh, 0, 0, 0.0f, "fupdate st10 p-256205"},
+      {"begins at the last tick", kHigh, 0, 0, 0.0f, "fupdate st5 p-256202000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

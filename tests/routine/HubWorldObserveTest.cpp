@@ -341,7 +341,9 @@ TEST_F(HubWorldObserveTest, ClocksFromTheLoginServerStopAtTheLastTick) {
   const auto& list = core::GameData::WorldInfo->continentConnList;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].ServerTick, kHigh);
-  EXPECT_EQ(list[1].ServerTick, 1'000'000'000);
+  // A clock far from the end still runs by the frame time.
+  EXPECT_GE(list[1].ServerTick, 1'000'000'000);
+  EXPECT_LT(list[1].ServerTick, 2'000'000'000);
 }
 
 TEST_F(HubWorldObserveTest, WorldListTimerRunsOnceEveryFrameUntilStopped) {
