@@ -1,8 +1,9 @@
 // Server ticks: signed 64-bit nanoseconds since 1970-01-01 UTC. The one conversion between
-// seconds and ticks, so that a far or hostile time saturates instead of wrapping.
+// seconds and ticks, so that a far or hostile time saturates instead of wrapping; tick sums and
+// differences go through base::SaturatingAdd and base::SaturatingSub.
 //
 //   int64_t end = base::SaturatingAdd(serverTick, base::SecToNano(row.DurationSec));
-//   int64_t wholeSeconds = base::NanoToSec(end - serverTick);
+//   int64_t wholeSeconds = base::NanoToSec(base::SaturatingSub(end, serverTick));
 //
 // Hazards: these are not base::TimeSpan ticks (100 ns); TimeSpan::FromNanoseconds converts.
 #pragma once
@@ -10,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 
+#include "base/SaturatingCast.h"
 #include "base/TimeSpan.h"
 
 namespace base {
@@ -23,22 +25,10 @@ constexpr int64_t SecToNano(T seconds) {
   return time_internal::SaturatingMul(time_internal::ClampToInt64(seconds), kNanoPerSec);
 }
 constexpr int64_t SecToNano(double seconds) {
-  const double ns = seconds * static_cast<double>(kNanoPerSec);
-  if (ns != ns) return 0;
-  if (ns >= 9.2233720368547758e18) return INT64_MAX;
-  if (ns <= -9.2233720368547758e18) return INT64_MIN;
-  return static_cast<int64_t>(ns);
+  return TruncSaturate<int64_t>(seconds * static_cast<double>(kNanoPerSec));
 }
 
 // Ticks to whole seconds, truncated toward zero.
 constexpr int64_t NanoToSec(int64_t nanos) { return nanos / kNanoPerSec; }
-
-// Tick arithmetic that stays inside the int64 range.
-constexpr int64_t SaturatingAdd(int64_t a, int64_t b) { return time_internal::SaturatingAdd(a, b); }
-constexpr int64_t SaturatingSub(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
-  return r;
-}
 
 }  // namespace base

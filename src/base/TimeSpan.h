@@ -21,26 +21,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/SaturatingCast.h"
+
 namespace base {
 
 namespace time_internal {
 
-constexpr int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) {
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  }
-  return r;
-}
-
-constexpr int64_t SaturatingMul(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) {
-    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min()
-                              : std::numeric_limits<int64_t>::max();
-  }
-  return r;
-}
+constexpr int64_t SaturatingAdd(int64_t a, int64_t b) { return base::SaturatingAdd(a, b); }
+constexpr int64_t SaturatingMul(int64_t a, int64_t b) { return base::SaturatingMul(a, b); }
 
 template <std::integral T>
 constexpr int64_t ClampToInt64(T v) {

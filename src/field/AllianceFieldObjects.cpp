@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -202,8 +203,8 @@ int AllianceMonsterObjectInfo::PowerPercent(int64_t current, float full) {
   // A level without troops has no full power: nothing is left to show.
   if (!(full > 0)) return 0;
   const double ratio = static_cast<double>(current) / full;
-  int percent = static_cast<int>(std::ceil(ratio * 100.0));
-  if (current < static_cast<int64_t>(full)) percent = std::min(percent, 99);
+  int percent = base::TruncSaturate<int>(std::ceil(ratio * 100.0));
+  if (current < base::TruncSaturate<int64_t>(full)) percent = std::min(percent, 99);
   return percent;
 }
 
@@ -403,11 +404,11 @@ void WonderObjectInfo::SetInfo(const pc::FieldAllianceWonderShortInfo& record) {
 
 void WonderObjectInfo::Update() {
   if (!isProtected || !wonder) return;
-  const int64_t end =
-      wonder->ConstructedTick +
+  const int64_t end = base::SaturatingAdd(
+      wonder->ConstructedTick,
       int64_t{GU::GetConstIntValue(nDataTables::ConstValueType::CVT_WonderProtectTimeSec)} *
-          GU::BaseSec;
-  const int64_t remain = end - ObservedTick();
+          GU::BaseSec);
+  const int64_t remain = base::SaturatingSub(end, ObservedTick());
   if (remain > 0) {
     FieldPart<widgets::UILabel>(GetObject(), "protectInfo/protectTimeLabel")
         ->SetText(GU::GetTimeTextUseNanoSec(remain));
@@ -489,7 +490,8 @@ void PalaceObjectInfo::SetInfo(const pc::FieldPalaceObjShortInfo& record) {
 void PalaceObjectInfo::Update() {
   const auto* summary = PalaceSummary();
   if (!summary || summary->IsStartSiege) return;
-  const int64_t left = std::max<int64_t>(0, summary->SiegeNextTick - ObservedTick());
+  const int64_t left =
+      std::max<int64_t>(0, base::SaturatingSub(summary->SiegeNextTick, ObservedTick()));
   FieldPart<widgets::UILabel>(GetObject(), "protectInfo/protectTimeLabel")
       ->SetText(GU::GetTimeTextUseNanoSec(left));
 }

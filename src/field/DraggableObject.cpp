@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/services/Services.h"
@@ -102,7 +103,7 @@ void DraggableObject::DragStep(engine::Vec2 screen) {
 void DraggableObject::EndPress(engine::Vec2 screen) {
   const engine::Vec3 p = GetFieldMousePos(screen);
   checkPressStart = false;
-  const int64_t ticks = ServerTick() - dragStartTick;
+  const int64_t ticks = base::SaturatingSub(ServerTick(), dragStartTick);
   // A release in the tick of its press has no speed.
   const double speed = ticks > 0 ? Length(p - initPos) / static_cast<double>(ticks) * 1e9 : 0.0;
   dragSpringPower = static_cast<float>(speed) * springPower;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -122,8 +123,8 @@ const std::vector<pc::AllianceBookmark>* AllianceBookmarks() {
 
 std::string CellText(const std::vector<double>& pos) {
   if (pos.size() < 2) return "";
-  return "X:" + std::to_string(static_cast<int>(pos[0])) +
-         " Y:" + std::to_string(static_cast<int>(pos[1]));
+  return "X:" + std::to_string(base::TruncSaturate<int>(pos[0])) +
+         " Y:" + std::to_string(base::TruncSaturate<int>(pos[1]));
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ MarchInfo MarchInfo::From(const pc::FieldMultiMarch& r) {
 }
 
 void MarchInfo::ResetliMarchSpeedByTile(int64_t endTick, int64_t now) {
-  const double elapsed = static_cast<double>(now - BeginTick) * kSecPerTick;
-  const double newEnd = static_cast<double>(endTick - BeginTick) * kSecPerTick;
+  const double elapsed = static_cast<double>(base::SaturatingSub(now, BeginTick)) * kSecPerTick;
+  const double newEnd = static_cast<double>(base::SaturatingSub(endTick, BeginTick)) * kSecPerTick;
   auto& walk = liMarchSpeedByTile;
   // Split the piece under the march where it stands, so the change does not make it jump.
   for (std::size_t i = 0; i < walk.size(); ++i) {
@@ -173,7 +174,7 @@ void MarchInfo::ResetliMarchSpeedByTile(int64_t endTick, int64_t now) {
 }
 
 void MarchInfo::UpdateCurPos(int64_t now) {
-  const double elapsed = static_cast<double>(now - BeginTick) * kSecPerTick;
+  const double elapsed = static_cast<double>(base::SaturatingSub(now, BeginTick)) * kSecPerTick;
   std::vector<float> p;
   if (Progress != kArrived && !liMarchSpeedByTile.empty())
     p = GU::GetMarchPosOnWalk(liMarchSpeedByTile, elapsed);
@@ -245,7 +246,7 @@ void MarchObject::SetMoveToBattle() {
 }
 
 void MarchObject::ShowProgress() {
-  const int64_t left = std::max<int64_t>(0, marchInfo.EndTick - Now());
+  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(marchInfo.EndTick, Now()));
   FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
   FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -55,7 +56,7 @@ bool FullPopupOpen() { return ui::UIManager::instance()->ExistFullDisplayPopup()
 
 // Halves go to the even neighbour, as the rig's position becomes a cell.
 int32_t RoundCell(float units, int32_t size) {
-  return static_cast<int32_t>(std::nearbyint(static_cast<double>(units) / size));
+  return base::TruncSaturate<int32_t>(std::nearbyint(static_cast<double>(units) / size));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/services/Services.h"
@@ -56,7 +57,8 @@ void MoveContinentPopup::ShowCreateTimeLimit() {
   const auto& login = core::GameData::rspLoginByExtAuthkey;
   const auto* net = core::services::Get<core::services::Transport>();
   const int64_t now = net ? net->CurServerTime() : 0;
-  const int64_t age = GU::ChangeNanoToSec(now - (login ? login->AccountCreateTime : 0));
+  const int64_t age =
+      GU::ChangeNanoToSec(base::SaturatingSub(now, login ? login->AccountCreateTime : 0));
   const int64_t limit =
       GU::GetConstIntValue(nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime);
   const int64_t remain = limit - age;

@@ -1,4 +1,5 @@
 #include "field/Tile.h"
+#include "base/SaturatingCast.h"
 #include "field/TileActionBtn.h"
 
 #include <cmath>
@@ -361,7 +362,8 @@ void Tile::SetTileObject() {
       const double delay = InForcedTutorial() ? timeAttackAndMove : 7.0;
       if (!InForcedTutorial()) timeAttackAndMove = 7.0f;
       auto* box = rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(found);
-      const int64_t elapsed = box ? (ServerTick() - box->LifeStartTick) / 1000000000 : 0;
+      const int64_t elapsed =
+          box ? base::SaturatingSub(ServerTick(), box->LifeStartTick) / 1000000000 : 0;
       const double wait = elapsed < delay ? delay - static_cast<double>(elapsed) : 0;
       if (wait <= 0) {
         AddChildFieldObject(found);

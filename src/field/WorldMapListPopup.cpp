@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
@@ -128,9 +129,9 @@ void WorldMapListIcon::OnNotiWorldListTimer() {
         break;
       }
   }
-  stateLabel->SetText(
-      rules::LocalText("String_UI_Palace", 5,
-                       rules::GameUtils::GetTimeTextUseNanoSec(continentConn.SiegeNextTick - now)));
+  stateLabel->SetText(rules::LocalText("String_UI_Palace", 5,
+                                       rules::GameUtils::GetTimeTextUseNanoSec(
+                                           base::SaturatingSub(continentConn.SiegeNextTick, now))));
   stateSprite->SetSpriteName("Shield");
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <utility>
 
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
@@ -22,6 +23,7 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "net/LoginServerApi.h"
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
@@ -76,6 +78,9 @@ void OpenSignAccount() {
     ui->OpenPopup(core::services::NetPopup::SignAccount);
   }
 }
+
+// The login cannot go on from what the server sent.
+constexpr int kServerFaultKey = 100050;
 
 std::string NetworkErrorText(int key) {
   return net::NetworkErrorActionManager::Text(net::NetworkErrorActionManager::kNetworkErrorSheet,
@@ -263,6 +268,13 @@ void LoginUI::OpenNetworkError(core::voidDelegate ok) {
   }
 }
 
+void LoginUI::OpenServerFault(std::string_view fault, core::voidDelegate ok) {
+  engine::log::Error("LoginUI: " + std::string(fault));
+  if (auto* net = net::NetworkManager::instance()) {
+    net->ShowErrorPopup(NetworkErrorText(kServerFaultKey), std::move(ok));
+  }
+}
+
 // --- Sign-in -----------------------------------------------------------------------------------
 
 void LoginUI::InitLoginUI() {
@@ -406,33 +418,32 @@ void LoginUI::LoginByExtAuth() {
       [weak](const std::any&, const std::any& reply) {
         if (auto* self = weak.Get()) self->RspWorldLogin(reply);
       },
-      [weak](const std::string&) {
-        if (auto* self = weak.Get()) self->WorldSendError();
+      [weak](const std::string& error) {
+        if (auto* self = weak.Get()) self->WorldSendError(error);
       });
 }
 
-void LoginUI::WorldSendError() {
+void LoginUI::WorldSendError(const std::string& error) {
   auto weak = WeakAs<LoginUI>();
-  OpenNetworkError([weak] {
+  auto again = [weak] {
     if (auto* self = weak.Get()) {
       self->isLoginState = false;
       self->InitLoginUI();
     }
-  });
+  };
+  if (error == net::kUnreadableReply)
+    return OpenServerFault("the login reply is unreadable", again);
+  OpenNetworkError(again);
 }
 
 void LoginUI::RspWorldLogin(const std::any& reply) {
   SetGaugeBar(3);
   auto* rsp = std::any_cast<std::shared_ptr<pl::RspLoginByExtAuthkey>>(&reply);
-  std::optional<net::HostPort> hp;
-  if (rsp && *rsp && (*rsp)->ContinentConn) {
-    hp = net::ParseConnectionString((*rsp)->ContinentConn->ConnectionString.value_or(""));
-  }
+  std::string fault;
+  const std::optional<net::HostPort> hp = net::ContinentAddressOf(rsp ? *rsp : nullptr, fault);
   auto weak = WeakAs<LoginUI>();
   if (!hp) {
-    // An address that cannot be used is a failed connection.
-    core::Debug::LogError("LoginUI: the continent address is not host:port");
-    OpenNetworkError([weak] {
+    OpenServerFault(fault, [weak] {
       if (auto* self = weak.Get()) self->RestartGame();
     });
     return;
@@ -513,14 +524,17 @@ void LoginUI::OnCompleteAssetbundleDownload() {
   chain.onComplete = [weak] {
     if (auto* self = weak.Get()) self->StartCheckPreLoadData();
   };
-  chain.onError = [weak](CommandID, ErrorCode) {
+  chain.onError = [weak](CommandID command, ErrorCode error) {
     auto* self = weak.Get();
     if (!self) return;
     self->isErrorState = true;
+    // The continent server answered: what stops the chain is its reply, not the network.
     if (!IsOpen(core::services::NetPopup::NetworkError)) {
-      self->OpenNetworkError([weak] {
-        if (auto* s = weak.Get()) s->RestartGame();
-      });
+      self->OpenServerFault("the " + base::EnumName(command) + " reply stops the login (" +
+                                base::EnumName(error) + ")",
+                            [weak] {
+                              if (auto* s = weak.Get()) s->RestartGame();
+                            });
     }
   };
   chain.Start();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/GameNotification.h"
 #include "engine/Routine.h"
@@ -128,7 +129,7 @@ class LoginUI : public widgets::View {
   static std::shared_ptr<engine::Asset> LoadMaterial(const std::string& name);
   void LoginByExtAuth();
   void RspWorldLogin(const std::any& reply);
-  void WorldSendError();
+  void WorldSendError(const std::string& error);
   void RspConnect();
   void RspGetServerVersions(const std::any& reply);
   void RspLogin();
@@ -138,6 +139,9 @@ class LoginUI : public widgets::View {
   // The missing-network popup whose OK restarts the game.
   void OpenNetworkErrorRestart();
   void OpenNetworkError(core::voidDelegate ok);
+  // The server answered with something the login cannot go on from: logged with what is wrong,
+  // and shown as the server's fault rather than the network's.
+  void OpenServerFault(std::string_view fault, core::voidDelegate ok);
   void StartCheckPreLoadData();
   void StartBackgroundRoutine();
   void ChangeGameState();

@@ -150,6 +150,26 @@ std::optional<HostPort> ParseConnectionString(std::string_view text) {
   return HostPort{std::string(host), static_cast<uint16_t>(value)};
 }
 
+std::optional<HostPort> ContinentAddressOf(
+    const std::shared_ptr<packet_client2login::RspLoginByExtAuthkey>& reply, std::string& fault) {
+  if (!reply) {
+    fault = "the login reply is missing";
+    return std::nullopt;
+  }
+  if (!reply->ContinentConn) {
+    fault = "the login reply has no ContinentConn";
+    return std::nullopt;
+  }
+  const std::string& text = reply->ContinentConn->ConnectionString.value_or("");
+  if (text.empty()) {
+    fault = "the login reply has no ContinentConn.ConnectionString";
+    return std::nullopt;
+  }
+  auto hp = ParseConnectionString(text);
+  if (!hp) fault = "the login reply's ContinentConn.ConnectionString is not host:port";
+  return hp;
+}
+
 CouponReply ParseCouponReply(std::string_view text) {
   CouponReply r;
   std::vector<std::string_view> pieces;

@@ -76,6 +76,14 @@ struct HostPort {
 };
 // "host:port" with a port from 1 to 65535 (an IPv6 host in brackets); nullopt otherwise.
 std::optional<HostPort> ParseConnectionString(std::string_view text);
+// The home continent's address from a login reply; nullopt with `fault` naming the field that
+// is missing or unusable, for the log.
+std::optional<HostPort> ContinentAddressOf(
+    const std::shared_ptr<packet_client2login::RspLoginByExtAuthkey>& reply, std::string& fault);
+
+// The error text a login-server call gives when the server answered with a body it cannot read:
+// a fault of the server, not of the network.
+inline constexpr std::string_view kUnreadableReply = "unreadable reply";
 
 struct CouponReply {
   bool empty = true;     // no piece at all

@@ -433,12 +433,10 @@ void NetworkManager::ReqStartMainConnect(uint64_t generation, const std::any& re
   core::Debug::Log("FailSendPacket!! reset start main connect");
   const auto* rsp =
       std::any_cast<std::shared_ptr<packet_client2login::RspLoginByExtAuthkey>>(&reply);
-  std::optional<HostPort> hp;
-  if (rsp && *rsp && (*rsp)->ContinentConn) {
-    hp = ParseConnectionString((*rsp)->ContinentConn->ConnectionString.value_or(""));
-  }
+  std::string fault;
+  const std::optional<HostPort> hp = ContinentAddressOf(rsp ? *rsp : nullptr, fault);
   if (!hp) {
-    engine::log::Error("NetworkManager: the login reply names no usable continent address");
+    engine::log::Error("NetworkManager: " + fault);
     EndReconnectChain(generation, true);
     return;
   }

@@ -203,7 +203,7 @@ engine::Routine NetworkManager::ReceiveWorldData(NetworkManager* self,
   if (!bad.empty()) {
     // An unreadable reply is a failed call, so that its caller can go on.
     engine::log::Error("NetworkManager: " + base::EnumName(call->op) + " reply unreadable: " + bad);
-    if (call->onError) call->onError("unreadable reply");
+    if (call->onError) call->onError(std::string(kUnreadableReply));
   } else if (serverError) {
     if (call->onServerError) call->onServerError();
   } else if (call->callback) {

@@ -223,7 +223,7 @@ void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
   if (!noti.MarchInfo) return;
   const pc::SingleMarchInfo& m = *noti.MarchInfo;
   const int64_t endTick = m.Line ? m.Line->EndTick : 0;
-  const int64_t remain = base::NanoToSec(endTick - ServerTick());
+  const int64_t remain = base::NanoToSec(base::SaturatingSub(endTick, ServerTick()));
   const std::string uuid = m.MarchUUID.value_or("");
   auto* hub = Hub();
   if (m.CurrentState == static_cast<uint16_t>(S::SMCS_ReturningToHome) && remain <= 0) {

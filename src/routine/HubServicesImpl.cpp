@@ -219,7 +219,7 @@ class HubTownImpl final : public core::services::HubTown {
   bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
                                int64_t harvestAmount) override {
     if (hourlyOutput <= 0) return false;
-    const int64_t seconds = base::NanoToSec(now - beginTick);
+    const int64_t seconds = base::NanoToSec(base::SaturatingSub(now, beginTick));
     const float perSecond = static_cast<float>(hourlyOutput) / 60.0f / 60.0f;
     const float needed = static_cast<float>(harvestAmount) * (1.0f / perSecond);
     return static_cast<float>(seconds) > needed;

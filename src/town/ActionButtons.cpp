@@ -423,7 +423,8 @@ void BuildingBtnChainUI::SetResourceBoostTimer() {
   BoostTimerLabel()->SetActive(false);
   const auto* farm = FarmInfoAt(curBuildingObjData.Pos);
   if (!farm) return;
-  const int64_t endTick = farm->BoostBeginTick + base::SecToNano(farm->BoostDurSec);
+  const int64_t endTick =
+      base::SaturatingAdd(farm->BoostBeginTick, base::SecToNano(farm->BoostDurSec));
   if (ServerTick() < endTick) {
     StartRoutine(CoroutineResourceBoostTimer(WeakAs<BuildingBtnChainUI>(), endTick));
   }
@@ -440,7 +441,7 @@ engine::Routine BuildingBtnChainUI::CoroutineResourceBoostTimer(
       co_return;
     }
     label->GetComponent<widgets::UILabel>()->SetText(
-        rules::GameUtils::GetTimeTextUseNanoSec(endTick - now));
+        rules::GameUtils::GetTimeTextUseNanoSec(base::SaturatingSub(endTick, now)));
     co_await engine::NextFrame{};
   }
 }

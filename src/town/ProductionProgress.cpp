@@ -139,8 +139,8 @@ void MyTownUI::UpdateProductionAccEff(int pointIdx) {
   engine::Object* shown = FindBuildingParts(pointIdx, effect);
   const bool running =
       farm->BoostBeginTick > 0 &&
-      farm->BoostBeginTick + base::SecToNano(static_cast<int64_t>(farm->BoostDurSec)) >=
-          ServerTick();
+      base::SaturatingAdd(farm->BoostBeginTick,
+                          base::SecToNano(static_cast<int64_t>(farm->BoostDurSec))) >= ServerTick();
   if (!running) {
     if (shown) shown->SetActive(false);
     return;

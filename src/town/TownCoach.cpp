@@ -39,9 +39,9 @@ void CoachMoving::Init() {
   int64_t last = 0, can = 0;
   if (!Schedule(last, can)) return;
   int64_t now = Now();
-  if (can - now < appearNanoSec) {
+  if (base::SaturatingSub(can, now) < appearNanoSec) {
     SetCoachType(CoachType::In);
-  } else if (now - last < appearNanoSec) {
+  } else if (base::SaturatingSub(now, last) < appearNanoSec) {
     SetCoachType(CoachType::Out);
   } else {
     SetCoachType(can < now ? CoachType::Wait : CoachType::Blind);
@@ -89,18 +89,21 @@ void CoachMoving::TownCoachMove() {
   auto a = static_cast<float>(appearNanoSec);
   switch (coachType) {
     case CoachType::Blind:
-      if (can - now < appearNanoSec) SetCoachType(CoachType::In);
+      if (base::SaturatingSub(can, now) < appearNanoSec) SetCoachType(CoachType::In);
       break;
     case CoachType::Out:
-      if (last + appearNanoSec < now) {
+      if (base::SaturatingAdd(last, appearNanoSec) < now) {
         SetCoachType(CoachType::Blind);
       } else {
-        Place(1, 0, static_cast<float>(now - last) / a);
+        Place(1, 0, static_cast<float>(base::SaturatingSub(now, last)) / a);
       }
       break;
     case CoachType::In:
-      if (appearNanoSec >= can - now)
-        Place(0, 1, static_cast<float>(appearNanoSec + now - can) / a);
+      if (appearNanoSec >= base::SaturatingSub(can, now))
+        Place(
+            0, 1,
+            static_cast<float>(base::SaturatingSub(appearNanoSec, base::SaturatingSub(can, now))) /
+                a);
       break;
     case CoachType::Wait:
       break;

@@ -1,5 +1,6 @@
 #include "ui/BuffListPopup.h"
 
+#include "base/SaturatingCast.h"
 #include "rules/hero/EffectTexts.h"
 #include "ui/HudSupport.h"
 
@@ -120,10 +121,10 @@ void LobbyBuffInfoList::SetUI() {
 engine::Routine LobbyBuffInfoList::Countdown(LobbyBuffInfoList* self) {
   const int64_t end = self->isUseTick ? self->endTick : self->endTime;
   const int64_t start = self->isUseTick ? self->startTick : self->startTime;
-  const int64_t total = end - start;
+  const int64_t total = base::SaturatingSub(end, start);
   for (;;) {
     const int64_t now = self->isUseTick ? ServerTick() : ServerTime();
-    const int64_t remaining = end - now;
+    const int64_t remaining = base::SaturatingSub(end, now);
     // A buff without a span shows an empty bar rather than a division by zero.
     self->slider->SetValue(total > 0 ? static_cast<float>(remaining) / static_cast<float>(total)
                                      : 0.0f);

@@ -1,4 +1,5 @@
 // The HUD's alerts: marches towards the town and the monster invasion.
+#include "base/SaturatingCast.h"
 #include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIParts.h"
@@ -83,7 +84,7 @@ void MainUI::SetActiveAlertMonsterInvade() {
 
 void MainUI::SetWallBurnIcon() {
   const int64_t end = wallFireEndTick ? wallFireEndTick() : 0;
-  SetActive(&view->FireAlertObj->GetObject(), end - ServerTick() > 0);
+  SetActive(&view->FireAlertObj->GetObject(), base::SaturatingSub(end, ServerTick()) > 0);
 }
 
 void MainUI::SetNewItem() {

@@ -1,4 +1,5 @@
 // The HUD's buff icons with their countdowns and the great-man skill button.
+#include "base/SaturatingCast.h"
 #include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIParts.h"
@@ -61,9 +62,8 @@ std::vector<MainUI::BuffEnd> LordBuffs() {
 engine::Routine MainUI::BuffTimer(MainUI* self, int64_t end, widgets::UILabel* label) {
   (void)self;
   for (;;) {
-    // Saturating: an end at the largest time must not wrap around.
-    const int64_t now = ServerTick();
-    const int64_t remain = now < 0 && end > INT64_MAX + now ? INT64_MAX : end - now;
+    // Saturating: an end at either end of the range must not wrap around.
+    const int64_t remain = base::SaturatingSub(end, ServerTick());
     label->SetText(rules::GameUtils::GetTimeTextWithoutSecText(remain));
     if (remain < 1) co_return;
     co_await engine::WaitSeconds{1};

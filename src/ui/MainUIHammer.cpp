@@ -1,5 +1,6 @@
 #include "ui/MainUIHammer.h"
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
@@ -47,7 +48,7 @@ int64_t MainUIHammer::FreeBuildTicks() {
 
 int64_t MainUIHammer::Remaining() const {
   const auto* h = curHammer();
-  return h ? h->EndTick - ServerTick() : 0;
+  return h ? base::SaturatingSub(h->EndTick, ServerTick()) : 0;
 }
 
 void MainUIHammer::Init() {

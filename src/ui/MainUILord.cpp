@@ -1,5 +1,6 @@
 // The HUD's lord panel: the VIP level, the power, the lord's name and level, and the experience
 // and stamina bars.
+#include "base/SaturatingCast.h"
 #include "ui/HudSupport.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIParts.h"
@@ -136,8 +137,9 @@ engine::Routine MainUI::LordPowerUpdateAnimation(MainUI* self) {
     const double k = std::clamp(t, 0.0, 1.0);
     const int64_t shown =
         k >= 1 ? target
-               : before +
-                     static_cast<int64_t>(std::nearbyint(static_cast<double>(target - before) * k));
+               : base::SaturatingAdd(
+                     before, base::TruncSaturate<int64_t>(std::nearbyint(
+                                 static_cast<double>(base::SaturatingSub(target, before)) * k)));
     label->SetText(N0(shown));
     if (shown >= target) break;
     co_await engine::NextFrame{};

@@ -265,7 +265,7 @@ void UseGoldCoinUI::OnUpdateAllianceMonsterCoolTime() {
     OnClickBackButton();
     return;
   }
-  const int64_t remain = SummonsPointCooldown() - rules().serverTick();
+  const int64_t remain = base::SaturatingSub(SummonsPointCooldown(), rules().serverTick());
   needGoldCoin = PriceOfTime(remain);
   if (needGoldCoin < 1) {
     OnClickBackButton();

@@ -6,9 +6,14 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
 
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
+#include "core/services/ErrorTables.h"
 #include "core/services/Hub.h"
 #include "core/services/NetworkHub.h"
 #include "engine/DeviceStore.h"
@@ -238,6 +243,112 @@ TEST_F(LoginUITest, AnHttpFailureOffersANewAttemptThatSucceeds) {
   ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
   EXPECT_EQ(screen->EntryCount(), 1);
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 2);
+}
+
+// A login server that answers every login with the same body.
+class FixedLoginServer {
+ public:
+  explicit FixedLoginServer(std::string body) : body_(std::move(body)) {
+    server_.Put(R"(/.*)", [this](const httplib::Request&, httplib::Response& r) {
+      r.set_content(body_, "application/json");
+    });
+    server_.set_keep_alive_max_count(1);  // no idle connection for stop() to wait on
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    // Bound and listening already: connections wait in the backlog until the loop runs.
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~FixedLoginServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::string body_;
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A login reply that names no usable continent, or cannot be read, is the server's fault: the
+// log names what is wrong and the popup says the server's reply was unusable, not that the
+// server could not be reached; nothing is connected.
+TEST_F(LoginUITest, AnUnusableLoginReplyIsShownAsAServerFault) {
+  struct Case {
+    const char* body;  // null: the local login server with a continent address of "nowhere"
+    const char* logged;
+  } const cases[] = {
+      {"{}", "no ContinentConn.ConnectionString"},
+      {R"({"ContinentConn":null})", "no ContinentConn"},
+      {R"({"ContinentConn":{"ConnectionString":""}})", "no ContinentConn.ConnectionString"},
+      {"not json", "the login reply is unreadable"},
+      {R"({"ContinentConn":"127.0.0.1:7001"})", "the login reply is unreadable"},
+      {nullptr, "ContinentConn.ConnectionString is not host:port"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body ? c.body : "nowhere");
+    std::unique_ptr<FixedLoginServer> fixed;
+    if (c.body) {
+      fixed = std::make_unique<FixedLoginServer>(c.body);
+      net_->serverSettings.LoginServerAddress[0] = fixed->BaseUrl();
+    } else {
+      login_.SetContinent("nowhere", 1);
+      net_->serverSettings.LoginServerAddress[0] = login_.BaseUrl();
+    }
+    svc_.ui.errorTexts.clear();
+    logs_.Clear();
+    auto* screen = MakeScreen();
+    ASSERT_TRUE(PumpUntil([&] { return !svc_.ui.errorTexts.empty(); })) << logs_.All();
+    EXPECT_TRUE(HasPopup(100050));
+    EXPECT_FALSE(HasPopup(10001));
+    EXPECT_NE(logs_.All().find(c.logged), std::string::npos) << logs_.All();
+    EXPECT_TRUE(continent_.Received().empty());
+    EXPECT_EQ(screen->EntryCount(), 0);
+    svc_.ui.PressOk();
+    engine_->Destroy(&screen->GetObject());
+    Frame(0.01);
+  }
+}
+
+// The error row of the chain's refused reply: a toast only, so no popup is open yet.
+struct ToastOnlyErrorTables : core::services::ErrorTables {
+  std::optional<core::services::ErrorRow> FindContinentError(
+      CommandID command, nDataTables::ErrorCode error) const override {
+    if (command != CommandID::MyBuffEffectInfo || error != nDataTables::ErrorCode::EC_Apifail)
+      return std::nullopt;
+    core::services::ErrorRow row;
+    row.ErrorPopupActionType = nDataTables::ErrorPopupActionType::EPAT_NotiPopup;
+    return row;
+  }
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType, packet_client2login::Client2LoginErrorCode) const override {
+    return std::nullopt;
+  }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
+    return std::nullopt;
+  }
+};
+
+// A continent reply that stops the login chain, and whose error shows no popup of its own, is
+// the server's fault too: the log names the reply and its error.
+TEST_F(LoginUITest, AContinentReplyThatStopsTheChainIsShownAsAServerFault) {
+  ToastOnlyErrorTables errors;
+  struct Installed {
+    core::services::ErrorTables* previous = core::services::Get<core::services::ErrorTables>();
+    ~Installed() { core::services::Set<core::services::ErrorTables>(previous); }
+  } installed;
+  core::services::Set<core::services::ErrorTables>(&errors);
+  continent_.AddFault(CommandID::MyBuffEffectInfo, devserver::Fault::Error, 1,
+                      static_cast<int>(nDataTables::ErrorCode::EC_Apifail));
+  auto* screen = MakeScreen();
+  ASSERT_TRUE(PumpUntil([&] { return screen->EntryCount() > 0 || screen->isErrorState; }));
+  EXPECT_TRUE(screen->isErrorState);
+  EXPECT_EQ(svc_.ui.errorTexts, std::vector<std::string>{PopupText(100050)});
+  EXPECT_NE(logs_.All().find("the MyBuffEffectInfo reply stops the login (EC_Apifail)"),
+            std::string::npos)
+      << logs_.All();
+  svc_.ui.PressOk();
+  EXPECT_EQ(svc_.ui.stateChanges.back(), core::services::NetStateChange::Restart);
 }
 
 // The ask marker opens the sign-in choice; a success reported meanwhile starts no login.

@@ -306,7 +306,8 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
   // The maintenance notice's link text: the web-link rows name their key.
   for (const auto& r : store.LanguageTable()->WebSiteLink_LanguageMapping)
     keys.emplace_back("String_Explain_NetworkError", r.ButtonString);
-  for (int k : {10001, 100003, 100005, 100014}) keys.emplace_back("String_Explain_NetworkError", k);
+  for (int k : {10001, 100003, 100005, 100014, 100050})
+    keys.emplace_back("String_Explain_NetworkError", k);
   for (int k = 100034; k <= 100048; ++k) keys.emplace_back("String_Explain_NetworkError", k);
   for (int k : {30034, 30035, 30036}) keys.emplace_back("String_UI_OptionSetting", k);
   for (int k : {10001, 10002, 10003, 50003, 50004, 50006, 50007, 50008})

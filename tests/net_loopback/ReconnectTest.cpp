@@ -232,7 +232,7 @@ TEST_F(ReconnectTest, ContinentAddressThatIsNotHostAndPortIsAFailedAttempt) {
   continent_.CloseSessions();
   ASSERT_TRUE(PumpUntil([&] { return HasPopup(10001); }, 0.05)) << logs_.All();
   EXPECT_EQ(login_.RequestCount("loginByExtAuth"), 1 + 4);
-  EXPECT_TRUE(logs_.Contains("names no usable continent address"));
+  EXPECT_TRUE(logs_.Contains("ContinentConn.ConnectionString is not host:port"));
   EXPECT_FALSE(net_->IsReconnecting());
 }
 

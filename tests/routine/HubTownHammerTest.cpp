@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,58 @@ TEST_F(HubTownTest, SpeedUpPastTheEndCompletesAtTheNextStep) {
   Step();
   EXPECT_EQ(At(kAcademy)->Level, 3);
 }
+
+// Item counts and end ticks at the ends of their ranges: the speed-up saturates instead of
+// wrapping the end around to the other side of the clock.
+struct SpeedUpAtTheEnds {
+  const char* name;
+  int64_t end;  // from now, or absolute when `absolute`
+  bool absolute;
+  int64_t count;
+  int64_t boost;  // what the hub reports, from now unless it saturated
+  bool boostFromNow;
+  int32_t level;  // after the next step
+};
+
+class HubTownSpeedUpTest : public HubTownTest,
+                           public testing::WithParamInterface<SpeedUpAtTheEnds> {};
+
+constexpr int64_t kTickMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kTickMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kSpeedUpSec = 1'000'000'000;
+
+TEST_P(HubTownSpeedUpTest, SaturatesInsteadOfWrapping) {
+  const SpeedUpAtTheEnds& c = GetParam();
+  const int64_t now = svc_.net.tick;
+  town_.fake.shorten[7001] = 60;
+  hub_->ReqUpgradeBuilding(kAcademy);
+  auto rsp = std::make_shared<pc::RspUpgradeBuilding_data>();
+  rsp->HammerSlot = 3;
+  rsp->EndTick = c.absolute ? c.end : now + c.end;
+  svc_.net.Reply(0, rsp);
+  pc::InvenItem item;
+  item.ItemType = 7001;
+  item.ItemCount = c.count;
+  hub_->ReqAccelerateHammer(Hammers()[1], item);
+  ReplyLast(std::make_shared<pc::RspAccelerateHammer_data>());
+  EXPECT_EQ(journal_.back(), "boost " + std::to_string(c.boostFromNow ? c.boost - now : c.boost));
+  Step();
+  EXPECT_EQ(At(kAcademy)->Level, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, HubTownSpeedUpTest,
+    testing::Values(
+        SpeedUpAtTheEnds{"most items", 100 * kSpeedUpSec, false, kTickMax, 100 * kSpeedUpSec - kTickMax, false,
+                         3},
+        SpeedUpAtTheEnds{"negative count", 100 * kSpeedUpSec, false, kTickMin, kTickMax, true, 2},
+        SpeedUpAtTheEnds{"end at the last tick", kTickMax, true, 1, kTickMax - 60 * kSpeedUpSec, true, 2},
+        SpeedUpAtTheEnds{"end at the first tick", kTickMin + 1, true, 1, kTickMin, false, 3}),
+    [](const testing::TestParamInfo<SpeedUpAtTheEnds>& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST_F(HubTownTest, CancelSendsTheWorkingSlotAndUndoesTheWork) {
   // Slot 2 once worked on the farm and is idle; slot 3 works on it now.

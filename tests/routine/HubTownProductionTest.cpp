@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,54 @@ TEST_F(HubTownTest, BoostCountsFromTheStartOfTheCurrentProduction) {
     hub_->StartResourceProductionTimer(*At(kFarm));
     ASSERT_GE(journal_.size(), 2u);
     EXPECT_EQ(journal_.back(), "fupdate st10 p" + std::to_string(c.passed));
+  }
+}
+
+// Farm times at the ends of the range and ratios that are not numbers: production saturates
+// instead of wrapping, and a ratio that is not finite counts as no boost.
+TEST_F(HubTownTest, FarmTicksAndBoostRatiosAtTheEndsOfTheRange) {
+  svc_.net.tick = 100000 * kSec;
+  const int64_t now = svc_.net.tick;
+  constexpr int64_t kLow = std::numeric_limits<int64_t>::min() + 1;
+  constexpr int64_t kHigh = std::numeric_limits<int64_t>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    int64_t begin, boostBegin;
+    int32_t durSec;
+    float ratio;
+    const char* last;  // the last journal line
+  };
+  // Production began 3600 s ago (100 permille) unless a case moves it.
+  const std::vector<Case> cases = {
+      {"infinite ratio", now - 3600 * kSec, now - 1800 * kSec, 100000, kInf, "fupdate st10 p100"},
+      {"negative infinite ratio", now - 3600 * kSec, now - 1800 * kSec, 100000, -kInf,
+       "fupdate st10 p100"},
+      {"NaN ratio", now - 3600 * kSec, now - 1800 * kSec, 100000, std::nanf(""),
+       "fupdate st10 p100"},
+      {"huge ratio fills the store", now - 3600 * kSec, now - 1800 * kSec, 100000, 1e30f,
+       "ffinish"},
+      {"the longest boost", now - 3600 * kSec, now - 1800 * kSec, INT32_MAX, 1.0f,
+       "fupdate st10 p150"},
+      {"a boost that ended before time began", now - 3600 * kSec, now - 1800 * kSec, INT32_MIN,
+       1.0f, "fupdate st10 p100"},
+      {"a boost from the last tick on", now - 3600 * kSec, kHigh - 10, INT32_MAX, 1.0f,
+       "fupdate st10 p-256201888"},
+      {"began at the first tick", kLow, 0, 0, 0.0f, "ffinish"},
+      {"begins at the last tick", kHigh, 0, 0, 0.0f, "fupdate st5 p-256202000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Farm().BeginTick = c.begin;
+    Farm().BoostBeginTick = c.boostBegin;
+    Farm().BoostDurSec = c.durSec;
+    Farm().BoostRatio = c.ratio;
+    At(kFarm)->State = 0;
+    journal_.clear();
+    hub_->StartResourceProductionTimer(*At(kFarm));
+    Step(1);
+    ASSERT_FALSE(journal_.empty());
+    EXPECT_EQ(journal_.back(), c.last);
   }
 }
 

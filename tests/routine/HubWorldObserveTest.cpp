@@ -1,4 +1,5 @@
 #include <any>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -324,6 +325,25 @@ TEST_F(HubWorldObserveTest, WorldListPagesClearOnTheFirstAndClocksFollowRealTime
   hub_->StopWorldTickCoroutine();
   Frame(0.25);
   EXPECT_EQ(list[0].ServerTick - before, 250000000);
+}
+
+TEST_F(HubWorldObserveTest, ClocksFromTheLoginServerStopAtTheLastTick) {
+  constexpr int64_t kHigh = std::numeric_limits<int64_t>::max();
+  hub_->ReqObserveOtherContinent(2, {600, 600});
+  LoginAndObserve(2, "10.0.0.2:7002", kHigh - 1);
+  hub_->ReqListContinentByPage(1, nullptr);
+  auto rsp = std::make_shared<pl::RspListContinent>();
+  rsp->List = std::vector<pl::ContinentConn>{*Conn(1, "h:1", kHigh - 1), *Conn(2, "h:2", 0)};
+  net_.Answer<pl::ReqListContinent>(net_.world.size() - 1, rsp);
+  Frame(0.5);
+  Frame(0.5);
+  EXPECT_EQ(Field().observerTick, kHigh);
+  const auto& list = core::GameData::WorldInfo->continentConnList;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].ServerTick, kHigh);
+  // A clock far from the end still runs by the frame time.
+  EXPECT_GE(list[1].ServerTick, 1'000'000'000);
+  EXPECT_LT(list[1].ServerTick, 2'000'000'000);
 }
 
 TEST_F(HubWorldObserveTest, WorldListTimerRunsOnceEveryFrameUntilStopped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,34 @@ TEST_F(AllianceFieldRulesTest, TerritoryRectanglesAndTheEarliestHolder) {
   EXPECT_TRUE(G::CheckSurroundFortressDestroying({97, 200}));
   core::GameData::FieldInfo()->RspFieldViewport_data.reset();
   EXPECT_TRUE(std::holds_alternative<std::monostate>(G::GetContainTerritoryData({97, 200})));
+}
+
+// Fortresses a viewport reply places at the ends of the coordinate range, and ticks at the ends
+// of theirs: the territory does not wrap around to the other end.
+TEST_F(AllianceFieldRulesTest, TerritoryAndWorkAtTheEndsOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const auto F = FieldObjType::FO_AllianceFortress1;
+  EXPECT_EQ(G::GetTerritoryRange({kMax, kMin}, F),
+            (std::vector<float>{static_cast<float>(kMax - 4), static_cast<float>(kMax) + 5,
+                                static_cast<float>(kMin) + 5, static_cast<float>(kMin) - 4}));
+  for (const Coord& at : {Coord{kMax, kMax}, Coord{kMin, kMin}}) {
+    pc::FieldAllianceFortressShortInfo fort;
+    fort.Pos = at;
+    fort.Type = 22;
+    fort.ConstructedTick = 5;
+    View().FieldAlFortress->push_back(fort);
+  }
+  for (const Coord& c : {Coord{0, 0}, Coord{kMin, kMax}, Coord{kMax, kMin}})
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(G::GetContainTerritoryData(c)));
+  EXPECT_FALSE(std::holds_alternative<std::monostate>(G::GetContainTerritoryData({kMax, kMax})));
+
+  constexpr int64_t kLow = std::numeric_limits<int64_t>::min() + 1;
+  constexpr int64_t kHigh = std::numeric_limits<int64_t>::max();
+  EXPECT_FLOAT_EQ(G::GetAllianceBuildingCurrentWorkAmount(0, 100, 1.0f, kLow, kHigh), 100);
+  EXPECT_FLOAT_EQ(G::GetAllianceBuildingCurrentWorkAmount(0, 100, 1.0f, kHigh, kLow), 0);
+  Level(F, 1, 300, 100);
+  EXPECT_FLOAT_EQ(G::GetAllianceBuildingCurrentWorkAmount(50, kHigh, kLow, F, 1, kHigh), 150);
 }
 
 TEST_F(AllianceFieldRulesTest, WarListsShowIncomingFirstAndNothingOutsideAnAlliance) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -482,6 +484,47 @@ TEST_F(MarchTest, ShownMarchPositionMovesAlongItsPiece) {
   EXPECT_EQ(G::GetFieldMarchCurPos("r", true, 10 * kSec), (std::vector<float>{10.5f, 21.5f}));
   EXPECT_TRUE(G::GetFieldMarchCurPos("r", false, 0).empty());  // no single of that id
   EXPECT_TRUE(G::GetFieldMarchCurPos("none", true, 0).empty());
+}
+
+// A viewport march whose ticks or positions a server sent at the ends of their ranges stays on
+// its line or is refused.
+TEST_F(MarchTest, ViewportMarchTicksAndPositionsAtTheEndsOfTheRange) {
+  constexpr int64_t kLow = std::numeric_limits<int64_t>::min() + 1;
+  constexpr int64_t kHigh = std::numeric_limits<int64_t>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const float kNaN = std::nanf("");
+  struct Case {
+    const char* name;
+    int64_t begin, end, duration, now;
+    std::vector<float> from;
+    bool shown;
+  } const cases[] = {
+      {"begins at the first tick", kLow, 30 * kSec, 30 * kSec, 10 * kSec, {10.5f, 10.5f}, true},
+      {"ends at the last tick", 0, kHigh, 30 * kSec, 10 * kSec, {10.5f, 10.5f}, true},
+      {"begins at the last tick", kHigh, kLow, 30 * kSec, kLow, {10.5f, 10.5f}, true},
+      {"duration at the last tick", 0, 30 * kSec, kHigh, kHigh, {10.5f, 10.5f}, true},
+      {"duration at the first tick", 0, 30 * kSec, kLow, 10 * kSec, {10.5f, 10.5f}, true},
+      {"infinite position", 0, 30 * kSec, 30 * kSec, 10 * kSec, {kInf, 10.5f}, false},
+      {"NaN position", 0, 30 * kSec, 30 * kSec, 10 * kSec, {10.5f, kNaN}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::FieldSingleMarch_Cla single;
+    single.MarchUUID = "s";
+    single.Line = Line(c.from, {13.5f, 10.5f}, c.duration);
+    single.Line->BeginTick = c.begin;
+    single.Line->EndTick = c.end;
+    core::GameData::FieldInfo()->rspMarchListByViewport_data->SingleMarchList = {single};
+    const std::vector<float> at = G::GetFieldMarchCurPos("s", false, c.now);
+    if (!c.shown) {
+      EXPECT_TRUE(at.empty());
+      continue;
+    }
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_GE(at[0], 10.5f);
+    EXPECT_LE(at[0], 13.5f);
+    EXPECT_EQ(at[1], 10.5f);
+  }
 }
 
 TEST_F(MarchTest, CellUnderAShownMarchIsItsPositionTruncated) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/SaturatingCast.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 
@@ -74,7 +75,7 @@ class FakeHubTown : public core::services::HubTown {
   // Harvestable once the seconds since the start produced the harvest amount.
   bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
                                int64_t harvestAmount) override {
-    return (now - beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
+    return base::SaturatingSub(now, beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(nDataTables::BuildingType) override {
     return resourceBoost;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,36 @@ TEST_F(FiguresTest, CoachArrivesAtItsStopExactlyWhenTheGoodsAreDue) {
   services_.serverTime = can + 31 * kSec;
   Frames(1);
   EXPECT_EQ(coach->coachType, CoachMoving::CoachType::Blind);
+}
+
+TEST_F(FiguresTest, CoachTimesAtTheEndsOfTheRangeSaturate) {
+  constexpr int64_t kLow = std::numeric_limits<int64_t>::min() + 1;
+  constexpr int64_t kHigh = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int64_t can, last;
+    CoachMoving::CoachType type;
+  } const cases[] = {
+      {kLow, kHigh, CoachMoving::CoachType::In},     // due since forever
+      {kHigh, kLow, CoachMoving::CoachType::Blind},  // never due, never gathered
+      {kHigh, kHigh, CoachMoving::CoachType::Out},   // gathered in the far future
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.can);
+    auto rsp = std::make_shared<pc::RspTownCoachInfo_data>();
+    rsp->Info = std::make_shared<pc::MyTownCoachInfo>();
+    rsp->Info->CanGatherTime = c.can;
+    rsp->Info->LastGatherTime = c.last;
+    core::GameData::MyTownInfo->TownCoachInfo_data = rsp;
+    services_.serverTime = 100000 * kSec;
+    engine::Object* entry = engine_->CreateObject("Entry");
+    engine::Object* stop = engine_->CreateObject("Stop");
+    auto* coach = engine_->CreateObject("Coach")->AddComponent<CoachMoving>();
+    coach->waypointList = {entry, stop};
+    Frames(2);
+    EXPECT_EQ(coach->coachType, c.type);
+    for (auto* x : {entry, stop, &coach->GetObject()}) engine_->Destroy(x);
+    Frames(1);
+  }
 }
 
 // ---- Drill ground --------------------------------------------------------------------------

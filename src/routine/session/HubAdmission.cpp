@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -135,7 +136,7 @@ void HubAdmission::OpenAccumAttendanceEventPopup() {
       rules ? rules->AccumAttendRewards() : std::vector<core::services::AccumAttendRewardRow>{};
   const pc::AccumAttendEventInfo* chosen = nullptr;
   for (const pc::AccumAttendEventInfo& event : *info->AccumAttendInfoList) {
-    if (now - event.StartTime <= 0) continue;
+    if (base::SaturatingSub(now, event.StartTime) <= 0) continue;
     for (const auto& row : rewards) {
       if (row.EventNum != event.EventNum || row.PurposeCount > event.AttendCnt) continue;
       const auto& taken = event.RewardedList;

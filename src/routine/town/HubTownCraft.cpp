@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/services/Localization.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
@@ -153,8 +154,10 @@ void HubTownCraft::ReqAccelerateCraftDefenseWeapon(const pc::InvenItem& useItem)
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     if (!shorten) return;
     auto workshop = Workshop();
-    workshop->CraftEndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
-    Self().NotifyUsedBoostItem(workshop->CraftEndTick - ServerTick());
+    workshop->CraftEndTick = base::SaturatingSub(
+        workshop->CraftEndTick,
+        SecToNano(base::SaturatingMul(int64_t{*shorten}, req.UseItem->ItemCount)));
+    Self().NotifyUsedBoostItem(base::SaturatingSub(workshop->CraftEndTick, ServerTick()));
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }

@@ -158,7 +158,7 @@ engine::Routine HubTownHammer::HammerTimer(GameRoutine* self, HammerPtr hammer) 
   countdown->ownClock = [self, town](int64_t total, int64_t& remain) {
     if (!PlayingForcedTuto() || !town) return false;
     if (!town->IsPauseTimer()) {
-      remain = total - town->TutoTimerPauseTick();
+      remain = base::SaturatingSub(total, town->TutoTimerPauseTick());
       auto* engine = engine::Engine::Current();
       const double frame = engine ? engine->UnscaledDeltaTime() : 0.0;
       town->AddTutoTimerPauseTick(SecToNano(self->UpdateTimeStamp.seconds + frame));
@@ -361,8 +361,9 @@ void HubTownHammer::ReqAccelerateHammer(const pc::HammerObj& hammer, const pc::I
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     pc::HammerObj* slot = ListedSlot(req.HammerSlot);
     if (!shorten || !slot) return;
-    slot->EndTick -= SecToNano(static_cast<double>(*shorten * req.UseItem->ItemCount));
-    Self().NotifyUsedBoostItem(slot->EndTick - ServerTick());
+    slot->EndTick = base::SaturatingSub(
+        slot->EndTick, SecToNano(base::SaturatingMul(*shorten, req.UseItem->ItemCount)));
+    Self().NotifyUsedBoostItem(base::SaturatingSub(slot->EndTick, ServerTick()));
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }

@@ -1,5 +1,6 @@
 // Resource production: one countdown per resource building that shows how far its storage has
 // filled and switches it to harvestable, and the collect request that empties it again.
+#include "base/SaturatingCast.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -17,13 +18,16 @@ uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
 // Production counted since BeginTick; time inside a boost window counts 1 + BoostRatio times,
 // and the window counts only from the start of the current production.
 int64_t PassedProduction(const pc::TownFarmInfo& farm, int64_t now) {
-  int64_t passed = now - farm.BeginTick;
+  int64_t passed = base::SaturatingSub(now, farm.BeginTick);
   if (farm.BoostBeginTick > 0) {
-    const int64_t boostEnd = farm.BoostBeginTick + SecToNano(farm.BoostDurSec);
+    const int64_t boostEnd = base::SaturatingAdd(farm.BoostBeginTick, SecToNano(farm.BoostDurSec));
     if (farm.BeginTick < boostEnd) {
-      const int64_t window =
-          std::min(now, boostEnd) - std::max(farm.BoostBeginTick, farm.BeginTick);
-      passed += static_cast<int64_t>(static_cast<float>(window) * farm.BoostRatio);
+      const int64_t window = base::SaturatingSub(std::min(now, boostEnd),
+                                                 std::max(farm.BoostBeginTick, farm.BeginTick));
+      // A ratio that is not a number counts as no boost.
+      const float ratio = base::FiniteOr(farm.BoostRatio, 0.0f);
+      passed = base::SaturatingAdd(
+          passed, base::TruncSaturate<int64_t>(static_cast<float>(window) * ratio));
     }
   }
   return passed;
@@ -83,7 +87,8 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
       field->harvest = row->CollectIconActiveRes;
     }
   }
-  field->total = field->hourly != 0 ? SecToNano(maxSave * 3600) / field->hourly : 0;
+  field->total =
+      field->hourly != 0 ? SecToNano(base::SaturatingMul(maxSave, 3600)) / field->hourly : 0;
   countdown->endTick = [field] { return field->total; };
   countdown->onStart = [self, pos, field] {
     ClearTutoTimerPauseTick();
@@ -105,7 +110,7 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
     } else if (farm) {
       field->passed = PassedProduction(*farm, ServerTick());
     }
-    remain = total - field->passed;
+    remain = base::SaturatingSub(total, field->passed);
     return true;
   };
   countdown->onUpdate = [self, town, pos, field](int64_t, int64_t total, int64_t remain, float) {

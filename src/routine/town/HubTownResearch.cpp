@@ -164,7 +164,7 @@ void HubTownResearch::ReqAccelerateTownTech(const pc::InvenItem& useItem) {
     if (!shorten) return;
     pc::TownTechResearchInfo& research = Research();
     research.EndTick -= SecToNano(static_cast<double>(*shorten * req.UseItem->ItemCount));
-    const int64_t remain = research.EndTick - ServerTick();
+    const int64_t remain = base::SaturatingSub(research.EndTick, ServerTick());
     NotifyUsedBoostItem(remain);
     if (remain < 1) {
       StopResearchTownTechTimer();

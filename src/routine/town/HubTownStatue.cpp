@@ -2,6 +2,7 @@
 // and for the daily reset of the free uses.
 #include <algorithm>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/services/HubRules.h"
 #include "routine/GameRoutine.h"
@@ -50,7 +51,8 @@ void HubTownStatue::ReqUseStatueSkill(nDataTables::StatueBuffSkillType skillType
     }
     auto* t = Town();
     const auto duration = t ? t->StatueBuffDurationSec(skillType) : std::nullopt;
-    if (entry && duration) entry->CooldownEndTick = ServerTick() + SecToNano(*duration);
+    if (entry && duration)
+      entry->CooldownEndTick = base::SaturatingAdd(ServerTick(), SecToNano(*duration));
     StartStatueBuffTimer();
     Self().UpdateWalletInfo();
     core::services::NotifyObj notice;

@@ -211,8 +211,9 @@ void HubTownTroops::ReqAccelerateTraining(int32_t buildPos, const pc::InvenItem&
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     pc::TownTrainingInfo* entry = TrainingAt(req.BuildingPos);
     if (!shorten || !entry) return;
-    entry->EndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
-    Self().NotifyUsedBoostItem(entry->EndTick - ServerTick());
+    entry->EndTick = base::SaturatingSub(
+        entry->EndTick, SecToNano(base::SaturatingMul(int64_t{*shorten}, req.UseItem->ItemCount)));
+    Self().NotifyUsedBoostItem(base::SaturatingSub(entry->EndTick, ServerTick()));
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }
@@ -270,7 +271,7 @@ engine::Routine HubTownTroops::UnitTrainingTimer(GameRoutine* self, int32_t pos)
   countdown->ownClock = [self, town](int64_t total, int64_t& remain) {
     if (!PlayingForcedTuto() || !town) return false;
     if (!town->IsPauseTimer()) {
-      remain = total - town->TutoTimerPauseTick();
+      remain = base::SaturatingSub(total, town->TutoTimerPauseTick());
       auto* engine = engine::Engine::Current();
       const double step =
           (engine ? engine->UnscaledDeltaTime() : 0.0) + self->UpdateTimeStamp.seconds;
@@ -411,7 +412,7 @@ void HubTownTroops::ReqAccelerateTreatment(const pc::InvenItem& useItem) {
     if (!shorten) return;
     pc::TownTreatmentInfo& record = Treatment();
     record.EndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
-    Self().NotifyUsedBoostItem(record.EndTick - ServerTick());
+    Self().NotifyUsedBoostItem(base::SaturatingSub(record.EndTick, ServerTick()));
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });
 }

@@ -81,7 +81,7 @@ engine::Routine HubTownWall::WallHealTimer(GameRoutine* self) {
       SecToNano(ConstInt(nDataTables::ConstValueType::CVT_RestorationCooldownTimeSec));
   auto countdown = std::make_shared<Countdown>();
   countdown->beginTick = [] { return MyTown().WallHealLastTick; };
-  countdown->endTick = [total] { return MyTown().WallHealLastTick + total; };
+  countdown->endTick = [total] { return base::SaturatingAdd(MyTown().WallHealLastTick, total); };
   countdown->onStart = [self] {
     self->SetGateBuildingState();
     self->Notify([](core::GameNotification& v) { v.OnStartWallHealTimer(); });
@@ -167,7 +167,8 @@ std::shared_ptr<HubCore::Countdown> HubTownWall::WallBurnTimer(GameRoutine* self
     return false;
   };
   countdown->onUpdate = [fire, update](int64_t, int64_t, int64_t, float) {
-    fire->damageDue = fire->lastDamage + fire->cycle - ServerTick() <= 0;
+    fire->damageDue =
+        base::SaturatingSub(base::SaturatingAdd(fire->lastDamage, fire->cycle), ServerTick()) <= 0;
     update();
   };
   countdown->finishInSameStep = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
@@ -136,8 +137,8 @@ std::optional<std::vector<int32_t>> HubWorldInvasion::MonsterInvadeLookTarget(
   const double dy = divisor > 0 ? (to[1] - from[1]) / divisor : 0.0;
   const auto cur = rules::GameUtils::GetMarchCurPos(&line, false, now).value_or(from);
   if (cur.size() < 2) return std::nullopt;
-  return std::vector<int32_t>{static_cast<int32_t>(std::trunc(cur[0] + dx)),
-                              static_cast<int32_t>(std::trunc(cur[1] + dy))};
+  return std::vector<int32_t>{base::TruncSaturate<int32_t>(cur[0] + dx),
+                              base::TruncSaturate<int32_t>(cur[1] + dy)};
 }
 
 void HubWorldInvasion::MoveCurrentMonsterInvadePos(const std::string& MarchUUID) {

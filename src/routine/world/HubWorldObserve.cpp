@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/RecordJson.h"
+#include "base/SaturatingCast.h"
 #include "core/ApplicationData.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
@@ -218,7 +219,8 @@ engine::Routine HubWorldObserve::CoroutineObserverLoginTimeout(GameRoutine* self
 engine::Routine HubWorldObserve::CoroutineObserverTick(GameRoutine*, int64_t tick) {
   Field().observerTick = tick;
   for (;;) {
-    Field().observerTick += net::ServerClock::Step(UnscaledDeltaTime());
+    Field().observerTick =
+        base::SaturatingAdd(Field().observerTick, net::ServerClock::Step(UnscaledDeltaTime()));
     co_await engine::NextFrame{};
   }
 }
@@ -297,7 +299,8 @@ engine::Routine HubWorldObserve::CoroutineWorldTick(GameRoutine*,
   list.insert(list.end(), page.begin(), page.end());
   for (;;) {
     const int64_t step = net::ServerClock::Step(UnscaledDeltaTime());
-    for (auto& conn : World().continentConnList) conn.ServerTick += step;
+    for (auto& conn : World().continentConnList)
+      conn.ServerTick = base::SaturatingAdd(conn.ServerTick, step);
     co_await engine::NextFrame{};
   }
 }

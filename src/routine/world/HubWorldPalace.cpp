@@ -195,13 +195,13 @@ void HubWorldPalace::UpdatePalaceBallistaAttack() {
   const int64_t next =
       base::SaturatingAdd(record->BallistaShotTick,
                           base::SecToNano(core::GameConst::BallistaAttackToPalacePeriodTimeSec));
-  const int64_t remaining = next - now;
+  const int64_t remaining = base::SaturatingSub(next, now);
   const int64_t remainingSec = remaining / kSec;
   NotifyUpdatePalaceBallistaAttackSec(remainingSec);
   if (static_cast<float>(remainingSec) <= attackAnimationSec && !attackedBallista) {
     const int64_t start = palace->shortPalaceSummaryInfo->SiegeStartTick;
     core::Debug::Log("GameRoutine: ballista volley; siege start " + std::to_string(start) + ", " +
-                     std::to_string((now - start) / kSec) + " s in, " +
+                     std::to_string(base::SaturatingSub(now, start) / kSec) + " s in, " +
                      std::to_string(remainingSec) + " s left, next " + std::to_string(next));
     attackedBallista = true;
     CheckAttackPalaceBallista();

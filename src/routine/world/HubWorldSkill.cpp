@@ -678,7 +678,8 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
       break;
     case ActiveEffectType::AET_StaminaRecovery:
       if (town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo)
-        town->MyLordInfo_data->LordInfo->Stamina += static_cast<int32_t>(value);
+        town->MyLordInfo_data->LordInfo->Stamina = base::SaturatingAdd(
+            town->MyLordInfo_data->LordInfo->Stamina, base::TruncSaturate<int32_t>(value));
       NotifyUpdateLordStamina();
       break;
     case ActiveEffectType::AET_DefenseWeaponCraft:
@@ -698,17 +699,19 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
     case ActiveEffectType::AET_CompleteSearchingTownRuin:
       if (town && town->TownRuinsInfo_data && town->TownRuinsInfo_data->Info) {
         --town->TownRuinsInfo_data->Info->RemainFinishCount;
-        town->TownRuinsInfo_data->Info->ExploreEndTick = Now() + 1;
+        town->TownRuinsInfo_data->Info->ExploreEndTick = base::SaturatingAdd(Now(), 1);
       }
       if (hubTown) hubTown->UpdateInventory();
       break;
     case ActiveEffectType::AET_AccelerationTownBuildTime:
       if (town && town->MyHammerInfo_data)
-        for (pc::HammerObj& h : Items(town->MyHammerInfo_data->Hammers)) h.EndTick -= shorten;
+        for (pc::HammerObj& h : Items(town->MyHammerInfo_data->Hammers))
+          h.EndTick = base::SaturatingSub(h.EndTick, shorten);
       break;
     case ActiveEffectType::AET_AccelerationTechResearchTime:
       if (town && town->MyTownTechResearchInfo_data && town->MyTownTechResearchInfo_data->Info)
-        town->MyTownTechResearchInfo_data->Info->EndTick -= shorten;
+        town->MyTownTechResearchInfo_data->Info->EndTick =
+            base::SaturatingSub(town->MyTownTechResearchInfo_data->Info->EndTick, shorten);
       break;
     case ActiveEffectType::AET_CreatSiegeBarrackHighestTearUnit:
     case ActiveEffectType::AET_CreatFootmanBarrackHighestTearUnit:
@@ -731,7 +734,7 @@ void HubWorldSkill::ProgressAfterActiveSkill(ActiveEffectType type, float value,
     case ActiveEffectType::AET_AccelerationAllTroopTrainingTime:
       if (town && town->MyTownTrainingInfoList_data)
         for (pc::TownTrainingInfo& t : Items(town->MyTownTrainingInfoList_data->InfoList))
-          t.EndTick -= shorten;
+          t.EndTick = base::SaturatingSub(t.EndTick, shorten);
       break;
     case ActiveEffectType::AET_TargetTownWallFire: {
       if (!AtMyTown(pos)) break;

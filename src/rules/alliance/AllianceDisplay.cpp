@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Enum.h"
+#include "base/NanoTicks.h"
 #include "core/Debug.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -328,7 +329,8 @@ std::string GetAllianceMonsterRemainTimeText(int64_t constructed, int64_t server
   if (constructed < 1) return "00:00:00";
   const int64_t life =
       base::SecToNano(static_cast<int64_t>(core::GameConst::AllianceMonsterLifeTimeSec));
-  return GetTimeTextUseNanoSec(constructed + life - serverTick);
+  return GetTimeTextUseNanoSec(
+      base::SaturatingSub(base::SaturatingAdd(constructed, life), serverTick));
 }
 std::string GetAllianceMonsterRemainTimeText(int64_t constructed) {
   return GetAllianceMonsterRemainTimeText(constructed, ServerTick());
@@ -338,7 +340,8 @@ float GetAllianceMonsterRemainRatio(int64_t constructed, int64_t serverTick) {
   const int64_t life = core::GameConst::AllianceMonsterLifeTimeSec;
   // A life of no time has nothing left to show.
   if (constructed < 1 || life <= 0) return 0.0f;
-  const int64_t left = ChangeNanoToSec(constructed) + life - ChangeNanoToSec(serverTick);
+  const int64_t left = base::SaturatingSub(base::SaturatingAdd(ChangeNanoToSec(constructed), life),
+                                           ChangeNanoToSec(serverTick));
   return static_cast<float>(left) / static_cast<float>(life);
 }
 float GetAllianceMonsterRemainRatio(int64_t constructed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -205,7 +206,7 @@ int32_t GetDailyCapacityInAllianceDepot() {
       }
   }
   const float d = static_cast<float>(daily);
-  return static_cast<int32_t>(std::nearbyint(d + d * (ratio * 0.01f)));
+  return base::TruncSaturate<int32_t>(std::nearbyint(d + d * (ratio * 0.01f)));
 }
 
 AllianceBuildingStateType GetAllianceBuildingStateType(FieldObjType kind, uint16_t state) {
@@ -313,7 +314,8 @@ std::string GetAllianceBuildingStateText(FieldObjType kind, uint16_t state,
 
 float GetAllianceBuildingDeltaWorkAmount(float _WorkPerSec, int64_t _StateStartTick,
                                          int64_t serverTick) {
-  return static_cast<float>(ChangeNanoToSec(serverTick - _StateStartTick)) * _WorkPerSec;
+  return static_cast<float>(ChangeNanoToSec(base::SaturatingSub(serverTick, _StateStartTick))) *
+         _WorkPerSec;
 }
 
 float GetAllianceBuildingCurrentWorkAmount(float _RemainWorkAmount, float _MaxWorkAmount,
@@ -338,7 +340,7 @@ float GetAllianceBuildingCurrentWorkAmount(float _CurrentDurability, int64_t _St
   const float remain = level->WorkAmount - (workSpan / durabilitySpan) * _CurrentDurability;
   float perSec = 0.0f;
   if (_StartTick != 0) {
-    const int64_t seconds = ChangeNanoToSec(_EndTick - _StartTick);
+    const int64_t seconds = ChangeNanoToSec(base::SaturatingSub(_EndTick, _StartTick));
     if (seconds == 0) return level->WorkAmount;  // done in no time: full, not a division by 0
     perSec = remain / static_cast<float>(seconds);
   }
@@ -368,8 +370,9 @@ std::vector<float> GetTerritoryRange(const std::vector<int32_t>& _Pos, FieldObjT
   const int t = start ? start->TileTerritorySize : 0;
   const int sx = size ? size->Object_Size_X : 1;
   const int sy = size ? size->Object_Size_Y : 1;
-  const int h = t / 2;
-  const int x = _Pos[0], y = _Pos[1];
+  // In int64: a position at the ends of the int32 range must not wrap the range around it.
+  const int64_t h = t / 2;
+  const int64_t x = _Pos[0], y = _Pos[1];
   return {static_cast<float>(x - sx * h), static_cast<float>(x + sx - 1 + sx * h),
           static_cast<float>(y + sy - 1 + sy * h), static_cast<float>(y - sy * h)};
 }

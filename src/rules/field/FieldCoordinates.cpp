@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
@@ -58,7 +59,7 @@ pc::RspFieldViewport_data* MutableViewport() {
 }
 
 // Rounds half to even, the rule the ring and the centre use.
-int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundEven(double v) { return base::TruncSaturate<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -75,7 +76,8 @@ Coordinate ConvertCenterPosToCoordinate(const std::vector<float>& _CenterPos,
   float hx, hy;
   HalfExtent(_FieldObjType, hx, hy);
   if (_CenterPos.size() < 2) return {0, 0};
-  return {static_cast<int32_t>(_CenterPos[0] - hx), static_cast<int32_t>(_CenterPos[1] - hy)};
+  return {base::TruncSaturate<int32_t>(_CenterPos[0] - hx),
+          base::TruncSaturate<int32_t>(_CenterPos[1] - hy)};
 }
 
 bool CheckCorrectCoordinate(const Coordinate& c) {
@@ -122,8 +124,8 @@ const nDataTables::cTile_Attribute* GetTileAttribute(const Coordinate& _Coordina
 
 float GetTileSpeed(const std::vector<float>& _Pos) {
   if (_Pos.size() < 2) return 1.0f;
-  const Coordinate c{static_cast<int32_t>(std::floor(_Pos[0])),
-                     static_cast<int32_t>(std::floor(_Pos[1]))};
+  const Coordinate c{base::TruncSaturate<int32_t>(std::floor(_Pos[0])),
+                     base::TruncSaturate<int32_t>(std::floor(_Pos[1]))};
   const auto* row = GetTileAttribute(c);
   if (!row) {
     core::Debug::Log("GetTileSpeed: no terrain row at " + std::to_string(c[0]) + "," +
@@ -142,7 +144,8 @@ bool CheckCoordinateInViewport(const Coordinate& _Coordinate) {
   const auto& centre = core::GameData::FieldInfo()->centerCoordinate;
   if (centre.size() < 2 || _Coordinate.size() < 2) return false;
   for (const auto& row : datatables::DataTables::instance().FieldTable()->TileViewPort)
-    if (centre[0] + row.ViewPortX == _Coordinate[0] && centre[1] + row.ViewPortY == _Coordinate[1])
+    if (base::SaturatingAdd(centre[0], row.ViewPortX) == _Coordinate[0] &&
+        base::SaturatingAdd(centre[1], row.ViewPortY) == _Coordinate[1])
       return true;
   return false;
 }
@@ -151,7 +154,8 @@ int DistanceRingIndex(const Coordinate& _Pos, std::size_t rows) {
   if (rows == 0 || _Pos.size() < 2) return 0;
   const int h = core::GameConst::ContinentH;
   const int c = RoundEven(h * 0.5);
-  const int d = std::max(std::abs(_Pos[0] - c), std::abs(_Pos[1] - c));
+  // In int64: a coordinate at the ends of the int32 range has no int32 distance.
+  const int64_t d = std::max(std::abs(int64_t{_Pos[0]} - c), std::abs(int64_t{_Pos[1]} - c));
   const float step = (static_cast<float>(h) * 0.5f) / static_cast<float>(rows);
   const int i = RoundEven(static_cast<float>(d) / step);
   return std::clamp(i, 0, static_cast<int>(rows) - 1);

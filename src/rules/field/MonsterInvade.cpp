@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/NanoTicks.h"
 #include "core/EventInfo.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -33,7 +34,6 @@ using nDataTables::ActionPointRankingGroupType;
 
 namespace {
 
-constexpr int64_t kSec = 1'000'000'000;
 constexpr auto kInvadeGroup = ActionPointRankingGroupType::APRGT_MonsterInvadeEvent;
 
 int64_t Now() {
@@ -90,7 +90,7 @@ bool CheckOpenActionEvent(ActionPointRankingGroupType group) {
 int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group, int64_t now) {
   const auto* e = GetActionRankingInfo(group);
   if (!e) return 0;
-  return AtLeastZero((e->IsStart ? e->EndTime : e->StartTime) - now);
+  return AtLeastZero(base::SaturatingSub(e->IsStart ? e->EndTime : e->StartTime, now));
 }
 int64_t GetRemainActionRankingTime(ActionPointRankingGroupType group) {
   return GetRemainActionRankingTime(group, Now());
@@ -108,27 +108,31 @@ int64_t GetRemainAllianceMonsterInvadeTime(int64_t now) {
   const auto* info = AllianceInvade();
   const auto* group = InvadeGroup();
   if (!CheckJoinAlliance() || !info || !group) return 0;
-  return AtLeastZero(info->StartTime + group->UptimeTimeSec * kSec - now);
+  return AtLeastZero(base::SaturatingSub(
+      base::SaturatingAdd(info->StartTime, base::SecToNano(group->UptimeTimeSec)), now));
 }
 int64_t GetRemainAllianceMonsterInvadeTime() { return GetRemainAllianceMonsterInvadeTime(Now()); }
 
 int64_t GetWaitRewardTimeMonsterInvade(int64_t now) {
   const auto* group = InvadeGroup();
   if (!CheckWaitRewardTimeMonsterInvade() || !group) return 0;
-  return AtLeastZero(AllianceInvade()->StartTime +
-                     (int64_t{group->UptimeTimeSec} + group->EndDelayAddSec) * kSec - now);
+  const int64_t delaySec = int64_t{group->UptimeTimeSec} + group->EndDelayAddSec;
+  return AtLeastZero(base::SaturatingSub(
+      base::SaturatingAdd(AllianceInvade()->StartTime, base::SecToNano(delaySec)), now));
 }
 int64_t GetWaitRewardTimeMonsterInvade() { return GetWaitRewardTimeMonsterInvade(Now()); }
 
 bool CheckPossibleMonsterInavdeStartTime(int64_t now) {
   const auto* e = GetActionRankingInfo(kInvadeGroup);
-  return e && CanJoin() && now < e->StartTime + JoinLimitSec() * kSec;
+  return e && CanJoin() && now < base::SaturatingAdd(e->StartTime, base::SecToNano(JoinLimitSec()));
 }
 bool CheckPossibleMonsterInavdeStartTime() { return CheckPossibleMonsterInavdeStartTime(Now()); }
 
 int64_t GetRemainTimeMonsterInvadeStartPossible(int64_t now) {
   if (!CheckPossibleMonsterInavdeStartTime(now)) return 0;
-  return AtLeastZero(GetActionRankingInfo(kInvadeGroup)->StartTime + JoinLimitSec() * kSec - now);
+  const int64_t until = base::SaturatingAdd(GetActionRankingInfo(kInvadeGroup)->StartTime,
+                                            base::SecToNano(JoinLimitSec()));
+  return AtLeastZero(base::SaturatingSub(until, now));
 }
 int64_t GetRemainTimeMonsterInvadeStartPossible() {
   return GetRemainTimeMonsterInvadeStartPossible(Now());
@@ -140,7 +144,8 @@ std::string GetRemainTimeTextMonsterInvade(int64_t now) {
     return LocalText(kHall, 9,
                      GetTimeTextUseNanoSec(GetRemainActionRankingTime(kInvadeGroup, now)));
   const auto* e = GetActionRankingInfo(kInvadeGroup);
-  const int64_t joinLeft = e->StartTime + JoinLimitSec() * kSec - now;
+  const int64_t joinLeft =
+      base::SaturatingSub(base::SaturatingAdd(e->StartTime, base::SecToNano(JoinLimitSec())), now);
   if (joinLeft > 0) return LocalText(kHall, 116, GetTimeTextUseNanoSec(joinLeft));
   return LocalText(kHall, 105,
                    GetTimeTextUseNanoSec(GetRemainActionRankingTime(kInvadeGroup, now)));

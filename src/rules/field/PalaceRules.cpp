@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/NanoTicks.h"
 #include "core/FieldInfo.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -75,7 +76,10 @@ int64_t GetRemainEmperorEnthronmentTick(int64_t now) {
   const auto* summary = Summary();
   if (!Palace() || !summary) return 0;
   return std::max<int64_t>(
-      0, summary->SiegeEndTick + int64_t{core::GameConst::AppointEmperorTimeSec} * kSec - now);
+      0, base::SaturatingSub(
+             base::SaturatingAdd(summary->SiegeEndTick,
+                                 base::SecToNano(core::GameConst::AppointEmperorTimeSec)),
+             now));
 }
 int64_t GetRemainEmperorEnthronmentTick() { return GetRemainEmperorEnthronmentTick(Tick()); }
 
@@ -99,7 +103,7 @@ std::string GetEmperorAllianceName(std::string_view name) {
 
 int64_t GetPalaceProtectTime(int64_t nowTime) {
   const auto* summary = Summary();
-  return summary ? std::max<int64_t>(0, summary->SiegeNextTime - nowTime) : 0;
+  return summary ? std::max<int64_t>(0, base::SaturatingSub(summary->SiegeNextTime, nowTime)) : 0;
 }
 int64_t GetPalaceProtectTime() { return GetPalaceProtectTime(Time()); }
 
@@ -107,10 +111,11 @@ int64_t GetRemainOccupierTick(int64_t now) {
   const auto* summary = Summary();
   const auto* palace = View() ? View()->FieldPalace.get() : nullptr;
   if (!summary || !palace) return 0;
-  const int64_t battleSec = (palace->OccupierChangeTick - summary->SiegeStartTick) / kSec;
+  const int64_t battleSec =
+      base::SaturatingSub(palace->OccupierChangeTick, summary->SiegeStartTick) / kSec;
   const auto* row = datatables::PalaceOccupyRow(Tables().Palace_OccupyTime, battleSec);
   const int64_t hold = row ? int64_t{row->OccupyTimeSec} * kSec : 0;
-  return palace->OccupierChangeTick + hold - now;
+  return base::SaturatingSub(base::SaturatingAdd(palace->OccupierChangeTick, hold), now);
 }
 int64_t GetRemainOccupierTick() { return GetRemainOccupierTick(Tick()); }
 

@@ -1,5 +1,6 @@
 #include "rules/field/WonderRules.h"
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/services/Services.h"
@@ -99,7 +100,7 @@ std::vector<std::string> GetWonderGuardianEffectStringList(
 
 bool CheckProtectedWonderAt(int64_t constructed, int64_t now) {
   if (constructed < 1) return false;
-  return constructed + ProtectTicks() >= now;
+  return base::SaturatingAdd(constructed, ProtectTicks()) >= now;
 }
 
 bool CheckProtectedWonder(int64_t constructed, bool observed) {
@@ -113,7 +114,7 @@ bool CheckProtectedWonder(int64_t constructed) { return CheckProtectedWonder(con
 
 int64_t GetWonderProtectedRemainTick(int64_t constructed, int64_t now) {
   if (constructed < 1) return -1;
-  return constructed + ProtectTicks() - now;
+  return base::SaturatingSub(base::SaturatingAdd(constructed, ProtectTicks()), now);
 }
 
 int64_t GetWonderProtectedRemainTick(int64_t constructed) {

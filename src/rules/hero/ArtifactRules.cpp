@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -233,7 +234,7 @@ double GetEquipArtifactPower(PowerScale scale) {
     if (!row) continue;
     power += scale == PowerScale::WorldConquest
                  ? static_cast<double>(row->WorldConquestPower)
-                 : static_cast<double>(static_cast<int64_t>(row->Artifactpower));
+                 : static_cast<double>(base::TruncSaturate<int64_t>(row->Artifactpower));
   }
   return power;
 }

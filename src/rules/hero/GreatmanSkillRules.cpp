@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
@@ -84,7 +85,7 @@ std::string GetGreatmanSkillDetailExplainString(GreatmanSkillType skill) {
   std::string value, count, duration;
   if (const auto* a = SkillRow(t.GreatmanSkill_Active, skill)) {
     value = a->EffectDisplayType == nDataTables::EffectDisplayType::EDT_Special
-                ? GetTimeTextWithoutZero(static_cast<int64_t>(a->EffectValue))
+                ? GetTimeTextWithoutZero(base::TruncSaturate<int64_t>(a->EffectValue))
                 : GetEffectValueString(a->EffectDisplayType, a->EffectValue);
   }
   if (const auto* b = SkillRow(t.GreatmanSkill_Buff, skill)) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "protocol/MarchRecords.h"
 
 namespace rules::GameUtils {
@@ -94,7 +95,7 @@ double GetDefenseWeaponPower(std::span<const nDataTables::cDefenseWeapon_Attribu
 int64_t SumPower(const PowerParts& p) {
   const double sum = p.building + p.technology + p.greatman + p.equipArtifact + p.troop +
                      p.defenseWeapon + p.buildingInsignia + p.slotEquipment;
-  return static_cast<int64_t>(std::floor(sum));
+  return base::TruncSaturate<int64_t>(std::floor(sum));
 }
 
 std::string PowerLogText(const PowerParts& p, int64_t total) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 
 namespace rules::GameUtils {
@@ -29,7 +30,8 @@ const nDataTables::cItemGroup_List* GroupOf(std::span<const nDataTables::cItemGr
 // precision; none once nothing is missing.
 int64_t ItemsFor(double missing, double perItem) {
   if (perItem <= 0 || missing <= 0) return 0;
-  return static_cast<int64_t>(std::ceil(static_cast<float>(missing) / static_cast<float>(perItem)));
+  return base::TruncSaturate<int64_t>(
+      std::ceil(static_cast<float>(missing) / static_cast<float>(perItem)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
@@ -152,7 +153,8 @@ bool SingleStopsShort(const pc::FieldSingleMarch& m) { return SingleStopsShort(m
 
 std::optional<std::vector<int32_t>> CellUnder(const std::vector<float>& pos) {
   if (pos.size() < 2) return std::nullopt;
-  return std::vector<int32_t>{static_cast<int32_t>(pos[0]), static_cast<int32_t>(pos[1])};
+  return std::vector<int32_t>{base::TruncSaturate<int32_t>(pos[0]),
+                              base::TruncSaturate<int32_t>(pos[1])};
 }
 
 }  // namespace
@@ -197,8 +199,9 @@ std::optional<std::vector<MarchSpeedByTile>> GetMarchSpeedByTile(
   for (auto& p : pieces)
     p.time = total > 0 ? static_cast<double>(_Duration) * (p.time / total) * BasePoint : 0;
   if (_CheckStopForwardFromDestination) StopShort(pieces);
-  if (_EndTick - _BeginTick != _Duration && _Duration != 0)
-    ScaleAll(pieces, static_cast<float>(_EndTick - _BeginTick) / static_cast<float>(_Duration));
+  const int64_t span = base::SaturatingSub(_EndTick, _BeginTick);
+  if (span != _Duration && _Duration != 0)
+    ScaleAll(pieces, static_cast<float>(span) / static_cast<float>(_Duration));
   std::size_t k = pieces.size();
   for (std::size_t i = 0; i < pieces.size(); ++i)
     if (static_cast<double>(_BeginTick) + static_cast<double>(BaseSec) * pieces[i].time >
@@ -222,11 +225,9 @@ std::optional<MarchSpeedByTile> GetCurMarchSpeedByTile(
     const std::optional<std::vector<MarchSpeedByTile>>& _LiMarchSpeedByTile, int64_t _BeginTick,
     int64_t now) {
   if (!_LiMarchSpeedByTile || _LiMarchSpeedByTile->empty()) return std::nullopt;
-  const int64_t elapsed = now - _BeginTick;
+  const int64_t elapsed = base::SaturatingSub(now, _BeginTick);
   for (const auto& p : *_LiMarchSpeedByTile) {
-    const double ticks = p.time * static_cast<double>(BaseSec);
-    const int64_t end =
-        ticks >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ticks);
+    const int64_t end = base::TruncSaturate<int64_t>(p.time * static_cast<double>(BaseSec));
     if (end >= elapsed) return p;
   }
   return _LiMarchSpeedByTile->back();
@@ -272,7 +273,8 @@ std::optional<std::vector<float>> GetMarchCurPos(const pc::MarchLineInfo* _Line,
                           _Line->PosTo->Pos.value_or(std::vector<float>{}), _Line->BaseDuration,
                           _Line->BeginTick, _Line->EndTick, stopShort, now);
   if (!walk || walk->empty()) return std::nullopt;
-  return GetMarchPosOnWalk(*walk, static_cast<double>(now - _Line->BeginTick) * BasePoint);
+  return GetMarchPosOnWalk(
+      *walk, static_cast<double>(base::SaturatingSub(now, _Line->BeginTick)) * BasePoint);
 }
 
 bool StopsShortOfTarget(const pc::FieldSingleMarch& march) { return SingleStopsShort(march); }

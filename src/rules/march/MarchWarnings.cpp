@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/NanoTicks.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -138,8 +139,8 @@ bool PossibleMoveContinent(const StepCallback& cb, int64_t now) {
   const int64_t limitSec =
       GetConstIntValue(nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime);
   const auto& login = core::GameData::rspLoginByExtAuthkey;
-  const int64_t age = now - (login ? login->AccountCreateTime : 0);
-  if (age > limitSec * kSec) {
+  const int64_t age = base::SaturatingSub(now, login ? login->AccountCreateTime : 0);
+  if (age > base::SecToNano(limitSec)) {
     ShowToast(LocalText(kField, 61, GetTimeTextUseSec(limitSec), GetTimeTextUseSec(age / kSec)));
     return false;
   }

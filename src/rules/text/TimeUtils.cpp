@@ -23,8 +23,8 @@ using nDataTables::RepeatWorkType;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-constexpr auto SatAdd = base::SaturatingAdd;
-constexpr auto SatSub = base::SaturatingSub;
+constexpr auto SatAdd = base::SaturatingAdd<int64_t, int64_t>;
+constexpr auto SatSub = base::SaturatingSub<int64_t, int64_t>;
 
 std::string Local(std::string_view sheet, int key, int64_t number) {
   return LocalText(sheet, key, number);

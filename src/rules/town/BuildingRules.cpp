@@ -111,7 +111,8 @@ bool CheckPossibleReousrceBoost(int _BuildingPos, bool _OpenPopup, int64_t serve
     if (item && item->DuplicatedUse == 1) return true;
     // Without a production entry no boost runs.
     const pc::TownFarmInfo* farm = FarmInfoAt(_BuildingPos);
-    if (!farm || farm->BoostBeginTick + base::SecToNano(farm->BoostDurSec) < serverTick)
+    if (!farm ||
+        base::SaturatingAdd(farm->BoostBeginTick, base::SecToNano(farm->BoostDurSec)) < serverTick)
       return true;
     message = LocalText("String_UI_InventoryShop", 10038);
   }

@@ -125,9 +125,9 @@ double GetResourceCapacity(const pc::BuildingObj* _buildingObj, eResourceValueTy
   if (_type == eResourceValueType::Effect) v -= base;
   // A running boost multiplies the table value, not the effected one.
   if (const auto* farm = FarmInfoAt(_buildingObj->Pos)) {
-    if (farm->BoostBeginTick + ChangeSecToNanoSec(int64_t{farm->BoostDurSec}) >
+    if (base::SaturatingAdd(farm->BoostBeginTick, ChangeSecToNanoSec(int64_t{farm->BoostDurSec})) >
         CurrentServerTick()) {
-      v += static_cast<float>(base) * farm->BoostRatio;
+      v += static_cast<float>(base) * base::FiniteOr(farm->BoostRatio, 0.0f);
     }
   }
   return v;
@@ -155,7 +155,7 @@ double GetResourceProduceAmountPerHourAll(BuildingType _buildingType, eResourceV
 
 bool CheckResourceGatherAble(const pc::TownFarmInfo& _farmInfo, int _needResouceAmount,
                              int64_t serverTick) {
-  const int64_t elapsed = ChangeNanoToSec(serverTick - _farmInfo.BeginTick);
+  const int64_t elapsed = ChangeNanoToSec(base::SaturatingSub(serverTick, _farmInfo.BeginTick));
   const pc::BuildingObj* building = nullptr;
   for (const auto& b : MyBuildings()) {
     if (b.Pos == _farmInfo.BuildingPos) {

@@ -166,14 +166,16 @@ bool CheckAbleFreeSummonFragment(int64_t serverTick) {
   using nDataTables::GreatmanFragmentSummonType;
   if (const auto* normal = rowOf(GreatmanFragmentSummonType::GFST_Normal)) {
     if (gacha->FreeNormalGachaCount < normal->MaxFreeSummonCount &&
-        serverTick >= gacha->LastFreeNormalGachaGreatmanTick +
-                          base::SecToNano(int64_t{normal->FreeSummonRegenTimeSec})) {
+        serverTick >=
+            base::SaturatingAdd(gacha->LastFreeNormalGachaGreatmanTick,
+                                base::SecToNano(int64_t{normal->FreeSummonRegenTimeSec}))) {
       return true;
     }
   }
   const auto* rare = rowOf(GreatmanFragmentSummonType::GFST_Rare);
-  return rare && serverTick >= gacha->LastFreeRareGachaGreatmanTick +
-                                   base::SecToNano(int64_t{rare->FreeSummonRegenTimeSec});
+  return rare &&
+         serverTick >= base::SaturatingAdd(gacha->LastFreeRareGachaGreatmanTick,
+                                           base::SecToNano(int64_t{rare->FreeSummonRegenTimeSec}));
 }
 
 bool CheckExistCompletedGreatmanTraining(int64_t serverTime) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -499,7 +500,7 @@ void BuildingUpgradeUI::SelectUpgradeBtn() {
     const int64_t now = buildings::ServerTick();
     const bool rented = period && period->IsActive && period->ActiveEndTick > now;
     if (rented && !Is(period->State, TownBuildHammerWorkState::TBHWS_Idle)) return;
-    const int64_t rental = rented ? period->ActiveEndTick - now : 0;
+    const int64_t rental = rented ? base::SaturatingSub(period->ActiveEndTick, now) : 0;
     const int64_t need = rules::GameUtils::ChangeSecToNanoSec(GetWholeWorkSeconds());
     if (need - rental > 0) {
       if (auto* buy = ui::UIManager::instance()->MakePopup<BuyHammerUI>(ui::PopupType::BuyHammer)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/TimeUtils.h"
@@ -38,7 +39,8 @@ std::vector<Shared> Share(const std::vector<pc::PrisonerInfo>& list) {
 }
 
 std::string Clock(int64_t endTick) {
-  return rules::GameUtils::GetTimeTextUseNanoSec(endTick - ui::hud::ServerTick());
+  return rules::GameUtils::GetTimeTextUseNanoSec(
+      base::SaturatingSub(endTick, ui::hud::ServerTick()));
 }
 
 // The prison's capacity: its level row raised by the prison effects, truncated.
@@ -182,7 +184,7 @@ void PrisonerInfoListPopup::Update() {
   const int64_t now = ui::hud::ServerTick();
   const auto before = prisonerInfoList.size();
   std::erase_if(prisonerInfoList, [now](const Shared& p) {
-    return !IsHeldWithoutTerm(*p) && p->PlunderEndTick - now < 0;
+    return !IsHeldWithoutTerm(*p) && base::SaturatingSub(p->PlunderEndTick, now) < 0;
   });
   if (prisonerInfoList.size() != before) SetBG();
 }

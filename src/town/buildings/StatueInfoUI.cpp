@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -48,7 +49,7 @@ pc::StatueSkillInfo* FindSkill(nDataTables::StatueBuffSkillType type) {
 
 int64_t Remaining(const cStatueAttribute& row, int64_t now) {
   const pc::StatueSkillInfo* s = FindSkill(row.StatueBuffSkillType);
-  return (s ? s->CooldownEndTick : 0) - now;
+  return base::SaturatingSub(s ? s->CooldownEndTick : 0, now);
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void StatueBuffIcon::InitUI() {
   } else {
     bActive = true;
     TimeLabel->GetObject().SetActive(true);
-    TimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(endTick - now));
+    TimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(base::SaturatingSub(endTick, now)));
     isUseObj->SetActive(true);
     SetButtonEnabled(*useButton, false);
   }
@@ -153,7 +154,7 @@ void StatueBuffIcon::Update() {
     InitUI();
     return;
   }
-  TimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(endTick - now));
+  TimeLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(base::SaturatingSub(endTick, now)));
 }
 
 void StatueBuffIcon::SelectUseBtn() {

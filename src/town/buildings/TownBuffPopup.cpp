@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -79,9 +80,9 @@ void TownBuffPopupList::ShowShieldDelay() {
     nameLabel->SetText(BuffName);
     return;
   }
-  nameLabel->SetText(BuffName +
-                     ui::LocalFormat("String_UI_Field", 10182,
-                                     rules::GameUtils::GetTimeTextUseNanoSec(end - now)));
+  nameLabel->SetText(BuffName + ui::LocalFormat("String_UI_Field", 10182,
+                                                rules::GameUtils::GetTimeTextUseNanoSec(
+                                                    base::SaturatingSub(end, now))));
 }
 
 void TownBuffPopupList::Setinfo(const nDataTables::cTownBuff_Display& display,
@@ -131,8 +132,8 @@ void TownBuffPopupList::Setinfo(const nDataTables::cTownBuff_Display& display,
 void TownBuffPopupList::SetSlider() {
   if (curBuff.empty()) return;
   const pc::Buff& b = curBuff.front();
-  const int64_t remaining = b.EndTick - ui::hud::ServerTick();
-  const float total = static_cast<float>(b.EndTick - b.StartTick);
+  const int64_t remaining = base::SaturatingSub(b.EndTick, ui::hud::ServerTick());
+  const float total = static_cast<float>(base::SaturatingSub(b.EndTick, b.StartTick));
   // A buff without a span shows an empty bar.
   slider->SetValue(total != 0 ? static_cast<float>(remaining) / total : 0.0f);
   sliderLabel->SetText(rules::GameUtils::GetTimeTextUseNanoSec(remaining));

@@ -4,6 +4,7 @@
 
 #include "base/Enum.h"
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -478,7 +479,7 @@ void WorkingListItem::UpdatePart_Construct() {
     targetLabel->SetText(buildings::BuildingName(static_cast<BuildingType>(building->Type)));
   }
   const int64_t now = buildings::ServerTick();
-  if (h.EndTick - FreeWindow() < now && now < h.EndTick) {
+  if (base::SaturatingSub(h.EndTick, FreeWindow()) < now && now < h.EndTick) {
     MarkedBtn(30040, [slot = h] {
       routine::Hub<routine::HubTownHammer>()->ReqFinishHammerTaskFree(slot);
     });
@@ -610,7 +611,8 @@ void WorkingListItem::OnProgress(Kind kind, int key, int64_t remain, float progr
 void WorkingListItem::OnHammerStep(const pc::HammerObj& hammer, int64_t remain, float p) {
   if (curWorkingType != Kind::Construct || !curHammerObj || curHammerObj->Type != hammer.Type)
     return;
-  if (curHammerObj->EndTick - FreeWindow() < buildings::ServerTick()) SetParts();
+  if (base::SaturatingSub(curHammerObj->EndTick, FreeWindow()) < buildings::ServerTick())
+    SetParts();
   using nDataTables::TownBuildHammerWorkState;
   const int key =
       curHammerObj->State == static_cast<uint16_t>(TownBuildHammerWorkState::TBHWS_Upgrading)
@@ -814,12 +816,12 @@ void WorkingListItem::UpdateSingleMarchGauge() {
   int64_t total = 0, elapsed = 0;
   auto line = [&](const std::shared_ptr<pc::MarchLineInfo>& l) {
     if (!l) return;
-    total = l->EndTick - l->BeginTick;
-    elapsed = now - l->BeginTick;
+    total = base::SaturatingSub(l->EndTick, l->BeginTick);
+    elapsed = base::SaturatingSub(now, l->BeginTick);
   };
   auto stay = [&](int64_t begin, int64_t end) {
-    total = end - begin;
-    elapsed = now - begin;
+    total = base::SaturatingSub(end, begin);
+    elapsed = base::SaturatingSub(now, begin);
   };
   const auto type = static_cast<FieldObjType>(
       isMultiMarch && curMultiMarchInfo ? curMultiMarchInfo->FOType : m.FOType);
@@ -837,7 +839,7 @@ void WorkingListItem::UpdateSingleMarchGauge() {
                       static_cast<nDataTables::RallyStandbyTimeType>(r.RallyStandbyType))
                 : 0;
       total = standBy;
-      elapsed = now - (r.MultiMarchStartTick - standBy);
+      elapsed = base::SaturatingSub(now, base::SaturatingSub(r.MultiMarchStartTick, standBy));
     }
   } else if (IsState(m.CurrentState, SMCS::SMCS_MovingToDest) ||
              IsState(m.CurrentState, SMCS::SMCS_ReturningToHome)) {
@@ -862,7 +864,7 @@ void WorkingListItem::UpdateSingleMarchGauge() {
       progress->SetValue(1.f);
     }
   }
-  const int64_t remain = total - elapsed;
+  const int64_t remain = base::SaturatingSub(total, elapsed);
   if (total != 0) progress->SetValue(static_cast<float>(elapsed) / static_cast<float>(total));
   progressLabel->SetText(remain > 0 ? troopActionStr + " " + GU::GetTimeTextUseNanoSec(remain)
                                     : troopActionStr);

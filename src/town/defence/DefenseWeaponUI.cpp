@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
@@ -378,7 +379,7 @@ void DefenseWeaponUI::SetUnitCount(int32_t num) {
   ShowNeeds({FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(), IronLabel.Get()}, needs);
   const double seconds = TimeEffectValue * trainingCount;
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(
-      std::isfinite(seconds) ? static_cast<int64_t>(std::floor(seconds)) : int64_t{0}));
+      std::isfinite(seconds) ? base::TruncSaturate<int64_t>(std::floor(seconds)) : int64_t{0}));
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(
                      std::isfinite(seconds) ? static_cast<float>(seconds) : 0.f) +
                  rules::GameUtils::ExchangeResourceToGoldCoin(Shortfalls(needs));

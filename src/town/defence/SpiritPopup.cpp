@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -69,7 +70,7 @@ const nDataTables::cUnit_Attribute* UnitRow(uint16_t type) {
 std::string N0(int64_t v) { return base::Format("{0:N0}", v); }
 std::string N2(double v) { return base::Format("{0:#,0.##}", v); }
 
-int32_t Ceil(double v) { return static_cast<int32_t>(std::ceil(v)); }
+int32_t Ceil(double v) { return base::TruncSaturate<int32_t>(std::ceil(v)); }
 
 float Quotient(double a, double b) {
   return b < 1 ? 0.0f : static_cast<float>(a) / static_cast<float>(b);
@@ -121,7 +122,7 @@ std::vector<int64_t> SpiritCosts::FastSelect(const std::vector<std::pair<float, 
       out.push_back(m);
       h -= static_cast<float>(m) * w;
     } else if (w <= h) {
-      const auto k = static_cast<int64_t>(std::floor(h / w));
+      const auto k = base::TruncSaturate<int64_t>(std::floor(h / w));
       out.push_back(k);
       h -= w * static_cast<float>(k);
     } else {
@@ -238,7 +239,7 @@ void SpiritPopup::SetPopup() {
   std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(pf));
   const double p = std::strtod(digits, nullptr);
   basicProductionLabel->SetText(
-      ui::LocalFormat(kSheet, 39, N0(standard), static_cast<int16_t>(std::trunc(p * 100))));
+      ui::LocalFormat(kSheet, 39, N0(standard), base::TruncSaturate<int16_t>(p * 100)));
   holyStageLabel->SetText(rules::GameUtils::GetSpiritEffectString(g1));
   hospitalStageLabel->SetText(rules::GameUtils::GetSpiritEffectString(g2));
 
@@ -269,7 +270,8 @@ void SpiritPopup::SetPopup() {
       rules::GameUtils::GetEffectValue(nDataTables::EffectGroupType::EG_SpiritRate_Per).ratioValue);
   rate += static_cast<float>(
       rules::GameUtils::GetEffectValue(nDataTables::EffectGroupType::EG_SpiritRate_Int).fixedValue);
-  conversionLabel->SetText(ui::LocalFormat(kSheet, 57, static_cast<int64_t>(std::floor(rate))));
+  conversionLabel->SetText(
+      ui::LocalFormat(kSheet, 57, base::TruncSaturate<int64_t>(std::floor(rate))));
 }
 
 void SpiritPopup::OnRevival() {

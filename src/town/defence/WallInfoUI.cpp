@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TownCommands.h"
@@ -74,7 +75,7 @@ bool WallInfoUI::RepairCoolingDown() const {
   const int64_t cooldown = static_cast<int64_t>(rules::GameUtils::GetConstIntValue(
                                ConstValueType::CVT_RestorationCooldownTimeSec)) *
                            1'000'000'000;
-  return ui::hud::ServerTick() < town->WallHealLastTick + cooldown;
+  return ui::hud::ServerTick() < base::SaturatingAdd(town->WallHealLastTick, cooldown);
 }
 
 void WallInfoUI::UpdateWallHPGauge() {
@@ -117,7 +118,7 @@ void WallInfoUI::InitUI() {
       nDataTables::StackableType::ST_GoldCoin, fireOutItem.GoldCoinCost));
 
   const pc::MyTownObj* town = TownObj();
-  const int64_t r = town ? town->FireEndTick - ui::hud::ServerTick() : 0;
+  const int64_t r = town ? base::SaturatingSub(town->FireEndTick, ui::hud::ServerTick()) : 0;
   const int32_t damage = town ? town->WallDamage : 0;
   if (r < 1 && damage < 1) {
     PerfactObj->SetActive(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -145,7 +146,8 @@ void WatchTowerCommonList::SetSingMarch(const pc::SingleMarchInfoFromWatchTower&
   singleMarchInfoFromWatchTower = march;  // the cell's own copy
   watchTowerLV = march.WatchTowerLv;
   liWatchTower_Single = WatchTowerSingleRows(march);
-  endtickBeforeAccelerate = march.Line ? march.Line->BeginTick + march.Line->BaseDuration : 0;
+  endtickBeforeAccelerate =
+      march.Line ? base::SaturatingAdd(march.Line->BeginTick, march.Line->BaseDuration) : 0;
   SetCommonUI();
   leaderEffect->SetActive(false);
 }
@@ -160,7 +162,8 @@ void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower&
       rallies ? rallies->GetRallyStandByTime(
                     static_cast<nDataTables::RallyStandbyTimeType>(rally.RallyStandbyTimeType))
               : 0;
-  endtickBeforeAccelerate = rally.Line ? rally.Line->BeginTick + rally.Line->BaseDuration : 0;
+  endtickBeforeAccelerate =
+      rally.Line ? base::SaturatingAdd(rally.Line->BeginTick, rally.Line->BaseDuration) : 0;
   SetCommonUI();
   leaderEffect->SetActive(rally.LeaderBuffInfo &&
                           rules::GameUtils::CheckMarchLeaderBuff(*rally.LeaderBuffInfo));
@@ -246,19 +249,21 @@ void WatchTowerCommonList::Update() {
   };
   if (singleMarchInfoFromWatchTower && singleMarchInfoFromWatchTower->Line) {
     const auto& line = *singleMarchInfoFromWatchTower->Line;
-    remainTick = line.EndTick - now;
+    remainTick = base::SaturatingSub(line.EndTick, now);
     if (remainTick < 1) return;  // keeps its last look until the hub drops the march
-    timeBar->SetValue(Ratio(remainTick, endtickBeforeAccelerate - line.BeginTick));
+    timeBar->SetValue(
+        Ratio(remainTick, base::SaturatingSub(endtickBeforeAccelerate, line.BeginTick)));
     show(remainTick);
   } else if (multiMarchInfoFromWatchTower && multiMarchInfoFromWatchTower->Line) {
     const auto& r = *multiMarchInfoFromWatchTower;
-    const int64_t w = r.MarchStartTick - now;
+    const int64_t w = base::SaturatingSub(r.MarchStartTick, now);
     if (w > 0) {
       timeBar->SetValue(Ratio(w, assembleWaitTick));
       show(w);
     } else if (w < 0) {
-      const int64_t left = std::max<int64_t>(r.Line->EndTick - now, 0);
-      timeBar->SetValue(Ratio(left, endtickBeforeAccelerate - r.Line->BeginTick));
+      const int64_t left = std::max<int64_t>(base::SaturatingSub(r.Line->EndTick, now), 0);
+      timeBar->SetValue(
+          Ratio(left, base::SaturatingSub(endtickBeforeAccelerate, r.Line->BeginTick)));
       show(left);
     }
   }
@@ -593,14 +598,14 @@ void WatchTowerDetailMonsterInvadePopup::SetInfo(const pc::MonsterMarchInfoFromW
 
 void WatchTowerDetailMonsterInvadePopup::Update() {
   if (!filled_ || !info.Line) return;
-  const int64_t left = info.Line->EndTick - ui::hud::ServerTick();
+  const int64_t left = base::SaturatingSub(info.Line->EndTick, ui::hud::ServerTick());
   if (left < 1) {
     filled_ = false;
     TownActions::Get().Notify(ui::LocalText(kSheet, 40049));
     OnClickBackButton();
     return;
   }
-  bar->SetValue(Ratio(left, info.Line->EndTick - info.Line->BeginTick));
+  bar->SetValue(Ratio(left, base::SaturatingSub(info.Line->EndTick, info.Line->BeginTick)));
   timeLabel->SetText(ui::LocalFormat(kSheet, 40034, rules::GameUtils::GetTimeTextUseNanoSec(left)));
 }
 
@@ -616,8 +621,9 @@ void WatchTowerDetailMonsterInvadePopup::OnClickBackButton() {
 
 void WatchTowerMonsterInvadeList::Update() {
   if (!monster.Line) return;
-  const int64_t left = std::max<int64_t>(monster.Line->EndTick - ui::hud::ServerTick(), 0);
-  bar->SetValue(Ratio(left, monster.Line->EndTick - monster.Line->BeginTick));
+  const int64_t left =
+      std::max<int64_t>(base::SaturatingSub(monster.Line->EndTick, ui::hud::ServerTick()), 0);
+  bar->SetValue(Ratio(left, base::SaturatingSub(monster.Line->EndTick, monster.Line->BeginTick)));
   timeLabel->SetText(
       ui::LocalFormat(kSheet, 40034, rules::GameUtils::GetTimeTextWithoutSecText(left)));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TroopCommands.h"
@@ -355,7 +356,7 @@ void HospitalPopupUI::UpdateTreatmentResources() {
     NeedTime += time;
     // Each type's time is priced on its own: two of 59 s cost twice the price of 59 s.
     NeedGoldCoin += rules::GameUtils::ExchangeSecToGoldCoin(
-        std::isfinite(time) ? static_cast<int64_t>(std::floor(time)) : int64_t{0});
+        std::isfinite(time) ? base::TruncSaturate<int64_t>(std::floor(time)) : int64_t{0});
   }
   TotalLabel->SetText(
       base::Format("{0}/{1}", ChosenCount(), rules::GameUtils::GetMaxInjuredUnitCount()));
@@ -364,7 +365,7 @@ void HospitalPopupUI::UpdateTreatmentResources() {
   StoneLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Stone, NeedStone));
   IronLabel->SetText(rules::GameUtils::CheckAmountStr(StackableType::RT_Iron, NeedIron));
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(
-      std::isfinite(NeedTime) ? static_cast<int64_t>(std::floor(NeedTime)) : int64_t{0}));
+      std::isfinite(NeedTime) ? base::TruncSaturate<int64_t>(std::floor(NeedTime)) : int64_t{0}));
   std::vector<pc::Resource> scarce;
   for (auto [type, need] :
        {std::pair{StackableType::RT_Food, NeedFood}, std::pair{StackableType::RT_Wood, NeedWood},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
@@ -468,7 +469,7 @@ void UnitTrainingUI::SetUnitCount(int32_t num) {
   ShowNeeds({FoodLabel.Get(), WoodLabel.Get(), StoneLabel.Get(), IronLabel.Get()}, needs);
   const double seconds = TimeEffectValue * trainingCount;
   const int64_t wholeSeconds =
-      std::isfinite(seconds) ? static_cast<int64_t>(std::floor(seconds)) : 0;
+      std::isfinite(seconds) ? base::TruncSaturate<int64_t>(std::floor(seconds)) : 0;
   TimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(wholeSeconds));
   needGoldCoin = rules::GameUtils::ExchangeSecToGoldCoin(wholeSeconds) +
                  rules::GameUtils::ExchangeResourceToGoldCoin(Shortfalls(needs));
