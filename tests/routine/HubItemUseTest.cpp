@@ -144,7 +144,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       {ItemUseType::IUT_WriteItemMail, Refuse, {}, "OpenPopup_MailWrite"},
       {ItemUseType::IUT_BuildHammer, Refuse},
       {ItemUseType::IUT_MoveTown, Refuse},
-      {ItemUseType::IUT_MarchAcc, Refuse, {}, "march speed-up by item"},
+      {ItemUseType::IUT_MarchAcc, Refuse, {}, "FieldShopMarchAcc"},
       {ItemUseType::IUT_VIPTimeAtive, Send, {}, "StartVIPActiveTimer"},
       {ItemUseType::IUT_DailyQuestPoint, Placeholder},
       {ItemUseType::IUT_ArtifactFragment, Placeholder},
