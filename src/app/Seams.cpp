@@ -164,6 +164,7 @@ const Seam kSeams[] = {
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h", ""),
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h", ""),
+  HOOK_(ui::ForceMovedTownUI::setForceMoveTownEffect, "src/ui/SmallPopups.h", ""),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h", ""),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h", ""),
   HOOK_(login::LoginUI::internetReachable, "src/login/LoginUI.h",
@@ -257,6 +258,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().setDragStop, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().setAllTileObject, kField, "the world map view"),
   HOOK_(routine::GetFieldHooks().clearBeforeCenterCoordinate, kField, ""),
+  HOOK_(routine::GetFieldHooks().setBeforeCenterCoordinate, kField, ""),
   HOOK_(routine::GetFieldHooks().moveField, kField, ""),
   HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField, "the world map view"),
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField, "the troop-selection popups"),

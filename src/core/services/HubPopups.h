@@ -59,6 +59,7 @@ struct NeededResource {
 
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
+  OK = 2,
   NationalTreasureInfo = 58,
   MarketMain = 70,
   QuestInfo = 93,
@@ -135,6 +136,7 @@ class HubPopups {
   }
   // Some popup is open.
   virtual bool IsAnyPopupOpen() const { return false; }
+  virtual void ClosePopupOfType(HubPopup popup) { (void)popup; }
 };
 
 }  // namespace core::services

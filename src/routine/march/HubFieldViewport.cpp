@@ -183,7 +183,7 @@ void HubFieldViewport::RspObjectByFieldViewport(
   stored = rsp;
   if (palaceChanged) NotifyChangeFieldShortPalaceInfo();
   if (ballistasChanged) NotifyChangeFieldPalaceBallistaInfo();
-  LogNotInHubYet("SetPalaceWarType");
+  Self().SetPalaceWarType();
   auto& fortresses = List(rsp->FieldAlFortress);
   std::stable_sort(
       fortresses.begin(), fortresses.end(),
