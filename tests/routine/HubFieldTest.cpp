@@ -19,6 +19,7 @@
 #include "protocol/LoginCommands.h"
 #include "routine/march/HubFieldHooks.h"
 #include "tables/DataTables.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/TroopTable.h"
 
 #include "HubTownFixture.h"
@@ -155,7 +156,16 @@ TEST_F(HubFieldTest, TheViewportGateRefusesWithoutSendingOrCallingBack) {
   EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
 }
 
+// An invasion of stage 4 has its name row.
+void InstallInvasionStage4() {
+  auto invade = std::make_shared<nDataTables::cMonsterInvadeTable>();
+  invade->MonsterInvade_Stage = {{.MonsterInvadeStage = 4, .MonsterInvadeNameStringKey = 40}};
+  datatables::DataTables::instance().Install(invade);
+}
+
 TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLast) {
+  InstallInvasionStage4();
+  svc_.localization.texts[{"String_UI_Field", 57}] = "Lv.{0} {1}";
   bool called = false;
   hub_->ReqMarchListByViewport({10, 10}, [&] { called = true; });
   ASSERT_EQ(svc_.net.sent.size(), 1u);
@@ -165,8 +175,13 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   singles->SingleMarchList->push_back(player);
   pc::FieldMonsterMarch monster;
   monster.MonsterMarchUUID = "m";
+  monster.MarchType = U(nDataTables::MonsterMarchType::MMT_MonsterInvade);
   monster.MonsterMarchJson = R"({"InvadeStage":4})";
   singles->MonsterMarchList->push_back(monster);
+  pc::FieldMonsterMarch roaming = monster;  // not an invasion: its text is not read
+  roaming.MonsterMarchUUID = "r";
+  roaming.MarchType = 0;
+  singles->MonsterMarchList->push_back(roaming);
   svc_.net.Reply(0, singles);
   ASSERT_EQ(svc_.net.sent.size(), 2u);
   EXPECT_EQ(svc_.net.sent[1].command, CommandID::MultiMarchListByViewport);
@@ -174,10 +189,26 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   svc_.net.Reply(1, std::make_shared<pc::RspMultiMarchListByViewport_data>());
   EXPECT_TRUE(called);
   const auto& stored = Field().rspMarchListByViewport_data->SingleMarchList;
-  ASSERT_EQ(stored.size(), 2u);
+  ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(*stored[0].MarchUUID, "p");
+  // A monster march is an attack on a town with no lord or alliance (it once kept state,
+  // target and purpose 0, so an invasion of my town was classed as any other march).
+  for (const auto* m : {&stored[1], &stored[2]}) {
+    EXPECT_EQ(m->CurrentState, U(SingleMarchCurrentState::SMCS_MovingToDest));
+    EXPECT_EQ(m->DstFOType, U(FieldObjType::FO_Town));
+    EXPECT_EQ(m->Purpose, U(SingleMarchPurpose::SMPP_Attack));
+    EXPECT_EQ(m->LordID, std::optional<std::string>(""));
+    EXPECT_EQ(m->AllianceUUID, std::optional<std::string>(""));
+    ASSERT_TRUE(m->Troop);
+    EXPECT_EQ(m->Troop->TroopUUID, std::optional<std::string>(""));
+  }
   EXPECT_EQ(*stored[1].MarchUUID, "m");
   EXPECT_EQ(stored[1].InvadeStage, 4);
+  EXPECT_EQ(stored[1].LordTownLevel, 4);
+  EXPECT_EQ(stored[1].LordNickname.value_or(""),
+            "Lv.4 String_Name_MonsterInvade:40");
+  EXPECT_EQ(stored[2].InvadeStage, 0);
+  EXPECT_FALSE(stored[2].LordNickname.has_value());
 
   // An error on the first reply ends the chain.
   hub_->ReqMarchListByViewport({10, 10}, {});
@@ -568,6 +599,13 @@ TEST_F(HubFieldTest, ADeclaredRallyTakesItsUnitsOnlyOnceTheNewListIsIn) {
 
 // ---- Auto-hunt -------------------------------------------------------------------------------
 
+using HuntUnitPairs = std::vector<std::pair<int, int>>;
+HuntUnitPairs HuntUnitCounts(const std::vector<pc::UnitObj>& units) {
+  HuntUnitPairs out;
+  for (const auto& u : units) out.emplace_back(u.Type, u.Count);
+  return out;
+}
+
 class HubAutoHuntTest : public HubFieldTest {
  protected:
   void SetUp() override {
@@ -610,6 +648,9 @@ TEST_F(HubAutoHuntTest, AShortWalletRetriesOnceWithTheTroopTrimmedToTownAndMarch
   ComeHome();
   ASSERT_EQ(Sent(CommandID::SearchAndHuntMonster), 1u);
   EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+  // The first hunt already sends the trimmed troop (it once sent the stored 1000/1000).
+  const auto first = svc_.net.Request<pc::ReqSearchAndHuntMonster_data>(svc_.net.sent.size() - 1);
+  EXPECT_EQ(HuntUnitCounts(*first->Units), (HuntUnitPairs{{3, 200}, {7, 1000}}));
   auto refused = std::make_shared<pc::RspSearchAndHuntMonster_data>();
   refused->Error = ErrorCode::EC_InsufficientWallet;
   ReplyLast(refused);  // the list and the troops are asked for first
@@ -698,6 +739,25 @@ TEST_F(HubWatchTowerTest, AHostileAttackRaisesTheAttackFlagThenTheCloseFlagOnce)
   EXPECT_EQ(journal_, (Journal{"coming 00", "close 0"}));
   hub_->ReqDetectMarchingToWatchTower();
   EXPECT_EQ(Sent(CommandID::DetectMarchingToWatchTower), 0u);
+}
+
+TEST_F(HubWatchTowerTest, TheWatchListKeepsInvasionsWithTheirStage) {
+  hub_->ReqDetectMarchingToWatchTower();
+  auto rsp = std::make_shared<pc::RspDetectMarchingToWatchTower_data>();
+  pc::MonsterMarchInfoFromWatchTower invade;
+  invade.MarchUUID = "i";
+  invade.MarchType = U(nDataTables::MonsterMarchType::MMT_MonsterInvade);
+  invade.MonsterMarchJson = R"({"InvadeStage":3})";
+  pc::MonsterMarchInfoFromWatchTower other = invade;
+  other.MarchUUID = "o";
+  other.MarchType = 2;
+  rsp->MonsterMarchList = std::vector<pc::MonsterMarchInfoFromWatchTower>{other, invade};
+  ASSERT_FALSE(svc_.net.sent.empty());
+  svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+  const auto& list = Field().watchMarchInfo.monsterInvade;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].monster.MarchUUID, std::optional<std::string>("i"));
+  EXPECT_EQ(list[0].InvadeStage, 3);  // once left for every reader to dig out of the text
 }
 
 TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
