@@ -742,7 +742,7 @@ TEST_F(HubWatchTowerTest, AHostileAttackRaisesTheAttackFlagThenTheCloseFlagOnce)
 }
 
 TEST_F(HubWatchTowerTest, TheWatchListKeepsInvasionsWithTheirStage) {
-  hub_->ReqDetectMarchingToWatchTower();
+  hub_->ReqDetectMarchingToWatchTower(false);  // asked for, not the periodic refresh
   auto rsp = std::make_shared<pc::RspDetectMarchingToWatchTower_data>();
   pc::MonsterMarchInfoFromWatchTower invade;
   invade.MarchUUID = "i";
