@@ -9,15 +9,19 @@
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/ErrorTables.h"
+#include "core/services/Transport.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/text/Notices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/TroopTable.h"
@@ -768,6 +772,91 @@ TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
   Field().watchMarchInfo.single = {Coming("m", "mine", 10)};
   Frame(0.01);
   EXPECT_EQ(journal_, (Journal{"coming 10"}));
+}
+
+// ---- Town moves ------------------------------------------------------------------------------
+
+// The rules' questions as the UI puts them: the text and the OK action of each.
+struct TownMoveQuestions : rules::NoticeSink {
+  std::vector<std::string> asked;
+  std::vector<std::function<void()>> ok;
+  void OpenOKPopup(const std::string& t) override { asked.push_back(t); }
+  void OpenNotifyPopup(const std::string& t) override { asked.push_back(t); }
+  void OpenActionPopup(const std::string& t, const std::string&,
+                       std::function<void()> onOk) override {
+    asked.push_back(t);
+    ok.push_back(std::move(onOk));
+  }
+  void OpenTitledActionPopup(const std::string&, const std::string& t, const std::string&,
+                             std::function<void()> onOk) override {
+    OpenActionPopup(t, "", std::move(onOk));
+  }
+};
+
+// The item move asks about a leader buff only while it lasts (an ended one once still asked)
+// and then about a running invasion of my alliance (once never asked).
+TEST_F(HubFieldTest, AnItemMoveAsksAboutALastingLeaderBuffThenARunningInvasion) {
+  TownMoveQuestions questions;
+  auto* previous = core::services::Set<rules::NoticeSink>(&questions);
+  test::FakeTransport clock;  // the rules read the server tick from the transport
+  clock.serverTick = Now();
+  auto* previousClock = core::services::Set<core::services::Transport>(&clock);
+  pc::SingleMarchInfo buffed;
+  buffed.LeaderBuffInfo = std::make_shared<pc::LeaderBuffInfo>();
+  buffed.LeaderBuffInfo->LeaderBuffType = 1;
+  buffed.LeaderBuffInfo->LeaderBuffEndTick = Now();  // over at this tick
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{buffed};
+  const std::string noItem = "ok:|String_UI_InventoryShop:10023|";
+  hub_->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(svc_.popups.Last(), noItem);  // the move went on to its own check
+
+  svc_.popups.events.clear();
+  auto& alliance = core::GameData::MyAllianceInfo;
+  if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "mine";
+  auto invade = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
+  invade->IsStart = true;
+  invade->MonsterInvadeConditionType = 1;  // running
+  core::GameData::MonsterInvadeInfo->AllianceMonsterInvadeInfo = invade;
+  buffed.LeaderBuffInfo->LeaderBuffEndTick = -1;  // never ends
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{buffed};
+  hub_->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
+  ASSERT_EQ(questions.ok.size(), 1u);
+  EXPECT_EQ(questions.asked.back(), "String_UI_LeaderBuff:25");
+  questions.ok[0]();
+  ASSERT_EQ(questions.ok.size(), 2u);
+  EXPECT_EQ(questions.asked.back(), "String_UI_EventHall:118");
+  EXPECT_TRUE(svc_.popups.events.empty());
+  questions.ok[1]();
+  EXPECT_EQ(svc_.popups.Last(), noItem);
+  core::services::Set<core::services::Transport>(previousClock);
+  core::services::Set<rules::NoticeSink>(previous);
+}
+
+// A new lord record with a forced move opens its notice; closing it closes the OK popup and
+// goes to the field (the popup once stayed, and a later lord record never asked).
+TEST_F(HubFieldTest, AForcedMoveIsNoticedOnTheLordRecordAndItsCloseLeavesForTheField) {
+  std::vector<uint16_t> opened;
+  routine::GetFieldHooks().openForceMovedTown = [&](uint16_t type) { opened.push_back(type); };
+  auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo->ForceMoveTown = 0;
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  hub_->ReqMyLordInfo();
+  ReplyLast(lord);
+  EXPECT_TRUE(opened.empty());
+  lord->LordInfo->ForceMoveTown = 1;  // FMTT_BurnCastle
+  hub_->ReqMyLordInfo();
+  ReplyLast(lord);
+  EXPECT_EQ(opened, (std::vector<uint16_t>{1}));
+
+  bool toField = false;
+  routine::GetFieldHooks().changeStateToField = [&](std::function<void()>) { toField = true; };
+  hub_->SetForceMoveTownEffect();
+  EXPECT_EQ(svc_.popups.Last(), "close:2");
+  EXPECT_TRUE(toField);
+  EXPECT_TRUE(core::GameData::MyTownInfo->checkForceMoveTownEffectReady);
 }
 
 // ---- Town-move errors ------------------------------------------------------------------------
