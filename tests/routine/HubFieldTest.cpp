@@ -209,8 +209,7 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   EXPECT_EQ(*stored[1].MarchUUID, "m");
   EXPECT_EQ(stored[1].InvadeStage, 4);
   EXPECT_EQ(stored[1].LordTownLevel, 4);
-  EXPECT_EQ(stored[1].LordNickname.value_or(""),
-            "Lv.4 String_Name_MonsterInvade:40");
+  EXPECT_EQ(stored[1].LordNickname.value_or(""), "Lv.4 String_Name_MonsterInvade:40");
   EXPECT_EQ(stored[2].InvadeStage, 0);
   EXPECT_FALSE(stored[2].LordNickname.has_value());
 

@@ -186,18 +186,18 @@ TEST_F(HubServicesImplTest, GatherAbleOnceTheBuildingAtThePointHasMadeTheAmount)
 TEST_F(HubServicesImplTest, TheWallBurnsByTheRowOfTheTownsTerrain) {
   using nDataTables::WallBattleBurnType;
   auto field = std::make_shared<nDataTables::cFieldTable>();
-  field->Tile_Attribute = {{.Tile_IDX = 2, .WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea}};
+  field->Tile_Attribute = {
+      {.Tile_IDX = 2, .WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea}};
   store().Install(field);
   auto battle = std::make_shared<nDataTables::cBattleTable>();
-  battle->GateWallBurnType = {
-      {.WallBattleBurnType = WallBattleBurnType::WBBT_Nomal,
-       .BurningTimeSec = 600,
-       .WallDefenseValueDecreaseCycleSec = 10,
-       .DecreaseWallDefenseValue = 7},
-      {.WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea,
-       .BurningTimeSec = 300,
-       .WallDefenseValueDecreaseCycleSec = 5,
-       .DecreaseWallDefenseValue = 9}};
+  battle->GateWallBurnType = {{.WallBattleBurnType = WallBattleBurnType::WBBT_Nomal,
+                               .BurningTimeSec = 600,
+                               .WallDefenseValueDecreaseCycleSec = 10,
+                               .DecreaseWallDefenseValue = 7},
+                              {.WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea,
+                               .BurningTimeSec = 300,
+                               .WallDefenseValueDecreaseCycleSec = 5,
+                               .DecreaseWallDefenseValue = 9}};
   store().Install(battle);
   const auto burn = town_->GetWallBurn({500, 500});
   ASSERT_TRUE(burn.has_value());

@@ -227,8 +227,9 @@ void HubFieldWatchTower::RemoveMultiMarchFromWatchTower(const std::string& multi
 
 void HubFieldWatchTower::RemoveMonsterMarchFromWatchTower(const std::string& marchUUID) {
   auto& list = Field().watchMarchInfo.monsterInvade;
-  const auto it = std::find_if(list.begin(), list.end(),
-                               [&](const auto& m) { return Str(m.monster.MarchUUID) == marchUUID; });
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& m) {
+    return Str(m.monster.MarchUUID) == marchUUID;
+  });
   if (it == list.end()) return;
   list.erase(it);
   NotifyOnUpdateMarchFromWatchTower();

@@ -177,11 +177,12 @@ pc::ReqSearchFO_data SearchRequest(const std::vector<int32_t>& startPos,
 void HubWorldBookmark::ReqSearchFO(const std::vector<int32_t>& startPos,
                                    nDataTables::FieldObjType type, int32_t level,
                                    SearchCallback callback, bool notUseCommonErrorAction) {
-  Send(SearchRequest(startPos, type, level),
-       [callback = std::move(callback)](const std::shared_ptr<pc::RspSearchFO_data>& rsp) {
-         if (callback) callback(rsp);
-       },
-       notUseCommonErrorAction ? net::SendType::NotUseCommonErrorAction : net::SendType::None);
+  Send(
+      SearchRequest(startPos, type, level),
+      [callback = std::move(callback)](const std::shared_ptr<pc::RspSearchFO_data>& rsp) {
+        if (callback) callback(rsp);
+      },
+      notUseCommonErrorAction ? net::SendType::NotUseCommonErrorAction : net::SendType::None);
 }
 
 void HubWorldBookmark::ReqSearchFO(const std::vector<int32_t>& startPos,

@@ -33,7 +33,6 @@ class HubWorldConquest : public virtual HubCore {
   void ProcessUpgradeIsland(Area area, Island island);
   void ReqResetUpgradeByUseTicket(Area area, Island island);
 
-
   void NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos);
   void NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos);
   void NotifyOnDragStartWorldConquestObject();

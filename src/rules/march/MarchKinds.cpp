@@ -251,8 +251,7 @@ core::MarchInfoFromWatchTower GetMarchInfoFromWatchTower(
   return info;
 }
 
-std::optional<core::MarchInfoFromWatchTower_MonsterInvade>
-GetMonsterInavadeMarchInfoFromWatchTower(
+std::optional<core::MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
     const packet_client2continent::MonsterMarchInfoFromWatchTower& info) {
   if (info.MarchType != static_cast<uint16_t>(nDataTables::MonsterMarchType::MMT_MonsterInvade))
     return std::nullopt;

@@ -222,9 +222,10 @@ TEST_F(BuildingUpgradeTest, RentalItemsAreWholeAndOneSecondMoreBuysAnother) {
 TEST_F(BuildingUpgradeTest, ABuildThatNeverEndsHasNoFinishNowButton) {
   using nDataTables::EffectGroupType;
   auto effects = std::make_shared<nDataTables::cEffectTable>();
-  effects->Effect_Attribute = {{.EffectTypeID = nDataTables::EffectTypeID(9001),
-                                .EffectType = nDataTables::EffectType(901),
-                                .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio}};
+  effects->Effect_Attribute = {
+      {.EffectTypeID = nDataTables::EffectTypeID(9001),
+       .EffectType = nDataTables::EffectType(901),
+       .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio}};
   effects->EffectGroupAttribute = {{.EffectGroupType = EffectGroupType::EG_BuildingUpgradeSpeed,
                                     .EffectType1 = nDataTables::EffectType(901)}};
   datatables::DataTables::instance().Install(effects);
