@@ -164,7 +164,12 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   field.openForceMovedTown = [](uint16_t type) {
     if (auto* ui = ui::UIManager::instance())
-      ui->MakePopup(ui::PopupType::ForceMovedTown, true, {std::any(type)});
+      ui->MakePopup(ui::PopupType::ForceMovedTown, true,
+                    {std::any(static_cast<nDataTables::ForceMoveTownType>(type))});
+  };
+  ui::ForceMovedTownUI::setForceMoveTownEffect = [] {
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->SetForceMoveTownEffect();
   };
   field.openContinentMap = [](const std::vector<int32_t>& centre) {
     ::field::OpenContinentMap(centre);
@@ -186,6 +191,9 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   field.clearActionBtn = [] { ::field::TileActionBtn::Close(); };
   field.clearBeforeCenterCoordinate = [] {
     if (auto* map = field::FieldObject::Current()) map->ClearBeforeCenterCoordiante();
+  };
+  field.setBeforeCenterCoordinate = [](const std::vector<int32_t>& coordinate) {
+    if (auto* map = field::FieldObject::Current()) map->SetBeforeCenterCoordinate(coordinate);
   };
   field.moveField = [](const std::optional<std::vector<int32_t>>& coordinate) {
     if (coordinate)
@@ -225,6 +233,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
 void UninstallHooks() {
   ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin = nullptr;
   ui::BuyNeedResUI::exchangeResourceToGoldCoin = nullptr;
+  ui::ForceMovedTownUI::setForceMoveTownEffect = nullptr;
   ui::MainUI::greatmanName = nullptr;
   login::SelectLordPopup::isInAlliance = nullptr;
   login::OptionGiftCodeUI::clipboardText = nullptr;
@@ -248,6 +257,7 @@ void UninstallHooks() {
   ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = nullptr;
   field.clearActionBtn = nullptr;
   field.clearBeforeCenterCoordinate = nullptr;
+  field.setBeforeCenterCoordinate = nullptr;
   field.moveField = nullptr;
   field.moveViewport = nullptr;
   field.stopTileActionButtonMoved = nullptr;

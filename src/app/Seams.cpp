@@ -179,6 +179,7 @@ const Seam kSeams[] = {
   // Prices and small page sources.
   HOOK_(ui::UseGoldCoinUI::rules().exchangeNanoSecToGoldCoin, "src/ui/UseGoldCoinUI.h"),
   HOOK_(ui::BuyNeedResUI::exchangeResourceToGoldCoin, "src/ui/SmallPopups.h"),
+  HOOK_(ui::ForceMovedTownUI::setForceMoveTownEffect, "src/ui/SmallPopups.h"),
   HOOK_(login::OptionGiftCodeUI::clipboardText, "src/login/OptionCommunity.h"),
   HOOK_(login::SelectLordPopup::isInAlliance, "src/login/LordPicker.h"),
   HOOK_WAIT_(login::LoginUI::internetReachable, "src/login/LoginUI.h",
@@ -275,6 +276,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().setDragStop, kField),
   HOOK_(routine::GetFieldHooks().setAllTileObject, kField),
   HOOK_(routine::GetFieldHooks().clearBeforeCenterCoordinate, kField),
+  HOOK_(routine::GetFieldHooks().setBeforeCenterCoordinate, kField),
   HOOK_(routine::GetFieldHooks().moveField, kField),
   HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField),
   HOOK_WAIT_(routine::GetMarchPopupHooks().selectUnit, kField, "the troop-selection popups", "field::SelectUnitPopup::Open"),

@@ -19,7 +19,6 @@ struct RspMySingleMarchStayingInfo_data;
 struct NotiKillRaidMonster_data;
 struct SingleMarchInfoFromWatchTower;
 struct MultiMarchInfoFromWatchTower;
-struct MonsterMarchInfoFromWatchTower;
 struct UnitObj;
 struct SingleMarchInfo;
 struct MultiMarchInfo;
@@ -34,6 +33,7 @@ namespace core {
 
 struct RspMarchListByViewport_data;  // core/FieldMarches.h
 struct AutoHuntMonster;              // core/FieldMarches.h
+struct MarchInfoFromWatchTower_MonsterInvade;  // core/FieldMarches.h
 
 // The kinds of field bookmark (their numbers are what the bookmark text stores).
 enum class BookMarkType : int32_t { None = 0, Bookmark = 1, Ally = 2, Enemy = 3 };
@@ -49,7 +49,7 @@ struct BookMarkInfo {
 struct MarchInfoFromWatchTower {
   std::vector<packet_client2continent::SingleMarchInfoFromWatchTower> single;
   std::vector<packet_client2continent::MultiMarchInfoFromWatchTower> multi;
-  std::vector<packet_client2continent::MonsterMarchInfoFromWatchTower> monsterInvade;
+  std::vector<MarchInfoFromWatchTower_MonsterInvade> monsterInvade;
 };
 
 // The last field search: the tiles found for a type and level.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,20 @@ struct FieldSingleMarch_Cla : packet_client2continent::FieldSingleMarch {
       : packet_client2continent::FieldSingleMarch(march) {}
 };
 
-// Player marches first, then the monster marches (invasion stage read from their JSON), each
-// in list order.
+// The player marches in list order, each with stage 0 (the monster marches become town attacks
+// in rules::GameUtils::GetFieldSingleMarch_ClaList).
 std::vector<FieldSingleMarch_Cla> GetFieldSingleMarch_ClaList(
-    const std::vector<packet_client2continent::FieldSingleMarch>& marches,
-    const std::vector<packet_client2continent::FieldMonsterMarch>& monsters = {});
+    const std::vector<packet_client2continent::FieldSingleMarch>& marches);
+
+// The stage a monster march's JSON text names ({"InvadeStage": n}); 0 for a text that is
+// absent, unreadable or without the stage.
+int32_t ReadMonsterInvadeStage(const std::optional<std::string>& json);
+
+// A monster-invasion march the watch tower sees, with the stage its JSON text names.
+struct MarchInfoFromWatchTower_MonsterInvade {
+  packet_client2continent::MonsterMarchInfoFromWatchTower monster;
+  int32_t InvadeStage = 0;
+};
 
 // The marches that cross the viewport, replaced whole by each viewport march reply.
 struct RspMarchListByViewport_data {

@@ -6,6 +6,7 @@
 #include "core/AllianceWarInfo.h"
 #include "core/EventInfo.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MailInfo.h"
 #include "core/MyAllianceInfo.h"
@@ -33,6 +34,7 @@
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
 namespace login {
@@ -592,10 +594,7 @@ const std::vector<ChainStep>& Steps() {
       {S::Common4,
        "ReqCommonRequiredData4",
        {TAKES("ReqDetectMarchingToWatchTower", DetectMarchingToWatchTower, G::FieldInfo(),
-              watchMarchInfo,
-              (core::MarchInfoFromWatchTower{ListOf(rsp->SingleMarchList),
-                                             ListOf(rsp->MultiMarchList),
-                                             ListOf(rsp->MonsterMarchList)})),
+              watchMarchInfo, rules::GameUtils::GetMarchInfoFromWatchTower(*rsp)),
         Next(SHAPED("ReqGetDetailPalaceSummaryInfo", GetDetailPalaceSummaryInfo,
                     "PalaceInfo.shortPalaceSummaryInfo", RspGetDetailPalaceSummaryInfo))},
        S::Common5},

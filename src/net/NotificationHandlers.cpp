@@ -9,6 +9,7 @@
 #include "core/ChattingInfo.h"
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
@@ -139,12 +140,15 @@ void OnNotiCatchingBeganMonsterMarchFromWatchTower(
     const pc::NotiCatchingBeganMonsterMarchFromWatchTower_data& noti) {
   if (noti.Info && noti.Info->MarchType == 1) {
     auto& list = GameData::FieldInfo()->watchMarchInfo.monsterInvade;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const auto& m) { return m.MarchUUID == noti.Info->MarchUUID; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& m) {
+      return m.monster.MarchUUID == noti.Info->MarchUUID;
+    });
+    core::MarchInfoFromWatchTower_MonsterInvade entry{
+        *noti.Info, core::ReadMonsterInvadeStage(noti.Info->MonsterMarchJson)};
     if (it != list.end()) {
-      *it = *noti.Info;
+      *it = std::move(entry);
     } else {
-      list.push_back(*noti.Info);
+      list.push_back(std::move(entry));
     }
   }
   Notify(HubEvent::OnUpdateMarchFromWatchTower);
@@ -153,7 +157,11 @@ void OnNotiCatchingBeganMonsterMarchFromWatchTower(
 void OnNotiCancelMonsterMarchFromWatchTower(
     const pc::NotiCancelMonsterMarchFromWatchTower_data& noti) {
   auto& list = GameData::FieldInfo()->watchMarchInfo.monsterInvade;
-  if (EraseBy(list, noti.MarchUUID, &pc::MonsterMarchInfoFromWatchTower::MarchUUID)) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& m) {
+    return m.monster.MarchUUID == noti.MarchUUID;
+  });
+  if (it != list.end()) {
+    list.erase(it);
     Notify(HubEvent::OnUpdateMarchFromWatchTower);
   }
 }

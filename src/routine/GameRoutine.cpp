@@ -228,6 +228,8 @@ void HubCore::NotifyFinishReconnect() {
 }
 void HubCore::NotifyUpdateLordInfo() {
   Notify([](core::GameNotification& v) { v.OnUpdateLordInfo(); });
+  // Every new lord record may carry a move the server made.
+  Self().CheckForceMovedTown();
 }
 void HubCore::NotifyOnExistFullPopupInField() {
   bool& flag = core::GameData::FieldInfo()->checkFullPopupInField;

@@ -463,7 +463,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void SetRepresentativePackageData(bool) override {
     LogNotInHubYet("SetRepresentativePackageData");
   }
-  void SetPalaceWarType() override { LogNotInHubYet("SetPalaceWarType"); }
+  void SetPalaceWarType() override {
+    if (auto* hub = Hub()) hub->SetPalaceWarType();
+  }
   void RemoveSingleMarchFromWatchTower(const std::string& uuid) override {
     if (auto* hub = Hub()) hub->RemoveSingleMarchFromWatchTower(uuid);
   }

@@ -29,6 +29,7 @@
 #include "routine/town/HubTownHooks.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/hero/ArtifactRules.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/PowerRules.h"
@@ -37,13 +38,17 @@
 #include "rules/text/DisplayNames.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/Capacities.h"
+#include "rules/town/ResourceRules.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownUtils.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
+#include "tables/groups/BattleTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
+#include "tables/groups/FieldTable.h"
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/InsigniaTable.h"
 #include "tables/groups/ItemTable.h"
@@ -214,15 +219,9 @@ class HubTownImpl final : public core::services::HubTown {
         return std::nullopt;
     }
   }
-  // Whole seconds since the start must exceed the time the hourly output needs for the
-  // amount; boosts are not counted. A building that produces nothing is never ready.
-  bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
-                               int64_t harvestAmount) override {
-    if (hourlyOutput <= 0) return false;
-    const int64_t seconds = base::NanoToSec(base::SaturatingSub(now, beginTick));
-    const float perSecond = static_cast<float>(hourlyOutput) / 60.0f / 60.0f;
-    const float needed = static_cast<float>(harvestAmount) * (1.0f / perSecond);
-    return static_cast<float>(seconds) > needed;
+  bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& farm,
+                               int32_t needAmount, int64_t now) override {
+    return G::CheckResourceGatherAble(farm, needAmount, now);
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(BuildingType type) override {
     for (const auto& row : DataTables::instance().ItemTable()->Item_ResourceBoost) {
@@ -262,10 +261,20 @@ class HubTownImpl final : public core::services::HubTown {
     }
     return std::nullopt;
   }
-  // The tile's burn type comes from the world map's tile attributes, not built yet.
-  std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>&) override { return std::nullopt; }
-  // The effects engine lowers the fire damage; without it the base holds.
-  int32_t CalcDecreaseWallDefenceValue(int32_t base) override { return base; }
+  // The burn kind of the terrain under the town picks the first burn row of that kind.
+  std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>& fieldPos) override {
+    const auto* tile = G::GetTileAttribute(fieldPos);
+    if (!tile) return std::nullopt;
+    for (const auto& row : DataTables::instance().BattleTable()->GateWallBurnType) {
+      if (row.WallBattleBurnType == tile->WallBattleBurnType)
+        return WallBurn{row.BurningTimeSec, row.WallDefenseValueDecreaseCycleSec,
+                        row.DecreaseWallDefenseValue};
+    }
+    return std::nullopt;
+  }
+  int32_t CalcDecreaseWallDefenceValue(int32_t base) override {
+    return G::CalcDecreaseWallDefenceValue(base);
+  }
   // The account-linking popups belong to the UI layer.
   void OpenLinkingAdviceIfDue(BuildingType, int) override {}
   // The chat layer shares level-ups.

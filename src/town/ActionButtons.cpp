@@ -271,12 +271,9 @@ std::vector<nDataTables::TutorialSpecialAtionType> TutorialActionsOf(ActionButto
 bool GatherAble(const packet_client2continent::BuildingObj& building) {
   const auto* farm = FarmInfoAt(building.Pos);
   auto* hubTown = core::services::Get<core::services::HubTown>();
-  if (!farm || !hubTown) return false;
-  const auto ability =
-      hubTown->GetProductionAbility(static_cast<BuildingType>(building.Type), building.Level);
-  return ability &&
-         hubTown->CheckResourceGatherAble(farm->BeginTick, ServerTick(), ability->HourlyOutput,
-                                          core::GameConst::Collect_Res_Icon_Min);
+  return farm && hubTown &&
+         hubTown->CheckResourceGatherAble(*farm, core::GameConst::Collect_Res_Icon_Min,
+                                          ServerTick());
 }
 
 void BuildingBtnChainUI::Init() { BuildingBtnList.clear(); }

@@ -1,10 +1,17 @@
 #include "ui/RuleNotices.h"
 
+#include <any>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/Enum.h"
 
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
 #include "ui/NotifyUI.h"
+#include "ui/PopupType.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 
@@ -58,6 +65,32 @@ void RuleNoticeSink::OpenTitledActionPopup(const std::string& title, const std::
                                            const std::string& okText, std::function<void()> onOk) {
   if (auto* ok = UIManager::instance()->MakePopup<OKPopup>(PopupType::OK))
     ok->SetPopupTitle(title, explain, okText, std::move(onOk));
+}
+
+namespace {
+
+std::optional<PopupType> TypeOfName(std::string_view name) {
+  return base::ParseEnum<PopupType>(name.substr(0, name.find(':')));
+}
+
+}  // namespace
+
+void RuleNoticeSink::OpenPopupByName(const std::string& popupType) {
+  const auto type = TypeOfName(popupType);
+  if (!type || *type == PopupType::None) return;
+  auto* ui = UIManager::instance();
+  const auto colon = popupType.find(':');
+  if (colon == std::string::npos) {
+    ui->MakePopup(*type);
+    return;
+  }
+  ui->OpenPopupWithArgs(static_cast<core::services::HubPopup>(*type), false,
+                        {std::any(popupType.substr(colon + 1))});
+}
+
+bool RuleNoticeSink::IsPopupOpen(const std::string& popupType) const {
+  const auto type = TypeOfName(popupType);
+  return type && UIManager::instance()->IsOpenPopup(*type);
 }
 
 RuleNoticeSink& RuleNoticeSink::Shared() {

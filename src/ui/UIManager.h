@@ -303,6 +303,9 @@ class UIManager : public core::MonoSingleton<UIManager>,
       c->SetQueuedArgs(args);
   }
   bool IsAnyPopupOpen() const override { return IsOpenPopup(); }
+  void ClosePopupOfType(core::services::HubPopup popup) override {
+    ClosePopup(static_cast<PopupType>(popup));
+  }
 
  protected:
   void Init() override;

@@ -9,17 +9,22 @@
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
+#include "core/SmallHolders.h"
 #include "core/services/ErrorTables.h"
+#include "core/services/Transport.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/text/Notices.h"
 #include "tables/DataTables.h"
+#include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/TroopTable.h"
 
 #include "HubTownFixture.h"
@@ -156,7 +161,16 @@ TEST_F(HubFieldTest, TheViewportGateRefusesWithoutSendingOrCallingBack) {
   EXPECT_EQ(svc_.net.sent[0].sendType, net::SendType::NotIndicator);
 }
 
+// An invasion of stage 4 has its name row.
+void InstallInvasionStage4() {
+  auto invade = std::make_shared<nDataTables::cMonsterInvadeTable>();
+  invade->MonsterInvade_Stage = {{.MonsterInvadeStage = 4, .MonsterInvadeNameStringKey = 40}};
+  datatables::DataTables::instance().Install(invade);
+}
+
 TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLast) {
+  InstallInvasionStage4();
+  svc_.localization.texts[{"String_UI_Field", 57}] = "Lv.{0} {1}";
   bool called = false;
   hub_->ReqMarchListByViewport({10, 10}, [&] { called = true; });
   ASSERT_EQ(svc_.net.sent.size(), 1u);
@@ -166,8 +180,13 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   singles->SingleMarchList->push_back(player);
   pc::FieldMonsterMarch monster;
   monster.MonsterMarchUUID = "m";
+  monster.MarchType = U(nDataTables::MonsterMarchType::MMT_MonsterInvade);
   monster.MonsterMarchJson = R"({"InvadeStage":4})";
   singles->MonsterMarchList->push_back(monster);
+  pc::FieldMonsterMarch roaming = monster;  // not an invasion: its text is not read
+  roaming.MonsterMarchUUID = "r";
+  roaming.MarchType = 0;
+  singles->MonsterMarchList->push_back(roaming);
   svc_.net.Reply(0, singles);
   ASSERT_EQ(svc_.net.sent.size(), 2u);
   EXPECT_EQ(svc_.net.sent[1].command, CommandID::MultiMarchListByViewport);
@@ -175,10 +194,25 @@ TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLa
   svc_.net.Reply(1, std::make_shared<pc::RspMultiMarchListByViewport_data>());
   EXPECT_TRUE(called);
   const auto& stored = Field().rspMarchListByViewport_data->SingleMarchList;
-  ASSERT_EQ(stored.size(), 2u);
+  ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(*stored[0].MarchUUID, "p");
+  // A monster march is an attack on a town with no lord or alliance (it once kept state,
+  // target and purpose 0, so an invasion of my town was classed as any other march).
+  for (const auto* m : {&stored[1], &stored[2]}) {
+    EXPECT_EQ(m->CurrentState, U(SingleMarchCurrentState::SMCS_MovingToDest));
+    EXPECT_EQ(m->DstFOType, U(FieldObjType::FO_Town));
+    EXPECT_EQ(m->Purpose, U(SingleMarchPurpose::SMPP_Attack));
+    EXPECT_EQ(m->LordID, std::optional<std::string>(""));
+    EXPECT_EQ(m->AllianceUUID, std::optional<std::string>(""));
+    ASSERT_TRUE(m->Troop);
+    EXPECT_EQ(m->Troop->TroopUUID, std::optional<std::string>(""));
+  }
   EXPECT_EQ(*stored[1].MarchUUID, "m");
   EXPECT_EQ(stored[1].InvadeStage, 4);
+  EXPECT_EQ(stored[1].LordTownLevel, 4);
+  EXPECT_EQ(stored[1].LordNickname.value_or(""), "Lv.4 String_Name_MonsterInvade:40");
+  EXPECT_EQ(stored[2].InvadeStage, 0);
+  EXPECT_FALSE(stored[2].LordNickname.has_value());
 
   // An error on the first reply ends the chain.
   hub_->ReqMarchListByViewport({10, 10}, {});
@@ -582,6 +616,13 @@ TEST_F(HubFieldTest, ADonationAndAForcedMoveAskForWhatTheyChanged) {
 
 // ---- Auto-hunt -------------------------------------------------------------------------------
 
+using HuntUnitPairs = std::vector<std::pair<int, int>>;
+HuntUnitPairs HuntUnitCounts(const std::vector<pc::UnitObj>& units) {
+  HuntUnitPairs out;
+  for (const auto& u : units) out.emplace_back(u.Type, u.Count);
+  return out;
+}
+
 class HubAutoHuntTest : public HubFieldTest {
  protected:
   void SetUp() override {
@@ -624,6 +665,9 @@ TEST_F(HubAutoHuntTest, AShortWalletRetriesOnceWithTheTroopTrimmedToTownAndMarch
   ComeHome();
   ASSERT_EQ(Sent(CommandID::SearchAndHuntMonster), 1u);
   EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+  // The first hunt already sends the trimmed troop (it once sent the stored 1000/1000).
+  const auto first = svc_.net.Request<pc::ReqSearchAndHuntMonster_data>(svc_.net.sent.size() - 1);
+  EXPECT_EQ(HuntUnitCounts(*first->Units), (HuntUnitPairs{{3, 200}, {7, 1000}}));
   auto refused = std::make_shared<pc::RspSearchAndHuntMonster_data>();
   refused->Error = ErrorCode::EC_InsufficientWallet;
   ReplyLast(refused);  // the list and the troops are asked for first
@@ -714,6 +758,25 @@ TEST_F(HubWatchTowerTest, AHostileAttackRaisesTheAttackFlagThenTheCloseFlagOnce)
   EXPECT_EQ(Sent(CommandID::DetectMarchingToWatchTower), 0u);
 }
 
+TEST_F(HubWatchTowerTest, TheWatchListKeepsInvasionsWithTheirStage) {
+  hub_->ReqDetectMarchingToWatchTower(false);  // asked for, not the periodic refresh
+  auto rsp = std::make_shared<pc::RspDetectMarchingToWatchTower_data>();
+  pc::MonsterMarchInfoFromWatchTower invade;
+  invade.MarchUUID = "i";
+  invade.MarchType = U(nDataTables::MonsterMarchType::MMT_MonsterInvade);
+  invade.MonsterMarchJson = R"({"InvadeStage":3})";
+  pc::MonsterMarchInfoFromWatchTower other = invade;
+  other.MarchUUID = "o";
+  other.MarchType = 2;
+  rsp->MonsterMarchList = std::vector<pc::MonsterMarchInfoFromWatchTower>{other, invade};
+  ASSERT_FALSE(svc_.net.sent.empty());
+  svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+  const auto& list = Field().watchMarchInfo.monsterInvade;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].monster.MarchUUID, std::optional<std::string>("i"));
+  EXPECT_EQ(list[0].InvadeStage, 3);  // once left for every reader to dig out of the text
+}
+
 TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
   auto& alliance = core::GameData::MyAllianceInfo;
   if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
@@ -722,6 +785,91 @@ TEST_F(HubWatchTowerTest, AMembersMarchIsComingButNotHostile) {
   Field().watchMarchInfo.single = {Coming("m", "mine", 10)};
   Frame(0.01);
   EXPECT_EQ(journal_, (Journal{"coming 10"}));
+}
+
+// ---- Town moves ------------------------------------------------------------------------------
+
+// The rules' questions as the UI puts them: the text and the OK action of each.
+struct TownMoveQuestions : rules::NoticeSink {
+  std::vector<std::string> asked;
+  std::vector<std::function<void()>> ok;
+  void OpenOKPopup(const std::string& t) override { asked.push_back(t); }
+  void OpenNotifyPopup(const std::string& t) override { asked.push_back(t); }
+  void OpenActionPopup(const std::string& t, const std::string&,
+                       std::function<void()> onOk) override {
+    asked.push_back(t);
+    ok.push_back(std::move(onOk));
+  }
+  void OpenTitledActionPopup(const std::string&, const std::string& t, const std::string&,
+                             std::function<void()> onOk) override {
+    OpenActionPopup(t, "", std::move(onOk));
+  }
+};
+
+// The item move asks about a leader buff only while it lasts (an ended one once still asked)
+// and then about a running invasion of my alliance (once never asked).
+TEST_F(HubFieldTest, AnItemMoveAsksAboutALastingLeaderBuffThenARunningInvasion) {
+  TownMoveQuestions questions;
+  auto* previous = core::services::Set<rules::NoticeSink>(&questions);
+  test::FakeTransport clock;  // the rules read the server tick from the transport
+  clock.serverTick = Now();
+  auto* previousClock = core::services::Set<core::services::Transport>(&clock);
+  pc::SingleMarchInfo buffed;
+  buffed.LeaderBuffInfo = std::make_shared<pc::LeaderBuffInfo>();
+  buffed.LeaderBuffInfo->LeaderBuffType = 1;
+  buffed.LeaderBuffInfo->LeaderBuffEndTick = Now();  // over at this tick
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{buffed};
+  const std::string noItem = "ok:|String_UI_InventoryShop:10023|";
+  hub_->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
+  EXPECT_TRUE(questions.asked.empty());
+  EXPECT_EQ(svc_.popups.Last(), noItem);  // the move went on to its own check
+
+  svc_.popups.events.clear();
+  auto& alliance = core::GameData::MyAllianceInfo;
+  if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "mine";
+  auto invade = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
+  invade->IsStart = true;
+  invade->MonsterInvadeConditionType = 1;  // running
+  core::GameData::MonsterInvadeInfo->AllianceMonsterInvadeInfo = invade;
+  buffed.LeaderBuffInfo->LeaderBuffEndTick = -1;  // never ends
+  MyList().SingleInfoList = std::vector<pc::SingleMarchInfo>{buffed};
+  hub_->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
+  ASSERT_EQ(questions.ok.size(), 1u);
+  EXPECT_EQ(questions.asked.back(), "String_UI_LeaderBuff:25");
+  questions.ok[0]();
+  ASSERT_EQ(questions.ok.size(), 2u);
+  EXPECT_EQ(questions.asked.back(), "String_UI_EventHall:118");
+  EXPECT_TRUE(svc_.popups.events.empty());
+  questions.ok[1]();
+  EXPECT_EQ(svc_.popups.Last(), noItem);
+  core::services::Set<core::services::Transport>(previousClock);
+  core::services::Set<rules::NoticeSink>(previous);
+}
+
+// A new lord record with a forced move opens its notice; closing it closes the OK popup and
+// goes to the field (the popup once stayed, and a later lord record never asked).
+TEST_F(HubFieldTest, AForcedMoveIsNoticedOnTheLordRecordAndItsCloseLeavesForTheField) {
+  std::vector<uint16_t> opened;
+  routine::GetFieldHooks().openForceMovedTown = [&](uint16_t type) { opened.push_back(type); };
+  auto lord = std::make_shared<pc::RspMyLordInfo_data>();
+  lord->LordInfo->ForceMoveTown = 0;
+  core::GameData::MyTownInfo->MyLordInfo_data = lord;
+  hub_->ReqMyLordInfo();
+  ReplyLast(lord);
+  EXPECT_TRUE(opened.empty());
+  lord->LordInfo->ForceMoveTown = 1;  // FMTT_BurnCastle
+  hub_->ReqMyLordInfo();
+  ReplyLast(lord);
+  EXPECT_EQ(opened, (std::vector<uint16_t>{1}));
+
+  bool toField = false;
+  routine::GetFieldHooks().changeStateToField = [&](std::function<void()>) { toField = true; };
+  hub_->SetForceMoveTownEffect();
+  EXPECT_EQ(svc_.popups.Last(), "close:2");
+  EXPECT_TRUE(toField);
+  EXPECT_TRUE(core::GameData::MyTownInfo->checkForceMoveTownEffectReady);
 }
 
 // ---- Town-move errors ------------------------------------------------------------------------

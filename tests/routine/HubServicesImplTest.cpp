@@ -27,8 +27,10 @@
 #include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/BattleTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/FieldTable.h"
 #include "tables/groups/FirstPopupTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/ItemTable.h"
@@ -148,22 +150,63 @@ TEST_F(HubServicesImplTest, ProductionAbilityComesFromTheTypesOwnSheet) {
   EXPECT_EQ(opens[0].ContentTopNotiCondition, 1);
 }
 
-TEST_F(HubServicesImplTest, GatherAbleOnceTheWholeSecondsExceedTheNeededTime) {
+// The building at the entry's point and its level's row decide, not what the caller passes.
+TEST_F(HubServicesImplTest, GatherAbleOnceTheBuildingAtThePointHasMadeTheAmount) {
   constexpr int64_t kSec = 1'000'000'000;
+  auto buildings = std::make_shared<nDataTables::cBuildingTable>();
+  buildings->BuildingAbility_Farm = {{.Level = 3, .HourlyOutput = 3600}};
+  store().Install(buildings);
+  auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  town->MyBuildingInfo_data = std::make_shared<packet_client2continent::RspMyBuildingInfo_data>();
+  town->MyBuildingInfo_data->Buildings = std::vector<packet_client2continent::BuildingObj>{
+      {.Pos = 7, .Type = static_cast<uint16_t>(BuildingType::BT_Farm), .Level = 3},
+      {.Pos = 8, .Type = static_cast<uint16_t>(BuildingType::BT_Academy), .Level = 3}};
   struct Case {
-    int64_t elapsedNs, hourly, amount;
+    int32_t pos;
+    int64_t elapsedNs;
+    int32_t amount;
     bool expected;
   } cases[] = {
-      {3601 * kSec, 3600, 3600, true},       // one per second: 3601 s > 3600 s
-      {3600 * kSec, 3600, 3600, false},      // exactly the needed time is not enough
-      {3601 * kSec - 1, 3600, 3600, false},  // part seconds are dropped
-      {kSec, 0, 1, false},                   // nothing produced per hour
-      {kSec, 3600, 0, true},                 // nothing needed
+      {7, 3601 * kSec, 3600, true},       // one per second: 3601 s > 3600 s
+      {7, 3600 * kSec, 3600, false},      // exactly the needed time is not enough
+      {7, 3601 * kSec - 1, 3600, false},  // part seconds are dropped
+      {8, 3601 * kSec, 3600, false},      // no production building there
+      {9, 3601 * kSec, 3600, false},      // nothing there
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(town_->CheckResourceGatherAble(5, 5 + c.elapsedNs, c.hourly, c.amount), c.expected)
-        << c.elapsedNs << " ns, " << c.hourly << "/h, " << c.amount;
+    packet_client2continent::TownFarmInfo farm;
+    farm.BuildingPos = c.pos, farm.BeginTick = 5;
+    EXPECT_EQ(town_->CheckResourceGatherAble(farm, c.amount, 5 + c.elapsedNs), c.expected)
+        << "pos " << c.pos << ", " << c.elapsedNs << " ns, " << c.amount;
   }
+}
+
+// The burn kind of the terrain under the town picks the row (the terrain outside a loaded map
+// reads 2); the fire once never burnt for want of this row.
+TEST_F(HubServicesImplTest, TheWallBurnsByTheRowOfTheTownsTerrain) {
+  using nDataTables::WallBattleBurnType;
+  auto field = std::make_shared<nDataTables::cFieldTable>();
+  field->Tile_Attribute = {
+      {.Tile_IDX = 2, .WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea}};
+  store().Install(field);
+  auto battle = std::make_shared<nDataTables::cBattleTable>();
+  battle->GateWallBurnType = {{.WallBattleBurnType = WallBattleBurnType::WBBT_Nomal,
+                               .BurningTimeSec = 600,
+                               .WallDefenseValueDecreaseCycleSec = 10,
+                               .DecreaseWallDefenseValue = 7},
+                              {.WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea,
+                               .BurningTimeSec = 300,
+                               .WallDefenseValueDecreaseCycleSec = 5,
+                               .DecreaseWallDefenseValue = 9}};
+  store().Install(battle);
+  const auto burn = town_->GetWallBurn({500, 500});
+  ASSERT_TRUE(burn.has_value());
+  EXPECT_EQ(burn->BurningTimeSec, 300);
+  EXPECT_EQ(burn->WallDefenseValueDecreaseCycleSec, 5);
+  EXPECT_EQ(burn->DecreaseWallDefenseValue, 9);
+  EXPECT_EQ(town_->CalcDecreaseWallDefenceValue(9), 9);  // no wall-burn effects on the lord
+  battle->GateWallBurnType.pop_back();
+  EXPECT_FALSE(town_->GetWallBurn({500, 500}).has_value());
 }
 
 TEST_F(HubServicesImplTest, ItemStatueUnitAndWreckRows) {

@@ -152,6 +152,35 @@ TEST_F(HubWorldBookmarkTest, SearchNotFoundToastsAndNotifiesOtherErrorsOnlyTakeT
   routine::GetFieldHooks().clearActionBtn = nullptr;
 }
 
+// The caller's own search: nothing excluded or stored, no notice to the views; the flag picks
+// whether a refusal still takes the common action.
+TEST_F(HubWorldBookmarkTest, ACallerSearchAnswersOnlyItsCallback) {
+  core::GameData::FieldInfo()->findFieldObjectInfo.level = 9;
+  for (bool ownErrors : {false, true}) {
+    int answers = 0;
+    hub_->ReqSearchFO(
+        {10, 10}, nDataTables::FieldObjType(3), 4,
+        [&](const std::shared_ptr<pc::RspSearchFO_data>& rsp) {
+          ++answers;
+          EXPECT_EQ(rsp->FoundPos->size(), 1u);
+        },
+        ownErrors);
+    ASSERT_FALSE(svc_.net.sent.empty());
+    EXPECT_EQ(svc_.net.sent.back().command, CommandID::SearchFO);
+    EXPECT_EQ(svc_.net.sent.back().sendType,
+              ownErrors ? net::SendType::NotUseCommonErrorAction : net::SendType::None);
+    const auto req = svc_.net.Request<pc::ReqSearchFO_data>(svc_.net.sent.size() - 1);
+    EXPECT_EQ(req->FOLevel, 4);
+    EXPECT_TRUE(req->ExcludePos && req->ExcludePos->empty());
+    auto rsp = std::make_shared<pc::RspSearchFO_data>();
+    rsp->FoundPos = std::vector<pc::SearchFOPos>(1);
+    ReplyLast(rsp);
+    EXPECT_EQ(answers, 1);
+  }
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_EQ(core::GameData::FieldInfo()->findFieldObjectInfo.level, 9);
+}
+
 struct RuinView : View {
   void OnUpdateRuinTimer() override { Write("ruin"); }
 };
@@ -248,6 +277,20 @@ TEST_F(FieldBattleResultTest, TheTownTroopTakesTheRemainingUnitsWithoutAskingFor
       *core::GameData::MyTownInfo->MyTownTreatmentInfo_data->Info->WaitingTroop->Units;
   ASSERT_EQ(waiting.size(), 1u);
   EXPECT_EQ(waiting[0].Count, 15);
+}
+
+// Two marches of one troop: the first decides (the last once did, and its rally was missed).
+TEST_F(FieldBattleResultTest, TheFirstMarchOfTheTroopDecides) {
+  svc_.ui.state = core::services::NetGameState::Field;
+  core::GameData::FieldInfo()->centerCoordinate = {10, 10};
+  core::GameData::FieldInfo()->onFieldEye = true;
+  auto& list = *core::GameData::MyTownInfo->MyMarchList_data->SingleInfoList;
+  list.front().MultiMarchUUID = "gone rally";
+  list.push_back(list.front());
+  list.back().MarchUUID = "m2";
+  list.back().MultiMarchUUID = "";
+  Push("field", nDataTables::BattleResultType::BRT_Win);
+  EXPECT_EQ(svc_.net.Count(CommandID::FieldViewport), 1u);  // its rally is not listed
 }
 
 TEST_F(FieldBattleResultTest, AFieldMarchRefreshesTheMarchListsAndAnUnknownTroopOnlyTheTown) {

@@ -10,6 +10,7 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "rules/device/TableCache.h"
+#include "rules/field/WorldConquestMap.h"
 #include "support/TownFakes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -97,22 +98,28 @@ class HubWorldConquestTest : public HubWorldTest {
   std::shared_ptr<nDataTables::cItemTable> items_ = std::make_shared<nDataTables::cItemTable>();
 };
 
-TEST_F(HubWorldConquestTest, BitXOfWordYMarksTileXY) {
-  const auto map = routine::HubWorldConquest::TileMapFromWords({0x1ULL | (1ULL << 63), 0x10ULL});
-  ASSERT_EQ(map.size(), 2u);
-  EXPECT_TRUE(map[0][0]);
-  EXPECT_TRUE(map[0][63]);
-  EXPECT_FALSE(map[0][1]);
-  EXPECT_TRUE(map[1][4]);
-  EXPECT_EQ(std::count(map[1].begin(), map[1].end(), true), 1);
+// The island test goes by the tiles' states, so the area has its size and a sea sheet.
+void GiveTheAreaItsSea(nDataTables::cWorldConquestTable& conquest) {
+  nDataTables::cWorldConquest_AreaAttribute attribute;
+  attribute.WorldConquestAreaType = kArea, attribute.MaxMapX = 10, attribute.MaxMapY = 10;
+  conquest.WorldConquest_AreaAttribute.push_back(attribute);
+  if (!core::GameData::WorldConquestData)
+    core::GameData::WorldConquestData = std::make_shared<core::cWorldConquestData>();
+  core::GameData::WorldConquestData->mapTileTabelDic[static_cast<int32_t>(kArea)] =
+      std::vector<std::vector<uint8_t>>(10, std::vector<uint8_t>(10, 1));
 }
 
 TEST_F(HubWorldConquestTest, TheLastTileOfAnIslandDiscoversIt) {
+  GiveTheAreaItsSea(*conquest_);
   auto tiles = std::make_shared<pc::RspGetConquestTileInfoByArea_data>();
-  tiles->TileMap = std::vector<uint64_t>{1ULL << 3};  // (3, 0) explored
+  // Row y is word y, bit x from the lowest: (3, 0) explored.
+  tiles->TileMap = std::vector<uint64_t>(10, 0);
+  (*tiles->TileMap)[0] = 1ULL << 3;
   hub_->EnterWorldConquest(kArea);
   ReplyLast(tiles);
   EXPECT_EQ(journal_.back(), "state:6");
+  EXPECT_TRUE(rules::GameUtils::GetCurWorldConquestServerTileMapData(3, 0));
+  EXPECT_FALSE(rules::GameUtils::GetCurWorldConquestServerTileMapData(4, 0));
   Explore(7, 7);  // open sea
   Explore(4, 0);  // (3, 1) still fogged
   EXPECT_TRUE(AreaInfo().IslandList->empty());

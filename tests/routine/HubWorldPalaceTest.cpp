@@ -8,6 +8,7 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "support/Ticks.h"
 #include "tables/DataTables.h"
@@ -143,6 +144,38 @@ TEST_F(HubWorldPalaceTest, AnOverdueShotKeepsAtMostOneViewportRequestInFlight) {
   // Unanswered, the next one goes after the time-out.
   Frames(60, 0.1);
   EXPECT_EQ(Count("objects"), 3);
+}
+
+// Each viewport reply sets the palace-war state from the summary and the palace in view (it was
+// only a log line, so the state kept whatever the last push said).
+TEST_F(HubWorldPalaceTest, TheViewportReplySetsThePalaceWarState) {
+  using core::PalaceWarType;
+  svc_.ui.state = NetGameState::Field;
+  core::GameData::FieldInfo()->onFieldEye = true;
+  core::GameData::FieldInfo()->centerCoordinate = {499, 499};
+  core::GameData::rspLogin_data->LordID = "me";
+  const int64_t soon = kPalaceStart + 7199 * kSec;
+  const int64_t later = kPalaceStart + 7200 * kSec;
+  struct Case {
+    bool siege;
+    int64_t nextTime;
+    const char* occupier;
+    PalaceWarType type;
+  };
+  for (const Case& c : {Case{true, later, "enemy", PalaceWarType::War},
+                        Case{false, soon, "me", PalaceWarType::WarReady},
+                        Case{false, later, "me", PalaceWarType::Protected},
+                        Case{false, soon, "enemy", PalaceWarType::Protected}}) {
+    Summary(c.siege, c.nextTime);
+    core::GameData::PalaceInfo->palaceWarType = PalaceWarType::EnthronmentReady;
+    hub_->ReqObjectByFieldViewportBoth();
+    auto view = std::make_shared<pc::RspFieldViewport_data>();
+    view->FieldPalace = std::make_shared<pc::FieldPalaceObjShortInfo>();
+    view->FieldPalace->OccupierLordUUID = c.occupier;
+    ReplyLast(view);
+    EXPECT_EQ(core::GameData::PalaceInfo->palaceWarType, c.type)
+        << c.siege << " " << c.nextTime << " " << c.occupier;
+  }
 }
 
 TEST_F(HubWorldPalaceTest, NoVolleyClockOutsideTheMapOrASiege) {

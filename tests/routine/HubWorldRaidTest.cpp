@@ -111,13 +111,20 @@ TEST_F(HubWorldRaidTest, FromTheTownTheJumpOpensTheMapOnTheMonsterThenPointsAtIt
   routine::GetFieldHooks().changeStateToField = [&](std::function<void()> done) {
     built = std::move(done);
   };
+  std::vector<int32_t> before;
+  routine::GetFieldHooks().setBeforeCenterCoordinate = [&](const std::vector<int32_t>& c) {
+    before = c;
+  };
   hub_->MoveToRaidMonster();
   ReplyPositions({At(520, 530), At(505, 505)});
   EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{505, 505}));
+  // The map takes the tile as its last centre too (once left at the old one).
+  EXPECT_EQ(before, (std::vector<int32_t>{505, 505}));
   ASSERT_TRUE(built);
   EXPECT_TRUE(journal_.empty());
   built();
   EXPECT_EQ(journal_, (Journal{"v:pointer 505,505"}));
+  routine::GetFieldHooks().setBeforeCenterCoordinate = nullptr;
 }
 
 TEST_F(HubWorldRaidTest, OnTheMapTheJumpClosesThePopupsAndMovesTheViewport) {

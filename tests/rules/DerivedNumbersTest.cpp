@@ -17,6 +17,7 @@
 #include "rules/town/SpiritsAndNation.h"
 #include "support/FakeOwnTown.h"
 #include "support/Ticks.h"
+#include "tables/StoreServices.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/InsigniaTable.h"
@@ -231,6 +232,18 @@ TEST_F(DerivedNumbersTest, BoostAndContentChecksSayWhyTheyRefuse) {
   datatables::DataTables::instance().ItemTable()->Item_List[0].DuplicatedUse = 1;
   rules::GameUtils::SetDic_Item_List();
   EXPECT_TRUE(G::CheckPossibleReousrceBoost(11, false, 50 * kSec));
+  {
+    // A farm whose content the castle has not opened takes no boost (it once took one).
+    datatables::StoreServices store;
+    nDataTables::cContentLimit_Data locked;
+    locked.OpenBuildingType = BuildingType::BT_Farm, locked.OpenCastleLevel = 10;
+    buildings_->ContentLimit_Data.push_back(locked);
+    Build(BuildingType::BT_Castle, 9);
+    notices_.shown.clear();
+    EXPECT_FALSE(G::CheckPossibleReousrceBoost(11, true, 50 * kSec));
+    EXPECT_EQ(notices_.shown, std::vector<std::string>{"ok:String_UI_InventoryShop:10039"});
+    buildings_->ContentLimit_Data.clear();
+  }
 
   notices_.shown.clear();
   nDataTables::cContentLimit_Data content;

@@ -157,6 +157,12 @@ TEST_F(EffectTest, GoldPriceOfBuildingAtOnceLeavesOutTheFreeWindow) {
   EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(none, 1000.7f),
             G::ExchangeSecToGoldCoin(resources->AccelerationTimeToGoldCoin, int64_t{700}));
   EXPECT_GT(G::GetBuildingUpgradeGoldCoin(none, 1000.7f), 0);
+  // A build that effects never let end has no price at all (it once cost about one coin).
+  for (double fixed : {-1.0, -2.0}) {
+    rules::EffectValueData stalled;
+    stalled.fixedValue = fixed;
+    EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(stalled, 1000.7f), std::nullopt) << fixed;
+  }
 }
 
 TEST_F(EffectTest, EffectedCostsPickTheGroupOfTheirKind) {

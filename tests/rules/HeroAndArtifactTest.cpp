@@ -26,7 +26,11 @@ class HeroAndArtifactTest : public ::testing::Test {
                                {.GreatManType = GreatManType(5),
                                 .GreatmanProfileIMG = "small5",
                                 .GreatmanIMG = "big5",
-                                .GreatmanNameString = 50}};
+                                .GreatmanNameString = 50},
+                               {.GreatManType = GreatManType(16),
+                                .GreatmanProfileIMG = "small16",
+                                .GreatmanIMG = "big16",
+                                .GreatmanNameString = 160}};
     store().Install(men);
     auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
     artifacts->ArtifactDisplay = {{.ArtifactType = ArtifactType(7),
@@ -54,11 +58,13 @@ TEST_F(HeroAndArtifactTest, HeroNamesAndPortraitsWithTheirFallbacks) {
   EXPECT_EQ(G::GetGreatmanName(GreatManType(9)), "");  // no row: no name
   EXPECT_EQ(G::GetBigGreatManImage(GreatManType(5)), "LordImage/big5");
   EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(5)), "LordProfileImage/small5");
-  // An unknown hero shows the first row's face.
-  EXPECT_EQ(G::GetBigGreatManImage(GreatManType(9)), "LordImage/big3");
-  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "LordProfileImage/small3");
-  store().Reset();
-  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "");  // an empty sheet has no fallback
+  // An unknown hero shows type 16's face, not the first row's (this once answered big3).
+  EXPECT_EQ(G::GetBigGreatManImage(GreatManType(9)), "LordImage/big16");
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "LordProfileImage/small16");
+  auto men = std::make_shared<nDataTables::cGreatmanTable>(*store().GreatmanTable());
+  men->Greatman_Attribute.pop_back();
+  store().Install(men);
+  EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "");  // no type 16 row: no face
 
   EXPECT_FALSE(G::CheckBaseGreatmanType(GreatManType(999)));
   EXPECT_TRUE(G::CheckBaseGreatmanType(GreatManType(1000)));

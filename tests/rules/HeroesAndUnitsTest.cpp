@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/SmallHolders.h"
 #include "protocol/SocialRecords.h"
+#include "protocol/TownCommands.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/hero/GreatmanSkillRules.h"
+#include "rules/hero/UnitRules.h"
 #include "rules/march/AutoTroopSelection.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
@@ -85,6 +88,38 @@ TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
   men->greatmanInfoList = {man(1, GreatmanStateGroupType::GSGT_Idle, 2)};
   EXPECT_TRUE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(1)));
   EXPECT_FALSE(G::CheckLearnedGreatmanSkill(GreatmanSkillType(2)));
+}
+
+// Two barracks of one kind: the rules read the first in the list, not the highest (a level-5
+// barrack behind a level-1 one once let level-3 units be trained and counted 5 for the hero).
+TEST_F(HeroesAndUnitsTest, BuildingConditionsReadTheFirstBuildingOfTheKind) {
+  using nDataTables::BuildingType;
+  auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
+  town->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();
+  town->MyBuildingInfo_data->Buildings = std::vector<pc::BuildingObj>{
+      {.Pos = 1, .Type = static_cast<uint16_t>(BuildingType::BT_FootmanBarrack), .Level = 1},
+      {.Pos = 2, .Type = static_cast<uint16_t>(BuildingType::BT_FootmanBarrack), .Level = 5}};
+
+  auto units = std::make_shared<nDataTables::cUnitTable>();
+  for (int type : {1, 2}) {
+    units->UnitLineUp.push_back({.UnitTypeName = nDataTables::UnitType(type),
+                                 .UnitLineUp = type,
+                                 .BuildingType = BuildingType::BT_FootmanBarrack});
+    units->Unit_Attribute.push_back(
+        {.UnitTypeName = nDataTables::UnitType(type), .BarrackLevel = type == 1 ? 1 : 3});
+  }
+  store().Install(units);
+  const auto trainable = G::GetTrainingAbleUnitList(BuildingType::BT_FootmanBarrack);
+  ASSERT_EQ(trainable.size(), 1u);
+  EXPECT_EQ(trainable[0].UnitTypeName, nDataTables::UnitType(1));
+
+  auto men = std::make_shared<nDataTables::cGreatmanTable>();
+  men->GreatmanGet_BuyCondition = {
+      {.GreatManType = GreatManType(4),
+       .BuyConditionUserActionType = nDataTables::UserActionType::UAT_Build,
+       .BuyConditionPurpose = "BT_FootmanBarrack"}};
+  store().Install(men);
+  EXPECT_EQ(G::GetGreatmanBuyConditionValue(GreatManType(4)), 1);
 }
 
 TEST_F(HeroesAndUnitsTest, SilverCoinsBuyEveryUnitOfExperience) {

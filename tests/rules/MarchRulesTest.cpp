@@ -194,6 +194,8 @@ TEST_F(MarchTest, SingleChecksPassOrShowTheirNotice) {
   EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentTownShield, town));
   town.purpose = SMP::SMPP_Attack;
   EXPECT_FALSE(G::CheckMarch(CheckMarchType::AbleOpponentTownShield, town));
+  town.purpose = SMP::SMPP_SupportTroop;  // no row of its own: passes (it once blocked)
+  EXPECT_TRUE(G::CheckMarch(CheckMarchType::AbleOpponentTownShield, town));
 
   rules::AlreadyStartMultiMarchInfo rally;
   rally.state = nDataTables::MultiMarchCurrentState::MMCS_Waiting;

@@ -456,6 +456,9 @@ TEST_F(WorldConquestMapTest, PowerOfTheAreaKindsAndTheNextExploration) {
   }
   EXPECT_EQ(G::GetWorldConquestNeedPowerStr(kRelic),
             "String_Name_WorldConquest:31+String_Name_WorldConquest:32");
+  // A kind without its name keeps its separator (the join once dropped it: no leading "+").
+  conquest->WorldConquest_PowerDisplay.erase(conquest->WorldConquest_PowerDisplay.begin());
+  EXPECT_EQ(G::GetWorldConquestNeedPowerStr(kRelic), "+String_Name_WorldConquest:32");
 
   // A castle of level 3: ordinary power 100, world-conquest power 7.
   auto buildings = std::make_shared<nDataTables::cBuildingTable>();

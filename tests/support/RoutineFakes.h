@@ -162,6 +162,9 @@ class FakeHubPopups : public core::services::HubPopups {
   }
   bool anyPopupOpen = false;
   bool IsAnyPopupOpen() const override { return anyPopupOpen; }
+  void ClosePopupOfType(core::services::HubPopup popup) override {
+    events.push_back("close:" + std::to_string(static_cast<int>(popup)));
+  }
 };
 
 class FakeHubRules : public core::services::HubRules {

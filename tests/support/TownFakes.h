@@ -17,6 +17,7 @@
 #include "base/SaturatingCast.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
+#include "protocol/CoreRecords.h"
 
 namespace test {
 
@@ -72,10 +73,11 @@ class FakeHubTown : public core::services::HubTown {
     auto it = abilities.find({static_cast<int>(type), level});
     return it == abilities.end() ? std::nullopt : std::optional<ProductionAbility>(it->second);
   }
-  // Harvestable once the seconds since the start produced the harvest amount.
-  bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
-                               int64_t harvestAmount) override {
-    return base::SaturatingSub(now, beginTick) / 1000000000 * hourlyOutput / 3600 >= harvestAmount;
+  // Harvestable once the seconds since the start produced the amount at `gatherHourly`.
+  int64_t gatherHourly = 3600;
+  bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& farm,
+                               int32_t needAmount, int64_t now) override {
+    return base::SaturatingSub(now, farm.BeginTick) / 1000000000 * gatherHourly / 3600 >= needAmount;
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(nDataTables::BuildingType) override {
     return resourceBoost;

@@ -2,6 +2,7 @@
 
 #include "core/AllianceWarInfo.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/MyAllianceInfo.h"
 #include "core/SmallHolders.h"
 #include "core/services/OwnTown.h"

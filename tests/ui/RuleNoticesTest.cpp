@@ -48,6 +48,24 @@ TEST_F(RuleNoticesTest, ALackingResourceReachesTheHubWithTheMissingAmount) {
                 ":250"}));
 }
 
+// The rules' march refusals open their popups by type name (every slot busy, no stamina).
+TEST_F(RuleNoticesTest, PopupsOpenByTheirTypeNameWithAnOptionalTab) {
+  EXPECT_FALSE(rules::IsPopupShown("MarchCountLack"));
+  rules::ShowPopupByName("MarchCountLack");
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::MarchCountLack));
+  EXPECT_TRUE(rules::IsPopupShown("MarchCountLack"));
+
+  rules::ShowPopupByName("FieldShop:Stamina");
+  EXPECT_TRUE(ui_->IsOpenPopup(PopupType::FieldShop));
+  EXPECT_TRUE(rules::IsPopupShown("FieldShop"));
+
+  const auto open = ui_->PopupList().size();
+  rules::ShowPopupByName("NoSuchPopup");
+  rules::ShowPopupByName("None");
+  EXPECT_EQ(ui_->PopupList().size(), open);
+  EXPECT_FALSE(rules::IsPopupShown("NoSuchPopup"));
+}
+
 TEST(RuleNoticesWithoutUI, WithoutAUIManagerNoticesAreDropped) {
   ASSERT_EQ(core::services::Get<rules::NoticeSink>(), nullptr);
   rules::ShowToast("dropped");

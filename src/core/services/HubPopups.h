@@ -62,6 +62,7 @@ struct NeededResource {
 
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
+  OK = 2,
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,
@@ -151,6 +152,7 @@ class HubPopups {
   }
   // Some popup is open.
   virtual bool IsAnyPopupOpen() const { return false; }
+  virtual void ClosePopupOfType(HubPopup popup) { (void)popup; }
 };
 
 }  // namespace core::services

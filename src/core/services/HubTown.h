@@ -21,6 +21,10 @@ namespace nDataTables {
 enum class StatueBuffSkillType : int32_t;
 }  // namespace nDataTables
 
+namespace packet_client2continent {
+struct TownFarmInfo;
+}  // namespace packet_client2continent
+
 namespace core::services {
 
 class HubTown {
@@ -63,9 +67,10 @@ class HubTown {
                                                                         int level) = 0;
   virtual std::optional<ProductionAbility> GetProductionAbility(nDataTables::BuildingType type,
                                                                 int level) = 0;
-  // Whether the farm's stored amount may be harvested (seconds since BeginTick alone).
-  virtual bool CheckResourceGatherAble(int64_t beginTick, int64_t now, int64_t hourlyOutput,
-                                       int64_t harvestAmount) = 0;
+  // Whether the production entry's building has made more than the amount by `now` (whole
+  // seconds since BeginTick at its level's hourly output; boosts are not counted).
+  virtual bool CheckResourceGatherAble(const packet_client2continent::TownFarmInfo& farm,
+                                       int32_t needAmount, int64_t now) = 0;
   // The first resource boost row of the building type: (DurationSec, BoostRatio).
   virtual std::optional<std::pair<int32_t, float>> GetResourceBoost(
       nDataTables::BuildingType type) = 0;

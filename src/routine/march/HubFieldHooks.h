@@ -55,6 +55,8 @@ struct FieldHooks {
   // FieldObject::ClearBeforeCenterCoordiante: the map forgets its last centre, so that the next
   // move asks for the viewport again (another continent's tiles differ at the same cell).
   std::function<void()> clearBeforeCenterCoordinate;
+  // FieldObject::SetBeforeCenterCoordinate: the centre the map takes as its last one.
+  std::function<void(const std::vector<int32_t>& coordinate)> setBeforeCenterCoordinate;
   // GameUtils::MoveField: closes every popup and shows the tile on the world map (the own town
   // tile without a coordinate).
   std::function<void(const std::optional<std::vector<int32_t>>& coordinate)> moveField;

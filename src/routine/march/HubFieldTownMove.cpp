@@ -14,6 +14,7 @@
 #include "routine/march/HubFieldCommon.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
+#include "rules/march/MarchWarnings.h"
 #include "rules/town/TownHolder.h"
 #include "tables/groups/ItemTable.h"
 
@@ -61,21 +62,8 @@ void ChangeToField(std::function<void()> done) {
 
 // ---- Checks before a move --------------------------------------------------------------------
 
-void HubFieldTownMove::CheckConfirmMoveTown(core::voidDelegate go) {
-  bool leaderBuff = false;
-  if (const pc::RspMyMarchList_data* list = MyMarchList()) {
-    for (const pc::SingleMarchInfo& m : List(list->SingleInfoList))
-      if (m.LeaderBuffInfo && m.LeaderBuffInfo->LeaderBuffType != 0) leaderBuff = true;
-  }
-  if (leaderBuff) {
-    Ok(Text("String_UI_LeaderBuff", 25), std::move(go));
-  } else if (go) {
-    go();
-  }
-}
-
 void HubFieldTownMove::TownMoveByItem(ItemType itemType) {
-  CheckConfirmMoveTown([this, itemType] {
+  rules::GameUtils::CheckConfirmMoveTown([this, itemType] {
     switch (itemType) {
       case ItemType::IT_TownMoveRandom:
         OnTownMoveRandomByItem();
@@ -320,6 +308,8 @@ void HubFieldTownMove::CheckForceMovedTown() {
 
 void HubFieldTownMove::SetForceMoveTownEffect() {
   TownHolder().checkForceMoveTownEffectReady = true;
+  if (auto* ui = core::services::Get<core::services::HubPopups>())
+    ui->ClosePopupOfType(core::services::HubPopup::OK);
   ChangeToField([] {
     if (auto& all = GetFieldHooks().setAllTileObject) all();
     MoveField(MyTownTile());

@@ -55,8 +55,6 @@ class HubFieldTownMove : public virtual HubCore {
  private:
   // The refresh both kinds of move share; `troops` asks for the troops in town.
   void RefreshAfterMove(core::voidDelegate troops);
-  // The leader-buff and invasion confirmations before an item move; `go` runs once confirmed.
-  void CheckConfirmMoveTown(core::voidDelegate go);
 };
 
 }  // namespace routine

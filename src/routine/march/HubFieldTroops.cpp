@@ -88,6 +88,8 @@ void HubFieldTroops::ReqSearchAndHuntMonster(const std::string& marchUUID) {
     RemoveAutoHuntMonster(marchUUID);
     return;
   }
+  // The troop sent is what the town and a march can carry, not what was stored.
+  req.Units = trimmed;
   req.ExcludePos = rules::GameUtils::GetMarchDspPosList();
   ReqSearchAndHuntMonster(
       entry,

@@ -13,6 +13,7 @@
 #include "routine/march/HubFieldCommon.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldViewportChange.h"
+#include "rules/march/MarchKinds.h"
 
 namespace routine {
 
@@ -183,7 +184,7 @@ void HubFieldViewport::RspObjectByFieldViewport(
   stored = rsp;
   if (palaceChanged) NotifyChangeFieldShortPalaceInfo();
   if (ballistasChanged) NotifyChangeFieldPalaceBallistaInfo();
-  LogNotInHubYet("SetPalaceWarType");
+  Self().SetPalaceWarType();
   auto& fortresses = List(rsp->FieldAlFortress);
   std::stable_sort(
       fortresses.begin(), fortresses.end(),
@@ -291,10 +292,12 @@ void HubFieldViewport::ReqMarchListByViewport(const Coordinate& coordinate,
             multi,
             [this, singles,
              callback](const std::shared_ptr<pc::RspMultiMarchListByViewport_data>& multis) {
-              RspFieldViewMarchList(
-                  core::GetFieldSingleMarch_ClaList(List(singles->SingleMarchList),
-                                                    List(singles->MonsterMarchList)),
-                  List(multis->MultiMarchList), callback);
+              // Player marches first, then the monster marches as attacks on towns.
+              SingleList all = core::GetFieldSingleMarch_ClaList(List(singles->SingleMarchList));
+              for (auto& m :
+                   rules::GameUtils::GetFieldSingleMarch_ClaList(List(singles->MonsterMarchList)))
+                all.push_back(std::move(m));
+              RspFieldViewMarchList(std::move(all), List(multis->MultiMarchList), callback);
             },
             kNotIndicator);
       },

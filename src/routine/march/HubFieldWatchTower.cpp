@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/NanoTicks.h"
+#include "core/FieldMarches.h"
 #include "core/GameConst.h"
 #include "core/services/HubTutorial.h"
 #include "routine/GameRoutine.h"
@@ -11,6 +12,7 @@
 #include "routine/march/HubFieldCommon.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
+#include "rules/march/MarchKinds.h"
 
 namespace routine {
 
@@ -79,15 +81,11 @@ int HubFieldWatchTower::Sort_MultigMarch(const pc::MultiMarchInfoFromWatchTower*
 
 void HubFieldWatchTower::RspDetectMarchingToWatchTower(
     const std::shared_ptr<pc::RspDetectMarchingToWatchTower_data>& rsp) {
-  core::MarchInfoFromWatchTower fresh;
-  fresh.single = List(rsp->SingleMarchList);
-  fresh.multi = List(rsp->MultiMarchList);
+  core::MarchInfoFromWatchTower fresh = rules::GameUtils::GetMarchInfoFromWatchTower(*rsp);
   std::stable_sort(fresh.single.begin(), fresh.single.end(),
                    [](const auto& a, const auto& b) { return Sort_SingMarch(&a, &b) < 0; });
   std::stable_sort(fresh.multi.begin(), fresh.multi.end(),
                    [](const auto& a, const auto& b) { return Sort_MultigMarch(&a, &b) < 0; });
-  for (const pc::MonsterMarchInfoFromWatchTower& m : List(rsp->MonsterMarchList))
-    if (m.MarchType == 1) fresh.monsterInvade.push_back(m);  // MMT_MonsterInvade
   Field().watchMarchInfo = std::move(fresh);
   NotifyOnUpdateMarchFromWatchTower();
 }
@@ -126,8 +124,8 @@ void HubFieldWatchTower::UpdateRemoveMarchFromWatchTower() {
   }
   for (std::size_t i = w.monsterInvade.size(); i-- > 0;) {
     if (i >= w.monsterInvade.size()) continue;
-    if (EndTick(w.monsterInvade[i].Line) < now)
-      RemoveMonsterMarchFromWatchTower(Str(w.monsterInvade[i].MarchUUID));
+    if (EndTick(w.monsterInvade[i].monster.Line) < now)
+      RemoveMonsterMarchFromWatchTower(Str(w.monsterInvade[i].monster.MarchUUID));
   }
 }
 
@@ -228,9 +226,13 @@ void HubFieldWatchTower::RemoveMultiMarchFromWatchTower(const std::string& multi
 }
 
 void HubFieldWatchTower::RemoveMonsterMarchFromWatchTower(const std::string& marchUUID) {
-  if (EraseFirstBy(Field().watchMarchInfo.monsterInvade, marchUUID,
-                   &pc::MonsterMarchInfoFromWatchTower::MarchUUID))
-    NotifyOnUpdateMarchFromWatchTower();
+  auto& list = Field().watchMarchInfo.monsterInvade;
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& m) {
+    return Str(m.monster.MarchUUID) == marchUUID;
+  });
+  if (it == list.end()) return;
+  list.erase(it);
+  NotifyOnUpdateMarchFromWatchTower();
 }
 
 void HubFieldWatchTower::NotifyOnUpdateMarchFromWatchTower() {

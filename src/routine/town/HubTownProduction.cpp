@@ -119,8 +119,7 @@ std::shared_ptr<HubCore::Countdown> HubTownProduction::ResourceProductionTimer(G
     const int64_t passed = field->passed;
     const float progress = static_cast<float>(passed) / static_cast<float>(total);
     if (farm && town &&
-        town->CheckResourceGatherAble(farm->BeginTick, ServerTick(), field->hourly,
-                                      field->harvest)) {
+        town->CheckResourceGatherAble(*farm, static_cast<int32_t>(field->harvest), ServerTick())) {
       b->State = progress > 0.3f ? U16(BuildingState::BuildingState_ProduceResourcehalf)
                                  : U16(BuildingState::BuildingState_ResourceGatheringAble);
     }

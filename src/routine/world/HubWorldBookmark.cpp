@@ -160,13 +160,35 @@ void HubWorldBookmark::ReqGetLordOptionData(LordOptionDataType type, OptionCallb
        });
 }
 
-void HubWorldBookmark::ReqSearchFO(const std::vector<int32_t>& startPos,
-                                   nDataTables::FieldObjType type, int32_t level,
-                                   const std::vector<std::vector<int32_t>>& excludePos) {
+namespace {
+
+pc::ReqSearchFO_data SearchRequest(const std::vector<int32_t>& startPos,
+                                   nDataTables::FieldObjType type, int32_t level) {
   pc::ReqSearchFO_data req;
   req.StartPos = startPos;
   req.FOType = static_cast<uint16_t>(type);
   req.FOLevel = static_cast<uint8_t>(level);
+  req.ExcludePos = std::vector<pc::SearchFOPos>{};
+  return req;
+}
+
+}  // namespace
+
+void HubWorldBookmark::ReqSearchFO(const std::vector<int32_t>& startPos,
+                                   nDataTables::FieldObjType type, int32_t level,
+                                   SearchCallback callback, bool notUseCommonErrorAction) {
+  Send(
+      SearchRequest(startPos, type, level),
+      [callback = std::move(callback)](const std::shared_ptr<pc::RspSearchFO_data>& rsp) {
+        if (callback) callback(rsp);
+      },
+      notUseCommonErrorAction ? net::SendType::NotUseCommonErrorAction : net::SendType::None);
+}
+
+void HubWorldBookmark::ReqSearchFO(const std::vector<int32_t>& startPos,
+                                   nDataTables::FieldObjType type, int32_t level,
+                                   const std::vector<std::vector<int32_t>>& excludePos) {
+  pc::ReqSearchFO_data req = SearchRequest(startPos, type, level);
   std::vector<pc::SearchFOPos> exclude;
   for (const auto& p : excludePos) {
     pc::SearchFOPos one;
@@ -244,7 +266,10 @@ void HubWorldBookmark::NotifyOnNotiFieldBattleResult(const pc::NotiFieldBattleRe
   const pc::SingleMarchInfo* march = nullptr;
   if (auto* marches = field::MyMarchList()) {
     for (const auto& m : field::Singles(*marches))
-      if (m.Troop && Str(m.Troop->TroopUUID) == troop) march = &m;
+      if (m.Troop && Str(m.Troop->TroopUUID) == troop) {
+        march = &m;
+        break;
+      }
   }
   // Copied now: the requests below may replace the list the pointer reads from.
   const std::string rallyUUID = march ? Str(march->MultiMarchUUID) : std::string();

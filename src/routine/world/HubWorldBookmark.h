@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,12 @@ class HubWorldBookmark : public virtual HubCore {
   // The field search: posList, type and level of the last answer.
   void ReqSearchFO(const std::vector<int32_t>& startPos, nDataTables::FieldObjType type,
                    int32_t level, const std::vector<std::vector<int32_t>>& excludePos);
+  // The caller's own search: nothing excluded, nothing stored, only `callback` sees the reply;
+  // `notUseCommonErrorAction` leaves a refusal to it as well.
+  using SearchCallback =
+      std::function<void(const std::shared_ptr<packet_client2continent::RspSearchFO_data>&)>;
+  void ReqSearchFO(const std::vector<int32_t>& startPos, nDataTables::FieldObjType type,
+                   int32_t level, SearchCallback callback, bool notUseCommonErrorAction = false);
   void RspSearchFO(const packet_client2continent::ReqSearchFO_data& req,
                    const packet_client2continent::RspSearchFO_data& rsp);
 

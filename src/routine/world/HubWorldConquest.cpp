@@ -14,6 +14,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/field/WorldConquestMap.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
@@ -52,22 +53,6 @@ pc::IslandInfo* IslandOf(Area area, Island island) {
   return nullptr;
 }
 
-bool Explored(int32_t x, int32_t y) {
-  auto* data = Data();
-  if (!data || y < 0 || x < 0) return false;
-  const auto& map = data->curWorldConquestServerTileMap;
-  return static_cast<std::size_t>(y) < map.size() && static_cast<std::size_t>(x) < map[y].size() &&
-         map[y][x];
-}
-
-void MarkExplored(int32_t x, int32_t y) {
-  auto* data = Data();
-  if (!data || x < 0 || y < 0 || x >= 64) return;
-  auto& map = data->curWorldConquestServerTileMap;
-  if (map.size() <= static_cast<std::size_t>(y)) map.resize(y + 1, std::vector<bool>(64, false));
-  map[y][x] = true;
-}
-
 void AddItems(const std::vector<pc::InvenItem>& items) {
   if (GameRoutine::HasInstance()) GameRoutine::instance()->IncreaseItem(items);
 }
@@ -91,18 +76,6 @@ int32_t NeedResetTickets(Area area, Island island) {
 
 }  // namespace
 
-std::vector<std::vector<bool>> HubWorldConquest::TileMapFromWords(
-    const std::vector<uint64_t>& words) {
-  std::vector<std::vector<bool>> map;
-  map.reserve(words.size());
-  for (uint64_t word : words) {
-    std::vector<bool> row(64);
-    for (int x = 0; x < 64; ++x) row[x] = ((word >> x) & 1u) != 0;
-    map.push_back(std::move(row));
-  }
-  return map;
-}
-
 void HubWorldConquest::EnterWorldConquest(Area area, Island island) {
   if (auto* data = Data()) {
     data->FocusWorldConquestIslandType = static_cast<int32_t>(island);
@@ -117,11 +90,10 @@ void HubWorldConquest::EnterWorldConquest(Area area, Island island) {
 void HubWorldConquest::ReqGetTileInfoByArea(Area area, core::voidDelegate callback) {
   pc::ReqGetConquestTileInfoByArea_data req;
   req.ExplorationType = U16(area);
-  Send(req, [callback = std::move(callback)](
+  Send(req, [area, callback = std::move(callback)](
                 const std::shared_ptr<pc::RspGetConquestTileInfoByArea_data>& rsp) {
-    if (auto* data = Data())
-      data->curWorldConquestServerTileMap =
-          TileMapFromWords(rsp->TileMap.value_or(std::vector<uint64_t>{}));
+    rules::GameUtils::SetCurWorldConquestServerTileMap(
+        area, rsp->TileMap.value_or(std::vector<uint64_t>{}));
     if (callback) callback();
   });
 }
@@ -176,7 +148,7 @@ void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int3
         AddItems(reward);
         const int32_t x = pos.size() > 0 ? pos[0] : -1;
         const int32_t y = pos.size() > 1 ? pos[1] : -1;
-        MarkExplored(x, y);
+        rules::GameUtils::SetCurWorldConquestServerTileMapData(x, y);
         pc::LordConquestInfo* info = AreaInfo(area);
         if (info) ++info->ExploreCount;
         Island opened{};
@@ -188,7 +160,8 @@ void HubWorldConquest::ReqWorldConquestExplore(Area area, const std::vector<int3
           const Island island = hit->WorldConquestIslandType;
           const bool all = std::all_of(tiles.begin(), tiles.end(), [&](const auto& r) {
             return r.WorldConquestAreaType != area || r.WorldConquestIslandType != island ||
-                   Explored(r.IslandMapX, r.IslandMapY);
+                   rules::GameUtils::GetWorldConquestTileState(area, r.IslandMapX, r.IslandMapY) ==
+                       nDataTables::WorldConquestTileStateType::WCTST_ExplorationCompletionTile;
           });
           if (all && info) {
             pc::IslandInfo found;

@@ -33,9 +33,6 @@ class HubWorldConquest : public virtual HubCore {
   void ProcessUpgradeIsland(Area area, Island island);
   void ReqResetUpgradeByUseTicket(Area area, Island island);
 
-  // The bit map of one area from the server's words: row y, bit x of word y.
-  static std::vector<std::vector<bool>> TileMapFromWords(const std::vector<uint64_t>& words);
-
   void NotifyOnChangeWorldConquestShipPos(const std::vector<int32_t>& pos);
   void NotifyOnChangeWorldConquestViewPort(const std::vector<int32_t>& pos);
   void NotifyOnDragStartWorldConquestObject();

@@ -8,6 +8,7 @@
 
 #include "base/SaturatingCast.h"
 #include "core/Debug.h"
+#include "core/FieldMarches.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "protocol/AllianceWarCommands.h"
@@ -146,7 +147,7 @@ void HubWorldInvasion::MoveCurrentMonsterInvadePos(const std::string& MarchUUID)
     const auto& watched = field::Field().watchMarchInfo.monsterInvade;
     const pc::MonsterMarchInfoFromWatchTower* march = nullptr;
     for (const auto& m : watched)
-      if (m.MarchUUID.value_or("") == MarchUUID) march = &m;
+      if (m.monster.MarchUUID.value_or("") == MarchUUID) march = &m.monster;
     if (!march) {
       OpenNotifyPopup(rules::LocalText("String_UI_WatchTower", 40048));
       return;

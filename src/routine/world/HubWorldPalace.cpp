@@ -23,6 +23,8 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/field/FieldFriendOrFoe.h"
+#include "rules/field/PalaceRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
@@ -68,6 +70,32 @@ bool InField() {
 }
 
 }  // namespace
+
+void HubWorldPalace::SetPalaceWarType() {
+  core::cPalaceInfo* palace = Palace();
+  if (!palace) return;
+  using core::PalaceWarType;
+  const pc::ShortPalaceSummaryInfo* s = palace->shortPalaceSummaryInfo.get();
+  const bool siege = s && s->IsStartSiege;
+  palace->palaceWarType = siege ? PalaceWarType::War : PalaceWarType::Protected;
+  if (siege) return;
+  const auto& view = core::GameData::FieldInfo()->RspFieldViewport_data;
+  const std::string occupier =
+      view && view->FieldPalace ? view->FieldPalace->OccupierLordUUID.value_or("") : "";
+  using nDataTables::IdentificationFriendOrFoeType;
+  const auto side = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(occupier);
+  const bool friendly = side == IdentificationFriendOrFoeType::IFFT_User ||
+                        side == IdentificationFriendOrFoeType::IFFT_Ally;
+  const int64_t untilSiege =
+      base::SaturatingSub(s ? s->SiegeNextTime : 0, HubNet::CurrentServerTime());
+  if (untilSiege < base::SecToNano(core::GameConst::PalaceWarDefenseReadyTimeSec) && friendly) {
+    palace->palaceWarType = PalaceWarType::WarReady;
+    return;
+  }
+  const bool noEmperor = !s || s->EmperorLordUUID.value_or("").empty();
+  if (rules::GameUtils::GetRemainEmperorEnthronmentTick() >= 1 && !occupier.empty() && noEmperor)
+    palace->palaceWarType = PalaceWarType::EnthronmentReady;
+}
 
 void HubWorldPalace::ReqGetShortPalaceSummaryInfo(net::NetworkClientType clientType,
                                                   core::voidDelegate done) {

@@ -36,6 +36,9 @@ class HubWorldPalace : public virtual HubCore {
   void RspGetDetailPalaceSummaryInfo(
       const packet_client2continent::RspGetDetailPalaceSummaryInfo_data& rsp);
 
+  // The palace-war state from the palace summary and the palace of the viewed field.
+  void SetPalaceWarType();
+
   void StartPalaceNotiTimer();
   static engine::Routine CoroutinePalaceNotiTimer(GameRoutine* self, bool isStartSiege,
                                                   int64_t siegeNextTime);

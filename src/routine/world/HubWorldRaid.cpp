@@ -149,6 +149,7 @@ void HubWorldRaid::MoveToRaidMonsterTile(const Tile& tile) {
   } else if (state == NetGameState::MyTown) {
     // The map is laid around the centre when it comes up.
     field::Field().centerCoordinate = tile;
+    if (auto& before = GetFieldHooks().setBeforeCenterCoordinate) before(tile);
     auto& change = GetFieldHooks().changeStateToField;
     if (!change) return;
     change([this, tile] { Self().NotifyMarchListByViewportOfBothForMonsterPointer(tile); });

@@ -1,11 +1,11 @@
 #include "rules/field/MonsterInvade.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "base/NanoTicks.h"
 #include "core/EventInfo.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "core/ObjectPathData.h"
 #include "core/SmallHolders.h"
@@ -159,15 +159,11 @@ bool CheckExistMonsterInvadeMarch() {
 
 int GetMonsterInvadeStage() {
   if (!CheckExistMonsterInvadeMarch()) return 0;
-  const auto& first = core::GameData::_FieldInfo->watchMarchInfo.monsterInvade.front();
-  return ReadMonsterInvadeStage(first.MonsterMarchJson.value_or(""));
+  return core::GameData::_FieldInfo->watchMarchInfo.monsterInvade.front().InvadeStage;
 }
 
 int ReadMonsterInvadeStage(std::string_view json) {
-  const auto doc = nlohmann::json::parse(json, nullptr, false);
-  if (!doc.is_object()) return 0;
-  const auto it = doc.find("InvadeStage");
-  return it != doc.end() && it->is_number_integer() ? it->get<int>() : 0;
+  return core::ReadMonsterInvadeStage(std::string(json));
 }
 
 std::string GetMonsterInvadeSprite(int stage) {

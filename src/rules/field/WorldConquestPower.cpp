@@ -109,9 +109,12 @@ std::string GetWorldCoqneustPowerNameStr(WorldConquestPowerType type) {
 }
 
 std::string GetWorldConquestNeedPowerStr(WorldConquestAreaType area) {
+  // Joined by position: a kind without a name still keeps its separator.
   std::string text;
+  bool first = true;
   for (auto type : GetWorldConquestAreaPowerTypeList(area)) {
-    if (!text.empty()) text += "+";
+    if (!first) text += "+";
+    first = false;
     text += GetWorldCoqneustPowerNameStr(type);
   }
   return text;

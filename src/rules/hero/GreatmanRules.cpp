@@ -103,8 +103,7 @@ std::string GetGreatmanLevelName(int level, GreatManType type) {
 }
 
 std::string GetGreatmanBGTexture(GreatManType type) {
-  const auto* row = AttributeRow(type);
-  if (!row) row = AttributeRow(static_cast<GreatManType>(16));
+  const auto* row = GetGreatmanPictureRow(type);
   return row ? "LordBackgroundImage/" + row->GreatmanBackgroundIMG : std::string();
 }
 
@@ -181,7 +180,7 @@ int64_t GetGreatmanBuyConditionValue(GreatManType type) {
   }
   const auto building = base::ParseEnum<nDataTables::BuildingType>(row->BuyConditionPurpose);
   if (!building) return 0;
-  const auto* b = GetBuildingObj(MyBuildings(), *building);
+  const auto* b = FirstBuilding(*building);
   return b ? b->Level : 0;
 }
 

@@ -12,27 +12,34 @@
 namespace rules::GameUtils {
 
 namespace {
-const nDataTables::cGreatman_Attribute* GreatmanRow(nDataTables::GreatManType type,
-                                                    bool firstAsFallback) {
+// Type 16 is the stand-in face for a great man the sheet does not know.
+constexpr nDataTables::GreatManType kFallbackPortraitType{16};
+
+const nDataTables::cGreatman_Attribute* GreatmanRow(nDataTables::GreatManType type) {
   const auto& rows = datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute;
   for (const auto& r : rows)
     if (r.GreatManType == type) return &r;
-  return firstAsFallback && !rows.empty() ? &rows.front() : nullptr;
+  return nullptr;
 }
 }  // namespace
 
+const nDataTables::cGreatman_Attribute* GetGreatmanPictureRow(nDataTables::GreatManType type) {
+  const auto* row = GreatmanRow(type);
+  return row ? row : GreatmanRow(kFallbackPortraitType);
+}
+
 std::string GetGreatmanName(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, false);
+  const auto* row = GreatmanRow(type);
   return row ? LocalText("String_Name_Greatman", row->GreatmanNameString) : std::string();
 }
 
 std::string GetBigGreatManImage(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, true);
+  const auto* row = GetGreatmanPictureRow(type);
   return row ? "LordImage/" + row->GreatmanIMG : std::string();
 }
 
 std::string GetSmallGreatManImage(nDataTables::GreatManType type) {
-  const auto* row = GreatmanRow(type, true);
+  const auto* row = GetGreatmanPictureRow(type);
   return row ? "LordProfileImage/" + row->GreatmanProfileIMG : std::string();
 }
 

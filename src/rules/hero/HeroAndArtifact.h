@@ -4,8 +4,8 @@
 //   label->SetText(rules::GameUtils::GetGreatmanName(type));
 //   texture->mainTexture = rules::GameUtils::GetSmallGreatManImage(type);
 //
-// The portrait look-ups fall back to the first hero row, so a lord with an unknown main hero
-// still shows a face; the name is empty instead.
+// The picture look-ups fall back to the row of great-man type 16, so a lord with an unknown
+// main hero still shows a face; the name is empty instead.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,13 @@
 
 #include "tables/enums/HeroEnums.h"
 #include "tables/groups/ArtifactTable.h"
+#include "tables/groups/GreatmanTable.h"
 
 namespace rules::GameUtils {
 
 std::string GetGreatmanName(nDataTables::GreatManType type);
+// The row the pictures of a great man come from: his own, else type 16's, else none.
+const nDataTables::cGreatman_Attribute* GetGreatmanPictureRow(nDataTables::GreatManType type);
 // "LordImage/<GreatmanIMG>".
 std::string GetBigGreatManImage(nDataTables::GreatManType type);
 // "LordProfileImage/<GreatmanProfileIMG>".

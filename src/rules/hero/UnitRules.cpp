@@ -198,7 +198,7 @@ bool IsTrainingAbleUnit(const pc::BuildingObj& barrack, const nDataTables::cUnit
 
 std::vector<nDataTables::cUnit_Attribute> GetTrainingAbleUnitList(BuildingType barrack) {
   std::vector<nDataTables::cUnit_Attribute> out;
-  const auto* building = GetBuildingObj(MyBuildings(), barrack);
+  const auto* building = FirstBuilding(barrack);
   if (!building) return out;
   for (const auto& lineUp : Units().UnitLineUp) {
     if (lineUp.BuildingType != barrack) continue;

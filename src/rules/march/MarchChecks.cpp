@@ -117,7 +117,9 @@ bool TownShield(const AbleOpponentTownShieldInfo& i) {
   if (i.type != FieldObjType::FO_Town || !i.onShield) return true;
   for (const auto& row : DataTables::instance().TroopTable()->SingleMarch_TownSpecialCheck)
     if (row.MarchPurpose == i.purpose) return row.AbleWhenTargetShieldOn == 1;
-  return false;
+  // Like every other row-reading check, a purpose without its row passes; the server still
+  // refuses a march on a shield.
+  return true;
 }
 
 bool WonderShield(const AbleOpponentWonderShieldInfo& i) {

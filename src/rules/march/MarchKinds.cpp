@@ -140,6 +140,40 @@ void ClearFieldSingleMarch() {
     field->rspMarchListByViewport_data->SingleMarchList = {};
 }
 
+std::vector<core::FieldSingleMarch_Cla> GetFieldSingleMarch_ClaList(
+    const std::vector<pc::FieldMonsterMarch>& list) {
+  std::vector<core::FieldSingleMarch_Cla> out;
+  out.reserve(list.size());
+  for (const pc::FieldMonsterMarch& monster : list) {
+    core::FieldSingleMarch_Cla march;
+    march.MarchUUID = monster.MonsterMarchUUID;
+    march.Line = monster.Line;
+    march.CurrentState =
+        static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_MovingToDest);
+    march.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Town);
+    march.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_Attack);
+    march.AllianceInitial = "";
+    march.AllianceUUID = "";
+    march.DstMultiMarchUUID = "";
+    march.LordID = "";
+    march.CargoStackableType = 0;
+    march.DecorationFlag = 0;
+    march.LootedGreatmanType = 0;
+    march.Troop = std::make_shared<pc::TroopObj>();
+    march.Troop->TroopUUID = "";
+    march.Troop->Units = std::vector<pc::UnitObj>{};
+    if (monster.MarchType ==
+        static_cast<uint16_t>(nDataTables::MonsterMarchType::MMT_MonsterInvade)) {
+      const int32_t stage = core::ReadMonsterInvadeStage(monster.MonsterMarchJson);
+      march.InvadeStage = stage;
+      march.LordTownLevel = static_cast<uint8_t>(stage);
+      march.LordNickname = GetMonsterInvadeLevelName(stage);
+    }
+    out.push_back(std::move(march));
+  }
+  return out;
+}
+
 bool CheckSameFieldSingleMarch(const pc::FieldSingleMarch& a, const pc::FieldSingleMarch& b) {
   const auto troop = [](const pc::FieldSingleMarch& m) {
     return m.Troop ? Text(m.Troop->TroopUUID) : std::string_view();
@@ -212,16 +246,17 @@ core::MarchInfoFromWatchTower GetMarchInfoFromWatchTower(
   if (rsp.MultiMarchList) info.multi = *rsp.MultiMarchList;
   if (rsp.MonsterMarchList)
     for (const auto& m : *rsp.MonsterMarchList)
-      if (GetMonsterInavadeMarchInfoFromWatchTower(m)) info.monsterInvade.push_back(m);
+      if (auto entry = GetMonsterInavadeMarchInfoFromWatchTower(m))
+        info.monsterInvade.push_back(std::move(*entry));
   return info;
 }
 
-std::optional<MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
+std::optional<core::MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
     const packet_client2continent::MonsterMarchInfoFromWatchTower& info) {
   if (info.MarchType != static_cast<uint16_t>(nDataTables::MonsterMarchType::MMT_MonsterInvade))
     return std::nullopt;
-  return MarchInfoFromWatchTower_MonsterInvade{
-      &info, ReadMonsterInvadeStage(info.MonsterMarchJson.value_or(""))};
+  return core::MarchInfoFromWatchTower_MonsterInvade{
+      info, core::ReadMonsterInvadeStage(info.MonsterMarchJson)};
 }
 
 void SetMarchLeaderBuffIcon(const packet_client2continent::LeaderBuffInfo* info,

@@ -20,11 +20,14 @@ class UILabel;
 }  // namespace widgets
 namespace core {
 struct MarchInfoFromWatchTower;
+struct MarchInfoFromWatchTower_MonsterInvade;  // core/FieldMarches.h
+struct FieldSingleMarch_Cla;                   // core/FieldMarches.h
 }
 namespace packet_client2continent {
 struct RspDetectMarchingToWatchTower_data;
 struct MonsterMarchInfoFromWatchTower;
 struct FieldSingleMarch;
+struct FieldMonsterMarch;
 struct FieldMultiMarch;
 struct MultiMarchInfo;
 struct LeaderBuffInfo;
@@ -52,6 +55,11 @@ MarchType GetMarchType(bool _Multi, nDataTables::FieldObjType _FieldObjType,
 void ClearFieldMarch();
 void ClearFieldSingleMarch();
 
+// Monster marches as attacks on a town: moving, no lord, no alliance, an empty troop; an
+// invasion march names its stage (also as its level) and the stage's name as its nickname.
+std::vector<core::FieldSingleMarch_Cla> GetFieldSingleMarch_ClaList(
+    const std::vector<packet_client2continent::FieldMonsterMarch>& _List);
+
 // Both coordinates of the line's ends are compared.
 bool CheckSameFieldSingleMarch(const packet_client2continent::FieldSingleMarch& _March1,
                                const packet_client2continent::FieldSingleMarch& _March2);
@@ -69,12 +77,8 @@ std::string GetMarchBattleObjectPath(nDataTables::FieldObjType _FieldObjType);
 // The watch tower's marches: its single and rally lists, and the monster invasions only.
 core::MarchInfoFromWatchTower GetMarchInfoFromWatchTower(
     const packet_client2continent::RspDetectMarchingToWatchTower_data& _Rsp);
-struct MarchInfoFromWatchTower_MonsterInvade {
-  const packet_client2continent::MonsterMarchInfoFromWatchTower* monster = nullptr;
-  int32_t InvadeStage = 0;  // read from the march's JSON text
-};
-// None unless the march is a monster invasion.
-std::optional<MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
+// None unless the march is a monster invasion; else the march and its stage.
+std::optional<core::MarchInfoFromWatchTower_MonsterInvade> GetMonsterInavadeMarchInfoFromWatchTower(
     const packet_client2continent::MonsterMarchInfoFromWatchTower& _Info);
 
 // A leader buff lasts while the server tick is below its end tick; −1 never ends.

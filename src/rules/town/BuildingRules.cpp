@@ -94,13 +94,9 @@ int GetMaxBuildingInsigniaLevel(BuildingType _buildingType) {
 }
 
 bool CheckPossibleReousrceBoost(int _BuildingPos, bool _OpenPopup, int64_t serverTick) {
-  const pc::BuildingObj* building = nullptr;
-  for (const auto& b : MyBuildings()) {
-    if (b.Pos == _BuildingPos) {
-      building = &b;
-      break;
-    }
-  }
+  // A building whose content the castle has not opened yet takes no boost.
+  const auto* town = core::GameData::MyTownInfo.get();
+  const pc::BuildingObj* building = town ? town->GetBuildingObjAt(_BuildingPos) : nullptr;
   std::string message;
   if (building) {
     const auto type = static_cast<BuildingType>(building->Type);

@@ -100,14 +100,18 @@ int GetFreeBuildSecTime() {
       CalcEffectedValue(core::GameConst::FreeBuildCompleteTimeSec, EffectGroupType::EG_FreeBuildTime));
 }
 
-int64_t GetBuildingUpgradeGoldCoin(float workAmount) {
+std::optional<int64_t> GetBuildingUpgradeGoldCoin(float workAmount) {
   return GetBuildingUpgradeGoldCoin(GetEffectValue(EffectGroupType::EG_BuildingUpgradeSpeed),
                                     workAmount);
 }
 
-int64_t GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect, float workAmount) {
-  const double time = timeReduceEffect.GetEffectedWorkSpeedValue(
-      workAmount, GetWorkSpeed(WorkSpeedTypeGroup::WSTG_TownBuildingSpeed));
+std::optional<int64_t> GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect,
+                                                  float workAmount) {
+  const float base = GetWorkSpeed(WorkSpeedTypeGroup::WSTG_TownBuildingSpeed);
+  const double speed =
+      FormalCalcEffectValue(base, timeReduceEffect.ratioValue, timeReduceEffect.fixedValue);
+  if (!(speed > 0)) return std::nullopt;
+  const double time = timeReduceEffect.GetEffectedWorkSpeedValue(workAmount, base);
   int64_t seconds = base::TruncSaturate<int64_t>(time);
   seconds -= GetFreeBuildSecTime();
   if (seconds < 1) return 0;

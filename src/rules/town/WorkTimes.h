@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "rules/hero/EffectValueData.h"
 #include "tables/enums/EffectEnums.h"
@@ -36,8 +37,11 @@ double CalcEffectedWorkAmountTime_UnitTraining(float workAmount,
 float CalcEffectedArtifactExploreTime(float workAmount);
 int GetStaminaRegenTime();
 int GetFreeBuildSecTime();
-int64_t GetBuildingUpgradeGoldCoin(float workAmount);
-int64_t GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect, float workAmount);
+// The gold price of building at once; none when effects bring the building speed to 0 or below,
+// since such a build never ends and has nothing to pay off.
+std::optional<int64_t> GetBuildingUpgradeGoldCoin(float workAmount);
+std::optional<int64_t> GetBuildingUpgradeGoldCoin(const EffectValueData& timeReduceEffect,
+                                                  float workAmount);
 int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType);
 
 EffectValueData GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType _groupType,

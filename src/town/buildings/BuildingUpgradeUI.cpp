@@ -249,10 +249,12 @@ int64_t BuildingUpgradeUI::GetWholeWorkSeconds() const {
   return secs > 0 ? static_cast<int64_t>(secs) : 0;
 }
 
-int64_t BuildingUpgradeUI::GetNeedGoldCoin() const {
+std::optional<int64_t> BuildingUpgradeUI::GetNeedGoldCoin() const {
   const auto* r = nextBuild_BuildingData;
   if (!r) return 0;
-  int64_t gold = rules::GameUtils::GetBuildingUpgradeGoldCoin(timeReduceEffect, r->WorkAmount);
+  const auto time = rules::GameUtils::GetBuildingUpgradeGoldCoin(timeReduceEffect, r->WorkAmount);
+  if (!time) return std::nullopt;
+  int64_t gold = *time;
   const auto scarce = GetScarceResources();
   gold += rules::GameUtils::ExchangeResourceToGoldCoin(scarce);
   gold += r->GoldCoin;
@@ -453,7 +455,10 @@ void BuildingUpgradeUI::SetUpgradeBtn() {
 }
 
 void BuildingUpgradeUI::SetImmediateBtn() {
-  const int64_t price = GetNeedGoldCoin();
+  const auto need = GetNeedGoldCoin();
+  ImmediateButton->GetObject().SetActive(need.has_value());
+  if (!need) return;
+  const int64_t price = *need;
   FreeObj->SetActive(price < 1);
   PriceObj->SetActive(price > 0);
   GoldLabel->SetText(rules::GameUtils::CheckNeedAmountStr(StackableType::ST_GoldCoin, price));
@@ -624,7 +629,9 @@ void BuildingUpgradeUI::ImmediateFinalStep() {
 }
 
 void BuildingUpgradeUI::SelectUpgradeImmediateBtn() {
-  const int64_t price = GetNeedGoldCoin();
+  const auto need = GetNeedGoldCoin();
+  if (!need) return;
+  const int64_t price = *need;
   if (buildings::MyGoldCoin() < price) {
     ui::UIManager::instance()->OpenBuyGoldCoin(
         nDataTables::BuyGoldActionType::BGAT_Immediately_Build);

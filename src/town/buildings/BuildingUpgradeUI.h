@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/GameNotification.h"
@@ -89,7 +90,8 @@ class BuildingUpgradeUI : public ui::PopupController {
   double GetWorkSeconds() const;
   // The work seconds rounded down, bounded where the work never ends.
   int64_t GetWholeWorkSeconds() const;
-  int64_t GetNeedGoldCoin() const;
+  // None when the build has no gold price (effects keep it from ever ending).
+  std::optional<int64_t> GetNeedGoldCoin() const;
 
   void SelectOpenInfoBtn();
   void SelectLeftOpenInfoBtn() { SetBuildingNextLevelInfo(nextOpenInfoIdx - 1); }

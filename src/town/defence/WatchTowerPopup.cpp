@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
@@ -663,7 +664,7 @@ void WatchTowerPopup::SetList() {
   for (const auto& r : w.multi) cell()->SetMultiMarch(r);
   for (const auto& m : w.monsterInvade) {
     widgets::CreateView<WatchTowerMonsterInvadeList>(GetEngine(), "", &parent, std::to_string(i++))
-        ->SetInfo(m);
+        ->SetInfo(m.monster);
   }
   if (auto* g = parent.GetComponent<widgets::UIGrid>()) g->Reposition();
 }

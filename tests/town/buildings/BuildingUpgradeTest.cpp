@@ -2,6 +2,8 @@
 #include <string>
 
 #include "routine/GameRoutine.h"
+#include "rules/device/TableCache.h"
+#include "tables/groups/EffectTable.h"
 
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -213,6 +215,35 @@ TEST_F(BuildingUpgradeTest, RentalItemsAreWholeAndOneSecondMoreBuysAnother) {
   buy->SetData(3600 * kSec);
   buy->OnClickOKBtn();
   EXPECT_EQ(Sent(CommandID::ExtendPeriodHammerByGoldCoin), 1u);
+}
+
+// Effects that take the building speed to 0 leave a build that never ends: it has no gold price
+// and no finish-now button (it once offered to finish for about one coin).
+TEST_F(BuildingUpgradeTest, ABuildThatNeverEndsHasNoFinishNowButton) {
+  using nDataTables::EffectGroupType;
+  auto effects = std::make_shared<nDataTables::cEffectTable>();
+  effects->Effect_Attribute = {
+      {.EffectTypeID = nDataTables::EffectTypeID(9001),
+       .EffectType = nDataTables::EffectType(901),
+       .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio}};
+  effects->EffectGroupAttribute = {{.EffectGroupType = EffectGroupType::EG_BuildingUpgradeSpeed,
+                                    .EffectType1 = nDataTables::EffectType(901)}};
+  datatables::DataTables::instance().Install(effects);
+  rules::GameUtils::SetDic_Effect_Attribute();
+  auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{9001, -100.0f}};
+  core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+  Buildings()[1].Level = 3;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  EXPECT_EQ(ui->GetNeedGoldCoin(), std::nullopt);
+  EXPECT_FALSE(ui->GetObject().Find("ImmediateButton")->ActiveSelf());
+  buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{};
+  ui_->CloseAllPopup();
+  Frames(1);
+  ui = OpenUpgrade(1);
+  EXPECT_TRUE(ui->GetObject().Find("ImmediateButton")->ActiveSelf());
+  rules::GameUtils::SetDic_Effect_Attribute();
 }
 
 TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourcesOpenThePurchase) {

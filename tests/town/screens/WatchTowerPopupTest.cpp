@@ -2,6 +2,7 @@
 // the bar over the base duration, the rebuild on a change, and approximate troop counts.
 #include "ScreenTestSupport.h"
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 #include "town/defence/WatchTowerPopup.h"
