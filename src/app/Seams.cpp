@@ -174,7 +174,7 @@ const Seam kSeams[] = {
   HOOK_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests"),
   HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens, ""),
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens, ""),
-  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests (their failure step)"),
+  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens, ""),
   HOOK_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests"),
   HOOK_(town::ScreenRequests().moveCurrentMonsterInvadePos, kScreens, ""),
   HOOK_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages"),
