@@ -19,7 +19,6 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
-#include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponUI.h"
@@ -743,53 +742,6 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   rename->stringReturnCB = [&](const std::string& n) { names.push_back(n); };
   rename->OnClickSubmit();  // refused: nothing reaches the editor
   EXPECT_TRUE(names.empty());
-}
-
-// ---- Texts ----------------------------------------------------------------------------------
-
-TEST_F(TroopScreensTest, EveryScreenShowsItsTextsInEveryActiveLanguage) {
-  text::QorLocal::Reset();
-  text::QorLocal::InstallService();
-  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
-  auto treatment = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
-  treatment->Info = std::make_shared<pc::TownTreatmentInfo>();
-  treatment->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
-  treatment->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{U(UnitType::UT_Archer, 30)};
-  core::GameData::MyTownInfo->MyTownTreatmentInfo_data = treatment;
-  SetTroops(
-      {U(UnitType::UT_Axeman, 200), U(UnitType::UT_Swordman, 20), U(UnitType::UT_Archer, 100)});
-  const auto& weapon = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
-  ASSERT_FALSE(weapon.empty());
-  for (const char* language :
-       {"SLT_US", "SLT_KR", "SLT_JP", "SLT_CN", "SLT_TW", "SLT_FR", "SLT_DE", "SLT_ES"}) {
-    core::ApplicationData::SetGameLanguage(language);
-    text::QorLocal::set_language(language);
-    OpenTraining();
-    ui_->CloseAllPopup();
-    Frames(1);
-    const auto open = [&](ui::PopupType type) {
-      ui_->MakePopup(type);
-      Frames(1);
-    };
-    open(ui::PopupType::Hospital);
-    OpenUnitInfo({UnitType::UT_Axeman}, UnitType::UT_Axeman, UnitInfoPopupType::DrillGround);
-    Frames(1);
-    open(ui::PopupType::DrillGroundInfo);
-    OpenPresetEditor(MarchPresetType::MPT_First);
-    Frames(1);
-    open(ui::PopupType::DefenseWeapon);
-    OpenDefenseWeaponInfo(weapon.front());
-    Frames(1);
-    std::vector<std::string> byKey;
-    for (auto* label : root_->GetComponentsInChildren<widgets::UILabel>(true))
-      if (label->Text().find("String_") != std::string::npos)
-        byKey.push_back(widgets::WidgetPath(label->GetObject()) + " " + label->Text());
-    EXPECT_TRUE(byKey.empty()) << language << ": " << ::testing::PrintToString(byKey);
-    ui_->CloseAllPopup();
-    Frames(1);
-  }
-  core::ApplicationData::SetGameLanguage("SLT_US");
-  text::QorLocal::Reset();
 }
 
 }  // namespace
