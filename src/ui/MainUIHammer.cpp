@@ -6,6 +6,7 @@
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/device/SceneUtils.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/TimeUtils.h"
@@ -139,10 +140,12 @@ void MainUIHammer::OnClickHammerBtn() {
   const auto* h = curHammer();
   if (!h) return;
   if (hammerType == BHT_Period && !h->IsActive) {
-    const auto* row = rules::GameUtils::GetItem_List(nDataTables::ItemType(kBuildHammer2Day));
+    const auto price =
+        rules::GameUtils::GetItemPriceForPurchase(nDataTables::ItemType(kBuildHammer2Day));
+    if (!price) return;
     auto weak = WeakAs<MainUIHammer>();
     if (auto* p = UIManager::instance()->MakePopup<UseGoldCoinUI>(PopupType::UseGoldCoin)) {
-      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021), row ? row->GoldCoinCost : 0, [weak] {
+      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021), *price, [weak] {
         if (auto* self = weak.Get()) self->BuyBuildHammer2Day();
       });
     }
