@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "town/ResourceForest.h"
+#include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/TownCamera.h"
 #include "town/TownCoach.h"
 #include "town/TownNPC.h"
@@ -220,6 +221,8 @@ void RegisterTownTemplateKinds() {
       "UIDragTownCamera", +[](UIDragTownCamera& d, const json& j, TemplateContext& ctx) {
         RefComponent(ctx, j, "draggableCamera", d.draggableCamera);
       });
+  Kind<DefenseWeaponInfoUIDrag>(
+      "DefenseWeaponInfoUIDrag", +[](DefenseWeaponInfoUIDrag&, const json&, TemplateContext&) {});
 }
 
 }  // namespace town

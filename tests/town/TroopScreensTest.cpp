@@ -19,6 +19,8 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
+#include "town/troops/TroopPopupsOpen.h"
+#include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
 #include "town/defence/DefenseWeaponUI.h"
@@ -68,6 +70,9 @@ class RecordingTroopHub : public TroopHub {
   void CraftDefenseWeapon(Pay pay, uint16_t type, int32_t count) override {
     calls.push_back("craft " + std::to_string(static_cast<int>(pay)) + " " + std::to_string(type) +
                     " x" + std::to_string(count));
+  }
+  void DiscardDefenseWeapon(uint16_t type, int32_t count) override {
+    calls.push_back("discard " + std::to_string(type) + " x" + std::to_string(count));
   }
   void OpenBuyGoldCoin(nDataTables::BuyGoldActionType r) override {
     calls.push_back("buygold " + std::to_string(static_cast<int>(r)));
@@ -550,6 +555,47 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   ui->SetUnitCount(15);
   ui->SelectTrainingBtn();
   EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"craft 0 1 x15"}));
+}
+
+TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABareModel) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto owned = std::make_shared<pc::RspGetMyDefenseWeaponInfo_data>();
+  pc::DefenseWeaponObj w;
+  w.Type = static_cast<uint16_t>(DefenseWeaponType::DWT_T1vsFootman);
+  w.Count = 5;
+  owned->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{w};
+  core::GameData::MyTownInfo->DefenseWeaponInfo_data = owned;
+  const auto& lineUp = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
+  ASSERT_FALSE(lineUp.empty());
+  OpenDefenseWeaponInfo(lineUp.front());
+  Frames(1);
+  engine::Object* o = root_->Find("DefenseWeaponInfoPopup(Clone)");
+  ASSERT_NE(o, nullptr);
+  auto* info = o->GetComponent<DefenseWeaponInfoUI>();
+  EXPECT_EQ(info->unitCount, 5);
+  // No model template ships: the anchor holds a bare object of the model's name.
+  ASSERT_EQ(info->ModelAnchor->ChildCount(), 1);
+  EXPECT_EQ(info->ModelAnchor->GetChild(0)->Name(), lineUp.front().DefenseWeaponImage_File);
+  info->SelectDismissBtn();  // nothing chosen: nothing sent
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  info->SetDisperseCount(9);
+  EXPECT_EQ(info->unitDisperseCount, 5);
+  info->SelectDismissBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"discard 1 x5"}));
+
+  // The drag reader reports the whole gesture once, at its end.
+  auto& drag = *root_->CreateChild("Drag")->AddComponent<DefenseWeaponInfoUIDrag>();
+  drag.OnDragEnd();  // without a callback nothing happens
+  std::vector<engine::Vec2> totals;
+  drag.SetOnDrag([&](engine::Vec2 d) { totals.push_back(d); });
+  drag.OnDragStart();
+  drag.OnDrag({3, -1});
+  drag.OnDrag({4, 2});
+  EXPECT_TRUE(totals.empty());
+  drag.OnDragEnd();
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_FLOAT_EQ(totals[0].x, 7);
+  EXPECT_FLOAT_EQ(totals[0].y, 1);
 }
 
 TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {

@@ -1,3 +1,4 @@
+#include "town/troops/TroopModels.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 
 #include <string>
@@ -65,6 +66,7 @@ void DefenseWeaponInfoUI::Init() {
 void DefenseWeaponInfoUI::SetUI(const nDataTables::cDefenseWeaponLineUp& row) {
   const auto& weapons = *datatables::DataTables::instance().DefenseWeaponTable();
   curUnitLineUp = row;
+  ShowModel(*ModelAnchor, "Town_DefenseWeapon/" + row.DefenseWeaponImage_File);
   curUnitAttribute.reset();
   for (const auto& a : weapons.DefenseWeapon_Attribute)
     if (a.DefenseWeaponType == row.DefenseWeaponType) curUnitAttribute = a;

@@ -1,3 +1,4 @@
+#include "town/troops/TroopModels.h"
 #include "town/defence/DefenseWeaponUI.h"
 
 #include <algorithm>
@@ -282,6 +283,7 @@ void DefenseWeaponUI::SetUnitInfo(const nDataTables::cDefenseWeaponLineUp& unit)
   curUnitLineUp = unit;
   const auto* attr = AttributeOf(unit.DefenseWeaponType);
   curDefenseWeaponAttribute = attr ? std::optional(*attr) : std::nullopt;
+  ShowModel(*ModelAnchor, "Town_DefenseWeapon/" + unit.DefenseWeaponImage_File);
   SetEffectValue();
   NameLabel->SetText(WeaponName(unit.DefenseWeaponType));
   GradeLabel->SetText(attr ? std::to_string(attr->DefenseWeaponGrade) : std::string());
