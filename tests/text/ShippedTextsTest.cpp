@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <set>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -106,9 +106,11 @@ void HubWorldPrison::ReqGetPrisonHistory(int32_t page, core::voidDelegate onFail
   // still tells the player.
   Send(
       req,
-      [this, onFailed = std::move(onFailed)](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
+      [this,
+       onFailed = std::move(onFailed)](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
         if (rsp->Error != nDataTables::ErrorCode::EC_None) {
-          if (HubNet* road = HubNet::Current()) road->IsError(pc::CommandID::GetPrisonHistory, rsp->Error);
+          if (HubNet* road = HubNet::Current())
+            road->IsError(pc::CommandID::GetPrisonHistory, rsp->Error);
           if (onFailed) onFailed();
           return;
         }

@@ -1,4 +1,3 @@
-#include "town/troops/TroopModels.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "tables/DataTables.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopState.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"

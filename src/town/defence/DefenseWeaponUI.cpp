@@ -1,4 +1,3 @@
-#include "town/troops/TroopModels.h"
 #include "town/defence/DefenseWeaponUI.h"
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "tables/groups/TechnologyTable.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "town/troops/WorkCosts.h"

@@ -1,4 +1,3 @@
-#include "town/troops/TroopModels.h"
 #include "town/troops/UnitTrainingUI.h"
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include "town/TownWidgets.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "town/troops/WorkCosts.h"

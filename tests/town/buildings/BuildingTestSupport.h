@@ -58,7 +58,9 @@ class BuildingScreenTest : public TownViewTest {
     item.ItemTypeNum = nDataTables::ItemType::IT_BuildHammer2Day;
     item.GoldCoinCost = 100;
     auto& items = datatables::DataTables::instance().ItemTable()->Item_List;
-    std::erase_if(items, [](const auto& r) { return r.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day; });
+    std::erase_if(items, [](const auto& r) {
+      return r.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day;
+    });
     items.push_back(item);
   }
   void TearDown() override {
