@@ -190,7 +190,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(town::ScreenRequests().reqGetAchievementReward, kScreens, "the quest and achievement requests", "routine::HubQuest::ReqGetAchievementReward"),
   HOOK_(town::ScreenRequests().openOkPopupForReleasePrisonerBySlot, kScreens),
   HOOK_(town::ScreenRequests().reqAllReleasedPrisoner, kScreens),
-  HOOK_WAIT_(town::ScreenRequests().reqGetPrisonHistory, kScreens, "the palace and prisoner requests (their failure step)", "routine::HubWorldPrison::RspGetPrisonHistoryFailed"),
+  HOOK_(town::ScreenRequests().reqGetPrisonHistory, kScreens),
   HOOK_WAIT_(town::ScreenRequests().reqSendAllianceChat, kScreens, "the chat requests", "routine::HubChat::ReqSendAllianceChat"),
   HOOK_(town::ScreenRequests().moveCurrentMonsterInvadePos, kScreens),
   HOOK_WAIT_(town::ScreenRequests().buyableVoucherPackage, kScreens, "the voucher packages", "rules::GameUtils::CheckBuyableVoucherPackage"),

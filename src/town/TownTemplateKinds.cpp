@@ -16,6 +16,7 @@
 #include "town/TownNPC.h"
 #include "town/TownThieves.h"
 #include "town/WaypointFollower.h"
+#include "town/defence/DefenseWeaponInfoUI.h"
 #include "ui/Timers.h"
 #include "widgets/Controls.h"
 #include "widgets/ViewTemplate.h"
@@ -220,6 +221,8 @@ void RegisterTownTemplateKinds() {
       "UIDragTownCamera", +[](UIDragTownCamera& d, const json& j, TemplateContext& ctx) {
         RefComponent(ctx, j, "draggableCamera", d.draggableCamera);
       });
+  Kind<DefenseWeaponInfoUIDrag>(
+      "DefenseWeaponInfoUIDrag", +[](DefenseWeaponInfoUIDrag&, const json&, TemplateContext&) {});
 }
 
 }  // namespace town

@@ -9,6 +9,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/device/SceneUtils.h"
 #include "rules/device/TableCache.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/enums/AllEnums.h"
@@ -140,10 +141,12 @@ void MainUIHammer::OnClickHammerBtn() {
   const auto* h = curHammer();
   if (!h) return;
   if (hammerType == BHT_Period && !h->IsActive) {
-    const auto* row = rules::GameUtils::GetItem_List(nDataTables::ItemType(kBuildHammer2Day));
+    const auto price =
+        rules::GameUtils::GetItemPriceForPurchase(nDataTables::ItemType(kBuildHammer2Day));
+    if (!price) return;
     auto weak = WeakAs<MainUIHammer>();
     if (auto* p = UIManager::instance()->MakePopup<UseGoldCoinUI>(PopupType::UseGoldCoin)) {
-      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021), row ? row->GoldCoinCost : 0, [weak] {
+      p->SetData(LocalFormat("String_UI_UseGoldCoin", 50021), *price, [weak] {
         if (auto* self = weak.Get()) self->BuyBuildHammer2Day();
       });
     }

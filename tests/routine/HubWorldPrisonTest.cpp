@@ -109,5 +109,22 @@ TEST_F(HubWorldPrisonTest, AFailedReleaseRaisesNothingAndKeepsTheManagementPopup
   EXPECT_EQ(svc_.net.errors.size(), 1u);
 }
 
+TEST_F(HubWorldPrisonTest, ARefusedHistoryPageTellsThePlayerAndTheScreen) {
+  int failed = 0;
+  hub_->ReqGetPrisonHistory(2, [&failed] { ++failed; });
+  EXPECT_EQ(svc_.net.sent.back().sendType, net::SendType::NotUseCommonErrorAction);
+  auto rsp = std::make_shared<pc::RspGetPrisonHistory_data>();
+  rsp->Error = nDataTables::ErrorCode::EC_InvalidParam;
+  ReplyLast(rsp);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(journal_.empty());
+  ASSERT_EQ(svc_.net.errors.size(), 1u);
+  EXPECT_EQ(svc_.net.errors[0].first, CommandID::GetPrisonHistory);
+  hub_->ReqGetPrisonHistory(2, [&failed] { ++failed; });
+  ReplyLast(std::make_shared<pc::RspGetPrisonHistory_data>());
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(journal_, (Journal{"v:history 0"}));
+}
+
 }  // namespace
 }  // namespace hubtest

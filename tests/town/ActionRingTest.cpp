@@ -284,6 +284,11 @@ namespace pc = packet_client2continent;
 // Rows of the castle's idle ring for one test, after the shipped details and upgrade.
 void AddCastleButtons(std::initializer_list<ActionButtonType> types) {
   auto table = datatables::DataTables::instance().ActionButtonTable();
+  // A button the shipped ring already gives the castle is laid out once, in the order asked.
+  std::erase_if(table->ActionButton_BuildingState, [&](const auto& row) {
+    return row.BuildingName == BuildingType::BT_Castle &&
+           std::find(types.begin(), types.end(), row.ActionButtonName) != types.end();
+  });
   int order = 10;
   for (ActionButtonType t : types) {
     table->ActionButton_BuildingState.push_back(

@@ -163,15 +163,15 @@ TEST_F(TownViewTest, MissingPointOrAttributeRowIsLoggedAndSkipped) {
   EXPECT_EQ(town->FindBuildPoint(99), nullptr);
   EXPECT_TRUE(logs.Contains("Buildpoint Error 99"));
   town->SetBuildingAtPoint(99);
-  engine::Object* extra = town->GetObject().Find("BuildPoints")->CreateChild("20");
-  town->SetBuildingAtPoint(20);
-  EXPECT_TRUE(logs.Contains("buildingPoint_Attribute is null : 20"));
+  engine::Object* extra = town->GetObject().Find("BuildPoints")->CreateChild("30");
+  town->SetBuildingAtPoint(30);
+  EXPECT_TRUE(logs.Contains("buildingPoint_Attribute is null : 30"));
   EXPECT_EQ(extra->Find("building"), nullptr);
   // A child whose name is no number is neither cached nor drawn.
   town->GetObject().Find("BuildPoints")->CreateChild("gate");
   town->InitTownUI();
-  EXPECT_EQ(town->BuildPointDic.count(20), 1u);
-  EXPECT_EQ(town->BuildPointDic.size(), 14u);
+  EXPECT_EQ(town->BuildPointDic.count(30), 1u);
+  EXPECT_EQ(town->BuildPointDic.size(), 21u);
 }
 
 TEST_F(TownViewTest, TapOnAPointReachesSelectBuildPoint) {

@@ -312,21 +312,21 @@ TEST_F(TownWorkTest, TwoBarracksTrainIndependentlyAndTheirCollectIconsAnswerDrag
 }
 
 TEST_F(TownWorkTest, CraftingDoneForGoldShowsTheCollectIconOnlyWhenWeaponsWait) {
-  AddPoint(20, BuildingGroupType::BG_BattleWorkshop, BuildingType::BT_BattleWorkshop);
+  Buildings().push_back(Building(16, BuildingType::BT_BattleWorkshop, 1));
   MyTownUI* town = Open();
   town->OnNotiBattleWorkShopCraftingStart();
   town->OnNotiBattleWorkShopCrafting(30 * kSec, 0.9f);
-  EXPECT_EQ(GaugeText(town, 20), "00:30");
+  EXPECT_EQ(GaugeText(town, 16), "00:30");
   town->OnNotiBattleWorkShopCraftDone();  // the state was not written: nothing waits
-  EXPECT_EQ(town->FindBuildingParts(20, "collectDefenseWeaponIconObj"), nullptr);
+  EXPECT_EQ(town->FindBuildingParts(16, "collectDefenseWeaponIconObj"), nullptr);
   Buildings().back().State = St(BuildingState::BuildingState_CraftingDone);
   town->OnNotiBattleWorkShopCraftDone();
-  EXPECT_EQ(town->FindBuildingParts(20, "upgradeGauge"), nullptr);
-  DragOver(town->FindBuildingParts(20, "collectDefenseWeaponIconObj"));
+  EXPECT_EQ(town->FindBuildingParts(16, "upgradeGauge"), nullptr);
+  DragOver(town->FindBuildingParts(16, "collectDefenseWeaponIconObj"));
   ASSERT_EQ(actions_.requests.size(), 1u);
   EXPECT_EQ(actions_.requests[0].first, "ReqCollectDefenseWeapon");
   town->OnCollectedDefenseWeapon();
-  EXPECT_TRUE(PartNames(town, 20).empty());
+  EXPECT_TRUE(PartNames(town, 16).empty());
   town->GoldCoinBoostCraftDefenseWeapone();
   EXPECT_EQ(actions_.requests.back().first, "ReqFinishCraftDefenseWeapon");
 }

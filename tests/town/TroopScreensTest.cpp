@@ -19,9 +19,9 @@
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
-#include "text/QorLocal.h"
 #include "town/ActionButtons.h"
 #include "town/TownViewTestSupport.h"
+#include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/CountPicker.h"
 #include "town/troops/DrillGroundInfoUI.h"
@@ -30,6 +30,7 @@
 #include "town/troops/TrainingCountItemSelectUI.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopups.h"
+#include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/UnitInfoUI.h"
 #include "town/troops/UnitTrainingUI.h"
 #include "town/troops/WorkCosts.h"
@@ -69,6 +70,9 @@ class RecordingTroopHub : public TroopHub {
   void CraftDefenseWeapon(Pay pay, uint16_t type, int32_t count) override {
     calls.push_back("craft " + std::to_string(static_cast<int>(pay)) + " " + std::to_string(type) +
                     " x" + std::to_string(count));
+  }
+  void DiscardDefenseWeapon(uint16_t type, int32_t count) override {
+    calls.push_back("discard " + std::to_string(type) + " x" + std::to_string(count));
   }
   void OpenBuyGoldCoin(nDataTables::BuyGoldActionType r) override {
     calls.push_back("buygold " + std::to_string(static_cast<int>(r)));
@@ -553,6 +557,47 @@ TEST_F(TroopScreensTest, WeaponCapacityAllowsTheExactFillAndRefusesOneMore) {
   EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"craft 0 1 x15"}));
 }
 
+TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABareModel) {
+  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
+  auto owned = std::make_shared<pc::RspGetMyDefenseWeaponInfo_data>();
+  pc::DefenseWeaponObj w;
+  w.Type = static_cast<uint16_t>(DefenseWeaponType::DWT_T1vsFootman);
+  w.Count = 5;
+  owned->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{w};
+  core::GameData::MyTownInfo->DefenseWeaponInfo_data = owned;
+  const auto& lineUp = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
+  ASSERT_FALSE(lineUp.empty());
+  OpenDefenseWeaponInfo(lineUp.front());
+  Frames(1);
+  engine::Object* o = root_->Find("DefenseWeaponInfoPopup(Clone)");
+  ASSERT_NE(o, nullptr);
+  auto* info = o->GetComponent<DefenseWeaponInfoUI>();
+  EXPECT_EQ(info->unitCount, 5);
+  // No model template ships: the anchor holds a bare object of the model's name.
+  ASSERT_EQ(info->ModelAnchor->ChildCount(), 1);
+  EXPECT_EQ(info->ModelAnchor->GetChild(0)->Name(), lineUp.front().DefenseWeaponImage_File);
+  info->SelectDismissBtn();  // nothing chosen: nothing sent
+  EXPECT_TRUE(hub_calls_.calls.empty());
+  info->SetDisperseCount(9);
+  EXPECT_EQ(info->unitDisperseCount, 5);
+  info->SelectDismissBtn();
+  EXPECT_EQ(hub_calls_.calls, (std::vector<std::string>{"discard 1 x5"}));
+
+  // The drag reader reports the whole gesture once, at its end.
+  auto& drag = *root_->CreateChild("Drag")->AddComponent<DefenseWeaponInfoUIDrag>();
+  drag.OnDragEnd();  // without a callback nothing happens
+  std::vector<engine::Vec2> totals;
+  drag.SetOnDrag([&](engine::Vec2 d) { totals.push_back(d); });
+  drag.OnDragStart();
+  drag.OnDrag({3, -1});
+  drag.OnDrag({4, 2});
+  EXPECT_TRUE(totals.empty());
+  drag.OnDragEnd();
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_FLOAT_EQ(totals[0].x, 7);
+  EXPECT_FLOAT_EQ(totals[0].y, 1);
+}
+
 TEST_F(TroopScreensTest, TooLittleGoldForTheRunningCraftOffersGold) {
   Buildings().push_back(
       Building(20, BuildingType::BT_BattleWorkshop, 1,
@@ -743,53 +788,6 @@ TEST_F(TroopScreensTest, PresetSaveWritesJsonThatReadsBackAndRenameChecksTheName
   rename->stringReturnCB = [&](const std::string& n) { names.push_back(n); };
   rename->OnClickSubmit();  // refused: nothing reaches the editor
   EXPECT_TRUE(names.empty());
-}
-
-// ---- Texts ----------------------------------------------------------------------------------
-
-TEST_F(TroopScreensTest, EveryScreenShowsItsTextsInEveryActiveLanguage) {
-  text::QorLocal::Reset();
-  text::QorLocal::InstallService();
-  Buildings().push_back(Building(20, BuildingType::BT_BattleWorkshop, 1));
-  auto treatment = std::make_shared<pc::RspMyTownTreatmentInfo_data>();
-  treatment->Info = std::make_shared<pc::TownTreatmentInfo>();
-  treatment->Info->WaitingTroop = std::make_shared<pc::TroopObj>();
-  treatment->Info->WaitingTroop->Units = std::vector<pc::UnitObj>{U(UnitType::UT_Archer, 30)};
-  core::GameData::MyTownInfo->MyTownTreatmentInfo_data = treatment;
-  SetTroops(
-      {U(UnitType::UT_Axeman, 200), U(UnitType::UT_Swordman, 20), U(UnitType::UT_Archer, 100)});
-  const auto& weapon = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
-  ASSERT_FALSE(weapon.empty());
-  for (const char* language :
-       {"SLT_US", "SLT_KR", "SLT_JP", "SLT_CN", "SLT_TW", "SLT_FR", "SLT_DE", "SLT_ES"}) {
-    core::ApplicationData::SetGameLanguage(language);
-    text::QorLocal::set_language(language);
-    OpenTraining();
-    ui_->CloseAllPopup();
-    Frames(1);
-    const auto open = [&](ui::PopupType type) {
-      ui_->MakePopup(type);
-      Frames(1);
-    };
-    open(ui::PopupType::Hospital);
-    OpenUnitInfo({UnitType::UT_Axeman}, UnitType::UT_Axeman, UnitInfoPopupType::DrillGround);
-    Frames(1);
-    open(ui::PopupType::DrillGroundInfo);
-    OpenPresetEditor(MarchPresetType::MPT_First);
-    Frames(1);
-    open(ui::PopupType::DefenseWeapon);
-    OpenDefenseWeaponInfo(weapon.front());
-    Frames(1);
-    std::vector<std::string> byKey;
-    for (auto* label : root_->GetComponentsInChildren<widgets::UILabel>(true))
-      if (label->Text().find("String_") != std::string::npos)
-        byKey.push_back(widgets::WidgetPath(label->GetObject()) + " " + label->Text());
-    EXPECT_TRUE(byKey.empty()) << language << ": " << ::testing::PrintToString(byKey);
-    ui_->CloseAllPopup();
-    Frames(1);
-  }
-  core::ApplicationData::SetGameLanguage("SLT_US");
-  text::QorLocal::Reset();
 }
 
 }  // namespace

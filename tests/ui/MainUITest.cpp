@@ -20,6 +20,7 @@
 #include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/EffectTable.h"
+#include "tables/groups/ItemTable.h"
 #include "ui/MainUI.h"
 #include "ui/MainUIHammer.h"
 #include "ui/ResourceViewUI.h"
@@ -602,7 +603,14 @@ TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelow
   ASSERT_TRUE(screen.Tap(std::string("UI Root/MainUI/") + kSlot + "/Button"));
   EXPECT_EQ(hudHub_.freeFinishes, std::vector<int>{1});
 
-  // The rented slot, not rented: the tap offers the rental; confirming sends it.
+  // The rented slot, not rented: the tap offers the rental at its item's price; confirming
+  // sends it. Without the price row nothing is offered.
+  ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer2/Button"));
+  EXPECT_EQ(ui_->GetPopupObj<UseGoldCoinUI>(PopupType::UseGoldCoin), nullptr);
+  nDataTables::cItem_List rental;
+  rental.ItemTypeNum = nDataTables::ItemType::IT_BuildHammer2Day;
+  rental.GoldCoinCost = 0;  // the lord holds no gold here
+  datatables::DataTables::instance().ItemTable()->Item_List.push_back(rental);
   ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer2/Button"));
   auto* pay = ui_->GetPopupObj<UseGoldCoinUI>(PopupType::UseGoldCoin);
   ASSERT_NE(pay, nullptr);

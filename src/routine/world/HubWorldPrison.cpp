@@ -9,6 +9,7 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -98,13 +99,25 @@ void HubWorldPrison::OpenUI_PrisonerHistoryList() {
   });
 }
 
-void HubWorldPrison::ReqGetPrisonHistory(int32_t page) {
+void HubWorldPrison::ReqGetPrisonHistory(int32_t page, core::voidDelegate onFailed) {
   pc::ReqGetPrisonHistory_data req;
   req.Page = page;
-  Send(req, [this](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
-    NotifyOnAddPrisonerHistory(
-        rsp->TownPrisonResultList.value_or(std::vector<pc::TownPrisonResult>{}));
-  });
+  // The refusal reaches us too, so the screen can ask for the page again; the common error action
+  // still tells the player.
+  Send(
+      req,
+      [this,
+       onFailed = std::move(onFailed)](const std::shared_ptr<pc::RspGetPrisonHistory_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          if (HubNet* road = HubNet::Current())
+            road->IsError(pc::CommandID::GetPrisonHistory, rsp->Error);
+          if (onFailed) onFailed();
+          return;
+        }
+        NotifyOnAddPrisonerHistory(
+            rsp->TownPrisonResultList.value_or(std::vector<pc::TownPrisonResult>{}));
+      },
+      net::SendType::NotUseCommonErrorAction);
 }
 
 void HubWorldPrison::OpenOkPupupForReleaseAllPrisoner(int32_t count) {

@@ -28,7 +28,8 @@ class HubWorldPrison : public virtual HubCore {
   void ReqAllReleasedPrisoner();
   void ReqReleasePrisonerBySlot();
   void OpenUI_PrisonerHistoryList();
-  void ReqGetPrisonHistory(int32_t page);
+  // onFailed runs when the page is refused, after the common error action.
+  void ReqGetPrisonHistory(int32_t page, core::voidDelegate onFailed = {});
 
   void OpenOkPupupForReleaseAllPrisoner(int32_t count);
   void OpenOkPopupForReleasePrisonerBySlot(const packet_client2continent::PrisonerInfo& prisoner);

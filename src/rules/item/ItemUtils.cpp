@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "rules/text/LocalText.h"
+#include "rules/text/Notices.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 
@@ -135,6 +136,16 @@ ItemType GetResourceBosstItemType(nDataTables::BuildingType type) {
     default:
       return ItemType::IT_None;
   }
+}
+
+std::optional<int64_t> GetItemPriceForPurchase(nDataTables::ItemType _ItemType, bool notice) {
+  // Read from the sheet itself, so a price row that arrives with new tables counts at once.
+  for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_List)
+    if (row.ItemTypeNum == _ItemType) return row.GoldCoinCost;
+  if (!notice) return std::nullopt;
+  core::Debug::LogError("no price row for item " + std::to_string(static_cast<int>(_ItemType)));
+  ShowToast(LocalText("String_UI_OK", 100090));
+  return std::nullopt;
 }
 
 }  // namespace rules::GameUtils

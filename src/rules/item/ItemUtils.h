@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ int64_t ConvertItemListToGoldCoin(std::span<const InvenItem> _NeedInvenItem);
 
 // The 24-hour production boost of a resource building; IT_None for any other.
 nDataTables::ItemType GetResourceBosstItemType(nDataTables::BuildingType buildingType);
+
+// The gold price of an item a paid request buys. Without the item's price row the purchase is
+// refused with a notice (unless `notice` is false): a request is never sent for nothing.
+std::optional<int64_t> GetItemPriceForPurchase(nDataTables::ItemType _ItemType, bool notice = true);
 
 }  // namespace GameUtils
 }  // namespace rules

@@ -514,7 +514,8 @@ int GetStringCount(bool isEngOrNumber, int byteCount) {
 }
 
 std::string GetByteCountText(int bytes, int maxBytes) {
-  return LocalText("String_UI_Common", 0, bytes, maxBytes);
+  // Key 0 is the OK button's text; the counter has its own.
+  return LocalText("String_UI_Common", 50021, bytes, maxBytes);
 }
 
 std::string GetUIInputLimitText(std::string_view text, int max) {

@@ -212,7 +212,9 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
     // A sheet without the rental item buys one.
     int64_t days = u > 0 ? (t + u - 1) / u : 1;
     days = std::max<int64_t>(days, 1);
-    const int64_t price = days * buildings::HammerItemGoldCoin();
+    const auto each = buildings::HammerItemGoldCoin();
+    if (!each) return;
+    const int64_t price = days * *each;
     if (auto* gold = ui->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin)) {
       gold->SetData(T(40038), price, [days] {
         routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin(days);

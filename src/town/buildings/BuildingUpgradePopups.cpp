@@ -53,7 +53,9 @@ void BuyHammerUI::SetData(int64_t needTime) {
   const float per = static_cast<float>(seconds) * 1e9f;
   const float items = per > 0 ? std::ceil(static_cast<float>(needTime) / per) : 1.0f;
   needItemCount = std::max(1, static_cast<int32_t>(items));
-  needGoldCoin = needItemCount * buildings::HammerItemGoldCoin();
+  // Read quietly here: the purchase itself refuses a missing price with its notice.
+  needGoldCoin =
+      needItemCount * static_cast<int32_t>(buildings::HammerItemGoldCoin(false).value_or(0));
   OKLabel->SetText(
       rules::GameUtils::CheckNeedAmountStr(nDataTables::StackableType::ST_GoldCoin, needGoldCoin));
   const int64_t hours = static_cast<int64_t>(seconds) * needItemCount / 3600;
@@ -62,6 +64,7 @@ void BuyHammerUI::SetData(int64_t needTime) {
 
 void BuyHammerUI::OnClickOKBtn() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::BuyHammer);
+  if (!buildings::HammerItemGoldCoin()) return;
   if (buildings::MyGoldCoin() < needGoldCoin) {
     routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup();
     return;

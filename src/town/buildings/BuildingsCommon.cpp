@@ -5,6 +5,7 @@
 #include "protocol/TownCommands.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -120,11 +121,9 @@ int32_t HammerItemSeconds() {
   return 0;
 }
 
-int32_t HammerItemGoldCoin() {
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_List) {
-    if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) return row.GoldCoinCost;
-  }
-  return 0;
+std::optional<int64_t> HammerItemGoldCoin(bool notice) {
+  return rules::GameUtils::GetItemPriceForPurchase(nDataTables::ItemType::IT_BuildHammer2Day,
+                                                   notice);
 }
 
 }  // namespace town::buildings

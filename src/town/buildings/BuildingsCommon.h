@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ void SetButtonEnabled(widgets::UIButton* button, bool enabled);
 void LabelPreviewLevel(engine::Object* preview);
 // The rental seconds one period-slot item gives and its gold price.
 int32_t HammerItemSeconds();
-int32_t HammerItemGoldCoin();
+// Absent, after a notice unless `notice` is false, when the rental has no price row.
+std::optional<int64_t> HammerItemGoldCoin(bool notice = true);
 
 }  // namespace town::buildings

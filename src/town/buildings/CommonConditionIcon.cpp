@@ -73,6 +73,11 @@ void CommonConditionIcon::Title(int key, const std::string& a, int b) {
   TitleLabel->SetText(text::QorLocal::Format(kSheet, key, a, b));
 }
 
+// The unmet row shares its key with the HUD's lord line, whose text takes the level first.
+void CommonConditionIcon::Unmet(const std::string& name, int level) {
+  TitleLabel->SetText(text::QorLocal::Format(kSheet, 50002, level, name));
+}
+
 void CommonConditionIcon::Explain(int key) {
   ExplainLabel->SetText(text::QorLocal::Get(kSheet, key));
 }
@@ -91,7 +96,7 @@ void CommonConditionIcon::SetData(const pc::HammerObj& hammer) {
   ConditionBuildingName = b ? buildings::BuildingName(static_cast<BuildingType>(b->Type)) : "";
   // A building still under construction stands at level 0 and is going to level 1.
   ConditionBuildingLevel = b ? std::max<int>(b->Level, 1) : 1;
-  Title(50002, ConditionBuildingName, ConditionBuildingLevel);
+  Unmet(ConditionBuildingName, ConditionBuildingLevel);
   SetButton(nullptr);
 }
 
@@ -134,7 +139,7 @@ void CommonConditionIcon::SetData(BuildingType type, int level) {
     }
     if (target < 0 && !candidates.empty()) target = candidates.front()->Buildpoint_IDX;
     UpdateCorrect(false);
-    Title(50002, ConditionBuildingName, level);
+    Unmet(ConditionBuildingName, level);
     Explain(50014);
     SetButton(goTo(target));
     return;
@@ -151,7 +156,7 @@ void CommonConditionIcon::SetData(BuildingType type, int level) {
       [](const pc::BuildingObj* a, const pc::BuildingObj* b) { return a->Level > b->Level; });
   const pc::BuildingObj* top = list.front();
   UpdateCorrect(false);
-  Title(50002, ConditionBuildingName, level);
+  Unmet(ConditionBuildingName, level);
   if (top->Level == level - 1 &&
       (Is(top->State, BuildingState::BuildingState_Upgrading) ||
        Is(top->State, BuildingState::BuildingState_GateDamagedUpgrade))) {
@@ -216,7 +221,7 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
     return;
   }
   UpdateCorrect(false);
-  Title(50002, ConditionTechName, level);
+  Unmet(ConditionTechName, level);
   const pc::TownTechResearchInfo* research = buildings::ResearchInfo();
   const bool thisTech =
       research && research->Tech && research->Tech->TechnologyType == static_cast<uint16_t>(type);

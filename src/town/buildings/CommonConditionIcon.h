@@ -75,6 +75,7 @@ class CommonConditionIcon : public widgets::View {
 
  private:
   void Title(int key, const std::string& a, int b);
+  void Unmet(const std::string& name, int level);
   void Explain(int key);
 };
 

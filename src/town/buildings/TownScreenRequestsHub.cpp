@@ -31,6 +31,10 @@ void InstallTownScreenRequests() {
   r.reqAllReleasedPrisoner = [] {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>()) hub->ReqAllReleasedPrisoner();
   };
+  r.reqGetPrisonHistory = [](int page, std::function<void()> onFailed) {
+    if (auto* hub = routine::Hub<routine::HubWorldPrison>())
+      hub->ReqGetPrisonHistory(page, std::move(onFailed));
+  };
 }
 
 void UninstallTownScreenRequests() { ScreenRequests() = {}; }

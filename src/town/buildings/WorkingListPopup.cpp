@@ -443,9 +443,11 @@ void WorkingListItem::UpdatePart_Construct() {
   if (!h.IsActive) {
     waitSprite->SetSpriteName("icon_buildhammer2");
     Waiting(Text(30037), 30038, [] {
+      const auto price = buildings::HammerItemGoldCoin();
+      if (!price) return;
       if (auto* p =
               ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin))
-        p->SetData(Text(30039), buildings::HammerItemGoldCoin(), [] {
+        p->SetData(Text(30039), *price, [] {
           routine::Hub<routine::HubTownHammer>()->ReqExtendPeriodHammerByGoldCoin();
           CloseGold();
         });

@@ -9,6 +9,7 @@
 #include "tables/DataTables.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopState.h"
 #include "ui/UIText.h"
 #include "widgets/Label.h"
@@ -65,6 +66,7 @@ void DefenseWeaponInfoUI::Init() {
 void DefenseWeaponInfoUI::SetUI(const nDataTables::cDefenseWeaponLineUp& row) {
   const auto& weapons = *datatables::DataTables::instance().DefenseWeaponTable();
   curUnitLineUp = row;
+  ShowModel(*ModelAnchor, "Town_DefenseWeapon/" + row.DefenseWeaponImage_File);
   curUnitAttribute.reset();
   for (const auto& a : weapons.DefenseWeapon_Attribute)
     if (a.DefenseWeaponType == row.DefenseWeaponType) curUnitAttribute = a;

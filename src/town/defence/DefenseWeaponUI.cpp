@@ -24,6 +24,7 @@
 #include "tables/groups/TechnologyTable.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "town/troops/WorkCosts.h"
@@ -283,6 +284,7 @@ void DefenseWeaponUI::SetUnitInfo(const nDataTables::cDefenseWeaponLineUp& unit)
   curUnitLineUp = unit;
   const auto* attr = AttributeOf(unit.DefenseWeaponType);
   curDefenseWeaponAttribute = attr ? std::optional(*attr) : std::nullopt;
+  ShowModel(*ModelAnchor, "Town_DefenseWeapon/" + unit.DefenseWeaponImage_File);
   SetEffectValue();
   NameLabel->SetText(WeaponName(unit.DefenseWeaponType));
   GradeLabel->SetText(attr ? std::to_string(attr->DefenseWeaponGrade) : std::string());

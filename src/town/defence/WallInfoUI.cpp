@@ -9,6 +9,7 @@
 #include "rules/device/TableCache.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/EffectEngine.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
@@ -148,11 +149,14 @@ void WallInfoUI::SelectHealHomeTownWallBtn() {
 }
 
 void WallInfoUI::SelectEndHomeTownWallFireBtn() {
+  const auto price =
+      rules::GameUtils::GetItemPriceForPurchase(nDataTables::ItemType::IT_ImmediatelyExtinguish);
+  if (!price) return;
   auto* popup = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   if (!popup) return;
   popup->SetData(ui::LocalText("String_UI_UseGoldCoin", 50003),
                  ui::LocalText("String_UI_UseGoldCoin", 50004),
-                 ui::LocalText("String_UI_UseGoldCoin", 50005), fireOutItem.GoldCoinCost, [] {
+                 ui::LocalText("String_UI_UseGoldCoin", 50005), *price, [] {
                    ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin);
                    TownActions::Get().Request("ReqEndHomeTownWallFire", -1);
                  });

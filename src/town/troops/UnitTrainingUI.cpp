@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "protocol/TroopCommands.h"
+#include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/item/WalletUtils.h"
@@ -30,6 +31,7 @@
 #include "town/TownWidgets.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
+#include "town/troops/TroopModels.h"
 #include "town/troops/TroopPopupsOpen.h"
 #include "town/troops/TroopState.h"
 #include "town/troops/WorkCosts.h"
@@ -336,6 +338,9 @@ void UnitTrainingUI::SetUnitInfo(const nDataTables::cUnitLineUp& unit) {
   const auto* display = Units().FindUnitDisplay(unit.UnitTypeName);
   const auto* attr = Units().FindUnitAttribute(unit.UnitTypeName);
   curUnitAttribute = attr ? std::optional(*attr) : std::nullopt;
+  ShowModel(*ModelAnchor,
+            "Town_Unit/" + rules::GameUtils::GetUIPath("Unit_UI/UI_" +
+                                                       (display ? display->UnitImage_File : "")));
   SetEffectValue();
   NameLabel->SetText(nDataTables::cUnitTable::GetUnitName(unit.UnitTypeName));
   TierLabel->SetText(attr ? std::to_string(attr->UnitTier) : std::string());

@@ -57,7 +57,11 @@ class BuildingScreenTest : public TownViewTest {
     nDataTables::cItem_List item;
     item.ItemTypeNum = nDataTables::ItemType::IT_BuildHammer2Day;
     item.GoldCoinCost = 100;
-    datatables::DataTables::instance().ItemTable()->Item_List.push_back(item);
+    auto& items = datatables::DataTables::instance().ItemTable()->Item_List;
+    std::erase_if(items, [](const auto& r) {
+      return r.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day;
+    });
+    items.push_back(item);
   }
   void TearDown() override {
     text::QorLocal::Reset();

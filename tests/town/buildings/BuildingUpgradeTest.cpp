@@ -279,6 +279,14 @@ TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourc
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::BuyNeedResources));
 }
 
+// The unmet row shares its key with the HUD's lord line, whose text puts the level first.
+TEST_F(BuildingUpgradeTest, AnUnmetBuildingRowReadsTheLevelBeforeTheName) {
+  Buildings()[1].Level = 2;
+  town_ = OpenTown();
+  BuildingUpgradeUI* ui = OpenUpgrade(1);
+  EXPECT_EQ(Text(&ui->GetObject(), "Grid/1/Title"), "Lv.3 Gate");
+}
+
 TEST_F(BuildingUpgradeTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStartsTheGauge) {
   Buildings()[1].Level = 3;
   town_ = OpenTown();

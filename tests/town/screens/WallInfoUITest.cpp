@@ -2,6 +2,7 @@
 // the two actions with their countdown hooks.
 #include "ScreenTestSupport.h"
 #include "protocol/TownCommands.h"
+#include "rules/text/Notices.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/ItemTable.h"
 #include "town/defence/WallInfoUI.h"
@@ -48,6 +49,24 @@ class WallInfoUITest : public ScreenTest {
     return ui_->GetPopupObj(ui::PopupType::WallInfo);
   }
   static WallInfoObserver* Hooks(engine::Object* p) { return p->GetComponent<WallInfoObserver>(); }
+  static void NoFireOutPrice() {
+    std::erase_if(datatables::DataTables::instance().ItemTable()->Item_List, [](const auto& r) {
+      return r.ItemTypeNum == nDataTables::ItemType::IT_ImmediatelyExtinguish;
+    });
+  }
+  static void PriceFireOut(int32_t gold) {
+    nDataTables::cItem_List row;
+    row.ItemTypeNum = nDataTables::ItemType::IT_ImmediatelyExtinguish;
+    row.GoldCoinCost = gold;
+    NoFireOutPrice();
+    datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+  }
+};
+
+struct RecordedToasts : rules::NoticeSink {
+  std::vector<std::string> toasts;
+  void OpenOKPopup(const std::string&) override {}
+  void OpenNotifyPopup(const std::string& t) override { toasts.push_back(t); }
 };
 
 TEST_F(WallInfoUITest, MinutesFieldTakesMinutesWithinTheHour) {
@@ -92,6 +111,7 @@ TEST_F(WallInfoUITest, BurningWallOffersBothActionsAndRepairCoolsDownThroughTheH
   EXPECT_NE(Label(p, "Fire/Time"), "");
 
   // Putting it out asks for the gold first; its confirmation sends the request.
+  PriceFireOut(300);
   Tap(p, "Fire/Button");
   auto* gold = ui_->GetPopupObj<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);
   ASSERT_NE(gold, nullptr);
@@ -118,6 +138,19 @@ TEST_F(WallInfoUITest, BurningWallOffersBothActionsAndRepairCoolsDownThroughTheH
   Hooks(p)->OnFinishWallHealTimer();
   EXPECT_TRUE(Enabled(p, "Repair/Button"));
   EXPECT_FALSE(Shown(p, "Repair/Time"));
+}
+
+TEST_F(WallInfoUITest, PuttingOutAFireWithoutItsPriceRowIsRefusedWithANotice) {
+  RecordedToasts notices;
+  auto* before = core::services::Set<rules::NoticeSink>(&notices);
+  NoFireOutPrice();
+  TownObj().FireEndTick = 10300 * kSec;
+  engine::Object* p = Open();
+  Tap(p, "Fire/Button");
+  EXPECT_EQ(ui_->GetPopupObj(ui::PopupType::UseGoldCoin), nullptr);
+  EXPECT_TRUE(actions_.requests.empty());
+  EXPECT_EQ(notices.toasts.size(), 1u);
+  core::services::Set<rules::NoticeSink>(before);
 }
 
 }  // namespace
