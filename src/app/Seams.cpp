@@ -337,7 +337,6 @@ const Seam kSeams[] = {
   STUB_("SetAssembleEndTick", "src/routine/HubNotificationServices.cpp", "the rally assembly", "routine::HubFieldRally::SetAssembleEndTick"),
   STUB_("ClearAllianceNotiInfo", "src/routine/HubNotificationServices.cpp", "the alliance notices", "routine::HubAlliance::ClearAllianceNotiInfo"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::SetRepresentativePackageData"),
-  STUB_("SetPalaceWarType", "src/routine/HubNotificationServices.cpp", "the palace war", "routine::HubWorldPalace::SetPalaceWarType"),
   STUB_("ReqForwardChatListByRoom", "src/routine/HubNotificationServices.cpp", "the chat requests", "routine::HubChat::ReqForwardChatListByRoom"),
   STUB_("StartLordStaminaRegenTimer", "src/routine/HubNotificationServices.cpp", "the lord's stamina", "routine::HubLord::StartLordStaminaRegenTimer"),
   STUB_("ReqSendChatForShare", "src/routine/march/HubFieldRally.cpp", "the chat requests", "routine::HubChat::ReqSendChatForShare"),

@@ -8,6 +8,7 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -67,10 +68,8 @@ const nDataTables::cItemTable* Items() {
 
 // count × per added to a 32-bit holding, held at the type's ends instead of wrapping.
 int32_t AddSaturated32(int32_t base, int64_t count, int64_t per) {
-  int64_t added = 0;
-  if (__builtin_mul_overflow(count, per, &added))
-    added = (count < 0) != (per < 0) ? INT64_MIN : INT64_MAX;
-  const int64_t sum = base::SaturatingAdd(base, added);
+  const int64_t sum =
+      base::SaturatingAdd(static_cast<int64_t>(base), base::SaturatingMul(count, per));
   return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
 }
@@ -316,9 +315,8 @@ bool HubItemUse::SummonRoomCheck(uint16_t itemType, int64_t itemCount) {
   const auto& town = core::GameData::MyTownInfo;
   const int64_t held = town ? town->GetTotalUnitCount(nDataTables::UnitType::UT_None) : 0;
   // Every item used brings its units, so the room test counts them all.
-  int64_t arriving = 0;
-  if (__builtin_mul_overflow(itemCount, static_cast<int64_t>(summon->SummonAmount), &arriving))
-    arriving = INT64_MAX;
+  const int64_t arriving = base::SaturatingMul(static_cast<int64_t>(itemCount),
+                                               static_cast<int64_t>(summon->SummonAmount));
   if (rules::GameUtils::GetMaxUnitCount() >= base::SaturatingAdd(held, arriving)) return true;
   OkPopup({}, QorLocal::Get("String_Explain_NotiPopUp", 49));
   return false;
@@ -361,10 +359,9 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
       if (const auto* display =
               rules::GameUtils::GetItem_Display(static_cast<ItemType>(usedItemType)))
         OpenNotifyPopup(QorLocal::Get("String_Name_Item", display->ItemNameStringKey));
-      int64_t added = 0;
-      if (__builtin_mul_overflow(base::SecToNano(static_cast<double>(vip->ActivTimeSec)),
-                                 usedItemCount, &added))
-        added = INT64_MAX;
+      const int64_t added =
+          base::SaturatingMul(base::SecToNano(static_cast<double>(vip->ActivTimeSec)),
+                              static_cast<int64_t>(usedItemCount));
       const int64_t now = HubNet::CurrentServerTick();
       lord->VipEndTick = now < lord->VipEndTick ? base::SaturatingAdd(lord->VipEndTick, added)
                                                 : base::SaturatingAdd(now, added);

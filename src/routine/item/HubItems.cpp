@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -161,8 +162,8 @@ void HubItems::IncreaseItem(nDataTables::GoodsType goods, int64_t goodsCount) {
   // One entry per unit of goods would be a list as long as the count; the sum is the same.
   pc::InvenItem item;
   item.ItemType = static_cast<uint16_t>(mapping->ItemType);
-  if (__builtin_mul_overflow(goodsCount, static_cast<int64_t>(mapping->Amount), &item.ItemCount))
-    item.ItemCount = mapping->Amount < 0 ? INT64_MIN : INT64_MAX;
+  item.ItemCount =
+      base::SaturatingMul(static_cast<int64_t>(goodsCount), static_cast<int64_t>(mapping->Amount));
   IncreaseItem(std::vector<pc::InvenItem>{item});
 }
 
