@@ -37,6 +37,7 @@ class ContinentWorld {
   bool Loaded() const { return loaded_; }
   // The lord's wallet as this world has it (Wallet record JSON).
   const base::Json& Wallet() const { return wallet_; }
+  base::Json& MutableWallet() { return wallet_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,

@@ -237,7 +237,7 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h", "the card-battle popup"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList, ""),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList, ""),
-  HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList, "the item speed-up popup"),
+  HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList, ""),
   HOOK_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens"),
   HOOK_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice"),

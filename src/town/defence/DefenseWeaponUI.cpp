@@ -21,6 +21,7 @@
 #include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
@@ -449,7 +450,9 @@ void DefenseWeaponUI::SelectBoostBtn() {
                [] { TroopHub::Get().FinishCraftDefenseWeapon(); });
 }
 
-void DefenseWeaponUI::SelectAccelerateBtn() { OpenBoostItems(ui::PopupType::UseBoostItem); }
+void DefenseWeaponUI::SelectAccelerateBtn() {
+  OpenBoostItems(BoostItemKind::DefenseWeaponCraft);
+}
 void DefenseWeaponUI::SelectCollectBtn() { TroopHub::Get().CollectDefenseWeapon(); }
 
 void DefenseWeaponUI::SelectUnitInfoBtn() {
