@@ -720,7 +720,8 @@ struct ContinentServer::Impl {
   std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
   std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
   std::optional<base::Json> world;  // the fixture's "world", moments on the server's clock
-  std::optional<base::Json> inventory;  // the fixture's "inventory"
+  // The fixture's "inventory".
+  std::optional<base::Json> inventory;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -450,9 +450,7 @@ void DefenseWeaponUI::SelectBoostBtn() {
                [] { TroopHub::Get().FinishCraftDefenseWeapon(); });
 }
 
-void DefenseWeaponUI::SelectAccelerateBtn() {
-  OpenBoostItems(BoostItemKind::DefenseWeaponCraft);
-}
+void DefenseWeaponUI::SelectAccelerateBtn() { OpenBoostItems(BoostItemKind::DefenseWeaponCraft); }
 void DefenseWeaponUI::SelectCollectBtn() { TroopHub::Get().CollectDefenseWeapon(); }
 
 void DefenseWeaponUI::SelectUnitInfoBtn() {
