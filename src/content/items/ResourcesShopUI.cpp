@@ -53,6 +53,8 @@ void ResourcesShopUI::Awake() {
   PopupController::Awake();
   if (!GetObject().GetComponent<ResourcesShopObserver>())
     GetObject().AddComponent<ResourcesShopObserver>();
+  // Opened without a tab (the ring's resource button), it shows the first.
+  Refresh();
 }
 
 void ResourcesShopUI::SetData(eTabType tabType) {
