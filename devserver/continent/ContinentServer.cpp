@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentWorld.h"
 
 #include <asio.hpp>
@@ -240,6 +241,8 @@ struct ContinentServer::Impl {
     asio::steady_timer timer;
     asio::steady_timer worldTimer;
     std::unique_ptr<ContinentWorld> world;  // this connection's marches, when a world is loaded
+    std::unique_ptr<ContinentItems> items;  // this connection's items, when an inventory is loaded
+    base::Json wallet;                      // the lord's wallet while no world holds it
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
     std::vector<uint8_t> body;
@@ -307,6 +310,7 @@ struct ContinentServer::Impl {
       }
       for (auto& frame : greet) SendTo(*s, std::move(frame));
       StartWorld(*s);
+      StartItems(*s);
       s->Start();
       Accept();
     });
@@ -376,9 +380,10 @@ struct ContinentServer::Impl {
       AdvanceWorld(s);
       played = s.world->Reply(row->id, request, Now());
     }
+    if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s));
     if (!error) KeepLordOption(row->id, request, played);
-    std::vector<uint8_t> reply =
-        Reply(row->id, error, request, played, s.world ? &s.world->Wallet() : nullptr);
+    const base::Json* wallet = s.world ? &s.world->Wallet() : (s.items ? &s.wallet : nullptr);
+    std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -559,6 +564,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, {}); !err.empty()) return err;
       newWorld = *it;
     }
+    std::optional<base::Json> newInventory;
+    if (auto it = j.find("inventory"); it != j.end()) {
+      ContinentItems probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newInventory = *it;
+    }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
       for (const base::Json& n : *it) {
@@ -600,6 +611,7 @@ struct ContinentServer::Impl {
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
     if (newShift) clockShift = newShift;
+    if (newInventory) inventory = std::move(newInventory);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -648,6 +660,33 @@ struct ContinentServer::Impl {
     s.TickWorld();
   }
 
+  // A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
+  // wallet (a world, when one plays, holds the wallet).
+  void StartItems(Session& s) {
+    std::optional<base::Json> fixture;
+    base::Json buffs, wallet;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = inventory;
+      if (auto it = replies.find(CommandID::MyBuffEffectInfo); it != replies.end())
+        buffs = it->second;
+      if (auto it = replies.find(CommandID::MyWalletInfo);
+          it != replies.end() && it->second.is_object() && it->second.contains("Wallet"))
+        wallet = it->second["Wallet"];
+      if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
+    }
+    if (!fixture) return;
+    s.items = std::make_unique<ContinentItems>();
+    if (std::string err = s.items->Load(*fixture, buffs); !err.empty()) {
+      engine::log::Error("continent server: inventory refused: " + err);
+      s.items.reset();
+      return;
+    }
+    s.wallet = std::move(wallet);
+  }
+
+  base::Json& LordWallet(Session& s) { return s.world ? s.world->MutableWallet() : s.wallet; }
+
   void AdvanceWorld(Session& s) {
     if (!s.world) return;
     for (auto& [id, body] : s.world->Advance(Now())) {
@@ -685,6 +724,8 @@ struct ContinentServer::Impl {
   std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
   std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
   std::optional<base::Json> world;  // the fixture's "world", moments on the server's clock
+  // The fixture's "inventory".
+  std::optional<base::Json> inventory;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

@@ -46,6 +46,7 @@ class ContinentWorld {
   bool Loaded() const { return loaded_; }
   // The lord's wallet as this world has it (Wallet record JSON).
   const base::Json& Wallet() const { return wallet_; }
+  base::Json& MutableWallet() { return wallet_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
   // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.

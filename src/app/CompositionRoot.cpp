@@ -10,6 +10,8 @@
 #include "app/PalaceScreens.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
+#include "content/items/ItemPopups.h"
+#include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -227,6 +229,13 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   list.moveToTile = [](const std::vector<int32_t>& tile) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
+  };
+  content::RegisterItemPopups();
+  list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
+                         const packet_client2continent::BuildingObj* building) {
+    // The two enumerations share their numbers.
+    const auto type = static_cast<content::UseBoostItemUI::eBoostType>(kind);
+    if (auto* items = popup.GetComponent<content::UseBoostItemUI>()) items->SetData(type, building);
   };
 }
 

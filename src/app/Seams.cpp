@@ -256,7 +256,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h", "the card-battle popup", "battle::CardBattlePopup::OpenPlayback"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
-  HOOK_WAIT_(town::GetWorkingListHooks().setBoostItem, kWorkingList, "the item speed-up popup", "ui::ItemSpeedUpPopup::SetBoostItem"),
+  HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
   HOOK_WAIT_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens", "ui::MissionPopup::SetMissionDaily"),
   HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "shop::InventoryShopPopup::SetStartTab"),
   HOOK_WAIT_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice", "town::NationChoicePopup::Open"),

@@ -45,6 +45,7 @@
 #include "town/buildings/BuildingBuildUI.h"
 #include "town/buildings/BuildingInfoUI.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
@@ -914,6 +915,21 @@ void OpenTimerAcc(Gold::eTimerType type, const char* request) {
 }
 
 }  // namespace
+
+void MyTownUI::OnABT_BuildAcc() {
+  OpenBoostItem(BoostItemKind::BuildingUpgrade, &curBuildingObjData);
+}
+void MyTownUI::OnABT_DemolishAcc() {
+  OpenBoostItem(BoostItemKind::BuildingDemolish, &curBuildingObjData);
+}
+void MyTownUI::OnABT_TrainAcc() { OpenBoostItem(BoostItemKind::UnitTraining, &curBuildingObjData); }
+void MyTownUI::OnABT_TechAcc() {
+  OpenBoostItem(BoostItemKind::TownTechResearch, &curBuildingObjData);
+}
+void MyTownUI::OnABT_CureAcc() { OpenBoostItem(BoostItemKind::UnitTreatment, &curBuildingObjData); }
+void MyTownUI::OnABT_CraftAcc() {
+  OpenBoostItem(BoostItemKind::DefenseWeaponCraft, &curBuildingObjData);
+}
 
 void MyTownUI::OnABT_GoldCoinBuildAcc() {
   OpenHammerAcc(curBuildingObjData.Pos, Gold::eTimerType::BuildBuilding);

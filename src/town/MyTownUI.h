@@ -260,6 +260,13 @@ class MyTownUI : public core::GameNotification {
   void OnABT_GoldCoinTechAcc();
   void OnABT_GoldCoinCureAcc();
   void OnABT_GoldCoinCraftAcc();
+  // The item speed-ups of the ring's building's work.
+  void OnABT_BuildAcc();
+  void OnABT_DemolishAcc();
+  void OnABT_TrainAcc();
+  void OnABT_TechAcc();
+  void OnABT_CureAcc();
+  void OnABT_CraftAcc();
   void OnABT_AllianceWar();
   void OnABT_ResourceBoost();
   void OnABT_Gather();

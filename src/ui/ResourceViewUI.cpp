@@ -77,8 +77,7 @@ void ResourceViewUI::SetResBtn() {
 }
 
 void ResourceViewUI::OpenResourcesShop(int tab) {
-  (void)tab;  // the shop's tab; the shop screen reads it when it lands
-  UIManager::instance()->MakePopup(PopupType::ResourcesShop, true);
+  UIManager::instance()->OpenResourcesShop(static_cast<core::services::ResourcesShopTab>(tab), {});
 }
 
 void ResourceViewUI::SetUseableResource() {

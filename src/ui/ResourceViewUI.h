@@ -49,6 +49,8 @@ class ResourceViewUI : public core::GameNotification {
   void UpdateResView();
   void CheckDifferenceValue(int kind, engine::Object& target);
   void OnNotiCastleLevelUp() override { SetUseableResource(); }
+  // The figures follow every wallet the hub stores.
+  void OnUpdateWalletInfo() override { UpdateResView(); }
 
  protected:
   void Init() override;

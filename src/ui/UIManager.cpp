@@ -616,9 +616,9 @@ void UIManager::OpenBuyGoldCoin(nDataTables::BuyGoldActionType reason) {
 
 void UIManager::OpenResourcesShop(core::services::ResourcesShopTab tab,
                                   const std::vector<core::services::NeededResource>& needed) {
-  (void)tab;
-  (void)needed;
-  MakePopup(PopupType::ResourcesShop, true);
+  // The shop's controller takes the tab and the shortfall as its arguments.
+  engine::Object* shop = MakePopup(PopupType::ResourcesShop, true);
+  if (PopupController* c = shop ? ControllerOf(shop) : nullptr) c->SetQueuedArgs({tab, needed});
 }
 
 void UIManager::QueueAttendanceEvent(int32_t eventNum) {

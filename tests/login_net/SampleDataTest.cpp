@@ -187,16 +187,17 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
     EXPECT_TRUE(HasText("String_Name_Unit", row->Unit_Namestring_IDX));
   }
   const auto items = store.ItemTable();
-  const auto inventory = Reply<p::RspInventory_data>(lord, "Inventory");
-  ASSERT_TRUE(inventory.Inven && !inventory.Inven->empty());
-  for (const auto& slot : *inventory.Inven) {
-    ASSERT_TRUE(slot.Item);
-    const auto type = static_cast<nDataTables::ItemType>(slot.Item->ItemType);
+  // The server keeps the lord's items (the fixture's inventory).
+  const auto& held = lord["inventory"]["items"];
+  ASSERT_TRUE(held.is_array() && !held.empty());
+  for (const auto& entry : held) {
+    const auto number = entry.value("ItemType", 0);
+    const auto type = static_cast<nDataTables::ItemType>(number);
     EXPECT_TRUE(std::any_of(items->Item_List.begin(), items->Item_List.end(), [&](const auto& row) {
       return row.ItemTypeNum == type;
-    })) << slot.Item->ItemType;
+    })) << number;
     const auto* display = items->GetItemDisplay(type);
-    ASSERT_NE(display, nullptr) << slot.Item->ItemType;
+    ASSERT_NE(display, nullptr) << number;
     EXPECT_TRUE(HasText("String_Name_Item", display->ItemNameStringKey));
   }
   const auto men = store.GreatmanTable();

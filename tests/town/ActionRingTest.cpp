@@ -16,6 +16,7 @@
 #include "town/ActionButtons.h"
 #include "town/TownCamera.h"
 #include "town/TownViewTestSupport.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/ScreenDump.h"
 
@@ -271,6 +272,35 @@ TEST_F(ActionRingTest, GoldCoinSpeedUpIsPricedWhenItOpensAndSendsTheHammersSlot)
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::UseGoldCoin));
   rules.serverTick = savedTick;
   rules.exchangeNanoSecToGoldCoin = nullptr;
+}
+
+TEST_F(ActionRingTest, ItemSpeedUpsOpenTheItemPopupForTheRingsBuildingAndWork) {
+  MyTownUI* town = OpenTown();
+  const WorkingListHooks saved = GetWorkingListHooks();
+  std::vector<std::pair<BoostItemKind, int32_t>> filled;
+  GetWorkingListHooks().setBoostItem = [&filled](engine::Object&, BoostItemKind kind,
+                                                 const packet_client2continent::BuildingObj* b) {
+    filled.emplace_back(kind, b ? b->Pos : -1);
+  };
+  town->curBuildingObjData = Buildings()[3];  // the footman barrack at 4
+  const std::pair<ActionButtonType, BoostItemKind> rows[] = {
+      {ActionButtonType::ABT_BuildAcc, BoostItemKind::BuildingUpgrade},
+      {ActionButtonType::ABT_DemolishAcc, BoostItemKind::BuildingDemolish},
+      {ActionButtonType::ABT_TrainAcc, BoostItemKind::UnitTraining},
+      {ActionButtonType::ABT_TechAcc, BoostItemKind::TownTechResearch},
+      {ActionButtonType::ABT_CureAcc, BoostItemKind::UnitTreatment},
+      {ActionButtonType::ABT_CraftAcc, BoostItemKind::DefenseWeaponCraft}};
+  for (const auto& [button, kind] : rows) {
+    filled.clear();
+    RunActionButton(*town, button);
+    EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::UseBoostItem));
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0].first, kind);
+    EXPECT_EQ(filled[0].second, 4);
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+  GetWorkingListHooks() = saved;
 }
 
 }  // namespace

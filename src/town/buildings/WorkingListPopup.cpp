@@ -118,13 +118,6 @@ void OpenGoldTimer(ui::UseGoldCoinUI::eTimerType type, int32_t pos, core::voidDe
     p->SetData(type, pos, std::move(ok));
 }
 
-// The item speed-up popup; the item screens fill in what it speeds up.
-void OpenBoostItem(BoostItemKind kind, const pc::BuildingObj* building) {
-  engine::Object* popup = ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
-  if (popup && GetWorkingListHooks().setBoostItem)
-    GetWorkingListHooks().setBoostItem(*popup, kind, building);
-}
-
 void CloseGold() { ui::UIManager::instance()->ClosePopup(ui::PopupType::UseGoldCoin); }
 
 // A work slot's free-finish window, in nanoseconds.
@@ -666,6 +659,13 @@ std::optional<std::vector<int32_t>> CenterCell(const std::shared_ptr<pc::MarchLi
 WorkingListHooks& GetWorkingListHooks() {
   static WorkingListHooks hooks;
   return hooks;
+}
+
+// The item screens fill in what it speeds up.
+void OpenBoostItem(BoostItemKind kind, const pc::BuildingObj* building) {
+  engine::Object* popup = ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
+  if (popup && GetWorkingListHooks().setBoostItem)
+    GetWorkingListHooks().setBoostItem(*popup, kind, building);
 }
 
 void WorkingListItem::SetData(Kind _type, const pc::SingleMarchInfo& _singleMarchInfo,

@@ -36,14 +36,14 @@ enum class WorkingListPopupType : int32_t {
   Treatment = 6
 };
 
-// How a row's item speed-up fills the item popup it opened.
+// How a row's item speed-up fills the item popup it opened (numbered as that popup's kinds).
 enum class BoostItemKind {
-  BuildingUpgrade,
-  BuildingDemolish,
-  TownTechResearch,
-  UnitTraining,
-  UnitTreatment,
-  DefenseWeaponCraft
+  BuildingUpgrade = 0,
+  BuildingDemolish = 4,
+  TownTechResearch = 1,
+  UnitTraining = 2,
+  UnitTreatment = 3,
+  DefenseWeaponCraft = 5
 };
 
 // What the working list asks of screens that sit above it (the world map, the item, mission
@@ -64,6 +64,8 @@ struct WorkingListHooks {
   std::function<void(engine::Object& popup)> setShopStartTab;
 };
 WorkingListHooks& GetWorkingListHooks();
+// Opens the item speed-up popup for that work, filled through the hook.
+void OpenBoostItem(BoostItemKind kind, const packet_client2continent::BuildingObj* building);
 
 class WorkingListItem : public widgets::View {
  public:

@@ -22,6 +22,7 @@
 #include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopModels.h"
@@ -452,7 +453,7 @@ void DefenseWeaponUI::SelectBoostBtn() {
                [] { TroopHub::Get().FinishCraftDefenseWeapon(); });
 }
 
-void DefenseWeaponUI::SelectAccelerateBtn() { OpenBoostItems(ui::PopupType::UseBoostItem); }
+void DefenseWeaponUI::SelectAccelerateBtn() { OpenBoostItems(BoostItemKind::DefenseWeaponCraft); }
 void DefenseWeaponUI::SelectCollectBtn() { TroopHub::Get().CollectDefenseWeapon(); }
 
 void DefenseWeaponUI::SelectUnitInfoBtn() {

@@ -19,6 +19,7 @@
 #include "town/buildings/BuildingsCommon.h"
 #include "town/buildings/CommonConditionIcon.h"
 #include "town/buildings/DetailInfoPopup.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/WorkCosts.h"
@@ -402,7 +403,7 @@ void AcademyReserchInProgressUI::GoldCoinBoostResearchTownTechInProgress() {
 }
 
 void AcademyReserchInProgressUI::SelectUseBoostItemBtn() {
-  ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
+  OpenBoostItem(BoostItemKind::TownTechResearch, nullptr);
 }
 
 void AcademyReserchInProgressUI::SelectCollectTownTech() {

@@ -11,6 +11,7 @@
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/research/AcademyTechTreeUI.h"
 #include "town/research/ResearchCommon.h"
 #include "town/troops/ScreenBinding.h"
@@ -204,7 +205,7 @@ void AcademyUI::OnClickImmediateButton() {
 }
 
 void AcademyUI::OnClickUseBoostItemButton() {
-  ui::UIManager::instance()->MakePopup(ui::PopupType::UseBoostItem);
+  OpenBoostItem(BoostItemKind::TownTechResearch, nullptr);
 }
 
 void AcademyUI::OnClickCollectButton() {

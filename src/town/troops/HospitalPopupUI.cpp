@@ -18,6 +18,7 @@
 #include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopPopupsOpen.h"
@@ -447,7 +448,7 @@ void HospitalPopupUI::OnClickImmediateBtn() {
   });
 }
 
-void HospitalPopupUI::OnClickTreatmentAcc() { OpenBoostItems(ui::PopupType::UseBoostItem); }
+void HospitalPopupUI::OnClickTreatmentAcc() { OpenBoostItems(BoostItemKind::UnitTreatment); }
 
 void HospitalPopupUI::OnClickGoldCoinTreatmentAcc() {
   auto* pay = ui::UIManager::instance()->MakePopup<ui::UseGoldCoinUI>(ui::PopupType::UseGoldCoin);

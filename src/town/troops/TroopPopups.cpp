@@ -6,6 +6,7 @@
 #include "core/MyTownInfo.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/defence/DefenseWeaponInfoUI.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/research/AcademyTechTreeUI.h"
@@ -88,6 +89,8 @@ void OpenAcademyFor(nDataTables::TechnologyType tech, const std::string& noAcade
                                      [category, tech] { OpenAcademyTechTree(category, tech); });
 }
 
-void OpenBoostItems(ui::PopupType type) { ui::UIManager::instance()->MakePopup(type); }
+void OpenBoostItems(BoostItemKind kind, const pc::BuildingObj* building) {
+  OpenBoostItem(kind, building);
+}
 
 }  // namespace town

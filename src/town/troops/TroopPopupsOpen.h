@@ -30,7 +30,10 @@ void OpenPresetEditor(nDataTables::MarchPresetType type);
 // The academy's tree at the technology's category, through the academy's building check; the
 // notice when the town has no academy.
 void OpenAcademyFor(nDataTables::TechnologyType tech, const std::string& noAcademyNotice);
-// The speed-up item popup (its own screen opens it by type).
-void OpenBoostItems(ui::PopupType type);
+enum class BoostItemKind;  // town/buildings/WorkingListPopup.h
+
+// The speed-up item popup for that work (the training's building; none for the others).
+void OpenBoostItems(BoostItemKind kind,
+                    const packet_client2continent::BuildingObj* building = nullptr);
 
 }  // namespace town

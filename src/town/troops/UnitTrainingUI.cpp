@@ -29,6 +29,7 @@
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/TownWidgets.h"
+#include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopModels.h"
@@ -603,7 +604,9 @@ void UnitTrainingUI::SelectBoostBtn() {
   });
 }
 
-void UnitTrainingUI::SelectAccelerateBtn() { OpenBoostItems(ui::PopupType::UseBoostItem); }
+void UnitTrainingUI::SelectAccelerateBtn() {
+  OpenBoostItems(BoostItemKind::UnitTraining, &Building());
+}
 
 void UnitTrainingUI::SelectCollectBtn() {
   TroopHub::Get().CollectTrainedUnit(curBuildingObjData.Pos);

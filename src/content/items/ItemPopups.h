@@ -1,0 +1,8 @@
+// The item popups' controllers, registered once before the town's popups open.
+#pragma once
+
+namespace content {
+
+void RegisterItemPopups();
+
+}  // namespace content
