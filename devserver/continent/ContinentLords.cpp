@@ -191,8 +191,7 @@ ContinentLords::ChatRoom* ContinentLords::RoomFor(const std::string& lordID, uin
 }
 
 std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
-                                               const std::string& text, int64_t now,
-                                               Pushes& out) {
+                                               const std::string& text, int64_t now, Pushes& out) {
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
@@ -234,13 +233,15 @@ void ContinentLords::SendMail(const std::string& from, const std::string& toNick
   const Lord* to = ByNickname(toNickname);
   if (!to) return;
   const int64_t id = next_++;
-  mails_.push_back(Mail{to->lordID, category,
-                        {{"ID", id},
-                         {"UUID", "mail-" + std::to_string(id)},
-                         {"SendTime", now},
-                         {"MailType", category},
-                         {"Body", base::Json{{"From", lords_[from].nickname}, {"Msg", text}}.dump()},
-                         {"IsRead", false}}});
+  mails_.push_back(
+      Mail{to->lordID,
+           category,
+           {{"ID", id},
+            {"UUID", "mail-" + std::to_string(id)},
+            {"SendTime", now},
+            {"MailType", category},
+            {"Body", base::Json{{"From", lords_[from].nickname}, {"Msg", text}}.dump()},
+            {"IsRead", false}}});
   Flag({to->lordID}, static_cast<int>(ChangeDataFlag::CDF_NewMail), out);
 }
 
@@ -358,7 +359,8 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out) {
     // The alliance is named, or is the one its leader leads once there is one.
     std::string uuid = Text(s, "alliance");
     if (uuid.empty())
-      if (const Lord* leader = FindLord(Text(s, "leader") == "player" ? player_ : Text(s, "leader"));
+      if (const Lord* leader =
+              FindLord(Text(s, "leader") == "player" ? player_ : Text(s, "leader"));
           leader && leader->privilege == kLeader)
         uuid = leader->allianceUUID;
     if (uuid.empty() || !alliances_.count(uuid)) return false;
@@ -370,7 +372,8 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out) {
         Number(s, "chatType", static_cast<int64_t>(ChattingType::CTT_Continent)));
     return !Say(a.lordID, type, Text(s, "text"), now, out);
   }
-  if (kind == "help") return !AskHelp(a.lordID, static_cast<uint16_t>(Number(s, "helpType")), now, out);
+  if (kind == "help")
+    return !AskHelp(a.lordID, static_cast<uint16_t>(Number(s, "helpType")), now, out);
   if (!ByNickname(Text(s, "to"))) return false;
   if (kind == "mail") {
     SendMail(a.lordID, Text(s, "to"), static_cast<uint16_t>(Number(s, "category", 6)),

@@ -59,8 +59,7 @@ class ContinentLords {
 
   // The reply of a command this state answers for `lordID`, as the reply record's JSON, built on
   // `scripted` (the fixture's reply) where the state only adds to it; none otherwise.
-  std::optional<base::Json> Reply(const std::string& lordID,
-                                  packet_client2continent::CommandID cmd,
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, const base::Json& scripted,
                                   int64_t now, Pushes& out);
   // Plays the scripted lords' actions that are due at `now`.
@@ -69,7 +68,7 @@ class ContinentLords {
  private:
   struct Alliance {
     std::string uuid, name, initial;
-    std::vector<std::string> members;         // lord ids
+    std::vector<std::string> members;             // lord ids
     base::Json admissions = base::Json::array();  // AllianceAdmission
     base::Json helps = base::Json::array();       // AllianceHelp
   };
