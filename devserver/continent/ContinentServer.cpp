@@ -381,8 +381,8 @@ struct ContinentServer::Impl {
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
-    std::vector<uint8_t> reply = Reply(row->id, error, request, played,
-                                       world && owner ? &world->Wallet() : nullptr, s.lord);
+    std::vector<uint8_t> reply =
+        Reply(row->id, error, request, played, world && owner ? &world->Wallet() : nullptr, s.lord);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -489,8 +489,7 @@ struct ContinentServer::Impl {
         (*script)["Time"] = now;
       }
     }
-    if (cmd == CommandID::ServerTick)
-      script = WithLordWallet(std::move(script), worldWallet, lord);
+    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script), worldWallet, lord);
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded
@@ -781,7 +780,7 @@ struct ContinentServer::Impl {
   std::map<CommandID, base::Json> replies;
   std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
   std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
-  std::optional<base::Json> worldFixture;  // the fixture's "world", on the server's clock
+  std::optional<base::Json> worldFixture;          // the fixture's "world", on the server's clock
   std::map<std::string, LordEntry> lordsByName;
   std::string defaultLord;
   std::map<std::string, std::string> sessionKeys;  // session key -> typed id; never logged
@@ -925,16 +924,6 @@ void ContinentServer::SetDefaultLord(const std::string& name) {
 void ContinentServer::BindSession(const std::string& sessionKey, const std::string& typedId) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->sessionKeys[sessionKey] = typedId;
-}
-
-std::vector<std::string> ContinentServer::SessionLords() const {
-  std::promise<std::vector<std::string>> done;
-  asio::post(impl_->io, [impl = impl_.get(), &done] {
-    std::vector<std::string> ids;
-    for (const auto& s : impl->sessions) ids.push_back(s->lord ? s->lord->lordID : std::string());
-    done.set_value(std::move(ids));
-  });
-  return done.get_future().get();
 }
 
 void ContinentServer::InspectLords(std::function<void(const ContinentLords&)> look) const {

@@ -106,9 +106,8 @@ class ContinentServer {
   void SetDefaultLord(const std::string& name);
   // The login server handed out `sessionKey` for `typedId`. Neither is ever logged.
   void BindSession(const std::string& sessionKey, const std::string& typedId);
-  // The lord id a session signed in as, by session order (empty before its Login).
-  std::vector<std::string> SessionLords() const;
-  // The server's own state between its lords; the callback runs on the I/O thread.
+  // The server's own state between its lords, while it runs; the callback runs on the I/O
+  // thread. Lords are added before Start.
   void InspectLords(std::function<void(const ContinentLords&)> look) const;
 
   // To every open session of one lord, or of every member of an alliance.

@@ -186,10 +186,10 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
     const auto own = Continent(connectionString_, continentNumber_, Palace(continentNumber_));
     const std::string key = "session-" + std::to_string(++sessions_);
-    const std::string typedId = req.is_object() && req.contains("ExtAuthkey") &&
-                                        req["ExtAuthkey"].is_string()
-                                    ? req["ExtAuthkey"].get<std::string>()
-                                    : std::string();
+    const std::string typedId =
+        req.is_object() && req.contains("ExtAuthkey") && req["ExtAuthkey"].is_string()
+            ? req["ExtAuthkey"].get<std::string>()
+            : std::string();
     if (!maintenance && code == 0) {
       typedIds_[key] = typedId;
       if (onSession_) onSession_(key, typedId);

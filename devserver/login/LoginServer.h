@@ -69,7 +69,8 @@ class LoginServer {
   // Every login hands out a fresh session key for the typed id it names (`ExtAuthkey`); the
   // hook hears each pair (the local continent server maps the key to the id's lord). It runs on
   // a request thread and must not call back into this server. Keys and ids are never logged.
-  void OnSession(std::function<void(const std::string& sessionKey, const std::string& typedId)> hook);
+  void OnSession(
+      std::function<void(const std::string& sessionKey, const std::string& typedId)> hook);
   // The typed id a session key was handed out for; empty for a key this server never gave.
   std::string TypedIdOf(const std::string& sessionKey) const;
 

@@ -121,7 +121,8 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
       const bool plain = !o.lord.empty() && std::all_of(o.lord.begin(), o.lord.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
       });
-      if (!plain && o.error.empty()) o.error = "--lord takes a lord's name (sample, brenna, no_alliance)";
+      if (!plain && o.error.empty())
+        o.error = "--lord takes a lord's name (sample, brenna, no_alliance)";
     } else if (a == "--port") {
       value(p);
       char* end = nullptr;
