@@ -67,11 +67,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply", "chat", "help", "mail", "messenger"};
+    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
+                                                    "mail",  "messenger", "joinRally"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
-             "messenger)";
+             "messenger, joinRally)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -352,9 +353,10 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
   }
 }
 
-bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out) {
+bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally) {
   const base::Json& s = a.step;
   const std::string kind = Text(s, "do");
+  if (kind == "joinRally") return joinRally && joinRally(lords_[a.lordID], s);
   if (kind == "apply") {
     // The alliance is named, or is the one its leader leads once there is one.
     std::string uuid = Text(s, "alliance");
@@ -384,14 +386,14 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out) {
   return true;
 }
 
-ContinentLords::Pushes ContinentLords::Advance(int64_t now) {
+ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
   Pushes out;
   if (started_ < 0) started_ = now;
   // Each lord's actions run in order: one that waits holds back those after it.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
     if (a.done || held[a.lordID]) continue;
-    if (now - started_ < a.after || !Play(a, now, out)) {
+    if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
       held[a.lordID] = true;
       continue;
     }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,8 +48,8 @@ class ContinentLords {
   static Lord FromReplies(const std::string& lordID, const base::Json& loginInfo,
                           const base::Json& allianceInfo);
 
-  // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger",
-  // ...}); empty on success, else why it was refused (nothing is added then).
+  // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger"|
+  // "joinRally", ...}); empty on success, else why it was refused (nothing is added then).
   std::string AddLord(Lord lord, const base::Json& script = base::Json::array());
   const Lord* FindLord(const std::string& lordID) const;
   // The lord the client plays: a script's `"leader": "player"` means it.
@@ -62,8 +63,10 @@ class ContinentLords {
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
                                   const base::Json& request, const base::Json& scripted,
                                   int64_t now, Pushes& out);
-  // Plays the scripted lords' actions that are due at `now`.
-  Pushes Advance(int64_t now);
+  // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]})
+  // is the world's: `joinRally` joins the player's waiting rally, false while none waits.
+  using JoinRally = std::function<bool(const Lord& lord, const base::Json& step)>;
+  Pushes Advance(int64_t now, const JoinRally& joinRally = {});
 
  private:
   struct Alliance {
@@ -96,7 +99,7 @@ class ContinentLords {
   };
 
   // False while the action cannot happen yet.
-  bool Play(const Action& a, int64_t now, Pushes& out);
+  bool Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally);
   std::optional<std::string> Apply(const std::string& lordID, const std::string& allianceUUID,
                                    const std::string& intro, int64_t now, Pushes& out);
   std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,

@@ -663,8 +663,14 @@ struct ContinentServer::Impl {
     ticker.expires_after(std::chrono::milliseconds(20));
     ticker.async_wait([this](const asio::error_code& ec) {
       if (ec) return;
+      if (lordsStarted) {
+        Deliver(
+            lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
+              return world && world->JoinWaitingRally(lord.nickname,
+                                                      step.value("units", base::Json::array()));
+            }));
+      }
       AdvanceWorld();
-      if (lordsStarted) Deliver(lords.Advance(Now()));
       Tick();
     });
   }

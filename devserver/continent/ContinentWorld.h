@@ -51,6 +51,9 @@ class ContinentWorld {
   // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now);
+  // Another lord joins the lord's rally that waits for its members, if there is one; false when
+  // none waits (or that lord is in it already). Its push goes with the next Advance.
+  bool JoinWaitingRally(const std::string& nickname, const base::Json& units);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "protocol/Client.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FakeListener.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
@@ -82,6 +84,7 @@ class LocalLordsTest : public ::testing::Test {
   void SetUp() override {
     continent_.SetClock([this] { return now_.load(); });
     ASSERT_EQ(continent_.LoadFixtureFile(FixturePath("sample_lord.json")), "");
+    ASSERT_EQ(continent_.LoadFixtureFile(FixturePath("sample_world.json")), "");
     ASSERT_EQ(continent_.AddLord({"sample", "lord-sample-1", {"sample"}, {}}), "");
     ASSERT_EQ(
         continent_.AddLord(
@@ -188,6 +191,33 @@ TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList
               (std::vector<std::string>{"lord-sample-1", "lord-friend-1"}));
     EXPECT_TRUE(lords.Admissions("alliance-sample-1").empty());
   });
+
+  // A member now, she joins the rally the sample lord declares on the monster south-east.
+  p::ReqRallyMultiMarch_data rally;
+  rally.Purpose = 1;
+  rally.FieldPos = std::vector<int32_t>{505, 505};
+  p::UnitObj axemen;
+  axemen.Type = 1;
+  axemen.Count = 60;
+  rally.Units = std::vector<p::UnitObj>{axemen};
+  const auto* declared = aldwin.Ask(p::CommandID::RallyMultiMarch, rally);
+  ASSERT_TRUE(declared);
+  EXPECT_EQ(static_cast<const p::RspRallyMultiMarch_data*>(declared->ptr.get())->Error,
+            nDataTables::ErrorCode::EC_None);
+  const auto entries = [&] {
+    std::vector<std::string> names;
+    p::ReqMultiMarchListByViewport_data req;
+    if (const auto* list = aldwin.Ask(p::CommandID::MultiMarchListByViewport, req))
+      for (const auto& r : static_cast<const p::RspMultiMarchListByViewport_data*>(list->ptr.get())
+                               ->MultiMarchList.value_or(std::vector<p::FieldMultiMarch>{}))
+        for (const auto& e : r.EntryMarchObjs.value_or(std::vector<p::EntryMarchObj>{}))
+          names.push_back(e.LordNickname.value_or(""));
+    return names;
+  };
+  EXPECT_TRUE(aldwin.Pump([&] {
+    const auto names = entries();
+    return std::count(names.begin(), names.end(), "Brenna") == 1;
+  }));
 }
 
 // The state's refusals, without a socket.
