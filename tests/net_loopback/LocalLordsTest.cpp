@@ -23,6 +23,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
+#include "support/LogCapture.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace {
@@ -116,6 +117,7 @@ class LocalLordsTest : public ::testing::Test {
 };
 
 TEST_F(LocalLordsTest, TwoTypedIdsAreTwoLordsAndAPushAimedAtOneReachesOnlyItsSession) {
+  test::LogCapture logs;
   LordLink aldwin, brenna, stranger;
   EXPECT_EQ(SignIn(aldwin, "guest"), "lord-sample-1");  // an id of no lord: the default lord
   EXPECT_EQ(SignIn(brenna, "brenna"), "lord-friend-1");
@@ -144,6 +146,9 @@ TEST_F(LocalLordsTest, TwoTypedIdsAreTwoLordsAndAPushAimedAtOneReachesOnlyItsSes
   EXPECT_EQ(aldwin.Flags(), 0u);
   EXPECT_EQ(continent_.PushToLord("lord-friend-1", p::NotiID::UpdateChangedFlags, "[1]").empty(),
             false);
+  // Neither the keys handed out nor the typed ids they stand for reach the log.
+  EXPECT_FALSE(logs.Contains("session-"));
+  EXPECT_FALSE(logs.Contains("brenna"));
 }
 
 TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList) {
