@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentWorld.h"
 
 #include <asio.hpp>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -135,22 +137,16 @@ struct FaultEntry {
 }  // namespace
 
 struct ContinentServer::Impl {
+  // A lord of the continent: its replies laid over the shared ones for its own sessions.
+  struct LordEntry {
+    std::string name, lordID;
+    std::vector<std::string> typedIds;
+    std::map<CommandID, base::Json> replies;
+  };
+
   struct Session : std::enable_shared_from_this<Session> {
     Session(Impl& server_, asio::ip::tcp::socket socket_)
-        : server(server_),
-          socket(std::move(socket_)),
-          timer(socket.get_executor()),
-          worldTimer(socket.get_executor()) {}
-
-    // The world's clock is checked every 20 ms, so its changes reach the client as pushes.
-    void TickWorld() {
-      worldTimer.expires_after(std::chrono::milliseconds(20));
-      worldTimer.async_wait([self = shared_from_this()](const asio::error_code& ec) {
-        if (ec || !self->socket.is_open()) return;
-        self->server.AdvanceWorld(*self);
-        self->TickWorld();
-      });
-    }
+        : server(server_), socket(std::move(socket_)), timer(socket.get_executor()) {}
 
     void Start() { ReadHeader(); }
 
@@ -224,7 +220,6 @@ struct ContinentServer::Impl {
     void Close() {
       asio::error_code ignored;
       timer.cancel();
-      worldTimer.cancel();
       if (socket.is_open()) {
         socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
@@ -239,10 +234,9 @@ struct ContinentServer::Impl {
     Impl& server;
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
-    asio::steady_timer worldTimer;
-    std::unique_ptr<ContinentWorld> world;  // this connection's marches, when a world is loaded
     std::unique_ptr<ContinentItems> items;  // this connection's items, when an inventory is loaded
     base::Json wallet;                      // the lord's wallet while no world holds it
+    const LordEntry* lord = nullptr;        // set by its Login, when the server has lords
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
     std::vector<uint8_t> body;
@@ -252,7 +246,7 @@ struct ContinentServer::Impl {
     int heldCount = 0;
   };
 
-  explicit Impl(Options o) : options(std::move(o)), acceptor(io) {}
+  explicit Impl(Options o) : options(std::move(o)), acceptor(io), ticker(io) {}
 
   ~Impl() { Stop(); }
 
@@ -275,6 +269,7 @@ struct ContinentServer::Impl {
     port = acceptor.local_endpoint().port();
     work.emplace(asio::make_work_guard(io));
     Accept();
+    Tick();
     thread = std::thread([this] { io.run(); });
     return true;
   }
@@ -284,6 +279,7 @@ struct ContinentServer::Impl {
     asio::post(io, [this] {
       asio::error_code ignored;
       acceptor.close(ignored);
+      ticker.cancel();
       for (auto& s : sessions) s->Close();
       sessions.clear();
     });
@@ -309,7 +305,7 @@ struct ContinentServer::Impl {
         greet = onConnect;
       }
       for (auto& frame : greet) SendTo(*s, std::move(frame));
-      StartWorld(*s);
+      StartWorld();
       StartItems(*s);
       s->Start();
       Accept();
@@ -375,15 +371,24 @@ struct ContinentServer::Impl {
 
     std::optional<int> error;
     if (fault && fault->fault == Fault::Error) error = fault->value;
+    if (row->id == CommandID::Login) SignIn(s, request);
     std::optional<base::Json> played;
-    if (s.world) {
-      AdvanceWorld(s);
-      played = s.world->Reply(row->id, request, Now());
+    const bool owner = PlaysWorld(s);
+    if (world && (owner || SharedWorldCommand(row->id))) {
+      AdvanceWorld();
+      played = world->Reply(row->id, request, Now());
     }
-    if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s));
-    if (!error) KeepLordOption(row->id, request, played);
-    const base::Json* wallet = s.world ? &s.world->Wallet() : (s.items ? &s.wallet : nullptr);
-    std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet);
+    if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s, owner));
+    if (!played && s.lord && !error) {
+      ContinentLords::Pushes pushes;
+      played = lords.Reply(s.lord->lordID, row->id, request, Script(row->id, request, s.lord),
+                           Now(), pushes);
+      Deliver(pushes);
+    }
+    if (!error) KeepLordOption(row->id, request, played, s.lord);
+    const base::Json* wallet =
+        world && owner ? &world->Wallet() : (s.items ? &s.wallet : nullptr);
+    std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
     {
@@ -416,15 +421,19 @@ struct ContinentServer::Impl {
 
   // The lord's option data outlives the session, so what was saved comes back at the next login;
   // a refused save keeps nothing.
-  void KeepLordOption(CommandID cmd, const base::Json& request, std::optional<base::Json>& played) {
+  void KeepLordOption(CommandID cmd, const base::Json& request, std::optional<base::Json>& played,
+                      const LordEntry* lord) {
     if (cmd != CommandID::SetLordOptionData && cmd != CommandID::GetLordOptionData) return;
     if (!request.is_object() || !request.contains("LordOptionDataType")) return;
     std::lock_guard<std::mutex> lock(mutex);
     std::string key;
-    if (auto it = replies.find(CommandID::Login); it != replies.end() && it->second.is_object() &&
-                                                  it->second.contains("LordID") &&
-                                                  it->second["LordID"].is_string())
+    if (lord) {
+      key = lord->lordID;
+    } else if (auto it = replies.find(CommandID::Login);
+               it != replies.end() && it->second.is_object() && it->second.contains("LordID") &&
+               it->second["LordID"].is_string()) {
       key = it->second["LordID"].get<std::string>();
+    }
     key += "/" + request["LordOptionDataType"].dump();
     if (cmd == CommandID::SetLordOptionData) {
       const auto& text = request.contains("OptionData") ? request["OptionData"] : base::Json();
@@ -443,36 +452,33 @@ struct ContinentServer::Impl {
   // a wallet of its own it sends the fixture's, so the heartbeat never empties the holdings. A
   // connection that plays the world sends the world's, so gathered loads stay.
   std::optional<base::Json> WithLordWallet(std::optional<base::Json> script,
-                                           const base::Json* worldWallet) const {
+                                           const base::Json* worldWallet,
+                                           const LordEntry* lord) const {
     if (script && (!script->is_object() || script->contains("Wallet"))) return script;
     if (worldWallet) {
       base::Json merged = script ? *script : base::Json::object();
       merged["Wallet"] = *worldWallet;
       return merged;
     }
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = replies.find(CommandID::MyWalletInfo);
-    if (it == replies.end() || !it->second.is_object() || !it->second.contains("Wallet")) {
-      return script;
-    }
+    const std::optional<base::Json> wallet = ScriptOf(CommandID::MyWalletInfo, {}, lord);
+    if (!wallet || !wallet->is_object() || !wallet->contains("Wallet")) return script;
     base::Json merged = script ? *script : base::Json::object();
-    merged["Wallet"] = it->second["Wallet"];
+    merged["Wallet"] = (*wallet)["Wallet"];
     return merged;
   }
 
   std::vector<uint8_t> Reply(CommandID cmd, std::optional<int> error,
                              const base::Json& request = base::Json(),
                              std::optional<base::Json> played = std::nullopt,
-                             const base::Json* worldWallet = nullptr) const {
+                             const base::Json* worldWallet = nullptr,
+                             const LordEntry* lord = nullptr) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
-    std::optional<base::Json> script;
+    std::optional<base::Json> script = ScriptOf(cmd, request, lord);
     std::optional<int64_t> shift;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
       shift = clockShift;
     }
-    if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
     // The world's replies are on the server's clock already.
     if (played) {
       script = std::move(played);
@@ -489,7 +495,7 @@ struct ContinentServer::Impl {
         (*script)["Time"] = now;
       }
     }
-    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script), worldWallet);
+    if (cmd == CommandID::ServerTick) script = WithLordWallet(std::move(script), worldWallet, lord);
     protocol::AnyRecord rsp;
     std::string err;
     BuildRecord(*row->reply, script ? &*script : nullptr, rsp, err);  // checked when loaded
@@ -517,7 +523,9 @@ struct ContinentServer::Impl {
     return {};
   }
 
-  std::string LoadFixture(const std::string& text) {
+  // With `lordReplies`, only the fixture's replies are kept, there (a lord's own file).
+  std::string LoadFixture(const std::string& text,
+                          std::map<CommandID, base::Json>* lordReplies = nullptr) {
     base::Json j = base::Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return "fixture is not a JSON object";
     if (const std::string key = RepeatedKey(text); !key.empty())
@@ -608,6 +616,10 @@ struct ContinentServer::Impl {
       }
     }
     std::lock_guard<std::mutex> lock(mutex);
+    if (lordReplies) {
+      for (auto& [cmd, json] : newReplies) (*lordReplies)[cmd] = std::move(json);
+      return {};
+    }
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
     if (newShift) clockShift = newShift;
@@ -615,10 +627,10 @@ struct ContinentServer::Impl {
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
-      if (world && world->is_object() && newWorld->is_object()) {
-        for (auto& [key, value] : newWorld->items()) (*world)[key] = value;
+      if (worldFixture && worldFixture->is_object() && newWorld->is_object()) {
+        for (auto& [key, value] : newWorld->items()) (*worldFixture)[key] = value;
       } else {
-        world = std::move(newWorld);
+        worldFixture = std::move(newWorld);
       }
     }
     return {};
@@ -633,31 +645,29 @@ struct ContinentServer::Impl {
     return source ? source() : NowTick();
   }
 
-  // A new connection plays its own copy of the loaded world, from the lord's scripted town.
-  void StartWorld(Session& s) {
+  // The first connection starts the one world every session plays, from the default lord's
+  // scripted town; from then on it moves on the server's clock, also between connections.
+  void StartWorld() {
+    if (worldStarted) return;
+    worldStarted = true;
     std::optional<base::Json> fixture;
-    std::map<std::string, base::Json> lord;
+    std::map<std::string, base::Json> town;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      fixture = world;
-      for (CommandID cmd :
-           {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
-        if (auto it = replies.find(cmd); it != replies.end() && it->second.is_object()) {
-          // The world answers on the server's clock, so the lord's moments are moved first.
-          base::Json reply = it->second;
-          if (clockShift) ShiftMoments(reply, *clockShift);
-          lord[std::string(base::EnumNameView(cmd))] = std::move(reply);
-        }
+      fixture = worldFixture;
     }
+    const LordEntry* owner = DefaultLord();
+    for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
+      if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
+        town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;
-    s.world = std::make_unique<ContinentWorld>();
-    if (std::string err = s.world->Load(*fixture, lord); !err.empty()) {
+    world = std::make_unique<ContinentWorld>();
+    if (std::string err = world->Load(*fixture, town); !err.empty()) {
       engine::log::Error("continent server: world refused: " + err);
-      s.world.reset();
+      world.reset();
       return;
     }
-    AdvanceWorld(s);
-    s.TickWorld();
+    AdvanceWorld();
   }
 
   // A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
@@ -685,17 +695,112 @@ struct ContinentServer::Impl {
     s.wallet = std::move(wallet);
   }
 
-  base::Json& LordWallet(Session& s) { return s.world ? s.world->MutableWallet() : s.wallet; }
+  // The world holds the wallet of the lord it plays for.
+  base::Json& LordWallet(Session& s, bool playsWorld) {
+    return world && playsWorld ? world->MutableWallet() : s.wallet;
+  }
 
-  void AdvanceWorld(Session& s) {
-    if (!s.world) return;
-    for (auto& [id, body] : s.world->Advance(Now())) {
+  // The world's and the scripted lords' clocks are checked every 20 ms, so that their changes
+  // reach the clients as pushes.
+  void Tick() {
+    ticker.expires_after(std::chrono::milliseconds(20));
+    ticker.async_wait([this](const asio::error_code& ec) {
+      if (ec) return;
+      if (lordsStarted) {
+        Deliver(
+            lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
+              return world && world->JoinWaitingRally(lord.nickname,
+                                                      step.value("units", base::Json::array()));
+            }));
+      }
+      AdvanceWorld();
+      Tick();
+    });
+  }
+
+  // The world's pushes concern the default lord's marches and town: its sessions hear them (and
+  // a session that never signed in as a lord, as a test's bare connection).
+  void AdvanceWorld() {
+    if (!world) return;
+    const LordEntry* owner = DefaultLord();
+    for (auto& [id, body] : world->Advance(Now())) {
       std::vector<uint8_t> frame;
       if (std::string err = Notification(id, body, frame); !err.empty()) {
         engine::log::Error("continent server: world notification: " + err);
         continue;
       }
-      SendTo(s, std::move(frame));
+      for (auto& s : sessions)
+        if (!s->lord || s->lord == owner) SendTo(*s, frame);
+    }
+  }
+
+  bool PlaysWorld(const Session& s) const { return !s.lord || s.lord == DefaultLord(); }
+
+  // What every lord sees of the shared world: the field around a place and the marches on it.
+  static bool SharedWorldCommand(CommandID cmd) {
+    return cmd == CommandID::FieldViewport || cmd == CommandID::SingleMarchListByViewport ||
+           cmd == CommandID::MultiMarchListByViewport;
+  }
+
+  const LordEntry* DefaultLord() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) return &it->second;
+    return nullptr;
+  }
+
+  // A Login names its session key: the session becomes the lord of the typed id it was handed
+  // out for, or the default lord.
+  void SignIn(Session& s, const base::Json& request) {
+    const std::string key = request.is_object() && request.contains("WorldSessionkey") &&
+                                    request["WorldSessionkey"].is_string()
+                                ? request["WorldSessionkey"].get<std::string>()
+                                : std::string();
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (lordsByName.empty()) return;
+      std::string typed;
+      if (auto it = sessionKeys.find(key); it != sessionKeys.end()) typed = it->second;
+      s.lord = nullptr;
+      for (const auto& [name, lord] : lordsByName)
+        if (std::count(lord.typedIds.begin(), lord.typedIds.end(), typed)) s.lord = &lord;
+      if (!s.lord)
+        if (auto it = lordsByName.find(defaultLord); it != lordsByName.end()) s.lord = &it->second;
+    }
+    lordsStarted = true;
+  }
+
+  // The lord's own reply to `cmd`, else the shared one, a case picked by the request; with
+  // `shifted`, its moments on the server's clock.
+  std::optional<base::Json> ScriptOf(CommandID cmd, const base::Json& request,
+                                     const LordEntry* lord, bool shifted = false) const {
+    std::optional<base::Json> script;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (lord)
+      if (auto it = lord->replies.find(cmd); it != lord->replies.end()) script = it->second;
+    if (!script)
+      if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
+    if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
+    if (lord && cmd == CommandID::Login) {
+      if (!script || !script->is_object()) script = base::Json::object();
+      (*script)["LordID"] = lord->lordID;
+    }
+    if (shifted && script && clockShift) ShiftMoments(*script, *clockShift);
+    return script;
+  }
+
+  base::Json Script(CommandID cmd, const base::Json& request, const LordEntry* lord) const {
+    return ScriptOf(cmd, request, lord, true).value_or(base::Json::object());
+  }
+
+  void Deliver(const ContinentLords::Pushes& pushes) {
+    for (const auto& push : pushes) {
+      std::vector<uint8_t> frame;
+      if (std::string err = Notification(push.id, push.body, frame); !err.empty()) {
+        engine::log::Error("continent server: lord notification: " + err);
+        continue;
+      }
+      for (auto& s : sessions)
+        if (s->lord && s->lord->lordID == push.lordID) SendTo(*s, frame);
     }
   }
 
@@ -709,6 +814,7 @@ struct ContinentServer::Impl {
   asio::io_context io;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   asio::ip::tcp::acceptor acceptor;
+  asio::steady_timer ticker;
   std::thread thread;
   uint16_t port = 0;
 
@@ -723,7 +829,16 @@ struct ContinentServer::Impl {
   std::map<CommandID, base::Json> replies;
   std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
   std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
-  std::optional<base::Json> world;  // the fixture's "world", moments on the server's clock
+  std::optional<base::Json> worldFixture;          // the fixture's "world", on the server's clock
+  std::map<std::string, LordEntry> lordsByName;
+  std::string defaultLord;
+  std::map<std::string, std::string> sessionKeys;  // session key -> typed id; never logged
+
+  // I/O thread only.
+  std::unique_ptr<ContinentWorld> world;  // the one world of every session, once started
+  bool worldStarted = false;
+  ContinentLords lords;
+  bool lordsStarted = false;  // the scripted lords' clock runs from the first lord's Login
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   mutable std::mutex clockMutex;
@@ -812,6 +927,90 @@ void ContinentServer::SetCoalesce(int count) {
 void ContinentServer::SetCompressReplies(bool compress) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->compressReplies = compress;
+}
+
+std::string ContinentServer::AddLord(const LordSpec& spec) {
+  if (spec.name.empty() || spec.lordID.empty()) return "a lord needs a name and a LordID";
+  Impl::LordEntry entry{spec.name, spec.lordID, spec.typedIds, {}};
+  base::Json script = base::Json::array();
+  for (const std::string& path : spec.fixtureFiles) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read " + path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (std::string err = impl_->LoadFixture(text.str(), &entry.replies); !err.empty())
+      return path + ": " + err;
+    const base::Json j = base::Json::parse(text.str(), nullptr, false);
+    if (auto it = j.find("script"); it != j.end()) {
+      if (!it->is_array()) return path + ": \"script\" is not a list";
+      for (const auto& step : *it) script.push_back(step);
+    }
+  }
+  const ContinentLords::Lord lord = ContinentLords::FromReplies(
+      spec.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
+      impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json()));
+  if (std::string err = ContinentLords().AddLord(lord, script); !err.empty()) return err;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->lordsByName.empty()) impl_->defaultLord = spec.name;
+    impl_->lordsByName[spec.name] = std::move(entry);
+  }
+  asio::post(impl_->io, [impl = impl_.get(), lord, script] {
+    impl->lords.AddLord(lord, script);
+    if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
+  });
+  return {};
+}
+
+void ContinentServer::SetDefaultLord(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->defaultLord = name;
+  }
+  asio::post(impl_->io, [impl = impl_.get()] {
+    if (const auto* player = impl->DefaultLord()) impl->lords.SetPlayer(player->lordID);
+  });
+}
+
+void ContinentServer::BindSession(const std::string& sessionKey, const std::string& typedId) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->sessionKeys[sessionKey] = typedId;
+}
+
+void ContinentServer::InspectLords(std::function<void(const ContinentLords&)> look) const {
+  std::promise<void> done;
+  asio::post(impl_->io, [impl = impl_.get(), &look, &done] {
+    look(impl->lords);
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
+std::string ContinentServer::PushToLord(const std::string& lordID, NotiID id,
+                                        const std::string& json) {
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "notification is not JSON";
+  std::vector<uint8_t> probe;
+  if (std::string err = impl_->Notification(id, body, probe); !err.empty()) return err;
+  asio::post(impl_->io, [impl = impl_.get(), push = ContinentLords::Push{lordID, id, body}] {
+    impl->Deliver({push});
+  });
+  return {};
+}
+
+std::string ContinentServer::PushToAlliance(const std::string& allianceUUID, NotiID id,
+                                            const std::string& json) {
+  base::Json body = base::Json::parse(json, nullptr, false);
+  if (body.is_discarded()) return "notification is not JSON";
+  std::vector<uint8_t> probe;
+  if (std::string err = impl_->Notification(id, body, probe); !err.empty()) return err;
+  asio::post(impl_->io, [impl = impl_.get(), allianceUUID, id, body] {
+    ContinentLords::Pushes pushes;
+    for (const std::string& member : impl->lords.Members(allianceUUID))
+      pushes.push_back(ContinentLords::Push{member, id, body});
+    impl->Deliver(pushes);
+  });
+  return {};
 }
 
 std::string ContinentServer::PushNotification(NotiID id, const std::string& json) {

@@ -45,6 +45,8 @@ enum class Fault : uint8_t {
   Error,       // reply with Error = `value` (an ErrorCode number)
 };
 
+class ContinentLords;
+
 class ContinentServer {
  public:
   struct Options {
@@ -89,6 +91,30 @@ class ContinentServer {
   void SetCoalesce(int count);
   // zlib-compress every reply body (flag bit 0 of `reserved`).
   void SetCompressReplies(bool compress);
+
+  // Lords. A lord's fixture files are laid over the shared replies for its sessions only (their
+  // "replies"; a "script" makes the server play the lord itself, see ContinentLords.h); its
+  // Login reply names `lordID`. A session is the lord of the typed id its session key was
+  // handed out for, or the default lord (the first added, unless set).
+  struct LordSpec {
+    std::string name;  // "sample", "brenna", ...
+    std::string lordID;
+    std::vector<std::string> typedIds;
+    std::vector<std::string> fixtureFiles;
+  };
+  std::string AddLord(const LordSpec& lord);
+  void SetDefaultLord(const std::string& name);
+  // The login server handed out `sessionKey` for `typedId`. Neither is ever logged.
+  void BindSession(const std::string& sessionKey, const std::string& typedId);
+  // The server's own state between its lords, while it runs; the callback runs on the I/O
+  // thread. Lords are added before Start.
+  void InspectLords(std::function<void(const ContinentLords&)> look) const;
+
+  // To every open session of one lord, or of every member of an alliance.
+  std::string PushToLord(const std::string& lordID, packet_client2continent::NotiID id,
+                         const std::string& json = "{}");
+  std::string PushToAlliance(const std::string& allianceUUID, packet_client2continent::NotiID id,
+                             const std::string& json = "{}");
 
   // To every open session. The notification's record as JSON ("{}" for its defaults).
   std::string PushNotification(packet_client2continent::NotiID id, const std::string& json = "{}");

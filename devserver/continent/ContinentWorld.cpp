@@ -1193,6 +1193,20 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
   }
 }
 
+bool ContinentWorld::JoinWaitingRally(const std::string& nickname, const base::Json& units) {
+  for (Rally& r : rallies_) {
+    if (!r.mine || r.state != kWaiting) continue;
+    for (const auto& ally : r.allies)
+      if (ally.value("LordNickname", std::string()) == nickname) return false;
+    r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                  {"LordNickname", nickname},
+                                  {"Units", units.is_array() ? units : base::Json::array()}});
+    pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
+    return true;
+  }
+  return false;
+}
+
 ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   Pushes out;
   if (!loaded_) return out;

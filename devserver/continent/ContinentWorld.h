@@ -1,5 +1,5 @@
-// The world one connection plays: the sample continent's viewport, the lord's town, troops and
-// resources, the marches and rallies the lord sends and joins, other lords' marches, and the
+// The world the continent server plays: the sample continent's viewport, the lord's town, troops
+// and resources, the marches and rallies the lord sends and joins, other lords' marches, and the
 // watch tower's sightings, all moved through their states by a clock. Replies for the march,
 // viewport and town-move commands are derived from this state; every state change gives the
 // notification the client hears for it.
@@ -16,7 +16,7 @@
 // `ErrorCode` name and changes nothing.
 // The fixture's "pushes" (notification name, "after" and "every" seconds, "body") are sent on the
 // same clock, e.g. another lord's world-treasure skill while the lord watches the map.
-// All state lives in this one object, so that one world can later serve several connections.
+// All state lives in this one object, which the server shares between all its connections.
 // Not thread-safe: the server calls it on its I/O thread only.
 #pragma once
 
@@ -52,6 +52,9 @@ class ContinentWorld {
   // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now);
+  // Another lord joins the lord's rally that waits for its members, if there is one; false when
+  // none waits (or that lord is in it already). Its push goes with the next Advance.
+  bool JoinWaitingRally(const std::string& nickname, const base::Json& units);
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 

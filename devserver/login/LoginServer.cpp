@@ -164,6 +164,18 @@ int LoginServer::Record(const std::string& operation, std::string body) {
   return it->second.status;
 }
 
+void LoginServer::OnSession(
+    std::function<void(const std::string& sessionKey, const std::string& typedId)> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  onSession_ = std::move(hook);
+}
+
+std::string LoginServer::TypedIdOf(const std::string& sessionKey) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = typedIds_.find(sessionKey);
+  return it == typedIds_.end() ? std::string() : it->second;
+}
+
 std::string LoginServer::Reply(const std::string& operation, const std::string& body) {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto code = errCodes_.count(operation) ? errCodes_[operation] : 0;
@@ -173,11 +185,20 @@ std::string LoginServer::Reply(const std::string& operation, const std::string& 
     const bool maintenance = maintenanceStart_ != 0 || maintenanceEnd_ != 0;
     constexpr int32_t kServiceNotReady = 4;  // CL2LG_EC_ServiceNotReady
     const auto own = Continent(connectionString_, continentNumber_, Palace(continentNumber_));
+    const std::string key = "session-" + std::to_string(++sessions_);
+    const std::string typedId =
+        req.is_object() && req.contains("ExtAuthkey") && req["ExtAuthkey"].is_string()
+            ? req["ExtAuthkey"].get<std::string>()
+            : std::string();
+    if (!maintenance && code == 0) {
+      typedIds_[key] = typedId;
+      if (onSession_) onSession_(key, typedId);
+    }
     rsp = {{"ErrCode", maintenance ? kServiceNotReady : code},
            {"IosAddress", ""},
            {"GoogleAddress", ""},
            {"OneStoreAddress", ""},
-           {"WorldSessionkey", "session-" + std::to_string(++sessions_)},
+           {"WorldSessionkey", key},
            {"ContinentConn", own},
            {"CouponUrl", BaseUrl().substr(0, BaseUrl().size() - 1)},
            {"StartTime", maintenanceStart_},

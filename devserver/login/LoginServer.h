@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,14 @@ class LoginServer {
   // The coupon service's reply text ("0,OK" by default).
   void SetCouponReply(std::string text);
 
+  // Every login hands out a fresh session key for the typed id it names (`ExtAuthkey`); the
+  // hook hears each pair (the local continent server maps the key to the id's lord). It runs on
+  // a request thread and must not call back into this server. Keys and ids are never logged.
+  void OnSession(
+      std::function<void(const std::string& sessionKey, const std::string& typedId)> hook);
+  // The typed id a session key was handed out for; empty for a key this server never gave.
+  std::string TypedIdOf(const std::string& sessionKey) const;
+
   int RequestCount(const std::string& operation) const;
   // The request bodies (PUT) or query strings (GET) received, oldest first.
   std::vector<std::string> Requests(const std::string& operation) const;
@@ -97,6 +106,8 @@ class LoginServer {
   int64_t maintenanceStart_ = 0;
   int64_t maintenanceEnd_ = 0;
   uint64_t sessions_ = 0;
+  std::map<std::string, std::string> typedIds_;  // session key -> typed id
+  std::function<void(const std::string&, const std::string&)> onSession_;
 };
 
 }  // namespace devserver

@@ -115,6 +115,24 @@ ClientOptions ParseClientOptions(int argc, char** argv) {
           o.error = "--world takes a case name of letters, digits and '_'";
         }
       }
+    } else if (a == "--lord") {
+      value(p);
+      o.lord = p.string();
+      const bool plain = !o.lord.empty() && std::all_of(o.lord.begin(), o.lord.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+      });
+      if (!plain && o.error.empty())
+        o.error = "--lord takes a lord's name (sample, brenna, no_alliance)";
+    } else if (a == "--port") {
+      value(p);
+      char* end = nullptr;
+      const std::string text = p.string();
+      const long port = std::strtol(text.c_str(), &end, 10);
+      if (o.error.empty() && (text.empty() || *end != '\0' || port < 1024 || port > 65533)) {
+        o.error = "--port needs a port from 1024 to 65533";
+      } else {
+        o.port = static_cast<uint16_t>(port);
+      }
     } else if (a == "--maintenance") {
       value(p);
       char* end = nullptr;
@@ -204,9 +222,12 @@ int RunClient(int argc, char** argv) {
   net::NetworkManager* network = net::NetworkManager::instance();
   network->serverSettings.Load(*settingsText);
   if (run.LocalServers) {
-    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, options.world,
-                       options.worldCase))
-      return 1;
+    LocalServers::Options local;
+    local.world = options.world;
+    local.worldCase = options.worldCase;
+    local.lord = options.lord;
+    local.port = options.port;
+    if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, local)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
     if (options.maintenanceMinutes) {

@@ -21,6 +21,10 @@ struct ClientOptions {
   bool world = false;
   // A case on that world: `sample_world_<worldCase>.json` beside it names what it changes.
   std::string worldCase;
+  // The lord of the local servers that the typed id signs in as, unless it names another.
+  std::string lord = "sample";
+  // The local servers listen on this port and the next two, for a second client; 0: free ports.
+  uint16_t port = 0;
   bool help = false;
   std::string error;  // a bad command line
 };

@@ -64,7 +64,7 @@ ClientLoop::ClientLoop(engine::Engine& engine, std::ostream& out, std::ostream& 
 
 const char* ClientLoop::HelpText() {
   return "usage: client [--settings FILE] [--script FILE] [--data DIR] [--maintenance MINUTES]\n"
-         "              [--world [CASE]] [--help]\n"
+         "              [--world [CASE]] [--lord NAME] [--port PORT] [--help]\n"
          "  --settings FILE  settings (JSON); without it the shipped defaults, which start\n"
          "                   local login, continent and content servers on loopback\n"
          "  --script FILE    run these lines first; a failed line or a waitfor time-out\n"
@@ -75,6 +75,10 @@ const char* ClientLoop::HelpText() {
          "  --world          the local continent server plays the sample world around the\n"
          "                   town (its viewport, and marches on the server's clock);\n"
          "                   CASE adds fixtures/sample_world_CASE.json (march, hostile, treasure)\n"
+         "  --lord NAME      the local lord a typed id signs in as, unless the id names one:\n"
+         "                   sample (Aldwin, by default), brenna, no_alliance\n"
+         "  --port PORT      the local servers listen on PORT (login), PORT+1 (continent) and\n"
+         "                   PORT+2 (content), so that a second client can join them\n"
          "Lines (from the script, then standard input):\n"
          "  tap PATH                  press and release: a click\n"
          "  press PATH | release PATH half a tap\n"

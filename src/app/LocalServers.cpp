@@ -27,6 +27,28 @@ std::string PrepareContent(const std::filesystem::path& folder) {
   return {};
 }
 
+// The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
+std::string AddLords(devserver::ContinentServer& continent, const std::filesystem::path& folder,
+                     const std::string& player) {
+  const std::vector<devserver::ContinentServer::LordSpec> lords = {
+      {"sample", "lord-sample-1", {"sample"}, {}},
+      {"brenna", "lord-friend-1", {"brenna"}, {(folder / "sample_lord_brenna.json").string()}},
+      {"no_alliance",
+       "lord-sample-3",
+       {"no_alliance"},
+       {(folder / "sample_lord_no_alliance.json").string()}},
+  };
+  bool known = false;
+  for (const auto& lord : lords) {
+    if (std::string e = continent.AddLord(lord); !e.empty())
+      return "the lord " + lord.name + " did not load: " + e;
+    known = known || lord.name == player;
+  }
+  if (!known) return "no lord \"" + player + "\" (sample, brenna, no_alliance)";
+  continent.SetDefaultLord(player);
+  return {};
+}
+
 }  // namespace
 
 LocalServers::LocalServers() = default;
@@ -39,6 +61,16 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder) {
 bool LocalServers::Start(const std::filesystem::path& contentFolder,
                          const std::filesystem::path& fixture, bool world,
                          const std::string& worldCase) {
+  Options options;
+  options.world = world;
+  options.worldCase = worldCase;
+  return Start(contentFolder, fixture, options);
+}
+
+bool LocalServers::Start(const std::filesystem::path& contentFolder,
+                         const std::filesystem::path& fixture, const Options& options) {
+  const bool world = options.world;
+  const std::string& worldCase = options.worldCase;
   std::filesystem::path folder = contentFolder;
   if (std::string why = PrepareContent(folder); !why.empty()) {
     // The run goes on without keeping anything: the bundles are served from a scratch folder.
@@ -55,7 +87,9 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     folder = scratch;
     scratch_ = scratch;
   }
-  continent_ = std::make_unique<devserver::ContinentServer>();
+  devserver::ContinentServer::Options continentOptions;
+  if (options.port) continentOptions.port = static_cast<uint16_t>(options.port + 1);
+  continent_ = std::make_unique<devserver::ContinentServer>(continentOptions);
   login_ = std::make_unique<devserver::LoginServer>();
   content_ = std::make_unique<devserver::ContentServer>(folder);
   if (!fixture.empty()) {
@@ -74,6 +108,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
           engine::log::Error("local servers: the world case did not load: " + e);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
+    }
+    if (std::string e = AddLords(*continent_, fixture.parent_path(), options.lord); !e.empty()) {
+      engine::log::Error("local servers: " + e);
+      Stop();
+      return false;
+    }
+    if (second_) {
       const std::filesystem::path other = fixture.parent_path() / "sample_continent_2.json";
       if (const std::string e = second_->LoadFixtureFile(other.string()); !e.empty())
         engine::log::Error("local servers: the second continent did not load: " + e);
@@ -100,7 +141,13 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
     }
     login_->AddContinent(address, 2);
   }
-  if (!login_->Start() || !content_->Start()) {
+  // The login server tells the continent server whose key it handed out.
+  login_->OnSession([continent = continent_.get()](const std::string& key, const std::string& id) {
+    continent->BindSession(key, id);
+  });
+  const int loginPort = options.port;
+  const int contentPort = options.port ? options.port + 2 : 0;
+  if (!login_->Start("127.0.0.1", loginPort) || !content_->Start("127.0.0.1", contentPort)) {
     engine::log::Error("local servers: the login or content server could not listen");
     Stop();
     return false;

@@ -37,6 +37,20 @@ class LocalServers {
   // observed.
   bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture,
              bool world = false, const std::string& worldCase = {});
+  // With a fixture, the continent server holds the lords beside it: "sample" (Aldwin, the
+  // fixture's lord), "brenna" (sample_lord_brenna.json: her town on the sample world; the server
+  // plays her script) and "no_alliance" (the sample lord's replies without an alliance). A typed
+  // id that names one of them signs in as that lord; any other id as `lord`.
+  struct Options {
+    bool world = false;
+    std::string worldCase;
+    std::string lord = "sample";
+    // Login on this port, the continent server on the next and the content server on the one
+    // after, so that a second client can join this server set; 0: free ports.
+    uint16_t port = 0;
+  };
+  bool Start(const std::filesystem::path& contentFolder, const std::filesystem::path& fixture,
+             const Options& options);
   void Stop();
   bool Running() const { return running_; }
   // The login server refuses every login with this maintenance window (server ticks).

@@ -1,0 +1,405 @@
+#include "devserver/continent/ContinentLords.h"
+
+#include <algorithm>
+
+#include "tables/enums/SystemEnums.h"
+
+namespace devserver {
+
+using nDataTables::ChangeDataFlag;
+using nDataTables::ChattingType;
+using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
+
+namespace {
+
+constexpr int kLeader = 5;  // MyAlPrivilegeLevelGroup of an alliance's leader
+constexpr int32_t kContinentRoom = 1;
+constexpr int64_t kSecond = 1000000000;
+
+std::string Text(const base::Json& j, const char* key) {
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int64_t Number(const base::Json& j, const char* key, int64_t fallback = 0) {
+  const auto it = j.find(key);
+  return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
+}
+
+base::Json Error(const std::string& name) { return base::Json{{"Error", name}}; }
+
+// The scripted reply's list under `key` with `more` in front of it (the state's newest first).
+base::Json Prepended(const base::Json& scripted, const char* key, const base::Json& more) {
+  base::Json reply = scripted.is_object() ? scripted : base::Json::object();
+  base::Json list = more;
+  if (auto it = reply.find(key); it != reply.end() && it->is_array())
+    for (const auto& e : *it) list.push_back(e);
+  reply[key] = std::move(list);
+  return reply;
+}
+
+}  // namespace
+
+ContinentLords::Lord ContinentLords::FromReplies(const std::string& lordID,
+                                                 const base::Json& lordInfo,
+                                                 const base::Json& allianceInfo) {
+  Lord lord;
+  lord.lordID = lordID;
+  if (lordInfo.is_object() && lordInfo.contains("LordInfo") && lordInfo["LordInfo"].is_object())
+    lord.nickname = Text(lordInfo["LordInfo"], "Nickname");
+  if (!allianceInfo.is_object() || !allianceInfo.contains("Info") ||
+      !allianceInfo["Info"].is_object())
+    return lord;
+  const base::Json& info = allianceInfo["Info"];
+  lord.privilege = static_cast<int>(Number(info, "MyAlPrivilegeLevelGroup"));
+  if (info.contains("MyAlliance") && info["MyAlliance"].is_object()) {
+    const base::Json& a = info["MyAlliance"];
+    lord.allianceUUID = Text(a, "UUID");
+    lord.allianceName = Text(a, "Name");
+    lord.allianceInitial = Text(a, "Initial");
+  }
+  return lord;
+}
+
+std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
+  if (lord.lordID.empty()) return "a lord needs a LordID";
+  if (!script.is_array()) return "\"script\" is not a list";
+  std::vector<Action> added;
+  for (const base::Json& step : script) {
+    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
+                                                    "mail",  "messenger", "joinRally"};
+    const std::string kind = step.is_object() ? Text(step, "do") : std::string();
+    if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
+      return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
+             "messenger, joinRally)";
+    added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
+  }
+  if (!lord.allianceUUID.empty()) {
+    Alliance& a = alliances_[lord.allianceUUID];
+    a.uuid = lord.allianceUUID;
+    if (a.name.empty()) a.name = lord.allianceName;
+    if (a.initial.empty()) a.initial = lord.allianceInitial;
+    if (std::find(a.members.begin(), a.members.end(), lord.lordID) == a.members.end())
+      a.members.push_back(lord.lordID);
+  }
+  for (auto& a : added) actions_.push_back(std::move(a));
+  const std::string id = lord.lordID;
+  lords_[id] = std::move(lord);
+  return {};
+}
+
+const ContinentLords::Lord* ContinentLords::FindLord(const std::string& lordID) const {
+  const auto it = lords_.find(lordID);
+  return it == lords_.end() ? nullptr : &it->second;
+}
+
+const ContinentLords::Lord* ContinentLords::ByNickname(const std::string& nickname) const {
+  for (const auto& [id, lord] : lords_)
+    if (lord.nickname == nickname) return &lord;
+  return nullptr;
+}
+
+std::vector<std::string> ContinentLords::Members(const std::string& allianceUUID) const {
+  const auto it = alliances_.find(allianceUUID);
+  return it == alliances_.end() ? std::vector<std::string>() : it->second.members;
+}
+
+base::Json ContinentLords::Admissions(const std::string& allianceUUID) const {
+  const auto it = alliances_.find(allianceUUID);
+  return it == alliances_.end() ? base::Json::array() : it->second.admissions;
+}
+
+std::vector<std::string> ContinentLords::Everyone() const {
+  std::vector<std::string> all;
+  for (const auto& [id, lord] : lords_) all.push_back(id);
+  return all;
+}
+
+ContinentLords::Alliance* ContinentLords::AllianceOf(const std::string& lordID) {
+  const Lord* lord = FindLord(lordID);
+  if (!lord || lord->allianceUUID.empty()) return nullptr;
+  const auto it = alliances_.find(lord->allianceUUID);
+  return it == alliances_.end() ? nullptr : &it->second;
+}
+
+void ContinentLords::Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const {
+  const base::Json body{{"Flags", uint64_t{1} << flag}};
+  for (const std::string& id : lordIDs) out.push_back(Push{id, NotiID::UpdateChangedFlags, body});
+}
+
+std::optional<std::string> ContinentLords::Apply(const std::string& lordID,
+                                                 const std::string& allianceUUID,
+                                                 const std::string& intro, int64_t now,
+                                                 Pushes& out) {
+  Lord* lord = lords_.count(lordID) ? &lords_[lordID] : nullptr;
+  const auto it = alliances_.find(allianceUUID);
+  if (!lord || it == alliances_.end()) return "EC_ObjectNotFound";
+  if (!lord->allianceUUID.empty()) return "EC_AllianceJoined";
+  Alliance& a = it->second;
+  for (const auto& adm : a.admissions)
+    if (adm["Lord"]["LordID"] == lordID) return "EC_ResourceAlreadyUsed";
+  a.admissions.push_back({{"UUID", "admission-" + std::to_string(next_++)},
+                          {"Lord",
+                           {{"LordID", lordID},
+                            {"Nickname", lord->nickname},
+                            {"AllianceUUID", ""},
+                            {"AllianceName", ""},
+                            {"AllianceInitial", ""}}},
+                          {"Intro", intro},
+                          {"ApplyTime", now}});
+  Flag(a.members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  return std::nullopt;
+}
+
+std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
+                                                 const std::string& uuid, bool approve,
+                                                 Pushes& out) {
+  Alliance* a = AllianceOf(leaderID);
+  if (!a) return "EC_NoAllianceJoined";
+  auto it = std::find_if(a->admissions.begin(), a->admissions.end(),
+                         [&](const base::Json& adm) { return adm["UUID"] == uuid; });
+  if (it == a->admissions.end()) return "EC_ObjectNotFound";
+  const std::string applicant = (*it)["Lord"]["LordID"].get<std::string>();
+  a->admissions.erase(it);
+  Lord* lord = lords_.count(applicant) ? &lords_[applicant] : nullptr;
+  if (approve && lord && lord->allianceUUID.empty()) {
+    lord->allianceUUID = a->uuid;
+    lord->allianceName = a->name;
+    lord->allianceInitial = a->initial;
+    lord->privilege = 1;
+    a->members.push_back(applicant);
+    Flag(a->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
+  }
+  return std::nullopt;
+}
+
+ContinentLords::ChatRoom* ContinentLords::RoomFor(const std::string& lordID, uint16_t chatType) {
+  std::string alliance;
+  if (chatType == static_cast<uint16_t>(ChattingType::CTT_Alliance)) {
+    const Alliance* a = AllianceOf(lordID);
+    if (!a) return nullptr;
+    alliance = a->uuid;
+  } else if (chatType != static_cast<uint16_t>(ChattingType::CTT_Continent)) {
+    return nullptr;
+  }
+  for (ChatRoom& r : rooms_)
+    if (r.chatType == chatType && r.allianceUUID == alliance) return &r;
+  // The continent's room is number 1; each alliance's room comes after it.
+  const int32_t id = alliance.empty() ? kContinentRoom : static_cast<int32_t>(rooms_.size()) + 2;
+  rooms_.push_back(ChatRoom{id, chatType, alliance});
+  return &rooms_.back();
+}
+
+std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
+                                               const std::string& text, int64_t now, Pushes& out) {
+  const Lord* lord = FindLord(lordID);
+  ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
+  if (!room) return "EC_NoAllianceJoined";
+  room->lines.push_back({{"ID", next_++},
+                         {"LordID", lordID},
+                         {"AllianceInitial", lord->allianceInitial},
+                         {"Nickname", lord->nickname},
+                         {"Msg", text},
+                         {"SendTime", now}});
+  if (room->allianceUUID.empty()) {
+    Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_ContinentChat), out);
+  } else {
+    Flag(Members(room->allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, uint16_t helpType,
+                                                   int64_t now, Pushes& out) {
+  Alliance* a = AllianceOf(lordID);
+  if (!a) return "EC_NoAllianceJoined";
+  for (const auto& h : a->helps)
+    if (h["LordID"] == lordID && h["HelpType"] == helpType) return "EC_ResourceAlreadyUsed";
+  a->helps.push_back({{"UUID", "help-" + std::to_string(next_++)},
+                      {"LordID", lordID},
+                      {"LordNickname", lords_[lordID].nickname},
+                      {"HelpType", helpType},
+                      {"MaxCount", 10},
+                      {"ReqTick", now}});
+  std::vector<std::string> others = a->members;
+  std::erase(others, lordID);
+  Flag(others, static_cast<int>(ChangeDataFlag::CDF_NewAllianceHelp), out);
+  return std::nullopt;
+}
+
+void ContinentLords::SendMail(const std::string& from, const std::string& toNickname,
+                              uint16_t category, const std::string& text, int64_t now,
+                              Pushes& out) {
+  const Lord* to = ByNickname(toNickname);
+  if (!to) return;
+  const int64_t id = next_++;
+  mails_.push_back(
+      Mail{to->lordID,
+           category,
+           {{"ID", id},
+            {"UUID", "mail-" + std::to_string(id)},
+            {"SendTime", now},
+            {"MailType", category},
+            {"Body", base::Json{{"From", lords_[from].nickname}, {"Msg", text}}.dump()},
+            {"IsRead", false}}});
+  Flag({to->lordID}, static_cast<int>(ChangeDataFlag::CDF_NewMail), out);
+}
+
+void ContinentLords::SendMessenger(const std::string& from, const std::string& toNickname,
+                                   const std::string& text, int64_t now, Pushes& out) {
+  const Lord* to = ByNickname(toNickname);
+  if (!to) return;
+  Group* group = nullptr;
+  for (Group& g : groups_)
+    if (g.members.size() == 2 && std::count(g.members.begin(), g.members.end(), from) &&
+        std::count(g.members.begin(), g.members.end(), to->lordID))
+      group = &g;
+  if (!group) {
+    groups_.push_back(Group{"group-" + std::to_string(next_++), {from, to->lordID}});
+    group = &groups_.back();
+  }
+  const Lord& sender = lords_[from];
+  base::Json message{{"ID", next_++},
+                     {"LordID", from},
+                     {"AllianceInitial", sender.allianceInitial},
+                     {"Nickname", sender.nickname},
+                     {"Msg", text},
+                     {"WriteTime", now}};
+  group->messages.push_back(message);
+  base::Json members = base::Json::array();
+  for (const std::string& id : group->members)
+    members.push_back({{"LordID", id}, {"Nickname", lords_[id].nickname}});
+  const base::Json info{{"GroupUUID", group->uuid},
+                        {"UnreadCount", 1},
+                        {"LastMsg", message},
+                        {"MemberShortInfo", members}};
+  out.push_back(Push{to->lordID, NotiID::AriseNewQuillTalk, {{"GroupInfo", info}}});
+}
+
+std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, CommandID cmd,
+                                                const base::Json& request,
+                                                const base::Json& scripted, int64_t now,
+                                                Pushes& out) {
+  if (!FindLord(lordID)) return std::nullopt;
+  const auto done = [](const std::optional<std::string>& error) {
+    return error ? Error(*error) : base::Json::object();
+  };
+  switch (cmd) {
+    case CommandID::ApplyToAlliance:
+      return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));
+    case CommandID::AllianceAdmissionList: {
+      const Alliance* a = AllianceOf(lordID);
+      if (!a) return Error("EC_NoAllianceJoined");
+      return base::Json{{"List", a->admissions}};
+    }
+    case CommandID::ApproveAllianceAdmission:
+    case CommandID::RejectAllianceAdmission:
+      return done(Admit(lordID, Text(request, "AllianceAdmissionUUID"),
+                        cmd == CommandID::ApproveAllianceAdmission, out));
+    case CommandID::SendChat:
+      return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
+                      Text(request, "Chat"), now, out));
+    case CommandID::RecentChatListByRoom:
+    case CommandID::ForwardChatListByRoom: {
+      ChatRoom* room = RoomFor(lordID, static_cast<uint16_t>(Number(request, "ChatType")));
+      if (!room) return Error("EC_NoAllianceJoined");
+      const int64_t after =
+          cmd == CommandID::ForwardChatListByRoom ? Number(request, "BaseChatID") : INT64_MIN;
+      base::Json chats = base::Json::array();
+      for (const auto& line : room->lines)
+        if (line["ID"].get<int64_t>() > after) chats.push_back(line);
+      return base::Json{{"Chats", chats}};
+    }
+    case CommandID::RequestAllianceHelp: {
+      const auto helpType = static_cast<uint16_t>(Number(request, "HelpType"));
+      if (auto error = AskHelp(lordID, helpType, now, out)) return Error(*error);
+      return base::Json{{"HelpType", helpType}};
+    }
+    case CommandID::GetAllianceHelpList: {
+      const Alliance* a = AllianceOf(lordID);
+      base::Json mine = base::Json::array();
+      if (a)
+        for (const auto& h : a->helps)
+          if (h["LordID"] != lordID) mine.push_back(h);
+      if (mine.empty()) return std::nullopt;
+      return Prepended(scripted, "HelpList", mine);
+    }
+    case CommandID::GetUnreadMailCount: {
+      base::Json reply = scripted.is_object() ? scripted : base::Json::object();
+      bool any = false;
+      static const std::map<uint16_t, const char*> kCounts = {
+          {1, "NoticeMailCount"},       {2, "PvPReportMailCount"}, {3, "PvEReportMailCount"},
+          {4, "GatherReportMailCount"}, {5, "AllianceMailCount"},  {6, "SystemMailCount"}};
+      for (const Mail& m : mails_) {
+        const auto key = kCounts.find(m.category);
+        if (m.to != lordID || m.mail["IsRead"].get<bool>() || key == kCounts.end()) continue;
+        reply[key->second] = Number(reply, key->second) + 1;
+        any = true;
+      }
+      if (!any) return std::nullopt;
+      return reply;
+    }
+    case CommandID::RecentMailList: {
+      base::Json mine = base::Json::array();
+      const auto category = Number(request, "MailCategoryType");
+      for (auto it = mails_.rbegin(); it != mails_.rend(); ++it)
+        if (it->to == lordID && it->category == category) mine.push_back(it->mail);
+      if (mine.empty()) return std::nullopt;
+      return Prepended(scripted, "Mails", mine);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally) {
+  const base::Json& s = a.step;
+  const std::string kind = Text(s, "do");
+  if (kind == "joinRally") return joinRally && joinRally(lords_[a.lordID], s);
+  if (kind == "apply") {
+    // The alliance is named, or is the one its leader leads once there is one.
+    std::string uuid = Text(s, "alliance");
+    if (uuid.empty())
+      if (const Lord* leader =
+              FindLord(Text(s, "leader") == "player" ? player_ : Text(s, "leader"));
+          leader && leader->privilege == kLeader)
+        uuid = leader->allianceUUID;
+    if (uuid.empty() || !alliances_.count(uuid)) return false;
+    Apply(a.lordID, uuid, Text(s, "intro"), now, out);
+    return true;
+  }
+  if (kind == "chat") {
+    const auto type = static_cast<uint16_t>(
+        Number(s, "chatType", static_cast<int64_t>(ChattingType::CTT_Continent)));
+    return !Say(a.lordID, type, Text(s, "text"), now, out);
+  }
+  if (kind == "help")
+    return !AskHelp(a.lordID, static_cast<uint16_t>(Number(s, "helpType")), now, out);
+  if (!ByNickname(Text(s, "to"))) return false;
+  if (kind == "mail") {
+    SendMail(a.lordID, Text(s, "to"), static_cast<uint16_t>(Number(s, "category", 6)),
+             Text(s, "text"), now, out);
+  } else {
+    SendMessenger(a.lordID, Text(s, "to"), Text(s, "text"), now, out);
+  }
+  return true;
+}
+
+ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
+  Pushes out;
+  if (started_ < 0) started_ = now;
+  // Each lord's actions run in order: one that waits holds back those after it.
+  std::map<std::string, bool> held;
+  for (Action& a : actions_) {
+    if (a.done || held[a.lordID]) continue;
+    if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
+      held[a.lordID] = true;
+      continue;
+    }
+    a.done = true;
+  }
+  return out;
+}
+
+}  // namespace devserver

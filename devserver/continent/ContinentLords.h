@@ -1,0 +1,132 @@
+// What the continent server keeps between its lords: who they are, their alliances with members
+// and admissions, the chat rooms, the mail boxes, the messenger groups and the alliance help
+// asked for; and the lords it plays itself, each from a script of timed or waiting actions.
+//
+//   devserver::ContinentLords lords;
+//   lords.AddLord({"lord-sample-1", "Aldwin", "alliance-sample-1", "Dawn Riders", "DAWN", 5});
+//   lords.AddLord({"lord-friend-1", "Brenna"}, fixture["script"]);   // played by the server
+//   auto reply = lords.Reply("lord-sample-1", CommandID::AllianceAdmissionList, req, now, pushes);
+//   for (auto& push : lords.Advance(now)) send push.body to push.lordID's sessions;
+//
+// A scripted action waits `after` seconds past the first Advance and then until it can happen
+// (an application until its alliance exists, an alliance's help or chat until the lord is a
+// member); the actions run in their order. Each change yields the pushes a lord's sessions hear
+// for it: the changed-data flags (alliance, chat, mail, help) and the messenger's new group.
+// Not thread-safe: the server calls it on its I/O thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class ContinentLords {
+ public:
+  struct Lord {
+    std::string lordID, nickname;
+    std::string allianceUUID, allianceName, allianceInitial;  // empty: in no alliance
+    int privilege = 0;  // MyAlPrivilegeLevelGroup; 5 leads the alliance
+  };
+  // A notification for every session of one lord.
+  struct Push {
+    std::string lordID;
+    packet_client2continent::NotiID id{};
+    base::Json body;
+  };
+  using Pushes = std::vector<Push>;
+
+  // The lord's identity as its scripted replies tell it (Login, MyLordInfo, GetMyAllianceInfo).
+  static Lord FromReplies(const std::string& lordID, const base::Json& loginInfo,
+                          const base::Json& allianceInfo);
+
+  // `script` is a list of actions ({"after": s, "do": "apply"|"chat"|"help"|"mail"|"messenger"|
+  // "joinRally", ...}); empty on success, else why it was refused (nothing is added then).
+  std::string AddLord(Lord lord, const base::Json& script = base::Json::array());
+  const Lord* FindLord(const std::string& lordID) const;
+  // The lord the client plays: a script's `"leader": "player"` means it.
+  void SetPlayer(const std::string& lordID) { player_ = lordID; }
+  std::vector<std::string> Members(const std::string& allianceUUID) const;
+  // The alliance's admissions (AllianceAdmission JSON), oldest first.
+  base::Json Admissions(const std::string& allianceUUID) const;
+
+  // The reply of a command this state answers for `lordID`, as the reply record's JSON, built on
+  // `scripted` (the fixture's reply) where the state only adds to it; none otherwise.
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request, const base::Json& scripted,
+                                  int64_t now, Pushes& out);
+  // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]})
+  // is the world's: `joinRally` joins the player's waiting rally, false while none waits.
+  using JoinRally = std::function<bool(const Lord& lord, const base::Json& step)>;
+  Pushes Advance(int64_t now, const JoinRally& joinRally = {});
+
+ private:
+  struct Alliance {
+    std::string uuid, name, initial;
+    std::vector<std::string> members;             // lord ids
+    base::Json admissions = base::Json::array();  // AllianceAdmission
+    base::Json helps = base::Json::array();       // AllianceHelp
+  };
+  struct ChatRoom {
+    int32_t id = 0;
+    uint16_t chatType = 0;  // ChattingType
+    std::string allianceUUID;
+    base::Json lines = base::Json::array();  // ChattingMessage
+  };
+  struct Mail {
+    std::string to;
+    uint16_t category = 0;  // MailCategoryType
+    base::Json mail;        // MailObj
+  };
+  struct Group {
+    std::string uuid;
+    std::vector<std::string> members;
+    base::Json messages = base::Json::array();  // QuillTalkMessage
+  };
+  struct Action {
+    std::string lordID;
+    base::Json step;
+    int64_t after = 0;
+    bool done = false;
+  };
+
+  // False while the action cannot happen yet.
+  bool Play(const Action& a, int64_t now, Pushes& out, const JoinRally& joinRally);
+  std::optional<std::string> Apply(const std::string& lordID, const std::string& allianceUUID,
+                                   const std::string& intro, int64_t now, Pushes& out);
+  std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,
+                                   bool approve, Pushes& out);
+  std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
+                                 const std::string& text, int64_t now, Pushes& out);
+  std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,
+                                     Pushes& out);
+  void SendMail(const std::string& from, const std::string& toNickname, uint16_t category,
+                const std::string& text, int64_t now, Pushes& out);
+  void SendMessenger(const std::string& from, const std::string& toNickname,
+                     const std::string& text, int64_t now, Pushes& out);
+  ChatRoom* RoomFor(const std::string& lordID, uint16_t chatType);
+  Alliance* AllianceOf(const std::string& lordID);
+  const Lord* ByNickname(const std::string& nickname) const;
+  void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;
+  std::vector<std::string> Everyone() const;
+
+  std::map<std::string, Lord> lords_;
+  std::map<std::string, Alliance> alliances_;
+  std::vector<ChatRoom> rooms_;
+  std::vector<Mail> mails_;
+  std::vector<Group> groups_;
+  std::vector<Action> actions_;
+  std::string player_;
+  int64_t started_ = -1;  // the first Advance
+  int64_t next_ = 1;      // ids of chat lines, mails, admissions and helps
+};
+
+}  // namespace devserver

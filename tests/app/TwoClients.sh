@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Two clients against one local server set: the first starts the servers on known ports and signs
+# in as the sample lord, the second joins them through a settings file and signs in as Brenna.
+# Each must see its own lord and the other's town on the world map.
+set -u
+client=$1
+scripts=$2
+settings=$3
+work=$4
+rm -rf "$work"
+mkdir -p "$work"
+free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+port=0
+for _ in $(seq 1 50); do
+  p=$((20000 + RANDOM % 9000))
+  if free "$p" && free $((p + 1)) && free $((p + 2)); then port=$p; break; fi
+done
+[ "$port" -ne 0 ] || { echo "no free ports"; exit 1; }
+# Standard input stays open (a fifo held by this script), so the first run ends by the signal.
+fifo="$work/a.in"
+mkfifo "$fifo"
+"$client" --data "$work/a" --world --port "$port" --script "$scripts/two-lords-aldwin.txt" \
+  <"$fifo" >"$work/a.out" 2>"$work/a.err" &
+first=$!
+exec 3>"$fifo"
+trap 'exec 3>&-; kill -TERM "$first" 2>/dev/null' EXIT
+for _ in $(seq 1 200); do
+  grep -q "local servers: login" "$work/a.err" 2>/dev/null && break
+  sleep 0.05
+done
+sed -e 's/"LocalServers": true/"LocalServers": false/' -e "s/127.0.0.1:18080/127.0.0.1:$port/" \
+  "$settings" >"$work/b.json"
+"$client" --data "$work/b" --settings "$work/b.json" --script "$scripts/two-lords-brenna.txt" \
+  </dev/null >"$work/b.out" 2>"$work/b.err"
+second=$?
+# The first client's map is printed by now when all went well; give it a moment if not.
+for _ in $(seq 1 200); do
+  grep -q "UI Root/FieldObject/Centre" "$work/a.out" 2>/dev/null && break
+  sleep 0.05
+done
+kill -TERM "$first"
+wait "$first"
+firstRc=$?
+trap - EXIT
+exec 3>&-
+fail() { echo "$1"; echo "--- first"; tail -50 "$work/a.err"; echo "--- second"; tail -50 "$work/b.err"; exit 1; }
+[ "$firstRc" -eq 0 ] || fail "the first client exited with $firstRc"
+[ "$second" -eq 0 ] || fail "the second client exited with $second"
+grep -q 'Lord/Name UILabel depth=4/0 text="Lv.5 Aldwin"' "$work/a.out" || fail "the first is not Aldwin"
+grep -q 'Lord/Name UILabel depth=4/0 text="Lv.12 Brenna"' "$work/b.out" || fail "the second is not Brenna"
+grep -q 'Centre UILabel depth=0/0 text="X:508 Y:496 (my town X:508 Y:496)"' "$work/b.out" ||
+  fail "the second's map is not around her town"
+grep -Eq 'lbName UILabel depth=[0-9/]+ text="[(]DAWN[)]Brenna"' "$work/a.out" ||
+  fail "the first does not see Brenna's town"
+grep -Eq 'lbName UILabel depth=[0-9/]+ text="[(]DAWN[)]Aldwin"' "$work/b.out" ||
+  fail "the second does not see Aldwin's town"
+exit 0

@@ -1,0 +1,267 @@
+// The local servers hold several lords: a typed id signs in as its own lord, a push aimed at a
+// lord reaches only that lord's session, and the lord the continent server plays from its script
+// applies to the player's alliance, speaks in chat, sends mail and a messenger line, and asks
+// for help once admitted.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/ContinentServer.h"
+#include "devserver/login/LoginServer.h"
+#include "net/wire/Connection.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/Client.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/FakeListener.h"
+#include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/NotificationRecords.h"
+#include "protocol/SocialCommands.h"
+#include "support/LogCapture.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace p = packet_client2continent;
+using nDataTables::ChangeDataFlag;
+
+constexpr int64_t kLordsStart = 1800000000000000000;
+
+std::string FixturePath(const std::string& name) {
+  const char* root = std::getenv("CLIENT_SOURCE_DIR");
+  return std::string(root ? root : ".") + "/devserver/fixtures/" + name;
+}
+
+// One client connection to the continent server, pumped by hand.
+struct LordLink {
+  test::FakeListener listener;
+  protocol::Client client{&listener};
+  net::Connection conn;
+  uint16_t tid = 0;
+
+  template <typename Req>
+  const protocol::AnyRecord* Ask(p::CommandID cmd, const Req& req) {
+    const std::size_t before = listener.replies.size();
+    client.SendRequest(&conn, ++tid, cmd, req, nullptr);
+    Pump([&] { return listener.replies.size() > before; });
+    return listener.replies.size() > before ? &listener.replies.back().record : nullptr;
+  }
+  template <typename Pred>
+  bool Pump(Pred done, std::chrono::milliseconds timeout = 5s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      client.ProcessQueuedRecvPackets(conn);
+      std::this_thread::sleep_for(1ms);
+    }
+    client.ProcessQueuedRecvPackets(conn);
+    return done();
+  }
+  // The changed-data flags heard so far, or'ed together.
+  uint64_t Flags() const {
+    uint64_t all = 0;
+    for (const auto& n : listener.notis)
+      if (n.id == p::NotiID::UpdateChangedFlags)
+        all |= static_cast<const p::NotiUpdateChangedFlags_data*>(n.record.ptr.get())->Flags;
+    return all;
+  }
+  std::size_t Count(p::NotiID id) const {
+    std::size_t n = 0;
+    for (const auto& noti : listener.notis) n += noti.id == id;
+    return n;
+  }
+};
+
+constexpr uint64_t Bit(ChangeDataFlag flag) { return uint64_t{1} << static_cast<int>(flag); }
+
+class LocalLordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    continent_.SetClock([this] { return now_.load(); });
+    ASSERT_EQ(continent_.LoadFixtureFile(FixturePath("sample_lord.json")), "");
+    ASSERT_EQ(continent_.LoadFixtureFile(FixturePath("sample_world.json")), "");
+    ASSERT_EQ(continent_.AddLord({"sample", "lord-sample-1", {"sample"}, {}}), "");
+    ASSERT_EQ(
+        continent_.AddLord(
+            {"brenna", "lord-friend-1", {"brenna"}, {FixturePath("sample_lord_brenna.json")}}),
+        "");
+    ASSERT_TRUE(continent_.Start());
+    login_.OnSession(
+        [this](const std::string& key, const std::string& id) { continent_.BindSession(key, id); });
+    ASSERT_TRUE(login_.Start());
+  }
+
+  // Signs in at the login server with a typed id, then at the continent with the key it gave.
+  std::string SignIn(LordLink& link, const std::string& typedId) {
+    httplib::Client http("127.0.0.1", login_.Port());
+    const auto res = http.Put("/loginByExtAuthForTest", "{\"ExtAuthkey\":\"" + typedId + "\"}",
+                              "application/json");
+    EXPECT_TRUE(res && res->status == 200);
+    const auto reply = nlohmann::json::parse(res ? res->body : "{}");
+    EXPECT_TRUE(link.conn.Connect(link.client, "127.0.0.1", continent_.Port(), {.packetWait = 5s}));
+    p::ReqLogin_data req;
+    req.WorldSessionkey = reply.value("WorldSessionkey", "");
+    const protocol::AnyRecord* rsp = link.Ask(p::CommandID::Login, req);
+    return rsp ? static_cast<const p::RspLogin_data*>(rsp->ptr.get())->LordID.value_or("") : "";
+  }
+
+  std::atomic<int64_t> now_{kLordsStart};
+  devserver::ContinentServer continent_;
+  devserver::LoginServer login_;
+};
+
+TEST_F(LocalLordsTest, TwoTypedIdsAreTwoLordsAndAPushAimedAtOneReachesOnlyItsSession) {
+  test::LogCapture logs;
+  LordLink aldwin, brenna, stranger;
+  EXPECT_EQ(SignIn(aldwin, "guest"), "lord-sample-1");  // an id of no lord: the default lord
+  EXPECT_EQ(SignIn(brenna, "brenna"), "lord-friend-1");
+  EXPECT_EQ(login_.TypedIdOf("session-2"), "brenna");
+  // A key the login server never handed out is not taken as another lord's.
+  p::ReqLogin_data forged;
+  forged.WorldSessionkey = "session-9";
+  ASSERT_TRUE(
+      stranger.conn.Connect(stranger.client, "127.0.0.1", continent_.Port(), {.packetWait = 5s}));
+  const auto* rsp = stranger.Ask(p::CommandID::Login, forged);
+  ASSERT_TRUE(rsp);
+  EXPECT_EQ(static_cast<const p::RspLogin_data*>(rsp->ptr.get())->LordID, "lord-sample-1");
+
+  // Replies that belong to a lord come from that lord's own state.
+  p::ReqMyLordInfo_data lordReq;
+  const auto* her = brenna.Ask(p::CommandID::MyLordInfo, lordReq);
+  ASSERT_TRUE(her);
+  EXPECT_EQ(static_cast<const p::RspMyLordInfo_data*>(her->ptr.get())->LordInfo->Nickname,
+            "Brenna");
+
+  ASSERT_EQ(
+      continent_.PushToLord("lord-friend-1", p::NotiID::UpdateChangedFlags, R"({"Flags":1024})"),
+      "");
+  EXPECT_TRUE(brenna.Pump([&] { return brenna.Flags() == 1024; }));
+  aldwin.Pump([] { return false; }, 200ms);
+  EXPECT_EQ(aldwin.Flags(), 0u);
+  EXPECT_EQ(continent_.PushToLord("lord-friend-1", p::NotiID::UpdateChangedFlags, "[1]").empty(),
+            false);
+  // Neither the keys handed out nor the typed ids they stand for reach the log.
+  EXPECT_FALSE(logs.Contains("session-"));
+  EXPECT_FALSE(logs.Contains("brenna"));
+}
+
+TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList) {
+  LordLink aldwin;
+  ASSERT_EQ(SignIn(aldwin, "sample"), "lord-sample-1");
+  // Her script runs on the server's clock from the first sign-in: nothing before its moments.
+  aldwin.Pump([] { return false; }, 100ms);
+  EXPECT_EQ(aldwin.Flags(), 0u);
+  now_ += 10'000'000'000;
+  ASSERT_TRUE(aldwin.Pump([&] {
+    return (aldwin.Flags() & Bit(ChangeDataFlag::CDF_NewMail)) &&
+           aldwin.Count(p::NotiID::AriseNewQuillTalk) == 1;
+  }));
+  EXPECT_TRUE(aldwin.Flags() & Bit(ChangeDataFlag::CDF_ChangeAlliance));
+  EXPECT_TRUE(aldwin.Flags() & Bit(ChangeDataFlag::CDF_ContinentChat));
+  // Not a member yet: her help and her alliance chat wait.
+  EXPECT_FALSE(aldwin.Flags() & Bit(ChangeDataFlag::CDF_NewAllianceHelp));
+
+  p::ReqAllianceAdmissionList_data listReq;
+  const auto* list = aldwin.Ask(p::CommandID::AllianceAdmissionList, listReq);
+  ASSERT_TRUE(list);
+  const auto& admissions =
+      static_cast<const p::RspAllianceAdmissionList_data*>(list->ptr.get())->List;
+  ASSERT_TRUE(admissions && admissions->size() == 1u);
+  EXPECT_EQ(admissions->front().Lord->Nickname, "Brenna");
+
+  p::ReqRecentChatListByRoom_data chatReq;
+  chatReq.ChatType = static_cast<uint16_t>(nDataTables::ChattingType::CTT_Continent);
+  const auto* chat = aldwin.Ask(p::CommandID::RecentChatListByRoom, chatReq);
+  ASSERT_TRUE(chat);
+  const auto& lines = static_cast<const p::RspRecentChatListByRoom_data*>(chat->ptr.get())->Chats;
+  ASSERT_TRUE(lines && lines->size() == 1u);
+  EXPECT_EQ(lines->front().Nickname, "Brenna");
+
+  // Admitted, she asks for help and speaks in the alliance's room.
+  p::ReqApproveAllianceAdmission_data approve;
+  approve.AllianceAdmissionUUID = admissions->front().UUID;
+  ASSERT_TRUE(aldwin.Ask(p::CommandID::ApproveAllianceAdmission, approve));
+  EXPECT_TRUE(aldwin.Pump([&] {
+    return (aldwin.Flags() & Bit(ChangeDataFlag::CDF_NewAllianceHelp)) &&
+           (aldwin.Flags() & Bit(ChangeDataFlag::CDF_AllianceChat));
+  }));
+  continent_.InspectLords([](const devserver::ContinentLords& lords) {
+    EXPECT_EQ(lords.Members("alliance-sample-1"),
+              (std::vector<std::string>{"lord-sample-1", "lord-friend-1"}));
+    EXPECT_TRUE(lords.Admissions("alliance-sample-1").empty());
+  });
+
+  // A member now, she joins the rally the sample lord declares on the monster south-east.
+  p::ReqRallyMultiMarch_data rally;
+  rally.Purpose = 1;
+  rally.FieldPos = std::vector<int32_t>{505, 505};
+  p::UnitObj axemen;
+  axemen.Type = 1;
+  axemen.Count = 60;
+  rally.Units = std::vector<p::UnitObj>{axemen};
+  const auto* declared = aldwin.Ask(p::CommandID::RallyMultiMarch, rally);
+  ASSERT_TRUE(declared);
+  EXPECT_EQ(static_cast<const p::RspRallyMultiMarch_data*>(declared->ptr.get())->Error,
+            nDataTables::ErrorCode::EC_None);
+  const auto entries = [&] {
+    std::vector<std::string> names;
+    p::ReqMultiMarchListByViewport_data req;
+    if (const auto* list = aldwin.Ask(p::CommandID::MultiMarchListByViewport, req))
+      for (const auto& r : static_cast<const p::RspMultiMarchListByViewport_data*>(list->ptr.get())
+                               ->MultiMarchList.value_or(std::vector<p::FieldMultiMarch>{}))
+        for (const auto& e : r.EntryMarchObjs.value_or(std::vector<p::EntryMarchObj>{}))
+          names.push_back(e.LordNickname.value_or(""));
+    return names;
+  };
+  EXPECT_TRUE(aldwin.Pump([&] {
+    const auto names = entries();
+    return std::count(names.begin(), names.end(), "Brenna") == 1;
+  }));
+}
+
+// The state's refusals, without a socket.
+TEST(ContinentLordsTest, RefusedRequestsAnswerTheirErrorAndChangeNothing) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}), "");
+  ASSERT_EQ(lords.AddLord({"lord-c", "Cedric", "al-1", "Dawn Riders", "DAWN", 1}), "");
+  EXPECT_NE(lords.AddLord({"lord-d", "Dara"}, base::Json::parse(R"([{"do":"dance"}])")), "");
+  EXPECT_EQ(lords.FindLord("lord-d"), nullptr);
+
+  struct Case {
+    const char* lord;
+    p::CommandID cmd;
+    const char* request;
+    const char* error;  // "" for none
+  } cases[] = {
+      {"lord-b", p::CommandID::ApplyToAlliance, R"({"AllianceUUID":"al-9"})", "EC_ObjectNotFound"},
+      {"lord-c", p::CommandID::ApplyToAlliance, R"({"AllianceUUID":"al-1"})", "EC_AllianceJoined"},
+      {"lord-b", p::CommandID::ApplyToAlliance, R"({"AllianceUUID":"al-1"})", ""},
+      {"lord-b", p::CommandID::ApplyToAlliance, R"({"AllianceUUID":"al-1"})",
+       "EC_ResourceAlreadyUsed"},
+      {"lord-b", p::CommandID::SendChat, R"({"ChatType":2,"Chat":"hi"})", "EC_NoAllianceJoined"},
+      {"lord-b", p::CommandID::RequestAllianceHelp, R"({"HelpType":1})", "EC_NoAllianceJoined"},
+      {"lord-b", p::CommandID::AllianceAdmissionList, "{}", "EC_NoAllianceJoined"},
+      {"lord-a", p::CommandID::ApproveAllianceAdmission, R"({"AllianceAdmissionUUID":"x"})",
+       "EC_ObjectNotFound"},
+  };
+  for (const Case& c : cases) {
+    devserver::ContinentLords::Pushes pushes;
+    const auto reply =
+        lords.Reply(c.lord, c.cmd, base::Json::parse(c.request), base::Json::object(), 0, pushes);
+    ASSERT_TRUE(reply) << c.request;
+    EXPECT_EQ(reply->value("Error", std::string()), c.error) << c.request;
+    // Only the accepted application tells the alliance's two members.
+    EXPECT_EQ(pushes.size(), *c.error ? 0u : 2u) << c.request;
+  }
+  EXPECT_EQ(lords.Admissions("al-1").size(), 1u);
+  EXPECT_EQ(lords.Members("al-1"), (std::vector<std::string>{"lord-a", "lord-c"}));
+}
+
+}  // namespace
