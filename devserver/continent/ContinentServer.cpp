@@ -279,6 +279,9 @@ struct ContinentServer::Impl {
     asio::post(io, [this] {
       asio::error_code ignored;
       acceptor.close(ignored);
+      // A tick already due when the cancel runs still gets its handler: the flag stops it
+      // arming the next one, so the I/O thread runs out of work and ends.
+      stopping = true;
       ticker.cancel();
       for (auto& s : sessions) s->Close();
       sessions.clear();
@@ -705,7 +708,7 @@ struct ContinentServer::Impl {
   void Tick() {
     ticker.expires_after(std::chrono::milliseconds(20));
     ticker.async_wait([this](const asio::error_code& ec) {
-      if (ec) return;
+      if (ec || stopping) return;
       if (lordsStarted) {
         Deliver(
             lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
@@ -815,6 +818,7 @@ struct ContinentServer::Impl {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   asio::ip::tcp::acceptor acceptor;
   asio::steady_timer ticker;
+  bool stopping = false;  // I/O thread only
   std::thread thread;
   uint16_t port = 0;
 
