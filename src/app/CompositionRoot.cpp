@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
 #include "field/FieldMarches.h"
+#include "field/FieldHub.h"
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
@@ -37,11 +38,13 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/item/WalletUtils.h"
+#include "rules/text/TextFormat.h"
 #include "rules/march/MarchPath.h"
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
@@ -63,6 +66,7 @@
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Label.h"
 
 namespace app {
 
@@ -111,6 +115,28 @@ core::RspMarchListByViewport_data* ViewportMarches() {
   return stored.get();
 }
 
+// The field HUD's coordinate label: the centre, held inside the continent.
+void ShowFieldHudCoordinate(const std::vector<int32_t>&) {
+  auto* ui = ui::UIManager::instance();
+  engine::Object* hud = ui ? ui->GetFieldUIObject() : nullptr;
+  auto& centre = core::GameData::FieldInfo()->centerCoordinate;
+  if (!hud || !field::FieldObject::Current() || centre.size() < 2) return;
+  rules::GameUtils::GetCorrectRangeCoordinate(centre);
+  engine::Object* o = hud->Find("coordinateLabel");
+  if (!o) o = hud->CreateChild("coordinateLabel");
+  auto* label = o->GetComponent<widgets::UILabel>();
+  if (!label) label = o->AddComponent<widgets::UILabel>();
+  label->SetText(rules::GameUtils::GetCoordinateText(centre[0], centre[1]));
+}
+
+void InstallFieldHud() {
+  auto& hud = field::FieldHud::hooks();
+  // The march ring joins these once the march objects open it.
+  hud.CheckActiveActionBtn = [] { return field::TileActionBtn::Shown(); };
+  hud.ClearActionBtn = [] { field::TileActionBtn::Close(); };
+  hud.SetCurPos = &ShowFieldHudCoordinate;
+}
+
 bool InAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
   return alliance && alliance->IsAllianceMember();
@@ -127,6 +153,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
+  InstallFieldHud();
   auto& treasures = field::FieldWorldTreasure::hooks();
   treasures.GetUsersWorldTreasureTypeList = [](const std::string& lordId) {
     return rules::GameUtils::GetUsersWorldTreasureTypeList(lordId);
@@ -193,6 +220,7 @@ void UninstallHooks() {
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
+  field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   auto& field = routine::GetFieldHooks();

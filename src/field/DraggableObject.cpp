@@ -8,6 +8,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "field/FieldHub.h"
@@ -46,6 +47,78 @@ void DraggableObject::SetDragStop() {
   dragSpringPower = 0;
   moveDistanceForMoveToMarch = 0;
   dragStartTick = 0;
+  springUpdate_.Stop();
+}
+
+engine::Vec3 DraggableObject::CalculateConstrainOffset(const widgets::Bounds& bounds,
+                                                       const engine::Object*, float) const {
+  const auto& s = GetEngine().GetScreen();
+  const float w = static_cast<float>(s.Width()), h = static_cast<float>(s.Height());
+  const engine::Vec3 lo = GetFieldMousePos({mCamRect.x * w, mCamRect.y * h});
+  const engine::Vec3 hi =
+      GetFieldMousePos({(mCamRect.x + mCamRect.width) * w, (mCamRect.y + mCamRect.height) * h});
+  const engine::Vec3 bmin = bounds.Min(), bmax = bounds.Max();
+  // Bounds wider than the area keep their low side in view.
+  auto axis = [](float min, float max, float areaMin, float areaMax) {
+    if (max - min > areaMax - areaMin) return areaMin - min;
+    if (min < areaMin) return areaMin - min;
+    if (max > areaMax) return areaMax - max;
+    return 0.0f;
+  };
+  return {axis(bmin.x, bmax.x, lo.x, hi.x), axis(bmin.y, bmax.y, lo.z, hi.z), 0};
+}
+
+bool DraggableObject::ConstrainToBounds(engine::Vec3 offset, bool immediate) {
+  if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z == 0) return false;
+  // The offset says how far the bounds must move; the map moves the other way under them.
+  engine::Object& rig = Rig();
+  if (immediate) {
+    rig.SetLocalPosition(rig.LocalPosition() + engine::Vec3{-offset.x, 0, -offset.y});
+    CheckLimitMovePos();
+    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+    return true;
+  }
+  const float theta = rig.LocalEulerAngles().y * 0.017453292f;
+  const engine::Vec3 turned{offset.x * std::cos(theta) + offset.y * std::sin(theta), 0,
+                            offset.y * std::cos(theta) - offset.x * std::sin(theta)};
+  engine::Vec3 target = rig.LocalPosition() + engine::Vec3{-turned.x, 0, -turned.z};
+  target.x = std::clamp(target.x, limitLeftBottom.x, limitRightTop.x);
+  target.z = std::clamp(target.z, limitLeftBottom.y, limitRightTop.y);
+  springStart_ = rig.LocalPosition();
+  auto* spring = widgets::SpringPosition::Begin(rig, target, constrainSpringStrength);
+  spring->worldSpace = false;
+  spring->ignoreTimeScale = true;
+  auto weak = WeakAs<DraggableObject>();
+  widgets::EventDelegate::Set(spring->onFinished, [weak] {
+    DraggableObject* self = weak.Get();
+    if (!self) return;
+    self->springUpdate_.Stop();
+    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+    self->moveDistance += Length(self->Rig().LocalPosition() - self->springStart_);
+    self->GetCallBack();
+  });
+  springUpdate_.Stop();
+  springUpdate_ = StartRoutine(FollowSpring(this));
+  return true;
+}
+
+engine::Routine DraggableObject::FollowSpring(DraggableObject* self) {
+  for (;;) {
+    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+    co_await engine::WaitSeconds{0.1};
+  }
+  (void)self;
+}
+
+void DraggableObject::StopTileActionSpring() {
+  if (auto* spring = Rig().GetComponent<widgets::SpringPosition>(); spring && spring->Enabled())
+    spring->SetEnabled(false);
+  springUpdate_.Stop();
+}
+
+bool DraggableObject::TileActionSpringRunning() const {
+  auto* spring = Rig().GetComponent<widgets::SpringPosition>();
+  return spring && spring->Enabled();
 }
 
 bool DraggableObject::CheckOpenPopupExceptExceptedPopup() {
@@ -68,13 +141,19 @@ bool DraggableObject::CheckDraggable(engine::Vec2) const {
 
 engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
   // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
+  // A zoomed-in camera shows less ground per pixel.
   const auto& s = GetEngine().GetScreen();
   const engine::Vec3 c = Rig().LocalPosition();
-  return {c.x + (screen.x - s.Width() / 2.0f) * unitsPerPixel, 0,
-          c.z + (screen.y - s.Height() / 2.0f) * unitsPerPixel};
+  float scale = unitsPerPixel;
+  if (engine::Object* o = Rig().Find("MapCamera"))
+    if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->orthographic)
+      scale *= cam->orthographicSize;
+  return {c.x + (screen.x - s.Width() / 2.0f) * scale, 0,
+          c.z + (screen.y - s.Height() / 2.0f) * scale};
 }
 
 void DraggableObject::StartPress(engine::Vec2 screen) {
+  StopTileActionSpring();
   dragSpringPower = 0;
   dragStartTick = ServerTick();
   beforePos = initPos = GetFieldMousePos(screen);
@@ -112,6 +191,7 @@ void DraggableObject::EndPress(engine::Vec2 screen) {
 }
 
 void DraggableObject::GlideStep() {
+  StopTileActionSpring();
   const engine::Vec3 v{springRot.x * dragSpringPower, 0, springRot.z * dragSpringPower};
   Rig().SetLocalPosition(Rig().LocalPosition() - v);
   CheckLimitMovePos();

@@ -10,6 +10,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
@@ -25,6 +26,7 @@
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/Label.h"
 #include "widgets/ViewTemplate.h"
 
@@ -82,6 +84,15 @@ void FieldObject::Build() {
   if (!rig) rig = self.CreateChild("CameraRotation");
   if (!rig->GetComponent<DraggableObject>()) rig->AddComponent<DraggableObject>();
   rig_ = rig->Weak();
+  // The map camera looks down on the rig; two fingers zoom it.
+  engine::Object* mapCamera = rig->Find("MapCamera");
+  if (!mapCamera) mapCamera = rig->CreateChild("MapCamera");
+  if (!mapCamera->GetComponent<engine::Camera>()) {
+    auto* cam = mapCamera->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+  }
+  if (!mapCamera->GetComponent<ui::ZoomCamera>()) mapCamera->AddComponent<ui::ZoomCamera>();
   engine::Object* collider = self.Find("TileCollider");
   if (!collider) collider = self.CreateChild("TileCollider");
   collider_ = collider->Weak();

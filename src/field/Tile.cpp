@@ -28,6 +28,7 @@
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
+#include "rules/field/BanditRules.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
@@ -544,6 +545,11 @@ void Tile::OnTileClick() {
       GU::OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType::MFRT_ProgressMonsterInvade);
       return;
     }
+    // The viewport reply may still hold a nest whose life has run out.
+    if (nest && GU::GetBanditNestLifeNanoSec(nest->Level) + nest->LifeStartTick - ServerTick() <= 0) {
+      Toast(text::QorLocal::Get("String_UI_Field", 62));
+      return;
+    }
     ui->MakePopup(ui::PopupType::FieldBandit);
     return;
   }
@@ -583,8 +589,27 @@ bool Tile::OnTileClick_Ruin(bool) {
 }
 
 void Tile::OpenActionRing() {
-  if (TileActionBtn* ring = TileActionBtn::Get(this))
+  if (TileActionBtn* ring = TileActionBtn::Get(this)) {
     ring->InitInfo(GU::GetFieldData(coordinate), this);
+    MoveForActionButton(ring->GetObject());
+  }
+}
+
+void Tile::MoveForActionButton(engine::Object& ring) {
+  FieldObject* view = View();
+  DraggableObject* drag = view ? view->GetDraggableObject() : nullptr;
+  if (!drag || coordinate.size() < 2) return;
+  // The ring's buttons reach past its widgets: below, to the right and above.
+  const float size = static_cast<float>(view->tileSize);
+  const engine::Vec3 at{coordinate[0] * size, coordinate[1] * size, 0};
+  widgets::Bounds bounds = widgets::CalculateRelativeWidgetBounds(ring, ring);
+  bounds.center = bounds.center + at;
+  engine::Vec3 lo = bounds.Min(), hi = bounds.Max();
+  lo.y -= 96.4f;
+  hi.x += 37;
+  hi.y += 133.4f;
+  bounds.SetMinMax(lo, hi);
+  drag->ConstrainToBounds(drag->CalculateConstrainOffset(bounds, &ring, 0), false);
 }
 
 bool ActionRingShown() { return TileActionBtn::Shown(); }

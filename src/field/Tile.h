@@ -88,6 +88,8 @@ class Tile : public engine::Clonable<Tile> {
   widgets::UISprite* AlphaSprite();
   bool OnTileClick_Ruin(bool observing);
   void OpenActionRing();
+  // Slides the map so the whole ring stands on screen.
+  void MoveForActionButton(engine::Object& ring);
 };
 
 // The overlay sprite of a tile: value 70 shows none.
