@@ -1,5 +1,6 @@
 #include "field/FieldObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Debug.h"
@@ -107,8 +108,18 @@ void FieldObject::Build() {
   if (!map) map = self.CreateChild("TileMap");
   tileMap_ = map->Weak();
   LoadGrids();
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->TileViewPort)
+  auto fieldTable = datatables::DataTables::instance().FieldTable();
+  for (const auto& row : fieldTable->TileViewPort)
     tileViewport.emplace_back(row.ViewPortX, row.ViewPortY);
+  // Terrain rows are found by their index, so their order is free to follow the speed.
+  auto& terrain = fieldTable->Tile_Attribute;
+  std::stable_sort(terrain.begin(), terrain.end(), [](const auto& a, const auto& b) {
+    return a.Tile_MarchSpeed < b.Tile_MarchSpeed;
+  });
+  // A terrain that does not move at all would divide by zero: the ratio then stays 1.
+  if (!terrain.empty() && terrain.front().Tile_MarchSpeed > 0)
+    core::GameData::FieldInfo()->slowestSpeedRatio = static_cast<int32_t>(
+        std::ceil(terrain.back().Tile_MarchSpeed / terrain.front().Tile_MarchSpeed));
 
   // The pool: tiles keep their list slot for the whole run, only their cells change.
   liTile.reserve(kTileCount);
@@ -270,6 +281,7 @@ void FieldObject::Clear() {
     t->ClearAllianceTerritory();
   }
   if (clearMarches) clearMarches();
+  core::GameData::FieldInfo()->CloseMoveObj();
   rules::GameUtils::ClearFieldMarch();
 }
 
@@ -333,7 +345,6 @@ void FieldObject::SetDisableState() {
   auto* transport = core::services::Get<core::services::Transport>();
   if (!transport || !transport->IsNetworkManagerInitialized()) return;
   Clear();
-  if (MoveObj* m = MoveObj::Current()) m->OnClickBackButton();
   auto& info = *core::GameData::FieldInfo();
   info.centerCoordinate = {};
   ClearBeforeCenterCoordiante();
@@ -386,8 +397,8 @@ engine::Routine FieldObject::TileObjectRefresh(FieldObject* self) {
   }
 }
 
-void FieldObject::CreateMarchObject() {
-  if (createMarchObject) createMarchObject(false);
+void FieldObject::CreateMarchObject(bool withButton) {
+  if (createMarchObject) createMarchObject(withButton);
 }
 
 void FieldObject::OnFieldViewport() {
@@ -407,17 +418,22 @@ void FieldObject::OnFieldViewport() {
 
 void FieldObject::OnMarchListByViewportOfBoth() {
   if (FullPopupOpen()) return;
-  CreateMarchObject();
-  // A march's button waits for its object; a tile's opens with the new place's data.
-  if (temporarilyActionBtnTypeForMoveTile == FieldActionBtnType::Tile)
-    OpenActionButtonAfterMoveTile();
+  // A march's button opens when the creation passes meet its object; a tile's opens with the
+  // new place's data.
+  const auto waiting = temporarilyActionBtnTypeForMoveTile;
+  CreateMarchObject(waiting == FieldActionBtnType::March);
+  if (waiting == FieldActionBtnType::Tile) OpenActionButtonAfterMoveTile();
 }
 void FieldObject::OnMarchListByViewportOfBothForInitField() {
-  if (!FullPopupOpen()) CreateMarchObject();
+  if (FullPopupOpen()) return;
+  CreateMarchObject(false);
+  // The marches now known may stand under the footprint.
+  if (MoveObj* m = MoveObj::Current()) m->UpdateTileColor();
 }
+void FieldObject::OnMoveTown(const std::vector<int32_t>&) { CreateMarchObject(false); }
 void FieldObject::OnMarchListByViewportOfBothForLogin() {
   if (FullPopupOpen()) return;
-  CreateMarchObject();
+  CreateMarchObject(false);
   SetCameraPos(OwnTownPos());
   FieldRequests::Get().ReqObjectByFieldViewportBoth(OwnTownPos());
 }
@@ -430,7 +446,7 @@ void FieldObject::OnMultiMarchAcceleration(const std::string&, int64_t) {
 void FieldObject::OnAddAllianceBookmark(const std::vector<int32_t>&) {
   if (!InFieldState()) return;
   InitTileMap(core::GameData::FieldInfo()->centerCoordinate);
-  CreateMarchObject();
+  CreateMarchObject(false);
 }
 void FieldObject::OnRemoveAllianceBookmark(const std::vector<int32_t>& c) {
   OnAddAllianceBookmark(c);

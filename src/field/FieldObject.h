@@ -101,6 +101,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void OnMultiMarchAcceleration(const std::string&, int64_t) override;
   void OnAddAllianceBookmark(const std::vector<int32_t>&) override;
   void OnRemoveAllianceBookmark(const std::vector<int32_t>&) override;
+  void OnMoveTown(const std::vector<int32_t>& _Coordinate) override;
   void OnExistFullPopupInField() override { Clear(); }
   void OnNotExistFullPopupInField() override;
 
@@ -159,7 +160,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void OnDisable() override;
 
  private:
-  void CreateMarchObject();
+  void CreateMarchObject(bool withButton);
   static engine::Routine TileObjectRefresh(FieldObject* self);
   static engine::Routine MarchRefresh(FieldObject* self);
   static engine::Routine WaitFullPopup(FieldObject* self);

@@ -44,10 +44,6 @@ using nDataTables::ItemType;
 
 namespace {
 
-engine::WeakHandle<MoveObj>& CurrentHandle() {
-  static engine::WeakHandle<MoveObj> h;
-  return h;
-}
 
 bool SameColor(const widgets::Color& a, const widgets::Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -71,9 +67,12 @@ bool MarchesInField() {
 
 }  // namespace
 
-MoveObj* MoveObj::Current() { return CurrentHandle().Get(); }
+MoveObj* MoveObj::Current() {
+  engine::Object* o = core::GameData::FieldInfo()->MoveTown.Get();
+  return o ? o->GetComponent<MoveObj>() : nullptr;
+}
 void MoveObj::SetCurrent(MoveObj* m) {
-  CurrentHandle() = m ? m->WeakAs<MoveObj>() : engine::WeakHandle<MoveObj>{};
+  core::GameData::FieldInfo()->MoveTown = m ? m->GetObject().Weak() : engine::WeakHandle<engine::Object>{};
 }
 
 void MoveObj::Init() {
@@ -409,11 +408,15 @@ engine::Routine MoveObj::CloseLater(MoveObj* self) {
 }
 
 void MoveObj::OnClickBackButton() {
-  if (CurrentHandle().Get() != this) return;
-  CurrentHandle() = {};
-  GetEngine().Destroy(&GetObject());
+  if (Current() != this) return;
+  core::GameData::FieldInfo()->CloseMoveObj();
+}
+
+void MoveObj::OnDestroy() {
+  // However it closes (the back key, the view's teardown, the landing), the map drags again.
   if (FieldObject* v = FieldObject::Current())
     if (auto* d = v->GetDraggableObject()) d->SetDragStop();
+  core::GameNotification::OnDestroy();
 }
 
 }  // namespace field

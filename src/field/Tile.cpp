@@ -9,6 +9,8 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/SmallHolders.h"
+#include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -18,13 +20,19 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "field/Territory.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/TownCommands.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -160,6 +168,14 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
       rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
     return PathOf(paths->AllianceBuildingPathList,
                   [&](const core::cAllianceBuildingPath& r) { return r.type == kind; });
+  if (kind == FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data)) {
+    // The palace's look follows the continent's palace type, not the record.
+    const auto& palace = core::GameData::PalaceInfo;
+    if (!palace || !palace->shortPalaceSummaryInfo) return {};
+    const int type = palace->shortPalaceSummaryInfo->ContinentPalaceType;
+    return PathOf(paths->FieldPalacePathList,
+                  [&](const core::cFieldPalacePath& r) { return static_cast<int>(r.type) == type; });
+  }
   if (kind != FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data))
     return PathOf(paths->FieldPalaceBallistaPath,
                   [&](const core::cFieldPalaceBallistaPath& r) { return r.type == kind; });
@@ -311,6 +327,23 @@ void Tile::ClearFieldObj() {
   }
 }
 
+void Tile::IsSetMyTownDropEffectObj() {
+  auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->checkForceMoveTownEffectReady || !town->MyLordInfo_data ||
+      !town->MyLordInfo_data->LordInfo || town->MyLordInfo_data->LordInfo->ForceMoveTown == 0)
+    return;
+  const auto& info = town->MyTownInfo_data;
+  if (!info || !info->TownInfo || !info->TownInfo->FieldPos ||
+      !GU::CheckSamePos(*info->TownInfo->FieldPos, coordinate))
+    return;
+  // The landing plays once, on the town's new cell.
+  if (MoveObj* m = GU::CreateMoveObj(FieldObjType::FO_Town, nDataTables::StackableType::ST_None,
+                                     coordinate, false))
+    m->MoveFieldObj();
+  town->MyLordInfo_data->LordInfo->ForceMoveTown = 0;
+  town->checkForceMoveTownEffectReady = false;
+}
+
 void Tile::AddChildFieldObject(const rules::FieldData& data) {
   const std::string path = TemplatePath(fieldObjType, data);
   engine::Object* o =
@@ -347,6 +380,7 @@ void Tile::SetTileObject() {
     shownReply = core::GameData::FieldInfo()->RspFieldViewport_data;
     fieldObjType = GU::ConvertFieldDataToFieldObjType(found);
     if (&k == &kKinds[13]) fieldObjType = FieldObjType::FO_Palace;
+    if (fieldObjType == FieldObjType::FO_Town) IsSetMyTownDropEffectObj();
     if (auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(found);
         camp && camp->LordNickname.value_or("").empty())
       return;  // a camp nobody holds shows nothing
@@ -617,6 +651,21 @@ void CloseActionRing() { TileActionBtn::Close(); }
 
 // --- Touches -----------------------------------------------------------------------------------
 
+namespace {
+
+// A march object drawn over the cell takes the touch before the tile, as its collider does.
+bool MarchOverCell(const std::vector<int32_t>& cell) {
+  if (cell.size() < 2) return false;
+  for (const MarchObject* m : FieldMarches::Objects()) {
+    const auto& p = m->marchInfo.curPos;
+    if (m->checkAllianceBookmarkMarch || p.size() < 2) continue;
+    if (std::lround(p[0]) == cell[0] && std::lround(p[1]) == cell[1]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void FieldButton::OnPress(bool pressed) {
   FieldObject* view = FieldObject::Current();
   auto* touch = widgets::UICamera::currentTouch;
@@ -626,7 +675,7 @@ void FieldButton::OnPress(bool pressed) {
   auto* drag = view->GetDraggableObject();
   if (pressed) {
     auto* tile = GetObject().GetComponent<Tile>();
-    if (cam && tile) cam->TouchBegan(pos, tile->coordinate, false);
+    if (cam && tile) cam->TouchBegan(pos, tile->coordinate, MarchOverCell(tile->coordinate));
     if (drag && drag->CheckDraggable(pos)) drag->StartPress(pos);
   } else {
     if (drag && drag->checkPressStart) drag->EndPress(pos);

@@ -70,6 +70,8 @@ class Tile : public engine::Clonable<Tile> {
   // Destroys every child but the overlay (the tutorial's simulated field replaces them).
   void ClearUnderTileObject();
 
+  // My town's landing after a forced relocation, once, on its new cell.
+  void IsSetMyTownDropEffectObj();
   void SetAllianceBookmarkObj();
   void ClearAllianceBookmark();
   // A fighting march took the monster's object from this tile.

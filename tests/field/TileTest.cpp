@@ -219,7 +219,8 @@ TEST_F(TileTest, ATapOnACoveredCellTapsTheObjectsOrigin) {
   cam->TouchBegan({640, 360}, {501, 501}, true);
   cam->TouchEnded({640, 360});
   EXPECT_FALSE(ActionRingShown());
-  cam->priorityWithMarchAndBuilding = FieldCamera::Priority::Building;
+  core::GameData::MyTownInfo->priorityWithMarchAndBuilding =
+      core::PriorityWithMarchAndBuilding::Building;
   cam->TouchBegan({640, 360}, {501, 501}, true);
   EXPECT_TRUE(core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch);
   cam->TouchEnded({640, 360});
