@@ -245,7 +245,14 @@ void MarchObject::SetMoveToBattle() {
 }
 
 void MarchObject::ShowProgress() {
-  const int64_t left = std::max<int64_t>(0, marchInfo.EndTick - Now());
+  int64_t end = marchInfo.EndTick;
+  // A gathering march has arrived: what is left is the gathering, which the field holds.
+  if (curMarchState == MarchState::Gathering && marchInfo.PosTo.size() >= 2)
+    if (const auto* farm = GU::GetFieldFarmShortInfo(
+            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
+        farm && farm->GatherEndTick > 0)
+      end = farm->GatherEndTick;
+  const int64_t left = std::max<int64_t>(0, end - Now());
   FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
   FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
 }
