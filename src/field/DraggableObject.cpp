@@ -58,14 +58,9 @@ engine::Vec3 DraggableObject::CalculateConstrainOffset(const widgets::Bounds& bo
   const engine::Vec3 hi =
       GetFieldMousePos({(mCamRect.x + mCamRect.width) * w, (mCamRect.y + mCamRect.height) * h});
   const engine::Vec3 bmin = bounds.Min(), bmax = bounds.Max();
-  // Bounds wider than the area keep their low side in view.
-  auto axis = [](float min, float max, float areaMin, float areaMax) {
-    if (max - min > areaMax - areaMin) return areaMin - min;
-    if (min < areaMin) return areaMin - min;
-    if (max > areaMax) return areaMax - max;
-    return 0.0f;
-  };
-  return {axis(bmin.x, bmax.x, lo.x, hi.x), axis(bmin.y, bmax.y, lo.z, hi.z), 0};
+  const engine::Vec2 offset =
+      widgets::ConstrainRect({bmin.x, bmin.y}, {bmax.x, bmax.y}, {lo.x, lo.z}, {hi.x, hi.z});
+  return {offset.x, offset.y, 0};
 }
 
 bool DraggableObject::ConstrainToBounds(engine::Vec3 offset, bool immediate) {
@@ -90,24 +85,37 @@ bool DraggableObject::ConstrainToBounds(engine::Vec3 offset, bool immediate) {
   spring->ignoreTimeScale = true;
   auto weak = WeakAs<DraggableObject>();
   widgets::EventDelegate::Set(spring->onFinished, [weak] {
-    DraggableObject* self = weak.Get();
-    if (!self) return;
-    self->springUpdate_.Stop();
-    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
-    self->moveDistance += Length(self->Rig().LocalPosition() - self->springStart_);
-    self->GetCallBack();
+    if (DraggableObject* self = weak.Get()) {
+      self->springUpdate_.Stop();
+      self->FinishSpring();
+    }
   });
   springUpdate_.Stop();
   springUpdate_ = StartRoutine(FollowSpring(this));
   return true;
 }
 
+void DraggableObject::FinishSpring() {
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  moveDistance += Length(Rig().LocalPosition() - springStart_);
+  GetCallBack();
+}
+
 engine::Routine DraggableObject::FollowSpring(DraggableObject* self) {
   for (;;) {
     if (auto* view = FieldObject::Current()) view->UpdateMoveField();
     co_await engine::WaitSeconds{0.1};
+    // Far out on the map a float cannot take the spring's last small steps, so it would never
+    // arrive: within a fraction of a pixel it has.
+    auto* spring = self->Rig().GetComponent<widgets::SpringPosition>();
+    if (!spring || !spring->Enabled()) co_return;
+    if (Length(self->Rig().LocalPosition() - spring->target) < 0.5f) {
+      self->Rig().SetLocalPosition(spring->target);
+      spring->SetEnabled(false);
+      self->FinishSpring();
+      co_return;
+    }
   }
-  (void)self;
 }
 
 void DraggableObject::StopTileActionSpring() {

@@ -94,6 +94,7 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
  private:
   engine::Object& Rig() const;
   static engine::Routine FollowSpring(DraggableObject* self);
+  void FinishSpring();
   engine::RoutineHandle springUpdate_;
   engine::Vec3 springStart_;
 };

@@ -74,11 +74,8 @@ void FieldCamera::TouchEnded(engine::Vec2 screen) {
                    CheckDraggable(screen) && isClickDown && u2DButton;
   isClickDown = false;
   if (!tap || !rules::GameUtils::CheckCorrectCoordinate(liSelectCoordinate)) return;
-  auto& hud = FieldHud::hooks();
-  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
-    if (hud.ClearActionBtn) hud.ClearActionBtn();
-    return;
-  }
+  // A tap while an action button is open only closes it.
+  if (CloseActionButtons()) return;
   FieldObject* view = FieldObject::Current();
   Tile* tile = view ? view->GetTile(liSelectCoordinate) : nullptr;
   if (!tile) return;

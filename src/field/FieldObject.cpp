@@ -288,15 +288,7 @@ void FieldObject::Clear() {
 void FieldObject::OnClickBackButton() {
   auto* ui = ui::UIManager::instance();
   if (ui->onMoveTownBack && ui->onMoveTownBack()) return;
-  auto& hud = FieldHud::hooks();
-  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
-    if (hud.ClearActionBtn) hud.ClearActionBtn();
-    return;
-  }
-  if (ActionRingShown()) {
-    CloseActionRing();
-    return;
-  }
+  if (CloseActionButtons()) return;
   ui->ChangeGameState(ui::GameStateChangeType::MyTown);
 }
 

@@ -649,6 +649,18 @@ void Tile::MoveForActionButton(engine::Object& ring) {
 bool ActionRingShown() { return TileActionBtn::Shown(); }
 void CloseActionRing() { TileActionBtn::Close(); }
 
+bool CloseActionButtons() {
+  auto& hud = FieldHud::hooks();
+  const bool shown = hud.CheckActiveActionBtn ? hud.CheckActiveActionBtn() : ActionRingShown();
+  if (!shown) return false;
+  if (hud.ClearActionBtn) {
+    hud.ClearActionBtn();
+  } else {
+    CloseActionRing();
+  }
+  return true;
+}
+
 // --- Touches -----------------------------------------------------------------------------------
 
 namespace {

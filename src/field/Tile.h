@@ -103,6 +103,9 @@ class AlphaTile : public engine::Clonable<AlphaTile> {
 // The stand-in action ring on the last tapped tile (shown, closed by the back key).
 bool ActionRingShown();
 void CloseActionRing();
+// Closes the tile and march action buttons when one is shown (through the field HUD, or the
+// ring itself without a HUD); false when none was.
+bool CloseActionButtons();
 
 // The ground collider's marker on a tile; its touches drive the field camera and the drag.
 class FieldButton : public engine::Clonable<FieldButton>, public widgets::UIEventHandler {

@@ -4,6 +4,8 @@
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
+#include "rules/field/BanditRules.h"
+#include "text/QorLocal.h"
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
@@ -120,6 +122,41 @@ TEST_F(TileTest, MonstersHeldByAMarchAndWaitingTreasureBoxesShowNothingYet) {
   EXPECT_EQ(TileAt(504, 504)->fieldObj.Get(), nullptr);
   Frames(2 * 30);
   EXPECT_NE(TileAt(504, 504)->fieldObj.Get(), nullptr);
+}
+
+TEST_F(TileTest, AnExpiredBanditNestSaysSoAndABlockedOneReportsTheInvasionWhateverItsLife) {
+  const int64_t life = rules::GameUtils::GetBanditNestLifeNanoSec(1);
+  services_.transport.serverTick = 10 * life;
+  RecordingNotices notices;  // installed after the UI's own sink
+  struct Case {
+    bool canSend;
+    int64_t startedAgo;
+    bool popup;
+    bool expiredNotice;
+  } cases[] = {{true, life / 2, true, false},
+               {true, life, false, true},
+               {false, 2 * life, false, false},
+               {false, life / 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.canSend << " " << c.startedAgo);
+    pc::FieldBanditNestShortInfo nest;
+    nest.Pos = std::vector<int32_t>{505, 505};
+    nest.Level = 1;
+    nest.CanSendMarch = c.canSend;
+    nest.LifeStartTick = services_.transport.serverTick - c.startedAgo;
+    Reply().FieldBanditNestObjs = std::vector<pc::FieldBanditNestShortInfo>{nest};
+    TileAt(505, 505)->Clear();
+    TileAt(505, 505)->SetTileObject();
+    notices.toasts.clear();
+    TileAt(505, 505)->OnTileClick();
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::FieldBandit), c.popup);
+    const bool expired = std::count(notices.toasts.begin(), notices.toasts.end(),
+                                    text::QorLocal::Get("String_UI_Field", 62)) == 1;
+    EXPECT_EQ(expired, c.expiredNotice);
+    EXPECT_FALSE(ActionRingShown());
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
 }
 
 TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
