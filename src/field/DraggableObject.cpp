@@ -47,7 +47,8 @@ void DraggableObject::SetDragStop() {
   dragSpringPower = 0;
   moveDistanceForMoveToMarch = 0;
   dragStartTick = 0;
-  springUpdate_.Stop();
+  // A ring's spring keeps its follower: the stop that ends the tap which opened the ring comes
+  // in the next frame, and the tiles must follow the slide. StopTileActionSpring ends both.
 }
 
 engine::Vec3 DraggableObject::CalculateConstrainOffset(const widgets::Bounds& bounds,

@@ -229,8 +229,14 @@ TEST_F(FieldViewTest, ARingOnAnEdgeTileSlidesTheMapUntilItFitsAndTheTilesFollow)
   const engine::Vec3 start = v->cameraRotation()->LocalPosition();
   v->GetTile({500, 500})->OnTileClick();
   EXPECT_FALSE(drag->TileActionSpringRunning());
-  // The window's right column lies past the screen's edge.
-  v->GetTile({509, 500})->OnTileClick();
+  // The window's right column lies past the screen's edge; the tap comes as the finger's press
+  // and release, which also stop the drag.
+  CloseActionRing();
+  auto* cam = v->GetFieldCamera();
+  drag->StartPress({640, 360});
+  cam->TouchBegan({640, 360}, {509, 500}, false);
+  drag->EndPress({640, 360});
+  cam->TouchEnded({640, 360});
   ASSERT_TRUE(drag->TileActionSpringRunning());
   Frames(3);  // the tiles follow every 0.1 s while the spring runs
   EXPECT_GT(v->cameraRotation()->LocalPosition().x, start.x);
