@@ -148,17 +148,29 @@ bool DraggableObject::CheckDraggable(engine::Vec2) const {
   return !ui->IsOpenPopup() && !CheckOpenPopupExceptExceptedPopup();
 }
 
-engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
-  // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
+float DraggableObject::GroundPerPixel() const {
   // A zoomed-in camera shows less ground per pixel.
-  const auto& s = GetEngine().GetScreen();
-  const engine::Vec3 c = Rig().LocalPosition();
   float scale = unitsPerPixel;
   if (engine::Object* o = Rig().Find("MapCamera"))
     if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->orthographic)
       scale *= cam->orthographicSize;
+  return scale;
+}
+
+engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
+  // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
+  const auto& s = GetEngine().GetScreen();
+  const engine::Vec3 c = Rig().LocalPosition();
+  const float scale = GroundPerPixel();
   return {c.x + (screen.x - s.Width() / 2.0f) * scale, 0,
           c.z + (screen.y - s.Height() / 2.0f) * scale};
+}
+
+engine::Vec2 DraggableObject::GetFieldScreenPos(engine::Vec3 ground) const {
+  const auto& s = GetEngine().GetScreen();
+  const engine::Vec3 c = Rig().LocalPosition();
+  const float scale = GroundPerPixel();
+  return {(ground.x - c.x) / scale + s.Width() / 2.0f, (ground.z - c.z) / scale + s.Height() / 2.0f};
 }
 
 void DraggableObject::StartPress(engine::Vec2 screen) {

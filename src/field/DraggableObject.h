@@ -77,6 +77,8 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptExceptedPopup();
   engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;
+  // The screen point over a point of the map's ground (the inverse of GetFieldMousePos).
+  engine::Vec2 GetFieldScreenPos(engine::Vec3 ground) const;
 
   void StartPress(engine::Vec2 screen);
   void DragStep(engine::Vec2 screen);
@@ -93,6 +95,7 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
 
  private:
   engine::Object& Rig() const;
+  float GroundPerPixel() const;
   static engine::Routine FollowSpring(DraggableObject* self);
   void FinishSpring();
   engine::RoutineHandle springUpdate_;

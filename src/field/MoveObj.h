@@ -37,11 +37,16 @@ class MoveObjDragHandle : public engine::Clonable<MoveObjDragHandle>,
  public:
   void OnPress(bool pressed) override;
   void OnDrag(engine::Vec2 delta) override;
+
+ private:
+  engine::Vec2 pointer_;
 };
 
 class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
  public:
   static constexpr const char* kFallbackName = "MoveObj";
+  // The drawing layer of the action-button camera, above the map.
+  static constexpr int kTileActionBtnLayer = 5;
   static MoveObj* Current();
   static void SetCurrent(MoveObj* m);
 
@@ -104,6 +109,7 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
 
  private:
   void SetObj();
+  std::string GhostPath() const;
   void SetPos(const std::vector<int32_t>& _Coordinate);
   void SetConsume();
   void SendTownMove();
