@@ -107,10 +107,9 @@ struct WorldMap {
       return;
     }
     core::GameData::FieldInfo()->RspFieldViewport_data = reply;
-    marches.SingleMarchList = {Walk("a", 493.5f, 500.5f, 508.5f, 500.5f),
-                               Walk("b", 500.5f, 493.5f, 500.5f, 508.5f),
-                               Walk("c", 494.5f, 494.5f, 507.5f, 507.5f),
-                               Walk("d", 507.5f, 494.5f, 494.5f, 507.5f)};
+    marches.SingleMarchList = {
+        Walk("a", 493.5f, 500.5f, 508.5f, 500.5f), Walk("b", 500.5f, 493.5f, 500.5f, 508.5f),
+        Walk("c", 494.5f, 494.5f, 507.5f, 507.5f), Walk("d", 507.5f, 494.5f, 494.5f, 507.5f)};
 
     ui::UIManager* ui = ui::UIManager::instance();
     ui->ChangeGameState(ui::GameStateChangeType::Field);

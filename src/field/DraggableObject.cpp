@@ -170,7 +170,8 @@ engine::Vec2 DraggableObject::GetFieldScreenPos(engine::Vec3 ground) const {
   const auto& s = GetEngine().GetScreen();
   const engine::Vec3 c = Rig().LocalPosition();
   const float scale = GroundPerPixel();
-  return {(ground.x - c.x) / scale + s.Width() / 2.0f, (ground.z - c.z) / scale + s.Height() / 2.0f};
+  return {(ground.x - c.x) / scale + s.Width() / 2.0f,
+          (ground.z - c.z) / scale + s.Height() / 2.0f};
 }
 
 void DraggableObject::StartPress(engine::Vec2 screen) {

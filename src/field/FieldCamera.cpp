@@ -52,8 +52,8 @@ void FieldCamera::TouchBegan(engine::Vec2 screen, const std::vector<int32_t>& gr
   if (checkClickWithMarch) {
     // The lord's option says whether the march or the object under it takes the tap.
     const auto& town = core::GameData::MyTownInfo;
-    const bool marchFirst = !town || town->priorityWithMarchAndBuilding ==
-                                         core::PriorityWithMarchAndBuilding::March;
+    const bool marchFirst =
+        !town || town->priorityWithMarchAndBuilding == core::PriorityWithMarchAndBuilding::March;
     if (marchFirst || !checkExistObject) return;
     info.checkClickFieldObjectUnderMarch = true;
   }

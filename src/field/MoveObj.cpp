@@ -47,7 +47,6 @@ using nDataTables::ItemType;
 
 namespace {
 
-
 bool SameColor(const widgets::Color& a, const widgets::Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -75,7 +74,8 @@ MoveObj* MoveObj::Current() {
   return o ? o->GetComponent<MoveObj>() : nullptr;
 }
 void MoveObj::SetCurrent(MoveObj* m) {
-  core::GameData::FieldInfo()->MoveTown = m ? m->GetObject().Weak() : engine::WeakHandle<engine::Object>{};
+  core::GameData::FieldInfo()->MoveTown =
+      m ? m->GetObject().Weak() : engine::WeakHandle<engine::Object>{};
 }
 
 void MoveObj::Init() {
@@ -151,9 +151,10 @@ std::string MoveObj::GhostPath() const {
         town && town->MyTownInfo_data ? town->MyTownInfo_data->TownInfo.get() : nullptr;
     if (!info) return {};
     const int level = town->GetCastleLevel();
-    const auto* row = core::FindPathRow(paths->FieldTownPathList, [&](const core::cFieldTownPath& r) {
-      return static_cast<int>(r.type) == info->Nation && r.level == level;
-    });
+    const auto* row =
+        core::FindPathRow(paths->FieldTownPathList, [&](const core::cFieldTownPath& r) {
+          return static_cast<int>(r.type) == info->Nation && r.level == level;
+        });
     return row ? row->path : std::string();
   }
   if (GU::CheckFieldTypeAllianceResource(moveFieldObj)) {

@@ -1,6 +1,7 @@
 // The placement object of the world map: a ghost of my town or of an alliance building with its
 // footprint of coloured cells, dragged to a cell and confirmed with its button. At most one is
-// open (MoveObj::Current, held by the field holder as MoveTown); the back key, the view's teardown and a successful reply close it.
+// open (MoveObj::Current, held by the field holder as MoveTown); the back key, the view's teardown
+// and a successful reply close it.
 //
 //   auto* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
 //                                             {500, 500}, false);

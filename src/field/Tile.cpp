@@ -8,9 +8,9 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
 #include "core/SmallHolders.h"
-#include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -27,16 +27,16 @@
 #include "field/Territory.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
-#include "protocol/TownCommands.h"
-#include "protocol/CoreRecords.h"
-#include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
-#include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/BanditRules.h"
+#include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
@@ -173,8 +173,9 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
     const auto& palace = core::GameData::PalaceInfo;
     if (!palace || !palace->shortPalaceSummaryInfo) return {};
     const int type = palace->shortPalaceSummaryInfo->ContinentPalaceType;
-    return PathOf(paths->FieldPalacePathList,
-                  [&](const core::cFieldPalacePath& r) { return static_cast<int>(r.type) == type; });
+    return PathOf(paths->FieldPalacePathList, [&](const core::cFieldPalacePath& r) {
+      return static_cast<int>(r.type) == type;
+    });
   }
   if (kind != FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data))
     return PathOf(paths->FieldPalaceBallistaPath,
@@ -580,7 +581,8 @@ void Tile::OnTileClick() {
       return;
     }
     // The viewport reply may still hold a nest whose life has run out.
-    if (nest && GU::GetBanditNestLifeNanoSec(nest->Level) + nest->LifeStartTick - ServerTick() <= 0) {
+    if (nest &&
+        GU::GetBanditNestLifeNanoSec(nest->Level) + nest->LifeStartTick - ServerTick() <= 0) {
       Toast(text::QorLocal::Get("String_UI_Field", 62));
       return;
     }

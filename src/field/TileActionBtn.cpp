@@ -100,7 +100,8 @@ void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
 
 bool TileActionBtn::IsMyTown(const std::vector<int32_t>& cell) {
   const auto& town = core::GameData::MyTownInfo;
-  const auto* info = town && town->MyTownInfo_data ? town->MyTownInfo_data->TownInfo.get() : nullptr;
+  const auto* info =
+      town && town->MyTownInfo_data ? town->MyTownInfo_data->TownInfo.get() : nullptr;
   return info && info->FieldPos && GU::CheckSamePos(*info->FieldPos, cell);
 }
 
@@ -130,8 +131,7 @@ void TileActionBtn::SetButton(const char* name, const char* sheet, int textKey, 
   widgets::EventDelegate::Set(button->onClick, [weak, handler] {
     if (TileActionBtn* self = weak.Get()) (self->*handler)();
   });
-  FieldPart<widgets::UILabel>(*o, "Label")
-      ->SetText(text::QorLocal::Get(sheet, textKey));
+  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get(sheet, textKey));
 }
 
 void TileActionBtn::OnClickBookMark() {

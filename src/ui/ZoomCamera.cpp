@@ -50,7 +50,8 @@ void ZoomCamera::Update() {
     float wheel = input.WheelDelta();
     if (wheel == 0) {
       auto* tw = tos.Get();
-      if (!(tw && tw->to != cam->GetObject().LocalPosition())) core::GameData::FieldInfo()->checkZoomState = false;
+      if (!(tw && tw->to != cam->GetObject().LocalPosition()))
+        core::GameData::FieldInfo()->checkZoomState = false;
       return;
     }
     delta = wheel;

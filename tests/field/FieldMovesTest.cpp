@@ -2,9 +2,9 @@
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
 #include "field/FieldMarches.h"
-#include "protocol/MarchRecords.h"
 #include "field/FieldMoves.h"
 #include "field/FieldTestSupport.h"
+#include "protocol/MarchRecords.h"
 #include "ui/UIManager.h"
 
 namespace field::testing {
@@ -69,7 +69,6 @@ TEST_F(FieldMovesTest, APendingTileActionOpensAfterTheMarchReply) {
   EXPECT_TRUE(ActionRingShown());
   EXPECT_EQ(v->temporarilyActionBtnTypeForMoveTile, FieldActionBtnType::None);
   EXPECT_EQ(v->temporarilyCoordinateForMoveTile, (std::vector<int32_t>{-1, -1}));
-
 }
 
 TEST_F(FieldMovesTest, APendingMarchButtonOpensWhenTheReplyBringsThatMarchsObject) {

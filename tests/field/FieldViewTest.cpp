@@ -3,12 +3,12 @@
 #include <random>
 #include <set>
 
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
-#include "engine/Input.h"
-#include "engine/Camera.h"
 #include "field/Tile.h"
 
 namespace field::testing {
@@ -245,7 +245,8 @@ TEST_F(FieldViewTest, ARingOnAnEdgeTileSlidesTheMapUntilItFitsAndTheTilesFollow)
   EXPECT_FALSE(drag->TileActionSpringRunning());
   EXPECT_TRUE(ActionRingShown());
   widgets::Bounds b;
-  b.SetMinMax({509 * 128.0f, 500 * 128.0f - 96.4f, 0}, {509 * 128.0f + 37, 500 * 128.0f + 133.4f, 0});
+  b.SetMinMax({509 * 128.0f, 500 * 128.0f - 96.4f, 0},
+              {509 * 128.0f + 37, 500 * 128.0f + 133.4f, 0});
   const engine::Vec3 left = drag->CalculateConstrainOffset(b, nullptr, 0);
   EXPECT_NEAR(left.x, 0, 0.5f);
   EXPECT_TRUE(CoversWindow(*v, core::GameData::FieldInfo()->centerCoordinate[0], 500));

@@ -8,16 +8,16 @@
 #include "core/MyTownInfo.h"
 #include "field/DraggableObject.h"
 #include "field/FieldTestSupport.h"
-#include "protocol/DataLoadCommands.h"
-#include "widgets/Controls.h"
-#include "rules/device/TableCache.h"
-#include "tables/groups/ItemTable.h"
 #include "field/MoveObj.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
+#include "rules/device/TableCache.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/ItemTable.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -236,7 +236,8 @@ TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends)
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
   // No relocation item is owned and it costs nothing here: gold coins.
-  auto items = std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+  auto items =
+      std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
   for (auto& row : items->Item_List)
     if (row.ItemTypeNum == nDataTables::ItemType::IT_TownMoveTarget) row.GoldCoinCost = 0;
   datatables::DataTables::instance().Install(items);
