@@ -203,6 +203,25 @@ TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
   EXPECT_FALSE(ActionRingShown());
 }
 
+TEST_F(FieldViewTest, BuildingTheMapSortsTheTerrainBySpeedAndKeepsTheSpeedRatio) {
+  auto field = std::make_shared<nDataTables::cFieldTable>(
+      *datatables::DataTables::instance().FieldTable());
+  field->Tile_Attribute.clear();
+  for (auto [idx, speed] : {std::pair{1, 1.0f}, {2, 0.4f}, {3, 1.2f}}) {
+    nDataTables::cTile_Attribute row;
+    row.Tile_IDX = idx;
+    row.Tile_MarchSpeed = speed;
+    field->Tile_Attribute.push_back(row);
+  }
+  datatables::DataTables::instance().Install(field);
+  Enter();
+  const auto& rows = datatables::DataTables::instance().FieldTable()->Tile_Attribute;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows.front().Tile_IDX, 2);
+  EXPECT_EQ(rows.back().Tile_IDX, 3);
+  EXPECT_EQ(core::GameData::FieldInfo()->slowestSpeedRatio, 3);  // 1.2 / 0.4
+}
+
 TEST_F(FieldViewTest, DragsPastEachEdgeStopOnTheEdgeCell) {
   struct Case {
     float dx, dy;

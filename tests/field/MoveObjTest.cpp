@@ -284,5 +284,24 @@ TEST_F(MoveObjTest, TheBackKeyClosesTheGhostBeforeLeavingTheMap) {
   EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
 }
 
+TEST_F(MoveObjTest, WhileOpenTapsMissTheMapTheMarchReplyRecoloursAndTheMapsClearingClosesIt) {
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {503, 498}, false);
+  EXPECT_EQ(core::GameData::FieldInfo()->MoveTown.Get(), &m->GetObject());
+  auto* cam = view_->GetFieldCamera();
+  cam->TouchBegan({640, 360}, {505, 505}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  // A town that the new reply puts under the footprint shows once the march reply is in.
+  EXPECT_EQ(Colours(*m), "oooo");
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 499, "Newcomer", 3));
+  view_->OnMarchListByViewportOfBothForInitField();
+  EXPECT_TRUE(m->checkExistUnderObject) << Colours(*m);
+  view_->Clear();
+  Frames(1);
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  EXPECT_TRUE(view_->GetDraggableObject()->CheckDraggable({640, 360}));
+}
+
 }  // namespace
 }  // namespace field::testing

@@ -4,6 +4,7 @@
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
@@ -157,6 +158,29 @@ TEST_F(TileTest, AnExpiredBanditNestSaysSoAndABlockedOneReportsTheInvasionWhatev
     ui_->CloseAllPopup();
     Frames(1);
   }
+}
+
+TEST_F(TileTest, MyTownLandsOnceOnItsNewCellAfterAForcedMove) {
+  auto& town = core::GameData::MyTownInfo;
+  town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+  town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+  town->MyLordInfo_data->LordInfo->ForceMoveTown = 1;
+  town->checkForceMoveTownEffectReady = true;
+  // Another lord's town changes nothing; mine on its cell plays the landing and resets both.
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  Reply().FieldTownObjs->push_back(Town(500, 500, "Sample", 5));
+  TileAt(504, 504)->SetTileObject();
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  TileAt(500, 500)->SetTileObject();
+  ASSERT_NE(MoveObj::Current(), nullptr);
+  EXPECT_TRUE(MoveObj::Current()->GetObject().Find("moveEffect")->ActiveSelf());
+  EXPECT_EQ(town->MyLordInfo_data->LordInfo->ForceMoveTown, 0);
+  EXPECT_FALSE(town->checkForceMoveTownEffectReady);
+  Frames(70);  // closed 2 s later, and not again
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  TileAt(500, 500)->Clear();
+  TileAt(500, 500)->SetTileObject();
+  EXPECT_EQ(MoveObj::Current(), nullptr);
 }
 
 TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
