@@ -246,8 +246,9 @@ void MarchObject::SetMoveToBattle() {
 
 void MarchObject::ShowProgress() {
   int64_t end = marchInfo.EndTick;
-  // A gathering march has arrived: what is left is the gathering, which the field holds.
-  if (curMarchState == MarchState::Gathering && marchInfo.PosTo.size() >= 2)
+  // A march staying on a resource field counts down its gathering, which the field holds.
+  const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
+  if (staying && marchInfo.PosTo.size() >= 2)
     if (const auto* farm = GU::GetFieldFarmShortInfo(
             GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
         farm && farm->GatherEndTick > 0)

@@ -204,8 +204,8 @@ TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
 }
 
 TEST_F(FieldViewTest, BuildingTheMapSortsTheTerrainBySpeedAndKeepsTheSpeedRatio) {
-  auto field = std::make_shared<nDataTables::cFieldTable>(
-      *datatables::DataTables::instance().FieldTable());
+  auto field =
+      std::make_shared<nDataTables::cFieldTable>(*datatables::DataTables::instance().FieldTable());
   field->Tile_Attribute.clear();
   for (auto [idx, speed] : {std::pair{1, 1.0f}, {2, 0.4f}, {3, 1.2f}}) {
     nDataTables::cTile_Attribute row;
