@@ -225,9 +225,12 @@ void FieldObject::InitTileMap(const std::vector<int32_t>& cell) {
   if (cell.size() < 2 || liTile.size() != kTileCount) return;
   const int cx = cell[0] - (liOffsetCenter.size() > 0 ? liOffsetCenter[0] : 0);
   const int cy = cell[1] - (liOffsetCenter.size() > 1 ? liOffsetCenter[1] : 0);
+  const std::shared_ptr<void> icons =
+      battleIcons.GetMoveInfoList ? battleIcons.GetMoveInfoList() : nullptr;
   for (int i = 0; i < kViewPort; ++i)
     for (int j = 0; j < kViewPort; ++j)
       liTile[j + i * kViewPort]->InitInfo({cx - kHalf + j, cy - kHalf + i});
+  if (battleIcons.SetMoveInfoList) battleIcons.SetMoveInfoList(icons);
 }
 
 void FieldObject::UpdateMoveField() {
@@ -260,11 +263,13 @@ void FieldObject::UpdateMoveTile(const std::vector<int32_t>& d) {
     if ((dx > 0 && x < tx) || (dx < 0 && x > tx)) {
       x += dx > 0 ? kViewPort : -kViewPort;
       t->InitInfo({x, t->coordinate[1]});
+      if (battleIcons.Clear) battleIcons.Clear(*t);
     }
     int y = t->coordinate[1];
     if ((dy > 0 && y < ty) || (dy < 0 && y > ty)) {
       y += dy > 0 ? kViewPort : -kViewPort;
       t->InitInfo({t->coordinate[0], y});
+      if (battleIcons.Clear) battleIcons.Clear(*t);
     }
   }
 }

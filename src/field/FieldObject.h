@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,15 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void DestroyMonsterPointer();
   // The march objects open the action button of the march they draw (false: none draws it).
   static inline std::function<bool(const std::string& marchUUID)> openMarchActionButton;
+
+  // The battle icons over the tiles (built with the moving marches): their movement state kept
+  // across a new layout of the pool, and the icon of a tile that moves to another cell dropped.
+  struct BattleIcons {
+    std::function<std::shared_ptr<void>()> GetMoveInfoList;
+    std::function<void(const std::shared_ptr<void>&)> SetMoveInfoList;
+    std::function<void(Tile&)> Clear;
+  };
+  static inline BattleIcons battleIcons;
 
   // Stops every march object following the camera (built with the march objects).
   static inline std::function<void()> stopMarchCamera;
