@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
 #include "field/DraggableObject.h"
+#include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
@@ -43,12 +44,14 @@
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/battle/CardBattleReplay.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/march/MarchPath.h"
+#include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
 #include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
@@ -69,6 +72,7 @@
 #include "ui/StartupPopups.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Label.h"
 
 namespace app {
 
@@ -127,6 +131,26 @@ int64_t WallFireEndTick() {
 field::DraggableObject* MapDrag() {
   field::FieldObject* map = field::FieldObject::Current();
   return map ? map->GetDraggableObject() : nullptr;
+// The field HUD's coordinate label: the centre, held inside the continent.
+void ShowFieldHudCoordinate(const std::vector<int32_t>&) {
+  auto* ui = ui::UIManager::instance();
+  engine::Object* hud = ui ? ui->GetFieldUIObject() : nullptr;
+  auto& centre = core::GameData::FieldInfo()->centerCoordinate;
+  if (!hud || !field::FieldObject::Current() || centre.size() < 2) return;
+  rules::GameUtils::GetCorrectRangeCoordinate(centre);
+  engine::Object* o = hud->Find("coordinateLabel");
+  if (!o) o = hud->CreateChild("coordinateLabel");
+  auto* label = o->GetComponent<widgets::UILabel>();
+  if (!label) label = o->AddComponent<widgets::UILabel>();
+  label->SetText(rules::GameUtils::GetCoordinateText(centre[0], centre[1]));
+}
+
+void InstallFieldHud() {
+  auto& hud = field::FieldHud::hooks();
+  // The march ring joins these once the march objects open it.
+  hud.CheckActiveActionBtn = [] { return field::TileActionBtn::Shown(); };
+  hud.ClearActionBtn = [] { field::TileActionBtn::Close(); };
+  hud.SetCurPos = &ShowFieldHudCoordinate;
 }
 
 bool InAlliance() {
@@ -149,6 +173,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
+  InstallFieldHud();
   auto& treasures = field::FieldWorldTreasure::hooks();
   treasures.GetUsersWorldTreasureTypeList = [](const std::string& lordId) {
     return rules::GameUtils::GetUsersWorldTreasureTypeList(lordId);
@@ -252,6 +277,7 @@ void UninstallHooks() {
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
+  field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   auto& field = routine::GetFieldHooks();

@@ -14,6 +14,7 @@
 #include "core/SmallHolders.h"
 #include "core/services/HolderTables.h"
 #include "core/services/Services.h"
+#include "engine/Engine.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -126,6 +127,12 @@ cFieldInfo::cFieldInfo()
       notiKillRaidMonster_data(std::make_shared<pc::NotiKillRaidMonster_data>()) {}
 
 cFieldInfo::~cFieldInfo() = default;
+
+void cFieldInfo::CloseMoveObj() {
+  engine::Object* o = MoveTown.Get();
+  MoveTown = {};
+  if (o) o->GetEngine().Destroy(o);
+}
 
 namespace {
 

@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/WeakHandle.h"
+
+namespace engine {
+class Object;
+}
 namespace packet_client2continent {
 struct RspFieldViewport_data;
 struct RspMySingleMarchStayingInfo_data;
@@ -85,6 +90,12 @@ class cFieldInfo {
   // The order the march list shows the lord's marches in: first seen, first listed.
   std::vector<std::string> marchUUIDForMarchListSort;
   bool checkZoomState = false;
+  // The open relocation or placement object of the world map (at most one).
+  engine::WeakHandle<engine::Object> MoveTown;
+  // Closes it; its own teardown stops the map's drag.
+  void CloseMoveObj();
+  // The fastest terrain's march speed over the slowest, rounded up; 1 until the map is built.
+  int32_t slowestSpeedRatio = 1;
   bool checkFullPopupInField = false;
   bool checkObserveContinent = false;
   bool moveContinent = false;

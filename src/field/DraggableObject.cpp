@@ -9,6 +9,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "field/FieldHub.h"
@@ -47,6 +48,87 @@ void DraggableObject::SetDragStop() {
   dragSpringPower = 0;
   moveDistanceForMoveToMarch = 0;
   dragStartTick = 0;
+  // A ring's spring keeps its follower: the stop that ends the tap which opened the ring comes
+  // in the next frame, and the tiles must follow the slide. StopTileActionSpring ends both.
+}
+
+engine::Vec3 DraggableObject::CalculateConstrainOffset(const widgets::Bounds& bounds,
+                                                       const engine::Object*, float) const {
+  const auto& s = GetEngine().GetScreen();
+  const float w = static_cast<float>(s.Width()), h = static_cast<float>(s.Height());
+  const engine::Vec3 lo = GetFieldMousePos({mCamRect.x * w, mCamRect.y * h});
+  const engine::Vec3 hi =
+      GetFieldMousePos({(mCamRect.x + mCamRect.width) * w, (mCamRect.y + mCamRect.height) * h});
+  const engine::Vec3 bmin = bounds.Min(), bmax = bounds.Max();
+  const engine::Vec2 offset =
+      widgets::ConstrainRect({bmin.x, bmin.y}, {bmax.x, bmax.y}, {lo.x, lo.z}, {hi.x, hi.z});
+  return {offset.x, offset.y, 0};
+}
+
+bool DraggableObject::ConstrainToBounds(engine::Vec3 offset, bool immediate) {
+  if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z == 0) return false;
+  // The offset says how far the bounds must move; the map moves the other way under them.
+  engine::Object& rig = Rig();
+  if (immediate) {
+    rig.SetLocalPosition(rig.LocalPosition() + engine::Vec3{-offset.x, 0, -offset.y});
+    CheckLimitMovePos();
+    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+    return true;
+  }
+  const float theta = rig.LocalEulerAngles().y * 0.017453292f;
+  const engine::Vec3 turned{offset.x * std::cos(theta) + offset.y * std::sin(theta), 0,
+                            offset.y * std::cos(theta) - offset.x * std::sin(theta)};
+  engine::Vec3 target = rig.LocalPosition() + engine::Vec3{-turned.x, 0, -turned.z};
+  target.x = std::clamp(target.x, limitLeftBottom.x, limitRightTop.x);
+  target.z = std::clamp(target.z, limitLeftBottom.y, limitRightTop.y);
+  springStart_ = rig.LocalPosition();
+  auto* spring = widgets::SpringPosition::Begin(rig, target, constrainSpringStrength);
+  spring->worldSpace = false;
+  spring->ignoreTimeScale = true;
+  auto weak = WeakAs<DraggableObject>();
+  widgets::EventDelegate::Set(spring->onFinished, [weak] {
+    if (DraggableObject* self = weak.Get()) {
+      self->springUpdate_.Stop();
+      self->FinishSpring();
+    }
+  });
+  springUpdate_.Stop();
+  springUpdate_ = StartRoutine(FollowSpring(this));
+  return true;
+}
+
+void DraggableObject::FinishSpring() {
+  if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+  moveDistance += Length(Rig().LocalPosition() - springStart_);
+  GetCallBack();
+}
+
+engine::Routine DraggableObject::FollowSpring(DraggableObject* self) {
+  for (;;) {
+    if (auto* view = FieldObject::Current()) view->UpdateMoveField();
+    co_await engine::WaitSeconds{0.1};
+    // Far out on the map a float cannot take the spring's last small steps, so it would never
+    // arrive: within a fraction of a pixel it has.
+    auto* spring = self->Rig().GetComponent<widgets::SpringPosition>();
+    if (!spring || !spring->Enabled()) co_return;
+    if (Length(self->Rig().LocalPosition() - spring->target) < 0.5f) {
+      self->Rig().SetLocalPosition(spring->target);
+      spring->SetEnabled(false);
+      self->FinishSpring();
+      co_return;
+    }
+  }
+}
+
+void DraggableObject::StopTileActionSpring() {
+  if (auto* spring = Rig().GetComponent<widgets::SpringPosition>(); spring && spring->Enabled())
+    spring->SetEnabled(false);
+  springUpdate_.Stop();
+}
+
+bool DraggableObject::TileActionSpringRunning() const {
+  auto* spring = Rig().GetComponent<widgets::SpringPosition>();
+  return spring && spring->Enabled();
 }
 
 bool DraggableObject::CheckOpenPopupExceptExceptedPopup() {
@@ -67,15 +149,34 @@ bool DraggableObject::CheckDraggable(engine::Vec2) const {
   return !ui->IsOpenPopup() && !CheckOpenPopupExceptExceptedPopup();
 }
 
+float DraggableObject::GroundPerPixel() const {
+  // A zoomed-in camera shows less ground per pixel.
+  float scale = unitsPerPixel;
+  if (engine::Object* o = Rig().Find("MapCamera"))
+    if (auto* cam = o->GetComponent<engine::Camera>(); cam && cam->orthographic)
+      scale *= cam->orthographicSize;
+  return scale;
+}
+
 engine::Vec3 DraggableObject::GetFieldMousePos(engine::Vec2 screen) const {
   // The tile camera looks straight down on the rig: the screen's centre is the rig's point.
   const auto& s = GetEngine().GetScreen();
   const engine::Vec3 c = Rig().LocalPosition();
-  return {c.x + (screen.x - s.Width() / 2.0f) * unitsPerPixel, 0,
-          c.z + (screen.y - s.Height() / 2.0f) * unitsPerPixel};
+  const float scale = GroundPerPixel();
+  return {c.x + (screen.x - s.Width() / 2.0f) * scale, 0,
+          c.z + (screen.y - s.Height() / 2.0f) * scale};
+}
+
+engine::Vec2 DraggableObject::GetFieldScreenPos(engine::Vec3 ground) const {
+  const auto& s = GetEngine().GetScreen();
+  const engine::Vec3 c = Rig().LocalPosition();
+  const float scale = GroundPerPixel();
+  return {(ground.x - c.x) / scale + s.Width() / 2.0f,
+          (ground.z - c.z) / scale + s.Height() / 2.0f};
 }
 
 void DraggableObject::StartPress(engine::Vec2 screen) {
+  StopTileActionSpring();
   dragSpringPower = 0;
   dragStartTick = ServerTick();
   beforePos = initPos = GetFieldMousePos(screen);
@@ -113,6 +214,7 @@ void DraggableObject::EndPress(engine::Vec2 screen) {
 }
 
 void DraggableObject::GlideStep() {
+  StopTileActionSpring();
   const engine::Vec3 v{springRot.x * dragSpringPower, 0, springRot.z * dragSpringPower};
   Rig().SetLocalPosition(Rig().LocalPosition() - v);
   CheckLimitMovePos();

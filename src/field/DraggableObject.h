@@ -5,6 +5,7 @@
 //   drag->StartPress(screen);  drag->DragStep(screen2);  drag->EndPress(screen2);
 //   drag->SetDragStop();                       // any screen that moves the map itself
 //   drag->MoveToTarget(510, 505, 0.5f);        // glide to a cell
+//   drag->ConstrainToBounds(drag->CalculateConstrainOffset(ringBounds, nullptr, 0), false);
 //
 // While a relocation object is open the finger moves the object, not the map; the map only
 // scrolls when the object is held at the screen's edge.
@@ -18,14 +19,17 @@
 #include "core/Delegates.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "widgets/Widget.h"
 
 namespace field {
 
 class DraggableObject : public engine::Clonable<DraggableObject> {
  public:
-  // Bounds of the rig's world X (x) and Z (y).
+  // Bounds of the rig's world X (x) and Z (y): half a cell past the edge cells. The top and
+  // right stop just short of the half, which rounds to the even neighbour (cell 1000).
   engine::Vec2 limitLeftBottom{-64, -64};
-  engine::Vec2 limitRightTop{999 * 128 + 64, 999 * 128 + 64};
+  engine::Vec2 limitRightTop{999 * 128 + 63, 999 * 128 + 63};
   // Below 1 the ground slips a little under the finger; that slip is the release speed.
   engine::Vec2 dragPower{0.995f, 0.995f};
   float dragSpringPower = 0;
@@ -45,6 +49,10 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   bool checkPressStart = false;
   bool checkMoveState = false;
   bool isMoveToTarget = false;
+  // The part of the screen an action button must fit in (fractions of the screen).
+  engine::Rect mCamRect{0, 0, 1, 1};
+  // Strength of the spring that slides the map for an action button.
+  float constrainSpringStrength = 13;
 
   void SetDragStop();
   bool CheckMoveState() const { return checkMoveState; }
@@ -56,9 +64,21 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
   void UpdateMoveToMarchState(engine::Vec3 move);
   void MoveToTarget(int posX, int posY, float time, core::voidDelegate callback = nullptr);
   void SetMoveToTarget(bool value) { isMoveToTarget = value; }
+  // The shift that brings bounds in the map's plane (x, and z as y) inside the visible
+  // area. The map has one ground plane, so the related transform and the depth only name
+  // where the bounds were measured and change nothing here.
+  engine::Vec3 CalculateConstrainOffset(const widgets::Bounds& bounds,
+                                        const engine::Object* _RelatedTarget, float _Z) const;
+  // Moves the map by the offset (at once, or by a spring while the tiles follow every 0.1 s);
+  // false when there is nothing to move.
+  bool ConstrainToBounds(engine::Vec3 offset, bool immediate);
+  void StopTileActionSpring();
+  bool TileActionSpringRunning() const;
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptExceptedPopup();
   engine::Vec3 GetFieldMousePos(engine::Vec2 screen) const;
+  // The screen point over a point of the map's ground (the inverse of GetFieldMousePos).
+  engine::Vec2 GetFieldScreenPos(engine::Vec3 ground) const;
 
   void StartPress(engine::Vec2 screen);
   void DragStep(engine::Vec2 screen);
@@ -75,6 +95,11 @@ class DraggableObject : public engine::Clonable<DraggableObject> {
 
  private:
   engine::Object& Rig() const;
+  float GroundPerPixel() const;
+  static engine::Routine FollowSpring(DraggableObject* self);
+  void FinishSpring();
+  engine::RoutineHandle springUpdate_;
+  engine::Vec3 springStart_;
 };
 
 }  // namespace field

@@ -4,6 +4,7 @@
 
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Engine.h"
@@ -28,6 +29,8 @@ bool FieldCamera::CheckOpenPopupExceptNotifyPopup() {
 bool FieldCamera::CheckDraggable(engine::Vec2) const {
   auto* tuto = core::services::Get<core::services::Tutorial>();
   if (tuto && tuto->IsPlayingTuto()) return false;
+  // The finger moves the relocation object, not the map under it.
+  if (core::GameData::FieldInfo()->MoveTown.Get()) return false;
   auto* ui = ui::UIManager::instance();
   const auto& list = ui->PopupList();
   if (!list.empty() && list.back().popupType == ui::PopupType::FindFieldObject) return true;
@@ -47,7 +50,11 @@ void FieldCamera::TouchBegan(engine::Vec2 screen, const std::vector<int32_t>& gr
     checkExistObject = rules::GameUtils::CheckNoneFieldObject(liSelectCoordinate, true);
   }
   if (checkClickWithMarch) {
-    if (priorityWithMarchAndBuilding == Priority::March || !checkExistObject) return;
+    // The lord's option says whether the march or the object under it takes the tap.
+    const auto& town = core::GameData::MyTownInfo;
+    const bool marchFirst =
+        !town || town->priorityWithMarchAndBuilding == core::PriorityWithMarchAndBuilding::March;
+    if (marchFirst || !checkExistObject) return;
     info.checkClickFieldObjectUnderMarch = true;
   }
   isClickDown = true;
@@ -67,11 +74,8 @@ void FieldCamera::TouchEnded(engine::Vec2 screen) {
                    CheckDraggable(screen) && isClickDown && u2DButton;
   isClickDown = false;
   if (!tap || !rules::GameUtils::CheckCorrectCoordinate(liSelectCoordinate)) return;
-  auto& hud = FieldHud::hooks();
-  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
-    if (hud.ClearActionBtn) hud.ClearActionBtn();
-    return;
-  }
+  // A tap while an action button is open only closes it.
+  if (CloseActionButtons()) return;
   FieldObject* view = FieldObject::Current();
   Tile* tile = view ? view->GetTile(liSelectCoordinate) : nullptr;
   if (!tile) return;

@@ -19,8 +19,6 @@ class Tile;
 
 class FieldCamera : public engine::Clonable<FieldCamera> {
  public:
-  enum class Priority { March = 0, Building = 1 };
-
   float disconnectClickDistance = 20;
   bool isClickDown = false;
   engine::Vec2 beforeMousePos;
@@ -30,7 +28,6 @@ class FieldCamera : public engine::Clonable<FieldCamera> {
   bool u2DButton = false;
   bool checkClickWithMarch = false;
   bool checkExistObject = false;
-  Priority priorityWithMarchAndBuilding = Priority::March;
 
   bool CheckDraggable(engine::Vec2 screen) const;
   static bool CheckOpenPopupExceptNotifyPopup();

@@ -246,7 +246,15 @@ void MarchObject::SetMoveToBattle() {
 }
 
 void MarchObject::ShowProgress() {
-  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(marchInfo.EndTick, Now()));
+  int64_t end = marchInfo.EndTick;
+  // A march staying on a resource field counts down its gathering, which the field holds.
+  const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
+  if (staying && marchInfo.PosTo.size() >= 2)
+    if (const auto* farm = GU::GetFieldFarmShortInfo(
+            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
+        farm && farm->GatherEndTick > 0)
+      end = farm->GatherEndTick;
+  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, Now()));
   FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
   FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
 }

@@ -1,5 +1,6 @@
 #include "field/FieldObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/SaturatingCast.h"
@@ -11,6 +12,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
@@ -26,6 +28,7 @@
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
+#include "ui/ZoomCamera.h"
 #include "widgets/Label.h"
 #include "widgets/ViewTemplate.h"
 
@@ -83,6 +86,15 @@ void FieldObject::Build() {
   if (!rig) rig = self.CreateChild("CameraRotation");
   if (!rig->GetComponent<DraggableObject>()) rig->AddComponent<DraggableObject>();
   rig_ = rig->Weak();
+  // The map camera looks down on the rig; two fingers zoom it.
+  engine::Object* mapCamera = rig->Find("MapCamera");
+  if (!mapCamera) mapCamera = rig->CreateChild("MapCamera");
+  if (!mapCamera->GetComponent<engine::Camera>()) {
+    auto* cam = mapCamera->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+  }
+  if (!mapCamera->GetComponent<ui::ZoomCamera>()) mapCamera->AddComponent<ui::ZoomCamera>();
   engine::Object* collider = self.Find("TileCollider");
   if (!collider) collider = self.CreateChild("TileCollider");
   collider_ = collider->Weak();
@@ -97,8 +109,18 @@ void FieldObject::Build() {
   if (!map) map = self.CreateChild("TileMap");
   tileMap_ = map->Weak();
   LoadGrids();
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->TileViewPort)
+  auto fieldTable = datatables::DataTables::instance().FieldTable();
+  for (const auto& row : fieldTable->TileViewPort)
     tileViewport.emplace_back(row.ViewPortX, row.ViewPortY);
+  // Terrain rows are found by their index, so their order is free to follow the speed.
+  auto& terrain = fieldTable->Tile_Attribute;
+  std::stable_sort(terrain.begin(), terrain.end(), [](const auto& a, const auto& b) {
+    return a.Tile_MarchSpeed < b.Tile_MarchSpeed;
+  });
+  // A terrain that does not move at all would divide by zero: the ratio then stays 1.
+  if (!terrain.empty() && terrain.front().Tile_MarchSpeed > 0)
+    core::GameData::FieldInfo()->slowestSpeedRatio = static_cast<int32_t>(
+        std::ceil(terrain.back().Tile_MarchSpeed / terrain.front().Tile_MarchSpeed));
 
   // The pool: tiles keep their list slot for the whole run, only their cells change.
   liTile.reserve(kTileCount);
@@ -204,9 +226,12 @@ void FieldObject::InitTileMap(const std::vector<int32_t>& cell) {
   if (cell.size() < 2 || liTile.size() != kTileCount) return;
   const int cx = cell[0] - (liOffsetCenter.size() > 0 ? liOffsetCenter[0] : 0);
   const int cy = cell[1] - (liOffsetCenter.size() > 1 ? liOffsetCenter[1] : 0);
+  const std::shared_ptr<void> icons =
+      battleIcons.GetMoveInfoList ? battleIcons.GetMoveInfoList() : nullptr;
   for (int i = 0; i < kViewPort; ++i)
     for (int j = 0; j < kViewPort; ++j)
       liTile[j + i * kViewPort]->InitInfo({cx - kHalf + j, cy - kHalf + i});
+  if (battleIcons.SetMoveInfoList) battleIcons.SetMoveInfoList(icons);
 }
 
 void FieldObject::UpdateMoveField() {
@@ -239,11 +264,13 @@ void FieldObject::UpdateMoveTile(const std::vector<int32_t>& d) {
     if ((dx > 0 && x < tx) || (dx < 0 && x > tx)) {
       x += dx > 0 ? kViewPort : -kViewPort;
       t->InitInfo({x, t->coordinate[1]});
+      if (battleIcons.Clear) battleIcons.Clear(*t);
     }
     int y = t->coordinate[1];
     if ((dy > 0 && y < ty) || (dy < 0 && y > ty)) {
       y += dy > 0 ? kViewPort : -kViewPort;
       t->InitInfo({t->coordinate[0], y});
+      if (battleIcons.Clear) battleIcons.Clear(*t);
     }
   }
 }
@@ -260,21 +287,14 @@ void FieldObject::Clear() {
     t->ClearAllianceTerritory();
   }
   if (clearMarches) clearMarches();
+  core::GameData::FieldInfo()->CloseMoveObj();
   rules::GameUtils::ClearFieldMarch();
 }
 
 void FieldObject::OnClickBackButton() {
   auto* ui = ui::UIManager::instance();
   if (ui->onMoveTownBack && ui->onMoveTownBack()) return;
-  auto& hud = FieldHud::hooks();
-  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
-    if (hud.ClearActionBtn) hud.ClearActionBtn();
-    return;
-  }
-  if (ActionRingShown()) {
-    CloseActionRing();
-    return;
-  }
+  if (CloseActionButtons()) return;
   ui->ChangeGameState(ui::GameStateChangeType::MyTown);
 }
 
@@ -323,7 +343,6 @@ void FieldObject::SetDisableState() {
   auto* transport = core::services::Get<core::services::Transport>();
   if (!transport || !transport->IsNetworkManagerInitialized()) return;
   Clear();
-  if (MoveObj* m = MoveObj::Current()) m->OnClickBackButton();
   auto& info = *core::GameData::FieldInfo();
   info.centerCoordinate = {};
   ClearBeforeCenterCoordiante();
@@ -376,8 +395,8 @@ engine::Routine FieldObject::TileObjectRefresh(FieldObject* self) {
   }
 }
 
-void FieldObject::CreateMarchObject() {
-  if (createMarchObject) createMarchObject(false);
+void FieldObject::CreateMarchObject(bool withButton) {
+  if (createMarchObject) createMarchObject(withButton);
 }
 
 void FieldObject::OnFieldViewport() {
@@ -397,17 +416,22 @@ void FieldObject::OnFieldViewport() {
 
 void FieldObject::OnMarchListByViewportOfBoth() {
   if (FullPopupOpen()) return;
-  CreateMarchObject();
-  // A march's button waits for its object; a tile's opens with the new place's data.
-  if (temporarilyActionBtnTypeForMoveTile == FieldActionBtnType::Tile)
-    OpenActionButtonAfterMoveTile();
+  // A march's button opens when the creation passes meet its object; a tile's opens with the
+  // new place's data.
+  const auto waiting = temporarilyActionBtnTypeForMoveTile;
+  CreateMarchObject(waiting == FieldActionBtnType::March);
+  if (waiting == FieldActionBtnType::Tile) OpenActionButtonAfterMoveTile();
 }
 void FieldObject::OnMarchListByViewportOfBothForInitField() {
-  if (!FullPopupOpen()) CreateMarchObject();
+  if (FullPopupOpen()) return;
+  CreateMarchObject(false);
+  // The marches now known may stand under the footprint.
+  if (MoveObj* m = MoveObj::Current()) m->UpdateTileColor();
 }
+void FieldObject::OnMoveTown(const std::vector<int32_t>&) { CreateMarchObject(false); }
 void FieldObject::OnMarchListByViewportOfBothForLogin() {
   if (FullPopupOpen()) return;
-  CreateMarchObject();
+  CreateMarchObject(false);
   SetCameraPos(OwnTownPos());
   FieldRequests::Get().ReqObjectByFieldViewportBoth(OwnTownPos());
 }
@@ -420,7 +444,7 @@ void FieldObject::OnMultiMarchAcceleration(const std::string&, int64_t) {
 void FieldObject::OnAddAllianceBookmark(const std::vector<int32_t>&) {
   if (!InFieldState()) return;
   InitTileMap(core::GameData::FieldInfo()->centerCoordinate);
-  CreateMarchObject();
+  CreateMarchObject(false);
 }
 void FieldObject::OnRemoveAllianceBookmark(const std::vector<int32_t>& c) {
   OnAddAllianceBookmark(c);

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void OnMultiMarchAcceleration(const std::string&, int64_t) override;
   void OnAddAllianceBookmark(const std::vector<int32_t>&) override;
   void OnRemoveAllianceBookmark(const std::vector<int32_t>&) override;
+  void OnMoveTown(const std::vector<int32_t>& _Coordinate) override;
   void OnExistFullPopupInField() override { Clear(); }
   void OnNotExistFullPopupInField() override;
 
@@ -132,6 +134,15 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   // The march objects open the action button of the march they draw (false: none draws it).
   static inline std::function<bool(const std::string& marchUUID)> openMarchActionButton;
 
+  // The battle icons over the tiles (built with the moving marches): their movement state kept
+  // across a new layout of the pool, and the icon of a tile that moves to another cell dropped.
+  struct BattleIcons {
+    std::function<std::shared_ptr<void>()> GetMoveInfoList;
+    std::function<void(const std::shared_ptr<void>&)> SetMoveInfoList;
+    std::function<void(Tile&)> Clear;
+  };
+  static inline BattleIcons battleIcons;
+
   // Stops every march object following the camera (built with the march objects).
   static inline std::function<void()> stopMarchCamera;
 
@@ -159,7 +170,7 @@ class FieldObject : public engine::Clonable<FieldObject, core::GameNotification>
   void OnDisable() override;
 
  private:
-  void CreateMarchObject();
+  void CreateMarchObject(bool withButton);
   static engine::Routine TileObjectRefresh(FieldObject* self);
   static engine::Routine MarchRefresh(FieldObject* self);
   static engine::Routine WaitFullPopup(FieldObject* self);

@@ -14,7 +14,9 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/Tile.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/TownCommands.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
@@ -30,6 +32,7 @@
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 #include "widgets/ViewTemplate.h"
@@ -43,11 +46,6 @@ using nDataTables::IdentificationFriendOrFoeType;
 using nDataTables::ItemType;
 
 namespace {
-
-engine::WeakHandle<MoveObj>& CurrentHandle() {
-  static engine::WeakHandle<MoveObj> h;
-  return h;
-}
 
 bool SameColor(const widgets::Color& a, const widgets::Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -71,9 +69,13 @@ bool MarchesInField() {
 
 }  // namespace
 
-MoveObj* MoveObj::Current() { return CurrentHandle().Get(); }
+MoveObj* MoveObj::Current() {
+  engine::Object* o = core::GameData::FieldInfo()->MoveTown.Get();
+  return o ? o->GetComponent<MoveObj>() : nullptr;
+}
 void MoveObj::SetCurrent(MoveObj* m) {
-  CurrentHandle() = m ? m->WeakAs<MoveObj>() : engine::WeakHandle<MoveObj>{};
+  core::GameData::FieldInfo()->MoveTown =
+      m ? m->GetObject().Weak() : engine::WeakHandle<engine::Object>{};
 }
 
 void MoveObj::Init() {
@@ -121,10 +123,56 @@ void MoveObj::SetObj() {
   if (!town)
     FieldPart<widgets::UILabel>(root, "btns/notNeedOkLabel")
         ->SetText(text::QorLocal::Get("String_UI_Alliance", 10173));
-  if (!Ghost()) {
-    engine::Object* ghost = root.CreateChild("sprite");
-    ghost->SetLayer(0);
+  // The ghost looks like what is placed: my town as it stands, or the building's template.
+  if (engine::Object* old = Ghost()) {
+    old->SetName("sprite(old)");
+    GetEngine().Destroy(old);
   }
+  const std::string path = GhostPath();
+  engine::Object* ghost =
+      path.empty() ? nullptr : widgets::ViewTemplates::Instantiate(GetEngine(), path, &root);
+  if (!ghost) ghost = root.CreateChild("sprite");
+  ghost->SetName("sprite");
+  ghost->SetLayer(kTileActionBtnLayer);
+  // The button does what the kind places.
+  auto* button = FieldPart<widgets::UIButton>(root, "btns/moveButton");
+  auto weak = WeakAs<MoveObj>();
+  widgets::EventDelegate::Set(button->onClick, [weak] {
+    if (MoveObj* self = weak.Get()) self->OnMoveButton();
+  });
+}
+
+std::string MoveObj::GhostPath() const {
+  const auto& paths = core::GameData::PathData();
+  if (!paths) return {};
+  if (moveFieldObj == FieldObjType::FO_Town) {
+    const auto& town = core::GameData::MyTownInfo;
+    const auto* info =
+        town && town->MyTownInfo_data ? town->MyTownInfo_data->TownInfo.get() : nullptr;
+    if (!info) return {};
+    const int level = town->GetCastleLevel();
+    const auto* row =
+        core::FindPathRow(paths->FieldTownPathList, [&](const core::cFieldTownPath& r) {
+          return static_cast<int>(r.type) == info->Nation && r.level == level;
+        });
+    return row ? row->path : std::string();
+  }
+  if (GU::CheckFieldTypeAllianceResource(moveFieldObj)) {
+    const auto* row = core::FindPathRow(
+        paths->AllianceResourceBuilingPathList,
+        [&](const core::cAllianceResourceBuilingPath& r) { return r.type == stackableType; });
+    return row ? row->path : std::string();
+  }
+  if (GU::CheckFieldTypeWonder(moveFieldObj)) {
+    const auto* row = core::FindPathRow(
+        paths->FieldAllianceWonderPathList,
+        [&](const core::cFieldAllianceWonderPath& r) { return r.type == moveFieldObj; });
+    return row ? row->path : std::string();
+  }
+  const auto* row = core::FindPathRow(
+      paths->AllianceBuildingPathList,
+      [&](const core::cAllianceBuildingPath& r) { return r.type == moveFieldObj; });
+  return row ? row->path : std::string();
 }
 
 engine::Object* MoveObj::Ghost() const { return GetObject().Find("sprite"); }
@@ -284,16 +332,25 @@ void MoveObj::OnDragEnd() {
 void MoveObjDragHandle::OnPress(bool pressed) {
   MoveObj* m = GetObject().GetComponentInParent<MoveObj>();
   if (!m) return;
-  if (pressed)
-    m->OnDragStart();
-  else
+  if (!pressed) {
     m->OnDragEnd();
+    return;
+  }
+  m->OnDragStart();
+  // The finger holds the ghost: it starts where the ghost stands on the map's screen, and the
+  // finger's moves carry it from there (the touch's own point is measured for the UI, not for
+  // the map's camera).
+  FieldObject* view = FieldObject::Current();
+  DraggableObject* drag = view ? view->GetDraggableObject() : nullptr;
+  engine::Object* ghost = m->Ghost();
+  pointer_ = drag && ghost ? drag->GetFieldScreenPos(ghost->Position()) : engine::Vec2{};
 }
 
-void MoveObjDragHandle::OnDrag(engine::Vec2) {
+void MoveObjDragHandle::OnDrag(engine::Vec2 delta) {
   MoveObj* m = GetObject().GetComponentInParent<MoveObj>();
-  if (m && m->checkPress && widgets::UICamera::currentTouch)
-    m->UpdateDragTownObj(widgets::UICamera::currentTouch->pos);
+  if (!m || !m->checkPress) return;
+  pointer_ = {pointer_.x + delta.x, pointer_.y + delta.y};
+  m->UpdateDragTownObj(pointer_);
 }
 
 void MoveObj::UpdateMovePosByTown() {
@@ -409,11 +466,15 @@ engine::Routine MoveObj::CloseLater(MoveObj* self) {
 }
 
 void MoveObj::OnClickBackButton() {
-  if (CurrentHandle().Get() != this) return;
-  CurrentHandle() = {};
-  GetEngine().Destroy(&GetObject());
+  if (Current() != this) return;
+  core::GameData::FieldInfo()->CloseMoveObj();
+}
+
+void MoveObj::OnDestroy() {
+  // However it closes (the back key, the view's teardown, the landing), the map drags again.
   if (FieldObject* v = FieldObject::Current())
     if (auto* d = v->GetDraggableObject()) d->SetDragStop();
+  core::GameNotification::OnDestroy();
 }
 
 }  // namespace field

@@ -1,6 +1,7 @@
 // The placement object of the world map: a ghost of my town or of an alliance building with its
 // footprint of coloured cells, dragged to a cell and confirmed with its button. At most one is
-// open (MoveObj::Current); the back key, the view's teardown and a successful reply close it.
+// open (MoveObj::Current, held by the field holder as MoveTown); the back key, the view's teardown
+// and a successful reply close it.
 //
 //   auto* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
 //                                             {500, 500}, false);
@@ -37,11 +38,16 @@ class MoveObjDragHandle : public engine::Clonable<MoveObjDragHandle>,
  public:
   void OnPress(bool pressed) override;
   void OnDrag(engine::Vec2 delta) override;
+
+ private:
+  engine::Vec2 pointer_;
 };
 
 class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
  public:
   static constexpr const char* kFallbackName = "MoveObj";
+  // The drawing layer of the action-button camera, above the map.
+  static constexpr int kTileActionBtnLayer = 5;
   static MoveObj* Current();
   static void SetCurrent(MoveObj* m);
 
@@ -100,9 +106,11 @@ class MoveObj : public engine::Clonable<MoveObj, core::GameNotification> {
  protected:
   void Init() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void SetObj();
+  std::string GhostPath() const;
   void SetPos(const std::vector<int32_t>& _Coordinate);
   void SetConsume();
   void SendTownMove();

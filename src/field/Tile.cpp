@@ -9,7 +9,9 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "core/MyTownInfo.h"
 #include "core/ObjectPathData.h"
+#include "core/SmallHolders.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "core/services/Tutorial.h"
@@ -19,15 +21,22 @@
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldHub.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/MoveObj.h"
 #include "field/Territory.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/BattleRecords.h"
+#include "protocol/CoreRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/BanditRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MarchChecks.h"
@@ -160,6 +169,15 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
       rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data))
     return PathOf(paths->AllianceBuildingPathList,
                   [&](const core::cAllianceBuildingPath& r) { return r.type == kind; });
+  if (kind == FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data)) {
+    // The palace's look follows the continent's palace type, not the record.
+    const auto& palace = core::GameData::PalaceInfo;
+    if (!palace || !palace->shortPalaceSummaryInfo) return {};
+    const int type = palace->shortPalaceSummaryInfo->ContinentPalaceType;
+    return PathOf(paths->FieldPalacePathList, [&](const core::cFieldPalacePath& r) {
+      return static_cast<int>(r.type) == type;
+    });
+  }
   if (kind != FieldObjType::FO_Palace && rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data))
     return PathOf(paths->FieldPalaceBallistaPath,
                   [&](const core::cFieldPalaceBallistaPath& r) { return r.type == kind; });
@@ -311,6 +329,23 @@ void Tile::ClearFieldObj() {
   }
 }
 
+void Tile::IsSetMyTownDropEffectObj() {
+  auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->checkForceMoveTownEffectReady || !town->MyLordInfo_data ||
+      !town->MyLordInfo_data->LordInfo || town->MyLordInfo_data->LordInfo->ForceMoveTown == 0)
+    return;
+  const auto& info = town->MyTownInfo_data;
+  if (!info || !info->TownInfo || !info->TownInfo->FieldPos ||
+      !GU::CheckSamePos(*info->TownInfo->FieldPos, coordinate))
+    return;
+  // The landing plays once, on the town's new cell.
+  if (MoveObj* m = GU::CreateMoveObj(FieldObjType::FO_Town, nDataTables::StackableType::ST_None,
+                                     coordinate, false))
+    m->MoveFieldObj();
+  town->MyLordInfo_data->LordInfo->ForceMoveTown = 0;
+  town->checkForceMoveTownEffectReady = false;
+}
+
 void Tile::AddChildFieldObject(const rules::FieldData& data) {
   const std::string path = TemplatePath(fieldObjType, data);
   engine::Object* o =
@@ -347,6 +382,7 @@ void Tile::SetTileObject() {
     shownReply = core::GameData::FieldInfo()->RspFieldViewport_data;
     fieldObjType = GU::ConvertFieldDataToFieldObjType(found);
     if (&k == &kKinds[13]) fieldObjType = FieldObjType::FO_Palace;
+    if (fieldObjType == FieldObjType::FO_Town) IsSetMyTownDropEffectObj();
     if (auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(found);
         camp && camp->LordNickname.value_or("").empty())
       return;  // a camp nobody holds shows nothing
@@ -546,6 +582,12 @@ void Tile::OnTileClick() {
       GU::OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType::MFRT_ProgressMonsterInvade);
       return;
     }
+    // The viewport reply may still hold a nest whose life has run out.
+    if (nest &&
+        GU::GetBanditNestLifeNanoSec(nest->Level) + nest->LifeStartTick - ServerTick() <= 0) {
+      Toast(text::QorLocal::Get("String_UI_Field", 62));
+      return;
+    }
     ui->MakePopup(ui::PopupType::FieldBandit);
     return;
   }
@@ -585,14 +627,60 @@ bool Tile::OnTileClick_Ruin(bool) {
 }
 
 void Tile::OpenActionRing() {
-  if (TileActionBtn* ring = TileActionBtn::Get(this))
+  if (TileActionBtn* ring = TileActionBtn::Get(this)) {
     ring->InitInfo(GU::GetFieldData(coordinate), this);
+    MoveForActionButton(ring->GetObject());
+  }
+}
+
+void Tile::MoveForActionButton(engine::Object& ring) {
+  FieldObject* view = View();
+  DraggableObject* drag = view ? view->GetDraggableObject() : nullptr;
+  if (!drag || coordinate.size() < 2) return;
+  // The ring's buttons reach past its widgets: below, to the right and above.
+  const float size = static_cast<float>(view->tileSize);
+  const engine::Vec3 at{coordinate[0] * size, coordinate[1] * size, 0};
+  widgets::Bounds bounds = widgets::CalculateRelativeWidgetBounds(ring, ring);
+  bounds.center = bounds.center + at;
+  engine::Vec3 lo = bounds.Min(), hi = bounds.Max();
+  lo.y -= 96.4f;
+  hi.x += 37;
+  hi.y += 133.4f;
+  bounds.SetMinMax(lo, hi);
+  drag->ConstrainToBounds(drag->CalculateConstrainOffset(bounds, &ring, 0), false);
 }
 
 bool ActionRingShown() { return TileActionBtn::Shown(); }
 void CloseActionRing() { TileActionBtn::Close(); }
 
+bool CloseActionButtons() {
+  auto& hud = FieldHud::hooks();
+  const bool shown = hud.CheckActiveActionBtn ? hud.CheckActiveActionBtn() : ActionRingShown();
+  if (!shown) return false;
+  if (hud.ClearActionBtn) {
+    hud.ClearActionBtn();
+  } else {
+    CloseActionRing();
+  }
+  return true;
+}
+
 // --- Touches -----------------------------------------------------------------------------------
+
+namespace {
+
+// A march object drawn over the cell takes the touch before the tile, as its collider does.
+bool MarchOverCell(const std::vector<int32_t>& cell) {
+  if (cell.size() < 2) return false;
+  for (const MarchObject* m : FieldMarches::Objects()) {
+    const auto& p = m->marchInfo.curPos;
+    if (m->checkAllianceBookmarkMarch || p.size() < 2) continue;
+    if (std::lround(p[0]) == cell[0] && std::lround(p[1]) == cell[1]) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void FieldButton::OnPress(bool pressed) {
   FieldObject* view = FieldObject::Current();
@@ -603,7 +691,7 @@ void FieldButton::OnPress(bool pressed) {
   auto* drag = view->GetDraggableObject();
   if (pressed) {
     auto* tile = GetObject().GetComponent<Tile>();
-    if (cam && tile) cam->TouchBegan(pos, tile->coordinate, false);
+    if (cam && tile) cam->TouchBegan(pos, tile->coordinate, MarchOverCell(tile->coordinate));
     if (drag && drag->CheckDraggable(pos)) drag->StartPress(pos);
   } else {
     if (drag && drag->checkPressStart) drag->EndPress(pos);

@@ -70,6 +70,8 @@ class Tile : public engine::Clonable<Tile> {
   // Destroys every child but the overlay (the tutorial's simulated field replaces them).
   void ClearUnderTileObject();
 
+  // My town's landing after a forced relocation, once, on its new cell.
+  void IsSetMyTownDropEffectObj();
   void SetAllianceBookmarkObj();
   void ClearAllianceBookmark();
   // A fighting march took the monster's object from this tile.
@@ -88,6 +90,8 @@ class Tile : public engine::Clonable<Tile> {
   widgets::UISprite* AlphaSprite();
   bool OnTileClick_Ruin(bool observing);
   void OpenActionRing();
+  // Slides the map so the whole ring stands on screen.
+  void MoveForActionButton(engine::Object& ring);
 };
 
 // The overlay sprite of a tile: value 70 shows none.
@@ -99,6 +103,9 @@ class AlphaTile : public engine::Clonable<AlphaTile> {
 // The stand-in action ring on the last tapped tile (shown, closed by the back key).
 bool ActionRingShown();
 void CloseActionRing();
+// Closes the tile and march action buttons when one is shown (through the field HUD, or the
+// ring itself without a HUD); false when none was.
+bool CloseActionButtons();
 
 // The ground collider's marker on a tile; its touches drive the field camera and the drag.
 class FieldButton : public engine::Clonable<FieldButton>, public widgets::UIEventHandler {

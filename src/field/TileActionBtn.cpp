@@ -9,8 +9,11 @@
 #include "field/FieldObjects.h"
 #include "field/Tile.h"
 #include "protocol/FieldObjectRecords.h"
+#include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldTownMove.h"
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/town/Capacities.h"
@@ -90,9 +93,30 @@ void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
   SetButton("GatherButton", 10042, !observing && GU::CheckFieldTypeResource(fieldObjType),
             &TileActionBtn::OnClickGather);
   SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
+  // Until the inventory's use popup offers the relocation item, my town's ring does.
+  SetButton("TownMove", "String_UI_OK", 100042, !observing && IsMyTown(coordinate),
+            &TileActionBtn::OnClickTownMove);
+}
+
+bool TileActionBtn::IsMyTown(const std::vector<int32_t>& cell) {
+  const auto& town = core::GameData::MyTownInfo;
+  const auto* info =
+      town && town->MyTownInfo_data ? town->MyTownInfo_data->TownInfo.get() : nullptr;
+  return info && info->FieldPos && GU::CheckSamePos(*info->FieldPos, cell);
+}
+
+void TileActionBtn::OnClickTownMove() {
+  Close();
+  if (auto* hub = routine::Hub<routine::HubFieldTownMove>())
+    hub->TownMoveByItem(nDataTables::ItemType::IT_TownMoveTarget);
 }
 
 void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
+                              void (TileActionBtn::*handler)()) {
+  SetButton(name, "String_UI_Field", textKey, shown, handler);
+}
+
+void TileActionBtn::SetButton(const char* name, const char* sheet, int textKey, bool shown,
                               void (TileActionBtn::*handler)()) {
   engine::Object* o = GetObject().Find(name);
   if (!shown) {
@@ -107,8 +131,7 @@ void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
   widgets::EventDelegate::Set(button->onClick, [weak, handler] {
     if (TileActionBtn* self = weak.Get()) (self->*handler)();
   });
-  FieldPart<widgets::UILabel>(*o, "Label")
-      ->SetText(text::QorLocal::Get("String_UI_Field", textKey));
+  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get(sheet, textKey));
 }
 
 void TileActionBtn::OnClickBookMark() {

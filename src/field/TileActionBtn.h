@@ -37,9 +37,14 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   void OnClickGather();
   // Bookmark: the add popup for the ring's cell.
   void OnClickBookMark();
+  // My town: relocation with the targeted relocation item.
+  void OnClickTownMove();
+  static bool IsMyTown(const std::vector<int32_t>& cell);
 
  private:
   void SetButton(const char* name, int textKey, bool shown, void (TileActionBtn::*handler)());
+  void SetButton(const char* name, const char* sheet, int textKey, bool shown,
+                 void (TileActionBtn::*handler)());
 };
 
 }  // namespace field

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Engine.h"
@@ -48,7 +50,8 @@ void ZoomCamera::Update() {
     float wheel = input.WheelDelta();
     if (wheel == 0) {
       auto* tw = tos.Get();
-      if (!(tw && tw->to != cam->GetObject().LocalPosition())) checkZoomState = false;
+      if (!(tw && tw->to != cam->GetObject().LocalPosition()))
+        core::GameData::FieldInfo()->checkZoomState = false;
       return;
     }
     delta = wheel;
@@ -58,7 +61,7 @@ void ZoomCamera::Update() {
       curDistance += delta * perspectiveZoomSpeed * 50;
     }
   } else {
-    checkZoomState = true;
+    core::GameData::FieldInfo()->checkZoomState = true;
     delta = widgets::PinchDelta(input);
     if (cam->orthographic) {
       cam->orthographicSize += delta * orthoZoomSpeed;

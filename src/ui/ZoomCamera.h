@@ -36,8 +36,6 @@ class ZoomCamera : public engine::Clonable<ZoomCamera> {
   float curDistance = 0;
   int defalutDistance = 1;
   bool isZooming = false;
-  // Two fingers are on the map (GameData's field zoom flag until the field lands).
-  static inline bool checkZoomState = false;
 
   void Zoom(float distance, float duration);
   widgets::ZoomLimits Limits() const { return {ZoomMin, ZoomMax, bound}; }

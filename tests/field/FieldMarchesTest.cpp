@@ -6,6 +6,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
+#include "rules/text/TimeUtils.h"
 #include "support/Ticks.h"
 #include "widgets/Label.h"
 
@@ -132,6 +133,23 @@ TEST_F(FieldMarchesTest, FiveNewMarchesAppearOverFiveFrames) {
   EXPECT_EQ(Find("m2")->marchInfo.EndTick, 150 * kSec);
   // The dump shows the time left on the way.
   EXPECT_NE(Dump().find("tMarchGroup/March/lbTime UILabel"), std::string::npos);
+}
+
+TEST_F(FieldMarchesTest, AMarchStayingOnAResourceFieldCountsDownItsGathering) {
+  // Arrived at 90 s on the field at (505, 505), which it gathers until 130 s.
+  list_.push_back(March("g", FieldObjType::FO_Food, 2, 1, 90));
+  pc::FieldFarmShortInfo farm;
+  farm.Pos = std::vector<int32_t>{505, 505};
+  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+  farm.Level = 1;
+  farm.GatherStartTick = 90 * kSec;
+  farm.GatherEndTick = 130 * kSec;
+  Reply().FieldFarmObjs.emplace().push_back(farm);
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  ASSERT_NE(Find("g"), nullptr);
+  EXPECT_EQ(Find("g")->GetObject().Find("lbTime")->GetComponent<widgets::UILabel>()->Text(),
+            GU::GetTimeTextUseNanoSec(30 * kSec));
 }
 
 TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {

@@ -1,7 +1,10 @@
 // Viewport moves of the map and the moves to the map from anywhere.
 #include "core/FieldInfo.h"
+#include "core/FieldMarches.h"
+#include "field/FieldMarches.h"
 #include "field/FieldMoves.h"
 #include "field/FieldTestSupport.h"
+#include "protocol/MarchRecords.h"
 #include "ui/UIManager.h"
 
 namespace field::testing {
@@ -66,20 +69,49 @@ TEST_F(FieldMovesTest, APendingTileActionOpensAfterTheMarchReply) {
   EXPECT_TRUE(ActionRingShown());
   EXPECT_EQ(v->temporarilyActionBtnTypeForMoveTile, FieldActionBtnType::None);
   EXPECT_EQ(v->temporarilyCoordinateForMoveTile, (std::vector<int32_t>{-1, -1}));
+}
 
-  // A march's button waits for the object drawing that march.
+TEST_F(FieldMovesTest, APendingMarchButtonOpensWhenTheReplyBringsThatMarchsObject) {
+  core::RspMarchListByViewport_data marches;
+  FieldMarches::singleMarchList = [&] { return &marches.SingleMarchList; };
+  FieldMarches::multiMarchList = [&] { return &marches.MultiMarchList; };
+  FieldMarches::Install();
+  FieldObject* v = Enter();
   std::vector<std::string> opened;
   FieldObject::openMarchActionButton = [&](const std::string& id) {
     opened.push_back(id);
     return true;
   };
+  auto march = [](const std::string& id) {
+    core::FieldSingleMarch_Cla m;
+    m.MarchUUID = id;
+    m.LordID = "lord-" + id;
+    m.DstFOType = static_cast<uint16_t>(nDataTables::FieldObjType::FO_Food);
+    m.CurrentState = 1;
+    m.Purpose = 1;
+    m.Line = std::make_shared<pc::MarchLineInfo>();
+    m.Line->EndTick = 1000000000000;
+    m.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+    m.Line->PosTo->Pos = std::vector<float>{560.5f, 560.5f};
+    return m;
+  };
+  // A reply without the march opens nothing, and a refresh with no button waiting neither.
   v->MoveViewportWithMarchActionButton({560, 560}, "m-1");
-  v->OpenActionButtonAfterMoveTile(true, "m-2");
-  v->OpenActionButtonAfterMoveTile(false, "m-1");
+  marches.SingleMarchList = {march("m-2")};
+  v->OnMarchListByViewportOfBoth();
+  Frames(5);
   EXPECT_TRUE(opened.empty());
-  v->OpenActionButtonAfterMoveTile(true, "m-1");
+  marches.SingleMarchList = {march("m-2"), march("m-1")};
+  v->OnMarchListByViewportOfBoth();
+  Frames(5);
+  EXPECT_EQ(opened, std::vector<std::string>{"m-1"});
+  EXPECT_EQ(v->temporarilyActionBtnTypeForMoveTile, FieldActionBtnType::None);
+  v->OnMarchListByViewportOfBoth();
+  Frames(5);
   EXPECT_EQ(opened, std::vector<std::string>{"m-1"});
   FieldObject::openMarchActionButton = nullptr;
+  FieldMarches::singleMarchList = nullptr;
+  FieldMarches::multiMarchList = nullptr;
 }
 
 TEST_F(FieldMovesTest, AMonsterPointerStandsOnOneTileAtATime) {

@@ -68,7 +68,7 @@ TEST_F(FieldObjectsTest, TownFireWaitsForTheBattleAndShowsTwoSecondsAfterIt) {
   Reply().FieldTownObjs.emplace().push_back(rec);
   auto phase = FieldMarchLookup::Phase::Battle;
   FieldMarchLookup::hooks().FirstAtTarget = [&](const std::vector<float>& pos) {
-    EXPECT_FLOAT_EQ(pos[0], 505.5f);
+    EXPECT_FLOAT_EQ(pos[0], 506.0f);  // the centre of a 2 x 2 town
     return std::optional<FieldMarchLookup::AtTarget>({1, phase});
   };
   engine::Object* o = At(505, 505);

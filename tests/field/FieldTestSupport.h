@@ -134,7 +134,7 @@ class FieldViewTest : public ui::testing::UITest {
     UITest::TearDown();
     shipped_.reset();
   }
-  // Object sizes of the kinds a test places (the shipped sheet has none).
+  // Object sizes of the kinds a test places beyond the shipped sheet's.
   static void SetSize(nDataTables::FieldObjType kind, int x, int y) {
     auto field = std::make_shared<nDataTables::cFieldTable>(
         *datatables::DataTables::instance().FieldTable());

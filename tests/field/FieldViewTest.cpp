@@ -3,6 +3,8 @@
 #include <random>
 #include <set>
 
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
@@ -181,7 +183,16 @@ TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
   cam->TouchBegan({640, 360}, {500, 500}, false);
   cam->TouchEnded({645, 360});
   EXPECT_TRUE(ActionRingShown());
-  CloseActionRing();
+  // With the ring open a tap only closes it; the next one opens it again.
+  cam->TouchBegan({640, 360}, {503, 503}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  cam->TouchBegan({640, 360}, {503, 503}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_TRUE(ActionRingShown());
+  cam->TouchBegan({640, 360}, {503, 503}, false);
+  cam->TouchEnded({640, 360});
+  ASSERT_FALSE(ActionRingShown());
   cam->TouchBegan({640, 360}, {500, 500}, false);
   cam->TouchMoved({700, 360});
   cam->TouchEnded({640, 360});
@@ -190,6 +201,104 @@ TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
   cam->TouchBegan({640, 360}, {500, 500}, false);
   cam->TouchEnded({640, 360});
   EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(FieldViewTest, BuildingTheMapSortsTheTerrainBySpeedAndKeepsTheSpeedRatio) {
+  auto field =
+      std::make_shared<nDataTables::cFieldTable>(*datatables::DataTables::instance().FieldTable());
+  field->Tile_Attribute.clear();
+  for (auto [idx, speed] : {std::pair{1, 1.0f}, {2, 0.4f}, {3, 1.2f}}) {
+    nDataTables::cTile_Attribute row;
+    row.Tile_IDX = idx;
+    row.Tile_MarchSpeed = speed;
+    field->Tile_Attribute.push_back(row);
+  }
+  datatables::DataTables::instance().Install(field);
+  Enter();
+  const auto& rows = datatables::DataTables::instance().FieldTable()->Tile_Attribute;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows.front().Tile_IDX, 2);
+  EXPECT_EQ(rows.back().Tile_IDX, 3);
+  EXPECT_EQ(core::GameData::FieldInfo()->slowestSpeedRatio, 3);  // 1.2 / 0.4
+}
+
+TEST_F(FieldViewTest, DragsPastEachEdgeStopOnTheEdgeCell) {
+  struct Case {
+    float dx, dy;
+    int x, y;
+  } cases[] = {{1e7f, 0, 0, 500}, {-1e7f, 0, 999, 500}, {0, 1e7f, 500, 0}, {0, -1e7f, 500, 999}};
+  FieldObject* v = Enter();
+  auto* drag = v->GetDraggableObject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dx << "," << c.dy);
+    v->MoveViewport({500, 500});
+    drag->StartPress({640, 360});
+    drag->DragStep({640 + c.dx, 360 + c.dy});
+    drag->EndPress({640 + c.dx, 360 + c.dy});
+    Frames(2);
+    EXPECT_EQ(core::GameData::FieldInfo()->centerCoordinate, (std::vector<int32_t>{c.x, c.y}));
+    EXPECT_TRUE(CoversWindow(*v, c.x, c.y));
+  }
+}
+
+TEST_F(FieldViewTest, ARingOnAnEdgeTileSlidesTheMapUntilItFitsAndTheTilesFollow) {
+  FieldObject* v = Enter();
+  auto* drag = v->GetDraggableObject();
+  // The middle tile's ring fits: nothing moves.
+  const engine::Vec3 start = v->cameraRotation()->LocalPosition();
+  v->GetTile({500, 500})->OnTileClick();
+  EXPECT_FALSE(drag->TileActionSpringRunning());
+  // The window's right column lies past the screen's edge; the tap comes as the finger's press
+  // and release, which also stop the drag.
+  CloseActionRing();
+  auto* cam = v->GetFieldCamera();
+  drag->StartPress({640, 360});
+  cam->TouchBegan({640, 360}, {509, 500}, false);
+  drag->EndPress({640, 360});
+  cam->TouchEnded({640, 360});
+  ASSERT_TRUE(drag->TileActionSpringRunning());
+  Frames(3);  // the tiles follow every 0.1 s while the spring runs
+  EXPECT_GT(v->cameraRotation()->LocalPosition().x, start.x);
+  EXPECT_GT(core::GameData::FieldInfo()->centerCoordinate[0], 500);
+  Settle();
+  EXPECT_FALSE(drag->TileActionSpringRunning());
+  EXPECT_TRUE(ActionRingShown());
+  widgets::Bounds b;
+  b.SetMinMax({509 * 128.0f, 500 * 128.0f - 96.4f, 0},
+              {509 * 128.0f + 37, 500 * 128.0f + 133.4f, 0});
+  const engine::Vec3 left = drag->CalculateConstrainOffset(b, nullptr, 0);
+  EXPECT_NEAR(left.x, 0, 0.5f);
+  EXPECT_TRUE(CoversWindow(*v, core::GameData::FieldInfo()->centerCoordinate[0], 500));
+  // A press stops a spring that still runs.
+  v->GetTile(core::GameData::FieldInfo()->centerCoordinate)->OnTileClick();
+  CloseActionRing();
+  v->GetTile({core::GameData::FieldInfo()->centerCoordinate[0] - 8, 500})->OnTileClick();
+  ASSERT_TRUE(drag->TileActionSpringRunning());
+  drag->StartPress({640, 360});
+  EXPECT_FALSE(drag->TileActionSpringRunning());
+}
+
+TEST_F(FieldViewTest, TwoFingersZoomTheMapAndStopTheDrag) {
+  FieldObject* v = Enter();
+  auto* drag = v->GetDraggableObject();
+  auto* cam = v->cameraRotation()->Find("MapCamera")->GetComponent<engine::Camera>();
+  const float before = cam->orthographicSize;
+  drag->StartPress({640, 360});
+  auto& in = engine_->GetInput();
+  in.QueueTouch(0, engine::TouchPhase::Began, {600, 360});
+  in.QueueTouch(1, engine::TouchPhase::Began, {680, 360});
+  in.QueueFrameBreak();
+  in.QueueTouch(0, engine::TouchPhase::Moved, {500, 360});
+  in.QueueTouch(1, engine::TouchPhase::Moved, {780, 360});
+  in.QueueFrameBreak();
+  Frames(2);
+  EXPECT_TRUE(core::GameData::FieldInfo()->checkZoomState);
+  EXPECT_LT(cam->orthographicSize, before);  // fingers spreading zoom in
+  EXPECT_FALSE(drag->checkPressStart);
+  in.QueueTouch(0, engine::TouchPhase::Ended, {500, 360});
+  in.QueueTouch(1, engine::TouchPhase::Ended, {780, 360});
+  Settle();
+  EXPECT_FALSE(core::GameData::FieldInfo()->checkZoomState);
 }
 
 TEST_F(FieldViewTest, TheBackKeyClosesTheRingFirstThenGoesToTown) {

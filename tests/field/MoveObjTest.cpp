@@ -9,11 +9,15 @@
 #include "field/DraggableObject.h"
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
+#include "protocol/DataLoadCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
+#include "rules/device/TableCache.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/ItemTable.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -110,6 +114,35 @@ TEST_F(MoveObjTest, ADragOfSeventyUnitsMovesTheGhostOneColumn) {
   EXPECT_FLOAT_EQ(m->Ghost()->LocalPosition().x, 0);
 }
 
+TEST_F(MoveObjTest, TheFingerCarriesTheGhostFromWhereItStandsAndTheButtonPlacesIt) {
+  view_->SetCameraPos({500, 500});
+  auto inventory = std::make_shared<pc::RspInventory_data>();
+  pc::InvenSlot slot;
+  slot.Item = std::make_shared<pc::InvenItem>();
+  slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget);
+  slot.Item->ItemCount = 1;
+  inventory->Inven.emplace().push_back(slot);
+  core::GameData::MyTownInfo->Inventory_data = inventory;
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {503, 498}, false);
+  ASSERT_TRUE(m->checkHaveItem);
+  auto* handle = m->GetObject().Find("tileGroup")->GetComponent<MoveObjDragHandle>();
+  ASSERT_NE(handle, nullptr);
+  const float upp = view_->GetDraggableObject()->unitsPerPixel;
+  handle->OnPress(true);
+  // Two cells north in small moves; the touch's own point plays no part.
+  for (int i = 0; i < 8; ++i) handle->OnDrag({0, 32 / upp});
+  EXPECT_EQ(m->liCurCoordinate, (std::vector<int32_t>{503, 500}));
+  EXPECT_FALSE(m->checkOverScreen);
+  handle->OnPress(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(m->Ghost()->LocalPosition().z, 0);
+  widgets::EventDelegate::Execute(
+      m->GetObject().Find("btns/moveButton")->GetComponent<widgets::UIButton>()->onClick);
+  EXPECT_EQ(placing_.sent, std::vector<std::string>{"ReqMoveHomeTownXYByItem(503,500)"})
+      << ::testing::PrintToString(placing_.sent);
+}
+
 TEST_F(MoveObjTest, TheGhostFollowsTheGroundUnderTheFinger) {
   view_->SetCameraPos({500, 500});
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
@@ -202,7 +235,13 @@ TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends)
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
-  // No relocation item is owned and the shipped item sheet prices it at nothing: gold coins.
+  // No relocation item is owned and it costs nothing here: gold coins.
+  auto items =
+      std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+  for (auto& row : items->Item_List)
+    if (row.ItemTypeNum == nDataTables::ItemType::IT_TownMoveTarget) row.GoldCoinCost = 0;
+  datatables::DataTables::instance().Install(items);
+  rules::GameUtils::DataDictionary().Reset();
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {510, 499}, false);
   ASSERT_FALSE(m->checkExistUnderObject) << Colours(*m);
@@ -243,6 +282,25 @@ TEST_F(MoveObjTest, TheBackKeyClosesTheGhostBeforeLeavingTheMap) {
   view_->OnClickBackButton();
   EXPECT_EQ(MoveObj::Current(), nullptr);
   EXPECT_EQ(ui_->GetCurGameState(), ui::GameState::Field);
+}
+
+TEST_F(MoveObjTest, WhileOpenTapsMissTheMapTheMarchReplyRecoloursAndTheMapsClearingClosesIt) {
+  MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
+                                               {503, 498}, false);
+  EXPECT_EQ(core::GameData::FieldInfo()->MoveTown.Get(), &m->GetObject());
+  auto* cam = view_->GetFieldCamera();
+  cam->TouchBegan({640, 360}, {505, 505}, false);
+  cam->TouchEnded({640, 360});
+  EXPECT_FALSE(ActionRingShown());
+  // A town that the new reply puts under the footprint shows once the march reply is in.
+  EXPECT_EQ(Colours(*m), "oooo");
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 499, "Newcomer", 3));
+  view_->OnMarchListByViewportOfBothForInitField();
+  EXPECT_TRUE(m->checkExistUnderObject) << Colours(*m);
+  view_->Clear();
+  Frames(1);
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  EXPECT_TRUE(view_->GetDraggableObject()->CheckDraggable({640, 360}));
 }
 
 }  // namespace

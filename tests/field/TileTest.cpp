@@ -4,10 +4,13 @@
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
 #include "field/FieldTestSupport.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
+#include "rules/field/BanditRules.h"
+#include "text/QorLocal.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -122,6 +125,64 @@ TEST_F(TileTest, MonstersHeldByAMarchAndWaitingTreasureBoxesShowNothingYet) {
   EXPECT_NE(TileAt(504, 504)->fieldObj.Get(), nullptr);
 }
 
+TEST_F(TileTest, AnExpiredBanditNestSaysSoAndABlockedOneReportsTheInvasionWhateverItsLife) {
+  const int64_t life = rules::GameUtils::GetBanditNestLifeNanoSec(1);
+  services_.transport.serverTick = 10 * life;
+  RecordingNotices notices;  // installed after the UI's own sink
+  struct Case {
+    bool canSend;
+    int64_t startedAgo;
+    bool popup;
+    bool expiredNotice;
+  } cases[] = {{true, life / 2, true, false},
+               {true, life, false, true},
+               {false, 2 * life, false, false},
+               {false, life / 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.canSend << " " << c.startedAgo);
+    pc::FieldBanditNestShortInfo nest;
+    nest.Pos = std::vector<int32_t>{505, 505};
+    nest.Level = 1;
+    nest.CanSendMarch = c.canSend;
+    nest.LifeStartTick = services_.transport.serverTick - c.startedAgo;
+    Reply().FieldBanditNestObjs = std::vector<pc::FieldBanditNestShortInfo>{nest};
+    TileAt(505, 505)->Clear();
+    TileAt(505, 505)->SetTileObject();
+    notices.toasts.clear();
+    TileAt(505, 505)->OnTileClick();
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::FieldBandit), c.popup);
+    const bool expired = std::count(notices.toasts.begin(), notices.toasts.end(),
+                                    text::QorLocal::Get("String_UI_Field", 62)) == 1;
+    EXPECT_EQ(expired, c.expiredNotice);
+    EXPECT_FALSE(ActionRingShown());
+    ui_->CloseAllPopup();
+    Frames(1);
+  }
+}
+
+TEST_F(TileTest, MyTownLandsOnceOnItsNewCellAfterAForcedMove) {
+  auto& town = core::GameData::MyTownInfo;
+  town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
+  town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
+  town->MyLordInfo_data->LordInfo->ForceMoveTown = 1;
+  town->checkForceMoveTownEffectReady = true;
+  // Another lord's town changes nothing; mine on its cell plays the landing and resets both.
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  Reply().FieldTownObjs->push_back(Town(500, 500, "Sample", 5));
+  TileAt(504, 504)->SetTileObject();
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  TileAt(500, 500)->SetTileObject();
+  ASSERT_NE(MoveObj::Current(), nullptr);
+  EXPECT_TRUE(MoveObj::Current()->GetObject().Find("moveEffect")->ActiveSelf());
+  EXPECT_EQ(town->MyLordInfo_data->LordInfo->ForceMoveTown, 0);
+  EXPECT_FALSE(town->checkForceMoveTownEffectReady);
+  Frames(70);  // closed 2 s later, and not again
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+  TileAt(500, 500)->Clear();
+  TileAt(500, 500)->SetTileObject();
+  EXPECT_EQ(MoveObj::Current(), nullptr);
+}
+
 TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
   pc::FieldMonsterShortInfo m;
   m.Pos = std::vector<int32_t>{502, 502};
@@ -219,7 +280,8 @@ TEST_F(TileTest, ATapOnACoveredCellTapsTheObjectsOrigin) {
   cam->TouchBegan({640, 360}, {501, 501}, true);
   cam->TouchEnded({640, 360});
   EXPECT_FALSE(ActionRingShown());
-  cam->priorityWithMarchAndBuilding = FieldCamera::Priority::Building;
+  core::GameData::MyTownInfo->priorityWithMarchAndBuilding =
+      core::PriorityWithMarchAndBuilding::Building;
   cam->TouchBegan({640, 360}, {501, 501}, true);
   EXPECT_TRUE(core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch);
   cam->TouchEnded({640, 360});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "ui/ZoomCamera.h"
@@ -40,7 +42,7 @@ TEST_F(ZoomCameraTest, APinchPastTheLimitSpringsBack) {
   EXPECT_FLOAT_EQ(z->curDistance, 1);
   Pinch(3, 1);  // fingers close: zoom out, past 1.2
   EXPECT_FLOAT_EQ(z->curDistance, 1.3f);
-  EXPECT_TRUE(ZoomCamera::checkZoomState);
+  EXPECT_TRUE(core::GameData::FieldInfo()->checkZoomState);
   Frames(9, 0.05);  // fingers lifted: 0.45 s of the spring
   EXPECT_GT(z->GetObject().LocalPosition().z, -13.f);
   EXPECT_LT(z->GetObject().LocalPosition().z, -12.f);
@@ -48,7 +50,7 @@ TEST_F(ZoomCameraTest, APinchPastTheLimitSpringsBack) {
   EXPECT_FLOAT_EQ(z->GetObject().LocalPosition().z, -12.f);
   EXPECT_FLOAT_EQ(z->curDistance, 1.2f);
   Frames(1);
-  EXPECT_FALSE(ZoomCamera::checkZoomState);
+  EXPECT_FALSE(core::GameData::FieldInfo()->checkZoomState);
 }
 
 TEST_F(ZoomCameraTest, AScriptedZoomHoldsThePinchBack) {
