@@ -131,6 +131,8 @@ int64_t WallFireEndTick() {
 field::DraggableObject* MapDrag() {
   field::FieldObject* map = field::FieldObject::Current();
   return map ? map->GetDraggableObject() : nullptr;
+}
+
 // The field HUD's coordinate label: the centre, held inside the continent.
 void ShowFieldHudCoordinate(const std::vector<int32_t>&) {
   auto* ui = ui::UIManager::instance();
