@@ -11,7 +11,9 @@
 #include "field/MoveObj.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
+#include "rules/device/TableCache.h"
 #include "tables/groups/AllianceBuildingTable.h"
+#include "tables/groups/ItemTable.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
@@ -202,7 +204,13 @@ TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends)
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
-  // No relocation item is owned and the shipped item sheet prices it at nothing: gold coins.
+  // No relocation item is owned and it costs nothing here: gold coins.
+  auto items =
+      std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+  for (auto& row : items->Item_List)
+    if (row.ItemTypeNum == nDataTables::ItemType::IT_TownMoveTarget) row.GoldCoinCost = 0;
+  datatables::DataTables::instance().Install(items);
+  rules::GameUtils::DataDictionary().Reset();
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {510, 499}, false);
   ASSERT_FALSE(m->checkExistUnderObject) << Colours(*m);
