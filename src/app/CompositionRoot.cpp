@@ -73,6 +73,7 @@
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Label.h"
+#include "widgets/Tween.h"
 
 namespace app {
 
@@ -233,8 +234,11 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   field.moveViewport = [](const std::vector<int32_t>& coordinate) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewport(coordinate);
   };
+  // Only the pending spring towards a ring; the drag itself stops through setDragStop.
   field.stopTileActionButtonMoved = [] {
-    if (auto* drag = MapDrag()) drag->SetDragStop();
+    if (auto* drag = MapDrag())
+      if (auto* spring = drag->GetObject().GetComponent<widgets::SpringPosition>())
+        spring->SetEnabled(false);
   };
   field.setDragStop = [] {
     if (auto* drag = MapDrag()) drag->SetDragStop();

@@ -35,6 +35,7 @@
 #include "engine/Screen.h"
 #include "field/DraggableObject.h"
 #include "field/FieldObject.h"
+#include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "login/LoginUI.h"
 #include "protocol/CoreRecords.h"
@@ -66,6 +67,7 @@
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "ui/UseGoldCoinUI.h"
+#include "widgets/Tween.h"
 #include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
@@ -271,7 +273,8 @@ TEST_F(WiringTest, TheTownAfterAContinentMoveGoesBackToTheMap) {
   }
 }
 
-// The moved town's troops are in: on the map the view jumps back to my town's tile.
+// The moved town's troops are in: on the map the view jumps back to my town's tile and stays
+// there, neither following a march nor springing on towards a ring.
 TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
   UseFakeNet();
   OwnTownAt500();
@@ -281,11 +284,62 @@ TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
   ASSERT_EQ(map->GetTile({500, 500}), nullptr);
   field::DraggableObject* drag = map->GetDraggableObject();
   ASSERT_NE(drag, nullptr);
+  engine::Object& rig = drag->GetObject();
   drag->isMoveToMarchState = true;  // the camera was following a march
+  auto* spring = widgets::SpringPosition::Begin(rig, rig.LocalPosition() + engine::Vec3{640, 0, 0},
+                                                13);  // and a ring's spring was under way
+  ASSERT_NE(spring, nullptr);
   routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
-  Frames(2);
+  const engine::Vec3 landed = rig.LocalPosition();
+  Frames(30);
   EXPECT_NE(map->GetTile({500, 500}), nullptr);
   EXPECT_FALSE(drag->isMoveToMarchState);
+  EXPECT_FALSE(spring->Enabled());
+  EXPECT_FLOAT_EQ(rig.LocalPosition().x, landed.x);
+}
+
+// The target-move item from the map: the view jumps to my town's tile and the relocation
+// object opens there once the marches around it are in.
+TEST_F(WiringTest, TheTargetMoveItemOpensTheRelocationObjectOnMyTownsTile) {
+  UseFakeNet();
+  OwnTownAt500();
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.Pos = 1, castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = 3;
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  auto inventory = std::make_shared<pc::RspInventory_data>();
+  pc::InvenSlot slot;
+  slot.Item = std::make_shared<pc::InvenItem>(
+      pc::InvenItem{static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1});
+  inventory->Inven = std::vector{slot};
+  core::GameData::MyTownInfo->Inventory_data = inventory;
+  core::GameData::FieldInfo()->centerCoordinate = {900, 900};
+  field::FieldObject* map = EnterField();
+  ASSERT_NE(map, nullptr);
+  net.sent.clear();
+
+  // Handled before any use request: the item is spent only once the town is placed.
+  EXPECT_FALSE(routine::GameRoutine::instance()->ReqUseItem_AfterCheck(
+      static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1));
+  EXPECT_EQ(net.Count(pc::CommandID::UseItem), 0u);
+  Frames(2);
+  EXPECT_NE(map->GetTile({500, 500}), nullptr);
+  EXPECT_EQ(field::MoveObj::Current(), nullptr);  // not before the marches are in
+  ASSERT_GT(net.Count(pc::CommandID::SingleMarchListByViewport), 0u);
+  // Each single list's reply asks for the multi list, answered as it comes.
+  for (std::size_t i = 0; i < net.sent.size(); ++i) {
+    const pc::CommandID command = net.sent[i].command;
+    if (command == pc::CommandID::SingleMarchListByViewport)
+      net.Reply(i, std::make_shared<pc::RspSingleMarchListByViewport_data>());
+    else if (command == pc::CommandID::MultiMarchListByViewport)
+      net.Reply(i, std::make_shared<pc::RspMultiMarchListByViewport_data>());
+  }
+  Frames(2);
+  field::MoveObj* relocation = field::MoveObj::Current();
+  ASSERT_NE(relocation, nullptr);
+  EXPECT_EQ(relocation->liCurCoordinate, (std::vector<int32_t>{500, 500}));
 }
 
 // The HUD's notices send the player to a tile on the map, from the town too.
