@@ -4,15 +4,15 @@
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "protocol/CoreRecords.h"
-#include "protocol/TownCommands.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/TownCommands.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "tables/DataTables.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
-#include "tables/enums/ShopEventEnums.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "widgets/UICamera.h"
 
