@@ -72,7 +72,7 @@ TEST_F(NationChoiceTest, TheCastleAtTwentyOffersTheNationsOfTheTownsCivilization
   auto* nation = ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
   ASSERT_NE(nation, nullptr);
   Frames(1);
-  engine::Object* tabs = &nation->tabGrid->GetObject();
+  engine::Object* tabs = nation->tabGrid.Get();
   ASSERT_EQ(tabs->Children().size(), 1u);  // Korea, never England nor the civilizations
   EXPECT_EQ(Text(tabs, "1/Toggle/Label"), "Korea");
   EXPECT_EQ(nation->selectNationType, NationType::NT_Korea);  // the first tab starts on
@@ -96,8 +96,8 @@ TEST_F(NationChoiceTest, ConfirmingWithoutACallbackOrANationDoesNothing) {
   Frames(1);
   Tap(&civ->ConfirmButton->GetObject());
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ChooseCivilization));
-  // A civilization without nations in the table: nothing is chosen, so nothing confirms.
-  TownObj().Nation = 0;
+  // No nation of the table belongs to the town's: nothing is chosen, so nothing confirms.
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_Korea);
   bool confirmed = false;
   OpenNationChoice(ui::PopupType::ChooseNation, [&](NationType) { confirmed = true; });
   Frames(1);
