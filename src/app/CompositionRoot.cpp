@@ -62,6 +62,8 @@
 #include "town/TownActions.h"
 #include "town/TownActionsHub.h"
 #include "town/TownServices.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/ChooseNationUI.h"
 #include "town/buildings/TownScreenRequests.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/TroopPopups.h"
@@ -253,6 +255,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     return battle::PlayMailBattle(mail);
   };
   town::InstallTownScreenRequests();
+  town::BuildingUpgradeUI::openNationChoice = &town::OpenNationChoice;
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
     if (auto* map = field::FieldObject::Current())
@@ -307,6 +310,7 @@ void UninstallHooks() {
   field.moveFieldWithMoveObj = nullptr;
   field.moveInitField = nullptr;
   town::UninstallTownScreenRequests();
+  town::BuildingUpgradeUI::openNationChoice = nullptr;
   town::GetWorkingListHooks() = {};
 }
 

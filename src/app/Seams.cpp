@@ -265,7 +265,7 @@ const Seam kSeams[] = {
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
   HOOK_WAIT_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens", "ui::MissionPopup::SetMissionDaily"),
   HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "shop::InventoryShopPopup::SetStartTab"),
-  HOOK_WAIT_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h", "the civilization and nation choice", "town::NationChoicePopup::Open"),
+  HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h"),
 
   // What the field families ask of the views above the hub.
   HOOK_(routine::GetFieldHooks().mainHudAlive, kField),

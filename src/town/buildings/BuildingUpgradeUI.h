@@ -34,8 +34,8 @@ class BuildingUpgradeUI : public ui::PopupController {
  public:
   enum class eNationUpgradeType { Upgrade = 0, UpgradeImmediate = 1, BuyRes = 2 };
 
-  // The civilization or nation choice: opens the chooser and calls back with the choice. The
-  // choosers are the palace screens'; until they land the popup opens by type alone.
+  // The civilization or nation choice: opens the chooser and calls back with the choice
+  // (town::OpenNationChoice in the running client); unset, the popup opens by type alone.
   static inline std::function<void(ui::PopupType, std::function<void(nDataTables::NationType)>)>
       openNationChoice;
 

@@ -83,8 +83,8 @@ TEST_F(BuildingInfoTest, LevelsStopAtTheEndsAndZeroValuesAddNoRow) {
   EXPECT_EQ(Text(&info->GetObject(), "Table/2/Value"), "+10");
   info->SelectLeftBtn();
   EXPECT_EQ(info->buildingLevel, 1);
-  for (int i = 0; i < 5; ++i) info->SelectRightBtn();
-  EXPECT_EQ(info->buildingLevel, 4);  // the castle's rows go to level 4
+  for (int i = 0; i < 25; ++i) info->SelectRightBtn();
+  EXPECT_EQ(info->buildingLevel, 21);  // the castle's rows go to level 21
   // A power of 0 is left out.
   BuildingSheets().BuildingAbilityDisplay_Castle[3].PowerPoint = 0;
   info->SetCurrentLevelDetailInfo(4);
@@ -164,10 +164,10 @@ TEST_F(BuildingInfoTest, TheDetailTableHasARowPerLevelAndShowsZeros) {
   Frames(1);
   engine::Object* root = &p->GetObject();
   EXPECT_EQ(Text(root, "Label_Name"), "Castle");
-  for (int level = 1; level <= 4; ++level) {
+  for (int level = 1; level <= 21; ++level) {
     EXPECT_EQ(Text(root, "Grid/" + std::to_string(level) + "/0"), "" + std::to_string(level));
   }
-  EXPECT_EQ(root->Find("Grid/5"), nullptr);
+  EXPECT_EQ(root->Find("Grid/22"), nullptr);
   EXPECT_EQ(Text(root, "Grid/2/2"), "+0");
   EXPECT_EQ(Text(root, "Grid/3/1"), "+3000");
   EXPECT_EQ(Text(root, "Title/0"), "Level");

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "core/MyTownInfo.h"
+#include "tables/groups/NationTable.h"
+#include "town/buildings/BuildingTestSupport.h"
+#include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/ChooseNationUI.h"
+
+namespace town::testing {
+namespace {
+
+using nDataTables::NationType;
+using pc::CommandID;
+
+class NationChoiceTest : public BuildingScreenTest {
+ protected:
+  void SetUp() override {
+    BuildingScreenTest::SetUp();
+    BuildingUpgradeUI::openNationChoice = &OpenNationChoice;
+    Buildings()[1].Level = 3;  // the gate the castle's rows ask for
+  }
+  void TearDown() override {
+    BuildingUpgradeUI::openNationChoice = nullptr;
+    BuildingScreenTest::TearDown();
+  }
+  static pc::MyTownObj& TownObj() {
+    auto& info = core::GameData::MyTownInfo->MyTownInfo_data;
+    if (!info) info = std::make_shared<pc::RspMyTownInfo_data>();
+    if (!info->TownInfo) info->TownInfo = std::make_shared<pc::MyTownObj>();
+    return *info->TownInfo;
+  }
+  // The castle at `level`, its upgrade screen opened from the ring and its button pressed.
+  void PressCastleUpgrade(int level) {
+    Buildings()[0].Level = static_cast<uint8_t>(level);
+    MyTownUI* town = OpenTown();
+    Tap(town->FindBuildPoint(1));
+    engine::Object* ring = town->curBuildingBtns.Get();
+    ASSERT_NE(ring, nullptr);
+    Tap(ring->Find("4"));
+    engine::Object* popup = ui_->GetPopupObj(ui::PopupType::BuildingUpgrade);
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->Find("UpgradeButton"));
+  }
+};
+
+TEST_F(NationChoiceTest, TheCastleAtTenAsksForACivilizationAndSendsTheUpgradeWithIt) {
+  TownObj().Nation = 0;
+  PressCastleUpgrade(10);
+  EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
+  auto* civ = ui_->GetPopupObj<ChooseCivilizationUI>(ui::PopupType::ChooseCivilization);
+  ASSERT_NE(civ, nullptr);
+  EXPECT_EQ(civ->selectNationType, NationType::NT_East);  // East starts chosen
+  EXPECT_EQ(civ->EastLabel->Text(), "East");
+  EXPECT_EQ(civ->WestLabel->Text(), "West");
+  EXPECT_EQ(civ->TitleLabel->Text(), "Choose a civilization");
+  Tap(&civ->WestToggle->GetObject());
+  EXPECT_EQ(civ->selectNationType, NationType::NT_West);
+  EXPECT_TRUE(svc_.net.sent.empty());
+  Tap(&civ->ConfirmButton->GetObject());
+  ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
+            static_cast<uint16_t>(NationType::NT_West));
+  EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseCivilization));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+}
+
+TEST_F(NationChoiceTest, TheCastleAtTwentyOffersTheNationsOfTheTownsCivilization) {
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_East);
+  PressCastleUpgrade(20);
+  auto* nation = ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
+  ASSERT_NE(nation, nullptr);
+  Frames(1);
+  engine::Object* tabs = nation->tabGrid.Get();
+  ASSERT_EQ(tabs->Children().size(), 1u);  // Korea, never England nor the civilizations
+  EXPECT_EQ(Text(tabs, "1/Toggle/Label"), "Korea");
+  EXPECT_EQ(nation->selectNationType, NationType::NT_Korea);  // the first tab starts on
+  EXPECT_EQ(nation->Label_NationName->Text(), "Korea");
+  Tap(&nation->ChooseBtn->GetObject());
+  ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
+            static_cast<uint16_t>(NationType::NT_Korea));
+}
+
+TEST_F(NationChoiceTest, TheChangeModeOffersEveryOtherNationAndNoCivilization) {
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_Korea);
+  std::vector<NationType> offered;
+  for (const auto* row : ChooseNationUI::OfferedNations(ChooseNationUI::eSelectType::Change))
+    offered.push_back(row->NationType);
+  EXPECT_EQ(offered, std::vector<NationType>{NationType::NT_England});
+}
+
+TEST_F(NationChoiceTest, ConfirmingWithoutACallbackOrANationDoesNothing) {
+  auto* civ = Open<ChooseCivilizationUI>(ui::PopupType::ChooseCivilization);
+  Frames(1);
+  Tap(&civ->ConfirmButton->GetObject());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::ChooseCivilization));
+  // No nation of the table belongs to the town's: nothing is chosen, so nothing confirms.
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_Korea);
+  bool confirmed = false;
+  OpenNationChoice(ui::PopupType::ChooseNation, [&](NationType) { confirmed = true; });
+  Frames(1);
+  auto* nation = ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
+  ASSERT_NE(nation, nullptr);
+  Tap(&nation->ChooseBtn->GetObject());
+  EXPECT_FALSE(confirmed);
+}
+
+}  // namespace
+}  // namespace town::testing
