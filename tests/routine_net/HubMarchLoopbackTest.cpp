@@ -383,7 +383,7 @@ TEST(ContinentWorldMarchTest, TheWorldCasesPutOtherLordsMarchesAndAMonsterInvasi
   const J singles =
       (*march.Reply(CommandID::SingleMarchListByViewport, {}, kT0))["SingleMarchList"];
   EXPECT_TRUE(std::any_of(singles.begin(), singles.end(), [](const J& m) {
-    return m["LordNickname"] == "Brenna" && m["DstFOType"] == 7;
+    return m.value("LordNickname", "") == "Brenna" && m.value("DstFOType", 0) == 7;
   })) << singles.dump();
   const J rallies = (*march.Reply(CommandID::MultiMarchListByViewport, {}, kT0))["MultiMarchList"];
   ASSERT_EQ(rallies.size(), 1u);
