@@ -933,11 +933,11 @@ void ContinentServer::SetCompressReplies(bool compress) {
   impl_->compressReplies = compress;
 }
 
-std::string ContinentServer::AddLord(const LordSpec& spec) {
-  if (spec.name.empty() || spec.lordID.empty()) return "a lord needs a name and a LordID";
-  Impl::LordEntry entry{spec.name, spec.lordID, spec.typedIds, {}};
+std::string ContinentServer::AddLord(const LordSetup& setup) {
+  if (setup.name.empty() || setup.lordID.empty()) return "a lord needs a name and a LordID";
+  Impl::LordEntry entry{setup.name, setup.lordID, setup.typedIds, {}};
   base::Json script = base::Json::array();
-  for (const std::string& path : spec.fixtureFiles) {
+  for (const std::string& path : setup.fixtureFiles) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot read " + path;
     std::ostringstream text;
@@ -951,13 +951,13 @@ std::string ContinentServer::AddLord(const LordSpec& spec) {
     }
   }
   const ContinentLords::Lord lord = ContinentLords::FromReplies(
-      spec.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
+      setup.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
       impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json()));
   if (std::string err = ContinentLords().AddLord(lord, script); !err.empty()) return err;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->lordsByName.empty()) impl_->defaultLord = spec.name;
-    impl_->lordsByName[spec.name] = std::move(entry);
+    if (impl_->lordsByName.empty()) impl_->defaultLord = setup.name;
+    impl_->lordsByName[setup.name] = std::move(entry);
   }
   asio::post(impl_->io, [impl = impl_.get(), lord, script] {
     impl->lords.AddLord(lord, script);

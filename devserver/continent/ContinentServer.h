@@ -96,13 +96,13 @@ class ContinentServer {
   // "replies"; a "script" makes the server play the lord itself, see ContinentLords.h); its
   // Login reply names `lordID`. A session is the lord of the typed id its session key was
   // handed out for, or the default lord (the first added, unless set).
-  struct LordSpec {
+  struct LordSetup {
     std::string name;  // "sample", "brenna", ...
     std::string lordID;
     std::vector<std::string> typedIds;
     std::vector<std::string> fixtureFiles;
   };
-  std::string AddLord(const LordSpec& lord);
+  std::string AddLord(const LordSetup& setup);
   void SetDefaultLord(const std::string& name);
   // The login server handed out `sessionKey` for `typedId`. Neither is ever logged.
   void BindSession(const std::string& sessionKey, const std::string& typedId);

@@ -30,7 +30,7 @@ std::string PrepareContent(const std::filesystem::path& folder) {
 // The lords of the sample continent; `player` is the one a typed id of no lord signs in as.
 std::string AddLords(devserver::ContinentServer& continent, const std::filesystem::path& folder,
                      const std::string& player) {
-  const std::vector<devserver::ContinentServer::LordSpec> lords = {
+  const std::vector<devserver::ContinentServer::LordSetup> lords = {
       {"sample", "lord-sample-1", {"sample"}, {}},
       {"brenna", "lord-friend-1", {"brenna"}, {(folder / "sample_lord_brenna.json").string()}},
       {"no_alliance",
