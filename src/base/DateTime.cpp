@@ -1,6 +1,7 @@
 #include "base/DateTime.h"
 
 #include "base/Format.h"
+#include "base/FormatDigits.h"
 
 #include <chrono>
 #include <cmath>
@@ -98,21 +99,13 @@ int64_t LocalToUtcTicks(const TimeZone& zone, int64_t local) {
 
 // --- Formatting ----------------------------------------------------------------------------
 
-[[noreturn]] void BadFormat(std::string_view format) {
+[[noreturn]] void BadDateTimeFormat(std::string_view format) {
   throw FormatError("DateTime format not understood: " + std::string(format));
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-  out += digits;
-}
+using format_digits::AppendPadded;
 
-int RepeatCount(std::string_view f, size_t i) {
-  size_t j = i;
-  while (j < f.size() && f[j] == f[i]) ++j;
-  return static_cast<int>(j - i);
-}
+using format_digits::RepeatCount;
 
 std::string_view ExpandStandard(char c) {
   switch (c) {
@@ -225,7 +218,7 @@ void FormatCustom(const DateTime& dt, std::string_view f, std::string& out) {
         break;
       case 'f':
       case 'F': {
-        if (n > 7) BadFormat(f);
+        if (n > 7) BadDateTimeFormat(f);
         int64_t v = dt.Ticks() % TimeSpan::TicksPerSecond;
         for (int k = n; k < 7; ++k) v /= 10;
         std::string digits;
@@ -270,21 +263,21 @@ void FormatCustom(const DateTime& dt, std::string_view f, std::string& out) {
       case '"': {
         char quote = f[i++];
         while (i < f.size() && f[i] != quote) {
-          if (f[i] == '\\' && ++i >= f.size()) BadFormat(f);
+          if (f[i] == '\\' && ++i >= f.size()) BadDateTimeFormat(f);
           out += f[i++];
         }
-        if (i >= f.size()) BadFormat(f);
+        if (i >= f.size()) BadDateTimeFormat(f);
         ++i;
         break;
       }
       case '%':
         // "%d" is the one custom specifier d, not the standard format "d".
-        if (i + 1 >= f.size() || f[i + 1] == '%') BadFormat(f);
+        if (i + 1 >= f.size() || f[i + 1] == '%') BadDateTimeFormat(f);
         FormatCustom(dt, f.substr(i + 1, 1), out);
         i += 2;
         break;
       case '\\':
-        if (i + 1 >= f.size()) BadFormat(f);
+        if (i + 1 >= f.size()) BadDateTimeFormat(f);
         out += f[i + 1];
         i += 2;
         break;
@@ -471,7 +464,7 @@ std::string DateTime::ToString(std::string_view format) const {
   if (format.empty()) format = "G";
   if (format.size() == 1) {
     std::string_view expanded = ExpandStandard(format[0]);
-    if (expanded.empty()) BadFormat(format);
+    if (expanded.empty()) BadDateTimeFormat(format);
     if (format[0] == 'U') {
       FormatCustom(ToUniversalTime(), expanded, out);
     } else {

@@ -1,6 +1,7 @@
 #include "base/TimeSpan.h"
 
 #include "base/Format.h"
+#include "base/FormatDigits.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -9,11 +10,7 @@ namespace base {
 
 namespace {
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-  out += digits;
-}
+using format_digits::AppendPadded;
 
 // The seven-digit fraction; with trim, trailing zeros go (and all of it when zero).
 std::string Fraction(int64_t fraction_ticks, int digits, bool trim) {
@@ -27,26 +24,22 @@ std::string Fraction(int64_t fraction_ticks, int digits, bool trim) {
   return s;
 }
 
-[[noreturn]] void BadFormat(std::string_view format) {
+[[noreturn]] void BadTimeSpanFormat(std::string_view format) {
   throw FormatError("TimeSpan format not understood: " + std::string(format));
 }
 
-int RepeatCount(std::string_view f, size_t i) {
-  size_t j = i;
-  while (j < f.size() && f[j] == f[i]) ++j;
-  return static_cast<int>(j - i);
-}
+using format_digits::RepeatCount;
 
 // Reads a quoted literal starting at the quote at f[i]; returns the index after the closing one.
 size_t ReadQuoted(std::string_view f, size_t i, std::string& out) {
   char quote = f[i++];
   while (i < f.size() && f[i] != quote) {
     if (f[i] == '\\') {
-      if (++i >= f.size()) BadFormat(f);
+      if (++i >= f.size()) BadTimeSpanFormat(f);
     }
     out += f[i++];
   }
-  if (i >= f.size()) BadFormat(f);
+  if (i >= f.size()) BadTimeSpanFormat(f);
   return i + 1;
 }
 
@@ -128,21 +121,21 @@ std::string TimeSpan::ToString(std::string_view format) const {
     }
     return out;
   }
-  if (format.size() == 1 && format[0] != '%' && format[0] != '\\') BadFormat(format);
+  if (format.size() == 1 && format[0] != '%' && format[0] != '\\') BadTimeSpanFormat(format);
 
   for (size_t i = 0; i < format.size();) {
     char c = format[i];
     int n = RepeatCount(format, i);
     switch (c) {
       case 'd':
-        if (n > 8) BadFormat(format);
+        if (n > 8) BadTimeSpanFormat(format);
         AppendPadded(out, days, n);
         i += n;
         break;
       case 'h':
       case 'm':
       case 's': {
-        if (n > 2) BadFormat(format);
+        if (n > 2) BadTimeSpanFormat(format);
         int v = c == 'h' ? hours : c == 'm' ? minutes : seconds;
         AppendPadded(out, v, n);
         i += n;
@@ -150,7 +143,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
       }
       case 'f':
       case 'F':
-        if (n > 7) BadFormat(format);
+        if (n > 7) BadTimeSpanFormat(format);
         out += Fraction(fraction, n, c == 'F');
         i += n;
         break;
@@ -159,17 +152,17 @@ std::string TimeSpan::ToString(std::string_view format) const {
         i = ReadQuoted(format, i, out);
         break;
       case '\\':
-        if (i + 1 >= format.size()) BadFormat(format);
+        if (i + 1 >= format.size()) BadTimeSpanFormat(format);
         out += format[i + 1];
         i += 2;
         break;
       case '%':
         // "%h" is the custom specifier h alone; the next one must not be another '%'.
-        if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat(format);
+        if (i + 1 >= format.size() || format[i + 1] == '%') BadTimeSpanFormat(format);
         ++i;
         break;
       default:
-        BadFormat(format);
+        BadTimeSpanFormat(format);
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "field/FieldHub.h"
+#include "field/OptionalText.h"
 #include "protocol/FieldObjectRecords.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -14,6 +15,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
+#include "ui/HudSupport.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -24,10 +26,7 @@ using nDataTables::IdentificationFriendOrFoeType;
 
 namespace {
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using ui::hud::ServerTick;
 
 }  // namespace
 
@@ -102,8 +101,6 @@ struct Described {
   int level = 0;
 };
 
-std::string Opt(const std::optional<std::string>& s) { return s.value_or(""); }
-
 Described Describe(const rules::FieldData& data) {
   Described d;
   std::visit(
@@ -114,21 +111,24 @@ Described Describe(const rules::FieldData& data) {
           if constexpr (requires { r->Level; }) d.level = r->Level;
           if constexpr (std::is_same_v<R, pc::FieldTownShortInfo>) {
             d.level = r->CastleLevel;
-            d.owner = Opt(r->LordNickname);
-            d.lordId = Opt(r->LordID);
-            d.alliance = Opt(r->AllianceUUID);
+            d.owner = TextOrEmpty(r->LordNickname);
+            d.lordId = TextOrEmpty(r->LordID);
+            d.alliance = TextOrEmpty(r->AllianceUUID);
           } else if constexpr (requires { r->OwnerAllianceUUID; }) {
-            d.alliance = Opt(r->OwnerAllianceUUID);
-            if constexpr (requires { r->OwnerAllianceName; }) d.owner = Opt(r->OwnerAllianceName);
+            d.alliance = TextOrEmpty(r->OwnerAllianceUUID);
+            if constexpr (requires { r->OwnerAllianceName; })
+              d.owner = TextOrEmpty(r->OwnerAllianceName);
             if constexpr (requires { r->OccupierAllianceUUID; })
-              d.occupier = Opt(r->OccupierAllianceUUID);
-            if constexpr (requires { r->OccupierLordUUID; }) d.lordId = Opt(r->OccupierLordUUID);
+              d.occupier = TextOrEmpty(r->OccupierAllianceUUID);
+            if constexpr (requires { r->OccupierLordUUID; })
+              d.lordId = TextOrEmpty(r->OccupierLordUUID);
           } else {
-            if constexpr (requires { r->LordNickname; }) d.owner = Opt(r->LordNickname);
-            if constexpr (requires { r->OccupierLordUUID; }) d.lordId = Opt(r->OccupierLordUUID);
-            if constexpr (requires { r->AllianceUUID; }) d.alliance = Opt(r->AllianceUUID);
+            if constexpr (requires { r->LordNickname; }) d.owner = TextOrEmpty(r->LordNickname);
+            if constexpr (requires { r->OccupierLordUUID; })
+              d.lordId = TextOrEmpty(r->OccupierLordUUID);
+            if constexpr (requires { r->AllianceUUID; }) d.alliance = TextOrEmpty(r->AllianceUUID);
           }
-          if constexpr (requires { r->FortressName; }) d.name = Opt(r->FortressName);
+          if constexpr (requires { r->FortressName; }) d.name = TextOrEmpty(r->FortressName);
         }
       },
       data);

@@ -17,6 +17,7 @@
 #include "field/MoveObj.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
+#include "ui/HudSupport.h"
 #include "ui/UIManager.h"
 #include "widgets/Tween.h"
 
@@ -24,10 +25,7 @@ namespace field {
 
 namespace {
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using ui::hud::ServerTick;
 
 float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 

@@ -34,6 +34,7 @@
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/ResourceTable.h"
+#include "ui/HudSupport.h"
 
 namespace field {
 
@@ -46,10 +47,7 @@ constexpr const char* kSheet = "String_UI_FindFieldObject";
 constexpr int64_t kReuseTicks = 5'000'000'000;  // five seconds
 constexpr int kNestStep = core::GameConst::BanditNestSearchLvRange;
 
-int64_t ServerTick() {
-  const auto* net = core::services::Get<core::services::Transport>();
-  return net ? net->CurServerTick() : 0;
-}
+using ui::hud::ServerTick;
 
 core::FindFieldObjectInfo& Held() { return core::GameData::FieldInfo()->findFieldObjectInfo; }
 

@@ -5,6 +5,7 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "field/FieldObjects.h"
+#include "field/OptionalText.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -24,10 +25,6 @@ namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
 using nDataTables::FieldObjType;
 using nDataTables::IdentificationFriendOrFoeType;
-
-namespace {
-std::string Opt(const std::optional<std::string>& s) { return s.value_or(""); }
-}  // namespace
 
 engine::Object* FieldChild(engine::Object& root, const std::string& name) {
   if (engine::Object* o = root.Find(name)) return o;
@@ -154,7 +151,7 @@ void ResourceObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
   FieldPart<widgets::UISprite>(GetObject(), "levelBGSprite")->SetDepth(depth + 1);
   auto* peer = FieldPart<widgets::UISprite>(GetObject(), "identifyPeerSprite");
   peer->SetDepth(depth + 1);
-  const std::string lord = Opt(farm->OccupierLordUUID);
+  const std::string lord = TextOrEmpty(farm->OccupierLordUUID);
   peer->GetObject().SetActive(!lord.empty());
   if (lord.empty()) return;
   switch (GU::GetIdentificationFriendOrFoeTypeUseLordID(lord)) {
@@ -197,10 +194,11 @@ void CampObject::Init(const std::vector<int32_t>& _LiCoordinate,
   auto* camp = rules::FieldDataAs<pc::FieldCampShortInfo>(_ViewPortData);
   if (!camp) return;
   auto* label = FieldPart<widgets::UILabel>(GetObject(), "nicknameLabel");
-  label->SetText(
-      GU::GetAllianceInitialWithText(Opt(camp->AllianceInitial), Opt(camp->LordNickname)));
+  label->SetText(GU::GetAllianceInitialWithText(TextOrEmpty(camp->AllianceInitial),
+                                                TextOrEmpty(camp->LordNickname)));
   label->SetDepth(GetDepthByTableIndex() + 1);
-  SetIdentify("", Opt(camp->AllianceUUID), Opt(camp->OccupierLordUUID), label, nullptr);
+  SetIdentify("", TextOrEmpty(camp->AllianceUUID), TextOrEmpty(camp->OccupierLordUUID), label,
+              nullptr);
 }
 
 void BanditMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,

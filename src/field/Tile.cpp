@@ -45,6 +45,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
+#include "ui/HudSupport.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
 #include "widgets/Label.h"
@@ -188,10 +189,7 @@ std::string TemplatePath(FieldObjType kind, const rules::FieldData& data) {
   return {};
 }
 
-int64_t ServerTick() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTick() : 0;
-}
+using ui::hud::ServerTick;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/OptionalText.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/SocialRecords.h"
 #include "rules/alliance/AllianceDisplay.h"
@@ -48,8 +49,6 @@ FieldWorldTreasure& FieldWorldTreasure::hooks() {
 }
 
 namespace {
-
-std::string Opt(const std::optional<std::string>& s) { return s.value_or(""); }
 
 bool ForcedTutorialPlaying() {
   auto* t = core::services::Get<core::services::Tutorial>();
@@ -186,19 +185,19 @@ void TownObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
   lbName->SetDepth(depth + 2);
   auto* spLVBG = FieldPart<widgets::UISprite>(root, "spLVBG");
   spLVBG->SetDepth(depth + 1);
-  SetIdentify("", Opt(town->AllianceUUID), Opt(town->LordID), lbName, spLVBG);
-  const bool mine = GU::GetIdentificationFriendOrFoeTypeUseLordID(Opt(town->LordID)) ==
+  SetIdentify("", TextOrEmpty(town->AllianceUUID), TextOrEmpty(town->LordID), lbName, spLVBG);
+  const bool mine = GU::GetIdentificationFriendOrFoeTypeUseLordID(TextOrEmpty(town->LordID)) ==
                     IdentificationFriendOrFoeType::IFFT_User;
-  lbName->SetText(
-      mine ? text::QorLocal::Get("String_UI_Field", 20008)
-           : GU::GetAllianceInitialWithText(Opt(town->AllianceInitial), Opt(town->LordNickname)));
+  lbName->SetText(mine ? text::QorLocal::Get("String_UI_Field", 20008)
+                       : GU::GetAllianceInitialWithText(TextOrEmpty(town->AllianceInitial),
+                                                        TextOrEmpty(town->LordNickname)));
   // The template's decoration sprites sit under spDeco; without the art spDeco is the one.
   auto decos = FieldChild(root, "spDeco")->GetComponentsInChildren<widgets::UISprite>(true);
   if (decos.empty()) decos.push_back(FieldPart<widgets::UISprite>(root, "spDeco"));
   for (auto* deco : decos) deco->color = mine ? myColor : otherColor;
   engine::Object* symbolPos = FieldChild(root, "symbolPos");
   auto* nation = FieldPart<widgets::UISprite>(root, "nationIconSprite");
-  if (Opt(town->AllianceUUID).empty()) {
+  if (TextOrEmpty(town->AllianceUUID).empty()) {
     symbolPos->SetActive(false);
     nation->GetObject().SetActive(town->NationType != 0);
     if (town->NationType != 0)
@@ -209,13 +208,13 @@ void TownObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
     symbolPos->SetActive(true);
     nation->GetObject().SetActive(false);
   }
-  ShowPalacePost(Opt(town->LordID));
+  ShowPalacePost(TextOrEmpty(town->LordID));
   ShowWorldTreasure();
   auto& wt = FieldWorldTreasure::hooks();
   const bool skill = wt.CheckWorldtreasureDurationSkillActiveTime &&
                      wt.CheckWorldtreasureDurationSkillActiveTime();
   FieldChild(root, "durationSkillTargetObj")
-      ->SetActive(skill && !mine && !GU::CheckMyAlliance(Opt(town->AllianceUUID)) &&
+      ->SetActive(skill && !mine && !GU::CheckMyAlliance(TextOrEmpty(town->AllianceUUID)) &&
                   !town->IsShieldOn);
   FieldChild(root, "defLeaderIcon")->SetActive(false);
   SetDeck(town->DecorationFlag);
@@ -231,7 +230,7 @@ void TownObjectInfo::ShowWorldTreasure() {
   worldTreasureRoutine.Stop();
   auto& wt = FieldWorldTreasure::hooks();
   haveWorldtreasureList = wt.GetUsersWorldTreasureTypeList
-                              ? wt.GetUsersWorldTreasureTypeList(Opt(town_.LordID))
+                              ? wt.GetUsersWorldTreasureTypeList(TextOrEmpty(town_.LordID))
                               : std::vector<nDataTables::WorldTreasureType>{};
   FieldChild(GetObject(), "worldTreasureObj")->SetActive(!haveWorldtreasureList.empty());
   if (haveWorldtreasureList.empty()) return;

@@ -20,9 +20,9 @@ namespace pc = packet_client2continent;
 using nDataTables::LordRelationType;
 
 namespace {
-constexpr const char* kSheet = "String_UI_LordInfo";
+constexpr const char* kLordInfoSheet = "String_UI_LordInfo";
 std::vector<pc::LordRelation>* BlockList() { return RelationList(LordRelationType::LRT_Block); }
-void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
+void ToastText(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
 }  // namespace
 
 void ReqDelLordRelationList(const std::vector<std::string>& ids, LordRelationType type,
@@ -107,7 +107,7 @@ void BlockUserPopup::Awake() {
     if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
     auto* local = o->GetComponent<text::QorLocalize>();
     if (!local) local = o->AddComponent<text::QorLocalize>();
-    local->LocalFileName = kSheet;
+    local->LocalFileName = kLordInfoSheet;
     local->OnLocalize(std::string(key));
   }
 }
@@ -124,7 +124,8 @@ void BlockUserPopup::SetPopup() {
     rows.push_back(row);
   }
   grid->Reposition();
-  blockCountLabel->SetText(ui::LocalFormat(kSheet, 54, static_cast<int>(rows.size()), kMaxBlock));
+  blockCountLabel->SetText(
+      ui::LocalFormat(kLordInfoSheet, 54, static_cast<int>(rows.size()), kMaxBlock));
   emptyBlock->SetActive(rows.empty());
 }
 
@@ -137,7 +138,7 @@ std::vector<pc::LordRelation> BlockUserPopup::GetLordRelationList(bool onlyCheck
 
 void BlockUserPopup::OnCheckAll() {
   if (rows.empty()) {
-    Toast(ui::LocalText(kSheet, 47));
+    ToastText(ui::LocalText(kLordInfoSheet, 47));
     return;
   }
   bool all = std::all_of(rows.begin(), rows.end(), [](const BlockUserList* r) { return r->check; });
@@ -147,14 +148,14 @@ void BlockUserPopup::OnCheckAll() {
 void BlockUserPopup::OnRemoveBlock() {
   auto checked = GetLordRelationList(true);
   if (checked.empty()) {
-    Toast(ui::LocalText(kSheet, 48));
+    ToastText(ui::LocalText(kLordInfoSheet, 48));
     return;
   }
   std::vector<std::string> ids;
   for (const auto& r : checked) ids.push_back(r.DstLordID.value_or(""));
   std::string text = checked.size() == 1
-                         ? ui::LocalFormat(kSheet, 55, checked[0].Nickname.value_or(""))
-                         : ui::LocalFormat(kSheet, 56, static_cast<int>(checked.size()));
+                         ? ui::LocalFormat(kLordInfoSheet, 55, checked[0].Nickname.value_or(""))
+                         : ui::LocalFormat(kLordInfoSheet, 56, static_cast<int>(checked.size()));
   auto weak = WeakAs<BlockUserPopup>();
   auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
   if (!ok) return;
@@ -167,7 +168,7 @@ void BlockUserPopup::OnRemoveBlock() {
 
 void BlockUserPopup::OnRemoveBlock_CB(int removed) {
   // The count the server reports, which may be fewer than were checked.
-  Toast(ui::LocalFormat(kSheet, 57, removed));
+  ToastText(ui::LocalFormat(kLordInfoSheet, 57, removed));
   SetPopup();
 }
 

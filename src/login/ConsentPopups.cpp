@@ -16,11 +16,11 @@ namespace {
 using ui::PopupType;
 namespace GU = rules::GameUtils;
 
-constexpr const char* kSheet = "String_UI_Login";
+constexpr const char* kLoginSheet = "String_UI_Login";
 
-std::string Text(int key) { return text::QorLocal::Format(kSheet, key); }
+std::string LoginText(int key) { return text::QorLocal::Format(kLoginSheet, key); }
 
-engine::Application* App() {
+engine::Application* RunningApp() {
   engine::Engine* e = engine::Engine::Current();
   return e ? &e->GetApplication() : nullptr;
 }
@@ -55,7 +55,7 @@ void OnClick(Popup* popup, widgets::UIButton* button, void (Popup::*action)()) {
 }  // namespace
 
 bool OpenGDPRNotice() {
-  engine::Application* app = App();
+  engine::Application* app = RunningApp();
   return app && app->OpenURL(core::ApplicationData::GDPRNoticeURL);
 }
 
@@ -63,12 +63,12 @@ bool OpenGDPRNotice() {
 
 void AccessTermsPopup::Awake() {
   ConsentPopupController::Awake();
-  TitleLabel->SetText(Text(20));
-  TermsLabel->SetText(Text(21));
-  PrivacyLabel->SetText(Text(22));
-  TermsDetailLabel->SetText(Text(23));
-  PrivacyDetailLabel->SetText(Text(23));
-  AgreeLabel->SetText(Text(24));
+  TitleLabel->SetText(LoginText(20));
+  TermsLabel->SetText(LoginText(21));
+  PrivacyLabel->SetText(LoginText(22));
+  TermsDetailLabel->SetText(LoginText(23));
+  PrivacyDetailLabel->SetText(LoginText(23));
+  AgreeLabel->SetText(LoginText(24));
   TermsCheck->Set(false, false);
   PrivacyCheck->Set(false, false);
   widgets::EventDelegate::Set(TermsCheck->onChange, [this] { OnChangeCheckTerms(); });
@@ -93,11 +93,11 @@ void AccessTermsPopup::OnChangeCheckPrivacy() {
 void AccessTermsPopup::SetAgreeBtn() { AgreeBtn->SetIsEnabled(bCheckTerms && bCheckPrivacy); }
 
 void AccessTermsPopup::OnClickTermsDetail() {
-  if (auto* app = App()) GU::OpenTermsWebLink(*app, WebLinks());
+  if (auto* app = RunningApp()) GU::OpenTermsWebLink(*app, WebLinks());
 }
 
 void AccessTermsPopup::OnClickPrivacyDetail() {
-  if (auto* app = App()) GU::OpenPrivacyWebLink(*app, WebLinks());
+  if (auto* app = RunningApp()) GU::OpenPrivacyWebLink(*app, WebLinks());
 }
 
 void AccessTermsPopup::OnClickAgree() {
@@ -111,10 +111,10 @@ void AccessTermsPopup::OnClickAgree() {
 
 void GDPRExplainPopup::Awake() {
   ConsentPopupController::Awake();
-  TitleLabel->SetText(Text(25));
-  ExplainLabel->SetText(Text(26));
-  ReadMeLabel->SetText(Text(27));
-  AgreeLabel->SetText(Text(24));
+  TitleLabel->SetText(LoginText(25));
+  ExplainLabel->SetText(LoginText(26));
+  ReadMeLabel->SetText(LoginText(27));
+  AgreeLabel->SetText(LoginText(24));
   OnClick(this, ReadMeBtn.Get(), &GDPRExplainPopup::OnClickReadMeButton);
   OnClick(this, AgreeBtn.Get(), &GDPRExplainPopup::OnClickAgree);
   OnClick(this, BackBtn.Get(), &GDPRExplainPopup::OnClickBackButton);
@@ -139,10 +139,10 @@ void GDPRExplainPopup::OnClickBackButton() {
 
 void GDPRDisagreePopup::Awake() {
   PopupController::Awake();
-  TitleLabel->SetText(Text(25));
-  ExplainLabel->SetText(Text(28));
-  ReadMeLabel->SetText(Text(27));
-  BackLabel->SetText(Text(29));
+  TitleLabel->SetText(LoginText(25));
+  ExplainLabel->SetText(LoginText(28));
+  ReadMeLabel->SetText(LoginText(27));
+  BackLabel->SetText(LoginText(29));
   OnClick(this, ReadMeBtn.Get(), &GDPRDisagreePopup::OnClickReadMeButton);
   OnClick(this, BackBtn.Get(), &GDPRDisagreePopup::OnClickBackButton);
 }

@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kSheet = "String_UI_OptionSetting";
 constexpr int32_t kAskMarker = -2147483648;
 
-ui::UIManager* Ui() { return ui::UIManager::instance(); }
+ui::UIManager* UiManager() { return ui::UIManager::instance(); }
 routine::HubSdk* Hub() { return routine::Hub<routine::HubSdk>(); }
 const platform::PlatformSdk* Sdk() { return core::services::Get<platform::PlatformSdk>(); }
 std::string Text(int key) { return ui::LocalText(kSheet, key); }
@@ -43,26 +43,26 @@ int32_t ContinentNumber() {
 }
 
 void Restart() {
-  if (auto* m = Ui()) m->ChangeGameState(ui::GameStateChangeType::Restart);
+  if (auto* m = UiManager()) m->ChangeGameState(ui::GameStateChangeType::Restart);
 }
 
 // The OK-and-cancel confirmation of the account operations; cancel only closes it.
 void Confirm(int textKey, core::voidDelegate ok) {
-  auto* p = Ui()->MakePopup<ui::OKPopup>(PopupType::OKCancel);
+  auto* p = UiManager()->MakePopup<ui::OKPopup>(PopupType::OKCancel);
   if (!p) return;
   p->SetPopupTitle(Text(100090), Text(textKey), ui::LocalText("String_UI_OK", 50003), Text(100089),
                    std::move(ok));
 }
 
 void SdkErrorPopup(int32_t code, core::voidDelegate ok) {
-  auto* p = Ui()->MakePopup<ui::SDKErrorPopup>(PopupType::SdkError);
+  auto* p = UiManager()->MakePopup<ui::SDKErrorPopup>(PopupType::SdkError);
   if (p)
     p->SetPopup(rules::GameUtils::GetSDKErrString(static_cast<platform::SdkErrorCode>(code)),
                 std::move(ok));
 }
 
 void OkPopup(int title, int text) {
-  if (auto* p = Ui()->MakePopup<ui::OKPopup>(PopupType::OK))
+  if (auto* p = UiManager()->MakePopup<ui::OKPopup>(PopupType::OK))
     p->SetPopupTitle(Text(title), Text(text));
 }
 
@@ -218,9 +218,11 @@ OptionAccountItem* OptionAccountUI::AddBindItem(SdkLinkingType type) {
 }
 
 void OptionAccountUI::OnClickAccountLinkageBtn() {
-  Ui()->MakePopup(PopupType::OptionAccountLinkage);
+  UiManager()->MakePopup(PopupType::OptionAccountLinkage);
 }
-void OptionAccountUI::OnClickAccountChangeBtn() { Ui()->MakePopup(PopupType::OptionAccountChange); }
+void OptionAccountUI::OnClickAccountChangeBtn() {
+  UiManager()->MakePopup(PopupType::OptionAccountChange);
+}
 
 void OptionAccountUI::OnClickNewAccountBtn() {
   auto go = Bound(*this, [](OptionAccountUI& s) { s.NewAccount(); });
@@ -244,7 +246,9 @@ void OptionAccountUI::OnClickDestroyAccount() {
   Confirm(100101, Bound(*this, [](OptionAccountUI& s) { s.OpenDeleteAccountPopup(); }));
 }
 
-void OptionAccountUI::OpenDeleteAccountPopup() { Ui()->MakePopup(PopupType::OptionDeleteAccount); }
+void OptionAccountUI::OpenDeleteAccountPopup() {
+  UiManager()->MakePopup(PopupType::OptionDeleteAccount);
+}
 
 // --- Linking page ---
 
@@ -277,8 +281,8 @@ OptionAccountItem* OptionAccountLinkageUI::AddChildItem(SdkLinkingType type) {
 }
 
 void OptionAccountAdvicePopup::OnMove() {
-  Ui()->ClosePopup(PopupType::OptionAccountAdvice);
-  Ui()->MakePopup(PopupType::OptionAccountLinkage);
+  UiManager()->ClosePopup(PopupType::OptionAccountAdvice);
+  UiManager()->MakePopup(PopupType::OptionAccountLinkage);
 }
 
 // --- Account change ---

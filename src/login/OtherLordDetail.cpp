@@ -22,7 +22,7 @@ namespace pc = packet_client2continent;
 using nDataTables::LordDetailGroupData;
 
 namespace {
-constexpr const char* kSheet = "String_UI_OtherLordInfo";
+constexpr const char* kOtherLordInfoSheet = "String_UI_OtherLordInfo";
 
 std::string Count(int64_t n) { return base::Format("{0:##,0}", n); }
 
@@ -57,16 +57,16 @@ void OtherLordDetailInfoPopup::SetPopup() {
   auto& tables = datatables::DataTables::instance();
   greatmanTexture->mainTexture = rules::GameUtils::GetBigGreatManImage(
       static_cast<nDataTables::GreatManType>(info.MainGreatManType));
-  lvAndNicknameLabel->SetText(
-      ui::LocalFormat(kSheet, 10020, static_cast<int>(info.LordLevel), info.Nickname.value_or("")));
+  lvAndNicknameLabel->SetText(ui::LocalFormat(
+      kOtherLordInfoSheet, 10020, static_cast<int>(info.LordLevel), info.Nickname.value_or("")));
   const auto* age = tables.NationTable()->GetAge(info.TownLevel);
   const std::string ageName = age ? ui::LocalText("String_Name_Age", age->StringKey) : "";
   const int share = AchievementShare(info.TotalCompleteAchievementCount,
                                      tables.QuestTable()->Quest_Achievement.size());
-  leftInfoLabel->SetText(ui::LocalFormat(kSheet, 10023, ageName) + "\n" +
-                         ui::LocalFormat(kSheet, 10024, Count(info.Power)) + "\n" +
-                         ui::LocalFormat(kSheet, 10025, Count(info.KillUnitCount)) + "\n" +
-                         ui::LocalFormat(kSheet, 10026, share));
+  leftInfoLabel->SetText(ui::LocalFormat(kOtherLordInfoSheet, 10023, ageName) + "\n" +
+                         ui::LocalFormat(kOtherLordInfoSheet, 10024, Count(info.Power)) + "\n" +
+                         ui::LocalFormat(kOtherLordInfoSheet, 10025, Count(info.KillUnitCount)) +
+                         "\n" + ui::LocalFormat(kOtherLordInfoSheet, 10026, share));
 }
 
 void OtherLordDetailInfoPopup::SetMedal() {
@@ -84,10 +84,10 @@ void OtherLordDetailInfoPopup::SetMedal() {
   emptyMedalLabel->GetObject().SetActive(row == nullptr);
   if (!row) return;
   medalSprite->SetSpriteName(row->MedalIcon);
-  medalInfoLabel->SetText(
-      ui::LocalFormat(kSheet, 10028, ui::LocalText("String_Name_Medal", row->MedalNameStringKey),
-                      ui::LocalFormat("String_Explain_Medal", row->MedalEffectStringKey,
-                                      row->MedalEffect1, row->MedalEffect2)));
+  medalInfoLabel->SetText(ui::LocalFormat(
+      kOtherLordInfoSheet, 10028, ui::LocalText("String_Name_Medal", row->MedalNameStringKey),
+      ui::LocalFormat("String_Explain_Medal", row->MedalEffectStringKey, row->MedalEffect1,
+                      row->MedalEffect2)));
   const int rank = medal->Grade;
   const bool numbered = rank > 5;
   starNumlessSprite->GetObject().SetActive(!numbered);
@@ -154,7 +154,8 @@ std::string OtherLordDetailInfoPopup::GetItemValue(LordDetailGroupData type) con
     case LordDetailGroupData::LDGD_TownDefenseVictories:
       return Count(i.TownDefenseVictories);
     case LordDetailGroupData::LDGD_WinningRate:
-      return ui::LocalFormat(kSheet, 10029, WinningRate(i.BattleVictories, i.BattleLosses));
+      return ui::LocalFormat(kOtherLordInfoSheet, 10029,
+                             WinningRate(i.BattleVictories, i.BattleLosses));
     case LordDetailGroupData::LDGD_UnitKills:
       return Count(i.KillUnitCount);
     case LordDetailGroupData::LDGD_UnitLosses:

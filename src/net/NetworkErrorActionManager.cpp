@@ -8,6 +8,7 @@
 #include "core/services/NetworkPopups.h"
 #include "core/services/Services.h"
 #include "net/ErrorTables.h"
+#include "net/NetworkServices.h"
 
 namespace net {
 
@@ -18,8 +19,8 @@ using core::services::NetStateChange;
 using nDataTables::ErrorPopupActionType;
 using nDataTables::InventoryLocationType;
 
-core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
-core::services::NetworkHub* Hub() { return core::services::Get<core::services::NetworkHub>(); }
+using network_services::Hub;
+using network_services::Ui;
 const ErrorTables* Tables() { return core::services::Get<ErrorTables>(); }
 
 void Toast(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 
@@ -24,8 +25,8 @@ using core::services::NetGameState;
 using core::services::NetPopup;
 using packet_client2continent::CommandID;
 
-core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
-core::services::NetworkHub* Hub() { return core::services::Get<core::services::NetworkHub>(); }
+using network_services::Hub;
+using network_services::Ui;
 core::services::NetworkWorld* World() {
   return core::services::Get<core::services::NetworkWorld>();
 }

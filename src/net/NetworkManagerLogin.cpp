@@ -13,6 +13,7 @@
 #include "net/ErrorTables.h"
 #include "net/NetworkErrorActionManager.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 
@@ -24,8 +25,8 @@ using core::services::NetPopup;
 using packet_client2continent::CommandID;
 namespace login = packet_client2login;
 
-core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
-core::services::NetworkHub* Hub() { return core::services::Get<core::services::NetworkHub>(); }
+using network_services::Hub;
+using network_services::Ui;
 
 void OpenIndicator() {
   auto* ui = Ui();

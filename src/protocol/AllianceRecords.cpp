@@ -44,7 +44,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kAllianceRecordDescs[] = {
     &AllianceSummonHistory::kClientRecordDesc,
     &AllianceRankingPointInfo::kClientRecordDesc,
     &AllianceLordProfile::kClientRecordDesc,
@@ -79,6 +79,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> AllianceRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> AllianceRecordDescs() noexcept {
+  return kAllianceRecordDescs;
+}
 
 }  // namespace protocol

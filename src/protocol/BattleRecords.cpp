@@ -40,7 +40,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kBattleRecordDescs[] = {
     &PrisonerInfo::kClientRecordDesc,
     &TownPrisonResult::kClientRecordDesc,
     &PalacePostInfo::kClientRecordDesc,
@@ -71,6 +71,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> BattleRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> BattleRecordDescs() noexcept {
+  return kBattleRecordDescs;
+}
 
 }  // namespace protocol

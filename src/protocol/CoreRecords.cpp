@@ -52,7 +52,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kCoreRecordDescs[] = {
     &WorldObj::kClientRecordDesc,
     &Resource::kClientRecordDesc,
     &Wallet::kClientRecordDesc,
@@ -95,6 +95,6 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> CoreRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> CoreRecordDescs() noexcept { return kCoreRecordDescs; }
 
 }  // namespace protocol

@@ -52,7 +52,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kFieldObjectRecordDescs[] = {
     &FieldFarmShortInfo::kClientRecordDesc,
     &FieldMonsterShortInfo::kClientRecordDesc,
     &FieldRaidMonsterShortInfo::kClientRecordDesc,
@@ -95,6 +95,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> FieldObjectRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> FieldObjectRecordDescs() noexcept {
+  return kFieldObjectRecordDescs;
+}
 
 }  // namespace protocol

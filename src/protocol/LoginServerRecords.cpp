@@ -29,7 +29,7 @@ namespace {
 
 using namespace ::packet_client2login;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kLoginServerRecordDescs[] = {
     &ContinentConn::kClientRecordDesc,
     &ReqLoginByExtAuthkey::kClientRecordDesc,
     &RspLoginByExtAuthkey::kClientRecordDesc,
@@ -45,6 +45,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> LoginServerRecords() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> LoginServerRecords() noexcept {
+  return kLoginServerRecordDescs;
+}
 
 }  // namespace protocol

@@ -92,7 +92,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kMailBodyRecordDescs[] = {
     &BattleReportMailBody::kClientRecordDesc,
     &ScoutReportMailBody::kClientRecordDesc,
     &SufferedScoutMailBody::kClientRecordDesc,
@@ -175,6 +175,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> MailBodyRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> MailBodyRecordDescs() noexcept {
+  return kMailBodyRecordDescs;
+}
 
 }  // namespace protocol

@@ -48,7 +48,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kMarchRecordDescs[] = {
     &MarchLineInfo::kClientRecordDesc,
     &SingleMarchInfo::kClientRecordDesc,
     &MultiMarchInfo::kClientRecordDesc,
@@ -87,6 +87,6 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> MarchRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> MarchRecordDescs() noexcept { return kMarchRecordDescs; }
 
 }  // namespace protocol

@@ -65,7 +65,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kNotificationRecordDescs[] = {
     &NotiKickedByDoubleLogin_data::kClientRecordDesc,
     &NotiUpdateChangedFlags_data::kClientRecordDesc,
     &NotiCatchingBeganSingleMarchFromWatchTower_data::kClientRecordDesc,
@@ -121,6 +121,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> NotificationRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> NotificationRecordDescs() noexcept {
+  return kNotificationRecordDescs;
+}
 
 }  // namespace protocol

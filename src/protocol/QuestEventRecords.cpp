@@ -61,7 +61,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kQuestEventRecordDescs[] = {
     &TimeQuest::kClientRecordDesc,
     &MyTimeQuestInfo::kClientRecordDesc,
     &Quest::kClientRecordDesc,
@@ -113,6 +113,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> QuestEventRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> QuestEventRecordDescs() noexcept {
+  return kQuestEventRecordDescs;
+}
 
 }  // namespace protocol

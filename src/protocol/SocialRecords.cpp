@@ -46,7 +46,7 @@ namespace {
 
 using namespace ::packet_client2continent;
 
-constexpr const ::base::RecordDesc* kRecords[] = {
+constexpr const ::base::RecordDesc* kSocialRecordDescs[] = {
     &MailObj::kClientRecordDesc,
     &ChattingMessage::kClientRecordDesc,
     &HornMessage::kClientRecordDesc,
@@ -83,6 +83,8 @@ constexpr const ::base::RecordDesc* kRecords[] = {
 
 }  // namespace
 
-std::span<const ::base::RecordDesc* const> SocialRecordDescs() noexcept { return kRecords; }
+std::span<const ::base::RecordDesc* const> SocialRecordDescs() noexcept {
+  return kSocialRecordDescs;
+}
 
 }  // namespace protocol

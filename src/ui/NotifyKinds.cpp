@@ -44,7 +44,7 @@ const Row* FirstRow(const std::vector<Row>& rows, Key key, KeyOf keyOf) {
   return nullptr;
 }
 
-datatables::DataTables& Store() { return datatables::DataTables::instance(); }
+datatables::DataTables& TableStore() { return datatables::DataTables::instance(); }
 
 // One of the lord's own artifacts by its id, or null.
 const packet_client2continent::Artifact* MyArtifact(const std::string& uuid) {
@@ -56,7 +56,7 @@ const packet_client2continent::Artifact* MyArtifact(const std::string& uuid) {
 }
 
 std::string BuildingName(nDataTables::BuildingType type) {
-  return rules::GameUtils::GetBuildingName(*Store().BuildingTable(), type);
+  return rules::GameUtils::GetBuildingName(*TableStore().BuildingTable(), type);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string BuildingName(nDataTables::BuildingType type) {
 std::vector<FlowerGiftGrade> NotifyUI::FlowerGiftGrades() {
   if (!flowerGiftGrades.empty()) return flowerGiftGrades;
   std::vector<FlowerGiftGrade> out;
-  for (const auto& r : Store().FlowerGiftTable()->Gift_ManyGiftFunction)
+  for (const auto& r : TableStore().FlowerGiftTable()->Gift_ManyGiftFunction)
     out.push_back({r.Grade, r.NeedItemCount, r.NotiUse, r.NotiTexture});
   return out;
 }
@@ -108,12 +108,12 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::DefenseWeaponDiscard: {
       const auto name = rules::GameUtils::GetDefenseWeponName(
-          Store().DefenseWeaponTable()->DefenseWeaponLineUp, n.defenseWeaponType);
+          TableStore().DefenseWeaponTable()->DefenseWeaponLineUp, n.defenseWeaponType);
       icon(name ? std::optional(LocalFormat(kSheet, 34, *name)) : std::nullopt);
       return true;
     }
     case E::UseStatueSkill: {
-      const auto* row = FirstRow(Store().StatueTable()->StatueAttribute, n.statueBuffSkillType,
+      const auto* row = FirstRow(TableStore().StatueTable()->StatueAttribute, n.statueBuffSkillType,
                                  [](const auto& r) { return r.StatueBuffSkillType; });
       icon(row ? std::optional(LocalFormat(
                      kSheet, 16, LocalText("String_Name_StatueBuff", row->StatueBuffNameString)))
@@ -122,7 +122,7 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::UseItem:
     case E::BuyItem: {
-      const auto items = Store().ItemTable();
+      const auto items = TableStore().ItemTable();
       const auto* display =
           FirstRow(items->Item_Display, n.itemType, [](const auto& r) { return r.ItemTypeNum; });
       const std::string itemName =
@@ -148,7 +148,7 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::AllianceSupportGet: {
       const auto* row =
-          FirstRow(Store().AllianceTable()->AllianceHelpTypeMatching, n.allianceHelpType,
+          FirstRow(TableStore().AllianceTable()->AllianceHelpTypeMatching, n.allianceHelpType,
                    [](const auto& r) { return r.AllianceHelpType; });
       // The helper's nickname is another player's text.
       icon(row ? std::optional(LocalFormat("String_UI_Alliance", 10159,
@@ -159,8 +159,9 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::ContentsOpen: {
       InitNotifyObj(NotifyObjType::ContentsOpen);
-      const auto* row = FirstRow(Store().BuildingTable()->ContentLimit_Data, n.contentTypeGroup,
-                                 [](const auto& r) { return r.ContentTypeGroup; });
+      const auto* row =
+          FirstRow(TableStore().BuildingTable()->ContentLimit_Data, n.contentTypeGroup,
+                   [](const auto& r) { return r.ContentTypeGroup; });
       if (!row) return true;
       contentExplainLabel->SetText(LocalFormat(
           "String_UI_Common", 60001, LocalText("String_Name_Contents", row->ContentNameStringKey)));

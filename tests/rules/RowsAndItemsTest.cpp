@@ -40,7 +40,7 @@ InvenItem Item(ItemType type, int64_t count) {
   i.ItemCount = count;
   return i;
 }
-InvenSlot Slot(ItemType type, int64_t count) {
+InvenSlot InvenSlotOf(ItemType type, int64_t count) {
   InvenSlot s;
   s.Item = std::make_shared<InvenItem>(Item(type, count));
   return s;
@@ -134,9 +134,9 @@ TEST(SharedRules, ClampAndEffectValues) {
 }
 
 TEST_F(RulesTablesTest, ItemsAreCountedFromTheirOwnList) {
-  std::vector<InvenSlot> inven = {Slot(A, 3), Slot(Instant, 4)};
-  std::vector<InvenSlot> fragments = {Slot(Fragment, 2)};
-  std::vector<InvenSlot> tickets = {Slot(Ticket, 6), Slot(A, 50)};
+  std::vector<InvenSlot> inven = {InvenSlotOf(A, 3), InvenSlotOf(Instant, 4)};
+  std::vector<InvenSlot> fragments = {InvenSlotOf(Fragment, 2)};
+  std::vector<InvenSlot> tickets = {InvenSlotOf(Ticket, 6), InvenSlotOf(A, 50)};
   rules::Inventories inv{&inven, &fragments, &tickets, nullptr};
   EXPECT_EQ(G::GetItemCount(inv, Fragment), 2);
   EXPECT_EQ(G::GetItemCount(inv, Ticket), 6);

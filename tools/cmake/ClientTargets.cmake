@@ -13,23 +13,26 @@ function(client_sources out)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# client_batches(<out> <name> <root> <per-unit> <sources...>)
-# The sources compiled about <per-unit> to a unit, for files that share most of their headers.
-# A file goes to the unit its name hashes to, so a new file changes one unit, not every unit
-# after it; it is included by its path under <root> (an include folder of the target), so the
-# unit reads the same in every checkout and the compiler cache serves it to a fresh clone.
-# <out> gets the units, or the sources themselves when there are fewer than two.
-function(client_batches out name root per_unit)
+# client_batches(<out> <name> <root> <units> <sources...>)
+# The sources compiled in <units> units, for files that share most of their headers. A file goes
+# to the unit its name hashes to and the count stays as the caller fixes it, so a new file changes
+# one unit and the compiler cache still serves the others; it is included by its path under
+# <root> (an include folder of the target), so the unit reads the same in every checkout and the
+# cache serves it to a fresh clone. Each unit is listed in the build folder's client-batches.txt,
+# which tools/batch-names.py reads (CTest `BatchNames`): the files of a unit share their
+# file-local names. <out> gets the units, or the sources themselves when there are fewer than two
+# of files or none of units.
+function(client_batches out name root units)
   set(srcs ${ARGN})
   list(LENGTH srcs count)
-  if(count LESS 2 OR per_unit LESS 2)
+  if(count LESS 2 OR units LESS 1)
     set(${out} ${srcs} PARENT_SCOPE)
     return()
   endif()
-  math(EXPR units "(${count} + ${per_unit} - 1) / ${per_unit}")
   math(EXPR last "${units} - 1")
   foreach(unit RANGE ${last})
     set(text_${unit} "// Made by tools/cmake/ClientTargets.cmake: ${name}, one unit of several files.\n")
+    set(files_${unit} "")
   endforeach()
   list(SORT srcs)
   foreach(src ${srcs})
@@ -39,20 +42,52 @@ function(client_batches out name root per_unit)
     math(EXPR unit "0x${hash} % ${units}")
     file(RELATIVE_PATH rel ${root} ${src})
     string(APPEND text_${unit} "#include \"${rel}\"\n")
+    list(APPEND files_${unit} ${src})
   endforeach()
   set(made "")
   foreach(unit RANGE ${last})
+    # A unit that no file hashes to yet stays out of the build.
+    if(NOT files_${unit})
+      continue()
+    endif()
     set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_${unit}.cpp)
     file(CONFIGURE OUTPUT ${file} CONTENT "${text_${unit}}" @ONLY)
     list(APPEND made ${file})
+    list(JOIN files_${unit} "|" joined)
+    set_property(GLOBAL APPEND PROPERTY CLIENT_BATCH_LINES "${name}_${unit}\t${joined}")
   endforeach()
   set(${out} ${made} PARENT_SCOPE)
 endfunction()
 
-# client_library(<name> [DEPS <targets...>])
-# A static library from every .cpp in the current folder (recursively).
+# The unit count of a program or library whose caller fixes none: about <per-unit> files to a
+# unit today. It grows with the files, and each time it does every unit of the target is remade.
+function(client_unit_count out per_unit)
+  list(LENGTH ARGN count)
+  math(EXPR units "(${count} + ${per_unit} - 1) / ${per_unit}")
+  set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
+# Once every folder is read: the list of batched units and the check that no unit joins two
+# definitions of one file-local name.
+function(client_write_batch_list)
+  get_property(lines GLOBAL PROPERTY CLIENT_BATCH_LINES)
+  list(JOIN lines "\n" text)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/client-batches.txt CONTENT "${text}\n" @ONLY)
+  find_program(CLIENT_PYTHON python3 REQUIRED)
+  add_test(NAME BatchNames
+    COMMAND ${CLIENT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/batch-names.py ${CMAKE_BINARY_DIR}/client-batches.txt)
+  add_test(NAME BatchNamesSelfTest COMMAND ${CLIENT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/batch-names.py --self-test)
+  set_tests_properties(BatchNames BatchNamesSelfTest PROPERTIES LABELS check)
+endfunction()
+cmake_language(DEFER CALL client_write_batch_list)
+# client_library(<name> [UNITS <n>] [DEPS <targets...>])
+# A static library from every .cpp in the current folder (recursively), compiled in <n> units
+# (client_batches): its files share most of their headers, which each unit then parses once. The
+# count is fixed here, not by the number of files, so a new file remakes one unit; raise it
+# when the units grow slow (that remakes the library's units once). Without UNITS each file is a
+# unit of its own. The files of a unit share their file-local names (CTest `BatchNames`).
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITS" "DEPS" ${ARGN})
   client_sources(srcs)
   if(NOT srcs)
     # A folder that holds only headers so far.
@@ -60,6 +95,9 @@ function(client_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
+  endif()
+  if(CLIENT_UNITY_LIBS AND ARG_UNITS)
+    client_batches(srcs ${name} ${PROJECT_SOURCE_DIR}/src ${ARG_UNITS} ${srcs})
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -82,7 +120,8 @@ function(client_test name)
   # Test units share most of their headers (the test library, the hub, the tables): compiled
   # a few to a unit they parse those once per unit instead of once per file.
   if(CLIENT_UNITY_TESTS)
-    client_batches(srcs ${name} ${PROJECT_SOURCE_DIR}/tests ${CLIENT_UNITY_BATCH} ${srcs})
+    client_unit_count(units ${CLIENT_UNITY_BATCH} ${srcs})
+    client_batches(srcs ${name} ${PROJECT_SOURCE_DIR}/tests ${units} ${srcs})
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)

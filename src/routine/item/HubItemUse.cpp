@@ -62,7 +62,7 @@ const Row* DetailRow(const std::vector<Row>& rows, uint16_t itemType) {
   return nullptr;
 }
 
-const nDataTables::cItemTable* Items() {
+const nDataTables::cItemTable* ItemTable() {
   return datatables::DataTables::instance().ItemTable().get();
 }
 
@@ -191,7 +191,7 @@ bool HubItemUse::TimeBuffCheck(uint16_t itemType) {
     OkPopup({}, QorLocal::Get("String_UI_Field", 55));
     return false;
   }
-  const auto* items = Items();
+  const auto* items = ItemTable();
   if (!items || !rules::GameUtils::CheckShieldItem(items->Item_TimeBuffItem, type)) return true;
   bool send = false;
   const pc::MyTownObj* townObj = TownObj();
@@ -309,7 +309,7 @@ bool HubItemUse::ResourceBoostCheck(uint16_t itemType) {
 }
 
 bool HubItemUse::SummonRoomCheck(uint16_t itemType, int64_t itemCount) {
-  const auto* items = Items();
+  const auto* items = ItemTable();
   const auto* summon = items ? DetailRow(items->Item_SummonUnit, itemType) : nullptr;
   if (!summon) return false;
   const auto& town = core::GameData::MyTownInfo;
@@ -335,7 +335,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
   Self().DecreaseItem(usedItemType, usedItemCount);
   Self().UpdateWalletInfo();
   const auto* row = rules::GameUtils::GetItem_List(static_cast<ItemType>(usedItemType));
-  const auto* items = Items();
+  const auto* items = ItemTable();
   const auto openRewards = [&rewards] {
     if (auto* p = Popups())
       p->OpenPopupWithArgs(core::services::HubPopup::GainItemAfterUseItem, false, {rewards});

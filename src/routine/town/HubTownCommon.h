@@ -26,6 +26,9 @@ inline core::services::HubTown* Town() { return core::services::Get<core::servic
 
 inline int64_t ServerTick() { return HubNet::CurrentServerTick(); }
 
+// An enumeration as the 16-bit number the records carry.
+inline uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
+
 using base::SecToNano;
 
 // The town holder, made on first use like the login screen makes it.

@@ -17,8 +17,6 @@ using nDataTables::BuildingState;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 std::shared_ptr<pc::MyTownBattleWorkshopInfo> Workshop() {
   auto& data = TownInfo().DefenseWeaponCraftInfo_data;
   if (!data) data = std::make_shared<pc::RspGetDefenseWeaponCraftInfo_data>();

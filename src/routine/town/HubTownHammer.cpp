@@ -26,8 +26,6 @@ using nDataTables::TownBuildHammerWorkState;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 nDataTables::AllianceHelpType HelpTypeOfSlot(uint16_t slot) {
   using nDataTables::AllianceHelpType;
   using nDataTables::BuildHammerSlot;

@@ -14,8 +14,6 @@ using namespace town;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 void ApplyBoost(GameRoutine* hub, int32_t pos, int64_t boostBeginTick, bool goldCoin,
                 const core::voidDelegate& callBack) {
   pc::TownFarmInfo* farm = FarmAt(pos);

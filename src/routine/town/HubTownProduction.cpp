@@ -13,8 +13,6 @@ using nDataTables::BuildingState;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 // Production counted since BeginTick; time inside a boost window counts 1 + BoostRatio times,
 // and the window counts only from the start of the current production.
 int64_t PassedProduction(const pc::TownFarmInfo& farm, int64_t now) {

@@ -18,8 +18,6 @@ using nDataTables::TownTechResearchWorkState;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 pc::TownTechResearchInfo& Research() {
   auto& data = TownInfo().MyTownTechResearchInfo_data;
   if (!data) data = std::make_shared<pc::RspMyTownTechResearchInfo_data>();

@@ -27,8 +27,6 @@ using nDataTables::TownUnitTreatmentWorkState;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 std::vector<pc::TownTrainingInfo>& Trainings() {
   auto& data = TownInfo().MyTownTrainingInfoList_data;
   if (!data) data = std::make_shared<pc::RspMyTownTrainingInfoList_data>();

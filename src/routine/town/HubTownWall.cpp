@@ -18,8 +18,6 @@ using nDataTables::BuildingType;
 
 namespace {
 
-uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
-
 std::string NotiText(int key) {
   auto* texts = core::services::Get<core::services::Localization>();
   return texts ? texts->Get("String_Explain_NotiPopUp", key) : std::string();

@@ -27,7 +27,7 @@ using nDataTables::LordOptionDataType;
 
 namespace {
 
-core::cFieldInfo& Field() { return *core::GameData::FieldInfo(); }
+using field::Field;
 
 uint16_t U16(LordOptionDataType type) { return static_cast<uint16_t>(type); }
 

@@ -61,7 +61,7 @@ bool SameUtcDate(int64_t a, int64_t b) {
   return x.Year() == y.Year() && x.Month() == y.Month() && x.Day() == y.Day();
 }
 
-std::string MyLordID() {
+std::string OwnLordID() {
   const auto& login = core::GameData::rspLogin_data;
   return login ? Opt(login->LordID) : std::string();
 }
@@ -167,7 +167,7 @@ void HubWorldPalaceAdmin::ReqTransferOccupier(const std::vector<int32_t>& Pos,
   });
 }
 
-void HubWorldPalaceAdmin::ReqChangeEmperor() { ReqChangeEmperor(MyLordID()); }
+void HubWorldPalaceAdmin::ReqChangeEmperor() { ReqChangeEmperor(OwnLordID()); }
 
 void HubWorldPalaceAdmin::ReqChangeEmperor(const std::string& LordID) {
   pc::ReqChangeEmperor_data req;

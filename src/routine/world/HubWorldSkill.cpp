@@ -85,7 +85,9 @@ bool AtMyTown(const HubWorldSkill::Pos& pos) {
   return pos.size() >= 2 && town.size() >= 2 && pos[0] == town[0] && pos[1] == town[1];
 }
 
-core::services::WorldViews* Views() { return core::services::Get<core::services::WorldViews>(); }
+core::services::WorldViews* WorldViewsService() {
+  return core::services::Get<core::services::WorldViews>();
+}
 core::services::WorldField* Field() { return core::services::Get<core::services::WorldField>(); }
 core::services::SkillEffects* Effects() {
   return core::services::Get<core::services::SkillEffects>();
@@ -436,7 +438,7 @@ void HubWorldSkill::ChangeGameStateForSkillEffect(NetGameState state,
   if (state == NetGameState::None) return run();
   const NetGameState current = CurrentState();
   if (state != current) {
-    auto* views = Views();
+    auto* views = WorldViewsService();
     if (views && (state == NetGameState::MyTown || state == NetGameState::Field)) {
       views->ChangeGameState(state, std::move(continuation));
       return;
@@ -444,7 +446,7 @@ void HubWorldSkill::ChangeGameStateForSkillEffect(NetGameState state,
     return run();
   }
   if (state == NetGameState::Field) {
-    if (auto* views = Views()) views->MoveFieldViewport(MyTownPos());
+    if (auto* views = WorldViewsService()) views->MoveFieldViewport(MyTownPos());
     if (auto* field = Field()) {
       field->ReqMarchListByViewportOfBoth(std::move(continuation));
       return;

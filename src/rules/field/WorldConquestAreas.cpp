@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kNames = "String_Name_WorldConquest";
 
-auto& Tables() { return *DataTables::instance().WorldConquestTable(); }
+auto& ConquestTable() { return *DataTables::instance().WorldConquestTable(); }
 
 const pc::LordConquestInfo* Entry(WorldConquestAreaType area) {
   const auto& data = core::GameData::WorldConquestData;
@@ -56,28 +56,28 @@ int Count(const std::vector<Row>& rows, Pred pred) {
 }
 
 const nDataTables::cWorldConquest_AreaAttribute* Attribute(WorldConquestAreaType area) {
-  return FindFirstRow(Tables().WorldConquest_AreaAttribute,
+  return FindFirstRow(ConquestTable().WorldConquest_AreaAttribute,
                       [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquest_AreaDisplay* Display(WorldConquestAreaType area) {
-  return FindFirstRow(Tables().WorldConquest_AreaDisplay,
+  return FindFirstRow(ConquestTable().WorldConquest_AreaDisplay,
                       [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 const nDataTables::cWorldConquestArea_IslandDisplay* IslandDisplay(WorldConquestIslandType t) {
-  return FindFirstRow(Tables().WorldConquestArea_IslandDisplay,
+  return FindFirstRow(ConquestTable().WorldConquestArea_IslandDisplay,
                       [&](const auto& r) { return r.WorldConquestIslandType == t; });
 }
 const nDataTables::cWorldConquestArea_Island_Upgrade* Upgrade(WorldConquestAreaType area,
                                                               WorldConquestIslandType island,
                                                               int step) {
-  return FindFirstRow(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
+  return FindFirstRow(ConquestTable().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island &&
            r.IslandUpgradeStep == step;
   });
 }
 const nDataTables::cWorldConquestArea_Island_UpgradeCost* Cost(WorldConquestAreaType area,
                                                                WorldConquestIslandType island) {
-  return FindFirstRow(Tables().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
+  return FindFirstRow(ConquestTable().WorldConquestArea_Island_UpgradeCost, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
 }
@@ -117,9 +117,10 @@ float GetWorldConquestExploreProgress(WorldConquestAreaType area) {
 }
 
 int GetWorldConquestTotalExploreProfit(WorldConquestAreaType area, int explored) {
-  const auto* row = FindFirstRow(Tables().WorldConquestArea_Explorations, [&](const auto& r) {
-    return r.WorldConquestAreaType == area && r.ConquestCompletedAreaMinCount == explored;
-  });
+  const auto* row =
+      FindFirstRow(ConquestTable().WorldConquestArea_Explorations, [&](const auto& r) {
+        return r.WorldConquestAreaType == area && r.ConquestCompletedAreaMinCount == explored;
+      });
   return row ? row->WorldConquestDailyReward : 0;
 }
 
@@ -142,7 +143,7 @@ bool CheckWorldConquestTodaysAreaType(WorldConquestAreaType area) {
 
 std::vector<WorldConquestIslandMapData> GetIslandMapData(WorldConquestAreaType area) {
   std::vector<WorldConquestIslandMapData> islands;
-  for (const auto& row : Tables().WorldConquestArea_Island) {
+  for (const auto& row : ConquestTable().WorldConquestArea_Island) {
     if (row.WorldConquestAreaType != area) continue;
     auto it = std::find_if(islands.begin(), islands.end(), [&](const auto& i) {
       return i.worldConquestIslandType == row.WorldConquestIslandType;
@@ -163,12 +164,12 @@ std::vector<WorldConquestIslandMapData> GetIslandMapData(WorldConquestAreaType a
 }
 
 int GetIslandMaxCnt(WorldConquestAreaType area) {
-  return Count(Tables().WorldConquestArea_IslandAttribute,
+  return Count(ConquestTable().WorldConquestArea_IslandAttribute,
                [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 
 int GetWorldConquestAreaTotalIslandCnt(WorldConquestAreaType area) {
-  return Count(Tables().WorldConquestArea_IslandReward,
+  return Count(ConquestTable().WorldConquestArea_IslandReward,
                [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 
@@ -186,7 +187,7 @@ int GetCurIslandUpgradeCnt(WorldConquestAreaType area, WorldConquestIslandType i
 }
 
 int GetMaxIslandUpgradeCnt(WorldConquestAreaType area, WorldConquestIslandType island) {
-  return Count(Tables().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
+  return Count(ConquestTable().WorldConquestArea_Island_Upgrade, [&](const auto& r) {
     return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
   });
 }
@@ -198,7 +199,7 @@ int GetTotalCurIslandUpgradeCnt(WorldConquestAreaType area) {
 }
 
 int GetTotalMaxIslandUpgradeCnt(WorldConquestAreaType area) {
-  return Count(Tables().WorldConquestArea_Island_Upgrade,
+  return Count(ConquestTable().WorldConquestArea_Island_Upgrade,
                [&](const auto& r) { return r.WorldConquestAreaType == area; });
 }
 
@@ -226,9 +227,10 @@ int64_t GetIslandResetTicketTotalCnt() {
 }
 
 int GetIslandOpenProfit(WorldConquestAreaType area, WorldConquestIslandType island) {
-  const auto* row = FindFirstRow(Tables().WorldConquestArea_IslandReward, [&](const auto& r) {
-    return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
-  });
+  const auto* row =
+      FindFirstRow(ConquestTable().WorldConquestArea_IslandReward, [&](const auto& r) {
+        return r.WorldConquestAreaType == area && r.WorldConquestIslandType == island;
+      });
   return row ? row->IslandDailyRewardPlus : 0;
 }
 
@@ -335,7 +337,7 @@ std::shared_ptr<engine::Asset> GetIslandCoinMaterial(WorldConquestIslandType isl
 }
 
 WorldConquestAreaType ConvertRankingTypeToAreaType(nDataTables::LordRankingType type) {
-  const auto* row = FindFirstRow(Tables().WorldConquest_AreaDisplay,
+  const auto* row = FindFirstRow(ConquestTable().WorldConquest_AreaDisplay,
                                  [&](const auto& r) { return r.LordRankingType == type; });
   return row ? row->WorldConquestAreaType : WorldConquestAreaType::WCAT_None;
 }

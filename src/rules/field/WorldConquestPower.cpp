@@ -24,7 +24,7 @@ namespace {
 constexpr auto kWC = PowerScale::WorldConquest;
 constexpr auto kReal = PowerScale::Ordinary;
 
-auto& Tables() { return *DataTables::instance().WorldConquestTable(); }
+auto& PowerConquestTable() { return *DataTables::instance().WorldConquestTable(); }
 
 double PowerOfKind(WorldConquestPowerType type, PowerScale scale) {
   switch (type) {
@@ -63,7 +63,7 @@ int ExploreCount(WorldConquestAreaType area) {
 
 std::vector<WorldConquestPowerType> GetWorldConquestAreaPowerTypeList(WorldConquestAreaType area) {
   std::vector<WorldConquestPowerType> kinds;
-  for (const auto& row : Tables().WorldConquest_AreaAttribute) {
+  for (const auto& row : PowerConquestTable().WorldConquest_AreaAttribute) {
     if (row.WorldConquestAreaType != area) continue;
     for (auto kind :
          {row.WorldConquestPowerType1, row.WorldConquestPowerType2, row.WorldConquestPowerType3})
@@ -91,7 +91,7 @@ double GetWorldConquestSlotEQPower(SlotEquipmentGroupType group) {
 
 float GetWorldConquestExploreNeedPower(WorldConquestAreaType area) {
   const int next = ExploreCount(area) + 1;
-  for (const auto& row : Tables().WorldConquestArea_Explorations)
+  for (const auto& row : PowerConquestTable().WorldConquestArea_Explorations)
     if (row.WorldConquestAreaType == area && row.ConquestCompletedAreaMinCount == next)
       return static_cast<float>(row.PowerCondition);
   return 0;
@@ -102,7 +102,7 @@ bool CheckWorldConquestExploreEnoughPower(WorldConquestAreaType area) {
 }
 
 std::string GetWorldCoqneustPowerNameStr(WorldConquestPowerType type) {
-  for (const auto& row : Tables().WorldConquest_PowerDisplay)
+  for (const auto& row : PowerConquestTable().WorldConquest_PowerDisplay)
     if (row.WorldConquestPowerType == type)
       return LocalText("String_Name_WorldConquest", row.WorldConquestPowerString);
   return {};
@@ -121,7 +121,7 @@ std::string GetWorldConquestNeedPowerStr(WorldConquestAreaType area) {
 }
 
 std::string GetWorldConquestPowerExplainStr(WorldConquestAreaType area) {
-  for (const auto& row : Tables().WorldConquest_AreaDisplay)
+  for (const auto& row : PowerConquestTable().WorldConquest_AreaDisplay)
     if (row.WorldConquestAreaType == area)
       return LocalText("String_Explain_WorldConquest", row.WorldConquestPowerInsufficient);
   return {};

@@ -32,9 +32,9 @@ using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 
 namespace {
-constexpr const char* kSheet = "String_UI_BuildingInfo";
+constexpr const char* kBuildingInfoSheet = "String_UI_BuildingInfo";
 
-std::string T(int key) { return text::QorLocal::Get(kSheet, key); }
+std::string T(int key) { return text::QorLocal::Get(kBuildingInfoSheet, key); }
 }  // namespace
 
 void BuildingInfoIcon::SetData(const std::string& title, const std::string& value1) {
@@ -106,7 +106,8 @@ void BuildingInfoUI::SetBuildingInfo() {
   for (const auto& a : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
     if (a.BuildingType == type) max = a.MaxBuildVolume;
   }
-  CountLabel->SetText(text::QorLocal::Format(kSheet, 40003, static_cast<int64_t>(n), max));
+  CountLabel->SetText(
+      text::QorLocal::Format(kBuildingInfoSheet, 40003, static_cast<int64_t>(n), max));
 }
 
 void BuildingInfoUI::OpenCancel(int title, int text, int ok, std::function<void()> send) {
@@ -234,8 +235,8 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
       curBuildingDisplayData ? curBuildingDisplayData->NationType : nDataTables::NationType{};
   const auto descs = AbilityDescriptions(type, nation);
   buildingLevel = std::clamp(level, 1, std::max(1, buildings::HighestLevel(type)));
-  LevelLabel->SetText(
-      text::QorLocal::Format(kSheet, 40002, buildingLevel, buildings::BuildingName(type)));
+  LevelLabel->SetText(text::QorLocal::Format(kBuildingInfoSheet, 40002, buildingLevel,
+                                             buildings::BuildingName(type)));
   for (engine::Object* child : m_Table->Children()) GetEngine().Destroy(child);
   const auto cells = AbilityColumns(type, buildingLevel, nation);
   if (!cells) return;

@@ -46,7 +46,7 @@ using nDataTables::StackableType;
 
 namespace {
 
-constexpr const char* kSheet = "String_UI_BuildingBuild";
+constexpr const char* kBuildingBuildSheet = "String_UI_BuildingBuild";
 
 bool Is(uint16_t v, auto e) { return v == static_cast<uint16_t>(e); }
 
@@ -289,13 +289,15 @@ void BuildingUpgradeUI::SetBuildingInfo() {
     }
   }
   const std::string name = buildings::BuildingName(type);
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, bConstruction ? 50004 : 50005, name));
+  TitleLabel->SetText(
+      text::QorLocal::Format(kBuildingBuildSheet, bConstruction ? 50004 : 50005, name));
   const int next = nextBuild_BuildingData ? nextBuild_BuildingData->Level : 0;
   CurLevelLabel->SetText(text::QorLocal::Format(
-      kSheet, 50006, bConstruction ? next : static_cast<int>(curBuildingObjData.Level), name));
-  NextLevelLabel->SetText(text::QorLocal::Format(kSheet, 50006, next, name));
-  ImmediateLabel->SetText(text::QorLocal::Get(kSheet, bConstruction ? 50010 : 50012));
-  UpgradeLabel->SetText(text::QorLocal::Get(kSheet, bConstruction ? 50011 : 50013));
+      kBuildingBuildSheet, 50006, bConstruction ? next : static_cast<int>(curBuildingObjData.Level),
+      name));
+  NextLevelLabel->SetText(text::QorLocal::Format(kBuildingBuildSheet, 50006, next, name));
+  ImmediateLabel->SetText(text::QorLocal::Get(kBuildingBuildSheet, bConstruction ? 50010 : 50012));
+  UpgradeLabel->SetText(text::QorLocal::Get(kBuildingBuildSheet, bConstruction ? 50011 : 50013));
   if (displayData) {
     ExplainLabel->SetText(
         text::QorLocal::Format("String_Explain_Building", displayData->Building_Explane1));

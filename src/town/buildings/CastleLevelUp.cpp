@@ -41,7 +41,7 @@ const pc::Achievement* RecordOf(AchievementQuestType type) {
   return nullptr;
 }
 
-int CastleLevel() {
+int CastleBuildingLevel() {
   const auto& town = core::GameData::MyTownInfo;
   const pc::BuildingObj* castle =
       town ? town->GetBuildingObj(nDataTables::BuildingType::BT_Castle) : nullptr;
@@ -292,7 +292,7 @@ void CastleLevelUpRewardPopup::SetProgressBar() {
   const int gap = std::abs(boxIconGap);
   if (progressBar->backgroundWidget) progressBar->backgroundWidget->SetWidth(gap * n + 12);
   if (progressBar->foregroundWidget) progressBar->foregroundWidget->SetWidth(gap * n);
-  const int level = CastleLevel();
+  const int level = CastleBuildingLevel();
   const auto reached = std::count_if(
       quest_AchievementList.begin(), quest_AchievementList.end(),
       [level](const cQuest_Achievement& r) { return r.AchievementPurposeCount <= level; });

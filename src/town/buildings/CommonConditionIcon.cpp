@@ -36,7 +36,7 @@ using nDataTables::BuildingType;
 
 namespace {
 
-constexpr const char* kSheet = "String_UI_Common";
+constexpr const char* kCommonSheet = "String_UI_Common";
 
 bool Is(uint16_t state, BuildingState s) { return state == static_cast<uint16_t>(s); }
 
@@ -70,16 +70,16 @@ void CommonConditionIcon::SetButton(std::function<void()> onClick) {
 }
 
 void CommonConditionIcon::Title(int key, const std::string& a, int b) {
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, key, a, b));
+  TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, key, a, b));
 }
 
 // The unmet row shares its key with the HUD's lord line, whose text takes the level first.
 void CommonConditionIcon::Unmet(const std::string& name, int level) {
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, 50002, level, name));
+  TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50002, level, name));
 }
 
 void CommonConditionIcon::Explain(int key) {
-  ExplainLabel->SetText(text::QorLocal::Get(kSheet, key));
+  ExplainLabel->SetText(text::QorLocal::Get(kCommonSheet, key));
 }
 
 void CommonConditionIcon::SetData(const pc::HammerObj& hammer) {
@@ -270,11 +270,11 @@ void CommonConditionIcon::SetData(nDataTables::ItemType type, int count) {
   const std::string name = rules::GameUtils::GetItemName(type).value_or("");
   if (rules::GameUtils::CheckHaveItem(type, count)) {
     UpdateCorrect(true);
-    TitleLabel->SetText(text::QorLocal::Format(kSheet, 50004, name, held, count));
+    TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50004, name, held, count));
     return;
   }
   UpdateCorrect(false);
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, 50005, name, held, count));
+  TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50005, name, held, count));
   Explain(50020);
   SetButton([type] {
     ui::UIManager::instance()->MakePopup(ui::PopupType::BuildItemShop, true,
@@ -290,7 +290,7 @@ void CommonConditionIcon::OnUpdateHammerTimer(const pc::HammerObj& hammer, int64
     return;
   }
   ConditionHammer = hammer;
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, 50003, ConditionBuildingName,
+  TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50003, ConditionBuildingName,
                                              ConditionBuildingLevel,
                                              rules::GameUtils::GetTimeTextUseNanoSec(remain)));
   const int64_t free = rules::GameUtils::ChangeSecToNanoSec(
@@ -321,7 +321,8 @@ void CommonConditionIcon::OnUpdateResearchTownTechTimer(int64_t remain) {
       research->Tech->TechnologyType != static_cast<uint16_t>(ConditionTechType)) {
     return;
   }
-  TitleLabel->SetText(text::QorLocal::Format(kSheet, 50003, ConditionTechName, ConditionTechLevel,
+  TitleLabel->SetText(text::QorLocal::Format(kCommonSheet, 50003, ConditionTechName,
+                                             ConditionTechLevel,
                                              rules::GameUtils::GetTimeTextUseNanoSec(remain)));
 }
 

@@ -54,9 +54,9 @@ using Kind = WorkingListPopupType;
 
 namespace {
 
-constexpr const char* kSheet = "String_UI_WorkingList";
+constexpr const char* kWorkingListSheet = "String_UI_WorkingList";
 
-std::string Text(int key) { return text::QorLocal::Format(kSheet, key); }
+std::string Text(int key) { return text::QorLocal::Format(kWorkingListSheet, key); }
 
 bool Is(uint16_t state, BuildingState s) { return state == static_cast<uint16_t>(s); }
 
@@ -248,8 +248,8 @@ class WorkingListItemObserver : public ScreenObserver<WorkingListItem> {
       if (s.curWorkingType != Kind::Construct || !s.curHammerObj || !s.isWaitingItem ||
           s.curHammerObj->Type != static_cast<uint16_t>(nDataTables::BuildHammerType::BHT_Period))
         return;
-      s.waitLabel->SetText(
-          text::QorLocal::Format(kSheet, 30049, rules::GameUtils::GetTimeTextUseNanoSec(remain)));
+      s.waitLabel->SetText(text::QorLocal::Format(kWorkingListSheet, 30049,
+                                                  rules::GameUtils::GetTimeTextUseNanoSec(remain)));
     });
   }
 
@@ -584,7 +584,7 @@ void WorkingListItem::UpdatePart_Treatment() {
   const auto& t = core::GameData::MyTownInfo;
   const bool done = Is(curBuildingObj->State, BuildingState::BuildingState_TreatmentInjuredDone);
   LayOutBuildingWork(
-      text::QorLocal::Format(kSheet, 30034,
+      text::QorLocal::Format(kWorkingListSheet, 30034,
                              t ? t->GetTotalInjuredUnitCount(nDataTables::UnitType{}) : int64_t{0}),
       [this, done] {
         int32_t treating = 0;
@@ -593,7 +593,8 @@ void WorkingListItem::UpdatePart_Treatment() {
             treating += u.Count;
         }
         targetSprite->SetSpriteName("CureAcc");
-        targetLabel->SetText(text::QorLocal::Format(kSheet, done ? 30035 : 30036, treating));
+        targetLabel->SetText(
+            text::QorLocal::Format(kWorkingListSheet, done ? 30035 : 30036, treating));
       });
 }
 
@@ -1019,7 +1020,7 @@ bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepo
     }
     if (!any)
       NewRow()->SetData_empty(text::QorLocal::Format(
-          kSheet, 10012, rules::GameUtils::GetBuildingName(s->buildings[0])));
+          kWorkingListSheet, 10012, rules::GameUtils::GetBuildingName(s->buildings[0])));
   }
   CheckEmptyTitle();
   OnChangeWorkingListCount();
@@ -1180,12 +1181,13 @@ void WorkingListPopup::OnClickEmblem(bool _Openable) {
     OpenAfterCheck(ui::PopupType::EmblemEquipment, BuildingType::BT_Castle);
     return;
   }
-  GameRoutine::instance()->OpenNotifyPopup(text::QorLocal::Format(kSheet, 10023, Text(10022)));
+  GameRoutine::instance()->OpenNotifyPopup(
+      text::QorLocal::Format(kWorkingListSheet, 10023, Text(10022)));
 }
 
 void WorkingListPopup::MakeNotiPopup_waitCollect(BuildingType _buildType) {
   GameRoutine::instance()->OpenNotifyPopup(
-      text::QorLocal::Format(kSheet, 10011, buildings::BuildingName(_buildType)));
+      text::QorLocal::Format(kWorkingListSheet, 10011, buildings::BuildingName(_buildType)));
 }
 
 void WorkingListPopup::switchToggleMenu() {

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<uint8_t> Sample(std::size_t n) {
+std::vector<uint8_t> SampleBytes(std::size_t n) {
   std::vector<uint8_t> v(n);
   for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 7) ^ (i >> 5));
   return v;
@@ -14,7 +14,7 @@ std::vector<uint8_t> Sample(std::size_t n) {
 
 TEST(Zlib, InflatesWhatDeflateWrote) {
   for (std::size_t n : {std::size_t{1}, std::size_t{4096}, std::size_t{300000}}) {
-    const std::vector<uint8_t> plain = Sample(n);
+    const std::vector<uint8_t> plain = SampleBytes(n);
     std::vector<uint8_t> out;
     EXPECT_EQ(net::Inflate(net::Deflate(plain), out), "") << n;
     EXPECT_EQ(out, plain) << n;
@@ -23,7 +23,7 @@ TEST(Zlib, InflatesWhatDeflateWrote) {
 
 TEST(Zlib, AnySizeHintGivesTheSameBytes) {
   // A hint too small regrows, one too large is cut to the size; the cap still holds over it.
-  const std::vector<uint8_t> plain = Sample(100000);
+  const std::vector<uint8_t> plain = SampleBytes(100000);
   const std::vector<uint8_t> z = net::Deflate(plain);
   for (std::size_t hint :
        {std::size_t{0}, std::size_t{1}, plain.size() - 1, plain.size(), std::size_t{1} << 40}) {
@@ -36,7 +36,7 @@ TEST(Zlib, AnySizeHintGivesTheSameBytes) {
 }
 
 TEST(Zlib, RefusesBadInput) {
-  const std::vector<uint8_t> good = net::Deflate(Sample(5000));
+  const std::vector<uint8_t> good = net::Deflate(SampleBytes(5000));
   std::vector<uint8_t> out;
 
   EXPECT_NE(net::Inflate(std::vector<uint8_t>{0x78, 0x9c, 0xde, 0xad, 0xbe, 0xef}, out), "");
