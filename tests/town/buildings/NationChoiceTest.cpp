@@ -5,7 +5,10 @@
 #include "tables/groups/NationTable.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/ChooseNationOKpopup.h"
 #include "town/buildings/ChooseNationUI.h"
+#include "ui/Popups.h"
+#include "ui/SmallPopups.h"
 
 namespace town::testing {
 namespace {
@@ -56,8 +59,13 @@ TEST_F(NationChoiceTest, TheCastleAtTenAsksForACivilizationAndSendsTheUpgradeWit
   EXPECT_EQ(civ->TitleLabel->Text(), "Choose a civilization");
   Tap(&civ->WestToggle->GetObject());
   EXPECT_EQ(civ->selectNationType, NationType::NT_West);
-  EXPECT_TRUE(svc_.net.sent.empty());
   Tap(&civ->ConfirmButton->GetObject());
+  // The choice is asked once more before anything goes out.
+  EXPECT_TRUE(svc_.net.sent.empty());
+  auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->ExplainLabel->Text(), "West will be your civilization. Continue?");
+  Tap(&ok->OKButton->GetObject());
   ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
   EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
             static_cast<uint16_t>(NationType::NT_West));
@@ -78,9 +86,39 @@ TEST_F(NationChoiceTest, TheCastleAtTwentyOffersTheNationsOfTheTownsCivilization
   EXPECT_EQ(nation->selectNationType, NationType::NT_Korea);  // the first tab starts on
   EXPECT_EQ(nation->Label_NationName->Text(), "Korea");
   Tap(&nation->ChooseBtn->GetObject());
+  EXPECT_EQ(Sent(CommandID::WannabeNation), 0u);
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Label_Ex->Text(), "Korea will be your nation. Continue?");
+  EXPECT_FALSE(ok->Button_Change->GetObject().ActiveSelf());
+  Tap(&ok->Button_Choose->GetObject());
   ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
   EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
             static_cast<uint16_t>(NationType::NT_Korea));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
+}
+
+// The purchase of the missing resources closes the upgrade screen before it goes on, so the
+// choice that follows must not need the screen.
+TEST_F(NationChoiceTest, BuyingTheMissingResourcesGoesOnToTheChoiceAndSendsThePurchase) {
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_East);
+  SetWallet(50000, 40000, 0, 5000, 500);
+  PressCastleUpgrade(20);
+  auto* buy = ui_->GetPopupObj<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  ASSERT_NE(buy, nullptr);
+  Tap(&buy->buyBtn->GetObject());
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  auto* nation = ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
+  ASSERT_NE(nation, nullptr);
+  Frames(1);
+  Tap(&nation->ChooseBtn->GetObject());
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  Tap(&ok->Button_Choose->GetObject());
+  ASSERT_EQ(Sent(CommandID::WannabeNationWithGoldCoin), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNationWithGoldCoin_data>(0)->Nation,
+            static_cast<uint16_t>(NationType::NT_Korea));
+  EXPECT_EQ(TownObj().WannabeNation, 0);  // held back until the server accepts it
 }
 
 TEST_F(NationChoiceTest, TheChangeModeOffersEveryOtherNationAndNoCivilization) {
