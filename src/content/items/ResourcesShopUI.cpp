@@ -1,12 +1,12 @@
 #include "content/items/ResourcesShopUI.h"
 
-#include "content/items/ItemUseRows.h"
 #include "base/Format.h"
+#include "content/items/ItemUseRows.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubItemUse.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownHolder.h"
-#include "routine/HubAccess.h"
-#include "routine/item/HubItemUse.h"
 #include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -77,11 +77,10 @@ void ResourcesShopUI::SetData(const std::vector<core::services::NeededResource>&
 
 void ResourcesShopUI::SetQueuedArgs(const std::vector<std::any>& args) {
   const auto* t = args.empty() ? nullptr : std::any_cast<eTabType>(&args[0]);
-  const auto* needs =
-      args.size() > 1 ? std::any_cast<std::vector<core::services::NeededResource>>(&args[1])
-                      : nullptr;
-  SetData(needs ? *needs : std::vector<core::services::NeededResource>{},
-          t ? *t : eTabType::Food);
+  const auto* needs = args.size() > 1
+                          ? std::any_cast<std::vector<core::services::NeededResource>>(&args[1])
+                          : nullptr;
+  SetData(needs ? *needs : std::vector<core::services::NeededResource>{}, t ? *t : eTabType::Food);
 }
 
 void ResourcesShopUI::Refresh() {
@@ -106,10 +105,9 @@ void ResourcesShopUI::SetInfoBoard() {
   }
   const int64_t total = rules::GameUtils::GetMyTotalResourceAmount(wallet, type);
   ResInfoTitleLabel->SetText(text::QorLocal::Get(kShopSheet, 40017));
-  ResInfoValueLabel->SetText(base::Format("{0}{1}[ffffff]/{2}",
-                                          std::string(total < need ? "[FF2424]" : ""),
-                                          rules::GameUtils::GetAmountStr(total),
-                                          rules::GameUtils::GetAmountStr(need)));
+  ResInfoValueLabel->SetText(
+      base::Format("{0}{1}[ffffff]/{2}", std::string(total < need ? "[FF2424]" : ""),
+                   rules::GameUtils::GetAmountStr(total), rules::GameUtils::GetAmountStr(need)));
 }
 
 void ResourcesShopUI::OnClickBackButton() {
