@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "rules/device/TableCache.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradeUI.h"
@@ -143,6 +146,33 @@ TEST_F(NationChoiceTest, ConfirmingWithoutACallbackOrANationDoesNothing) {
   ASSERT_NE(nation, nullptr);
   Tap(&nation->ChooseBtn->GetObject());
   EXPECT_FALSE(confirmed);
+}
+
+// The change's question prices the change: the change item while one is held, else its gold.
+TEST_F(NationChoiceTest, TheChangeQuestionPricesTheItemHeldElseTheGold) {
+  nDataTables::cItem_List row;
+  row.ItemTypeNum = nDataTables::ItemType::IT_ChangeNation;
+  row.GoldCoinCost = 500;
+  row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+  datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+  rules::GameUtils::DataDictionary().Reset();  // the item row cache reads the new row
+  for (int held : {0, 2}) {
+    auto inv = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_ChangeNation);
+    slot.Item->ItemCount = held;
+    inv->Inven = std::vector<pc::InvenSlot>{slot};
+    core::GameData::MyTownInfo->Inventory_data = inv;
+    bool ran = false;
+    auto* ok = Open<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+    ok->SetUI("Change nation", "Change your nation to England?", true, [&ran] { ran = true; });
+    EXPECT_FALSE(ok->Button_Choose->GetObject().ActiveSelf());
+    EXPECT_EQ(ok->Label_Value->Text(), held > 0 ? "2" : "500") << held;
+    Tap(&ok->Button_Change->GetObject());
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
+  }
 }
 
 }  // namespace
