@@ -40,11 +40,15 @@ engine::Routine ReplacePeriodPopup::Effect(ReplacePeriodPopup* self, core::voidD
     co_await engine::WaitSeconds{kLevelUpDelay};
     if (levelUp) levelUp();
   }
+  self->effectDone_ = true;
   self->Unblock();
 }
 
 engine::Routine ReplacePeriodPopup::CloseAfter(ReplacePeriodPopup* self, float seconds) {
   co_await engine::WaitSeconds{seconds};
+  // Both waits may end in one frame; the show's callbacks still come first.
+  engine::WaitUntil shown{[self] { return self->effectDone_; }};
+  co_await shown;
   self->OnClickBackButton();
 }
 

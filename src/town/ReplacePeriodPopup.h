@@ -42,6 +42,7 @@ class ReplacePeriodPopup : public ui::PopupController {
   static engine::Routine CloseAfter(ReplacePeriodPopup* self, float seconds);
   void Unblock();
   bool blocking_ = false;
+  bool effectDone_ = false;
 };
 
 }  // namespace town

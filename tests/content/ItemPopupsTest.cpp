@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/ItemShopCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
@@ -210,6 +211,41 @@ TEST_F(ItemPopupsTest, TheResourceShopOpensTheTabsBoxesThroughItemUse) {
   Frames(1);
   EXPECT_EQ(Text(shop->GetObject(), "Items/1/Count"), "Owned 4");
   EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 1u);  // the wallet is asked again
+}
+
+// The board holds what the lord has of the tab's resource against what the opener needs, in red
+// while short; with nothing of it needed it shows the protected amount.
+TEST_F(ItemPopupsTest, TheResourceShopBoardShowsHeldAgainstNeededOrTheProtectedAmount) {
+  auto wallet = std::make_shared<pc::RspMyWalletInfo_data>();
+  wallet->Wallet = std::make_shared<pc::Wallet>();
+  auto res = [](nDataTables::StackableType t, int64_t amount) {
+    pc::Resource r;
+    r.Type = static_cast<uint16_t>(t);
+    r.Amount = amount;
+    return r;
+  };
+  wallet->Wallet->RcsWallet = std::vector{res(nDataTables::StackableType::RT_Wood, 300)};
+  wallet->Wallet->SafeRcsWallet = std::vector{res(nDataTables::StackableType::RT_Wood, 200)};
+  core::GameData::MyTownInfo->MyWalletInfo_data = wallet;
+  struct Case {
+    std::vector<core::services::NeededResource> needed;
+    std::string title, value;
+  } cases[] = {
+      {{{nDataTables::StackableType::RT_Wood, 800}}, "Owned / needed", "[FF2424]500[ffffff]/800"},
+      {{{nDataTables::StackableType::RT_Wood, 500}}, "Owned / needed", "500[ffffff]/500"},
+      {{{nDataTables::StackableType::RT_Food, 800}}, "Protected", "200"},
+      {{}, "Protected", "200"},
+  };
+  for (const Case& c : cases) {
+    ui_->OpenResourcesShop(core::services::ResourcesShopTab::Wood, c.needed);
+    Frames(1);
+    auto* shop = ui_->GetPopupObj<content::ResourcesShopUI>(ui::PopupType::ResourcesShop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ResInfoTitleLabel->Text(), c.title);
+    EXPECT_EQ(shop->ResInfoValueLabel->Text(), c.value);
+    ui_->ClosePopup(ui::PopupType::ResourcesShop);
+    Frames(1);
+  }
 }
 
 }  // namespace

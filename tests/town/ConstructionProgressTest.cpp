@@ -154,6 +154,22 @@ TEST_F(ConstructionTest, CastleReachingANewAgeOpensTheAgePopupElseTheLevelUp) {
               ui_->CheckExistWaitPopup(ui::PopupType::ReplacePeriod));
 }
 
+// The age show and its close end in the same frame; the level-up still follows the show.
+TEST_F(ConstructionTest, TheCastleLevelUpFollowsTheNewAgeShow) {
+  MyTownUI* town = OpenTown();
+  Buildings()[0].Level = 11;
+  town->OnFinishHammerTimer(Hammer(1, 0), Buildings()[0], false);
+  ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::ReplacePeriod));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::CastleLevelUp));
+  Frames(1, 5.0);  // one long frame: both waits are over
+  bool levelUp = ui_->IsOpenPopup(ui::PopupType::CastleLevelUp);
+  for (int i = 0; i < 60 && !levelUp; ++i) {
+    Frames(1);
+    levelUp = ui_->IsOpenPopup(ui::PopupType::CastleLevelUp);
+  }
+  EXPECT_TRUE(levelUp);
+}
+
 TEST_F(ConstructionTest, CancelledNewBuildingLeavesAnEmptyPoint) {
   Buildings().push_back(Building(13, BuildingType::BT_Farm, 0,
                                  static_cast<uint16_t>(BuildingState::BuildingState_Upgrading)));

@@ -554,19 +554,23 @@ void BuildingUpgradeUI::OpenBuyResPopup() {
             routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuildingWithGoldCoin(pos);
         });
   } else {
-    buy->SetData(needs, text, [weak] {
-      if (auto* self = weak.Get()) self->OpenCivilizationPopup(eNationUpgradeType::BuyRes);
+    const SelectNationType select = selectNationType;
+    buy->SetData(needs, text, [select, weak] {
+      OpenCivilizationPopup(select, eNationUpgradeType::BuyRes, weak);
     });
   }
 }
 
 void BuildingUpgradeUI::OpenCivilizationPopup(eNationUpgradeType kind) {
+  OpenCivilizationPopup(selectNationType, kind, WeakAs<BuildingUpgradeUI>());
+}
+
+void BuildingUpgradeUI::OpenCivilizationPopup(SelectNationType select, eNationUpgradeType kind,
+                                              engine::WeakHandle<BuildingUpgradeUI> weak) {
   ui::PopupType popup = ui::PopupType::None;
-  if (selectNationType == SelectNationType::SNT_Civilization)
-    popup = ui::PopupType::ChooseCivilization;
-  if (selectNationType == SelectNationType::SNT_Nation) popup = ui::PopupType::ChooseNation;
+  if (select == SelectNationType::SNT_Civilization) popup = ui::PopupType::ChooseCivilization;
+  if (select == SelectNationType::SNT_Nation) popup = ui::PopupType::ChooseNation;
   if (popup == ui::PopupType::None) return;
-  auto weak = WeakAs<BuildingUpgradeUI>();
   auto confirm = [weak, kind](nDataTables::NationType nation) {
     ui::UIManager::instance()->CloseAllPopup();
     if (auto* self = weak.Get()) self->selectWannabeNation = nation;

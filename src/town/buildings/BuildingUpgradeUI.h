@@ -131,6 +131,9 @@ class BuildingUpgradeUI : public ui::PopupController {
   void SelectAlertNewbieShield(std::function<void()> callback);
   void OpenBuyResPopup();
   void OpenCivilizationPopup(eNationUpgradeType kind);
+  // The choice needs nothing of the screen, which the purchase closes before it goes on.
+  static void OpenCivilizationPopup(nDataTables::SelectNationType select, eNationUpgradeType kind,
+                                    engine::WeakHandle<BuildingUpgradeUI> screen);
   void SendImmediate();
   void ImmediateFinalStep();
   void RemovePreview();

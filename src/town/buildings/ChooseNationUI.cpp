@@ -14,6 +14,8 @@
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
+#include "town/buildings/ChooseNationOKpopup.h"
+#include "ui/Popups.h"
 #include "widgets/UICamera.h"
 
 namespace town {
@@ -76,7 +78,13 @@ void ChooseCivilizationUI::SelectWest() {
 }
 
 void ChooseCivilizationUI::SelectConfirmBtn() {
-  if (onConfirm) onConfirm();
+  if (!onConfirm) return;
+  auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(ui::PopupType::OK);
+  if (!ok) return;
+  ok->SetPopupTitle(text::QorLocal::Get("String_UI_OK", 50011),
+                    text::QorLocal::Format("String_UI_OK", 50012,
+                                           rules::GameUtils::GetNationName(selectNationType)),
+                    text::QorLocal::Get("String_UI_OK", 50004), onConfirm);
 }
 
 void ChooseCivilizationUI::OnClickCloseButton() { ui::UIManager::instance()->CloseAllPopup(); }
@@ -133,11 +141,25 @@ void ChooseNationUI::Start() {
 void ChooseNationUI::SetSelectNation(NationType nation) {
   selectNationType = nation;
   Label_NationName->SetText(rules::GameUtils::GetNationName(nation));
+  for (const auto& row : datatables::DataTables::instance().NationTable()->Nation_Choice) {
+    if (row.NationType != nation) continue;
+    Label_NationEx->SetText(
+        text::QorLocal::Get("String_Explain_Nation", row.String_Key_NationExplain));
+    break;
+  }
 }
 
 void ChooseNationUI::SelectConfirmBtn() {
   // Nothing is chosen while the civilization offers no nation.
-  if (onConfirm && selectNationType != NationType::NT_None) onConfirm();
+  if (!onConfirm || selectNationType == NationType::NT_None) return;
+  auto* ok =
+      ui::UIManager::instance()->MakePopup<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  if (!ok) return;
+  const bool change = SelectType == eSelectType::Change;
+  const std::string name = rules::GameUtils::GetNationName(selectNationType);
+  ok->SetUI(text::QorLocal::Get("String_UI_Nation", change ? 40005 : 40001),
+            text::QorLocal::Format("String_UI_Nation", change ? 40004 : 40006, name), change,
+            onConfirm);
 }
 
 void ChooseNationUI::OnClickCloseButton() { ui::UIManager::instance()->CloseAllPopup(); }

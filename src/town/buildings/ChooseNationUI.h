@@ -8,7 +8,9 @@
 //   ui->SetConfirmBtn([ui] { Use(ui->selectNationType); });
 //
 // The dump shows "East/Label", "West/Label" and "ConfirmButton" on the first, one
-// "Tabs/<n>/Toggle" per nation offered, "NationName" and "ChooseBtn" on the second.
+// "Tabs/<n>/Toggle" per nation offered, "NationName", "NationExplain" and "ChooseBtn" on the
+// second. Each confirmation asks once more (an OK popup, the ChooseNationOK popup) before the
+// callback runs.
 #pragma once
 
 #include <functional>
@@ -59,6 +61,7 @@ class ChooseNationUI : public ui::PopupController {
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<engine::Object> tabGrid{this, "Tabs"};
   widgets::Part<widgets::UILabel> Label_NationName{this, "NationName"};
+  widgets::Part<widgets::UILabel> Label_NationEx{this, "NationExplain"};
   widgets::Part<widgets::UIButton> ChooseBtn{this, "ChooseBtn"};
   widgets::Part<widgets::UILabel> ChooseLabel{this, "ChooseBtn/Label"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};

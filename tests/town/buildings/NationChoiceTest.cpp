@@ -2,10 +2,16 @@
 #include <vector>
 
 #include "core/MyTownInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "rules/device/TableCache.h"
+#include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
 #include "town/buildings/BuildingTestSupport.h"
 #include "town/buildings/BuildingUpgradeUI.h"
+#include "town/buildings/ChooseNationOKpopup.h"
 #include "town/buildings/ChooseNationUI.h"
+#include "ui/Popups.h"
+#include "ui/SmallPopups.h"
 
 namespace town::testing {
 namespace {
@@ -56,8 +62,13 @@ TEST_F(NationChoiceTest, TheCastleAtTenAsksForACivilizationAndSendsTheUpgradeWit
   EXPECT_EQ(civ->TitleLabel->Text(), "Choose a civilization");
   Tap(&civ->WestToggle->GetObject());
   EXPECT_EQ(civ->selectNationType, NationType::NT_West);
-  EXPECT_TRUE(svc_.net.sent.empty());
   Tap(&civ->ConfirmButton->GetObject());
+  // The choice is asked once more before anything goes out.
+  EXPECT_TRUE(svc_.net.sent.empty());
+  auto* ok = ui_->GetPopupObj<ui::OKPopup>(ui::PopupType::OK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->ExplainLabel->Text(), "West will be your civilization. Continue?");
+  Tap(&ok->OKButton->GetObject());
   ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
   EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
             static_cast<uint16_t>(NationType::NT_West));
@@ -78,9 +89,39 @@ TEST_F(NationChoiceTest, TheCastleAtTwentyOffersTheNationsOfTheTownsCivilization
   EXPECT_EQ(nation->selectNationType, NationType::NT_Korea);  // the first tab starts on
   EXPECT_EQ(nation->Label_NationName->Text(), "Korea");
   Tap(&nation->ChooseBtn->GetObject());
+  EXPECT_EQ(Sent(CommandID::WannabeNation), 0u);
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Label_Ex->Text(), "Korea will be your nation. Continue?");
+  EXPECT_FALSE(ok->Button_Change->GetObject().ActiveSelf());
+  Tap(&ok->Button_Choose->GetObject());
   ASSERT_EQ(Sent(CommandID::WannabeNation), 1u);
   EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNation_data>(0)->Nation,
             static_cast<uint16_t>(NationType::NT_Korea));
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
+}
+
+// The purchase of the missing resources closes the upgrade screen before it goes on, so the
+// choice that follows must not need the screen.
+TEST_F(NationChoiceTest, BuyingTheMissingResourcesGoesOnToTheChoiceAndSendsThePurchase) {
+  TownObj().Nation = static_cast<uint16_t>(NationType::NT_East);
+  SetWallet(50000, 40000, 0, 5000, 500);
+  PressCastleUpgrade(20);
+  auto* buy = ui_->GetPopupObj<ui::BuyNeedResUI>(ui::PopupType::BuyNeedResources);
+  ASSERT_NE(buy, nullptr);
+  Tap(&buy->buyBtn->GetObject());
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::BuildingUpgrade));
+  auto* nation = ui_->GetPopupObj<ChooseNationUI>(ui::PopupType::ChooseNation);
+  ASSERT_NE(nation, nullptr);
+  Frames(1);
+  Tap(&nation->ChooseBtn->GetObject());
+  auto* ok = ui_->GetPopupObj<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+  ASSERT_NE(ok, nullptr);
+  Tap(&ok->Button_Choose->GetObject());
+  ASSERT_EQ(Sent(CommandID::WannabeNationWithGoldCoin), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqWannabeNationWithGoldCoin_data>(0)->Nation,
+            static_cast<uint16_t>(NationType::NT_Korea));
+  EXPECT_EQ(TownObj().WannabeNation, 0);  // held back until the server accepts it
 }
 
 TEST_F(NationChoiceTest, TheChangeModeOffersEveryOtherNationAndNoCivilization) {
@@ -105,6 +146,33 @@ TEST_F(NationChoiceTest, ConfirmingWithoutACallbackOrANationDoesNothing) {
   ASSERT_NE(nation, nullptr);
   Tap(&nation->ChooseBtn->GetObject());
   EXPECT_FALSE(confirmed);
+}
+
+// The change's question prices the change: the change item while one is held, else its gold.
+TEST_F(NationChoiceTest, TheChangeQuestionPricesTheItemHeldElseTheGold) {
+  nDataTables::cItem_List row;
+  row.ItemTypeNum = nDataTables::ItemType::IT_ChangeNation;
+  row.GoldCoinCost = 500;
+  row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
+  datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+  rules::GameUtils::DataDictionary().Reset();  // the item row cache reads the new row
+  for (int held : {0, 2}) {
+    auto inv = std::make_shared<pc::RspInventory_data>();
+    pc::InvenSlot slot;
+    slot.Item = std::make_shared<pc::InvenItem>();
+    slot.Item->ItemType = static_cast<uint16_t>(nDataTables::ItemType::IT_ChangeNation);
+    slot.Item->ItemCount = held;
+    inv->Inven = std::vector<pc::InvenSlot>{slot};
+    core::GameData::MyTownInfo->Inventory_data = inv;
+    bool ran = false;
+    auto* ok = Open<ChooseNationOKpopup>(ui::PopupType::ChooseNationOK);
+    ok->SetUI("Change nation", "Change your nation to England?", true, [&ran] { ran = true; });
+    EXPECT_FALSE(ok->Button_Choose->GetObject().ActiveSelf());
+    EXPECT_EQ(ok->Label_Value->Text(), held > 0 ? "2" : "500") << held;
+    Tap(&ok->Button_Change->GetObject());
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::ChooseNationOK));
+  }
 }
 
 }  // namespace
