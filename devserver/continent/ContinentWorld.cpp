@@ -413,6 +413,8 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   j["CurrentState"] = m.state;
   j["Purpose"] = m.purpose;
   j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
+  // A gatherer on its field is shown until its gathering ends.
+  if (m.state == kArrived && m.job == Job::Gather && m.stayEnd > 0) j["Line"]["EndTick"] = m.stayEnd;
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
   return j;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/SaturatingCast.h"
 #include "core/FieldInfo.h"
@@ -12,6 +13,7 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "engine/Engine.h"
+#include "field/FieldBattleIcon.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "protocol/AllianceCommands.h"
@@ -32,15 +34,7 @@ using nDataTables::FieldObjType;
 
 namespace {
 
-constexpr uint16_t kMovingToDest = 1, kArrived = 2, kReturning = 4;
-constexpr uint16_t kAttack = 1, kScout = 2, kJoinMulti = 5, kAutoHunt = 8;
-constexpr uint16_t kMultiMovingToDest = 2, kPlunder = 1;
-constexpr double kSecPerTick = 1e-9;
-
-int64_t Now() {
-  auto* t = core::services::Get<core::services::Transport>();
-  return t ? t->CurServerTickCheckObserve() : 0;
-}
+using namespace marchcode;
 
 engine::Object* Group() {
   FieldObject* v = FieldObject::Current();
@@ -56,6 +50,9 @@ engine::RoutineHandle& MultiSlot() {
   return h;
 }
 
+std::vector<core::FieldSingleMarch_Cla>* Singles();
+const std::vector<pc::FieldMultiMarch>* Multis();
+
 std::vector<core::FieldSingleMarch_Cla>* Singles() {
   return FieldMarches::singleMarchList ? FieldMarches::singleMarchList() : nullptr;
 }
@@ -63,17 +60,38 @@ const std::vector<pc::FieldMultiMarch>* Multis() {
   return FieldMarches::multiMarchList ? FieldMarches::multiMarchList() : nullptr;
 }
 
-const core::FieldSingleMarch_Cla* FindSingle(const std::string& id) {
-  if (const auto* list = Singles())
-    for (const auto& r : *list)
-      if (r.MarchUUID.value_or("") == id) return &r;
-  return nullptr;
+// The lists by id, built once per list and rebuilt when the list changes under it.
+struct MarchIndex {
+  const void* data = nullptr;
+  std::size_t size = 0;
+  std::unordered_map<std::string, std::size_t> at;
+  bool valid = false;
+};
+MarchIndex& SingleIndex() {
+  static MarchIndex i;
+  return i;
 }
-const pc::FieldMultiMarch* FindMulti(const std::string& id) {
-  if (const auto* list = Multis())
-    for (const auto& r : *list)
-      if (r.MultiMarchUUID.value_or("") == id) return &r;
-  return nullptr;
+MarchIndex& MultiIndex() {
+  static MarchIndex i;
+  return i;
+}
+
+template <class Record, class Key>
+const Record* Lookup(MarchIndex& index, const std::vector<Record>* list, const std::string& id,
+                     Key key) {
+  if (!list) return nullptr;
+  if (!index.valid || index.data != list->data() || index.size != list->size()) {
+    index.at.clear();
+    for (std::size_t n = 0; n < list->size(); ++n)
+      index.at.emplace(((*list)[n].*key).value_or(""), n);
+    index.data = list->data();
+    index.size = list->size();
+    index.valid = true;
+  }
+  const auto found = index.at.find(id);
+  if (found == index.at.end() || found->second >= list->size()) return nullptr;
+  const Record& r = (*list)[found->second];
+  return (r.*key).value_or("") == id ? &r : nullptr;
 }
 
 const std::vector<float>* PosToOf(const pc::MarchLineInfo* line) {
@@ -101,7 +119,7 @@ void TakeLine(MarchInfo& i, const Record& r) {
     i.liMarchSpeedByTile = std::move(*walk);
 }
 
-std::vector<int32_t> OwnTownCell() {
+std::vector<int32_t> TownCell() {
   const auto& town = core::GameData::MyTownInfo;
   if (town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo &&
       town->MyTownInfo_data->TownInfo->FieldPos)
@@ -121,159 +139,19 @@ const std::vector<pc::AllianceBookmark>* AllianceBookmarks() {
              : nullptr;
 }
 
-std::string CellText(const std::vector<double>& pos) {
-  if (pos.size() < 2) return "";
-  return "X:" + std::to_string(base::TruncSaturate<int>(pos[0])) +
-         " Y:" + std::to_string(base::TruncSaturate<int>(pos[1]));
-}
-
 }  // namespace
 
-// --- The model ----------------------------------------------------------------------------------
+std::vector<int32_t> FieldMarches::OwnTownCell() { return TownCell(); }
 
-MarchInfo MarchInfo::From(const core::FieldSingleMarch_Cla& r) {
-  MarchInfo i;
-  i.MarchUUID = r.MarchUUID.value_or("");
-  i.multiMarchUUID = r.DstMultiMarchUUID.value_or("");
-  TakeLine(i, r);
-  return i;
+const core::FieldSingleMarch_Cla* FieldMarches::FindSingle(const std::string& id) {
+  return Lookup(SingleIndex(), Singles(), id, &pc::FieldSingleMarch::MarchUUID);
 }
-
-MarchInfo MarchInfo::From(const pc::FieldMultiMarch& r) {
-  MarchInfo i;
-  i.isMulti = true;
-  i.multiMarchUUID = r.MultiMarchUUID.value_or("");
-  i.MarchUUID = i.multiMarchUUID;
-  if (r.EntryMarchObjs) i.liEntryUnitObj = *r.EntryMarchObjs;
-  TakeLine(i, r);
-  return i;
+const pc::FieldMultiMarch* FieldMarches::FindMulti(const std::string& id) {
+  return Lookup(MultiIndex(), Multis(), id, &pc::FieldMultiMarch::MultiMarchUUID);
 }
-
-void MarchInfo::ResetliMarchSpeedByTile(int64_t endTick, int64_t now) {
-  const double elapsed = static_cast<double>(base::SaturatingSub(now, BeginTick)) * kSecPerTick;
-  const double newEnd = static_cast<double>(base::SaturatingSub(endTick, BeginTick)) * kSecPerTick;
-  auto& walk = liMarchSpeedByTile;
-  // Split the piece under the march where it stands, so the change does not make it jump.
-  for (std::size_t i = 0; i < walk.size(); ++i) {
-    const double begin = i > 0 ? walk[i - 1].time : 0.0;
-    if (walk[i].time <= elapsed || begin >= elapsed) continue;
-    const std::vector<float> at = GU::GetMarchPosOnWalk(walk, elapsed);
-    rules::MarchSpeedByTile head = walk[i];
-    head.EndPos = {at[0], at[1]};
-    head.time = elapsed;
-    walk[i].StartPos = head.EndPos;
-    walk.insert(walk.begin() + static_cast<std::ptrdiff_t>(i), head);
-    break;
-  }
-  if (!walk.empty()) {
-    const double oldLeft = walk.back().time - elapsed, newLeft = std::max(0.0, newEnd - elapsed);
-    for (auto& p : walk)
-      if (p.time > elapsed) p.time = elapsed + (p.time - elapsed) * (newLeft / oldLeft);
-  }
-  EndTick = endTick;
-}
-
-void MarchInfo::UpdateCurPos(int64_t now) {
-  const double elapsed = static_cast<double>(base::SaturatingSub(now, BeginTick)) * kSecPerTick;
-  std::vector<float> p;
-  if (Progress != kArrived && !liMarchSpeedByTile.empty())
-    p = GU::GetMarchPosOnWalk(liMarchSpeedByTile, elapsed);
-  if (p.size() < 2) p = PosTo;
-  if (p.size() < 2) return;
-  curPos = {p[0], p[1]};
-}
-
-// --- The scene object ---------------------------------------------------------------------------
-
-void MarchObject::InitInfo(const MarchInfo& info) {
-  marchInfo = info;
-  checkAllianceBookmarkMarch = false;
-  curMarchState = MarchState::Gen;
-  GetObject().SetName(info.isMulti ? "Rally" : "March");
-  GetObject().SetActive(true);
-  marchInfo.UpdateCurPos(Now());
-  ShowProgress();
-}
-
-void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookmark) {
-  const auto town = OwnTownCell();
-  const auto cell = bookmark.Pos.value_or(std::vector<int32_t>{});
-  if (town.size() < 2 || cell.size() < 2) return;
-  marchInfo = MarchInfo{};
-  marchInfo.PosFrom = GU::ConvertCoordinateToCenterPos(town, FieldObjType::FO_Town);
-  marchInfo.PosTo = GU::ConvertCoordinateToCenterPos(cell, FieldObjType::FO_None);
-  marchInfo.curPos = {marchInfo.PosTo[0], marchInfo.PosTo[1]};
-  checkAllianceBookmarkMarch = true;
-  curMarchState = MarchState::March;
-  GetObject().SetName("BookmarkLine");
-  GetObject().SetActive(true);
-  FieldPart<widgets::UILabel>(GetObject(), "lbTime")
-      ->SetText(CellText({marchInfo.PosTo[0], marchInfo.PosTo[1]}));
-}
-
-void MarchObject::SetColor(rules::MarchType type) {
-  using T = rules::MarchType;
-  widgets::Color c = widgets::Color::White();
-  switch (type) {
-    case T::AttackToMe:
-      c = {1, 0.2f, 0.2f, 1};
-      break;
-    case T::Mine:
-      c = {0.3f, 1, 0.3f, 1};
-      break;
-    case T::AttackToAlly:
-      c = {1, 0.6f, 0.1f, 1};
-      break;
-    case T::Allys:
-      c = {0.3f, 0.6f, 1, 1};
-      break;
-    case T::AttackFromMonsterInvade:
-      c = {0.7f, 0.3f, 1, 1};
-      break;
-    default:
-      break;
-  }
-  auto* line = FieldPart<widgets::UISprite>(GetObject(), "spLine");
-  line->SetSpriteName("march_line_" + std::to_string(static_cast<int>(type)));
-  line->color = c;
-}
-
-void MarchObject::SetMoveToBattle() {
-  curMarchState = MarchState::MoveToBattlePos;
-  ++battleSwitches;
-  if (marchType == rules::MarchType::Mine)
-    if (auto* sound = ui::Sound::instance()) sound->PlaySEOneShot("battle_start");
-}
-
-void MarchObject::ShowProgress() {
-  int64_t end = marchInfo.EndTick;
-  // A march staying on a resource field counts down its gathering, which the field holds.
-  const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
-  if (staying && marchInfo.PosTo.size() >= 2)
-    if (const auto* farm = GU::GetFieldFarmShortInfo(
-            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
-        farm && farm->GatherEndTick > 0)
-      end = farm->GatherEndTick;
-  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, Now()));
-  FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
-  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
-}
-
-void MarchObject::Update() {
-  if (curMarchState == MarchState::Destroy) {
-    curMarchState = MarchState::None;
-    GetEngine().Destroy(&GetObject());
-    return;
-  }
-  if (checkAllianceBookmarkMarch) return;
-  const int64_t now = Now();
-  if (curMarchState == MarchState::Gen) curMarchState = MarchState::March;
-  if (marchInfo.EndTick <= now) {
-    if (curMarchState == MarchState::MoveToGathering) curMarchState = MarchState::Gathering;
-    if (curMarchState == MarchState::MoveToBattlePos) curMarchState = MarchState::Battle;
-  }
-  marchInfo.UpdateCurPos(now);
-  ShowProgress();
+void FieldMarches::InvalidateIndex() {
+  SingleIndex().valid = false;
+  MultiIndex().valid = false;
 }
 
 // --- Reconciliation -----------------------------------------------------------------------------
@@ -286,7 +164,14 @@ std::vector<MarchObject*> FieldMarches::Objects() {
   return out;
 }
 
+void FieldMarches::StopMoveCamera() {
+  for (MarchObject* m : Objects()) m->SetStopMoveCamera();
+}
+
 void FieldMarches::Install() {
+  FieldObject::stopMarchCamera = &StopMoveCamera;
+  FieldObject::marchHoldsMonster = &MarchObject::HoldsMonsterAt;
+  FieldBattleIcon::Install();
   FieldObject::createMarchObject = &CreateMarchObject;
   FieldObject::clearMarches = &Clear;
   FieldObject::gatherMarchesFromViewport = &SetGatherMarchInMarchByViewport;
@@ -330,11 +215,11 @@ void FieldMarches::Install() {
 void FieldMarches::Clear() {
   SingleSlot().Stop();
   MultiSlot().Stop();
-  for (MarchObject* m : Objects()) m->GetEngine().Destroy(&m->GetObject());
+  for (MarchObject* m : Objects()) m->Clear(true);
 }
 
 void FieldMarches::ChangeMarchSpeed() {
-  const int64_t now = Now();
+  const int64_t now = ObservedServerTick();
   for (MarchObject* m : Objects()) {
     if (m->checkAllianceBookmarkMarch) continue;
     MarchInfo& i = m->marchInfo;
@@ -353,6 +238,7 @@ void FieldMarches::ChangeMarchSpeed() {
 }
 
 void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
+  InvalidateIndex();
   ChangeMarchObjectState();
   ChangeMarchSpeed();
   FieldObject* v = FieldObject::Current();
@@ -363,7 +249,7 @@ void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
   MultiSlot() = v->StartRoutine(MultiCreation(_OpenActionBtn));
   const auto* bookmarks = AllianceBookmarks();
   if (!InAlliance() || core::GameData::FieldInfo()->checkObserveContinent || !bookmarks ||
-      OwnTownCell().size() < 2)
+      FieldMarches::OwnTownCell().size() < 2)
     return;
   for (const auto& b : *bookmarks) {
     const auto cell = b.Pos.value_or(std::vector<int32_t>{});
@@ -377,11 +263,28 @@ void FieldMarches::CreateMarchObject(bool _OpenActionBtn) {
   }
 }
 
+void FieldMarches::Recolour(MarchObject& m) {
+  if (m.curMarchState == MarchState::None || m.curMarchState == MarchState::Destroy ||
+      !m.GetObject().ActiveSelf())
+    return;
+  const MarchInfo& i = m.marchInfo;
+  if (i.isMulti) {
+    if (const auto* rec = FindMulti(i.multiMarchUUID))
+      m.SetColor(GU::GetMarchType(false, static_cast<FieldObjType>(rec->DstFOType), i.PosTo,
+                                  rec->AllianceUUID.value_or(""), "", false));
+  } else if (const auto* rec = FindSingle(i.MarchUUID)) {
+    m.SetColor(GU::GetMarchType(false, static_cast<FieldObjType>(rec->DstFOType), i.PosTo,
+                                rec->AllianceUUID.value_or(""), rec->LordID.value_or(""),
+                                rec->InvadeStage != 0));
+  }
+}
+
 void FieldMarches::ChangeMarchObjectState() {
-  const int64_t now = Now();
+  const int64_t now = ObservedServerTick();
   const auto* singles = Singles();
   for (MarchObject* m : Objects()) {
     if (m->checkAllianceBookmarkMarch) continue;
+    Recolour(*m);
     const MarchInfo& i = m->marchInfo;
     const auto kind = static_cast<FieldObjType>(i.FOType);
     if (i.isMulti) {
@@ -445,7 +348,7 @@ void FieldMarches::ChangeMarchObjectState() {
 }
 
 void FieldMarches::ReconcileBookmarkLines() {
-  const auto town = OwnTownCell();
+  const auto town = FieldMarches::OwnTownCell();
   for (MarchObject* m : Objects()) {
     if (!m->checkAllianceBookmarkMarch) continue;
     const auto end = GU::ConvertCenterPosToCoordinate(m->marchInfo.PosTo, FieldObjType::FO_None);

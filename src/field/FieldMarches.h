@@ -20,9 +20,12 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/WeakHandle.h"
+#include "field/MarchInfo.h"
 #include "protocol/MarchRecords.h"
 #include "rules/march/MarchKinds.h"
 #include "rules/march/MarchPath.h"
+#include "tables/enums/UnitEnums.h"
+#include "widgets/Widget.h"
 
 namespace packet_client2continent {
 struct AllianceBookmark;
@@ -42,46 +45,115 @@ enum class MarchState {
   Gathering = 7
 };
 
-struct MarchInfo {
-  std::string MarchUUID, multiMarchUUID;
-  bool isMulti = false;
-  uint16_t Progress = 0, Purpose = 0, FOType = 0;
-  int64_t BeginTick = 0, EndTick = 0;
-  std::vector<float> PosFrom, PosTo;
-  std::vector<double> curPos;
-  std::vector<packet_client2continent::EntryMarchObj> liEntryUnitObj;
-  // The timed walk from the begin tick; empty for a line off the continent or of no length.
-  std::vector<rules::MarchSpeedByTile> liMarchSpeedByTile;
-
-  static MarchInfo From(const core::FieldSingleMarch_Cla& record);
-  static MarchInfo From(const packet_client2continent::FieldMultiMarch& record);
-  // A speed-up: the rest of the walk after `now` is stretched or squeezed to end at `endTick`.
-  void ResetliMarchSpeedByTile(int64_t endTick, int64_t now);
-  // Moves curPos to where the walk is at `now` (the end point once it is over).
-  void UpdateCurPos(int64_t now);
+// One squad of a march column (or one figure group of a gathering march).
+struct SquadTypeInfo {
+  std::string npcType;
+  nDataTables::UnitGroupType squadType{};
+  int32_t count = 0;
+  int32_t lineUpBySquadType = 0;
+  std::vector<packet_client2continent::UnitObj> liUnitObj;
+  // The figures: their line in the whole column and their slot object.
+  struct MarchTroopInfo {
+    int32_t lineUpByMarch = 0;
+    engine::WeakHandle<engine::Object> troop;
+    float totalDistance = 0;
+    engine::Vec3 direction, startPos;
+  };
+  std::vector<MarchTroopInfo> liMarchTroopInfo;
+  engine::WeakHandle<engine::Object> troopObject;
+  int32_t grade = 1;
 };
+
+enum class MarchObjectType { Scout = 0, Battle = 1, Gathering = 2, SupportResource = 3 };
 
 class MarchObject : public engine::Clonable<MarchObject> {
  public:
+  static constexpr int kTileSize = 128;
+  float createTimer = 1, networkObjectTimer = 1, networkMarchTimer = 1;
+  float marchEffMinSpeed = 0.01f, marchEffMaxSpeed = 0.085f;
   MarchInfo marchInfo;
   rules::MarchType marchType{};
   MarchState curMarchState = MarchState::None;
   bool checkAllianceBookmarkMarch = false;
+  bool isMoveCameraState = false;
+  float activeTime = 0;
+  int64_t startMoveToBattlePosTick = 0, startMoveToGatheringPosTick = 0, startBattleTick = 0;
+  float moveToGatheringePosTime = 3.0f, moveToBattlePosTime = 4.0f, battleTime = 4.0f;
+  std::vector<SquadTypeInfo> liSquadTypeInfo;
+  int32_t curActiveLine = 0;
+  MarchObjectType marchObjectType = MarchObjectType::Battle;
+  float marchIntervalTime = 3.0f;
+  int32_t lineCount = 0;
+  bool checkResetMarchAfterDestroy = false;
+  bool isStartGathering = false;
+  std::vector<int32_t> dstPos;
+  bool checkObjInViewport = false;
+  bool lastNetwork = false;
+  int32_t moveBackDistanceForLeaderIcon = -50;
+  float lineOffset = 0;
+  widgets::Color lineColor = widgets::Color::White();
   int battleSwitches = 0;
   int intervalResets = 0;
+  // The formations at the destination (children of the march group) and their positions, in
+  // world units: the battle one by unit group, the gathering one by figure name.
+  engine::WeakHandle<engine::Object> battlePosRootObject, gatheringPosRootObject,
+      curGatheringEffectObj, monsterObj;
+  std::vector<std::pair<nDataTables::UnitGroupType, std::vector<engine::Vec3>>> battlePos;
+  std::vector<std::pair<std::string, std::vector<engine::Vec3>>> gatheringPos;
+
   void InitInfo(const MarchInfo& info);
   void InitInfoForAllianceBookmark(const packet_client2continent::AllianceBookmark& bookmark);
   void SetColor(rules::MarchType type);
   void SetDestroy() { curMarchState = MarchState::Destroy; }
+  void SetDestroyWithResetMarch() {
+    checkResetMarchAfterDestroy = true;
+    curMarchState = MarchState::Destroy;
+  }
+  void SetBattle() { curMarchState = MarchState::Battle; }
+  void InitAllianceBookmarkTrrop() { curMarchState = MarchState::March; }
   void SetMoveToBattle();
   void SetMoveToGathering() { curMarchState = MarchState::MoveToGathering; }
-  void SetMarchIntervalTime() { ++intervalResets; }
+  void SetMarchIntervalTime();
+  void OnActionBtn(engine::Object* squad = nullptr);
+  void SetMoveToMarchState();
+  void SetStopMoveCamera();
+  void Clear(bool checkDestroyThis = true);
+
+  engine::Vec3 GetCurPos() const;
+  bool CheckTroopInViewport() const;
+  bool CheckMarchToDes() const;
+  bool CheckWaitState() const;
+  engine::Object* Troops();
+  // A march object holds the monster of that kind standing at that origin cell (it fights it).
+  static bool HoldsMonsterAt(const std::vector<int32_t>& cell, nDataTables::FieldObjType kind);
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  friend class MarchTroops;
+  void InitMarch();
+  void UpdateCheckOutViewport();
+  void UpdateMovePath();
+  void UpdateMarch(int64_t now);
+  void NetworkLastMarch();
+  void SetMoveCamera(engine::Vec3 move);
+  void UpdateDestroy();
+  void UpdateGen(float dt);
+  void UpdateMoveToBattlePos(int64_t now);
+  void UpdateBattle(int64_t now);
+  void UpdateMoveToGathering(int64_t now);
+  void UpdateGathering(int64_t now);
+  bool CheckExistObjectInFieldViewport();
+  void InitMonsterObj();
+  void MakeGatheringFormation(engine::Vec3 local);
+  void HideWagon(SquadTypeInfo& wagon);
+  void ClearMonster();
+  void SpreadStep(int64_t start, float seconds, int64_t now);
+  const std::vector<int32_t>& DstPos();
   void ShowProgress();
+  void ShowLine(bool shown);
 };
 
 class FieldMarches {
@@ -92,6 +164,14 @@ class FieldMarches {
   // Fills the view's march hooks with this reconciliation.
   static void Install();
   static std::vector<MarchObject*> Objects();
+  // The records of the stored lists by id (an index built once per list); null when missing.
+  static const core::FieldSingleMarch_Cla* FindSingle(const std::string& id);
+  static const packet_client2continent::FieldMultiMarch* FindMulti(const std::string& id);
+  static void InvalidateIndex();
+  // The own town's cell; empty before the town record is in.
+  static std::vector<int32_t> OwnTownCell();
+  // Every march object stops following with the camera.
+  static void StopMoveCamera();
   static void CreateMarchObject(bool _OpenActionBtn);
   static void ChangeMarchObjectState();
   static void ChangeMarchSpeed();
@@ -107,6 +187,7 @@ class FieldMarches {
   static MarchObject* GetMarchEffect(rules::MarchType type);
   static void CreateMarch(const core::FieldSingleMarch_Cla& record);
   static void CreateMarch(const packet_client2continent::FieldMultiMarch& record);
+  static void Recolour(MarchObject& m);
   static void CreateMarchForAllianceBookmark(
       const packet_client2continent::AllianceBookmark& bookmark);
   static void ReconcileBookmarkLines();

@@ -7,6 +7,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/MarchRecords.h"
 #include "rules/text/TimeUtils.h"
+#include "support/NotificationFakes.h"
 #include "support/Ticks.h"
 #include "widgets/Label.h"
 
@@ -112,6 +113,49 @@ class FieldMarchesTest : public FieldViewTest {
       if (m->marchInfo.MarchUUID == id) return m;
     return nullptr;
   }
+  // An attack on the monster at (505, 505) from the town, 93 s to 200 s, with 900 units of type 1.
+  static core::FieldSingleMarch_Cla Attack(const std::string& id, std::vector<float> from) {
+    auto m = March(id, FieldObjType::FO_SmallMonster, 1, 1, 200);
+    m.Line->BeginTick = 93 * kSec;
+    m.Line->BaseDuration = 107 * kSec;
+    m.Line->PosFrom = std::make_shared<pc::MarchLinePos>();
+    m.Line->PosFrom->Pos = from;
+    m.Troop->Units->push_back(pc::UnitObj{1, 900});
+    return m;
+  }
+  void MonsterAt(int x, int y) {
+    pc::FieldMonsterShortInfo m;
+    m.Pos = std::vector<int32_t>{x, y};
+    m.Type = static_cast<uint16_t>(FieldObjType::FO_SmallMonster);
+    m.Level = 1;
+    Reply().FieldMonsterObjs.emplace().push_back(m);
+  }
+  int ShownFigures(MarchObject& m) {
+    int n = 0;
+    for (const auto& s : m.liSquadTypeInfo)
+      for (const auto& t : s.liMarchTroopInfo)
+        if (t.troop.Get() && t.troop.Get()->ActiveSelf()) ++n;
+    return n;
+  }
+  // The march is shown, ends at 101 s and the next list comes at 102 s: its object.
+  MarchObject* ArriveAfterItsEnd(core::FieldSingleMarch_Cla march) {
+    march.Line->EndTick = 101 * kSec;
+    const std::string id = march.MarchUUID.value_or("");
+    list_.push_back(std::move(march));
+    view_->OnMarchListByViewportOfBoth();
+    Frames(2);
+    services_.transport.serverTick = 102 * kSec;
+    view_->OnMarchListByViewportOfBoth();
+    return Find(id);
+  }
+  // Runs frames while the server clock moves on by `seconds` each.
+  void Tick(double seconds, int frames = 1) {
+    for (int f = 0; f < frames; ++f) {
+      services_.transport.serverTick += static_cast<int64_t>(seconds * kSec);
+      Frames(1);
+    }
+  }
+  test::ScopedNotificationHub hubs_;
   std::vector<core::FieldSingleMarch_Cla> list_;
   std::vector<pc::FieldMultiMarch> multi_;
   FieldObject* view_ = nullptr;
@@ -136,8 +180,8 @@ TEST_F(FieldMarchesTest, FiveNewMarchesAppearOverFiveFrames) {
 }
 
 TEST_F(FieldMarchesTest, AMarchStayingOnAResourceFieldCountsDownItsGathering) {
-  // Arrived at 90 s on the field at (505, 505), which it gathers until 130 s.
-  list_.push_back(March("g", FieldObjType::FO_Food, 2, 1, 90));
+  // Arrived on the field at (505, 505), which it gathers until 130 s.
+  list_.push_back(March("g", FieldObjType::FO_Food, 2, 1, 130));
   pc::FieldFarmShortInfo farm;
   farm.Pos = std::vector<int32_t>{505, 505};
   farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
@@ -148,11 +192,15 @@ TEST_F(FieldMarchesTest, AMarchStayingOnAResourceFieldCountsDownItsGathering) {
   view_->OnMarchListByViewportOfBoth();
   Frames(2);
   ASSERT_NE(Find("g"), nullptr);
+  EXPECT_EQ(Find("g")->curMarchState, MarchState::Gathering);
   EXPECT_EQ(Find("g")->GetObject().Find("lbTime")->GetComponent<widgets::UILabel>()->Text(),
             GU::GetTimeTextUseNanoSec(30 * kSec));
 }
 
 TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {
+  pc::FieldTownShortInfo town;
+  town.Pos = GU::ConvertCenterPosToCoordinate({505.5f, 505.5f}, FieldObjType::FO_Town);
+  Reply().FieldTownObjs->push_back(town);
   list_.push_back(March("a", FieldObjType::FO_Town, 1, 1, 101));
   view_->OnMarchListByViewportOfBoth();
   Frames(2);
@@ -171,7 +219,7 @@ TEST_F(FieldMarchesTest, AnAttackOnATownPastItsEndEntersBattleOnce) {
 }
 
 TEST_F(FieldMarchesTest, AReturningGathererIsDestroyedAndThenRecreated) {
-  list_.push_back(March("g", FieldObjType::FO_Food, 2, 1, 90));
+  list_.push_back(March("g", FieldObjType::FO_Food, 2, 1, 250));
   view_->OnMarchListByViewportOfBoth();
   Frames(2);
   MarchObject* first = Find("g");
@@ -212,38 +260,15 @@ TEST_F(FieldMarchesTest, AMarchMovesAlongItsLineByServerTime) {
   EXPECT_EQ(m->intervalResets, 1);
   Frames(1);
   EXPECT_NEAR(x(), half, 0.01);
+  // A march to a resource field halts in front of it, at the end of its last piece.
+  const double halt = m->marchInfo.liMarchSpeedByTile.back().EndPos.x;
+  EXPECT_LT(halt, 510.0);
   services_.transport.serverTick = 115 * kSec;
   Frames(1);
-  EXPECT_NEAR(x(), 510.5, 0.01);
+  EXPECT_NEAR(x(), halt, 0.01);
   services_.transport.serverTick = 130 * kSec;
   Frames(1);
-  EXPECT_NEAR(x(), 510.5, 0.01);
-}
-
-TEST(MarchInfoTest, ASpeedUpRescalesOnlyTheRestOfTheWalk) {
-  struct Case {
-    double elapsed, newEnd;
-    std::vector<double> times;
-  };
-  const Case cases[] = {
-      {5, 12.5, {5, 7.5, 12.5}},  // half the rest, split where the march stands
-      {0, 40, {20, 40}},          // twice as slow from the start
-      {10, 10, {10, 10}},         // finished now
-      {25, 30, {10, 20}},         // already there: nothing is ahead
-  };
-  for (const auto& c : cases) {
-    MarchInfo i;
-    i.BeginTick = 0;
-    i.EndTick = 20 * kSec;
-    i.liMarchSpeedByTile = {{{0, 0}, {1, 0}, 10}, {{1, 0}, {2, 0}, 20}};
-    i.ResetliMarchSpeedByTile(static_cast<int64_t>(c.newEnd * kSec),
-                              static_cast<int64_t>(c.elapsed * kSec));
-    std::vector<double> got;
-    for (const auto& p : i.liMarchSpeedByTile) got.push_back(p.time);
-    ASSERT_EQ(got.size(), c.times.size());
-    for (std::size_t n = 0; n < got.size(); ++n)
-      EXPECT_NEAR(got[n], c.times[n], 1e-9) << c.elapsed << " -> " << c.newEnd;
-  }
+  EXPECT_NEAR(x(), halt, 0.01);
 }
 
 TEST_F(FieldMarchesTest, RalliesGetTheirObjectsAndDrawTheirMembers) {
@@ -282,8 +307,9 @@ TEST_F(FieldMarchesTest, APlunderRallyOnATownPastItsEndEntersBattle) {
 }
 
 TEST_F(FieldMarchesTest, AMarchReachingATakenFieldIsDestroyedInsteadOfGathering) {
+  Reply().FieldFarmObjs->push_back(Farm("", ""));  // the field itself, free
   list_.push_back(March("late", FieldObjType::FO_Food, 1, 1, 101));
-  list_.push_back(March("there", FieldObjType::FO_Food, 2, 1, 90));
+  list_.push_back(March("there", FieldObjType::FO_Food, 2, 1, 300));
   view_->OnMarchListByViewportOfBoth();
   Frames(3);
   services_.transport.serverTick = 102 * kSec;
@@ -352,6 +378,175 @@ TEST_F(FieldMarchesTest, BookmarkLinesFollowTheAllianceAndTheTown) {
   MarchObject* old = Lines()[0];
   FieldMarches::ChangeMarchObjectState();
   EXPECT_EQ(old->curMarchState, MarchState::Destroy);
+}
+
+TEST_F(FieldMarchesTest, TheFirstStateFollowsTheViewportAndTheKindOfTroops) {
+  struct Case {
+    const char* what;
+    core::FieldSingleMarch_Cla march;
+    MarchState first;
+    bool troops;
+  };
+  auto scout = Attack("s", {500.5f, 500.5f});
+  scout.Purpose = 2;
+  auto gatherer = Attack("g", {500.5f, 500.5f});
+  gatherer.DstFOType = static_cast<uint16_t>(FieldObjType::FO_Food);
+  auto arrived = gatherer;
+  arrived.MarchUUID = "a";
+  arrived.CurrentState = 2;
+  const Case cases[] = {
+      {"battle inside", Attack("in", {500.5f, 500.5f}), MarchState::Gen, true},
+      {"battle outside",
+       [&] {
+         auto far = Attack("out", {600.5f, 600.5f});
+         far.Line->PosTo->Pos = std::vector<float>{610.5f, 600.5f};
+         return far;
+       }(),
+       MarchState::March, false},
+      {"scout", scout, MarchState::March, true},
+      {"gatherer on its way", gatherer, MarchState::March, true},
+      {"arrived gatherer", arrived, MarchState::Gathering, true},
+  };
+  for (const auto& c : cases) {
+    list_ = {c.march};
+    view_->OnMarchListByViewportOfBoth();
+    Frames(2);
+    MarchObject* m = Find(c.march.MarchUUID.value_or(""));
+    ASSERT_NE(m, nullptr) << c.what;
+    EXPECT_EQ(m->curMarchState, c.first) << c.what;
+    EXPECT_EQ(m->checkObjInViewport, c.troops) << c.what;
+    EXPECT_EQ(!m->Troops()->Children().empty(), c.troops) << c.what;
+    FieldMarches::Clear();
+    Frames(1);
+  }
+}
+
+TEST_F(FieldMarchesTest, ABattleMarchRevealsItsDueLinesAtOnceAndTheRestOneByOne) {
+  list_.push_back(Attack("in", {500.5f, 500.5f}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* m = Find("in");
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->curMarchState, MarchState::Gen);
+  // 100 s left for a few lines: 3 s apart; 7 s after the start lines 1 to 3 are out.
+  EXPECT_FLOAT_EQ(m->marchIntervalTime, 3.0f);
+  EXPECT_EQ(m->curActiveLine, 4);
+  int due = 0, all = 0;
+  for (const auto& s : m->liSquadTypeInfo)
+    for (const auto& t : s.liMarchTroopInfo) {
+      ++all;
+      due += t.lineUpByMarch <= 3;
+    }
+  EXPECT_EQ(ShownFigures(*m), due);
+  Frames(3 * 30 + 2);
+  EXPECT_GE(ShownFigures(*m), std::min(all, due + 1));
+  EXPECT_NE(Dump().find("tMarchGroup/March/Troops/Squad0/Slot0/Figure/Name UILabel"),
+            std::string::npos);
+  EXPECT_NE(Dump().find("tMarchGroup/March/lbState UILabel depth=0/0 text=\"Gen\""),
+            std::string::npos);
+}
+
+TEST_F(FieldMarchesTest, LeavingTheViewportDropsTheTroopsAndComingBackRebuildsThem) {
+  list_.push_back(Attack("in", {500.5f, 500.5f}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  MarchObject* m = Find("in");
+  ASSERT_NE(m, nullptr);
+  auto& centre = core::GameData::FieldInfo()->centerCoordinate;
+  const auto home = centre;
+  centre = {700, 700};
+  Frames(2);
+  EXPECT_EQ(m->curMarchState, MarchState::March);
+  EXPECT_FALSE(m->checkObjInViewport);
+  EXPECT_TRUE(m->liSquadTypeInfo.empty());
+  centre = home;
+  Frames(1);
+  EXPECT_EQ(m->curMarchState, MarchState::Gen);
+  EXPECT_FALSE(m->liSquadTypeInfo.empty());
+}
+
+TEST_F(FieldMarchesTest, AnAttackSpreadsFightsAndLeaves) {
+  MonsterAt(505, 505);
+  auto a = Attack("a", {500.5f, 500.5f});
+  MarchObject* m = ArriveAfterItsEnd(a);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->curMarchState, MarchState::MoveToBattlePos);
+  Tick(0.5);
+  EXPECT_NE(Dump().find(
+                "tMarchGroup/BattlePosRoot/Info UILabel depth=0/0 text=\"Battle at X:505 Y:505\""),
+            std::string::npos);
+  Tick(1.0, 4);
+  EXPECT_EQ(m->curMarchState, MarchState::MoveToBattlePos);  // 4 s of spreading
+  Tick(0.1);
+  EXPECT_EQ(m->curMarchState, MarchState::Battle);
+  Tick(1.0, 5);
+  EXPECT_EQ(m->curMarchState, MarchState::Battle);  // 4 s of fighting, from its first frame
+  Tick(0.1);
+  EXPECT_EQ(m->curMarchState, MarchState::Destroy);
+  Frames(1);
+  EXPECT_EQ(Find("a"), nullptr);
+  EXPECT_EQ(Dump().find("BattlePosRoot"), std::string::npos);
+}
+
+TEST_F(FieldMarchesTest, AnAttackWhoseTargetWentIsDestroyedWhenItArrives) {
+  auto a = Attack("a", {500.5f, 500.5f});
+  MarchObject* m = ArriveAfterItsEnd(a);
+  ASSERT_NE(m, nullptr);
+  Frames(1);
+  EXPECT_EQ(m->curMarchState, MarchState::Destroy);
+}
+
+TEST_F(FieldMarchesTest, AGathererSpreadsGathersAndLeavesAtItsEnd) {
+  pc::FieldFarmShortInfo farm;
+  farm.Pos = std::vector<int32_t>{505, 505};
+  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+  Reply().FieldFarmObjs.emplace().push_back(farm);
+  auto g = Attack("g", {500.5f, 500.5f});
+  g.DstFOType = farm.Type;
+  MarchObject* m = ArriveAfterItsEnd(g);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->curMarchState, MarchState::MoveToGathering);
+  Tick(0.1);
+  EXPECT_NE(Dump().find("tMarchGroup/GatheringPosRoot/Info UILabel"), std::string::npos);
+  // The server now has it on the field until 150 s.
+  list_[0].CurrentState = 2;
+  list_[0].Line->EndTick = 150 * kSec;
+  Tick(1.0, 3);
+  EXPECT_EQ(m->curMarchState, MarchState::MoveToGathering);  // 3 s of spreading
+  Tick(0.1);
+  EXPECT_EQ(m->curMarchState, MarchState::Gathering);
+  EXPECT_EQ(m->marchInfo.Progress, 2);
+  Tick(1.0);
+  EXPECT_NE(Dump().find("Animation UILabel depth=0/0 text=\"Gathering\""), std::string::npos);
+  services_.transport.serverTick = 151 * kSec;
+  Frames(1);
+  EXPECT_EQ(m->curMarchState, MarchState::Destroy);
+}
+
+TEST_F(FieldMarchesTest, AMarchLeavingTheListGoesTheFrameAfterAndAMissingRallyRefreshesOnce) {
+  list_.push_back(Attack("stay", {500.5f, 500.5f}));
+  list_.push_back(Attack("leave", {501.5f, 500.5f}));
+  multi_.push_back(Rally("r1", 2, {}));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(4);
+  MarchObject* stay = Find("stay");
+  ASSERT_NE(stay, nullptr);
+  ASSERT_NE(Find("leave"), nullptr);
+  list_.pop_back();
+  view_->OnMarchListByViewportOfBoth();
+  EXPECT_EQ(Find("leave")->curMarchState, MarchState::Destroy);
+  Frames(1);
+  EXPECT_EQ(Find("leave"), nullptr);
+  EXPECT_EQ(Find("stay"), stay);
+  // The rally's record goes from two lists in a row without a round: one refresh is scheduled.
+  hubs_.fake.delayed.clear();
+  multi_.clear();
+  Frames(2);
+  const auto scheduled = hubs_.fake.delayed.size();
+  EXPECT_GE(scheduled, 2u);
+  FieldMarches::InvalidateIndex();
+  Frames(2);
+  EXPECT_EQ(hubs_.fake.delayed.size(), scheduled);
 }
 
 }  // namespace

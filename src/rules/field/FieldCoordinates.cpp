@@ -140,6 +140,18 @@ float GetTileSpeed(const std::vector<double>& _Pos) {
   return GetTileSpeed(std::vector<float>{static_cast<float>(_Pos[0]), static_cast<float>(_Pos[1])});
 }
 
+float GetTileSpeedAt(int32_t x, int32_t y) {
+  int value = 2;
+  if (auto map = datatables::DataTables::instance().TileMapTable())
+    if (const auto* info = map->GetTileMapInfo(datatables::TileMapType::Attribute);
+        info && !info->tileData.Empty() && x >= 0 && y >= 0 && x < info->tileData.Width() &&
+        y < info->tileData.Height())
+      value = info->tileData.At(x, y);
+  for (const auto& row : datatables::DataTables::instance().FieldTable()->Tile_Attribute)
+    if (row.Tile_IDX == value) return row.Tile_MarchSpeed;
+  return 1.0f;
+}
+
 bool CheckCoordinateInViewport(const Coordinate& _Coordinate) {
   const auto& centre = core::GameData::FieldInfo()->centerCoordinate;
   if (centre.size() < 2 || _Coordinate.size() < 2) return false;

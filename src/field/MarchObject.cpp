@@ -1,0 +1,431 @@
+// The march object's frame work: its line, the viewport test, the states from the first reveal
+// to the arrival and the teardown, the camera follow and the tap on its troops.
+#include <algorithm>
+#include <cmath>
+
+#include "base/SaturatingCast.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/services/HubTutorial.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
+#include "core/services/Transport.h"
+#include "engine/Engine.h"
+#include "field/DraggableObject.h"
+#include "field/FieldHub.h"
+#include "field/FieldMarches.h"
+#include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "field/MarchTroops.h"
+#include "field/Tile.h"
+#include "protocol/AllianceRecords.h"
+#include "rules/field/FieldCoordinates.h"
+#include "rules/field/FieldFriendOrFoe.h"
+#include "rules/text/TimeUtils.h"
+#include "ui/Sound.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace field {
+
+namespace pc = packet_client2continent;
+namespace GU = rules::GameUtils;
+using nDataTables::FieldObjType;
+
+namespace {
+
+using namespace marchcode;
+constexpr float T = MarchObject::kTileSize, kHalf = MarchObject::kTileSize / 2;
+
+const char* StateName(MarchState s) {
+  static const char* names[] = {"None",   "Gen",   "Destroy",         "MoveToBattlePos",
+                                "Battle", "March", "MoveToGathering", "Gathering"};
+  const auto i = static_cast<std::size_t>(s);
+  return i < std::size(names) ? names[i] : "None";
+}
+
+std::string CellText(const std::vector<double>& pos) {
+  if (pos.size() < 2) return "";
+  return "X:" + std::to_string(base::TruncSaturate<int>(pos[0])) +
+         " Y:" + std::to_string(base::TruncSaturate<int>(pos[1]));
+}
+
+void Delay(float seconds, core::voidDelegate call) {
+  if (auto* hub = core::services::Get<core::services::NotificationHub>())
+    hub->DelayVoidDelegate(seconds, std::move(call));
+}
+
+}  // namespace
+
+engine::Object* MarchObject::Troops() { return FieldChild(GetObject(), "Troops"); }
+
+engine::Vec3 MarchObject::GetCurPos() const {
+  const auto& p = marchInfo.curPos;
+  if (p.size() < 2) return {};
+  return {static_cast<float>(p[0] * T), 0, static_cast<float>(p[1] * T)};
+}
+
+bool MarchObject::CheckTroopInViewport() const {
+  const auto& c = core::GameData::FieldInfo()->centerCoordinate;
+  if (c.size() < 2 || marchInfo.curPos.size() < 2) return false;
+  const float half = static_cast<float>(core::GameConst::ViewPortW / 2);
+  const engine::Vec3 p = GetCurPos();
+  return p.x > (c[0] - half) * T && p.x < (c[0] + half) * T && p.z > (c[1] - half) * T &&
+         p.z < (c[1] + half) * T;
+}
+
+bool MarchObject::CheckMarchToDes() const {
+  return marchInfo.isMulti ? marchInfo.Progress == kMultiMovingToDest
+                           : marchInfo.Progress == kMovingToDest;
+}
+
+bool MarchObject::CheckWaitState() const {
+  return marchInfo.isMulti ? marchInfo.Progress == kMultiArrived : marchInfo.Progress == kArrived;
+}
+
+void MarchObject::ShowLine(bool shown) {
+  engine::Object* line = FieldChild(GetObject(), "MarchEffect");
+  if (line->ActiveSelf() != shown) line->SetActive(shown);
+}
+
+// --- Set-up -------------------------------------------------------------------------------------
+
+void MarchObject::InitInfo(const MarchInfo& info) {
+  checkAllianceBookmarkMarch = false;
+  if (&info != &marchInfo) marchInfo = info;
+  GetObject().SetName(marchInfo.isMulti ? "Rally" : "March");
+  GetObject().SetActive(true);
+  if (auto* tuto = core::services::Get<core::services::HubTutorial>();
+      tuto && tuto->IsForcedTutoState()) {
+    moveToBattlePosTime = core::GameConst::AttackTroopSpreadingSecForTutorial;
+    battleTime = core::GameConst::AttackTroopAttackingSecForTutorial;
+    moveToGatheringePosTime = core::GameConst::GatheringTroopSpreadingSecForTutorial;
+  }
+  InitMarch();
+  MarchTroops::Build(*this);
+}
+
+void MarchObject::InitMarch() {
+  const auto& from = marchInfo.PosFrom;
+  if (from.size() >= 2) GetObject().SetLocalPosition({from[0] * T - kHalf, 0, from[1] * T - kHalf});
+  float length = 0;
+  if (from.size() >= 2 && marchInfo.PosTo.size() >= 2)
+    length = std::hypot(marchInfo.PosTo[0] - from[0], marchInfo.PosTo[1] - from[1]) * T;
+  auto* line = FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect");
+  line->color = lineColor;
+  // One texture repeat per 64 world units.
+  FieldPart<widgets::UILabel>(GetObject(), "MarchEffect/lbLength")
+      ->SetText("repeat " + std::to_string(static_cast<int>(std::lround(length * 0.015625f))));
+  ShowLine(!CheckWaitState());
+}
+
+void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookmark) {
+  const auto town = FieldMarches::OwnTownCell();
+  const auto cell = bookmark.Pos.value_or(std::vector<int32_t>{});
+  if (town.size() < 2 || cell.size() < 2) return;
+  marchInfo = MarchInfo{};
+  marchInfo.PosFrom = GU::ConvertCoordinateToCenterPos(town, FieldObjType::FO_Town);
+  marchInfo.PosTo = GU::ConvertCoordinateToCenterPos(cell, FieldObjType::FO_None);
+  marchInfo.EndTick = marchInfo.MarchDuration = std::numeric_limits<int64_t>::max();
+  marchInfo.curPos = {marchInfo.PosTo[0], marchInfo.PosTo[1]};
+  checkAllianceBookmarkMarch = true;
+  checkObjInViewport = false;
+  GetObject().SetName("BookmarkLine");
+  GetObject().SetActive(true);
+  Troops()->SetLocalPosition({-1000, -1000, -1000});
+  InitMarch();
+  curMarchState = MarchState::March;
+  FieldPart<widgets::UILabel>(GetObject(), "lbTime")
+      ->SetText(CellText({marchInfo.PosTo[0], marchInfo.PosTo[1]}));
+}
+
+void MarchObject::SetColor(rules::MarchType type) {
+  using MT = rules::MarchType;
+  auto rgb = [](int r, int g, int b) { return widgets::Color{r / 255.f, g / 255.f, b / 255.f, 1}; };
+  switch (type) {
+    case MT::AttackToMe:
+      lineColor = core::GameData::MyTownInfo && core::GameData::MyTownInfo->checkCorrectionColor
+                      ? rgb(0, 0, 255)
+                      : rgb(255, 0, 0);
+      break;
+    case MT::Mine:
+      lineColor = rgb(0, 135, 51);
+      break;
+    case MT::AttackToAlly:
+    case MT::AttackFromMonsterInvade:
+      lineColor = rgb(118, 81, 0);
+      break;
+    case MT::Allys:
+      lineColor = rgb(0, 79, 124);
+      break;
+    case MT::Else:
+      lineColor = rgb(255, 255, 255);
+      break;
+    default:
+      return;
+  }
+  auto* line = FieldPart<widgets::UISprite>(GetObject(), "MarchEffect/E_march_effect");
+  line->SetSpriteName("march_line_" + std::to_string(static_cast<int>(type)));
+  line->color = lineColor;
+}
+
+void MarchObject::SetMoveToBattle() {
+  ++battleSwitches;
+  if (GU::GetIdentificationFriendOrFoeTypeUseLordID(marchInfo.lordID) ==
+      nDataTables::IdentificationFriendOrFoeType::IFFT_User)
+    if (auto* sound = ui::Sound::instance()) sound->PlaySEOneShot("battle_start");
+  curMarchState = MarchState::MoveToBattlePos;
+}
+
+void MarchObject::SetMarchIntervalTime() {
+  ++intervalResets;
+  MarchTroops::SetMarchIntervalTime(*this, ObservedServerTick());
+}
+
+// --- Every frame --------------------------------------------------------------------------------
+
+void MarchObject::Update() {
+  if (curMarchState == MarchState::None) return;
+  const int64_t now = ObservedServerTick();
+  if (!checkAllianceBookmarkMarch && curMarchState != MarchState::Destroy &&
+      curMarchState != MarchState::MoveToBattlePos)
+    UpdateCheckOutViewport();
+  if (curMarchState == MarchState::Destroy) {
+    UpdateDestroy();
+    return;
+  }
+  if (checkObjInViewport) {
+    switch (curMarchState) {
+      case MarchState::Gen:
+        UpdateMovePath();
+        UpdateMarch(now);
+        UpdateGen(GetEngine().DeltaTime());
+        break;
+      case MarchState::MoveToBattlePos:
+        UpdateMovePath();
+        UpdateMoveToBattlePos(now);
+        break;
+      case MarchState::Battle:
+        UpdateBattle(now);
+        break;
+      case MarchState::March:
+        UpdateMovePath();
+        UpdateMarch(now);
+        break;
+      case MarchState::MoveToGathering:
+        UpdateMovePath();
+        UpdateMoveToGathering(now);
+        break;
+      case MarchState::Gathering:
+        UpdateGathering(now);
+        break;
+      default:
+        break;
+    }
+  } else {
+    switch (curMarchState) {
+      case MarchState::March:
+        UpdateMovePath();
+        if (!checkAllianceBookmarkMarch) {
+          UpdateMarch(now);
+          if (marchInfo.EndTick < now) curMarchState = MarchState::Destroy;
+        }
+        break;
+      case MarchState::None:
+        break;
+      default:
+        curMarchState = MarchState::March;
+        break;
+    }
+  }
+  if (!checkAllianceBookmarkMarch && curMarchState != MarchState::None) ShowProgress();
+}
+
+void MarchObject::UpdateCheckOutViewport() {
+  const bool inside = CheckTroopInViewport();
+  if (checkObjInViewport && !inside) {
+    Clear(false);
+    curMarchState = MarchState::March;
+  } else if (!checkObjInViewport && inside) {
+    checkObjInViewport = true;
+    InitInfo(marchInfo);
+  }
+}
+
+void MarchObject::UpdateMovePath() {
+  const int64_t span = base::SaturatingSub(marchInfo.EndTick, marchInfo.BeginTick);
+  float r =
+      span > 0 ? static_cast<float>(marchInfo.MarchDuration) / static_cast<float>(span) - 1 : 0;
+  r = std::clamp(r, 0.0f, 10.0f);
+  const float step = marchEffMinSpeed + (marchEffMaxSpeed - marchEffMinSpeed) * (r * 0.1f);
+  lineOffset += step * 3;
+  if (lineOffset > 50) lineOffset -= 50;
+}
+
+void MarchObject::UpdateMarch(int64_t now) {
+  if (!marchInfo.isMulti && marchInfo.Progress == kArrived) return;
+  if (marchInfo.invadeStage != 0)
+    marchInfo.SetCurpos_MonsterInvade(now);
+  else
+    marchInfo.SetCurpos(now);
+  engine::Object* troops = Troops();
+  const engine::Vec3 before = troops->Position();
+  troops->SetLocalPosition(GetCurPos() - GetObject().LocalPosition() -
+                           engine::Vec3{kHalf, 0, kHalf});
+  NetworkLastMarch();
+  SetMoveCamera(troops->Position() - before);
+}
+
+void MarchObject::NetworkLastMarch() {
+  if (lastNetwork) return;
+  const bool listed = marchInfo.isMulti
+                          ? FieldMarches::FindMulti(marchInfo.multiMarchUUID) != nullptr
+                          : FieldMarches::FindSingle(marchInfo.MarchUUID) != nullptr;
+  if (listed) return;
+  lastNetwork = true;
+  Delay(createTimer, [] {
+    if (FieldObject::createMarchObject) FieldObject::createMarchObject(false);
+  });
+  const auto cell = GU::ConvertCenterPosToCoordinate(marchInfo.PosTo,
+                                                     static_cast<FieldObjType>(marchInfo.FOType));
+  const bool monsterStays =
+      GU::CheckFieldTypeNormalMonster(static_cast<FieldObjType>(marchInfo.FOType)) &&
+      GU::GetFieldMonsterShortInfo(cell) != nullptr;
+  if (!monsterStays)
+    Delay(networkObjectTimer, [] {
+      FieldRequests::Get().ReqObjectByFieldViewportBoth(
+          core::GameData::FieldInfo()->centerCoordinate);
+    });
+  Delay(networkMarchTimer, [] {
+    FieldRequests::Get().ReqMarchListByViewportOfBoth(
+        core::GameData::FieldInfo()->centerCoordinate);
+  });
+}
+
+const std::vector<int32_t>& MarchObject::DstPos() {
+  if (dstPos.empty())
+    dstPos = GU::ConvertCenterPosToCoordinate(marchInfo.PosTo,
+                                              static_cast<FieldObjType>(marchInfo.FOType));
+  return dstPos;
+}
+
+// --- Teardown -----------------------------------------------------------------------------------
+
+void MarchObject::UpdateDestroy() {
+  const auto kind = static_cast<FieldObjType>(marchInfo.FOType);
+  if (CheckMarchToDes() && GU::CheckFieldTypeMonster(kind))
+    if (FieldObject* v = FieldObject::Current())
+      if (Tile* tile = v->GetTile(DstPos())) {
+        if (!GU::CheckFieldTypeMonster(
+                GU::ConvertFieldDataToFieldObjType(GU::GetFieldData(DstPos()))))
+          checkResetMarchAfterDestroy = true;
+        tile->SetTileObject();
+      }
+  const bool reset = checkResetMarchAfterDestroy;
+  checkResetMarchAfterDestroy = false;
+  Clear(true);
+  if (reset && FieldObject::createMarchObject) FieldObject::createMarchObject(false);
+}
+
+void MarchObject::Clear(bool checkDestroyThis) {
+  if (!core::services::Get<core::services::Transport>()) return;  // the application is going down
+  curMarchState = MarchState::None;
+  checkAllianceBookmarkMarch = false;
+  ClearMonster();
+  MarchTroops::Clear(*this);
+  ShowLine(true);
+  curActiveLine = 0;
+  activeTime = 0;
+  dstPos.clear();
+  checkObjInViewport = false;
+  startMoveToBattlePosTick = startMoveToGatheringPosTick = startBattleTick = 0;
+  if (checkDestroyThis) {
+    SetStopMoveCamera();
+    marchInfo = MarchInfo{};
+    GetEngine().Destroy(&GetObject());
+  }
+}
+
+void MarchObject::OnDestroy() {
+  SetStopMoveCamera();
+  for (auto* h : {&battlePosRootObject, &gatheringPosRootObject})
+    if (engine::Object* o = h->Get()) o->GetEngine().Destroy(o);
+}
+
+// --- Camera follow and taps ---------------------------------------------------------------------
+
+void MarchObject::SetMoveToMarchState() {
+  FieldObject* v = FieldObject::Current();
+  if (!v || marchInfo.curPos.size() < 2) return;
+  v->SetCameraPos({base::TruncSaturate<int32_t>(marchInfo.curPos[0]),
+                   base::TruncSaturate<int32_t>(marchInfo.curPos[1])});
+  if (DraggableObject* drag = v->GetDraggableObject()) drag->SetMoveToMarchState();
+  isMoveCameraState = true;
+}
+
+void MarchObject::SetMoveCamera(engine::Vec3 move) {
+  if (!isMoveCameraState) return;
+  const int64_t grace = static_cast<int64_t>(core::GameConst::IntervalServerCalc * GU::BaseSec);
+  if (base::SaturatingAdd(marchInfo.EndTick, grace) < ObservedServerTick()) {
+    SetStopMoveCamera();
+    return;
+  }
+  if (FieldObject* v = FieldObject::Current())
+    if (DraggableObject* drag = v->GetDraggableObject())
+      drag->UpdateMoveToMarchState({move.x, 0, move.z});
+}
+
+void MarchObject::SetStopMoveCamera() {
+  if (!isMoveCameraState) return;
+  isMoveCameraState = false;
+  FieldObject* v = FieldObject::Current();
+  if (v)
+    if (DraggableObject* drag = v->GetDraggableObject()) drag->SetDragStop();
+  const auto& centre = core::GameData::FieldInfo()->centerCoordinate;
+  const auto& p = marchInfo.curPos;
+  if (p.size() < 2 || centre.size() < 2 || base::TruncSaturate<int32_t>(p[0]) != centre[0] ||
+      base::TruncSaturate<int32_t>(p[1]) != centre[1]) {
+    if (p.size() >= 2)
+      FieldRequests::Get().ReqFieldViewport(
+          {base::TruncSaturate<int32_t>(p[0]), base::TruncSaturate<int32_t>(p[1])});
+  }
+  core::Debug::Log("march " + marchInfo.MarchUUID + ": the camera stops following");
+}
+
+void MarchObject::OnActionBtn(engine::Object* squad) {
+  (void)squad;
+  if (!marchInfo.isMulti && marchInfo.Progress == kArrived) return;
+  if (core::GameData::FieldInfo()->checkClickFieldObjectUnderMarch) return;
+  auto& hud = FieldHud::hooks();
+  if (hud.CheckActiveActionBtn && hud.CheckActiveActionBtn()) {
+    if (hud.ClearActionBtn) hud.ClearActionBtn();
+    return;
+  }
+  if (hud.ClearActionBtn) hud.ClearActionBtn();
+  if (FieldObject::openMarchActionButton)
+    FieldObject::openMarchActionButton(marchInfo.isMulti ? marchInfo.multiMarchUUID
+                                                         : marchInfo.MarchUUID);
+  SetMoveToMarchState();
+}
+
+// --- The dump -----------------------------------------------------------------------------------
+
+void MarchObject::ShowProgress() {
+  int64_t end = marchInfo.EndTick;
+  // A march staying on a resource field counts down its gathering, which the field holds.
+  const bool staying = curMarchState == MarchState::Gathering || marchInfo.Progress == kArrived;
+  if (staying && marchInfo.PosTo.size() >= 2)
+    if (const auto* farm = GU::GetFieldFarmShortInfo(
+            GU::ConvertCenterPosToCoordinate(marchInfo.PosTo, FieldObjType::FO_Food));
+        farm && farm->GatherEndTick > 0)
+      end = farm->GatherEndTick;
+  const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
+  FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
+  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
+  FieldPart<widgets::UILabel>(GetObject(), "lbState")->SetText(StateName(curMarchState));
+}
+
+}  // namespace field

@@ -1,0 +1,538 @@
+#include "field/MarchTroops.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "base/Enum.h"
+#include "core/Debug.h"
+#include "core/FieldInfo.h"
+#include "core/GameData.h"
+#include "core/ObjectPathData.h"
+#include "engine/Engine.h"
+#include "field/FieldObject.h"
+#include "field/FieldObjects.h"
+#include "rules/town/DefenseWeaponDeck.h"
+#include "tables/DataTables.h"
+#include "tables/groups/DeckManagerTable.h"
+#include "tables/groups/MonsterInvadeTable.h"
+#include "tables/groups/NationTable.h"
+#include "tables/groups/TroopTable.h"
+#include "tables/groups/UnitTable.h"
+#include "widgets/Controls.h"
+#include "widgets/Label.h"
+#include "widgets/Sprite.h"
+
+namespace field {
+
+namespace pc = packet_client2continent;
+using nDataTables::FieldObjType;
+using nDataTables::UnitGroupType;
+using nDataTables::UnitType;
+
+namespace {
+
+using namespace marchcode;
+constexpr float kDefaultSize = 50;
+constexpr float kSlotSpacing = 30;
+
+bool Transport(uint16_t p) {
+  return p == kSupportResource || p == kWithdrawResource || p == kDonateResource;
+}
+
+std::string Leaf(const std::string& path) {
+  const auto at = path.rfind('/');
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+UnitGroupType GroupOf(uint16_t unitType) {
+  const auto units = datatables::DataTables::instance().UnitTable();
+  if (const auto* row = units->FindUnitAttribute(static_cast<UnitType>(unitType)))
+    return row->UnitGroupTypeName;
+  return UnitGroupType::UGT_None;
+}
+
+const nDataTables::cTroopLineUp* LineUpRow(UnitGroupType group) {
+  for (const auto& row : datatables::DataTables::instance().UnitTable()->TroopLineUp)
+    if (row.UnitGroupTypeName == group) return &row;
+  return nullptr;
+}
+
+int32_t AgeOf(int townLV) {
+  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(townLV);
+  return age ? static_cast<int32_t>(age->AgeType)
+             : static_cast<int32_t>(nDataTables::AgeType::AT_Bronze);
+}
+
+template <class Row>
+std::string PathOr(const std::vector<Row>& rows, auto key, std::string fallback) {
+  for (const auto& r : rows)
+    if (r.type == key) return r.path;
+  return fallback;
+}
+
+// The path asset, or its built-in defaults while it cannot be read.
+const core::ObjectPathData& Paths() {
+  static const core::ObjectPathData defaults = core::MakeDefaultObjectPathData();
+  const auto& loaded = core::GameData::PathData();
+  return loaded ? *loaded : defaults;
+}
+
+void SortUnitsByTypeDescending(std::vector<pc::UnitObj>& units) {
+  std::stable_sort(units.begin(), units.end(),
+                   [](const pc::UnitObj& a, const pc::UnitObj& b) { return a.Type > b.Type; });
+}
+
+widgets::UIButton* TapArea(engine::Object& o) {
+  auto* b = o.GetComponent<widgets::UIButton>();
+  return b ? b : o.AddComponent<widgets::UIButton>();
+}
+
+void BindTap(MarchObject& m, engine::Object& o, bool withSquad) {
+  auto weak = m.WeakAs<MarchObject>();
+  engine::WeakHandle<engine::Object> squad = o.Weak();
+  widgets::EventDelegate::Set(TapArea(o)->onClick, [weak, squad, withSquad] {
+    if (MarchObject* self = weak.Get()) self->OnActionBtn(withSquad ? squad.Get() : nullptr);
+  });
+  // Another continent's marches are looked at, not touched.
+  TapArea(o)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+}
+
+// A figure under a slot: a bare object named after its template, with its line in the dump.
+engine::Object* PlaceFigure(engine::Object& slot, const std::string& path,
+                            const std::string& text) {
+  engine::Object* f = slot.CreateChild("Figure");
+  FieldPart<widgets::UILabel>(*f, "Name")->SetText(Leaf(path) + (text.empty() ? "" : " " + text));
+  return f;
+}
+
+// The slots of a formation of that size step: one line for the smallest, two lines otherwise.
+std::vector<int32_t> FormationLines(int32_t step) {
+  std::vector<int32_t> lines;
+  const int32_t perLine = std::max(1, step);
+  for (int i = 0; i < perLine; ++i) lines.push_back(1);
+  if (step >= 2)
+    for (int i = 0; i < perLine; ++i) lines.push_back(2);
+  else
+    lines.push_back(1);
+  return lines;
+}
+
+void SetFlag(engine::Object& formation, uint64_t decoration, UnitGroupType group, int32_t grade,
+             int order, bool first, const std::vector<int32_t>& lines) {
+  for (const char* name : {"Slot0/Flag1", "Flag2"})
+    if (engine::Object* old = formation.Find(name)) formation.GetEngine().Destroy(old);
+  const auto* deck = rules::GameUtils::ConvertShowableFlagDeckList(decoration);
+  if (!deck) return;
+  const nDataTables::cMarchFlag_Display* row = nullptr;
+  for (const auto& r : datatables::DataTables::instance().DeckManagerTable()->MarchFlag_Display)
+    if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
+        r.UnitGroupType == group && r.ModelNumber == grade)
+      row = &r;
+  if (!row) {
+    core::Debug::Log("no march flag for decoration " +
+                     std::to_string(static_cast<int>(deck->DecorationFlagType)));
+    return;
+  }
+  const std::string name =
+      first ? row->FirstMarchPrefabName
+            : (order % 2 == 1 ? row->OddMarchPrefabName : row->EvenMarchPrefabName);
+  const std::string base = "RankerDecoration/Flag/" + row->FolderName + "/" + name;
+  if (engine::Object* slot0 = formation.Find("Slot0"))
+    FieldPart<widgets::UISprite>(*slot0, "Flag1")->SetSpriteName(base + "_1");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == 2) {
+      if (engine::Object* slot = formation.Find("Slot" + std::to_string(i)))
+        FieldPart<widgets::UISprite>(*slot, "Flag2")->SetSpriteName(base + "_2");
+      break;
+    }
+}
+
+}  // namespace
+
+std::vector<SquadTypeInfo> MarchTroops::SetLiSquadTypeInfo(const MarchInfo& info) {
+  std::vector<SquadTypeInfo> squads;
+  for (const auto& u : info.Troop.Units.value_or(std::vector<pc::UnitObj>{})) {
+    const UnitGroupType group = GroupOf(u.Type);
+    auto same = std::find_if(squads.begin(), squads.end(),
+                             [&](const SquadTypeInfo& s) { return s.squadType == group; });
+    if (same != squads.end()) {
+      same->count += u.Count;
+      same->liUnitObj.push_back(u);
+      continue;
+    }
+    SquadTypeInfo s;
+    s.squadType = group;
+    s.count = u.Count;
+    const auto* row = LineUpRow(group);
+    s.lineUpBySquadType = row ? row->TroopLineUp : 0;
+    s.liUnitObj = {u};
+    squads.push_back(std::move(s));
+  }
+  SquadTypeInfo last;
+  last.squadType = UnitGroupType::UGT_Swordman;
+  last.count = 1;
+  last.lineUpBySquadType = INT_MAX;
+  if (info.plunderedGreatManType != 0) {
+    last.npcType = std::string(
+        base::EnumName(static_cast<nDataTables::GreatManType>(info.plunderedGreatManType)));
+    squads.push_back(last);
+  } else if (info.invadeStage != 0) {
+    for (const auto& row :
+         datatables::DataTables::instance().MonsterInvadeTable()->MonsterInvade_Stage)
+      if (row.MonsterInvadeStage == info.invadeStage) last.npcType = row.MonsterInvadePrefabName;
+    squads.push_back(last);
+  }
+  return squads;
+}
+
+int32_t MarchTroops::SizeStep(UnitGroupType group, int32_t count) {
+  const auto* row = LineUpRow(group);
+  if (!row) return 1;
+  if (row->DisplayGrade5 != 0 && count >= row->DisplayGrade5) return 5;
+  if (row->DisplayGrade4 != 0 && count >= row->DisplayGrade4) return 4;
+  if (row->DisplayGrade3 != 0 && count >= row->DisplayGrade3) return 3;
+  if (row->DisplayGrade2 != 0 && count >= row->DisplayGrade2) return 2;
+  return 1;
+}
+
+void MarchTroops::Build(MarchObject& m) {
+  const MarchInfo& i = m.marchInfo;
+  if (!i.isMulti && (i.Purpose == kScout || Transport(i.Purpose) ||
+                     (i.Purpose == kAttack &&
+                      static_cast<FieldObjType>(i.FOType) == FieldObjType::FO_TreasureBox)))
+    InitScoutTroops(m);
+  else if (rules::GameUtils::CheckFieldTypeTotalResource(static_cast<FieldObjType>(i.FOType)))
+    InitGatheringTroops(m);
+  else
+    InitBattleTroops(m);
+}
+
+void MarchTroops::InitScoutTroops(MarchObject& m) {
+  m.checkObjInViewport = m.CheckTroopInViewport();
+  if (m.checkObjInViewport) {
+    std::string path;
+    if (Transport(m.marchInfo.Purpose)) {
+      path = Paths().FieldCamelPath;
+      m.marchObjectType = MarchObjectType::SupportResource;
+    } else {
+      path = PathOr(Paths().FieldScoutUnitPathList,
+                    static_cast<nDataTables::AgeType>(AgeOf(m.marchInfo.townLV)),
+                    "FieldObject/Unit/Scout/Scout_" + std::to_string(AgeOf(m.marchInfo.townLV)));
+      m.marchObjectType = MarchObjectType::Scout;
+    }
+    engine::Object* scout = m.Troops()->CreateChild("Scout");
+    PlaceFigure(*scout, path.empty() ? "Camel" : path, "");
+    BindTap(m, *scout, false);
+  }
+  m.curMarchState = MarchState::March;
+  m.Update();
+}
+
+std::string MarchTroops::GetGatheringUnit(const MarchObject& m, const std::string& name) {
+  if (name.find("Npc") != std::string::npos) {
+    static const char* const kNpcs[] = {"Npc_Farmer", "Npc_Axe", "Npc_Hammer", "Npc_Pickaxe"};
+    int32_t key = -1;
+    for (int32_t n = 0; n < 4; ++n)
+      if (name == kNpcs[n]) key = n;
+    return PathOr(Paths().FieldGatherNPCPathList, key, "FieldObject/Unit/Gather/" + name);
+  }
+  const auto parsed = base::ParseEnum<UnitType>(name);
+  if (!parsed) return "";
+  int32_t type = static_cast<int32_t>(*parsed);
+  const UnitGroupType group = GroupOf(static_cast<uint16_t>(type));
+  for (const auto& s : m.liSquadTypeInfo)
+    if (s.squadType == group && s.npcType.empty())
+      for (const auto& u : s.liUnitObj) type = std::max<int32_t>(type, u.Type);
+  const auto best = static_cast<UnitType>(type);
+  return PathOr(Paths().FieldUnitPathList, best,
+                "FieldObject/Unit/" + std::string(base::EnumName(best)));
+}
+
+void MarchTroops::InitGatheringTroops(MarchObject& m) {
+  m.marchObjectType = MarchObjectType::Gathering;
+  m.checkObjInViewport = m.CheckTroopInViewport();
+  if (!m.checkObjInViewport) {
+    m.curMarchState = MarchState::March;
+    m.Update();
+    return;
+  }
+  const MarchInfo& info = m.marchInfo;
+  m.liSquadTypeInfo = SetLiSquadTypeInfo(info);
+  for (auto& s : m.liSquadTypeInfo) SortUnitsByTypeDescending(s.liUnitObj);
+  engine::Object* formation = m.Troops()->CreateChild(Leaf(Paths().FieldMoveForGathering));
+  // The soldier squads keep their units for GetGatheringUnit; the figures form new squads.
+  std::vector<SquadTypeInfo> soldiers = std::move(m.liSquadTypeInfo);
+  m.liSquadTypeInfo = soldiers;
+  const int32_t age = AgeOf(info.townLV);
+  const nDataTables::cMarchAnimation* row = nullptr;
+  for (const auto& r : datatables::DataTables::instance().TroopTable()->MarchAnimation)
+    if (static_cast<uint16_t>(r.TargetFieldObjectType) == info.FOType &&
+        static_cast<int32_t>(r.MyAgeType) == age)
+      row = &r;
+  std::vector<std::string> paths{Paths().FieldWagonPath};
+  if (row)
+    for (const std::string* name :
+         {&row->Position2, &row->Position3, &row->Position4, &row->Position5})
+      paths.push_back(GetGatheringUnit(m, *name));
+  else
+    for (const char* name : {"Npc_Farmer", "Npc_Axe", "Npc_Hammer", "Npc_Pickaxe"})
+      paths.push_back(GetGatheringUnit(m, name));
+  m.liSquadTypeInfo.clear();
+  for (std::size_t s = 0; s < paths.size(); ++s) {
+    engine::Object* slot = formation->CreateChild("Slot" + std::to_string(s));
+    slot->SetLocalPosition(
+        {(static_cast<float>(s) - 2) * kSlotSpacing, 0, s == 0 ? 0.0f : -kDefaultSize});
+    const std::string& path = paths[s];
+    const std::string name = Leaf(path);
+    engine::Object* figure = PlaceFigure(*slot, path, "");
+    SquadTypeInfo::MarchTroopInfo t;
+    t.troop = figure->Weak();
+    if (path.find("Npc") != std::string::npos || path.find("Wagon_obj") != std::string::npos) {
+      auto same = std::find_if(m.liSquadTypeInfo.begin(), m.liSquadTypeInfo.end(),
+                               [&](const SquadTypeInfo& q) { return q.npcType == path; });
+      if (same != m.liSquadTypeInfo.end()) {
+        same->liMarchTroopInfo.push_back(t);
+        continue;
+      }
+      SquadTypeInfo q;
+      q.npcType = name;
+      q.liMarchTroopInfo.push_back(t);
+      m.liSquadTypeInfo.push_back(std::move(q));
+      continue;
+    }
+    UnitGroupType group = UnitGroupType::UGT_None;
+    for (const auto& d : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+      if (d.UnitPrefab_File == name) group = GroupOf(static_cast<uint16_t>(d.UnitTypeName));
+    auto same = std::find_if(
+        m.liSquadTypeInfo.begin(), m.liSquadTypeInfo.end(), [&](const SquadTypeInfo& q) {
+          return q.squadType == group && q.npcType.find("Npc") == std::string::npos &&
+                 q.npcType != "Wagon_obj";
+        });
+    if (same == m.liSquadTypeInfo.end()) {
+      SquadTypeInfo q;
+      q.squadType = group;
+      m.liSquadTypeInfo.push_back(std::move(q));
+      same = m.liSquadTypeInfo.end() - 1;
+    }
+    same->npcType = std::string(base::EnumName(group));
+    same->liMarchTroopInfo.push_back(t);
+  }
+  if (!m.liSquadTypeInfo.empty()) m.liSquadTypeInfo.front().troopObject = formation->Weak();
+  BindTap(m, *formation, false);
+  if (!info.isMulti && info.Progress == kArrived) {
+    for (auto& q : m.liSquadTypeInfo)
+      if (q.npcType == "Wagon_obj") {
+        m.HideWagon(q);
+        break;
+      }
+    m.ShowLine(false);
+    TapArea(*formation)->SetIsEnabled(false);
+    m.curMarchState = MarchState::Gathering;
+    m.isStartGathering = true;
+    m.Update();
+    return;
+  }
+  if (!info.isMulti && info.Progress == kReturning)
+    if (engine::Object* slot0 = formation->Find("Slot0")) {
+      std::string goods =
+          PathOr(Paths().FieldWagonGoodsPathList, static_cast<FieldObjType>(info.FOType), "");
+      const auto cargo = rules::GameUtils::ConvertStackableTypeToFieldObjType(
+          static_cast<nDataTables::StackableType>(info.CargoStackableType));
+      if (goods.empty() && cargo != FieldObjType::FO_None)
+        goods = PathOr(Paths().FieldWagonGoodsPathList, cargo,
+                       "FieldObject/Goods/" + std::string(base::EnumName(cargo)));
+      if (!goods.empty()) PlaceFigure(*slot0->Find("Figure"), goods, "cartPoint");
+    }
+  m.curMarchState = MarchState::March;
+  m.Update();
+}
+
+void MarchTroops::InitBattleTroops(MarchObject& m) {
+  m.marchObjectType = MarchObjectType::Battle;
+  m.checkObjInViewport = m.CheckTroopInViewport();
+  if (m.checkObjInViewport) {
+    m.liSquadTypeInfo = SetLiSquadTypeInfo(m.marchInfo);
+    std::stable_sort(m.liSquadTypeInfo.begin(), m.liSquadTypeInfo.end(),
+                     [](const SquadTypeInfo& a, const SquadTypeInfo& b) {
+                       return a.lineUpBySquadType < b.lineUpBySquadType;
+                     });
+    int32_t offset = 0;
+    for (std::size_t k = 0; k < m.liSquadTypeInfo.size(); ++k) {
+      SquadTypeInfo& s = m.liSquadTypeInfo[k];
+      s.grade = SizeStep(s.squadType, s.count);
+      const std::string group(base::EnumName(s.squadType));
+      std::string formationPath, figurePath;
+      if (s.npcType.find("GMT") != std::string::npos) {
+        formationPath = Paths().FieldGreatmanMarchPath;
+        const auto hero = base::ParseEnum<nDataTables::GreatManType>(s.npcType);
+        figurePath =
+            hero ? PathOr(Paths().FieldGreatmanUnitPath, *hero, "FieldObject/Greatman/" + s.npcType)
+                 : "";
+      } else if (m.marchInfo.invadeStage != 0) {
+        formationPath = "FieldObject/March/MonsterInvadeMarch";
+        figurePath = "FieldObject/MonsterInvade/" + s.npcType;
+      } else {
+        formationPath = "FieldObject/March/" + group + "_" + std::to_string(s.grade);
+        for (const auto& r : Paths().FieldUnitMarchPathList)
+          if (r.type == s.squadType && r.step == s.grade) formationPath = r.path;
+        SortUnitsByTypeDescending(s.liUnitObj);
+        const auto best = static_cast<UnitType>(s.liUnitObj.empty() ? 0 : s.liUnitObj.front().Type);
+        figurePath = PathOr(Paths().FieldUnitPathList, best,
+                            "FieldObject/Unit/" + std::string(base::EnumName(best)));
+      }
+      engine::Object* formation = m.Troops()->CreateChild("Squad" + std::to_string(k));
+      s.troopObject = formation->Weak();
+      FieldPart<widgets::UILabel>(*formation, "Info")
+          ->SetText((s.npcType.empty() ? group : s.npcType) + " x" + std::to_string(s.count) + " " +
+                    Leaf(formationPath));
+      const std::vector<int32_t> lines =
+          s.npcType.empty() ? FormationLines(s.grade) : std::vector<int32_t>{1};
+      BindTap(m, *formation, true);
+      if (figurePath.empty()) core::Debug::Log("no figure for squad " + group);
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        engine::Object* slot = formation->CreateChild("Slot" + std::to_string(n));
+        SquadTypeInfo::MarchTroopInfo t;
+        t.lineUpByMarch = lines[n] + offset;
+        engine::Object* figure =
+            PlaceFigure(*slot, figurePath, "line " + std::to_string(t.lineUpByMarch));
+        t.troop = figure->Weak();
+        s.liMarchTroopInfo.push_back(t);
+      }
+      if (!s.liUnitObj.empty())
+        SetFlag(*formation, m.marchInfo.decoration, s.squadType, s.grade, static_cast<int>(k) + 1,
+                k == 0, lines);
+      offset += *std::max_element(lines.begin(), lines.end());
+    }
+    SetTroopOrder(m);
+    SetMarchIntervalTime(m, m.marchInfo.curTick);
+    const double gone = static_cast<double>(m.marchInfo.curTick - m.marchInfo.BeginTick) /
+                        (static_cast<double>(m.marchIntervalTime) * 1e9);
+    const int32_t b = static_cast<int32_t>(std::nearbyint(static_cast<float>(gone)));
+    m.curActiveLine = b + 2;
+    for (auto& s : m.liSquadTypeInfo) {
+      bool any = false;
+      for (auto& t : s.liMarchTroopInfo)
+        if (engine::Object* o = t.troop.Get()) {
+          any = t.lineUpByMarch <= b + 1;
+          o->SetActive(any);
+        }
+      if (engine::Object* f = s.troopObject.Get())
+        TapArea(*f)->SetIsEnabled(any && !core::GameData::FieldInfo()->checkObserveContinent);
+    }
+    m.curMarchState = MarchState::Gen;
+  } else {
+    m.curMarchState = MarchState::March;
+  }
+  SetLeaderMarch(m);
+  m.Update();
+}
+
+void MarchTroops::SetTroopOrder(MarchObject& m) {
+  m.lineCount = 0;
+  float c = 0, b = 0;
+  for (auto& s : m.liSquadTypeInfo) {
+    engine::Object* formation = s.troopObject.Get();
+    if (!formation) continue;
+    const float d = kDefaultSize, e = kDefaultSize;
+    const float f = c - d - b;
+    bool two = false;
+    for (const auto& t : s.liMarchTroopInfo)
+      two = two || t.lineUpByMarch > s.liMarchTroopInfo.front().lineUpByMarch;
+    const float second = f - d - e;
+    std::vector<engine::Object*> line1, line2;
+    const int32_t front = s.liMarchTroopInfo.empty() ? 0 : s.liMarchTroopInfo.front().lineUpByMarch;
+    for (const auto& t : s.liMarchTroopInfo)
+      if (engine::Object* o = t.troop.Get())
+        (t.lineUpByMarch == front ? line1 : line2).push_back(o->Parent());
+    auto lay = [](std::vector<engine::Object*>& slots, float z) {
+      for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i]->SetLocalPosition(
+            {(static_cast<float>(i) - (static_cast<float>(slots.size()) - 1) / 2) * kSlotSpacing, 0,
+             z});
+    };
+    lay(line1, f);
+    if (two) {
+      lay(line2, second);
+      m.lineCount += 2;
+      c = second;
+    } else {
+      m.lineCount += 1;
+      c = f;
+    }
+    b = e;
+  }
+}
+
+void MarchTroops::SetMarchIntervalTime(MarchObject& m, int64_t now) {
+  if (m.marchObjectType != MarchObjectType::Battle) return;
+  const double r = static_cast<double>(m.marchInfo.EndTick - now) * 1e-9;
+  const int32_t n =
+      m.curMarchState == MarchState::Gen ? m.lineCount + 1 - m.curActiveLine : m.lineCount;
+  m.marchIntervalTime = r > n * 3.0 ? 3.0f : static_cast<float>(std::max(0.0, r) / (n + 1));
+}
+
+void MarchTroops::UpdateGen(MarchObject& m, float dt) {
+  m.activeTime += dt;
+  if (m.activeTime < m.marchIntervalTime) return;
+  m.activeTime = 0;
+  for (auto& s : m.liSquadTypeInfo) {
+    bool any = false;
+    for (auto& t : s.liMarchTroopInfo)
+      if (t.lineUpByMarch == m.curActiveLine)
+        if (engine::Object* o = t.troop.Get()) {
+          o->SetActive(true);
+          any = true;
+        }
+    if (any)
+      if (engine::Object* f = s.troopObject.Get())
+        TapArea(*f)->SetIsEnabled(!core::GameData::FieldInfo()->checkObserveContinent);
+  }
+  ++m.curActiveLine;
+}
+
+void MarchTroops::SetAllUnitActive(MarchObject& m) {
+  for (auto& s : m.liSquadTypeInfo) {
+    for (auto& t : s.liMarchTroopInfo)
+      if (engine::Object* o = t.troop.Get()) o->SetActive(true);
+    if (engine::Object* f = s.troopObject.Get()) TapArea(*f)->SetIsEnabled(true);
+  }
+}
+
+void MarchTroops::SetActiveFlags(MarchObject& m, bool shown) {
+  for (auto& s : m.liSquadTypeInfo)
+    if (engine::Object* f = s.troopObject.Get())
+      for (const char* name : {"Slot0/Flag1", "Flag2"})
+        if (engine::Object* flag = f->Find(name)) flag->SetActive(shown);
+}
+
+void MarchTroops::SetLeaderMarch(MarchObject& m) {
+  if (!m.marchInfo.attackLeader) return;
+  engine::Object* mark = m.Troops()->Find("LeaderIcon");
+  if (!mark) {
+    mark = m.Troops()->CreateChild("LeaderIcon");
+    FieldPart<widgets::UISprite>(*mark, "Icon")
+        ->SetSpriteName(Leaf(Paths().FieldMarchLeaderIconPath));
+  }
+  // Behind the troops along the line.
+  mark->SetLocalPosition({0, 0, static_cast<float>(m.moveBackDistanceForLeaderIcon)});
+  mark->SetActive(true);
+}
+
+void MarchTroops::Clear(MarchObject& m) {
+  for (auto& s : m.liSquadTypeInfo)
+    if (engine::Object* f = s.troopObject.Get()) f->GetEngine().Destroy(f);
+  m.liSquadTypeInfo.clear();
+  if (engine::Object* troops = m.GetObject().Find("Troops"))
+    for (engine::Object* c : troops->Children())
+      if (c->Name() == "LeaderIcon")
+        c->SetActive(false);
+      else
+        c->GetEngine().Destroy(c);
+  for (auto* h : {&m.battlePosRootObject, &m.gatheringPosRootObject, &m.curGatheringEffectObj})
+    if (engine::Object* o = h->Get()) o->GetEngine().Destroy(o);
+  m.battlePos.clear();
+  m.gatheringPos.clear();
+}
+
+}  // namespace field
