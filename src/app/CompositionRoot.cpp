@@ -40,6 +40,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
+#include "battle/card/CardBattlePopups.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -265,6 +266,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
   };
   content::RegisterItemPopups();
+  battle::RegisterCardBattlePopups();
+  battle::InstallCardBattleHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -286,6 +289,7 @@ void UninstallHooks() {
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
+  battle::UninstallCardBattleHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;

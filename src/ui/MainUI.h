@@ -25,6 +25,7 @@
 #include "core/GameNotification.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "protocol/MailBodies.h"
 #include "ui/EventHall.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -331,6 +332,8 @@ class MainUI : public core::GameNotification {
     bool ownLordDefended = false;  // ... among the defenders
     std::string AttackerLordNickname, DefenserLordNickname;
     int32_t MonsterLv = 0;
+    protocol::MailBody data;  // the decoded body the replay plays
+    std::string lordID;       // the mail's owner
   };
   // The messages of a chat type, oldest first.
   static inline std::function<std::vector<ChatLine>(nDataTables::ChattingType)> chatSource;

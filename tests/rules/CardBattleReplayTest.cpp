@@ -35,7 +35,8 @@ class CardBattleReplayTest : public ::testing::Test {
       events.push_back(std::string(mine ? "mine " : "enemy ") + lord);
       return mine ? my : enemy;
     };
-    hooks.openPlayback = [this](std::shared_ptr<void> player, bool win, bool myAttack) {
+    hooks.openPlayback = [this](std::shared_ptr<void> player, const protocol::MailBody&, bool win,
+                                 bool myAttack) {
       events.push_back(std::string("open") + (player ? " player" : "") + (win ? " win" : " lose") +
                        (myAttack ? " attack" : " defend"));
     };

@@ -36,7 +36,7 @@ bool Open(const protocol::MailBody& mail, bool win, bool myAttack) {
   // Without the popup nothing plays: the caller must not count the replay as shown.
   if (!hooks.openPlayback) return false;
   auto player = hooks.playBattle ? hooks.playBattle(mail) : nullptr;
-  hooks.openPlayback(std::move(player), win, myAttack);
+  hooks.openPlayback(std::move(player), mail, win, myAttack);
   return true;
 }
 
