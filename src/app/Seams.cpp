@@ -207,7 +207,7 @@ const Seam kSeams[] = {
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI),
   HOOK_WAIT_(ui::MainUI::chatSource, kMainUI, "the chat window", "social::ChatWindow::LatestMessages"),
-  HOOK_WAIT_(ui::MainUI::battleMailSource, kMainUI, "the mailbox and battle reports", "social::Mailbox::LatestBattleMail"),
+  HOOK_(ui::MainUI::battleMailSource, kMainUI),
   HOOK_(ui::MainUI::replayBattle, kMainUI),
   {K::Hook, "ui::MainUI::lordStatusRows", kMainUI, "the lord profile screens",
    "ui::LordProfilePopup::StatusRows",

@@ -337,6 +337,8 @@ class MainUI : public core::GameNotification {
   };
   // The messages of a chat type, oldest first.
   static inline std::function<std::vector<ChatLine>(nDataTables::ChattingType)> chatSource;
+  // The report kinds the replay button offers.
+  static bool IsBattleVisualMailType(int32_t mailType);
   // The first decoded mail of a category.
   static inline std::function<std::optional<BattleMail>(nDataTables::MailCategoryType)>
       battleMailSource;
@@ -472,7 +474,6 @@ class MainUI : public core::GameNotification {
   void SetChatting();
   void SetContinentChatting();
   void OnOpenInviteAllianceMail();
-  static bool IsBattleVisualMailType(int32_t mailType);
   void OffBattleVisualBtn();
   void OnClickBattleVisualBtn();
   void SelectLordInfoBtn();

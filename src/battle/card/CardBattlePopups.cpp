@@ -4,6 +4,7 @@
 #include "battle/card/CardBattleLog.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
+#include "battle/card/ReportMailFeed.h"
 #include "protocol/MailBodyRecords.h"
 #include "rules/battle/ShortBattleInfo.h"
 #include "ui/MainUI.h"
@@ -72,6 +73,7 @@ void RegisterCardBattlePopups() {
 }
 
 void InstallCardBattleHooks() {
+  ui::MainUI::battleMailSource = &ReportMailFeed::Latest;
   auto& hooks = rules::GameUtils::GetCardBattleReplayHooks();
   hooks.openPlayback = &CardBattlePopup::OpenPlayback;
   hooks.showOk = &CardBattlePopup::ShowOk;
@@ -89,6 +91,7 @@ void UninstallCardBattleHooks() {
   hooks.reportSide = nullptr;
   hooks.huntingLosses = nullptr;
   ui::MainUI::replayBattle = nullptr;
+  ui::MainUI::battleMailSource = nullptr;
 }
 
 }  // namespace battle
