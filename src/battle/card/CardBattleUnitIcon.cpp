@@ -221,7 +221,7 @@ void CardBattleEffectController::PlayEffect(Kind kind, nDataTables::UnitGroupSki
     StartTween(*t, to, [this] { InitCard(); });
   else
     StartTween(*t, to, [this] { InitTweenPosition(); });
-  card_.actionLabel->SetText(Record(KindName(kind), t->name, t->delay + t->duration));
+  card_.actionLabel->SetText(Record(KindName(kind), t->name, GetTweenDelay()));
 
   // 2. Effects and sounds.
   if (cardBattleUI) {
