@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/enums/SystemEnums.h"
 
 namespace devserver {
 
@@ -154,6 +155,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   goldCosts_ = world.value("goldCosts", base::Json::object());
   standbySeconds_ = world.value("standbySeconds", base::Json::object());
   depot_ = world.value("depotStock", base::Json::array());
+  reportBody_ = world.value("reportBody", base::Json::object());
+  if (!reportBody_.is_object()) return "\"reportBody\" is not an object";
   struct ListKey {
     const char* name;
     base::Json* into;
@@ -491,14 +494,15 @@ void ContinentWorld::Disperse(Rally& r, int64_t now, Pushes& out) {
 // The fight's result for the lord's troop, and its report in the mailbox.
 void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   if (!m.mine) return;
-  base::Json report = base::Json::object();
+  // The fixture's fight (troops, losses, kills) when it has one; the time, place and sides here.
+  base::Json report = reportBody_;
   report["BattleWinnerRole"] = 1;  // the attacker
   report["BattleTime"] = when;
   report["BattlePos"] = m.dst;
   report["BattleFOType"] = m.foType;
   report["AttackerLordID"] = kMe;
   report["AttackerTownPos"] = town_;
-  if (const base::Json* target = ObjectAt(m.dst)) {
+  if (const base::Json* target = ObjectAt(m.dst); target && target->contains("LordID")) {
     report["DefenserLordID"] = target->value("LordID", std::string());
     report["DefenserLordNickname"] = target->value("LordNickname", std::string());
   }
@@ -510,6 +514,9 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   reports_.insert(reports_.begin(), mail);
+  out.emplace_back(NotiID::UpdateChangedFlags,
+                   base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                            nDataTables::ChangeDataFlag::CDF_NewMail)}});
   base::Json result = base::Json::object();
   result["TroopUUID"] = "troop-" + m.uuid;
   result["FoType"] = m.foType;

@@ -163,6 +163,7 @@ class ContinentWorld {
   base::Json watched_ = base::Json::array();  // SingleMarchInfoFromWatchTower list
   base::Json watchedMonsters_ = base::Json::array();  // MonsterMarchInfoFromWatchTower list
   base::Json reports_ = base::Json::array();          // battle report mails (MailObj), newest first
+  base::Json reportBody_ = base::Json::object();      // the fixture's report of a fight
   int64_t nextMail_ = 9001;
 
   // A fixture's timed push: `after` seconds past the first move of the clock, then again every

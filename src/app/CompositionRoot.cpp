@@ -40,6 +40,8 @@
 #include "platform/AndroidServices.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
+#include "battle/card/CardBattlePopups.h"
+#include "battle/card/ReportMailFeed.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -265,6 +267,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
   };
   content::RegisterItemPopups();
+  battle::RegisterCardBattlePopups();
+  battle::InstallCardBattleHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -286,6 +290,7 @@ void UninstallHooks() {
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
+  battle::UninstallCardBattleHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
@@ -406,6 +411,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
+  battle::ReportMailFeed::Install(engine);  // until the mailbox lands
 }
 
 CompositionRoot::~CompositionRoot() {

@@ -21,6 +21,8 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
+#include "battle/card/CardBattleUI.h"
+#include "battle/card/MailReplayCardBattleResultUI.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
@@ -205,8 +207,8 @@ const Seam kSeams[] = {
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI),
   HOOK_WAIT_(ui::MainUI::chatSource, kMainUI, "the chat window", "social::ChatWindow::LatestMessages"),
-  HOOK_WAIT_(ui::MainUI::battleMailSource, kMainUI, "the mailbox and battle reports", "social::Mailbox::LatestBattleMail"),
-  HOOK_WAIT_(ui::MainUI::replayBattle, kMainUI, "the mailbox and battle reports", "social::Mailbox::ReplayBattleMail"),
+  HOOK_(ui::MainUI::battleMailSource, kMainUI),
+  HOOK_(ui::MainUI::replayBattle, kMainUI),
   {K::Hook, "ui::MainUI::lordStatusRows", kMainUI, "the lord profile screens",
    "ui::LordProfilePopup::StatusRows",
    [] { return !ui::MainUI::lordStatusRows.empty(); }},
@@ -259,7 +261,11 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::UseBuyButton::hooks().openPopupItemShopBuy, "src/ui/UseBuyButton.h", "the item use and buy popups", "routine::HubItems::OpenPopupItemShopBuy"),
   HOOK_WAIT_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h", "the shop requests", "routine::HubShop::ReqBuyAtShopByGoldCoin"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/battle/CardBattleReplay.h"),
-  HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h", "the card-battle popup", "battle::CardBattlePopup::OpenPlayback"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h"),
+  HOOK_WAIT_(battle::CardBattleUI::storyHooks.openResult, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonCardBattleResult::Open"),
+  HOOK_WAIT_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h", "the story dungeon", "routine::GameRoutine::ReqTakeRewardStoryDungeonExplore"),
+  HOOK_WAIT_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonReturnCheckUI::SetCancleCB"),
+  HOOK_WAIT_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h", "the battle report detail", "rules::GameUtils::SetBattleMailDetailPopupInfo"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
@@ -322,9 +328,9 @@ const Seam kSeams[] = {
 
   // What the field families, the replay and the map ask of views still to come.
   HOOK_(field::FieldObject::marchHoldsMonster, "src/field/FieldObject.h"),
-  HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().reportSide, "src/rules/battle/CardBattleReplay.h", "the battle replay", "battle::BattleReport::ReportSide"),
-  HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h", "the battle replay", "battle::BattleReport::HuntingLosses"),
-  HOOK_WAIT_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h", "the battle replay", "battle::CardBattlePopup::ShowOk"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().reportSide, "src/rules/battle/CardBattleReplay.h"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h"),
+  HOOK_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).

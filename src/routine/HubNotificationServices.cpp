@@ -93,6 +93,21 @@ void Keep(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
       type);
 }
 
+// The counts are kept, then the views hear of them (the mail store compares them later).
+void UnreadMailCount(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  GameRoutine* self = &hub;
+  hub.Send(
+      pc::ReqGetUnreadMailCount_data{},
+      [self,
+       applied = std::move(applied)](const std::shared_ptr<pc::RspGetUnreadMailCount_data>& rsp) {
+        if (Failed(*rsp) || !core::GameData::MailInfo) return;
+        core::GameData::MailInfo->rspGetUnreadMailCount = rsp;
+        self->Notify([&rsp](core::GameNotification& v) { v.OnGetUnreadMailCount(*rsp); });
+        if (applied) applied();
+      },
+      type);
+}
+
 void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateWalletInfo(std::move(applied));
 }
@@ -176,7 +191,6 @@ void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
 }
 
 constexpr auto& Town = core::GameData::MyTownInfo;
-constexpr auto& Mail = core::GameData::MailInfo;
 using T = core::cMyTownInfo;
 
 struct Route {
@@ -214,8 +228,7 @@ constexpr Route kRoutes[] = {
      &SkillCoolTimes},
     {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", &DurationSkills},
     {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", nullptr},
-    {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount",
-     &Keep<pc::ReqGetUnreadMailCount_data, &Mail, &core::cMailInfo::rspGetUnreadMailCount>},
+    {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount", &UnreadMailCount},
     {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", nullptr},
     {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},

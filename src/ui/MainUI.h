@@ -25,6 +25,7 @@
 #include "core/GameNotification.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "protocol/MailBodies.h"
 #include "ui/EventHall.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -331,9 +332,13 @@ class MainUI : public core::GameNotification {
     bool ownLordDefended = false;  // ... among the defenders
     std::string AttackerLordNickname, DefenserLordNickname;
     int32_t MonsterLv = 0;
+    protocol::MailBody data;  // the decoded body the replay plays
+    std::string lordID;       // the mail's owner
   };
   // The messages of a chat type, oldest first.
   static inline std::function<std::vector<ChatLine>(nDataTables::ChattingType)> chatSource;
+  // The report kinds the replay button offers.
+  static bool IsBattleVisualMailType(int32_t mailType);
   // The first decoded mail of a category.
   static inline std::function<std::optional<BattleMail>(nDataTables::MailCategoryType)>
       battleMailSource;
@@ -469,7 +474,6 @@ class MainUI : public core::GameNotification {
   void SetChatting();
   void SetContinentChatting();
   void OnOpenInviteAllianceMail();
-  static bool IsBattleVisualMailType(int32_t mailType);
   void OffBattleVisualBtn();
   void OnClickBattleVisualBtn();
   void SelectLordInfoBtn();

@@ -156,6 +156,24 @@ inline std::shared_ptr<pc::BattleTotalInfo> Army(std::vector<pc::BattleUnitInfo>
   return info;
 }
 
+// A town battle with the archer tower and two defence weapons (see pvp_tower_weapon.log).
+inline pc::BattleReportMailBody TowerWeaponReport() {
+  pc::BattleReportMailBody report;
+  report.BattleType = 2;
+  report.DefenserTownLv = 5;
+  report.ArcherTowerDmg = 20;
+  report.LoseDefenseWeapon = std::vector<pc::DefenseWeaponObj>{{.Type = 1, .Count = 2}};
+  report.AttackerStartRandomIdx = 4;
+  report.AttackerTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 3},
+                                         {.Type = kSwordB, .OriginCount = 1},
+                                         {.Type = kSpear, .OriginCount = 2}});
+  report.DefenserStartRandomIdx = 1;
+  report.DefenserTotalBattleInfo =
+      Army({{.Type = kSpear, .OriginCount = 2}, {.Type = kArcher, .OriginCount = 4}});
+  report.DefenserApplyEffect = std::vector<pc::Effect>{{.EffectTypeID = 90, .EffectValue = 50}};
+  return report;
+}
+
 inline std::string Num(double v) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", v);

@@ -9,23 +9,6 @@ namespace {
 using BattleLogicPlayerTest = ReplayTest;
 using battle::BattleLogType;
 
-pc::BattleReportMailBody TowerWeaponReport() {
-  pc::BattleReportMailBody report;
-  report.BattleType = 2;
-  report.DefenserTownLv = 5;
-  report.ArcherTowerDmg = 20;
-  report.LoseDefenseWeapon = std::vector<pc::DefenseWeaponObj>{{.Type = 1, .Count = 2}};
-  report.AttackerStartRandomIdx = 4;
-  report.AttackerTotalBattleInfo = Army({{.Type = kSwordA, .OriginCount = 3},
-                                         {.Type = kSwordB, .OriginCount = 1},
-                                         {.Type = kSpear, .OriginCount = 2}});
-  report.DefenserStartRandomIdx = 1;
-  report.DefenserTotalBattleInfo =
-      Army({{.Type = kSpear, .OriginCount = 2}, {.Type = kArcher, .OriginCount = 4}});
-  report.DefenserApplyEffect = std::vector<pc::Effect>{{.EffectTypeID = 90, .EffectValue = 50}};
-  return report;
-}
-
 // Splash for the cavalry; guard and reduction for the swordmen (see skills_one_round.log).
 void SkillTables(Tables& t) {
   auto& sword = t.units.UnitGroup_Attribute[0];

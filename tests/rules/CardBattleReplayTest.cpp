@@ -35,7 +35,8 @@ class CardBattleReplayTest : public ::testing::Test {
       events.push_back(std::string(mine ? "mine " : "enemy ") + lord);
       return mine ? my : enemy;
     };
-    hooks.openPlayback = [this](std::shared_ptr<void> player, bool win, bool myAttack) {
+    hooks.openPlayback = [this](std::shared_ptr<void> player, const protocol::MailBody&, bool win,
+                                bool myAttack) {
       events.push_back(std::string("open") + (player ? " player" : "") + (win ? " win" : " lose") +
                        (myAttack ? " attack" : " defend"));
     };
@@ -69,6 +70,16 @@ TEST_F(CardBattleReplayTest, BattleReportsOpenWithMySidesFlagsOrShowTheNotice) {
   my.losePower = 10;
   G::GetCardBattleReplayHooks().openPlayback = nullptr;
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(report, "lord-1"));
+}
+
+TEST_F(CardBattleReplayTest, AReportThatDoesNotReplayOpensNothing) {
+  G::GetCardBattleReplayHooks().playBattle = [this](const protocol::MailBody&) {
+    events.push_back("play");
+    return std::shared_ptr<void>();  // the replay failed (and logged why)
+  };
+  EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::BattleReportMailBody>()),
+                                              "lord-1"));
+  EXPECT_EQ(events.back(), "play");
 }
 
 TEST_F(CardBattleReplayTest, MonsterBattlesOpenWhenSomebodyLostUnits) {

@@ -1,5 +1,7 @@
 #include "rules/battle/CardBattleCards.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
@@ -200,3 +202,37 @@ void PlayCardBattleSE(const std::string& _name) {
 }
 
 }  // namespace rules::GameUtils
+
+namespace battle {
+
+void BattleCardData::InitCard() {
+  if (CardUnitGroupType == nDataTables::UnitGroupType::UGT_None || CardUnitList.empty()) return;
+  std::stable_sort(CardUnitList.begin(), CardUnitList.end(),
+                   [](const UnitDataInBattleCard& a, const UnitDataInBattleCard& b) {
+                     return rules::GameUtils::SortBattleCardUnit(a, b) < 0;
+                   });
+  UnitCnt = rules::GameUtils::GetBattleCardUnitCnt(*this);
+  Power = rules::GameUtils::GetBattleCardUnitPower(*this);
+  CardName = rules::GameUtils::GetBattleCardName(*this);
+  CardSpriteName = rules::GameUtils::GetBattleCardSpriteName(*this);
+  InitSpecialBuff();
+}
+
+void BattleCardData::InitSpecialBuff() {
+  specialBuff_ATK = 0;
+  specialBuff_DEF = 0;
+  specialBuffType = nDataTables::UnitGroupSkill::UGS_None;
+  const auto& skills = datatables::DataTables::instance().UnitTable()->SpecialUnit_PassiveSkill;
+  for (const auto& unit : CardUnitList) {
+    if (unit.UnitAttr.NationType == nDataTables::NationType::NT_None) continue;
+    for (const auto& row : skills) {
+      if (row.UnitType1 != unit.UnitAttr.UnitTypeName) continue;
+      specialBuffType = row.UnitGroupSkill;
+      specialBuff_ATK += row.IncreaseATKPerUnit_Per * static_cast<float>(unit.Unit.Count);
+      specialBuff_DEF += row.IncreaseDEFPerUnit_Per * static_cast<float>(unit.Unit.Count);
+      break;
+    }
+  }
+}
+
+}  // namespace battle

@@ -36,7 +36,9 @@ bool Open(const protocol::MailBody& mail, bool win, bool myAttack) {
   // Without the popup nothing plays: the caller must not count the replay as shown.
   if (!hooks.openPlayback) return false;
   auto player = hooks.playBattle ? hooks.playBattle(mail) : nullptr;
-  hooks.openPlayback(std::move(player), win, myAttack);
+  // A report that did not replay (the replay logged why) has nothing to show.
+  if (!player) return false;
+  hooks.openPlayback(std::move(player), mail, win, myAttack);
   return true;
 }
 

@@ -39,8 +39,11 @@ struct CardBattleReplayHooks {
   // The hunter's and the monster's lost power of a hunting report.
   std::function<std::pair<double, double>(const packet_client2continent::HuntingResultMailBody&)>
       huntingLosses;
-  // Opens the CardBattle popup and gives it the player (CardBattleUIType MailReplay).
-  std::function<void(std::shared_ptr<void> player, bool win, bool myAttack)> openPlayback;
+  // Opens the CardBattle popup and gives it the player and the report (CardBattleUIType
+  // MailReplay).
+  std::function<void(std::shared_ptr<void> player, const protocol::MailBody& mail, bool win,
+                     bool myAttack)>
+      openPlayback;
   // An OK popup with the text.
   std::function<void(const std::string& text)> showOk;
 };

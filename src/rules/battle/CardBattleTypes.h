@@ -179,6 +179,13 @@ struct BattleCardData {
   nDataTables::UnitGroupSkill specialBuffType{};
   float specialBuff_ATK = 0;
   float specialBuff_DEF = 0;
+
+  // Completes a card once its units are in CardUnitList: sorted lowest tier first (the last unit
+  // stands for the card), counted, named and given its special buff. Nothing without units.
+  void InitCard();
+  // The special-unit buff from the live counts: it shrinks as special units die, and a card
+  // whose special units are all dead keeps the skill with 0 percent.
+  void InitSpecialBuff();
 };
 
 }  // namespace battle
