@@ -47,7 +47,7 @@ const char* StateName(MarchState s) {
   return i < std::size(names) ? names[i] : "None";
 }
 
-std::string CellText(const std::vector<double>& pos) {
+std::string MarchCellText(const std::vector<double>& pos) {
   if (pos.size() < 2) return "";
   return "X:" + std::to_string(base::TruncSaturate<int>(pos[0])) +
          " Y:" + std::to_string(base::TruncSaturate<int>(pos[1]));
@@ -139,7 +139,7 @@ void MarchObject::InitInfoForAllianceBookmark(const pc::AllianceBookmark& bookma
   InitMarch();
   curMarchState = MarchState::March;
   FieldPart<widgets::UILabel>(GetObject(), "lbTime")
-      ->SetText(CellText({marchInfo.PosTo[0], marchInfo.PosTo[1]}));
+      ->SetText(MarchCellText({marchInfo.PosTo[0], marchInfo.PosTo[1]}));
 }
 
 void MarchObject::SetColor(rules::MarchType type) {
@@ -424,7 +424,7 @@ void MarchObject::ShowProgress() {
       end = farm->GatherEndTick;
   const int64_t left = std::max<int64_t>(0, base::SaturatingSub(end, ObservedServerTick()));
   FieldPart<widgets::UILabel>(GetObject(), "lbTime")->SetText(GU::GetTimeTextUseNanoSec(left));
-  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(CellText(marchInfo.curPos));
+  FieldPart<widgets::UILabel>(GetObject(), "lbPos")->SetText(MarchCellText(marchInfo.curPos));
   FieldPart<widgets::UILabel>(GetObject(), "lbState")->SetText(StateName(curMarchState));
 }
 
