@@ -978,6 +978,12 @@ void RegisterMyTownView() {
     if (!o->GetComponent<TownEffectView>()) o->AddComponent<TownEffectView>();
     return o;
   });
+  ui::UIManager::instance()->onTownBack = [] {
+    MyTownUI* town = MyTownUI::Current();
+    if (!town || !town->curBuildingBtns.Get()) return false;
+    town->CloseBuildingBtns();
+    return true;
+  };
 }
 
 }  // namespace town
