@@ -389,8 +389,10 @@ struct ContinentServer::Impl {
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
-    const base::Json* wallet =
-        world && owner ? &world->Wallet() : (s.items ? &s.wallet : nullptr);
+    if (!error && row->id == CommandID::CollectResource && (s.items || (world && owner)))
+      CreditCollection(played ? *played : ScriptOf(row->id, request, s.lord).value_or(base::Json()),
+                       LordWallet(s, owner));
+    const base::Json* wallet = world && owner ? &world->Wallet() : (s.items ? &s.wallet : nullptr);
     std::vector<uint8_t> reply = Reply(row->id, error, request, played, wallet, s.lord);
     net::PacketHeader out(header.tid, header.cmd, 0, net::PacketType::Response, 0);
     bool compress;
@@ -420,6 +422,18 @@ struct ContinentServer::Impl {
     out.bodyLen = static_cast<uint16_t>(reply.size());
     SendTo(s, FrameBytes(out, reply));
     return true;
+  }
+
+  // A collected production joins the lord's wallet, so that the wallet the client asks for next
+  // holds it.
+  static void CreditCollection(const base::Json& reply, base::Json& wallet) {
+    if (!reply.is_object()) return;
+    const base::Json collected = reply.value("CollectedResource", base::Json::object());
+    const base::Json resource =
+        collected.is_object() ? collected.value("Resource", base::Json::object()) : base::Json();
+    if (!resource.is_object()) return;
+    const int64_t amount = resource.value("Amount", int64_t{0});
+    if (amount > 0) AddToWallet(wallet, resource.value("Type", uint16_t{0}), amount);
   }
 
   // The lord's option data outlives the session, so what was saved comes back at the next login;

@@ -100,6 +100,15 @@ void OptionTermsUI::SetData(OptionTermsUIType type) {
 
 void OptionGiftCodeUI::Awake() {
   OptionPage::Awake();
+  // The page's two buttons: redeem the typed code, or paste one from the clipboard.
+  BindButton("UseButton", &OptionGiftCodeUI::OnUse);
+  BindButton("PasteButton", &OptionGiftCodeUI::OnPaste);
+  for (auto [path, key] : {std::pair{"UseButton/Label", 90001}, {"PasteButton/Label", 90002}}) {
+    engine::Object* o = widgets::FindOrCreatePath(GetObject(), path);
+    auto* label = o->GetComponent<widgets::UILabel>();
+    if (!label) label = o->AddComponent<widgets::UILabel>();
+    if (label->Text().empty()) label->SetText(ui::LocalText("String_UI_OptionSetting", key));
+  }
   auto weak = WeakAs<OptionGiftCodeUI>();
   GetObject().AddComponent<GiftCodeObserver>()->onUseCoupon = [weak] {
     if (auto* s = weak.Get()) s->OnUseCoupon();

@@ -716,6 +716,10 @@ void MyTownUI::SelectBuildPoint(int pointIdx) {
     if (types.size() == 1) {
       TownActions::Get().Notify(text::QorLocal::Format(
           "String_UI_BuildingMove", 20005, BuildingName(types[0]->BuildingType), attr->Open_level));
+    } else {
+      // A point for several kinds names no building, but still says when it opens.
+      TownActions::Get().Notify(
+          text::QorLocal::Format("String_UI_BuildingBuild", 90002, attr->Open_level));
     }
     return;
   }
@@ -978,6 +982,12 @@ void RegisterMyTownView() {
     if (!o->GetComponent<TownEffectView>()) o->AddComponent<TownEffectView>();
     return o;
   });
+  ui::UIManager::instance()->onTownBack = [] {
+    MyTownUI* town = MyTownUI::Current();
+    if (!town || !town->curBuildingBtns.Get()) return false;
+    town->CloseBuildingBtns();
+    return true;
+  };
 }
 
 }  // namespace town

@@ -80,9 +80,14 @@ void PopupController::OnClickBackButton() {
   if (UIManager::HasInstance()) UIManager::instance()->ClosePopup(popupType);
 }
 
+std::string PlaceholderPopup::Title(PopupType type) {
+  return LocalFormat("String_UI_Common", 90001,
+                     LocalText("String_Name_PopupFeature", static_cast<int>(type)));
+}
+
 void PlaceholderPopup::Awake() {
   PopupController::Awake();
-  if (TitleLabel->Text().empty()) TitleLabel->SetText("PopupType " + TypeName(popupType));
+  if (TitleLabel->Text().empty()) TitleLabel->SetText(Title(popupType));
   if (CloseLabel->Text().empty()) CloseLabel->SetText("Close");
   widgets::EventDelegate::Set(CloseButton->onClick, [this] { OnClickBackButton(); });
 }
@@ -237,6 +242,9 @@ void UIManager::SetStateViewFactory(GameState state, StateViewFactory factory) {
 void UIManager::ClearStateViewFactories() { StateFactories().clear(); }
 void UIManager::RegisterPopupController(PopupType type, ControllerFactory factory) {
   ControllerFactoriesRef()[type] = std::move(factory);
+}
+bool UIManager::HasPopupController(PopupType type) {
+  return ControllerFactoriesRef().count(type) > 0;
 }
 
 void UIManager::SetStandardDepthPopup(StandardDepthPopup* popup) {
@@ -543,8 +551,8 @@ void UIManager::OpenServerCheckPopup(int64_t startTime, int64_t endTime) {
   if (!o) return;
   // The maintenance window, in server ticks, until the notice's own view lands.
   if (auto* p = o->GetComponent<PlaceholderPopup>()) {
-    p->TitleLabel->SetText("PopupType ServerCheck " + std::to_string(startTime) + " - " +
-                           std::to_string(endTime));
+    core::Debug::Log("maintenance from " + std::to_string(startTime) + " to " +
+                     std::to_string(endTime));
   } else if (auto* notice = o->GetComponent<PopupController>()) {
     notice->SetQueuedArgs({std::any(startTime), std::any(endTime)});
   }

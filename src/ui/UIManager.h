@@ -88,6 +88,10 @@ class PopupController : public widgets::View {
 // close button closes it.
 class PlaceholderPopup : public PopupController {
  public:
+  // "Lord information is not built yet.": the feature's name from its own sheet, keyed by the
+  // popup type's number.
+  static std::string Title(PopupType type);
+
   widgets::Part<widgets::UILabel> TitleLabel{this, "Title"};
   widgets::Part<widgets::UIButton> CloseButton{this, "CloseButton"};
   widgets::Part<widgets::UILabel> CloseLabel{this, "CloseButton/Label"};
@@ -182,6 +186,8 @@ class UIManager : public core::MonoSingleton<UIManager>,
   // The back key's handlers of screens that land later: the world map's town-move marker
   // (true when it took the key) and the field view.
   std::function<bool()> onMoveTownBack;
+  // The town view's own use of the back key (closing its action ring); false when it has none.
+  std::function<bool()> onTownBack;
   core::voidDelegate onFieldBack;
 
   void ClosePopup(PopupType type);
@@ -214,6 +220,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void InitPopup(engine::Object* MainUIObj);
 
   static void RegisterPopupController(PopupType type, ControllerFactory factory);
+  static bool HasPopupController(PopupType type);
   template <class T>
   static void RegisterPopupController(PopupType type) {
     RegisterPopupController(

@@ -170,7 +170,7 @@ engine::Object* UIManager::InstantiatePopup(PopupType type, const ControllerFact
     if (!c && !controller) {
       auto* p = o->AddComponent<PlaceholderPopup>();
       p->popupType = type;
-      p->TitleLabel->SetText("PopupType " + TypeName(type));
+      p->TitleLabel->SetText(PlaceholderPopup::Title(type));
     }
   }
   if (auto* c = o->GetComponent<PopupController>()) c->popupType = type;
@@ -575,6 +575,8 @@ void UIManager::HandleBackKey() {
   }
   switch (curGameState) {
     case GameState::MyTown:
+      // An open action ring closes first, as a tap beside it does; only a bare town asks to quit.
+      if (onTownBack && onTownBack()) break;
       if (auto* ok = MakePopup<OKPopup>(PopupType::OK)) {
         engine::Engine* e = &GetEngine();
         ok->SetPopup(LocalText("String_UI_OK", 100016), [e] { e->Quit(); });

@@ -123,10 +123,26 @@ TEST_F(ClientLoopTest, HelpGoesToStandardOutputAndNamesEveryCommand) {
   loop.AddScriptLines({"help", "quit"});
   Run();
   EXPECT_EQ(err.str(), "");
-  for (const char* form : {"tap PATH", "press PATH", "release PATH", "drag PATH DX DY [STEPS]",
-                           "pinch PATH FROM TO [STEPS]", "scroll PATH DELTA", "type PATH TEXT",
-                           "submit PATH", "back", "wait SECONDS", "frames N",
-                           "waitfor PATH SECONDS", "waitgone PATH SECONDS", "dump", "quit"}) {
+  for (const char* form : {"tap PATH",
+                           "press PATH",
+                           "release PATH",
+                           "drag PATH DX DY [STEPS]",
+                           "pinch PATH FROM TO [STEPS]",
+                           "scroll PATH DELTA",
+                           "type PATH TEXT",
+                           "submit PATH",
+                           "back",
+                           "wait SECONDS",
+                           "frames N",
+                           "waitfor PATH SECONDS",
+                           "waitgone PATH SECONDS",
+                           "dump",
+                           "quit",
+                           "key NAME",
+                           "tap X Y",
+                           "touch ID PHASE X Y",
+                           "wheel DELTA",
+                           "frame"}) {
     EXPECT_NE(out.str().find(form), std::string::npos) << form;
   }
 }

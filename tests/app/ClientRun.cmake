@@ -39,6 +39,32 @@ string(REGEX MATCH "text=\"[^\"]*String_[A-Za-z_]+ : -?[0-9]+[^\"]*\"" keyText "
 if(keyText)
   message(FATAL_ERROR "a text is shown by its key: ${keyText}\n${out}")
 endif()
+# No placeholder shows its code name, and no fixed Korean text reaches a game in another language.
+string(FIND "${out}" "PopupType " codeName)
+if(NOT codeName EQUAL -1)
+  string(SUBSTRING "${out}" ${codeName} 80 shown)
+  message(FATAL_ERROR "a screen shows a code name: ${shown}\n${out}")
+endif()
+if(NOT LANGUAGE STREQUAL "SLT_KR")
+  # Hangul syllables are U+AC00 to U+D7A3: EA B0..BF, EB or EC, or ED 80..9E, then one more
+  # continuation byte (the regular expressions see bytes).
+  string(ASCII 234 ea)
+  string(ASCII 235 eb)
+  string(ASCII 236 ec)
+  string(ASCII 237 ed)
+  string(ASCII 128 c80)
+  string(ASCII 158 c9e)
+  string(ASCII 176 cb0)
+  string(ASCII 191 cbf)
+  # The language list names each language in its own script.
+  string(REGEX REPLACE "[^\n]*OptionLanguagePopup[(]Clone[)]/Grid/SLT_[A-Z]+/Name [^\n]*" ""
+         shown "${out}")
+  string(REGEX MATCH "(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
+         hangul "${shown}")
+  if(hangul)
+    message(FATAL_ERROR "a Korean text shows in another language: ${hangul}\n${out}")
+  endif()
+endif()
 string(REGEX MATCH "Can't find (DisplayEffectMapping|EffectPrefab)[^\n]*" noEffect "${err}")
 if(noEffect)
   message(FATAL_ERROR "an effect cannot be shown: ${noEffect}\n${err}")

@@ -701,6 +701,26 @@ TEST(SeamListTest, TheHubImplementsEveryHudRequest) {
 
 // The skill shows through the root's effects: a great man's skill used from the town plays on
 // the live HUD and town view, and its after-effect lands when the show ends.
+// A popup without a screen of its own opens as a placeholder titled with its feature's name:
+// every such type has its row in the feature names, so none shows a code name or a key.
+TEST_F(WiringTest, EveryPlaceholderHasItsFeaturesName) {
+  std::set<std::string> named;
+  std::istringstream sheet(
+      ReadFile(Source() / "resources/3_AssetBundle/Localization/String_Name_PopupFeature.csv"));
+  for (std::string line; std::getline(sheet, line);) named.insert(line.substr(0, line.find(',')));
+  std::vector<std::string> unnamed;
+  for (const base::EnumMember& m : base::EnumMembers<ui::PopupType>()) {
+    const auto type = static_cast<ui::PopupType>(m.value);
+    if (type == ui::PopupType::None || ui::UIManager::HasPopupController(type)) continue;
+    engine::Object* o = UI().MakePopup(type);
+    if (o && o->GetComponent<ui::PlaceholderPopup>() && !named.count(std::to_string(m.value)))
+      unnamed.push_back(std::string(m.name) + " " + std::to_string(m.value));
+    UI().ClosePopup(type);
+    Frames(1);
+  }
+  EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
+}
+
 class SkillShowWiringTest : public WiringTest {
  protected:
   using Direction = nDataTables::DisplayDirection;

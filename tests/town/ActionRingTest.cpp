@@ -157,9 +157,10 @@ TEST_F(ActionRingTest, PointsWithoutABuildingShowTheBuildMenuOrALocalizedNotice)
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
   EXPECT_NE(Dump().find("String_UI_BuildingBuild"), std::string::npos);
   EXPECT_TRUE(logs.Contains("allows no building type"));
-  // The locked point 14 with two types in its group: no notice.
+  // The locked point 14 with two types in its group names no building but says when it opens.
   town->SelectBuildPoint(14);
-  EXPECT_TRUE(actions_.toasts.empty());
+  ASSERT_EQ(actions_.toasts.size(), 1u);
+  EXPECT_NE(actions_.toasts[0].find("90002"), std::string::npos) << actions_.toasts[0];
 }
 
 TEST_F(ActionRingTest, EveryBoundButtonRunsItsHandlerThroughTheTable) {

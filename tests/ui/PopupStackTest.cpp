@@ -67,7 +67,9 @@ TEST_F(PopupStackTest, EveryTypeOpensAViewThatNamesIt) {
   engine::Object* o = ui_->MakePopup(P::AllianceShop);
   ASSERT_NE(o, nullptr);
   EXPECT_NE(Dump().find("AllianceShopPopup(Clone)/Title UILabel"), std::string::npos);
-  EXPECT_NE(Dump().find("text=\"PopupType AllianceShop\""), std::string::npos);
+  EXPECT_NE(Dump().find("text=\"" + ui::PlaceholderPopup::Title(P::AllianceShop) + "\""),
+            std::string::npos);
+  EXPECT_EQ(Dump().find("PopupType "), std::string::npos);
   EXPECT_NE(Dump().find("popups: AllianceShop"), std::string::npos);
   widgets::ScreenDriver screen(*engine_);
   EXPECT_TRUE(screen.Tap("UI Root/AllianceShopPopup(Clone)/CloseButton"));

@@ -95,7 +95,7 @@ void BuildingBuildUI::OnEnable() {
 
 void BuildingBuildUI::Start() {
   PopupController::Start();
-  ExplainLabel->SetText("지을수있는 건물이 없네?");
+  ExplainLabel->SetText(text::QorLocal::Get(kSheet, 90003));
   const uint16_t questKind = TakeQuestNaviBuilding();
   auto* tutorial = core::services::Get<core::services::Tutorial>();
   auto weak = WeakAs<BuildingBuildUI>();

@@ -309,7 +309,7 @@ void BuildingUpgradeUI::SetBuildingNextLevelInfo(int idx) {
   if (nextOpenInfoList.empty()) {
     OpenInfoIcon->SetActive(false);
     OpenInfoText->SetActive(true);
-    OpenInfoTextLabel->SetText("데이터 없음");
+    OpenInfoTextLabel->SetText(text::QorLocal::Get(kSheet, 90001));
     return;
   }
   const int count = static_cast<int>(nextOpenInfoList.size());

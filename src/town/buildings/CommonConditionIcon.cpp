@@ -253,7 +253,8 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
     const auto& t = core::GameData::MyTownInfo;
     auto* ui = ui::UIManager::instance();
     if (!t || !t->GetBuildingObj(BuildingType::BT_Academy)) {
-      if (auto* ok = ui->MakePopup<ui::OKPopup>(ui::PopupType::OK)) ok->SetPopup("아카데미 없음");
+      if (auto* ok = ui->MakePopup<ui::OKPopup>(ui::PopupType::OK))
+        ok->SetPopup(text::QorLocal::Get("String_UI_BuildingBuild", 90004));
       return;
     }
     ui->ClosePopup(ui::PopupType::AcademyReserchInfo);

@@ -10,6 +10,7 @@
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
 #include "core/services/Services.h"
+#include "engine/Log.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
@@ -1000,6 +1001,18 @@ bool WorkingListTitleItem::SetData(Kind _workingType, CallBack callback_ListRepo
           if (auto* self = weak.Get()) self->UpdateTitleItem();
         });
     } else {
+      // Seen once while a march was on the field: say what the list was built from.
+      const auto& t = core::GameData::MyTownInfo;
+      const auto* list = t ? t->MyMarchList_data.get() : nullptr;
+      engine::log::Info(
+          "working list: no troop out, MyMarchList " +
+          std::string(
+              !list ? "not received"
+                    : "holds " +
+                          std::to_string(list->SingleInfoList ? list->SingleInfoList->size() : 0) +
+                          " single and " +
+                          std::to_string(list->MultiInfoList ? list->MultiInfoList->size() : 0) +
+                          " rally marches"));
       NewRow()->SetData_empty(Text(10017));
     }
   } else {
