@@ -309,7 +309,7 @@ void BuildingUpgradeUI::SetBuildingNextLevelInfo(int idx) {
   if (nextOpenInfoList.empty()) {
     OpenInfoIcon->SetActive(false);
     OpenInfoText->SetActive(true);
-    OpenInfoTextLabel->SetText(text::QorLocal::Get(kSheet, 90001));
+    OpenInfoTextLabel->SetText(text::QorLocal::Get(kBuildingBuildSheet, 90001));
     return;
   }
   const int count = static_cast<int>(nextOpenInfoList.size());
