@@ -145,6 +145,18 @@ bool NetworkManager::Drop(CommandID command, uint16_t id, const char* why) {
   return false;
 }
 
+bool NetworkManager::DropWhileReconnecting(CommandID command, uint16_t id) {
+  if (droppedGeneration_ != reconnectGeneration_) {
+    droppedGeneration_ = reconnectGeneration_;
+    droppedLogged_.assign(droppedLogged_.size(), false);
+  }
+  const auto i = static_cast<std::size_t>(command);
+  if (i >= droppedLogged_.size()) droppedLogged_.resize(i + 1, false);
+  if (droppedLogged_[i]) return false;
+  droppedLogged_[i] = true;
+  return Drop(command, id, "a reconnect is running (further ones are not logged)");
+}
+
 uint16_t NetworkManager::NextTid() {
   // An id still awaited is never reused: a reply to it would go to the wrong request.
   for (std::size_t i = 0; i < RequestInfoList::kTidCount; ++i) {
@@ -205,7 +217,8 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
   auto [it, fresh] = followUps_.try_emplace(std::move(key));
   FollowUp& f = it->second;
   const bool awaited = f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial);
-  if (!awaited && !f.queued) {
+  const bool rested = fresh || Now() - f.sentAt >= kFollowUpMinIntervalSec;
+  if (!awaited && !f.queued && rested) {
     const uint64_t serial =
         SendWithNewTid(command, std::move(record), std::move(callback), sendType, clientType);
     if (serial == 0) {
@@ -215,6 +228,7 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
     f.command = command;
     f.tid = tid;
     f.serial = serial;
+    f.sentAt = Now();
     return;
   }
   if (!f.queued) {
@@ -233,9 +247,11 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
 void NetworkManager::UpdateFollowUps() {
   if (followUps_.empty()) return;
   std::vector<std::string> ready;
+  const float now = Now();
   for (auto it = followUps_.begin(); it != followUps_.end();) {
     const FollowUp& f = it->second;
-    if (f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial)) {
+    if ((f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial)) ||
+        now - f.sentAt < kFollowUpMinIntervalSec) {
       ++it;
     } else if (!f.queued) {
       it = followUps_.erase(it);
@@ -271,6 +287,7 @@ void NetworkManager::UpdateFollowUps() {
     } else {
       it->second.tid = tid;
       it->second.serial = serial;
+      it->second.sentAt = Now();
     }
   }
 }
@@ -294,7 +311,7 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
   if (!mainConnection_) return Drop(command, id, "no main connection");
   if (checkApplicationQuit) return Drop(command, id, "the application is quitting");
   if (beforeLogin && !core::GameData::bLoginState) return Drop(command, id, "not logged in");
-  if (beforeLogin && failReconnect) return Drop(command, id, "a reconnect is running");
+  if (beforeLogin && failReconnect) return DropWhileReconnecting(command, id);
   const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
   if (!row) {
     core::nQorDebug::QorDebug::Log("나올 수 없음.");
@@ -460,8 +477,9 @@ void NetworkManager::CloseIndicatorPopupAfterCheckReqPackets() {
 }
 
 void NetworkManager::LoseRequest(const RemainReq& req, const char* why) {
-  engine::log::Warning("NetworkManager: " + base::EnumName(req.packid) + " (tid " +
-                       std::to_string(req.tid) + ") lost: " + why);
+  if (why)
+    engine::log::Warning("NetworkManager: " + base::EnumName(req.packid) + " (tid " +
+                         std::to_string(req.tid) + ") lost: " + why);
   if (UsesCommonErrorAction(req.sendType) || !req.callback) return;
   protocol::AnyRecord rsp = MakeErrorReply(req.packid, nDataTables::ErrorCode::EC_Disconnect);
   if (!rsp.ptr) return;
@@ -499,7 +517,36 @@ void NetworkManager::Clear() {
   }
   liRemainReq.clear();
   followUps_.clear();
-  for (const RemainReq& r : lost) LoseRequest(r, "the link was closed");
+  // Sends still waiting for an id would have gone out on the lost link: they are lost too.
+  for (WaitingSend& w : waitingSends_) {
+    RemainReq r;
+    r.packid = w.command;
+    r.request = std::move(w.record);
+    r.callback = std::move(w.callback);
+    r.sendType = w.sendType;
+    // Only a local reply needs an id; with none free it cannot have one.
+    if (UsesCommonErrorAction(r.sendType) || !r.callback || requestInfoList.Full())
+      r.callback = nullptr;
+    else
+      r.tid = NextTid();
+    lost.push_back(std::move(r));
+  }
+  waitingSends_.clear();
+  // A flood of lost requests logs a line per command, not one per request.
+  std::vector<std::size_t> lostOf;
+  for (const RemainReq& r : lost) {
+    const auto i = static_cast<std::size_t>(r.packid);
+    if (i >= lostOf.size()) lostOf.resize(i + 1, 0);
+    if (lostOf[i]++ == 0)
+      LoseRequest(r, "the link was closed");
+    else
+      LoseRequest(r, nullptr);
+  }
+  for (std::size_t i = 0; i < lostOf.size(); ++i)
+    if (lostOf[i] > 1)
+      engine::log::Warning(
+          "NetworkManager: " + base::EnumName(static_cast<CommandID>(static_cast<uint16_t>(i))) +
+          ": " + std::to_string(lostOf[i]) + " requests lost with the link");
   CloseIndicatorPopupAfterCheckReqPackets();
 }
 
