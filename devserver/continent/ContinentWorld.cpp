@@ -183,6 +183,7 @@ std::string ContinentWorld::Load(const base::Json& world,
       push.body = entry.value("body", base::Json::object());
       push.after = std::max<int64_t>(0, entry.value("after", int64_t{0}));
       push.every = std::max<int64_t>(0, entry.value("every", int64_t{0}));
+      push.count = std::clamp<int64_t>(entry.value("count", int64_t{1}), 1, 200000);
       pushes_.push_back(std::move(push));
     }
   }
@@ -1239,7 +1240,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
       ++it;
       continue;
     }
-    out.emplace_back(it->id, it->body);
+    for (int64_t i = 0; i < it->count; ++i) out.emplace_back(it->id, it->body);
     if (it->every == 0) {
       it = pushes_.erase(it);
       continue;
