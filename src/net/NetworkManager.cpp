@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
@@ -52,6 +55,25 @@ bool IsBothSendCommand(CommandID c) {
 
 std::string RecordText(const protocol::AnyRecord& r) {
   return r.desc && r.ptr ? base::RecordToLogText(*r.desc, r.ptr.get()) : std::string("null");
+}
+
+// A storm of frames leaves the allocator holding what it freed: once the link goes quiet after a
+// large burst, the freed memory goes back to the system.
+void ReleaseMemoryAfterBurst(std::size_t framesThisFrame) {
+  constexpr std::size_t kLargeBurst = 20000;
+  static std::size_t burst = 0;
+  if (framesThisFrame > 0) {
+    burst += framesThisFrame;
+    return;
+  }
+  if (burst >= kLargeBurst) {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    engine::log::Info("NetworkManager: " + std::to_string(burst) +
+                      " frames in one burst; freed memory released");
+  }
+  burst = 0;
 }
 
 }  // namespace
@@ -578,6 +600,7 @@ void NetworkManager::UpdateReceive() {
   };
   drain(subConnection_, subSerial_);
   drain(mainConnection_, mainSerial_);
+  ReleaseMemoryAfterBurst(kMaxFramesPerFrame - left);
 }
 
 void NetworkManager::DebugLine(std::string_view text) { core::nQorDebug::QorDebug::Log(text); }
