@@ -185,6 +185,7 @@ std::string ContinentWorld::Load(const base::Json& world,
       push.body = entry.value("body", base::Json::object());
       push.after = std::max<int64_t>(0, entry.value("after", int64_t{0}));
       push.every = std::max<int64_t>(0, entry.value("every", int64_t{0}));
+      push.count = std::clamp<int64_t>(entry.value("count", int64_t{1}), 1, 200000);
       pushes_.push_back(std::move(push));
     }
   }
@@ -415,9 +416,12 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   j["DstFOType"] = m.foType;
   j["CurrentState"] = m.state;
   j["Purpose"] = m.purpose;
-  j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
-  // A gatherer on its field is shown until its gathering ends.
-  if (m.state == kArrived && m.job == Job::Gather && m.stayEnd > 0) j["Line"]["EndTick"] = m.stayEnd;
+  // A march staying for a while on its tile shows the stay: its line runs from the arrival to
+  // the stay's end, so the map counts the stay down.
+  if (m.state == kArrived && m.stayEnd > m.end)
+    j["Line"] = Line(m.lineFrom, m.lineTo, m.end, m.stayEnd, m.stayEnd);
+  else
+    j["Line"] = Line(m.lineFrom, m.lineTo, m.begin, m.end, m.end);
   if (!m.rally.empty()) j["DstMultiMarchUUID"] = m.rally;
   return j;
 }
@@ -1090,6 +1094,14 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
     if (m.mine)
       out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
   };
+  // The lord's march takes or leaves a field: the map asks again for the field's objects (its
+  // occupier and gathering times) and the marches on it.
+  auto fieldChanged = [&] {
+    if (m.mine && (m.job == Job::Gather || m.job == Job::Camp))
+      out.emplace_back(NotiID::UpdateChangedFlags,
+                       base::Json{{"Flags", uint64_t{1} << static_cast<int>(
+                                                nDataTables::ChangeDataFlag::CDF_March)}});
+  };
   for (bool again = true; again;) {
     again = false;
     if (m.state == kMoving && now >= m.end) {
@@ -1110,6 +1122,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
       changed();
+      fieldChanged();
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {
       if (m.job == Job::Fight) Fought(m, m.stayEnd, out);
       if (m.job == Job::Gather) {
@@ -1125,6 +1138,7 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       ReturnTo(m, m.stayEnd, Duration(m.dst, m.from), Centre(m.dst));
       again = true;
       changed();
+      fieldChanged();
     } else if (m.state == kReturning && now >= m.end) {
       // Home: the push reports the return ended; the march then leaves the lists.
       if (m.mine) {
@@ -1232,7 +1246,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
       ++it;
       continue;
     }
-    out.emplace_back(it->id, it->body);
+    for (int64_t i = 0; i < it->count; ++i) out.emplace_back(it->id, it->body);
     if (it->every == 0) {
       it = pushes_.erase(it);
       continue;

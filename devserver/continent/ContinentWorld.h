@@ -14,8 +14,9 @@
 // joins the wallet. A rally: waiting for its members -> moving with them -> fighting ->
 // dispersed, each member's march then returning on its own. A refused request answers an
 // `ErrorCode` name and changes nothing.
-// The fixture's "pushes" (notification name, "after" and "every" seconds, "body") are sent on the
-// same clock, e.g. another lord's world-treasure skill while the lord watches the map.
+// The fixture's "pushes" (notification name, "after" and "every" seconds, "body", "count"
+// copies at a time) are sent on the same clock, e.g. another lord's world-treasure skill while
+// the lord watches the map, or a storm of march changes.
 // All state lives in this one object, which the server shares between all its connections.
 // Not thread-safe: the server calls it on its I/O thread only.
 #pragma once
@@ -172,7 +173,8 @@ class ContinentWorld {
     packet_client2continent::NotiID id{};
     base::Json body;
     int64_t after = 0, every = 0;
-    int64_t due = -1;  // set at the first move of the clock
+    int64_t count = 1;  // copies sent each time: a storm of the same push
+    int64_t due = -1;   // set at the first move of the clock
   };
   std::vector<TimedPush> pushes_;
 };

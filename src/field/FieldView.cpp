@@ -1,3 +1,4 @@
+#include "core/GameData.h"
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
 #include "field/ContinentMapIcon.h"
@@ -50,6 +51,15 @@ void AttachAllianceMarks(ContinentMapPopup& popup) {
   };
 }
 
+// Keeps the store's field view pointer on this view while it lives.
+class FieldViewInStore : public engine::Component {
+ protected:
+  void Awake() override { core::GameData::FieldObject = &GetObject(); }
+  void OnDestroy() override {
+    if (core::GameData::FieldObject == &GetObject()) core::GameData::FieldObject = nullptr;
+  }
+};
+
 }  // namespace
 
 void RegisterFieldView() {
@@ -60,6 +70,8 @@ void RegisterFieldView() {
     engine::Object* o = widgets::ViewTemplates::Instantiate(e, FieldObject::kTemplatePath, parent);
     if (!o) o = e.CreateObject("FieldObject", parent);
     if (!o->GetComponent<FieldObject>()) o->AddComponent<FieldObject>();
+    // The pushes that refresh the map ask whether it is shown through this.
+    if (!o->GetComponent<FieldViewInStore>()) o->AddComponent<FieldViewInStore>();
     return o;
   });
   ui::MainUI::fieldBackButton = &Back;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/Format.h"
 #include "core/ApplicationData.h"
@@ -52,6 +55,25 @@ bool IsBothSendCommand(CommandID c) {
 
 std::string RecordText(const protocol::AnyRecord& r) {
   return r.desc && r.ptr ? base::RecordToLogText(*r.desc, r.ptr.get()) : std::string("null");
+}
+
+// A storm of frames leaves the allocator holding what it freed: once the link goes quiet after a
+// large burst, the freed memory goes back to the system.
+void ReleaseMemoryAfterBurst(std::size_t framesThisFrame) {
+  constexpr std::size_t kLargeBurst = 20000;
+  static std::size_t burst = 0;
+  if (framesThisFrame > 0) {
+    burst += framesThisFrame;
+    return;
+  }
+  if (burst >= kLargeBurst) {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    engine::log::Info("NetworkManager: " + std::to_string(burst) +
+                      " frames in one burst; freed memory released");
+  }
+  burst = 0;
 }
 
 }  // namespace
@@ -145,6 +167,18 @@ bool NetworkManager::Drop(CommandID command, uint16_t id, const char* why) {
   return false;
 }
 
+bool NetworkManager::DropWhileReconnecting(CommandID command, uint16_t id) {
+  if (droppedGeneration_ != reconnectGeneration_) {
+    droppedGeneration_ = reconnectGeneration_;
+    droppedLogged_.assign(droppedLogged_.size(), false);
+  }
+  const auto i = static_cast<std::size_t>(command);
+  if (i >= droppedLogged_.size()) droppedLogged_.resize(i + 1, false);
+  if (droppedLogged_[i]) return false;
+  droppedLogged_[i] = true;
+  return Drop(command, id, "a reconnect is running (further ones are not logged)");
+}
+
 uint16_t NetworkManager::NextTid() {
   // An id still awaited is never reused: a reply to it would go to the wrong request.
   for (std::size_t i = 0; i < RequestInfoList::kTidCount; ++i) {
@@ -205,7 +239,8 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
   auto [it, fresh] = followUps_.try_emplace(std::move(key));
   FollowUp& f = it->second;
   const bool awaited = f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial);
-  if (!awaited && !f.queued) {
+  const bool rested = fresh || Now() - f.sentAt >= kFollowUpMinIntervalSec;
+  if (!awaited && !f.queued && rested) {
     const uint64_t serial =
         SendWithNewTid(command, std::move(record), std::move(callback), sendType, clientType);
     if (serial == 0) {
@@ -215,6 +250,7 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
     f.command = command;
     f.tid = tid;
     f.serial = serial;
+    f.sentAt = Now();
     return;
   }
   if (!f.queued) {
@@ -233,9 +269,11 @@ void NetworkManager::SendFollowUp(CommandID command, protocol::AnyRecord record,
 void NetworkManager::UpdateFollowUps() {
   if (followUps_.empty()) return;
   std::vector<std::string> ready;
+  const float now = Now();
   for (auto it = followUps_.begin(); it != followUps_.end();) {
     const FollowUp& f = it->second;
-    if (f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial)) {
+    if ((f.serial != 0 && requestInfoList.IsAwaited(f.tid, f.serial)) ||
+        now - f.sentAt < kFollowUpMinIntervalSec) {
       ++it;
     } else if (!f.queued) {
       it = followUps_.erase(it);
@@ -271,6 +309,7 @@ void NetworkManager::UpdateFollowUps() {
     } else {
       it->second.tid = tid;
       it->second.serial = serial;
+      it->second.sentAt = Now();
     }
   }
 }
@@ -294,7 +333,7 @@ bool NetworkManager::Send(CommandID command, protocol::AnyRecord record,
   if (!mainConnection_) return Drop(command, id, "no main connection");
   if (checkApplicationQuit) return Drop(command, id, "the application is quitting");
   if (beforeLogin && !core::GameData::bLoginState) return Drop(command, id, "not logged in");
-  if (beforeLogin && failReconnect) return Drop(command, id, "a reconnect is running");
+  if (beforeLogin && failReconnect) return DropWhileReconnecting(command, id);
   const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(command));
   if (!row) {
     core::nQorDebug::QorDebug::Log("나올 수 없음.");
@@ -460,8 +499,9 @@ void NetworkManager::CloseIndicatorPopupAfterCheckReqPackets() {
 }
 
 void NetworkManager::LoseRequest(const RemainReq& req, const char* why) {
-  engine::log::Warning("NetworkManager: " + base::EnumName(req.packid) + " (tid " +
-                       std::to_string(req.tid) + ") lost: " + why);
+  if (why)
+    engine::log::Warning("NetworkManager: " + base::EnumName(req.packid) + " (tid " +
+                         std::to_string(req.tid) + ") lost: " + why);
   if (UsesCommonErrorAction(req.sendType) || !req.callback) return;
   protocol::AnyRecord rsp = MakeErrorReply(req.packid, nDataTables::ErrorCode::EC_Disconnect);
   if (!rsp.ptr) return;
@@ -499,7 +539,36 @@ void NetworkManager::Clear() {
   }
   liRemainReq.clear();
   followUps_.clear();
-  for (const RemainReq& r : lost) LoseRequest(r, "the link was closed");
+  // Sends still waiting for an id would have gone out on the lost link: they are lost too.
+  for (WaitingSend& w : waitingSends_) {
+    RemainReq r;
+    r.packid = w.command;
+    r.request = std::move(w.record);
+    r.callback = std::move(w.callback);
+    r.sendType = w.sendType;
+    // Only a local reply needs an id; with none free it cannot have one.
+    if (UsesCommonErrorAction(r.sendType) || !r.callback || requestInfoList.Full())
+      r.callback = nullptr;
+    else
+      r.tid = NextTid();
+    lost.push_back(std::move(r));
+  }
+  waitingSends_.clear();
+  // A flood of lost requests logs a line per command, not one per request.
+  std::vector<std::size_t> lostOf;
+  for (const RemainReq& r : lost) {
+    const auto i = static_cast<std::size_t>(r.packid);
+    if (i >= lostOf.size()) lostOf.resize(i + 1, 0);
+    if (lostOf[i]++ == 0)
+      LoseRequest(r, "the link was closed");
+    else
+      LoseRequest(r, nullptr);
+  }
+  for (std::size_t i = 0; i < lostOf.size(); ++i)
+    if (lostOf[i] > 1)
+      engine::log::Warning(
+          "NetworkManager: " + base::EnumName(static_cast<CommandID>(static_cast<uint16_t>(i))) +
+          ": " + std::to_string(lostOf[i]) + " requests lost with the link");
   CloseIndicatorPopupAfterCheckReqPackets();
 }
 
@@ -531,6 +600,7 @@ void NetworkManager::UpdateReceive() {
   };
   drain(subConnection_, subSerial_);
   drain(mainConnection_, mainSerial_);
+  ReleaseMemoryAfterBurst(kMaxFramesPerFrame - left);
 }
 
 void NetworkManager::DebugLine(std::string_view text) { core::nQorDebug::QorDebug::Log(text); }

@@ -131,6 +131,24 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // most one is awaited and one more waits to be sent once it is answered (so a change made
   // after the server built its reply is still fetched); further copies merge into that one.
   std::size_t FollowUpCount() const { return followUps_.size(); }
+  // A kind of follow-up goes out at most once per this many seconds: a storm of pushes asks
+  // for fresh lists, not for one request per push.
+  static constexpr float kFollowUpMinIntervalSec = 0.5f;
+  // Sends made while one lives are follow-ups too: a push's deferred steps run in one.
+  class FollowUpScope {
+   public:
+    explicit FollowUpScope(NetworkManager* net) : net_(net) {
+      if (net_) ++net_->followUpScope_;
+    }
+    ~FollowUpScope() {
+      if (net_) --net_->followUpScope_;
+    }
+    FollowUpScope(const FollowUpScope&) = delete;
+    FollowUpScope& operator=(const FollowUpScope&) = delete;
+
+   private:
+    NetworkManager* net_;
+  };
   // Sends waiting for a free transaction id.
   std::size_t WaitingSendCount() const { return waitingSends_.size(); }
 
@@ -253,6 +271,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
     uint16_t tid = 0;
     uint64_t serial = 0;  // of the awaited request in the book; 0 when none went out
     bool queued = false;
+    float sentAt = 0;  // real time of the last send of this kind
     protocol::AnyRecord record;
     std::vector<core::NetworkCallBack> callbacks;
     SendType sendType = SendType::None;
@@ -287,6 +306,8 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void UpdatePartialFrame();
 
   bool Drop(CommandID command, uint16_t tid, const char* why);
+  // The same, logged once per command for as long as one reconnect runs.
+  bool DropWhileReconnecting(CommandID command, uint16_t tid);
   void RemoveAwaited(uint16_t tid);
   // A request the link lost: logged; a local EC_Disconnect reply for the two types that see
   // their errors.
@@ -348,6 +369,9 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   bool dispatchingLost_ = false;  // a lost request's local reply is being handled
   std::unordered_map<std::string, FollowUp> followUps_;  // by command and packed body
   std::deque<WaitingSend> waitingSends_;
+  // The commands whose drop during the reconnect of `droppedGeneration_` has been logged.
+  std::vector<bool> droppedLogged_;
+  uint64_t droppedGeneration_ = 0;
 };
 
 }  // namespace net

@@ -187,6 +187,10 @@ void NetworkManager::UpdateRetrySendPacket() {
     ui->ClosePopup(NetPopup::ConnectIndicator);
     return;
   }
+  // A flood of pushes can hold replies in the received backlog, already here but not yet read:
+  // a request is late only once the backlog before it has been drained.
+  if (mainConnection_->QueuedBytes() > 0 || (subConnection_ && subConnection_->QueuedBytes() > 0))
+    return;
   requestInfoList.GetDelayedRetryTimeContinentRequest(Now(), GetPacketWaitSec(), lateScratch_);
   if (lateScratch_.empty()) return;
   if (core::ApplicationData::bShowDebugLog()) {

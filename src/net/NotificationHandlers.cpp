@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 
 #include "base/Enum.h"
 #include "base/NanoTicks.h"
@@ -226,6 +227,36 @@ void OnNotiRecvAllianceHelp(const pc::NotiRecvAllianceHelp_data& noti) {
 
 // ---- Marches --------------------------------------------------------------------------------
 
+// The lists a march change asks for half a second later. One wait at a time: changes that come
+// during it ask for one more round after it, so a storm of changes costs a round per wait, not
+// a waiting call per change. The wait's call holds the token: when the hub drops the call (a
+// restart stops its routines), the wait is over too.
+struct MarchRefreshToken {
+  bool again = false;
+};
+std::weak_ptr<MarchRefreshToken>& MarchRefreshWait() {
+  static std::weak_ptr<MarchRefreshToken> wait;
+  return wait;
+}
+
+void DeferMarchRefresh(core::services::NotificationHub& hub) {
+  if (auto waiting = MarchRefreshWait().lock()) {
+    waiting->again = true;
+    return;
+  }
+  auto token = std::make_shared<MarchRefreshToken>();
+  MarchRefreshWait() = token;
+  hub.DelayVoidDelegate(0.5f, [token] {
+    // This wait is over whatever happens now.
+    if (MarchRefreshWait().lock() == token) MarchRefreshWait().reset();
+    Request(HubRequest::ReqMyMarchList);
+    Request(HubRequest::ReqMySingleMarchStayingInfo);
+    Request(HubRequest::ReqMyTroopInTown);
+    if (token->again)
+      if (auto* h = Hub()) DeferMarchRefresh(*h);
+  });
+}
+
 void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
   using S = nDataTables::SingleMarchCurrentState;
   if (!noti.MarchInfo) return;
@@ -262,11 +293,7 @@ void OnNotiChangeSingleMarch(const pc::NotiChangeSingleMarch_data& noti) {
     protocol::AnyRecord record{&pc::NotiChangeSingleMarch_data::kClientRecordDesc,
                                std::make_shared<pc::NotiChangeSingleMarch_data>(noti)};
     hub->HandOver(NotiID::ChangeSingleMarch, record);
-    hub->DelayVoidDelegate(0.5f, [] {
-      Request(HubRequest::ReqMyMarchList);
-      Request(HubRequest::ReqMySingleMarchStayingInfo);
-      Request(HubRequest::ReqMyTroopInTown);
-    });
+    DeferMarchRefresh(*hub);
   }
 }
 

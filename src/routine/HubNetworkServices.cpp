@@ -1,6 +1,7 @@
 // What the network manager asks of the hub (core::services::NetworkHub), forwarded to the hub
 // singleton, and the holders it reads and writes (core::services::NetworkWorld). Requests of
 // families that have not joined the hub yet only leave a debug line.
+#include <algorithm>
 #include <string>
 
 #include "core/ChattingInfo.h"
@@ -13,11 +14,13 @@
 #include "core/services/NetworkHub.h"
 #include "core/services/Services.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
+#include "rules/text/LocalText.h"
 
 namespace routine {
 
@@ -26,14 +29,46 @@ namespace {
 GameRoutine* Hub() { return GameRoutine::instance(); }
 
 class NetworkHubForwarderImpl final : public core::services::NetworkHub {
+  static constexpr float kReobserveFirstSec = 1, kReobserveCapSec = 8;
+  static constexpr int kMaxReobserves = 4;
+  // A link that held this long was fine: its next loss starts the count again.
+  static constexpr double kReobserveQuietSec = 60;
+  int32_t reobserved_ = 0;
+  int reobserveFailures_ = 0;
+  double lastReobserveSec_ = 0;
+
  public:
   void ReqLogin(core::voidDelegate done, core::voidDelegate failed) override {
     if (auto* hub = Hub()) hub->ReqLogin(std::move(done), {}, 0, 0, std::move(failed));
   }
-  // After a reconnect: the continent observed before, at the map's current centre.
+  // After a reconnect: the continent observed before, at the map's current centre. A continent
+  // whose link keeps failing is observed again later each time (doubling, capped), and after a
+  // few times not at all: the map goes home and the player is told.
   void ReqObserveOtherContinent(int32_t continentNumber) override {
-    if (auto* hub = Hub())
-      hub->ReqObserveOtherContinent(continentNumber, core::GameData::FieldInfo()->centerCoordinate);
+    GameRoutine* hub = Hub();
+    if (!hub) return;
+    const double now = hub->GetEngine().Time();
+    if (continentNumber != reobserved_ || now - lastReobserveSec_ > kReobserveQuietSec)
+      reobserveFailures_ = 0;
+    reobserved_ = continentNumber;
+    lastReobserveSec_ = now;
+    if (reobserveFailures_ >= kMaxReobserves) {
+      engine::log::Warning("GameRoutine: continent " + std::to_string(continentNumber) +
+                           " lost its link " + std::to_string(reobserveFailures_) +
+                           " times; no longer observed");
+      reobserveFailures_ = 0;
+      hub->ReturnMyContinent();
+      hub->OpenNotifyPopup(rules::LocalText("String_UI_Field", 90010));
+      return;
+    }
+    const float wait =
+        std::min(kReobserveCapSec, kReobserveFirstSec * float(1 << reobserveFailures_));
+    ++reobserveFailures_;
+    engine::WeakHandle<GameRoutine> self = hub->WeakAs<GameRoutine>();
+    hub->DelayVoidDelegate(wait, [self, continentNumber] {
+      if (auto* h = self.Get())
+        h->ReqObserveOtherContinent(continentNumber, core::GameData::FieldInfo()->centerCoordinate);
+    });
   }
   void NotifyOnReturnMyContinent() override {
     if (auto* hub = Hub()) hub->NotifyOnReturnMyContinent();

@@ -20,6 +20,7 @@
 #include "core/services/NotificationHub.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
+#include "net/NetworkManager.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
@@ -498,7 +499,13 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     LogNotInHubYet("ReqForwardChatListByRoom");
   }
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
-    if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
+    // A push's deferred steps are its follow-ups still: they merge like the immediate ones.
+    if (auto* hub = Hub())
+      hub->DelayVoidDelegate(seconds, [call = std::move(call)] {
+        net::NetworkManager::FollowUpScope scope(
+            net::NetworkManager::HasInstance() ? net::NetworkManager::instance() : nullptr);
+        if (call) call();
+      });
   }
   void PlaySEOneShot(const std::string& clip) override {
     if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->PlaySEOneShot(clip);

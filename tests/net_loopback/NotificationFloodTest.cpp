@@ -119,7 +119,8 @@ TEST_F(NotificationFloodTest, AFollowUpAskedWhileOneIsAwaitedIsSentOnceItIsAnswe
   net_->requestInfoList.Remove(*withheld);
   ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::GetUnreadMailCount) == 2; }));
   ASSERT_TRUE(PumpUntil([&] { return hub_.completions == 3; })) << logs_.All();
-  for (int i = 0; i < 5; ++i) Frame(0.001);
+  // Past the interval of its kind the merge forgets it; nothing more went out.
+  for (int i = 0; i < 7; ++i) Frame(net::NetworkManager::kFollowUpMinIntervalSec / 5);
   EXPECT_EQ(ReceivedOf(CommandID::GetUnreadMailCount), 2u);
   EXPECT_EQ(net_->FollowUpCount(), 0u);
 }

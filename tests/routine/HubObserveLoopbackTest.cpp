@@ -2,7 +2,9 @@
 // observation over a real sub connection, the return, and the failures that must leave the
 // main link alone and input unblocked.
 #include <any>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/QuestEventHolders.h"
@@ -151,6 +153,46 @@ TEST_F(HubObserveLoopbackTest, TheTestLoginStaysRefusedOnTheLiveServerSet) {
     }
   }
   core::ApplicationData::bBypassSDK = false;
+}
+
+}  // namespace
+}  // namespace nettest
+
+namespace nettest {
+namespace {
+
+// A second continent that cuts its link at every viewport request: each loss reconnects and
+// observes again, later each time, and after a few the map goes home for good.
+TEST_F(HubObserveLoopbackTest, AContinentThatKeepsCuttingItsLinkIsObservedLessOftenThenLeft) {
+  second_.AddFault(CommandID::ObserverViewFO, devserver::Fault::Close, 1000);
+  hub_->ReqObserveOtherContinent(2, {600, 600});
+  std::vector<double> logins;  // game seconds of each observer login the continent saw
+  double now = 0;
+  bool asked = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  while (std::chrono::steady_clock::now() < end && now < 90) {
+    Frame(0.05);
+    now += 0.05;
+    if (Count(second_, CommandID::ObserverLogin) > logins.size()) logins.push_back(now);
+    if (Field().checkObserveContinent && !asked) {
+      pc::ReqObserverViewFO_data viewport;
+      viewport.FieldPos = std::vector<int32_t>{600, 600};
+      net_->Send(CommandID::ObserverViewFO, viewport, {}, net::SendType::NotIndicator,
+                 net::NetworkClientType::Sub);
+      asked = true;
+    }
+    if (!Field().checkObserveContinent) asked = false;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  ASSERT_GE(logins.size(), 3u) << logs_.All();
+  EXPECT_LE(logins.size(), 5u) << "the first and four more, then no more";
+  // The waits between observations grow.
+  for (std::size_t i = 2; i < logins.size(); ++i)
+    EXPECT_GT(logins[i] - logins[i - 1], logins[i - 1] - logins[i - 2] - 0.5) << i;
+  EXPECT_TRUE(logs_.Contains("no longer observed")) << logs_.All();
+  EXPECT_FALSE(Field().checkObserveContinent);
+  EXPECT_TRUE(net_->MainConnected());
+  EXPECT_FALSE(svc_.ui.inputBlocked);
 }
 
 }  // namespace

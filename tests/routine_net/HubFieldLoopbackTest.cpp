@@ -75,19 +75,33 @@ TEST(ContinentWorldTest, AGatherMarchGoesOutGathersAndComesHomeWithItsLoad) {
 
   struct Step {
     int64_t at;
-    std::vector<uint16_t> states;  // of the pushes at that moment
+    std::vector<uint16_t> states;  // of the march pushes at that moment
+    bool fieldChanged;             // the field's occupier changed: the viewport is stale
   };
-  const Step steps[] = {{5, {}}, {6, {2}}, {35, {}}, {36, {4}}, {41, {}}, {42, {4}}};
+  const Step steps[] = {{5, {}, false},  {6, {2}, true},  {35, {}, false},
+                        {36, {4}, true}, {41, {}, false}, {42, {4}, false}};
+  const uint64_t kMarches = uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March);
   for (const Step& s : steps) {
     std::vector<uint16_t> got;
+    bool flagged = false;
     for (auto& [id, body] : world.Advance(t0 + s.at * kSec)) {
+      if (id == NotiID::UpdateChangedFlags) {
+        EXPECT_EQ(body["Flags"].get<uint64_t>(), kMarches);
+        flagged = true;
+        continue;
+      }
       EXPECT_EQ(id, NotiID::ChangeSingleMarch);
       got.push_back(body["MarchInfo"]["CurrentState"].get<uint16_t>());
     }
     EXPECT_EQ(got, s.states) << "at " << s.at << " s";
+    EXPECT_EQ(flagged, s.fieldChanged) << "at " << s.at << " s";
     if (s.at == 6) {
       const auto staying = *world.Reply(CommandID::MySingleMarchStayingInfo, {}, t0 + 6 * kSec);
       EXPECT_EQ(staying["FarmInfo"][0]["EndTick"], t0 + 36 * kSec);
+      // The map's record of the staying march runs from its arrival to the stay's end.
+      const auto field = *world.Reply(CommandID::SingleMarchListByViewport, {}, t0 + 6 * kSec);
+      EXPECT_EQ(field["SingleMarchList"][0]["Line"]["BeginTick"], t0 + 6 * kSec);
+      EXPECT_EQ(field["SingleMarchList"][0]["Line"]["EndTick"], t0 + 36 * kSec);
     }
   }
   EXPECT_TRUE((*world.Reply(CommandID::MyMarchList, {}, t0 + 42 * kSec))["SingleInfoList"].empty());

@@ -42,13 +42,21 @@ void GameRoutine::UpdateMarchState() {
 namespace {
 
 // Walks from the last entry: the first step of an end routine removes the entry at once.
-template <class T, class Ended>
-void EndStaying(GameRoutine* self, const std::optional<std::vector<T>>& list, Ended ended) {
+// An end the server keeps reporting in the past is asked about a few times, spaced, then left.
+bool AskAboutPastEnd(GameRoutine* self, const char* kind, const std::string& uuid,
+                     int64_t endTick) {
+  return self->pastDueMarchAsks.Allow(std::string(kind) + ":" + uuid, endTick,
+                                      self->GetEngine().Time(), "the end of");
+}
+
+template <class T, class Ended, class EndOf>
+void EndStaying(GameRoutine* self, const std::optional<std::vector<T>>& list, Ended ended,
+                EndOf endOf) {
   if (!list) return;
   for (std::size_t i = list->size(); i-- > 0;) {
     if (i >= list->size()) continue;
     const T& entry = (*list)[i];
-    if (ended(entry)) {
+    if (ended(entry) && AskAboutPastEnd(self, "staying", Str(entry.MarchUUID), endOf(entry))) {
       self->StartRoutine(
           HubFieldMarchState::CoroutineEndWaitForGatherOfMe(self, Str(entry.MarchUUID)));
     }
@@ -66,15 +74,20 @@ void HubFieldMarchState::UpdateStayMarchState() {
   auto occupying = [now](const auto& e) {
     return e.CurrentStateEndTick > 0 && e.CurrentStateEndTick < now;
   };
-  EndStaying(self, staying->FarmInfo,
-             [now](const pc::MyFieldFarmGatheringInfo& e) { return e.EndTick < now; });
-  EndStaying(self, staying->RuinsInfo,
-             [now](const pc::MyFieldRuinsDetailInfo& e) { return e.ExploreEndTick < now; });
-  EndStaying(self, staying->AlFortressInfo, occupying);
-  EndStaying(self, staying->AlFarmInfo, occupying);
-  EndStaying(self, staying->AlDepotInfo, occupying);
-  EndStaying(self, staying->AlWonderInfo, occupying);
-  EndStaying(self, staying->AlMonsterInfo, occupying);
+  auto occupyingEnd = [](const auto& e) { return e.CurrentStateEndTick; };
+  EndStaying(
+      self, staying->FarmInfo,
+      [now](const pc::MyFieldFarmGatheringInfo& e) { return e.EndTick < now; },
+      [](const pc::MyFieldFarmGatheringInfo& e) { return e.EndTick; });
+  EndStaying(
+      self, staying->RuinsInfo,
+      [now](const pc::MyFieldRuinsDetailInfo& e) { return e.ExploreEndTick < now; },
+      [](const pc::MyFieldRuinsDetailInfo& e) { return e.ExploreEndTick; });
+  EndStaying(self, staying->AlFortressInfo, occupying, occupyingEnd);
+  EndStaying(self, staying->AlFarmInfo, occupying, occupyingEnd);
+  EndStaying(self, staying->AlDepotInfo, occupying, occupyingEnd);
+  EndStaying(self, staying->AlWonderInfo, occupying, occupyingEnd);
+  EndStaying(self, staying->AlMonsterInfo, occupying, occupyingEnd);
 }
 
 void HubFieldMarchState::UpdateMyMarchState() {
@@ -89,7 +102,7 @@ void HubFieldMarchState::UpdateMyMarchState() {
     if (m.CurrentState == U16(SingleMarchCurrentState::SMCS_ArrivedAtDest) ||
         m.CurrentState == U16(SingleMarchCurrentState::SMCS_ReturningToHome))
       continue;
-    if (EndTick(m.Line) < now)
+    if (EndTick(m.Line) < now && AskAboutPastEnd(self, "single", Str(m.MarchUUID), EndTick(m.Line)))
       self->StartRoutine(CoroutineEndSingleMarchOfMe(self, Str(m.MarchUUID)));
   }
   auto& multis = Multis(*list);
@@ -97,14 +110,17 @@ void HubFieldMarchState::UpdateMyMarchState() {
     if (i >= multis.size()) continue;
     const pc::MultiMarchInfo& m = multis[i];
     const int64_t end = EndTick(m.Line);
+    const std::string uuid = Str(m.MultiMarchUUID);
     if (m.CurrentState == U16(MultiMarchCurrentState::MMCS_Waiting)) {
-      if (m.MultiMarchStartTick < now)
-        self->StartRoutine(CoroutineEndWaitForAssembleOfMe(self, Str(m.MultiMarchUUID)));
+      if (m.MultiMarchStartTick < now &&
+          AskAboutPastEnd(self, "assemble", uuid, m.MultiMarchStartTick))
+        self->StartRoutine(CoroutineEndWaitForAssembleOfMe(self, uuid));
     } else if (m.CurrentState == U16(MultiMarchCurrentState::MMCS_ArrivedAtDest)) {
-      if (end != 0 && end < now)
-        self->StartRoutine(CoroutineEndMultiMarchOfMe(self, Str(m.MultiMarchUUID)));
-    } else if (end < now && m.CurrentState != U16(MultiMarchCurrentState::MMCS_Dispersed)) {
-      self->StartRoutine(CoroutineEndMultiMarchOfMe(self, Str(m.MultiMarchUUID)));
+      if (end != 0 && end < now && AskAboutPastEnd(self, "rally", uuid, end))
+        self->StartRoutine(CoroutineEndMultiMarchOfMe(self, uuid));
+    } else if (end < now && m.CurrentState != U16(MultiMarchCurrentState::MMCS_Dispersed) &&
+               AskAboutPastEnd(self, "rally", uuid, end)) {
+      self->StartRoutine(CoroutineEndMultiMarchOfMe(self, uuid));
     }
   }
 }

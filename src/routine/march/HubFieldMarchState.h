@@ -5,6 +5,8 @@
 // GameRoutine::Name. Main thread only.
 #pragma once
 
+#include "routine/PastDueAsks.h"
+
 #include <string>
 
 #include "routine/HubCore.h"
@@ -36,6 +38,9 @@ class HubFieldMarchState : public virtual HubCore {
   void RemoveFieldSingleMarch(const core::FieldSingleMarch_Cla& march);
   void RemoveFieldMultiMarch(const packet_client2continent::FieldMultiMarch& march);
   void RemoveSingleMarchByViewport(const std::string& uuid);
+
+  // The own marches whose past end the watch has asked the server about.
+  PastDueAsks pastDueMarchAsks;
 };
 
 }  // namespace routine

@@ -402,6 +402,10 @@ void HubHudRequests::StartEndActionRankingTimer() {
                    for (const auto& e : events) {
                      if (e.EndTime >= now) continue;
                      const auto kind = static_cast<ActionPointRankingGroupType>(e.RankingGroupType);
+                     // An end the server keeps reporting in the past is asked about a few times.
+                     if (!pastDueRankingAsks.Allow(std::to_string(e.RankingGroupType), e.EndTime,
+                                                   Self().GetEngine().Time(), "the ranking event"))
+                       continue;
                      ReqGetRankingEventTime(kind, [this, kind] {
                        Notify([kind](core::GameNotification& v) { v.OnEndRankingEvent(kind); });
                      });

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "routine/HubCore.h"
+#include "routine/PastDueAsks.h"
 
 namespace packet_client2continent {
 struct RankingInfoForActionPoint;
@@ -69,6 +70,9 @@ class HubHudRequests : public virtual HubCore {
       nDataTables::ActionPointRankingType lordType,
       nDataTables::ActionPointRankingType allianceType,
       std::function<void(const RankingPtr& lord, const RankingPtr& al)> both);
+
+  // The ranking events whose past end the timer has asked the server about.
+  PastDueAsks pastDueRankingAsks;
 };
 
 }  // namespace routine

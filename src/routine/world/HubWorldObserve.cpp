@@ -124,7 +124,11 @@ void HubWorldObserve::MoveOtherContinent(int32_t n, const Coordinate& coordinate
         const auto* rsp = std::any_cast<std::shared_ptr<login::RspObserveContinent>>(&reply);
         if (hub && rsp && *rsp) hub->RspObserveContinent((*rsp)->ContinentConn, coordinate);
       },
-      nullptr);
+      [self](const std::string& error) {
+        engine::log::Warning("GameRoutine: the observe request failed: " + error);
+        if (auto* hub = self.Get())
+          hub->OpenNotifyPopup(rules::LocalText("String_UI_Field", 90011));
+      });
 }
 
 void HubWorldObserve::RspObserveContinent(const std::shared_ptr<login::ContinentConn>& conn,
@@ -192,6 +196,7 @@ void HubWorldObserve::RspObserverLogin(const pc::RspObserverLogin_data& rsp,
 
 void HubWorldObserve::AbandonObserve(const std::string& why) {
   engine::log::Warning("GameRoutine: not observing: " + why);
+  OpenNotifyPopup(rules::LocalText("String_UI_Field", 90011));
   observeAttempt_ = 0;
   StopCoroutineAfterNullCheck(IEObserverLoginTimeout);
   StopCoroutineAfterNullCheck(IEObserverTick);
@@ -278,7 +283,10 @@ void HubWorldObserve::ReqListContinentByPage(int32_t first, core::NetworkCallBac
         if (callback) callback(request, reply);
       },
       [self](const std::string& error) {
-        if (auto* hub = self.Get()) hub->WorldSendError(error);
+        if (auto* hub = self.Get()) {
+          hub->OpenNotifyPopup(rules::LocalText("String_UI_Field", 90012));
+          hub->WorldSendError(error);
+        }
       });
 }
 
