@@ -101,6 +101,11 @@ function(client_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(CLIENT_UNITY_LIBS)
+    # In a unit a file is an included one, so g++ takes a class with a member of a file-local
+    # type for one that headers could define twice; in its own unit it never is.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY CLIENT_ALL_LIBS ${name})
 endfunction()
