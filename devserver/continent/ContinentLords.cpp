@@ -16,6 +16,8 @@ namespace {
 constexpr int kLeader = 5;  // MyAlPrivilegeLevelGroup of an alliance's leader
 constexpr int32_t kContinentRoom = 1;
 constexpr int64_t kSecond = 1000000000;
+constexpr size_t kChatPage = 20;      // the client's page of chat lines
+constexpr uint16_t kUserMessage = 1;  // CMT_UserMessage
 
 std::string Text(const base::Json& j, const char* key) {
   const auto it = j.find(key);
@@ -192,7 +194,8 @@ ContinentLords::ChatRoom* ContinentLords::RoomFor(const std::string& lordID, uin
 }
 
 std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
-                                               const std::string& text, int64_t now, Pushes& out) {
+                                               const std::string& text, int64_t now, Pushes& out,
+                                               uint16_t lineType) {
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
@@ -200,6 +203,7 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
                          {"LordID", lordID},
                          {"AllianceInitial", lord->allianceInitial},
                          {"Nickname", lord->nickname},
+                         {"ChatMessageType", lineType},
                          {"Msg", text},
                          {"SendTime", now}});
   if (room->allianceUUID.empty()) {
@@ -299,16 +303,28 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
                         cmd == CommandID::ApproveAllianceAdmission, out));
     case CommandID::SendChat:
       return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
-                      Text(request, "Chat"), now, out));
+                      Text(request, "Chat"), now, out,
+                      static_cast<uint16_t>(Number(request, "ChatMessageType", kUserMessage))));
     case CommandID::RecentChatListByRoom:
+    case CommandID::BackwardChatListByRoom:
     case CommandID::ForwardChatListByRoom: {
       ChatRoom* room = RoomFor(lordID, static_cast<uint16_t>(Number(request, "ChatType")));
       if (!room) return Error("EC_NoAllianceJoined");
-      const int64_t after =
-          cmd == CommandID::ForwardChatListByRoom ? Number(request, "BaseChatID") : INT64_MIN;
+      // Recent: the newest page; backward: the page before the base id; forward: every line
+      // after it. Lines are kept in id order.
+      const int64_t base = Number(request, "BaseChatID");
+      std::vector<const base::Json*> picked;
+      for (const auto& line : room->lines) {
+        const int64_t id = line["ID"].get<int64_t>();
+        if (cmd == CommandID::ForwardChatListByRoom    ? id > base
+            : cmd == CommandID::BackwardChatListByRoom ? id < base
+                                                       : true)
+          picked.push_back(&line);
+      }
+      if (cmd != CommandID::ForwardChatListByRoom && picked.size() > kChatPage)
+        picked.erase(picked.begin(), picked.end() - kChatPage);
       base::Json chats = base::Json::array();
-      for (const auto& line : room->lines)
-        if (line["ID"].get<int64_t>() > after) chats.push_back(line);
+      for (const base::Json* line : picked) chats.push_back(*line);
       return base::Json{{"Chats", chats}};
     }
     case CommandID::RequestAllianceHelp: {
@@ -372,7 +388,14 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
   if (kind == "chat") {
     const auto type = static_cast<uint16_t>(
         Number(s, "chatType", static_cast<int64_t>(ChattingType::CTT_Continent)));
-    return !Say(a.lordID, type, Text(s, "text"), now, out);
+    // "count": n says n numbered lines at once ("text 1" ... "text n"), a history to page.
+    const int64_t count = Number(s, "count", 0);
+    const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
+    if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
+    for (int64_t i = 1; i <= count; ++i)
+      if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
+        return false;
+    return true;
   }
   if (kind == "help")
     return !AskHelp(a.lordID, static_cast<uint16_t>(Number(s, "helpType")), now, out);

@@ -8,6 +8,9 @@
 //   auto reply = lords.Reply("lord-sample-1", CommandID::AllianceAdmissionList, req, now, pushes);
 //   for (auto& push : lords.Advance(now)) send push.body to push.lordID's sessions;
 //
+// Chat rooms page as the client asks: the newest 20 lines, the 20 before a base id, or every
+// line after one. A scripted "chat" step says one line, or "count" numbered lines at once.
+//
 // A scripted action waits `after` seconds past the first Advance and then until it can happen
 // (an application until its alliance exists, an alliance's help or chat until the lord is a
 // member); the actions run in their order. Each change yields the pushes a lord's sessions hear
@@ -105,7 +108,8 @@ class ContinentLords {
   std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,
                                    bool approve, Pushes& out);
   std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
-                                 const std::string& text, int64_t now, Pushes& out);
+                                 const std::string& text, int64_t now, Pushes& out,
+                                 uint16_t lineType = 1);
   std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,
                                      Pushes& out);
   void SendMail(const std::string& from, const std::string& toNickname, uint16_t category,

@@ -43,6 +43,7 @@
 #include "routine/session/HubLogin.h"
 #include "routine/session/HubNotices.h"
 #include "routine/session/HubSdk.h"
+#include "routine/social/HubChat.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
@@ -112,7 +113,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldObserve,
                     public HubWorldRaid,
                     public HubWorldInvasion,
-                    public HubWorldWonder {
+                    public HubWorldWonder,
+                    public HubChat {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -171,6 +171,11 @@ void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType ty
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
 
+void HornMessage(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetHornMessage();
+  if (applied) applied();
+}
+
 void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.BuffEffectInfoUpdate(std::move(applied));
 }
@@ -213,7 +218,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
      &SkillCoolTimes},
     {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", &DurationSkills},
-    {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", nullptr},
+    {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", &HornMessage},
     {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount",
      &Keep<pc::ReqGetUnreadMailCount_data, &Mail, &core::cMailInfo::rspGetUnreadMailCount>},
     {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", nullptr},
@@ -481,8 +486,8 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void ProgressAfterChagneBuff(uint16_t buffId) override {
     if (auto* hub = Hub()) hub->ProgressAfterChagneBuff(buffId);
   }
-  void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
-    LogNotInHubYet("ReqForwardChatListByRoom");
+  void ReqForwardChatListByRoom(int64_t baseChatID, nDataTables::ChattingType type) override {
+    if (auto* hub = Hub()) hub->ReqForwardChatListByRoom(baseChatID, type);
   }
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
     if (auto* hub = Hub()) hub->DelayVoidDelegate(seconds, std::move(call));
