@@ -93,6 +93,7 @@ class ContinentLords {
     std::string uuid;
     std::vector<std::string> members;
     base::Json messages = base::Json::array();  // QuillTalkMessage
+    std::map<std::string, int32_t> unread;      // per member
   };
   struct Action {
     std::string lordID;
@@ -117,6 +118,15 @@ class ContinentLords {
   void SendMessenger(const std::string& from, const std::string& toNickname,
                      const std::string& text, int64_t now, Pushes& out);
   ChatRoom* RoomFor(const std::string& lordID, uint16_t chatType);
+  // The messenger: groups paged seven at a time, their lines paged like a chat room's, and a
+  // line reaching the group's other members with AriseNewQuillTalk.
+  std::optional<base::Json> MessengerReply(const std::string& lordID,
+                                           packet_client2continent::CommandID cmd,
+                                           const base::Json& request, int64_t now, Pushes& out);
+  void Write(Group& group, const std::string& from, const std::string& text, int64_t now,
+             Pushes& out);
+  Group* GroupOf(const std::string& lordID, const std::string& uuid);
+  base::Json GroupInfo(const Group& group, const std::string& lordID) const;
   Alliance* AllianceOf(const std::string& lordID);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;

@@ -44,6 +44,7 @@
 #include "routine/session/HubNotices.h"
 #include "routine/session/HubSdk.h"
 #include "routine/social/HubChat.h"
+#include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
@@ -114,7 +115,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldRaid,
                     public HubWorldInvasion,
                     public HubWorldWonder,
-                    public HubChat {
+                    public HubChat,
+                    public HubMessenger {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -384,6 +384,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::FieldBattleResult:
         Deliver(record, hub, &GameRoutine::NotifyOnNotiFieldBattleResult);
         return;
+      case pc::NotiID::AriseNewQuillTalk:
+        Deliver(record, hub, &GameRoutine::OnNotiAriseNewQuillTalk);
+        return;
       case pc::NotiID::ChangeWonderState:
         Deliver(record, hub, &GameRoutine::OnNotiChangeWonderState);
         return;

@@ -86,6 +86,8 @@ enum class HubPopup : int32_t {
   WonderOverallInfo = 336,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
+  MailWrite = 154,
+  MailQuillTalk = 160,
 };
 
 class HubPopups {
