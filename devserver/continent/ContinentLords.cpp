@@ -16,6 +16,8 @@ namespace {
 constexpr int kLeader = 5;  // MyAlPrivilegeLevelGroup of an alliance's leader
 constexpr int32_t kContinentRoom = 1;
 constexpr int64_t kSecond = 1000000000;
+constexpr size_t kChatPage = 20;      // the client's page of chat lines
+constexpr uint16_t kUserMessage = 1;  // CMT_UserMessage
 
 std::string Text(const base::Json& j, const char* key) {
   const auto it = j.find(key);
@@ -28,6 +30,23 @@ int64_t Number(const base::Json& j, const char* key, int64_t fallback = 0) {
 }
 
 base::Json Error(const std::string& name) { return base::Json{{"Error", name}}; }
+
+// Recent: the newest page; backward: the page before the base id; forward: every line after
+// it. Lines (chat or messenger) are kept in id order.
+enum class Paging { Recent, Backward, Forward };
+base::Json Page(const base::Json& lines, Paging paging, int64_t base) {
+  std::vector<const base::Json*> picked;
+  for (const auto& line : lines) {
+    const int64_t id = line["ID"].get<int64_t>();
+    if (paging == Paging::Forward ? id > base : paging == Paging::Backward ? id < base : true)
+      picked.push_back(&line);
+  }
+  if (paging != Paging::Forward && picked.size() > kChatPage)
+    picked.erase(picked.begin(), picked.end() - kChatPage);
+  base::Json page = base::Json::array();
+  for (const base::Json* line : picked) page.push_back(*line);
+  return page;
+}
 
 // The scripted reply's list under `key` with `more` in front of it (the state's newest first).
 base::Json Prepended(const base::Json& scripted, const char* key, const base::Json& more) {
@@ -192,7 +211,8 @@ ContinentLords::ChatRoom* ContinentLords::RoomFor(const std::string& lordID, uin
 }
 
 std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16_t chatType,
-                                               const std::string& text, int64_t now, Pushes& out) {
+                                               const std::string& text, int64_t now, Pushes& out,
+                                               uint16_t lineType) {
   const Lord* lord = FindLord(lordID);
   ChatRoom* room = lord ? RoomFor(lordID, chatType) : nullptr;
   if (!room) return "EC_NoAllianceJoined";
@@ -200,6 +220,7 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
                          {"LordID", lordID},
                          {"AllianceInitial", lord->allianceInitial},
                          {"Nickname", lord->nickname},
+                         {"ChatMessageType", lineType},
                          {"Msg", text},
                          {"SendTime", now}});
   if (room->allianceUUID.empty()) {
@@ -259,6 +280,31 @@ void ContinentLords::SendMessenger(const std::string& from, const std::string& t
     groups_.push_back(Group{"group-" + std::to_string(next_++), {from, to->lordID}});
     group = &groups_.back();
   }
+  Write(*group, from, text, now, out);
+}
+
+ContinentLords::Group* ContinentLords::GroupOf(const std::string& lordID, const std::string& uuid) {
+  for (Group& g : groups_)
+    if (g.uuid == uuid && std::count(g.members.begin(), g.members.end(), lordID)) return &g;
+  return nullptr;
+}
+
+base::Json ContinentLords::GroupInfo(const Group& group, const std::string& lordID) const {
+  base::Json members = base::Json::array();
+  for (const std::string& id : group.members) {
+    const Lord* lord = FindLord(id);
+    members.push_back({{"Nickname", lord ? lord->nickname : id},
+                       {"AllianceInitial", lord ? lord->allianceInitial : ""}});
+  }
+  base::Json info{{"GroupUUID", group.uuid},
+                  {"UnreadCount", group.unread.count(lordID) ? group.unread.at(lordID) : 0},
+                  {"MemberShortInfo", members}};
+  if (!group.messages.empty()) info["LastMsg"] = group.messages.back();
+  return info;
+}
+
+void ContinentLords::Write(Group& group, const std::string& from, const std::string& text,
+                           int64_t now, Pushes& out) {
   const Lord& sender = lords_[from];
   base::Json message{{"ID", next_++},
                      {"LordID", from},
@@ -266,15 +312,102 @@ void ContinentLords::SendMessenger(const std::string& from, const std::string& t
                      {"Nickname", sender.nickname},
                      {"Msg", text},
                      {"WriteTime", now}};
-  group->messages.push_back(message);
-  base::Json members = base::Json::array();
-  for (const std::string& id : group->members)
-    members.push_back({{"LordID", id}, {"Nickname", lords_[id].nickname}});
-  const base::Json info{{"GroupUUID", group->uuid},
-                        {"UnreadCount", 1},
-                        {"LastMsg", message},
-                        {"MemberShortInfo", members}};
-  out.push_back(Push{to->lordID, NotiID::AriseNewQuillTalk, {{"GroupInfo", info}}});
+  group.messages.push_back(message);
+  for (const std::string& id : group.members) {
+    if (id == from) continue;
+    ++group.unread[id];
+    out.push_back(Push{id, NotiID::AriseNewQuillTalk, {{"GroupInfo", GroupInfo(group, id)}}});
+  }
+}
+
+std::optional<base::Json> ContinentLords::MessengerReply(const std::string& lordID, CommandID cmd,
+                                                         const base::Json& request, int64_t now,
+                                                         Pushes& out) {
+  constexpr size_t kGroupPage = 7;  // the client's page of groups
+  const auto uuids = [&](const char* key) {
+    std::vector<std::string> list;
+    if (auto it = request.find(key); it != request.end() && it->is_array())
+      for (const auto& v : *it)
+        if (v.is_string()) list.push_back(v.get<std::string>());
+    return list;
+  };
+  switch (cmd) {
+    case CommandID::GetMyQuillTalkGroupList: {
+      // The lord's groups, latest activity first, seven to a page.
+      std::vector<const Group*> mine;
+      for (const Group& g : groups_)
+        if (std::count(g.members.begin(), g.members.end(), lordID)) mine.push_back(&g);
+      const auto last = [](const Group* g) {
+        return g->messages.empty() ? int64_t{0} : Number(g->messages.back(), "WriteTime");
+      };
+      std::stable_sort(mine.begin(), mine.end(),
+                       [&](const Group* a, const Group* b) { return last(a) > last(b); });
+      const auto page = static_cast<size_t>(std::max<int64_t>(0, Number(request, "PageNumber")));
+      base::Json infos = base::Json::array();
+      for (size_t i = page * kGroupPage; i < mine.size() && i < (page + 1) * kGroupPage; ++i)
+        infos.push_back(GroupInfo(*mine[i], lordID));
+      return base::Json{{"GroupInfos", infos}};
+    }
+    case CommandID::MakeQuillTalkGroupByNickname:
+    case CommandID::MakeQuillTalkGroupByLordID: {
+      const bool byName = cmd == CommandID::MakeQuillTalkGroupByNickname;
+      Group group{"group-" + std::to_string(next_++), {lordID}};
+      base::Json failed = base::Json::array();
+      for (const std::string& who : uuids(byName ? "InviteLordNicknames" : "InviteLordIDs")) {
+        const Lord* lord = byName ? ByNickname(who) : FindLord(who);
+        if (!lord || lord->lordID == lordID) {
+          failed.push_back(who);
+          continue;
+        }
+        group.members.push_back(lord->lordID);
+      }
+      if (group.members.size() < 2) return Error("EC_InvalidParam");
+      groups_.push_back(std::move(group));
+      return base::Json{{"GroupUUID", groups_.back().uuid},
+                        {byName ? "FailedLordNicknames" : "FailedLordIDs", failed}};
+    }
+    case CommandID::SendMessageToQuillTalkGroup: {
+      Group* group = GroupOf(lordID, Text(request, "GroupUUID"));
+      if (!group) return Error("EC_ObjectNotFound");
+      Write(*group, lordID, Text(request, "Msg"), now, out);
+      return base::Json::object();
+    }
+    case CommandID::RecentMessageByQuillTalkGroup:
+    case CommandID::BackwardMessageByQuillTalkGroup:
+    case CommandID::ForwardMessageByQuillTalkGroup: {
+      Group* group = GroupOf(lordID, Text(request, "GroupUUID"));
+      if (!group) return Error("EC_ObjectNotFound");
+      const Paging paging = cmd == CommandID::ForwardMessageByQuillTalkGroup    ? Paging::Forward
+                            : cmd == CommandID::BackwardMessageByQuillTalkGroup ? Paging::Backward
+                                                                                : Paging::Recent;
+      if (paging == Paging::Recent) group->unread[lordID] = 0;
+      return base::Json{{"Msgs", Page(group->messages, paging, Number(request, "BaseID"))}};
+    }
+    case CommandID::ReadQuillTalkGroupMessage: {
+      base::Json failed = base::Json::array();
+      for (const std::string& uuid : uuids("GroupUUIDs")) {
+        if (Group* g = GroupOf(lordID, uuid))
+          g->unread[lordID] = 0;
+        else
+          failed.push_back(uuid);
+      }
+      return base::Json{{"FailedGroupUUIDs", failed}};
+    }
+    case CommandID::LeaveQuillTalkGroup: {
+      base::Json failed = base::Json::array();
+      for (const std::string& uuid : uuids("GroupUUIDs")) {
+        Group* g = GroupOf(lordID, uuid);
+        if (!g) {
+          failed.push_back(uuid);
+          continue;
+        }
+        std::erase(g->members, lordID);
+      }
+      return base::Json{{"FailedGroupUUIDs", failed}};
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, CommandID cmd,
@@ -285,6 +418,7 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
   const auto done = [](const std::optional<std::string>& error) {
     return error ? Error(*error) : base::Json::object();
   };
+  if (auto messenger = MessengerReply(lordID, cmd, request, now, out)) return messenger;
   switch (cmd) {
     case CommandID::ApplyToAlliance:
       return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));
@@ -299,17 +433,17 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
                         cmd == CommandID::ApproveAllianceAdmission, out));
     case CommandID::SendChat:
       return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
-                      Text(request, "Chat"), now, out));
+                      Text(request, "Chat"), now, out,
+                      static_cast<uint16_t>(Number(request, "ChatMessageType", kUserMessage))));
     case CommandID::RecentChatListByRoom:
+    case CommandID::BackwardChatListByRoom:
     case CommandID::ForwardChatListByRoom: {
       ChatRoom* room = RoomFor(lordID, static_cast<uint16_t>(Number(request, "ChatType")));
       if (!room) return Error("EC_NoAllianceJoined");
-      const int64_t after =
-          cmd == CommandID::ForwardChatListByRoom ? Number(request, "BaseChatID") : INT64_MIN;
-      base::Json chats = base::Json::array();
-      for (const auto& line : room->lines)
-        if (line["ID"].get<int64_t>() > after) chats.push_back(line);
-      return base::Json{{"Chats", chats}};
+      const Paging paging = cmd == CommandID::ForwardChatListByRoom    ? Paging::Forward
+                            : cmd == CommandID::BackwardChatListByRoom ? Paging::Backward
+                                                                       : Paging::Recent;
+      return base::Json{{"Chats", Page(room->lines, paging, Number(request, "BaseChatID"))}};
     }
     case CommandID::RequestAllianceHelp: {
       const auto helpType = static_cast<uint16_t>(Number(request, "HelpType"));
@@ -372,7 +506,14 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
   if (kind == "chat") {
     const auto type = static_cast<uint16_t>(
         Number(s, "chatType", static_cast<int64_t>(ChattingType::CTT_Continent)));
-    return !Say(a.lordID, type, Text(s, "text"), now, out);
+    // "count": n says n numbered lines at once ("text 1" ... "text n"), a history to page.
+    const int64_t count = Number(s, "count", 0);
+    const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
+    if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
+    for (int64_t i = 1; i <= count; ++i)
+      if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
+        return false;
+    return true;
   }
   if (kind == "help")
     return !AskHelp(a.lordID, static_cast<uint16_t>(Number(s, "helpType")), now, out);

@@ -8,6 +8,9 @@
 //   auto reply = lords.Reply("lord-sample-1", CommandID::AllianceAdmissionList, req, now, pushes);
 //   for (auto& push : lords.Advance(now)) send push.body to push.lordID's sessions;
 //
+// Chat rooms page as the client asks: the newest 20 lines, the 20 before a base id, or every
+// line after one. A scripted "chat" step says one line, or "count" numbered lines at once.
+//
 // A scripted action waits `after` seconds past the first Advance and then until it can happen
 // (an application until its alliance exists, an alliance's help or chat until the lord is a
 // member); the actions run in their order. Each change yields the pushes a lord's sessions hear
@@ -90,6 +93,7 @@ class ContinentLords {
     std::string uuid;
     std::vector<std::string> members;
     base::Json messages = base::Json::array();  // QuillTalkMessage
+    std::map<std::string, int32_t> unread;      // per member
   };
   struct Action {
     std::string lordID;
@@ -105,7 +109,8 @@ class ContinentLords {
   std::optional<std::string> Admit(const std::string& leaderID, const std::string& uuid,
                                    bool approve, Pushes& out);
   std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
-                                 const std::string& text, int64_t now, Pushes& out);
+                                 const std::string& text, int64_t now, Pushes& out,
+                                 uint16_t lineType = 1);
   std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,
                                      Pushes& out);
   void SendMail(const std::string& from, const std::string& toNickname, uint16_t category,
@@ -113,6 +118,15 @@ class ContinentLords {
   void SendMessenger(const std::string& from, const std::string& toNickname,
                      const std::string& text, int64_t now, Pushes& out);
   ChatRoom* RoomFor(const std::string& lordID, uint16_t chatType);
+  // The messenger: groups paged seven at a time, their lines paged like a chat room's, and a
+  // line reaching the group's other members with AriseNewQuillTalk.
+  std::optional<base::Json> MessengerReply(const std::string& lordID,
+                                           packet_client2continent::CommandID cmd,
+                                           const base::Json& request, int64_t now, Pushes& out);
+  void Write(Group& group, const std::string& from, const std::string& text, int64_t now,
+             Pushes& out);
+  Group* GroupOf(const std::string& lordID, const std::string& uuid);
+  base::Json GroupInfo(const Group& group, const std::string& lordID) const;
   Alliance* AllianceOf(const std::string& lordID);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;

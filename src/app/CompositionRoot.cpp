@@ -1,4 +1,5 @@
 #include "app/CompositionRoot.h"
+#include "app/ChatPreview.h"
 
 #include <any>
 #include <functional>
@@ -176,6 +177,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::existMonsterInvadeMarch = &rules::GameUtils::CheckExistMonsterInvadeMarch;
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   ui::MainUI::wallFireEndTick = &WallFireEndTick;
+  ui::MainUI::chatSource = &LatestChatLines;
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
@@ -287,6 +289,7 @@ void UninstallHooks() {
   ui::MainUI::existMonsterInvadeMarch = nullptr;
   ui::MainUI::monsterInvadeLook = nullptr;
   ui::MainUI::wallFireEndTick = nullptr;
+  ui::MainUI::chatSource = nullptr;
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;

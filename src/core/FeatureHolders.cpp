@@ -167,11 +167,13 @@ cChattingInfo::cChattingInfo() {
   for (auto type :
        {nDataTables::ChattingType::CTT_Continent, nDataTables::ChattingType::CTT_Alliance}) {
     chattingFirstAndLastID[type] = NothingLoaded();
+    Chats[type];
   }
 }
 
 void cChattingInfo::ClearChat(nDataTables::ChattingType type) {
   chattingFirstAndLastID[type] = NothingLoaded();
+  Chats[type].clear();
 }
 
 cMailInfo::cMailInfo() : rspGetUnreadMailCount(std::make_shared<pc::RspGetUnreadMailCount_data>()) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/ApplicationData.h"
+#include "core/ChattingInfo.h"
 #include "core/EventInfo.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -22,6 +23,8 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
+#include "routine/social/HubChat.h"
+#include "rules/social/ChatRules.h"
 #include "tables/DataTables.h"
 #include "tables/groups/TutorialTable.h"
 #include "text/QorLocal.h"
@@ -80,8 +83,8 @@ void LoginChain::Start() {
   waitLanguageSave_ = false;
   stepsRun_.clear();
   kept_.clear();
-  chats_.clear();
-  ClearChattingFirstAndLastIDs();
+  for (ChattingType type : {ChattingType::CTT_Continent, ChattingType::CTT_Alliance})
+    routine::HubChat::ClearChattingInfo(type);
   Run(ChainStepId::BeforeTuto1);
 }
 
@@ -90,10 +93,8 @@ const std::any* LoginChain::Kept(const std::string& target) const {
   return it == kept_.end() ? nullptr : &it->second;
 }
 
-const std::vector<p::ChattingMessage>& LoginChain::Chats(ChattingType room) const {
-  static const std::vector<p::ChattingMessage> none;
-  auto it = chats_.find(room);
-  return it == chats_.end() ? none : it->second;
+const std::vector<core::ClaMessage>& LoginChain::Chats(ChattingType room) const {
+  return core::GameData::ChattingInfo->Chats[room];
 }
 
 TutorialPath LoginChain::DefaultTutorialPath(bool isFinished, int currentStep) {
@@ -274,7 +275,7 @@ void LoginChain::SendChat(ChattingType room, bool backward) {
     command = CommandID::BackwardChatListByRoom;
     // Older than anything a page brought, kept or blocked: a page of blocked lords alone
     // still moves the paging on.
-    fields["BaseChatID"] = FirstKnownChatID(room);
+    fields["BaseChatID"] = core::GameData::ChattingInfo->FirstKnownID(room);
   }
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
@@ -303,15 +304,17 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
     chats = rsp->Chats;
   }
   if (Refused(command, error)) return;
+  using routine::HubChat;
+  auto& store = *core::GameData::ChattingInfo;
   std::vector<p::ChattingMessage> page =
-      AddChattingMessageForLoadingTime(chats.value_or(std::vector<p::ChattingMessage>{}));
+      HubChat::AddChattingMessageForLoadingTime(chats.value_or(std::vector<p::ChattingMessage>{}));
   if (backward && page.empty()) page.push_back(Placeholder());
   const bool reachedStart = !page.empty() && page.front().ID == std::numeric_limits<int64_t>::min();
-  const int64_t firstBefore = FirstKnownChatID(room);
-  SetChattingFirstAndLastID(page, room);
+  const int64_t firstBefore = store.FirstKnownID(room);
+  HubChat::SetChattingFirstAndLastID(page, room);
   // A page that brings nothing older than what is known (the same lines again, or newer ones)
   // would ask for the same page for ever: the room's history ends there.
-  const bool movedBack = FirstKnownChatID(room) < firstBefore;
+  const bool movedBack = store.FirstKnownID(room) < firstBefore;
   // Blocked lords' messages are never shown.
   const auto& blocked = core::GameData::MyTownInfo->BlockLordList;
   std::erase_if(page, [&](const p::ChattingMessage& m) {
@@ -319,9 +322,11 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
              return b.DstLordID == m.LordID;
            });
   });
-  auto& held = chats_[room];
-  const size_t kept = page.size();
-  AddChattingMessage(held, page);
+  std::vector<core::ClaMessage> lines = rules::GameUtils::ConvertChattingMessageToClaMessage(page);
+  HubChat::RemoveBlockMessage(lines);
+  const size_t kept = lines.size();
+  HubChat::AddChattingMessage(std::move(lines), room);
+  const auto& held = store.Chats[room];
   if (state_ != State::Running) return;
   // The first page counts what it brought, later pages what the room holds.
   const size_t count = backward ? held.size() : kept;
@@ -333,22 +338,23 @@ void LoginChain::OnChat(uint64_t generation, ChattingType room, bool backward,
 void LoginChain::SendSeasonEvents() {
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
-  transport_.Send(
-      CommandID::GetSeasonEventMainInfoList,
-      MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
-      net::SendType::NotUseCommonErrorAction,
-      [this, alive, generation](const std::any&, const std::any& reply) {
-        if (alive.expired() || generation != generation_) return;
-        const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
-        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-        if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
-        auto& events = *core::GameData::EventInfo;
-        events.seasonalEventList = rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
-        events.seasonEventSubInfoList.clear();
-        auto ids = std::make_shared<std::vector<std::string>>();
-        for (const auto& e : events.seasonalEventList) ids->push_back(e.EventID.value_or(""));
-        SendSeasonSub(generation, std::move(ids), 0);
-      });
+  transport_.Send(CommandID::GetSeasonEventMainInfoList,
+                  MakeBody(CommandID::GetSeasonEventMainInfoList, nullptr, base::Json()),
+                  net::SendType::NotUseCommonErrorAction,
+                  [this, alive, generation](const std::any&, const std::any& reply) {
+                    if (alive.expired() || generation != generation_) return;
+                    const auto rsp = As<p::RspGetSeasonEventMainInfoList_data>(reply);
+                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+                    if (Refused(CommandID::GetSeasonEventMainInfoList, error)) return;
+                    auto& events = *core::GameData::EventInfo;
+                    events.seasonalEventList =
+                        rsp->EventList.value_or(std::vector<p::SeasonalEventInfo>{});
+                    events.seasonEventSubInfoList.clear();
+                    auto ids = std::make_shared<std::vector<std::string>>();
+                    for (const auto& e : events.seasonalEventList)
+                      ids->push_back(e.EventID.value_or(""));
+                    SendSeasonSub(generation, std::move(ids), 0);
+                  });
 }
 
 void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<std::string>> ids,
@@ -358,18 +364,17 @@ void LoginChain::SendSeasonSub(uint64_t generation, std::shared_ptr<std::vector<
   base::Json fields = base::Json::object();
   fields["EventID"] = (*ids)[index];
   std::weak_ptr<bool> alive = alive_;
-  transport_.Send(CommandID::GetSeasonEventSubInfo,
-                  MakeBody(CommandID::GetSeasonEventSubInfo, nullptr, fields),
-                  net::SendType::NotUseCommonErrorAction,
-                  [this, alive, generation, ids, index](const std::any&, const std::any& reply) {
-                    if (alive.expired() || generation != generation_) return;
-                    const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
-                    const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-                    if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
-                    core::GameData::EventInfo->seasonEventSubInfoList.push_back(
-                        {(*ids)[index], rsp});
-                    SendSeasonSub(generation, ids, index + 1);
-                  });
+  transport_.Send(
+      CommandID::GetSeasonEventSubInfo, MakeBody(CommandID::GetSeasonEventSubInfo, nullptr, fields),
+      net::SendType::NotUseCommonErrorAction,
+      [this, alive, generation, ids, index](const std::any&, const std::any& reply) {
+        if (alive.expired() || generation != generation_) return;
+        const auto rsp = As<p::RspGetSeasonEventSubInfo_data>(reply);
+        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+        if (Refused(CommandID::GetSeasonEventSubInfo, error)) return;
+        core::GameData::EventInfo->seasonEventSubInfoList.push_back({(*ids)[index], rsp});
+        SendSeasonSub(generation, ids, index + 1);
+      });
 }
 
 bool LoginChain::Refused(CommandID command, ErrorCode error) {

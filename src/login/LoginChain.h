@@ -27,6 +27,7 @@
 
 #include "base/Random.h"
 #include "base/RecordJson.h"
+#include "core/ClaMessage.h"
 #include "core/Delegates.h"
 #include "net/NetDefine.h"
 #include "protocol/Client.h"
@@ -177,10 +178,10 @@ class LoginChain {
   const std::any* Kept(const std::string& target) const;
   void Keep(const std::string& target, const std::any& reply) { kept_[target] = reply; }
 
-  // The chat history loaded for a room, oldest first; a start-of-history placeholder (ID =
-  // INT64_MIN) ends the paging of a room that has no older message.
-  const std::vector<packet_client2continent::ChattingMessage>& Chats(
-      nDataTables::ChattingType room) const;
+  // The chat history loaded for a room, oldest first, as the chat holder keeps it
+  // (GameData::ChattingInfo); a start-of-history placeholder (ID = INT64_MIN) ends the paging of
+  // a room that has no older message.
+  const std::vector<core::ClaMessage>& Chats(nDataTables::ChattingType room) const;
 
   // The default tutorial decision: finished, played from a known step, or finished now (the
   // tutorial is switched off, or the saved step lies past the scenario's last row).
@@ -213,7 +214,6 @@ class LoginChain {
   bool waitLanguageSave_ = false;
   std::vector<std::string> stepsRun_;
   std::map<std::string, std::any> kept_;
-  std::map<nDataTables::ChattingType, std::vector<packet_client2continent::ChattingMessage>> chats_;
   std::shared_ptr<bool> alive_;
 };
 

@@ -30,6 +30,7 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/device/LocalSave.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
@@ -79,16 +80,8 @@ void RspFinishForcedTutorial(const pc::RspFinishForcedTutorial_data& rsp,
 }
 
 void RspGetMyQuillTalkGroupList(const pc::RspGetMyQuillTalkGroupList_data& rsp) {
-  std::vector<core::ClaQuillTalkGroup> groups;
-  for (const pc::QuillTalkGroupInfo& info : ListOf(rsp.GroupInfos)) {
-    groups.push_back({std::make_shared<pc::QuillTalkGroupInfo>(info)});
-  }
-  if (static_cast<int>(groups.size()) < core::GameConst::OnceGetMailCount) {
-    auto marker = std::make_shared<pc::QuillTalkGroupInfo>();
-    marker->GroupUUID = std::string();
-    groups.push_back({marker});
-  }
-  GameData::QuillTalkInfo->AddMailQuillTalkGroup(groups);
+  // The messenger's own page rule: short of a page, the end marker comes with it.
+  routine::HubMessenger::AddMailQuillTalkGroup(routine::HubMessenger::GroupPage(rsp.GroupInfos));
 }
 
 void RspMyMarchList(const std::shared_ptr<pc::RspMyMarchList_data>& rsp) {

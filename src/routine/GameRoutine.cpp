@@ -455,6 +455,8 @@ template HubWallet* Hub<HubWallet>();
 template HubAdmission* Hub<HubAdmission>();
 template HubNotices* Hub<HubNotices>();
 template HubItems* Hub<HubItems>();
+template HubChat* Hub<HubChat>();
+template HubMessenger* Hub<HubMessenger>();
 template HubItemUse* Hub<HubItemUse>();
 template HubHudRequests* Hub<HubHudRequests>();
 template HubTownHammer* Hub<HubTownHammer>();

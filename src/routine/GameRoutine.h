@@ -43,6 +43,8 @@
 #include "routine/session/HubLogin.h"
 #include "routine/session/HubNotices.h"
 #include "routine/session/HubSdk.h"
+#include "routine/social/HubChat.h"
+#include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
 #include "routine/town/HubTownHammer.h"
@@ -112,7 +114,9 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldObserve,
                     public HubWorldRaid,
                     public HubWorldInvasion,
-                    public HubWorldWonder {
+                    public HubWorldWonder,
+                    public HubChat,
+                    public HubMessenger {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -86,8 +86,8 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
     auto* rules = core::services::Get<core::services::HubRules>();
     return rules && rules->CheckJoinAlliance();
   }
-  void ReqRecentChatting(nDataTables::ChattingType) override {
-    LogNotInHubYet("ReqRecentChatting");
+  void ReqRecentChatting(nDataTables::ChattingType type) override {
+    if (auto* hub = Hub()) hub->ReqRecentChatting(type);
   }
   void ReqMarchList() override {
     if (auto* hub = Hub()) hub->ReqMyMarchList();

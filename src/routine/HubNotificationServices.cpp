@@ -187,6 +187,11 @@ void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType ty
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
 
+void HornMessage(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetHornMessage();
+  if (applied) applied();
+}
+
 void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.BuffEffectInfoUpdate(std::move(applied));
 }
@@ -228,7 +233,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetWorldTreasureSkillCoolTimeInfo, "ReqGetWorldTreasureSkillCoolTimeInfo",
      &SkillCoolTimes},
     {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", &DurationSkills},
-    {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", nullptr},
+    {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", &HornMessage},
     {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount", &UnreadMailCount},
     {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", nullptr},
     {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
@@ -393,6 +398,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
       case pc::NotiID::FieldBattleResult:
         Deliver(record, hub, &GameRoutine::NotifyOnNotiFieldBattleResult);
         return;
+      case pc::NotiID::AriseNewQuillTalk:
+        Deliver(record, hub, &GameRoutine::OnNotiAriseNewQuillTalk);
+        return;
       case pc::NotiID::ChangeWonderState:
         Deliver(record, hub, &GameRoutine::OnNotiChangeWonderState);
         return;
@@ -495,8 +503,8 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
   void ProgressAfterChagneBuff(uint16_t buffId) override {
     if (auto* hub = Hub()) hub->ProgressAfterChagneBuff(buffId);
   }
-  void ReqForwardChatListByRoom(int64_t, nDataTables::ChattingType) override {
-    LogNotInHubYet("ReqForwardChatListByRoom");
+  void ReqForwardChatListByRoom(int64_t baseChatID, nDataTables::ChattingType type) override {
+    if (auto* hub = Hub()) hub->ReqForwardChatListByRoom(baseChatID, type);
   }
   void DelayVoidDelegate(float seconds, core::voidDelegate call) override {
     // A push's deferred steps are its follow-ups still: they merge like the immediate ones.

@@ -277,8 +277,9 @@ class HubTownImpl final : public core::services::HubTown {
   }
   // The account-linking popups belong to the UI layer.
   void OpenLinkingAdviceIfDue(BuildingType, int) override {}
-  // The chat layer shares level-ups.
-  void ChattingShareLevel(BuildingType, int) override {}
+  void ChattingShareLevel(BuildingType type, int level) override {
+    if (auto* hub = GameRoutine::instance()) hub->ChattingShareLevel(type, level);
+  }
 
   // No tutorial runs, so its timers never pause.
   bool IsPlayingForcedTuto() override { return false; }

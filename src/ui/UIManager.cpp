@@ -587,6 +587,9 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::UseItem,
                                            static_cast<nDataTables::ItemType>(n.value), n.count);
       break;
+    case K::ChattingNotice:
+      notice = std::make_shared<NotifyObj>(HornMessageInfo{n.allianceInitial, n.nickname, n.text});
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);

@@ -435,7 +435,7 @@ TEST_F(LoginChainTest, BlockedLordsMessagesDoNotCountTowardsTheFirstPage) {
   // Older than every line the page brought, the dropped ones too.
   EXPECT_EQ(backward->body["BaseChatID"].get<int64_t>(), 101);
   for (const auto& m : run.chain.Chats(nDataTables::ChattingType::CTT_Continent))
-    EXPECT_NE(m.LordID.value_or(""), "troll");
+    EXPECT_NE(m.SendLordID, "troll");
 }
 
 TEST_F(LoginChainTest, AHistoryOfBlockedLordsAlonePagesBackToItsStart) {

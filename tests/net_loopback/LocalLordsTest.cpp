@@ -180,8 +180,10 @@ TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList
   const auto* chat = aldwin.Ask(p::CommandID::RecentChatListByRoom, chatReq);
   ASSERT_TRUE(chat);
   const auto& lines = static_cast<const p::RspRecentChatListByRoom_data*>(chat->ptr.get())->Chats;
-  ASSERT_TRUE(lines && lines->size() == 1u);
+  // Her two lines, the second with mark-up of her own.
+  ASSERT_TRUE(lines && lines->size() == 2u);
   EXPECT_EQ(lines->front().Nickname, "Brenna");
+  EXPECT_EQ(lines->back().ChatMessageType, 1);  // a player's line
 
   // Admitted, she asks for help and speaks in the alliance's room.
   p::ReqApproveAllianceAdmission_data approve;
@@ -265,3 +267,68 @@ TEST(ContinentLordsTest, RefusedRequestsAnswerTheirErrorAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+base::Json LordsReply(devserver::ContinentLords& lords, const char* lord, p::CommandID cmd,
+                      const std::string& request,
+                      devserver::ContinentLords::Pushes* pushes = nullptr) {
+  devserver::ContinentLords::Pushes ignored;
+  return lords
+      .Reply(lord, cmd, base::Json::parse(request), base::Json::object(), 0,
+             pushes ? *pushes : ignored)
+      .value_or(base::Json());
+}
+
+std::vector<int64_t> Ids(const base::Json& list) {
+  std::vector<int64_t> out;
+  for (const auto& m : list) out.push_back(m["ID"].get<int64_t>());
+  return out;
+}
+
+}  // namespace
+
+TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"},
+                          base::Json::parse(R"([{"do":"chat","count":25,"text":"news"}])")),
+            "");
+  lords.Advance(0);
+  const auto recent =
+      LordsReply(lords, "lord-a", p::CommandID::RecentChatListByRoom, R"({"ChatType":1})")["Chats"];
+  ASSERT_EQ(recent.size(), 20u);  // the newest page
+  const int64_t first = Ids(recent).front();
+  const auto older =
+      LordsReply(lords, "lord-a", p::CommandID::BackwardChatListByRoom,
+                 R"({"ChatType":1,"BaseChatID":)" + std::to_string(first) + "}")["Chats"];
+  EXPECT_EQ(older.size(), 5u);  // what is left before it
+  EXPECT_LT(Ids(older).back(), first);
+
+  // Thirteen groups: pages of seven and six.
+  for (int i = 0; i < 13; ++i) {
+    const auto made = LordsReply(lords, "lord-a", p::CommandID::MakeQuillTalkGroupByNickname,
+                                 R"({"InviteLordNicknames":["Brenna"]})");
+    ASSERT_TRUE(made.contains("GroupUUID"));
+  }
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::GetMyQuillTalkGroupList,
+                       R"({"PageNumber":0})")["GroupInfos"]
+                .size(),
+            7u);
+  const auto second = LordsReply(lords, "lord-b", p::CommandID::GetMyQuillTalkGroupList,
+                                 R"({"PageNumber":1})")["GroupInfos"];
+  ASSERT_EQ(second.size(), 6u);
+  // A line reaches the group's other member with the group's news.
+  devserver::ContinentLords::Pushes pushes;
+  const std::string uuid = second[0]["GroupUUID"].get<std::string>();
+  LordsReply(lords, "lord-a", p::CommandID::SendMessageToQuillTalkGroup,
+             R"({"GroupUUID":")" + uuid + R"(","Msg":"hello"})", &pushes);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].lordID, "lord-b");
+  EXPECT_EQ(pushes[0].id, p::NotiID::AriseNewQuillTalk);
+  EXPECT_EQ(pushes[0].body["GroupInfo"]["UnreadCount"], 1);
+  const auto talk = LordsReply(lords, "lord-b", p::CommandID::RecentMessageByQuillTalkGroup,
+                               R"({"GroupUUID":")" + uuid + R"("})")["Msgs"];
+  ASSERT_EQ(talk.size(), 1u);
+  EXPECT_EQ(talk[0]["Msg"], "hello");
+}

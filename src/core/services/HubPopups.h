@@ -10,8 +10,8 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,8 @@ enum class NotifyKind {
   UnitDismissal,
   DefenseWeaponDiscard,
   UseStatueSkill,
-  UseItem,  // value: the item type; before: unused; count in `count`
+  UseItem,         // value: the item type; before: unused; count in `count`
+  ChattingNotice,  // a horn notice: text, nickname, allianceInitial
 };
 
 // The content of one notify toast.
@@ -49,6 +50,7 @@ struct NotifyObj {
   std::string iconSpriteName;                        // IconText
   nDataTables::ContentTypeGroup contentTypeGroup{};  // ContentsOpen
   int64_t count = 0;                                 // UseItem: how many were used
+  std::string nickname, allianceInitial;             // ChattingNotice: the sender
 };
 
 // The tabs of the resource shop.
@@ -84,6 +86,8 @@ enum class HubPopup : int32_t {
   WonderOverallInfo = 336,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
+  MailWrite = 154,
+  MailQuillTalk = 160,
 };
 
 class HubPopups {

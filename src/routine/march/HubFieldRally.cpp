@@ -3,6 +3,8 @@
 
 #include <any>
 
+#include "base/RecordJson.h"
+#include "core/ChatLinks.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
@@ -79,13 +81,16 @@ void HubFieldRally::SendRallyMarchShareChatting(const Coordinate& pos, FieldObjT
   if (!chat) return;
   for (const auto& row : chat->JoinMultiMarchChatting_Mapping) {
     if (row.FieldObjType != type) continue;
-    (void)pos;
-    (void)dstNickname;
-    (void)dstAllianceName;
-    (void)grade;
-    (void)greatmanType;
-    (void)lv;
-    LogNotInHubYet("ReqSendChatForShare");
+    core::StartRallyMarchLink link = core::NewStartRallyMarchLink();
+    link.fieldObjType = type;
+    link.pos = pos;
+    link.dstLordNickname = dstNickname;
+    link.dstAllianceName = dstAllianceName;
+    link.alMonsterGrade = grade;
+    link.alMonsterGreatmanType = greatmanType;
+    link.lv = lv;
+    Self().ReqSendChatForShare(nDataTables::ChattingType::CTT_Alliance, row.ChattingMessageType,
+                               base::ToJsonText(link));
     return;
   }
 }

@@ -154,7 +154,9 @@ std::string SetURLText(ChattingMessageType type, std::string_view msg, std::stri
   // Other players' words are made inert first; the client's own links come after.
   if (userText) return SetCoordinateLinkURLText(widgets::EscapeMarkup(msg));
   if (params.empty()) return std::string(msg);
-  return GetURLText(params, widgets::EscapeMarkup(msg));
+  // A system line's text is the client's own format, its players' words escaped by the rule
+  // that filled it (rules/social/ChatRules.cpp).
+  return GetURLText(params, msg);
 }
 
 std::vector<std::string> ConvertTextToSeparateTagAndTextList(std::string_view text) {

@@ -1,6 +1,7 @@
 // The screens' typed requests bound to the hub.
 #include "routine/HubAccess.h"
 #include "routine/item/HubWallet.h"
+#include "routine/social/HubChat.h"
 #include "routine/town/HubTownSpirit.h"
 #include "routine/world/HubWorldInvasion.h"
 #include "routine/world/HubWorldPrison.h"
@@ -30,6 +31,9 @@ void InstallTownScreenRequests() {
   };
   r.reqAllReleasedPrisoner = [] {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>()) hub->ReqAllReleasedPrisoner();
+  };
+  r.reqSendAllianceChat = [](const std::string& text) {
+    if (auto* hub = routine::Hub<routine::HubChat>()) hub->ReqSendAllianceChat(text);
   };
   r.reqGetPrisonHistory = [](int page, std::function<void()> onFailed) {
     if (auto* hub = routine::Hub<routine::HubWorldPrison>())

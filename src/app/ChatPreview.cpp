@@ -1,0 +1,29 @@
+#include "app/ChatPreview.h"
+
+#include "core/ChattingInfo.h"
+#include "core/GameData.h"
+#include "widgets/Markup.h"
+
+namespace app {
+
+std::vector<ui::MainUI::ChatLine> LatestChatLines(nDataTables::ChattingType type) {
+  std::vector<ui::MainUI::ChatLine> out;
+  const auto& info = core::GameData::ChattingInfo;
+  if (!info) return out;
+  const auto it = info->Chats.find(type);
+  if (it == info->Chats.end()) return out;
+  constexpr auto kDivider =
+      static_cast<uint16_t>(nDataTables::ChattingMessageType::CMT_LoadingTime);
+  for (const core::ClaMessage& m : it->second) {
+    ui::MainUI::ChatLine line;
+    line.ID = m.ID;
+    line.loadingTime = m.ChatMessageType == kDivider;
+    line.SendLordNickname = m.SendLordNickname;
+    // The stored text carries the client's links; the preview shows its words only.
+    line.Msg = widgets::StripMarkup(m.Msg);
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
+}  // namespace app

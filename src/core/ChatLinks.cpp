@@ -1,0 +1,23 @@
+#include "core/ChatLinks.h"
+
+namespace core {
+
+CLIENT_RECORD_DEFINE(BaseMailLink, REC_BaseMailLink)
+CLIENT_RECORD_DEFINE(BattleReportMailBodyLink, REC_BattleReportMailBodyLink)
+CLIENT_RECORD_DEFINE(ScoutReportMailBodyLink, REC_ScoutReportMailBodyLink)
+CLIENT_RECORD_DEFINE(ScoutNotOccupyLordMailBodyLink, REC_ScoutNotOccupyLordMailBodyLink)
+CLIENT_RECORD_DEFINE(RaidMonsterAttackResultMailBodyLink, REC_RaidMonsterAttackResultMailBodyLink)
+CLIENT_RECORD_DEFINE(HuntingResultMailBodyLink, REC_HuntingResultMailBodyLink)
+CLIENT_RECORD_DEFINE(AnnihilationMailLink, REC_AnnihilationMailLink)
+CLIENT_RECORD_DEFINE(BookMarkMessageLink, REC_BookMarkMessageLink)
+CLIENT_RECORD_DEFINE(MinigameResultLink, REC_MinigameResultLink)
+CLIENT_RECORD_DEFINE(WorldTreasureShareLink, REC_WorldTreasureShareLink)
+CLIENT_RECORD_DEFINE(StartRallyMarchLink, REC_StartRallyMarchLink)
+CLIENT_RECORD_DEFINE(AllianceMonsterSummonLink, REC_AllianceMonsterSummonLink)
+CLIENT_RECORD_DEFINE(BuildingLevelUpLink, REC_BuildingLevelUpLink)
+CLIENT_RECORD_DEFINE(AllianceVoteBodyLink, REC_AllianceVoteBodyLink)
+CLIENT_RECORD_DEFINE(GreatmanAmnestyLink, REC_GreatmanAmnestyLink)
+CLIENT_RECORD_DEFINE(AlliancePollSystemStartMessage, REC_AlliancePollSystemStartMessage)
+CLIENT_RECORD_DEFINE(AlliancePollSystemEndMessage, REC_AlliancePollSystemEndMessage)
+
+}  // namespace core

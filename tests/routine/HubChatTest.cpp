@@ -1,0 +1,91 @@
+// The chat family through the hub: a recent page that pulls older ones until the room holds a
+// page or its history ends, and a failed load that leaves nothing for the next one.
+#include "HubFixture.h"
+#include "core/ChattingInfo.h"
+#include "protocol/DataLoadCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
+
+namespace hubtest {
+namespace {
+
+using nDataTables::ChattingType;
+
+std::vector<pc::ChattingMessage> ChatPage(int64_t from, int count) {
+  std::vector<pc::ChattingMessage> lines;
+  for (int i = 0; i < count; ++i) {
+    pc::ChattingMessage m;
+    m.ID = from + i;
+    m.ChatMessageType = 1;
+    m.Msg = "hello";
+    m.Nickname = "Brenna";
+    lines.push_back(m);
+  }
+  return lines;
+}
+
+// Chat lines of one local day carry one divider: a page of n lines holds n + 1 entries.
+template <class Rsp>
+std::shared_ptr<Rsp> ChatReply(int64_t from, int count) {
+  auto rsp = std::make_shared<Rsp>();
+  rsp->Chats = ChatPage(from, count);
+  return rsp;
+}
+
+struct ChatCase {
+  const char* name;
+  int recentLines;    // lines of the recent page (one divider comes with them)
+  int backwardPages;  // backward requests expected
+};
+
+TEST_F(HubTest, ARecentPageOfAFullPagePullsNothingElseOneBackwardPageFillsTheRest) {
+  // 19 lines and their divider are exactly a page; 18 or 20 lines are not.
+  for (const ChatCase c : {ChatCase{"exactly a page", 19, 0}, ChatCase{"one short", 18, 1},
+                           ChatCase{"one over", 20, 1}}) {
+    SCOPED_TRACE(c.name);
+    svc_.net.sent.clear();
+    int done = 0;
+    hub_->ReqRecentChatListByRoom(ChattingType::CTT_Continent, [&done] { ++done; });
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    svc_.net.Reply(0, ChatReply<pc::RspRecentChatListByRoom_data>(100, c.recentLines));
+    ASSERT_EQ(svc_.net.sent.size(), 1u + c.backwardPages);
+    if (c.backwardPages) {
+      const auto req = svc_.net.Request<pc::ReqBackwardChatListByRoom_data>(1);
+      ASSERT_NE(req, nullptr);
+      EXPECT_EQ(req->BaseChatID, 100);  // from the first known id
+      EXPECT_EQ(done, 0);
+      // Older lines fill the room past a page: the load ends without another page.
+      svc_.net.Reply(1, ChatReply<pc::RspBackwardChatListByRoom_data>(70, 30));
+      EXPECT_EQ(svc_.net.sent.size(), 2u);
+    }
+    EXPECT_EQ(done, 1);
+  }
+}
+
+TEST_F(HubTest, BackwardPagesStopAtTheEndMarkerOfAShortPage) {
+  hub_->ReqRecentChatListByRoom(ChattingType::CTT_Alliance);
+  svc_.net.Reply(0, ChatReply<pc::RspRecentChatListByRoom_data>(100, 2));
+  ASSERT_EQ(svc_.net.sent.size(), 2u);
+  svc_.net.Reply(1, ChatReply<pc::RspBackwardChatListByRoom_data>(97, 3));
+  // Four entries, fewer than a page: the history ends and no further page is asked for.
+  EXPECT_EQ(svc_.net.sent.size(), 2u);
+  const auto& info = *core::GameData::ChattingInfo;
+  EXPECT_TRUE(info.HasEndMarker(ChattingType::CTT_Alliance));
+  EXPECT_EQ(info.chattingFirstAndLastID.at(ChattingType::CTT_Alliance)[0],
+            std::numeric_limits<int64_t>::min());
+}
+
+TEST_F(HubTest, AFailedRecentLoadLeavesNoContinuationForTheNext) {
+  int first = 0, second = 0;
+  hub_->ReqRecentChatListByRoom(ChattingType::CTT_Continent, [&first] { ++first; });
+  auto failed = std::make_shared<pc::RspRecentChatListByRoom_data>();
+  failed->Error = nDataTables::ErrorCode::EC_Apifail;
+  svc_.net.Reply(0, failed);
+  hub_->ReqRecentChatListByRoom(ChattingType::CTT_Continent, [&second] { ++second; });
+  svc_.net.Reply(1, ChatReply<pc::RspRecentChatListByRoom_data>(100, 19));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace hubtest

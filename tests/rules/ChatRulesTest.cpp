@@ -1,0 +1,185 @@
+// Chat lines by type: payloads and parameter lists read into the shown line, the line's format
+// filled with other players' words escaped, links only where the client builds them; and the
+// small chat questions (neighbour lines, emoticons, who may chat).
+#include "rules/social/ChatRules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ChatLinks.h"
+#include "core/ChattingInfo.h"
+#include "core/GameData.h"
+#include "protocol/SocialRecords.h"
+#include "support/CoreServices.h"
+#include "support/GameDataReset.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ChatingTable.h"
+#include "tables/groups/EmoticonManagerTable.h"
+#include "tables/groups/FlowerGiftTable.h"
+#include "tables/groups/MailTable.h"
+#include "widgets/Markup.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+namespace G = rules::GameUtils;
+using nDataTables::ChattingMessageType;
+using CMT = nDataTables::ChattingMessageType;
+
+pc::ChattingMessage Said(CMT type, const std::string& msg, const std::string& nick = "Brenna") {
+  pc::ChattingMessage m;
+  m.ID = 9;
+  m.ChatMessageType = static_cast<uint16_t>(type);
+  m.Msg = msg;
+  m.Nickname = nick;
+  m.LordID = "lord-9";
+  return m;
+}
+
+core::ClaMessage Shown(CMT type, const std::string& msg) {
+  return G::ConvertChattingMessageToClaMessage(std::vector<pc::ChattingMessage>{Said(type, msg)})
+      .at(0);
+}
+
+class ChatRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto chat = std::make_shared<nDataTables::cChatingTable>();
+    for (auto [type, key] : {std::pair{CMT::CMT_BattleReportSystemLink, 2},
+                             {CMT::CMT_AllianceAdmissionMessage, 7},
+                             {CMT::CMT_AlliancePollSystemEndMessage, 24},
+                             {CMT::CMT_AllianceCallofTheMultiMarchJoin, 19},
+                             {CMT::CMT_ManyGiftNoti, 54}}) {
+      nDataTables::cSystemChatingFormat row;
+      row.ChattingMessageType = type;
+      row.StringIDX = key;
+      chat->SystemChatingFormat.push_back(row);
+    }
+    nDataTables::cJoinMultiMarchChatting_Mapping rally;
+    rally.FieldObjType = nDataTables::FieldObjType::FO_Town;
+    rally.ChattingMessageType = CMT::CMT_AllianceCallofTheMultiMarchJoin;
+    chat->JoinMultiMarchChatting_Mapping.push_back(rally);
+    store().Install(chat);
+    auto mail = std::make_shared<nDataTables::cMailTable>();
+    for (CMT type : {CMT::CMT_BattleReportSystemLink, CMT::CMT_AllianceCallofTheMultiMarchJoin}) {
+      nDataTables::cMail_ChattingMessageTypeDisplayMapping row;
+      row.ChattingMessageType = type;
+      row.SharePossibility = 1;
+      mail->Mail_ChattingMessageTypeDisplayMapping.push_back(row);
+    }
+    store().Install(mail);
+    auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
+    for (auto [grade, need] : {std::pair{1, 100}, {2, 200}}) {
+      nDataTables::cGift_ManyGiftFunction row;
+      row.Grade = grade;
+      row.NeedItemCount = need;
+      gifts->Gift_ManyGiftFunction.push_back(row);
+    }
+    store().Install(gifts);
+    auto emoticons = std::make_shared<nDataTables::cEmoticonManagerTable>();
+    nDataTables::cEmoticon_Attribute sticker;
+    sticker.EmoticonGroupType = nDataTables::EmoticonGroupType::EGT_Stickercon;
+    sticker.ReseverdWord = "(wave)";
+    emoticons->Emoticon_Attribute.push_back(sticker);
+    store().Install(emoticons);
+    auto& texts = services.localization.texts;
+    texts[{"String_Name_ChattingFormat", 7}] = "[FFCC00]{0}[-] joined ({1})";
+    texts[{"String_Name_ChattingFormat", 2}] = "({0}){1}: {2}";
+    texts[{"String_Name_ChattingFormat", 19}] = "Rally at {0} on {1}";
+    texts[{"String_Name_ChattingFormat", 24}] = "Poll over: {0} ({1})";
+    texts[{"String_Name_ChattingFormat", 54}] = "{0} gifts";
+    texts[{"String_UI_Alliance", 10102}] = "{0} votes";
+    texts[{"String_UI_Field", 31}] = "X:{0} Y:{1}";
+  }
+  void TearDown() override { store().Reset(); }
+  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
+
+  test::ScopedGameDataReset gameData;
+  test::ScopedCoreServices services;
+};
+
+TEST_F(ChatRulesTest, OtherPlayersMarkupStaysTextWhileTheClientsOwnColoursStay) {
+  // A nickname with a link and a colour tag, in a system line's parameter list.
+  const auto line = Shown(CMT::CMT_AllianceAdmissionMessage, "[url=evil]Mal[/url],[FF0000]Red");
+  EXPECT_EQ(widgets::FindUrls(line.Msg), std::vector<std::string>{});
+  EXPECT_EQ(widgets::StripMarkup(line.Msg), "[url=evil]Mal[/url] joined ([FF0000]Red)");
+  EXPECT_EQ(line.Msg.rfind("[FFCC00]", 0), 0u);  // the format's own colour is mark-up
+
+  // A typed line is never formatted: its mark-up is text, a coordinate in it a link.
+  const auto user = Shown(CMT::CMT_UserMessage, "[b]hi[/b] at 5:7");
+  EXPECT_EQ(widgets::FindUrls(user.Msg), std::vector<std::string>{"CMT_TileCoordinateLink,5:7"});
+  EXPECT_EQ(widgets::StripMarkup(user.Msg), "[b]hi[/b] at 5:7");
+}
+
+TEST_F(ChatRulesTest, PayloadsAndListsFillTheLineByType) {
+  // A won battle report carries its mail and names the result.
+  const auto report = Shown(CMT::CMT_BattleReportSystemLink,
+                            R"({"uuid":"m-1","mailCategoryType":2,"oppponenLordAllianceInit":"",)"
+                            R"("opponentLordNickname":"Garrick","battleResultType":1})");
+  EXPECT_EQ(report.mailUUID, "m-1");
+  EXPECT_EQ(report.mailCategoryType, 2);
+  // An empty initial: "()" goes.
+  EXPECT_EQ(widgets::StripMarkup(report.Msg), "Garrick: String_UI_Chatting:10001");
+  EXPECT_EQ(widgets::FindUrls(report.Msg).size(), 1u);
+
+  // A rally call without a cell points nowhere.
+  const auto rally = Shown(CMT::CMT_AllianceCallofTheMultiMarchJoin, R"({"fieldObjType":5})");
+  EXPECT_EQ(rally.coordinate, (std::vector<int32_t>{-1, -1}));
+
+  // The end of a poll: the count after the last comma, the payload read without it.
+  for (const char* count : {"7", "12"}) {
+    SCOPED_TRACE(count);
+    const auto poll = Shown(CMT::CMT_AlliancePollSystemEndMessage,
+                            std::string(R"({"voteType":4,"msg":"Ride, now?"},)") + count);
+    ASSERT_NE(poll.alliancePollSystemEndMessageLink, nullptr);
+    EXPECT_EQ(poll.alliancePollSystemEndMessageLink->voteMessage, std::string(count) + " votes");
+    EXPECT_EQ(poll.Msg, std::string("Poll over: Ride, now? (") + count + ")");
+  }
+
+  // Many gifts: the grade of the last row the count reaches; below every row none.
+  const auto gifts = Shown(CMT::CMT_ManyGiftNoti, "1500");
+  EXPECT_EQ(gifts.type, 2);
+  EXPECT_EQ(gifts.secondMsg, "1,500");
+  EXPECT_EQ(gifts.Msg, "1,500 gifts");
+  EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "150").type, 1);
+  EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "50").type, 0);
+}
+
+TEST_F(ChatRulesTest, ALineThatDoesNotReadStaysAsReceivedButInert) {
+  const auto bad = Shown(CMT::CMT_BattleReportSystemLink, "[url=x]not json");
+  EXPECT_EQ(bad.ChatMessageType, static_cast<uint16_t>(CMT::CMT_BattleReportSystemLink));
+  EXPECT_EQ(widgets::StripMarkup(bad.Msg), "[url=x]not json");
+  EXPECT_TRUE(widgets::FindUrls(bad.Msg).empty());
+  // A gift count that is no number, and a type without its format row.
+  EXPECT_EQ(Shown(CMT::CMT_ManyGiftNoti, "many").Msg, "many");
+  EXPECT_EQ(Shown(CMT::CMT_AllianceChangeLeader, "Brenna").Msg, "Brenna");
+}
+
+TEST_F(ChatRulesTest, NeighbourLinesEmoticonsAndColours) {
+  auto& room = core::GameData::ChattingInfo->Chats[nDataTables::ChattingType::CTT_Continent];
+  for (int64_t id : {5, 6, 7}) {
+    core::ClaMessage m;
+    m.ID = id;
+    room.push_back(m);
+  }
+  const auto ct = nDataTables::ChattingType::CTT_Continent;
+  EXPECT_FALSE(G::GetNextClaMessage(ct, 7, +1));
+  EXPECT_FALSE(G::GetNextClaMessage(ct, 5, -1));
+  EXPECT_FALSE(G::GetNextClaMessage(ct, 8, 0));
+  ASSERT_TRUE(G::GetNextClaMessage(ct, 6, -1));
+  EXPECT_EQ(G::GetNextClaMessage(ct, 6, -1)->ID, 5);
+
+  const auto alone = G::GetEmoticonShortInfo("(wave)");
+  EXPECT_EQ(alone.count, 1);
+  EXPECT_TRUE(alone.existSticker);
+  EXPECT_FALSE(alone.combineWithSticker);
+  const auto mixed = G::GetEmoticonShortInfo("(wave)a(wave)");
+  EXPECT_EQ(mixed.count, 2);
+  EXPECT_TRUE(mixed.combineWithSticker);
+
+  EXPECT_EQ(G::GetTextWithColor(CMT::CMT_Horn, "x"), "[FFFFFFFF]x[-]");
+  EXPECT_EQ(G::GetShareContentListAllinaceVoteMsg("a,b,c"), (std::vector<std::string>{"a,b", "c"}));
+  EXPECT_EQ(G::GetShareContentListAllinaceVoteMsg("abc"), (std::vector<std::string>{"", "abc"}));
+  EXPECT_TRUE(G::CheckCanChatting(nDataTables::ChattingType::CTT_Alliance));
+}
+
+}  // namespace
