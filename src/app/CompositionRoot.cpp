@@ -265,6 +265,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
   };
   content::RegisterItemPopups();
+  content::InstallItemHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -312,6 +313,7 @@ void UninstallHooks() {
   town::UninstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = nullptr;
   town::GetWorkingListHooks() = {};
+  content::UninstallItemHooks();
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

@@ -10,8 +10,8 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +37,7 @@ enum class NotifyKind {
   DefenseWeaponDiscard,
   UseStatueSkill,
   UseItem,  // value: the item type; before: unused; count in `count`
+  BuyItem,  // as UseItem, for items bought into the inventory
 };
 
 // The content of one notify toast.
@@ -63,12 +64,20 @@ struct NeededResource {
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
   OK = 2,
+  UseGoldCoin = 5,
+  LordInfo = 13,
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,
   QuestInfo = 93,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
+  FieldShopMarchAcc = 139,
+  FieldShopMarchReturn = 140,
+  ManyItemBuy = 185,
+  ManyItemUse = 186,
+  OneItemBuy = 187,
+  OneItemUse = 189,
   GainItemAfterUseItem = 191,
   AllianceList = 210,
   AllianceLobby = 212,
@@ -84,6 +93,51 @@ enum class HubPopup : int32_t {
   WonderOverallInfo = 336,
   GoldPackageShop = 337,
   LimitPackageShop = 345,
+  LuckyBox15 = 352,
+  LuckyBoxRulet = 353,
+  LuckyBoxSlotMachine = 354,
+  LordLevelUp = 382,
+};
+
+// What the hub hands the item use popups (ManyItemUse, OneItemUse): the item, how many are held,
+// the most that may be chosen, and the action of the chosen count.
+struct ItemUseOffer {
+  uint16_t itemType = 0;
+  int64_t held = 0;
+  int64_t maxCount = 0;
+  std::function<void(int64_t count)> onUse;
+};
+
+// What the hub hands the item buy popups (ManyItemBuy, OneItemBuy): the item or the shop goods,
+// the price of one, the most that may be bought, and the action of the chosen count.
+struct ItemBuyOffer {
+  uint16_t itemType = 0;
+  int32_t goodsType = 0;  // 0: the item itself is sold
+  int32_t ribbon = 0;
+  int32_t discountRate = 0;
+  int64_t price = 0;
+  int64_t maxCount = 0;
+  std::function<void(int64_t count)> onBuy;
+};
+
+// The gold-coin confirmation (UseGoldCoin) with a fixed price.
+struct GoldCoinOffer {
+  std::string title;
+  std::string explanation;
+  std::string button;
+  int64_t price = 0;
+  core::voidDelegate onOk;
+};
+
+// What the lucky box popups show: the box, its style, and the key an opening spends (none for a
+// random fixed reward box).
+struct LuckyBoxOffer {
+  uint16_t boxItemType = 0;
+  int32_t expressionType = 0;
+  uint16_t keyItemType = 0;
+  int32_t keyCount = 0;
+  int32_t rewardIdx = 0;
+  bool gacha = false;
 };
 
 class HubPopups {

@@ -141,7 +141,7 @@ void HubFieldRally::RspCancelMultiMarchByGoldCoin() {
 
 void HubFieldRally::RspCancelMultiMarchByItem() {
   MoveField();
-  UpdateInventory();
+  Self().UpdateInventoryAfterRecall();
   NotifyCancelMultiMarch();
 }
 
