@@ -331,7 +331,6 @@ const Seam kSeams[] = {
   STUB_("OpenPopup_MailWrite", "src/routine/item/HubItemUse.cpp", "the mail composer", "routine::HubMail::OpenPopup_MailWrite"),
   STUB_("ReqChangeNationByItem", "src/routine/item/HubItemUse.cpp", "the nation change", "routine::HubAlliance::ReqChangeNationByItem"),
   STUB_("SendNoticeUseGoldCoin", "src/routine/item/HubItemBuy.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseGoldCoin"),
-  STUB_("ReqGetNeighborLordInfo", "src/routine/lord/HubLord.cpp", "the other lord's information", "routine::HubLordInfo::ReqGetNeighborLordInfo"),
   STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
   STUB_("UpdateQuestBoardProgressData", "src/routine/item/HubItems.cpp", "the quest board", "routine::HubQuest::UpdateQuestBoardProgressData"),

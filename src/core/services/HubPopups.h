@@ -65,7 +65,6 @@ struct NeededResource {
 enum class HubPopup : int32_t {
   OK = 2,
   UseGoldCoin = 5,
-  LordInfo = 13,
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,

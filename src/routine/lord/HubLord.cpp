@@ -23,7 +23,6 @@
 #include "routine/HubSend.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
-#include "rules/field/FieldFriendOrFoe.h"
 #include "rules/town/WorkTimes.h"
 #include "tables/DataTables.h"
 #include "tables/enums/HeroEnums.h"
@@ -282,15 +281,6 @@ void HubLord::ReqLordSkillUpgrade(LordSkillType skillType, int levelUpCount) {
     }
     NotifyLordSkillUpgrade(n, type);
   });
-}
-
-void HubLord::OpenLordPopup(const std::string& lordID) {
-  if (rules::GameUtils::CheckMeUseLordID(lordID)) {
-    if (auto* p = Popups()) p->OpenPopupOfType(core::services::HubPopup::LordInfo, false);
-    return;
-  }
-  // Another lord's information comes with the neighbour request of the profile family.
-  LogNotInHubYet("ReqGetNeighborLordInfo", lordID);
 }
 
 void HubLord::NotifyLordLevelUp(const pc::NotiLevelup_data& noti) {

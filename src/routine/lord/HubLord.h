@@ -1,6 +1,7 @@
 // The lord: level-ups and experience from the pushes, the lord record, the stamina that
 // regenerates between server updates, the nickname change, the show-great-man and
-// show-artifact options, the lord profiles and the lord skill upgrade.
+// show-artifact options, the lord profiles and the lord skill upgrade. A lord's information popup
+// opens through login::OpenLordPopup, which the lists above the hub call.
 // A family of the request hub: GameRoutine derives from it, so its members read as
 // GameRoutine::Name. Main thread only.
 //
@@ -51,8 +52,6 @@ class HubLord : public virtual HubCore {
   void ReqGetLordProfile(const std::vector<std::string>& lordIDList,
                          ReplyCallback<packet_client2continent::RspGetLordProfile_data> callback);
   void ReqLordSkillUpgrade(nDataTables::LordSkillType skillType, int levelUpCount);
-  // The own lord's information popup, or the other lord's once the server has answered.
-  void OpenLordPopup(const std::string& lordID);
 
   void NotifyLordLevelUp(const packet_client2continent::NotiLevelup_data& noti);
   void NotifyUpdateStaminaRegenTimer(int64_t remain);
