@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentItems.h"
 
 #include <algorithm>
+#include <random>
 
 namespace devserver {
 
@@ -35,6 +36,30 @@ void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount) {
   list.push_back(base::Json{{"Type", type}, {"Amount", amount}});
 }
 
+bool PayGoldFrom(base::Json& wallet, int64_t amount) {
+  if (amount < 0) return false;
+  if (!wallet.is_object()) wallet = base::Json::object();
+  constexpr uint16_t kGold = 1;  // ST_GoldCoin
+  const char* kinds[] = {"FreeGoldCoinWallet", "GoldCoinWallet"};
+  int64_t have = 0;
+  for (const char* k : kinds) {
+    if (!wallet.contains(k) || !wallet[k].is_array()) continue;
+    for (const auto& r : wallet[k])
+      if (r.value("Type", 0) == kGold) have += r.value("Amount", int64_t{0});
+  }
+  if (have < amount) return false;
+  for (const char* k : kinds) {
+    if (!wallet.contains(k) || !wallet[k].is_array()) continue;
+    for (auto& r : wallet[k]) {
+      if (r.value("Type", 0) != kGold || amount == 0) continue;
+      const int64_t take = std::min(amount, r.value("Amount", int64_t{0}));
+      r["Amount"] = r.value("Amount", int64_t{0}) - take;
+      amount -= take;
+    }
+  }
+  return true;
+}
+
 std::string ContinentItems::Load(const base::Json& inventory, const base::Json& buffs) {
   if (!inventory.is_object()) return "\"inventory\" is not an object";
   const base::Json items = inventory.value("items", base::Json::array());
@@ -51,6 +76,12 @@ std::string ContinentItems::Load(const base::Json& inventory, const base::Json& 
     if (!s.use.is_object()) return "an inventory item's \"use\" is not an object";
     stacks.push_back(std::move(s));
   }
+  for (const char* list : {"sold", "goods", "gacha"})
+    if (inventory.contains(list) && !inventory[list].is_array())
+      return std::string("\"inventory\" \"") + list + "\" is not an array";
+  sold_ = inventory.value("sold", base::Json::array());
+  goods_ = inventory.value("goods", base::Json::array());
+  gacha_ = inventory.value("gacha", base::Json::array());
   stacks_ = std::move(stacks);
   if (buffs.is_object() && buffs.contains("BuffEffectInfo") && buffs["BuffEffectInfo"].is_object())
     buffs_ = buffs["BuffEffectInfo"];
@@ -109,12 +140,109 @@ std::optional<base::Json> ContinentItems::UseItem(const base::Json& request, int
   const Stack* s = Find(type);
   const base::Json use = s ? s->use : base::Json::object();
   if (!Spend(type, count)) return Error("EC_InsufficientItem");
+  Apply(use, count, now, wallet);
+  return base::Json{{"RewardItemList", base::Json::array()}};
+}
+
+void ContinentItems::Apply(const base::Json& use, int64_t count, int64_t now, base::Json& wallet) {
   if (use.contains("resource") && use["resource"].is_object()) {
     const base::Json& r = use["resource"];
     AddToWallet(wallet, r.value("Type", uint16_t{0}), r.value("Amount", int64_t{0}) * count);
   }
   if (use.contains("buff") && use["buff"].is_object()) AddBuff(use["buff"], count, now);
-  return base::Json{{"RewardItemList", base::Json::array()}};
+}
+
+void ContinentItems::Add(uint16_t type, int64_t count) {
+  if (Stack* s = Find(type)) {
+    s->count += count;
+    return;
+  }
+  Stack s;
+  s.type = type;
+  s.count = count;
+  stacks_.push_back(std::move(s));
+}
+
+// Bought items are used at once: the held stack of the item stays as it is.
+base::Json ContinentItems::BuyAndUse(const base::Json& request, int64_t now, base::Json& wallet) {
+  const auto [type, count] = UsedItem(request);
+  if (count < 1) return Error("EC_InvalidParam");
+  for (const base::Json& row : sold_) {
+    if (!row.is_object() || row.value("ItemType", uint16_t{0}) != type) continue;
+    const int64_t price = row.value("GoldCoinCost", int64_t{0});
+    if (price < 1 || count > INT64_MAX / price) return Error("EC_InvalidParam");
+    if (!PayGoldFrom(wallet, price * count)) return Error("EC_InsufficientWallet");
+    const Stack* s = Find(type);
+    Apply(row.value("use", s ? s->use : base::Json::object()), count, now, wallet);
+    return base::Json{{"RewardItemList", base::Json::array()}};
+  }
+  return Error("EC_InvalidParam");  // not for sale
+}
+
+base::Json ContinentItems::BuyAtShop(const base::Json& request, base::Json& wallet) {
+  const uint16_t goods = request.value("GoodsType", uint16_t{0});
+  const int64_t count = request.value("Count", int64_t{0});
+  if (count < 1) return Error("EC_InvalidParam");
+  for (const base::Json& row : goods_) {
+    if (!row.is_object() || row.value("GoodsType", uint16_t{0}) != goods) continue;
+    const int64_t price = row.value("Price", int64_t{0});
+    const int64_t amount = row.value("Amount", int64_t{1});
+    if (price < 1 || amount < 1 || count > INT32_MAX) return Error("EC_InvalidParam");
+    if (!PayGoldFrom(wallet, price * count)) return Error("EC_InsufficientWallet");
+    Add(row.value("ItemType", uint16_t{0}), amount * count);
+    return base::Json::object();
+  }
+  return Error("EC_InvalidParam");
+}
+
+// One box and its keys for a weighted draw; the sequence is seeded per box, so a run replays.
+base::Json ContinentItems::OpenGacha(const base::Json& request) {
+  const auto [box, count] = UsedItem(request);
+  for (const base::Json& row : gacha_) {
+    if (!row.is_object() || row.value("box", uint16_t{0}) != box) continue;
+    const uint16_t key = row.value("key", uint16_t{0});
+    const int64_t keys = row.value("keys", int64_t{0});
+    const Stack* b = Find(box);
+    const Stack* k = Find(key);
+    if (!b || b->count < 1 || (keys > 0 && (!k || k->count < keys)))
+      return Error("EC_InsufficientItem");
+    const base::Json draws = row.value("draws", base::Json::array());
+    std::vector<double> weights;
+    for (const base::Json& d : draws) weights.push_back(std::max(0.0, d.value("weight", 1.0)));
+    if (weights.empty()) return Error("EC_InvalidParam");
+    Spend(box, 1);
+    if (keys > 0) Spend(key, keys);
+    std::mt19937 rng(row.value("seed", 1u) + draws_++);
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    const base::Json& drawn = draws[pick(rng)];
+    const uint16_t type = drawn.value("ItemType", uint16_t{0});
+    const int64_t n = std::max<int64_t>(1, drawn.value("ItemCount", int64_t{1}));
+    Add(type, n);
+    return base::Json{{"RewardItemList", {{{"ItemType", type}, {"ItemCount", n}}}}};
+  }
+  return Error("EC_InvalidParam");
+}
+
+namespace {
+
+uint16_t RecallItemOf(CommandID cmd) {
+  if (cmd == CommandID::CancelSingleMarchByItem) return 5510;  // IT_ReturnMarch
+  if (cmd == CommandID::CancelMultiMarchByItem) return 5511;   // IT_ReturnRegion
+  return 0;
+}
+
+}  // namespace
+
+std::optional<base::Json> ContinentItems::RefuseWithoutItem(CommandID cmd) {
+  const uint16_t item = RecallItemOf(cmd);
+  if (!loaded_ || item == 0) return std::nullopt;
+  const Stack* s = Find(item);
+  if (!s || s->count < 1) return Error("EC_InsufficientItem");
+  return std::nullopt;
+}
+
+void ContinentItems::SpendItemOf(CommandID cmd) {
+  if (const uint16_t item = RecallItemOf(cmd); loaded_ && item != 0) Spend(item, 1);
 }
 
 base::Json ContinentItems::SpendUseItem(const base::Json& request) {
@@ -130,6 +258,12 @@ std::optional<base::Json> ContinentItems::Reply(CommandID cmd, const base::Json&
       return Inventory(request);
     case CommandID::UseItem:
       return UseItem(request, now, wallet);
+    case CommandID::BuyAndUseItem:
+      return BuyAndUse(request, now, wallet);
+    case CommandID::BuyAtShopByGoldCoin:
+      return BuyAtShop(request, wallet);
+    case CommandID::OpenGachaBoxItem:
+      return OpenGacha(request);
     case CommandID::AccelerateHammer:
     case CommandID::AccelerateTraining:
     case CommandID::AccelerateTreatment:

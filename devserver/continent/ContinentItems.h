@@ -10,7 +10,16 @@
 //   auto reply = items.Reply(CommandID::UseItem, request, now, wallet);   // none: not an item
 //   command
 //
-// A use of more than is held answers EC_InsufficientItem and changes nothing.
+// Items are also sold for the wallet's gold coins (the fixture's "sold" items are bought and used
+// at once, its "goods" go to the stacks) and gacha boxes open with their keys by the fixture's
+// odds:
+//   "sold": [{"ItemType": 5510, "GoldCoinCost": 50, "use": {...}}],
+//   "goods": [{"GoodsType": 7, "ItemType": 3, "Amount": 1, "Price": 20}],
+//   "gacha": [{"box": 6001, "key": 6002, "keys": 1, "seed": 7,
+//              "draws": [{"ItemType": 3, "ItemCount": 2, "weight": 3}]}]
+// A recall by item spends the recall item (IT_ReturnMarch, IT_ReturnRegion).
+// A use of more than is held answers EC_InsufficientItem and changes nothing; a purchase beyond
+// the gold held answers EC_InsufficientWallet and changes nothing.
 // Not thread-safe: the server keeps one per connection on its I/O thread.
 #pragma once
 
@@ -38,6 +47,11 @@ class ContinentItems {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now, base::Json& wallet);
 
+  // Commands another part of the server plays that cost an item (the recalls by item): the
+  // refusal when it is not held, and the spending once the command was played.
+  std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd);
+  void SpendItemOf(packet_client2continent::CommandID cmd);
+
  private:
   struct Stack {
     uint16_t type = 0;
@@ -52,13 +66,25 @@ class ContinentItems {
   bool Spend(uint16_t type, int64_t count);
   Stack* Find(uint16_t type);
   void AddBuff(const base::Json& buff, int64_t count, int64_t now);
+  void Apply(const base::Json& use, int64_t count, int64_t now, base::Json& wallet);
+  void Add(uint16_t type, int64_t count);
+  base::Json BuyAndUse(const base::Json& request, int64_t now, base::Json& wallet);
+  base::Json BuyAtShop(const base::Json& request, base::Json& wallet);
+  base::Json OpenGacha(const base::Json& request);
 
   bool loaded_ = false;
   std::vector<Stack> stacks_;
   base::Json buffs_ = base::Json::object();  // BuffEffectInfo
+  base::Json sold_ = base::Json::array();
+  base::Json goods_ = base::Json::array();
+  base::Json gacha_ = base::Json::array();
+  uint32_t draws_ = 0;  // openings so far: each draws from its own seeded sequence
 };
 
 // Adds `amount` of a wallet resource (StackableType) to a Wallet record's JSON.
 void AddToWallet(base::Json& wallet, uint16_t type, int64_t amount);
+// Takes `amount` gold coins from a Wallet record's JSON, free coins first; false, taking
+// nothing, when fewer are held.
+bool PayGoldFrom(base::Json& wallet, int64_t amount);
 
 }  // namespace devserver

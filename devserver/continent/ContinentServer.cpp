@@ -379,7 +379,12 @@ struct ContinentServer::Impl {
     const bool owner = PlaysWorld(s);
     if (world && (owner || SharedWorldCommand(row->id))) {
       AdvanceWorld();
-      played = world->Reply(row->id, request, Now());
+      // A recall by item needs the item, which this connection's items hold.
+      if (s.items) played = s.items->RefuseWithoutItem(row->id);
+      if (!played) {
+        played = world->Reply(row->id, request, Now());
+        if (played && s.items && !played->contains("Error")) s.items->SpendItemOf(row->id);
+      }
     }
     if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s, owner));
     if (!played && s.lord && !error) {

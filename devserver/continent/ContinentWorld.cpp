@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "devserver/continent/ContinentItems.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -292,24 +293,7 @@ bool ContinentWorld::HasResources(const base::Json& resources) const {
 }
 
 // Free coins are spent before bought ones.
-bool ContinentWorld::PayGold(int64_t amount) {
-  if (!wallet_.is_object()) wallet_ = base::Json::object();
-  constexpr uint16_t kGold = 1;  // ST_GoldCoin
-  const char* kinds[] = {"FreeGoldCoinWallet", "GoldCoinWallet"};
-  int64_t have = 0;
-  for (const char* k : kinds) have += AmountIn(wallet_.value(k, base::Json::array()), kGold);
-  if (have < amount) return false;
-  for (const char* k : kinds) {
-    if (!wallet_.contains(k) || !wallet_[k].is_array()) continue;
-    for (auto& r : wallet_[k]) {
-      if (r.value("Type", 0) != kGold || amount == 0) continue;
-      const int64_t take = std::min(amount, r.value("Amount", int64_t{0}));
-      r["Amount"] = r.value("Amount", int64_t{0}) - take;
-      amount -= take;
-    }
-  }
-  return true;
-}
+bool ContinentWorld::PayGold(int64_t amount) { return PayGoldFrom(wallet_, amount); }
 
 int64_t ContinentWorld::GoldCost(CommandID cmd) const {
   const std::string name(base::EnumNameView(cmd));
@@ -670,11 +654,12 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       // A recall calls back a march that stays; a cancel turns back one on its way out.
       const bool recall = cmd == CommandID::RecallSingleMarch;
       if (m->state != (recall ? kArrived : kMoving)) return Error("EC_InvalidObjectState");
-      if (cmd == CommandID::CancelSingleMarchByGoldCoin && !PayGold(GoldCost(cmd)))
-        return Error("EC_InsufficientWallet");
       if (!m->rally.empty())
         if (Rally* r = FindRally(m->rally); r && r->state != kWaiting)
           return Error("EC_InvalidObjectState");
+      // Paid only once the recall is sure to be played.
+      if (cmd == CommandID::CancelSingleMarchByGoldCoin && !PayGold(GoldCost(cmd)))
+        return Error("EC_InsufficientWallet");
       TurnHome(*m, now, pending_);
       return base::Json{{"MarchInfo", MarchInfo(*m)}};
     }

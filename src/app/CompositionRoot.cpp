@@ -271,6 +271,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterItemPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
+  content::InstallItemHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -320,6 +321,7 @@ void UninstallHooks() {
   town::UninstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = nullptr;
   town::GetWorkingListHooks() = {};
+  content::UninstallItemHooks();
 }
 
 // Buildings whose popup is the hub's to open: it asks for their data first.

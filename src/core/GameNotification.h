@@ -363,7 +363,7 @@ namespace core {
   X(OnChangeSlotMaterialtInvenItem, ()) \
   X(OnUsedBoosItem, (int64_t /*_remainTime*/)) \
   X(OnNotiUseItem, (const packet_client2continent::InvenItem& /*_useItem*/, const std::vector<packet_client2continent::InvenItem>& /*_recievedItems*/)) \
-  X(OnNotiBuyAndUseItem, (nDataTables::ItemType /*_usedItemType*/, int32_t /*_usetItemCount*/)) \
+  X(OnNotiBuyAndUseItem, (nDataTables::ItemType /*_usedItemType*/, int64_t /*_usetItemCount*/)) \
   X(OnNotiRecieveGachaItem, (const std::vector<packet_client2continent::InvenItem>& /*_recieveItems*/)) \
   /* Wall, town coach, artifact exploration and town ruins */ \
   X(OnStartWallHealTimer, ()) \

@@ -492,5 +492,10 @@ template HubWorldObserve* Hub<HubWorldObserve>();
 template HubWorldRaid* Hub<HubWorldRaid>();
 template HubWorldInvasion* Hub<HubWorldInvasion>();
 template HubWorldWonder* Hub<HubWorldWonder>();
+template HubItemBuy* Hub<HubItemBuy>();
+template HubItemPopups* Hub<HubItemPopups>();
+template HubLuckyBox* Hub<HubLuckyBox>();
+template HubLord* Hub<HubLord>();
+template HubFieldMarchRecall* Hub<HubFieldMarchRecall>();
 
 }  // namespace routine

@@ -24,12 +24,17 @@
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
 #include "routine/item/HubBuffs.h"
+#include "routine/item/HubItemBuy.h"
+#include "routine/item/HubItemPopups.h"
 #include "routine/item/HubItemUse.h"
 #include "routine/item/HubItems.h"
+#include "routine/item/HubLuckyBox.h"
 #include "routine/item/HubWallet.h"
+#include "routine/lord/HubLord.h"
 #include "routine/march/HubFieldMarchAccel.h"
 #include "routine/march/HubFieldMarchList.h"
 #include "routine/march/HubFieldMarchPopups.h"
+#include "routine/march/HubFieldMarchRecall.h"
 #include "routine/march/HubFieldMarchState.h"
 #include "routine/march/HubFieldRally.h"
 #include "routine/march/HubFieldSingleMarch.h"
@@ -116,7 +121,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldInvasion,
                     public HubWorldWonder,
                     public HubChat,
-                    public HubMessenger {
+                    public HubMessenger,
+                    public HubItemBuy,
+                    public HubItemPopups,
+                    public HubLuckyBox,
+                    public HubFieldMarchRecall,
+                    public HubLord {
  public:
   GameRoutine();
   ~GameRoutine() override;

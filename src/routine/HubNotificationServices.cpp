@@ -113,6 +113,11 @@ void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.UpdateWalletInfo(std::move(applied));
 }
 
+// The lord family replaces the lord record itself, comparing the stamina it held.
+void LordInfo(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqMyLordInfo(std::move(applied));
+}
+
 void Notices(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   GameRoutine* self = &hub;
   hub.Send(
@@ -213,8 +218,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqObjectByFieldViewportBoth, "ReqObjectByFieldViewportBoth", &ViewportObjects},
     {HubRequest::ReqFieldViewport, "ReqFieldViewport", &Viewport},
     {HubRequest::ReqMySingleMarchStayingInfo, "ReqMySingleMarchStayingInfo", &Staying},
-    {HubRequest::ReqMyLordInfo, "ReqMyLordInfo",
-     &Keep<pc::ReqMyLordInfo_data, &Town, &T::MyLordInfo_data, &GameRoutine::RspMyLordInfo>},
+    {HubRequest::ReqMyLordInfo, "ReqMyLordInfo", &LordInfo},
     {HubRequest::ReqMyTownInfo, "ReqMyTownInfo",
      &Keep<pc::ReqMyTownInfo_data, &Town, &T::MyTownInfo_data>},
     {HubRequest::UpdateWalletInfo, "UpdateWalletInfo", &Wallet},
@@ -431,6 +435,13 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
             removed && removed->BuffInfo && hub)
           EndedBuff(*hub, removed->BuffInfo->BuffID);
         return;
+      case pc::NotiID::Levelup:
+        if (auto up = record.As<pc::NotiLevelup_data>(); up && hub) hub->UpdateLordLevel(*up);
+        return;
+      case pc::NotiID::GetExperience:
+        if (auto exp = record.As<pc::NotiGetExperience_data>(); exp && hub)
+          hub->UpdateLordExperience(*exp);
+        return;
       case pc::NotiID::TakeNewGreatman:
         LogNotInHubYet("ShowAppearGreatmanScene");
         return;
@@ -522,7 +533,9 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     const auto& viewport = core::GameData::FieldInfo()->RspFieldViewport_data;
     return viewport && viewport->FieldPalace && viewport->FieldPalace->FOType != 0;
   }
-  void StartLordStaminaRegenTimer() override { LogNotInHubYet("StartLordStaminaRegenTimer"); }
+  void StartLordStaminaRegenTimer() override {
+    if (auto* hub = Hub()) hub->StartLordStaminaRegenTimer();
+  }
 };
 
 }  // namespace

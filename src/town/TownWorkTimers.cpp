@@ -123,6 +123,9 @@ class HubWorkTimers : public TownWorkTimers {
       case TownTimer::GreatmanSkillCoolTime:
         hub->StartGreatmanSkillCoolTimeTimer();
         return;
+      case TownTimer::LordStaminaRegen:
+        hub->StartLordStaminaRegenTimer();
+        return;
       // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::FreeGreatmanFragment:
         routine::LogNotInHubYet("StartFreeGreatmanFragementTimer");
@@ -132,9 +135,6 @@ class HubWorkTimers : public TownWorkTimers {
         return;
       case TownTimer::ArtifactExplore:
         routine::LogNotInHubYet("StartArtifactExploreTimer");
-        return;
-      case TownTimer::LordStaminaRegen:
-        routine::LogNotInHubYet("StartLordStaminaRegenTimer");
         return;
       case TownTimer::SuggestionAlliance:
         routine::LogNotInHubYet("StartCoroutineSuggestionAlliance");

@@ -584,8 +584,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
       notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);
       break;
     case K::UseItem:
-      notice = std::make_shared<NotifyObj>(eNotifyType::UseItem,
-                                           static_cast<nDataTables::ItemType>(n.value), n.count);
+    case K::BuyItem:
+      notice = std::make_shared<NotifyObj>(
+          n.notifyType == K::UseItem ? eNotifyType::UseItem : eNotifyType::BuyItem,
+          static_cast<nDataTables::ItemType>(n.value), n.count);
       break;
     case K::ChattingNotice:
       notice = std::make_shared<NotifyObj>(HornMessageInfo{n.allianceInitial, n.nickname, n.text});

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
@@ -337,6 +338,12 @@ void UseGoldCoinObserver::OnFinishGreatmanRestoreTime() {
 }
 void UseGoldCoinObserver::OnUpdateAllianceMonsterCoolTime() {
   if (auto* p = Popup()) p->OnUpdateAllianceMonsterCoolTime();
+}
+
+void UseGoldCoinUI::SetQueuedArgs(const std::vector<std::any>& args) {
+  const auto* offer =
+      args.empty() ? nullptr : std::any_cast<core::services::GoldCoinOffer>(&args[0]);
+  if (offer) SetData(offer->title, offer->explanation, offer->button, offer->price, offer->onOk);
 }
 
 }  // namespace ui

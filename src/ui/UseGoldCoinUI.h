@@ -88,6 +88,8 @@ class UseGoldCoinUI : public PopupController {
 
   void OnClickOKButton();
   void OnClickBackButton() override;
+  // {core::services::GoldCoinOffer}: a fixed price the hub asks to confirm.
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
 
   // The timer steps (the observer forwards the hub's hooks).
   void OnUpdateHammerTimer(int32_t buildingPos, int64_t remain);

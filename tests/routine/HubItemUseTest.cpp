@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
+#include "HubItemFixture.h"
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
@@ -40,28 +40,17 @@ struct ItemView : core::GameNotification {
   void OnUpdateTownUnit() override { W("townunit"); }
 };
 
-class HubItemUseTest : public HubTest {
+class HubItemUseTest : public HubItemFixture {
  protected:
   static constexpr uint16_t kItem = 900;
   static constexpr uint16_t kTicket = 901;
 
   void SetUp() override {
-    HubTest::SetUp();
+    HubItemFixture::SetUp();
     core::ApplicationData::SetbShowDebugLog(true);  // waiting steps and skipped rows log
-    items_ = std::make_shared<nDataTables::cItemTable>();
-    auto& town = core::GameData::MyTownInfo;
-    town->MyTownInfo_data = std::make_shared<pc::RspMyTownInfo_data>();
-    town->MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();
-    town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
-    town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
     view_ = engine_->CreateObject("v")->AddComponent<ItemView>();
     view_->journal = &journal_;
     Frame(0.01);
-  }
-  void TearDown() override {
-    datatables::DataTables::instance().Reset();
-    rules::GameUtils::DataDictionary().Reset();
-    HubTest::TearDown();
   }
   void AddRow(uint16_t type, ItemUseType use,
               InventoryLocationType where = InventoryLocationType::ILT_Inventory,
@@ -72,10 +61,6 @@ class HubItemUseTest : public HubTest {
     row.InventoryLocationType = where;
     row.DuplicatedUse = duplicated;
     items_->Item_List.push_back(row);
-  }
-  void Install() {
-    datatables::DataTables::instance().Install(items_);
-    rules::GameUtils::DataDictionary().Reset();
   }
   // A level-1 castle whose troop room is `room`.
   void SetRoom(int32_t room) {
@@ -93,22 +78,6 @@ class HubItemUseTest : public HubTest {
     b.Pos = 1;
     data->Buildings = std::vector<pc::BuildingObj>{b};
   }
-  std::vector<pc::InvenSlot>& Inven() { return *core::GameData::MyTownInfo->Inventory_data->Inven; }
-  void Hold(uint16_t type, int64_t count) {
-    auto& data = core::GameData::MyTownInfo->Inventory_data;
-    if (!data) data = std::make_shared<pc::RspInventory_data>();
-    if (!data->Inven) data->Inven.emplace();
-    pc::InvenSlot slot;
-    slot.Item = std::make_shared<pc::InvenItem>();
-    slot.Item->ItemType = type;
-    slot.Item->ItemCount = count;
-    data->Inven->push_back(slot);
-  }
-  int64_t Held(uint16_t type) {
-    for (const auto& s : Inven())
-      if (s.Item->ItemType == type) return s.Item->ItemCount;
-    return 0;
-  }
   std::vector<CommandID> Commands(std::size_t from = 0) const {
     std::vector<CommandID> out;
     for (std::size_t i = from; i < svc_.net.sent.size(); ++i)
@@ -116,7 +85,6 @@ class HubItemUseTest : public HubTest {
     return out;
   }
 
-  std::shared_ptr<nDataTables::cItemTable> items_;
   ItemView* view_ = nullptr;
 };
 
@@ -144,7 +112,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       {ItemUseType::IUT_WriteItemMail, Refuse, {}, "OpenPopup_MailWrite"},
       {ItemUseType::IUT_BuildHammer, Refuse},
       {ItemUseType::IUT_MoveTown, Refuse},
-      {ItemUseType::IUT_MarchAcc, Refuse, {}, "FieldShopMarchAcc"},
+      {ItemUseType::IUT_MarchAcc, Refuse},  // no speed-up popup names a march
       {ItemUseType::IUT_VIPTimeAtive, Send, {}, "StartVIPActiveTimer"},
       {ItemUseType::IUT_DailyQuestPoint, Placeholder},
       {ItemUseType::IUT_ArtifactFragment, Placeholder},

@@ -102,11 +102,11 @@ TEST_F(HubNotificationTest, FamiliesWithoutHubCodeOnlyLog) {
   core::ApplicationData::SetbShowDebugLog(true);
   bool applied = false;
   Noti()->Request(HubRequest::ReqGetGreatmanInfoList, [&] { applied = true; });
-  Noti()->HandOver(pc::NotiID::Levelup, protocol::AnyRecord{});
+  Noti()->HandOver(pc::NotiID::ForewarnBuffEnd, protocol::AnyRecord{});
   EXPECT_TRUE(svc_.net.sent.empty());
   EXPECT_FALSE(applied);
   EXPECT_TRUE(logs_.Contains("ReqGetGreatmanInfoList is not part of the hub yet"));
-  EXPECT_TRUE(logs_.Contains("Levelup"));
+  EXPECT_TRUE(logs_.Contains("ForewarnBuffEnd"));
 }
 
 // The world families take their pushes whole: each reaches its family, which asks for its state.

@@ -109,4 +109,67 @@ TEST_F(HubItemsLoopbackTest, UsesChangeTheServersCountsAndWallet) {
   EXPECT_EQ(b.EndTick - b.StartTick, 60'000'000'000);
 }
 
+constexpr const char* kGoldLord = R"({"replies":{
+    "Login":{"LordID":"lord-1"},
+    "MyWalletInfo":{"Wallet":{"FreeGoldCoinWallet":[{"Type":1,"Amount":100}],
+                              "GoldCoinWallet":[{"Type":1,"Amount":200}]}}},
+  "inventory":{"items":[
+    {"ItemType":3,"ItemCount":2,"use":{"resource":{"Type":3,"Amount":1000}}},
+    {"ItemType":25365,"ItemCount":1},{"ItemType":5634,"ItemCount":1}],
+   "sold":[{"ItemType":3,"GoldCoinCost":120,"use":{"resource":{"Type":3,"Amount":1000}}}],
+   "goods":[{"GoodsType":7,"ItemType":3,"Amount":5,"Price":10}],
+   "gacha":[{"box":25365,"key":5634,"keys":1,"seed":3,
+             "draws":[{"ItemType":4,"ItemCount":2,"weight":1}]}]}})";
+
+// Buying spends free coins first, then bought ones; bought items used at once leave the stack.
+TEST_F(HubItemsLoopbackTest, GoldBuysUseAtOnceOrFillTheStacksAndGachaBoxesDraw) {
+  ASSERT_EQ(continent_.LoadFixtureText(kGoldLord), "");
+  ASSERT_TRUE(ConnectAndLogIn());
+  using E = nDataTables::ErrorCode;
+  auto gold = [&] {
+    std::shared_ptr<pc::RspMyWalletInfo_data> w;
+    hub_->Send(pc::ReqMyWalletInfo_data{},
+               [&w](const std::shared_ptr<pc::RspMyWalletInfo_data>& r) { w = r; });
+    if (!PumpUntil([&] { return w != nullptr; }) || !w->Wallet) return int64_t{-1};
+    int64_t total = 0;
+    for (const auto* list : {&w->Wallet->FreeGoldCoinWallet, &w->Wallet->GoldCoinWallet})
+      if (*list)
+        for (const auto& r : **list) total += r.Amount;
+    return total;
+  };
+
+  pc::ReqBuyAndUseItem_data buy;
+  buy.UseItem = std::make_shared<pc::InvenItem>(Item(3, 2));
+  EXPECT_EQ((ErrorOf<pc::ReqBuyAndUseItem_data, pc::RspBuyAndUseItem_data>(buy)), E::EC_None);
+  EXPECT_EQ(gold(), 60);
+  EXPECT_EQ(HeldCount(3), 2);  // held stack untouched
+  EXPECT_EQ(FoodHeld(), 2000);
+  buy.UseItem->ItemCount = 1;  // 120 more than the 60 left: refused, nothing spent
+  EXPECT_EQ((ErrorOf<pc::ReqBuyAndUseItem_data, pc::RspBuyAndUseItem_data>(buy)),
+            E::EC_InsufficientWallet);
+  EXPECT_EQ(gold(), 60);
+
+  pc::ReqBuyAtShopByGoldCoin_data shop;
+  shop.GoodsType = 7;
+  shop.Count = 3;
+  EXPECT_EQ((ErrorOf<pc::ReqBuyAtShopByGoldCoin_data, pc::RspBuyAtShopByGoldCoin_data>(shop)),
+            E::EC_None);
+  EXPECT_EQ(HeldCount(3), 17);
+  EXPECT_EQ(gold(), 30);
+
+  std::shared_ptr<pc::RspOpenGachaBoxItem_data> drawn;
+  pc::ReqOpenGachaBoxItem_data open;
+  open.UseItem = std::make_shared<pc::InvenItem>(Item(25365, 1));
+  hub_->Send(open, [&](const std::shared_ptr<pc::RspOpenGachaBoxItem_data>& r) { drawn = r; });
+  ASSERT_TRUE(PumpUntil([&] { return drawn != nullptr; }));
+  ASSERT_TRUE(drawn->RewardItemList && drawn->RewardItemList->size() == 1u);
+  EXPECT_EQ(drawn->RewardItemList->front().ItemType, 4);
+  EXPECT_EQ(HeldCount(25365), 0);
+  EXPECT_EQ(HeldCount(5634), 0);
+  EXPECT_EQ(HeldCount(4), 2);
+  // No box left: refused.
+  EXPECT_EQ((ErrorOf<pc::ReqOpenGachaBoxItem_data, pc::RspOpenGachaBoxItem_data>(open)),
+            E::EC_InsufficientItem);
+}
+
 }  // namespace

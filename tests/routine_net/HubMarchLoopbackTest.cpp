@@ -239,6 +239,14 @@ class HubMarchLoopbackTest : public test::HubWorldLoopbackFixture {
   static const std::vector<pc::MultiMarchInfo>& Rallies() {
     return *core::GameData::MyTownInfo->MyMarchList_data->MultiInfoList;
   }
+  // The march list asked again after the recall's reply: its first march is on its way home.
+  bool ListedReturning() {
+    bool listed = false;
+    hub_->ReqMyMarchList([&] { listed = true; });
+    if (!PumpUntil([&] { return listed; }, 0) || Singles().empty()) return false;
+    return Singles()[0].CurrentState ==
+           static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome);
+  }
   int64_t Gold() {
     int64_t gold = -1;
     bool done = false;
@@ -261,17 +269,14 @@ TEST_F(HubMarchLoopbackTest, AMarchRecalledByGoldGetsANewEndAndIsHomeBeforeItsFi
   const int64_t gold = Gold();
   Advance(4);
 
-  std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data> cancelled;
-  pc::ReqCancelSingleMarchByGoldCoin_data req;
-  req.MarchUUID = out.MarchUUID;
-  hub_->Send(req, [&](const std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data>& r) {
-    cancelled = r;
-  });
-  ASSERT_TRUE(PumpUntil([&] { return cancelled != nullptr; }, 0)) << logs_.All();
-  ASSERT_TRUE(cancelled->MarchInfo && cancelled->MarchInfo->Line);
-  EXPECT_EQ(cancelled->MarchInfo->CurrentState,
-            static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ReturningToHome));
-  const int64_t newEnd = cancelled->MarchInfo->Line->EndTick;
+  // The hub's recall by gold: CancelSingleMarchByGoldCoin (122); the march turns home.
+  hub_->ReqCancelSingleMarchByGoldCoin(*out.MarchUUID);
+  ASSERT_TRUE(ListedReturning()) << logs_.All();
+  const auto sent =
+      Received<pc::ReqCancelSingleMarchByGoldCoin_data>(static_cast<pc::CommandID>(122));
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->MarchUUID, out.MarchUUID);
+  const int64_t newEnd = Singles()[0].Line->EndTick;
   EXPECT_LT(newEnd, firstEnd);
   EXPECT_NEAR(static_cast<double>(newEnd - serverNow_.load()), 4.0 * kSec, 0.2 * kSec);
   EXPECT_EQ(Gold(), gold - 50);
@@ -279,6 +284,28 @@ TEST_F(HubMarchLoopbackTest, AMarchRecalledByGoldGetsANewEndAndIsHomeBeforeItsFi
   Advance(4.5);  // home, well before the first end
   EXPECT_LT(serverNow_.load(), firstEnd);
   EXPECT_TRUE(Singles().empty());
+}
+
+// The sample lord holds one march-return item: the first recall by item spends it, the second
+// is refused and the march it named keeps going.
+TEST_F(HubMarchLoopbackTest, ARecallByItemSpendsTheReturnItem) {
+  LogIn();
+  const pc::SingleMarchInfo first = SendToMonster();
+  Advance(2);
+  hub_->ReqCancelSingleMarchByItem(*first.MarchUUID);
+  ASSERT_TRUE(ListedReturning()) << logs_.All();
+  Advance(3);
+  ASSERT_TRUE(Singles().empty());
+  const pc::SingleMarchInfo second = SendToMonster();
+  Advance(1);
+  std::shared_ptr<pc::RspCancelSingleMarchByItem_data> refused;
+  pc::ReqCancelSingleMarchByItem_data req;
+  req.MarchUUID = second.MarchUUID;
+  hub_->Send(
+      req, [&](const std::shared_ptr<pc::RspCancelSingleMarchByItem_data>& r) { refused = r; },
+      net::SendType::NotUseCommonErrorAction);
+  ASSERT_TRUE(PumpUntil([&] { return refused != nullptr; }, 0)) << logs_.All();
+  EXPECT_EQ(refused->Error, nDataTables::ErrorCode::EC_InsufficientItem);
 }
 
 TEST_F(HubMarchLoopbackTest, ASpeedUpByItemHalvesTheRemainingTime) {

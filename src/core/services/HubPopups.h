@@ -38,6 +38,7 @@ enum class NotifyKind {
   UseStatueSkill,
   UseItem,         // value: the item type; before: unused; count in `count`
   ChattingNotice,  // a horn notice: text, nickname, allianceInitial
+  BuyItem,  // as UseItem, for items bought into the inventory
 };
 
 // The content of one notify toast.
@@ -65,12 +66,19 @@ struct NeededResource {
 // Popups the hub opens by type; the values are the UI manager's popup type numbers.
 enum class HubPopup : int32_t {
   OK = 2,
+  UseGoldCoin = 5,
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,
   QuestInfo = 93,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
+  FieldShopMarchAcc = 139,
+  FieldShopMarchReturn = 140,
+  ManyItemBuy = 185,
+  ManyItemUse = 186,
+  OneItemBuy = 187,
+  OneItemUse = 189,
   GainItemAfterUseItem = 191,
   AllianceList = 210,
   AllianceLobby = 212,
@@ -88,6 +96,51 @@ enum class HubPopup : int32_t {
   LimitPackageShop = 345,
   MailWrite = 154,
   MailQuillTalk = 160,
+  LuckyBox15 = 352,
+  LuckyBoxRulet = 353,
+  LuckyBoxSlotMachine = 354,
+  LordLevelUp = 382,
+};
+
+// What the hub hands the item use popups (ManyItemUse, OneItemUse): the item, how many are held,
+// the most that may be chosen, and the action of the chosen count.
+struct ItemUseOffer {
+  uint16_t itemType = 0;
+  int64_t held = 0;
+  int64_t maxCount = 0;
+  std::function<void(int64_t count)> onUse;
+};
+
+// What the hub hands the item buy popups (ManyItemBuy, OneItemBuy): the item or the shop goods,
+// the price of one, the most that may be bought, and the action of the chosen count.
+struct ItemBuyOffer {
+  uint16_t itemType = 0;
+  int32_t goodsType = 0;  // 0: the item itself is sold
+  int32_t ribbon = 0;
+  int32_t discountRate = 0;
+  int64_t price = 0;
+  int64_t maxCount = 0;
+  std::function<void(int64_t count)> onBuy;
+};
+
+// The gold-coin confirmation (UseGoldCoin) with a fixed price.
+struct GoldCoinOffer {
+  std::string title;
+  std::string explanation;
+  std::string button;
+  int64_t price = 0;
+  core::voidDelegate onOk;
+};
+
+// What the lucky box popups show: the box, its style, and the key an opening spends (none for a
+// random fixed reward box).
+struct LuckyBoxOffer {
+  uint16_t boxItemType = 0;
+  int32_t expressionType = 0;
+  uint16_t keyItemType = 0;
+  int32_t keyCount = 0;
+  int32_t rewardIdx = 0;
+  bool gacha = false;
 };
 
 class HubPopups {

@@ -24,6 +24,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/march/FieldShopMarchTarget.h"
 #include "rules/device/LordRules.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectEngine.h"
@@ -161,15 +162,14 @@ bool HubItemUse::ItemUseBeforeProcessing(uint16_t itemType, int64_t itemCount) {
       Self().TownMoveByItem(static_cast<ItemType>(itemType));
       return false;
     case ItemUseType::IUT_MarchAcc:
-      // The field shop's speed-up popup names the march and sends the speed-up itself.
-      LogNotInHubYet("FieldShopMarchAcc");
+      Self().SpeedUpFieldShopMarch(itemType, /*byGoldCoin=*/false);
       return false;
     case ItemUseType::IUT_ResourceBoost:
       return ResourceBoostCheck(itemType);
     case ItemUseType::IUT_RandomFixRewardBox:
     case ItemUseType::IUT_GachaBox:
       if (row->DuplicatedUse == 1) return true;
-      LogNotInHubYet("OpenUILuckyBox");
+      Self().OpenUILuckyBox(itemType, itemCount);
       return false;
     case ItemUseType::IUT_RepairWall: {
       if (itemType != static_cast<uint16_t>(ItemType::IT_RepairWall)) return false;
@@ -194,27 +194,31 @@ bool HubItemUse::TimeBuffCheck(uint16_t itemType) {
   const auto* items = ItemTable();
   if (!items || !rules::GameUtils::CheckShieldItem(items->Item_TimeBuffItem, type)) return true;
   bool send = false;
-  const pc::MyTownObj* townObj = TownObj();
-  const int64_t now = HubNet::CurrentServerTime();
   if (rules::GameUtils::CheckExistBreakShieldMarch()) {
     OkPopup({}, QorLocal::Get("String_UI_InventoryShop", 10037));
-  } else if (townObj && townObj->ShieldDelayEndTime > now) {
-    const int64_t delayEnd = townObj->ShieldDelayEndTime;
-    if (auto* p = Popups()) {
-      p->OpenTimerOkPopup(
-          QorLocal::Format("String_UI_OK", 50003),
-          [delayEnd] {
-            return QorLocal::Format(
-                "String_UI_Field", 10181,
-                rules::GameUtils::GetTimeTextUseNanoSec(delayEnd - HubNet::CurrentServerTime()));
-          },
-          QorLocal::Format("String_UI_OK", 50004), delayEnd - now);
-    }
-  } else {
+  } else if (!ShieldDelayRefused()) {
     send = true;
   }
   Self().SendAttributionLog(AttributionLogType::Use_protection);
   return send;
+}
+
+bool HubItemUse::ShieldDelayRefused() {
+  const pc::MyTownObj* townObj = TownObj();
+  const int64_t now = HubNet::CurrentServerTime();
+  if (!townObj || townObj->ShieldDelayEndTime <= now) return false;
+  const int64_t delayEnd = townObj->ShieldDelayEndTime;
+  if (auto* p = Popups()) {
+    p->OpenTimerOkPopup(
+        QorLocal::Format("String_UI_OK", 50003),
+        [delayEnd] {
+          return QorLocal::Format(
+              "String_UI_Field", 10181,
+              rules::GameUtils::GetTimeTextUseNanoSec(delayEnd - HubNet::CurrentServerTime()));
+        },
+        QorLocal::Format("String_UI_OK", 50004), delayEnd - now);
+  }
+  return true;
 }
 
 bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
@@ -234,10 +238,14 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
       return false;
     }
     case ItemType::IT_ReturnMarch:
-      LogNotInHubYet("ReqCancelSingleMarchByItem");
+      if (const auto* recall =
+              FieldShopMarchTarget::Open(core::services::HubPopup::FieldShopMarchReturn))
+        Self().ReqCancelSingleMarchByItem(recall->singleMarchUUID);
       return false;
     case ItemType::IT_ReturnRegion:
-      LogNotInHubYet("ReqCancelMultiMarchByItem");
+      if (const auto* recall =
+              FieldShopMarchTarget::Open(core::services::HubPopup::FieldShopMarchReturn))
+        Self().ReqCancelMultiMarchByItem(recall->multiMarchUUID);
       return false;
     case ItemType::IT_Notification_Horn:
       LogNotInHubYet("SendNoticeUseHorn");
@@ -331,8 +339,9 @@ void HubItemUse::RspUseItem(const pc::ReqUseItem_data& request, const pc::RspUse
 }
 
 void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemCount,
-                                        const std::vector<pc::InvenItem>& rewards) {
-  Self().DecreaseItem(usedItemType, usedItemCount);
+                                        const std::vector<pc::InvenItem>& rewards,
+                                        bool fromHeldStack) {
+  if (fromHeldStack) Self().DecreaseItem(usedItemType, usedItemCount);
   Self().UpdateWalletInfo();
   const auto* row = rules::GameUtils::GetItem_List(static_cast<ItemType>(usedItemType));
   const auto* items = ItemTable();

@@ -25,11 +25,15 @@ class HubItemUse : public virtual HubCore {
   void RspUseItem(const packet_client2continent::ReqUseItem_data& request,
                   const packet_client2continent::RspUseItem_data& result);
   // Spends the items, refreshes the wallet, applies the use type's effect and shows one toast.
+  // Items bought and used at once (fromHeldStack false) never came from the held stack.
   void ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemCount,
-                              const std::vector<packet_client2continent::InvenItem>& rewards);
+                              const std::vector<packet_client2continent::InvenItem>& rewards,
+                              bool fromHeldStack = true);
   void NotifyOnUseItem(const packet_client2continent::InvenItem& useItem,
                        const std::vector<packet_client2continent::InvenItem>& recievedItems);
   void DisableItemPopup(uint16_t itemType);
+  // During the shield delay: the timer popup that counts it down, and true (a shield is refused).
+  bool ShieldDelayRefused();
   void OpenUseItemNotiPopup(uint16_t itemType, int64_t itemCount);
   void NotifyLordGetExperience();
   void NotifyLordSkillReset();

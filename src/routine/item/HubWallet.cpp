@@ -78,6 +78,19 @@ void HubWallet::OpenUI_BuyGoldCoinPopup() {
   if (auto* ui = Popups()) ui->OpenBuyGoldCoin(nDataTables::BuyGoldActionType::BGAT_None);
 }
 
+void HubWallet::OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType type) {
+  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
+  OpenUI_BuyPackagePopup(type, [self, type] {
+    auto* ui = Popups();
+    if (!self.Get() || !ui) return;
+    ui->OpenOkPopup(rules::LocalText("String_UI_Common", 100004),
+                    rules::LocalText("String_UI_Common", 100003),
+                    rules::LocalText("String_UI_Common", 100005), [type] {
+                      if (auto* shop = Popups()) shop->OpenBuyGoldCoin(type);
+                    });
+  });
+}
+
 void HubWallet::OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason,
                                        core::voidDelegate fallback) {
   auto* rules = core::services::Get<core::services::HubRules>();

@@ -19,6 +19,9 @@ class HubWallet : public virtual HubCore {
   void AttachResView(const OnUpdateResView& callback);
   void DetachResView(const OnUpdateResView& callback);
   void OpenUI_BuyGoldCoinPopup();
+  // The prompt wherever gold coins are short: the matching package on sale, else the way to the
+  // gold shop.
+  void OpenUI_BuyGoldCoinPopup(nDataTables::BuyGoldActionType type);
   void OpenUI_BuyPackagePopup(nDataTables::BuyGoldActionType reason, core::voidDelegate fallback);
   void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack);
   void OpenLackResourcePopup(nDataTables::StackableType type, int64_t lack,

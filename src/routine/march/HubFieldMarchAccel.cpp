@@ -2,9 +2,11 @@
 #include "routine/march/HubFieldMarchAccel.h"
 
 #include "core/GameConst.h"
+#include "core/services/NetworkPopups.h"
 #include "protocol/ItemShopCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/march/FieldShopMarchTarget.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/alliance/AllianceWarLists.h"
 
@@ -23,6 +25,40 @@ void HubFieldMarchAccel::StartDelayTimeForMarchAccel() {
   // Only the delay frees the lock (and a network clear): a slow reply does not hold it.
   DelayVoidDelegate(core::GameConst::MarchAccItemUseIntervalTime,
                     [this] { Self().checkNetworkForMarchAccel = false; });
+}
+
+void HubFieldMarchAccel::BlockInputForMarchAccel() {
+  auto* ui = core::services::Get<core::services::NetworkPopups>();
+  if (!ui) return;
+  ui->SetInputBlocked(true);
+  DelayVoidDelegate(core::GameConst::MarchAccItemUseIntervalTime, [] {
+    if (auto* popups = core::services::Get<core::services::NetworkPopups>())
+      popups->SetInputBlocked(false);
+  });
+}
+
+void HubFieldMarchAccel::SpeedUpFieldShopMarch(uint16_t useItemType, bool byGoldCoin) {
+  BlockInputForMarchAccel();
+  const auto* target = FieldShopMarchTarget::Open(core::services::HubPopup::FieldShopMarchAcc);
+  if (!target) return;
+  const std::string& single = target->singleMarchUUID;
+  const std::string& multi = target->multiMarchUUID;
+  switch (target->fieldShopMarchAccType) {
+    case FieldShopMarchAccType::Single:
+      byGoldCoin ? ReqSingleMarchAccelerationByGoldCoin(single, useItemType)
+                 : ReqSingleMarchAccelerationByItem(single, useItemType);
+      break;
+    case FieldShopMarchAccType::Multi:
+      byGoldCoin ? ReqMultiMarchAccelerationByGoldCoin(multi, useItemType)
+                 : ReqMultiMarchAccelerationByItem(multi, useItemType);
+      break;
+    case FieldShopMarchAccType::Participant:
+      byGoldCoin ? ReqMultiMarchParticipantAccelerationByGoldCoin(multi, single, useItemType)
+                 : ReqMultiMarchParticipantAccelerationByItem(multi, single, useItemType);
+      break;
+    default:
+      break;
+  }
 }
 
 void HubFieldMarchAccel::ReqSingleMarchAccelerationByItem(const std::string& marchUUID,

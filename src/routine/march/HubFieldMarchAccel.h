@@ -43,6 +43,11 @@ class HubFieldMarchAccel : public virtual HubCore {
                                                       const std::string& singleMarchUUID,
                                                       uint16_t useItemType);
   void StartDelayTimeForMarchAccel();
+  // The item pre-checks keep every tap away for the same interval before a speed-up leaves.
+  void BlockInputForMarchAccel();
+  // The item pre-checks' speed-up: the input blocked for the interval, then the speed-up by
+  // item or by gold of the march the open speed-up popup names (none while it is not open).
+  void SpeedUpFieldShopMarch(uint16_t useItemType, bool byGoldCoin);
 
   void RspSingleMarchAccelerationByItem(
       const packet_client2continent::ReqSingleMarchAccelerationByItem_data& req,

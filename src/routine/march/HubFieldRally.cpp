@@ -146,7 +146,7 @@ void HubFieldRally::RspCancelMultiMarchByGoldCoin() {
 
 void HubFieldRally::RspCancelMultiMarchByItem() {
   MoveField();
-  UpdateInventory();
+  Self().UpdateInventoryAfterRecall();
   NotifyCancelMultiMarch();
 }
 

@@ -208,7 +208,7 @@ void HubFieldSingleMarch::RspCancelSingleMarchByGoldCoin() {
 
 void HubFieldSingleMarch::RspCancelSingleMarchByItem() {
   MoveField();
-  UpdateInventory();
+  Self().UpdateInventoryAfterRecall();
 }
 
 void HubFieldSingleMarch::ReqGiveBackSupportMarchToOwner(const std::string& marchUUID) {

@@ -220,7 +220,7 @@ void HubDailyReset::ReqTownMarketInfo() {
 void HubDailyReset::ReqMyLordInfo(core::voidDelegate callback) {
   Send(pc::ReqMyLordInfo_data{},
        [this, callback](const std::shared_ptr<pc::RspMyLordInfo_data>& r) {
-         RspMyLordInfo(r);
+         Self().RspMyLordInfo(r);
          if (callback) callback();
        });
 }
@@ -301,9 +301,6 @@ void HubDailyReset::RspDailyMissionList(const std::shared_ptr<pc::RspGetQuestLis
 void HubDailyReset::RspTownMarketInfo(const std::shared_ptr<pc::RspTownMarketInfo_data>& r) {
   if (r && core::GameData::MyTownInfo) core::GameData::MyTownInfo->marketInfo = r;
   Notify([](core::GameNotification& v) { v.OnUpdateTownMarketInfo(); });
-}
-void HubDailyReset::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>&) {
-  NotifyUpdateLordInfo();
 }
 void HubDailyReset::RspGetGachaGreatmanInfo(
     const std::shared_ptr<pc::RspGetGachaGreatmanInfo_data>& r) {

@@ -1,0 +1,50 @@
+#include "routine/march/HubFieldMarchRecall.h"
+
+#include "protocol/ItemShopCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/HubSend.h"
+#include "tables/enums/ItemEnums.h"
+
+namespace routine {
+
+namespace pc = packet_client2continent;
+
+void HubFieldMarchRecall::ReqCancelSingleMarchByItem(const std::string& marchUUID) {
+  pc::ReqCancelSingleMarchByItem_data req;
+  req.MarchUUID = marchUUID;
+  Send(req, [this](const std::shared_ptr<pc::RspCancelSingleMarchByItem_data>&) {
+    Self().RspCancelSingleMarchByItem();
+  });
+}
+
+void HubFieldMarchRecall::ReqCancelSingleMarchByGoldCoin(const std::string& marchUUID) {
+  pc::ReqCancelSingleMarchByGoldCoin_data req;
+  req.MarchUUID = marchUUID;
+  Send(req, [this](const std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data>&) {
+    Self().RspCancelSingleMarchByGoldCoin();
+  });
+}
+
+void HubFieldMarchRecall::ReqCancelMultiMarchByItem(const std::string& multiMarchUUID) {
+  pc::ReqCancelMultiMarchByItem_data req;
+  req.MultiMarchUUID = multiMarchUUID;
+  Send(req, [this](const std::shared_ptr<pc::RspCancelMultiMarchByItem_data>&) {
+    Self().RspCancelMultiMarchByItem();
+  });
+}
+
+void HubFieldMarchRecall::ReqCancelMultiMarchByGoldCoin(const std::string& multiMarchUUID) {
+  pc::ReqCancelMultiMarchByGoldCoin_data req;
+  req.MultiMarchUUID = multiMarchUUID;
+  Send(req, [this](const std::shared_ptr<pc::RspCancelMultiMarchByGoldCoin_data>&) {
+    Self().RspCancelMultiMarchByGoldCoin();
+  });
+}
+
+void HubFieldMarchRecall::UpdateInventoryAfterRecall() {
+  using L = nDataTables::InventoryLocationType;
+  for (L list : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
+    Self().UpdateInventory(list);
+}
+
+}  // namespace routine
