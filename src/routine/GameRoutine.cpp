@@ -21,6 +21,7 @@
 #include "engine/Screen.h"
 #include "routine/HubAccess.h"
 #include "routine/HubNet.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -29,7 +30,6 @@ namespace {
 using core::services::NetGameState;
 
 core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 // The hub's services, reached through the singleton (created on first use, as views expect).
 class HubForwarder final : public core::services::Hub {

@@ -247,6 +247,7 @@ TEST_F(ItemPopupsTest, TheResourceShopBoardShowsHeldAgainstNeededOrTheProtectedA
     ui_->ClosePopup(ui::PopupType::ResourcesShop);
     Frames(1);
   }
+}
 
 // The sample roulette box: the hub opens the popup of its style, whose button spends the box and
 // its key through the gacha request and shows what was drawn.

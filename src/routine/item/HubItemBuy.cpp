@@ -27,6 +27,7 @@
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "text/QorLocal.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -40,7 +41,6 @@ using text::QorLocal;
 
 namespace {
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 void OkPopup(const std::string& text) {
   if (auto* p = Popups()) p->OpenOkPopup({}, text, {}, nullptr);

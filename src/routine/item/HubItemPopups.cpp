@@ -23,6 +23,7 @@
 #include "tables/groups/LordTable.h"
 #include "tables/groups/VIPTable.h"
 #include "text/QorLocal.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -34,7 +35,6 @@ using text::QorLocal;
 
 namespace {
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 const pc::InvenSlot* HeldSlot(uint16_t itemType) {
   return rules::GameUtils::GetInvenSlot(rules::GameUtils::MyInventories(), itemType);

@@ -36,6 +36,7 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -47,7 +48,6 @@ using text::QorLocal;
 
 namespace {
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 void OkPopup(const std::string& title, const std::string& text, const std::string& button = {}) {
   if (auto* p = Popups()) p->OpenOkPopup(title, text, button, nullptr);

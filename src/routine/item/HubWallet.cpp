@@ -12,6 +12,7 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/text/LocalText.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -21,7 +22,6 @@ using nDataTables::StackableType;
 
 namespace {
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 }  // namespace
 

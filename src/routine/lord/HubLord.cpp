@@ -30,6 +30,7 @@
 #include "tables/groups/LordSkillTable.h"
 #include "tables/groups/LordTable.h"
 #include "text/QorLocal.h"
+#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -39,7 +40,7 @@ using nDataTables::LordSkillType;
 
 namespace {
 
-pc::MyLordObj* Lord() {
+pc::MyLordObj* LordRecord() {
   const auto& town = core::GameData::MyTownInfo;
   if (!town || !town->MyLordInfo_data || !town->MyLordInfo_data->LordInfo) return nullptr;
   return town->MyLordInfo_data->LordInfo.get();
@@ -58,7 +59,6 @@ int32_t MaxStamina(int level) {
   return row ? row->LordMaxRegenStamina : 0;
 }
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
 
 void RecomputeNewSkillPoint() {
   const auto& skills = core::GameData::LordSkillInfo;
@@ -70,7 +70,7 @@ void RecomputeNewSkillPoint() {
 }  // namespace
 
 void HubLord::UpdateLordLevel(const pc::NotiLevelup_data& noti) {
-  if (pc::MyLordObj* lord = Lord()) {
+  if (pc::MyLordObj* lord = LordRecord()) {
     // The stamina grows with the cap, even past the new cap.
     const int64_t grown = static_cast<int64_t>(MaxStamina(noti.Level)) - MaxStamina(lord->Level);
     lord->Stamina = static_cast<int32_t>(std::clamp<int64_t>(
@@ -93,7 +93,7 @@ void HubLord::UpdateLordLevel(const pc::NotiLevelup_data& noti) {
 }
 
 void HubLord::UpdateLordExperience(const pc::NotiGetExperience_data& noti) {
-  pc::MyLordObj* lord = Lord();
+  pc::MyLordObj* lord = LordRecord();
   const int64_t old = lord ? lord->Experience : 0;
   if (lord) lord->Experience = noti.CurrentExp;
   if (noti.GetExp != 0) {
@@ -109,13 +109,13 @@ void HubLord::UpdateLordExperience(const pc::NotiGetExperience_data& noti) {
 void HubLord::RspMyLordInfo(const std::shared_ptr<pc::RspMyLordInfo_data>& result) {
   const auto& town = core::GameData::MyTownInfo;
   if (!result || !town) return;
-  const pc::MyLordObj* before = Lord();
+  const pc::MyLordObj* before = LordRecord();
   const int32_t oldStamina = before ? before->Stamina : 0;
   if (!town->MyLordInfo_data) town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
   // Only the lord record is replaced; the rest of the held reply stays.
   town->MyLordInfo_data->LordInfo = result->LordInfo;
   NotifyUpdateLordInfo();
-  const pc::MyLordObj* after = Lord();
+  const pc::MyLordObj* after = LordRecord();
   if ((after ? after->Stamina : 0) != oldStamina) {
     StartLordStaminaRegenTimer();
     Notify([](core::GameNotification& v) { v.OnUpdateLordStamina(); });
@@ -137,7 +137,7 @@ engine::Routine StaminaRegenRoutine(GameRoutine* self) {
 }  // namespace
 
 void HubLord::LordStaminaRegenStep(int64_t now) {
-  pc::MyLordObj* lord = Lord();
+  pc::MyLordObj* lord = LordRecord();
   if (!lord) return;
   const int64_t due = base::SaturatingAdd(lord->LastRechargeStaminaTick, lord->StaminaRegenPerTick);
   NotifyUpdateStaminaRegenTimer(due - now);
@@ -195,14 +195,14 @@ void HubLord::NicknameChanged(ErrorCode error, const std::string& newNickname, b
   } else {
     Self().UpdateWalletInfo();
   }
-  if (pc::MyLordObj* lord = Lord()) lord->Nickname = newNickname;
+  if (pc::MyLordObj* lord = LordRecord()) lord->Nickname = newNickname;
   SetNicknameInAlliance();
   NotifyChangeNicknameSuccess();
 }
 
 void HubLord::SetNicknameInAlliance() {
   const auto& alliance = core::GameData::MyAllianceInfo;
-  const pc::MyLordObj* lord = Lord();
+  const pc::MyLordObj* lord = LordRecord();
   if (!lord || !alliance || !rules::GameUtils::CheckJoinAlliance()) return;
   // The profile lives in the held member list, which this patch updates in place.
   auto* mine = const_cast<pc::AllianceLordProfile*>(alliance->GetMyProfile());
