@@ -1,5 +1,7 @@
 #include "field/TileActionBtn.h"
 
+#include <set>
+
 #include "core/Debug.h"
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
@@ -8,6 +10,7 @@
 #include "field/FieldHub.h"
 #include "field/FieldObjects.h"
 #include "field/Tile.h"
+#include "field/TileActionButtons.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
@@ -16,15 +19,22 @@
 #include "routine/march/HubFieldTownMove.h"
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/march/MarchChecks.h"
+#include "rules/march/MarchWarnings.h"
 #include "rules/town/Capacities.h"
+#include "engine/DelayedCall.h"
+#include "engine/Log.h"
+#include "tables/DataTables.h"
 #include "text/QorLocal.h"
+#include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace field {
 
 namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
+using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
 
 namespace {
@@ -42,11 +52,28 @@ std::vector<pc::UnitObj> TownUnits() {
   return {};
 }
 
+constexpr int kSlots = 7;
+
+// The handlers of this ring by button type; the rest belong to the hooks.
+struct OwnHandler {
+  FieldActionButtonType type;
+  void (TileActionBtn::*run)();
+};
+constexpr OwnHandler kOwnHandlers[] = {
+    {FieldActionButtonType::FABT_Gather, &TileActionBtn::OnFABT_Gather},
+    {FieldActionButtonType::FABT_TownMove, &TileActionBtn::OnFABT_TownMove},
+};
+
+std::string HandlerName(FieldActionButtonType type) { return "On" + base::EnumName(type); }
+
 std::string CellText(const std::vector<int32_t>& c) {
   return c.size() < 2 ? "()" : "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + ")";
 }
 
 }  // namespace
+
+TileActionBtn::ActionHandler TileActionBtn::troopActions;
+TileActionBtn::ActionHandler TileActionBtn::infoActions;
 
 TileActionBtn* TileActionBtn::Get(Tile* tile) {
   if (!tile) return nullptr;
@@ -89,13 +116,109 @@ void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
                       ? std::string("FO_None")
                       : FieldObjectTag::DescribeFieldData(data)) +
                  " " + CellText(coordinate));
-  const bool observing = static_cast<bool>(core::GameData::FieldInfo()->observeContinentConn);
-  SetButton("GatherButton", 10042, !observing && GU::CheckFieldTypeResource(fieldObjType),
-            &TileActionBtn::OnClickGather);
+  this->fieldData = data;
+  Clear();
+  GetBtnCount();
   SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
-  // Until the inventory's use popup offers the relocation item, my town's ring does.
-  SetButton("TownMove", "String_UI_OK", 100042, !observing && IsMyTown(coordinate),
-            &TileActionBtn::OnClickTownMove);
+}
+
+void TileActionBtn::Clear() {
+  shownHandlers.clear();
+  for (int i = 0; i < kSlots; ++i)
+    if (engine::Object* o = GetObject().Find("Btn" + std::to_string(i))) o->SetActive(false);
+  if (engine::Object* o = GetObject().Find("SpecialBtn")) o->SetActive(false);
+}
+
+int TileActionBtn::GetBtnCount() {
+  auto weak = WeakAs<TileActionBtn>();
+  if (core::GameData::FieldInfo()->observeContinentConn) {
+    SetSlot("Btn0", "MoveTown", text::QorLocal::Format("String_UI_Field", 10093),
+            [weak] {
+              if (TileActionBtn* self = weak.Get()) self->MoveOutContinent_CB();
+            },
+            1, 0);
+    shownHandlers = {"MoveOutContinent_CB", ""};
+    return 1;
+  }
+  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  std::vector<const nDataTables::cFieldActionButton*> rows;
+  std::vector<const nDataTables::cFieldActionButton_Display*> displays;
+  for (const auto* row : ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
+    const auto* display = FieldActionDisplay(row->FieldActionButtonType, table->FieldActionButton_Display);
+    // A button without its display row cannot be drawn.
+    if (!display) {
+      core::Debug::LogWarning("TileActionBtn: no display row for " +
+                              base::EnumName(row->FieldActionButtonType));
+      continue;
+    }
+    rows.push_back(row);
+    displays.push_back(display);
+  }
+  auto clickOf = [weak](FieldActionButtonType type) {
+    return [weak, type] {
+      TileActionBtn* self = weak.Get();
+      if (!self) return;
+      // Not inside the click: the handler may close or reopen the ring that delivers it.
+      engine::CallLater(*self, 0.0, [weak, type] {
+        if (TileActionBtn* s = weak.Get()) s->RunAction(type);
+      });
+    };
+  };
+  auto nameOf = [](const nDataTables::cFieldActionButton_Display& d) {
+    return text::QorLocal::Get("String_Name_FieldActionButton", d.NameString);
+  };
+  std::string special;
+  if (const int at = SpecialButtonIndex(displays); at >= 0) {
+    SetSlot("SpecialBtn", displays[at]->IconIMG, nameOf(*displays[at]),
+            clickOf(rows[at]->FieldActionButtonType), 0, 0);
+    special = HandlerName(rows[at]->FieldActionButtonType);
+    rows.erase(rows.begin() + at);
+    displays.erase(displays.begin() + at);
+  }
+  const int count = std::min<int>(static_cast<int>(rows.size()), kSlots);
+  for (int i = 0; i < count; ++i) {
+    SetSlot("Btn" + std::to_string(i), displays[i]->IconIMG, nameOf(*displays[i]),
+            clickOf(rows[i]->FieldActionButtonType), count, i);
+    shownHandlers.push_back(HandlerName(rows[i]->FieldActionButtonType));
+  }
+  shownHandlers.push_back(special);
+  return count;
+}
+
+void TileActionBtn::SetSlot(const std::string& name, const std::string& icon,
+                            const std::string& label, std::function<void()> click, int count,
+                            int slot) {
+  engine::Object* o = GetObject().Find(name);
+  if (!o) o = GetObject().CreateChild(name);
+  o->SetActive(true);
+  // The slot turns onto its place on the arc; its label and icon stay upright.
+  const float angle = static_cast<float>(ActionButtonAngle(count, slot));
+  o->SetLocalEulerAngles({0, 0, angle});
+  auto* button = o->GetComponent<widgets::UIButton>();
+  if (!button) button = o->AddComponent<widgets::UIButton>();
+  widgets::EventDelegate::Set(button->onClick, std::move(click));
+  auto* text = FieldPart<widgets::UILabel>(*o, "Label");
+  text->SetText(label);
+  text->GetObject().SetLocalEulerAngles({0, 0, -angle});
+  auto* sprite = FieldPart<widgets::UISprite>(*o, "Icon");
+  sprite->SetSpriteName(icon);
+  sprite->GetObject().SetLocalEulerAngles({0, 0, -angle});
+}
+
+void TileActionBtn::RunAction(FieldActionButtonType type) {
+  for (const auto& h : kOwnHandlers)
+    if (h.type == type) return (this->*h.run)();
+  if (troopActions && troopActions(*this, type)) return;
+  if (infoActions && infoActions(*this, type)) return;
+  static std::set<FieldActionButtonType> told;
+  if (told.insert(type).second)
+    engine::log::Info("TileActionBtn: no handler " + HandlerName(type) + " yet");
+}
+
+void TileActionBtn::MoveOutContinent_CB() {
+  GU::PossibleMoveContinent([] {
+    if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::MoveContinent);
+  });
 }
 
 bool TileActionBtn::IsMyTown(const std::vector<int32_t>& cell) {
@@ -113,11 +236,6 @@ void TileActionBtn::OnClickTownMove() {
 
 void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
                               void (TileActionBtn::*handler)()) {
-  SetButton(name, "String_UI_Field", textKey, shown, handler);
-}
-
-void TileActionBtn::SetButton(const char* name, const char* sheet, int textKey, bool shown,
-                              void (TileActionBtn::*handler)()) {
   engine::Object* o = GetObject().Find(name);
   if (!shown) {
     if (o) o->SetActive(false);
@@ -131,7 +249,7 @@ void TileActionBtn::SetButton(const char* name, const char* sheet, int textKey, 
   widgets::EventDelegate::Set(button->onClick, [weak, handler] {
     if (TileActionBtn* self = weak.Get()) (self->*handler)();
   });
-  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get(sheet, textKey));
+  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get("String_UI_Field", textKey));
 }
 
 void TileActionBtn::OnClickBookMark() {

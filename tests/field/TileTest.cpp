@@ -1,4 +1,6 @@
 // Tiles: terrain and limit lines, what a refresh shows on a cell, and where a tap leads.
+#include <algorithm>
+
 #include "core/FieldInfo.h"
 #include "core/ObjectPathData.h"
 #include "field/BaseObject.h"
@@ -8,6 +10,8 @@
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
+#include "support/LogCapture.h"
+#include "widgets/Controls.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/field/BanditRules.h"
 #include "text/QorLocal.h"
@@ -17,6 +21,7 @@
 namespace field::testing {
 namespace {
 
+using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
 
 class TileTest : public FieldViewTest {
@@ -238,13 +243,21 @@ TEST_F(TileTest, TheRingOffersGatheringOnlyOnAResourceFieldOfMyContinent) {
   farm.Level = 2;
   Reply().FieldFarmObjs.emplace().push_back(farm);
   TileAt(503, 500)->SetTileObject();
+  auto ring = [&](Tile* t) -> TileActionBtn* {
+    engine::Object* o = t->GetObject().Find("TileActionBtn");
+    return o && o->ActiveSelf() ? o->GetComponent<TileActionBtn>() : nullptr;
+  };
   auto gather = [&](Tile* t) {
-    engine::Object* b = t->GetObject().Find("TileActionBtn/GatherButton");
-    return b && b->ActiveSelf();
+    if (!ring(t)) return false;
+    const auto& h = ring(t)->shownHandlers;
+    return std::find(h.begin(), h.end(), "OnFABT_Gather") != h.end();
   };
   TileAt(503, 500)->OnTileClick();
-  EXPECT_TRUE(gather(TileAt(503, 500)));
-  EXPECT_NE(Dump().find("Tile(503,500)/TileActionBtn/GatherButton/Label UILabel depth=0/0 "
+  // The sheet's rows: the details apart, the gathering on the arc.
+  ASSERT_NE(ring(TileAt(503, 500)), nullptr);
+  EXPECT_EQ(ring(TileAt(503, 500))->shownHandlers,
+            (std::vector<std::string>{"OnFABT_Gather", "OnFABT_DetailInfo"}));
+  EXPECT_NE(Dump().find("Tile(503,500)/TileActionBtn/Btn0/Label UILabel depth=0/0 "
                         "text=\"Gather\""),
             std::string::npos);
   TileAt(506, 506)->OnTileClick();
@@ -252,7 +265,11 @@ TEST_F(TileTest, TheRingOffersGatheringOnlyOnAResourceFieldOfMyContinent) {
   core::GameData::FieldInfo()->observeContinentConn =
       std::make_shared<packet_client2login::ContinentConn>();
   TileAt(503, 500)->OnTileClick();
-  EXPECT_FALSE(gather(TileAt(503, 500)));
+  // Observing: only the move off the continent, whatever the rows say.
+  ASSERT_NE(ring(TileAt(503, 500)), nullptr);
+  EXPECT_EQ(ring(TileAt(503, 500))->shownHandlers,
+            (std::vector<std::string>{"MoveOutContinent_CB", ""}));
+  EXPECT_FALSE(TileAt(503, 500)->GetObject().Find("TileActionBtn/SpecialBtn")->ActiveSelf());
   core::GameData::FieldInfo()->observeContinentConn.reset();
   // Without troops in town the button only closes the ring.
   TileAt(503, 500)->OnTileClick();
@@ -359,6 +376,37 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   Tile* t = TileAt(505, 505);
   t->InitInfo({-3, 5});
   EXPECT_TRUE(t->allianceTerritoryTypes.empty());
+}
+
+TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  TileAt(504, 504)->SetTileObject();
+  std::vector<FieldActionButtonType> ran;
+  TileActionBtn::troopActions = [&](TileActionBtn&, FieldActionButtonType type) {
+    ran.push_back(type);
+    return type == FieldActionButtonType::FABT_Attack;
+  };
+  TileAt(504, 504)->OnTileClick();
+  engine::Object* shown = TileAt(504, 504)->GetObject().Find("TileActionBtn");
+  ASSERT_NE(shown, nullptr);
+  auto* ring = shown->GetComponent<TileActionBtn>();
+  // An enemy town without shield: the lord apart, scout, attack and rally on the arc.
+  EXPECT_EQ(ring->shownHandlers, (std::vector<std::string>{"OnFABT_Scout", "OnFABT_Attack",
+                                                           "OnFABT_Declare", "OnFABT_LordInfo"}));
+  ring->GetObject().Find("Btn1")->GetComponent<widgets::UIButton>()->Click();
+  EXPECT_TRUE(ran.empty());
+  Frames(1);
+  EXPECT_EQ(ran, (std::vector<FieldActionButtonType>{FieldActionButtonType::FABT_Attack}));
+  // A type nobody handles yet does nothing but say so, once.
+  test::LogCapture logs;
+  ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
+  ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
+  Frames(1);
+  int told = 0;
+  for (const auto& l : logs.Lines()) told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(ActionRingShown());
+  TileActionBtn::troopActions = nullptr;
 }
 
 }  // namespace
