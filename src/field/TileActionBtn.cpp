@@ -1,5 +1,7 @@
 #include "field/TileActionBtn.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/Debug.h"
@@ -8,7 +10,9 @@
 #include "core/MyTownInfo.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
+#include "field/FieldMarches.h"
 #include "field/FieldObjects.h"
+#include "field/MarchInfo.h"
 #include "field/Tile.h"
 #include "field/TileActionButtons.h"
 #include "protocol/FieldObjectRecords.h"
@@ -20,10 +24,13 @@
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchWarnings.h"
+#include "rules/text/TextFormat.h"
+#include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "engine/DelayedCall.h"
 #include "engine/Log.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
@@ -105,7 +112,9 @@ void TileActionBtn::CloseOn(const engine::Object& tile) {
 void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
   if (!tile) return;
   coordinate = tile->coordinate;
-  fieldObjType = tile->fieldObjType;
+  // The record says what stands there; the tile may not have been redrawn for it yet.
+  fieldObjType = GU::ConvertFieldDataToFieldObjType(data);
+  if (fieldObjType == FieldObjType::FO_None) fieldObjType = tile->fieldObjType;
   level = 0;
   if (const auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(data)) level = farm->Level;
   GetObject().SetActive(true);
@@ -117,6 +126,7 @@ void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
                       : FieldObjectTag::DescribeFieldData(data)) +
                  " " + CellText(coordinate));
   this->fieldData = data;
+  Remember(data);
   Clear();
   GetBtnCount();
   SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
@@ -279,6 +289,98 @@ void TileActionBtn::OnClickGather() {
               if (centre.size() >= 2) FieldRequests::Get().ReqFieldViewport(centre);
             }));
       });
+}
+
+void TileActionBtn::Remember(const rules::FieldData& data) {
+  opened_ = Opened{};
+  if (const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(data);
+      f && GU::CheckFieldTypeResource(fieldObjType)) {
+    opened_.farm = true;
+    opened_.occupier = f->OccupierLordUUID.value_or("");
+    opened_.gatherStart = f->GatherStartTick;
+    opened_.gatherEnd = f->GatherEndTick;
+    opened_.weightPerSec = f->GatheringWeightPerSec;
+    opened_.amount = f->RemainResource ? f->RemainResource->Amount : 0;
+  } else if (const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(data)) {
+    opened_.town = true;
+    opened_.townUUID = t->TownUUID.value_or("");
+  } else if (const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(data)) {
+    opened_.camp = true;
+    opened_.occupier = c->OccupierLordUUID.value_or("");
+  }
+  auto* value = FieldPart<widgets::UILabel>(GetObject(), "lbResourceValue");
+  value->GetObject().SetActive(opened_.farm);
+  if (opened_.farm) value->SetText(GU::GetNumberString(opened_.amount, true));
+}
+
+void TileActionBtn::Update() {
+  if (!GetObject().ActiveSelf()) return;
+  if (fieldObjType == FieldObjType::FO_None) {
+    // Opened before the cell's content arrived: the ring of the object, once it is there.
+    const auto now = GU::GetFieldData(coordinate);
+    Tile* tile = GetObject().Parent() ? GetObject().Parent()->GetComponent<Tile>() : nullptr;
+    if (tile && GU::ConvertFieldDataToFieldObjType(now) != FieldObjType::FO_None)
+      InitInfo(now, tile);
+    return;
+  }
+  const int64_t now = ObservedServerTick();
+  if (opened_.farm) UpdateDecreaseResources(now);
+  if (ObjectChanged(now) || MarchArrived(now)) Close();
+}
+
+void TileActionBtn::UpdateDecreaseResources(int64_t now) {
+  if (opened_.occupier.empty()) return;
+  const auto type = GU::ConvertFieldObjTypeToStackableType(fieldObjType);
+  int32_t weight = 0;
+  for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
+    if (r.ResourceType == type) {
+      weight = r.ResourceWeight;
+      break;
+    }
+  if (weight <= 0) return;
+  const auto elapsed = static_cast<int32_t>(GU::ChangeNanoToSec(now - opened_.gatherStart));
+  const float gathered = static_cast<float>(elapsed) * opened_.weightPerSec * (1.0f / weight);
+  // The whole 64-bit amount, and never below empty.
+  const int64_t left = std::max<int64_t>(0, opened_.amount - std::llrint(gathered));
+  FieldPart<widgets::UILabel>(GetObject(), "lbResourceValue")
+      ->SetText(GU::GetNumberString(left, true));
+}
+
+bool TileActionBtn::ObjectChanged(int64_t now) const {
+  const auto cur = GU::GetFieldData(coordinate);
+  if (opened_.farm) {
+    const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(cur);
+    if (!f || f->OccupierLordUUID.value_or("") != opened_.occupier) return true;
+    if (!opened_.occupier.empty() && opened_.gatherEnd < now) return true;
+  }
+  if (opened_.town) {
+    const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(cur);
+    if (!t || t->TownUUID.value_or("") != opened_.townUUID) return true;
+  }
+  if (opened_.camp) {
+    const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(cur);
+    if (!c || c->OccupierLordUUID.value_or("") != opened_.occupier) return true;
+  }
+  return false;
+}
+
+bool TileActionBtn::MarchArrived(int64_t now) const {
+  // A march's line ends on its target's centre: compare the target's origin cell with ours.
+  auto arrived = [&](const auto& list) {
+    for (const auto& m : list) {
+      if (!m.Line || !m.Line->PosTo || !m.Line->PosTo->Pos) continue;
+      const auto to = GU::ConvertCenterPosToCoordinate(*m.Line->PosTo->Pos,
+                                                       static_cast<FieldObjType>(m.DstFOType));
+      if (GU::CheckSamePos(to, coordinate)) return m.Line->EndTick < now;
+    }
+    return false;
+  };
+  if (FieldMarches::singleMarchList)
+    if (const auto* singles = FieldMarches::singleMarchList(); singles && arrived(*singles))
+      return true;
+  if (FieldMarches::multiMarchList)
+    if (const auto* multis = FieldMarches::multiMarchList(); multis && arrived(*multis)) return true;
+  return false;
 }
 
 }  // namespace field

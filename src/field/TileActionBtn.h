@@ -6,6 +6,10 @@
 // field's information screens go to the hooks below, and a type without any handler only logs.
 // While another continent is observed the ring offers only the move to another continent.
 // Every cell offers the bookmark button, which opens the add-bookmark popup for it.
+// Every frame the shown ring counts a gathered field down ("lbResourceValue"), closes when the
+// field, town or camp at its cell is no longer the one it opened on, when a gathering it showed
+// has ended or a march has arrived at the cell, and rebuilds itself when a ring opened on an
+// empty cell sees an object arrive there.
 //
 //   auto* ring = field::TileActionBtn::Get();          // made on first use
 //   ring->InitInfo(rules::GameUtils::GetFieldData(cell), tile);
@@ -50,6 +54,7 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   uint8_t level = 0;
 
   void InitInfo(const rules::FieldData& data, Tile* tile);
+  void Update() override;
   // The button's handler, as a click runs it after its frame ("On" + the type's member name).
   void RunAction(nDataTables::FieldActionButtonType type);
   void OnFABT_Gather() { OnClickGather(); }
@@ -65,6 +70,18 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   static bool IsMyTown(const std::vector<int32_t>& cell);
 
  private:
+  // What the ring opened on, copied: the viewport's records are replaced by every reply.
+  struct Opened {
+    bool farm = false, town = false, camp = false;
+    std::string occupier, townUUID;
+    int64_t gatherStart = 0, gatherEnd = 0, amount = 0;
+    float weightPerSec = 0;
+  };
+  Opened opened_;
+  void Remember(const rules::FieldData& data);
+  void UpdateDecreaseResources(int64_t now);
+  bool ObjectChanged(int64_t now) const;
+  bool MarchArrived(int64_t now) const;
   // Fills the arc and the special button; returns the arc count.
   int GetBtnCount();
   void Clear();

@@ -5,12 +5,15 @@
 #include "core/ObjectPathData.h"
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
+#include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
 #include "support/LogCapture.h"
+#include "support/Ticks.h"
 #include "widgets/Controls.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/field/BanditRules.h"
@@ -407,6 +410,98 @@ TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(ActionRingShown());
   TileActionBtn::troopActions = nullptr;
+}
+
+TEST_F(TileTest, AnOpenRingCountsAGatheredFieldDownAndClosesWhenItsCellChanges) {
+  services_.transport.serverTick = 100 * testsupport::kSec;
+  pc::FieldFarmShortInfo farm;
+  farm.Pos = std::vector<int32_t>{503, 500};
+  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+  farm.Level = 1;
+  farm.RemainResource->Amount = 5'000'000'000;  // beyond 32 bits
+  farm.OccupierLordUUID = "lord-Other";
+  farm.GatherStartTick = 90 * testsupport::kSec;
+  farm.GatherEndTick = 200 * testsupport::kSec;
+  farm.GatheringWeightPerSec = 2.5f;
+  Reply().FieldFarmObjs.emplace().push_back(farm);
+  TileAt(503, 500)->SetTileObject();
+  TileAt(503, 500)->OnTileClick();
+  auto value = [&] {
+    return TileAt(503, 500)
+        ->GetObject()
+        .Find("TileActionBtn/lbResourceValue")
+        ->GetComponent<widgets::UILabel>()
+        ->Text();
+  };
+  Frames(1);
+  EXPECT_EQ(value(), "4,999,999,975");  // 10 s at 2.5 a second
+  services_.transport.serverTick = 110 * testsupport::kSec;
+  Frames(1);
+  EXPECT_EQ(value(), "4,999,999,950");
+  EXPECT_TRUE(ActionRingShown());
+  // The gathering it showed is over.
+  services_.transport.serverTick = 201 * testsupport::kSec;
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+
+  // Nobody gathers: the amount stays and the end tick does not matter.
+  (*Reply().FieldFarmObjs)[0].OccupierLordUUID.reset();
+  (*Reply().FieldFarmObjs)[0].RemainResource->Amount = 700;
+  TileAt(503, 500)->OnTileClick();
+  Frames(2);
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_EQ(value(), "700");
+  // Someone takes it: the ring opened on the free field closes.
+  (*Reply().FieldFarmObjs)[0].OccupierLordUUID = "lord-Other";
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+
+  // A town replaced at its cell closes its ring.
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  (*Reply().FieldTownObjs)[0].TownUUID = "town-1";
+  TileAt(504, 504)->SetTileObject();
+  TileAt(504, 504)->OnTileClick();
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  (*Reply().FieldTownObjs)[0].TownUUID = "town-2";
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(TileTest, AnEmptyCellsRingBecomesTheObjectsRingWhenItArrives) {
+  TileAt(506, 500)->OnTileClick();
+  auto ring = [&] {
+    return TileAt(506, 500)->GetObject().Find("TileActionBtn")->GetComponent<TileActionBtn>();
+  };
+  EXPECT_EQ(ring()->shownHandlers.front(), "OnFABT_TownMove");
+  Reply().FieldTownObjs.emplace().push_back(Town(506, 500, "Other", 5));
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_Town);
+  EXPECT_EQ(ring()->shownHandlers.back(), "OnFABT_LordInfo");
+}
+
+TEST_F(TileTest, AMarchArrivingAtTheCellClosesItsRingWhoeverSentIt) {
+  std::vector<core::FieldSingleMarch_Cla> marches(1);
+  auto& m = marches[0];
+  m.LordID = "lord-Other";
+  m.DstFOType = static_cast<uint16_t>(FieldObjType::FO_Town);
+  m.Line = std::make_shared<pc::MarchLineInfo>();
+  m.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+  m.Line->PosTo->Pos = std::vector<float>{505.0f, 505.0f};  // the 2 x 2 town's centre
+  m.Line->EndTick = 150 * testsupport::kSec;
+  FieldMarches::singleMarchList = [&] { return &marches; };
+  SetSize(FieldObjType::FO_Town, 2, 2);
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  TileAt(504, 504)->SetTileObject();
+  services_.transport.serverTick = 100 * testsupport::kSec;
+  TileAt(504, 504)->OnTileClick();
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  services_.transport.serverTick = 151 * testsupport::kSec;
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+  FieldMarches::singleMarchList = nullptr;
 }
 
 }  // namespace
