@@ -29,6 +29,7 @@
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/TileActionBtn.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
@@ -172,6 +173,8 @@ const Seam kSeams[] = {
   HOOK_(field::FieldMarches::multiMarchList, "src/field/FieldMarches.h"),
   HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/march/MarchPath.h"),
   HOOK_WAIT_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march action ring", "field::MarchActionBtn::Open"),
+  HOOK_WAIT_(field::TileActionBtn::troopActions, "src/field/TileActionBtn.h", "the troop selection", "field::TileActionBtn::OnFABT_Attack"),
+  HOOK_WAIT_(field::TileActionBtn::infoActions, "src/field/TileActionBtn.h", "the field content screens", "field::TileActionBtn::OnFABT_LordInfo"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.GetMoveInfoList, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.SetMoveInfoList, "src/field/FieldObject.h"),

@@ -363,8 +363,10 @@ MarchObject* FieldMarches::GetMarchEffect(rules::MarchType type) {
     if (m->marchType == type && !m->GetObject().ActiveSelf()) return m;
   engine::Object* g = Group();
   if (!g) return nullptr;
+  // Without the path sheet (resources not found) the march still shows, as a bare object.
+  const auto& paths = core::GameData::PathData();
   engine::Object* o =
-      InstantiateOrBare(*g, core::GameData::PathData()->FieldMarchEffectPath, "March");
+      InstantiateOrBare(*g, paths ? paths->FieldMarchEffectPath : std::string(), "March");
   auto* m = o->GetComponent<MarchObject>();
   if (!m) m = o->AddComponent<MarchObject>();
   m->marchType = type;

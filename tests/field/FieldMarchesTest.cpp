@@ -1,5 +1,8 @@
 // March objects on the map: reconciliation with the march list and creation one per frame.
+#include <filesystem>
+
 #include "core/MyAllianceInfo.h"
+#include "core/Resmanager.h"
 #include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
 #include "protocol/AdminCommands.h"
@@ -547,6 +550,21 @@ TEST_F(FieldMarchesTest, AMarchLeavingTheListGoesTheFrameAfterAndAMissingRallyRe
   FieldMarches::InvalidateIndex();
   Frames(2);
   EXPECT_EQ(hubs_.fake.delayed.size(), scheduled);
+}
+
+TEST_F(FieldMarchesTest, AMarchShowsAsABareObjectWhenThePathSheetIsMissing) {
+  // Run away from the shipped resources (no PathData file): the march still gets its object.
+  const auto* shipped = core::Resmanager::BuiltInResources();
+  const auto empty = std::filesystem::temp_directory_path() / "field-marches-no-paths";
+  std::filesystem::create_directories(empty);
+  engine::Resources none(empty);
+  core::Resmanager::SetBuiltInResources(&none);
+  list_.push_back(March("bare", FieldObjType::FO_Food, 1, 1, 200));
+  view_->OnMarchListByViewportOfBoth();
+  Frames(2);
+  core::Resmanager::SetBuiltInResources(shipped);
+  ASSERT_NE(Find("bare"), nullptr);
+  EXPECT_EQ(Find("bare")->GetObject().Name(), "March");
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 // Tiles: terrain and limit lines, what a refresh shows on a cell, and where a tap leads.
+#include <algorithm>
+
 #include "core/FieldInfo.h"
 #include "core/ObjectPathData.h"
 #include "field/BaseObject.h"
 #include "field/FieldCamera.h"
+#include "field/FieldMarches.h"
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/MarchRecords.h"
+#include "support/LogCapture.h"
+#include "support/Ticks.h"
+#include "widgets/Controls.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/field/BanditRules.h"
 #include "text/QorLocal.h"
@@ -17,6 +24,7 @@
 namespace field::testing {
 namespace {
 
+using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
 
 class TileTest : public FieldViewTest {
@@ -238,13 +246,21 @@ TEST_F(TileTest, TheRingOffersGatheringOnlyOnAResourceFieldOfMyContinent) {
   farm.Level = 2;
   Reply().FieldFarmObjs.emplace().push_back(farm);
   TileAt(503, 500)->SetTileObject();
+  auto ring = [&](Tile* t) -> TileActionBtn* {
+    engine::Object* o = t->GetObject().Find("TileActionBtn");
+    return o && o->ActiveSelf() ? o->GetComponent<TileActionBtn>() : nullptr;
+  };
   auto gather = [&](Tile* t) {
-    engine::Object* b = t->GetObject().Find("TileActionBtn/GatherButton");
-    return b && b->ActiveSelf();
+    if (!ring(t)) return false;
+    const auto& h = ring(t)->shownHandlers;
+    return std::find(h.begin(), h.end(), "OnFABT_Gather") != h.end();
   };
   TileAt(503, 500)->OnTileClick();
-  EXPECT_TRUE(gather(TileAt(503, 500)));
-  EXPECT_NE(Dump().find("Tile(503,500)/TileActionBtn/GatherButton/Label UILabel depth=0/0 "
+  // The sheet's rows: the details apart, the gathering on the arc.
+  ASSERT_NE(ring(TileAt(503, 500)), nullptr);
+  EXPECT_EQ(ring(TileAt(503, 500))->shownHandlers,
+            (std::vector<std::string>{"OnFABT_Gather", "OnFABT_DetailInfo"}));
+  EXPECT_NE(Dump().find("Tile(503,500)/TileActionBtn/Btn0/Label UILabel depth=0/0 "
                         "text=\"Gather\""),
             std::string::npos);
   TileAt(506, 506)->OnTileClick();
@@ -252,7 +268,11 @@ TEST_F(TileTest, TheRingOffersGatheringOnlyOnAResourceFieldOfMyContinent) {
   core::GameData::FieldInfo()->observeContinentConn =
       std::make_shared<packet_client2login::ContinentConn>();
   TileAt(503, 500)->OnTileClick();
-  EXPECT_FALSE(gather(TileAt(503, 500)));
+  // Observing: only the move off the continent, whatever the rows say.
+  ASSERT_NE(ring(TileAt(503, 500)), nullptr);
+  EXPECT_EQ(ring(TileAt(503, 500))->shownHandlers,
+            (std::vector<std::string>{"MoveOutContinent_CB", ""}));
+  EXPECT_FALSE(TileAt(503, 500)->GetObject().Find("TileActionBtn/SpecialBtn")->ActiveSelf());
   core::GameData::FieldInfo()->observeContinentConn.reset();
   // Without troops in town the button only closes the ring.
   TileAt(503, 500)->OnTileClick();
@@ -359,6 +379,129 @@ TEST_F(TileTest, CompletedFortressesDrawTheirBorderOnTheirTiles) {
   Tile* t = TileAt(505, 505);
   t->InitInfo({-3, 5});
   EXPECT_TRUE(t->allianceTerritoryTypes.empty());
+}
+
+TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  TileAt(504, 504)->SetTileObject();
+  std::vector<FieldActionButtonType> ran;
+  TileActionBtn::troopActions = [&](TileActionBtn&, FieldActionButtonType type) {
+    ran.push_back(type);
+    return type == FieldActionButtonType::FABT_Attack;
+  };
+  TileAt(504, 504)->OnTileClick();
+  engine::Object* shown = TileAt(504, 504)->GetObject().Find("TileActionBtn");
+  ASSERT_NE(shown, nullptr);
+  auto* ring = shown->GetComponent<TileActionBtn>();
+  // An enemy town without shield: the lord apart, scout, attack and rally on the arc.
+  EXPECT_EQ(ring->shownHandlers, (std::vector<std::string>{"OnFABT_Scout", "OnFABT_Attack",
+                                                           "OnFABT_Declare", "OnFABT_LordInfo"}));
+  ring->GetObject().Find("Btn1")->GetComponent<widgets::UIButton>()->Click();
+  EXPECT_TRUE(ran.empty());
+  Frames(1);
+  EXPECT_EQ(ran, (std::vector<FieldActionButtonType>{FieldActionButtonType::FABT_Attack}));
+  // A type nobody handles yet does nothing but say so, once.
+  test::LogCapture logs;
+  ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
+  ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
+  Frames(1);
+  int told = 0;
+  for (const auto& l : logs.Lines()) told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(ActionRingShown());
+  TileActionBtn::troopActions = nullptr;
+}
+
+TEST_F(TileTest, AnOpenRingCountsAGatheredFieldDownAndClosesWhenItsCellChanges) {
+  services_.transport.serverTick = 100 * testsupport::kSec;
+  pc::FieldFarmShortInfo farm;
+  farm.Pos = std::vector<int32_t>{503, 500};
+  farm.Type = static_cast<uint16_t>(FieldObjType::FO_Food);
+  farm.Level = 1;
+  farm.RemainResource->Amount = 5'000'000'000;  // beyond 32 bits
+  farm.OccupierLordUUID = "lord-Other";
+  farm.GatherStartTick = 90 * testsupport::kSec;
+  farm.GatherEndTick = 200 * testsupport::kSec;
+  farm.GatheringWeightPerSec = 2.5f;
+  Reply().FieldFarmObjs.emplace().push_back(farm);
+  TileAt(503, 500)->SetTileObject();
+  TileAt(503, 500)->OnTileClick();
+  auto value = [&] {
+    return TileAt(503, 500)
+        ->GetObject()
+        .Find("TileActionBtn/lbResourceValue")
+        ->GetComponent<widgets::UILabel>()
+        ->Text();
+  };
+  Frames(1);
+  EXPECT_EQ(value(), "4,999,999,975");  // 10 s at 2.5 a second
+  services_.transport.serverTick = 110 * testsupport::kSec;
+  Frames(1);
+  EXPECT_EQ(value(), "4,999,999,950");
+  EXPECT_TRUE(ActionRingShown());
+  // The gathering it showed is over.
+  services_.transport.serverTick = 201 * testsupport::kSec;
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+
+  // Nobody gathers: the amount stays and the end tick does not matter.
+  (*Reply().FieldFarmObjs)[0].OccupierLordUUID.reset();
+  (*Reply().FieldFarmObjs)[0].RemainResource->Amount = 700;
+  TileAt(503, 500)->OnTileClick();
+  Frames(2);
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_EQ(value(), "700");
+  // Someone takes it: the ring opened on the free field closes.
+  (*Reply().FieldFarmObjs)[0].OccupierLordUUID = "lord-Other";
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+
+  // A town replaced at its cell closes its ring.
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  (*Reply().FieldTownObjs)[0].TownUUID = "town-1";
+  TileAt(504, 504)->SetTileObject();
+  TileAt(504, 504)->OnTileClick();
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  (*Reply().FieldTownObjs)[0].TownUUID = "town-2";
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(TileTest, AnEmptyCellsRingBecomesTheObjectsRingWhenItArrives) {
+  TileAt(506, 500)->OnTileClick();
+  auto ring = [&] {
+    return TileAt(506, 500)->GetObject().Find("TileActionBtn")->GetComponent<TileActionBtn>();
+  };
+  EXPECT_EQ(ring()->shownHandlers.front(), "OnFABT_TownMove");
+  Reply().FieldTownObjs.emplace().push_back(Town(506, 500, "Other", 5));
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_Town);
+  EXPECT_EQ(ring()->shownHandlers.back(), "OnFABT_LordInfo");
+}
+
+TEST_F(TileTest, AMarchArrivingAtTheCellClosesItsRingWhoeverSentIt) {
+  std::vector<core::FieldSingleMarch_Cla> marches(1);
+  auto& m = marches[0];
+  m.LordID = "lord-Other";
+  m.DstFOType = static_cast<uint16_t>(FieldObjType::FO_Town);
+  m.Line = std::make_shared<pc::MarchLineInfo>();
+  m.Line->PosTo = std::make_shared<pc::MarchLinePos>();
+  m.Line->PosTo->Pos = std::vector<float>{505.0f, 505.0f};  // the 2 x 2 town's centre
+  m.Line->EndTick = 150 * testsupport::kSec;
+  FieldMarches::singleMarchList = [&] { return &marches; };
+  SetSize(FieldObjType::FO_Town, 2, 2);
+  Reply().FieldTownObjs.emplace().push_back(Town(504, 504, "Other", 5));
+  TileAt(504, 504)->SetTileObject();
+  services_.transport.serverTick = 100 * testsupport::kSec;
+  TileAt(504, 504)->OnTileClick();
+  Frames(1);
+  EXPECT_TRUE(ActionRingShown());
+  services_.transport.serverTick = 151 * testsupport::kSec;
+  Frames(1);
+  EXPECT_FALSE(ActionRingShown());
+  FieldMarches::singleMarchList = nullptr;
 }
 
 }  // namespace
