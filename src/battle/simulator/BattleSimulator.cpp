@@ -381,6 +381,33 @@ void BattleSimulator::ChangeValue() {
   SaveTopBarData();
 }
 
+namespace {
+
+// A unit edited to no hit points takes no part (the replay refuses such a unit) and counts as
+// dead: it is added to every count of its side with nothing left.
+bool HasHitPoints(nd::UnitType type) {
+  const auto* a = Attr(type);
+  return a && a->Hp > 0;
+}
+
+void AddUnitsWithoutHitPoints(std::vector<BattleLogEntry>& log, BS_TroopInfo& troop, R side) {
+  for (auto& e : log) {
+    if (e.logType != BattleLogType::TroopCount || e.rollType != side) continue;
+    auto* count = std::get_if<BattleLogEntry_TroopCount>(&e.logObj);
+    if (!count) continue;
+    for (int g = 1; g <= 8; ++g) {
+      auto it = troop.unitDataList.find(static_cast<nd::UnitGroupType>(g));
+      if (it == troop.unitDataList.end()) continue;
+      for (const auto& d : it->second)
+        if (d.unitCount > 0 && !HasHitPoints(d.unitType))
+          count->unitList.push_back(
+              {it->first, d.unitType, static_cast<double>(static_cast<int32_t>(d.unitCount)), 0});
+    }
+  }
+}
+
+}  // namespace
+
 packet_client2continent::BattleMonsterInfo BattleSimulator::GetSimulationUnitData(
     BS_TroopInfo& troop) {
   packet_client2continent::BattleMonsterInfo info;
@@ -390,6 +417,7 @@ packet_client2continent::BattleMonsterInfo BattleSimulator::GetSimulationUnitDat
     auto it = troop.unitDataList.find(static_cast<nd::UnitGroupType>(g));
     if (it == troop.unitDataList.end()) continue;
     for (const auto& d : it->second) {
+      if (!HasHitPoints(d.unitType)) continue;
       packet_client2continent::BattleUnitInfo unit;
       unit.Type = static_cast<decltype(unit.Type)>(d.unitType);
       unit.OriginCount = static_cast<decltype(unit.OriginCount)>(static_cast<int32_t>(d.unitCount));
@@ -430,7 +458,10 @@ void BattleSimulator::OnClickBattleStart() {
   run.defenserRndIDX = data.defenserRndIdx;
   run.saveDateTime = base::Now();
   run.logData = player.GetBattleLog();
-  battleDataList.push_back(std::move(run));
+  AddUnitsWithoutHitPoints(run.logData, *attackerTroop, R::BRTG_Attack);
+  AddUnitsWithoutHitPoints(run.logData, *defenserTroop, R::BRTG_Defense);
+  // In front, so that a run made within the same clock tick as another still sorts first.
+  battleDataList.insert(battleDataList.begin(), std::move(run));
   std::stable_sort(battleDataList.begin(), battleDataList.end(),
                    [](const BS_BattleSaveData& a, const BS_BattleSaveData& b) {
                      return a.saveDateTime > b.saveDateTime;
