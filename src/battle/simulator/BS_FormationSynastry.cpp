@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kLastBattleType = static_cast<int>(nd::BattleTypeGroup::BTG_MonsterInvade);
 
-template <class T>
-T* Child(engine::Object& parent, const std::string& path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  T* c = o->GetComponent<T>();
-  return c ? c : o->AddComponent<T>();
-}
-
 nd::cBattle_Formation* FormationRow(nd::cBattleTable& table, nd::BattleRollTypeGroup side,
                                     nd::BattleTypeGroup type) {
   for (auto& row : table.Battle_Formation)
@@ -30,12 +23,6 @@ std::array<nd::UnitGroupType*, 8> Orders(nd::cBattle_Formation& r) {
           &r.BattleOder5, &r.BattleOder6, &r.BattleOder7, &r.BattleOder8};
 }
 
-std::string Num(float v) {
-  std::string s = json(v).dump();
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s;
-}
-
 }  // namespace
 
 // ----- formation -----
@@ -44,8 +31,8 @@ void BS_UnitFormationSelector::Awake() {
   View::Awake();
   auto weak = WeakAs<BS_UnitFormationSelector>();
   for (int i = 1; i <= 8; ++i) {
-    auto* b = Child<widgets::UIButton>(GetObject(), std::to_string(i));
-    Child<widgets::UILabel>(b->GetObject(), "Label")
+    auto* b = ChildPart<widgets::UIButton>(GetObject(), std::to_string(i));
+    ChildPart<widgets::UILabel>(b->GetObject(), "Label")
         ->SetText(BS_Utils::UnitGroupTypeToString(static_cast<nd::UnitGroupType>(i)));
     widgets::EventDelegate::Set(b->onClick, [weak, i] {
       if (auto* self = weak.Get()) self->OnClickGroupTypeBtn(static_cast<nd::UnitGroupType>(i));
@@ -80,7 +67,7 @@ void BS_UnitFormationItem::SetData(nd::BattleRollTypeGroup side, nd::BattleTypeG
     if (auto* self = weak.Get()) self->OnClickResetBtn();
   });
   for (int i = 1; i <= 8; ++i) {
-    auto* b = Child<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
+    auto* b = ChildPart<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
     widgets::EventDelegate::Set(b->onClick, [weak, i] {
       if (auto* self = weak.Get()) self->OnClickTypeBtn(i);
     });
@@ -123,8 +110,8 @@ void BS_UnitFormationItem::UpdateToDatTables() {
 
 void BS_UnitFormationItem::UpdateBtns() {
   for (int i = 1; i <= 8; ++i) {
-    auto* b = Child<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
-    Child<widgets::UILabel>(b->GetObject(), "Label")
+    auto* b = ChildPart<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
+    ChildPart<widgets::UILabel>(b->GetObject(), "Label")
         ->SetText(i <= static_cast<int>(dataList.size())
                       ? BS_Utils::UnitGroupTypeToString(dataList[i - 1])
                       : "");
@@ -164,7 +151,7 @@ void BS_UnitFormationItem::OnClickResetBtn() {
 void BS_UnitFormation::Init() {
   if (rollType == nd::BattleRollTypeGroup::BRTG_None) return;
   for (int t = 1; t <= kLastBattleType; ++t)
-    Child<BS_UnitFormationItem>(*grid, std::to_string(t))
+    ChildPart<BS_UnitFormationItem>(*grid, std::to_string(t))
         ->SetData(rollType, static_cast<nd::BattleTypeGroup>(t), objSelector.Get());
 }
 
@@ -186,7 +173,7 @@ void BS_UnitSynastryItem::SetData(SynastryType type, nd::UnitGroupType group) {
 }
 
 widgets::UIInput* BS_UnitSynastryItem::Cell(int column) {
-  return Child<widgets::UIInput>(GetObject(), "Values/" + std::to_string(column));
+  return ChildPart<widgets::UIInput>(GetObject(), "Values/" + std::to_string(column));
 }
 
 std::string BS_UnitSynastryItem::GetDataKey() const {
@@ -263,7 +250,8 @@ void BS_UnitSynastryItem::UpdateUI() {
   drawing_ = true;
   lbGroupType->SetText(BS_Utils::UnitGroupTypeToString(groupType));
   for (int c = 1; c <= 8; ++c)
-    Cell(c)->Set(c <= static_cast<int>(dataList.size()) ? Num(dataList[c - 1]) : "", false);
+    Cell(c)->Set(
+        c <= static_cast<int>(dataList.size()) ? BS_Utils::NumberText(dataList[c - 1]) : "", false);
   drawing_ = false;
 }
 
@@ -282,7 +270,7 @@ void BS_UnitSynastryItem::OnClickResetBtn() {
 
 void BS_UnitSynastry::Init() {
   for (int g = 1; g <= 8; ++g)
-    Child<BS_UnitSynastryItem>(*grid, std::to_string(g))
+    ChildPart<BS_UnitSynastryItem>(*grid, std::to_string(g))
         ->SetData(synastryType, static_cast<nd::UnitGroupType>(g));
 }
 

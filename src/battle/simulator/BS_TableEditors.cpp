@@ -16,20 +16,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Num(double v) {
-  json j = v;
-  std::string s = j.dump();
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s;
-}
-
-template <class T>
-T* Child(engine::Object& parent, const std::string& path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  T* c = o->GetComponent<T>();
-  return c ? c : o->AddComponent<T>();
-}
-
 // The editable float columns of a skill row, in a fixed order per skill type.
 template <class Row>
 struct Cols {
@@ -208,7 +194,7 @@ void BS_UnitSkillItem::SetUI() {
       ReadCols(BS_BaseDataSave::instance().Units(), skillType, skill, unitType);
   auto inputs = Inputs();
   for (std::size_t i = 0; i < inputs.size(); ++i)
-    inputs[i]->Set(i < values.size() ? Num(values[i]) : "", false);
+    inputs[i]->Set(i < values.size() ? BS_Utils::NumberText(values[i]) : "", false);
   if (skillType == ST::UGST_SpecialUnit_PassiveSkill) {
     lbRate->Set("확정", false);
     lbSpecialUnitType->SetText(base::EnumName(unitType));
@@ -242,8 +228,8 @@ void BS_UnitSkill::Awake() {
   View::Awake();
   auto weak = WeakAs<BS_UnitSkill>();
   for (int i = 1; i <= 8; ++i) {
-    auto* b = Child<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
-    Child<widgets::UILabel>(b->GetObject(), "Label")
+    auto* b = ChildPart<widgets::UIButton>(GetObject(), "Groups/" + std::to_string(i));
+    ChildPart<widgets::UILabel>(b->GetObject(), "Label")
         ->SetText(BS_Utils::UnitGroupTypeToString(static_cast<nd::UnitGroupType>(i)));
     widgets::EventDelegate::Set(b->onClick, [weak, i] {
       if (auto* self = weak.Get())

@@ -17,20 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Num(double v) {
-  // Whole numbers as integers, others by their shortest form.
-  if (v == static_cast<double>(static_cast<long long>(v)))
-    return std::to_string(static_cast<long long>(v));
-  json j = v;
-  return j.dump();
-}
-
-nd::cUnit_Attribute* LiveAttr(nd::UnitType type) {
-  for (auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute)
-    if (row.UnitTypeName == type) return &row;
-  return nullptr;
-}
-
 const nd::cUnit_Attribute* BaseAttr(nd::UnitType type) {
   auto& save = BS_BaseDataSave::instance();
   save.Units();
@@ -82,7 +68,7 @@ void BS_TroopInfoItem::SetData(int number, BSUnitData data,
 }
 
 void BS_TroopInfoItem::LoadMyData() {
-  unitAttr = LiveAttr(unitData.unitType);
+  unitAttr = BS_Utils::LiveUnitAttribute(unitData.unitType);
   auto* store = core::ApplicationData::DeviceStore();
   if (!unitAttr || !store || !store->HasKey(DataKey)) return;
   nd::cUnit_Attribute stored;
@@ -103,9 +89,9 @@ void BS_TroopInfoItem::SetUI() {
   lbNumber->SetText(std::to_string(itemIdx));
   lbName->SetText(BS_Utils::GetUnitName(unitData.unitType));
   iptCount->Set(std::to_string(unitData.unitCount), false);
-  iptATK->Set(unitAttr ? Num(unitAttr->Attack) : "", false);
-  iptDEF->Set(unitAttr ? Num(unitAttr->Defense) : "", false);
-  iptHP->Set(unitAttr ? Num(unitAttr->Hp) : "", false);
+  iptATK->Set(unitAttr ? BS_Utils::NumberText(unitAttr->Attack) : "", false);
+  iptDEF->Set(unitAttr ? BS_Utils::NumberText(unitAttr->Defense) : "", false);
+  iptHP->Set(unitAttr ? BS_Utils::NumberText(unitAttr->Hp) : "", false);
   drawing_ = false;
 }
 
@@ -114,26 +100,17 @@ void BS_TroopInfoItem::ChangeUnitCount() {
   CallUpdate();
 }
 
-void BS_TroopInfoItem::ChangeATK() {
+void BS_TroopInfoItem::ChangeStat(double nDataTables::cUnit_Attribute::*stat,
+                                  widgets::UIInput& input) {
   if (!unitAttr) return;
-  unitAttr->Attack = BS_Utils::StringToFloat(iptATK->Value());
+  unitAttr->*stat = BS_Utils::StringToFloat(input.Value());
   SaveMyData();
   CallUpdate();
 }
 
-void BS_TroopInfoItem::ChangeDEF() {
-  if (!unitAttr) return;
-  unitAttr->Defense = BS_Utils::StringToFloat(iptDEF->Value());
-  SaveMyData();
-  CallUpdate();
-}
-
-void BS_TroopInfoItem::ChangeHP() {
-  if (!unitAttr) return;
-  unitAttr->Hp = BS_Utils::StringToFloat(iptHP->Value());
-  SaveMyData();
-  CallUpdate();
-}
+void BS_TroopInfoItem::ChangeATK() { ChangeStat(&nd::cUnit_Attribute::Attack, *iptATK); }
+void BS_TroopInfoItem::ChangeDEF() { ChangeStat(&nd::cUnit_Attribute::Defense, *iptDEF); }
+void BS_TroopInfoItem::ChangeHP() { ChangeStat(&nd::cUnit_Attribute::Hp, *iptHP); }
 
 void BS_TroopInfoItem::CallUpdate() {
   if (updateCB) updateCB(unitData);
@@ -316,7 +293,7 @@ void BS_TroopInfo::CB_OnUpdateItemData(BSUnitData line) {
 void BS_TroopInfo::SetUI() {
   auto sums = [](const std::vector<BSUnitData>& list, double out[4]) {
     for (const auto& d : list) {
-      const nd::cUnit_Attribute* a = LiveAttr(d.unitType);
+      const nd::cUnit_Attribute* a = BS_Utils::LiveUnitAttribute(d.unitType);
       const double n = static_cast<double>(d.unitCount);
       out[0] += n;
       if (a) {
@@ -332,16 +309,16 @@ void BS_TroopInfo::SetUI() {
   for (const auto& [g, list] : unitDataList)
     if (static_cast<int>(g) >= 1 && static_cast<int>(g) <= 8) sums(list, total);
   lbGroup->SetText(BS_Utils::UnitGroupTypeToString(curUnitGroupType));
-  lbGroupCount->SetText(Num(group[0]));
-  lbGroupATK->SetText(Num(group[1]));
-  lbGroupDEF->SetText(Num(group[2]));
-  lbGroupHP->SetText(Num(group[3]));
-  lbTotalCount->SetText(Num(total[0]));
-  lbTotalATK->SetText(Num(total[1]));
-  lbTotalDEF->SetText(Num(total[2]));
-  lbTotalHP->SetText(Num(total[3]));
+  lbGroupCount->SetText(BS_Utils::NumberText(group[0]));
+  lbGroupATK->SetText(BS_Utils::NumberText(group[1]));
+  lbGroupDEF->SetText(BS_Utils::NumberText(group[2]));
+  lbGroupHP->SetText(BS_Utils::NumberText(group[3]));
+  lbTotalCount->SetText(BS_Utils::NumberText(total[0]));
+  lbTotalATK->SetText(BS_Utils::NumberText(total[1]));
+  lbTotalDEF->SetText(BS_Utils::NumberText(total[2]));
+  lbTotalHP->SetText(BS_Utils::NumberText(total[3]));
   drawing_ = true;
-  iptInjuryRate->Set(Num(injuryRate) + "%", false);
+  iptInjuryRate->Set(BS_Utils::NumberText(injuryRate) + "%", false);
   drawing_ = false;
   UpdateItemList();
 }
@@ -351,7 +328,7 @@ void BS_TroopInfo::UpdateItemList() {
   for (engine::Object* child : grid.Children()) child->SetActive(false);
   auto& list = unitDataList[curUnitGroupType];
   auto idx = [](nd::UnitType t) {
-    const auto* a = LiveAttr(t);
+    const auto* a = BS_Utils::LiveUnitAttribute(t);
     return a ? a->Unit_IDX : 0;
   };
   std::stable_sort(list.begin(), list.end(), [&](const BSUnitData& a, const BSUnitData& b) {

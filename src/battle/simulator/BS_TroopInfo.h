@@ -60,6 +60,7 @@ class BS_TroopInfoItem : public widgets::View {
   void Awake() override;
 
  private:
+  void ChangeStat(double nDataTables::cUnit_Attribute::*stat, widgets::UIInput& input);
   bool drawing_ = false;  // inputs set by SetUI report no change
 };
 

@@ -205,6 +205,18 @@ BattleLogEntry BS_Utils::LogFromJson(const json& j) {
   return e;
 }
 
+std::string BS_Utils::NumberText(double value) {
+  std::string s = json(value).dump();
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s;
+}
+
+nd::cUnit_Attribute* BS_Utils::LiveUnitAttribute(nd::UnitType type) {
+  for (auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute)
+    if (row.UnitTypeName == type) return &row;
+  return nullptr;
+}
+
 BS_BaseDataSave& BS_BaseDataSave::instance() {
   static BS_BaseDataSave save;
   return save;

@@ -23,6 +23,7 @@
 #include "tables/enums/UnitEnums.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/UnitTable.h"
+#include "widgets/View.h"
 
 namespace battle {
 
@@ -47,7 +48,20 @@ struct BS_Utils {
   // fields); reading picks the payload by logType.
   static nlohmann::json LogToJson(const BattleLogEntry& entry);
   static BattleLogEntry LogFromJson(const nlohmann::json& j);
+
+  // A number as the editors show it: whole values without a fraction, others shortest.
+  static std::string NumberText(double value);
+  // The unit type's row of the simulator's working unit table, or null.
+  static nDataTables::cUnit_Attribute* LiveUnitAttribute(nDataTables::UnitType type);
 };
+
+// The component T on the object at `path` below `parent`, both made when missing.
+template <class T>
+T* ChildPart(engine::Object& parent, const std::string& path) {
+  engine::Object* o = widgets::FindOrCreatePath(parent, path);
+  T* c = o->GetComponent<T>();
+  return c ? c : o->AddComponent<T>();
+}
 
 // Base copies of the unit and battle tables taken when the scene starts (every reset reads
 // them) and the working copies the editors change and runs read.

@@ -32,13 +32,6 @@ std::string Rate4(float v) {
   return buf;
 }
 
-template <class T>
-T* Child(engine::Object& parent, const std::string& path) {
-  engine::Object* o = widgets::FindOrCreatePath(parent, path);
-  T* c = o->GetComponent<T>();
-  return c ? c : o->AddComponent<T>();
-}
-
 const BattleLogEntry_TroopCount* LastCount(const std::vector<BattleLogEntry>& log, R side) {
   const BattleLogEntry_TroopCount* last = nullptr;
   int round = -1, turn = -1;
@@ -66,12 +59,6 @@ base::DateTime ParseStoredDate(const std::string& t) {
   auto date = base::DateTime::TryCreate(y, mo, d, h, mi, s, 0, base::DateTimeKind::Local);
   if (!date) return {};
   return base::DateTime::FromTicksClamped(date->Ticks() + frac, base::DateTimeKind::Local);
-}
-
-const nd::cUnit_Attribute* Attr(nd::UnitType type) {
-  for (const auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute)
-    if (row.UnitTypeName == type) return &row;
-  return nullptr;
 }
 
 }  // namespace
@@ -134,7 +121,7 @@ long long BS_BattleReport::GetTotalRemainCount(const BattleLogEntry_TroopCount& 
 double BS_BattleReport::GetLosePowerCount(const BattleLogEntry_TroopCount& count) {
   double power = 0;
   for (const auto& u : count.unitList) {
-    const auto* a = Attr(u.unitType);
+    const auto* a = BS_Utils::LiveUnitAttribute(u.unitType);
     power += static_cast<double>(static_cast<long long>(u.originCount - u.remainCount)) *
              (a ? a->Power : 0.0);
   }
@@ -199,7 +186,7 @@ void BS_BattleReport::SetUI() {
           static_cast<long long>(std::floor(static_cast<double>(gt - ga) * curInjuryRate / 100.0));
       engine::Object* o = widgets::FindOrCreatePath(rows, std::to_string(++n));
       o->SetActive(true);
-      auto* item = Child<BS_BattleReportItem>(*o, "");
+      auto* item = ChildPart<BS_BattleReportItem>(*o, "");
       item->SetData(group, gt, ga, injured, gt - ga - injured);
       nd::UnitGroupSkill skills[3] = {};
       for (const auto& a : BS_BaseDataSave::instance().Units().UnitGroup_Attribute)
@@ -265,7 +252,7 @@ void BattleSimulator::Start() {
   bind(btnBattleType.Get(), &BattleSimulator::OnClickBattleTypeNext);
   bind(btnDelete.Get(), &BattleSimulator::DeleteBattleData);
   bind(btnClose.Get(), &BattleSimulator::OnClickClose);
-  Child<widgets::UILabel>(btnStart->GetObject(), "Label")->SetText("전투 시작");
+  ChildPart<widgets::UILabel>(btnStart->GetObject(), "Label")->SetText("전투 시작");
 
   BS_BaseDataSave::instance().CopyBaseData();
   LoadBattleData();
@@ -275,7 +262,7 @@ void BattleSimulator::Start() {
 }
 
 widgets::UIButton* BattleSimulator::SlotButton(int index) {
-  return Child<widgets::UIButton>(GetObject(), "Slots/" + std::to_string(index + 1));
+  return ChildPart<widgets::UIButton>(GetObject(), "Slots/" + std::to_string(index + 1));
 }
 
 std::string BattleSimulator::GetBattleDataKey(int index) {
@@ -334,8 +321,8 @@ void BattleSimulator::UpdateUI() {
   auto weak = WeakAs<BattleSimulator>();
   for (int i = 0; i < DataSaveSlotCount; ++i) {
     widgets::UIButton* b = SlotButton(i);
-    Child<widgets::UILabel>(b->GetObject(), "Label")->SetText(std::to_string(i + 1));
-    auto* sprite = Child<widgets::UISprite>(b->GetObject(), "");
+    ChildPart<widgets::UILabel>(b->GetObject(), "Label")->SetText(std::to_string(i + 1));
+    auto* sprite = ChildPart<widgets::UISprite>(b->GetObject(), "");
     b->onClick.clear();
     if (i < static_cast<int>(battleDataList.size())) {
       sprite->SetSpriteName("button_smallred");
@@ -386,7 +373,7 @@ namespace {
 // A unit edited to no hit points takes no part (the replay refuses such a unit) and counts as
 // dead: it is added to every count of its side with nothing left.
 bool HasHitPoints(nd::UnitType type) {
-  const auto* a = Attr(type);
+  const auto* a = BS_Utils::LiveUnitAttribute(type);
   return a && a->Hp > 0;
 }
 
