@@ -355,11 +355,16 @@ void BS_TroopInfo::LoadMyGroupData() {
     const auto group = static_cast<nd::UnitGroupType>(g);
     json j = BS_Utils::DataLoad(GetGroupDataKey(group));
     if (!j.is_array()) continue;
-    auto& list = unitDataList[group];
-    for (const auto& e : j)
-      if (e.is_object())
-        list.push_back(
-            {static_cast<nd::UnitType>(e.value("unitType", 0)), e.value("unitCount", int64_t{0})});
+    std::vector<BSUnitData> list;
+    try {
+      for (const auto& e : j)
+        if (e.is_object())
+          list.push_back({static_cast<nd::UnitType>(e.value("unitType", 0)),
+                          e.value("unitCount", int64_t{0})});
+    } catch (const json::exception&) {
+      continue;  // a damaged list is left out
+    }
+    unitDataList[group] = std::move(list);
   }
 }
 

@@ -277,7 +277,14 @@ void BattleSimulator::LoadBattleData() {
 void BattleSimulator::LoadBattleData(int index) {
   json j = BS_Utils::DataLoad(GetBattleDataKey(index));
   if (!j.is_object()) return;
-  BS_BattleSaveData run = BS_BattleSaveData::FromJson(j);
+  BS_BattleSaveData run;
+  try {
+    run = BS_BattleSaveData::FromJson(j);
+  } catch (const json::exception&) {
+    // A damaged slot (a value of the wrong kind) is left out, as a missing one is.
+    engine::log::Warning("battle simulator: slot " + std::to_string(index) + " is damaged");
+    return;
+  }
   // Slot 0 is reloaded after a run: it replaces the run already in memory.
   if (index < static_cast<int>(battleDataList.size()) && index == 0)
     battleDataList[0] = std::move(run);

@@ -228,3 +228,22 @@ TEST_F(SimulatorTest, AUnitEditedToNoHitPointsCountsAsDead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimulatorTest, DamagedStoredValuesAreLeftOut) {
+  store_->SetString(BattleSimulator::GetBattleDataKey(0),
+                    R"({"battleType":1,"logData":[{"logType":5,"logObj":{"rollType":"x"}}]})");
+  store_->SetString(BattleSimulator::GetBattleDataKey(1), R"({"battleType":1,"battleRound":4})");
+  store_->SetString("BS_TroopInfo_1_1", R"([{"unitType":"sword","unitCount":3}])");
+  BattleSimulator* sim = OpenScene();
+  ASSERT_EQ(sim->battleDataList.size(), 1u);
+  EXPECT_EQ(sim->battleDataList[0].battleRound, 4);
+  EXPECT_TRUE(sim->attackerTroop->unitDataList[UGT::UGT_Swordman].empty());
+  // The rest of the scene started: the editors are built.
+  EXPECT_EQ(
+      sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>().size(),
+      10u);
+}
+
+}  // namespace
