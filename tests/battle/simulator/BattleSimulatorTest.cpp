@@ -188,7 +188,7 @@ TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValu
   EXPECT_EQ(LastRemain(sim->battleDataList[0], R::BRTG_Defense), before);
 }
 
-TEST_F(SimulatorTest, FormationSwapAndSynastryEditsReachTheWorkingTablesOnly) {
+TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
   BattleSimulator* sim = OpenScene();
   auto items = sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>();
   ASSERT_EQ(items.size(), 10u);
