@@ -11,6 +11,7 @@
 #include "app/PalaceScreens.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
+#include "battle/simulator/BattleSimulator.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -390,6 +391,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   login::RegisterConsentPopups();
   town::RegisterMyTownView();
   field::RegisterFieldView();
+  battle::RegisterBattleSimulator();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -188,7 +188,9 @@ std::string BattleLogicPlayer::ResultText() const {
 
 void BattleLogicPlayer::PlayBattle() {
   if (Failed()) return;
-  counterRate_ = G::GetConstFloatValue(nd::ConstValueType::CVT_PercentageCounterAttack_Per);
+  counterRate_ = simulatatorData
+                     ? simulatatorData->countAttackRate
+                     : G::GetConstFloatValue(nd::ConstValueType::CVT_PercentageCounterAttack_Per);
   battleLog.LogList.reserve(1024);  // a long battle writes thousands of entries
   AddTroopCountLog(AttackTroop);
   AddTroopCountLog(DefenseTroop);

@@ -19,6 +19,7 @@
 
 #include "battle/BattleLog.h"
 #include "battle/BattleTroop.h"
+#include "battle/SimulatorData.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/MailBodyRecords.h"
 
@@ -67,6 +68,7 @@ class BattleLogicPlayer {
   std::optional<packet_client2continent::StoryDungeonBattleResult> storyDungeonData;
   std::optional<packet_client2continent::AllianceMonsterAttackResultMailBody> alMonsterMail;
   std::optional<packet_client2continent::EliteBanditAttackResultMailBody> banditMail;
+  std::optional<SimulatorDataClass> simulatatorData;
   BattleVisualVsType vsType = BattleVisualVsType::None;
   BattleInfo_Troop AttackTroop;
   BattleInfo_Troop DefenseTroop;
@@ -88,6 +90,7 @@ class BattleLogicPlayer {
   void SetData(const packet_client2continent::AllianceMonsterAttackResultMailBody& report);
   void SetData(const packet_client2continent::EliteBanditAttackResultMailBody& report);
   void SetData(const packet_client2continent::StoryDungeonBattleResult& result, int roundCnt);
+  void SetData_simulator(const SimulatorDataClass& data);
   void PlayBattle();
 
   const std::vector<BattleLogEntry>& GetBattleLog() const { return battleLog.GetLogList(); }

@@ -1,0 +1,259 @@
+#include "battle/simulator/BS_Utils.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/Enum.h"
+#include "core/ApplicationData.h"
+#include "engine/DeviceStore.h"
+#include "engine/Log.h"
+#include "tables/DataTables.h"
+
+namespace battle {
+
+namespace nd = nDataTables;
+using nlohmann::json;
+
+float BS_Utils::CountAttackRate = 0;
+
+namespace {
+
+// Fixed developer labels: the scene is not localized.
+constexpr const char* kBattleTypeNames[] = {"필드", "타운", "몬스터", "레이드", "불가사의", "황성"};
+constexpr const char* kGroupNames[] = {"검병", "창병",   "궁병", "석궁병",
+                                       "기병", "궁기병", "충차", "투석기"};
+
+std::string_view Trim(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+template <class T>
+T ParseWhole(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  T v{};
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && p == text.data() + text.size() ? v : T{};
+}
+
+template <class E>
+E Num(const json& j, const char* key) {
+  return static_cast<E>(j.value(key, 0));
+}
+
+}  // namespace
+
+std::string BS_Utils::BattleTypeToString(nd::BattleTypeGroup type) {
+  const int i = static_cast<int>(type);
+  return i >= 1 && i <= 6 ? kBattleTypeNames[i - 1] : "";
+}
+
+nd::BattleTypeGroup BS_Utils::StringToBattleType(std::string_view text) {
+  for (int i = 1; i <= 6; ++i)
+    if (text == kBattleTypeNames[i - 1]) return static_cast<nd::BattleTypeGroup>(i);
+  return nd::BattleTypeGroup::BTG_None;
+}
+
+std::string BS_Utils::UnitGroupTypeToString(nd::UnitGroupType type) {
+  const int i = static_cast<int>(type);
+  return i >= 1 && i <= 8 ? kGroupNames[i - 1] : "";
+}
+
+std::string BS_Utils::GetUnitName(nd::UnitType type) {
+  std::string name = nd::cUnitTable::GetUnitName(type);
+  return name.empty() ? base::EnumName(type) : name;
+}
+
+int BS_Utils::StringToInt(std::string_view text) { return ParseWhole<int>(text); }
+int64_t BS_Utils::StringToLong(std::string_view text) { return ParseWhole<int64_t>(text); }
+
+float BS_Utils::StringToFloat(std::string_view text) {
+  const float v = ParseWhole<float>(text);
+  return std::isfinite(v) ? v : 0.f;
+}
+
+void BS_Utils::DataSave(const std::string& key, const json& value) {
+  if (auto* store = core::ApplicationData::DeviceStore()) store->SetString(key, value.dump());
+}
+
+json BS_Utils::DataLoad(const std::string& key) {
+  auto* store = core::ApplicationData::DeviceStore();
+  if (!store) return nullptr;
+  const std::string text = store->GetString(key);
+  if (text.empty()) return nullptr;
+  json j = json::parse(text, nullptr, false);
+  return j.is_discarded() ? json(nullptr) : j;
+}
+
+void BS_Utils::DataDelete(const std::string& key) {
+  if (auto* store = core::ApplicationData::DeviceStore()) store->DeleteKey(key);
+}
+
+json BS_Utils::LogToJson(const BattleLogEntry& e) {
+  json obj = json::object();
+  std::visit(
+      [&](const auto& p) {
+        using P = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<P, BattleLogEntry_Attack>) {
+          obj = {{"hitTroop", p.hitTroop}, {"beHitTroop", p.beHitTroop},
+                 {"hitGroup", p.hitGroup}, {"beHitGroup", p.beHitGroup},
+                 {"atkType", p.atkType},   {"skillType", p.skillType},
+                 {"damage", p.damage},     {"deathCount", p.deathCount}};
+        } else if constexpr (std::is_same_v<P, BattleLogEntry_Skill>) {
+          obj = {{"rollType", p.rollType}, {"groupType", p.groupType}, {"skillType", p.skillType},
+                 {"skill", p.skill},       {"rndIdx", p.rndIdx},       {"curRate", p.curRate},
+                 {"needRate", p.needRate}};
+        } else if constexpr (std::is_same_v<P, BattleLogEntry_ArrowTower>) {
+          obj = {{"beHitTroopType", p.beHitTroopType},
+                 {"beHitGroup", p.beHitGroup},
+                 {"damage", p.damage},
+                 {"deathCount", p.deathCount}};
+        } else if constexpr (std::is_same_v<P, BattleLogEntry_DefenseWeapon>) {
+          obj = {{"beHitTroopType", p.beHitTroopType}, {"beHitGroup", p.beHitGroup},
+                 {"weaponType", p.weaponType},         {"criOn_rndIdx", p.criOn_rndIdx},
+                 {"criOnCurRate", p.criOnCurRate},     {"criOnNeedRate", p.criOnNeedRate},
+                 {"criDmg_rndIdx", p.criDmg_rndIdx},   {"criDmgCurRate", p.criDmgCurRate},
+                 {"baseDamage", p.baseDamage},         {"buffDmg", p.buffDmg},
+                 {"criDamage", p.criDamage},           {"applyDamage", p.applyDamage},
+                 {"deathCount", p.deathCount}};
+        } else if constexpr (std::is_same_v<P, BattleLogEntry_TroopCount>) {
+          json units = json::array();
+          for (const auto& u : p.unitList)
+            units.push_back({{"groupType", u.groupType},
+                             {"unitType", u.unitType},
+                             {"originCount", u.originCount},
+                             {"remainCount", u.remainCount}});
+          obj = {{"rollType", p.rollType}, {"unitList", units}};
+        }
+      },
+      e.logObj);
+  return {{"rollType", e.rollType},
+          {"logType", e.logType},
+          {"round", e.round},
+          {"turn", e.turn},
+          {"logObj", obj}};
+}
+
+BattleLogEntry BS_Utils::LogFromJson(const json& j) {
+  BattleLogEntry e;
+  if (!j.is_object()) return e;
+  e.rollType = Num<nd::BattleRollTypeGroup>(j, "rollType");
+  e.logType = Num<BattleLogType>(j, "logType");
+  e.round = j.value("round", 0);
+  e.turn = j.value("turn", 0);
+  static const json kEmpty = json::object();
+  const json& o = j.contains("logObj") && j["logObj"].is_object() ? j["logObj"] : kEmpty;
+  auto d = [&](const char* k) { return o.value(k, 0.0); };
+  auto i = [&](const char* k) { return o.value(k, 0); };
+  switch (e.logType) {
+    case BattleLogType::Attack:
+      e.logObj = BattleLogEntry_Attack{Num<nd::BattleRollTypeGroup>(o, "hitTroop"),
+                                       Num<nd::BattleRollTypeGroup>(o, "beHitTroop"),
+                                       Num<nd::UnitGroupType>(o, "hitGroup"),
+                                       Num<nd::UnitGroupType>(o, "beHitGroup"),
+                                       Num<BattleAttackType>(o, "atkType"),
+                                       Num<nd::UnitGroupSkill>(o, "skillType"),
+                                       d("damage"),
+                                       i("deathCount")};
+      break;
+    case BattleLogType::SkillActive:
+      e.logObj = BattleLogEntry_Skill{Num<nd::BattleRollTypeGroup>(o, "rollType"),
+                                      Num<nd::UnitGroupType>(o, "groupType"),
+                                      Num<nd::UnitGroupSkillType>(o, "skillType"),
+                                      Num<nd::UnitGroupSkill>(o, "skill"),
+                                      i("rndIdx"),
+                                      d("curRate"),
+                                      d("needRate")};
+      break;
+    case BattleLogType::ArrowTower:
+      e.logObj = BattleLogEntry_ArrowTower{Num<nd::BattleRollTypeGroup>(o, "beHitTroopType"),
+                                           Num<nd::UnitGroupType>(o, "beHitGroup"), d("damage"),
+                                           i("deathCount")};
+      break;
+    case BattleLogType::DefenseWeapon:
+      e.logObj = BattleLogEntry_DefenseWeapon{Num<nd::BattleRollTypeGroup>(o, "beHitTroopType"),
+                                              Num<nd::UnitGroupType>(o, "beHitGroup"),
+                                              Num<nd::DefenseWeaponType>(o, "weaponType"),
+                                              i("criOn_rndIdx"),
+                                              d("criOnCurRate"),
+                                              d("criOnNeedRate"),
+                                              i("criDmg_rndIdx"),
+                                              d("criDmgCurRate"),
+                                              d("baseDamage"),
+                                              d("buffDmg"),
+                                              d("criDamage"),
+                                              d("applyDamage"),
+                                              i("deathCount")};
+      break;
+    case BattleLogType::TroopCount: {
+      BattleLogEntry_TroopCount t{Num<nd::BattleRollTypeGroup>(o, "rollType"), {}};
+      if (o.contains("unitList") && o["unitList"].is_array())
+        for (const auto& u : o["unitList"])
+          if (u.is_object())
+            t.unitList.push_back({Num<nd::UnitGroupType>(u, "groupType"),
+                                  Num<nd::UnitType>(u, "unitType"), u.value("originCount", 0.0),
+                                  u.value("remainCount", 0.0)});
+      e.logObj = std::move(t);
+      break;
+    }
+    default:
+      break;
+  }
+  return e;
+}
+
+std::string BS_Utils::NumberText(double value) {
+  std::string s = json(value).dump();
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s;
+}
+
+nd::cUnit_Attribute* BS_Utils::LiveUnitAttribute(nd::UnitType type) {
+  for (auto& row : BS_BaseDataSave::instance().Units().Unit_Attribute)
+    if (row.UnitTypeName == type) return &row;
+  return nullptr;
+}
+
+BS_BaseDataSave& BS_BaseDataSave::instance() {
+  static BS_BaseDataSave save;
+  return save;
+}
+
+void BS_BaseDataSave::CopyBaseData() {
+  auto& store = datatables::DataTables::instance();
+  UnitTable = std::make_shared<const nd::cUnitTable>(*store.UnitTable());
+  BattleTable = std::make_shared<const nd::cBattleTable>(*store.BattleTable());
+  liveUnit = std::make_shared<nd::cUnitTable>(*UnitTable);
+  liveBattle = std::make_shared<nd::cBattleTable>(*BattleTable);
+}
+
+nd::cUnitTable& BS_BaseDataSave::Units() {
+  if (!liveUnit) CopyBaseData();
+  return *liveUnit;
+}
+
+nd::cBattleTable& BS_BaseDataSave::Battle() {
+  if (!liveBattle) CopyBaseData();
+  return *liveBattle;
+}
+
+BS_BaseDataSave::ScopedTables::ScopedTables() {
+  auto& store = datatables::DataTables::instance();
+  auto& save = BS_BaseDataSave::instance();
+  save.Units();
+  gameUnits_ = store.UnitTable();
+  gameBattle_ = store.BattleTable();
+  store.Install(save.liveUnit);
+  store.Install(save.liveBattle);
+}
+
+BS_BaseDataSave::ScopedTables::~ScopedTables() {
+  auto& store = datatables::DataTables::instance();
+  store.Install(gameUnits_);
+  store.Install(gameBattle_);
+}
+
+}  // namespace battle

@@ -1,0 +1,249 @@
+// The simulator scene on the replay tables of the battle tests: saved runs, the winner rule,
+// edits that reach the next run, resets to the scene-start values, and the game's own tables
+// left alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/ReplayFixture.h"
+#include "battle/simulator/BattleSimulator.h"
+#include "core/ApplicationData.h"
+#include "engine/DeviceStore.h"
+#include "engine/Engine.h"
+#include "support/ManualClock.h"
+#include "support/TempDir.h"
+#include "widgets/Widget.h"
+
+namespace {
+
+using namespace replaytest;
+using battle::BattleLogEntry;
+using battle::BattleLogEntry_TroopCount;
+using battle::BattleLogType;
+using battle::BattleSimulator;
+using battle::BS_BattleReport;
+
+class SimulatorTest : public ReplayTest {
+ protected:
+  void SetUp() override {
+    tables.Install();
+    store_ = std::make_unique<engine::DeviceStore>(dir_.Path() / "DeviceStore.json");
+    core::ApplicationData::SetDeviceStore(store_.get());
+    engine_ = std::make_unique<engine::Engine>(clock_);
+    root_ = engine_->CreateObject("UI Root");
+    root_->AddComponent<widgets::UIRoot>();
+  }
+  void TearDown() override {
+    engine_.reset();
+    core::ApplicationData::SetDeviceStore(nullptr);
+    ReplayTest::TearDown();
+  }
+  BattleSimulator* OpenScene() {
+    BattleSimulator* sim = BattleSimulator::Open(root_);
+    test::RunFrames(*engine_, clock_, 2, 1.0 / 30);
+    return sim;
+  }
+  void CloseScene(BattleSimulator* sim) {
+    sim->OnClickClose();
+    test::RunFrames(*engine_, clock_, 1, 1.0 / 30);
+  }
+  // 40 swordmen against 30 spearmen, both from the first probability row, three rounds.
+  static void SetArmies(BattleSimulator& sim) {
+    sim.iptRound->Set("3", false);
+    sim.attackerTroop->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
+    sim.attackerTroop->CB_OnClickUnitTypeItem(static_cast<nd::UnitType>(kSwordA));
+    sim.attackerTroop->CB_OnUpdateItemData({static_cast<nd::UnitType>(kSwordA), 40});
+    sim.defenserTroop->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Spearman);
+    sim.defenserTroop->CB_OnClickUnitTypeItem(static_cast<nd::UnitType>(kSpear));
+    sim.defenserTroop->CB_OnUpdateItemData({static_cast<nd::UnitType>(kSpear), 30});
+    TypeStartRows(sim);
+  }
+  static void TypeStartRows(BattleSimulator& sim) {
+    for (battle::BS_TroopInfo* troop : {sim.attackerTroop.Get(), sim.defenserTroop.Get()}) {
+      troop->iptRandomKey->Set("1", false);
+      troop->ChangeRandomKey();
+    }
+  }
+  static double LastRemain(const battle::BS_BattleSaveData& run, R side) {
+    double left = 0;
+    for (const auto& e : run.logData)
+      if (e.logType == BattleLogType::TroopCount && e.rollType == side)
+        if (const auto* c = std::get_if<BattleLogEntry_TroopCount>(&e.logObj)) {
+          left = 0;
+          for (const auto& u : c->unitList) left += u.remainCount;
+        }
+    return left;
+  }
+
+  test::TempDir dir_;
+  std::unique_ptr<engine::DeviceStore> store_;
+  engine::ManualClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  engine::Object* root_ = nullptr;
+};
+
+TEST_F(SimulatorTest, AnEleventhRunDropsTheOldestAndRestartsShowTheSameReport) {
+  BattleSimulator* sim = OpenScene();
+  SetArmies(*sim);
+  for (int i = 0; i < 10; ++i) {
+    sim->iptRound->Set(std::to_string(i + 1), false);
+    sim->OnClickBattleStart();
+  }
+  ASSERT_EQ(sim->battleDataList.size(), 10u);
+  EXPECT_EQ(sim->battleDataList[9].battleRound, 1);  // the oldest is the last slot
+  sim->iptRound->Set("11", false);
+  sim->OnClickBattleStart();
+  ASSERT_EQ(sim->battleDataList.size(), 10u);
+  EXPECT_EQ(sim->battleDataList[0].battleRound, 11);
+  EXPECT_EQ(sim->battleDataList[9].battleRound, 2);
+  EXPECT_FALSE(store_->HasKey(BattleSimulator::GetBattleDataKey(10)));
+  const std::string shownAlive = sim->attackerReport->lbAlive->Text();
+  const std::string shownDate = sim->attackerReport->lbDate->Text();
+  EXPECT_EQ(sim->attackerReport->lbRound->Text(), "R:11");
+  EXPECT_EQ(sim->attackerReport->lbSlot->Text(), "1");
+
+  // The scene again: slot 9 holds the second run, and slot 0 shows as it did.
+  CloseScene(sim);
+  sim = OpenScene();
+  ASSERT_EQ(sim->battleDataList.size(), 10u);
+  EXPECT_EQ(sim->battleDataList[9].battleRound, 2);
+  EXPECT_EQ(sim->attackerReport->lbAlive->Text(), shownAlive);
+  EXPECT_EQ(sim->attackerReport->lbDate->Text(), shownDate);
+  EXPECT_EQ(sim->iptRound->Value(), "11");  // the top bar persists
+}
+
+TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
+  // Power: swordmen 2, spearmen 1 (the fixture's rows).
+  auto count = [](R side, std::vector<std::pair<uint16_t, std::pair<double, double>>> units) {
+    BattleLogEntry_TroopCount c{.rollType = side};
+    for (auto [type, n] : units)
+      c.unitList.push_back({UGT::UGT_None, static_cast<nd::UnitType>(type), n.first, n.second});
+    return BattleLogEntry{side, BattleLogType::TroopCount, 1, 1, c};
+  };
+  struct Case {
+    const char* name;
+    BattleLogEntry attacker, defender;
+    R winner;
+  };
+  const Case cases[] = {
+      {"equal lost power: the defender", count(R::BRTG_Attack, {{kSwordA, {10, 5}}}),
+       count(R::BRTG_Defense, {{kSpear, {20, 10}}}), R::BRTG_Defense},
+      {"the attacker lost less", count(R::BRTG_Attack, {{kSwordA, {10, 6}}}),
+       count(R::BRTG_Defense, {{kSpear, {20, 10}}}), R::BRTG_Attack},
+      {"under one attacker left loses first", count(R::BRTG_Attack, {{kSwordA, {10, 0.9}}}),
+       count(R::BRTG_Defense, {{kSpear, {20, 0}}}), R::BRTG_Defense},
+      {"no defender left", count(R::BRTG_Attack, {{kSwordA, {10, 1}}}),
+       count(R::BRTG_Defense, {{kSpear, {20, 0.5}}}), R::BRTG_Attack},
+  };
+  battle::BS_BaseDataSave::instance().CopyBaseData();
+  for (const auto& c : cases) {
+    // An earlier count of the same side is overridden by the later one.
+    std::vector<BattleLogEntry> log = {count(R::BRTG_Attack, {{kSwordA, {10, 0}}}), c.attacker,
+                                       c.defender};
+    log[0].round = 0;
+    EXPECT_EQ(BS_BattleReport::Winner(log), c.winner) << c.name;
+  }
+}
+
+TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValue) {
+  const auto gameUnits = datatables::DataTables::instance().UnitTable();
+  BattleSimulator* sim = OpenScene();
+  SetArmies(*sim);
+  sim->OnClickBattleStart();
+  const double before = LastRemain(sim->battleDataList[0], R::BRTG_Defense);
+
+  // The swordmen hit twice as hard: the spearmen lose more.
+  auto* line = sim->attackerTroop->lines->GetComponentsInChildren<battle::BS_TroopInfoItem>()[0];
+  line->iptATK->SetValue("16");
+  sim->OnClickBattleStart();
+  const double edited = LastRemain(sim->battleDataList[0], R::BRTG_Defense);
+  EXPECT_LT(edited, before);
+  // The game's own table is neither replaced nor changed.
+  EXPECT_EQ(datatables::DataTables::instance().UnitTable(), gameUnits);
+  EXPECT_EQ(gameUnits->FindUnitAttribute(static_cast<nd::UnitType>(kSwordA))->Attack, 8);
+
+  // The skill editor: the swordmen's skill always fires now.
+  sim->unitSkill->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
+  auto* skill = sim->unitSkill->grid->GetComponentsInChildren<battle::BS_UnitSkillItem>()[0];
+  EXPECT_EQ(skill->lbRate->Value(), "50");
+  skill->lbRate->SetValue("100");
+  EXPECT_EQ(battle::BS_BaseDataSave::instance().Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
+
+  // A restart applies the stored edits again; reset gives the scene-start values back.
+  CloseScene(sim);
+  sim = OpenScene();
+  EXPECT_EQ(battle::BS_BaseDataSave::instance().Units().ATKTurn_PassiveSkill[0].ActiveRate, 100);
+  sim->attackerTroop->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
+  line = sim->attackerTroop->lines->GetComponentsInChildren<battle::BS_TroopInfoItem>()[0];
+  EXPECT_EQ(line->iptATK->Value(), "16");
+  line->OnClickResetBtn();
+  EXPECT_EQ(line->iptATK->Value(), "8");
+  sim->unitSkill->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Swordman);
+  skill = sim->unitSkill->grid->GetComponentsInChildren<battle::BS_UnitSkillItem>()[0];
+  skill->OnClickResetBtn();
+  EXPECT_EQ(skill->lbRate->Value(), "50");
+  // The start rows are drawn afresh in a new scene: the same ones again.
+  TypeStartRows(*sim);
+  sim->OnClickBattleStart();
+  EXPECT_EQ(LastRemain(sim->battleDataList[0], R::BRTG_Defense), before);
+}
+
+TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
+  BattleSimulator* sim = OpenScene();
+  auto items = sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>();
+  ASSERT_EQ(items.size(), 10u);
+  auto* field = items[0];
+  field->OnClickTypeBtn(1);
+  sim->attackFormation->objSelector->OnClickGroupTypeBtn(UGT::UGT_Siegeweapon);
+  const auto& live = battle::BS_BaseDataSave::instance().Battle().Battle_Formation;
+  const auto* row = &live[0];
+  EXPECT_EQ(row->BattleOder1, UGT::UGT_Siegeweapon);
+  EXPECT_EQ(row->BattleOder2, UGT::UGT_Spearman);
+  EXPECT_EQ(row->BattleOder8, UGT::UGT_Swordman);
+  EXPECT_EQ(datatables::DataTables::instance().BattleTable()->Battle_Formation[0].BattleOder1,
+            UGT::UGT_Swordman);
+  field->OnClickResetBtn();
+  EXPECT_EQ(row->BattleOder1, UGT::UGT_Swordman);
+  EXPECT_EQ(row->BattleOder8, UGT::UGT_Siegeweapon);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SimulatorTest, AUnitEditedToNoHitPointsCountsAsDead) {
+  BattleSimulator* sim = OpenScene();
+  SetArmies(*sim);
+  sim->defenserTroop->CB_OnClickUnitGroupTypeBtn(UGT::UGT_Spearman);
+  auto* line = sim->defenserTroop->lines->GetComponentsInChildren<battle::BS_TroopInfoItem>()[0];
+  line->iptHP->SetValue("0");
+  sim->OnClickBattleStart();
+  ASSERT_FALSE(sim->battleDataList.empty());
+  EXPECT_FALSE(sim->battleDataList[0].logData.empty());
+  EXPECT_EQ(LastRemain(sim->battleDataList[0], R::BRTG_Defense), 0);
+  EXPECT_EQ(sim->defenserReport->lbTotal->Text(), "30");
+  EXPECT_EQ(sim->defenserReport->lbAlive->Text(), "0");
+  EXPECT_EQ(sim->attackerReport->lbWin->Text(), "WIN");
+  EXPECT_TRUE(sim->attackerReport->lbWin->GetObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SimulatorTest, DamagedStoredValuesAreLeftOut) {
+  store_->SetString(BattleSimulator::GetBattleDataKey(0),
+                    R"({"battleType":1,"logData":[{"logType":5,"logObj":{"rollType":"x"}}]})");
+  store_->SetString(BattleSimulator::GetBattleDataKey(1), R"({"battleType":1,"battleRound":4})");
+  store_->SetString("BS_TroopInfo_1_1", R"([{"unitType":"sword","unitCount":3}])");
+  BattleSimulator* sim = OpenScene();
+  ASSERT_EQ(sim->battleDataList.size(), 1u);
+  EXPECT_EQ(sim->battleDataList[0].battleRound, 4);
+  EXPECT_TRUE(sim->attackerTroop->unitDataList[UGT::UGT_Swordman].empty());
+  // The rest of the scene started: the editors are built.
+  EXPECT_EQ(
+      sim->attackFormation->grid->GetComponentsInChildren<battle::BS_UnitFormationItem>().size(),
+      10u);
+}
+
+}  // namespace
