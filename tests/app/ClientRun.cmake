@@ -59,6 +59,10 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
   # The language list names each language in its own script.
   string(REGEX REPLACE "[^\n]*OptionLanguagePopup[(]Clone[)]/Grid/SLT_[A-Z]+/Name [^\n]*" ""
          shown "${out}")
+  # The developer's battle simulator and its button on the developer panel speak the developers'
+  # language; no player reaches them.
+  string(REGEX REPLACE "[^\n]*(UI Root/BattleSimulator|LoginIDTest/Panel/BattleSimulator/)[^\n]*" ""
+         shown "${shown}")
   string(REGEX MATCH "(${ea}[${cb0}-${cbf}]|[${eb}${ec}][${c80}-${cbf}]|${ed}[${c80}-${c9e}])[${c80}-${cbf}][^\n]*"
          hangul "${shown}")
   if(hangul)
