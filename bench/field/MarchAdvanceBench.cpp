@@ -4,14 +4,12 @@
 // split alone for the same lines.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "core/FieldMarches.h"
 #include "field/MarchInfo.h"
 #include "protocol/MarchRecords.h"
@@ -19,20 +17,6 @@
 #include "tables/DataTables.h"
 #include "tables/TileMapTable.h"
 #include "tables/groups/FieldTable.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,7 +82,7 @@ void BM_MarchAdvance(benchmark::State& state) {
     now += kFrame;
     for (auto& m : marches) m.SetCurpos(now);
   }
-  const long before = gAllocations.load();
+  const long long before = bench::Allocations();
   long frames = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -110,7 +94,7 @@ void BM_MarchAdvance(benchmark::State& state) {
   const double ns =
       std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
   state.counters["frame share %"] = 100.0 * ns / static_cast<double>(frames) / kFrameBudgetNs;
   datatables::DataTables::instance().InstallTileMap(nullptr);
   datatables::DataTables::instance().Reset();

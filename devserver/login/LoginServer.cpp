@@ -69,6 +69,10 @@ bool LoginServer::Start(const std::string& host, int port) {
         res.set_content("failed", "text/plain");
         return;
       }
+      if (auto lie = TakeLie(name)) {
+        res.set_content(*lie, "application/json");
+        return;
+      }
       res.set_content(Reply(name, req.body), "application/json");
     });
   }
@@ -153,6 +157,19 @@ std::vector<std::string> LoginServer::Requests(const std::string& operation) con
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = requests_.find(operation);
   return it == requests_.end() ? std::vector<std::string>{} : it->second;
+}
+
+void LoginServer::LieNext(const std::string& operation, std::string body, int times) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  lies_[operation] = Lie{std::move(body), times};
+}
+
+std::optional<std::string> LoginServer::TakeLie(const std::string& operation) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = lies_.find(operation);
+  if (it == lies_.end() || it->second.times == 0) return std::nullopt;
+  --it->second.times;
+  return it->second.body;
 }
 
 int LoginServer::Record(const std::string& operation, std::string body) {

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,9 @@ class LoginServer {
   void SetMaintenance(int64_t startTime, int64_t endTime);
   // The next `times` requests of the operation ("coupon" for the GET) answer this status.
   void FailNext(const std::string& operation, int status, int times = 1);
+  // The next `times` replies to the operation are this text as it stands, with status 200: a
+  // server that lies (text that is not JSON, fields of the wrong kind, absurd values).
+  void LieNext(const std::string& operation, std::string body, int times = 1);
   // The coupon service's reply text ("0,OK" by default).
   void SetCouponReply(std::string text);
 
@@ -101,6 +105,13 @@ class LoginServer {
   const nlohmann::ordered_json* Palace(int32_t continentNumber) const;
   std::map<std::string, int32_t> errCodes_;
   std::map<std::string, Fault> faults_;
+  struct Lie {
+    std::string body;
+    int times = 0;
+  };
+  std::map<std::string, Lie> lies_;
+  // The lie to tell, if one is due (under mutex_).
+  std::optional<std::string> TakeLie(const std::string& operation);
   std::map<std::string, std::vector<std::string>> requests_;
   std::string couponReply_ = "0,OK";
   int64_t maintenanceStart_ = 0;

@@ -1,6 +1,7 @@
 #include "net/NetworkManager.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -140,6 +141,7 @@ void NetworkManager::SetNotificationHandler(NotiID id, NotificationHandler handl
   const auto i = static_cast<std::size_t>(id);
   if (i >= notificationHandlers_.size()) notificationHandlers_.resize(i + 1);
   notificationHandlers_[i] = std::move(handler);
+  std::erase_if(bitsHandlers_, [id](const BitsHandler& h) { return h.id == id; });
 }
 
 void NetworkManager::SetHttpClient(std::unique_ptr<engine::HttpClient> client) {
@@ -149,6 +151,24 @@ void NetworkManager::SetHttpClient(std::unique_ptr<engine::HttpClient> client) {
 engine::HttpClient& NetworkManager::Http() {
   if (!http_) http_ = std::make_unique<engine::HttpClient>(GetEngine().GetClock());
   return *http_;
+}
+
+void NetworkManager::SetBitsNotificationHandler(
+    NotiID id, std::function<uint64_t(const protocol::AnyRecord&)> bitsOf,
+    std::function<void(uint64_t)> act) {
+  SetNotificationHandler(id, nullptr);
+  bitsHandlers_.push_back(BitsHandler{id, std::move(bitsOf), std::move(act)});
+}
+
+void NetworkManager::ActOnGatheredBits() {
+  for (std::size_t i = 0; i < bitsHandlers_.size(); ++i) {
+    const uint64_t bits = std::exchange(bitsHandlers_[i].gathered, 0);
+    if (bits == 0) continue;
+    FollowUpScope followUps(this);
+    // Copied: acting may register handlers again.
+    auto act = bitsHandlers_[i].act;
+    act(bits);
+  }
 }
 
 bool NetworkManager::IsNetworkManagerInitialized() const { return IsInitialized(); }
@@ -600,6 +620,7 @@ void NetworkManager::UpdateReceive() {
   };
   drain(subConnection_, subSerial_);
   drain(mainConnection_, mainSerial_);
+  ActOnGatheredBits();
   ReleaseMemoryAfterBurst(kMaxFramesPerFrame - left);
 }
 
@@ -616,6 +637,12 @@ void NetworkManager::OnNotification(NotiID id, const protocol::AnyRecord& noti) 
   }
   if (id == NotiID::KickedByDoubleLogin) {
     OnNotiKickedByDoubleLogin();
+    return;
+  }
+  for (BitsHandler& h : bitsHandlers_) {
+    if (h.id != id) continue;
+    h.gathered |= h.bitsOf(noti);
+    if (drainingSerial_ == 0) ActOnGatheredBits();
     return;
   }
   const auto i = static_cast<std::size_t>(id);

@@ -116,11 +116,19 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   // One frame of network work; Update runs it.
   void FrameWork();
 
-  // Handlers of pushed notifications, by id (later subsystems register theirs).
+  // Handlers of pushed notifications, by id (later subsystems register theirs; the last one set
+  // for an id, of either form, is the one called).
   void SetNotificationHandler(NotiID id, NotificationHandler handler);
+  // A push whose whole meaning is a set of bits (the changed-data flags): the bits of those read
+  // in one frame are OR-ed and acted on once after the frame's reading, as follow-ups, so a
+  // storm costs one pass a frame, not one a push. A push handed in outside the reading (by a
+  // test or a local step) is acted on at once.
+  void SetBitsNotificationHandler(NotiID id,
+                                  std::function<uint64_t(const protocol::AnyRecord&)> bitsOf,
+                                  std::function<void(uint64_t)> act);
 
   // The most received frames handled in one frame; the rest wait, in order, for the next ones.
-  static constexpr std::size_t kMaxFramesPerFrame = 256;
+  static constexpr std::size_t kMaxFramesPerFrame = 1024;
   // And the most real time spent on them in one frame.
   static constexpr std::chrono::microseconds kReceiveBudget{4000};
   // Asked between batches of received frames: true ends the frame's draining at once (a stop
@@ -365,6 +373,14 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
 
   std::vector<uint16_t> lateScratch_;
   std::vector<NotificationHandler> notificationHandlers_;
+  struct BitsHandler {
+    NotiID id;
+    std::function<uint64_t(const protocol::AnyRecord&)> bitsOf;
+    std::function<void(uint64_t)> act;
+    uint64_t gathered = 0;
+  };
+  std::vector<BitsHandler> bitsHandlers_;
+  void ActOnGatheredBits();
   int followUpScope_ = 0;         // > 0 while a notification is handled
   bool dispatchingLost_ = false;  // a lost request's local reply is being handled
   std::unordered_map<std::string, FollowUp> followUps_;  // by command and packed body

@@ -693,9 +693,13 @@ std::span<const NotiID> HandedOverNotifications() {
 
 void InstallNotificationHandlers(NetworkManager& manager) {
   using R = HubRequest;
-  manager.SetNotificationHandler(NotiID::UpdateChangedFlags, [](const protocol::AnyRecord& r) {
-    if (auto noti = r.As<pc::NotiUpdateChangedFlags_data>()) OnNotiUpdateChangedFlags(noti->Flags);
-  });
+  manager.SetBitsNotificationHandler(
+      NotiID::UpdateChangedFlags,
+      [](const protocol::AnyRecord& r) -> uint64_t {
+        auto noti = r.As<pc::NotiUpdateChangedFlags_data>();
+        return noti ? noti->Flags : 0;
+      },
+      &OnNotiUpdateChangedFlags);
   Register(manager, NotiID::CatchingBeganSingleMarchFromWatchTower,
            &OnNotiCatchingBeganSingleMarchFromWatchTower);
   Register(manager, NotiID::CatchingBeganMultiMarchFromWatchTower,

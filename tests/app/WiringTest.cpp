@@ -577,12 +577,14 @@ TEST(SeamListTest, EveryStubLogsADeclaredSeam) {
     }
     const bool mayHoldText = text.find("hub yet") != std::string::npos ||
                              text.find("waits for the") != std::string::npos;
-    if (mayHoldText && path != "routine/GameRoutine.cpp")
+    if (mayHoldText && path != "routine/GameRoutine.cpp") {
       EXPECT_FALSE(std::regex_search(text, freeText)) << "a stub logs a free text";
+    }
   }
   for (const app::Seam& s : app::DeclaredSeams()) {
-    if (s.kind == app::SeamKind::Stub)
+    if (s.kind == app::SeamKind::Stub) {
       EXPECT_TRUE(logged.count(std::string(s.name))) << s.name << ": no stub logs it any more";
+    }
   }
 }
 
@@ -618,8 +620,9 @@ TEST(SeamListTest, EveryEmptyServiceMethodIsADeclaredSeam) {
     }
   }
   for (const app::Seam& s : app::DeclaredSeams()) {
-    if (s.kind == app::SeamKind::ServiceMethod)
+    if (s.kind == app::SeamKind::ServiceMethod) {
       EXPECT_TRUE(found.count(std::string(s.name))) << s.name << " has a body now";
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// A server that floods the client with changed-flags notifications: the frame drains a bounded
-// share of them, the follow-up requests merge, and every reply still reaches its request.
+// A server that floods the client with changed-flags notifications: a frame's flags are acted on
+// once, the follow-up requests merge, and every reply still reaches its request.
 #include <set>
 
 #include "net/NetFixture.h"
@@ -17,11 +17,13 @@ class SendingHub : public test::FakeNotificationHub {
  public:
   net::NetworkManager* net = nullptr;
   std::size_t asked = 0;
+  std::set<HubRequest> kinds;
   std::set<const void*> answeredRequests;
   std::size_t completions = 0;
 
-  void Request(HubRequest, core::voidDelegate done, bool) override {
+  void Request(HubRequest kind, core::voidDelegate done, bool) override {
     ++asked;
+    kinds.insert(kind);
     net->Send(CommandID::GetUnreadMailCount, pc::ReqGetUnreadMailCount_data{},
               [this, done](const std::any& req, const std::any&) {
                 auto* r = std::any_cast<std::shared_ptr<pc::ReqGetUnreadMailCount_data>>(&req);
@@ -71,7 +73,8 @@ TEST_F(NotificationFloodTest, AHundredThousandFlagsAreDrainedInBoundedFramesAndM
   LoginChain();
   core::GameData::isLoginStateComplete = true;
   constexpr std::size_t kCount = 100000;
-  Flood(kCount, uint64_t{1} << 5);  // CDF_NewMail: one follow-up request each
+  Flood(kCount, uint64_t{1} << 5);  // CDF_NewMail: asks for the unread count
+  Flood(1, uint64_t{1} << 4);       // CDF_Horn, last: once it is asked, the flood is read
   std::size_t mostPerFrame = 0, mostAwaited = 0, mostFollowUps = 0;
   std::size_t before = hub_.asked;
   ASSERT_TRUE(PumpUntil(
@@ -80,13 +83,15 @@ TEST_F(NotificationFloodTest, AHundredThousandFlagsAreDrainedInBoundedFramesAndM
         before = hub_.asked;
         mostAwaited = std::max(mostAwaited, net_->requestInfoList.Count());
         mostFollowUps = std::max(mostFollowUps, net_->FollowUpCount());
-        return hub_.asked == kCount && net_->FollowUpCount() == 0 &&
+        return hub_.kinds.count(SendingHub::HubRequest::ReqGetHornMessage) && net_->FollowUpCount() == 0 &&
                net_->requestInfoList.Count() == 0;
       },
       0.001, std::chrono::milliseconds(60000)))
-      << "handled " << hub_.asked << " of " << kCount << "\n"
+      << "asked " << hub_.asked << " times\n"
       << logs_.All();
-  EXPECT_LE(mostPerFrame, net::NetworkManager::kMaxFramesPerFrame);
+  // A frame's pushes are acted on once: at most one ask of each kind a frame.
+  EXPECT_LE(mostPerFrame, 2u);
+  EXPECT_LT(hub_.asked, kCount / 100);
   EXPECT_LE(mostAwaited, 2u);  // the follow-up, and now and then the clock
   EXPECT_EQ(mostFollowUps, 1u);
   // Every request that went out was answered, and its reply reached it.
@@ -105,10 +110,13 @@ TEST_F(NotificationFloodTest, AFollowUpAskedWhileOneIsAwaitedIsSentOnceItIsAnswe
   continent_.AddFault(CommandID::GetUnreadMailCount, devserver::Fault::Withhold);
   Flood(1, uint64_t{1} << 5);
   ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::GetUnreadMailCount) == 1; }));
-  // Three more changes while the first is unanswered: one queued re-send, not three.
+  // Three more changes while the first is unanswered (asked for once or more, as the frames
+  // read them): one queued re-send, not three.
   Flood(3, uint64_t{1} << 5);
-  ASSERT_TRUE(PumpUntil([&] { return hub_.asked == 4; }));
+  ASSERT_TRUE(PumpUntil([&] { return hub_.asked >= 2; }));
   for (int i = 0; i < 5; ++i) Frame(0.001);
+  const std::size_t asked = hub_.asked;
+  EXPECT_LE(asked, 4u);
   EXPECT_EQ(ReceivedOf(CommandID::GetUnreadMailCount), 1u);
   // The withheld one leaves the book (as an answer would): the queued copy goes out.
   std::optional<uint16_t> withheld;
@@ -118,7 +126,8 @@ TEST_F(NotificationFloodTest, AFollowUpAskedWhileOneIsAwaitedIsSentOnceItIsAnswe
   ASSERT_TRUE(withheld);
   net_->requestInfoList.Remove(*withheld);
   ASSERT_TRUE(PumpUntil([&] { return ReceivedOf(CommandID::GetUnreadMailCount) == 2; }));
-  ASSERT_TRUE(PumpUntil([&] { return hub_.completions == 3; })) << logs_.All();
+  // The copies merged into it keep their completion steps.
+  ASSERT_TRUE(PumpUntil([&] { return hub_.completions == asked - 1; })) << logs_.All();
   // Past the interval of its kind the merge forgets it; nothing more went out.
   for (int i = 0; i < 7; ++i) Frame(net::NetworkManager::kFollowUpMinIntervalSec / 5);
   EXPECT_EQ(ReceivedOf(CommandID::GetUnreadMailCount), 2u);

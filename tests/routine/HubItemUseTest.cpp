@@ -159,12 +159,15 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
     logs_.Clear();
     const bool sent = hub_->ReqUseItem_AfterCheck(kItem, 1);
     EXPECT_EQ(sent, c.pre == Send);
-    if (c.pre == Placeholder)
+    if (c.pre == Placeholder) {
       EXPECT_TRUE(svc_.popups.Last().find("의 사용방법은?") != std::string::npos);
+    }
     if (!sent) {
       EXPECT_EQ(svc_.net.Count(C::UseItem), 0u);
       EXPECT_EQ(Held(kItem), 3);
-      if (!c.heard.empty()) EXPECT_TRUE(logs_.Contains(c.heard));
+      if (!c.heard.empty()) {
+        EXPECT_TRUE(logs_.Contains(c.heard));
+      }
       continue;
     }
     ASSERT_EQ(svc_.net.sent.size(), 1u);

@@ -203,7 +203,9 @@ TEST_F(HubNotificationTest, AChangedMarchRefreshesWhatItsTargetChanged) {
     noti.MarchInfo->CurrentState = U16(c.state);
     Noti()->HandOver(pc::NotiID::ChangeSingleMarch, PushedRecordOf(noti));
     ASSERT_EQ(svc_.net.sent.size(), c.sent ? 1u : 0u);
-    if (c.sent) EXPECT_EQ(svc_.net.sent[0].command, *c.sent);
+    if (c.sent) {
+      EXPECT_EQ(svc_.net.sent[0].command, *c.sent);
+    }
   }
 }
 
