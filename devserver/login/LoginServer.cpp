@@ -161,15 +161,17 @@ std::vector<std::string> LoginServer::Requests(const std::string& operation) con
 
 void LoginServer::LieNext(const std::string& operation, std::string body, int times) {
   std::lock_guard<std::mutex> lock(mutex_);
-  lies_[operation] = Lie{std::move(body), times};
+  if (times > 0) lies_[operation].push_back(Lie{std::move(body), times});
 }
 
 std::optional<std::string> LoginServer::TakeLie(const std::string& operation) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = lies_.find(operation);
-  if (it == lies_.end() || it->second.times == 0) return std::nullopt;
-  --it->second.times;
-  return it->second.body;
+  if (it == lies_.end() || it->second.empty()) return std::nullopt;
+  Lie& lie = it->second.front();
+  std::string body = lie.body;
+  if (--lie.times == 0) it->second.pop_front();
+  return body;
 }
 
 int LoginServer::Record(const std::string& operation, std::string body) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,7 +66,8 @@ class LoginServer {
   // The next `times` requests of the operation ("coupon" for the GET) answer this status.
   void FailNext(const std::string& operation, int status, int times = 1);
   // The next `times` replies to the operation are this text as it stands, with status 200: a
-  // server that lies (text that is not JSON, fields of the wrong kind, absurd values).
+  // server that lies (text that is not JSON, fields of the wrong kind, absurd values). Lies
+  // told for one operation queue up, each after the one before.
   void LieNext(const std::string& operation, std::string body, int times = 1);
   // The coupon service's reply text ("0,OK" by default).
   void SetCouponReply(std::string text);
@@ -109,7 +111,7 @@ class LoginServer {
     std::string body;
     int times = 0;
   };
-  std::map<std::string, Lie> lies_;
+  std::map<std::string, std::deque<Lie>> lies_;
   // The lie to tell, if one is due (under mutex_).
   std::optional<std::string> TakeLie(const std::string& operation);
   std::map<std::string, std::vector<std::string>> requests_;

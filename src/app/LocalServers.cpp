@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "app/DataFolder.h"
 #include "devserver/content/ContentServer.h"
 #include "devserver/continent/ContinentServer.h"
@@ -46,6 +48,27 @@ std::string AddLords(devserver::ContinentServer& continent, const std::filesyste
   }
   if (!known) return "no lord \"" + player + "\" (sample, brenna, no_alliance)";
   continent.SetDefaultLord(player);
+  return {};
+}
+
+// A world case may make the login server lie: {"login": {"lies": [{"operation": "loginByExtAuth",
+// "body": "<the reply's text>", "times": 1}]}} (a case that plays a broken or hostile server).
+std::string ApplyLoginLies(const std::filesystem::path& file, devserver::LoginServer& login) {
+  std::ifstream in(file);
+  if (!in) return {};
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("login")) return {};
+  const nlohmann::json& lies = j["login"].value("lies", nlohmann::json::array());
+  if (!lies.is_array()) return "\"login\" \"lies\" is not an array";
+  for (const nlohmann::json& lie : lies) {
+    if (!lie.is_object() || !lie.contains("operation") || !lie["operation"].is_string() ||
+        !lie.contains("body") || !lie["body"].is_string())
+      return "a lie is not {\"operation\": \"...\", \"body\": \"...\"}";
+    const int times = lie.contains("times") && lie["times"].is_number_integer()
+                          ? lie["times"].get<int>()
+                          : 1;
+    login.LieNext(lie["operation"].get<std::string>(), lie["body"].get<std::string>(), times);
+  }
   return {};
 }
 
@@ -106,6 +129,8 @@ bool LocalServers::Start(const std::filesystem::path& contentFolder,
             fixture.parent_path() / ("sample_world_" + worldCase + ".json");
         if (const std::string e = continent_->LoadFixtureFile(more.string()); !e.empty())
           engine::log::Error("local servers: the world case did not load: " + e);
+        if (const std::string e = ApplyLoginLies(more, *login_); !e.empty())
+          engine::log::Error("local servers: the world case's login lies: " + e);
       }
       second_ = std::make_unique<devserver::ContinentServer>();
     }

@@ -227,5 +227,54 @@ TEST_F(LoginServerTest, CouponFailuresShowTheTableTextOrTheServiceMessage) {
   EXPECT_EQ(svc_.hub.Count("ReqWallet"), 0);
 }
 
+// A login server that lies: each reply below comes with status 200. The caller hears an error
+// or the server's own code, or a reply with no continent address to connect to; the indicator
+// closes, and the next honest reply logs in.
+TEST_F(LoginServerTest, ALyingLoginReplyIsRefusedAndLeavesNoContinentLogin) {
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  const std::string huge = R"({"ErrCode":0,"WorldSessionkey":")" + std::string(3 << 20, 'k') + "\"}";
+  struct Case {
+    const char* name;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"not JSON", "<html>gateway</html>"},
+      {"empty", ""},
+      {"an array", "[1,2,3]"},
+      {"a number of the wrong kind", R"({"ErrCode":"0"})"},
+      {"cut short", R"({"ErrCode":0,"ContinentConn":{"Connecti)"},
+      {"a continent address that is not host and port",
+       R"({"ErrCode":0,"ContinentConn":{"ConnectionString":"nohost:abc","ContinentNum":1}})"},
+      {"an absurd error code", R"({"ErrCode":9223372036854775807})"},
+      {"nested twenty thousand deep", deep},
+      {"a session key of three megabytes", huge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    login_.LieNext("loginByExtAuth", c.body);
+    Seen seen;
+    std::string error;
+    net_->WorldSend(WorldPacketType::LoginByExtAuth, core::GameData::worldLoginData,
+                    seen.Callback(), [&](const std::string& e) { error = e; });
+    const bool heard = PumpUntil(
+        [&] { return !error.empty() || seen.calls > 0 || !svc_.ui.serverChecks.empty(); });
+    EXPECT_TRUE(heard);
+    Frame(0.01);
+    if (seen.calls > 0) {
+      std::string fault;
+      EXPECT_FALSE(net::ContinentAddressOf(seen.Reply<pl::RspLoginByExtAuthkey>(), fault));
+      EXPECT_FALSE(fault.empty());
+    }
+    EXPECT_FALSE(svc_.ui.IndicatorOpen());
+    svc_.ui.serverChecks.clear();
+  }
+  // The next honest reply logs in as before.
+  Seen seen;
+  net_->WorldSend(WorldPacketType::LoginByExtAuth, core::GameData::worldLoginData, seen.Callback(),
+                  nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return seen.calls == 1; }));
+  EXPECT_NE(core::GameData::reqLogin_data, nullptr);
+}
+
 }  // namespace
 }  // namespace nettest
