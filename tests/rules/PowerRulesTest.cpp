@@ -14,7 +14,7 @@ using nDataTables::BuildingType;
 using packet_client2continent::BuildingObj;
 using packet_client2continent::UnitObj;
 
-BuildingObj Building(BuildingType type, int level, int insignia = 0) {
+BuildingObj TownBuilding(BuildingType type, int level, int insignia = 0) {
   BuildingObj b;
   b.Type = static_cast<uint16_t>(type);
   b.Level = static_cast<uint8_t>(level);
@@ -35,8 +35,8 @@ TEST(LordPower, BuildingsAndInsigniaTakeTheFirstRowOfTypeAndLevel) {
   rows[1].BuildingType = BuildingType::BT_Castle, rows[1].Level = 3, rows[1].Power = 999;
   rows[2].BuildingType = BuildingType::BT_Farm, rows[2].Level = 1, rows[2].Power = 4;
   const std::vector<BuildingObj> town = {
-      Building(BuildingType::BT_Castle, 3, 2), Building(BuildingType::BT_Farm, 1),
-      Building(BuildingType::BT_Farm, 1), Building(BuildingType::BT_Gate, 7)};  // no row
+      TownBuilding(BuildingType::BT_Castle, 3, 2), TownBuilding(BuildingType::BT_Farm, 1),
+      TownBuilding(BuildingType::BT_Farm, 1), TownBuilding(BuildingType::BT_Gate, 7)};  // no row
   EXPECT_DOUBLE_EQ(G::GetBuildingPower(rows, town), 38);
 
   std::vector<nDataTables::cInsignia_Attribute> insignia(2);

@@ -34,7 +34,7 @@ constexpr auto Fragment = static_cast<ItemType>(300);
 constexpr auto Ticket = static_cast<ItemType>(301);
 constexpr auto Instant = static_cast<ItemType>(302);
 
-InvenItem Item(ItemType type, int64_t count) {
+InvenItem HeldItem(ItemType type, int64_t count) {
   InvenItem i;
   i.ItemType = static_cast<uint16_t>(type);
   i.ItemCount = count;
@@ -42,7 +42,7 @@ InvenItem Item(ItemType type, int64_t count) {
 }
 InvenSlot InvenSlotOf(ItemType type, int64_t count) {
   InvenSlot s;
-  s.Item = std::make_shared<InvenItem>(Item(type, count));
+  s.Item = std::make_shared<InvenItem>(HeldItem(type, count));
   return s;
 }
 
@@ -146,7 +146,7 @@ TEST_F(RulesTablesTest, ItemsAreCountedFromTheirOwnList) {
   rules::Inventories before{nullptr, &fragments, &tickets, nullptr};
   EXPECT_FALSE(G::CheckHaveItem(before, Fragment));
 
-  const std::vector<InvenItem> need = {Item(A, 5), Item(B, 2), Item(Fragment, 1)};
+  const std::vector<InvenItem> need = {HeldItem(A, 5), HeldItem(B, 2), HeldItem(Fragment, 1)};
   const auto lack = G::GetScarceItemList(inv, need);
   ASSERT_EQ(lack.size(), 2u);
   EXPECT_EQ(lack[0].ItemCount, 2);
@@ -159,20 +159,20 @@ TEST_F(RulesTablesTest, NameCountLabelGroupsTheCount) {
   services.localization.texts[{"String_Name_Item", 11}] = "Apple";
   services.localization.texts[{"String_UI_InventoryShop", 10026}] = "x{0}";
   services.localization.texts[{"String_UI_InventoryShop", 20001}] = "{0}[{1}]";
-  EXPECT_EQ(G::GetNameCountLabel(Item(A, 0)), "Apple[]");
-  EXPECT_EQ(G::GetNameCountLabel(Item(A, 12345)), "Apple[x12,345]");
-  EXPECT_EQ(G::GetItemNameAndValue(std::vector<InvenItem>{Item(A, 2), Item(A, 3)}),
+  EXPECT_EQ(G::GetNameCountLabel(HeldItem(A, 0)), "Apple[]");
+  EXPECT_EQ(G::GetNameCountLabel(HeldItem(A, 12345)), "Apple[x12,345]");
+  EXPECT_EQ(G::GetItemNameAndValue(std::vector<InvenItem>{HeldItem(A, 2), HeldItem(A, 3)}),
             "Apple x2, Apple x3");
   EXPECT_FALSE(G::GetItemName(B).has_value());
 }
 
 TEST(RewardLists, MergingSkipsEmptyEntries) {
   std::vector<InvenItem> list;
-  const std::vector<InvenItem> added = {Item(A, 2), Item(B, 0), Item(A, 3)};
+  const std::vector<InvenItem> added = {HeldItem(A, 2), HeldItem(B, 0), HeldItem(A, 3)};
   G::AddInvenItem(list, &added);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].ItemCount, 5);
-  std::vector<InvenItem> withC = {Item(C, 1)};
+  std::vector<InvenItem> withC = {HeldItem(C, 1)};
   G::AddInvenItem(withC, &added);
   ASSERT_EQ(withC.size(), 2u);
   EXPECT_EQ(withC[1].ItemCount, 5);
@@ -193,7 +193,8 @@ TEST(RewardLists, MergingSkipsEmptyEntries) {
 
 TEST_F(RulesTablesTest, BoxesShownAsContentsAreExpandedFromTheEnd) {
   const G::FixRewardItems contents = [](int32_t idx) {
-    return idx == 9 ? std::vector<InvenItem>{Item(A, 10), Item(B, 1)} : std::vector<InvenItem>{};
+    return idx == 9 ? std::vector<InvenItem>{HeldItem(A, 10), HeldItem(B, 1)}
+                    : std::vector<InvenItem>{};
   };
   auto types = [](const std::vector<InvenItem>& l) {
     std::vector<std::pair<int, int64_t>> out;
@@ -201,19 +202,20 @@ TEST_F(RulesTablesTest, BoxesShownAsContentsAreExpandedFromTheEnd) {
     return out;
   };
   using P = std::vector<std::pair<int, int64_t>>;
+  EXPECT_EQ(
+      types(G::GetFixedRewardItemCheckDecomposition(
+          std::vector<InvenItem>{HeldItem(X, 1), HeldItem(Box, 1), HeldItem(Y, 1)}, contents)),
+      (P{{105, 1}, {101, 10}, {102, 1}, {104, 1}}));
   EXPECT_EQ(types(G::GetFixedRewardItemCheckDecomposition(
-                std::vector<InvenItem>{Item(X, 1), Item(Box, 1), Item(Y, 1)}, contents)),
-            (P{{105, 1}, {101, 10}, {102, 1}, {104, 1}}));
-  EXPECT_EQ(types(G::GetFixedRewardItemCheckDecomposition(
-                std::vector<InvenItem>{Item(A, 5), Item(Box, 1)}, contents)),
+                std::vector<InvenItem>{HeldItem(A, 5), HeldItem(Box, 1)}, contents)),
             (P{{101, 10}, {102, 1}, {101, 5}}));
   EXPECT_EQ(types(G::GetFixedRewardItemCheckDecomposition(
-                std::vector<InvenItem>{Item(Box, 3), Item(A, 5)}, contents)),
+                std::vector<InvenItem>{HeldItem(Box, 3), HeldItem(A, 5)}, contents)),
             (P{{101, 15}, {102, 1}}));
   // A box not shown as contents stays itself.
-  EXPECT_EQ(
-      types(G::GetFixedRewardItemCheckDecomposition(std::vector<InvenItem>{Item(C, 2)}, contents)),
-      (P{{103, 2}}));
+  EXPECT_EQ(types(G::GetFixedRewardItemCheckDecomposition(std::vector<InvenItem>{HeldItem(C, 2)},
+                                                          contents)),
+            (P{{103, 2}}));
 }
 
 TEST(RewardLists, RomanNumerals) {

@@ -8,6 +8,7 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
+#include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/TownFakes.h"
@@ -27,6 +28,8 @@ class StoryDungeonRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store().Reset();
+    // The item rows below, not a cache another test built.
+    rules::GameUtils::DataDictionary().Reset();
     auto t = std::make_shared<nDataTables::cStoryDungeonTable>();
     // Twenty stages in two chapters; stage 3 needs a level-5 castle, the others nothing.
     for (int idx = 1; idx <= 20; ++idx) {
@@ -70,7 +73,10 @@ class StoryDungeonRulesTest : public ::testing::Test {
     core::GameData::MyTownInfo->MyBuildingInfo_data =
         std::make_shared<pc::RspMyBuildingInfo_data>();
   }
-  void TearDown() override { store().Reset(); }
+  void TearDown() override {
+    store().Reset();
+    rules::GameUtils::DataDictionary().Reset();
+  }
   void Castle(int level) {
     core::GameData::MyTownInfo->MyBuildingInfo_data->Buildings =
         std::vector<pc::BuildingObj>{{.Pos = 1,

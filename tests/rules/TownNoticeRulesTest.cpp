@@ -254,7 +254,7 @@ pc::AllianceSymbolOptionData Option(uint16_t option, uint16_t value) {
   o.ValueType = value;
   return o;
 }
-std::vector<std::pair<int, int>> Pairs(const G::AllianceSymbol& symbol) {
+std::vector<std::pair<int, int>> SymbolParts(const G::AllianceSymbol& symbol) {
   std::vector<std::pair<int, int>> out;
   for (const auto& o : symbol) out.emplace_back(o.OptionType, o.ValueType);
   return out;
@@ -278,8 +278,8 @@ TEST_F(TownNoticeRulesTest, RecommendedFlagShowsOwnThenPresetThenTheRecommendedS
   store().Install(symbols);
   auto second = [](int n) { return n - 1; };
   const G::AllianceSymbol preset2 = {Option(1, 11), Option(2, 22)};
-  EXPECT_EQ(Pairs(G::GetRecommendAllianceSymbol(second)),
-            Pairs(preset2));  // nothing recommended yet
+  EXPECT_EQ(SymbolParts(G::GetRecommendAllianceSymbol(second)),
+            SymbolParts(preset2));  // nothing recommended yet
 
   auto& list = Town().RecommendAllianceInfoList;
   list = std::make_shared<pc::RspGetRecommendAllianceInfoList_data>();
@@ -288,9 +288,9 @@ TEST_F(TownNoticeRulesTest, RecommendedFlagShowsOwnThenPresetThenTheRecommendedS
   b.Symbol = G::AllianceSymbol{Option(1, 2)};
   list->AllianceList = std::vector<pc::RecommendAllianceInfo4Ranking>{a, b};
   Town().recommendAllianceIdx = 1;
-  EXPECT_EQ(Pairs(G::GetRecommendAllianceSymbol(second)), Pairs(*b.Symbol));
+  EXPECT_EQ(SymbolParts(G::GetRecommendAllianceSymbol(second)), SymbolParts(*b.Symbol));
   Town().recommendAllianceIdx = 2;  // a stale index wraps instead of reading past the list
-  EXPECT_EQ(Pairs(G::GetRecommendAllianceSymbol(second)), Pairs(*a.Symbol));
+  EXPECT_EQ(SymbolParts(G::GetRecommendAllianceSymbol(second)), SymbolParts(*a.Symbol));
 
   auto& mine = core::GameData::MyAllianceInfo->MyAllianceInfo_data;
   mine = std::make_shared<pc::RspGetMyAllianceInfo_data>();
@@ -298,7 +298,8 @@ TEST_F(TownNoticeRulesTest, RecommendedFlagShowsOwnThenPresetThenTheRecommendedS
   mine->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
   mine->Info->MyAlliance->UUID = "al-1";
   mine->Info->MyAlliance->Symbol = G::AllianceSymbol{Option(2, 7)};
-  EXPECT_EQ(Pairs(G::GetRecommendAllianceSymbol(second)), Pairs(*mine->Info->MyAlliance->Symbol));
+  EXPECT_EQ(SymbolParts(G::GetRecommendAllianceSymbol(second)),
+            SymbolParts(*mine->Info->MyAlliance->Symbol));
 }
 
 TEST_F(TownNoticeRulesTest, ShipTakesTheRewardOfAnotherDaysAreaElseOffersTheWayIn) {

@@ -21,7 +21,9 @@ endfunction()
 # cache serves it to a fresh clone. Each unit is listed in the build folder's client-batches.txt,
 # which tools/batch-names.py reads (CTest `BatchNames`): the files of a unit share their
 # file-local names. <out> gets the units, or the sources themselves when there are fewer than two
-# of files or none of units.
+# of files or none of units. With CLIENT_BATCH_GROWS set (a count that grows with the files), the
+# unit is chosen by linear hashing instead, so a count one higher remakes two units: the one it
+# splits and the new one.
 function(client_batches out name root units)
   set(srcs ${ARGN})
   list(LENGTH srcs count)
@@ -35,11 +37,28 @@ function(client_batches out name root units)
     set(files_${unit} "")
   endforeach()
   list(SORT srcs)
+  set(power 1)
+  while(power LESS_EQUAL units)
+    math(EXPR power "${power} * 2")
+  endwhile()
+  math(EXPR power "${power} / 2")
   foreach(src ${srcs})
     get_filename_component(stem ${src} NAME_WE)
-    string(MD5 hash ${stem})
-    string(SUBSTRING ${hash} 0 6 hash)
-    math(EXPR unit "0x${hash} % ${units}")
+    if(CLIENT_BATCH_GROWS)
+      # Linear hashing: by the hash modulo twice the largest power of two below the count, or
+      # modulo that power where the first lands past the count. One more unit splits one unit
+      # in two and leaves the others as they were.
+      string(MD5 hash ${stem})
+      string(SUBSTRING ${hash} 0 6 hash)
+      math(EXPR unit "0x${hash} % (2 * ${power})")
+      if(NOT unit LESS units)
+        math(EXPR unit "0x${hash} % ${power}")
+      endif()
+    else()
+      string(MD5 hash ${stem})
+      string(SUBSTRING ${hash} 0 6 hash)
+      math(EXPR unit "0x${hash} % ${units}")
+    endif()
     file(RELATIVE_PATH rel ${root} ${src})
     string(APPEND text_${unit} "#include \"${rel}\"\n")
     list(APPEND files_${unit} ${src})
@@ -60,7 +79,8 @@ function(client_batches out name root units)
 endfunction()
 
 # The unit count of a program or library whose caller fixes none: about <per-unit> files to a
-# unit today. It grows with the files, and each time it does every unit of the target is remade.
+# unit today. It grows with the files; its batches are chosen with CLIENT_BATCH_GROWS, so each
+# time it does two units are remade, not all.
 function(client_unit_count out per_unit)
   list(LENGTH ARGN count)
   math(EXPR units "(${count} + ${per_unit} - 1) / ${per_unit}")
@@ -126,6 +146,7 @@ function(client_test name)
   # a few to a unit they parse those once per unit instead of once per file.
   if(CLIENT_UNITY_TESTS)
     client_unit_count(units ${CLIENT_UNITY_BATCH} ${srcs})
+    set(CLIENT_BATCH_GROWS ON)
     client_batches(srcs ${name} ${PROJECT_SOURCE_DIR}/tests ${units} ${srcs})
   endif()
   add_executable(${name} ${srcs})
