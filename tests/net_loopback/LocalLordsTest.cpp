@@ -399,7 +399,9 @@ TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
     const auto reply = LordsReply(lords, s.lord, s.cmd, s.request, &pushes);
     EXPECT_EQ(reply.value("Error", std::string()), s.error);
     EXPECT_EQ(lords.Members(uuid), s.members);
-    if (!*s.error && s.cmd != p::CommandID::DisbandAlliance) EXPECT_FALSE(pushes.empty());
+    if (!*s.error && s.cmd != p::CommandID::DisbandAlliance) {
+      EXPECT_FALSE(pushes.empty());
+    }
   }
   EXPECT_EQ(lords.FindAlliance(uuid), nullptr);
   EXPECT_EQ(lords.FindLord("lord-a")->allianceUUID, "");

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -47,10 +49,13 @@ bool HasMember(const std::string& nickname) {
 
 TEST_F(HubAllianceLoopbackTest, TheScriptedLordsApplicationIsApprovedAndSheIsAMember) {
   ASSERT_TRUE(ConnectAndLogIn());
+  core::GameData::isLoginStateComplete = true;  // pushes reach the hub from here on
   hub_->ReqGetMyAllianceInfo();
   ASSERT_TRUE(PumpUntil([] { return core::GameData::MyAllianceInfo->IsAllianceMember(); }))
       << logs_.All();
-  // Her script applies two seconds in; the push makes the hub refresh the whole alliance.
+  // Her script runs from the server's first look at its clock after the sign-in; it applies two
+  // seconds in, and the push makes the hub refresh the whole alliance.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   now_ += 10'000'000'000;
   ASSERT_TRUE(PumpUntil([&] {
     return Received<pc::ReqGetMyRequestAllianceHelpList_data>(
