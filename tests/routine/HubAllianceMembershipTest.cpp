@@ -30,26 +30,6 @@ struct AllianceView : View {
   void OnUpdateAlliancePrivilegeFunction() override { Write("privileges"); }
 };
 
-class AllianceErrorRows : public core::services::ErrorTables {
- public:
-  std::optional<core::services::ErrorRow> row;
-  std::optional<core::services::ErrorRow> FindContinentError(
-      CommandID command, nDataTables::ErrorCode error) const override {
-    if (command != CommandID::ApproveAllianceAdmission ||
-        error != nDataTables::ErrorCode::EC_ResourceAlreadyUsed)
-      return std::nullopt;
-    return row;
-  }
-  std::optional<core::services::ErrorRow> FindWorldError(
-      packet_client2login::WorldPacketType,
-      packet_client2login::Client2LoginErrorCode) const override {
-    return std::nullopt;
-  }
-  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
-    return std::nullopt;
-  }
-};
-
 pc::AllianceInfo4Join Alliance(uint16_t admission) {
   pc::AllianceInfo4Join a;
   a.UUID = "al-1";
@@ -307,11 +287,14 @@ TEST_F(HubAllianceTest, AnApprovalRefreshesTheRecordAndMembersBeforeTheApplicati
 }
 
 TEST_F(HubAllianceTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheList) {
-  AllianceErrorRows rows;
-  auto* previous = core::services::Set<core::services::ErrorTables>(&rows);
+  ContinentErrorRows rows;
   for (const bool withRow : {true, false}) {
     SCOPED_TRACE(withRow ? "with a row" : "without a row");
-    rows.row = withRow ? std::optional<core::services::ErrorRow>({{}, 12}) : std::nullopt;
+    rows.rows.clear();
+    if (withRow)
+      rows.rows[{CommandID::ApproveAllianceAdmission,
+                 nDataTables::ErrorCode::EC_ResourceAlreadyUsed}]
+          .StringKey = 12;
     svc_.net.sent.clear();
     svc_.net.errorPopups.clear();
     hub().ReqApproveAllianceAdmission("adm-1");
@@ -329,7 +312,6 @@ TEST_F(HubAllianceTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheLis
   Answer(CommandID::ApproveAllianceAdmission, other);
   EXPECT_EQ(svc_.net.errors.back().first, CommandID::ApproveAllianceAdmission);
   EXPECT_EQ(svc_.net.sent.size(), 1u);
-  core::services::Set<core::services::ErrorTables>(previous);
 }
 
 pc::AllianceGroup2Function Grant(uint16_t group, uint16_t function, bool value) {
