@@ -28,6 +28,7 @@ struct AllianceView : View {
   void OnUpdateAllianceMemberPrivateList() override { Write("members"); }
   void OnUpdateAllianceAdmissionList() override { Write("admissions"); }
   void OnUpdateAlliancePrivilegeFunction() override { Write("privileges"); }
+  void OnGiveAllianceLeader() override { Write("leader"); }
 };
 
 pc::AllianceInfo4Join Alliance(uint16_t admission) {
@@ -312,6 +313,89 @@ TEST_F(HubAllianceTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheLis
   Answer(CommandID::ApproveAllianceAdmission, other);
   EXPECT_EQ(svc_.net.errors.back().first, CommandID::ApproveAllianceAdmission);
   EXPECT_EQ(svc_.net.sent.size(), 1u);
+}
+
+// What each member action sends once its reply is in, and what it shows.
+TEST_F(HubAllianceTest, MemberActionsRefreshWhatTheyChangedAndSayWhatHappened) {
+  pc::AllianceLordProfile cedric;
+  cedric.LordID = "lord-c";
+  cedric.Nickname = "Cedric";
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    CommandID command;
+    std::function<void()> answer;  // the reply of the action
+    std::vector<CommandID> then;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"raise",
+       [&] { hub().ReqUpAllianceMemberPrivilegeGroupLevel("lord-c"); },
+       CommandID::UpAllianceMemberPrivilegeGroupLevel,
+       [&] {
+         Answer<pc::RspUpAllianceMemberPrivilegeGroupLevel_data>(
+             CommandID::UpAllianceMemberPrivilegeGroupLevel);
+       },
+       {CommandID::AllianceMemberPrivateList},
+       "notify:String_UI_Alliance:10145"},
+      {"lower",
+       [&] { hub().ReqDownAllianceMemberPrivilegeGroupLevel("lord-c"); },
+       CommandID::DownAllianceMemberPrivilegeGroupLevel,
+       [&] {
+         Answer<pc::RspDownAllianceMemberPrivilegeGroupLevel_data>(
+             CommandID::DownAllianceMemberPrivilegeGroupLevel);
+       },
+       {CommandID::AllianceMemberPrivateList},
+       "notify:String_UI_Alliance:10139"},
+      // Removing asks first; only the record is refreshed, then the toast.
+      {"remove",
+       [&] {
+         hub().OpenOkPopupForKickAllianceMember(cedric);
+         EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_Alliance:10146|String_UI_OK:50004");
+         svc_.popups.okButton();
+         // The member's action buttons and the question close before the request goes.
+         EXPECT_EQ(svc_.popups.events.end()[-2], "close:238");
+         EXPECT_EQ(svc_.popups.Last(), "close:2");
+       },
+       CommandID::KickAllianceMember,
+       [&] {
+         Answer<pc::RspKickAllianceMember_data>(CommandID::KickAllianceMember);
+         Answer(CommandID::GetMyAllianceInfo, MyAlliance("al-1"));
+       },
+       {CommandID::MyBuffEffectInfo, CommandID::GetMyAllianceInfo},
+       "notify:String_UI_Alliance:10147"},
+      {"hand over",
+       [&] { hub().ReqGiveAllianceLeader("lord-c"); },
+       CommandID::GiveAllianceLeader,
+       [&] { Answer<pc::RspGiveAllianceLeader_data>(CommandID::GiveAllianceLeader); },
+       {CommandID::MyBuffEffectInfo, CommandID::GetMyAllianceInfo,
+        CommandID::AllianceMemberPrivateList},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    svc_.net.sent.clear();
+    svc_.popups.events.clear();
+    c.act();
+    ASSERT_FALSE(svc_.net.sent.empty());
+    EXPECT_EQ(svc_.net.sent.back().command, c.command);
+    const std::size_t before = svc_.net.sent.size();
+    c.answer();
+    EXPECT_EQ(Commands(before), c.then);
+    if (!c.shown.empty()) EXPECT_EQ(svc_.popups.Last(), c.shown);
+  }
+  EXPECT_EQ(svc_.net.Request<pc::ReqGiveAllianceLeader_data>(0)->LordID, "lord-c");
+  EXPECT_EQ(Hooks("leader"), 1u);
+
+  // Buying the leadership runs the caller's step at once; the replies follow.
+  svc_.net.sent.clear();
+  bool done = false;
+  hub().ReqBuyAllianceLeader([&] { done = true; });
+  EXPECT_TRUE(done);
+  Answer<pc::RspBuyAllianceLeader_data>(CommandID::BuyAllianceLeader);
+  EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 1u);
+  Answer(CommandID::GetMyAllianceInfo, MyAlliance("al-1"));
+  EXPECT_EQ(svc_.net.sent.back().command, CommandID::AllianceMemberPrivateList);
 }
 
 pc::AllianceGroup2Function Grant(uint16_t group, uint16_t function, bool value) {
