@@ -96,6 +96,8 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   }
   if (!lord.allianceUUID.empty()) {
     Alliance& a = alliances_[lord.allianceUUID];
+    // A fixture's alliance takes members by application, so its leader has some to answer.
+    if (a.uuid.empty()) a.admissionType = 1;
     a.uuid = lord.allianceUUID;
     if (a.name.empty()) a.name = lord.allianceName;
     if (a.initial.empty()) a.initial = lord.allianceInitial;
@@ -183,11 +185,7 @@ std::optional<std::string> ContinentLords::Admit(const std::string& leaderID,
   a->admissions.erase(it);
   Lord* lord = lords_.count(applicant) ? &lords_[applicant] : nullptr;
   if (approve && lord && lord->allianceUUID.empty()) {
-    lord->allianceUUID = a->uuid;
-    lord->allianceName = a->name;
-    lord->allianceInitial = a->initial;
-    lord->privilege = 1;
-    a->members.push_back(applicant);
+    Join(*lord, *a, 1);
     Flag(a->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance), out);
   }
   return std::nullopt;
@@ -419,6 +417,7 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
     return error ? Error(*error) : base::Json::object();
   };
   if (auto messenger = MessengerReply(lordID, cmd, request, now, out)) return messenger;
+  if (auto membership = MembershipReply(lordID, cmd, request, scripted, out)) return membership;
   switch (cmd) {
     case CommandID::ApplyToAlliance:
       return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));

@@ -61,6 +61,24 @@ class ContinentLords {
   // The alliance's admissions (AllianceAdmission JSON), oldest first.
   base::Json Admissions(const std::string& allianceUUID) const;
 
+  // An alliance as the server keeps it: who is in it, what it has set, what waits for it.
+  // Members' levels are their lords' `privilege`.
+  struct Alliance {
+    std::string uuid, name, initial;
+    std::vector<std::string> members;                            // lord ids, the founder first
+    base::Json admissions = base::Json::array();                 // AllianceAdmission
+    base::Json helps = base::Json::array();                      // AllianceHelp
+    uint16_t language = 0, admissionType = 0, nationalFlag = 0;  // 0: free admission
+    uint8_t requisiteTownLevel = 0;
+    int64_t requisiteTotalPower = 0;
+    std::string declare;
+    std::vector<std::string> levelNames = std::vector<std::string>(5);  // level 5 first
+    bool ownSettings = false;  // founded or changed here: the settings above are the ones shown
+  };
+  // The roster the other alliance plays read; null when there is no such alliance.
+  const Alliance* FindAlliance(const std::string& allianceUUID) const;
+  const Alliance* AllianceOfLord(const std::string& lordID) const;
+
   // The reply of a command this state answers for `lordID`, as the reply record's JSON, built on
   // `scripted` (the fixture's reply) where the state only adds to it; none otherwise.
   std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
@@ -72,12 +90,6 @@ class ContinentLords {
   Pushes Advance(int64_t now, const JoinRally& joinRally = {});
 
  private:
-  struct Alliance {
-    std::string uuid, name, initial;
-    std::vector<std::string> members;             // lord ids
-    base::Json admissions = base::Json::array();  // AllianceAdmission
-    base::Json helps = base::Json::array();       // AllianceHelp
-  };
   struct ChatRoom {
     int32_t id = 0;
     uint16_t chatType = 0;  // ChattingType
@@ -128,6 +140,14 @@ class ContinentLords {
   Group* GroupOf(const std::string& lordID, const std::string& uuid);
   base::Json GroupInfo(const Group& group, const std::string& lordID) const;
   Alliance* AllianceOf(const std::string& lordID);
+  // Membership (AllianceMembershipPlay.cpp): founding, free joining, leaving, disbanding,
+  // removing, levels, leadership, settings and level names; none for other commands.
+  std::optional<base::Json> MembershipReply(const std::string& lordID,
+                                            packet_client2continent::CommandID cmd,
+                                            const base::Json& request, const base::Json& scripted,
+                                            Pushes& out);
+  void Join(Lord& lord, Alliance& alliance, int privilege);
+  void Drop(Lord& lord);
   const Lord* ByNickname(const std::string& nickname) const;
   void Flag(const std::vector<std::string>& lordIDs, int flag, Pushes& out) const;
   std::vector<std::string> Everyone() const;

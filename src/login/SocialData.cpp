@@ -47,12 +47,6 @@ void SortWarHistory(pc::RspAllianceWarHistoryList_data& rsp) {
                    [](const auto& a, const auto& b) { return a.WarTime > b.WarTime; });
 }
 
-void SetDefaultBookmarkMsg(pc::RspGetAllianceBookmarkList_data& rsp, const std::string& text) {
-  if (!rsp.BookmarkList) return;
-  for (auto& mark : *rsp.BookmarkList)
-    if (!mark.Msg || mark.Msg->empty()) mark.Msg = text;
-}
-
 void AddDefaultAllianceMonster(pc::RspGetAllianceFieldObjInfo_data& rsp) {
   if (!rsp.AlFOInfo) rsp.AlFOInfo = std::make_shared<pc::AllianceFieldObjInfo>();
   auto& dens = rsp.AlFOInfo->MonsterInfo;

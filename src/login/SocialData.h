@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MyAllianceInfo.h"
 #include "protocol/SocialRecords.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -26,8 +27,8 @@ namespace pc = packet_client2continent;
 std::optional<int64_t> WaitingRallyStartTick(const pc::AllianceMultiWarInfo& wars);
 // Latest war first.
 void SortWarHistory(pc::RspAllianceWarHistoryList_data& rsp);
-// Bookmarks without a message get `text`.
-void SetDefaultBookmarkMsg(pc::RspGetAllianceBookmarkList_data& rsp, const std::string& text);
+// Bookmarks without a message get `text`; the holder's helper, which the hub uses too.
+using core::SetDefaultBookmarkMsg;
 // A reply without monster dens gets one den with every field at its default.
 void AddDefaultAllianceMonster(pc::RspGetAllianceFieldObjInfo_data& rsp);
 // The point-reward steps in ascending order.

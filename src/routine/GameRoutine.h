@@ -23,6 +23,9 @@
 
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -126,7 +129,10 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubItemPopups,
                     public HubLuckyBox,
                     public HubFieldMarchRecall,
-                    public HubLord {
+                    public HubLord,
+                    public HubAllianceMembership,
+                    public HubAllianceMembers,
+                    public HubAllianceSettings {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -121,6 +121,11 @@ class HubCore {
   void Send(const Request& request, ReplyCallback<typename CommandOf<Request>::Reply> onReply,
             net::SendType sendType = net::SendType::None,
             net::NetworkClientType clientType = net::NetworkClientType::None);
+  // The same command with another record as its body: a few commands travel that way.
+  template <class Request, class Body>
+  void SendAs(const Body& body, ReplyCallback<typename CommandOf<Request>::Reply> onReply,
+              net::SendType sendType = net::SendType::None,
+              net::NetworkClientType clientType = net::NetworkClientType::None);
 
   // ---- Routines ----------------------------------------------------------------------------
   // Stops what the slot holds (on owner, or the hub), keeps the new routine in it and starts it.

@@ -120,7 +120,9 @@ class NetworkHubForwarderImpl final : public core::services::NetworkHub {
   void ReqAllianceInfo() override {
     if (auto* hub = Hub()) hub->ReqGetMyAllianceInfo();
   }
-  void ReqAllianceAdmissionList() override { LogNotInHubYet("ReqAllianceAdmissionList"); }
+  void ReqAllianceAdmissionList() override {
+    if (auto* hub = Hub()) hub->ReqAllianceAdmissionList(0);
+  }
   void ReqAccumAttendEvent() override { LogNotInHubYet("ReqGetAccumAttendEventInfo"); }
   void ResetPower() override {
     if (auto* hub = Hub()) hub->ResetPower();

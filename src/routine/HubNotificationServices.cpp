@@ -21,6 +21,7 @@
 #include "core/services/Services.h"
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/BattleRecords.h"
@@ -201,6 +202,37 @@ void BuffEffects(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.BuffEffectInfoUpdate(std::move(applied));
 }
 
+// The alliance families run their own requests; `applied` follows what they store.
+void AllianceRefresh(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.UpdateAllianceInfo();
+  if (applied) applied();
+}
+
+void AllianceMembers(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  GameRoutine* self = &hub;
+  hub.ReqAllianceMemberPrivateList(
+      [self, applied = std::move(applied)](
+          const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+        self->RspAllianceMemberPrivateList(rsp);
+        if (applied) applied();
+      });
+}
+
+void AlliancePrivileges(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  GameRoutine* self = &hub;
+  hub.ReqAlliancePrivilegeFunction(
+      [self, applied = std::move(applied)](
+          const std::shared_ptr<pc::RspAlliancePrivilegeFunction_data>& rsp) {
+        self->RspAlliancePrivilegeFunction(rsp);
+        if (applied) applied();
+      });
+}
+
+void AllianceRecommendTech(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetAllianceRecommendTechInfo();
+  if (applied) applied();
+}
+
 constexpr auto& Town = core::GameData::MyTownInfo;
 using T = core::cMyTownInfo;
 
@@ -239,7 +271,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetDurationActiveSkillInfo, "ReqGetDurationActiveSkillInfo", &DurationSkills},
     {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", &HornMessage},
     {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount", &UnreadMailCount},
-    {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", nullptr},
+    {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", &AllianceRefresh},
     {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
     {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
@@ -258,10 +290,11 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", nullptr},
     {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", nullptr},
     {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor", nullptr},
-    {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo", nullptr},
+    {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo",
+     &AllianceRecommendTech},
     {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
-    {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", nullptr},
-    {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", nullptr},
+    {HubRequest::ReqAlliancePrivilegeFunction, "ReqAlliancePrivilegeFunction", &AlliancePrivileges},
+    {HubRequest::ReqAllianceMemberPrivateList, "ReqAllianceMemberPrivateList", &AllianceMembers},
     {HubRequest::ReqGetAllianceMonsterInvadeInfo, "ReqGetAllianceMonsterInvadeInfo",
      &AllianceInvasion},
 };

@@ -24,10 +24,16 @@ template <class Request>
 void HubCore::Send(const Request& request,
                    ReplyCallback<typename CommandOf<Request>::Reply> onReply,
                    net::SendType sendType, net::NetworkClientType clientType) {
+  SendAs<Request>(request, std::move(onReply), sendType, clientType);
+}
+
+template <class Request, class Body>
+void HubCore::SendAs(const Body& body, ReplyCallback<typename CommandOf<Request>::Reply> onReply,
+                     net::SendType sendType, net::NetworkClientType clientType) {
   using Reply = typename CommandOf<Request>::Reply;
   HubNet* road = HubNet::Current();
   if (!road) return;
-  auto record = std::make_shared<Request>(request);
+  auto record = std::make_shared<Body>(body);
   engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
   core::NetworkCallBack callback = [self, onReply = std::move(onReply)](const std::any&,
                                                                         const std::any& rsp) {
@@ -40,7 +46,7 @@ void HubCore::Send(const Request& request,
     }
     if (onReply) onReply(*reply);
   };
-  road->SendRecord(CommandOf<Request>::id, protocol::AnyRecord{&Request::kClientRecordDesc, record},
+  road->SendRecord(CommandOf<Request>::id, protocol::AnyRecord{&Body::kClientRecordDesc, record},
                    std::move(callback), sendType, clientType);
 }
 

@@ -313,6 +313,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void ClosePopupOfType(core::services::HubPopup popup) override {
     ClosePopup(static_cast<PopupType>(popup));
   }
+  void SetMainHudContinentChatting() override;  // UIManagerHubEffects.cpp
 
  protected:
   void Init() override;

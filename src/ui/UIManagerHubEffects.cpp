@@ -37,4 +37,8 @@ void UIManager::SetLordPowerUnderPopup() {
   if (MainUI* hud = MainUI::Current()) hud->SetLordPower();
 }
 
+void UIManager::SetMainHudContinentChatting() {
+  if (MainUI* hud = MainUI::Current()) hud->SetContinentChatting();
+}
+
 }  // namespace ui

@@ -198,6 +198,15 @@ TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList
               (std::vector<std::string>{"lord-sample-1", "lord-friend-1"}));
     EXPECT_TRUE(lords.Admissions("alliance-sample-1").empty());
   });
+  // She is in the member list her leader is shown, at the first level.
+  const auto* roster =
+      aldwin.Ask(p::CommandID::AllianceMemberPrivateList, p::ReqAllianceMemberPrivateList_data{});
+  ASSERT_TRUE(roster);
+  const auto& members =
+      static_cast<const p::RspAllianceMemberPrivateList_data*>(roster->ptr.get())->List;
+  ASSERT_TRUE(members && members->size() == 2u);
+  EXPECT_EQ(members->back().Nickname, "Brenna");
+  EXPECT_EQ(members->back().PGLevel, 1);
 
   // A member now, she joins the rally the sample lord declares on the monster south-east.
   p::ReqRallyMultiMarch_data rally;
@@ -332,3 +341,89 @@ TEST(ContinentLordsTest, ChatRoomsAndMessengerGroupsPageAsTheClientAsks) {
   ASSERT_EQ(talk.size(), 1u);
   EXPECT_EQ(talk[0]["Msg"], "hello");
 }
+
+namespace {
+
+// Founding, joining a free alliance, levels, removal, leaving and disbanding on the state.
+TEST(ContinentLordsTest, MembershipChangesTheRosterAndTellsTheMembers) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}), "");
+  ASSERT_EQ(lords.AddLord({"lord-c", "Cedric"}), "");
+  const auto made = LordsReply(lords, "lord-a", p::CommandID::MakeAlliance, R"({"Name":"Dawn"})");
+  const std::string uuid = made.value("AllianceUUID", std::string());
+  ASSERT_FALSE(uuid.empty());
+  const std::string apply = R"({"AllianceUUID":")" + uuid + R"("})";
+  struct Step {
+    const char* lord;
+    p::CommandID cmd;
+    std::string request;
+    const char* error;
+    std::vector<std::string> members;  // afterwards
+  };
+  const std::vector<Step> steps = {
+      {"lord-b",
+       p::CommandID::MakeAlliance,
+       R"({"Name":"Dawn"})",
+       "EC_ResourceAlreadyUsed",
+       {"lord-a"}},
+      {"lord-b", p::CommandID::ApplyToAlliance, apply, "", {"lord-a", "lord-b"}},
+      {"lord-c", p::CommandID::ApplyToAlliance, apply, "", {"lord-a", "lord-b", "lord-c"}},
+      {"lord-b",
+       p::CommandID::KickAllianceMember,
+       R"({"LordID":"lord-c"})",
+       "EC_InvalidParam",
+       {"lord-a", "lord-b", "lord-c"}},
+      {"lord-a",
+       p::CommandID::UpAllianceMemberPrivilegeGroupLevel,
+       R"({"LordID":"lord-b"})",
+       "",
+       {"lord-a", "lord-b", "lord-c"}},
+      {"lord-a",
+       p::CommandID::DisbandAlliance,
+       "{}",
+       "EC_InvalidParam",
+       {"lord-a", "lord-b", "lord-c"}},
+      {"lord-a",
+       p::CommandID::KickAllianceMember,
+       R"({"LordID":"lord-c"})",
+       "",
+       {"lord-a", "lord-b"}},
+      {"lord-a", p::CommandID::LeaveAlliance, "{}", "EC_InvalidParam", {"lord-a", "lord-b"}},
+      {"lord-b", p::CommandID::LeaveAlliance, "{}", "", {"lord-a"}},
+      {"lord-a", p::CommandID::DisbandAlliance, "{}", "", {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.lord) + " " + base::EnumName(s.cmd));
+    devserver::ContinentLords::Pushes pushes;
+    const auto reply = LordsReply(lords, s.lord, s.cmd, s.request, &pushes);
+    EXPECT_EQ(reply.value("Error", std::string()), s.error);
+    EXPECT_EQ(lords.Members(uuid), s.members);
+    if (!*s.error && s.cmd != p::CommandID::DisbandAlliance) {
+      EXPECT_FALSE(pushes.empty());
+    }
+  }
+  EXPECT_EQ(lords.FindAlliance(uuid), nullptr);
+  EXPECT_EQ(lords.FindLord("lord-a")->allianceUUID, "");
+}
+
+TEST(ContinentLordsTest, TheOwnRecordAndMemberListComeFromTheRoster) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}), "");
+  const auto record = LordsReply(lords, "lord-a", p::CommandID::GetMyAllianceInfo, "{}");
+  EXPECT_EQ(record["Info"]["MyAlliance"]["UUID"], "al-1");
+  EXPECT_EQ(record["Info"]["MyAlliance"]["LeaderNickname"], "Aldwin");
+  EXPECT_EQ(record["Info"]["MyAlPrivilegeLevelGroup"], 5);
+  // The fixture's alliance takes members by application: Brenna waits for the leader.
+  LordsReply(lords, "lord-b", p::CommandID::ApplyToAlliance, R"({"AllianceUUID":"al-1"})");
+  EXPECT_EQ(lords.Members("al-1"), std::vector<std::string>{"lord-a"});
+  EXPECT_FALSE(LordsReply(lords, "lord-b", p::CommandID::GetMyAllianceInfo, "{}")["Info"].contains(
+      "MyAlliance"));
+  LordsReply(lords, "lord-a", p::CommandID::ChangeAllianceName, R"({"Name":"Dusk Riders"})");
+  EXPECT_EQ(LordsReply(lords, "lord-a", p::CommandID::GetMyAllianceInfo,
+                       "{}")["Info"]["MyAlliance"]["Name"],
+            "Dusk Riders");
+}
+
+}  // namespace

@@ -93,8 +93,9 @@ TEST_F(HubDailyResetTest, ActionTableByWorkType) {
       {RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal, false, {}},
       {RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal,
        true,
-       {CommandID::GetMyAllianceInfo, CommandID::AllianceMemberPrivateList,
-        CommandID::GetQuestList}},
+       // The alliance record follows the buff refresh, as every ask for it does.
+       {CommandID::MyBuffEffectInfo, CommandID::GetMyAllianceInfo,
+        CommandID::AllianceMemberPrivateList, CommandID::GetQuestList}},
       {RepeatWorkType::RWT_WeeklyQuestReset, false, {CommandID::GetQuestList}},
       {RepeatWorkType::RWT_StoryDungeonTictketReset, false, {CommandID::GetLordDungeonInfo}},
       {RepeatWorkType::RWT_SlotMachineReset, false, {CommandID::ResetMiniGameFreeTicket}},

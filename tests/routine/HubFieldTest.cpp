@@ -61,26 +61,6 @@ struct FieldView : core::GameNotification {
   }
 };
 
-// One continent error row: the move tile refused for its coordinate.
-struct MoveErrorTables : core::services::ErrorTables {
-  std::optional<core::services::ErrorRow> FindContinentError(CommandID c,
-                                                             ErrorCode e) const override {
-    if (c != CommandID::MoveHomeTownXYByItem || e != ErrorCode::EC_WrongCoordinate)
-      return std::nullopt;
-    core::services::ErrorRow row;
-    row.StringKey = 77;
-    return row;
-  }
-  std::optional<core::services::ErrorRow> FindWorldError(
-      packet_client2login::WorldPacketType,
-      packet_client2login::Client2LoginErrorCode) const override {
-    return std::nullopt;
-  }
-  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
-    return std::nullopt;
-  }
-};
-
 pc::SingleMarchInfo March(const std::string& uuid, SingleMarchCurrentState state, int64_t endTick,
                           FieldObjType to = FieldObjType::FO_SmallMonster,
                           std::vector<pc::UnitObj> units = {}) {
@@ -875,8 +855,9 @@ TEST_F(HubFieldTest, AForcedMoveIsNoticedOnTheLordRecordAndItsCloseLeavesForTheF
 // ---- Town-move errors ------------------------------------------------------------------------
 
 TEST_F(HubFieldTest, MoveErrorsToastTheirRowOrShowTheCommonErrorWithoutOne) {
-  MoveErrorTables tables;
-  auto* previous = core::services::Set<core::services::ErrorTables>(&tables);
+  // One continent error row: the move tile refused for its coordinate.
+  ContinentErrorRows tables;
+  tables.rows[{CommandID::MoveHomeTownXYByItem, ErrorCode::EC_WrongCoordinate}].StringKey = 77;
   hub_->MoveHomeError(CommandID::MoveHomeTownXYByItem, ErrorCode::EC_WrongCoordinate);
   EXPECT_EQ(svc_.popups.Last(), "notify:String_Explain_ContinentError:77");
   EXPECT_TRUE(svc_.net.errors.empty());
@@ -893,7 +874,6 @@ TEST_F(HubFieldTest, MoveErrorsToastTheirRowOrShowTheCommonErrorWithoutOne) {
   ASSERT_EQ(svc_.net.errors.size(), 1u);
   EXPECT_EQ(svc_.net.errors[0].first, CommandID::MoveHomeTownRandomByGoldCoin);
   EXPECT_EQ(Sent(CommandID::MyTownInfo), 0u);
-  core::services::Set<core::services::ErrorTables>(previous);
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ApplicationData.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
+#include "core/services/ErrorTables.h"
+#include "core/services/Services.h"
 #include "engine/Engine.h"
 #include "protocol/CoreRecords.h"
 #include "routine/GameRoutine.h"
@@ -56,6 +61,32 @@ struct View : core::GameNotification {
   void OnChangeWorkingListCount() override { Write("worklist"); }
   void OnFinishMissionEvent() override { Write("missionend"); }
   void OnNotiUpdateDailyMission() override { Write("dailymission"); }
+};
+
+// The error tables with the continent rows a test sets; installed for its lifetime, the world and
+// coupon tables empty.
+class ContinentErrorRows : public core::services::ErrorTables {
+ public:
+  std::map<std::pair<CommandID, nDataTables::ErrorCode>, core::services::ErrorRow> rows;
+
+  ContinentErrorRows() : previous_(core::services::Set<core::services::ErrorTables>(this)) {}
+  ~ContinentErrorRows() override { core::services::Set<core::services::ErrorTables>(previous_); }
+  std::optional<core::services::ErrorRow> FindContinentError(
+      CommandID command, nDataTables::ErrorCode error) const override {
+    const auto it = rows.find({command, error});
+    return it == rows.end() ? std::nullopt : std::optional(it->second);
+  }
+  std::optional<core::services::ErrorRow> FindWorldError(
+      packet_client2login::WorldPacketType,
+      packet_client2login::Client2LoginErrorCode) const override {
+    return std::nullopt;
+  }
+  std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {
+    return std::nullopt;
+  }
+
+ private:
+  core::services::ErrorTables* previous_;
 };
 
 class HubTest : public ::testing::Test {

@@ -113,7 +113,10 @@ TEST_F(HubHudTest, ForwarderReachesTheHubForEveryHudAndLoginCall) {
        {CommandID::GetRecommendQuestReward},
        ""},
       {"skills", [](Hub& h) { h.OpenGreatmanSkillQuickSlotPopup(); }, {}, "popup:271"},
-      {"alliance without one", [](Hub& h) { h.OpenAlliancePopup(); }, {}, "popup:210"},
+      {"alliance without one",
+       [](Hub& h) { h.OpenAlliancePopup(); },
+       {CommandID::AllianceListByPower4Join},
+       ""},
       {"help", [](Hub& h) { h.ReqGiveAllAllianceHelp(); }, {CommandID::GiveAllAllianceHelp}, ""},
       {"limit shop",
        [](Hub& h) { h.OpenLimitPackageShop(); },
@@ -275,21 +278,6 @@ TEST_F(HubHudTest, MissionRotationIsKeptAndHeardBeforeTheCallerContinues) {
   svc_.net.Reply(0, rsp);
   EXPECT_EQ(core::GameData::EventInfo->rspGetMissionEventInfo_data, rsp);
   EXPECT_EQ(journal_, (std::vector<std::string>{"v:rotation", "done"}));
-}
-
-TEST_F(HubHudTest, AlliancePopupLoadsTheAllianceThenItsMembersThenOpensTheLobby) {
-  svc_.rules.inAlliance = true;
-  hub().OpenAlliancePopup();
-  ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::GetMyAllianceInfo});
-  auto info = std::make_shared<pc::RspGetMyAllianceInfo_data>();
-  svc_.net.Reply(0, info);
-  ASSERT_EQ(svc_.net.sent.back().command, CommandID::AllianceMemberPrivateList);
-  EXPECT_TRUE(svc_.popups.events.empty());
-  auto members = std::make_shared<pc::RspAllianceMemberPrivateList_data>();
-  svc_.net.Reply(1, members);
-  EXPECT_EQ(core::GameData::MyAllianceInfo->MyAllianceInfo_data, info);
-  EXPECT_EQ(core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data, members);
-  EXPECT_EQ(svc_.popups.events, std::vector<std::string>{"popup:212h"});
 }
 
 TEST_F(HubHudTest, HelpingEveryoneKeepsOwnRequestsAndClearsTheWaitingEmbassy) {

@@ -165,6 +165,8 @@ class FakeHubPopups : public core::services::HubPopups {
   void ClosePopupOfType(core::services::HubPopup popup) override {
     events.push_back("close:" + std::to_string(static_cast<int>(popup)));
   }
+  void CloseAllPopups() override { events.push_back("closeall"); }
+  void SetMainHudContinentChatting() override { events.push_back("continentchat"); }
 };
 
 class FakeHubRules : public core::services::HubRules {

@@ -82,6 +82,7 @@ enum class HubPopup : int32_t {
   GainItemAfterUseItem = 191,
   AllianceList = 210,
   AllianceLobby = 212,
+  AllianceMemberActionBtn = 238,
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
   GreatManFragmentSummon = 282,
@@ -210,6 +211,9 @@ class HubPopups {
   // Some popup is open.
   virtual bool IsAnyPopupOpen() const { return false; }
   virtual void ClosePopupOfType(HubPopup popup) { (void)popup; }
+  virtual void CloseAllPopups() {}
+  // The main HUD's chat line shows the continent chat again; nothing without a HUD.
+  virtual void SetMainHudContinentChatting() {}
 };
 
 }  // namespace core::services

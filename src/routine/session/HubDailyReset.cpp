@@ -119,12 +119,12 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
   const bool inAlliance = rules && rules->CheckJoinAlliance();
   switch (type) {
     case RepeatWorkType::RWT_AllianceContributionDailyRankRenewal:
-      if (inAlliance) ReqAllianceMemberPrivateList();
+      if (inAlliance) Self().ReqAllianceMemberPrivateList();
       break;
     case RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal:
       if (inAlliance) {
-        ReqGetMyAllianceInfo();
-        ReqAllianceMemberPrivateList();
+        Self().ReqGetMyAllianceInfo();
+        Self().ReqAllianceMemberPrivateList();
         ReqGetAllianceWeeklyQuestList();
       }
       break;
@@ -264,10 +264,6 @@ void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
 void HubDailyReset::ReqResetMiniGameFreeTicket() {
   Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
 }
-void HubDailyReset::ReqAllianceMemberPrivateList() {
-  Send(pc::ReqAllianceMemberPrivateList_data{}, nullptr);
-}
-void HubDailyReset::ReqGetMyAllianceInfo() { Send(pc::ReqGetMyAllianceInfo_data{}, nullptr); }
 void HubDailyReset::ReqGetAllianceWeeklyQuestList() {
   pc::ReqGetQuestList_data req;
   req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_AllianceWeek);

@@ -37,8 +37,6 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetGoldShopFreeGiftInfo();
   void ReqResetMiniGameFreeTicket();
   // Requests of the alliance, statue and fountain families the daily reset sends.
-  void ReqAllianceMemberPrivateList();
-  void ReqGetMyAllianceInfo();
   void ReqGetAllianceWeeklyQuestList();
   void ReqGetFountainInfo();
   void ReqGetStatueInfo();

@@ -1,5 +1,5 @@
 // What the main HUD's buttons and the login chain ask of the hub: the quest, hero-quest,
-// alliance, newbie-event and shop openers (each asks for its data, then opens its popup), the
+// newbie-event and shop openers (each asks for its data, then opens its popup), the
 // help-everyone request, and the shop and ranking countdowns.
 #include <algorithm>
 #include <functional>
@@ -40,11 +40,6 @@ void Open(HubPopup popup, bool hideBelow = false) {
   if (auto* ui = core::services::Get<core::services::HubPopups>()) {
     ui->OpenPopupOfType(popup, hideBelow);
   }
-}
-
-bool InAlliance() {
-  auto* rules = core::services::Get<core::services::HubRules>();
-  return rules && rules->CheckJoinAlliance();
 }
 
 // Sends the request without the indicator; its reply only counts.
@@ -132,24 +127,6 @@ void HubHudRequests::OpenGreatmanSkillQuickSlotPopup() {
 }
 
 // ---- Alliance ----------------------------------------------------------------------------
-
-void HubHudRequests::OpenAlliancePopup() {
-  if (!InAlliance()) {
-    Open(HubPopup::AllianceList);
-    return;
-  }
-  Send(pc::ReqGetMyAllianceInfo_data{},
-       [this](const std::shared_ptr<pc::RspGetMyAllianceInfo_data>& info) {
-         core::GameData::MyAllianceInfo->MyAllianceInfo_data = info;
-         Notify([](core::GameNotification& v) { v.OnModifiedAllianceInfo(); });
-         Send(pc::ReqAllianceMemberPrivateList_data{},
-              [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& members) {
-                core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data = members;
-                Notify([](core::GameNotification& v) { v.OnUpdateAllianceMemberPrivateList(); });
-                Open(HubPopup::AllianceLobby, true);
-              });
-       });
-}
 
 void HubHudRequests::ReqGiveAllAllianceHelp() {
   Send(pc::ReqGiveAllAllianceHelp_data{},

@@ -28,8 +28,6 @@ class HubHudRequests : public virtual HubCore {
   void ReqGetRecommendQuestReward(int32_t questId);
   void OpenUI_HeroQuestPopup();
   void OpenGreatmanSkillQuickSlotPopup();
-  // The own alliance's lobby (after its information and member list), else the alliance list.
-  void OpenAlliancePopup();
   void ReqGiveAllAllianceHelp();
   // The five war lists, then `done` after the last reply.
   void UpdateAllianceWarInfo(core::voidDelegate done);

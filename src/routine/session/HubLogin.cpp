@@ -119,6 +119,8 @@ void HubCore::SaveDeviceOption(nDataTables::LocalSaveKey key, int32_t value) {
 
 void HubLogin::ClearCallback() {
   Self().callbackOfRecentChatListByRoom.clear();
+  // A restart drops the replies the alliance chains wait for: none runs any more.
+  Self().allianceChainRunning = false;
   Self().checkNetworkForMarchAccel = false;
 }
 
@@ -126,7 +128,7 @@ void HubLogin::ClearForRestart() {
   ClearArrivalMarch();
   if (auto* ui = core::services::Get<core::services::HubPopups>()) ui->ClearAllMarchUI();
   if (auto* rules = core::services::Get<core::services::HubRules>()) rules->ClearFieldMarch();
-  ClearAllianceInfo();
+  Self().ClearAllianceInfo();
   ClearTempMarchList();
   if (auto* tutorial = core::services::Get<core::services::HubTutorial>()) tutorial->Clear();
   if (HubNet* road = HubNet::Current()) road->ResetReconnectCount();
@@ -140,19 +142,5 @@ void HubLogin::ClearArrivalMarch() {
 }
 
 void HubLogin::ClearTempMarchList() { core::GameData::FieldInfo()->tempMarchList.clear(); }
-
-// Called from a kick and from a restart: nothing of the old alliance may act afterwards, so the
-// holder is replaced rather than emptied field by field.
-void HubLogin::ClearAllianceInfo() {
-  core::GameData::MyAllianceInfo = std::make_shared<core::cMyAllianceInfo>();
-  const auto& town = core::GameData::MyTownInfo;
-  if (town && town->MyBuffEffectInfo_data && town->MyBuffEffectInfo_data->BuffEffectInfo) {
-    town->MyBuffEffectInfo_data->BuffEffectInfo->AllianceEffectList.emplace();
-  }
-  if (const auto& chat = core::GameData::ChattingInfo) {
-    chat->ClearChat(nDataTables::ChattingType::CTT_Alliance);
-  }
-  Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
-}
 
 }  // namespace routine

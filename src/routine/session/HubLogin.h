@@ -22,7 +22,6 @@ class HubLogin : public virtual HubCore {
   void ClearArrivalMarch();
   void ClearTempMarchList();
   // The alliance family's share of the restart.
-  void ClearAllianceInfo();
 };
 
 }  // namespace routine

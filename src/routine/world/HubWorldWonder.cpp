@@ -208,11 +208,17 @@ void HubWorldWonder::OpenPopup_WondersOverallInfoPopup() {
   });
 }
 
-void HubWorldWonder::ReqGetAllianceFieldObjInfo(core::voidDelegate done, net::SendType sendType) {
+void HubWorldWonder::ReqGetAllianceFieldObjInfo(
+    core::voidDelegate done, net::SendType sendType,
+    std::function<void(nDataTables::ErrorCode)> failed) {
   Send(
       pc::ReqGetAllianceFieldObjInfo_data{},
-      [done = std::move(done)](const std::shared_ptr<pc::RspGetAllianceFieldObjInfo_data>& rsp) {
-        if (rsp->Error != nDataTables::ErrorCode::EC_None) return;
+      [done = std::move(done), failed = std::move(failed)](
+          const std::shared_ptr<pc::RspGetAllianceFieldObjInfo_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          if (failed) failed(rsp->Error);
+          return;
+        }
         auto& alliance = core::GameData::MyAllianceInfo;
         if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
         alliance->rspGetAllianceFieldObjInfo_data = rsp;

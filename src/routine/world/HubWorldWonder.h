@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,9 +64,11 @@ class HubWorldWonder : public virtual HubCore {
   void OpenPopup_WondersOverallInfoPopup();
 
   // The alliance's field-object overview (GameData's MyAllianceInfo), announced, then `done`;
-  // the wonder views read their alliance's view of each wonder from it.
+  // the wonder views read their alliance's view of each wonder from it. `failed` hears an error
+  // reply, which reaches here only with the send types that skip the common error action.
   void ReqGetAllianceFieldObjInfo(core::voidDelegate done = {},
-                                  net::SendType sendType = net::SendType::None);
+                                  net::SendType sendType = net::SendType::None,
+                                  std::function<void(nDataTables::ErrorCode)> failed = {});
 
   // Push: a wonder changed state. A toast for building, damage and repair; then OnCompleteWonder,
   // for a member once the alliance's field objects are fresh.

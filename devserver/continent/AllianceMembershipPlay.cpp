@@ -1,0 +1,229 @@
+// The continent server's play of alliance membership: founding, joining a free alliance,
+// leaving, disbanding, removing a member, raising and lowering levels, handing over the
+// leadership, the settings and the level names, and the own record and member list they show.
+// Every change flags CDF_ChangeAlliance to the members it concerns, as the real server does.
+#include <algorithm>
+
+#include "devserver/continent/ContinentLords.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace devserver {
+
+using nDataTables::ChangeDataFlag;
+using packet_client2continent::CommandID;
+
+namespace {
+
+constexpr int kLeaderLevel = 5;
+constexpr int kFirstLevel = 1;
+constexpr int kTopMemberLevel = 4;  // the highest level below the leader
+
+std::string Str(const base::Json& j, const char* key) {
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int64_t Int(const base::Json& j, const char* key) {
+  const auto it = j.find(key);
+  return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+base::Json Refused(const char* error) { return base::Json{{"Error", error}}; }
+
+}  // namespace
+
+const ContinentLords::Alliance* ContinentLords::FindAlliance(const std::string& uuid) const {
+  const auto it = alliances_.find(uuid);
+  return it == alliances_.end() ? nullptr : &it->second;
+}
+
+const ContinentLords::Alliance* ContinentLords::AllianceOfLord(const std::string& lordID) const {
+  const Lord* lord = FindLord(lordID);
+  return lord ? FindAlliance(lord->allianceUUID) : nullptr;
+}
+
+void ContinentLords::Join(Lord& lord, Alliance& alliance, int privilege) {
+  lord.allianceUUID = alliance.uuid;
+  lord.allianceName = alliance.name;
+  lord.allianceInitial = alliance.initial;
+  lord.privilege = privilege;
+  if (std::find(alliance.members.begin(), alliance.members.end(), lord.lordID) ==
+      alliance.members.end())
+    alliance.members.push_back(lord.lordID);
+}
+
+void ContinentLords::Drop(Lord& lord) {
+  if (Alliance* a = AllianceOf(lord.lordID)) std::erase(a->members, lord.lordID);
+  lord.allianceUUID.clear();
+  lord.allianceName.clear();
+  lord.allianceInitial.clear();
+  lord.privilege = 0;
+}
+
+std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lordID, CommandID cmd,
+                                                          const base::Json& request,
+                                                          const base::Json& scripted, Pushes& out) {
+  Lord& lord = lords_[lordID];
+  Alliance* mine = AllianceOf(lordID);
+  const bool leads = mine && lord.privilege == kLeaderLevel;
+  const int changed = static_cast<int>(ChangeDataFlag::CDF_ChangeAlliance);
+  const auto member = [&](const std::string& id) -> Lord* {
+    if (!mine || id == lordID) return nullptr;
+    const auto it = std::find(mine->members.begin(), mine->members.end(), id);
+    return it == mine->members.end() ? nullptr : &lords_[id];
+  };
+  switch (cmd) {
+    case CommandID::GetMyAllianceInfo: {
+      base::Json reply = scripted.is_object() ? scripted : base::Json::object();
+      base::Json& info = reply["Info"];
+      if (!info.is_object()) info = base::Json::object();
+      if (!mine) {
+        info.erase("MyAlliance");
+        info["MyAlPrivilegeLevelGroup"] = 0;
+        return reply;
+      }
+      base::Json& a = info["MyAlliance"];
+      if (!a.is_object()) a = base::Json::object();
+      const Lord* leader = nullptr;
+      for (const std::string& id : mine->members)
+        if (lords_[id].privilege == kLeaderLevel) leader = &lords_[id];
+      a["UUID"] = mine->uuid;
+      a["Name"] = mine->name;
+      a["Initial"] = mine->initial;
+      a["LeaderNickname"] = leader ? leader->nickname : std::string();
+      a["AdmissionType"] = mine->admissionType;
+      if (mine->ownSettings) {
+        a["MemberCount"] = mine->members.size();
+        a["Language"] = mine->language;
+        a["Declare"] = mine->declare;
+        a["RequisiteTownLevel"] = mine->requisiteTownLevel;
+        a["RequisiteTotalPower"] = mine->requisiteTotalPower;
+        a["NationalFlag"] = mine->nationalFlag;
+      }
+      info["MyAlPrivilegeLevelGroup"] = lord.privilege;
+      return reply;
+    }
+    case CommandID::AllianceMemberPrivateList: {
+      if (!mine) return Refused("EC_NoAllianceJoined");
+      base::Json list = base::Json::array();
+      for (const std::string& id : mine->members) {
+        const Lord& m = lords_[id];
+        list.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"PGLevel", m.privilege}});
+      }
+      return base::Json{{"List", list}};
+    }
+    case CommandID::MakeAlliance: {
+      if (mine) return Refused("EC_AllianceJoined");
+      const std::string name = Str(request, "Name");
+      for (const auto& [uuid, a] : alliances_)
+        if (a.name == name) return Refused("EC_ResourceAlreadyUsed");
+      const std::string uuid = "alliance-made-" + std::to_string(next_++);
+      Alliance& made = alliances_[uuid];
+      made.uuid = uuid;
+      made.name = name;
+      made.initial = name.substr(0, 4);
+      made.declare = Str(request, "Declare");
+      made.language = static_cast<uint16_t>(Int(request, "Language"));
+      made.ownSettings = true;
+      Join(lord, made, kLeaderLevel);
+      return base::Json{{"AllianceUUID", uuid}};
+    }
+    case CommandID::ApplyToAlliance: {
+      // A free alliance takes the lord at once; one by application keeps it for its leader.
+      const auto it = alliances_.find(Str(request, "AllianceUUID"));
+      if (it == alliances_.end() || it->second.admissionType != 0) return std::nullopt;
+      if (mine) return Refused("EC_AllianceJoined");
+      Join(lord, it->second, kFirstLevel);
+      Flag(it->second.members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::LeaveAlliance: {
+      if (!mine) return Refused("EC_NoAllianceJoined");
+      if (leads) return Refused("EC_InvalidParam");  // the leader hands over or disbands
+      Drop(lord);
+      Flag(mine->members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::DisbandAlliance: {
+      if (!leads || mine->members.size() != 1) return Refused("EC_InvalidParam");
+      const std::string uuid = mine->uuid;
+      Drop(lord);
+      alliances_.erase(uuid);
+      return base::Json::object();
+    }
+    case CommandID::KickAllianceMember: {
+      Lord* target = member(Str(request, "LordID"));
+      if (!target || lord.privilege <= target->privilege) return Refused("EC_InvalidParam");
+      Flag({target->lordID}, changed, out);
+      Drop(*target);
+      Flag(mine->members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::UpAllianceMemberPrivilegeGroupLevel:
+    case CommandID::DownAllianceMemberPrivilegeGroupLevel: {
+      Lord* target = member(Str(request, "LordID"));
+      const bool up = cmd == CommandID::UpAllianceMemberPrivilegeGroupLevel;
+      const int level = target ? target->privilege + (up ? 1 : -1) : 0;
+      if (!target || lord.privilege <= target->privilege || level < kFirstLevel ||
+          level > kTopMemberLevel || level >= lord.privilege)
+        return Refused("EC_InvalidParam");
+      target->privilege = level;
+      Flag(mine->members, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliancePrivilege), out);
+      return base::Json::object();
+    }
+    case CommandID::GiveAllianceLeader: {
+      Lord* target = member(Str(request, "LordID"));
+      if (!leads || !target) return Refused("EC_InvalidParam");
+      target->privilege = kLeaderLevel;
+      lord.privilege = kTopMemberLevel;
+      Flag(mine->members, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::ChangeAllianceName:
+    case CommandID::ChangeAllianceInitial:
+    case CommandID::ChangeAllianceLanguage:
+    case CommandID::UpdateAllianceDeclare:
+    case CommandID::UpdateAllianceAdmissionType:
+    case CommandID::ChangeAllianceNationalFlag:
+    case CommandID::ChangeAlliancePrivilegeLevelNames: {
+      if (!leads) return Refused(mine ? "EC_InvalidParam" : "EC_NoAllianceJoined");
+      mine->ownSettings = true;
+      if (cmd == CommandID::ChangeAllianceName) mine->name = Str(request, "Name");
+      if (cmd == CommandID::ChangeAllianceInitial) mine->initial = Str(request, "Initial");
+      if (cmd == CommandID::ChangeAllianceLanguage)
+        mine->language = static_cast<uint16_t>(Int(request, "Language"));
+      if (cmd == CommandID::UpdateAllianceDeclare) mine->declare = Str(request, "Declare");
+      if (cmd == CommandID::UpdateAllianceAdmissionType) {
+        mine->admissionType = static_cast<uint16_t>(Int(request, "AllianceAdmissionType"));
+        mine->requisiteTownLevel = static_cast<uint8_t>(Int(request, "TownLevel"));
+        mine->requisiteTotalPower = Int(request, "Power");
+      }
+      if (cmd == CommandID::ChangeAllianceNationalFlag)
+        mine->nationalFlag = static_cast<uint16_t>(Int(request, "NationalFlag"));
+      if (cmd == CommandID::ChangeAlliancePrivilegeLevelNames) {
+        const auto names = request.find("Names");
+        if (names == request.end() || !names->is_array() || names->size() != 5)
+          return Refused("EC_InvalidParam");
+        for (std::size_t i = 0; i < 5; ++i)
+          mine->levelNames[i] = (*names)[i].is_string() ? (*names)[i].get<std::string>() : "";
+      }
+      for (const std::string& id : mine->members) {
+        lords_[id].allianceName = mine->name;
+        lords_[id].allianceInitial = mine->initial;
+      }
+      std::vector<std::string> others = mine->members;
+      std::erase(others, lordID);
+      Flag(others, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::AlliancePrivilegeLevelNamesByAllianceUUID: {
+      const Alliance* named = FindAlliance(Str(request, "AllianceUUID"));
+      if (!named) return Refused("EC_ObjectNotFound");
+      return base::Json{{"Names", named->levelNames}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace devserver

@@ -1,0 +1,175 @@
+// The own alliance's members, applications and leadership.
+#include "routine/alliance/HubAllianceMembers.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/services/ErrorTables.h"
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "protocol/AllianceCommands.h"
+#include "routine/GameRoutine.h"
+#include "routine/alliance/HubAllianceSteps.h"
+#include "rules/text/LocalText.h"
+
+namespace routine {
+
+namespace pc = packet_client2continent;
+using alliance_steps::Holder;
+using core::services::HubPopup;
+
+void HubAllianceMembers::ReqAllianceMemberPrivateList() {
+  ReqAllianceMemberPrivateList(
+      [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+        RspAllianceMemberPrivateList(rsp);
+      });
+}
+
+void HubAllianceMembers::ReqAllianceMemberPrivateList(MemberListCallback callback) {
+  Send(pc::ReqAllianceMemberPrivateList_data{}, std::move(callback));
+}
+
+void HubAllianceMembers::RspAllianceMemberPrivateList(
+    const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
+  Holder().AllianceMemberPrivateList_data = rsp;
+  Self().SetPalaceWarType();
+  Self().NotifyOnModifiedAllianceInfo();
+  NotifyOnUpdateAllianceMemberPrivateList();
+}
+
+void HubAllianceMembers::ReqUpAllianceMemberPrivilegeGroupLevel(const std::string& lordID) {
+  pc::ReqUpAllianceMemberPrivilegeGroupLevel_data req;
+  req.LordID = lordID;
+  Send(req, [this](const std::shared_ptr<pc::RspUpAllianceMemberPrivilegeGroupLevel_data>&) {
+    OpenNotifyPopup("IDAT_ActionIcon", "icon_Allies_Noti_up",
+                    rules::LocalText("String_UI_Alliance", 10145));
+    ReqAllianceMemberPrivateList();
+  });
+}
+
+void HubAllianceMembers::ReqDownAllianceMemberPrivilegeGroupLevel(const std::string& lordID) {
+  pc::ReqDownAllianceMemberPrivilegeGroupLevel_data req;
+  req.LordID = lordID;
+  Send(req, [this](const std::shared_ptr<pc::RspDownAllianceMemberPrivilegeGroupLevel_data>&) {
+    OpenNotifyPopup("IDAT_ActionIcon", "icon_Allies_Noti_down",
+                    rules::LocalText("String_UI_Alliance", 10139));
+    ReqAllianceMemberPrivateList();
+  });
+}
+
+void HubAllianceMembers::ReqAllianceAdmissionList(int32_t page) {
+  pc::ReqAllianceAdmissionList_data req;
+  req.Page = page;
+  Send(req, [this](const std::shared_ptr<pc::RspAllianceAdmissionList_data>& rsp) {
+    Holder().AllianceAdmissionList_data = rsp;
+    NofifyOnUpdateAllianceAdmissionList();
+  });
+}
+
+void HubAllianceMembers::ReqApproveAllianceAdmission(const std::string& admissionUUID) {
+  pc::ReqApproveAllianceAdmission_data req;
+  req.AllianceAdmissionUUID = admissionUUID;
+  Send(
+      req,
+      [this](const std::shared_ptr<pc::RspApproveAllianceAdmission_data>& rsp) {
+        if (rsp->Error != nDataTables::ErrorCode::EC_None) {
+          AllianceAdmissionError(pc::CommandID::ApproveAllianceAdmission, rsp->Error);
+          return;
+        }
+        Self().ReqGetMyAllianceInfo();
+        ReqAllianceMemberPrivateList(
+            [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& members) {
+              ReqAllianceAdmissionList(0);
+              RspAllianceMemberPrivateList(members);
+            });
+      },
+      net::SendType::NotUseCommonErrorAction);
+}
+
+void HubAllianceMembers::ReqRejectAllianceAdmission(const std::string& admissionUUID) {
+  pc::ReqRejectAllianceAdmission_data req;
+  req.AllianceAdmissionUUID = admissionUUID;
+  Send(req, [this](const std::shared_ptr<pc::RspRejectAllianceAdmission_data>&) {
+    ReqAllianceAdmissionList(0);
+    NotifyRejectAllianceAdmission();
+  });
+}
+
+void HubAllianceMembers::AllianceAdmissionError(pc::CommandID command,
+                                                nDataTables::ErrorCode error) {
+  if (error != nDataTables::ErrorCode::EC_ResourceAlreadyUsed) {
+    if (HubNet* net = HubNet::Current()) net->IsError(command, error);
+    return;
+  }
+  const auto* tables = core::services::Get<core::services::ErrorTables>();
+  if (const auto row = tables ? tables->FindContinentError(command, error) : std::nullopt) {
+    if (HubNet* net = HubNet::Current())
+      net->ShowErrorPopup(rules::LocalText("String_Explain_ContinentError", row->StringKey),
+                          nullptr);
+  }
+  // The stale application leaves the list either way.
+  ReqAllianceAdmissionList(0);
+}
+
+void HubAllianceMembers::OpenOkPopupForKickAllianceMember(const pc::AllianceLordProfile& lord) {
+  auto* ui = core::services::Get<core::services::HubPopups>();
+  if (!ui) return;
+  ui->OpenOkPopup("", rules::LocalText("String_UI_Alliance", 10146, lord.Nickname.value_or("")),
+                  alliance_steps::OkText(), [this, lord] {
+                    if (auto* popups = core::services::Get<core::services::HubPopups>()) {
+                      popups->ClosePopupOfType(HubPopup::AllianceMemberActionBtn);
+                      popups->ClosePopupOfType(HubPopup::OK);
+                    }
+                    ReqKickAllianceMember(lord);
+                  });
+}
+
+void HubAllianceMembers::ReqKickAllianceMember(const pc::AllianceLordProfile& lord) {
+  pc::ReqKickAllianceMember_data req;
+  req.LordID = lord.LordID;
+  Send(req, [this](const std::shared_ptr<pc::RspKickAllianceMember_data>&) {
+    // Only the alliance record is refreshed; the member list follows with its next reply.
+    Self().ReqGetMyAllianceInfo(
+        [this] { OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10147)); });
+  });
+}
+
+void HubAllianceMembers::ReqGiveAllianceLeader(const std::string& lordID) {
+  pc::ReqGiveAllianceLeader_data req;
+  req.LordID = lordID;
+  Send(req, [this](const std::shared_ptr<pc::RspGiveAllianceLeader_data>&) {
+    Self().ReqGetMyAllianceInfo();
+    ReqAllianceMemberPrivateList();
+    NotifyGiveAllianceLeader();
+  });
+}
+
+void HubAllianceMembers::ReqBuyAllianceLeader(core::voidDelegate done) {
+  Send(pc::ReqBuyAllianceLeader_data{},
+       [this](const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
+         Self().ReqGetMyAllianceInfo([this] { ReqAllianceMemberPrivateList(); });
+         Self().UpdateWalletInfo();
+       });
+  if (done) done();
+}
+
+void HubAllianceMembers::NotifyOnUpdateAllianceMemberPrivateList() {
+  Notify([](core::GameNotification& v) { v.OnUpdateAllianceMemberPrivateList(); });
+}
+void HubAllianceMembers::NofifyOnUpdateAllianceAdmissionList() {
+  Notify([](core::GameNotification& v) { v.OnUpdateAllianceAdmissionList(); });
+}
+void HubAllianceMembers::NotifyRejectAllianceAdmission() {
+  Notify([](core::GameNotification& v) { v.OnRejectAllianceAdmission(); });
+}
+void HubAllianceMembers::NotifyGiveAllianceLeader() {
+  Notify([](core::GameNotification& v) { v.OnGiveAllianceLeader(); });
+}
+void HubAllianceMembers::NotifyUpAllianceMemberPrivilegeGroupLevel() {
+  Notify([](core::GameNotification& v) { v.OnUpAllianceMemberPrivilegeGroupLevel(); });
+}
+void HubAllianceMembers::NotifyBuyAllianceLeader() {
+  Notify([](core::GameNotification& v) { v.OnBuyAllianceLeader(); });
+}
+
+}  // namespace routine

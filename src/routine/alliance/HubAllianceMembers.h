@@ -1,0 +1,58 @@
+// The members of the own alliance: the private member list, raising and lowering a member's
+// level, the applications with approval and rejection, removing a member, and handing over or
+// buying the leadership. A family of the request hub (GameRoutine derives from it). Main thread
+// only.
+//
+//   hub->ReqApproveAllianceAdmission(admission.UUID.value_or(""));  // record, members, then the
+//   list hub->OpenOkPopupForKickAllianceMember(profile);                   // asks, then removes
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "routine/HubCore.h"
+
+namespace packet_client2continent {
+struct AllianceLordProfile;
+struct RspAllianceMemberPrivateList_data;
+}  // namespace packet_client2continent
+
+namespace routine {
+
+class HubAllianceMembers : public virtual HubCore {
+ public:
+  using MemberListCallback = std::function<void(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>&)>;
+
+  void ReqAllianceMemberPrivateList();
+  // The reply goes to `callback` only.
+  void ReqAllianceMemberPrivateList(MemberListCallback callback);
+  // Stores the list, recomputes the palace-war type, then the two hooks.
+  void RspAllianceMemberPrivateList(
+      const std::shared_ptr<packet_client2continent::RspAllianceMemberPrivateList_data>& rsp);
+  void ReqUpAllianceMemberPrivilegeGroupLevel(const std::string& lordID);
+  void ReqDownAllianceMemberPrivilegeGroupLevel(const std::string& lordID);
+  // The whole list is one page: every caller passes 0.
+  void ReqAllianceAdmissionList(int32_t page);
+  void ReqApproveAllianceAdmission(const std::string& admissionUUID);
+  void ReqRejectAllianceAdmission(const std::string& admissionUUID);
+  // A withdrawn application (7) shows its table text and refreshes the list; any other error
+  // takes the common error action.
+  void AllianceAdmissionError(packet_client2continent::CommandID command,
+                              nDataTables::ErrorCode error);
+  void OpenOkPopupForKickAllianceMember(const packet_client2continent::AllianceLordProfile& lord);
+  void ReqKickAllianceMember(const packet_client2continent::AllianceLordProfile& lord);
+  void ReqGiveAllianceLeader(const std::string& lordID);
+  // `done` runs right after sending, before the replies.
+  void ReqBuyAllianceLeader(core::voidDelegate done);
+
+  void NotifyOnUpdateAllianceMemberPrivateList();
+  void NofifyOnUpdateAllianceAdmissionList();
+  void NotifyRejectAllianceAdmission();
+  void NotifyGiveAllianceLeader();
+  void NotifyUpAllianceMemberPrivilegeGroupLevel();
+  void NotifyBuyAllianceLeader();
+};
+
+}  // namespace routine
