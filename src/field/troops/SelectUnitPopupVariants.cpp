@@ -111,6 +111,16 @@ int64_t HeldItems(ItemType type) { return GU::GetItemCount(type); }
 
 std::string ItemNameOf(ItemType type) { return GU::GetItemName(type).value_or(""); }
 
+// A toggle's starting state: its change is the one the host lets pass unforwarded; a toggle
+// already showing the value raises none, so the host is told it has had it.
+void ShowStartingToggle(widgets::UIToggle& toggle, bool& hostSawFirstChange, bool value) {
+  if (toggle.Value() == value) {
+    hostSawFirstChange = true;
+    return;
+  }
+  toggle.Set(value, true);
+}
+
 // The extra-reward row of bandit-nest rallies: the item and how many the lord holds.
 void ShowAddRewardRow(SelectUnitPopup_Manager* host) {
   if (!host) return;
@@ -314,7 +324,7 @@ void SelectUnitPopup_Town::SetInfo(FieldObjType _Type, int32_t _CurSupportUnitCo
   if (rallyTarget_ == FieldObjType::FO_BanditNest) {
     const bool held = HeldItems(ItemType::IT_BanditScretDocument) >= 1;
     banditAddReward = held;
-    if (auto* host = Host()) host->addRewardToggle->Set(held, true);
+    if (auto* host = Host()) ShowStartingToggle(*host->addRewardToggle, host->initAddReward, held);
   }
 }
 
@@ -370,7 +380,7 @@ void SelectUnitPopup_Monster::SetMarchInfo() {
   // The saved choice shows without being written back: the host skips the first change.
   if (!autoHuntShown_) {
     autoHuntShown_ = true;
-    host->autoHuntToggle->Set(autoHunt, true);
+    ShowStartingToggle(*host->autoHuntToggle, host->initAutoHunt, autoHunt);
   }
 }
 
@@ -457,7 +467,7 @@ void SelectUnitPopup_Bandit::SetInfo(FieldObjType _Type, int32_t _CurSupportUnit
                                 _FOLv, "", "", "");
   const bool held = HeldItems(ItemType::IT_BanditScretDocument) >= 1;
   banditAddReward = held;
-  if (auto* host = Host()) host->addRewardToggle->Set(held, true);
+  if (auto* host = Host()) ShowStartingToggle(*host->addRewardToggle, host->initAddReward, held);
 }
 
 void SelectUnitPopup_Bandit::SetAddReward() { ShowAddRewardRow(Host()); }
