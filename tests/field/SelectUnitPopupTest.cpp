@@ -188,6 +188,22 @@ TEST_F(SelectUnitPopupTest, ARowHoldsItsCountWithinTheTownAndWhatStillFits) {
   EXPECT_EQ(axe->inputCurTroopCount->Value(), "1000");
 }
 
+TEST_F(SelectUnitPopupTest, ATroopChangeKeepsEachRowsChoiceCutToWhatTheTownStillHolds) {
+  SmallTown();
+  auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
+  popup->manager.Get()->OnSort_Clear();
+  popup->SetRowValue(UnitType::UT_Swordman, 400);
+  popup->SetRowValue(UnitType::UT_Axeman, 300);
+  popup->SetRowValue(UnitType::UT_Archer, 50);
+  // A march left with most of the axemen.
+  (*core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units)[1].Count = 100;
+  popup->OnUpdateTownUnit();
+  EXPECT_EQ(Counts(*popup), (std::map<UnitType, int>{{UnitType::UT_Swordman, 400},
+                                                     {UnitType::UT_Axeman, 100},
+                                                     {UnitType::UT_Archer, 50}}));
+  EXPECT_EQ(popup->curSelectedUnitCount, 550);
+}
+
 TEST_F(SelectUnitPopupTest, TheFactsFollowTheChosenUnits) {
   SmallTown();
   auto* popup = OpenSingle(FieldObjType::FO_SmallMonster, SingleMarchPurpose::SMPP_Attack);
