@@ -33,6 +33,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/TileActionBtn.h"
+#include "field/troops/SelectUnitPopup_Manager.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
@@ -193,6 +194,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
       &rules::GameUtils::CheckWorldtreasureDurationSkillActiveTime;
   field::FieldMarches::singleMarchList = [] { return &ViewportMarches()->SingleMarchList; };
   field::FieldMarches::multiMarchList = [] { return &ViewportMarches()->MultiMarchList; };
+  field::InstallTroopSelection();
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
   field.changeStateToField = [](std::function<void()> done) {
@@ -299,6 +301,7 @@ void UninstallHooks() {
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
+  field::UninstallTroopSelection();
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;

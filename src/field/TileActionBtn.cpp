@@ -8,6 +8,8 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "engine/DelayedCall.h"
+#include "engine/Log.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
@@ -27,8 +29,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
-#include "engine/DelayedCall.h"
-#include "engine/Log.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
@@ -51,14 +51,6 @@ engine::WeakHandle<engine::Object>& Ring() {
   return ring;
 }
 
-std::vector<pc::UnitObj> TownUnits() {
-  const auto& town = core::GameData::MyTownInfo;
-  if (town && town->MyTroopInTown_data && town->MyTroopInTown_data->Troop &&
-      town->MyTroopInTown_data->Troop->Units)
-    return *town->MyTroopInTown_data->Troop->Units;
-  return {};
-}
-
 constexpr int kSlots = 7;
 
 // The handlers of this ring by button type; the rest belong to the hooks.
@@ -67,7 +59,6 @@ struct OwnHandler {
   void (TileActionBtn::*run)();
 };
 constexpr OwnHandler kOwnHandlers[] = {
-    {FieldActionButtonType::FABT_Gather, &TileActionBtn::OnFABT_Gather},
     {FieldActionButtonType::FABT_TownMove, &TileActionBtn::OnFABT_TownMove},
 };
 
@@ -142,19 +133,22 @@ void TileActionBtn::Clear() {
 int TileActionBtn::GetBtnCount() {
   auto weak = WeakAs<TileActionBtn>();
   if (core::GameData::FieldInfo()->observeContinentConn) {
-    SetSlot("Btn0", "MoveTown", text::QorLocal::Format("String_UI_Field", 10093),
-            [weak] {
-              if (TileActionBtn* self = weak.Get()) self->MoveOutContinent_CB();
-            },
-            1, 0);
+    SetSlot(
+        "Btn0", "MoveTown", text::QorLocal::Format("String_UI_Field", 10093),
+        [weak] {
+          if (TileActionBtn* self = weak.Get()) self->MoveOutContinent_CB();
+        },
+        1, 0);
     shownHandlers = {"MoveOutContinent_CB", ""};
     return 1;
   }
   const auto table = datatables::DataTables::instance().ActionButtonTable();
   std::vector<const nDataTables::cFieldActionButton*> rows;
   std::vector<const nDataTables::cFieldActionButton_Display*> displays;
-  for (const auto* row : ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
-    const auto* display = FieldActionDisplay(row->FieldActionButtonType, table->FieldActionButton_Display);
+  for (const auto* row :
+       ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
+    const auto* display =
+        FieldActionDisplay(row->FieldActionButtonType, table->FieldActionButton_Display);
     // A button without its display row cannot be drawn.
     if (!display) {
       core::Debug::LogWarning("TileActionBtn: no display row for " +
@@ -259,7 +253,8 @@ void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
   widgets::EventDelegate::Set(button->onClick, [weak, handler] {
     if (TileActionBtn* self = weak.Get()) (self->*handler)();
   });
-  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get("String_UI_Field", textKey));
+  FieldPart<widgets::UILabel>(*o, "Label")
+      ->SetText(text::QorLocal::Get("String_UI_Field", textKey));
 }
 
 void TileActionBtn::OnClickBookMark() {
@@ -269,26 +264,9 @@ void TileActionBtn::OnClickBookMark() {
 }
 
 void TileActionBtn::OnClickGather() {
-  const auto units = GU::GetAutoUnitObj(TownUnits(), GU::GetOnceMarchMaxUnitCount());
-  const auto cell = coordinate;
-  const auto type = fieldObjType;
-  const uint8_t lv = level;
+  // Gathering leaves through the troop selection, like every other march.
   Close();
-  if (units.empty()) {
-    core::Debug::Log("gather: no troops in town");
-    return;
-  }
-  rules::GameUtils::CheckMarch_Farm(
-      type, lv, GU::ConvertFieldObjTypeToStackableType(type), cell, [=] {
-        if (!routine::GameRoutine::HasInstance()) return;
-        routine::GameRoutine::instance()->ReqSingleMarch(
-            type, lv, nDataTables::SingleMarchPurpose::SMPP_Attack, cell, units,
-            core::voidDelegate([] {
-              // The new march shows at once instead of at the next periodic refresh.
-              const auto centre = core::GameData::FieldInfo()->centerCoordinate;
-              if (centre.size() >= 2) FieldRequests::Get().ReqFieldViewport(centre);
-            }));
-      });
+  if (troopActions) troopActions(*this, FieldActionButtonType::FABT_Gather);
 }
 
 void TileActionBtn::Remember(const rules::FieldData& data) {
@@ -379,7 +357,8 @@ bool TileActionBtn::MarchArrived(int64_t now) const {
     if (const auto* singles = FieldMarches::singleMarchList(); singles && arrived(*singles))
       return true;
   if (FieldMarches::multiMarchList)
-    if (const auto* multis = FieldMarches::multiMarchList(); multis && arrived(*multis)) return true;
+    if (const auto* multis = FieldMarches::multiMarchList(); multis && arrived(*multis))
+      return true;
   return false;
 }
 

@@ -61,7 +61,7 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   void OnFABT_TownMove() { OnClickTownMove(); }
   // Observing another continent: the checks for leaving it, then the continent list.
   void MoveOutContinent_CB();
-  // Gather: the strongest troop the march can carry, through the gathering checks.
+  // Gather: the troop selection for the field, through the troop handlers.
   void OnClickGather();
   // Bookmark: the add popup for the ring's cell.
   void OnClickBookMark();

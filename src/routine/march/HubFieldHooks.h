@@ -24,6 +24,9 @@ struct AllianceLordProfile;
 namespace core {
 struct FieldSingleMarch_Cla;
 }
+namespace field {
+class SelectUnitPopup_Base;
+}
 
 namespace routine {
 
@@ -77,7 +80,8 @@ FieldHooks& GetFieldHooks();
 
 // The march popups the hub opens once a pre-check lets the march go on.
 struct MarchPopupHooks {
-  std::function<void(nDataTables::FieldObjType type)> selectUnit;
+  // Opens the troop selection and returns its selection component for the caller's SetInfo.
+  std::function<::field::SelectUnitPopup_Base*(nDataTables::FieldObjType type)> selectUnit;
   std::function<void(const std::vector<int32_t>& pos, nDataTables::FieldObjType type,
                      int32_t curSupportUnitCount, int32_t maxSupportUnitCount,
                      int32_t subTargetType, int32_t foLv, const std::string& lordNickname,

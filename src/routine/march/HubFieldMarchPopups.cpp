@@ -23,8 +23,9 @@ MarchPopupHooks& GetMarchPopupHooks() {
   return hooks;
 }
 
-void HubFieldMarchPopups::OpenPopup_SelectUnit(FieldObjType type) {
-  if (auto& open = GetMarchPopupHooks().selectUnit) open(type);
+::field::SelectUnitPopup_Base* HubFieldMarchPopups::OpenPopup_SelectUnit(FieldObjType type) {
+  auto& open = GetMarchPopupHooks().selectUnit;
+  return open ? open(type) : nullptr;
 }
 
 void HubFieldMarchPopups::OpenPopup_SelectMultiMarchTime(

@@ -16,13 +16,18 @@ struct FieldAllianceDepotDetailInfo;
 struct AllianceLordProfile;
 }  // namespace packet_client2continent
 
+namespace field {
+class SelectUnitPopup_Base;
+}
+
 namespace routine {
 
 class HubFieldMarchPopups : public virtual HubCore {
  public:
   using Coordinate = std::vector<int32_t>;
 
-  void OpenPopup_SelectUnit(nDataTables::FieldObjType type);
+  // The selection component of the opened popup; null while no popup can open.
+  ::field::SelectUnitPopup_Base* OpenPopup_SelectUnit(nDataTables::FieldObjType type);
   void OpenPopup_SelectMultiMarchTime(const Coordinate& pos, nDataTables::FieldObjType type,
                                       int32_t curSupportUnitCount, int32_t maxSupportUnitCount,
                                       int32_t subTargetType, bool onTownShield,
