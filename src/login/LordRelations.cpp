@@ -4,13 +4,18 @@
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "login/LordPicker.h"
 #include "login/OtherLordInfo.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/FieldFriendOrFoe.h"
 #include "ui/UIManager.h"
 
 namespace login {
@@ -173,6 +178,79 @@ void ReqGetRecommendFriendList(
               [done](const std::shared_ptr<pc::RspGetRecommendFriendList_data>& rsp) {
                 if (done) done(rsp);
               });
+}
+
+namespace {
+
+void OpenPicker(std::vector<pc::SearchLordInfo> list, int popupType, SelectLordCB selected) {
+  if (auto* popup =
+          ui::UIManager::instance()->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord))
+    popup->SetInfo(std::move(list), static_cast<SelectLordPopup::SelectLordPopupType>(popupType),
+                   std::move(selected));
+}
+
+}  // namespace
+
+std::vector<pc::SearchLordInfo> AllianceMembersToPick() {
+  std::vector<pc::AllianceLordProfile> members;
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  if (alliance && alliance->AllianceMemberPrivateList_data)
+    members = alliance->AllianceMemberPrivateList_data->List.value_or(members);
+  std::erase_if(members, [](const pc::AllianceLordProfile& m) {
+    const std::string id = m.LordID.value_or("");
+    return rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(id) ==
+               nDataTables::IdentificationFriendOrFoeType::IFFT_User ||
+           rules::GameUtils::CheckMeUseLordID(id);
+  });
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    return a.PGLevel != b.PGLevel ? a.PGLevel > b.PGLevel : a.Power > b.Power;
+  });
+  std::vector<pc::SearchLordInfo> out;
+  for (const auto& m : members) {
+    pc::SearchLordInfo info;
+    info.LordID = m.LordID;
+    info.MainGreatmanType = m.MainGreatmanType;
+    info.Nickname = m.Nickname;
+    info.Power = m.Power;
+    out.push_back(info);
+  }
+  return out;
+}
+
+void OpenPopup_SelectLord_Common(SelectLordCB selected) {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  const std::size_t members = alliance && alliance->AllianceMemberPrivateList_data
+                                  ? alliance->AllianceMemberPrivateList_data->List
+                                        .value_or(std::vector<pc::AllianceLordProfile>{})
+                                        .size()
+                                  : 0;
+  // A lord alone in the alliance is offered recommended lords, not an empty member list.
+  constexpr int kCommon = static_cast<int>(SelectLordPopup::SelectLordPopupType::Common);
+  if (rules::GameUtils::CheckJoinAlliance() && members != 1)
+    OpenPopup_SelectLord_AlMemeber(std::move(selected), kCommon);
+  else
+    OpenPopup_SelectLord_Friend(std::move(selected), kCommon);
+}
+
+void OpenPopup_SelectLord_Friend(SelectLordCB selected, int popupType) {
+  ReqGetRecommendFriendList([selected, popupType](
+                                const std::shared_ptr<pc::RspGetRecommendFriendList_data>& rsp) {
+    std::vector<pc::SearchLordInfo> list;
+    for (const auto& r : rsp->RecommendList.value_or(std::vector<pc::RecommendFriendLordInfo>{})) {
+      pc::SearchLordInfo info;
+      info.LordID = r.LordID;
+      info.Nickname = r.Nickname;
+      info.MainGreatmanType = r.MainGreatmanType;
+      info.Power = r.Power;
+      info.UserLanguageData = r.UserLanguageData;
+      list.push_back(info);
+    }
+    OpenPicker(std::move(list), popupType, selected);
+  });
+}
+
+void OpenPopup_SelectLord_AlMemeber(SelectLordCB selected, int popupType) {
+  OpenPicker(AllianceMembersToPick(), popupType, std::move(selected));
 }
 
 void OpenLordPopup(const std::string& lordId) {

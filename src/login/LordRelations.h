@@ -83,6 +83,18 @@ inline void ReqDelBlock(const std::string& id, core::voidDelegate done) {
   ReqDelLordRelation(id, nDataTables::LordRelationType::LRT_Block, std::move(done));
 }
 
+// The lord picker over alliance members (when the lord's alliance has more than the lord) or
+// over the recommended lords; the picked lord's id and nickname go to `selected`.
+using SelectLordCB = std::function<void(const std::string& lordId, const std::string& nickname)>;
+void OpenPopup_SelectLord_Common(SelectLordCB selected);
+// The recommended lords (asked of the server) or the alliance's members but the own lord, by
+// privilege and then power, highest first; `popupType` is the picker's SelectLordPopupType.
+void OpenPopup_SelectLord_Friend(SelectLordCB selected, int popupType);
+void OpenPopup_SelectLord_AlMemeber(SelectLordCB selected, int popupType);
+// The alliance's members as the picker lists them: the own lord left out, by privilege level and
+// then power, highest first.
+std::vector<packet_client2continent::SearchLordInfo> AllianceMembersToPick();
+
 // The logged-in lord's id; empty before the login reply.
 std::string MyLordID();
 

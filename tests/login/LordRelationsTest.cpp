@@ -5,8 +5,12 @@
 
 #include "OptionUITest.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
+#include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
+#include "protocol/AllianceRecords.h"
 #include "protocol/SocialCommands.h"
 
 namespace login {
@@ -123,6 +127,47 @@ TEST_F(LordRelationsTest, ThePopupLoadsPageWithoutHooksAndThenOpenTheirPopup) {
   EXPECT_EQ(Friends().size(), 23u);
   EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::FriendList));
   EXPECT_TRUE(hooks_->seen.empty());
+}
+
+// The picker offers the alliance's members but the own lord, by privilege and then power; a lord
+// alone in the alliance is offered the server's recommended lords instead.
+TEST_F(LordRelationsTest, TheLordPickerOffersMembersByRankOrRecommendedLordsWhenAlone) {
+  auto& alliance = core::GameData::MyAllianceInfo;
+  alliance = std::make_shared<core::cMyAllianceInfo>();
+  alliance->MyAllianceInfo_data = std::make_shared<pc::RspGetMyAllianceInfo_data>();
+  alliance->MyAllianceInfo_data->Info = std::make_shared<pc::MyAllianceInfo>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance = std::make_shared<pc::AllianceInfo4Join>();
+  alliance->MyAllianceInfo_data->Info->MyAlliance->UUID = "al-1";
+  alliance->AllianceMemberPrivateList_data =
+      std::make_shared<pc::RspAllianceMemberPrivateList_data>();
+  const auto member = [](const char* id, uint16_t level, int64_t power) {
+    pc::AllianceLordProfile m;
+    m.LordID = id;
+    m.Nickname = std::string("N") + id;
+    m.PGLevel = level;
+    m.Power = power;
+    return m;
+  };
+  alliance->AllianceMemberPrivateList_data->List = std::vector<pc::AllianceLordProfile>{
+      member("b", 1, 900), member("me", 5, 1), member("c", 3, 10), member("d", 1, 950)};
+  std::vector<std::string> order;
+  for (const auto& l : AllianceMembersToPick()) order.push_back(l.LordID.value_or(""));
+  EXPECT_EQ(order, (std::vector<std::string>{"c", "d", "b"}));
+  OpenPopup_SelectLord_Common({});
+  EXPECT_TRUE(svc_->net.sent.empty());
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
+
+  ui_->CloseAllPopup();
+  alliance->AllianceMemberPrivateList_data->List =
+      std::vector<pc::AllianceLordProfile>{member("me", 5, 1)};
+  OpenPopup_SelectLord_Common({});
+  ASSERT_NE(svc_->net.Request<pc::ReqGetRecommendFriendList_data>(0), nullptr);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
+  auto rsp = std::make_shared<pc::RspGetRecommendFriendList_data>();
+  rsp->RecommendList =
+      std::vector<pc::RecommendFriendLordInfo>{{.LordID = "x", .Nickname = "Xena"}};
+  svc_->net.Reply(0, rsp);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
 }
 
 }  // namespace
