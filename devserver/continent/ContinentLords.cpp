@@ -418,6 +418,13 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
   };
   if (auto messenger = MessengerReply(lordID, cmd, request, now, out)) return messenger;
   if (auto membership = MembershipReply(lordID, cmd, request, scripted, out)) return membership;
+  const auto relationOf = [this](const std::string& id) -> std::optional<base::Json> {
+    const Lord* lord = FindLord(id);
+    if (!lord) return std::nullopt;
+    return base::Json{{"Nickname", lord->nickname}, {"AllianceInitial", lord->allianceInitial}};
+  };
+  if (auto relation = relations_.Reply(lordID, cmd, request, scripted, relationOf, now))
+    return relation;
   switch (cmd) {
     case CommandID::ApplyToAlliance:
       return done(Apply(lordID, Text(request, "AllianceUUID"), Text(request, "Intro"), now, out));

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/LordRelationStore.h"
 #include "protocol/Commands.h"
 
 namespace devserver {
@@ -157,6 +158,7 @@ class ContinentLords {
   std::vector<ChatRoom> rooms_;
   std::vector<Mail> mails_;
   std::vector<Group> groups_;
+  LordRelationStore relations_;  // friends and blocks
   std::vector<Action> actions_;
   std::string player_;
   int64_t started_ = -1;  // the first Advance

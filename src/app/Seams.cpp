@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "battle/card/CardBattleUI.h"
+#include "battle/card/MailReplayCardBattleResultUI.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
@@ -21,8 +23,6 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
-#include "battle/card/CardBattleUI.h"
-#include "battle/card/MailReplayCardBattleResultUI.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
@@ -319,7 +319,6 @@ const Seam kSeams[] = {
   NAME_("ReqRequestAllianceHelp", "the alliance requests", "routine::HubAlliance::ReqRequestAllianceHelp"),
   NAME_("ReqGetRecommendAllianceInfoList", "the alliance requests", "routine::HubAlliance::ReqGetRecommendAllianceInfoList"),
   NAME_("ReqGetMyAllianceSupportTroopsForPopup", "the alliance requests", "routine::HubAlliance::ReqGetMyAllianceSupportTroopsForPopup"),
-  NAME_("ReqGetLordRelationListForOpenFreindListPopup", "the friend requests", "routine::HubFriend::ReqGetLordRelationListForOpenFreindListPopup"),
   NAME_("OpenWorldConquestReady", "the world conquest requests", "routine::HubWorldConquest::OpenWorldConquestReady"),
   NAME_("OpenIntegratedShopPopup", "the shops", "routine::HubShop::OpenIntegratedShopPopup"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftRanking"),

@@ -247,6 +247,14 @@ void Engine::Detach(Object* o) {
   o->parent_ = nullptr;
 }
 
+void Engine::DestroyChildren(Object* parent, const std::function<bool(const Object&)>& keep) {
+  if (!parent) return;
+  const std::vector<Object*> children = parent->children_;
+  for (Object* c : children) {
+    if (!keep || !keep(*c)) Destroy(c);
+  }
+}
+
 void Engine::Destroy(Object* o) {
   if (!o || o->destroyed_ || o->engine_ != this) return;
   std::vector<Object*> tree;

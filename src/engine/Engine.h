@@ -82,6 +82,9 @@ class Engine {
   // Null-safe and idempotent. OnDisable/OnDestroy run now, the memory goes at frame end.
   void Destroy(Object* object);
   void Destroy(Component* component);
+  // Destroys every child of parent (those for which keep answers true stay). Destroying detaches
+  // at once, so a loop over Children() itself would skip every other child.
+  void DestroyChildren(Object* parent, const std::function<bool(const Object&)>& keep = {});
   const std::vector<Object*>& Roots() const { return roots_; }
   // A path with '/' is looked up from the roots ("Root/Child"); a bare name finds the first
   // object with that name, depth-first. Only active objects unless asked.

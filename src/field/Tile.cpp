@@ -502,8 +502,8 @@ bool Tile::CheckBattleMonster() const {
 }
 
 void Tile::ClearUnderTileObject() {
-  for (engine::Object* child : GetObject().Children())
-    if (child->Name() != "AlphaTile") GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(
+      &GetObject(), [](const engine::Object& child) { return child.Name() == "AlphaTile"; });
 }
 
 void AlphaTile::Init(uint8_t index) {

@@ -25,40 +25,6 @@ std::vector<pc::LordRelation>* BlockList() { return RelationList(LordRelationTyp
 void ToastText(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
 }  // namespace
 
-void ReqDelLordRelationList(const std::vector<std::string>& ids, LordRelationType type,
-                            std::function<void(int removed)> done) {
-  pc::ReqDelLordRelationList_data req;
-  req.TargetLordIDList = ids;
-  req.RelType = static_cast<uint16_t>(type);
-  auto* hub = routine::GameRoutine::instance();
-  hub->Send(req, [ids, type, done](const std::shared_ptr<pc::RspDelLordRelationList_data>& rsp) {
-    auto* hub = routine::GameRoutine::instance();
-    const int removed = rsp->SuccessCount;
-    auto finish = [done, removed] {
-      routine::GameRoutine::instance()->Notify(
-          [](core::GameNotification& v) { v.OnUpdateBlockList(); });
-      if (done) done(removed);
-    };
-    if (removed == static_cast<int>(ids.size())) {
-      if (auto* list = BlockList(); list && type == LordRelationType::LRT_Block) {
-        std::erase_if(*list, [&](const pc::LordRelation& r) {
-          return std::find(ids.begin(), ids.end(), r.DstLordID.value_or("")) != ids.end();
-        });
-      }
-      finish();
-      return;
-    }
-    // The server kept some: take its list as it now is.
-    pc::ReqGetLordRelationList_data get;
-    get.RelType = static_cast<uint16_t>(type);
-    hub->Send(get, [type, finish](const std::shared_ptr<pc::RspGetLordRelationList_data>& r) {
-      if (auto* list = BlockList(); list && type == LordRelationType::LRT_Block)
-        *list = r->Lords.value_or(std::vector<pc::LordRelation>{});
-      finish();
-    });
-  });
-}
-
 void BlockUserList::Awake() {
   View::Awake();
   auto weak = WeakAs<BlockUserList>();

@@ -12,10 +12,6 @@
 
 namespace login {
 
-// Removes lords from a relation list; the completion gets the number the server removed.
-void ReqDelLordRelationList(const std::vector<std::string>& ids, nDataTables::LordRelationType type,
-                            std::function<void(int removed)> done);
-
 class BlockUserList : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> nameLabel{this, "Name"};

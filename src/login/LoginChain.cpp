@@ -246,25 +246,30 @@ void LoginChain::SendFriendPage(bool block) {
       block ? nDataTables::LordRelationType::LRT_Block : nDataTables::LordRelationType::LRT_Friend;
   const auto* list = RelationList(type);
   const int64_t baseIndex = list ? static_cast<int64_t>(list->size()) : 0;
-  base::Json fields = base::Json::object();
-  fields["RelType"] = static_cast<int>(type);
-  fields["BaseIndex"] = baseIndex;
   std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = generation_;
-  transport_.Send(
-      CommandID::GetLordRelationList, MakeBody(CommandID::GetLordRelationList, nullptr, fields),
-      net::SendType::NotUseCommonErrorAction,
-      [this, alive, generation, block, type, baseIndex](const std::any&, const std::any& reply) {
-        if (alive.expired() || generation != generation_) return;
-        const auto rsp = As<p::RspGetLordRelationList_data>(reply);
-        const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
-        if (Refused(CommandID::GetLordRelationList, error)) return;
-        if (state_ != State::Running) return;
-        if (AddRelationPage(type, baseIndex, rsp->Lords.value_or(std::vector<p::LordRelation>{}))) {
-          return SendFriendPage(block);
-        }
-        Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
-      });
+  // The chain's own transport, so that a refusal ends the login instead of the common action.
+  auto send = [this, alive, generation](
+                  const p::ReqGetLordRelationList_data& req,
+                  std::function<void(const std::vector<p::LordRelation>&)> page) {
+    base::Json fields = base::Json::object();
+    fields["RelType"] = req.RelType;
+    fields["BaseIndex"] = req.BaseIndex;
+    transport_.Send(CommandID::GetLordRelationList,
+                    MakeBody(CommandID::GetLordRelationList, nullptr, fields),
+                    net::SendType::NotUseCommonErrorAction,
+                    [this, alive, generation, page](const std::any&, const std::any& reply) {
+                      if (alive.expired() || generation != generation_) return;
+                      const auto rsp = As<p::RspGetLordRelationList_data>(reply);
+                      const ErrorCode error = rsp ? rsp->Error : ErrorCode::EC_Apifail;
+                      if (Refused(CommandID::GetLordRelationList, error)) return;
+                      if (state_ != State::Running) return;
+                      page(rsp->Lords.value_or(std::vector<p::LordRelation>{}));
+                    });
+  };
+  PageLordRelations(type, baseIndex, send, {}, [this, block] {
+    Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
+  });
 }
 
 void LoginChain::SendChat(ChattingType room, bool backward) {

@@ -4,13 +4,18 @@
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "login/LordPicker.h"
 #include "login/OtherLordInfo.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/FieldFriendOrFoe.h"
 #include "ui/UIManager.h"
 
 namespace login {
@@ -25,8 +30,39 @@ routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
 void NotifyListHook(LordRelationType type) {
   if (type == LordRelationType::LRT_Friend)
     Hub()->Notify([](core::GameNotification& v) { v.OnUpdateFriendList(); });
-  else
+  else if (type == LordRelationType::LRT_Block)
     Hub()->Notify([](core::GameNotification& v) { v.OnUpdateBlockList(); });
+}
+
+// The hub's page request: refusals go to the common error action and never reach `page`.
+void HubPageSend(const pc::ReqGetLordRelationList_data& req,
+                 std::function<void(const std::vector<pc::LordRelation>&)> page) {
+  Hub()->Send(req, [page](const std::shared_ptr<pc::RspGetLordRelationList_data>& rsp) {
+    page(rsp->Lords.value_or(std::vector<pc::LordRelation>{}));
+  });
+}
+
+void PageFrom(LordRelationType type, int64_t baseIndex, const RelationPageSend& send,
+              const std::function<void(bool)>& onPage, const core::voidDelegate& onLast,
+              bool first) {
+  pc::ReqGetLordRelationList_data req;
+  req.RelType = static_cast<uint16_t>(type);
+  req.BaseIndex = baseIndex;
+  send(req, [=](const std::vector<pc::LordRelation>& page) {
+    if (AddRelationPage(type, baseIndex, page)) {
+      const auto* list = RelationList(type);
+      PageFrom(type, static_cast<int64_t>(list->size()), send, onPage, onLast, false);
+    } else if (onLast) {
+      onLast();
+    }
+    if (onPage) onPage(first);
+  });
+}
+
+void LoadForPopup(LordRelationType type, int64_t baseIndex, ui::PopupType popup) {
+  if (auto* list = RelationList(type)) list->clear();
+  PageLordRelations(type, baseIndex, HubPageSend, {},
+                    [popup] { ui::UIManager::instance()->MakePopup(popup); });
 }
 
 }  // namespace
@@ -34,7 +70,9 @@ void NotifyListHook(LordRelationType type) {
 std::vector<pc::LordRelation>* RelationList(LordRelationType type) {
   auto* town = core::GameData::MyTownInfo.get();
   if (!town) return nullptr;
-  return type == LordRelationType::LRT_Friend ? &town->FriendLordList : &town->BlockLordList;
+  if (type == LordRelationType::LRT_Friend) return &town->FriendLordList;
+  if (type == LordRelationType::LRT_Block) return &town->BlockLordList;
+  return nullptr;
 }
 
 bool IsInRelationList(LordRelationType type, const std::string& lordId) {
@@ -70,40 +108,149 @@ void ReqDelLordRelation(const std::string& lordId, LordRelationType type, core::
 
 bool AddRelationPage(LordRelationType type, int64_t baseIndex,
                      const std::vector<pc::LordRelation>& page) {
-  std::size_t held = 0;
-  if (auto* list = RelationList(type)) {
-    if (baseIndex == 0) list->clear();
-    list->insert(list->end(), page.begin(), page.end());
-    held = list->size();
-  }
+  auto* list = RelationList(type);
+  if (!list) return false;
+  if (baseIndex == 0) list->clear();
+  list->insert(list->end(), page.begin(), page.end());
   const int cap = type == LordRelationType::LRT_Friend ? core::GameConst::MaxFriendLordCount
                                                        : core::GameConst::MaxChatBlockLordCount;
   return static_cast<int>(page.size()) >= core::GameConst::OnceLordRelationCount &&
-         static_cast<int>(held) < cap;
+         static_cast<int>(list->size()) < cap;
+}
+
+void PageLordRelations(LordRelationType type, int64_t baseIndex, RelationPageSend send,
+                       std::function<void(bool first)> onPage, core::voidDelegate onLast) {
+  PageFrom(type, baseIndex, send, onPage, onLast, true);
 }
 
 void ReqGetLordRelationList(LordRelationType type, int64_t baseIndex, core::voidDelegate done) {
-  pc::ReqGetLordRelationList_data req;
+  PageLordRelations(
+      type, baseIndex, HubPageSend,
+      [type, done](bool first) {
+        Hub()->Notify([type](core::GameNotification& v) { v.OnGetLordRelationList(type); });
+        if (first && done) done();
+      },
+      [type] { NotifyListHook(type); });
+}
+
+void ReqGetLordRelationListForOpenFreindListPopup(int64_t baseIndex) {
+  LoadForPopup(LordRelationType::LRT_Friend, baseIndex, ui::PopupType::FriendList);
+}
+
+void ReqGetLordRelationListForOpenMailWriteChooseLordList(int64_t baseIndex) {
+  LoadForPopup(LordRelationType::LRT_Block, baseIndex, ui::PopupType::MailWriteChooseLord);
+}
+
+void RemoveRelationList(LordRelationType type, const std::vector<std::string>& ids) {
+  auto* list = RelationList(type);
+  if (!list) return;
+  for (const std::string& id : ids) {
+    auto it = std::find_if(list->begin(), list->end(), [&](const pc::LordRelation& r) {
+      return r.DstLordID.value_or("") == id;
+    });
+    if (it != list->end()) list->erase(it);
+  }
+  NotifyListHook(type);
+}
+
+void ReqDelLordRelationList(const std::vector<std::string>& ids, LordRelationType type,
+                            std::function<void(int removed)> done) {
+  pc::ReqDelLordRelationList_data req;
+  req.TargetLordIDList = ids;
   req.RelType = static_cast<uint16_t>(type);
-  req.BaseIndex = baseIndex;
-  Hub()->Send(req,
-              [type, baseIndex, done](const std::shared_ptr<pc::RspGetLordRelationList_data>& rsp) {
-                const auto page = rsp->Lords.value_or(std::vector<pc::LordRelation>{});
-                const bool more = AddRelationPage(type, baseIndex, page);
-                if (more)
-                  ReqGetLordRelationList(type, baseIndex + static_cast<int64_t>(page.size()));
-                else
-                  NotifyListHook(type);
-                Hub()->Notify([type](core::GameNotification& v) { v.OnGetLordRelationList(type); });
-                if (done) done();
+  Hub()->Send(req, [ids, type, done](const std::shared_ptr<pc::RspDelLordRelationList_data>& rsp) {
+    const int removed = rsp->SuccessCount;
+    if (removed == static_cast<int>(ids.size())) {
+      RemoveRelationList(type, ids);
+      if (done) done(removed);
+      return;
+    }
+    ReqGetLordRelationList(type, 0, [type, done, removed] {
+      NotifyListHook(type);
+      if (done) done(removed);
+    });
+  });
+}
+
+void ReqGetRecommendFriendList(
+    std::function<void(const std::shared_ptr<pc::RspGetRecommendFriendList_data>&)> done) {
+  Hub()->Send(pc::ReqGetRecommendFriendList_data{},
+              [done](const std::shared_ptr<pc::RspGetRecommendFriendList_data>& rsp) {
+                if (done) done(rsp);
               });
 }
 
-void RemoveRelationList(LordRelationType type, const std::string& lordId) {
-  if (auto* list = RelationList(type))
-    std::erase_if(*list,
-                  [&](const pc::LordRelation& r) { return r.DstLordID.value_or("") == lordId; });
-  NotifyListHook(type);
+namespace {
+
+void OpenPicker(std::vector<pc::SearchLordInfo> list, int popupType, SelectLordCB selected) {
+  if (auto* popup =
+          ui::UIManager::instance()->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord))
+    popup->SetInfo(std::move(list), static_cast<SelectLordPopup::SelectLordPopupType>(popupType),
+                   std::move(selected));
+}
+
+}  // namespace
+
+std::vector<pc::SearchLordInfo> AllianceMembersToPick() {
+  std::vector<pc::AllianceLordProfile> members;
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  if (alliance && alliance->AllianceMemberPrivateList_data)
+    members = alliance->AllianceMemberPrivateList_data->List.value_or(members);
+  std::erase_if(members, [](const pc::AllianceLordProfile& m) {
+    const std::string id = m.LordID.value_or("");
+    return rules::GameUtils::GetIdentificationFriendOrFoeTypeUseLordID(id) ==
+               nDataTables::IdentificationFriendOrFoeType::IFFT_User ||
+           rules::GameUtils::CheckMeUseLordID(id);
+  });
+  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    return a.PGLevel != b.PGLevel ? a.PGLevel > b.PGLevel : a.Power > b.Power;
+  });
+  std::vector<pc::SearchLordInfo> out;
+  for (const auto& m : members) {
+    pc::SearchLordInfo info;
+    info.LordID = m.LordID;
+    info.MainGreatmanType = m.MainGreatmanType;
+    info.Nickname = m.Nickname;
+    info.Power = m.Power;
+    out.push_back(info);
+  }
+  return out;
+}
+
+void OpenPopup_SelectLord_Common(SelectLordCB selected) {
+  const auto& alliance = core::GameData::MyAllianceInfo;
+  const std::size_t members = alliance && alliance->AllianceMemberPrivateList_data
+                                  ? alliance->AllianceMemberPrivateList_data->List
+                                        .value_or(std::vector<pc::AllianceLordProfile>{})
+                                        .size()
+                                  : 0;
+  // A lord alone in the alliance is offered recommended lords, not an empty member list.
+  constexpr int kCommon = static_cast<int>(SelectLordPopup::SelectLordPopupType::Common);
+  if (rules::GameUtils::CheckJoinAlliance() && members != 1)
+    OpenPopup_SelectLord_AlMemeber(std::move(selected), kCommon);
+  else
+    OpenPopup_SelectLord_Friend(std::move(selected), kCommon);
+}
+
+void OpenPopup_SelectLord_Friend(SelectLordCB selected, int popupType) {
+  ReqGetRecommendFriendList([selected, popupType](
+                                const std::shared_ptr<pc::RspGetRecommendFriendList_data>& rsp) {
+    std::vector<pc::SearchLordInfo> list;
+    for (const auto& r : rsp->RecommendList.value_or(std::vector<pc::RecommendFriendLordInfo>{})) {
+      pc::SearchLordInfo info;
+      info.LordID = r.LordID;
+      info.Nickname = r.Nickname;
+      info.MainGreatmanType = r.MainGreatmanType;
+      info.Power = r.Power;
+      info.UserLanguageData = r.UserLanguageData;
+      list.push_back(info);
+    }
+    OpenPicker(std::move(list), popupType, selected);
+  });
+}
+
+void OpenPopup_SelectLord_AlMemeber(SelectLordCB selected, int popupType) {
+  OpenPicker(AllianceMembersToPick(), popupType, std::move(selected));
 }
 
 void OpenLordPopup(const std::string& lordId) {

@@ -174,6 +174,11 @@ void OptionAccountUI::Awake() {
   relay->loginFailure = [failed](const platform::SdkError&) { failed(); };
   auto clear = Bound(*this, [](OptionAccountUI& s) { s.thisPopupRequest = false; });
   relay->deleteMemberFailure = [clear](const platform::SdkError&) { clear(); };
+  // A link refused from this page's own rows would otherwise go unexplained; the linking page
+  // shows its own popup when it is open.
+  relay->createLinkingFailure = [](const platform::SdkError& e) {
+    if (!UiManager()->IsOpenPopup(PopupType::OptionAccountLinkage)) SdkErrorPopup(e.Code, nullptr);
+  };
   widgets::EventDelegate::Set(linkageButton->onClick, Bound(*this, [](OptionAccountUI& s) {
                                 s.OnClickAccountLinkageBtn();
                               }));

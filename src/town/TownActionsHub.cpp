@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
+#include "login/LordRelations.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -108,6 +109,9 @@ constexpr HubRequest kRequests[] = {
      h.ReqUseStatueSkill(static_cast<nDataTables::StatueBuffSkillType>(skill));
    }},
   {"OpenPopupWhenStart", [](GameRoutine& h, int32_t) { h.OpenPopupWhenStart(); }},
+  {"ReqGetLordRelationListForOpenFreindListPopup", [](GameRoutine&, int32_t) {
+     login::ReqGetLordRelationListForOpenFreindListPopup();
+   }},
   {"MoveInitField", [](GameRoutine&, int32_t) {
      if (const auto& move = routine::GetFieldHooks().moveInitField) move();
    }},

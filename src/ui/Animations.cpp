@@ -131,8 +131,9 @@ void BaseAnimation::DestroyEffect() {
   EffectController* c = effectController();
   if (!c || !c->EffectObj) return;
   const std::string& name = c->EffectObj->Name();
-  for (engine::Object* child : GetObject().Children())
-    if (child->Name().find(name) != std::string::npos) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(&GetObject(), [&name](const engine::Object& child) {
+    return child.Name().find(name) == std::string::npos;
+  });
 }
 
 void BaseAnimation::AddEffect(engine::Object* effectTemplate) {
@@ -143,7 +144,7 @@ void BaseAnimation::AddEffect(engine::Object* effectTemplate) {
 void BaseAnimation::DestroyAllEffect() {
   EffectController* c = effectController();
   if (!c || !c->EffectObj || !c->TargetObj) return;
-  for (engine::Object* child : c->TargetObj->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(c->TargetObj);
 }
 
 bool BaseAnimation::CheckPlayAnimation(int index) {

@@ -343,7 +343,7 @@ void ListGroup::DestroyChild() {
   for (engine::Component* holder :
        {static_cast<engine::Component*>(table), static_cast<engine::Component*>(grid)}) {
     if (!holder) continue;
-    for (engine::Object* c : holder->GetObject().Children()) holder->GetEngine().Destroy(c);
+    holder->GetEngine().DestroyChildren(&holder->GetObject());
   }
 }
 

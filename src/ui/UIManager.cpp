@@ -592,9 +592,28 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::ChattingNotice:
       notice = std::make_shared<NotifyObj>(HornMessageInfo{n.allianceInitial, n.nickname, n.text});
       break;
-    default:
-      // The other kinds come with the text the hub made for them.
-      notice = std::make_shared<NotifyObj>(n.text);
+    case K::BuildingAndUpgrade:
+      notice = std::make_shared<NotifyObj>(eNotifyType::BuildingAndUpgrade,
+                                           static_cast<int32_t>(n.value));
+      break;
+    case K::BuildingDemolish:
+      notice = std::make_shared<NotifyObj>(static_cast<nDataTables::BuildingType>(n.value));
+      break;
+    case K::Technology:
+      notice = std::make_shared<NotifyObj>(static_cast<nDataTables::TechnologyType>(n.value));
+      break;
+    case K::UnitTrainning:
+    case K::UnitDismissal:
+      notice =
+          std::make_shared<NotifyObj>(n.notifyType == K::UnitTrainning ? eNotifyType::UnitTrainning
+                                                                       : eNotifyType::UnitDismissal,
+                                      static_cast<nDataTables::UnitType>(n.value));
+      break;
+    case K::DefenseWeaponDiscard:
+      notice = std::make_shared<NotifyObj>(static_cast<nDataTables::DefenseWeaponType>(n.value));
+      break;
+    case K::UseStatueSkill:
+      notice = std::make_shared<NotifyObj>(static_cast<nDataTables::StatueBuffSkillType>(n.value));
       break;
   }
   NotifyUI::OpenNotifyPopup(notice);

@@ -171,4 +171,15 @@ TEST_F(Objects, ChildCreatedUnderDestroyedParentDiesWithIt) {
   EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
+// Destroying detaches at once: a rebuilt grid that clears its rows must lose every one of them.
+TEST_F(Objects, DestroyChildrenTakesEveryChildOrKeepsTheChosen) {
+  engine::Object* grid = engine.CreateObject("Grid");
+  for (const char* n : {"1", "2", "3", "4", "5"}) engine.CreateObject(n, grid);
+  engine.DestroyChildren(grid, [](const engine::Object& c) { return c.Name() == "4"; });
+  ASSERT_EQ(grid->Children().size(), 1u);
+  EXPECT_EQ(grid->Children()[0]->Name(), "4");
+  engine.DestroyChildren(grid);
+  EXPECT_TRUE(grid->Children().empty());
+}
+
 }  // namespace

@@ -7,13 +7,16 @@
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
+#include "login/ShippedData.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
+#include "text/TextComponents.h"
 #include "ui/MainUI.h"
 #include "ui/UIManager.h"
+#include "widgets/ViewTemplate.h"
 
 namespace field::testing {
 namespace {
@@ -219,6 +222,26 @@ TEST_F(FieldFindTest, AllianceMarksNeedAnAllianceAndTheOwnContinent) {
 }
 
 // --- Move to coordinate ------------------------------------------------------------------
+
+// The shipped popup names what each box takes and what its button does.
+TEST_F(FieldFindTest, TheShippedCoordinatePopupHoldsItsPartsAndCaptions) {
+  login::testing::ShippedData shipped;
+  engine::Resources resources{login::testing::SourceDir() / "resources/3_AssetBundle"};
+  text::RegisterTextComponents();
+  widgets::ViewTemplates::ClearCache();
+  widgets::ViewTemplates::UseResources(resources);
+  Enter();
+  OpenMoveCoordinate();
+  Frames(2);
+  auto* p = Popup<MoveCoordinatePopup>(ui::PopupType::MoveCoordinate);
+  ASSERT_TRUE(p);
+  for (const auto* part : p->Parts()) EXPECT_FALSE(part->Synthesized()) << part->Path();
+  const std::string dump = Dump();
+  for (const char* text : {"Go to coordinates", "\"Continent\"", "\"X\"", "\"Y\"", "\"Go\""})
+    EXPECT_NE(dump.find(text), std::string::npos) << text;
+  widgets::ViewTemplates::SetLoader(nullptr);
+  widgets::ViewTemplates::ClearCache();
+}
 
 TEST_F(FieldFindTest, TypedCoordinatesAreCorrectedWhileTypingAndCheckedOnMove) {
   auto login = std::make_shared<packet_client2login::RspLoginByExtAuthkey>();

@@ -56,10 +56,12 @@ TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
        as(static_cast<ProfileImageCantChangePopup*>(nullptr))},
       {ui::PopupType::ProfileImageCut, as(static_cast<ProfileImageCutPopup*>(nullptr))},
   };
-  // The town's building screens check their own templates (tests/town/buildings).
+  // The town's building screens and the field's popups check their own templates
+  // (tests/town/buildings, tests/field).
   std::size_t pagePaths = 0;
   for (const auto& row : paths) {
-    pagePaths += row.at("path").get<std::string>().rfind("UI/Building/", 0) != 0;
+    const std::string path = row.at("path").get<std::string>();
+    pagePaths += path.rfind("UI/Building/", 0) != 0 && path.rfind("UI/Field/", 0) != 0;
   }
   ASSERT_EQ(pagePaths, pages.size());
   for (const auto& [type, add] : pages) {

@@ -427,3 +427,49 @@ TEST(ContinentLordsTest, TheOwnRecordAndMemberListComeFromTheRoster) {
 }
 
 }  // namespace
+// Friends and blocks held per lord: pages of twenty from the fixture's first page on, a cap of
+// fifty, and a multi-removal that counts only the lords it held.
+TEST(ContinentLordsTest, RelationsPageCapAndCountPartialRemovals) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin"}), "");
+  for (int i = 0; i < 55; ++i)
+    ASSERT_EQ(lords.AddLord({"lord-" + std::to_string(i), "Lord" + std::to_string(i)}), "");
+  devserver::ContinentLords::Pushes pushes;
+  const auto ask = [&](p::CommandID cmd, const std::string& request, const char* scripted = "{}") {
+    return lords
+        .Reply("lord-a", cmd, base::Json::parse(request), base::Json::parse(scripted), 0, pushes)
+        .value_or(base::Json());
+  };
+  // The fixture's page seeds the list once.
+  const auto seeded = ask(p::CommandID::GetLordRelationList, R"({"RelType":2,"BaseIndex":0})",
+                          R"({"Lords":[{"RelType":2,"DstLordID":"lord-0","Nickname":"Lord0"}]})");
+  ASSERT_EQ(seeded["Lords"].size(), 1u);
+  for (int i = 1; i < 55; ++i) {
+    const auto added = ask(p::CommandID::AddLordRelation,
+                           R"({"RelType":2,"TargetLordID":"lord-)" + std::to_string(i) + "\"}");
+    EXPECT_EQ(added.contains("Error"), i >= 50) << i;
+  }
+  EXPECT_EQ(ask(p::CommandID::AddLordRelation, R"({"RelType":2,"TargetLordID":"nobody"})")["Error"],
+            "EC_ObjectNotFound");
+  const std::pair<int, size_t> pages[] = {{0, 20}, {20, 20}, {40, 10}, {50, 0}};
+  for (auto [base, size] : pages)
+    EXPECT_EQ(ask(p::CommandID::GetLordRelationList,
+                  R"({"RelType":2,"BaseIndex":)" + std::to_string(base) + "}")["Lords"]
+                  .size(),
+              size)
+        << base;
+  const auto removed = ask(p::CommandID::DelLordRelationList,
+                           R"({"RelType":2,"TargetLordIDList":["lord-3","lord-99","lord-4"]})");
+  EXPECT_EQ(removed["SuccessCount"], 2);
+  EXPECT_EQ(
+      ask(p::CommandID::GetLordRelationList, R"({"RelType":2,"BaseIndex":40})")["Lords"].size(),
+      8u);
+  // Blocks are a list of their own; blocking a friend ends the friendship.
+  EXPECT_FALSE(ask(p::CommandID::AddLordRelation, R"({"RelType":1,"TargetLordID":"lord-5"})")
+                   .contains("Error"));
+  EXPECT_EQ(
+      ask(p::CommandID::GetLordRelationList, R"({"RelType":1,"BaseIndex":0})")["Lords"].size(), 1u);
+  EXPECT_EQ(
+      ask(p::CommandID::GetLordRelationList, R"({"RelType":2,"BaseIndex":40})")["Lords"].size(),
+      7u);
+}

@@ -273,6 +273,21 @@ TEST_F(NotifyKindsTest, IconTextKindsNameTheirRows) {
   EXPECT_TRUE(Shown(NotifyObjType::IconText));
 }
 
+// The hub's notices carry only a kind and a number: each must reach the row its kind names.
+TEST_F(NotifyKindsTest, TheHubsNoticesReachTheirKindsRows) {
+  using K = core::services::NotifyKind;
+  const std::pair<core::services::NotifyObj, std::string> cases[] = {
+      {{.notifyType = K::BuildingAndUpgrade, .value = 12}, "Farm reached Lv.2"},
+      {{.notifyType = K::BuildingDemolish, .value = 7}, "Farm demolished"},
+      {{.notifyType = K::UnitTrainning, .value = 5}, "Archer trained"},
+      {{.notifyType = K::UnitDismissal, .value = 5}, "Archer dismissed"},
+  };
+  for (const auto& [notice, text] : cases) {
+    ui_->OpenNotify(notice);
+    EXPECT_EQ(Popup()->textLabel->Text(), text) << static_cast<int>(notice.notifyType);
+  }
+}
+
 TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
   auto& store = datatables::DataTables::instance();
   auto tech = std::make_shared<nDataTables::cTechnologyTable>();

@@ -237,7 +237,7 @@ void BuildingInfoUI::SetCurrentLevelDetailInfo(int level) {
   buildingLevel = std::clamp(level, 1, std::max(1, buildings::HighestLevel(type)));
   LevelLabel->SetText(text::QorLocal::Format(kBuildingInfoSheet, 40002, buildingLevel,
                                              buildings::BuildingName(type)));
-  for (engine::Object* child : m_Table->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(m_Table.Get());
   const auto cells = AbilityColumns(type, buildingLevel, nation);
   if (!cells) return;
   int row = 0;

@@ -350,7 +350,7 @@ CommonConditionIcon* BuildingUpgradeUI::AddRow() {
 
 void BuildingUpgradeUI::SetCondition() {
   if (!nextBuild_BuildingData) return;
-  for (engine::Object* child : Grid->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(Grid.Get());
   updateBuildConditionIconDic.clear();
   rowCount_ = 0;
   std::vector<pc::HammerObj> hammers;

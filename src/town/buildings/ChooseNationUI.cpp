@@ -114,7 +114,7 @@ void ChooseNationUI::Start() {
   PlayTuto(nDataTables::ContentsTutorialGroupType::CTGT_SelectNation);
   TitleLabel->SetText(text::QorLocal::Get("String_UI_Nation", 40001));
   ChooseLabel->SetText(text::QorLocal::Get("String_UI_OK", 50004));
-  for (engine::Object* child : tabGrid->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(tabGrid.Get());
   // No change cost is shown here, so only the choose mode offers its button.
   ChooseBtn->GetObject().SetActive(SelectType == eSelectType::Choose);
   int n = 0;

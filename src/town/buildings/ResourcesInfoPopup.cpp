@@ -81,7 +81,7 @@ void ResourcesInfoPopup::SetUI(BuildingType type, bool scrollReposition) {
       PerHour(rules::GameUtils::GetResourceCapacityAll(type, eResourceValueType::Effect)));
   ObjectTroopConsume->SetActive(type == BuildingType::BT_Farm);
   LabelTroopConsume->SetText(PerHour(rules::GameUtils::GetTroopConsumeFood()));
-  for (engine::Object* child : Grid->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(Grid.Get());
   const auto& t = core::GameData::MyTownInfo;
   auto list = t ? t->GetBuildingObjList(type) : std::vector<pc::BuildingObj*>{};
   std::stable_sort(

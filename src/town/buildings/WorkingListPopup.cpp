@@ -1052,7 +1052,7 @@ void WorkingListTitleItem::CheckEmptyTitle() {
 }
 
 void WorkingListTitleItem::UpdateTitleItem() {
-  for (engine::Object* child : itemsGrid->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(itemsGrid.Get());
   SetData(curWorkingType, listRepositonCB, switchMenuToggleCB);
   if (listRepositonCB) listRepositonCB();
 }
@@ -1089,7 +1089,7 @@ void WorkingListPopup::Start() {
 }
 
 void WorkingListPopup::SetListItem() {
-  for (engine::Object* child : LeftList->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(LeftList.Get());
   for (Kind k : {Kind::Troop, Kind::Construct, Kind::Training, Kind::Crafting, Kind::Treatment,
                  Kind::Research})
     AddTitleItem(k);

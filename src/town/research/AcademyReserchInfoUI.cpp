@@ -145,7 +145,7 @@ void AcademyReserchInfoUI::InitUI() {
     NextEffectLabel->SetText(Academy(50012, research::TechnologyEffectValueString(NextTechData)));
   }
 
-  for (engine::Object* child : ConditionGrid->Children()) GetEngine().Destroy(child);
+  GetEngine().DestroyChildren(ConditionGrid.Get());
   rows_ = 0;
   AddInProgressTechConditionIcon();
   AddBuildingConditionIcon(NextTechData.Building1Type, NextTechData.Building1Lv);
