@@ -73,6 +73,7 @@
 #include "routine/world/HubWorldSkill.h"
 #include "routine/world/HubWorldTreasure.h"
 #include "routine/world/HubWorldWonder.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 
 namespace routine {
 
@@ -120,6 +121,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldRaid,
                     public HubWorldInvasion,
                     public HubWorldWonder,
+                    public HubWorldAllianceObjects,
                     public HubChat,
                     public HubMessenger,
                     public HubItemBuy,

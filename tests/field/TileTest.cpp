@@ -429,7 +429,7 @@ TEST_F(TileTest, AnOpenRingCountsAGatheredFieldDownAndClosesWhenItsCellChanges) 
   auto value = [&] {
     return TileAt(503, 500)
         ->GetObject()
-        .Find("TileActionBtn/lbResourceValue")
+        .Find("TileActionBtn/resourceCoordinateInfo/lbResourceValue")
         ->GetComponent<widgets::UILabel>()
         ->Text();
   };
