@@ -97,7 +97,8 @@ void BaseTileActionBtn::StepSpin() {
           : std::clamp(static_cast<float>((GetEngine().UnscaledTime() - spinStart_) / spinSeconds),
                        0.0f, 1.0f);
   for (const auto& s : spins_)
-    if (engine::Object* o = s.obj.Get()) o->SetLocalEulerAngles({0, 0, kSpinFrom + (s.to - kSpinFrom) * f});
+    if (engine::Object* o = s.obj.Get())
+      o->SetLocalEulerAngles({0, 0, kSpinFrom + (s.to - kSpinFrom) * f});
   if (f >= 1) spins_.clear();
 }
 
@@ -189,15 +190,18 @@ bool BaseTileActionBtn::CheckVisuableInScreen() {
   engine::Object* parent = GetObject().Parent();
   if (!drag || !parent) return true;
   // The map is still gliding to bring the ring in: it has not been scrolled off.
-  if (auto* glide = drag->GetObject().GetComponent<widgets::SpringPosition>(); glide && glide->Enabled())
+  if (auto* glide = drag->GetObject().GetComponent<widgets::SpringPosition>();
+      glide && glide->Enabled())
     return true;
   // The map lies in x and z; the ring stands on its tile in x and y.
   widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(GetObject(), GetObject());
   const engine::Vec3 at = parent->LocalPosition();
   const engine::Vec3 local = GetObject().LocalPosition();
   const engine::Vec3 lo = b.Min(), hi = b.Max();
-  const engine::Vec2 smin = drag->GetFieldScreenPos({at.x + local.x + lo.x, 0, at.z + local.y + lo.y});
-  const engine::Vec2 smax = drag->GetFieldScreenPos({at.x + local.x + hi.x, 0, at.z + local.y + hi.y});
+  const engine::Vec2 smin =
+      drag->GetFieldScreenPos({at.x + local.x + lo.x, 0, at.z + local.y + lo.y});
+  const engine::Vec2 smax =
+      drag->GetFieldScreenPos({at.x + local.x + hi.x, 0, at.z + local.y + hi.y});
   const auto& screen = GetEngine().GetScreen();
   const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
   return !(smin.x - 80 > w || smax.x + 80 < 0 || smin.y + 90 > h || smax.y - 140 < 0);

@@ -8,35 +8,35 @@
 #include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "engine/DelayedCall.h"
+#include "engine/Log.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
+#include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/MarchInfo.h"
 #include "field/Tile.h"
 #include "field/TileActionButtons.h"
-#include "field/FieldObject.h"
 #include "protocol/AllianceWarCommands.h"
-#include "protocol/WorldContentCommands.h"
-#include "rules/alliance/AlliancePrivileges.h"
-#include "rules/field/FieldFriendOrFoe.h"
-#include "rules/item/IconWidgets.h"
-#include "tables/groups/FieldTable.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldTownMove.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/FieldFriendOrFoe.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchWarnings.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
-#include "engine/DelayedCall.h"
-#include "engine/Log.h"
 #include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
@@ -48,9 +48,9 @@ namespace field {
 
 namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
+using nDataTables::ErrorCode;
 using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
-using nDataTables::ErrorCode;
 using IFFT = nDataTables::IdentificationFriendOrFoeType;
 
 namespace {
@@ -91,7 +91,9 @@ bool IsBallista(FieldObjType t) {
 bool IsFortress(FieldObjType t) {
   return InRange(t, FieldObjType::FO_AllianceFortress1, FieldObjType::FO_AllianceFortress5);
 }
-bool IsWonder(FieldObjType t) { return InRange(t, FieldObjType::FO_Wonder1, FieldObjType::FO_Wonder7); }
+bool IsWonder(FieldObjType t) {
+  return InRange(t, FieldObjType::FO_Wonder1, FieldObjType::FO_Wonder7);
+}
 
 }  // namespace
 
@@ -193,7 +195,8 @@ void TileActionBtn::ShowButtons(const rules::FieldData& data, Tile* on) {
   SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
 }
 
-std::function<void()> TileActionBtn::Later(std::function<void()> store, std::function<void()> then) {
+std::function<void()> TileActionBtn::Later(std::function<void()> store,
+                                           std::function<void()> then) {
   return [store = std::move(store), then = std::move(then)] {
     store();
     then();
@@ -205,7 +208,8 @@ core::voidDelegate TileActionBtn::Failed() {
   const uint64_t opening = opening_;
   // The common error has been shown; an empty ring would only stand in the way.
   return [weak, opening] {
-    if (TileActionBtn* self = weak.Get(); self && self->opening_ == opening) self->OnClickBackButton();
+    if (TileActionBtn* self = weak.Get(); self && self->opening_ == opening)
+      self->OnClickBackButton();
   };
 }
 
@@ -252,8 +256,8 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
   };
   if (type == FieldObjType::FO_Town) {
     const auto* town = rules::FieldDataAs<pc::FieldTownShortInfo>(data);
-    auto keepTown = [weak, opening, record = town ? std::make_shared<pc::FieldTownShortInfo>(*town)
-                                                  : nullptr] {
+    auto keepTown = [weak, opening,
+                     record = town ? std::make_shared<pc::FieldTownShortInfo>(*town) : nullptr] {
       TileActionBtn* self = weak.Get();
       if (!self || self->opening_ != opening) return;
       self->townShort = record;
@@ -264,15 +268,17 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
       then();
       return;
     }
-    supportTroopCount(town->LordID.value_or(""),
-                      store([then, keepTown](TileActionBtn& self,
-                                             const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
-                        if (rsp && (rsp->Error == ErrorCode::EC_None ||
-                                    rsp->Error == ErrorCode::EC_ActionProhibited))
-                          self.townDetail = rsp;
-                        keepTown();
-                        then();
-                      }));
+    supportTroopCount(
+        town->LordID.value_or(""),
+        store([then, keepTown](
+                  TileActionBtn& self,
+                  const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
+          if (rsp &&
+              (rsp->Error == ErrorCode::EC_None || rsp->Error == ErrorCode::EC_ActionProhibited))
+            self.townDetail = rsp;
+          keepTown();
+          then();
+        }));
     return;
   }
   if (!hub) {
@@ -287,7 +293,8 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
         (!own && GU::CheckMeUseLordID(occupier)) || (own && occupier.empty())) {
       hub->ReqGetAllianceFortressDetailInfo(
           cell,
-          store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
+          store([then](TileActionBtn& self,
+                       const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
             self.fortressDetail = rsp;
             then();
           }),
@@ -298,7 +305,8 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
              GU::CheckMyAlliance(alMonsterShort->OwnerAllianceUUID.value_or(""))) {
     hub->ReqGetAllianceMonsterDetailInfo(
         alMonsterShort->Pos.value_or(cell),
-        store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
           self.alMonsterDetail = rsp->AlMonsterInfo;
           then();
         }),
@@ -308,7 +316,8 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
              GU::CheckMyAlliance(alFarmShort->OwnerAllianceUUID.value_or(""))) {
     hub->ReqGetAllianceFarmDetailInfo(
         cell,
-        store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
           self.alFarmDetail = rsp;
           then();
         }),
@@ -318,20 +327,23 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
              GU::CheckMyAlliance(alDepotShort->OwnerAllianceUUID.value_or(""))) {
     hub->ReqGetAllianceDepotDetailInfo(
         cell,
-        store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
           self.alDepotDetail = rsp;
           then();
         }),
         Failed());
     return;
   } else if (IsBallista(type) && ballistaShort) {
-    const auto rel = GU::GetIdentificationFriendOrFoeTypeUseLordID(ballistaShort->OccupierLordUUID.value_or(""));
+    const auto rel =
+        GU::GetIdentificationFriendOrFoeTypeUseLordID(ballistaShort->OccupierLordUUID.value_or(""));
     if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
       hub->ReqGetPalaceFieldObjDetailInfo(
           cell,
           [store, then](const pc::ReqGetPalaceFieldObjDetailInfo_data&,
                         const pc::RspGetPalaceFieldObjDetailInfo_data& rsp) {
-            store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetPalaceFieldObjDetailInfo_data>& r) {
+            store([then](TileActionBtn& self,
+                         const std::shared_ptr<pc::RspGetPalaceFieldObjDetailInfo_data>& r) {
               self.ballistaDetail = r;
               then();
             })(std::make_shared<pc::RspGetPalaceFieldObjDetailInfo_data>(rsp));
@@ -344,7 +356,8 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
       hub->ReqGetAllianceWonderDetailInfo(
           cell,
-          store([then](TileActionBtn& self, const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
+          store([then](TileActionBtn& self,
+                       const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
             self.wonderDetail = rsp->WonderInfo;
             then();
           }),
@@ -370,8 +383,10 @@ int TileActionBtn::GetBtnCount() {
   }
   const auto table = datatables::DataTables::instance().ActionButtonTable();
   std::vector<TileActionBtnDataGroup> groups;
-  for (const auto* row : ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
-    const auto* display = FieldActionDisplay(row->FieldActionButtonType, table->FieldActionButton_Display);
+  for (const auto* row :
+       ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
+    const auto* display =
+        FieldActionDisplay(row->FieldActionButtonType, table->FieldActionButton_Display);
     // A button without its display row cannot be drawn.
     if (!display) {
       core::Debug::LogWarning("TileActionBtn: no display row for " +
@@ -404,7 +419,8 @@ int TileActionBtn::GetBtnCount() {
 }
 
 void TileActionBtn::SetLocalPosition() {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  const auto* row =
+      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
   if (!row) return;
   FieldObject* view = FieldObject::Current();
   const float size = static_cast<float>(view ? view->tileSize : 128);
@@ -414,7 +430,8 @@ void TileActionBtn::SetLocalPosition() {
 }
 
 void TileActionBtn::InitTileSize() {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  const auto* row =
+      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
   FieldChild(GetObject(), "TileEffect")
       ->SetLocalScale(row ? engine::Vec3{static_cast<float>(row->Object_Size_X),
                                          static_cast<float>(row->Object_Size_Y), 1}
@@ -426,17 +443,20 @@ void TileActionBtn::InitCoordinateInfo() {
   FieldChild(GetObject(), "commonCoordinateInfo")->SetActive(!resource);
   FieldChild(GetObject(), "resourceCoordinateInfo")->SetActive(resource);
   if (!resource) return;
-  GU::SetResourceIcon(FieldPart<widgets::UISprite>(GetObject(), "resourceCoordinateInfo/spResourceIcon"),
-                      GU::ConvertFieldObjTypeToStackableType(fieldObjType));
+  GU::SetResourceIcon(
+      FieldPart<widgets::UISprite>(GetObject(), "resourceCoordinateInfo/spResourceIcon"),
+      GU::ConvertFieldObjTypeToStackableType(fieldObjType));
   UpdateDecreaseResources();
   FieldPart<widgets::UILabel>(GetObject(), "resourceCoordinateInfo/lbResourceValue")
-      ->SetText(GU::GetNumberString(farmShort->RemainResource ? farmShort->RemainResource->Amount : 0, true));
+      ->SetText(GU::GetNumberString(
+          farmShort->RemainResource ? farmShort->RemainResource->Amount : 0, true));
 }
 
 void TileActionBtn::SetCoordinate() {
   const bool resource = GU::CheckFieldTypeResource(fieldObjType) && farmShort;
-  auto* label = FieldPart<widgets::UILabel>(
-      GetObject(), resource ? "resourceCoordinateInfo/lbResourceCoordinate" : "commonCoordinateInfo/lbCommonCoordinate");
+  auto* label = FieldPart<widgets::UILabel>(GetObject(),
+                                            resource ? "resourceCoordinateInfo/lbResourceCoordinate"
+                                                     : "commonCoordinateInfo/lbCommonCoordinate");
   if (coordinate.size() >= 2) GU::SetCoordinateLinkURLText(label, coordinate[0], coordinate[1]);
 }
 
@@ -514,7 +534,8 @@ void TileActionBtn::SetButton(const char* name, int textKey, bool shown,
   widgets::EventDelegate::Set(button->onClick, [weak, handler] {
     if (TileActionBtn* self = weak.Get()) (self->*handler)();
   });
-  FieldPart<widgets::UILabel>(*o, "Label")->SetText(text::QorLocal::Get("String_UI_Field", textKey));
+  FieldPart<widgets::UILabel>(*o, "Label")
+      ->SetText(text::QorLocal::Get("String_UI_Field", textKey));
 }
 
 void TileActionBtn::OnClickBookMark() {
@@ -565,7 +586,8 @@ void TileActionBtn::UpdateDecreaseResources() {
   if (!farmShort || farmShort->OccupierLordUUID.value_or("").empty() ||
       !GU::CheckFieldTypeResource(fieldObjType))
     return;
-  const auto type = GU::ConvertFieldObjTypeToStackableType(static_cast<FieldObjType>(farmShort->Type));
+  const auto type =
+      GU::ConvertFieldObjTypeToStackableType(static_cast<FieldObjType>(farmShort->Type));
   int32_t weight = 0;
   for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
     if (r.ResourceType == type) {
@@ -575,8 +597,8 @@ void TileActionBtn::UpdateDecreaseResources() {
   if (weight <= 0) return;
   const int64_t now = ObservedServerTick();
   const auto elapsed = static_cast<int32_t>(GU::ChangeNanoToSec(now - farmShort->GatherStartTick));
-  const float gathered =
-      static_cast<float>(elapsed) * farmShort->GatheringWeightPerSec * (1.0f / static_cast<float>(weight));
+  const float gathered = static_cast<float>(elapsed) * farmShort->GatheringWeightPerSec *
+                         (1.0f / static_cast<float>(weight));
   const int64_t amount = farmShort->RemainResource ? farmShort->RemainResource->Amount : 0;
   // The whole 64-bit amount, and never below empty.
   const int64_t left = std::max<int64_t>(0, amount - std::llrint(gathered));

@@ -58,8 +58,8 @@ class TileActionBtn : public engine::Clonable<TileActionBtn, BaseTileActionBtn>,
   // The information, alliance and palace buttons; true when handled.
   static ActionHandler infoActions;
   // A town's stationed-troop counts; the callback gets every reply, refusals included.
-  using SupportCountReply =
-      std::function<void(const std::shared_ptr<packet_client2continent::RspGetAllianceSupportTroopCount_data>&)>;
+  using SupportCountReply = std::function<void(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceSupportTroopCount_data>&)>;
   static std::function<void(const std::string& lordID, SupportCountReply)> supportTroopCount;
 
   std::vector<int32_t> coordinate{-1, -1};

@@ -33,9 +33,9 @@ using Groups = std::vector<TileActionBtnDataGroup>;
 void Remove(Groups& groups, std::initializer_list<B> buttons) {
   groups.erase(std::remove_if(groups.begin(), groups.end(),
                               [&](const TileActionBtnDataGroup& g) {
-                                return g.data && std::find(buttons.begin(), buttons.end(),
-                                                           g.data->FieldActionButtonType) !=
-                                                     buttons.end();
+                                return g.data &&
+                                       std::find(buttons.begin(), buttons.end(),
+                                                 g.data->FieldActionButtonType) != buttons.end();
                               }),
                groups.end());
 }
@@ -50,7 +50,8 @@ bool MyMarchHere(const std::vector<int32_t>& cell, auto&& also) {
   if (const auto* list = MySingleMarches())
     for (const auto& m : *list)
       if (m.DstPos && GU::CheckSamePos(*m.DstPos, cell) &&
-          m.CurrentState == static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest) &&
+          m.CurrentState ==
+              static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest) &&
           also(m))
         return true;
   return false;
@@ -58,9 +59,8 @@ bool MyMarchHere(const std::vector<int32_t>& cell, auto&& also) {
 
 // An own march that has arrived at the cell and targets this kind of object.
 bool ArrivedHere(const std::vector<int32_t>& cell, FieldObjType type) {
-  return MyMarchHere(cell, [&](const pc::SingleMarchInfo& m) {
-    return m.FOType == static_cast<uint16_t>(type);
-  });
+  return MyMarchHere(
+      cell, [&](const pc::SingleMarchInfo& m) { return m.FOType == static_cast<uint16_t>(type); });
 }
 
 bool Mine(const std::optional<std::string>& ownerAlliance) {
@@ -68,8 +68,9 @@ bool Mine(const std::optional<std::string>& ownerAlliance) {
 }
 
 float Durability(FieldObjType type, int32_t level) {
-  for (const auto& r :
-       datatables::DataTables::instance().AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel)
+  for (const auto& r : datatables::DataTables::instance()
+                           .AllianceBuildingTable()
+                           ->AllianceBuilding_RequirementsPerLevel)
     if (r.FieldObjType == type && r.AllianceBuildingLevel == level) return r.Durability;
   return 0;
 }
@@ -86,14 +87,15 @@ void CheckTown(Groups& groups, const TileActionRecords&, const std::vector<int32
     return m.Purpose == static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_SupportTroop);
   });
   if (!supporting) Remove(groups, {B::FABT_MySupportTroopInfo, B::FABT_Return});
-  groups.erase(std::remove_if(groups.begin(), groups.end(),
-                              [](const TileActionBtnDataGroup& g) {
-                                return g.data &&
-                                       g.data->DurationActiveSkillType !=
-                                           nDataTables::DurationActiveSkillType::DAST_None &&
-                                       !GU::CheckDurationActiveskillActive(g.data->DurationActiveSkillType);
-                              }),
-               groups.end());
+  groups.erase(
+      std::remove_if(groups.begin(), groups.end(),
+                     [](const TileActionBtnDataGroup& g) {
+                       return g.data &&
+                              g.data->DurationActiveSkillType !=
+                                  nDataTables::DurationActiveSkillType::DAST_None &&
+                              !GU::CheckDurationActiveskillActive(g.data->DurationActiveSkillType);
+                     }),
+      groups.end());
 }
 
 void CheckAllianceFortress(Groups& groups, const TileActionRecords& r,
@@ -109,12 +111,15 @@ void CheckAllianceFortress(Groups& groups, const TileActionRecords& r,
   const float full = Durability(static_cast<FieldObjType>(f.Type), f.Level);
   const float first = Durability(FieldObjType::FO_AllianceFortress1, 1);
   const bool building = state == S::AFST_Incomplete || state == S::AFST_Building;
-  if (rel == IFFT::IFFT_Enemy || state != S::AFST_Destroying) Remove(groups, {B::FABT_SupportTroop});
+  if (rel == IFFT::IFFT_Enemy || state != S::AFST_Destroying)
+    Remove(groups, {B::FABT_SupportTroop});
   if (rel == IFFT::IFFT_Ally) Remove(groups, {B::FABT_Attack, B::FABT_Declare});
   if (!mine || f.Durability != full || building || state == S::AFST_Destroying)
     Remove(groups, {B::FABT_Station, B::FABT_AssembleStation});
-  if (!mine || building || f.Durability == full) Remove(groups, {B::FABT_Repair, B::FABT_AssembleRepair});
-  if (!mine || !building || !(f.Durability < first)) Remove(groups, {B::FABT_Build, B::FABT_AssembleBuild});
+  if (!mine || building || f.Durability == full)
+    Remove(groups, {B::FABT_Repair, B::FABT_AssembleRepair});
+  if (!mine || !building || !(f.Durability < first))
+    Remove(groups, {B::FABT_Build, B::FABT_AssembleBuild});
   if (!(mine && f.Durability == full && building))
     Remove(groups, {B::FABT_Upgrade, B::FABT_AssembleUpgrade});
 }
@@ -132,15 +137,17 @@ void CheckAllianceFarm(Groups& groups, const TileActionRecords& r, const std::ve
   if (!mine || building || state == S::AFAST_Exhausted || here) Remove(groups, {B::FABT_Gather});
 }
 
-void CheckAllianceDepot(Groups& groups, const TileActionRecords& r, const std::vector<int32_t>& cell,
-                        FieldObjType type) {
+void CheckAllianceDepot(Groups& groups, const TileActionRecords& r,
+                        const std::vector<int32_t>& cell, FieldObjType type) {
   if (!ArrivedHere(cell, type)) Remove(groups, {B::FABT_Return});
   if (!r.alDepotShort) return;
   using S = nDataTables::AllianceDepotStateType;
   const auto state = static_cast<S>(r.alDepotShort->DepotStateType);
   const bool mine = Mine(r.alDepotShort->OwnerAllianceUUID);
-  if (!mine || (state != S::ADST_Incomplete && state != S::ADST_Building)) Remove(groups, {B::FABT_Build});
-  if (!mine || state != S::ADST_Active) Remove(groups, {B::FABT_Deposit, B::FABT_ResourceContribution});
+  if (!mine || (state != S::ADST_Incomplete && state != S::ADST_Building))
+    Remove(groups, {B::FABT_Build});
+  if (!mine || state != S::ADST_Active)
+    Remove(groups, {B::FABT_Deposit, B::FABT_ResourceContribution});
   const auto* info = r.alDepotDetail ? r.alDepotDetail->DepotInfo.get() : nullptr;
   const bool emptyWallet = !info || !info->MyStoredDepotInfo ||
                            !info->MyStoredDepotInfo->AlliancePublicWallet ||
@@ -160,28 +167,27 @@ void CheckWonder(Groups& groups, const TileActionRecords& r) {
     Remove(groups, {B::FABT_Return});
   if (!r.wonderShort) return;
   const auto& w = *r.wonderShort;
-  const bool ours =
-      GU::GetIdentificationFriendOrFoeTypeUseAllianceUUID(w.OwnerAllianceUUID.value_or("")) ==
-      IFFT::IFFT_Ally;
+  const bool ours = GU::GetIdentificationFriendOrFoeTypeUseAllianceUUID(
+                        w.OwnerAllianceUUID.value_or("")) == IFFT::IFFT_Ally;
   if (!ours) {
     const std::string occupier = w.OccupierAllianceUUID.value_or("");
     if (occupier.empty() || !GU::CheckMyAlliance(occupier))
-      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build, B::FABT_AssembleBuild,
-                      B::FABT_Repair, B::FABT_AssembleRepair, B::FABT_Upgrade,
-                      B::FABT_AssembleUpgrade, B::FABT_SupportTroop});
+      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build,
+                      B::FABT_AssembleBuild, B::FABT_Repair, B::FABT_AssembleRepair,
+                      B::FABT_Upgrade, B::FABT_AssembleUpgrade, B::FABT_SupportTroop});
     else
-      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build, B::FABT_AssembleBuild,
-                      B::FABT_Repair, B::FABT_AssembleRepair, B::FABT_Upgrade,
-                      B::FABT_AssembleUpgrade});
+      Remove(groups,
+             {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build, B::FABT_AssembleBuild,
+              B::FABT_Repair, B::FABT_AssembleRepair, B::FABT_Upgrade, B::FABT_AssembleUpgrade});
     return;
   }
   using S = nDataTables::WonderFieldObjStateType;
   switch (static_cast<S>(w.StateType)) {
     case S::WFST_Incomplete:
     case S::WFST_Building:
-      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Repair, B::FABT_AssembleRepair,
-                      B::FABT_Attack, B::FABT_Declare, B::FABT_Upgrade, B::FABT_AssembleUpgrade,
-                      B::FABT_SupportTroop});
+      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Repair,
+                      B::FABT_AssembleRepair, B::FABT_Attack, B::FABT_Declare, B::FABT_Upgrade,
+                      B::FABT_AssembleUpgrade, B::FABT_SupportTroop});
       break;
     case S::WFST_Empty:
     case S::WFST_Occupied:
@@ -191,14 +197,14 @@ void CheckWonder(Groups& groups, const TileActionRecords& r) {
       break;
     case S::WFST_Damaged:
     case S::WFST_Repairing:
-      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build, B::FABT_AssembleBuild,
-                      B::FABT_Attack, B::FABT_Declare, B::FABT_Upgrade, B::FABT_AssembleUpgrade,
-                      B::FABT_SupportTroop});
+      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build,
+                      B::FABT_AssembleBuild, B::FABT_Attack, B::FABT_Declare, B::FABT_Upgrade,
+                      B::FABT_AssembleUpgrade, B::FABT_SupportTroop});
       break;
     case S::WFST_Destroying:
-      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build, B::FABT_AssembleBuild,
-                      B::FABT_Repair, B::FABT_AssembleRepair, B::FABT_Upgrade,
-                      B::FABT_AssembleUpgrade, B::FABT_Return});
+      Remove(groups, {B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build,
+                      B::FABT_AssembleBuild, B::FABT_Repair, B::FABT_AssembleRepair,
+                      B::FABT_Upgrade, B::FABT_AssembleUpgrade, B::FABT_Return});
       break;
     default:
       break;

@@ -24,8 +24,8 @@ void SendOrFail(HubCore& hub, const Request& request,
   }
   hub.Send(
       request,
-      [onReply = std::move(onReply), failed = std::move(failed)](
-          const std::shared_ptr<typename CommandOf<Request>::Reply>& rsp) {
+      [onReply = std::move(onReply),
+       failed = std::move(failed)](const std::shared_ptr<typename CommandOf<Request>::Reply>& rsp) {
         if (rsp->Error != nDataTables::ErrorCode::EC_None) {
           if (HubNet* net = HubNet::Current()) net->IsError(CommandOf<Request>::id, rsp->Error);
           failed();

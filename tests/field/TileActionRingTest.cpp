@@ -115,7 +115,8 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
             (std::vector<B>{B::FABT_LordInfo, B::FABT_SupportTroop}));
   pc::SingleMarchInfo support;
   support.DstPos = cell;
-  support.CurrentState = static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest);
+  support.CurrentState =
+      static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_ArrivedAtDest);
   support.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_SupportTroop);
   support.FOType = static_cast<uint16_t>(FieldObjType::FO_Town);
   auto marches = std::make_shared<pc::RspMyMarchList_data>();
@@ -133,12 +134,14 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
   }
 
   // My fortress at full durability and empty keeps the station; below full it is repaired.
-  const std::vector<B> works{B::FABT_Station, B::FABT_AssembleStation, B::FABT_Build,
-                             B::FABT_AssembleBuild, B::FABT_Repair, B::FABT_AssembleRepair,
-                             B::FABT_Upgrade, B::FABT_AssembleUpgrade};
+  const std::vector<B> works{B::FABT_Station,       B::FABT_AssembleStation, B::FABT_Build,
+                             B::FABT_AssembleBuild, B::FABT_Repair,          B::FABT_AssembleRepair,
+                             B::FABT_Upgrade,       B::FABT_AssembleUpgrade};
   TileActionRecords fort;
-  fort.fortressShort = std::make_shared<pc::FieldAllianceFortressShortInfo>(Fortress(510, 510, nullptr));
-  fort.fortressShort->FortressStateType = static_cast<uint16_t>(nDataTables::AllanceFortressStateType::AFST_Empty);
+  fort.fortressShort =
+      std::make_shared<pc::FieldAllianceFortressShortInfo>(Fortress(510, 510, nullptr));
+  fort.fortressShort->FortressStateType =
+      static_cast<uint16_t>(nDataTables::AllanceFortressStateType::AFST_Empty);
   fort.fortressShort->Durability = 1000;
   EXPECT_EQ(run(FieldObjType::FO_AllianceFortress1, works, fort),
             (std::vector<B>{B::FABT_Station, B::FABT_AssembleStation}));
@@ -146,7 +149,8 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
   EXPECT_EQ(run(FieldObjType::FO_AllianceFortress1, works, fort),
             (std::vector<B>{B::FABT_Repair, B::FABT_AssembleRepair}));
   // Still being built below the first level's durability: build; at full: upgrade.
-  fort.fortressShort->FortressStateType = static_cast<uint16_t>(nDataTables::AllanceFortressStateType::AFST_Building);
+  fort.fortressShort->FortressStateType =
+      static_cast<uint16_t>(nDataTables::AllanceFortressStateType::AFST_Building);
   EXPECT_EQ(run(FieldObjType::FO_AllianceFortress1, works, fort),
             (std::vector<B>{B::FABT_Build, B::FABT_AssembleBuild}));
   fort.fortressShort->Durability = 1000;
@@ -154,13 +158,16 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
             (std::vector<B>{B::FABT_Upgrade, B::FABT_AssembleUpgrade}));
   // Another alliance's fortress: no work on it, but it can be attacked.
   fort.fortressShort->OwnerAllianceUUID = "al-other";
-  EXPECT_EQ(run(FieldObjType::FO_AllianceFortress1, {B::FABT_Attack, B::FABT_Station, B::FABT_Return}, fort),
+  EXPECT_EQ(run(FieldObjType::FO_AllianceFortress1,
+                {B::FABT_Attack, B::FABT_Station, B::FABT_Return}, fort),
             (std::vector<B>{B::FABT_Attack}));
 
   // A ballista before the siege: no attack, scout or rally, whatever the rows say.
   const std::vector<B> ballista{B::FABT_DetailInfo, B::FABT_Scout, B::FABT_Attack, B::FABT_Declare};
-  EXPECT_EQ(run(FieldObjType::FO_CavalryBallista, ballista, {}), (std::vector<B>{B::FABT_DetailInfo}));
-  core::GameData::PalaceInfo->shortPalaceSummaryInfo = std::make_shared<pc::ShortPalaceSummaryInfo>();
+  EXPECT_EQ(run(FieldObjType::FO_CavalryBallista, ballista, {}),
+            (std::vector<B>{B::FABT_DetailInfo}));
+  core::GameData::PalaceInfo->shortPalaceSummaryInfo =
+      std::make_shared<pc::ShortPalaceSummaryInfo>();
   core::GameData::PalaceInfo->shortPalaceSummaryInfo->IsStartSiege = true;
   EXPECT_EQ(run(FieldObjType::FO_CavalryBallista, ballista, {}), ballista);
 
@@ -170,10 +177,12 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
                                B::FABT_AllianceMonsterGate};
   TileActionRecords mon;
   mon.alMonsterDetail = std::make_shared<pc::FieldAllianceMonsterDetailInfo>();
-  mon.alMonsterDetail->StateType = static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Summon);
+  mon.alMonsterDetail->StateType =
+      static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Summon);
   EXPECT_EQ(run(FieldObjType::FO_AllianceMonster1, monster, mon),
             (std::vector<B>{B::FABT_Attack, B::FABT_Declare, B::FABT_AllianceMonsterGate}));
-  mon.alMonsterDetail->StateType = static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Idle);
+  mon.alMonsterDetail->StateType =
+      static_cast<uint16_t>(nDataTables::AllianceMonsterStateType::AMST_Idle);
   EXPECT_EQ(run(FieldObjType::FO_AllianceMonster1, monster, mon),
             (std::vector<B>{B::FABT_AllianceMonsterGate}));
   EXPECT_EQ(run(FieldObjType::FO_AllianceMonster1, monster, {}), monster);
@@ -182,16 +191,20 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
   TileActionRecords wonder;
   wonder.wonderShort = std::make_shared<pc::FieldAllianceWonderShortInfo>();
   wonder.wonderShort->OwnerAllianceUUID = "al-mine";
-  wonder.wonderShort->StateType = static_cast<uint16_t>(nDataTables::WonderFieldObjStateType::WFST_Building);
-  EXPECT_EQ(run(FieldObjType::FO_Wonder1, {B::FABT_Build, B::FABT_Station, B::FABT_Attack, B::FABT_Return}, wonder),
+  wonder.wonderShort->StateType =
+      static_cast<uint16_t>(nDataTables::WonderFieldObjStateType::WFST_Building);
+  EXPECT_EQ(run(FieldObjType::FO_Wonder1,
+                {B::FABT_Build, B::FABT_Station, B::FABT_Attack, B::FABT_Return}, wonder),
             (std::vector<B>{B::FABT_Build}));
 
   // My active depot: nothing to withdraw while the public wallet is empty.
   TileActionRecords depot;
   depot.alDepotShort = std::make_shared<pc::FieldAllianceDepotShortInfo>();
   depot.alDepotShort->OwnerAllianceUUID = "al-mine";
-  depot.alDepotShort->DepotStateType = static_cast<uint16_t>(nDataTables::AllianceDepotStateType::ADST_Active);
-  EXPECT_EQ(run(FieldObjType::FO_AllianceDepot, {B::FABT_Deposit, B::FABT_Withdraw, B::FABT_Build}, depot),
+  depot.alDepotShort->DepotStateType =
+      static_cast<uint16_t>(nDataTables::AllianceDepotStateType::ADST_Active);
+  EXPECT_EQ(run(FieldObjType::FO_AllianceDepot, {B::FABT_Deposit, B::FABT_Withdraw, B::FABT_Build},
+                depot),
             (std::vector<B>{B::FABT_Deposit}));
 
   // An alliance bookmark at the cell: the unmark, never both.

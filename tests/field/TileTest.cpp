@@ -232,10 +232,8 @@ TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
   ui_->CloseAllPopup();
   Frames(1);
   TileAt(507, 506)->OnTileClick();
-  const auto rings = view_->GetObject().GetComponentsInChildren<widgets::UILabel>();
-  int shown = 0;
-  for (auto* l : rings) shown += l->GetObject().Name() == "TileActionBtn";
-  EXPECT_EQ(shown, 1);
+  const auto rings = view_->GetObject().GetComponentsInChildren<TileActionBtn>();
+  EXPECT_EQ(rings.size(), 1u);
   EXPECT_NE(TileAt(507, 506)->GetObject().Find("TileActionBtn"), nullptr);
 }
 
@@ -476,6 +474,8 @@ TEST_F(TileTest, AnEmptyCellsRingBecomesTheObjectsRingWhenItArrives) {
   EXPECT_EQ(ring()->shownHandlers.front(), "OnFABT_TownMove");
   Reply().FieldTownObjs.emplace().push_back(Town(506, 500, "Other", 5));
   Frames(1);
+  EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_None);  // not before the viewport reply
+  ring()->OnFieldViewport();
   EXPECT_TRUE(ActionRingShown());
   EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_Town);
   EXPECT_EQ(ring()->shownHandlers.back(), "OnFABT_LordInfo");

@@ -39,7 +39,8 @@ void HubWorldAllianceObjects::ReqGetAllianceMonsterDetailInfo(
   req.Pos = cell;
   SendOrFail(
       *this, req,
-      [callback = std::move(callback)](const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
+      [callback = std::move(callback)](
+          const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
         if (rsp->AlMonsterInfo && rsp->AlMonsterInfo->SummonableMonsterMaxLevel == 0)
           rsp->AlMonsterInfo->SummonableMonsterMaxLevel = 1;
         if (callback) callback(rsp);
