@@ -5,6 +5,7 @@
 #include "core/services/Services.h"
 #include "core/services/Tutorial.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "field/DraggableObject.h"
 #include "field/FieldMoves.h"
@@ -208,7 +209,9 @@ bool BaseTileActionBtn::CheckVisuableInScreen() {
 }
 
 void BaseTileActionBtn::UpdateVisuableInScreen() {
-  if (GetObject().ActiveSelf() && !CheckVisuableInScreen()) OnClickBackButton();
+  if (!GetObject().ActiveSelf() || CheckVisuableInScreen()) return;
+  engine::log::Info(GetObject().Name() + ": closed, scrolled off the screen");
+  OnClickBackButton();
 }
 
 void BaseTileActionBtn::OnClickBackButton() { GetObject().SetActive(false); }

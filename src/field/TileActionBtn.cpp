@@ -82,6 +82,10 @@ constexpr OwnHandler kOwnHandlers[] = {
 
 std::string HandlerName(FieldActionButtonType type) { return "On" + base::EnumName(type); }
 
+std::string CellText(const std::vector<int32_t>& c) {
+  return c.size() < 2 ? "()" : "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + ")";
+}
+
 bool InRange(FieldObjType t, FieldObjType lo, FieldObjType hi) {
   return static_cast<int>(t) >= static_cast<int>(lo) && static_cast<int>(t) <= static_cast<int>(hi);
 }
@@ -135,6 +139,12 @@ void TileActionBtn::CloseOn(const engine::Object& tile) {
 }
 
 void TileActionBtn::OnClickBackButton() { BaseTileActionBtn::OnClickBackButton(); }
+
+void TileActionBtn::CloseFor(const char* why) {
+  if (!GetObject().ActiveSelf()) return;
+  engine::log::Info(std::string("TileActionBtn: closed, ") + why + " at " + CellText(coordinate));
+  OnClickBackButton();
+}
 
 void TileActionBtn::Clear() {
   BaseTileActionBtn::Clear();
@@ -610,21 +620,22 @@ void TileActionBtn::UpdateBlindFarm() {
   if (!farmShort) return;
   const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(GU::GetFieldData(coordinate));
   const std::string occupier = farmShort->OccupierLordUUID.value_or("");
-  if (!f || f->OccupierLordUUID.value_or("") != occupier) OnClickBackButton();
-  if (!occupier.empty() && farmShort->GatherEndTick < ObservedServerTick()) OnClickBackButton();
+  if (!f || f->OccupierLordUUID.value_or("") != occupier) CloseFor("the field changed hands");
+  if (!occupier.empty() && farmShort->GatherEndTick < ObservedServerTick())
+    CloseFor("the gathering ended");
 }
 
 void TileActionBtn::UpdateBlindTown() {
   if (!townShort) return;
   const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(GU::GetFieldData(coordinate));
-  if (!t || t->TownUUID.value_or("") != townShort->TownUUID.value_or("")) OnClickBackButton();
+  if (!t || t->TownUUID.value_or("") != townShort->TownUUID.value_or("")) CloseFor("the town left");
 }
 
 void TileActionBtn::UpdateBlindCamp() {
   if (!campShort) return;
   const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(GU::GetFieldData(coordinate));
   if (!c || c->OccupierLordUUID.value_or("") != campShort->OccupierLordUUID.value_or(""))
-    OnClickBackButton();
+    CloseFor("the camp changed hands");
 }
 
 void TileActionBtn::UpdateMarchArrived() {
@@ -642,10 +653,10 @@ void TileActionBtn::UpdateMarchArrived() {
   };
   if (FieldMarches::singleMarchList)
     if (const auto* singles = FieldMarches::singleMarchList(); singles && arrived(*singles))
-      OnClickBackButton();
+      CloseFor("a march arrived");
   if (FieldMarches::multiMarchList)
     if (const auto* multis = FieldMarches::multiMarchList(); multis && arrived(*multis))
-      OnClickBackButton();
+      CloseFor("a march arrived");
 }
 
 }  // namespace field

@@ -111,6 +111,8 @@ class TileActionBtn : public engine::Clonable<TileActionBtn, BaseTileActionBtn>,
   // Counts the openings: a reply of an earlier one finds a newer number and is dropped.
   uint64_t opening_ = 0;
   void ShowButtons(const rules::FieldData& data, Tile* tile);
+  // The refresh's closing, said once in the log.
+  void CloseFor(const char* why);
   void SetButton(const char* name, int textKey, bool shown, void (TileActionBtn::*handler)());
   // Stores a detail reply and goes on, or drops it when the ring has moved on.
   std::function<void()> Later(std::function<void()> store, std::function<void()> then);

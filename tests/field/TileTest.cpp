@@ -11,13 +11,13 @@
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
+#include "rules/field/BanditRules.h"
 #include "support/LogCapture.h"
 #include "support/Ticks.h"
-#include "widgets/Controls.h"
-#include "protocol/LoginServerRecords.h"
-#include "rules/field/BanditRules.h"
 #include "text/QorLocal.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -404,7 +404,8 @@ TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
   ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
   Frames(1);
   int told = 0;
-  for (const auto& l : logs.Lines()) told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
+  for (const auto& l : logs.Lines())
+    told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(ActionRingShown());
   TileActionBtn::troopActions = nullptr;
