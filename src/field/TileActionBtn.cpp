@@ -590,6 +590,11 @@ void TileActionBtn::Update() {
     UpdateBlindTown();
   }
   UpdateMarchArrived();
+  // The viewport's records are replaced by every reply: keep pointing at the current one.
+  if (GetObject().ActiveSelf()) {
+    const rules::FieldData now = GU::GetFieldData(coordinate);
+    if (GU::ConvertFieldDataToFieldObjType(now) == fieldObjType) fieldData = now;
+  }
 }
 
 void TileActionBtn::UpdateDecreaseResources() {

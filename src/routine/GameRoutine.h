@@ -62,6 +62,7 @@
 #include "routine/town/HubTownThief.h"
 #include "routine/town/HubTownTroops.h"
 #include "routine/town/HubTownWall.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "routine/world/HubWorldConquest.h"
 #include "routine/world/HubWorldInvasion.h"
@@ -73,7 +74,6 @@
 #include "routine/world/HubWorldSkill.h"
 #include "routine/world/HubWorldTreasure.h"
 #include "routine/world/HubWorldWonder.h"
-#include "routine/world/HubWorldAllianceObjects.h"
 
 namespace routine {
 
