@@ -22,6 +22,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Sprite.h"
 
 namespace field::testing {
 namespace {
@@ -299,6 +300,23 @@ TEST_F(TileActionRingTest, ARingDraggedOffTheScreenClosesAndTheBookmarkMarkFollo
   rig->SetLocalPosition(rig->LocalPosition() + engine::Vec3{128 * 40, 0, 0});
   Frames(1);
   EXPECT_FALSE(ActionRingShown());
+}
+
+TEST_F(TileActionRingTest, AListEntryTakenForTheSpecialButtonLeavesNoGapOnTheArc) {
+  TileActionBtn* ring = TileActionBtn::Get(TileAt(500, 500));
+  ring->SetActionButtonIcons({"a", "b", "c"}, 1);
+  ring->SetActionButtonLBs({"A", "B", "C"}, 1);
+  auto icon = [&](const char* path) {
+    return ring->GetObject().Find(path)->GetComponent<widgets::UISprite>()->SpriteName();
+  };
+  auto label = [&](const char* path) {
+    return ring->GetObject().Find(path)->GetComponent<widgets::UILabel>()->Text();
+  };
+  EXPECT_TRUE(ring->GetObject().Find("SpecialBtn")->ActiveSelf());
+  EXPECT_EQ(icon("SpecialBtn/Icon"), "b");
+  EXPECT_EQ(label("SpecialBtn/Label"), "B");
+  EXPECT_EQ(icon("Btn0/Icon") + icon("Btn1/Icon"), "ac");
+  EXPECT_EQ(label("Btn0/Label") + label("Btn1/Label"), "AC");
 }
 
 }  // namespace
