@@ -950,6 +950,13 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
               f["OccupyingMarchUUID"] = m.uuid;
               f["GatherStartTick"] = m.end;
               f["GatherEndTick"] = m.stayEnd;
+              // The whole load over the stay; the sample's fields weigh 1 a unit.
+              if (gatherSeconds_ > 0)
+                f["GatheringWeightPerSec"] = static_cast<double>(gatherAmount_) / gatherSeconds_;
+              std::string nick = "Aldwin";
+              if (townInfo_.is_object() && townInfo_["TownInfo"].is_object())
+                nick = townInfo_["TownInfo"].value("LordNickname", nick);
+              f["LordNickname"] = nick;
             }
           }
         }

@@ -89,6 +89,8 @@ class Tile : public engine::Clonable<Tile> {
   widgets::UISprite* Sprite();
   widgets::UISprite* AlphaSprite();
   bool OnTileClick_Ruin(bool observing);
+
+ public:
   void OpenActionRing();
   // Slides the map so the whole ring stands on screen.
   void MoveForActionButton(engine::Object& ring);

@@ -13,16 +13,22 @@
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
+#include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/MarchInfo.h"
 #include "field/Tile.h"
 #include "field/TileActionButtons.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldTownMove.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/field/FieldFriendOrFoe.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchWarnings.h"
@@ -30,6 +36,7 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "tables/DataTables.h"
+#include "tables/groups/FieldTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
@@ -41,8 +48,10 @@ namespace field {
 
 namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
+using nDataTables::ErrorCode;
 using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
+using IFFT = nDataTables::IdentificationFriendOrFoeType;
 
 namespace {
 
@@ -68,10 +77,25 @@ std::string CellText(const std::vector<int32_t>& c) {
   return c.size() < 2 ? "()" : "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + ")";
 }
 
+bool InRange(FieldObjType t, FieldObjType lo, FieldObjType hi) {
+  return static_cast<int>(t) >= static_cast<int>(lo) && static_cast<int>(t) <= static_cast<int>(hi);
+}
+bool IsBallista(FieldObjType t) {
+  return InRange(t, FieldObjType::FO_FootmanBallista, FieldObjType::FO_SiegeBallista);
+}
+bool IsFortress(FieldObjType t) {
+  return InRange(t, FieldObjType::FO_AllianceFortress1, FieldObjType::FO_AllianceFortress5);
+}
+bool IsWonder(FieldObjType t) {
+  return InRange(t, FieldObjType::FO_Wonder1, FieldObjType::FO_Wonder7);
+}
+
 }  // namespace
 
 TileActionBtn::ActionHandler TileActionBtn::troopActions;
 TileActionBtn::ActionHandler TileActionBtn::infoActions;
+std::function<void(const std::string&, TileActionBtn::SupportCountReply)>
+    TileActionBtn::supportTroopCount;
 
 TileActionBtn* TileActionBtn::Get(Tile* tile) {
   if (!tile) return nullptr;
@@ -93,58 +117,273 @@ bool TileActionBtn::Shown() {
 }
 
 void TileActionBtn::Close() {
-  if (engine::Object* ring = Ring().Get()) ring->SetActive(false);
+  engine::Object* ring = Ring().Get();
+  if (!ring) return;
+  if (auto* btn = ring->GetComponent<TileActionBtn>())
+    btn->OnClickBackButton();
+  else
+    ring->SetActive(false);
 }
 
 void TileActionBtn::CloseOn(const engine::Object& tile) {
-  if (engine::Object* ring = Ring().Get(); ring && ring->Parent() == &tile) ring->SetActive(false);
+  if (engine::Object* ring = Ring().Get(); ring && ring->Parent() == &tile) Close();
 }
 
-void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* tile) {
-  if (!tile) return;
-  coordinate = tile->coordinate;
-  // The record says what stands there; the tile may not have been redrawn for it yet.
-  fieldObjType = GU::ConvertFieldDataToFieldObjType(data);
-  if (fieldObjType == FieldObjType::FO_None) fieldObjType = tile->fieldObjType;
-  level = 0;
-  if (const auto* farm = rules::FieldDataAs<pc::FieldFarmShortInfo>(data)) level = farm->Level;
-  GetObject().SetActive(true);
-  auto* label = GetObject().GetComponent<widgets::UILabel>();
-  if (!label) label = GetObject().AddComponent<widgets::UILabel>();
-  label->SetText("TileActionBtn " +
-                 (std::holds_alternative<std::monostate>(data)
-                      ? std::string("FO_None")
-                      : FieldObjectTag::DescribeFieldData(data)) +
-                 " " + CellText(coordinate));
-  this->fieldData = data;
-  Remember(data);
-  Clear();
-  GetBtnCount();
-  SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
+void TileActionBtn::OnClickBackButton() { BaseTileActionBtn::OnClickBackButton(); }
+
+void TileActionBtn::CloseFor(const char* why) {
+  if (!GetObject().ActiveSelf()) return;
+  engine::log::Info(std::string("TileActionBtn: closed, ") + why + " at " + CellText(coordinate));
+  OnClickBackButton();
 }
 
 void TileActionBtn::Clear() {
+  BaseTileActionBtn::Clear();
   shownHandlers.clear();
-  for (int i = 0; i < kSlots; ++i)
-    if (engine::Object* o = GetObject().Find("Btn" + std::to_string(i))) o->SetActive(false);
-  if (engine::Object* o = GetObject().Find("SpecialBtn")) o->SetActive(false);
+  GetObject().SetLocalPosition({0, 0, 0});
+}
+
+void TileActionBtn::InitInfo(const rules::FieldData& data, Tile* t) {
+  if (!t) return;
+  GetObject().SetActive(true);
+  Clear();
+  const uint64_t opening = ++opening_;
+  fieldObjType = FieldObjType::FO_None;
+  ClearRecords();
+  level = 0;
+  fieldObjType = GU::ConvertFieldDataToFieldObjType(data, level);
+  SetLocalPosition();
+  fieldData = data;
+  tile = t->WeakAs<Tile>();
+  coordinate = t->coordinate;
+  if (FieldObject* view = FieldObject::Current()) view->LookCamera(GetObject());
+  SetBookMarkSprite();
+  SetShortFieldData(data, fieldObjType);
+  // Nothing but the buttons' frame until the detail is in.
+  FieldChild(GetObject(), "commonCoordinateInfo")->SetActive(false);
+  FieldChild(GetObject(), "resourceCoordinateInfo")->SetActive(false);
+  SetButton("BookMark", 10147, false, &TileActionBtn::OnClickBookMark);
+  auto weak = WeakAs<TileActionBtn>();
+  auto sync = std::make_shared<bool>(true);
+  CheckNeedDetailInfo(fieldObjType, coordinate, data, [weak, opening, sync, data] {
+    TileActionBtn* self = weak.Get();
+    if (!self || self->opening_ != opening) return;
+    Tile* on = self->tile.Get();
+    if (!on) return;
+    if (*sync) {
+      self->ShowButtons(data, on);
+      return;
+    }
+    // The viewport may have been replaced while the detail was on its way: read the cell again.
+    const rules::FieldData now = GU::GetFieldData(self->coordinate);
+    if (GU::ConvertFieldDataToFieldObjType(now) != self->fieldObjType) {
+      self->OnClickBackButton();
+      return;
+    }
+    self->ShowButtons(now, on);
+    // The buttons came late: bring the whole ring onto the screen now.
+    on->MoveForActionButton(self->GetObject());
+  });
+  *sync = false;
+}
+
+void TileActionBtn::ShowButtons(const rules::FieldData& data, Tile* on) {
+  BaseTileActionBtn::InitInfo(data, on);
+  SetLocalPosition();
+  InitCoordinateInfo();
+  SetCoordinate();
+  InitTileSize();
+  SetButton("BookMark", 10147, true, &TileActionBtn::OnClickBookMark);
+}
+
+std::function<void()> TileActionBtn::Later(std::function<void()> store,
+                                           std::function<void()> then) {
+  return [store = std::move(store), then = std::move(then)] {
+    store();
+    then();
+  };
+}
+
+core::voidDelegate TileActionBtn::Failed() {
+  auto weak = WeakAs<TileActionBtn>();
+  const uint64_t opening = opening_;
+  // The common error has been shown; an empty ring would only stand in the way.
+  return [weak, opening] {
+    if (TileActionBtn* self = weak.Get(); self && self->opening_ == opening)
+      self->OnClickBackButton();
+  };
+}
+
+void TileActionBtn::SetShortFieldData(const rules::FieldData& data, FieldObjType type) {
+  auto copy = [](auto* record) {
+    using T = std::remove_pointer_t<decltype(record)>;
+    return record ? std::make_shared<T>(*record) : nullptr;
+  };
+  if (GU::CheckFieldTypeResource(type)) {
+    farmShort = copy(rules::FieldDataAs<pc::FieldFarmShortInfo>(data));
+    if (farmShort) lordID = farmShort->OccupierLordUUID.value_or("");
+  } else if (type == FieldObjType::FO_Camp) {
+    campShort = copy(rules::FieldDataAs<pc::FieldCampShortInfo>(data));
+    if (campShort) lordID = campShort->OccupierLordUUID.value_or("");
+  } else if (IsBallista(type)) {
+    ballistaShort = copy(rules::FieldDataAs<pc::FieldPalaceObjShortInfo>(data));
+    if (ballistaShort) lordID = ballistaShort->OccupierLordUUID.value_or("");
+  } else if (IsFortress(type)) {
+    fortressShort = copy(rules::FieldDataAs<pc::FieldAllianceFortressShortInfo>(data));
+    if (fortressShort) lordID = fortressShort->OccupierLordUUID.value_or("");
+  } else if (type == FieldObjType::FO_AllianceDepot) {
+    alDepotShort = copy(rules::FieldDataAs<pc::FieldAllianceDepotShortInfo>(data));
+  } else if (type == FieldObjType::FO_AllianceFarm1) {
+    alFarmShort = copy(rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(data));
+  } else if (IsWonder(type)) {
+    wonderShort = copy(rules::FieldDataAs<pc::FieldAllianceWonderShortInfo>(data));
+  } else if (type == FieldObjType::FO_AllianceMonster1) {
+    alMonsterShort = copy(rules::FieldDataAs<pc::FieldAllianceMonsterShortInfo>(data));
+  }
+}
+
+void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int32_t>& cell,
+                                        const rules::FieldData& data, std::function<void()> then) {
+  auto weak = WeakAs<TileActionBtn>();
+  auto* hub = routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
+  const uint64_t opening = opening_;
+  // A reply for an earlier opening stores nothing: this ring shows another cell by now.
+  auto store = [weak, opening](auto&& put) {
+    return [weak, opening, put](const auto& rsp) {
+      TileActionBtn* self = weak.Get();
+      if (!self || self->opening_ != opening) return;
+      put(*self, rsp);
+    };
+  };
+  if (type == FieldObjType::FO_Town) {
+    const auto* town = rules::FieldDataAs<pc::FieldTownShortInfo>(data);
+    auto keepTown = [weak, opening,
+                     record = town ? std::make_shared<pc::FieldTownShortInfo>(*town) : nullptr] {
+      TileActionBtn* self = weak.Get();
+      if (!self || self->opening_ != opening) return;
+      self->townShort = record;
+      if (record) self->lordID = record->LordID.value_or("");
+    };
+    if (!town || !supportTroopCount) {
+      keepTown();
+      then();
+      return;
+    }
+    supportTroopCount(
+        town->LordID.value_or(""),
+        store([then, keepTown](
+                  TileActionBtn& self,
+                  const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
+          if (rsp &&
+              (rsp->Error == ErrorCode::EC_None || rsp->Error == ErrorCode::EC_ActionProhibited))
+            self.townDetail = rsp;
+          keepTown();
+          then();
+        }));
+    return;
+  }
+  if (!hub) {
+    then();
+    return;
+  }
+  if (IsFortress(type) && fortressShort) {
+    const auto& f = *fortressShort;
+    const std::string occupier = f.OccupierLordUUID.value_or("");
+    const bool own = GU::CheckMyAlliance(f.OwnerAllianceUUID.value_or(""));
+    if ((!occupier.empty() && GU::CheckMyAllianceMemberUseID(occupier)) ||
+        (!own && GU::CheckMeUseLordID(occupier)) || (own && occupier.empty())) {
+      hub->ReqGetAllianceFortressDetailInfo(
+          cell,
+          store([then](TileActionBtn& self,
+                       const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
+            self.fortressDetail = rsp;
+            then();
+          }),
+          Failed());
+      return;
+    }
+  } else if (type == FieldObjType::FO_AllianceMonster1 && alMonsterShort &&
+             GU::CheckMyAlliance(alMonsterShort->OwnerAllianceUUID.value_or(""))) {
+    hub->ReqGetAllianceMonsterDetailInfo(
+        alMonsterShort->Pos.value_or(cell),
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
+          self.alMonsterDetail = rsp->AlMonsterInfo;
+          then();
+        }),
+        Failed());
+    return;
+  } else if (type == FieldObjType::FO_AllianceFarm1 && alFarmShort &&
+             GU::CheckMyAlliance(alFarmShort->OwnerAllianceUUID.value_or(""))) {
+    hub->ReqGetAllianceFarmDetailInfo(
+        cell,
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
+          self.alFarmDetail = rsp;
+          then();
+        }),
+        Failed());
+    return;
+  } else if (type == FieldObjType::FO_AllianceDepot && alDepotShort &&
+             GU::CheckMyAlliance(alDepotShort->OwnerAllianceUUID.value_or(""))) {
+    hub->ReqGetAllianceDepotDetailInfo(
+        cell,
+        store([then](TileActionBtn& self,
+                     const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
+          self.alDepotDetail = rsp;
+          then();
+        }),
+        Failed());
+    return;
+  } else if (IsBallista(type) && ballistaShort) {
+    const auto rel =
+        GU::GetIdentificationFriendOrFoeTypeUseLordID(ballistaShort->OccupierLordUUID.value_or(""));
+    if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
+      hub->ReqGetPalaceFieldObjDetailInfo(
+          cell,
+          [store, then](const pc::ReqGetPalaceFieldObjDetailInfo_data&,
+                        const pc::RspGetPalaceFieldObjDetailInfo_data& rsp) {
+            store([then](TileActionBtn& self,
+                         const std::shared_ptr<pc::RspGetPalaceFieldObjDetailInfo_data>& r) {
+              self.ballistaDetail = r;
+              then();
+            })(std::make_shared<pc::RspGetPalaceFieldObjDetailInfo_data>(rsp));
+          },
+          Failed());
+      return;
+    }
+  } else if (IsWonder(type) && wonderShort) {
+    const auto rel = GU::GetIdentificationFriendOrFoeType(data);
+    if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
+      hub->ReqGetAllianceWonderDetailInfo(
+          cell,
+          store([then](TileActionBtn& self,
+                       const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
+            self.wonderDetail = rsp->WonderInfo;
+            then();
+          }),
+          Failed());
+      return;
+    }
+  }
+  then();
 }
 
 int TileActionBtn::GetBtnCount() {
+  shownHandlers.clear();
   auto weak = WeakAs<TileActionBtn>();
   if (core::GameData::FieldInfo()->observeContinentConn) {
-    SetSlot(
-        "Btn0", "MoveTown", text::QorLocal::Format("String_UI_Field", 10093),
-        [weak] {
-          if (TileActionBtn* self = weak.Get()) self->MoveOutContinent_CB();
-        },
-        1, 0);
+    SpecialSlot().SetActive(false);
+    SetActionButtonIcons({"MoveTown"});
+    SetActionButtonLBs({text::QorLocal::Format("String_UI_Field", 10093)});
+    SetActionButtonEvent({[weak] {
+      if (TileActionBtn* self = weak.Get()) self->MoveOutContinent_CB();
+    }});
     shownHandlers = {"MoveOutContinent_CB", ""};
     return 1;
   }
   const auto table = datatables::DataTables::instance().ActionButtonTable();
-  std::vector<const nDataTables::cFieldActionButton*> rows;
-  std::vector<const nDataTables::cFieldActionButton_Display*> displays;
+  std::vector<TileActionBtnDataGroup> groups;
   for (const auto* row :
        ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
     const auto* display =
@@ -155,58 +394,101 @@ int TileActionBtn::GetBtnCount() {
                               base::EnumName(row->FieldActionButtonType));
       continue;
     }
-    rows.push_back(row);
-    displays.push_back(display);
+    const FieldActionButtonType type = row->FieldActionButtonType;
+    groups.push_back({row, display, [weak, type] {
+                        TileActionBtn* self = weak.Get();
+                        if (!self) return;
+                        // Not inside the click: the handler may close or reopen the ring.
+                        engine::CallLater(*self, 0.0, [weak, type] {
+                          if (TileActionBtn* s = weak.Get()) s->RunAction(type);
+                        });
+                      }});
   }
-  auto clickOf = [weak](FieldActionButtonType type) {
-    return [weak, type] {
-      TileActionBtn* self = weak.Get();
-      if (!self) return;
-      // Not inside the click: the handler may close or reopen the ring that delivers it.
-      engine::CallLater(*self, 0.0, [weak, type] {
-        if (TileActionBtn* s = weak.Get()) s->RunAction(type);
-      });
-    };
-  };
-  auto nameOf = [](const nDataTables::cFieldActionButton_Display& d) {
-    return text::QorLocal::Get("String_Name_FieldActionButton", d.NameString);
-  };
+  ModifyActionButton(fieldObjType, groups, *this, coordinate);
   std::string special;
-  if (const int at = SpecialButtonIndex(displays); at >= 0) {
-    SetSlot("SpecialBtn", displays[at]->IconIMG, nameOf(*displays[at]),
-            clickOf(rows[at]->FieldActionButtonType), 0, 0);
-    special = HandlerName(rows[at]->FieldActionButtonType);
-    rows.erase(rows.begin() + at);
-    displays.erase(displays.begin() + at);
+  {
+    std::vector<const nDataTables::cFieldActionButton_Display*> displays;
+    for (const auto& g : groups) displays.push_back(g.display);
+    if (const int at = SpecialButtonIndex(displays); at >= 0)
+      special = HandlerName(groups[at].data->FieldActionButtonType);
   }
-  const int count = std::min<int>(static_cast<int>(rows.size()), kSlots);
-  for (int i = 0; i < count; ++i) {
-    SetSlot("Btn" + std::to_string(i), displays[i]->IconIMG, nameOf(*displays[i]),
-            clickOf(rows[i]->FieldActionButtonType), count, i);
-    shownHandlers.push_back(HandlerName(rows[i]->FieldActionButtonType));
-  }
+  SetActionButtons(groups);
+  for (size_t i = 0; i < groups.size() && i < static_cast<size_t>(kSlotCount); ++i)
+    shownHandlers.push_back(HandlerName(groups[i].data->FieldActionButtonType));
   shownHandlers.push_back(special);
-  return count;
+  return static_cast<int>(groups.size());
 }
 
-void TileActionBtn::SetSlot(const std::string& name, const std::string& icon,
-                            const std::string& label, std::function<void()> click, int count,
-                            int slot) {
-  engine::Object* o = GetObject().Find(name);
-  if (!o) o = GetObject().CreateChild(name);
-  o->SetActive(true);
-  // The slot turns onto its place on the arc; its label and icon stay upright.
-  const float angle = static_cast<float>(ActionButtonAngle(count, slot));
-  o->SetLocalEulerAngles({0, 0, angle});
-  auto* button = o->GetComponent<widgets::UIButton>();
-  if (!button) button = o->AddComponent<widgets::UIButton>();
-  widgets::EventDelegate::Set(button->onClick, std::move(click));
-  auto* text = FieldPart<widgets::UILabel>(*o, "Label");
-  text->SetText(label);
-  text->GetObject().SetLocalEulerAngles({0, 0, -angle});
-  auto* sprite = FieldPart<widgets::UISprite>(*o, "Icon");
-  sprite->SetSpriteName(icon);
-  sprite->GetObject().SetLocalEulerAngles({0, 0, -angle});
+void TileActionBtn::SetLocalPosition() {
+  const auto* row =
+      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  if (!row) return;
+  FieldObject* view = FieldObject::Current();
+  const float size = static_cast<float>(view ? view->tileSize : 128);
+  // Over the middle of an object of several cells.
+  GetObject().SetLocalPosition({size * 0.5f * static_cast<float>(row->Object_Size_X - 1),
+                                size * 0.5f * static_cast<float>(row->Object_Size_Y - 1), 0});
+}
+
+void TileActionBtn::InitTileSize() {
+  const auto* row =
+      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  FieldChild(GetObject(), "TileEffect")
+      ->SetLocalScale(row ? engine::Vec3{static_cast<float>(row->Object_Size_X),
+                                         static_cast<float>(row->Object_Size_Y), 1}
+                          : engine::Vec3{1, 1, 1});
+}
+
+void TileActionBtn::InitCoordinateInfo() {
+  const bool resource = GU::CheckFieldTypeResource(fieldObjType) && farmShort;
+  FieldChild(GetObject(), "commonCoordinateInfo")->SetActive(!resource);
+  FieldChild(GetObject(), "resourceCoordinateInfo")->SetActive(resource);
+  if (!resource) return;
+  GU::SetResourceIcon(
+      FieldPart<widgets::UISprite>(GetObject(), "resourceCoordinateInfo/spResourceIcon"),
+      GU::ConvertFieldObjTypeToStackableType(fieldObjType));
+  UpdateDecreaseResources();
+  FieldPart<widgets::UILabel>(GetObject(), "resourceCoordinateInfo/lbResourceValue")
+      ->SetText(GU::GetNumberString(
+          farmShort->RemainResource ? farmShort->RemainResource->Amount : 0, true));
+}
+
+void TileActionBtn::SetCoordinate() {
+  const bool resource = GU::CheckFieldTypeResource(fieldObjType) && farmShort;
+  auto* label = FieldPart<widgets::UILabel>(GetObject(),
+                                            resource ? "resourceCoordinateInfo/lbResourceCoordinate"
+                                                     : "commonCoordinateInfo/lbCommonCoordinate");
+  if (coordinate.size() >= 2) GU::SetCoordinateLinkURLText(label, coordinate[0], coordinate[1]);
+}
+
+void TileActionBtn::SetBookMarkSprite() {
+  if (coordinate.size() < 2 || coordinate[0] < 0) return;
+  engine::Object* area = FieldChild(GetObject(), "bookmarkArea");
+  if (core::GameData::FieldInfo()->observeContinentConn) {
+    area->SetActive(false);
+    return;
+  }
+  area->SetActive(true);
+  bool marked = false;
+  for (const auto& b : core::GameData::FieldInfo()->bookMarkInfoList)
+    if (b.Coordinate && GU::CheckSamePos(*b.Coordinate, coordinate)) marked = true;
+  BookMarkObjSetActive(marked);
+}
+
+void TileActionBtn::BookMarkObjSetActive(bool on) {
+  auto* mark = FieldPart<widgets::UISprite>(GetObject(), "bookmarkArea/bookmarkSprite");
+  mark->SetSpriteName("Icon_BookMark");
+  mark->GetObject().SetActive(on);
+}
+
+void TileActionBtn::OnUpdateBookMarkInfo() { SetBookMarkSprite(); }
+
+void TileActionBtn::OnFieldViewport() {
+  if (!GetObject().ActiveSelf() || fieldObjType != FieldObjType::FO_None) return;
+  // Opened before the cell's content arrived: the ring of the object, once it is there.
+  Tile* on = tile.Get();
+  const auto now = GU::GetFieldData(coordinate);
+  if (on && GU::ConvertFieldDataToFieldObjType(now) != FieldObjType::FO_None) InitInfo(now, on);
 }
 
 void TileActionBtn::RunAction(FieldActionButtonType type) {
@@ -269,46 +551,32 @@ void TileActionBtn::OnClickGather() {
   if (troopActions) troopActions(*this, FieldActionButtonType::FABT_Gather);
 }
 
-void TileActionBtn::Remember(const rules::FieldData& data) {
-  opened_ = Opened{};
-  if (const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(data);
-      f && GU::CheckFieldTypeResource(fieldObjType)) {
-    opened_.farm = true;
-    opened_.occupier = f->OccupierLordUUID.value_or("");
-    opened_.gatherStart = f->GatherStartTick;
-    opened_.gatherEnd = f->GatherEndTick;
-    opened_.weightPerSec = f->GatheringWeightPerSec;
-    opened_.amount = f->RemainResource ? f->RemainResource->Amount : 0;
-  } else if (const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(data)) {
-    opened_.town = true;
-    opened_.townUUID = t->TownUUID.value_or("");
-  } else if (const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(data)) {
-    opened_.camp = true;
-    opened_.occupier = c->OccupierLordUUID.value_or("");
-  }
-  auto* value = FieldPart<widgets::UILabel>(GetObject(), "lbResourceValue");
-  value->GetObject().SetActive(opened_.farm);
-  if (opened_.farm) value->SetText(GU::GetNumberString(opened_.amount, true));
-}
-
 void TileActionBtn::Update() {
   if (!GetObject().ActiveSelf()) return;
-  if (fieldObjType == FieldObjType::FO_None) {
-    // Opened before the cell's content arrived: the ring of the object, once it is there.
-    const auto now = GU::GetFieldData(coordinate);
-    Tile* tile = GetObject().Parent() ? GetObject().Parent()->GetComponent<Tile>() : nullptr;
-    if (tile && GU::ConvertFieldDataToFieldObjType(now) != FieldObjType::FO_None)
-      InitInfo(now, tile);
-    return;
+  BaseTileActionBtn::Update();
+  if (fieldObjType == FieldObjType::FO_None) return;
+  if (GU::CheckFieldTypeResource(fieldObjType)) {
+    UpdateDecreaseResources();
+    UpdateBlindFarm();
+  } else if (fieldObjType == FieldObjType::FO_Camp) {
+    UpdateBlindCamp();
+  } else if (fieldObjType == FieldObjType::FO_Town) {
+    UpdateBlindTown();
   }
-  const int64_t now = ObservedServerTick();
-  if (opened_.farm) UpdateDecreaseResources(now);
-  if (ObjectChanged(now) || MarchArrived(now)) Close();
+  UpdateMarchArrived();
+  // The viewport's records are replaced by every reply: keep pointing at the current one.
+  if (GetObject().ActiveSelf()) {
+    const rules::FieldData now = GU::GetFieldData(coordinate);
+    if (GU::ConvertFieldDataToFieldObjType(now) == fieldObjType) fieldData = now;
+  }
 }
 
-void TileActionBtn::UpdateDecreaseResources(int64_t now) {
-  if (opened_.occupier.empty()) return;
-  const auto type = GU::ConvertFieldObjTypeToStackableType(fieldObjType);
+void TileActionBtn::UpdateDecreaseResources() {
+  if (!farmShort || farmShort->OccupierLordUUID.value_or("").empty() ||
+      !GU::CheckFieldTypeResource(fieldObjType))
+    return;
+  const auto type =
+      GU::ConvertFieldObjTypeToStackableType(static_cast<FieldObjType>(farmShort->Type));
   int32_t weight = 0;
   for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
     if (r.ResourceType == type) {
@@ -316,33 +584,42 @@ void TileActionBtn::UpdateDecreaseResources(int64_t now) {
       break;
     }
   if (weight <= 0) return;
-  const auto elapsed = static_cast<int32_t>(GU::ChangeNanoToSec(now - opened_.gatherStart));
-  const float gathered = static_cast<float>(elapsed) * opened_.weightPerSec * (1.0f / weight);
+  const int64_t now = ObservedServerTick();
+  const auto elapsed = static_cast<int32_t>(GU::ChangeNanoToSec(now - farmShort->GatherStartTick));
+  const float gathered = static_cast<float>(elapsed) * farmShort->GatheringWeightPerSec *
+                         (1.0f / static_cast<float>(weight));
+  const int64_t amount = farmShort->RemainResource ? farmShort->RemainResource->Amount : 0;
   // The whole 64-bit amount, and never below empty.
-  const int64_t left = std::max<int64_t>(0, opened_.amount - std::llrint(gathered));
-  FieldPart<widgets::UILabel>(GetObject(), "lbResourceValue")
+  const int64_t left = std::max<int64_t>(0, amount - std::llrint(gathered));
+  FieldPart<widgets::UILabel>(GetObject(), "resourceCoordinateInfo/lbResourceValue")
       ->SetText(GU::GetNumberString(left, true));
 }
 
-bool TileActionBtn::ObjectChanged(int64_t now) const {
-  const auto cur = GU::GetFieldData(coordinate);
-  if (opened_.farm) {
-    const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(cur);
-    if (!f || f->OccupierLordUUID.value_or("") != opened_.occupier) return true;
-    if (!opened_.occupier.empty() && opened_.gatherEnd < now) return true;
-  }
-  if (opened_.town) {
-    const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(cur);
-    if (!t || t->TownUUID.value_or("") != opened_.townUUID) return true;
-  }
-  if (opened_.camp) {
-    const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(cur);
-    if (!c || c->OccupierLordUUID.value_or("") != opened_.occupier) return true;
-  }
-  return false;
+void TileActionBtn::UpdateBlindFarm() {
+  if (!farmShort) return;
+  const auto* f = rules::FieldDataAs<pc::FieldFarmShortInfo>(GU::GetFieldData(coordinate));
+  const std::string occupier = farmShort->OccupierLordUUID.value_or("");
+  if (!f || f->OccupierLordUUID.value_or("") != occupier) CloseFor("the field changed hands");
+  if (!occupier.empty() && farmShort->GatherEndTick < ObservedServerTick())
+    CloseFor("the gathering ended");
 }
 
-bool TileActionBtn::MarchArrived(int64_t now) const {
+void TileActionBtn::UpdateBlindTown() {
+  if (!townShort) return;
+  const auto* t = rules::FieldDataAs<pc::FieldTownShortInfo>(GU::GetFieldData(coordinate));
+  if (!t || t->TownUUID.value_or("") != townShort->TownUUID.value_or("")) CloseFor("the town left");
+}
+
+void TileActionBtn::UpdateBlindCamp() {
+  if (!campShort) return;
+  const auto* c = rules::FieldDataAs<pc::FieldCampShortInfo>(GU::GetFieldData(coordinate));
+  if (!c || c->OccupierLordUUID.value_or("") != campShort->OccupierLordUUID.value_or(""))
+    CloseFor("the camp changed hands");
+}
+
+void TileActionBtn::UpdateMarchArrived() {
+  if (!tile.Get()) return;
+  const int64_t now = ObservedServerTick();
   // A march's line ends on its target's centre: compare the target's origin cell with ours.
   auto arrived = [&](const auto& list) {
     for (const auto& m : list) {
@@ -355,11 +632,10 @@ bool TileActionBtn::MarchArrived(int64_t now) const {
   };
   if (FieldMarches::singleMarchList)
     if (const auto* singles = FieldMarches::singleMarchList(); singles && arrived(*singles))
-      return true;
+      CloseFor("a march arrived");
   if (FieldMarches::multiMarchList)
     if (const auto* multis = FieldMarches::multiMarchList(); multis && arrived(*multis))
-      return true;
-  return false;
+      CloseFor("a march arrived");
 }
 
 }  // namespace field

@@ -1,36 +1,48 @@
-// The action ring of a tapped tile: one ring, moved from tile to tile, that names what stands
-// there and offers what can be done with it. Its buttons are the field action-button sheet's
-// rows for the situation (TileActionButtons.h): one special button apart ("SpecialBtn") and up
-// to seven on the arc ("Btn0" … "Btn6"). A click runs the handler of the button's type a frame
-// later, by the type's name; types whose handlers come with the troop selection or with the
-// field's information screens go to the hooks below, and a type without any handler only logs.
-// While another continent is observed the ring offers only the move to another continent.
-// Every cell offers the bookmark button, which opens the add-bookmark popup for it.
-// Every frame the shown ring counts a gathered field down ("lbResourceValue"), closes when the
-// field, town or camp at its cell is no longer the one it opened on, when a gathering it showed
-// has ended or a march has arrived at the cell, and rebuilds itself when a ring opened on an
-// empty cell sees an object arrive there.
+// The action ring of a tapped tile: one ring, moved from tile to tile, that offers what can be
+// done with what stands there. Its buttons are the field action-button sheet's rows for the
+// situation (TileActionButtons.h), less those the live state rules out (TileActionPruning.h):
+// the special button apart and up to seven on the arc (BaseTileActionBtn.h). Some objects
+// need their detail from the server first (alliance objects, friendly ballistas and wonders,
+// a town's stationed troops); until it arrives the ring stands open with no buttons. A click
+// runs the handler of the button's type a frame later, by the type's name; types whose
+// handlers come with the troop selection or with the field's information screens go to the
+// hooks below, and a type without any handler only logs. While another continent is
+// observed the ring offers only the move to another continent.
+// Under the buttons the ring shows the cell as a map link ("commonCoordinateInfo"), or for
+// a resource field its icon, cell and the amount left ("resourceCoordinateInfo"); a mark
+// shows while the cell is in my bookmarks, and every cell offers the bookmark button.
+// Every frame the shown ring counts a gathered field down, closes when the field, town or
+// camp at its cell is no longer the one it opened on, when a gathering it showed has ended or
+// a march has arrived at the cell; a ring opened on an empty cell rebuilds itself when a
+// viewport reply brings an object there.
 //
-//   auto* ring = field::TileActionBtn::Get();          // made on first use
+//   auto* ring = field::TileActionBtn::Get(tile);        // made on first use
 //   ring->InitInfo(rules::GameUtils::GetFieldData(cell), tile);
 //   field::TileActionBtn::Close();                      // the back key or the next tap
 //
-// Hazards: main thread only; the ring follows the tile it was opened on until it closes.
+// Hazards: main thread only; the ring follows the tile it was opened on until it closes. A
+// detail reply that comes after the ring closed or moved on is dropped.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "rules/field/FieldCoordinates.h"
+#include "field/BaseTileActionBtn.h"
+#include "field/TileActionPruning.h"
 #include "tables/enums/WorldEnums.h"
+
+namespace packet_client2continent {
+struct RspGetAllianceSupportTroopCount_data;
+}
 
 namespace field {
 
 class Tile;
 
-class TileActionBtn : public engine::Clonable<TileActionBtn> {
+class TileActionBtn : public engine::Clonable<TileActionBtn, BaseTileActionBtn>,
+                      public TileActionRecords {
  public:
   // The one ring, hung under `tile` (made on first use); null without a tile.
   static TileActionBtn* Get(Tile* tile);
@@ -45,16 +57,25 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   static ActionHandler troopActions;
   // The information, alliance and palace buttons; true when handled.
   static ActionHandler infoActions;
+  // A town's stationed-troop counts; the callback gets every reply, refusals included.
+  using SupportCountReply = std::function<void(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceSupportTroopCount_data>&)>;
+  static std::function<void(const std::string& lordID, SupportCountReply)> supportTroopCount;
 
   std::vector<int32_t> coordinate{-1, -1};
-  rules::FieldData fieldData;
   // The handler names of the shown slots, arc first, then the special button (empty if none).
   std::vector<std::string> shownHandlers;
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
   uint8_t level = 0;
 
-  void InitInfo(const rules::FieldData& data, Tile* tile);
+  void InitInfo(const rules::FieldData& data, Tile* tile) override;
+  int GetBtnCount() override;
+  void Clear() override;
+  void OnClickBackButton() override;
   void Update() override;
+  void OnFieldViewport() override;
+  void OnUpdateBookMarkInfo() override;
+
   // The button's handler, as a click runs it after its frame ("On" + the type's member name).
   void RunAction(nDataTables::FieldActionButtonType type);
   void OnFABT_Gather() { OnClickGather(); }
@@ -69,25 +90,33 @@ class TileActionBtn : public engine::Clonable<TileActionBtn> {
   void OnClickTownMove();
   static bool IsMyTown(const std::vector<int32_t>& cell);
 
+  void SetLocalPosition();
+  void SetBookMarkSprite();
+  void BookMarkObjSetActive(bool on);
+  void SetShortFieldData(const rules::FieldData& data, nDataTables::FieldObjType type);
+  // Asks for the object's detail when it needs one; `then` runs once it is in (at once when
+  // none is needed), only for this opening and while the ring is open.
+  void CheckNeedDetailInfo(nDataTables::FieldObjType type, const std::vector<int32_t>& cell,
+                           const rules::FieldData& data, std::function<void()> then);
+  void InitCoordinateInfo();
+  void SetCoordinate();
+  void InitTileSize();
+  void UpdateDecreaseResources();
+  void UpdateBlindFarm();
+  void UpdateBlindTown();
+  void UpdateBlindCamp();
+  void UpdateMarchArrived();
+
  private:
-  // What the ring opened on, copied: the viewport's records are replaced by every reply.
-  struct Opened {
-    bool farm = false, town = false, camp = false;
-    std::string occupier, townUUID;
-    int64_t gatherStart = 0, gatherEnd = 0, amount = 0;
-    float weightPerSec = 0;
-  };
-  Opened opened_;
-  void Remember(const rules::FieldData& data);
-  void UpdateDecreaseResources(int64_t now);
-  bool ObjectChanged(int64_t now) const;
-  bool MarchArrived(int64_t now) const;
-  // Fills the arc and the special button; returns the arc count.
-  int GetBtnCount();
-  void Clear();
-  void SetSlot(const std::string& name, const std::string& icon, const std::string& label,
-               std::function<void()> click, int count, int slot);
+  // Counts the openings: a reply of an earlier one finds a newer number and is dropped.
+  uint64_t opening_ = 0;
+  void ShowButtons(const rules::FieldData& data, Tile* tile);
+  // The refresh's closing, said once in the log.
+  void CloseFor(const char* why);
   void SetButton(const char* name, int textKey, bool shown, void (TileActionBtn::*handler)());
+  // Stores a detail reply and goes on, or drops it when the ring has moved on.
+  std::function<void()> Later(std::function<void()> store, std::function<void()> then);
+  core::voidDelegate Failed();
 };
 
 }  // namespace field

@@ -65,6 +65,7 @@
 #include "routine/town/HubTownThief.h"
 #include "routine/town/HubTownTroops.h"
 #include "routine/town/HubTownWall.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 #include "routine/world/HubWorldBookmark.h"
 #include "routine/world/HubWorldConquest.h"
 #include "routine/world/HubWorldInvasion.h"
@@ -123,6 +124,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldRaid,
                     public HubWorldInvasion,
                     public HubWorldWonder,
+                    public HubWorldAllianceObjects,
                     public HubChat,
                     public HubMessenger,
                     public HubItemBuy,

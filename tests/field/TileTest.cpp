@@ -11,13 +11,13 @@
 #include "field/Tile.h"
 #include "field/TileActionBtn.h"
 #include "protocol/LoginCommands.h"
+#include "protocol/LoginServerRecords.h"
 #include "protocol/MarchRecords.h"
+#include "rules/field/BanditRules.h"
 #include "support/LogCapture.h"
 #include "support/Ticks.h"
-#include "widgets/Controls.h"
-#include "protocol/LoginServerRecords.h"
-#include "rules/field/BanditRules.h"
 #include "text/QorLocal.h"
+#include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
 
@@ -232,10 +232,8 @@ TEST_F(TileTest, TapsOpenThePopupOfTheirKindOrTheRing) {
   ui_->CloseAllPopup();
   Frames(1);
   TileAt(507, 506)->OnTileClick();
-  const auto rings = view_->GetObject().GetComponentsInChildren<widgets::UILabel>();
-  int shown = 0;
-  for (auto* l : rings) shown += l->GetObject().Name() == "TileActionBtn";
-  EXPECT_EQ(shown, 1);
+  const auto rings = view_->GetObject().GetComponentsInChildren<TileActionBtn>();
+  EXPECT_EQ(rings.size(), 1u);
   EXPECT_NE(TileAt(507, 506)->GetObject().Find("TileActionBtn"), nullptr);
 }
 
@@ -406,7 +404,8 @@ TEST_F(TileTest, ARingButtonRunsItsHandlerByNameAFrameAfterTheClick) {
   ring->GetObject().Find("SpecialBtn")->GetComponent<widgets::UIButton>()->Click();
   Frames(1);
   int told = 0;
-  for (const auto& l : logs.Lines()) told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
+  for (const auto& l : logs.Lines())
+    told += l.text.find("no handler OnFABT_LordInfo") != std::string::npos;
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(ActionRingShown());
   TileActionBtn::troopActions = nullptr;
@@ -429,7 +428,7 @@ TEST_F(TileTest, AnOpenRingCountsAGatheredFieldDownAndClosesWhenItsCellChanges) 
   auto value = [&] {
     return TileAt(503, 500)
         ->GetObject()
-        .Find("TileActionBtn/lbResourceValue")
+        .Find("TileActionBtn/resourceCoordinateInfo/lbResourceValue")
         ->GetComponent<widgets::UILabel>()
         ->Text();
   };
@@ -476,6 +475,8 @@ TEST_F(TileTest, AnEmptyCellsRingBecomesTheObjectsRingWhenItArrives) {
   EXPECT_EQ(ring()->shownHandlers.front(), "OnFABT_TownMove");
   Reply().FieldTownObjs.emplace().push_back(Town(506, 500, "Other", 5));
   Frames(1);
+  EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_None);  // not before the viewport reply
+  ring()->OnFieldViewport();
   EXPECT_TRUE(ActionRingShown());
   EXPECT_EQ(ring()->fieldObjType, FieldObjType::FO_Town);
   EXPECT_EQ(ring()->shownHandlers.back(), "OnFABT_LordInfo");

@@ -22,6 +22,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/HubSendOrFail.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/PalaceRules.h"
@@ -107,16 +108,23 @@ core::services::PalaceViews* Views() { return core::services::Get<core::services
 // ---- Tile details, transfer, emperor, histories ----------------------------------------------
 
 void HubWorldPalaceAdmin::ReqGetPalaceFieldObjDetailInfo(const std::vector<int32_t>& Pos,
-                                                         DetailReply callback) {
+                                                         DetailReply callback,
+                                                         core::voidDelegate failed) {
   const FieldObjType kind = rules::GameUtils::ConvertCoordinateToFieldObjType(Pos);
-  if (!DetailAllowed(Pos, kind)) return;
+  if (!DetailAllowed(Pos, kind)) {
+    if (failed) failed();
+    return;
+  }
   pc::ReqGetPalaceFieldObjDetailInfo_data req;
   req.Pos = Pos;
-  Send(req, [this, req, kind, callback = std::move(callback)](
-                const std::shared_ptr<pc::RspGetPalaceFieldObjDetailInfo_data>& rsp) {
-    NotifyReqGetPalaceFieldObjDetailInfo(req.Pos.value_or(std::vector<int32_t>{}), kind, *rsp);
-    if (callback) callback(req, *rsp);
-  });
+  SendOrFail(
+      *this, req,
+      [this, req, kind, callback = std::move(callback)](
+          const std::shared_ptr<pc::RspGetPalaceFieldObjDetailInfo_data>& rsp) {
+        NotifyReqGetPalaceFieldObjDetailInfo(req.Pos.value_or(std::vector<int32_t>{}), kind, *rsp);
+        if (callback) callback(req, *rsp);
+      },
+      std::move(failed));
 }
 
 void HubWorldPalaceAdmin::OpenPopupForFieldPalace(const std::vector<int32_t>& Pos,

@@ -54,7 +54,9 @@ class HubWorldPalaceAdmin : public virtual HubCore {
 
   // ---- Tile details, transfer, emperor, histories ------------------------------------------
   // Sent only for tiles a friend holds (or any other tile kind); refusals write a debug line.
-  void ReqGetPalaceFieldObjDetailInfo(const std::vector<int32_t>& Pos, DetailReply callback);
+  // With `failed`, a refusal (here or by the server) also calls it.
+  void ReqGetPalaceFieldObjDetailInfo(const std::vector<int32_t>& Pos, DetailReply callback,
+                                      core::voidDelegate failed = {});
   void OpenPopupForFieldPalace(const std::vector<int32_t>& Pos, const std::string& LordID);
   // The confirmation in front of the transfer request.
   void ReqTransferOccupier(const std::vector<int32_t>& Pos, const std::string& LordID,

@@ -15,6 +15,7 @@
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/HubSendOrFail.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -58,16 +59,19 @@ std::string MyAllianceUUID() {
 
 void HubWorldWonder::ReqGetAllianceWonderDetailInfo(
     const std::vector<int32_t>& pos,
-    ReplyCallback<pc::RspGetAllianceWonderDetailInfo_data> callback) {
+    ReplyCallback<pc::RspGetAllianceWonderDetailInfo_data> callback, core::voidDelegate failed) {
   pc::ReqGetAllianceWonderDetailInfo_data req;
   req.Pos = pos;
-  Send(req, [this, callback = std::move(callback)](
-                const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
-    // A wonder still being built is shown as level 1.
-    if (rsp->WonderInfo && rsp->WonderInfo->Level == 0) rsp->WonderInfo->Level = 1;
-    if (callback) callback(rsp);
-    NotifyGetAllianceWonderDetailInfo();
-  });
+  SendOrFail(
+      *this, req,
+      [this, callback = std::move(callback)](
+          const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
+        // A wonder still being built is shown as level 1.
+        if (rsp->WonderInfo && rsp->WonderInfo->Level == 0) rsp->WonderInfo->Level = 1;
+        if (callback) callback(rsp);
+        NotifyGetAllianceWonderDetailInfo();
+      },
+      std::move(failed));
 }
 
 void HubWorldWonder::ReqGetWonderInfoByFOType(

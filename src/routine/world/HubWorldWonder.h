@@ -35,7 +35,8 @@ class HubWorldWonder : public virtual HubCore {
 
   void ReqGetAllianceWonderDetailInfo(
       const std::vector<int32_t>& pos,
-      ReplyCallback<packet_client2continent::RspGetAllianceWonderDetailInfo_data> callback);
+      ReplyCallback<packet_client2continent::RspGetAllianceWonderDetailInfo_data> callback,
+      core::voidDelegate failed = {});
   void ReqGetWonderInfoByFOType(
       FieldObjType type,
       ReplyCallback<packet_client2continent::RspGetWonderInfoByFOType_data> callback = {});
