@@ -573,22 +573,27 @@ void MarchUI::OnClick() {
   }
 }
 
+const pc::SingleMarchInfo* MarchUI::RecallMarch() const {
+  if (singleMarchInfo) return &*singleMarchInfo;
+  if (!multiMarchInfo) return nullptr;
+  // A rally row calls back my own march in the rally.
+  if (const auto* marches = MyMarches(); marches && marches->SingleInfoList)
+    for (const auto& m : *marches->SingleInfoList)
+      if (m.MultiMarchUUID == multiMarchInfo->MultiMarchUUID) return &m;
+  return nullptr;
+}
+
+std::string MarchUI::RecallUUID() const {
+  if (const auto* march = RecallMarch()) return Str(march->MarchUUID);
+  // Without a march of mine in it, the rally's own id goes.
+  return multiMarchInfo ? Str(multiMarchInfo->MultiMarchUUID) : std::string();
+}
+
 void MarchUI::OnReturn() {
-  // A rally row recalls my own march in the rally; without one, the rally's id goes.
-  const pc::SingleMarchInfo* march = singleMarchInfo ? &*singleMarchInfo : nullptr;
-  std::string uuid = singleMarchInfo ? Str(singleMarchInfo->MarchUUID) : std::string();
-  if (marchUIType == MarchUIType::Multi && multiMarchInfo) {
-    uuid = Str(multiMarchInfo->MultiMarchUUID);
-    engine::log::Info("MarchUI: recall from the rally " + uuid);
-    if (const auto* marches = MyMarches(); marches && marches->SingleInfoList)
-      for (const auto& m : *marches->SingleInfoList)
-        if (Str(m.MultiMarchUUID) == uuid) {
-          march = &m;
-          uuid = Str(m.MarchUUID);
-          break;
-        }
-  }
-  auto recall = [uuid] {
+  if (multiMarchInfo)
+    engine::log::Info("MarchUI: recall from the rally " + Str(multiMarchInfo->MultiMarchUUID));
+  const pc::SingleMarchInfo* march = RecallMarch();
+  auto recall = [uuid = RecallUUID()] {
     if (auto* hub = routine::GameRoutine::instance()) hub->ReqRecallSingleMarch(uuid);
   };
   using nDataTables::BattleRollTypeGroup;

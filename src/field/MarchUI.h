@@ -72,6 +72,9 @@ class MarchUI : public widgets::ClonableView<MarchUI> {
   // The UUID the row is sorted by: its march's, or its rally's.
   std::string SortUUID() const;
 
+  // What the recall button calls back: the row's march, or my own march in the row's rally.
+  const packet_client2continent::SingleMarchInfo* RecallMarch() const;
+  std::string RecallUUID() const;
   void OnClick();
   void OnReturn();
   void OnAccelerate();
