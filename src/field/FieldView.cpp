@@ -10,6 +10,7 @@
 #include "field/FieldSearch.h"
 #include "field/FieldUI.h"
 #include "field/MarchCountLackPopup.h"
+#include "field/WorldTreasurePopups.h"
 #include "field/MoveContinentPopup.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
@@ -90,6 +91,7 @@ void RegisterFieldView() {
   ContinentMapHooks::hooks().OpenWorldMapList = &OpenWorldMapList;
   RegisterFieldUI();
   RegisterMarchCountLackPopup();
+  RegisterWorldTreasurePopups();
   // The main HUD's field panel runs the field HUD's handlers.
   ui::MainUI::fieldButtons = {[] {
                                 if (auto* hud = FieldUI::Current()) hud->OnFindFieldObject();
