@@ -4,6 +4,7 @@
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/Resmanager.h"
 #include "engine/Engine.h"
@@ -11,10 +12,12 @@
 #include "field/FieldPopupBinding.h"
 #include "field/OwnMarchLists.h"
 #include "protocol/BattleRecords.h"
+#include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/EffectTexts.h"
+#include "rules/hero/SkillUseChecks.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
@@ -24,6 +27,7 @@
 #include "ui/RecyclingScroll.h"
 #include "ui/UIText.h"
 #include "widgets/Layout.h"
+#include "widgets/UICamera.h"
 #include "widgets/ViewTemplate.h"
 
 namespace field {
@@ -98,6 +102,20 @@ class WorldTreasureObserver : public core::GameNotification {
  public:
   void OnUpdateWorldtreasureInfo() override {
     if (auto* map = GetObject().GetComponent<WorldTreasureUI>()) map->SetUI();
+    if (auto* skill = GetObject().GetComponent<WorldTreasureSkillQuickSlotDetailUI>())
+      skill->OnUpdateWorldtreasureInfo();
+  }
+  void OnChangeWorldTreasureSkillCoolTime() override {
+    if (auto* skill = GetObject().GetComponent<WorldTreasureSkillQuickSlotDetailUI>())
+      skill->OnChangeWorldTreasureSkillCoolTime();
+  }
+  void OnWorldTreasureSkillDurationEnd() override {
+    if (auto* skill = GetObject().GetComponent<WorldTreasureSkillQuickSlotDetailUI>())
+      skill->OnWorldTreasureSkillDurationEnd();
+  }
+  void OnUpdateDurationActiveSkillInfo() override {
+    if (auto* skill = GetObject().GetComponent<WorldTreasureSkillQuickSlotDetailUI>())
+      skill->OnUpdateDurationActiveSkillInfo();
   }
   void OnAddWorldTreasureHistory(const std::vector<pc::WorldTreasureHistoryInfo>& page) override {
     if (auto* record = GetObject().GetComponent<WorldTreasureRecordUI>())
@@ -564,6 +582,168 @@ void WorldTreasureRecordUI::OnHistoryPageFailed() { requestNextList = false; }
 
 void WorldTreasureRecordUI::OnClickBackButton() {
   ui::UIManager::instance()->ClosePopup(ui::PopupType::WorldTreasureRecord);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The skill detail popup
+
+WorldTreasureSkillQuickSlotDetailUI* WorldTreasureSkillQuickSlotDetailUI::Open(
+    nDataTables::WorldTreasureSkillType skill) {
+  auto* mgr = ui::UIManager::instance();
+  mgr->ClosePopup(ui::PopupType::WorldTreasureSkillQuickSlotDetail);
+  auto* popup = mgr->MakePopup<WorldTreasureSkillQuickSlotDetailUI>(
+      ui::PopupType::WorldTreasureSkillQuickSlotDetail);
+  if (popup) popup->SetInfo(skill);
+  return popup;
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::Awake() {
+  PopupController::Awake();
+  if (!GetObject().GetComponent<WorldTreasureObserver>())
+    GetObject().AddComponent<WorldTreasureObserver>();
+  // The use button is switched through its collider.
+  engine::Object& use = useButton->GetObject();
+  if (!use.GetComponent<widgets::BoxCollider>()) use.AddComponent<widgets::BoxCollider>();
+  BindClick(useButton.Get(), this, &WorldTreasureSkillQuickSlotDetailUI::OnClickSkillUseButton);
+  BindClick(backButton.Get(), this, &WorldTreasureSkillQuickSlotDetailUI::OnClickBackButton);
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::SetInfo(nDataTables::WorldTreasureSkillType skill) {
+  skillType = skill;
+  skillMapping.reset();
+  const auto table = TreasureTable();
+  if (!table) return;
+  for (const auto& m : table->WorldTreasure_SkillMapping)
+    if (m.WorldTreasureSkillType == skill) {
+      skillMapping = m;
+      break;
+    }
+  if (!skillMapping) return;
+  treasureNameLabel->SetText(
+      rules::GameUtils::GetWorldTreasureNameString(skillMapping->WorldTreasureType));
+  ShowModel(*treasureObjRoot.Get(), skillMapping->WorldTreasureType);
+  const nDataTables::cWorldTreasureSkillDisplay* display = nullptr;
+  for (const auto& d : table->WorldTreasureSkillDisplay)
+    if (d.WorldTreasureSkillType == skill) display = &d;
+  if (display) iconSprite->SetSpriteFromAtlases(display->WorldTreasureSkillIcon);
+  const std::string explain = display ? ui::LocalText("String_Explain_WorldTreasureSkill",
+                                                      display->WorldTreasurSkillExplainString)
+                                      : std::string();
+  constexpr int64_t kNanoPerSec = 1'000'000'000;
+  if (skillMapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive) {
+    for (const auto& a : table->WorldTreasureSkill_Active)
+      if (a.WorldTreasureSkillType == skill) {
+        explainLabel->SetText(explain);
+        originCoolTime = a.CoolTimeSec * kNanoPerSec;
+      }
+  } else if (skillMapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_Buff) {
+    for (const auto& b : table->WorldTreasureSkill_Buff)
+      if (b.WorldTreasureSkillType == skill) {
+        explainLabel->SetText(explain);
+        originCoolTime = b.CoolTimeSec * kNanoPerSec;
+      }
+  }
+  SetUseSkillUI();
+  SetCoolTimeInfo();
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::SetUseSkillUI() {
+  const int limit = rules::GameUtils::GetWorldTreasureSkillLimitLevel(skillType);
+  useCntLabelObj->SetActive(false);
+  const auto& town = core::GameData::MyTownInfo;
+  const int castle = town ? town->GetCastleLevel() : 0;
+  if (castle < limit) {
+    limitLevelLabelObj->SetActive(true);
+    limitLevelLabel->SetText(ui::LocalFormat(kTreasureSheet, 21, limit));
+  } else {
+    limitLevelLabelObj->SetActive(false);
+    const auto table = TreasureTable();
+    const auto effects = datatables::DataTables::instance().EffectTable();
+    if (skillMapping &&
+        skillMapping->WorldTreasureSkillGroup ==
+            WorldTreasureSkillTypeGroup::WTSTG_DurationActive &&
+        table && effects) {
+      for (const auto& a : table->WorldTreasureSkill_Active) {
+        if (a.WorldTreasureSkillType != skillType) continue;
+        for (const auto& e : effects->DurationActiveEffect) {
+          // Three uses or more have their count shown here.
+          if (e.DurationActiveSkillType != a.DurationActiveSkillType || e.EffectApplyCount <= 2)
+            continue;
+          int remain = 0;
+          if (const auto& running = core::GameData::durationActiveSkillList)
+            for (const auto& d : *running)
+              if (d.DurationActiveSkillType == static_cast<uint16_t>(a.DurationActiveSkillType) &&
+                  d.RemainCount > 0)
+                remain = d.RemainCount;
+          useCntLabelObj->SetActive(true);
+          useCntlabel->SetText(remain > 0
+                                   ? ui::LocalFormat(kTreasureSheet, 32, remain)
+                                   : ui::LocalFormat(kTreasureSheet, 31, e.EffectApplyCount));
+        }
+      }
+    }
+  }
+  useButton->SetIsEnabled(rules::GameUtils::CheckUseWorldTreasureSkill(skillType, false));
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::SetCoolTimeInfo() {
+  coolDownEndTick = 0;
+  durationEndTick = 0;
+  if (!rules::GameUtils::CheckWorldTreasureSkillCoolTime(skillType)) {
+    coolTimeLabel->SetText(ui::LocalFormat(
+        kTreasureSheet, 12, rules::GameUtils::GetTimeTextUseNanoSec(originCoolTime)));
+  } else if (rules::GameUtils::CheckWorldTreasureSkillDurationTime(skillType)) {
+    durationEndTick = rules::GameUtils::GetWorldTreasureSkillDurationTime(skillType);
+  } else {
+    coolDownEndTick = rules::GameUtils::GetWorldTreasureSkillCoolDownTick(skillType);
+  }
+  UpdateCoolTimeLabel();
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::UpdateCoolTimeLabel() {
+  const int64_t now = ownmarch::Now();
+  if (now < coolDownEndTick)
+    coolTimeLabel->SetText(ui::LocalFormat(
+        kTreasureSheet, 12, rules::GameUtils::GetTimeTextUseNanoSec(coolDownEndTick - now)));
+  else if (now < durationEndTick)
+    coolTimeLabel->SetText(ui::LocalFormat(
+        kTreasureSheet, 7, rules::GameUtils::GetTimeTextUseNanoSec(durationEndTick - now)));
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::Update() { UpdateCoolTimeLabel(); }
+
+void WorldTreasureSkillQuickSlotDetailUI::OnClickSkillUseButton() {
+  if (auto* hub = routine::GameRoutine::instance()) hub->ReqUseWorldTreasureSkill(skillType);
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::OnClickBackButton() {
+  ui::UIManager::instance()->ClosePopup(ui::PopupType::WorldTreasureSkillQuickSlotDetail);
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::OnChangeWorldTreasureSkillCoolTime() {
+  SetUseSkillUI();
+  SetCoolTimeInfo();
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::OnWorldTreasureSkillDurationEnd() {
+  if (skillMapping &&
+      skillMapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_Buff)
+    OnChangeWorldTreasureSkillCoolTime();
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::OnUpdateDurationActiveSkillInfo() {
+  if (skillMapping &&
+      skillMapping->WorldTreasureSkillGroup == WorldTreasureSkillTypeGroup::WTSTG_DurationActive)
+    OnChangeWorldTreasureSkillCoolTime();
+}
+
+void WorldTreasureSkillQuickSlotDetailUI::OnUpdateWorldtreasureInfo() {
+  if (!skillMapping) return;
+  const auto& login = core::GameData::rspLogin_data;
+  const std::string me = login ? ownmarch::Str(login->LordID) : std::string();
+  // The treasure went to another lord: its skill is no longer mine to use.
+  if (rules::GameUtils::GetWorldTreasureOwnerUUID(skillMapping->WorldTreasureType) != me)
+    OnClickBackButton();
 }
 
 void RegisterWorldTreasurePopups() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,47 @@ class WorldTreasureRecordUI : public ui::PopupController {
 
  private:
   void FindRecyclingScroll();
+};
+
+// A world-treasure skill of mine from the skill quick slots: the treasure, the skill, the castle
+// level it needs, the uses left, a live cool-time line and the use button (418).
+class WorldTreasureSkillQuickSlotDetailUI : public ui::PopupController {
+ public:
+  widgets::Part<engine::Object> treasureObjRoot{this, "Model"};
+  widgets::Part<widgets::UILabel> treasureNameLabel{this, "Name"};
+  widgets::Part<widgets::UILabel> explainLabel{this, "Explain"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+  widgets::Part<widgets::UIButton> useButton{this, "UseButton"};
+  widgets::Part<widgets::UILabel> coolTimeLabel{this, "CoolTime"};
+  widgets::Part<engine::Object> limitLevelLabelObj{this, "LimitLevel"};
+  widgets::Part<widgets::UILabel> limitLevelLabel{this, "LimitLevel/Label"};
+  widgets::Part<engine::Object> useCntLabelObj{this, "UseCount"};
+  widgets::Part<widgets::UILabel> useCntlabel{this, "UseCount/Label"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+
+  std::optional<nDataTables::cWorldTreasure_SkillMapping> skillMapping;
+  nDataTables::WorldTreasureSkillType skillType = nDataTables::WorldTreasureSkillType::WTST_None;
+  int64_t originCoolTime = 0;
+  int64_t coolDownEndTick = 0;
+  int64_t durationEndTick = 0;
+
+  // Closes an open detail and shows this skill's (the quick slot list's tap).
+  static WorldTreasureSkillQuickSlotDetailUI* Open(nDataTables::WorldTreasureSkillType skill);
+  void SetInfo(nDataTables::WorldTreasureSkillType skill);
+  void SetUseSkillUI();
+  void SetCoolTimeInfo();
+  void UpdateCoolTimeLabel();
+  void OnClickSkillUseButton();
+  void OnClickBackButton() override;
+  // The hub's notices, as the observer hands them on.
+  void OnChangeWorldTreasureSkillCoolTime();
+  void OnWorldTreasureSkillDurationEnd();
+  void OnUpdateDurationActiveSkillInfo();
+  void OnUpdateWorldtreasureInfo();
+
+ protected:
+  void Awake() override;
+  void Update() override;
 };
 
 void RegisterWorldTreasurePopups();

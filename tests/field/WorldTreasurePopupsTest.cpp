@@ -143,3 +143,36 @@ TEST_F(WorldTreasurePopupsTest, InformationPagesRoundTheTreasuresAndRefusesAnUnk
 
 }  // namespace
 }  // namespace field::testing
+
+namespace field::testing {
+namespace {
+
+void SetCastleLevel(int level) {
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.Pos = 1;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = static_cast<uint8_t>(level);
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+}
+
+TEST_F(WorldTreasurePopupsTest, TheSkillDetailWantsItsCastleLevelAndShowsItsFullCoolTime) {
+  using nDataTables::WorldTreasureSkillType;
+  SetCastleLevel(9);  // the shipped skill wants 10
+  auto* detail =
+      WorldTreasureSkillQuickSlotDetailUI::Open(WorldTreasureSkillType::WTST_MjolnirSkill_1);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->treasureNameLabel->Text(), "Mjolnir");
+  EXPECT_TRUE(detail->limitLevelLabelObj->ActiveSelf());
+  EXPECT_FALSE(detail->useButton->IsEnabled());
+  EXPECT_EQ(detail->coolTimeLabel->Text(), "Cool time 01:00:00");
+
+  SetCastleLevel(12);
+  detail->OnChangeWorldTreasureSkillCoolTime();
+  EXPECT_FALSE(detail->limitLevelLabelObj->ActiveSelf());
+  EXPECT_FALSE(detail->useCntLabelObj->ActiveSelf()) << "a buff skill has no use count";
+}
+
+}  // namespace
+}  // namespace field::testing
