@@ -106,6 +106,12 @@ void FieldUI::OnDestroy() {
 void FieldUI::OnEnable() {
   if (!enabledOnce_) {
     enabledOnce_ = true;
+    // The range markers sit a margin inside the view's corners.
+    for (auto [marker, step] : {std::pair{view->tRangeLeftBottom.Get(), 32.0f},
+                                std::pair{view->tRangeRightTop.Get(), -32.0f}}) {
+      const engine::Vec3 p = marker->LocalPosition();
+      marker->SetLocalPosition({p.x + step, p.y + step, p.z});
+    }
     view->marchListTable->onCustomSort = &FieldUI::SortMarchListTable;
     view->marchListTable->sorting = widgets::Sorting::Custom;
   }
@@ -117,11 +123,12 @@ void FieldUI::OnEnable() {
   InitMarchUI();
   SetActive(&view->ReturnMyContinentButton->GetObject(), false);
   SetFieldButtons();
+  // A notched screen keeps the HUD inside its safe area.
   auto* mgr = ui::UIManager::instance();
   if (mgr && mgr->isNotchPhone && mgr->safeareaWidthRatio > 0)
-    engine::log::Info(
-        "FieldUI: root width " +
-        std::to_string(static_cast<int>(mgr->basicUIRootManualWidth / mgr->safeareaWidthRatio)));
+    if (auto* root = GetObject().GetComponentInChildren<widgets::UIRoot>(true))
+      root->manualWidth = static_cast<int>(static_cast<float>(mgr->basicUIRootManualWidth) /
+                                           mgr->safeareaWidthRatio);
 }
 
 // The main HUD's field panel shows what the tutorial lets through.

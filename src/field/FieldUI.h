@@ -39,6 +39,8 @@ class FieldUIView : public widgets::View {
   widgets::Part<widgets::UISprite> marchListMoreInfoArrowSprite{this,
                                                                 "MarchList/MoreInfoButton/Arrow"};
   widgets::Part<engine::Object> buttonPointerObj{this, "ButtonPointer"};
+  widgets::Part<engine::Object> tRangeLeftBottom{this, "RangeLeftBottom"};
+  widgets::Part<engine::Object> tRangeRightTop{this, "RangeRightTop"};
 };
 
 class FieldUI : public core::GameNotification {
