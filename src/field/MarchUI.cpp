@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "core/services/Hub.h"
+#include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
 #include "field/DraggableObject.h"
@@ -134,6 +135,15 @@ void MarchUI::Awake() {
 
 void MarchUI::Update() {
   if (Shown()) UpdateState();
+}
+
+int64_t MarchUI::TutorialHold() {
+  auto* town = core::services::Get<core::services::HubTown>();
+  if (!town || !town->IsPlayingForcedTuto()) return 0;
+  // While the tutorial holds its timers, this row's clock stands still with them.
+  if (town->IsPauseTimer())
+    tutoFlowTick += static_cast<int64_t>(static_cast<double>(GetEngine().DeltaTime()) * 1e9);
+  return tutoFlowTick;
 }
 
 void MarchUI::SetBar(double value) {
@@ -331,7 +341,7 @@ void MarchUI::UpdateSingle(int64_t now) {
   const auto& line = LineOf(march.Line);
   switch (troopSlotType) {
     case TroopSlotType::TST_MarchingTime: {
-      const int64_t left = std::max<int64_t>(0, line.EndTick - now);
+      const int64_t left = std::max<int64_t>(0, line.EndTick + TutorialHold() - now);
       const int key = troopSlotUI_SingleMarch ? troopSlotUI_SingleMarch->MarchUIStateStringKey : -1;
       if (key == 0 && pos && pos->size() >= 2)
         lbMarchState->SetText(Fmt(marchUIStateText, (*pos)[0], (*pos)[1], Time(left)));
@@ -345,7 +355,7 @@ void MarchUI::UpdateSingle(int64_t now) {
     case TroopSlotType::TST_GatheringTime: {
       if (!myFieldFarmGatheringInfo) return;
       const auto& g = *myFieldFarmGatheringInfo;
-      const int64_t left = g.EndTick - now;
+      const int64_t left = g.EndTick + TutorialHold() - now;
       lbMarchState->SetText(ui::LocalFormat(kTroopSlot, 3, Time(left)));
       SetBar(Ratio(left, g.EndTick - g.StartTick));
       break;

@@ -105,6 +105,8 @@ class MarchUI : public widgets::ClonableView<MarchUI> {
   void UpdateDestroying(int64_t now);
   void RefreshStayingEntries();
   void SetBar(double value);
+  // The time the forced tutorial has held this row's countdown, grown by this frame's hold.
+  int64_t TutorialHold();
 };
 
 }  // namespace field

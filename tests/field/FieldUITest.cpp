@@ -11,6 +11,7 @@
 #include "field/MarchUI.h"
 #include "protocol/MarchRecords.h"
 #include "support/Ticks.h"
+#include "support/TownFakes.h"
 
 namespace field::testing {
 namespace {
@@ -186,6 +187,23 @@ TEST_F(FieldUITest, ASpeedUpKeepsTheRowAndItsBarTotal) {
   Rebuild();
   EXPECT_EQ(RowOf("m"), row);
   EXPECT_NEAR(row->progressBar->Value(), 0.25, 1e-3);
+}
+
+TEST_F(FieldUITest, ACountdownStandsStillWhileTheForcedTutorialHoldsItsTimers) {
+  test::ScopedHubTown town;
+  town.fake.forcedTuto = true;
+  town.fake.pauseTimer = true;
+  Singles() = {
+      HudMarch("m", FieldObjType::FO_Food, SingleMarchCurrentState::SMCS_MovingToDest, 0, 60)};
+  Rebuild();
+  const std::string held = RowOf("m")->lbMarchState->Text();
+  services_.transport.serverTick += 2 * kSec;
+  Frames(60);  // two seconds of frames, and two of the server's clock: the hold takes both
+  EXPECT_EQ(RowOf("m")->lbMarchState->Text(), held);
+  town.fake.pauseTimer = false;
+  services_.transport.serverTick += 10 * kSec;
+  Frames(1);
+  EXPECT_NE(RowOf("m")->lbMarchState->Text(), held);
 }
 
 TEST_F(FieldUITest, TheRecallPromptWarnsOfALeaderBuffAndARallyRecallsMyMarchInIt) {
