@@ -495,7 +495,7 @@ struct ContinentServer::Impl {
                              const base::Json* worldWallet = nullptr,
                              const LordEntry* lord = nullptr) const {
     const protocol::CommandRow* row = protocol::FindCommand(static_cast<uint16_t>(cmd));
-    std::optional<base::Json> script = ScriptOf(cmd, request, lord);
+    std::optional<base::Json> script = ScriptOf(cmd, request, lord, false, true);
     std::optional<int64_t> shift;
     {
       std::lock_guard<std::mutex> lock(mutex);
@@ -794,13 +794,18 @@ struct ContinentServer::Impl {
   // The lord's own reply to `cmd`, else the shared one, a case picked by the request; with
   // `shifted`, its moments on the server's clock.
   std::optional<base::Json> ScriptOf(CommandID cmd, const base::Json& request,
-                                     const LordEntry* lord, bool shifted = false) const {
+                                     const LordEntry* lord, bool shifted = false,
+                                     bool answering = false) const {
     std::optional<base::Json> script;
     std::lock_guard<std::mutex> lock(mutex);
     if (lord)
       if (auto it = lord->replies.find(cmd); it != lord->replies.end()) script = it->second;
     if (!script)
-      if (auto it = replies.find(cmd); it != replies.end()) script = it->second;
+      if (auto it = replies.find(cmd); it != replies.end()) {
+        script = it->second;
+        // A shared case marked "once" answers one request and is gone.
+        if (answering && it->second.is_array()) ContinentServer::DropOnceCase(it->second, request);
+      }
     if (script && script->is_array()) script = ContinentServer::PickReplyCase(*script, request);
     if (lord && cmd == CommandID::Login) {
       if (!script || !script->is_object()) script = base::Json::object();
@@ -849,10 +854,10 @@ struct ContinentServer::Impl {
   mutable std::condition_variable changed;
   std::vector<RecordedFrame> received;
   std::size_t sessionCount = 0;
-  std::map<CommandID, base::Json> replies;
-  std::map<std::string, std::string> lordOptions;  // "<LordID>/<option type>" -> text
-  std::optional<int64_t> clockShift;               // wall clock minus the fixture's "now"
-  std::optional<base::Json> worldFixture;          // the fixture's "world", on the server's clock
+  mutable std::map<CommandID, base::Json> replies;  // "once" cases go as they answer
+  std::map<std::string, std::string> lordOptions;   // "<LordID>/<option type>" -> text
+  std::optional<int64_t> clockShift;                // wall clock minus the fixture's "now"
+  std::optional<base::Json> worldFixture;           // the fixture's "world", on the server's clock
   std::map<std::string, LordEntry> lordsByName;
   std::string defaultLord;
   std::map<std::string, std::string> sessionKeys;  // session key -> typed id; never logged
@@ -891,18 +896,34 @@ std::string ContinentServer::LoadFixtureFile(const std::string& path) {
   return impl_->LoadFixture(text.str());
 }
 
-std::optional<base::Json> ContinentServer::PickReplyCase(const base::Json& cases,
-                                                         const base::Json& request) {
-  for (const base::Json& c : cases) {
+namespace {
+// The index of the first case whose "if" fields all equal the request's.
+std::optional<std::size_t> MatchingCase(const base::Json& cases, const base::Json& request) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const base::Json& c = cases[i];
     bool match = true;
     if (auto cond = c.find("if"); cond != c.end()) {
       for (auto f = cond->begin(); f != cond->end() && match; ++f) {
         match = request.is_object() && request.contains(f.key()) && request[f.key()] == f.value();
       }
     }
-    if (match) return c.contains("reply") ? c["reply"] : base::Json::object();
+    if (match) return i;
   }
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<base::Json> ContinentServer::PickReplyCase(const base::Json& cases,
+                                                         const base::Json& request) {
+  const auto i = MatchingCase(cases, request);
+  if (!i) return std::nullopt;
+  const base::Json& c = cases[*i];
+  return c.contains("reply") ? c["reply"] : base::Json::object();
+}
+
+void ContinentServer::DropOnceCase(base::Json& cases, const base::Json& request) {
+  const auto i = MatchingCase(cases, request);
+  if (i && cases[*i].value("once", false)) cases.erase(*i);
 }
 
 void ContinentServer::SetClock(std::function<int64_t()> clock) {

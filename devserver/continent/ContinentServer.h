@@ -79,6 +79,8 @@ class ContinentServer {
   // whose "if" fields all equal the request's; none when no case matches.
   static std::optional<base::Json> PickReplyCase(const base::Json& cases,
                                                  const base::Json& request);
+  // Removes the case PickReplyCase would pick when it says "once": true.
+  static void DropOnceCase(base::Json& cases, const base::Json& request);
 
   // The next `times` requests of `cmd` (every one when times < 0) meet the fault.
   void AddFault(packet_client2continent::CommandID cmd, Fault fault, int times = 1, int value = 0);

@@ -11,6 +11,8 @@
 #include "app/PalaceScreens.h"
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
+#include "battle/card/CardBattlePopups.h"
+#include "battle/card/ReportMailFeed.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -32,6 +34,7 @@
 #include "field/FieldMoves.h"
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/FieldUI.h"
 #include "field/TileActionBtn.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "login/ConsentPopups.h"
@@ -43,8 +46,6 @@
 #include "platform/AndroidServices.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
-#include "battle/card/CardBattlePopups.h"
-#include "battle/card/ReportMailFeed.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -141,26 +142,21 @@ field::DraggableObject* MapDrag() {
   return map ? map->GetDraggableObject() : nullptr;
 }
 
-// The field HUD's coordinate label: the centre, held inside the continent.
-void ShowFieldHudCoordinate(const std::vector<int32_t>&) {
-  auto* ui = ui::UIManager::instance();
-  engine::Object* hud = ui ? ui->GetFieldUIObject() : nullptr;
-  auto& centre = core::GameData::FieldInfo()->centerCoordinate;
-  if (!hud || !field::FieldObject::Current() || centre.size() < 2) return;
-  rules::GameUtils::GetCorrectRangeCoordinate(centre);
-  engine::Object* o = hud->Find("coordinateLabel");
-  if (!o) o = hud->CreateChild("coordinateLabel");
-  auto* label = o->GetComponent<widgets::UILabel>();
-  if (!label) label = o->AddComponent<widgets::UILabel>();
-  label->SetText(rules::GameUtils::GetCoordinateText(centre[0], centre[1]));
-}
-
 void InstallFieldHud() {
   auto& hud = field::FieldHud::hooks();
-  // The march ring joins these once the march objects open it.
-  hud.CheckActiveActionBtn = [] { return field::TileActionBtn::Shown(); };
-  hud.ClearActionBtn = [] { field::TileActionBtn::Close(); };
-  hud.SetCurPos = &ShowFieldHudCoordinate;
+  hud.CheckActiveActionBtn = &field::FieldUI::CheckActiveActionBtn;
+  hud.ClearActionBtn = &field::FieldUI::ClearActionBtn;
+  hud.SetCurPos = [](const std::vector<int32_t>&) {
+    if (auto* fieldHud = field::FieldUI::Current()) fieldHud->SetCurPos();
+  };
+  auto& field = routine::GetFieldHooks();
+  field.setMarchUI = [] {
+    if (auto* fieldHud = field::FieldUI::Current()) fieldHud->SetMarchUI();
+  };
+  field.clearMarchUI = [](const std::string& marchUUID) {
+    auto* fieldHud = field::FieldUI::Current();
+    return fieldHud && fieldHud->ClearMarchUI(marchUUID);
+  };
 }
 
 bool InAlliance() {
@@ -227,7 +223,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (routine::GameRoutine::HasInstance())
       routine::GameRoutine::instance()->StopWorldTickCoroutine();
   };
-  field.clearActionBtn = [] { ::field::TileActionBtn::Close(); };
+  field.clearActionBtn = &::field::FieldUI::ClearActionBtn;
   field.clearBeforeCenterCoordinate = [] {
     if (auto* map = field::FieldObject::Current()) map->ClearBeforeCenterCoordiante();
   };
@@ -313,6 +309,8 @@ void UninstallHooks() {
   ::field::ContinentMapHooks::hooks().StopContinentMapRaidTimer = nullptr;
   ::field::ContinentMapHooks::hooks().StopWorldTickCoroutine = nullptr;
   field.clearActionBtn = nullptr;
+  field.setMarchUI = nullptr;
+  field.clearMarchUI = nullptr;
   field.clearBeforeCenterCoordinate = nullptr;
   field.setBeforeCenterCoordinate = nullptr;
   field.moveField = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "field/FieldObject.h"
+#include "field/WorldTreasurePopups.h"
 #include "protocol/BattleRecords.h"
 #include "town/buildings/PrisonerHistoryListPopup.h"
 #include "town/buildings/PrisonerInfoListPopup.h"
@@ -68,14 +69,18 @@ void WorldScreens::ClosePopup(core::services::WorldPopup popup) {
 void WorldScreens::OpenWorldTreasure() { Open(ui::PopupType::WorldTreasure, "world treasure"); }
 
 void WorldScreens::OpenWorldTreasureTaken(uint16_t worldTreasureType, const std::string& oldOwner) {
-  Open(ui::PopupType::WorldTreasure,
-       "world treasure " + std::to_string(worldTreasureType) + " taken from " + oldOwner);
+  auto* ui = ui::UIManager::instance();
+  if (auto* info = ui->MakePopup<field::WorldTreasureInfoUI>(ui::PopupType::WorldTreasureInfo))
+    info->SetInfo(static_cast<nDataTables::WorldTreasureType>(worldTreasureType),
+                  field::WorldTreasureUIType::Get, oldOwner);
 }
 
 void WorldScreens::OpenWorldTreasureRecord(
     const std::vector<packet_client2continent::WorldTreasureHistoryInfo>& history) {
-  Open(ui::PopupType::WorldTreasureRecord,
-       "world treasure record, " + std::to_string(history.size()) + " entries");
+  auto* ui = ui::UIManager::instance();
+  if (auto* record =
+          ui->MakePopup<field::WorldTreasureRecordUI>(ui::PopupType::WorldTreasureRecord))
+    record->SetInfo(history);
 }
 
 void WorldScreens::ChangeGameState(core::services::NetGameState state, core::voidDelegate built) {

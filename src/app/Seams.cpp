@@ -28,6 +28,9 @@
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldUI.h"
+#include "field/MarchCountLackPopup.h"
+#include "field/WorldTreasurePopups.h"
 #include "field/FieldObjects.h"
 #include "field/TileActionBtn.h"
 #include "login/LoginUI.h"
@@ -282,8 +285,14 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().changeStateToField, kField),
   HOOK_(routine::GetFieldHooks().openForceMovedTown, kField),
   HOOK_(routine::GetFieldHooks().openContinentMap, kField),
-  HOOK_WAIT_(routine::GetFieldHooks().setMarchUI, kField, "the field HUD", "field::FieldUI::SetMarchUI"),
-  HOOK_WAIT_(routine::GetFieldHooks().clearMarchUI, kField, "the field HUD", "field::FieldUI::ClearMarchUI"),
+  HOOK_(routine::GetFieldHooks().setMarchUI, kField),
+  HOOK_(routine::GetFieldHooks().clearMarchUI, kField),
+  HOOK_WAIT_(field::FieldUI::marchActionBtnShown, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
+  HOOK_WAIT_(field::FieldUI::closeMarchActionBtn, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
+  HOOK_WAIT_(field::MarchUI::setInfoForSingleMarch, "src/field/MarchUI.h", "the march speed-up popup", "field::FieldShopMarchAccPopup::SetInfoForSingleMarch"),
+  HOOK_WAIT_(field::MarchUI::setInfoForMultiMarch, "src/field/MarchUI.h", "the march speed-up popup", "field::FieldShopMarchAccPopup::SetInfoForMultiMarch"),
+  HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
+  HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().moveViewport, kField),

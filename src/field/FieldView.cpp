@@ -8,6 +8,9 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/FieldSearch.h"
+#include "field/FieldUI.h"
+#include "field/MarchCountLackPopup.h"
+#include "field/WorldTreasurePopups.h"
 #include "field/MoveContinentPopup.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
@@ -75,9 +78,6 @@ void RegisterFieldView() {
     return o;
   });
   ui::MainUI::fieldBackButton = &Back;
-  ui::MainUI::fieldContinentMapButton = [] {
-    if (auto& req = ContinentMapHooks::hooks().ReqGetContinentMinimap) req();
-  };
   ui::UIManager::instance()->onFieldBack = &Back;
   ui::UIManager::instance()->onMoveTownBack = &CloseMoveObj;
   FieldMarches::Install();
@@ -89,14 +89,27 @@ void RegisterFieldView() {
   RegisterWorldMapListPopup();
   RegisterMoveContinentPopup();
   ContinentMapHooks::hooks().OpenWorldMapList = &OpenWorldMapList;
-  ui::MainUI::fieldButtons = {
-      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::FindFieldObject); },
-      [] { ui::UIManager::instance()->MakePopup(ui::PopupType::BookMarkList); },
-      &OpenMoveCoordinate};
+  RegisterFieldUI();
+  RegisterMarchCountLackPopup();
+  RegisterWorldTreasurePopups();
+  // The main HUD's field panel runs the field HUD's handlers.
+  ui::MainUI::fieldButtons = {[] {
+                                if (auto* hud = FieldUI::Current()) hud->OnFindFieldObject();
+                              },
+                              [] {
+                                if (auto* hud = FieldUI::Current()) hud->OnBookMarkListObject();
+                              },
+                              [] {
+                                if (auto* hud = FieldUI::Current()) hud->OnMoveCoordinatePopup();
+                              }};
+  ui::MainUI::fieldContinentMapButton = [] {
+    if (auto* hud = FieldUI::Current()) hud->OnContinentMapObject();
+  };
 }
 
 void UnregisterFieldView() {
   ui::UIManager::SetStateViewFactory(ui::GameState::Field, nullptr);
+  ui::UIManager::SetStateViewFactory(ui::GameState::Title, nullptr);
   ui::MainUI::fieldBackButton = nullptr;
   ui::MainUI::fieldContinentMapButton = nullptr;
   ui::MainUI::fieldButtons = {};

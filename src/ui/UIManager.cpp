@@ -405,11 +405,8 @@ engine::Object* UIManager::LoadGameStateObject(GameState state) {
                 ? it->second(UIRoot())
                 : widgets::ViewTemplates::Instantiate(
                       GetEngine(), LayoutPath("UI/Field/Common/FieldUI"), UIRoot());
-        if (!hud) {
-          auto* v = widgets::CreateView<StatePlaceholderView>(GetEngine(), "", UIRoot(), "FieldUI");
-          v->TitleLabel->SetText("FieldUI");
-          hud = &v->GetObject();
-        }
+        // Without the field area's HUD, a bare root keeps the coordinate and the camera order.
+        if (!hud) hud = GetEngine().CreateObject("FieldUI", UIRoot());
         EnsureLayer(*hud);
         fieldUIObject = hud->Weak();
       }

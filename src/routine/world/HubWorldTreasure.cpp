@@ -29,16 +29,22 @@ void HubWorldTreasure::ReqGetWorldTreasureInfo(net::SendType sendType, core::voi
       sendType);
 }
 
-void HubWorldTreasure::ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback) {
+void HubWorldTreasure::ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback,
+                                                  net::SendType sendType) {
   pc::ReqGetWorldTreasureHistory_data req;
   req.Offset = offset;
-  Send(req, [this, req, callback = std::move(callback)](
-                const std::shared_ptr<pc::RspGetWorldTreasureHistory_data>& rsp) {
-    NotifyOnAddWorldTreasureHistory(
-        rsp->Historys.value_or(std::vector<pc::WorldTreasureHistoryInfo>{}));
-    if (callback)
-      callback(std::any(std::make_shared<pc::ReqGetWorldTreasureHistory_data>(req)), std::any(rsp));
-  });
+  Send(
+      req,
+      [this, req, callback = std::move(callback)](
+          const std::shared_ptr<pc::RspGetWorldTreasureHistory_data>& rsp) {
+        if (rsp->Error == nDataTables::ErrorCode::EC_None)
+          NotifyOnAddWorldTreasureHistory(
+              rsp->Historys.value_or(std::vector<pc::WorldTreasureHistoryInfo>{}));
+        if (callback)
+          callback(std::any(std::make_shared<pc::ReqGetWorldTreasureHistory_data>(req)),
+                   std::any(rsp));
+      },
+      sendType);
 }
 
 void HubWorldTreasure::OpenWorldTreasurePopup() {

@@ -23,7 +23,10 @@ class HubWorldTreasure : public virtual HubCore {
   void ReqGetWorldTreasureInfo(core::voidDelegate done) {
     ReqGetWorldTreasureInfo(net::SendType::None, done);
   }
-  void ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback = {});
+  // A page that comes back with an error adds nothing; with NotUseCommonErrorAction the caller
+  // hears of it and may ask again.
+  void ReqGetWorldTreasureHistory(int64_t offset, core::NetworkCallBack callback = {},
+                                  net::SendType sendType = net::SendType::None);
   void OpenWorldTreasurePopup();
   void OpenWorldTreasureHistoryPopup();
 

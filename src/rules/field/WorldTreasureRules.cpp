@@ -73,6 +73,10 @@ bool SamePos(const std::optional<std::vector<int32_t>>& a, const std::vector<int
 
 }  // namespace
 
+const nDataTables::cWorldTreasure_Attribute* GetWorldTreasureAttribute(WorldTreasureType type) {
+  return Attribute(type);
+}
+
 std::string GetWorldTreasureNameString(WorldTreasureType type) {
   const auto* row = Attribute(type);
   return row ? LocalText("String_Name_WorldTreasure", row->WorldTreasureNameString) : std::string();

@@ -16,12 +16,15 @@
 #include "core/services/NetworkPopups.h"
 #include "rules/hero/GreatmanSkillRules.h"
 #include "tables/enums/WorldEnums.h"
+#include "tables/groups/WorldTreasureTable.h"
 
 namespace rules::GameUtils {
 
 using nDataTables::WorldTreasureSkillType;
 using nDataTables::WorldTreasureType;
 
+// The treasure's attribute row; null for a type the sheet lacks.
+const nDataTables::cWorldTreasure_Attribute* GetWorldTreasureAttribute(WorldTreasureType _Type);
 std::string GetWorldTreasureNameString(WorldTreasureType _Type);
 std::string GetWorldTreasureExplainString(WorldTreasureType _Type);
 std::string GetWorldTreasureSpriteName(WorldTreasureType _Type);

@@ -1,0 +1,178 @@
+// The world-treasure popups headless: the history's paging (one request at a time, a failed page
+// that may be asked again, a short page that ends it), its lines, and the information popup's
+// paging round the treasures and its refusal of a treasure it does not know.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/FieldTestSupport.h"
+#include "field/WorldTreasurePopups.h"
+#include "protocol/WorldContentCommands.h"
+#include "routine/GameRoutine.h"
+#include "support/RoutineFakes.h"
+
+namespace field::testing {
+namespace {
+
+using nDataTables::WorldTreasureType;
+
+std::vector<pc::WorldTreasureHistoryInfo> HistoryPage(int count) {
+  std::vector<pc::WorldTreasureHistoryInfo> page(static_cast<std::size_t>(count));
+  for (auto& e : page) {
+    e.HistoryType = 1;
+    e.WorldTreasureType = 1;
+    e.OwnerNickname = "Brenna";
+    e.OwnerAllianceInitial = "DAWN";
+  }
+  return page;
+}
+
+class WorldTreasurePopupsTest : public FieldViewTest {
+ protected:
+  void SetUp() override {
+    FieldViewTest::SetUp();
+    previousNet_ = core::services::Set<routine::HubNet>(&net_);
+  }
+  void TearDown() override {
+    core::services::Set<routine::HubNet>(previousNet_);
+    FieldViewTest::TearDown();
+  }
+  std::vector<int64_t> Offsets() const {
+    std::vector<int64_t> out;
+    for (std::size_t i = 0; i < net_.sent.size(); ++i)
+      if (auto req = net_.Request<pc::ReqGetWorldTreasureHistory_data>(i))
+        out.push_back(req->Offset);
+    return out;
+  }
+  void Answer(WorldTreasureRecordUI& popup,
+              std::shared_ptr<pc::RspGetWorldTreasureHistory_data> rsp) {
+    net_.Reply(net_.sent.size() - 1, rsp);
+    // The hub's fan-out reaches the hub service's views, a fake here: the popup hears it now.
+    if (rsp->Error == nDataTables::ErrorCode::EC_None)
+      popup.OnAddWorldTreasureHistory(
+          rsp->Historys.value_or(std::vector<pc::WorldTreasureHistoryInfo>{}));
+  }
+  test::FakeHubNet net_;
+  routine::HubNet* previousNet_ = nullptr;
+};
+
+TEST_F(WorldTreasurePopupsTest, TheHistoryAsksOnePageAtATimeAndAgainAfterAFailedOne) {
+  auto* popup = ui_->MakePopup<WorldTreasureRecordUI>(ui::PopupType::WorldTreasureRecord);
+  ASSERT_NE(popup, nullptr);
+  popup->SetInfo(HistoryPage(30));
+  Frames(2);
+  EXPECT_FALSE(popup->isEndOfList);
+  engine::Object* row = engine_->CreateObject("row", root_);
+  net_.sent.clear();
+  for (int index : {28, 29, 28}) popup->SetListCB(row, index);
+  EXPECT_EQ(Offsets(), (std::vector<int64_t>{30}));
+
+  auto failed = std::make_shared<pc::RspGetWorldTreasureHistory_data>();
+  failed->Error = nDataTables::ErrorCode::EC_InvalidParam;
+  Answer(*popup, failed);
+  EXPECT_FALSE(popup->isEndOfList) << "a failed page ends nothing";
+  popup->SetListCB(row, 29);
+  EXPECT_EQ(Offsets(), (std::vector<int64_t>{30, 30}));
+
+  auto shortPage = std::make_shared<pc::RspGetWorldTreasureHistory_data>();
+  shortPage->Historys = HistoryPage(5);
+  Answer(*popup, shortPage);
+  EXPECT_TRUE(popup->isEndOfList);
+  EXPECT_EQ(popup->historyList.size(), 35u);
+  popup->SetListCB(row, 34);
+  EXPECT_EQ(Offsets().size(), 2u);
+}
+
+TEST_F(WorldTreasurePopupsTest, AShortOrEmptyFirstPageEndsTheList) {
+  auto* popup = ui_->MakePopup<WorldTreasureRecordUI>(ui::PopupType::WorldTreasureRecord);
+  popup->SetInfo({});
+  Frames(2);
+  EXPECT_TRUE(popup->isEndOfList);
+  EXPECT_TRUE(popup->emptyObj->ActiveSelf());
+  engine::Object* row = engine_->CreateObject("row", root_);
+  net_.sent.clear();
+  EXPECT_FALSE(popup->SetListCB(row, 0));
+  EXPECT_TRUE(Offsets().empty());
+}
+
+TEST_F(WorldTreasurePopupsTest, HistoryLinesNameOwnersByTheirAlliance) {
+  engine::Object* o = engine_->CreateObject("line", root_);
+  auto* line = o->AddComponent<WorldTreasureRecordList>();
+  pc::WorldTreasureHistoryInfo e;
+  e.WorldTreasureType = 2;
+  e.OwnerNickname = "Garrick";
+  e.OwnerAllianceInitial = "IRON";
+  e.LostOwnerNickname = "Cedric";
+  struct Case {
+    uint16_t type;
+    std::string text;
+  } cases[] = {{1, "(IRON)Garrick has taken Ban Gobu."},
+               {2, "(IRON)Garrick has taken Ban Gobu from Cedric."},
+               {3, "Cedric has lost Ban Gobu."},
+               {0, ""}};
+  for (const Case& c : cases) {
+    e.HistoryType = c.type;
+    line->SetInfo(e);
+    EXPECT_EQ(line->explainLabel->Text(), c.text) << c.type;
+  }
+  EXPECT_FALSE(line->timeLabel->Text().empty());
+}
+
+TEST_F(WorldTreasurePopupsTest, InformationPagesRoundTheTreasuresAndRefusesAnUnknownOne) {
+  auto* info = ui_->MakePopup<WorldTreasureInfoUI>(ui::PopupType::WorldTreasureInfo);
+  ASSERT_NE(info, nullptr);
+  std::vector<WorldTreasureType> told;
+  info->SetInfo(
+      WorldTreasureType::WTT_Mjolnir, WorldTreasureUIType::Dictionary,
+      [&told](WorldTreasureType t) { told.push_back(t); }, nullptr);
+  EXPECT_TRUE(info->leftArrowObj->ActiveSelf());
+  EXPECT_FALSE(info->shareButtonObj->ActiveSelf());
+  info->OnClickLeftButton();  // from the lowest order to the highest
+  EXPECT_EQ(info->nameLabel->Text(), "Ban Gobu");
+  info->OnClickRightButton();  // and from the highest back to the lowest
+  EXPECT_EQ(info->nameLabel->Text(), "Mjolnir");
+  EXPECT_EQ(told, (std::vector<WorldTreasureType>{WorldTreasureType::WTT_BanGobu,
+                                                  WorldTreasureType::WTT_Mjolnir}));
+
+  // A chat link from another player naming no treasure of ours shows nothing.
+  info->SetInfo(WorldTreasureType::WTT_CroceaMors, WorldTreasureUIType::Shared);
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::WorldTreasureInfo));
+}
+
+}  // namespace
+}  // namespace field::testing
+
+namespace field::testing {
+namespace {
+
+void SetCastleLevel(int level) {
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  pc::BuildingObj castle;
+  castle.Pos = 1;
+  castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+  castle.Level = static_cast<uint8_t>(level);
+  buildings->Buildings = std::vector<pc::BuildingObj>{castle};
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+}
+
+TEST_F(WorldTreasurePopupsTest, TheSkillDetailWantsItsCastleLevelAndShowsItsFullCoolTime) {
+  using nDataTables::WorldTreasureSkillType;
+  SetCastleLevel(9);  // the shipped skill wants 10
+  auto* detail =
+      WorldTreasureSkillQuickSlotDetailUI::Open(WorldTreasureSkillType::WTST_MjolnirSkill_1);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->treasureNameLabel->Text(), "Mjolnir");
+  EXPECT_TRUE(detail->limitLevelLabelObj->ActiveSelf());
+  EXPECT_FALSE(detail->useButton->IsEnabled());
+  EXPECT_EQ(detail->coolTimeLabel->Text(), "Cool time 01:00:00");
+
+  SetCastleLevel(12);
+  detail->OnChangeWorldTreasureSkillCoolTime();
+  EXPECT_FALSE(detail->limitLevelLabelObj->ActiveSelf());
+  EXPECT_FALSE(detail->useCntLabelObj->ActiveSelf()) << "a buff skill has no use count";
+}
+
+}  // namespace
+}  // namespace field::testing
