@@ -13,6 +13,7 @@
 #include "field/TileActionPruning.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/BattleRecords.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
