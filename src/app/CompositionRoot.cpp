@@ -43,7 +43,7 @@
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "battle/card/CardBattlePopups.h"
-#include "battle/card/ReportMailFeed.h"
+#include "battle/card/ReportMails.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -418,7 +418,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
-  battle::ReportMailFeed::Install(engine);  // until the mailbox lands
+  battle::ReportMails::Install(engine);
 }
 
 CompositionRoot::~CompositionRoot() {

@@ -49,6 +49,7 @@
 #include "routine/session/HubNotices.h"
 #include "routine/session/HubSdk.h"
 #include "routine/social/HubChat.h"
+#include "routine/social/HubMail.h"
 #include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
@@ -121,6 +122,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldInvasion,
                     public HubWorldWonder,
                     public HubChat,
+                    public HubMail,
                     public HubMessenger,
                     public HubItemBuy,
                     public HubItemPopups,

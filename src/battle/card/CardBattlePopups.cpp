@@ -4,8 +4,12 @@
 #include "battle/card/CardBattleLog.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
-#include "battle/card/ReportMailFeed.h"
+#include "battle/card/ReportMails.h"
+#include "core/GameData.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
+#include "routine/HubCore.h"
+#include "rules/battle/BattleReportDetail.h"
 #include "rules/battle/ShortBattleInfo.h"
 #include "ui/MainUI.h"
 #include "ui/Popups.h"
@@ -24,7 +28,33 @@ protocol::MailBody BodyOf(const T& record) {
           .record = std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<T*>(&record))};
 }
 
+// The detail popup's view, when one is on the popup.
+rules::GameUtils::BattleMailDetailPopup* DetailView(engine::Object& popup) {
+  for (engine::Component* c : popup.Components())
+    if (auto* view = dynamic_cast<rules::GameUtils::BattleMailDetailPopup*>(c)) return view;
+  return nullptr;
+}
+
+// The replayed report is one of the signed-in lord's.
+std::string OwnLordID() {
+  const auto& rsp = core::GameData::rspLogin_data;
+  return rsp && rsp->LordID ? *rsp->LordID : std::string();
+}
+
 }  // namespace
+
+void CardBattlePopup::FillDetail(engine::Object& popup, const protocol::MailBody& mail,
+                                 const rules::GameUtils::ShortBattleResultInBattleMail& mine,
+                                 const rules::GameUtils::ShortBattleResultInBattleMail& enemy,
+                                 double myKillPower, double enemyKillPower) {
+  auto* view = DetailView(popup);
+  if (!view) {
+    routine::LogNotInHubYet("battle::CardBattlePopup::detailView");
+    return;
+  }
+  rules::GameUtils::SetBattleMailDetailPopupInfo(mail, OwnLordID(), *view, mine, enemy, myKillPower,
+                                                 enemyKillPower);
+}
 
 void CardBattlePopup::OpenPlayback(std::shared_ptr<void> player, const protocol::MailBody& mail,
                                    bool win, bool myAttack) {
@@ -73,7 +103,8 @@ void RegisterCardBattlePopups() {
 }
 
 void InstallCardBattleHooks() {
-  ui::MainUI::battleMailSource = &ReportMailFeed::Latest;
+  ui::MainUI::battleMailSource = &ReportMails::Latest;
+  MailReplayCardBattleResultUI::fillDetail = &CardBattlePopup::FillDetail;
   auto& hooks = rules::GameUtils::GetCardBattleReplayHooks();
   hooks.openPlayback = &CardBattlePopup::OpenPlayback;
   hooks.showOk = &CardBattlePopup::ShowOk;
@@ -92,6 +123,7 @@ void UninstallCardBattleHooks() {
   hooks.huntingLosses = nullptr;
   ui::MainUI::replayBattle = nullptr;
   ui::MainUI::battleMailSource = nullptr;
+  MailReplayCardBattleResultUI::fillDetail = nullptr;
 }
 
 }  // namespace battle
