@@ -46,9 +46,9 @@ base::Json MailObjOf(const base::Json& entry) {
        {"UUID", "MailType", "IsRead", "IsProtectedByDelete", "AttachItemsReceived",
         "CommonRewardReceived", "CommonRewardType", "CommonRewardIDX"})
     if (entry.contains(key)) mail[key] = entry[key];
+  // Written out as the JSON text the client reads (a GM mail's body is a JSON string).
   for (const char* key : {"Body", "AttachItems"})
-    if (auto it = entry.find(key); it != entry.end())
-      mail[key] = it->is_string() ? it->get<std::string>() : it->dump();
+    if (auto it = entry.find(key); it != entry.end()) mail[key] = it->dump();
   return mail;
 }
 

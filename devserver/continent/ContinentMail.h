@@ -30,8 +30,8 @@ class ContinentMail {
 
   // Why a mailbox fixture is refused; empty when it reads. It is a list of mails, each a MailObj
   // in JSON with "category", optionally "to" (a lord id; the player by default), "ago" (seconds
-  // before loading, for SendTime), "count" (that many copies) and "Body" or "AttachItems" as
-  // JSON values (written out as the text the client reads).
+  // before loading, for SendTime), "count" (that many copies) and "Body" and "AttachItems" as
+  // JSON values (written out as the JSON text the client reads).
   static std::string Check(const base::Json& mailbox);
   void Load(const base::Json& mailbox, const std::string& playerID, int64_t now);
   // Files a mail in the lord's box under the next id (and a UUID when it has none) and tells the

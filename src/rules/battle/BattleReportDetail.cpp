@@ -210,13 +210,17 @@ std::string SignedInLord() {
 // The elite bandit's and the alliance monster's reports share their ally column; the enemy row
 // shows the first monster entry only.
 template <class Body>
-void AllyColumnAgainstMonster(const Body& b, BattleMailDetailPopup& popup) {
+void AllyLeaderAgainstMonster(const Body& b, BattleMailDetailPopup& popup) {
   const auto* leader = ByNickname(b.Attackers, b.AttackerLordNickname.value_or(""));
   SetInfoLeaderBattleDetailPopup(
       true, popup,
       {Leader::Form::GreatMan, b.AllianceInitial.value_or(""), b.AttackerLordNickname.value_or(""),
        GetPower(Units(b.AttackerTotalBattleInfo)),
        leader ? static_cast<GreatManType>(leader->LordGreatmanType) : GreatManType{}});
+}
+
+template <class Body>
+void AllyRowsAgainstMonster(const Body& b, BattleMailDetailPopup& popup) {
   if (const auto* me = ByID(b.Attackers, SignedInLord())) {
     Row row = OwnRow(*me, b.MyBattleLordInfo);
     row.allianceInitial.clear();
@@ -246,11 +250,12 @@ void Bandit(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetailPopup&
         image = r.EliteBanditImg;
         break;
       }
+  AllyLeaderAgainstMonster(b, popup);
   SetInfoLeaderBattleDetailPopup(
       false, popup,
       {Leader::Form::Sprite, "", name, GetPower(ToBattleUnitInfoList(Or(b.MonsterUnits))),
        GreatManType{}, image});
-  AllyColumnAgainstMonster(b, popup);
+  AllyRowsAgainstMonster(b, popup);
   Row enemy;
   enemy.form = Row::Form::Sprite;
   enemy.nickname = name;
@@ -269,10 +274,11 @@ void AllianceMonster(const pc::AllianceMonsterAttackResultMailBody& b,
         greatMan = r.GreatManType;
         break;
       }
+  AllyLeaderAgainstMonster(b, popup);
   SetInfoLeaderBattleDetailPopup(false, popup,
                                  {Leader::Form::GreatMan, "", name,
                                   GetPower(ToBattleUnitInfoList(Or(b.MonsterUnits))), greatMan});
-  AllyColumnAgainstMonster(b, popup);
+  AllyRowsAgainstMonster(b, popup);
   Row enemy;
   enemy.nickname = name;
   enemy.greatMan = greatMan;
