@@ -144,15 +144,15 @@ base::Json ContinentMail::Compose(const std::string& lordID, const base::Json& r
 std::optional<base::Json> ContinentMail::Reply(const std::string& lordID, CommandID cmd,
                                                const base::Json& request, int64_t now,
                                                const ContinentLords* lords, Pushes& out) {
-  if (cmd == CommandID::ComposeMailUseLetter) return Compose(lordID, request, now, lords, out);
   if (cmd == CommandID::GetSharedMail) {
     const std::string uuid = Text(request, "MailUUID");
     for (auto& [owner, box] : boxes_)
       if (Mail* m = Find(owner, uuid)) return base::Json{{"MailInfo", m->mail}};
-    return Error("EC_ObjectNotFound");
+    return std::nullopt;
   }
   auto boxIt = boxes_.find(lordID);
   if (boxIt == boxes_.end()) return std::nullopt;
+  if (cmd == CommandID::ComposeMailUseLetter) return Compose(lordID, request, now, lords, out);
   Box& box = boxIt->second;
   const auto category = static_cast<uint16_t>(Number(request, "MailCategoryType"));
   const std::vector<std::string> uuids = Texts(request, "MailUUIDs");

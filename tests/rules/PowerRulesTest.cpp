@@ -14,7 +14,7 @@ using nDataTables::BuildingType;
 using packet_client2continent::BuildingObj;
 using packet_client2continent::UnitObj;
 
-BuildingObj Building(BuildingType type, int level, int insignia = 0) {
+BuildingObj PowerBuilding(BuildingType type, int level, int insignia = 0) {
   BuildingObj b;
   b.Type = static_cast<uint16_t>(type);
   b.Level = static_cast<uint8_t>(level);
@@ -22,7 +22,7 @@ BuildingObj Building(BuildingType type, int level, int insignia = 0) {
   return b;
 }
 
-UnitObj Unit(nDataTables::UnitType type, int count) {
+UnitObj PowerUnit(nDataTables::UnitType type, int count) {
   UnitObj u;
   u.Type = static_cast<uint16_t>(type);
   u.Count = count;
@@ -35,8 +35,8 @@ TEST(LordPower, BuildingsAndInsigniaTakeTheFirstRowOfTypeAndLevel) {
   rows[1].BuildingType = BuildingType::BT_Castle, rows[1].Level = 3, rows[1].Power = 999;
   rows[2].BuildingType = BuildingType::BT_Farm, rows[2].Level = 1, rows[2].Power = 4;
   const std::vector<BuildingObj> town = {
-      Building(BuildingType::BT_Castle, 3, 2), Building(BuildingType::BT_Farm, 1),
-      Building(BuildingType::BT_Farm, 1), Building(BuildingType::BT_Gate, 7)};  // no row
+      PowerBuilding(BuildingType::BT_Castle, 3, 2), PowerBuilding(BuildingType::BT_Farm, 1),
+      PowerBuilding(BuildingType::BT_Farm, 1), PowerBuilding(BuildingType::BT_Gate, 7)};  // no row
   EXPECT_DOUBLE_EQ(G::GetBuildingPower(rows, town), 38);
 
   std::vector<nDataTables::cInsignia_Attribute> insignia(2);
@@ -53,15 +53,16 @@ TEST(LordPower, TroopsSumPerGroupAndFloorOnce) {
   units.Unit_Attribute[0].Power = 0.53;
   units.Unit_Attribute[1].UnitTypeName = nDataTables::UnitType(4),
   units.Unit_Attribute[1].Power = 1.03;
-  const auto town = std::make_optional(std::vector<UnitObj>{Unit(nDataTables::UnitType(1), 20)});
+  const auto town =
+      std::make_optional(std::vector<UnitObj>{PowerUnit(nDataTables::UnitType(1), 20)});
   packet_client2continent::SingleMarchInfo march;
   march.Troop = std::make_shared<packet_client2continent::TroopObj>();
-  march.Troop->Units = std::vector<UnitObj>{Unit(nDataTables::UnitType(4), 20),
-                                            Unit(nDataTables::UnitType(9), 1000)};  // no row
+  march.Troop->Units = std::vector<UnitObj>{PowerUnit(nDataTables::UnitType(4), 20),
+                                            PowerUnit(nDataTables::UnitType(9), 1000)};  // no row
   const std::vector<packet_client2continent::SingleMarchInfo> marches = {march};
   // 10.6 in town and 20.6 on the march: 31, not 30 from flooring each.
   EXPECT_DOUBLE_EQ(G::GetTroopPower(units, town, marches, {}), 31);
-  const std::vector<UnitObj> sending = {Unit(nDataTables::UnitType(1), 2)};
+  const std::vector<UnitObj> sending = {PowerUnit(nDataTables::UnitType(1), 2)};
   EXPECT_DOUBLE_EQ(G::GetTroopPower(units, std::nullopt, {}, sending), 1);
 }
 

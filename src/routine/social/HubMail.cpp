@@ -28,32 +28,32 @@ namespace {
 
 constexpr int32_t kFirstKillMonsterPopup = 144;
 
-core::cMailInfo& Store() {
+core::cMailInfo& MailStore() {
   if (!core::GameData::MailInfo) core::GameData::MailInfo = std::make_shared<core::cMailInfo>();
   return *core::GameData::MailInfo;
 }
 
-std::vector<int64_t>& KnownIDs(MailCategoryType category) {
-  auto& ids = Store().firstAndLastID[category];
+std::vector<int64_t>& KnownMailIDs(MailCategoryType category) {
+  auto& ids = MailStore().firstAndLastID[category];
   if (ids.size() != 2)
     ids = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
   return ids;
 }
 
-bool Failed(ErrorCode error) { return error != ErrorCode::EC_None; }
+bool MailFailed(ErrorCode error) { return error != ErrorCode::EC_None; }
 
-bool Listed(const std::optional<std::vector<std::string>>& list, const std::string& uuid) {
+bool NamedIn(const std::optional<std::vector<std::string>>& list, const std::string& uuid) {
   return list && std::find(list->begin(), list->end(), uuid) != list->end();
 }
 
-core::services::HubPopups* Popups() { return core::services::Get<core::services::HubPopups>(); }
+core::services::HubPopups* MailPopups() { return core::services::Get<core::services::HubPopups>(); }
 
-void OpenPopup(int32_t type, std::vector<std::any> args) {
-  if (auto* ui = Popups())
+void OpenMailPopup(int32_t type, std::vector<std::any> args) {
+  if (auto* ui = MailPopups())
     ui->OpenPopupWithArgs(static_cast<core::services::HubPopup>(type), false, args);
 }
 
-int32_t CountOf(const pc::RspGetUnreadMailCount_data& rsp, MailCategoryType category) {
+int32_t UnreadOf(const pc::RspGetUnreadMailCount_data& rsp, MailCategoryType category) {
   switch (category) {
     case MailCategoryType::MCT_Notice:
       return rsp.NoticeMailCount;
@@ -83,7 +83,7 @@ HubMail::Hooks& HubMail::GetMailHooks() {
 
 void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj> mails) {
   if (category == MailCategoryType::MCT_None) return;
-  auto& list = Store().DicClaMailObj[category];
+  auto& list = MailStore().DicClaMailObj[category];
   for (auto& m : mails) {
     if (!m.mailObj) continue;
     const int64_t id = m.mailObj->ID;
@@ -92,7 +92,7 @@ void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj>
     });
     if (!stored) list.push_back(std::move(m));
   }
-  auto& ids = KnownIDs(category);
+  auto& ids = KnownMailIDs(category);
   for (const auto& m : list) {
     if (!m.mailObj) continue;
     ids[0] = std::min(ids[0], m.mailObj->ID);
@@ -103,7 +103,7 @@ void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj>
 
 void HubMail::SortClaMailLIst(Category category) {
   if (category == MailCategoryType::MCT_None) return;
-  auto& list = Store().DicClaMailObj[category];
+  auto& list = MailStore().DicClaMailObj[category];
   std::stable_sort(list.begin(), list.end(),
                    [](const core::ClaMailObj& a, const core::ClaMailObj& b) {
                      if (a.IsEndMarker() != b.IsEndMarker()) return a.IsEndMarker();
@@ -114,7 +114,7 @@ void HubMail::SortClaMailLIst(Category category) {
 }
 
 void HubMail::SetCheckOffAllMail() {
-  for (auto& [category, list] : Store().DicClaMailObj)
+  for (auto& [category, list] : MailStore().DicClaMailObj)
     for (auto& m : list) m.isChecked = false;
   if (core::GameData::QuillTalkInfo)
     for (auto& g : core::GameData::QuillTalkInfo->claQuillTalkGroupList) g.isChecked = false;
@@ -156,7 +156,7 @@ void HubMail::MoveMail(const core::ClaMailObj& mail) {
       LogNotInHubYet("routine::HubMail::GetMailHooks().invitedMailPopup");
     return;
   }
-  if (auto popup = rules::GameUtils::GetMailDetailPopup(mail)) OpenPopup(*popup, {mail});
+  if (auto popup = rules::GameUtils::GetMailDetailPopup(mail)) OpenMailPopup(*popup, {mail});
 }
 
 // ---- Lists ----------------------------------------------------------------------------------
@@ -165,7 +165,7 @@ void HubMail::ReqRecentdMailList(Category category, core::voidDelegate callback)
   pc::ReqRecentMailList_data req;
   req.MailCategoryType = static_cast<uint16_t>(category);
   Send(req, [this, category, callback](const std::shared_ptr<pc::RspRecentMailList_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     AddClaMailObjList(category, Page(rsp->Mails ? &*rsp->Mails : nullptr, true));
     Notify([category](core::GameNotification& v) { v.OnRecentMailList(category); });
     if (callback) callback();
@@ -173,7 +173,7 @@ void HubMail::ReqRecentdMailList(Category category, core::voidDelegate callback)
 }
 
 void HubMail::ReqBackwardMailList(Category category, core::voidDelegate callback) {
-  const int64_t first = KnownIDs(category)[0];
+  const int64_t first = KnownMailIDs(category)[0];
   if (first == core::ClaMailObj::kEndMarkerID) {
     if (callback) callback();
     return;
@@ -182,7 +182,7 @@ void HubMail::ReqBackwardMailList(Category category, core::voidDelegate callback
   req.MailCategoryType = static_cast<uint16_t>(category);
   req.BaseID = first;
   Send(req, [this, category, callback](const std::shared_ptr<pc::RspBackwardMailList_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     AddClaMailObjList(category, Page(rsp->Mails ? &*rsp->Mails : nullptr, true));
     Notify([category](core::GameNotification& v) { v.OnBackwardMailList(category); });
     if (callback) callback();
@@ -192,9 +192,9 @@ void HubMail::ReqBackwardMailList(Category category, core::voidDelegate callback
 void HubMail::ReqForwardMailList(Category category) {
   pc::ReqForwardMailList_data req;
   req.MailCategoryType = static_cast<uint16_t>(category);
-  req.BaseID = KnownIDs(category)[1];
+  req.BaseID = KnownMailIDs(category)[1];
   Send(req, [this, category](const std::shared_ptr<pc::RspForwardMailList_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     AddClaMailObjList(category, Page(rsp->Mails ? &*rsp->Mails : nullptr, false));
     SetAfterForwardMail(*rsp);
     Notify([category](core::GameNotification& v) { v.OnNewMailExceptQuillTalkGroup(category); });
@@ -205,7 +205,7 @@ void HubMail::ReqGetUnreadMailCount(core::voidDelegate applied, net::SendType ty
   Send(
       pc::ReqGetUnreadMailCount_data{},
       [this, applied](const std::shared_ptr<pc::RspGetUnreadMailCount_data>& rsp) {
-        if (Failed(rsp->Error)) return;
+        if (MailFailed(rsp->Error)) return;
         RspGetUnreadMailCount(rsp);
         if (applied) applied();
       },
@@ -214,14 +214,14 @@ void HubMail::ReqGetUnreadMailCount(core::voidDelegate applied, net::SendType ty
 
 void HubMail::RspGetUnreadMailCount(const std::shared_ptr<pc::RspGetUnreadMailCount_data>& rsp) {
   if (!rsp) return;
-  auto& store = Store();
+  auto& store = MailStore();
   const pc::RspGetUnreadMailCount_data before =
       store.rspGetUnreadMailCount ? *store.rspGetUnreadMailCount : pc::RspGetUnreadMailCount_data{};
   // A category the lord never opened is not fetched: the mailbox loads it when shown.
   for (Category c : {MailCategoryType::MCT_Alliance, MailCategoryType::MCT_GatherReport,
                      MailCategoryType::MCT_Notice, MailCategoryType::MCT_PvEReport,
                      MailCategoryType::MCT_PvPReport, MailCategoryType::MCT_System})
-    if (CountOf(*rsp, c) > CountOf(before, c) && !store.DicClaMailObj[c].empty())
+    if (UnreadOf(*rsp, c) > UnreadOf(before, c) && !store.DicClaMailObj[c].empty())
       ReqForwardMailList(c);
   store.rspGetUnreadMailCount = rsp;
   Notify([&rsp](core::GameNotification& v) { v.OnGetUnreadMailCount(*rsp); });
@@ -237,11 +237,11 @@ void HubMail::ReqDeleteMailByUUID(const std::vector<std::string>& uuids, Categor
   req.MailCategoryType = static_cast<uint16_t>(category);
   req.MailUUIDs = uuids;
   Send(req, [this, uuids, category](const std::shared_ptr<pc::RspDeleteMailByUUID_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     ReqGetUnreadMailCount();
-    auto& list = Store().DicClaMailObj[category];
+    auto& list = MailStore().DicClaMailObj[category];
     for (const std::string& uuid : uuids) {
-      if (Listed(rsp->FailedList, uuid)) continue;
+      if (NamedIn(rsp->FailedList, uuid)) continue;
       std::erase_if(list, [&](const core::ClaMailObj& m) {
         return m.mailObj && m.mailObj->UUID && *m.mailObj->UUID == uuid;
       });
@@ -257,9 +257,9 @@ void HubMail::ReqDeleteMailByCategory(Category category) {
   pc::ReqDeleteMailByCategory_data req;
   req.MailCategoryType = static_cast<uint16_t>(category);
   Send(req, [this, category](const std::shared_ptr<pc::RspDeleteMailByCategory_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     ReqGetUnreadMailCount();
-    Store().DicClaMailObj[category].clear();
+    MailStore().DicClaMailObj[category].clear();
     DeleteNotice();
   });
 }
@@ -271,10 +271,10 @@ void HubMail::ReqSetMailReadByUUID(Category category, const std::vector<std::str
   req.MailUUIDs = uuids;
   Send(req, [this, category, uuids,
              callback](const std::shared_ptr<pc::RspSetMailReadByUUID_data>& rsp) {
-    if (Failed(rsp->Error)) return;
+    if (MailFailed(rsp->Error)) return;
     ReqGetUnreadMailCount();
     for (const std::string& uuid : uuids)
-      if (!Listed(rsp->FailedList, uuid)) SetClaMailObjRead(category, uuid);
+      if (!NamedIn(rsp->FailedList, uuid)) SetClaMailObjRead(category, uuid);
     if (auto& reset = GetMailHooks().resetMailBaseListIcon) reset();
     if (callback) callback();
   });
@@ -294,7 +294,7 @@ void HubMail::OpenPopupForFirstKill(const Mails& mails) {
     const core::ClaMailObj entry = ConvertMailObjToClaMailObj(*it);
     const auto body = entry.data.As<pc::HuntingResultMailBody>();
     if (!body || !body->IsFirstKill) continue;
-    OpenPopup(kFirstKillMonsterPopup, {body});
+    OpenMailPopup(kFirstKillMonsterPopup, {body});
     return;
   }
 }

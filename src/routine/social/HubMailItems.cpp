@@ -30,7 +30,7 @@ namespace {
 
 constexpr int32_t kMailTextItemReceivePopup = 170;
 
-void OpenPopup(core::services::HubPopup type, std::vector<std::any> args) {
+void OpenMailItemPopup(core::services::HubPopup type, std::vector<std::any> args) {
   if (auto* ui = core::services::Get<core::services::HubPopups>())
     ui->OpenPopupWithArgs(type, false, args);
 }
@@ -151,7 +151,7 @@ void HubMail::ReceiveMailItem(Category category, const std::vector<std::string>&
     Self().UpdateInventory(list);
   Self().UpdateWalletInfo();
   Notify([category](core::GameNotification& v) { v.OnReceiveItemUseMail(category); });
-  OpenPopup(static_cast<core::services::HubPopup>(kMailTextItemReceivePopup), {total});
+  OpenMailItemPopup(static_cast<core::services::HubPopup>(kMailTextItemReceivePopup), {total});
 }
 
 void HubMail::ReqGetShareMail(Category category, const std::string& uuid,
@@ -238,11 +238,11 @@ void HubMail::ReqComposeMailUseLetter(const pc::InvenItem& attachItem, uint16_t 
 }
 
 void HubMail::OpenPopup_MailWrite(const std::string& nickname) {
-  OpenPopup(core::services::HubPopup::MailWrite, {nickname, false});
+  OpenMailItemPopup(core::services::HubPopup::MailWrite, {nickname, false});
 }
 
 void HubMail::OpenPopup_MailWrite_FlowerGift(const std::string& nickname) {
-  OpenPopup(core::services::HubPopup::MailWrite, {nickname, true});
+  OpenMailItemPopup(core::services::HubPopup::MailWrite, {nickname, true});
 }
 
 }  // namespace routine

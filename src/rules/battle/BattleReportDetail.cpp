@@ -1,6 +1,7 @@
 #include "rules/battle/BattleReportDetail.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Debug.h"
 #include "core/GameData.h"
@@ -11,6 +12,7 @@
 #include "rules/battle/BattleReportRules.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldNames.h"
+#include "rules/item/IconWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/EliteBanditTable.h"
@@ -26,35 +28,37 @@ using Row = BattleDetailRow;
 
 namespace {
 
-using Lords = std::optional<std::vector<pc::BattleLordInfo>>;
+using ReportLords = std::optional<std::vector<pc::BattleLordInfo>>;
 
 template <class T>
-std::vector<T> Or(const std::optional<std::vector<T>>& list) {
+std::vector<T> OrEmpty(const std::optional<std::vector<T>>& list) {
   return list ? *list : std::vector<T>{};
 }
 
-std::vector<pc::BattleUnitInfo> Units(const std::shared_ptr<pc::BattleTotalInfo>& t) {
-  return t ? Or(t->Units) : std::vector<pc::BattleUnitInfo>{};
+std::vector<pc::BattleUnitInfo> TotalUnits(const std::shared_ptr<pc::BattleTotalInfo>& t) {
+  return t ? OrEmpty(t->Units) : std::vector<pc::BattleUnitInfo>{};
 }
-std::vector<pc::KillUnitInfo> Kills(const std::shared_ptr<pc::BattleTotalInfo>& t) {
-  return t ? Or(t->KillUnit) : std::vector<pc::KillUnitInfo>{};
+std::vector<pc::KillUnitInfo> TotalKills(const std::shared_ptr<pc::BattleTotalInfo>& t) {
+  return t ? OrEmpty(t->KillUnit) : std::vector<pc::KillUnitInfo>{};
 }
 
-const pc::BattleLordInfo* ByID(const Lords& lords, const std::string& id) {
+const pc::BattleLordInfo* LordByID(const ReportLords& lords, const std::string& id) {
   if (!lords) return nullptr;
   for (const auto& l : *lords)
     if (l.LordID && *l.LordID == id) return &l;
   return nullptr;
 }
 
-const pc::BattleLordInfo* ByNickname(const Lords& lords, const std::string& nickname) {
+const pc::BattleLordInfo* LordByNickname(const ReportLords& lords, const std::string& nickname) {
   if (!lords) return nullptr;
   for (const auto& l : *lords)
     if (l.LordNickname && *l.LordNickname == nickname) return &l;
   return nullptr;
 }
 
-int32_t CountOf(const Lords& lords) { return lords ? static_cast<int32_t>(lords->size()) : 0; }
+int32_t LordCount(const ReportLords& lords) {
+  return lords ? static_cast<int32_t>(lords->size()) : 0;
+}
 
 Leader GreatManLeader(const pc::BattleLordInfo& lord, double power) {
   return {Leader::Form::GreatMan, lord.AllianceInitial.value_or(""), lord.LordNickname.value_or(""),
@@ -68,8 +72,8 @@ Row OwnRow(const pc::BattleLordInfo& lord, const std::shared_ptr<pc::BattleLordD
   row.nickname = lord.LordNickname.value_or("");
   row.greatMan = static_cast<GreatManType>(lord.LordGreatmanType);
   if (mine) {
-    row.units = Or(mine->Units);
-    row.kills = Or(mine->KillUnit);
+    row.units = OrEmpty(mine->Units);
+    row.kills = OrEmpty(mine->KillUnit);
   }
   return row;
 }
@@ -77,8 +81,8 @@ Row OwnRow(const pc::BattleLordInfo& lord, const std::shared_ptr<pc::BattleLordD
 Row TotalRow(int32_t lords, const std::shared_ptr<pc::BattleTotalInfo>& total) {
   Row row;
   row.troopCount = lords;
-  row.units = Units(total);
-  row.kills = Kills(total);
+  row.units = TotalUnits(total);
+  row.kills = TotalKills(total);
   return row;
 }
 
@@ -87,8 +91,8 @@ void TownDefence(Row& row, const pc::BattleReportMailBody& b) {
   row.killCountFromArcherTower = b.KillCountFromArcherTower;
   row.defenserTownLv = b.DefenserTownLv;
   row.defenserNation = b.DefenserNation;
-  row.loseDefenseWeapon = Or(b.LoseDefenseWeapon);
-  row.defenseWeaponKillUnit = Or(b.DefenseWeaponKillUnit);
+  row.loseDefenseWeapon = OrEmpty(b.LoseDefenseWeapon);
+  row.defenseWeaponKillUnit = OrEmpty(b.DefenseWeaponKillUnit);
 }
 
 void FieldOrTownDefenders(const pc::BattleReportMailBody& b, const std::string& owner,
@@ -96,18 +100,18 @@ void FieldOrTownDefenders(const pc::BattleReportMailBody& b, const std::string& 
   const bool ally = !ownerAttacks;
   const bool town = b.BattleType == static_cast<uint16_t>(BattleTypeGroup::BTG_TownBattle);
   const std::string leaderID = b.DefenserLordID.value_or("");
-  if (const auto* leader = ByID(b.Defensers, leaderID))
+  if (const auto* leader = LordByID(b.Defensers, leaderID))
     SetInfoLeaderBattleDetailPopup(
-        ally, popup, GreatManLeader(*leader, GetPower(Units(b.DefenserTotalBattleInfo))));
+        ally, popup, GreatManLeader(*leader, GetPower(TotalUnits(b.DefenserTotalBattleInfo))));
   if (!ownerAttacks) {
-    if (const auto* own = ByID(b.Defensers, owner)) {
+    if (const auto* own = LordByID(b.Defensers, owner)) {
       Row row = OwnRow(*own, b.MyBattleLordInfo);
       if (town && owner == leaderID) TownDefence(row, b);
       SetInfoBattleDetailPopup(ally, popup, row);
     }
-    if (CountOf(b.Defensers) < 2) return;
+    if (LordCount(b.Defensers) < 2) return;
   }
-  Row total = TotalRow(CountOf(b.Defensers), b.DefenserTotalBattleInfo);
+  Row total = TotalRow(LordCount(b.Defensers), b.DefenserTotalBattleInfo);
   if (town) TownDefence(total, b);
   SetInfoBattleDetailPopup(ally, popup, total);
 }
@@ -115,7 +119,7 @@ void FieldOrTownDefenders(const pc::BattleReportMailBody& b, const std::string& 
 void WonderOrPalaceDefenders(const pc::BattleReportMailBody& b, const std::string& owner,
                              bool ownerAttacks, BattleMailDetailPopup& popup) {
   const bool ally = !ownerAttacks;
-  if (CountOf(b.Defensers) == 0) {
+  if (LordCount(b.Defensers) == 0) {
     Leader target;
     target.form = Leader::Form::SpriteInAtlas;
     target.allianceInitial = b.DefenserAllianceInitial.value_or("");
@@ -134,27 +138,30 @@ void WonderOrPalaceDefenders(const pc::BattleReportMailBody& b, const std::strin
     SetInfoLeaderBattleDetailPopup(
         ally, popup,
         {Leader::Form::GreatMan, b.DefenserAllianceInitial.value_or(""),
-         b.DefenserLordNickname.value_or(""), GetPower(Units(b.DefenserTotalBattleInfo)),
+         b.DefenserLordNickname.value_or(""), GetPower(TotalUnits(b.DefenserTotalBattleInfo)),
          static_cast<GreatManType>(b.DefenserGreatmanType)});
   }
   if (!ownerAttacks) {
-    if (const auto* own = ByID(b.Defensers, owner))
+    if (const auto* own = LordByID(b.Defensers, owner))
       SetInfoBattleDetailPopup(ally, popup, OwnRow(*own, b.MyBattleLordInfo));
-    if (CountOf(b.Defensers) < 2) return;
+    if (LordCount(b.Defensers) < 2) return;
   }
-  SetInfoBattleDetailPopup(ally, popup, TotalRow(CountOf(b.Defensers), b.DefenserTotalBattleInfo));
+  SetInfoBattleDetailPopup(ally, popup,
+                           TotalRow(LordCount(b.Defensers), b.DefenserTotalBattleInfo));
 }
 
-void Report(const pc::BattleReportMailBody& b, const std::string& owner,
-            BattleMailDetailPopup& popup) {
+void ReportDetail(const pc::BattleReportMailBody& b, const std::string& owner,
+                  BattleMailDetailPopup& popup) {
   const auto type = static_cast<BattleTypeGroup>(b.BattleType);
   popup.SetBattleExplainLabel(type);
-  const bool ownerAttacks = ByID(b.Attackers, owner) != nullptr;
-  if (const auto* leader = ByID(b.Attackers, b.AttackerLordID.value_or("")))
+  const bool ownerAttacks = LordByID(b.Attackers, owner) != nullptr;
+  if (const auto* leader = LordByID(b.Attackers, b.AttackerLordID.value_or("")))
     SetInfoLeaderBattleDetailPopup(
-        ownerAttacks, popup, GreatManLeader(*leader, GetPower(Units(b.AttackerTotalBattleInfo))));
+        ownerAttacks, popup,
+        GreatManLeader(*leader, GetPower(TotalUnits(b.AttackerTotalBattleInfo))));
   if (ownerAttacks)
-    SetInfoBattleDetailPopup(true, popup, OwnRow(*ByID(b.Attackers, owner), b.MyBattleLordInfo));
+    SetInfoBattleDetailPopup(true, popup,
+                             OwnRow(*LordByID(b.Attackers, owner), b.MyBattleLordInfo));
   switch (type) {
     case BattleTypeGroup::BTG_FieldBattle:
     case BattleTypeGroup::BTG_TownBattle:
@@ -167,15 +174,15 @@ void Report(const pc::BattleReportMailBody& b, const std::string& owner,
     default:
       break;
   }
-  if (!ownerAttacks || CountOf(b.Attackers) > 1)
+  if (!ownerAttacks || LordCount(b.Attackers) > 1)
     SetInfoBattleDetailPopup(ownerAttacks, popup,
-                             TotalRow(CountOf(b.Attackers), b.AttackerTotalBattleInfo));
+                             TotalRow(LordCount(b.Attackers), b.AttackerTotalBattleInfo));
 }
 
-void Hunting(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& popup) {
+void HuntingDetail(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& popup) {
   popup.SetBattleExplainLabel(BattleTypeGroup::BTG_MonsterBattle);
-  const auto mine = ToBattleUnitInfoList(Or(b.AttackerUnits));
-  const auto monsters = ToBattleUnitInfoList(Or(b.MonsterUnits));
+  const auto mine = ToBattleUnitInfoList(OrEmpty(b.AttackerUnits));
+  const auto monsters = ToBattleUnitInfoList(OrEmpty(b.MonsterUnits));
   const auto type = static_cast<nDataTables::FieldObjType>(b.MonsterType);
   const std::string name = GetMonsterLevelName(type, b.MonsterLv);
   const std::string sprite = GetMonsterSpriteName(type, b.MonsterLv);
@@ -190,7 +197,7 @@ void Hunting(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& popup) {
   ally.nickname = b.AttackerNickname.value_or("");
   ally.greatMan = greatMan;
   ally.units = mine;
-  ally.kills = ToKillUnitInfoList(Or(b.AttackerUnits));
+  ally.kills = ToKillUnitInfoList(OrEmpty(b.AttackerUnits));
   SetInfoBattleDetailPopup(true, popup, ally);
   Row enemy;
   enemy.form = Row::Form::Sprite;
@@ -198,11 +205,11 @@ void Hunting(const pc::HuntingResultMailBody& b, BattleMailDetailPopup& popup) {
   enemy.troopCount = 1;
   enemy.sprite = sprite;
   enemy.units = monsters;
-  enemy.kills = ToKillUnitInfoList(Or(b.MonsterUnits));
+  enemy.kills = ToKillUnitInfoList(OrEmpty(b.MonsterUnits));
   SetInfoBattleDetailPopup(false, popup, enemy);
 }
 
-std::string SignedInLord() {
+std::string DetailSignedInLord() {
   const auto& rsp = core::GameData::rspLogin_data;
   return rsp && rsp->LordID ? *rsp->LordID : std::string();
 }
@@ -211,35 +218,36 @@ std::string SignedInLord() {
 // shows the first monster entry only.
 template <class Body>
 void AllyLeaderAgainstMonster(const Body& b, BattleMailDetailPopup& popup) {
-  const auto* leader = ByNickname(b.Attackers, b.AttackerLordNickname.value_or(""));
+  const auto* leader = LordByNickname(b.Attackers, b.AttackerLordNickname.value_or(""));
   SetInfoLeaderBattleDetailPopup(
       true, popup,
       {Leader::Form::GreatMan, b.AllianceInitial.value_or(""), b.AttackerLordNickname.value_or(""),
-       GetPower(Units(b.AttackerTotalBattleInfo)),
+       GetPower(TotalUnits(b.AttackerTotalBattleInfo)),
        leader ? static_cast<GreatManType>(leader->LordGreatmanType) : GreatManType{}});
 }
 
 template <class Body>
 void AllyRowsAgainstMonster(const Body& b, BattleMailDetailPopup& popup) {
-  if (const auto* me = ByID(b.Attackers, SignedInLord())) {
+  if (const auto* me = LordByID(b.Attackers, DetailSignedInLord())) {
     Row row = OwnRow(*me, b.MyBattleLordInfo);
     row.allianceInitial.clear();
     SetInfoBattleDetailPopup(true, popup, row);
   }
-  SetInfoBattleDetailPopup(true, popup, TotalRow(CountOf(b.Attackers), b.AttackerTotalBattleInfo));
+  SetInfoBattleDetailPopup(true, popup,
+                           TotalRow(LordCount(b.Attackers), b.AttackerTotalBattleInfo));
 }
 
 template <class Body>
 Row FirstMonsterRow(const Body& b, Row row) {
   row.troopCount = 1;
   if (b.MonsterUnits && !b.MonsterUnits->empty()) {
-    row.units = Or(b.MonsterUnits->front().Units);
-    row.kills = Or(b.MonsterUnits->front().KillUnit);
+    row.units = OrEmpty(b.MonsterUnits->front().Units);
+    row.kills = OrEmpty(b.MonsterUnits->front().KillUnit);
   }
   return row;
 }
 
-void Bandit(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetailPopup& popup) {
+void BanditDetail(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetailPopup& popup) {
   popup.SetBattleExplainLabel(BattleTypeGroup::BTG_EliteBandit);
   const auto type = static_cast<nDataTables::EliteBanditType>(b.EliteBanditType);
   const std::string name = GetBanditLevelName(type);
@@ -253,7 +261,7 @@ void Bandit(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetailPopup&
   AllyLeaderAgainstMonster(b, popup);
   SetInfoLeaderBattleDetailPopup(
       false, popup,
-      {Leader::Form::Sprite, "", name, GetPower(ToBattleUnitInfoList(Or(b.MonsterUnits))),
+      {Leader::Form::Sprite, "", name, GetPower(ToBattleUnitInfoList(OrEmpty(b.MonsterUnits))),
        GreatManType{}, image});
   AllyRowsAgainstMonster(b, popup);
   Row enemy;
@@ -263,8 +271,8 @@ void Bandit(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetailPopup&
   SetInfoBattleDetailPopup(false, popup, FirstMonsterRow(b, enemy));
 }
 
-void AllianceMonster(const pc::AllianceMonsterAttackResultMailBody& b,
-                     BattleMailDetailPopup& popup) {
+void AllianceMonsterDetail(const pc::AllianceMonsterAttackResultMailBody& b,
+                           BattleMailDetailPopup& popup) {
   popup.SetBattleExplainLabel(BattleTypeGroup::BTG_AllianceMonster);
   const std::string name = GetAllianceMonsterName(b.AllianceMonsterLevel);
   GreatManType greatMan{};
@@ -275,9 +283,10 @@ void AllianceMonster(const pc::AllianceMonsterAttackResultMailBody& b,
         break;
       }
   AllyLeaderAgainstMonster(b, popup);
-  SetInfoLeaderBattleDetailPopup(false, popup,
-                                 {Leader::Form::GreatMan, "", name,
-                                  GetPower(ToBattleUnitInfoList(Or(b.MonsterUnits))), greatMan});
+  SetInfoLeaderBattleDetailPopup(
+      false, popup,
+      {Leader::Form::GreatMan, "", name, GetPower(ToBattleUnitInfoList(OrEmpty(b.MonsterUnits))),
+       greatMan});
   AllyRowsAgainstMonster(b, popup);
   Row enemy;
   enemy.nickname = name;
@@ -299,16 +308,38 @@ void SetInfoBattleDetailPopup(bool ally, BattleMailDetailPopup& popup, const Row
   popup.AddRow(ally, row);
 }
 
+namespace {
+
+std::optional<nDataTables::UnitType> HighestOfGroup(const std::vector<nDataTables::UnitType>& units,
+                                                    nDataTables::UnitGroupType group) {
+  const auto of = GetUnitTypeList(units, group);
+  if (of.empty()) return std::nullopt;
+  return *std::max_element(of.begin(), of.end());
+}
+
+}  // namespace
+
+void SetUnitGroupSprite(widgets::UISprite* sprite, const std::vector<nDataTables::UnitType>& units,
+                        nDataTables::UnitGroupType group) {
+  if (auto unit = HighestOfGroup(units, group)) SetUnitIconSprite(sprite, *unit);
+}
+
+void SetMonsterUnitGroupSprite(widgets::UISprite* sprite,
+                               const std::vector<nDataTables::UnitType>& units,
+                               nDataTables::UnitGroupType group) {
+  if (auto unit = HighestOfGroup(units, group)) SetMonsterUnitSprite(sprite, *unit);
+}
+
 void SetBattleMailDetailPopupInfo(const protocol::MailBody& body, const std::string& owner,
                                   BattleMailDetailPopup& popup) {
   if (auto b = body.As<pc::BattleReportMailBody>())
-    Report(*b, owner, popup);
+    ReportDetail(*b, owner, popup);
   else if (auto b = body.As<pc::HuntingResultMailBody>())
-    Hunting(*b, popup);
+    HuntingDetail(*b, popup);
   else if (auto b = body.As<pc::EliteBanditAttackResultMailBody>())
-    Bandit(*b, popup);
+    BanditDetail(*b, popup);
   else if (auto b = body.As<pc::AllianceMonsterAttackResultMailBody>())
-    AllianceMonster(*b, popup);
+    AllianceMonsterDetail(*b, popup);
 }
 
 void SetBattleMailDetailPopupInfo(const core::ClaMailObj& mail, BattleMailDetailPopup& popup) {

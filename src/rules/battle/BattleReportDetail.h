@@ -23,6 +23,9 @@
 namespace core {
 struct ClaMailObj;
 }
+namespace widgets {
+class UISprite;
+}
 
 namespace rules::GameUtils {
 
@@ -83,5 +86,13 @@ void SetBattleMailDetailPopupInfo(const core::ClaMailObj& mail, BattleMailDetail
 void SetInfoLeaderBattleDetailPopup(bool ally, BattleMailDetailPopup& popup,
                                     const BattleDetailLeader& leader);
 void SetInfoBattleDetailPopup(bool ally, BattleMailDetailPopup& popup, const BattleDetailRow& row);
+
+// A unit-group row's icon: the highest unit type of the group among `units`; a group with none
+// of them leaves the sprite as it is.
+void SetUnitGroupSprite(widgets::UISprite* sprite, const std::vector<nDataTables::UnitType>& units,
+                        nDataTables::UnitGroupType group);
+void SetMonsterUnitGroupSprite(widgets::UISprite* sprite,
+                               const std::vector<nDataTables::UnitType>& units,
+                               nDataTables::UnitGroupType group);
 
 }  // namespace rules::GameUtils

@@ -16,13 +16,13 @@ using nDataTables::UnitType;
 
 namespace {
 
-const nDataTables::cUnit_Attribute* UnitRow(uint16_t type) {
+const nDataTables::cUnit_Attribute* ReportUnitRow(uint16_t type) {
   return datatables::DataTables::instance().UnitTable()->FindUnitAttribute(
       static_cast<UnitType>(type));
 }
 
 template <class T>
-void Fill(std::optional<std::vector<T>>& list) {
+void FillEmptyList(std::optional<std::vector<T>>& list) {
   if (!list) list.emplace();
 }
 
@@ -56,14 +56,15 @@ int32_t GetUnitCountBySituationInBattleReportMail(const pc::BattleTotalInfo& inf
 }
 
 std::string GetUnitGroupName(UnitType unit) {
-  const auto* row = UnitRow(static_cast<uint16_t>(unit));
+  const auto* row = ReportUnitRow(static_cast<uint16_t>(unit));
   return row ? GetUnitGroupName(row->UnitGroupTypeName) : std::string();
 }
 
 std::vector<UnitType> GetUnitTypeList(const std::vector<UnitType>& units, UnitGroupType group) {
   std::vector<UnitType> out;
   for (UnitType u : units)
-    if (const auto* row = UnitRow(static_cast<uint16_t>(u)); row && row->UnitGroupTypeName == group)
+    if (const auto* row = ReportUnitRow(static_cast<uint16_t>(u));
+        row && row->UnitGroupTypeName == group)
       out.push_back(u);
   return out;
 }
@@ -75,7 +76,7 @@ float GetPower(const std::vector<pc::BattleUnitInfo>& units, bool subtractDead,
     int64_t count = u.OriginCount;
     if (subtractDead) count -= u.DeathCount;
     if (subtractInjured) count -= u.InjuredCount;
-    if (const auto* row = UnitRow(u.Type))
+    if (const auto* row = ReportUnitRow(u.Type))
       power += static_cast<float>(row->Power * static_cast<double>(count));
   }
   return power;
@@ -108,7 +109,7 @@ std::vector<BattleUnitGroupInfo> ConvertBattleUnitGroupInfoList(
     return nullptr;
   };
   for (const auto& u : units) {
-    const auto* row = UnitRow(u.Type);
+    const auto* row = ReportUnitRow(u.Type);
     if (!row) continue;
     BattleUnitGroupInfo* info = groupOf(row->UnitGroupTypeName);
     if (!info) {
@@ -149,16 +150,16 @@ std::string GetMailResultSpriteName(nDataTables::BattleResultType result) {
 }
 
 void SetCheckIsNull(pc::BattleLordDetailInfo& info) {
-  Fill(info.Items);
-  Fill(info.KillUnit);
-  Fill(info.Resources);
-  Fill(info.Units);
+  FillEmptyList(info.Items);
+  FillEmptyList(info.KillUnit);
+  FillEmptyList(info.Resources);
+  FillEmptyList(info.Units);
 }
 
 void SetCheckIsNull(pc::BattleTotalInfo& info) {
-  Fill(info.KillUnit);
-  Fill(info.Resources);
-  Fill(info.Units);
+  FillEmptyList(info.KillUnit);
+  FillEmptyList(info.Resources);
+  FillEmptyList(info.Units);
 }
 
 std::vector<pc::UnitObj> GetSubArrUnitObj(std::vector<pc::UnitObj>& total,

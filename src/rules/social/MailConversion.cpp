@@ -21,36 +21,36 @@ using nDataTables::MailType;
 
 namespace {
 
-using Items = std::vector<pc::InvenItem>;
-using Resources = std::vector<pc::Resource>;
+using GainItems = std::vector<pc::InvenItem>;
+using GainResources = std::vector<pc::Resource>;
 
-void SortEffects(std::optional<std::vector<pc::Effect>>& effects) {
+void SortEffectsByID(std::optional<std::vector<pc::Effect>>& effects) {
   if (!effects) return;
   std::stable_sort(effects->begin(), effects->end(),
                    [](const auto& a, const auto& b) { return a.EffectTypeID < b.EffectTypeID; });
 }
 
-void Fill(const std::shared_ptr<pc::BattleLordDetailInfo>& info) {
+void FillLists(const std::shared_ptr<pc::BattleLordDetailInfo>& info) {
   if (info) SetCheckIsNull(*info);
 }
 
-void Fill(std::shared_ptr<pc::BattleTotalInfo>& info) {
+void FillLists(std::shared_ptr<pc::BattleTotalInfo>& info) {
   if (!info) info = std::make_shared<pc::BattleTotalInfo>();
   SetCheckIsNull(*info);
 }
 
 template <class T>
-const std::vector<T>* Listed(const std::optional<std::vector<T>>& list) {
+const std::vector<T>* ListOrNull(const std::optional<std::vector<T>>& list) {
   return list ? &*list : nullptr;
 }
 
-bool Listed(const std::optional<std::vector<pc::BattleLordInfo>>& lords, const std::string& id) {
+bool HasLord(const std::optional<std::vector<pc::BattleLordInfo>>& lords, const std::string& id) {
   return lords && std::any_of(lords->begin(), lords->end(),
                               [&](const auto& l) { return l.LordID && *l.LordID == id; });
 }
 
 // What the plundered defender lost: the attackers' haul, silver coins aside.
-void AddPlunder(Resources& resources, const pc::BattleTotalInfo& attackers) {
+void AddPlunderLost(GainResources& resources, const pc::BattleTotalInfo& attackers) {
   if (!attackers.Resources) return;
   for (const auto& r : *attackers.Resources) {
     if (r.Type == static_cast<uint16_t>(nDataTables::StackableType::RT_SilverCoin)) continue;
@@ -60,44 +60,45 @@ void AddPlunder(Resources& resources, const pc::BattleTotalInfo& attackers) {
   }
 }
 
-void BattleReport(pc::BattleReportMailBody& body, const std::string& lordID, Resources& resources,
-                  Items& items) {
-  Fill(body.MyBattleLordInfo);
-  if (body.MyBattleLordInfo) AddInvenItem(items, Listed(body.MyBattleLordInfo->Items));
-  Fill(body.AttackerTotalBattleInfo);
-  Fill(body.DefenserTotalBattleInfo);
-  if (Listed(body.Defensers, lordID) && body.DefenserLordID && *body.DefenserLordID == lordID)
-    AddPlunder(resources, *body.AttackerTotalBattleInfo);
-  if (body.MyBattleLordInfo) AddResource(resources, Listed(body.MyBattleLordInfo->Resources));
-  SortEffects(body.AttackerApplyEffect);
-  SortEffects(body.DefenserApplyEffect);
+void BattleReportGains(pc::BattleReportMailBody& body, const std::string& lordID,
+                       GainResources& resources, GainItems& items) {
+  FillLists(body.MyBattleLordInfo);
+  if (body.MyBattleLordInfo) AddInvenItem(items, ListOrNull(body.MyBattleLordInfo->Items));
+  FillLists(body.AttackerTotalBattleInfo);
+  FillLists(body.DefenserTotalBattleInfo);
+  if (HasLord(body.Defensers, lordID) && body.DefenserLordID && *body.DefenserLordID == lordID)
+    AddPlunderLost(resources, *body.AttackerTotalBattleInfo);
+  if (body.MyBattleLordInfo) AddResource(resources, ListOrNull(body.MyBattleLordInfo->Resources));
+  SortEffectsByID(body.AttackerApplyEffect);
+  SortEffectsByID(body.DefenserApplyEffect);
 }
 
-void Hunting(pc::HuntingResultMailBody& body, Resources& resources, Items& items) {
-  AddResource(resources, Listed(body.GainedResource));
+void HuntingGains(pc::HuntingResultMailBody& body, GainResources& resources, GainItems& items) {
+  AddResource(resources, ListOrNull(body.GainedResource));
   for (const auto* list : {&body.FirstKillItems, &body.FixedRandomItems, &body.FixedItems,
                            &body.RandomItems, &body.EventItems})
-    AddInvenItem(items, Listed(*list));
-  SortEffects(body.AttackerApplyEffect);
+    AddInvenItem(items, ListOrNull(*list));
+  SortEffectsByID(body.AttackerApplyEffect);
 }
 
-void Raid(pc::RaidMonsterAttackResultMailBody& body, Resources& resources, Items& items) {
+void RaidGains(pc::RaidMonsterAttackResultMailBody& body, GainResources& resources,
+               GainItems& items) {
   if (body.MyBattleLordInfo) {
-    Fill(body.MyBattleLordInfo);
-    AddInvenItem(items, Listed(body.GainItemList));
-    AddInvenItem(items, Listed(body.MyBattleLordInfo->Items));
-    AddResource(resources, Listed(body.MyBattleLordInfo->Resources));
+    FillLists(body.MyBattleLordInfo);
+    AddInvenItem(items, ListOrNull(body.GainItemList));
+    AddInvenItem(items, ListOrNull(body.MyBattleLordInfo->Items));
+    AddResource(resources, ListOrNull(body.MyBattleLordInfo->Resources));
   }
-  SortEffects(body.AttackerApplyEffect);
+  SortEffectsByID(body.AttackerApplyEffect);
 }
 
-void Bandit(pc::EliteBanditAttackResultMailBody& body, Items& items, Items& items2) {
-  Fill(body.MyBattleLordInfo);
-  Fill(body.AttackerTotalBattleInfo);
-  AddInvenItem(items, Listed(body.ContributionRewardItems));
-  AddInvenItem(items2, Listed(body.WinRewardItems));
+void BanditGains(pc::EliteBanditAttackResultMailBody& body, GainItems& items, GainItems& items2) {
+  FillLists(body.MyBattleLordInfo);
+  FillLists(body.AttackerTotalBattleInfo);
+  AddInvenItem(items, ListOrNull(body.ContributionRewardItems));
+  AddInvenItem(items2, ListOrNull(body.WinRewardItems));
   if (body.AdditionalRewardItems) {
-    const Items one{*body.AdditionalRewardItems};
+    const GainItems one{*body.AdditionalRewardItems};
     AddInvenItem(items2, &one);
   }
   const auto type = static_cast<nDataTables::EliteBanditType>(body.EliteBanditType);
@@ -106,39 +107,39 @@ void Bandit(pc::EliteBanditAttackResultMailBody& body, Items& items, Items& item
 }
 
 // The body's own gains and the repairs of its group.
-void ByType(const protocol::MailBody& data, MailType type, const std::string& lordID,
-            Resources& resources, Items& items, Items& items2) {
+void GainsByType(const protocol::MailBody& data, MailType type, const std::string& lordID,
+                 GainResources& resources, GainItems& items, GainItems& items2) {
   if (auto b = data.As<pc::BattleReportMailBody>()) {
-    if (type != MailType::MT_Annihilation) BattleReport(*b, lordID, resources, items);
+    if (type != MailType::MT_Annihilation) BattleReportGains(*b, lordID, resources, items);
   } else if (auto b = data.As<pc::ScoutReportMailBody>()) {
-    SortEffects(b->EffectList);
+    SortEffectsByID(b->EffectList);
   } else if (auto b = data.As<pc::HuntingResultMailBody>()) {
-    Hunting(*b, resources, items);
+    HuntingGains(*b, resources, items);
   } else if (auto b = data.As<pc::GatheringReportMailBody>()) {
     if (b->GainedResource) AddResource(resources, b->GainedResource.get());
-    AddInvenItem(items, Listed(b->GainedItems));
+    AddInvenItem(items, ListOrNull(b->GainedItems));
   } else if (auto b = data.As<pc::RuinsResultMailBody>()) {
-    AddInvenItem(items, Listed(b->GainItemList));
+    AddInvenItem(items, ListOrNull(b->GainItemList));
   } else if (auto b = data.As<pc::Alliance1stJoinMailBody>()) {
-    AddInvenItem(items, Listed(b->Items));
+    AddInvenItem(items, ListOrNull(b->Items));
   } else if (auto b = data.As<pc::TreasureBoxResultMailBody>()) {
-    AddInvenItem(items, Listed(b->ItemList));
+    AddInvenItem(items, ListOrNull(b->ItemList));
   } else if (auto b = data.As<pc::GiveResourceRecvMailBody>()) {
-    AddResource(resources, Listed(b->Resources));
+    AddResource(resources, ListOrNull(b->Resources));
   } else if (auto b = data.As<pc::GiveResourceSendMailBody>()) {
-    AddResource(resources, Listed(b->Resources));
+    AddResource(resources, ListOrNull(b->Resources));
   } else if (auto b = data.As<pc::RaidMonsterAttackResultMailBody>()) {
-    Raid(*b, resources, items);
+    RaidGains(*b, resources, items);
   } else if (auto b = data.As<pc::EliteBanditAttackResultMailBody>()) {
-    Bandit(*b, items, items2);
+    BanditGains(*b, items, items2);
   } else if (auto b = data.As<pc::AllianceMonsterAttackResultMailBody>()) {
-    Fill(b->MyBattleLordInfo);
-    Fill(b->AttackerTotalBattleInfo);
-    AddInvenItem(items, Listed(b->ContributionRewardItems));
+    FillLists(b->MyBattleLordInfo);
+    FillLists(b->AttackerTotalBattleInfo);
+    AddInvenItem(items, ListOrNull(b->ContributionRewardItems));
   }
 }
 
-std::string OwnLordID() {
+std::string SignedInLordID() {
   const auto& rsp = core::GameData::rspLogin_data;
   return rsp && rsp->LordID ? *rsp->LordID : std::string();
 }
@@ -151,11 +152,10 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   entry.mailObj = std::make_shared<pc::MailObj>(mail);
   if (mail.ID == core::ClaMailObj::kEndMarkerID) return entry;
   const auto type = static_cast<MailType>(mail.MailType);
-  Resources resources;
-  Items items, items2;
+  GainResources resources;
+  GainItems items, items2;
   entry.data = protocol::DecodeMailBody(type, mail.Body.value_or(""));
-  ByType(entry.data, type, lordID, resources, items, items2);
-  // A plunder and an equal gain of another resource are both shown; only nothing is nothing.
+  GainsByType(entry.data, type, lordID, resources, items, items2);
   const AttachMailItemType pending = CheckExistNotReceiveMailItem(mail);
   if (mail.AttachItemsReceived || pending == AttachMailItemType::AttachItem) {
     const auto attached = protocol::DecodeAttachItems(mail.AttachItems.value_or(""));
@@ -163,7 +163,7 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   }
   if (mail.CommonRewardReceived || pending == AttachMailItemType::Reward) {
     if (auto rewards = datatables::DataTables::instance().RewardTable()) {
-      const Items reward = rewards->GetRewardItemList(
+      const GainItems reward = rewards->GetRewardItemList(
           static_cast<nDataTables::CommonRewardTypeGroup>(mail.CommonRewardType),
           mail.CommonRewardIDX);
       AddInvenItem(items, &reward);
@@ -171,12 +171,13 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   }
   entry.invenItemList = GetFixedRewardItemCheckDecomposition(items);
   entry.invenItemList2 = std::move(items2);
+  // Kept as gathered: a plunder beside an equal gain of another resource still shows both.
   entry.resourceList = std::move(resources);
   return entry;
 }
 
 core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail) {
-  return ConvertMailObjToClaMailObj(mail, OwnLordID());
+  return ConvertMailObjToClaMailObj(mail, SignedInLordID());
 }
 
 std::vector<core::ClaMailObj> GetMailObjListToClaMailObjList(

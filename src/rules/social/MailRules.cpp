@@ -23,21 +23,23 @@ using nDataTables::MailType;
 
 namespace {
 
-void OkPopup(int key) {
+void MailOkPopup(int key) {
   auto* ui = core::services::Get<core::services::HubPopups>();
   if (!ui) return;
   ui->OpenOkPopup("", LocalText("String_UI_Mail", key), LocalText("String_UI_OK", 50009), nullptr);
 }
 
-bool IsChecked(const core::ClaMailObj& m) { return m.isChecked && !m.IsEndMarker(); }
+bool IsCheckedMail(const core::ClaMailObj& m) { return m.isChecked && !m.IsEndMarker(); }
 
-bool IsProtected(const core::ClaMailObj& m) { return m.mailObj && m.mailObj->IsProtectedByDelete; }
+bool IsProtectedMail(const core::ClaMailObj& m) {
+  return m.mailObj && m.mailObj->IsProtectedByDelete;
+}
 
-std::string GroupUUID(const core::ClaQuillTalkGroup& g) {
+std::string QuillGroupUUID(const core::ClaQuillTalkGroup& g) {
   return g.QuillTalkGroupInfo ? g.QuillTalkGroupInfo->GroupUUID.value_or("") : std::string();
 }
 
-std::vector<core::ClaQuillTalkGroup>& Groups() {
+std::vector<core::ClaQuillTalkGroup>& QuillGroups() {
   static std::vector<core::ClaQuillTalkGroup> none;
   if (!core::GameData::QuillTalkInfo) return none = {};
   return core::GameData::QuillTalkInfo->claQuillTalkGroupList;
@@ -100,28 +102,28 @@ bool CheckHaveMail(MailCategoryType category) {
   const auto& list = MailListOf(category);
   if (std::any_of(list.begin(), list.end(), [](const auto& m) { return !m.IsEndMarker(); }))
     return true;
-  OkPopup(10233);
+  MailOkPopup(10233);
   return false;
 }
 
 bool CheckExistCheckedMail(MailCategoryType category, bool openPopup) {
   const auto& list = MailListOf(category);
-  if (std::any_of(list.begin(), list.end(), IsChecked)) return true;
-  if (openPopup) OkPopup(10009);
+  if (std::any_of(list.begin(), list.end(), IsCheckedMail)) return true;
+  if (openPopup) MailOkPopup(10009);
   return false;
 }
 
 bool CheckAllCheckedExceptLockMail(MailCategoryType category) {
   const auto& list = MailListOf(category);
   return std::none_of(list.begin(), list.end(), [](const core::ClaMailObj& m) {
-    return !m.isChecked && !m.IsEndMarker() && !IsProtected(m);
+    return !m.isChecked && !m.IsEndMarker() && !IsProtectedMail(m);
   });
 }
 
 bool CheckProtectMailByDelete(const std::vector<std::string>& uuids, MailCategoryType category) {
   for (const std::string& uuid : uuids)
-    if (const core::ClaMailObj* m = GetClaMailObj(category, uuid); m && IsProtected(*m)) {
-      OkPopup(10234);
+    if (const core::ClaMailObj* m = GetClaMailObj(category, uuid); m && IsProtectedMail(*m)) {
+      MailOkPopup(10234);
       return true;
     }
   return false;
@@ -135,7 +137,7 @@ bool CheckMailListEndNetwork(MailCategoryType category) {
 
 namespace {
 
-std::string AccessEventText(std::string_view sheet, std::string_view key) {
+std::string AccessEventMailText(std::string_view sheet, std::string_view key) {
   int32_t number = 0;
   const auto read = std::from_chars(key.data(), key.data() + key.size(), number);
   if (key.empty() || read.ec != std::errc() || read.ptr != key.data() + key.size()) return {};
@@ -145,11 +147,11 @@ std::string AccessEventText(std::string_view sheet, std::string_view key) {
 }  // namespace
 
 std::string GetAccessEventMailTitleString(std::string_view key) {
-  return AccessEventText("String_Name_AccessEventMail", key);
+  return AccessEventMailText("String_Name_AccessEventMail", key);
 }
 
 std::string GetAccessEventMailContentString(std::string_view key) {
-  return AccessEventText("String_Explain_AccessEventMail", key);
+  return AccessEventMailText("String_Explain_AccessEventMail", key);
 }
 
 std::string ConvertNicknameListToString(const std::vector<std::string>& nicknames) {
@@ -211,15 +213,15 @@ std::vector<core::ClaQuillTalkGroup> ConvertQuillTalkGroupInfoToClaMailQuillTalk
 }
 
 bool CheckExistCheckedQuillTalkGroup() {
-  const auto& groups = Groups();
+  const auto& groups = QuillGroups();
   return std::any_of(groups.begin(), groups.end(),
-                     [](const auto& g) { return g.isChecked && !GroupUUID(g).empty(); });
+                     [](const auto& g) { return g.isChecked && !QuillGroupUUID(g).empty(); });
 }
 
 bool CheckAllCheckedQuillTalkGroup() {
-  const auto& groups = Groups();
+  const auto& groups = QuillGroups();
   return std::none_of(groups.begin(), groups.end(),
-                      [](const auto& g) { return !g.isChecked && !GroupUUID(g).empty(); });
+                      [](const auto& g) { return !g.isChecked && !QuillGroupUUID(g).empty(); });
 }
 
 int32_t GetQuilltalkMaxEntryUser() { return core::GameConst::QuilltalkMaxEntryUser - 1; }
