@@ -270,7 +270,6 @@ const Seam kSeams[] = {
   HOOK_WAIT_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h", "the story dungeon", "routine::GameRoutine::ReqTakeRewardStoryDungeonExplore"),
   HOOK_WAIT_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonReturnCheckUI::SetCancleCB"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
-  STUB_("battle::CardBattlePopup::detailView", "src/battle/card/CardBattlePopups.h", "the battle report detail popup", "ui::MailBattleDetailInfoPopup::SetShortBattleResultUI"),
   HOOK_WAIT_(routine::HubMail::GetMailHooks().invitedMailPopup, "src/routine/social/HubMail.h", "the alliance invitation popup", "routine::HubAllianceLookup::ReqAllianceInfoByUUIDForInvitedMailPopup"),
   HOOK_WAIT_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h", "the mailbox", "ui::MailPopup::ResetMailBaseListIcon"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),

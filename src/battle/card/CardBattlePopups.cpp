@@ -9,7 +9,6 @@
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
-#include "routine/HubCore.h"
 #include "rules/battle/BattleReportDetail.h"
 #include "rules/battle/ShortBattleInfo.h"
 #include "ui/MainUI.h"
@@ -48,13 +47,9 @@ void CardBattlePopup::FillDetail(engine::Object& popup, const protocol::MailBody
                                  const rules::GameUtils::ShortBattleResultInBattleMail& mine,
                                  const rules::GameUtils::ShortBattleResultInBattleMail& enemy,
                                  double myKillPower, double enemyKillPower) {
-  auto* view = DetailView(popup);
-  if (!view) {
-    routine::LogNotInHubYet("battle::CardBattlePopup::detailView");
-    return;
-  }
-  rules::GameUtils::SetBattleMailDetailPopupInfo(mail, OwnLordID(), *view, mine, enemy, myKillPower,
-                                                 enemyKillPower);
+  if (auto* view = DetailView(popup))
+    rules::GameUtils::SetBattleMailDetailPopupInfo(mail, OwnLordID(), *view, mine, enemy,
+                                                   myKillPower, enemyKillPower);
 }
 
 void CardBattlePopup::OpenPlayback(std::shared_ptr<void> player, const protocol::MailBody& mail,
