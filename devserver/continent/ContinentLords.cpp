@@ -252,6 +252,14 @@ void ContinentLords::SendMail(const std::string& from, const std::string& toNick
                               Pushes& out) {
   const Lord* to = ByNickname(toNickname);
   if (!to) return;
+  if (fileMail) {
+    // A letter as the client reads it (MT_UserSendItem with its sender and text).
+    const base::Json body{
+        {"LordID", from}, {"LordNickname", lords_[from].nickname}, {"Content", text}};
+    fileMail(to->lordID, category,
+             base::Json{{"MailType", 13}, {"SendTime", now}, {"Body", body.dump()}}, out);
+    return;
+  }
   const int64_t id = next_++;
   mails_.push_back(
       Mail{to->lordID,

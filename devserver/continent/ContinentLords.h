@@ -56,6 +56,10 @@ class ContinentLords {
   // "joinRally", ...}); empty on success, else why it was refused (nothing is added then).
   std::string AddLord(Lord lord, const base::Json& script = base::Json::array());
   const Lord* FindLord(const std::string& lordID) const;
+  const Lord* FindLordByNickname(const std::string& nickname) const { return ByNickname(nickname); }
+  // Where a scripted lord's letter goes (ContinentMail::File); unset, the lords keep it.
+  std::function<void(const std::string& to, uint16_t category, base::Json mail, Pushes& out)>
+      fileMail;
   // The lord the client plays: a script's `"leader": "player"` means it.
   void SetPlayer(const std::string& lordID) { player_ = lordID; }
   std::vector<std::string> Members(const std::string& allianceUUID) const;

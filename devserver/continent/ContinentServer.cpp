@@ -2,6 +2,7 @@
 
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentWorld.h"
 
 #include <asio.hpp>
@@ -377,7 +378,8 @@ struct ContinentServer::Impl {
     if (row->id == CommandID::Login) SignIn(s, request);
     std::optional<base::Json> played;
     const bool owner = PlaysWorld(s);
-    if (world && (owner || SharedWorldCommand(row->id))) {
+    if (!error) played = MailReply(s, row->id, request);
+    if (!played && world && (owner || SharedWorldCommand(row->id))) {
       AdvanceWorld();
       // A recall by item needs the item, which this connection's items hold.
       if (s.items) played = s.items->RefuseWithoutItem(row->id);
@@ -594,6 +596,11 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, {}); !err.empty()) return err;
       newWorld = *it;
     }
+    std::optional<base::Json> newMailbox;
+    if (auto it = j.find("mailbox"); it != j.end()) {
+      if (std::string err = ContinentMail::Check(*it); !err.empty()) return err;
+      newMailbox = *it;
+    }
     std::optional<base::Json> newInventory;
     if (auto it = j.find("inventory"); it != j.end()) {
       ContinentItems probe;
@@ -646,6 +653,7 @@ struct ContinentServer::Impl {
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
     if (newShift) clockShift = newShift;
     if (newInventory) inventory = std::move(newInventory);
+    if (newMailbox) mailbox = std::move(newMailbox);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -692,6 +700,36 @@ struct ContinentServer::Impl {
     AdvanceWorld();
   }
 
+  // The mailboxes start from the fixture's at the first mail they hold; the world's reports and
+  // the scripted lords' letters are filed as they come.
+  void StartMail() {
+    if (mailStarted) return;
+    mailStarted = true;
+    std::optional<base::Json> box;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      box = mailbox;
+    }
+    if (box) mail.Load(*box, PlayerID(), Now());
+    lords.fileMail = [this](const std::string& to, uint16_t category, base::Json m,
+                            ContinentLords::Pushes& out) {
+      mail.File(to, category, std::move(m), out);
+    };
+  }
+  std::string PlayerID() const {
+    const LordEntry* player = DefaultLord();
+    return player ? player->lordID : std::string();
+  }
+  std::optional<base::Json> MailReply(Session& s, CommandID cmd, const base::Json& request) {
+    StartMail();
+    if (world) mail.FileReports(PlayerID(), world->Reports());
+    ContinentLords::Pushes pushes;
+    auto reply =
+        mail.Reply(s.lord ? s.lord->lordID : PlayerID(), cmd, request, Now(), &lords, pushes);
+    Deliver(pushes);
+    return reply;
+  }
+
   // A new connection keeps its own copy of the fixture's inventory, and of the lord's buffs and
   // wallet (a world, when one plays, holds the wallet).
   void StartItems(Session& s) {
@@ -729,6 +767,7 @@ struct ContinentServer::Impl {
     ticker.async_wait([this](const asio::error_code& ec) {
       if (ec || stopping) return;
       if (lordsStarted) {
+        StartMail();
         Deliver(
             lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
               return world && world->JoinWaitingRally(lord.nickname,
@@ -866,7 +905,11 @@ struct ContinentServer::Impl {
   std::unique_ptr<ContinentWorld> world;  // the one world of every session, once started
   bool worldStarted = false;
   ContinentLords lords;
-  bool lordsStarted = false;  // the scripted lords' clock runs from the first lord's Login
+  bool lordsStarted = false;
+  ContinentMail mail;
+  bool mailStarted = false;
+  std::optional<base::Json> mailbox;  // the fixture's "mailbox"  // the scripted lords' clock runs
+                                      // from the first lord's Login
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   mutable std::mutex clockMutex;

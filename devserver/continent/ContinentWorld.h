@@ -47,6 +47,8 @@ class ContinentWorld {
   bool Loaded() const { return loaded_; }
   // The lord's wallet as this world has it (Wallet record JSON).
   const base::Json& Wallet() const { return wallet_; }
+  // The battle report mails (MailObj with their "Category"), newest first.
+  const base::Json& Reports() const { return reports_; }
   base::Json& MutableWallet() { return wallet_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.

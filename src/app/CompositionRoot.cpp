@@ -12,7 +12,7 @@
 #include "app/SkillEffectScreens.h"
 #include "battle/MailReplay.h"
 #include "battle/card/CardBattlePopups.h"
-#include "battle/card/ReportMailFeed.h"
+#include "battle/card/ReportMails.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -419,7 +419,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   }
   InstallBuildingCheckOpeners();
   InstallHooks(parts_->device);
-  battle::ReportMailFeed::Install(engine);  // until the mailbox lands
+  battle::ReportMails::Install(engine);
 }
 
 CompositionRoot::~CompositionRoot() {

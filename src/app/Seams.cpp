@@ -42,6 +42,7 @@
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/Notices.h"
@@ -272,7 +273,9 @@ const Seam kSeams[] = {
   HOOK_WAIT_(battle::CardBattleUI::storyHooks.openResult, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonCardBattleResult::Open"),
   HOOK_WAIT_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h", "the story dungeon", "routine::GameRoutine::ReqTakeRewardStoryDungeonExplore"),
   HOOK_WAIT_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonReturnCheckUI::SetCancleCB"),
-  HOOK_WAIT_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h", "the battle report detail", "rules::GameUtils::SetBattleMailDetailPopupInfo"),
+  HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
+  HOOK_WAIT_(routine::HubMail::GetMailHooks().invitedMailPopup, "src/routine/social/HubMail.h", "the alliance invitation popup", "routine::HubAllianceLookup::ReqAllianceInfoByUUIDForInvitedMailPopup"),
+  HOOK_WAIT_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h", "the mailbox", "ui::MailPopup::ResetMailBaseListIcon"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),
@@ -346,7 +349,6 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("OpenPopup_MailWrite", "src/routine/item/HubItemUse.cpp", "the mail composer", "routine::HubMail::OpenPopup_MailWrite"),
   STUB_("ReqChangeNationByItem", "src/routine/item/HubItemUse.cpp", "the nation change", "routine::HubAlliance::ReqChangeNationByItem"),
   STUB_("SendNoticeUseGoldCoin", "src/routine/item/HubItemBuy.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseGoldCoin"),
   STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),

@@ -181,6 +181,7 @@ cMailInfo::cMailInfo() : rspGetUnreadMailCount(std::make_shared<pc::RspGetUnread
   for (M m : {M::MCT_Notice, M::MCT_PvPReport, M::MCT_PvEReport, M::MCT_GatherReport,
               M::MCT_Alliance, M::MCT_System}) {
     firstAndLastID[m] = NothingLoaded();
+    DicClaMailObj[m];
   }
 }
 

@@ -30,10 +30,14 @@ bool ParseBounded(std::string_view text, base::Json& out, std::string& error) {
     error = "nested deeper than " + std::to_string(kMaxMailBodyDepth);
     return false;
   }
+  // The parser's own message quotes the text it read; a body may hold a coupon code.
   try {
     out = base::Json::parse(text.begin(), text.end());
-  } catch (const std::exception& e) {
-    error = e.what();
+  } catch (const base::Json::parse_error& e) {
+    error = "not JSON at byte " + std::to_string(e.byte);
+    return false;
+  } catch (const std::exception&) {
+    error = "not JSON";
     return false;
   }
   return true;
@@ -71,7 +75,7 @@ MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text
   base::TypeDesc record_type{base::FieldKind::kRecord};
   record_type.record = kind.desc;
   if (base::ReadStatus st = base::ValueFromJson(record_type, body.record.get(), json); !st) {
-    Skip(type, st.error);
+    Skip(type, "a field that does not fit at " + (st.path.empty() ? st.where : st.path));
     return {};
   }
   return body;
@@ -81,148 +85,201 @@ MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text
 
 namespace {
 
+// Popup type numbers of the UI manager that mail details open.
+namespace P {
+constexpr int32_t MailBattle = 156, MailBattleAllianceMonster = 157, MailBattleBandit = 158,
+                  MailBattleInvadeMonster = 159, MailScout = 163, MailText = 166,
+                  MailTextImage = 167, MailTextItem = 168, MailTextItemImage = 169,
+                  MailSupportTroop = 178, MailRuin = 180, MailBattleRaidMonster = 181,
+                  MailBattleMonster = 182, MailEmperorsWay = 183;
+}  // namespace P
+
 struct MailKindRow {
   MailType type;
   MailBodyKind kind;
+  MailPopupKind popup;
 };
 
-constexpr MailKindRow Record(MailType type, const base::RecordDesc& desc) {
-  return {type, {MailBodyForm::kRecord, &desc}};
+constexpr MailPopupKind ByScoutResult() {
+  return {P::MailScout, MailPopupRule::kScoutResult, P::MailText};
 }
-constexpr MailKindRow StandIn(MailType type, const base::RecordDesc& desc) {
-  return {type, {MailBodyForm::kStandIn, &desc}};
+constexpr MailPopupKind ByItems() { return {P::MailTextItem, MailPopupRule::kItems, P::MailText}; }
+constexpr MailPopupKind Invitation() { return {0, MailPopupRule::kAllianceInvitation, 0}; }
+
+constexpr MailKindRow Record(MailType type, const base::RecordDesc& desc, MailPopupKind popup) {
+  return {type, {MailBodyForm::kRecord, &desc}, popup};
 }
-constexpr MailKindRow Text(MailType type) { return {type, {MailBodyForm::kText, nullptr}}; }
+constexpr MailKindRow Record(MailType type, const base::RecordDesc& desc, int32_t popup) {
+  return Record(type, desc, MailPopupKind{popup});
+}
+constexpr MailKindRow StandIn(MailType type, const base::RecordDesc& desc, int32_t popup) {
+  return {type, {MailBodyForm::kStandIn, &desc}, MailPopupKind{popup}};
+}
+constexpr MailKindRow Text(MailType type, MailPopupKind popup) {
+  return {type, {MailBodyForm::kText, nullptr}, popup};
+}
 
 // The body each mail type carries; a type not listed has none.
 constexpr MailKindRow kMailKinds[] = {
-    Record(MailType::MT_TownAttackWin, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_TownAttackLose, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_TownDefenseWin, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_TownDefenseLose, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_FieldBattle, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_Scout, ScoutReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_SufferedScout, SufferedScoutMailBody::kClientRecordDesc),
-    Record(MailType::MT_HuntingResult, HuntingResultMailBody::kClientRecordDesc),
-    Record(MailType::MT_GatheringResult, GatheringReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_System, SystemMailBody::kClientRecordDesc),
-    Record(MailType::MT_Update, SystemUpdateMailBody::kClientRecordDesc),
-    Record(MailType::MT_UserSendItem, SystemUseLetterMailBody::kClientRecordDesc),
-    Record(MailType::MT_InviteMoveTown, InviteMoveTownMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceInviteMail, InviteToJoinAllianceMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceJoinAgree, AllianceAdmissionMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceJoinRejection, AllianceAdmissionMailBody::kClientRecordDesc),
-    Record(MailType::MT_RuinsResult, RuinsResultMailBody::kClientRecordDesc),
+    Record(MailType::MT_TownAttackWin, BattleReportMailBody::kClientRecordDesc, P::MailBattle),
+    Record(MailType::MT_TownAttackLose, BattleReportMailBody::kClientRecordDesc, P::MailBattle),
+    Record(MailType::MT_TownDefenseWin, BattleReportMailBody::kClientRecordDesc, P::MailBattle),
+    Record(MailType::MT_TownDefenseLose, BattleReportMailBody::kClientRecordDesc, P::MailBattle),
+    Record(MailType::MT_FieldBattle, BattleReportMailBody::kClientRecordDesc, P::MailBattle),
+    Record(MailType::MT_Scout, ScoutReportMailBody::kClientRecordDesc, ByScoutResult()),
+    Record(MailType::MT_SufferedScout, SufferedScoutMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_HuntingResult, HuntingResultMailBody::kClientRecordDesc,
+           P::MailBattleMonster),
+    Record(MailType::MT_GatheringResult, GatheringReportMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_System, SystemMailBody::kClientRecordDesc, ByItems()),
+    Record(MailType::MT_Update, SystemUpdateMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_UserSendItem, SystemUseLetterMailBody::kClientRecordDesc,
+           P::MailTextItemImage),
+    Record(MailType::MT_InviteMoveTown, InviteMoveTownMailBody::kClientRecordDesc,
+           P::MailTextImage),
+    Record(MailType::MT_AllianceInviteMail, InviteToJoinAllianceMailBody::kClientRecordDesc,
+           Invitation()),
+    Record(MailType::MT_AllianceJoinAgree, AllianceAdmissionMailBody::kClientRecordDesc,
+           P::MailTextImage),
+    Record(MailType::MT_AllianceJoinRejection, AllianceAdmissionMailBody::kClientRecordDesc,
+           P::MailTextImage),
+    Record(MailType::MT_RuinsResult, RuinsResultMailBody::kClientRecordDesc, P::MailRuin),
     Record(MailType::MT_AllianceContributionRank,
-           AllianceContributionRankingMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceMemberKickOut, AllianceMemberKickMailBody::kClientRecordDesc),
+           AllianceContributionRankingMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_AllianceMemberKickOut, AllianceMemberKickMailBody::kClientRecordDesc,
+           P::MailTextImage),
     Record(MailType::MT_AlliancePrivilegeLevelUp,
-           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc),
+           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_AlliancePrivilegeLevelDown,
-           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc),
+           AllianceChangePrivilegeGroupLevelMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_ChangeAlliancePrivilegeLevel5,
-           AllianceChangeLeaderMailBody::kClientRecordDesc),
+           AllianceChangeLeaderMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_AllianceContributionRankMailToRanker,
-           AllianceContributionRankingRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_FirstJoinAlliance, Alliance1stJoinMailBody::kClientRecordDesc),
-    Record(MailType::MT_GiveResource, GiveResourceRecvMailBody::kClientRecordDesc),
-    Record(MailType::MT_TreasureBoxResult, TreasureBoxResultMailBody::kClientRecordDesc),
-    Record(MailType::MT_RaidMonsterAttackResult,
-           RaidMonsterAttackResultMailBody::kClientRecordDesc),
+           AllianceContributionRankingRewardMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_FirstJoinAlliance, Alliance1stJoinMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_GiveResource, GiveResourceRecvMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_TreasureBoxResult, TreasureBoxResultMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_RaidMonsterAttackResult, RaidMonsterAttackResultMailBody::kClientRecordDesc,
+           P::MailBattleRaidMonster),
     Record(MailType::MT_RaidMonsterFinishAttackReward,
-           RaidMonsterFinishAttackRewardMailBody::kClientRecordDesc),
+           RaidMonsterFinishAttackRewardMailBody::kClientRecordDesc, P::MailTextItem),
     Record(MailType::MT_RaidMonsterAttackRankReward,
-           RaidMonsterAttackRankRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_TownMovedBySystem, TownMovedBySystemMailBody::kClientRecordDesc),
-    Record(MailType::MT_MarchFailReport, MarchFailReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_SupportTroop, SupportTroopRecvMailBody::kClientRecordDesc),
-    Record(MailType::MT_GreatmanBePlunder, GreatmanBePlunderMailBody::kClientRecordDesc),
-    Record(MailType::MT_GreatmanPlunder, GreatmanPlunderMailBody::kClientRecordDesc),
+           RaidMonsterAttackRankRewardMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_TownMovedBySystem, TownMovedBySystemMailBody::kClientRecordDesc,
+           P::MailText),
+    Record(MailType::MT_MarchFailReport, MarchFailReportMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_SupportTroop, SupportTroopRecvMailBody::kClientRecordDesc,
+           P::MailSupportTroop),
+    Record(MailType::MT_GreatmanBePlunder, GreatmanBePlunderMailBody::kClientRecordDesc,
+           P::MailTextImage),
+    Record(MailType::MT_GreatmanPlunder, GreatmanPlunderMailBody::kClientRecordDesc,
+           P::MailTextImage),
     Record(MailType::MT_GreatmanBePlunderReturnDeport,
-           GreatmanBePlunderReturnDeportMailBody::kClientRecordDesc),
+           GreatmanBePlunderReturnDeportMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanPlunderReturnDeport,
-           GreatmanPlunderReturnDeportMailBody::kClientRecordDesc),
+           GreatmanPlunderReturnDeportMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanBePlunderReturnRelease,
-           GreatmanBePlunderReturnReleaseMailBody::kClientRecordDesc),
+           GreatmanBePlunderReturnReleaseMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanPlunderReturnRelease,
-           GreatmanPlunderReturnReleaseMailBody::kClientRecordDesc),
+           GreatmanPlunderReturnReleaseMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanBePlunderReturnLiberation,
-           GreatmanBePlunderReturnLiberationMailBody::kClientRecordDesc),
+           GreatmanBePlunderReturnLiberationMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanPlunderReturnLiberation,
-           GreatmanPlunderReturnLiberationMailBody::kClientRecordDesc),
+           GreatmanPlunderReturnLiberationMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanSuccessLiberation,
-           GreatmanSuccessLiberationMailBody::kClientRecordDesc),
+           GreatmanSuccessLiberationMailBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_GreatmanPlunderReleaseAll,
-           GreatmanPlunderReleaseAllMailBody::kClientRecordDesc),
-    Text(MailType::MT_GMSendMaill),
-    Record(MailType::MT_MissionEventStepReward, MissionEventPointRewardMailBody::kClientRecordDesc),
+           GreatmanPlunderReleaseAllMailBody::kClientRecordDesc, P::MailText),
+    Text(MailType::MT_GMSendMaill, ByItems()),
+    Record(MailType::MT_MissionEventStepReward, MissionEventPointRewardMailBody::kClientRecordDesc,
+           P::MailTextItem),
     Record(MailType::MT_MissionEventMissionRankReward,
-           MissionEventRankRewardMailBody::kClientRecordDesc),
+           MissionEventRankRewardMailBody::kClientRecordDesc, P::MailTextItem),
     Record(MailType::MT_MissionEventRotationRankReward,
-           MissionEventRankRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_SendSupportResource, GiveResourceSendMailBody::kClientRecordDesc),
-    Record(MailType::MT_SendSupportTroop, SupportTroopSendMailBody::kClientRecordDesc),
-    Record(MailType::MT_GetRoyalGift, SystemPalaceTreasureMailBody::kClientRecordDesc),
-    Record(MailType::MT_NotCollectReward, EventNewbieEndRewardMailBody::kClientRecordDesc),
+           MissionEventRankRewardMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_SendSupportResource, GiveResourceSendMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_SendSupportTroop, SupportTroopSendMailBody::kClientRecordDesc,
+           P::MailSupportTroop),
+    Record(MailType::MT_GetRoyalGift, SystemPalaceTreasureMailBody::kClientRecordDesc,
+           P::MailTextItemImage),
+    Record(MailType::MT_NotCollectReward, EventNewbieEndRewardMailBody::kClientRecordDesc,
+           P::MailTextItem),
     Record(MailType::MT_GreatmanBePlunderReturnAmnesty,
-           GreatmanBePlunderReturnAmnestyMailBody::kClientRecordDesc),
+           GreatmanBePlunderReturnAmnestyMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_GreatmanPlunderReturnAmnesty,
-           GreatmanPlunderReturnAmnestyMailBody::kClientRecordDesc),
-    Record(MailType::MT_CashChargeEventReward, CashChargeEventMailBody::kClientRecordDesc),
-    StandIn(MailType::MT_CouponRewardMail, CouponRewardMailBody::kClientRecordDesc),
-    StandIn(MailType::MT_OutsideLinkRewardMail, OutsideLinkRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_AccumulateEventMail, SeasonalEventAccumulateReward::kClientRecordDesc),
-    Record(MailType::MT_DestroyWonder, DestroyWonderMailBody::kClientRecordDesc),
-    Record(MailType::MT_BuildCompleteWonder, CompleteWonderMailBody::kClientRecordDesc),
-    Record(MailType::MT_GMSendMail_MultiLanguage, GMSendMailMultiLanguageBody::kClientRecordDesc),
-    Record(MailType::MT_AccessEventMail, AccessEventRewardBody::kClientRecordDesc),
-    Record(MailType::MT_UpdateMail, UpdateMailBody::kClientRecordDesc),
-    Record(MailType::MT_EliteBanditAttackResult,
-           EliteBanditAttackResultMailBody::kClientRecordDesc),
+           GreatmanPlunderReturnAmnestyMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_CashChargeEventReward, CashChargeEventMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    StandIn(MailType::MT_CouponRewardMail, CouponRewardMailBody::kClientRecordDesc,
+            P::MailTextItem),
+    StandIn(MailType::MT_OutsideLinkRewardMail, OutsideLinkRewardMailBody::kClientRecordDesc,
+            P::MailText),
+    Record(MailType::MT_AccumulateEventMail, SeasonalEventAccumulateReward::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_DestroyWonder, DestroyWonderMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_BuildCompleteWonder, CompleteWonderMailBody::kClientRecordDesc,
+           P::MailText),
+    Record(MailType::MT_GMSendMail_MultiLanguage, GMSendMailMultiLanguageBody::kClientRecordDesc,
+           ByItems()),
+    Record(MailType::MT_AccessEventMail, AccessEventRewardBody::kClientRecordDesc, ByItems()),
+    Record(MailType::MT_UpdateMail, UpdateMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_EliteBanditAttackResult, EliteBanditAttackResultMailBody::kClientRecordDesc,
+           P::MailBattleBandit),
     Record(MailType::MT_AllianceMonsterAttackResult,
-           AllianceMonsterAttackResultMailBody::kClientRecordDesc),
+           AllianceMonsterAttackResultMailBody::kClientRecordDesc, P::MailBattleAllianceMonster),
     Record(MailType::MT_AllianceMonsterWinReward,
-           AllianceMonsterWinResultMailBody::kClientRecordDesc),
-    Record(MailType::MT_ChangeWonderStateMail, ChangeWonderStateMailBody::kClientRecordDesc),
+           AllianceMonsterWinResultMailBody::kClientRecordDesc, P::MailTextItem),
+    Record(MailType::MT_ChangeWonderStateMail, ChangeWonderStateMailBody::kClientRecordDesc,
+           P::MailText),
     Record(MailType::MT_AllianceAssemble_Disperse,
-           UserCancelRallyMultiMarchMailBody::kClientRecordDesc),
+           UserCancelRallyMultiMarchMailBody::kClientRecordDesc, P::MailTextImage),
     Record(MailType::MT_NormalCashPackage_AllianceReward,
-           NormalCashPackageAllianceRewardMailBody::kClientRecordDesc),
+           NormalCashPackageAllianceRewardMailBody::kClientRecordDesc, P::MailTextItem),
     Record(MailType::MT_ActionPointRankingRewardMail,
-           ActionPointRankingRewardMailBody::kClientRecordDesc),
+           ActionPointRankingRewardMailBody::kClientRecordDesc, P::MailTextItem),
     Record(MailType::MT_AllianceBuildingForcedReturn,
-           AllianceMemberForceRecallMarchMailBody::kClientRecordDesc),
-    Record(MailType::MT_RankingJoinReward, ActionPointRankingJoinRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_WorldTreasureGetMail, WorldTreasureByFieldBoxBody::kClientRecordDesc),
-    Record(MailType::MT_WorldTreasurePlunderGetMail,
-           WorldTreasurePlunderGetBody::kClientRecordDesc),
+           AllianceMemberForceRecallMarchMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_RankingJoinReward, ActionPointRankingJoinRewardMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_WorldTreasureGetMail, WorldTreasureByFieldBoxBody::kClientRecordDesc,
+           P::MailText),
+    Record(MailType::MT_WorldTreasurePlunderGetMail, WorldTreasurePlunderGetBody::kClientRecordDesc,
+           P::MailText),
     Record(MailType::MT_WorldTreasurePlunderLoseMail,
-           WorldTreasurePlunderLostBody::kClientRecordDesc),
-    Record(MailType::MT_WorldTreasureSleepUserMail, WorldTreasureSleepUserBody::kClientRecordDesc),
+           WorldTreasurePlunderLostBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_WorldTreasureSleepUserMail, WorldTreasureSleepUserBody::kClientRecordDesc,
+           P::MailText),
     Record(MailType::MT_WorldTreasureAllianceMemberGetMail,
-           WorldTreasureByFieldBoxToAllianceBody::kClientRecordDesc),
+           WorldTreasureByFieldBoxToAllianceBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_WorldTreasureAllianceMemberPlunderGetMail,
-           WorldTreasurePlunderGetToAllianceBody::kClientRecordDesc),
+           WorldTreasurePlunderGetToAllianceBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_WorldTreasureAllianceMemberPlunderLoseMail,
-           WorldTreasurePlunderLostToAllianceBody::kClientRecordDesc),
+           WorldTreasurePlunderLostToAllianceBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_WorldTreasureMjolnirSkillDamage,
-           WorldTreasureSkillMjolnirDamageBody::kClientRecordDesc),
+           WorldTreasureSkillMjolnirDamageBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_MonsterInvadeBattleResult,
-           MonsterInvadeBattleResultMailBody::kClientRecordDesc),
-    Record(MailType::MT_MonsterInvadeFail, MonsterInvadeFailMailBody::kClientRecordDesc),
-    Record(MailType::MT_MonsterInvade_PointReward, MonsterInvadeRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceFameGrade_Up, AllianceFameGradeUpMailBody::kClientRecordDesc),
-    Record(MailType::MT_AllianceAchievementReward,
-           AllianceAchieveRewardMailBody::kClientRecordDesc),
-    Record(MailType::MT_ReliefGoods, ReliefGoodsMailBody::kClientRecordDesc),
+           MonsterInvadeBattleResultMailBody::kClientRecordDesc, P::MailBattleInvadeMonster),
+    Record(MailType::MT_MonsterInvadeFail, MonsterInvadeFailMailBody::kClientRecordDesc,
+           P::MailText),
+    Record(MailType::MT_MonsterInvade_PointReward, MonsterInvadeRewardMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_AllianceFameGrade_Up, AllianceFameGradeUpMailBody::kClientRecordDesc,
+           P::MailEmperorsWay),
+    Record(MailType::MT_AllianceAchievementReward, AllianceAchieveRewardMailBody::kClientRecordDesc,
+           P::MailTextItem),
+    Record(MailType::MT_ReliefGoods, ReliefGoodsMailBody::kClientRecordDesc, P::MailTextItem),
     Record(MailType::MT_AllianceDefenseLeaderBuffOn,
-           AllianceDefenseLeaderBuffOnMailBody::kClientRecordDesc),
-    Record(MailType::MT_Annihilation, BattleReportMailBody::kClientRecordDesc),
-    Record(MailType::MT_ManyGiftMail, ManyGiftMailBody::kClientRecordDesc),
+           AllianceDefenseLeaderBuffOnMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_Annihilation, BattleReportMailBody::kClientRecordDesc, P::MailText),
+    Record(MailType::MT_ManyGiftMail, ManyGiftMailBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_SeasonEndPopularityPointResult,
-           PopularPointRankResultMailBody::kClientRecordDesc),
+           PopularPointRankResultMailBody::kClientRecordDesc, P::MailText),
     Record(MailType::MT_GroupCashPackage_AllianceReward,
-           GroupCashPackageAllianceRewardMailBody::kClientRecordDesc),
+           GroupCashPackageAllianceRewardMailBody::kClientRecordDesc, P::MailTextItem),
 };
 
 constexpr bool EachTypeOnce() {
@@ -238,6 +295,12 @@ static_assert(EachTypeOnce(), "a mail type is listed twice");
 MailBodyKind MailBodyKindOf(MailType type) noexcept {
   for (const MailKindRow& row : kMailKinds)
     if (row.type == type) return row.kind;
+  return {};
+}
+
+MailPopupKind MailPopupKindOf(MailType type) noexcept {
+  for (const MailKindRow& row : kMailKinds)
+    if (row.type == type) return row.popup;
   return {};
 }
 

@@ -48,6 +48,18 @@ struct MailBodyKind {
 // What a mail type carries; values without a member carry nothing.
 MailBodyKind MailBodyKindOf(nDataTables::MailType type) noexcept;
 
+// How a mail's detail popup is chosen: a fixed popup, the scout popup for a scout that
+// succeeded (`Result` 1), the item popup for a mail that lists items, or the alliance
+// invitation, which asks for the alliance first. `otherwise` is the popup when the condition
+// fails.
+enum class MailPopupRule : uint8_t { kFixed, kScoutResult, kItems, kAllianceInvitation };
+struct MailPopupKind {
+  int32_t popup = 0;  // the UI manager's popup type number; 0 opens nothing
+  MailPopupRule rule = MailPopupRule::kFixed;
+  int32_t otherwise = 0;
+};
+MailPopupKind MailPopupKindOf(nDataTables::MailType type) noexcept;
+
 struct MailBody {
   const base::RecordDesc* desc = nullptr;  // the type of `record`; null when there is none
   std::shared_ptr<void> record;

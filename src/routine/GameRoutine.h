@@ -52,6 +52,7 @@
 #include "routine/session/HubNotices.h"
 #include "routine/session/HubSdk.h"
 #include "routine/social/HubChat.h"
+#include "routine/social/HubMail.h"
 #include "routine/social/HubMessenger.h"
 #include "routine/town/HubTownCoach.h"
 #include "routine/town/HubTownCraft.h"
@@ -126,6 +127,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubWorldWonder,
                     public HubWorldAllianceObjects,
                     public HubChat,
+                    public HubMail,
                     public HubMessenger,
                     public HubItemBuy,
                     public HubItemPopups,

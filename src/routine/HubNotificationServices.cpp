@@ -95,19 +95,9 @@ void Keep(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
       type);
 }
 
-// The counts are kept, then the views hear of them (the mail store compares them later).
+// The mail family compares the counts with the kept ones, pulls newer mail, then keeps them.
 void UnreadMailCount(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
-  GameRoutine* self = &hub;
-  hub.Send(
-      pc::ReqGetUnreadMailCount_data{},
-      [self,
-       applied = std::move(applied)](const std::shared_ptr<pc::RspGetUnreadMailCount_data>& rsp) {
-        if (Failed(*rsp) || !core::GameData::MailInfo) return;
-        core::GameData::MailInfo->rspGetUnreadMailCount = rsp;
-        self->Notify([&rsp](core::GameNotification& v) { v.OnGetUnreadMailCount(*rsp); });
-        if (applied) applied();
-      },
-      type);
+  hub.ReqGetUnreadMailCount(std::move(applied), type);
 }
 
 void Wallet(GameRoutine& hub, core::voidDelegate applied, net::SendType) {

@@ -109,7 +109,7 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       {ItemUseType::IUT_Exp, Send, {}, "exp"},
       {ItemUseType::IUT_Acceleration, Placeholder},
       {ItemUseType::IUT_VIPpoint, Send},
-      {ItemUseType::IUT_WriteItemMail, Refuse, {}, "OpenPopup_MailWrite"},
+      {ItemUseType::IUT_WriteItemMail, Refuse, {}, ""},
       {ItemUseType::IUT_BuildHammer, Refuse},
       {ItemUseType::IUT_MoveTown, Refuse},
       {ItemUseType::IUT_MarchAcc, Refuse},  // no speed-up popup names a march
@@ -167,6 +167,10 @@ TEST_F(HubItemUseTest, EveryUseTypeHasItsPreCheckAndAfterStep) {
       EXPECT_EQ(Held(kItem), 3);
       if (!c.heard.empty()) {
         EXPECT_TRUE(logs_.Contains(c.heard));
+      }
+      // A letter is used by writing it: the shop gives way to an empty mail.
+      if (c.use == ItemUseType::IUT_WriteItemMail) {
+        EXPECT_EQ(svc_.popups.Last(), "popup:154");
       }
       continue;
     }

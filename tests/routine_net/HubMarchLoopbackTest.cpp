@@ -370,7 +370,7 @@ TEST_F(HubMarchLoopbackTest, ARallyWaitsLeavesWithItsMembersFightsAndComesHome) 
   pve.MailCategoryType = static_cast<uint16_t>(nDataTables::MailCategoryType::MCT_PvEReport);
   hub_->Send(pve, [&](const std::shared_ptr<pc::RspRecentMailList_data>& r) { reports = r; });
   ASSERT_TRUE(PumpUntil([&] { return reports != nullptr; }, 0));
-  ASSERT_EQ(reports->Mails->size(), 1u);
+  ASSERT_EQ(reports->Mails->size(), 2u);  // the report, newest, above the sample mailbox's hunt
   EXPECT_EQ((*reports->Mails)[0].MailType,
             static_cast<uint16_t>(nDataTables::MailType::MT_FieldBattle));
   ASSERT_EQ(Singles().size(), 1u);

@@ -7,7 +7,7 @@ namespace {
 using nDataTables::ItemType;
 namespace G = rules::GameUtils;
 
-packet_client2continent::InvenItem Item(int type, int64_t count) {
+packet_client2continent::InvenItem GroupItem(int type, int64_t count) {
   packet_client2continent::InvenItem i;
   i.ItemType = static_cast<uint16_t>(type);
   i.ItemCount = count;
@@ -20,8 +20,8 @@ TEST(ItemGroups, GroupsInFirstMetOrder) {
       {static_cast<ItemType>(2), nDataTables::ItemDisplayGroupType(10)},
       {static_cast<ItemType>(3), nDataTables::ItemDisplayGroupType(20)},
       {static_cast<ItemType>(4), nDataTables::ItemDisplayGroupType(0)}};
-  const std::vector<packet_client2continent::InvenItem> items = {Item(1, 1), Item(2, 1), Item(3, 1),
-                                                                 Item(4, 1), Item(9, 1)};
+  const std::vector<packet_client2continent::InvenItem> items = {
+      GroupItem(1, 1), GroupItem(2, 1), GroupItem(3, 1), GroupItem(4, 1), GroupItem(9, 1)};
   EXPECT_EQ(G::GetItemDisplayGroupTypeList(groups, items), (std::vector<int32_t>{20, 10}));
   const auto ungrouped = G::GetInvenItemListExceptGroup(groups, items);
   ASSERT_EQ(ungrouped.size(), 1u);
@@ -49,7 +49,7 @@ TEST(ItemGroups, UsefulCountsShieldsAndComposeEvents) {
       {.ItemTypeNum = static_cast<ItemType>(8),
        .ResourceType = nDataTables::StackableType::RT_Food,
        .ItemAmount = 1000}};
-  const std::vector<packet_client2continent::InvenItem> bag = {Item(8, 3), Item(9, 5)};
+  const std::vector<packet_client2continent::InvenItem> bag = {GroupItem(8, 3), GroupItem(9, 5)};
   EXPECT_EQ(G::GetCountResourceItem(res, &bag, nDataTables::StackableType::RT_Food), 3000);
   EXPECT_EQ(G::GetCountResourceItem(res, nullptr, nDataTables::StackableType::RT_Food), 0);
 

@@ -3,9 +3,13 @@
 #include "battle/BattleLogicPlayer.h"
 #include "battle/card/CardBattleLog.h"
 #include "battle/card/CardBattleUI.h"
+#include "battle/card/MailReplayCardBattleDetailUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
-#include "battle/card/ReportMailFeed.h"
+#include "battle/card/ReportMails.h"
+#include "core/GameData.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
+#include "rules/battle/BattleReportDetail.h"
 #include "rules/battle/ShortBattleInfo.h"
 #include "ui/MainUI.h"
 #include "ui/Popups.h"
@@ -24,7 +28,29 @@ protocol::MailBody BodyOf(const T& record) {
           .record = std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<T*>(&record))};
 }
 
+// The detail popup's view, when one is on the popup.
+rules::GameUtils::BattleMailDetailPopup* DetailView(engine::Object& popup) {
+  for (engine::Component* c : popup.Components())
+    if (auto* view = dynamic_cast<rules::GameUtils::BattleMailDetailPopup*>(c)) return view;
+  return nullptr;
+}
+
+// The replayed report is one of the signed-in lord's.
+std::string OwnLordID() {
+  const auto& rsp = core::GameData::rspLogin_data;
+  return rsp && rsp->LordID ? *rsp->LordID : std::string();
+}
+
 }  // namespace
+
+void CardBattlePopup::FillDetail(engine::Object& popup, const protocol::MailBody& mail,
+                                 const rules::GameUtils::ShortBattleResultInBattleMail& mine,
+                                 const rules::GameUtils::ShortBattleResultInBattleMail& enemy,
+                                 double myKillPower, double enemyKillPower) {
+  if (auto* view = DetailView(popup))
+    rules::GameUtils::SetBattleMailDetailPopupInfo(mail, OwnLordID(), *view, mine, enemy,
+                                                   myKillPower, enemyKillPower);
+}
 
 void CardBattlePopup::OpenPlayback(std::shared_ptr<void> player, const protocol::MailBody& mail,
                                    bool win, bool myAttack) {
@@ -68,12 +94,15 @@ void RegisterCardBattlePopups() {
   ui::UIManager::RegisterPopupController<CardBattleUI>(ui::PopupType::CardBattle);
   ui::UIManager::RegisterPopupController<MailReplayCardBattleResultUI>(
       ui::PopupType::MailReplayCardBattleResult);
+  ui::UIManager::RegisterPopupController<MailReplayCardBattleDetailUI>(
+      ui::PopupType::MailReplayCardBattleDetail);
   ui::UIManager::RegisterPopupController<CardBattleReturnCheckUI>(
       ui::PopupType::CardBattleReturnCheck);
 }
 
 void InstallCardBattleHooks() {
-  ui::MainUI::battleMailSource = &ReportMailFeed::Latest;
+  ui::MainUI::battleMailSource = &ReportMails::Latest;
+  MailReplayCardBattleResultUI::fillDetail = &CardBattlePopup::FillDetail;
   auto& hooks = rules::GameUtils::GetCardBattleReplayHooks();
   hooks.openPlayback = &CardBattlePopup::OpenPlayback;
   hooks.showOk = &CardBattlePopup::ShowOk;
@@ -92,6 +121,7 @@ void UninstallCardBattleHooks() {
   hooks.huntingLosses = nullptr;
   ui::MainUI::replayBattle = nullptr;
   ui::MainUI::battleMailSource = nullptr;
+  MailReplayCardBattleResultUI::fillDetail = nullptr;
 }
 
 }  // namespace battle

@@ -13,6 +13,11 @@
 
 #include "protocol/MailBodies.h"
 #include "rules/battle/CardBattleReplay.h"
+#include "rules/battle/ShortBattleInfo.h"
+
+namespace engine {
+class Object;
+}
 
 namespace battle {
 
@@ -22,6 +27,11 @@ struct CardBattlePopup {
                            bool myAttack);
   // An OK popup with the text.
   static void ShowOk(const std::string& text);
+  // The report's detail on the opened detail popup, by the battle report rules.
+  static void FillDetail(engine::Object& popup, const protocol::MailBody& mail,
+                         const rules::GameUtils::ShortBattleResultInBattleMail& mine,
+                         const rules::GameUtils::ShortBattleResultInBattleMail& enemy,
+                         double myKillPower, double enemyKillPower);
 };
 
 struct BattleReport {

@@ -23,6 +23,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
+#include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "routine/march/FieldShopMarchTarget.h"
 #include "rules/device/LordRules.h"
@@ -36,7 +37,6 @@
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
-#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -47,7 +47,6 @@ using nDataTables::ItemUseType;
 using text::QorLocal;
 
 namespace {
-
 
 void OkPopup(const std::string& title, const std::string& text, const std::string& button = {}) {
   if (auto* p = Popups()) p->OpenOkPopup(title, text, button, nullptr);
@@ -152,8 +151,10 @@ bool HubItemUse::ItemUseBeforeProcessing(uint16_t itemType, int64_t itemCount) {
     case ItemUseType::IUT_Special:
       return SpecialItemCheck(itemType);
     case ItemUseType::IUT_WriteItemMail:
-      // Closing the inventory shop and opening an empty mail belong to the mail family.
-      LogNotInHubYet("OpenPopup_MailWrite");
+      // A letter item is used by writing the letter: the shop gives way to an empty mail.
+      if (auto* ui = core::services::Get<core::services::HubPopups>())
+        ui->ClosePopupOfType(static_cast<core::services::HubPopup>(184));  // InventoryShop
+      Self().OpenPopup_MailWrite("");
       return false;
     case ItemUseType::IUT_BuildHammer:
       Self().ReqExtendPeriodHammerByItem(itemType, itemCount);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/MailInfo.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/MailBodyRecords.h"
 #include "tables/DataTables.h"
@@ -75,6 +76,10 @@ ShortBattleResultInBattleMail GetShortBattleInfo(const protocol::MailBody& mail,
   }
   for (const auto& k : side.kills) result.killUnitCnt += k.KillCount;
   return result;
+}
+
+ShortBattleResultInBattleMail GetShortBattleInfo(const core::ClaMailObj& mail, bool isAttacker) {
+  return GetShortBattleInfo(mail.data, isAttacker);
 }
 
 }  // namespace rules::GameUtils

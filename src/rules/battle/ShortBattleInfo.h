@@ -12,6 +12,10 @@
 
 #include "protocol/MailBodies.h"
 
+namespace core {
+struct ClaMailObj;
+}
+
 namespace rules::GameUtils {
 
 struct ShortBattleResultInBattleMail {
@@ -25,5 +29,7 @@ struct ShortBattleResultInBattleMail {
 
 // The attacker's side when `isAttacker`, else the defender's (or the monsters').
 ShortBattleResultInBattleMail GetShortBattleInfo(const protocol::MailBody& mail, bool isAttacker);
+// The same for a stored mail's body.
+ShortBattleResultInBattleMail GetShortBattleInfo(const core::ClaMailObj& mail, bool isAttacker);
 
 }  // namespace rules::GameUtils

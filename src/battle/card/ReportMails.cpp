@@ -1,0 +1,72 @@
+#include "battle/card/ReportMails.h"
+
+#include "core/GameData.h"
+#include "core/MonoSingleton.h"
+#include "protocol/MailBodyRecords.h"
+#include "protocol/SocialCommands.h"
+#include "routine/GameRoutine.h"
+#include "rules/social/MailRules.h"
+
+namespace battle {
+
+namespace pc = packet_client2continent;
+using nDataTables::MailCategoryType;
+
+void ReportMails::Install(engine::Engine& engine) {
+  engine.CreateObject("ReportMails", core::ManagerRoot(engine))->AddComponent<ReportMails>();
+}
+
+std::optional<ui::MainUI::BattleMail> ReportMails::Latest(MailCategoryType category) {
+  for (const auto& m : rules::GameUtils::MailListOf(category))
+    if (!m.data.Empty()) return ToBattleMail(m);
+  return std::nullopt;
+}
+
+std::optional<ui::MainUI::BattleMail> ReportMails::ToBattleMail(const core::ClaMailObj& mail) {
+  if (!mail.mailObj || !ui::MainUI::IsBattleVisualMailType(mail.mailObj->MailType))
+    return std::nullopt;
+  ui::MainUI::BattleMail out;
+  out.MailType = mail.mailObj->MailType;
+  out.lordID = mail.lordID;
+  out.data = mail.data;
+  if (auto report = out.data.As<pc::BattleReportMailBody>()) {
+    bool attacked = false;
+    if (report->Attackers)
+      for (const auto& a : *report->Attackers) attacked = attacked || a.LordID == mail.lordID;
+    out.ownLordAttacked = attacked;
+    out.ownLordDefended = !attacked;
+    out.AttackerLordNickname = report->AttackerLordNickname.value_or("");
+    out.DefenserLordNickname = report->DefenserLordNickname.value_or("");
+  } else if (auto hunting = out.data.As<pc::HuntingResultMailBody>()) {
+    out.MonsterLv = hunting->MonsterLv;
+  } else {
+    return std::nullopt;  // no body to replay
+  }
+  return out;
+}
+
+void ReportMails::OnGetUnreadMailCount(const pc::RspGetUnreadMailCount_data& rsp) {
+  auto* hub = routine::GameRoutine::instance();
+  if (!hub) return;
+  for (auto [category, count] :
+       {std::pair{MailCategoryType::MCT_PvPReport, rsp.PvPReportMailCount},
+        std::pair{MailCategoryType::MCT_PvEReport, rsp.PvEReportMailCount}}) {
+    if (count <= 0 || rules::GameUtils::CheckGetRecentMailData(category)) continue;
+    auto weak = WeakAs<ReportMails>();
+    hub->ReqRecentdMailList(category, [weak, category] {
+      if (!weak.Get()) return;
+      // The newest report unread: it arrived since sign-in, so the HUD hears of it as new.
+      for (const auto& m : rules::GameUtils::MailListOf(category)) {
+        if (m.IsEndMarker()) continue;
+        if (!m.mailObj->IsRead)
+          if (auto* h = routine::GameRoutine::instance())
+            h->Notify([category](core::GameNotification& v) {
+              v.OnNewMailExceptQuillTalkGroup(category);
+            });
+        break;
+      }
+    });
+  }
+}
+
+}  // namespace battle
