@@ -466,8 +466,16 @@ const std::vector<ChainStep>& Steps() {
                    }),
                R"({"Page":0})"),
         Next(Fields(
-            TAKES("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
-                  WarInfo(), rspAllianceCommingMultiMarchWarInfoList_data, rsp),
+            Row<p::RspAllianceCommingMultiMarchWarInfoList_data>(
+                "ReqAllianceCommingMultiMarchWarInfoList",
+                CommandID::AllianceCommingMultiMarchWarInfoList,
+                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingMultiMarchWarInfoList_data",
+                [](const std::shared_ptr<p::RspAllianceCommingMultiMarchWarInfoList_data>& rsp,
+                   LoginChain&) {
+                  WarInfo()->rspAllianceCommingMultiMarchWarInfoList_data = rsp;
+                  // The last war list of the group: the war red dot counts them all.
+                  if (auto* hub = routine::GameRoutine::instance()) hub->SetAllianceWarCount();
+                }),
             R"({"Page":0})"))},
        S::Alliance4},
       {S::Alliance4,

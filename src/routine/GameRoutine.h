@@ -23,6 +23,11 @@
 
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceHelp.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceWar.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -126,7 +131,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubItemPopups,
                     public HubLuckyBox,
                     public HubFieldMarchRecall,
-                    public HubLord {
+                    public HubLord,
+                    public HubAllianceLookup,
+                    public HubAllianceHelp,
+                    public HubAllianceShop,
+                    public HubAllianceWar,
+                    public HubAllianceNoti {
  public:
   GameRoutine();
   ~GameRoutine() override;

@@ -592,6 +592,10 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::ChattingNotice:
       notice = std::make_shared<NotifyObj>(HornMessageInfo{n.allianceInitial, n.nickname, n.text});
       break;
+    case K::AddAllianceBookmark:
+      notice = std::make_shared<NotifyObj>(eNotifyType::AddAllianceBookmark);
+      notice->coordinate = n.coordinate;
+      break;
     default:
       // The other kinds come with the text the hub made for them.
       notice = std::make_shared<NotifyObj>(n.text);

@@ -30,10 +30,6 @@ class HubHudRequests : public virtual HubCore {
   void OpenGreatmanSkillQuickSlotPopup();
   // The own alliance's lobby (after its information and member list), else the alliance list.
   void OpenAlliancePopup();
-  void ReqGiveAllAllianceHelp();
-  // The five war lists, then `done` after the last reply.
-  void UpdateAllianceWarInfo(core::voidDelegate done);
-  void OpenPopupForAllianceWarInfo();
   void ReqGetEventNewbieLordInfoForOpenPopup();
   void ReqGetMyMissionEventInfoForOpenPopup();
   // Shops: each asks for its lists first and opens on the reply.
