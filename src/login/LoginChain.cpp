@@ -277,7 +277,8 @@ void LoginChain::LoadAllianceSnapshotOnce() {
   // checked against it.
   if (allianceSnapshotLoaded_) return;
   allianceSnapshotLoaded_ = true;
-  if (auto* hub = core::services::Get<core::services::NotificationHub>()) hub->LoadAllianceNotiInfo();
+  if (auto* hub = core::services::Get<core::services::NotificationHub>())
+    hub->LoadAllianceNotiInfo();
 }
 
 void LoginChain::SendChat(ChattingType room, bool backward) {
