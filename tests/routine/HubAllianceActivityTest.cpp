@@ -332,14 +332,18 @@ TEST_F(HubAllianceTest, BookmarkPushesChangeTheListOncePerCellAndIgnoreStrayCell
   EXPECT_EQ(journal_, std::vector<std::string>{"v:mark-"});
 }
 
-TEST_F(HubAllianceTest, TheBookmarkListGivesEmptyTextsTheDefaultMark) {
+TEST_F(HubAllianceTest, TheBookmarkListGivesEmptyTextsTheDefaultMarkAndDropsStrayCells) {
   svc_.localization.texts[{"String_UI_Alliance", 10129}] = "Alliance mark";
   hub_->ReqGetAllianceBookmarkList();
   auto rsp = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
-  rsp->BookmarkList.emplace(2);
+  rsp->BookmarkList.emplace(3);
   (*rsp->BookmarkList)[0].Msg = "";
+  (*rsp->BookmarkList)[0].Pos = std::vector<int32_t>{1, 2};
   (*rsp->BookmarkList)[1].Msg = "Gather here";
+  (*rsp->BookmarkList)[1].Pos = std::vector<int32_t>{999, 0};
+  (*rsp->BookmarkList)[2].Pos = std::vector<int32_t>{4, 1000};  // off the continent
   svc_.net.Reply(0, rsp);
+  ASSERT_EQ(rsp->BookmarkList->size(), 2u);
   EXPECT_EQ((*rsp->BookmarkList)[0].Msg, "Alliance mark");
   EXPECT_EQ((*rsp->BookmarkList)[1].Msg, "Gather here");
   EXPECT_TRUE(journal_.empty());

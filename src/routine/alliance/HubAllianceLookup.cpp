@@ -35,7 +35,7 @@ void CommonError(pc::CommandID command, ErrorCode error) {
 }
 
 template <class T>
-std::vector<T> ListOf(const std::optional<std::vector<T>>& list) {
+std::vector<T> CopyOrEmpty(const std::optional<std::vector<T>>& list) {
   return list ? *list : std::vector<T>{};
 }
 
@@ -61,7 +61,7 @@ bool TutorialPlaying() {
 void HubAllianceLookup::ReqAllianceListByPower4Join(int32_t page) {
   ReqAllianceListByPower4Join(
       page, [this](const std::shared_ptr<pc::RspAllianceListByPower4Join_data>& rsp) {
-        const auto list = ListOf(rsp->List);
+        const auto list = CopyOrEmpty(rsp->List);
         Notify([&list](core::GameNotification& v) { v.OnAllianceListByPower4Join(list); });
       });
 }
@@ -80,7 +80,7 @@ void HubAllianceLookup::OpenPopupForAllianceList() {
 void HubAllianceLookup::OpenPopupForAllianceList(core::voidDelegate done) {
   ReqAllianceListByPower4Join(
       0, [done](const std::shared_ptr<pc::RspAllianceListByPower4Join_data>& rsp) {
-        OpenHubPopup(HubPopup::AllianceList, {ListOf(rsp->List)});
+        OpenHubPopup(HubPopup::AllianceList, {CopyOrEmpty(rsp->List)});
         if (done) done();
       });
 }
@@ -93,7 +93,7 @@ void HubAllianceLookup::OpenPopupForAllianceList(SelectAllianceCB popupCB,
   Send(req, [popupCB,
              remainLiberationCount](const std::shared_ptr<pc::RspRankingAllianceListBy_data>& rsp) {
     std::vector<pc::AllianceInfo4Join> list;
-    for (const auto& a : ListOf(rsp->AllianceList)) {
+    for (const auto& a : CopyOrEmpty(rsp->AllianceList)) {
       pc::AllianceInfo4Join entry;
       entry.Initial = a.Initial;
       entry.LeaderNickname = a.LeaderNickname;
@@ -114,7 +114,7 @@ void HubAllianceLookup::ReqSearchAllianceNameIniByPower4Join(int32_t page,
   req.Page = page;
   Send(req, [this,
              word](const std::shared_ptr<pc::RspSearchAllianceNameIniByPower4Join_data>& rsp) {
-    const auto list = ListOf(rsp->List);
+    const auto list = CopyOrEmpty(rsp->List);
     Notify([&](core::GameNotification& v) { v.OnSearchAllianceNameIniByPower4Join(word, list); });
   });
 }
@@ -190,7 +190,7 @@ void HubAllianceLookup::OpenAllianceInfoPopupByUUID(const std::string& uuid) {
     Send(namesReq,
          [this, uuid, info](
              const std::shared_ptr<pc::RspAlliancePrivilegeLevelNamesByAllianceUUID_data>& names) {
-           const auto levelNames = ListOf(names->Names);
+           const auto levelNames = CopyOrEmpty(names->Names);
            // The own alliance's names are the ones its screens show too.
            if (!uuid.empty() && uuid == MyAllianceUUID())
              core::GameData::MyAllianceInfo->privilegeLvNameList = levelNames;
@@ -200,7 +200,7 @@ void HubAllianceLookup::OpenAllianceInfoPopupByUUID(const std::string& uuid) {
                 [info,
                  levelNames](const std::shared_ptr<pc::RspAllianceMemberPublicList_data>& members) {
                   OpenHubPopup(HubPopup::AllianceInfo,
-                               {info->Info, ListOf(members->List), levelNames, false});
+                               {info->Info, CopyOrEmpty(members->List), levelNames, false});
                 });
          });
   });
@@ -269,7 +269,7 @@ void HubAllianceLookup::OpenUI_AllianceInvitePopup() {
             0, [recommended](const pc::ReqNoAllianceLordList_data&,
                              const std::shared_ptr<pc::RspNoAllianceLordList_data>& page) {
               OpenHubPopup(HubPopup::AllianceInvite,
-                           {ListOf(recommended->LordList), ListOf(page->LordList)});
+                           {CopyOrEmpty(recommended->LordList), CopyOrEmpty(page->LordList)});
             });
       });
 }

@@ -232,8 +232,13 @@ void HubAllianceShop::ReqGetAllianceBookmarkList(
 void HubAllianceShop::RspGetAllianceBookmarkList(
     const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
   core::GameData::MyAllianceInfo->rspGetAllianceBookmarkList = rsp;
-  if (rsp)
-    rules::GameUtils::SetDefaultBookmarkMsg(*rsp, rules::LocalText("String_UI_Alliance", 10129));
+  if (!rsp) return;
+  // Members placed these: a mark off the continent is dropped rather than drawn.
+  if (rsp->BookmarkList)
+    std::erase_if(*rsp->BookmarkList, [](const pc::AllianceBookmark& b) {
+      return !OnContinent(b.Pos.value_or(std::vector<int32_t>{}));
+    });
+  rules::GameUtils::SetDefaultBookmarkMsg(*rsp, rules::LocalText("String_UI_Alliance", 10129));
 }
 
 void HubAllianceShop::ReqAddAllianceBookmark(nDataTables::AllianceMarkImage markImage,
