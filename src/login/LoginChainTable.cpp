@@ -34,6 +34,7 @@
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/alliance/AllianceWarReplies.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -492,6 +493,7 @@ const std::vector<ChainStep>& Steps() {
             "MyAllianceInfo.rspGetAllianceBookmarkList",
             [](const std::shared_ptr<p::RspGetAllianceBookmarkList_data>& rsp, LoginChain&) {
               // In the language loaded now; a later language change keeps this text.
+              rules::GameUtils::DropStrayBookmarks(*rsp);
               SetDefaultBookmarkMsg(*rsp, text::QorLocal::Format("String_UI_Alliance", 10129));
               G::MyAllianceInfo->rspGetAllianceBookmarkList = rsp;
             }),

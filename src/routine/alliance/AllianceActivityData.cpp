@@ -43,9 +43,4 @@ void OpenHubPopup(core::services::HubPopup popup, std::vector<std::any> args) {
   }
 }
 
-bool OnContinent(const std::vector<int32_t>& pos) {
-  constexpr int32_t kLast = 999;
-  return pos.size() == 2 && pos[0] >= 0 && pos[0] <= kLast && pos[1] >= 0 && pos[1] <= kLast;
-}
-
 }  // namespace routine

@@ -16,7 +16,5 @@ std::string MyAllianceUUID();
 bool InAllianceNow();
 std::string MyLordNickname();
 void OpenHubPopup(core::services::HubPopup popup, std::vector<std::any> args = {});
-// A field coordinate another player sent: two numbers, each within the continent (0 to 999).
-bool OnContinent(const std::vector<int32_t>& pos);
 
 }  // namespace routine

@@ -233,11 +233,7 @@ void HubAllianceShop::RspGetAllianceBookmarkList(
     const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
   core::GameData::MyAllianceInfo->rspGetAllianceBookmarkList = rsp;
   if (!rsp) return;
-  // Members placed these: a mark off the continent is dropped rather than drawn.
-  if (rsp->BookmarkList)
-    std::erase_if(*rsp->BookmarkList, [](const pc::AllianceBookmark& b) {
-      return !OnContinent(b.Pos.value_or(std::vector<int32_t>{}));
-    });
+  rules::GameUtils::DropStrayBookmarks(*rsp);
   rules::GameUtils::SetDefaultBookmarkMsg(*rsp, rules::LocalText("String_UI_Alliance", 10129));
 }
 
@@ -287,7 +283,7 @@ void HubAllianceShop::RemoveAllianceBookmark(const std::vector<int32_t>& coordin
 
 void HubAllianceShop::OnNotiAllianceBookmarkAdd(const pc::NotiAllianceBookmarkAdd_data& noti) {
   const std::vector<int32_t> pos = noti.Pos.value_or(std::vector<int32_t>{});
-  if (!OnContinent(pos)) return;
+  if (!rules::GameUtils::CheckOnContinent(pos)) return;
   pc::AllianceBookmark mark;
   mark.AlPlv = noti.AlPlv;
   mark.Pos = pos;
@@ -300,7 +296,7 @@ void HubAllianceShop::OnNotiAllianceBookmarkAdd(const pc::NotiAllianceBookmarkAd
 
 void HubAllianceShop::OnNotiAllianceBookmarkDel(const pc::NotiAllianceBookmarkDel_data& noti) {
   const std::vector<int32_t> pos = noti.Pos.value_or(std::vector<int32_t>{});
-  if (!OnContinent(pos)) return;
+  if (!rules::GameUtils::CheckOnContinent(pos)) return;
   RemoveAllianceBookmark(pos);
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/MarchRecords.h"
+#include "rules/field/FieldCoordinates.h"
 
 namespace rules::GameUtils {
 
@@ -72,6 +73,16 @@ void SetDefaultBookmarkMsg(pc::RspGetAllianceBookmarkList_data& rsp, const std::
   if (!rsp.BookmarkList) return;
   for (auto& mark : *rsp.BookmarkList)
     if (!mark.Msg || mark.Msg->empty()) mark.Msg = text;
+}
+
+bool CheckOnContinent(const std::vector<int32_t>& pos) {
+  return pos.size() == 2 && CheckCorrectCoordinate(pos);
+}
+
+void DropStrayBookmarks(pc::RspGetAllianceBookmarkList_data& rsp) {
+  if (!rsp.BookmarkList) return;
+  std::erase_if(*rsp.BookmarkList,
+                [](const pc::AllianceBookmark& b) { return !b.Pos || !CheckOnContinent(*b.Pos); });
 }
 
 int WarEntryCount(const pc::AllianceSingleWarInfo& w) {

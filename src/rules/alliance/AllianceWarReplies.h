@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace packet_client2continent {
 struct AllianceMultiWarInfo;
@@ -34,6 +35,11 @@ void SortWarHistory(packet_client2continent::RspAllianceWarHistoryList_data& rsp
 // Bookmarks without a message get `text`.
 void SetDefaultBookmarkMsg(packet_client2continent::RspGetAllianceBookmarkList_data& rsp,
                            const std::string& text);
+// A cell another player names: two numbers, each on the continent.
+bool CheckOnContinent(const std::vector<int32_t>& pos);
+// Members placed these marks: one whose cell is not on the continent (two numbers, 0 to 999) is
+// dropped rather than drawn.
+void DropStrayBookmarks(packet_client2continent::RspGetAllianceBookmarkList_data& rsp);
 // The entries of the six single-march lists, of the seven rally lists.
 int WarEntryCount(const packet_client2continent::AllianceSingleWarInfo& wars);
 int WarEntryCount(const packet_client2continent::AllianceMultiWarInfo& wars);
