@@ -137,6 +137,17 @@ std::vector<std::string> ContinentLords::Everyone() const {
   return all;
 }
 
+std::vector<ContinentLords::Lord> ContinentLords::AllLords() const {
+  std::vector<Lord> all;
+  for (const auto& [id, lord] : lords_) all.push_back(lord);
+  return all;
+}
+
+base::Json* ContinentLords::AllianceHelpsOf(const std::string& lordID) {
+  Alliance* a = AllianceOf(lordID);
+  return a ? &a->helps : nullptr;
+}
+
 ContinentLords::Alliance* ContinentLords::AllianceOf(const std::string& lordID) {
   const Lord* lord = FindLord(lordID);
   if (!lord || lord->allianceUUID.empty()) return nullptr;

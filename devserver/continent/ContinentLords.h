@@ -63,6 +63,10 @@ class ContinentLords {
   // The lord the client plays: a script's `"leader": "player"` means it.
   void SetPlayer(const std::string& lordID) { player_ = lordID; }
   std::vector<std::string> Members(const std::string& allianceUUID) const;
+  // Every lord, by id.
+  std::vector<Lord> AllLords() const;
+  // The open help requests (AllianceHelp JSON) of the lord's alliance; null outside one.
+  base::Json* AllianceHelpsOf(const std::string& lordID);
   // The alliance's admissions (AllianceAdmission JSON), oldest first.
   base::Json Admissions(const std::string& allianceUUID) const;
 

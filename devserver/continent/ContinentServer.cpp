@@ -1,5 +1,6 @@
 #include "devserver/continent/ContinentServer.h"
 
+#include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
@@ -391,8 +392,9 @@ struct ContinentServer::Impl {
     if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s, owner));
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
-      played = lords.Reply(s.lord->lordID, row->id, request, Script(row->id, request, s.lord),
-                           Now(), pushes);
+      const base::Json scripted = Script(row->id, request, s.lord);
+      played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
+      played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
@@ -601,6 +603,12 @@ struct ContinentServer::Impl {
       if (std::string err = ContinentMail::Check(*it); !err.empty()) return err;
       newMailbox = *it;
     }
+    std::optional<base::Json> newActivity;
+    if (auto it = j.find("allianceActivity"); it != j.end()) {
+      AllianceActivityPlay probe({});
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newActivity = *it;
+    }
     std::optional<base::Json> newInventory;
     if (auto it = j.find("inventory"); it != j.end()) {
       ContinentItems probe;
@@ -654,6 +662,7 @@ struct ContinentServer::Impl {
     if (newShift) clockShift = newShift;
     if (newInventory) inventory = std::move(newInventory);
     if (newMailbox) mailbox = std::move(newMailbox);
+    if (newActivity) activity.Load(*newActivity);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -905,11 +914,11 @@ struct ContinentServer::Impl {
   std::unique_ptr<ContinentWorld> world;  // the one world of every session, once started
   bool worldStarted = false;
   ContinentLords lords;
-  bool lordsStarted = false;
+  bool lordsStarted = false;  // the scripted lords' clock runs from the first lord's Login
   ContinentMail mail;
   bool mailStarted = false;
-  std::optional<base::Json> mailbox;  // the fixture's "mailbox"  // the scripted lords' clock runs
-                                      // from the first lord's Login
+  std::optional<base::Json> mailbox;  // the fixture's "mailbox"
+  AllianceActivityPlay activity{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   mutable std::mutex clockMutex;

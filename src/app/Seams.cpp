@@ -328,10 +328,6 @@ const Seam kSeams[] = {
   OPENER_(UnitTraining),
 
   // Names the town sends that the hub has no request for yet.
-  NAME_("OpenUI_AllianceHelp", "the alliance requests", "routine::HubAlliance::OpenUI_AllianceHelp"),
-  NAME_("ReqRequestAllianceHelp", "the alliance requests", "routine::HubAlliance::ReqRequestAllianceHelp"),
-  NAME_("ReqGetRecommendAllianceInfoList", "the alliance requests", "routine::HubAlliance::ReqGetRecommendAllianceInfoList"),
-  NAME_("ReqGetMyAllianceSupportTroopsForPopup", "the alliance requests", "routine::HubAlliance::ReqGetMyAllianceSupportTroopsForPopup"),
   NAME_("OpenWorldConquestReady", "the world conquest requests", "routine::HubWorldConquest::OpenWorldConquestReady"),
   NAME_("OpenIntegratedShopPopup", "the shops", "routine::HubShop::OpenIntegratedShopPopup"),
   NAME_("OpenPopup_FlowerGiftRanking", "the flower gifts", "routine::HubFlowerGift::OpenPopup_FlowerGiftRanking"),
@@ -354,11 +350,6 @@ const Seam kSeams[] = {
   STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
   STUB_("UpdateQuestBoardProgressData", "src/routine/item/HubItems.cpp", "the quest board", "routine::HubQuest::UpdateQuestBoardProgressData"),
-  STUB_("ReqAllianceWarHistoryList", "src/routine/world/HubWorldBookmark.cpp", "the alliance war screens", "routine::HubAlliance::ReqAllianceWarHistoryList"),
-  STUB_("SetAssembleEndTick", "src/routine/HubNotificationServices.cpp", "the rally assembly", "routine::HubFieldRally::SetAssembleEndTick"),
-  STUB_("SaveAllianceAllNotiInfo", "src/routine/alliance/HubAllianceMembership.cpp", "the alliance notices", "routine::HubAllianceNoti::SaveAllianceAllNotiInfo"),
-  STUB_("UpdateAllianceWarInfoEndTime", "src/routine/alliance/HubAllianceSettings.cpp", "the alliance war screens", "routine::HubAllianceWar::UpdateAllianceWarInfoEndTime"),
-  STUB_("ClearAllianceNotiInfo", "src/routine/HubNotificationServices.cpp", "the alliance notices", "routine::HubAlliance::ClearAllianceNotiInfo"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::SetRepresentativePackageData"),
   STUB_("WorldConquestAfterReconnect", "src/routine/HubNetworkServices.cpp", "the world conquest requests", "routine::HubWorldConquest::WorldConquestAfterReconnect"),
   STUB_("ReqGetAccumAttendEventInfo", "src/routine/HubNetworkServices.cpp", "the attendance events", "routine::HubEvent::ReqGetAccumAttendEventInfo"),
@@ -366,7 +357,6 @@ const Seam kSeams[] = {
   STUB_("StartFreeGreatmanFragementTimer", "src/town/TownWorkTimers.cpp", "the hero fragments", "routine::HubHero::StartFreeGreatmanFragmentTimer"),
   STUB_("StartGreatManTrainTimer", "src/town/TownWorkTimers.cpp", "the hero training", "routine::HubHero::StartGreatManTrainTimer"),
   STUB_("StartArtifactExploreTimer", "src/town/TownWorkTimers.cpp", "the artifact exploration", "routine::HubArtifact::StartArtifactExploreTimer"),
-  STUB_("StartCoroutineSuggestionAlliance", "src/town/TownWorkTimers.cpp", "the alliance requests", "routine::HubAlliance::StartCoroutineSuggestionAlliance"),
   STUB_("StartCoroutineSeasonalEventTimer", "src/town/TownWorkTimers.cpp", "the seasonal events", "routine::HubSeasonalEvent::StartCoroutineSeasonalEventTimer"),
   STUB_("StartVIPActiveTimer", "src/town/TownWorkTimers.cpp", "the VIP", "routine::HubVip::StartVIPActiveTimer"),
 
@@ -376,8 +366,6 @@ const Seam kSeams[] = {
   STUB_("ReqGetGreatmanBuyConditionInfo", "src/routine/HubNotificationServices.cpp", "the great-man purchase", "routine::HubHero::ReqGetGreatmanBuyConditionInfo"),
   STUB_("ReqGetQuestBoardInfo", "src/routine/HubNotificationServices.cpp", "the quest board", "routine::HubQuest::ReqGetQuestBoardInfo"),
   STUB_("ReqGetPhaseQuestInfo", "src/routine/HubNotificationServices.cpp", "the phase quests", "routine::HubQuest::ReqGetPhaseQuestInfo"),
-  STUB_("ReqGetAllianceHelpList", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqGetAllianceHelpList"),
-  STUB_("UpdateAllianceWarInfo", "src/routine/HubNotificationServices.cpp", "the alliance war screens", "routine::HubAlliance::UpdateAllianceWarInfo"),
   STUB_("ReqGetAllianceAdvertiseMessage", "src/routine/HubNotificationServices.cpp", "the alliance requests", "routine::HubAlliance::ReqGetAllianceAdvertiseMessage"),
   STUB_("ReqUpdateGetGrowthCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqUpdateGetGrowthCashPackageInfo"),
   STUB_("ReqGetCashChargeEventInfo", "src/routine/HubNotificationServices.cpp", "the cash charge events", "routine::HubCashPackage::ReqGetCashChargeEventInfo"),
@@ -386,7 +374,6 @@ const Seam kSeams[] = {
   STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
   STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
   STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
-  STUB_("ReqGetListShopByAllianceHonor", "src/routine/HubNotificationServices.cpp", "the alliance shop", "routine::HubAlliance::ReqGetListShopByAllianceHonor"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.

@@ -3,9 +3,7 @@
 #include <unordered_set>
 
 #include "core/FieldInfo.h"
-#include "core/MyAllianceInfo.h"
 #include "core/SmallHolders.h"
-#include "protocol/AllianceCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/SocialCommands.h"
@@ -85,12 +83,6 @@ void cFieldInfo::RemoveMarchUUIDListForMarchListSort(const pc::RspMyMarchList_da
   }
   std::erase_if(marchUUIDForMarchListSort,
                 [&](const std::string& id) { return !live.contains(id); });
-}
-
-void SetDefaultBookmarkMsg(pc::RspGetAllianceBookmarkList_data& rsp, const std::string& text) {
-  if (!rsp.BookmarkList) return;
-  for (auto& mark : *rsp.BookmarkList)
-    if (!mark.Msg || mark.Msg->empty()) mark.Msg = text;
 }
 
 }  // namespace core

@@ -87,8 +87,4 @@ class cMyAllianceInfo {
   int GetAllianceBookmarkCount() const;
 };
 
-// Bookmarks without a message get `text` (the login and the hub keep the list so).
-void SetDefaultBookmarkMsg(packet_client2continent::RspGetAllianceBookmarkList_data& rsp,
-                           const std::string& text);
-
 }  // namespace core

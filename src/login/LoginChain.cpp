@@ -11,6 +11,8 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
+#include "core/services/NotificationHub.h"
+#include "core/services/Services.h"
 #include "login/InitialDataShaping.h"
 #include "login/LordRelations.h"
 #include "login/SocialData.h"
@@ -82,6 +84,7 @@ void LoginChain::Start() {
   chainEnded_ = false;
   waitLanguageSave_ = false;
   stepsRun_.clear();
+  allianceSnapshotLoaded_ = false;
   kept_.clear();
   for (ChattingType type : {ChattingType::CTT_Continent, ChattingType::CTT_Alliance})
     routine::HubChat::ClearChattingInfo(type);
@@ -137,8 +140,10 @@ void LoginChain::Run(ChainStepId id) {
     case ChainStepId::BlockPage:
       return SendFriendPage(true);
     case ChainStepId::AllianceChat:
+      LoadAllianceSnapshotOnce();
       return SendChat(ChattingType::CTT_Alliance, false);
     case ChainStepId::ContinentChat:
+      LoadAllianceSnapshotOnce();
       return SendChat(ChattingType::CTT_Continent, false);
     default:
       break;
@@ -270,6 +275,15 @@ void LoginChain::SendFriendPage(bool block) {
   PageLordRelations(type, baseIndex, send, {}, [this, block] {
     Run(block ? ChainStepId::AllianceBranch : ChainStepId::BlockPage);
   });
+}
+
+void LoginChain::LoadAllianceSnapshotOnce() {
+  // The alliance data is all in by the first chat page, so the seen-content snapshot can be
+  // checked against it.
+  if (allianceSnapshotLoaded_) return;
+  allianceSnapshotLoaded_ = true;
+  if (auto* hub = core::services::Get<core::services::NotificationHub>())
+    hub->LoadAllianceNotiInfo();
 }
 
 void LoginChain::SendChat(ChattingType room, bool backward) {

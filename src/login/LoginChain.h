@@ -201,6 +201,8 @@ class LoginChain {
   void AllianceBranchStep();
   void SendFriendPage(bool block);
   void SendChat(nDataTables::ChattingType room, bool backward);
+  // Before the first chat page: the alliance snapshot is loaded and pruned.
+  void LoadAllianceSnapshotOnce();
   void OnChat(uint64_t generation, nDataTables::ChattingType room, bool backward,
               const std::any& reply);
   void SendSeasonEvents();
@@ -213,6 +215,7 @@ class LoginChain {
   bool chainEnded_ = false;
   bool waitLanguageSave_ = false;
   std::vector<std::string> stepsRun_;
+  bool allianceSnapshotLoaded_ = false;
   std::map<std::string, std::any> kept_;
   std::shared_ptr<bool> alive_;
 };

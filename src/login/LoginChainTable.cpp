@@ -34,6 +34,7 @@
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "rules/alliance/AllianceWarReplies.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
 
@@ -466,8 +467,16 @@ const std::vector<ChainStep>& Steps() {
                    }),
                R"({"Page":0})"),
         Next(Fields(
-            TAKES("ReqAllianceCommingMultiMarchWarInfoList", AllianceCommingMultiMarchWarInfoList,
-                  WarInfo(), rspAllianceCommingMultiMarchWarInfoList_data, rsp),
+            Row<p::RspAllianceCommingMultiMarchWarInfoList_data>(
+                "ReqAllianceCommingMultiMarchWarInfoList",
+                CommandID::AllianceCommingMultiMarchWarInfoList,
+                "MyAllianceInfo.AllianceWarInfo.rspAllianceCommingMultiMarchWarInfoList_data",
+                [](const std::shared_ptr<p::RspAllianceCommingMultiMarchWarInfoList_data>& rsp,
+                   LoginChain&) {
+                  WarInfo()->rspAllianceCommingMultiMarchWarInfoList_data = rsp;
+                  // The last war list of the group: the war red dot counts them all.
+                  if (auto* hub = routine::GameRoutine::instance()) hub->SetAllianceWarCount();
+                }),
             R"({"Page":0})"))},
        S::Alliance4},
       {S::Alliance4,
@@ -484,6 +493,7 @@ const std::vector<ChainStep>& Steps() {
             "MyAllianceInfo.rspGetAllianceBookmarkList",
             [](const std::shared_ptr<p::RspGetAllianceBookmarkList_data>& rsp, LoginChain&) {
               // In the language loaded now; a later language change keeps this text.
+              rules::GameUtils::DropStrayBookmarks(*rsp);
               SetDefaultBookmarkMsg(*rsp, text::QorLocal::Format("String_UI_Alliance", 10129));
               G::MyAllianceInfo->rspGetAllianceBookmarkList = rsp;
             }),

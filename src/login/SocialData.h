@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MyAllianceInfo.h"
 #include "protocol/SocialRecords.h"
+#include "rules/alliance/AllianceWarReplies.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -23,12 +23,10 @@ namespace login {
 
 namespace pc = packet_client2continent;
 
-// The start of the latest waiting rally (MMCS_Waiting) over every war list; none without one.
-std::optional<int64_t> WaitingRallyStartTick(const pc::AllianceMultiWarInfo& wars);
-// Latest war first.
-void SortWarHistory(pc::RspAllianceWarHistoryList_data& rsp);
-// Bookmarks without a message get `text`; the holder's helper, which the hub uses too.
-using core::SetDefaultBookmarkMsg;
+// The war and bookmark readers the hub shares (rules/alliance/AllianceWarReplies.h).
+using rules::GameUtils::SetDefaultBookmarkMsg;
+using rules::GameUtils::SortWarHistory;
+using rules::GameUtils::WaitingRallyStartTick;
 // A reply without monster dens gets one den with every field at its default.
 void AddDefaultAllianceMonster(pc::RspGetAllianceFieldObjInfo_data& rsp);
 // The point-reward steps in ascending order.

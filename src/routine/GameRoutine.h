@@ -23,9 +23,14 @@
 
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceHelp.h"
+#include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceNoti.h"
 #include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceWar.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -136,7 +141,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubLord,
                     public HubAllianceMembership,
                     public HubAllianceMembers,
-                    public HubAllianceSettings {
+                    public HubAllianceSettings,
+                    public HubAllianceLookup,
+                    public HubAllianceHelp,
+                    public HubAllianceShop,
+                    public HubAllianceWar,
+                    public HubAllianceNoti {
  public:
   GameRoutine();
   ~GameRoutine() override;

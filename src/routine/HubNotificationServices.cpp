@@ -179,6 +179,20 @@ void AllianceInvasion(GameRoutine& hub, core::voidDelegate applied, net::SendTyp
   hub.ReqGetAllianceMonsterInvadeInfo(std::move(applied), type);
 }
 
+void AllianceHelps(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetAllianceHelpList();
+  if (applied) applied();
+}
+
+void AllianceWars(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.UpdateAllianceWarInfo(std::move(applied));
+}
+
+void AllianceShopGoods(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
+  hub.ReqGetListShopByAllianceHonor();
+  if (applied) applied();
+}
+
 void DetailPalace(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
   hub.ReqGetDetailPalaceSummaryInfo(type, std::move(applied));
 }
@@ -262,8 +276,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetHornMessage, "ReqGetHornMessage", &HornMessage},
     {HubRequest::ReqGetUnreadMailCount, "ReqGetUnreadMailCount", &UnreadMailCount},
     {HubRequest::UpdateAllianceInfo, "UpdateAllianceInfo", &AllianceRefresh},
-    {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", nullptr},
-    {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", nullptr},
+    {HubRequest::ReqGetAllianceHelpList, "ReqGetAllianceHelpList", &AllianceHelps},
+    {HubRequest::UpdateAllianceWarInfo, "UpdateAllianceWarInfo", &AllianceWars},
     {HubRequest::ReqGetAllianceAdvertiseMessage, "ReqGetAllianceAdvertiseMessage", nullptr},
     {HubRequest::AfterMoveTownByForced, "AfterMoveTownByForced", &ForcedMove},
     {HubRequest::ReqGetAllianceFieldObjInfo, "ReqGetAllianceFieldObjInfo", &AllianceFieldObjects},
@@ -279,7 +293,8 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetEventNewbieLordInfo, "ReqGetEventNewbieLordInfo", nullptr},
     {HubRequest::ReqGetVoucherCashPackageInfo, "ReqGetVoucherCashPackageInfo", nullptr},
     {HubRequest::ReqGetNormalCashPackageInfo, "ReqGetNormalCashPackageInfo", nullptr},
-    {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor", nullptr},
+    {HubRequest::ReqGetListShopByAllianceHonor, "ReqGetListShopByAllianceHonor",
+     &AllianceShopGoods},
     {HubRequest::ReqGetAllianceRecommendTechInfo, "ReqGetAllianceRecommendTechInfo",
      &AllianceRecommendTech},
     {HubRequest::UpdateVIPPoint, "UpdateVIPPoint", nullptr},
@@ -465,6 +480,18 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         if (auto exp = record.As<pc::NotiGetExperience_data>(); exp && hub)
           hub->UpdateLordExperience(*exp);
         return;
+      case pc::NotiID::AllianceBookmarkAdd:
+        Deliver(record, hub, &GameRoutine::OnNotiAllianceBookmarkAdd);
+        return;
+      case pc::NotiID::AllianceBookmarkDel:
+        Deliver(record, hub, &GameRoutine::OnNotiAllianceBookmarkDel);
+        return;
+      case pc::NotiID::StartNewPoll:
+        Deliver(record, hub, &GameRoutine::OnNotiStartNewPoll);
+        return;
+      case pc::NotiID::RecvAllianceInvite:
+        Deliver(record, hub, &GameRoutine::NotifyOnGetAllianceInvite);
+        return;
       case pc::NotiID::TakeNewGreatman:
         LogNotInHubYet("ShowAppearGreatmanScene");
         return;
@@ -511,11 +538,21 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
     }
   }
 
-  void SetAssembleEndTick(int64_t) override { LogNotInHubYet("SetAssembleEndTick"); }
+  void SetAssembleEndTick(int64_t tick) override {
+    if (auto* hub = Hub()) hub->SetAssembleEndTick(tick);
+  }
   void ClearAllianceInfo() override {
     if (auto* hub = Hub()) hub->ClearAllianceInfo();
   }
-  void ClearAllianceNotiInfo() override { LogNotInHubYet("ClearAllianceNotiInfo"); }
+  void ClearAllianceNotiInfo() override {
+    if (auto* hub = Hub()) hub->ClearAllianceNotiInfo();
+  }
+  void LoadAllianceNotiInfo() override {
+    if (auto* hub = Hub()) {
+      hub->LoadAllianceNotiInfo();
+      hub->RemoveAll();
+    }
+  }
   void SetRepresentativePackageData(bool) override {
     LogNotInHubYet("SetRepresentativePackageData");
   }

@@ -97,6 +97,20 @@ constexpr HubRequest kRequests[] = {
   {"ReqGatherTownShipwreckItem", [](GameRoutine& h, int32_t) { h.ReqGatherTownShipwreckItem(); }},
   {"ReqGetFountainInfo", [](GameRoutine& h, int32_t) { h.ReqGetFountainInfo(); }},
   {"ReqGiveAllAllianceHelp", [](GameRoutine& h, int32_t) { h.ReqGiveAllAllianceHelp(); }},
+  {"OpenUI_AllianceHelp", [](GameRoutine& h, int32_t) { h.OpenUI_AllianceHelp(); }},
+  // The help kind travels in place of the point.
+  {"ReqRequestAllianceHelp", [](GameRoutine& h, int32_t kind) {
+     h.ReqRequestAllianceHelp(static_cast<nDataTables::AllianceHelpType>(kind));
+   }},
+  {"ReqGetRecommendAllianceInfoList", [](GameRoutine& h, int32_t) {
+     h.ReqGetRecommendAllianceInfoList();
+   }},
+  {"ReqGetMyAllianceSupportTroopsForPopup", [](GameRoutine& h, int32_t) {
+     h.ReqGetMyAllianceSupportTroopsForPopup();
+   }},
+  {"OpenPopupForAllianceWarInfo", [](GameRoutine& h, int32_t) {
+     h.OpenPopupForAllianceWarInfo();
+   }},
   {"ReqTownMarketInfoForMarketPopup", [](GameRoutine& h, int32_t) {
      h.ReqTownMarketInfoForMarketPopup();
    }},

@@ -126,6 +126,9 @@ class HubWorkTimers : public TownWorkTimers {
       case TownTimer::LordStaminaRegen:
         hub->StartLordStaminaRegenTimer();
         return;
+      case TownTimer::SuggestionAlliance:
+        hub->StartRoutineSuggestionAlliance();
+        return;
       // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::FreeGreatmanFragment:
         routine::LogNotInHubYet("StartFreeGreatmanFragementTimer");
@@ -135,9 +138,6 @@ class HubWorkTimers : public TownWorkTimers {
         return;
       case TownTimer::ArtifactExplore:
         routine::LogNotInHubYet("StartArtifactExploreTimer");
-        return;
-      case TownTimer::SuggestionAlliance:
-        routine::LogNotInHubYet("StartCoroutineSuggestionAlliance");
         return;
       case TownTimer::SeasonalEvent:
         routine::LogNotInHubYet("StartCoroutineSeasonalEventTimer");

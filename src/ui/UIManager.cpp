@@ -612,6 +612,14 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::UseStatueSkill:
       notice = std::make_shared<NotifyObj>(static_cast<nDataTables::StatueBuffSkillType>(n.value));
       break;
+    case K::AddAllianceBookmark:
+      notice = std::make_shared<NotifyObj>(eNotifyType::AddAllianceBookmark);
+      notice->coordinate = n.coordinate;
+      break;
+    default:
+      // The other kinds come with the text the hub made for them.
+      notice = std::make_shared<NotifyObj>(n.text);
+      break;
   }
   NotifyUI::OpenNotifyPopup(notice);
 }

@@ -310,6 +310,7 @@ class UIManager : public core::MonoSingleton<UIManager>,
       c->SetQueuedArgs(args);
   }
   bool IsAnyPopupOpen() const override { return IsOpenPopup(); }
+  bool HasMainUI() const override { return GetCurMainUIObj() != nullptr; }
   void ClosePopupOfType(core::services::HubPopup popup) override {
     ClosePopup(static_cast<PopupType>(popup));
   }

@@ -50,6 +50,7 @@ class SendingHub : public core::services::NotificationHub {
   void SetAssembleEndTick(int64_t) override {}
   void ClearAllianceInfo() override {}
   void ClearAllianceNotiInfo() override {}
+  void LoadAllianceNotiInfo() override {}
   void SetRepresentativePackageData(bool) override {}
   void SetPalaceWarType() override {}
   void RemoveSingleMarchFromWatchTower(const std::string&) override {}

@@ -271,7 +271,10 @@ TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
         return base::Json{{"AllianceToken", 77},
                           {"GoodsInfo", {base::Json::object(), base::Json::object()}}};
       case CommandID::GetAllianceBookmarkList:
-        return base::Json{{"BookmarkList", {{{"Msg", "here"}}, {{"Msg", ""}}}}};
+        return base::Json{{"BookmarkList",
+                           {{{"Pos", {10, 20}}, {"Msg", "here"}},
+                            {{"Pos", {30, 40}}, {"Msg", ""}},
+                            {{"Pos", {1000, 5}}, {"Msg", "off the continent"}}}}};
       default:
         return FullChats(command, body);
     }
@@ -287,6 +290,7 @@ TEST_F(LoginChainTest, AMembersAllianceRepliesAreShapedBeforeTheyAreKept) {
   EXPECT_EQ(wars.back().WarTime, 1);
   ASSERT_TRUE(alliance.rspGetAllianceBookmarkList);
   const auto& marks = *alliance.rspGetAllianceBookmarkList->BookmarkList;
+  ASSERT_EQ(marks.size(), 2u);  // the mark off the continent is dropped
   EXPECT_EQ(marks[0].Msg, "here");
   EXPECT_FALSE(marks[1].Msg.value_or("").empty());
   ASSERT_TRUE(alliance.rspGetAllianceFieldObjInfo_data);

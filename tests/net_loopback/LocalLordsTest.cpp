@@ -16,6 +16,7 @@
 #include "devserver/login/LoginServer.h"
 #include "net/wire/Connection.h"
 #include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/Client.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/FakeListener.h"
@@ -234,6 +235,55 @@ TEST_F(LocalLordsTest, TheScriptedLordsApplicationReachesThePlayersAdmissionList
     const auto names = entries();
     return std::count(names.begin(), names.end(), "Brenna") == 1;
   }));
+}
+
+// Two members over their own connections: a bookmark one plants and a poll the other starts reach
+// both, and support goes only to another member's town.
+TEST_F(LocalLordsTest, AMembersBookmarkAndPollReachTheOtherMembersConnection) {
+  LordLink aldwin, brenna;
+  ASSERT_EQ(SignIn(aldwin, "sample"), "lord-sample-1");
+  ASSERT_EQ(SignIn(brenna, "brenna"), "lord-friend-1");
+  aldwin.Pump([] { return false; }, 100ms);  // her script's clock starts
+  now_ += 10'000'000'000;                    // and her application comes
+  p::ReqAllianceAdmissionList_data listReq;
+  const p::RspAllianceAdmissionList_data* admissions = nullptr;
+  ASSERT_TRUE(aldwin.Pump([&] {
+    const auto* list = aldwin.Ask(p::CommandID::AllianceAdmissionList, listReq);
+    admissions =
+        list ? static_cast<const p::RspAllianceAdmissionList_data*>(list->ptr.get()) : nullptr;
+    return admissions && admissions->List && !admissions->List->empty();
+  }));
+  p::ReqApproveAllianceAdmission_data approve;
+  approve.AllianceAdmissionUUID = admissions->List->front().UUID;
+  ASSERT_TRUE(aldwin.Ask(p::CommandID::ApproveAllianceAdmission, approve));
+
+  p::ReqAddAllianceBookmark_data mark;
+  mark.Pos = std::vector<int32_t>{120, 340};
+  mark.MarkImageType = 2;
+  mark.Msg = "Gather here";
+  const auto* added = aldwin.Ask(p::CommandID::AddAllianceBookmark, mark);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(static_cast<const p::RspAddAllianceBookmark_data*>(added->ptr.get())->Error,
+            nDataTables::ErrorCode::EC_None);
+  EXPECT_TRUE(brenna.Pump([&] { return brenna.Count(p::NotiID::AllianceBookmarkAdd) == 1; }));
+  EXPECT_TRUE(aldwin.Pump([&] { return aldwin.Count(p::NotiID::AllianceBookmarkAdd) == 1; }));
+
+  p::ReqAllianceStartNewPoll_data poll;
+  poll.Msg = R"({"voteType":4,"msg":"Ride at dawn?"})";
+  ASSERT_TRUE(brenna.Ask(p::CommandID::AllianceStartNewPoll, poll));
+  EXPECT_TRUE(aldwin.Pump([&] { return aldwin.Count(p::NotiID::StartNewPoll) == 1; }));
+
+  p::ReqGetAllianceSupportTroopCount_data support;
+  support.LordID = "lord-sample-1";
+  const auto* room = brenna.Ask(p::CommandID::GetAllianceSupportTroopCount, support);
+  ASSERT_TRUE(room);
+  EXPECT_EQ(static_cast<const p::RspGetAllianceSupportTroopCount_data*>(room->ptr.get())->Error,
+            nDataTables::ErrorCode::EC_None);
+  support.LordID = "lord-friend-1";
+  room = brenna.Ask(p::CommandID::GetAllianceSupportTroopCount, support);
+  ASSERT_TRUE(room);
+  EXPECT_EQ(static_cast<const p::RspGetAllianceSupportTroopCount_data*>(room->ptr.get())->Error,
+            nDataTables::ErrorCode::EC_ActionProhibited);
 }
 
 // The state's refusals, without a socket.

@@ -246,12 +246,13 @@ TEST_F(HubHudTest, OpenersStoreTheReplyThenOpenTheirPopup) {
       {"war board after the fifth list", [](Hub& h) { h.OpenPopupForAllianceWarInfo(); },
        [&](test::FakeHubNet& n, bool fail) {
          const std::size_t first = n.sent.size() - 5;
-         n.Reply(first,
-                 reply(std::make_shared<pc::RspAllianceGoingSingleMarchWarInfoList_data>(), fail));
+         n.Reply(first, std::make_shared<pc::RspAllianceGoingSingleMarchWarInfoList_data>());
          n.Reply(first + 1, std::make_shared<pc::RspAllianceCommingSingleMarchWarInfoList_data>());
          n.Reply(first + 2, std::make_shared<pc::RspAllianceGoingMultiMarchWarInfoList_data>());
          n.Reply(first + 3, std::make_shared<pc::RspAllianceCommingMultiMarchWarInfoList_data>());
-         n.Reply(first + 4, std::make_shared<pc::RspAllianceCommingMonsterMarchWarInfoList_data>());
+         // The board waits on the monster list alone.
+         n.Reply(first + 4,
+                 reply(std::make_shared<pc::RspAllianceCommingMonsterMarchWarInfoList_data>(), fail));
        },
        "popup:242"},
   };

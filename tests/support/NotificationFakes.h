@@ -48,6 +48,7 @@ class FakeNotificationHub : public core::services::NotificationHub {
   }
   void ClearAllianceInfo() override { calls.push_back("ClearAllianceInfo"); }
   void ClearAllianceNotiInfo() override { calls.push_back("ClearAllianceNotiInfo"); }
+  void LoadAllianceNotiInfo() override { calls.push_back("LoadAllianceNotiInfo"); }
   void SetRepresentativePackageData(bool skip) override {
     calls.push_back(std::string("SetRepresentativePackageData ") + (skip ? "true" : "false"));
   }

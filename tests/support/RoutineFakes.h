@@ -162,6 +162,8 @@ class FakeHubPopups : public core::services::HubPopups {
   }
   bool anyPopupOpen = false;
   bool IsAnyPopupOpen() const override { return anyPopupOpen; }
+  bool mainUI = false;
+  bool HasMainUI() const override { return mainUI; }
   void ClosePopupOfType(core::services::HubPopup popup) override {
     events.push_back("close:" + std::to_string(static_cast<int>(popup)));
   }

@@ -39,6 +39,7 @@ enum class NotifyKind {
   UseItem,         // value: the item type; before: unused; count in `count`
   ChattingNotice,  // a horn notice: text, nickname, allianceInitial
   BuyItem,  // as UseItem, for items bought into the inventory
+  AddAllianceBookmark,  // a new alliance mark at `coordinate`
 };
 
 // The content of one notify toast.
@@ -52,6 +53,7 @@ struct NotifyObj {
   nDataTables::ContentTypeGroup contentTypeGroup{};  // ContentsOpen
   int64_t count = 0;                                 // UseItem: how many were used
   std::string nickname, allianceInitial;             // ChattingNotice: the sender
+  std::vector<int32_t> coordinate;                   // AddAllianceBookmark
 };
 
 // The tabs of the resource shop.
@@ -80,8 +82,17 @@ enum class HubPopup : int32_t {
   OneItemBuy = 187,
   OneItemUse = 189,
   GainItemAfterUseItem = 191,
+  EmbassySupportTroop = 55,
+  MailAllianceInvite = 177,
   AllianceList = 210,
+  AllianceInfo = 211,
   AllianceLobby = 212,
+  AllianceHelp = 216,
+  AllianceShop = 217,
+  AllianceShopHistory = 218,
+  AllianceBenefit = 221,
+  AllianceInvite = 246,
+  AllianceVoteSelect = 310,
   AllianceMemberActionBtn = 238,
   AllianceWarInfo = 242,
   GreatManSkillQuickSlot = 271,
@@ -210,6 +221,8 @@ class HubPopups {
   }
   // Some popup is open.
   virtual bool IsAnyPopupOpen() const { return false; }
+  // The main HUD of the current state exists.
+  virtual bool HasMainUI() const { return false; }
   virtual void ClosePopupOfType(HubPopup popup) { (void)popup; }
   virtual void CloseAllPopups() {}
   // The main HUD's chat line shows the continent chat again; nothing without a HUD.

@@ -117,6 +117,8 @@ class NotificationHub {
   // A fresh GameData::MyAllianceInfo, after the lord was removed from the alliance.
   virtual void ClearAllianceInfo() = 0;
   virtual void ClearAllianceNotiInfo() = 0;
+  // At login: the stored alliance snapshot is kept or rebuilt, then pruned to what exists.
+  virtual void LoadAllianceNotiInfo() = 0;
   virtual void SetRepresentativePackageData(bool skipNextPackage) = 0;
   virtual void SetPalaceWarType() = 0;
   // Removes the march from its watch-tower list and raises OnUpdateMarchFromWatchTower.

@@ -174,7 +174,7 @@ void HubAllianceMembership::RspGetAllianceBookmarkListForJoinInAlliance() {
   SendStep<pc::ReqGetAllianceBookmarkList_data>(
       *this, {},
       [this](const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
-        alliance_steps::KeepBookmarkList(rsp);
+        Self().RspGetAllianceBookmarkList(rsp);
         ReqMyTownTerritoryInfoList();
         Self().ReqRecentChatListByRoom(ChattingType::CTT_Alliance,
                                        [this] { RspRecentChatListByRoomForJoinAlliance(); });
@@ -364,7 +364,7 @@ void HubAllianceMembership::JoinedNewAlliance(bool newAlliance) {
   core::Debug::Log(std::string("GameRoutine: JoinedNewAlliance ") +
                    (newAlliance ? "true" : "false"));
   if (!newAlliance) return;
-  LogNotInHubYet("SaveAllianceAllNotiInfo");
+  Self().SaveAllianceAllNotiInfo();
   if (auto* hub = Pushes()) hub->SetRepresentativePackageData(false);
   NotifyJoinInAlliance();
 }

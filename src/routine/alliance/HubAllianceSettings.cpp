@@ -218,8 +218,8 @@ void HubAllianceSettings::ReqGetAlFameGradeContributeInfo() {
 void HubAllianceSettings::UpdateAllianceInfo() {
   // Decided before anything is refreshed: the lord had no alliance.
   const bool newAlliance = !rules::GameUtils::CheckJoinAlliance();
-  auto warEndTime = [] {
-    if (rules::GameUtils::CheckJoinAlliance()) LogNotInHubYet("UpdateAllianceWarInfoEndTime");
+  auto warEndTime = [this] {
+    if (rules::GameUtils::CheckJoinAlliance()) Self().UpdateAllianceWarInfoEndTime();
   };
   // A lord just accepted is in no alliance by the data held now: the two steps that ask wait
   // for the alliance record.
@@ -234,9 +234,12 @@ void HubAllianceSettings::UpdateAllianceInfo() {
   SendKept<&C::rspGetAllianceMissionInfo>(*this, pc::ReqGetAllianceMissionInfo_data{});
   ReqGetAllianceRecommendTechInfo();
   ReqAlliancePrivilegeFunction();
-  LogNotInHubYet("ReqAllianceWarHistoryList");
+  Self().ReqAllianceWarHistoryList();
   if (!newAlliance) warEndTime();
-  Send(pc::ReqGetAllianceBookmarkList_data{}, &alliance_steps::KeepBookmarkList);
+  Send(pc::ReqGetAllianceBookmarkList_data{},
+       [this](const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
+         Self().RspGetAllianceBookmarkList(rsp);
+       });
   if (!newAlliance) Self().ReqGetAllianceMonsterInvadeInfo();
   ReqGetAlFameGradeContributeInfo();
   Self().ReqGetAllianceWeeklyQuestList();

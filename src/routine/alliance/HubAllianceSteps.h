@@ -43,14 +43,6 @@ void SendStep(HubCore& hub, const Body& body,
       net::SendType::NotUseCommonErrorAction);
 }
 
-// The bookmark list as the login keeps it: messages left empty read the default text of the
-// language loaded now.
-inline void KeepBookmarkList(
-    const std::shared_ptr<packet_client2continent::RspGetAllianceBookmarkList_data>& rsp) {
-  core::SetDefaultBookmarkMsg(*rsp, rules::LocalText("String_UI_Alliance", 10129));
-  Holder().rspGetAllianceBookmarkList = rsp;
-}
-
 // Sends `request`; its reply replaces the holder's `Slot`, then `done` runs.
 template <auto Slot, class Request>
 void SendKept(HubCore& hub, const Request& request, core::voidDelegate done = {},

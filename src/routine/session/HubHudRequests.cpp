@@ -1,6 +1,7 @@
 // What the main HUD's buttons and the login chain ask of the hub: the quest, hero-quest,
-// newbie-event and shop openers (each asks for its data, then opens its popup), the
-// help-everyone request, and the shop and ranking countdowns.
+// What the main HUD's buttons and the login chain ask of the hub: the quest, hero-quest,
+// newbie-event and shop openers (each asks for its data, then opens its popup), and the shop and
+// ranking countdowns.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -40,15 +41,6 @@ void Open(HubPopup popup, bool hideBelow = false) {
   if (auto* ui = core::services::Get<core::services::HubPopups>()) {
     ui->OpenPopupOfType(popup, hideBelow);
   }
-}
-
-// Sends the request without the indicator; its reply only counts.
-template <class Request>
-void SendCounted(GameRoutine& hub, const std::function<void()>& arrived) {
-  hub.Send(
-      Request{},
-      [arrived](const std::shared_ptr<typename CommandOf<Request>::Reply>&) { arrived(); },
-      net::SendType::NotIndicator);
 }
 
 }  // namespace
@@ -124,60 +116,6 @@ void HubHudRequests::OpenUI_HeroQuestPopup() {
 void HubHudRequests::OpenGreatmanSkillQuickSlotPopup() {
   town::PlaySE("select_skill_book");
   Open(HubPopup::GreatManSkillQuickSlot);
-}
-
-// ---- Alliance ----------------------------------------------------------------------------
-
-void HubHudRequests::ReqGiveAllAllianceHelp() {
-  Send(pc::ReqGiveAllAllianceHelp_data{},
-       [this](const std::shared_ptr<pc::RspGiveAllAllianceHelp_data>&) {
-         OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10158));
-         auto& town = core::GameData::MyTownInfo;
-         auto& helps = core::GameData::MyAllianceInfo->AllianceHelpList_data;
-         if (helps && helps->HelpList) {
-           std::string own;
-           if (town && town->MyLordInfo_data && town->MyLordInfo_data->LordInfo &&
-               town->MyLordInfo_data->LordInfo->Nickname) {
-             own = *town->MyLordInfo_data->LordInfo->Nickname;
-           }
-           // Only the lord's own requests stay: everyone else's were just helped.
-           std::erase_if(*helps->HelpList, [&](const pc::AllianceHelp& h) {
-             return h.LordNickname.value_or("") != own;
-           });
-         }
-         if (town) {
-           if (pc::BuildingObj* embassy =
-                   town->GetBuildingObj(nDataTables::BuildingType::BT_Embassy)) {
-             constexpr auto kActiving =
-                 static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_ActivingEmbassy);
-             if (embassy->State == kActiving) {
-               embassy->State =
-                   static_cast<uint16_t>(nDataTables::BuildingState::BuildingState_None);
-             }
-           }
-         }
-         Notify([](core::GameNotification& v) { v.OnUpdateAllianceHelpList(); });
-       });
-}
-
-void HubHudRequests::UpdateAllianceWarInfo(core::voidDelegate done) {
-  // Five lists at once, without the indicator; `done` follows the fifth reply. The war board's
-  // holder keeps the lists once it lands; until then the replies are only counted.
-  auto left = std::make_shared<int>(5);
-  auto arrived = [this, left, done] {
-    if (--*left > 0) return;
-    Notify([](core::GameNotification& v) { v.OnUpdateAllianceWarInfo(); });
-    if (done) done();
-  };
-  SendCounted<pc::ReqAllianceGoingSingleMarchWarInfoList_data>(Self(), arrived);
-  SendCounted<pc::ReqAllianceCommingSingleMarchWarInfoList_data>(Self(), arrived);
-  SendCounted<pc::ReqAllianceGoingMultiMarchWarInfoList_data>(Self(), arrived);
-  SendCounted<pc::ReqAllianceCommingMultiMarchWarInfoList_data>(Self(), arrived);
-  SendCounted<pc::ReqAllianceCommingMonsterMarchWarInfoList_data>(Self(), arrived);
-}
-
-void HubHudRequests::OpenPopupForAllianceWarInfo() {
-  UpdateAllianceWarInfo([] { Open(HubPopup::AllianceWarInfo); });
 }
 
 // ---- Events and shops ----------------------------------------------------------------------

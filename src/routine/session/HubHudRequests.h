@@ -28,10 +28,6 @@ class HubHudRequests : public virtual HubCore {
   void ReqGetRecommendQuestReward(int32_t questId);
   void OpenUI_HeroQuestPopup();
   void OpenGreatmanSkillQuickSlotPopup();
-  void ReqGiveAllAllianceHelp();
-  // The five war lists, then `done` after the last reply.
-  void UpdateAllianceWarInfo(core::voidDelegate done);
-  void OpenPopupForAllianceWarInfo();
   void ReqGetEventNewbieLordInfoForOpenPopup();
   void ReqGetMyMissionEventInfoForOpenPopup();
   // Shops: each asks for its lists first and opens on the reply.

@@ -308,7 +308,7 @@ void HubWorldBookmark::NotifyOnNotiFieldBattleResult(const pc::NotiFieldBattleRe
     hub.ReqMyMarchList([self] { self->NotifyUpdateFieldUnit(); }, net::SendType::None);
   }
 
-  if (field::InAlliance()) LogNotInHubYet("ReqAllianceWarHistoryList");
+  if (field::InAlliance()) hub.ReqAllianceWarHistoryList();
   hub.ReqMyTownInfo(net::SendType::None, [self = &hub] { self->StartWallBurnTimer(); });
   field::UpdateInventory();
   hub.ReqGetRestingPlaceInfo([self = &hub] { self->ResetPower(); });

@@ -14,6 +14,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/alliance/AllianceActivityData.h"
 #include "routine/HubSend.h"
 #include "routine/HubSendOrFail.h"
 #include "routine/march/HubFieldCommon.h"
@@ -45,14 +46,6 @@ std::shared_ptr<pc::WonderInfoForAllianceView> MyWonderView(nDataTables::FieldOb
        field::List(alliance->rspGetAllianceFieldObjInfo_data->AlFOInfo->WonderInfoForView))
     if (view.FOType == U16(type)) return std::make_shared<pc::WonderInfoForAllianceView>(view);
   return nullptr;
-}
-
-std::string MyAllianceUUID() {
-  const auto& alliance = core::GameData::MyAllianceInfo;
-  if (!alliance || !alliance->MyAllianceInfo_data || !alliance->MyAllianceInfo_data->Info ||
-      !alliance->MyAllianceInfo_data->Info->MyAlliance)
-    return {};
-  return alliance->MyAllianceInfo_data->Info->MyAlliance->UUID.value_or("");
 }
 
 }  // namespace

@@ -1,0 +1,412 @@
+#include "devserver/continent/AllianceActivityPlay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tables/enums/SystemEnums.h"
+
+namespace devserver {
+
+namespace {
+
+using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
+
+constexpr int32_t kAlliancesPerPage = 20;
+constexpr int32_t kLordsPerPage = 20;
+
+std::string Text(const base::Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>()
+                                                                : std::string();
+}
+
+int64_t Number(const base::Json& j, const char* key, int64_t fallback = 0) {
+  return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<int64_t>() : fallback;
+}
+
+base::Json Error(const char* code) { return base::Json{{"Error", code}}; }
+
+bool Contains(const std::string& text, const std::string& word) {
+  return word.empty() || text.find(word) != std::string::npos;
+}
+
+base::Json ListOf(const base::Json& reply, const char* key) {
+  return reply.is_object() && reply.contains(key) && reply[key].is_array() ? reply[key]
+                                                                           : base::Json::array();
+}
+
+bool SamePos(const base::Json& a, const base::Json& b) { return a.is_array() && a == b; }
+
+}  // namespace
+
+AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
+  AllianceActivityPlay::Roster roster;
+  roster.lords = [&lords] {
+    std::vector<AllianceActivityPlay::Member> out;
+    for (const ContinentLords::Lord& l : lords.AllLords())
+      out.push_back(
+          {l.lordID, l.nickname, l.allianceUUID, l.allianceName, l.allianceInitial, l.privilege});
+    return out;
+  };
+  roster.helps = [&lords](const std::string& lordID) { return lords.AllianceHelpsOf(lordID); };
+  return roster;
+}
+
+AllianceActivityPlay::AllianceActivityPlay(Roster roster) : roster_(std::move(roster)) {}
+
+std::string AllianceActivityPlay::Load(const base::Json& activity) {
+  if (activity.is_null()) return {};
+  if (!activity.is_object()) return "allianceActivity is not an object";
+  const base::Json shop = activity.value("shop", base::Json::object());
+  if (!shop.is_object() || !shop.value("goods", base::Json::array()).is_array())
+    return "allianceActivity.shop.goods is not a list";
+  shop_ = shop;
+  support_ = activity.value("support", base::Json::object());
+  warHistory_ = activity.value("warHistory", base::Json::array());
+  if (!support_.is_object()) return "allianceActivity.support is not an object";
+  if (!warHistory_.is_array()) return "allianceActivity.warHistory is not a list";
+  return {};
+}
+
+std::optional<AllianceActivityPlay::Member> AllianceActivityPlay::Find(
+    const std::string& lordID) const {
+  if (!roster_.lords) return std::nullopt;
+  for (const Member& m : roster_.lords())
+    if (m.lordID == lordID) return m;
+  return std::nullopt;
+}
+
+std::vector<AllianceActivityPlay::Member> AllianceActivityPlay::MembersOf(
+    const std::string& uuid) const {
+  std::vector<Member> out;
+  if (uuid.empty() || !roster_.lords) return out;
+  for (const Member& m : roster_.lords())
+    if (m.allianceUUID == uuid) out.push_back(m);
+  return out;
+}
+
+AllianceActivityPlay::Alliance& AllianceActivityPlay::State(const std::string& uuid) {
+  Alliance& a = alliances_[uuid];
+  if (!a.seeded) {
+    a.seeded = true;
+    a.token = Number(shop_, "AllianceToken");
+    a.goods = shop_.value("goods", base::Json::array());
+    a.warHistory = warHistory_;
+  }
+  return a;
+}
+
+base::Json AllianceActivityPlay::Info4Join(const std::string& uuid) const {
+  const auto members = MembersOf(uuid);
+  base::Json info{{"UUID", uuid}, {"MemberCount", members.size()}, {"MaxMemberCount", 30}};
+  for (const Member& m : members) {
+    info["Name"] = m.allianceName;
+    info["Initial"] = m.allianceInitial;
+    if (m.privilege == 5) info["LeaderNickname"] = m.nickname;
+  }
+  return info;
+}
+
+base::Json AllianceActivityPlay::AllianceList(const std::string& word, int32_t page) const {
+  std::vector<std::string> uuids;
+  if (roster_.lords)
+    for (const Member& m : roster_.lords())
+      if (!m.allianceUUID.empty() &&
+          std::find(uuids.begin(), uuids.end(), m.allianceUUID) == uuids.end() &&
+          (Contains(m.allianceName, word) || Contains(m.allianceInitial, word)))
+        uuids.push_back(m.allianceUUID);
+  base::Json list = base::Json::array();
+  for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kAlliancesPerPage;
+       i < uuids.size() && list.size() < kAlliancesPerPage; ++i)
+    list.push_back(Info4Join(uuids[i]));
+  return list;
+}
+
+base::Json AllianceActivityPlay::LordsWithoutAlliance(const std::string& word, int32_t page) const {
+  base::Json all = base::Json::array();
+  if (roster_.lords)
+    for (const Member& m : roster_.lords())
+      if (m.allianceUUID.empty() && Contains(m.nickname, word))
+        all.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"Online", true}});
+  base::Json list = base::Json::array();
+  for (std::size_t i = static_cast<std::size_t>(std::max(page, 0)) * kLordsPerPage;
+       i < all.size() && list.size() < kLordsPerPage; ++i)
+    list.push_back(all[i]);
+  return list;
+}
+
+void AllianceActivityPlay::PushToMembers(const std::string& uuid, NotiID id, const base::Json& body,
+                                         ContinentLords::Pushes& out) const {
+  for (const Member& m : MembersOf(uuid)) out.push_back({m.lordID, id, body});
+}
+
+std::optional<base::Json> AllianceActivityPlay::Buy(const Member& me, const base::Json& request,
+                                                    bool byHonor, int64_t now) {
+  Alliance& a = State(me.allianceUUID);
+  const int64_t type = Number(request, "GoodsType");
+  const int64_t amount = Number(request, "Amount");
+  auto goods = std::find_if(a.goods.begin(), a.goods.end(),
+                            [&](const base::Json& g) { return Number(g, "GoodsType") == type; });
+  if (amount < 1 || goods == a.goods.end()) return Error("EC_ObjectNotFound");
+  if (Number(*goods, "Amount") < amount) return Error("EC_InsufficientItem");
+  const int64_t cost = Number(*goods, byHonor ? "Honor" : "Token") * amount;
+  if (byHonor) {
+    auto held = honour_.find(me.lordID);
+    if (held == honour_.end()) return Error("EC_InsufficientWallet");
+    if (held->second < cost) return Error("EC_InsufficientWallet");
+    held->second -= cost;
+  } else {
+    if (a.token < cost) return Error("EC_InsufficientWallet");
+    a.token -= cost;
+  }
+  (*goods)["Amount"] = Number(*goods, "Amount") - amount;
+  (byHonor ? a.honorHistory : a.tokenHistory)
+      .push_back({{"LordNickname", me.nickname},
+                  {"GoodsType", type},
+                  {"Amount", amount},
+                  {"BuyTick", now}});
+  return base::Json::object();
+}
+
+std::optional<base::Json> AllianceActivityPlay::Help(const Member& me, CommandID cmd,
+                                                     const base::Json& request,
+                                                     const std::optional<base::Json>& played,
+                                                     const base::Json& scripted) {
+  // The lords' state and the script together are the alliance's open requests.
+  auto& given = helped_[me.lordID];
+  // The requests a lord sees: the lords' state's and the script's, less those he has helped.
+  auto visible = [&] {
+    base::Json reply = scripted.is_object() ? scripted : base::Json::object();
+    base::Json all = base::Json::array();
+    if (base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr)
+      for (const auto& h : *helps)
+        if (Text(h, "LordID") != me.lordID) all.push_back(h);
+    for (const auto& h : ListOf(reply, "HelpList")) all.push_back(h);
+    base::Json list = base::Json::array();
+    for (const auto& h : all)
+      if (!given.contains(Text(h, "UUID"))) list.push_back(h);
+    reply["HelpList"] = list;
+    return reply;
+  };
+  auto count = [&](const std::string& uuid) {
+    given.insert(uuid);
+    base::Json* helps = roster_.helps ? roster_.helps(me.lordID) : nullptr;
+    if (!helps || !helps->is_array()) return;
+    for (auto& h : *helps)
+      if (Text(h, "UUID") == uuid) h["RecvCount"] = Number(h, "RecvCount") + 1;
+  };
+  switch (cmd) {
+    case CommandID::GetAllianceHelpList:
+      return visible();
+    case CommandID::GiveAllianceHelp:
+      count(Text(request, "HelpUUID"));
+      return base::Json::object();
+    case CommandID::GiveAllAllianceHelp:
+      if (me.allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      for (const auto& h : ListOf(visible(), "HelpList"))
+        if (Text(h, "LordID") != me.lordID) count(Text(h, "UUID"));
+      return base::Json::object();
+    default:
+      return played;
+  }
+}
+
+std::optional<base::Json> AllianceActivityPlay::Bookmark(const Member& me, CommandID cmd,
+                                                         const base::Json& request,
+                                                         const base::Json& scripted,
+                                                         ContinentLords::Pushes& out) {
+  if (me.allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+  Alliance& a = State(me.allianceUUID);
+  if (!a.bookmarksSeeded) {
+    a.bookmarksSeeded = true;
+    a.bookmarks = ListOf(scripted, "BookmarkList");
+  }
+  const base::Json pos = request.is_object() ? request.value("Pos", base::Json()) : base::Json();
+  auto at = std::find_if(a.bookmarks.begin(), a.bookmarks.end(), [&](const base::Json& b) {
+    return SamePos(b.value("Pos", base::Json()), pos);
+  });
+  switch (cmd) {
+    case CommandID::GetAllianceBookmarkList:
+      return base::Json{{"BookmarkList", a.bookmarks}};
+    case CommandID::AddAllianceBookmark: {
+      if (!pos.is_array() || pos.size() != 2) return Error("EC_InvalidParam");
+      if (at != a.bookmarks.end()) return Error("EC_FieldObjExist");
+      base::Json mark{{"Pos", pos},
+                      {"MarkImageType", Number(request, "MarkImageType")},
+                      {"AlPlv", me.privilege},
+                      {"Msg", Text(request, "Msg")}};
+      a.bookmarks.push_back(mark);
+      PushToMembers(me.allianceUUID, NotiID::AllianceBookmarkAdd, mark, out);
+      return base::Json::object();
+    }
+    case CommandID::DelAllianceBookmark:
+      if (at == a.bookmarks.end()) return Error("EC_ObjectNotFound");
+      a.bookmarks.erase(at);
+      PushToMembers(me.allianceUUID, NotiID::AllianceBookmarkDel, base::Json{{"Pos", pos}}, out);
+      return base::Json::object();
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID, CommandID cmd,
+                                                      const base::Json& request,
+                                                      const std::optional<base::Json>& played,
+                                                      const base::Json& scripted, int64_t now,
+                                                      ContinentLords::Pushes& out) {
+  const std::optional<Member> me = Find(lordID);
+  if (!me) return played;
+  auto byName = [&](const std::string& key, bool initial) -> base::Json {
+    if (roster_.lords)
+      for (const Member& m : roster_.lords())
+        if (!m.allianceUUID.empty() && (initial ? m.allianceInitial : m.allianceName) == key)
+          return base::Json{{"Info", Info4Join(m.allianceUUID)}};
+    return Error("EC_ObjectNotFound");
+  };
+  switch (cmd) {
+    // ---- Lookup and invitations ----
+    case CommandID::AllianceListByPower4Join:
+      return base::Json{{"List", AllianceList({}, static_cast<int32_t>(Number(request, "Page")))}};
+    case CommandID::SearchAllianceNameIniByPower4Join:
+      return base::Json{{"List", AllianceList(Text(request, "SearchWord"),
+                                              static_cast<int32_t>(Number(request, "Page")))}};
+    case CommandID::AllianceInfoByName:
+      return byName(Text(request, "AllianceName"), false);
+    case CommandID::AllianceInfoByInitial:
+      return byName(Text(request, "AllianceInitial"), true);
+    case CommandID::AllianceInfoByUUID: {
+      const std::string uuid = Text(request, "AllianceUUID");
+      if (MembersOf(uuid).empty()) return Error("EC_ObjectNotFound");
+      return base::Json{{"Info", Info4Join(uuid)}};
+    }
+    case CommandID::GetRecommendAllianceInfoList: {
+      base::Json list = base::Json::array();
+      for (const auto& a : AllianceList({}, 0))
+        if (Text(a, "UUID") != me->allianceUUID)
+          list.push_back({{"UUID", a["UUID"]},
+                          {"Name", a.value("Name", "")},
+                          {"Initial", a.value("Initial", "")},
+                          {"MemberCount", a["MemberCount"]}});
+      return base::Json{{"AllianceList", list}};
+    }
+    case CommandID::NoAllianceLordList:
+      return base::Json{
+          {"LordList", LordsWithoutAlliance({}, static_cast<int32_t>(Number(request, "Page")))}};
+    case CommandID::SearchNoAllianceLordList:
+      return base::Json{
+          {"LordList", LordsWithoutAlliance(Text(request, "SearchWord"),
+                                            static_cast<int32_t>(Number(request, "Page")))}};
+    case CommandID::NoAllianceRecommendLordList: {
+      base::Json first = LordsWithoutAlliance({}, 0);
+      if (first.size() > 3) first.erase(first.begin() + 3, first.end());
+      return base::Json{{"LordList", first}};
+    }
+    case CommandID::SendAllianceInviteMail:
+    case CommandID::SendAllianceInviteTownMoveNearfield: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      const auto to =
+          Find(Text(request, cmd == CommandID::SendAllianceInviteMail ? "LordID" : "InviteLordID"));
+      if (!to) return Error("EC_ObjectNotFound");
+      if (!to->allianceUUID.empty()) return Error("EC_AllianceJoined");
+      if (cmd == CommandID::SendAllianceInviteMail)
+        out.push_back({to->lordID,
+                       NotiID::RecvAllianceInvite,
+                       {{"LordNickname", me->nickname}, {"AllianceName", me->allianceName}}});
+      return base::Json::object();
+    }
+
+    // ---- Help ----
+    case CommandID::GetAllianceHelpList:
+    case CommandID::GiveAllianceHelp:
+    case CommandID::GiveAllAllianceHelp:
+      return Help(*me, cmd, request, played, scripted);
+
+    // ---- Shop and honour ----
+    case CommandID::GetListShopByAllianceHonor: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      const Alliance& a = State(me->allianceUUID);
+      base::Json goods = base::Json::array();
+      for (const auto& g : a.goods)
+        if (Number(g, "Amount") > 0)
+          goods.push_back({{"GoodsType", g["GoodsType"]}, {"Amount", g["Amount"]}});
+      return base::Json{{"AllianceToken", a.token}, {"GoodsInfo", goods}};
+    }
+    case CommandID::BuyAtShopByAllianceToken:
+    case CommandID::BuyAtShopByAllianceHonor: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      // The honour held is what the alliance information last told the lord.
+      return Buy(*me, request, cmd == CommandID::BuyAtShopByAllianceHonor, now);
+    }
+    case CommandID::GetHistoryShopByAllianceToken:
+    case CommandID::GetHistoryShopByAllianceHonor: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      const Alliance& a = State(me->allianceUUID);
+      return base::Json{{"ShopHistory", cmd == CommandID::GetHistoryShopByAllianceToken
+                                            ? a.tokenHistory
+                                            : a.honorHistory}};
+    }
+    case CommandID::GetMyAllianceInfo: {
+      // A purchase lowered the honour the script names.
+      base::Json reply =
+          played ? *played : (scripted.is_object() ? scripted : base::Json::object());
+      if (reply.contains("Info") && reply["Info"].is_object()) {
+        auto held = honour_.find(lordID);
+        if (held == honour_.end()) {
+          honour_[lordID] = Number(reply["Info"], "MyAlHonor");
+        } else {
+          reply["Info"]["MyAlHonor"] = held->second;
+        }
+        if (!me->allianceUUID.empty())
+          reply["Info"]["AllianceToken"] = State(me->allianceUUID).token;
+      }
+      return reply;
+    }
+
+    // ---- Support troops ----
+    case CommandID::GetAllianceSupportTroopCount: {
+      const auto host = Find(Text(request, "LordID"));
+      // Support goes only to a town of the own alliance, and never to the own town.
+      if (!host || me->allianceUUID.empty() || host->allianceUUID != me->allianceUUID ||
+          host->lordID == lordID)
+        return Error("EC_ActionProhibited");
+      const base::Json room = support_.value(host->lordID, base::Json::object());
+      return base::Json{{"CurrentStayTroopCnt", Number(room, "CurrentStayTroopCnt")},
+                        {"MaxStayTroopCnt", Number(room, "MaxStayTroopCnt", 5)}};
+    }
+
+    // ---- Polls ----
+    case CommandID::AllianceStartNewPoll: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      const int32_t id = nextPoll_++;
+      State(me->allianceUUID).votes[id];
+      PushToMembers(me->allianceUUID, NotiID::StartNewPoll,
+                    {{"PollID", id}, {"Msg", Text(request, "Msg")}, {"StartTime", now}}, out);
+      return base::Json::object();
+    }
+    case CommandID::AlliancePollVote: {
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      auto& votes = State(me->allianceUUID).votes;
+      auto poll = votes.find(static_cast<int32_t>(Number(request, "PollID")));
+      if (poll == votes.end()) return Error("EC_ObjectNotFound");
+      if (poll->second.contains(lordID)) return Error("EC_ResourceAlreadyUsed");
+      poll->second[lordID] = request.value("Vote", false);
+      return base::Json::object();
+    }
+
+    // ---- Bookmarks ----
+    case CommandID::GetAllianceBookmarkList:
+    case CommandID::AddAllianceBookmark:
+    case CommandID::DelAllianceBookmark:
+      return Bookmark(*me, cmd, request, scripted, out);
+
+    // ---- War history ----
+    case CommandID::AllianceWarHistoryList:
+      if (me->allianceUUID.empty()) return Error("EC_NoAllianceJoined");
+      return base::Json{{"WarList", State(me->allianceUUID).warHistory}};
+
+    default:
+      return played;
+  }
+}
+
+}  // namespace devserver

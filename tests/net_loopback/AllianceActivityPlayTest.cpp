@@ -1,0 +1,174 @@
+// What the local continent server plays of alliance activity between its lords: lookup,
+// invitations, help, the shop with honour and tokens, support room, polls and bookmarks.
+#include <gtest/gtest.h>
+
+#include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/ContinentLords.h"
+
+namespace {
+
+namespace p = packet_client2continent;
+using p::CommandID;
+using p::NotiID;
+
+class AllianceActivityPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(lords_.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+    ASSERT_EQ(lords_.AddLord({"lord-c", "Cedric", "al-1", "Dawn Riders", "DAWN", 1}), "");
+    ASSERT_EQ(lords_.AddLord({"lord-e", "Edda", "al-2", "Iron Oath", "IRON", 5}), "");
+    ASSERT_EQ(lords_.AddLord({"lord-b", "Brenna"}), "");
+    ASSERT_EQ(play_.Load(base::Json::parse(R"({
+      "shop": {"AllianceToken": 100,
+               "goods": [{"GoodsType": 501, "Amount": 5, "Token": 15, "Honor": 40}]},
+      "support": {"lord-c": {"CurrentStayTroopCnt": 2, "MaxStayTroopCnt": 6}},
+      "warHistory": [{"WarTime": 9, "IsWin": true}]})")),
+              "");
+  }
+  base::Json Ask(const std::string& lord, CommandID cmd, const char* request,
+                 const base::Json& scripted = base::Json::object()) {
+    pushes_.clear();
+    auto reply =
+        play_.Reply(lord, cmd, base::Json::parse(request), std::nullopt, scripted, 42, pushes_);
+    return reply ? *reply : base::Json();
+  }
+  std::vector<std::string> PushedTo(NotiID id) const {
+    std::vector<std::string> to;
+    for (const auto& push : pushes_)
+      if (push.id == id) to.push_back(push.lordID);
+    return to;
+  }
+  static std::string Error(const base::Json& reply) { return reply.value("Error", ""); }
+
+  devserver::ContinentLords lords_;
+  devserver::AllianceActivityPlay play_{devserver::AllianceRosterOf(lords_)};
+  devserver::ContinentLords::Pushes pushes_;
+};
+
+TEST_F(AllianceActivityPlayTest, LookupFindsAlliancesAndLordsWithoutOne) {
+  const auto list = Ask("lord-b", CommandID::AllianceListByPower4Join, R"({"Page":0})");
+  ASSERT_EQ(list["List"].size(), 2u);
+  EXPECT_EQ(list["List"][0]["Name"], "Dawn Riders");
+  EXPECT_EQ(list["List"][0]["MemberCount"], 2);
+  EXPECT_EQ(list["List"][0]["LeaderNickname"], "Aldwin");
+  EXPECT_TRUE(Ask("lord-b", CommandID::AllianceListByPower4Join, R"({"Page":1})")["List"].empty());
+  const auto found =
+      Ask("lord-b", CommandID::SearchAllianceNameIniByPower4Join, R"({"SearchWord":"IRON"})");
+  ASSERT_EQ(found["List"].size(), 1u);
+  EXPECT_EQ(found["List"][0]["UUID"], "al-2");
+  EXPECT_EQ(Error(Ask("lord-b", CommandID::AllianceInfoByName, R"({"AllianceName":"Nobody"})")),
+            "EC_ObjectNotFound");
+  EXPECT_EQ(Ask("lord-b", CommandID::AllianceInfoByInitial,
+                R"({"AllianceInitial":"DAWN"})")["Info"]["UUID"],
+            "al-1");
+  const auto lone = Ask("lord-a", CommandID::NoAllianceLordList, R"({"Page":0})");
+  ASSERT_EQ(lone["LordList"].size(), 1u);
+  EXPECT_EQ(lone["LordList"][0]["Nickname"], "Brenna");
+  const auto others = Ask("lord-a", CommandID::GetRecommendAllianceInfoList, "{}");
+  ASSERT_EQ(others["AllianceList"].size(), 1u);
+  EXPECT_EQ(others["AllianceList"][0]["UUID"], "al-2");
+}
+
+TEST_F(AllianceActivityPlayTest, AnInvitationReachesTheLordWithoutAnAllianceOnly) {
+  Ask("lord-a", CommandID::SendAllianceInviteMail, R"({"LordID":"lord-b"})");
+  EXPECT_EQ(PushedTo(NotiID::RecvAllianceInvite), std::vector<std::string>{"lord-b"});
+  EXPECT_EQ(pushes_[0].body["AllianceName"], "Dawn Riders");
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::SendAllianceInviteMail, R"({"LordID":"lord-e"})")),
+            "EC_AllianceJoined");
+  EXPECT_TRUE(pushes_.empty());
+}
+
+TEST_F(AllianceActivityPlayTest, HelpingEveryoneHidesWhatWasHelpedAndCountsIt) {
+  devserver::ContinentLords::Pushes asked;
+  lords_.Reply("lord-c", CommandID::RequestAllianceHelp, base::Json::parse(R"({"HelpType":2})"),
+               base::Json::object(), 1, asked);
+  const base::Json scripted = base::Json::parse(
+      R"({"HelpList":[{"UUID":"help-s","LordID":"lord-x","LordNickname":"Xan","HelpType":1}]})");
+  auto list = [&] {
+    pushes_.clear();
+    const auto fromLords = lords_.Reply("lord-a", CommandID::GetAllianceHelpList,
+                                        base::Json::object(), scripted, 1, pushes_);
+    return *play_.Reply("lord-a", CommandID::GetAllianceHelpList, base::Json::object(), fromLords,
+                        scripted, 1, pushes_);
+  };
+  EXPECT_EQ(list()["HelpList"].size(), 2u);
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::GiveAllAllianceHelp, "{}", scripted)), "");
+  EXPECT_TRUE(list()["HelpList"].empty());
+  EXPECT_EQ((*lords_.AllianceHelpsOf("lord-a"))[0]["RecvCount"], 1);
+  EXPECT_EQ(Error(Ask("lord-b", CommandID::GiveAllAllianceHelp, "{}")), "EC_NoAllianceJoined");
+}
+
+TEST_F(AllianceActivityPlayTest, HonourAndTokenPurchasesSpendTheirBalanceAndTheStock) {
+  const base::Json info = base::Json::parse(R"({"Info":{"MyAlHonor":200,"AllianceToken":0}})");
+  EXPECT_EQ(Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", info)["Info"]["AllianceToken"], 100);
+  EXPECT_EQ(
+      Error(Ask("lord-a", CommandID::BuyAtShopByAllianceHonor, R"({"GoodsType":501,"Amount":3})")),
+      "");
+  EXPECT_EQ(Ask("lord-a", CommandID::GetMyAllianceInfo, "{}", info)["Info"]["MyAlHonor"], 80);
+  struct Case {
+    CommandID cmd;
+    const char* request;
+    const char* error;
+  } refused[] = {
+      {CommandID::BuyAtShopByAllianceHonor, R"({"GoodsType":501,"Amount":3})",
+       "EC_InsufficientItem"},
+      {CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":501,"Amount":3})",
+       "EC_InsufficientItem"},
+      {CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":777,"Amount":1})", "EC_ObjectNotFound"},
+  };
+  for (const Case& c : refused)
+    EXPECT_EQ(Error(Ask("lord-a", c.cmd, c.request)), c.error) << c.request;
+  // Cedric's honour was never told him: he cannot spend any.
+  EXPECT_EQ(
+      Error(Ask("lord-c", CommandID::BuyAtShopByAllianceHonor, R"({"GoodsType":501,"Amount":1})")),
+      "EC_InsufficientWallet");
+  EXPECT_EQ(
+      Error(Ask("lord-c", CommandID::BuyAtShopByAllianceToken, R"({"GoodsType":501,"Amount":2})")),
+      "");
+  const auto shop = Ask("lord-a", CommandID::GetListShopByAllianceHonor, "{}");
+  EXPECT_EQ(shop["AllianceToken"], 70);
+  EXPECT_TRUE(shop["GoodsInfo"].empty());  // sold out
+  const auto honour = Ask("lord-c", CommandID::GetHistoryShopByAllianceHonor, "{}");
+  ASSERT_EQ(honour["ShopHistory"].size(), 1u);
+  EXPECT_EQ(honour["ShopHistory"][0]["LordNickname"], "Aldwin");
+  EXPECT_EQ(Ask("lord-a", CommandID::GetHistoryShopByAllianceToken, "{}")["ShopHistory"].size(),
+            1u);
+}
+
+TEST_F(AllianceActivityPlayTest, SupportGoesOnlyToAnotherTownOfTheOwnAlliance) {
+  const auto room =
+      Ask("lord-a", CommandID::GetAllianceSupportTroopCount, R"({"LordID":"lord-c"})");
+  EXPECT_EQ(room["CurrentStayTroopCnt"], 2);
+  EXPECT_EQ(room["MaxStayTroopCnt"], 6);
+  for (const char* host : {R"({"LordID":"lord-e"})", R"({"LordID":"lord-a"})", R"({"LordID":"x"})"})
+    EXPECT_EQ(Error(Ask("lord-a", CommandID::GetAllianceSupportTroopCount, host)),
+              "EC_ActionProhibited")
+        << host;
+}
+
+TEST_F(AllianceActivityPlayTest, PollsAndBookmarksReachEveryMember) {
+  Ask("lord-c", CommandID::AllianceStartNewPoll, R"({"Msg":"{\"voteType\":4,\"msg\":\"Go?\"}"})");
+  EXPECT_EQ(PushedTo(NotiID::StartNewPoll), (std::vector<std::string>{"lord-a", "lord-c"}));
+  const int poll = pushes_[0].body["PollID"];
+  const std::string vote = R"({"PollID":)" + std::to_string(poll) + R"(,"Vote":true})";
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::AlliancePollVote, vote.c_str())), "");
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::AlliancePollVote, vote.c_str())),
+            "EC_ResourceAlreadyUsed");
+  EXPECT_EQ(Error(Ask("lord-e", CommandID::AlliancePollVote, vote.c_str())), "EC_ObjectNotFound");
+
+  const char* mark = R"({"Pos":[120,340],"MarkImageType":2,"Msg":"Here"})";
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::AddAllianceBookmark, mark)), "");
+  EXPECT_EQ(PushedTo(NotiID::AllianceBookmarkAdd), (std::vector<std::string>{"lord-a", "lord-c"}));
+  EXPECT_EQ(pushes_[0].body["AlPlv"], 5);
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::AddAllianceBookmark, mark)), "EC_FieldObjExist");
+  EXPECT_TRUE(pushes_.empty());
+  EXPECT_EQ(Ask("lord-c", CommandID::GetAllianceBookmarkList, "{}")["BookmarkList"].size(), 1u);
+  EXPECT_TRUE(Ask("lord-e", CommandID::GetAllianceBookmarkList, "{}")["BookmarkList"].empty());
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::DelAllianceBookmark, R"({"Pos":[120,340]})")), "");
+  EXPECT_EQ(PushedTo(NotiID::AllianceBookmarkDel), (std::vector<std::string>{"lord-a", "lord-c"}));
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::DelAllianceBookmark, R"({"Pos":[120,340]})")),
+            "EC_ObjectNotFound");
+  EXPECT_EQ(Ask("lord-a", CommandID::AllianceWarHistoryList, "{}")["WarList"][0]["WarTime"], 9);
+}
+
+}  // namespace
