@@ -26,7 +26,7 @@
 namespace hubtest {
 namespace {
 
-struct AllianceView : View {
+struct ActivityView : View {
   void OnUpdateAllianceWarInfo() override { Write("war"); }
   void OnAllianceWarHistoryList() override { Write("history"); }
   void OnAssembleEndTime() override { Write("assemble"); }
@@ -44,13 +44,13 @@ struct AllianceView : View {
   void OnChangedAllianceNotification() override { Write("seen"); }
 };
 
-class HubAllianceTest : public HubTest {
+class HubAllianceActivityTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
     datatables::DataTables::instance().Reset();
     rules::GameUtils::DataDictionary().Reset();
-    auto* v = engine_->CreateObject("v")->AddComponent<AllianceView>();
+    auto* v = engine_->CreateObject("v")->AddComponent<ActivityView>();
     v->journal = &journal_;
     v->name = "v";
     Frame(0.01);
@@ -81,7 +81,7 @@ class HubAllianceTest : public HubTest {
 
 // ---- War ------------------------------------------------------------------------------------
 
-TEST_F(HubAllianceTest, TheWarBoardOpensOnlyAfterTheFifthListAndEachReplyIsKept) {
+TEST_F(HubAllianceActivityTest, TheWarBoardOpensOnlyAfterTheFifthListAndEachReplyIsKept) {
   hub_->OpenPopupForAllianceWarInfo();
   ASSERT_EQ(Commands(),
             (std::vector<CommandID>{CommandID::AllianceGoingSingleMarchWarInfoList,
@@ -119,7 +119,7 @@ TEST_F(HubAllianceTest, TheWarBoardOpensOnlyAfterTheFifthListAndEachReplyIsKept)
   EXPECT_EQ(wars.monsterInvade, monsters);
 }
 
-TEST_F(HubAllianceTest, TheWarCountSumsAllTwentySevenListsAndOnlyInAnAlliance) {
+TEST_F(HubAllianceActivityTest, TheWarCountSumsAllTwentySevenListsAndOnlyInAnAlliance) {
   auto wars = std::make_shared<core::AllianceWarInfo>();
   auto one = [](auto& list) { list.emplace(1); };
   auto singles = [&](auto& rsp) {
@@ -151,7 +151,7 @@ TEST_F(HubAllianceTest, TheWarCountSumsAllTwentySevenListsAndOnlyInAnAlliance) {
   EXPECT_TRUE(journal_.empty());
 }
 
-TEST_F(HubAllianceTest, TheAssemblyEndIsTheFirstWaitingOutgoingRally) {
+TEST_F(HubAllianceActivityTest, TheAssemblyEndIsTheFirstWaitingOutgoingRally) {
   auto rally = [](uint16_t state, int64_t start) {
     pc::TownMultiWarInfo w;
     w.BaseWarInfo = std::make_shared<pc::BaseMultiWarInfo>();
@@ -189,7 +189,7 @@ TEST_F(HubAllianceTest, TheAssemblyEndIsTheFirstWaitingOutgoingRally) {
   EXPECT_TRUE(svc_.net.sent.empty());
 }
 
-TEST_F(HubAllianceTest, TheWarHistoryIsHeldNewestFirst) {
+TEST_F(HubAllianceActivityTest, TheWarHistoryIsHeldNewestFirst) {
   hub_->ReqAllianceWarHistoryList();
   auto rsp = std::make_shared<pc::RspAllianceWarHistoryList_data>();
   rsp->WarList.emplace(3);
@@ -206,7 +206,7 @@ TEST_F(HubAllianceTest, TheWarHistoryIsHeldNewestFirst) {
 
 // ---- Help -----------------------------------------------------------------------------------
 
-TEST_F(HubAllianceTest, AHelpAskedForAFinishedWorkIsToldButNotRecorded) {
+TEST_F(HubAllianceActivityTest, AHelpAskedForAFinishedWorkIsToldButNotRecorded) {
   svc_.localization.texts[{"String_UI_Alliance", 10160}] = "Help requested";
   JoinAlliance("al-1");
   hub_->ReqRequestAllianceHelp(nDataTables::AllianceHelpType::ALHT_TownTech);
@@ -222,12 +222,12 @@ TEST_F(HubAllianceTest, AHelpAskedForAFinishedWorkIsToldButNotRecorded) {
 
 // ---- Shop -----------------------------------------------------------------------------------
 
-class HubAllianceShopTest : public HubAllianceTest {
+class HubAllianceShopTest : public HubAllianceActivityTest {
  protected:
   static constexpr int kHonourGoods = 501;
   static constexpr int kScroll = 11;
   void SetUp() override {
-    HubAllianceTest::SetUp();
+    HubAllianceActivityTest::SetUp();
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_List = {
         {.ItemTypeNum = nDataTables::ItemType(kScroll),
@@ -299,7 +299,7 @@ TEST_F(HubAllianceShopTest, TheGoodsListKeepsTheTokensAndPrunesTheSeenGoods) {
 
 // ---- Bookmarks and polls --------------------------------------------------------------------
 
-TEST_F(HubAllianceTest, BookmarkPushesChangeTheListOncePerCellAndIgnoreStrayCells) {
+TEST_F(HubAllianceActivityTest, BookmarkPushesChangeTheListOncePerCellAndIgnoreStrayCells) {
   svc_.localization.texts[{"String_UI_Alliance", 10129}] = "Alliance mark";
   pc::NotiAllianceBookmarkAdd_data add;
   add.Pos = std::vector<int32_t>{120, 340};
@@ -332,7 +332,7 @@ TEST_F(HubAllianceTest, BookmarkPushesChangeTheListOncePerCellAndIgnoreStrayCell
   EXPECT_EQ(journal_, std::vector<std::string>{"v:mark-"});
 }
 
-TEST_F(HubAllianceTest, TheBookmarkListGivesEmptyTextsTheDefaultMarkAndDropsStrayCells) {
+TEST_F(HubAllianceActivityTest, TheBookmarkListGivesEmptyTextsTheDefaultMarkAndDropsStrayCells) {
   svc_.localization.texts[{"String_UI_Alliance", 10129}] = "Alliance mark";
   hub_->ReqGetAllianceBookmarkList();
   auto rsp = std::make_shared<pc::RspGetAllianceBookmarkList_data>();
@@ -349,7 +349,7 @@ TEST_F(HubAllianceTest, TheBookmarkListGivesEmptyTextsTheDefaultMarkAndDropsStra
   EXPECT_TRUE(journal_.empty());
 }
 
-TEST_F(HubAllianceTest, APollIsSentAsItsJsonTextAndAnUnreadablePollOpensNothing) {
+TEST_F(HubAllianceActivityTest, APollIsSentAsItsJsonTextAndAnUnreadablePollOpensNothing) {
   hub_->ReqAllianceStartNewPll(nDataTables::VoteType::VT_Assemble, "Rally at \"dawn\"");
   auto req = svc_.net.Request<pc::ReqAllianceStartNewPoll_data>(0);
   ASSERT_TRUE(req && req->Msg);
@@ -367,7 +367,7 @@ TEST_F(HubAllianceTest, APollIsSentAsItsJsonTextAndAnUnreadablePollOpensNothing)
 
 // ---- Lookup ---------------------------------------------------------------------------------
 
-TEST_F(HubAllianceTest, TheNameCheckReadsEveryAnswer) {
+TEST_F(HubAllianceActivityTest, TheNameCheckReadsEveryAnswer) {
   using nDataTables::ErrorCode;
   struct Case {
     ErrorCode error;
@@ -390,7 +390,7 @@ TEST_F(HubAllianceTest, TheNameCheckReadsEveryAnswer) {
   }
 }
 
-TEST_F(HubAllianceTest, TheInformationPopupFollowsTheAllianceItsNamesAndItsMembers) {
+TEST_F(HubAllianceActivityTest, TheInformationPopupFollowsTheAllianceItsNamesAndItsMembers) {
   hub_->OpenAllianceInfoPopupByUUID("al-9");
   ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::AllianceInfoByUUID});
   svc_.net.Reply(0, std::make_shared<pc::RspAllianceInfoByUUID_data>());
@@ -409,7 +409,7 @@ TEST_F(HubAllianceTest, TheInformationPopupFollowsTheAllianceItsNamesAndItsMembe
   EXPECT_EQ(core::GameData::MyAllianceInfo->privilegeLvNameList[0], "");
 }
 
-TEST_F(HubAllianceTest, TheRecommendationDrawsAShownEntryAndIsEmptiedInAnAlliance) {
+TEST_F(HubAllianceActivityTest, TheRecommendationDrawsAShownEntryAndIsEmptiedInAnAlliance) {
   hub_->ReqGetRecommendAllianceInfoList();
   auto one = std::make_shared<pc::RspGetRecommendAllianceInfoList_data>();
   one->AllianceList.emplace(1);
@@ -436,7 +436,7 @@ TEST_F(HubAllianceTest, TheRecommendationDrawsAShownEntryAndIsEmptiedInAnAllianc
   EXPECT_TRUE(core::GameData::MyTownInfo->RecommendAllianceInfoList->AllianceList->empty());
 }
 
-TEST_F(HubAllianceTest, TheOfferToJoinWaitsForTheHudThenComesEveryTwoHoursBelowTheLevel) {
+TEST_F(HubAllianceActivityTest, TheOfferToJoinWaitsForTheHudThenComesEveryTwoHoursBelowTheLevel) {
   auto& town = core::GameData::MyTownInfo;
   town->MyLordInfo_data = std::make_shared<pc::RspMyLordInfo_data>();
   town->MyLordInfo_data->LordInfo = std::make_shared<pc::MyLordObj>();
@@ -461,7 +461,7 @@ TEST_F(HubAllianceTest, TheOfferToJoinWaitsForTheHudThenComesEveryTwoHoursBelowT
 
 // ---- The seen-content snapshot ----------------------------------------------------------------
 
-TEST_F(HubAllianceTest, TheSnapshotRoundTripsAndIsRebuiltForAnotherAlliance) {
+TEST_F(HubAllianceActivityTest, TheSnapshotRoundTripsAndIsRebuiltForAnotherAlliance) {
   JoinAlliance("al-1");
   svc_.net.time = 0;
   auto& alliance = *core::GameData::MyAllianceInfo;
@@ -501,7 +501,7 @@ TEST_F(HubAllianceTest, TheSnapshotRoundTripsAndIsRebuiltForAnotherAlliance) {
                       R"("techNotiInfoList":[]})");
 }
 
-TEST_F(HubAllianceTest, TheTerritoryPruneDropsBuildingsNoLongerStanding) {
+TEST_F(HubAllianceActivityTest, TheTerritoryPruneDropsBuildingsNoLongerStanding) {
   JoinAlliance("al-1");
   auto fo = std::make_shared<pc::RspGetAllianceFieldObjInfo_data>();
   fo->AlFOInfo = std::make_shared<pc::AllianceFieldObjInfo>();

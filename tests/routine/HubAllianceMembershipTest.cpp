@@ -21,7 +21,7 @@
 namespace hubtest {
 namespace {
 
-struct AllianceView : View {
+struct MembershipView : View {
   void OnModifiedAllianceInfo() override { Write("modified"); }
   void OnJoinInAlliance() override { Write("join"); }
   void OnLeaveAlliance() override { Write("leave"); }
@@ -53,12 +53,12 @@ std::shared_ptr<pc::RspAllianceMemberPrivateList_data> Members(int count) {
   return rsp;
 }
 
-class HubAllianceTest : public HubTest {
+class HubAllianceMembershipTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
     svc_.localization.texts[{"String_UI_Alliance", 20038}] = "Welcome to {0}";
-    view_ = engine_->CreateObject("al")->AddComponent<AllianceView>();
+    view_ = engine_->CreateObject("al")->AddComponent<MembershipView>();
     view_->journal = &journal_;
     view_->name = "al";
     Frame(0.01);
@@ -95,10 +95,10 @@ class HubAllianceTest : public HubTest {
       Answer<pc::RspBackwardChatListByRoom_data>(CommandID::BackwardChatListByRoom);
   }
   routine::GameRoutine& hub() { return *hub_; }
-  AllianceView* view_ = nullptr;
+  MembershipView* view_ = nullptr;
 };
 
-TEST_F(HubAllianceTest, AFreeApplicationRunsTheJoinChainInOrderAndWelcomesByName) {
+TEST_F(HubAllianceMembershipTest, AFreeApplicationRunsTheJoinChainInOrderAndWelcomesByName) {
   hub().ReqApplyToAlliance(Alliance(0), "hello");
   ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::ApplyToAlliance});
   EXPECT_EQ(svc_.net.Request<pc::ReqApplyToAlliance_data>(0)->AllianceUUID, "al-1");
@@ -140,7 +140,7 @@ TEST_F(HubAllianceTest, AFreeApplicationRunsTheJoinChainInOrderAndWelcomesByName
             (std::vector<CommandID>{CommandID::MyBuffEffectInfo, CommandID::GetMyAllianceInfo}));
 }
 
-TEST_F(HubAllianceTest, TheAllianceButtonOpensTheLobbyForAMemberAndTheListOtherwise) {
+TEST_F(HubAllianceMembershipTest, TheAllianceButtonOpensTheLobbyForAMemberAndTheListOtherwise) {
   hub().OpenAlliancePopup();
   ASSERT_EQ(Commands(), std::vector<CommandID>{CommandID::AllianceListByPower4Join});
   EXPECT_EQ(svc_.net.Request<pc::ReqAllianceListByPower4Join_data>(0)->Page, 0);
@@ -169,7 +169,7 @@ TEST_F(HubAllianceTest, TheAllianceButtonOpensTheLobbyForAMemberAndTheListOtherw
   EXPECT_EQ(std::any_cast<int>(svc_.popups.popupArgs.at(0)), 1);  // the first tab
 }
 
-TEST_F(HubAllianceTest, AChainStepThatFailsEndsTheChainAndKeepsWhatWasStored) {
+TEST_F(HubAllianceMembershipTest, AChainStepThatFailsEndsTheChainAndKeepsWhatWasStored) {
   hub().JoinInAlliance();
   Answer(CommandID::GetMyAllianceInfo, MyAlliance("al-1"));
   auto failed = Members(0);
@@ -182,7 +182,7 @@ TEST_F(HubAllianceTest, AChainStepThatFailsEndsTheChainAndKeepsWhatWasStored) {
   EXPECT_EQ(svc_.net.Count(CommandID::GetMyAllianceInfo), 2u);
 }
 
-TEST_F(HubAllianceTest, ARequisiteApplicationOnlyTellsItWasSent) {
+TEST_F(HubAllianceMembershipTest, ARequisiteApplicationOnlyTellsItWasSent) {
   hub().ReqApplyToAlliance(Alliance(1), "");
   Answer<pc::RspApplyToAlliance_data>(CommandID::ApplyToAlliance);
   EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_Alliance:20039");
@@ -190,7 +190,7 @@ TEST_F(HubAllianceTest, ARequisiteApplicationOnlyTellsItWasSent) {
   EXPECT_FALSE(core::GameData::MyAllianceInfo->IsAllianceMember());
 }
 
-TEST_F(HubAllianceTest, FoundingFiresTheJoinHookOnceAndOffersTheLobby) {
+TEST_F(HubAllianceMembershipTest, FoundingFiresTheJoinHookOnceAndOffersTheLobby) {
   hub().ReqMakeAlliance("Dawn Riders", "We ride at dawn");
   Answer<pc::RspMakeAlliance_data>(CommandID::MakeAlliance);
   Answer(CommandID::GetMyAllianceInfo, MyAlliance("al-1"));
@@ -206,7 +206,7 @@ TEST_F(HubAllianceTest, FoundingFiresTheJoinHookOnceAndOffersTheLobby) {
 }
 
 // The leave and disband refusals, and what passes.
-TEST_F(HubAllianceTest, LeavingAndDisbandingRefuseWhileTheAllianceStillHoldsTheLord) {
+TEST_F(HubAllianceMembershipTest, LeavingAndDisbandingRefuseWhileTheAllianceStillHoldsTheLord) {
   using P = nDataTables::SingleMarchPurpose;
   struct Case {
     const char* name;
@@ -256,7 +256,7 @@ TEST_F(HubAllianceTest, LeavingAndDisbandingRefuseWhileTheAllianceStillHoldsTheL
   }
 }
 
-TEST_F(HubAllianceTest, LeavingWipesTheAllianceAndTellsTheViewsAfterTheRecommendations) {
+TEST_F(HubAllianceMembershipTest, LeavingWipesTheAllianceAndTellsTheViewsAfterTheRecommendations) {
   core::GameData::MyAllianceInfo->MyAllianceInfo_data = MyAlliance("al-1");
   core::GameData::MyTownInfo->MyMarchList_data = std::make_shared<pc::RspMyMarchList_data>();
   hub().ReqLeaveAlliance();
@@ -272,7 +272,7 @@ TEST_F(HubAllianceTest, LeavingWipesTheAllianceAndTellsTheViewsAfterTheRecommend
   EXPECT_EQ(svc_.net.Count(CommandID::MyTownTerritoryInfoList), 1u);
 }
 
-TEST_F(HubAllianceTest, AnApprovalRefreshesTheRecordAndMembersBeforeTheApplications) {
+TEST_F(HubAllianceMembershipTest, AnApprovalRefreshesTheRecordAndMembersBeforeTheApplications) {
   hub().ReqApproveAllianceAdmission("adm-1");
   Answer<pc::RspApproveAllianceAdmission_data>(CommandID::ApproveAllianceAdmission);
   EXPECT_EQ(Commands(1),
@@ -287,7 +287,7 @@ TEST_F(HubAllianceTest, AnApprovalRefreshesTheRecordAndMembersBeforeTheApplicati
   EXPECT_LT(members, admissions);
 }
 
-TEST_F(HubAllianceTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheList) {
+TEST_F(HubAllianceMembershipTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheList) {
   ContinentErrorRows rows;
   for (const bool withRow : {true, false}) {
     SCOPED_TRACE(withRow ? "with a row" : "without a row");
@@ -316,7 +316,7 @@ TEST_F(HubAllianceTest, AWithdrawnApplicationShowsItsTableTextAndRefreshesTheLis
 }
 
 // What each member action sends once its reply is in, and what it shows.
-TEST_F(HubAllianceTest, MemberActionsRefreshWhatTheyChangedAndSayWhatHappened) {
+TEST_F(HubAllianceMembershipTest, MemberActionsRefreshWhatTheyChangedAndSayWhatHappened) {
   pc::AllianceLordProfile cedric;
   cedric.LordID = "lord-c";
   cedric.Nickname = "Cedric";
@@ -406,7 +406,7 @@ pc::AllianceGroup2Function Grant(uint16_t group, uint16_t function, bool value) 
   return g;
 }
 
-TEST_F(HubAllianceTest, APrivilegeUpdateSetsHeldPairsAndAppendsAbsentOnesInOrder) {
+TEST_F(HubAllianceMembershipTest, APrivilegeUpdateSetsHeldPairsAndAppendsAbsentOnesInOrder) {
   auto table = std::make_shared<pc::RspAlliancePrivilegeFunction_data>();
   table->List = std::vector<pc::AllianceGroup2Function>{Grant(4, 7, false), Grant(3, 7, true)};
   core::GameData::MyAllianceInfo->rspAlliancePrivilegeFunction = table;
@@ -422,7 +422,7 @@ TEST_F(HubAllianceTest, APrivilegeUpdateSetsHeldPairsAndAppendsAbsentOnesInOrder
   EXPECT_EQ(Hooks("privileges"), 1u);
 }
 
-TEST_F(HubAllianceTest, SettingsWriteTheRequestedValueOnlyAfterTheServerAccepted) {
+TEST_F(HubAllianceMembershipTest, SettingsWriteTheRequestedValueOnlyAfterTheServerAccepted) {
   core::GameData::MyAllianceInfo->MyAllianceInfo_data = MyAlliance("al-1");
   const auto& mine = core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance;
   hub().ReqChangeAllianceName("Dusk Riders");
@@ -444,7 +444,7 @@ TEST_F(HubAllianceTest, SettingsWriteTheRequestedValueOnlyAfterTheServerAccepted
 
 // Accepted while away: the refresh finds the lord in no alliance, so the war-end and invasion
 // steps wait for the record, and the join hook fires once the level names arrive.
-TEST_F(HubAllianceTest, TheFirstRefreshAfterAcceptanceAsksTheInvasionOnceTheRecordArrives) {
+TEST_F(HubAllianceMembershipTest, TheFirstRefreshAfterAcceptanceAsksTheInvasionOnceTheRecordArrives) {
   svc_.rules.inAlliance = true;  // what the invasion family asks; the refresh reads the holder
   hub().UpdateAllianceInfo();
   EXPECT_EQ(svc_.net.Count(CommandID::GetAllianceMonsterInvadeInfo), 0u);
