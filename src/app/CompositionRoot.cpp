@@ -43,6 +43,7 @@
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "battle/card/CardBattlePopups.h"
+#include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/card/ReportMailFeed.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -272,6 +273,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterItemPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
+  battle::RegisterStoryDungeonPopups();
+  battle::InstallStoryDungeonHooks();
   content::InstallItemHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
@@ -296,6 +299,7 @@ void UninstallHooks() {
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
+  battle::UninstallStoryDungeonHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;

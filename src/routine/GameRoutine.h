@@ -23,6 +23,7 @@
 
 #include "core/MonoSingleton.h"
 #include "routine/HubCore.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -126,7 +127,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubItemPopups,
                     public HubLuckyBox,
                     public HubFieldMarchRecall,
-                    public HubLord {
+                    public HubLord,
+                    public HubStoryDungeon {
  public:
   GameRoutine();
   ~GameRoutine() override;
