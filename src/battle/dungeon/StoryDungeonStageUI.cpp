@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "battle/dungeon/StoryDungeonBattleScreens.h"
 #include "battle/dungeon/StoryDungeonRows.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/QuestEventHolders.h"
@@ -188,6 +189,8 @@ void StoryDungeonStageUI::Awake() {
   BindTo(backBtn.Get(), weak, &StoryDungeonStageUI::OnClickBackButton);
   BindTo(closeBtn.Get(), weak, &StoryDungeonStageUI::OnClickCloseButton);
   GetObject().AddComponent<ClearInfoObserver>()->screen = weak;
+  // The ticket counter sits on the map (a template may place its own).
+  if (!ticketView->GetComponent<StoryDungeonTicketViewUI>()) ticketView->AddComponent<StoryDungeonTicketViewUI>();
 }
 
 void StoryDungeonStageUI::Start() {

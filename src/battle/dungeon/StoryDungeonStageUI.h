@@ -79,6 +79,7 @@ class StoryDungeonStageUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> leftBtn{this, "LeftButton"};
   widgets::Part<widgets::UIButton> backBtn{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeBtn{this, "CloseButton"};
+  widgets::Part<engine::Object> ticketView{this, "Ticket"};
 
   engine::WeakHandle<StoryDungeonChapterList> firstViewChapterObj;
   engine::WeakHandle<StoryDungeonChapterList> centeredChapter;
