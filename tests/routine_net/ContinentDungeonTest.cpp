@@ -10,7 +10,7 @@ namespace {
 using devserver::ContinentDungeon;
 using packet_client2continent::CommandID;
 
-base::Json Fixture() {
+base::Json DungeonFixture() {
   return base::Json::parse(R"({
     "DungeonTicket": 1, "LastClearStoryDungeonStageID": 0,
     "treatment": [{"TreatmentCount": 0, "UseGoldCoinCount": 10},
@@ -25,35 +25,39 @@ base::Json Fixture() {
        "steps": [{"ExploreType": 4, "win": false, "losses": 0.5, "monsters": []}]}]})");
 }
 
-std::string ErrorOf(const base::Json& reply) { return reply.value("Error", std::string()); }
+std::string DungeonErrorOf(const base::Json& reply) { return reply.value("Error", std::string()); }
 
-base::Json Gold(int64_t amount) {
+base::Json DungeonGold(int64_t amount) {
   return base::Json{{"FreeGoldCoinWallet", {{{"Type", 1}, {"Amount", amount}}}}};
 }
 
-int64_t GoldLeft(const base::Json& wallet) { return wallet["FreeGoldCoinWallet"][0]["Amount"]; }
+int64_t DungeonGoldLeft(const base::Json& wallet) {
+  return wallet["FreeGoldCoinWallet"][0]["Amount"];
+}
 
 TEST(ContinentDungeonTest, ARunClearsItsStageOnceAndCuresByTheirTiers) {
   ContinentDungeon d;
-  ASSERT_EQ(d.Load(Fixture()), "");
-  base::Json wallet = Gold(100);
+  ASSERT_EQ(d.Load(DungeonFixture()), "");
+  base::Json wallet = DungeonGold(100);
   const base::Json units = {{"Units", {{{"Type", 1}, {"Count", 10}}}}};
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::EnterStoryDungeon, {{"StoryDungeonStageID", 2}}, wallet)),
-            "EC_NotClearPriorDungeon");
+  EXPECT_EQ(
+      DungeonErrorOf(*d.Reply(CommandID::EnterStoryDungeon, {{"StoryDungeonStageID", 2}}, wallet)),
+      "EC_NotClearPriorDungeon");
   base::Json enter = units;
   enter["StoryDungeonStageID"] = 1;
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)), "");
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)), "");
   EXPECT_EQ((*d.Reply(CommandID::GetLordDungeonInfo, {}, wallet))["DungeonTicket"], 0);
 
   auto battle = *d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet);
   EXPECT_EQ(battle["BattleResult"]["AttackerUnits"][0]["Units"][0]["DeathCount"], 5);
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet)), "EC_InvalidParam")
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet)),
+            "EC_InvalidParam")
       << "the reward comes first";
   // The first cure costs the row-0 price and brings every unit back; with none lost, none.
   auto cure = *d.Reply(CommandID::StoryDungeonTreatment, {}, wallet);
   EXPECT_EQ(cure["Units"][0]["Count"], 10);
-  EXPECT_EQ(GoldLeft(wallet), 90);
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::StoryDungeonTreatment, {}, wallet)),
+  EXPECT_EQ(DungeonGoldLeft(wallet), 90);
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::StoryDungeonTreatment, {}, wallet)),
             "EC_NoInjuredUnitInDungeon");
   d.Reply(CommandID::TakeRewardStoryDungeonExplore, {}, wallet);
   d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet);
@@ -62,23 +66,24 @@ TEST(ContinentDungeonTest, ARunClearsItsStageOnceAndCuresByTheirTiers) {
   EXPECT_EQ(last["RewardItemList"][0]["ItemType"], 8);
   EXPECT_EQ((*d.Reply(CommandID::GetLordDungeonInfo, {}, wallet))["LastClearStoryDungeonStageID"],
             1);
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)),
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)),
             "EC_InsufficientDungeonTicket");
 }
 
 TEST(ContinentDungeonTest, ALostBattleEndsTheRun) {
-  base::Json fixture = Fixture();
+  base::Json fixture = DungeonFixture();
   fixture["LastClearStoryDungeonStageID"] = 1;
   ContinentDungeon d;
   ASSERT_EQ(d.Load(fixture), "");
-  base::Json wallet = Gold(5);
+  base::Json wallet = DungeonGold(5);
   base::Json enter{{"StoryDungeonStageID", 2}, {"Units", {{{"Type", 1}, {"Count", 10}}}}};
-  ASSERT_EQ(ErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)), "");
+  ASSERT_EQ(DungeonErrorOf(*d.Reply(CommandID::EnterStoryDungeon, enter, wallet)), "");
   auto battle = *d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet);
   EXPECT_FALSE(battle["BattleResult"]["IsWin"].get<bool>());
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::TakeRewardStoryDungeonExplore, {}, wallet)),
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::TakeRewardStoryDungeonExplore, {}, wallet)),
             "EC_InvalidParam");
-  EXPECT_EQ(ErrorOf(*d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet)), "EC_InvalidParam");
+  EXPECT_EQ(DungeonErrorOf(*d.Reply(CommandID::StartStoryDungeonExplore, {}, wallet)),
+            "EC_InvalidParam");
   EXPECT_FALSE(d.Reply(CommandID::MyWalletInfo, {}, wallet).has_value());
 }
 
