@@ -148,6 +148,9 @@ TEST_F(StoryDungeonTest, TheStageMapShowsClearedCurrentAndClosedStages) {
     int lastClear;
     bool firstCurrent, secondClosed, rewardMark;
   } cases[] = {{0, true, true, true}, {3, false, false, false}};
+  auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+  buildings->Buildings = std::vector<pc::BuildingObj>{{.Pos = 1, .Type = 1, .Level = 3}};  // castle
+  core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
   for (const auto& c : cases) {
     Progress(c.lastClear, 3);
     ui_->MakePopup(ui::PopupType::StoryDungeonStage);
@@ -157,9 +160,16 @@ TEST_F(StoryDungeonTest, TheStageMapShowsClearedCurrentAndClosedStages) {
     EXPECT_EQ(Shown(page + "1-2/Clear"), !c.secondClosed) << c.lastClear;
     EXPECT_EQ(Shown(page + "1-3/ChapterReward"), c.rewardMark) << c.lastClear;
     EXPECT_EQ(Text("StoryDungeonStagePopup(Clone)/ChapterName"), "The Whispering Forest");
+    // Chapter 1's first stage to play starts the chapter's tutorial and offers it a target.
+    auto* first =
+        widgets::FindByPath(*root_, page + "1-1")->GetComponent<battle::StoryDungeonStageIcon>();
+    EXPECT_EQ(first->tutorialTarget.has_value(), c.firstCurrent) << c.lastClear;
     ui_->CloseAllPopup();
     Frames(1);
   }
+  EXPECT_EQ(
+      svc_.tutorial.played,
+      std::vector{nDataTables::ContentsTutorialGroupType::CTGT_StoryDungeonChepterFirstStart_1});
   // The third stage's building is out of reach: its monster popup shows the unmet condition and
   // never enables entry.
   Progress(2, 3);

@@ -78,11 +78,15 @@ void StoryDungeonStageIcon::SetInfo(const nd::cStoryDungeon_DATA* coming,
       !ui::UIManager::instance()->IsOpenPopup(ui::PopupType::StoryDungeonExplore)) {
     const auto* last = GU::GetLastAttackableDungeonData();
     if (last && last->StoryDungeonChapterType == group.storyDungeonData.StoryDungeonChapterType &&
-        chapter >= 1 && chapter <= 15)
+        chapter >= 1 && chapter <= 15) {
+      tutorialTarget =
+          TutorialTarget{iconBtn->GetObject().Weak(),
+                         nd::TutorialSpecialAtionType::TSAT_Cursor_StoryDungeon_1Stage};
       if (auto* tuto = core::services::Get<core::services::HubTutorial>())
         tuto->PlayContentsTuto(static_cast<nd::ContentsTutorialGroupType>(
             static_cast<int>(nd::ContentsTutorialGroupType::CTGT_StoryDungeonChepterFirstStart_1) +
             chapter - 1));
+    }
   }
 }
 
@@ -190,7 +194,8 @@ void StoryDungeonStageUI::Awake() {
   BindTo(closeBtn.Get(), weak, &StoryDungeonStageUI::OnClickCloseButton);
   GetObject().AddComponent<ClearInfoObserver>()->screen = weak;
   // The ticket counter sits on the map (a template may place its own).
-  if (!ticketView->GetComponent<StoryDungeonTicketViewUI>()) ticketView->AddComponent<StoryDungeonTicketViewUI>();
+  if (!ticketView->GetComponent<StoryDungeonTicketViewUI>())
+    ticketView->AddComponent<StoryDungeonTicketViewUI>();
 }
 
 void StoryDungeonStageUI::Start() {
@@ -325,8 +330,7 @@ void StoryDungeonChapterClearRewardUI::Start() {
   PopupController::Start();
   titleLabel->SetText(rules::LocalText(
       kSheet, 52, rules::LocalText(kNames, chapterDisplay.StoryDungeonChapterName)));
-  for (const auto& item :
-       datatables::DataTables::instance().RewardTable()->GetRewardItemList(
+  for (const auto& item : datatables::DataTables::instance().RewardTable()->GetRewardItemList(
            nd::CommonRewardTypeGroup::CRTG_FixReward, chapterClearRewardData.FixReward)) {
     auto* list = AddItemRow(grid->GetObject(), item);
     const auto* row = GU::GetItem_List(static_cast<nd::ItemType>(item.ItemType));

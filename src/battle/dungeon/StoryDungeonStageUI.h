@@ -11,9 +11,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/dungeon/StoryDungeonDataGroup.h"
+#include "engine/WeakHandle.h"
+#include "tables/enums/ShopEventEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -34,6 +37,13 @@ class StoryDungeonStageIcon : public widgets::View {
 
   cStoryDungeonDataGroup dataGroup;
   StoryDungeonStageState state = StoryDungeonStageState::Close;
+  // Where the chapter's tutorial may point, and what it may do there (set on a chapter's first
+  // stage while its tutorial may play).
+  struct TutorialTarget {
+    engine::WeakHandle<engine::Object> target;
+    nDataTables::TutorialSpecialAtionType action{};
+  };
+  std::optional<TutorialTarget> tutorialTarget;
 
   void SetInfo(const nDataTables::cStoryDungeon_DATA* comingDungeonData,
                const cStoryDungeonDataGroup& currentDungeonDataGroup,
