@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
@@ -237,6 +238,7 @@ struct ContinentServer::Impl {
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
     std::unique_ptr<ContinentItems> items;  // this connection's items, when an inventory is loaded
+    std::unique_ptr<ContinentDungeon> dungeon;  // this connection's story dungeon, when one is loaded
     base::Json wallet;                      // the lord's wallet while no world holds it
     const LordEntry* lord = nullptr;        // set by its Login, when the server has lords
     std::array<uint8_t, net::PacketHeader::kSize> header{};
@@ -390,6 +392,7 @@ struct ContinentServer::Impl {
       }
     }
     if (!played && s.items) played = s.items->Reply(row->id, request, Now(), LordWallet(s, owner));
+    if (!played && s.dungeon) played = s.dungeon->Reply(row->id, request, LordWallet(s, owner));
     if (!played && s.lord && !error) {
       ContinentLords::Pushes pushes;
       const base::Json scripted = Script(row->id, request, s.lord);
@@ -615,6 +618,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newInventory = *it;
     }
+    std::optional<base::Json> newDungeon;
+    if (auto it = j.find("dungeon"); it != j.end()) {
+      ContinentDungeon probe;
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newDungeon = *it;
+    }
     if (auto it = j.find("onConnect"); it != j.end()) {
       if (!it->is_array()) return "\"onConnect\" is not an array";
       for (const base::Json& n : *it) {
@@ -663,6 +672,7 @@ struct ContinentServer::Impl {
     if (newInventory) inventory = std::move(newInventory);
     if (newMailbox) mailbox = std::move(newMailbox);
     if (newActivity) activity.Load(*newActivity);
+    if (newDungeon) dungeon = std::move(newDungeon);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
       // A later world replaces what it names and keeps the rest (a case on the sample world).
@@ -754,6 +764,7 @@ struct ContinentServer::Impl {
         wallet = it->second["Wallet"];
       if (clockShift && buffs.is_object()) ShiftMoments(buffs, *clockShift);
     }
+    StartDungeon(s);
     if (!fixture) return;
     s.items = std::make_unique<ContinentItems>();
     if (std::string err = s.items->Load(*fixture, buffs); !err.empty()) {
@@ -762,6 +773,20 @@ struct ContinentServer::Impl {
       return;
     }
     s.wallet = std::move(wallet);
+  }
+
+  void StartDungeon(Session& s) {
+    std::optional<base::Json> fixture;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      fixture = dungeon;
+    }
+    if (!fixture) return;
+    s.dungeon = std::make_unique<ContinentDungeon>();
+    if (std::string err = s.dungeon->Load(*fixture); !err.empty()) {
+      engine::log::Error("continent server: dungeon refused: " + err);
+      s.dungeon.reset();
+    }
   }
 
   // The world holds the wallet of the lord it plays for.
@@ -921,6 +946,8 @@ struct ContinentServer::Impl {
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
+  // The fixture's "dungeon".
+  std::optional<base::Json> dungeon;
   mutable std::mutex clockMutex;
   std::function<int64_t()> clock;  // null: the wall clock
   std::vector<std::vector<uint8_t>> onConnect;

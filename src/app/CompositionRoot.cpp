@@ -46,6 +46,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
+#include "battle/dungeon/StoryDungeonPopups.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -270,6 +271,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   content::RegisterItemPopups();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
+  battle::RegisterStoryDungeonPopups();
+  battle::InstallStoryDungeonHooks();
   content::InstallItemHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
@@ -294,6 +297,7 @@ void UninstallHooks() {
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
+  battle::UninstallStoryDungeonHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;

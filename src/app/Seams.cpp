@@ -23,6 +23,8 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
@@ -270,11 +272,13 @@ const Seam kSeams[] = {
   HOOK_(ui::UseBuyButton::hooks().buyAtShopByGoldCoin, "src/ui/UseBuyButton.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().playBattle, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().openPlayback, "src/rules/battle/CardBattleReplay.h"),
-  HOOK_WAIT_(battle::CardBattleUI::storyHooks.openResult, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonCardBattleResult::Open"),
-  HOOK_WAIT_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h", "the story dungeon", "routine::GameRoutine::ReqTakeRewardStoryDungeonExplore"),
-  HOOK_WAIT_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h", "the story dungeon", "battle::StoryDungeonReturnCheckUI::SetCancleCB"),
+  HOOK_(battle::CardBattleUI::storyHooks.openResult, "src/battle/card/CardBattleUI.h"),
+  HOOK_(battle::CardBattleUI::storyHooks.takeReward, "src/battle/card/CardBattleUI.h"),
+  HOOK_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h"),
+  HOOK_(routine::GetStoryDungeonHooks().openExplore, "src/routine/dungeon/HubStoryDungeon.h"),
+  HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
+  HOOK_WAIT_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h", "the field shop", "field::FieldShopPopup::SetStartFieldShopPopupType"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
-  HOOK_WAIT_(routine::HubMail::GetMailHooks().invitedMailPopup, "src/routine/social/HubMail.h", "the alliance invitation popup", "routine::HubAllianceLookup::ReqAllianceInfoByUUIDForInvitedMailPopup"),
   HOOK_WAIT_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h", "the mailbox", "ui::MailPopup::ResetMailBaseListIcon"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),

@@ -496,6 +496,7 @@ template HubItemBuy* Hub<HubItemBuy>();
 template HubItemPopups* Hub<HubItemPopups>();
 template HubLuckyBox* Hub<HubLuckyBox>();
 template HubLord* Hub<HubLord>();
+template HubStoryDungeon* Hub<HubStoryDungeon>();
 template HubFieldMarchRecall* Hub<HubFieldMarchRecall>();
 
 }  // namespace routine

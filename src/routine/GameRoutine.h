@@ -31,6 +31,7 @@
 #include "routine/alliance/HubAllianceSettings.h"
 #include "routine/alliance/HubAllianceShop.h"
 #include "routine/alliance/HubAllianceWar.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/item/HubBuffs.h"
 #include "routine/item/HubItemBuy.h"
 #include "routine/item/HubItemPopups.h"
@@ -146,7 +147,8 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceHelp,
                     public HubAllianceShop,
                     public HubAllianceWar,
-                    public HubAllianceNoti {
+                    public HubAllianceNoti,
+                    public HubStoryDungeon {
  public:
   GameRoutine();
   ~GameRoutine() override;

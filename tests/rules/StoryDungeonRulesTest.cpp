@@ -181,3 +181,27 @@ TEST_F(StoryDungeonRulesTest, SoundGoesThroughTheHub) {
 }
 
 }  // namespace
+
+// A sheet out of stage order is put in order once, in place: the next stage and a stage's place
+// in its chapter come out the same whichever reader asked first, and the cure tiers stand highest
+// first.
+TEST_F(StoryDungeonRulesTest, ASheetOutOfStageOrderReadsInStageOrder) {
+  auto t = std::make_shared<nDataTables::cStoryDungeonTable>();
+  for (int idx : {2, 3, 1})
+    t->StoryDungeon_DATA.push_back(
+        {.StoryDungeonChapterType = nDataTables::StoryDungeonChapterType(1),
+         .StoryDungeonStage_IDX = idx});
+  t->StoryDungeon_Treatment = {{.TreatmentCount = 1, .UseGoldCoinCount = 20},
+                               {.TreatmentCount = 0, .UseGoldCoinCount = 10},
+                               {.TreatmentCount = 3, .UseGoldCoinCount = 50}};
+  store().Install(t);
+  progress_->LastClearStoryDungeonStageID = 1;
+  EXPECT_EQ(G::GetStoryDungeonIndexInChapter(3), 3);
+  EXPECT_EQ(G::GetStoryDungeonIndexInChapter(1), 1);
+  EXPECT_EQ(G::GetLastAttackableDungeonData()->StoryDungeonStage_IDX, 2);
+  const auto& cures =
+      datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_Treatment;
+  ASSERT_EQ(cures.size(), 3u);
+  EXPECT_EQ(cures[0].TreatmentCount, 3);
+  EXPECT_EQ(cures[2].TreatmentCount, 0);
+}

@@ -9,6 +9,7 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
+#include "core/QuestEventHolders.h"
 #include "core/SmallHolders.h"
 #include "core/services/HubRules.h"
 #include "core/services/Localization.h"
@@ -304,8 +305,15 @@ void HubDailyReset::RspGetGachaGreatmanInfo(
     core::GameData::GreatmanInfo->getGachaGreatmanInfo_data = r;
   Notify([](core::GameNotification& v) { v.OnUpdateGachaGreatmanInfo(); });
 }
-void HubDailyReset::RspGetLordDungeonInfo(const std::shared_ptr<pc::RspGetLordDungeonInfo_data>&) {
-  Notify([](core::GameNotification& v) { v.OnChangeStoryDungeonTicketCount(); });
+void HubDailyReset::RspGetLordDungeonInfo(
+    const std::shared_ptr<pc::RspGetLordDungeonInfo_data>& r) {
+  auto& held = core::GameData::StoryDungeonData;
+  if (!held) held = std::make_shared<core::cStoryDungeonData>();
+  const int before =
+      held->RspGetLordDungeonInfo ? held->RspGetLordDungeonInfo->LastClearStoryDungeonStageID : 0;
+  if (r) held->RspGetLordDungeonInfo = r;
+  Self().NotifyChangeStoryDungeonTicketCount();
+  if (r && r->LastClearStoryDungeonStageID != before) Self().NotifyUpdateStoryDungeonClearInfo();
 }
 
 }  // namespace routine

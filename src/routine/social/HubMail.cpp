@@ -150,10 +150,7 @@ void HubMail::MoveMail(const core::ClaMailObj& mail) {
   if (rules::GameUtils::IsAllianceInvitationMail(mail)) {
     const auto body = mail.data.As<pc::InviteToJoinAllianceMailBody>();
     const std::string uuid = body ? body->AllianceUUID.value_or("") : std::string();
-    if (auto& open = GetMailHooks().invitedMailPopup)
-      open(uuid, mail);
-    else
-      LogNotInHubYet("routine::HubMail::GetMailHooks().invitedMailPopup");
+    Self().ReqAllianceInfoByUUIDForInvitedMailPopup(uuid, std::any(mail));
     return;
   }
   if (auto popup = rules::GameUtils::GetMailDetailPopup(mail)) OpenMailPopup(*popup, {mail});

@@ -33,11 +33,9 @@ class HubMail : public virtual HubCore {
   using Category = nDataTables::MailCategoryType;
   using Mails = std::vector<packet_client2continent::MailObj>;
 
-  // What the views above the hub install. The invitation mail asks for its alliance first; the
-  // open mailbox refreshes its list icons after read marks; the writer takes a nickname.
+  // What the views above the hub install: the open mailbox refreshes its list icons after read
+  // marks.
   struct Hooks {
-    std::function<void(const std::string& allianceUUID, const core::ClaMailObj& mail)>
-        invitedMailPopup;
     std::function<void()> resetMailBaseListIcon;
   };
   static Hooks& GetMailHooks();

@@ -25,6 +25,7 @@ using packet_client2continent::Resource;
 namespace {
 
 const nDataTables::cStoryDungeonTable& Table() {
+  SortStoryDungeonTables();
   return *datatables::DataTables::instance().StoryDungeonTable();
 }
 
@@ -71,6 +72,20 @@ uint16_t ResourceTypeOf(uint16_t itemType) {
 }
 
 }  // namespace
+
+void SortStoryDungeonTables() {
+  auto table = datatables::DataTables::instance().StoryDungeonTable();
+  auto byStage = [](const auto& a, const auto& b) {
+    return a.StoryDungeonStage_IDX < b.StoryDungeonStage_IDX;
+  };
+  auto& stages = table->StoryDungeon_DATA;
+  if (!std::is_sorted(stages.begin(), stages.end(), byStage))
+    std::stable_sort(stages.begin(), stages.end(), byStage);
+  auto byCount = [](const auto& a, const auto& b) { return a.TreatmentCount > b.TreatmentCount; };
+  auto& cures = table->StoryDungeon_Treatment;
+  if (!std::is_sorted(cures.begin(), cures.end(), byCount))
+    std::stable_sort(cures.begin(), cures.end(), byCount);
+}
 
 int GetHaveStoryDungeonTicketCnt() {
   const auto* p = Progress();

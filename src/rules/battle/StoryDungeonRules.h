@@ -28,6 +28,10 @@ namespace rules::GameUtils {
 
 enum class StoryDungeonStageState { Clear = 0, Current = 1, Close = 2 };
 
+// Stages by StoryDungeonStage_IDX ascending and cures by TreatmentCount descending, sorted in
+// place once (stable): every reader of those lists sees that order, whichever screen came first.
+void SortStoryDungeonTables();
+
 int GetHaveStoryDungeonTicketCnt();
 const nDataTables::cStoryDungeon_DATA* GetLastAttackableDungeonData();
 // Cleared stages are Clear, the next one Current, the rest Close.

@@ -1,0 +1,221 @@
+#include "battle/dungeon/StoryDungeonAnimator.h"
+
+#include "base/Enum.h"
+#include "tables/DataTables.h"
+#include "tables/groups/StoryDungeonTable.h"
+#include "tables/groups/UnitTable.h"
+
+namespace battle {
+
+namespace {
+
+constexpr const char* kCameraNames[] = {"Monster", "MonsterBehit", "Treasure", "Walk"};
+
+const char* AnimName(DungeonUnitAnimation a) {
+  switch (a) {
+    case DungeonUnitAnimation::Idle:
+      return "Idle";
+    case DungeonUnitAnimation::Walk:
+      return "Walk";
+    case DungeonUnitAnimation::Attack:
+      return "Attack";
+    case DungeonUnitAnimation::Die:
+      return "Die";
+    case DungeonUnitAnimation::Win:
+      return "Win";
+  }
+  return "Idle";
+}
+
+widgets::UILabel* AnimLabel(engine::Object& unit) {
+  engine::Object* o = unit.Find("Anim");
+  if (!o) o = unit.CreateChild("Anim");
+  auto* l = o->GetComponent<widgets::UILabel>();
+  return l ? l : o->AddComponent<widgets::UILabel>();
+}
+
+bool IsDead(engine::Object& unit) { return AnimLabel(unit)->Text() == "Die"; }
+
+std::string PrefabOf(nDataTables::UnitType type) {
+  for (const auto& row :
+       datatables::DataTables::instance().StoryDungeonTable()->StoryDungeonExplore_link)
+    if (row.UnitType == type) return row.UnitPrefabsName;
+  return base::EnumName(type);
+}
+
+}  // namespace
+
+void StoryDungeonAnimator::Awake() {
+  View::Awake();
+  vCamList.clear();
+  for (const char* name : kCameraNames) {
+    engine::Object* cam = cameraRoot->Find(name);
+    if (!cam) cam = cameraRoot->CreateChild(name);
+    cam->SetActive(false);
+    vCamList.push_back(cam->Weak());
+  }
+  myUnitAnim->SetText("Idle");
+}
+
+void StoryDungeonAnimator::SetInfo(const std::string& sceneName) {
+  engine::Object* scene = sceneParent->CreateChild(sceneName);
+  engine::Object* cam = scene->CreateChild("VirtualCamera");
+  cam->SetActive(true);
+  vCamList.push_back(cam->Weak());
+}
+
+void StoryDungeonAnimator::SetMyUnitAnimation(DungeonUnitAnimation type) {
+  if (type == DungeonUnitAnimation::Idle || type == DungeonUnitAnimation::Walk)
+    myUnitAnim->SetText(AnimName(type));
+}
+
+std::vector<engine::Object*> StoryDungeonAnimator::ShownMonsters() {
+  std::vector<engine::Object*> out;
+  for (engine::Object* anchor : {soloAnchor.Get(), duoAnchor1.Get(), duoAnchor2.Get()})
+    for (engine::Object* m : anchor->Children()) out.push_back(m);
+  for (engine::Object* group : bossAnchorRoot->Children())
+    for (engine::Object* m : group->Children()) out.push_back(m);
+  return out;
+}
+
+void StoryDungeonAnimator::SetMonsterAnimation(DungeonUnitAnimation type) {
+  for (engine::Object* m : ShownMonsters())
+    if (!IsDead(*m)) AnimLabel(*m)->SetText(AnimName(type));
+}
+
+void StoryDungeonAnimator::SetOneMonsterAnimation(DungeonUnitAnimation type, int monsterIDX) {
+  const auto shown = ShownMonsters();
+  if (monsterIDX >= 1 && monsterIDX <= static_cast<int>(shown.size()))
+    AnimLabel(*shown[monsterIDX - 1])->SetText(AnimName(type));
+}
+
+void StoryDungeonAnimator::SetMonsterAnimationOnce(DungeonUnitAnimation type,
+                                                   DungeonUnitAnimation after) {
+  // A headless animation ends at once: the unit rests in the one that follows.
+  (void)type;
+  SetMonsterAnimation(after);
+}
+
+void StoryDungeonAnimator::SwitchAll(int live) {
+  for (size_t i = 0; i < vCamList.size(); ++i)
+    if (auto* cam = vCamList[i].Get()) cam->SetActive(static_cast<int>(i) == live);
+}
+
+int StoryDungeonAnimator::LiveCamera() const {
+  for (size_t i = 0; i < vCamList.size() && i < 4; ++i)
+    if (auto* cam = vCamList[i].Get(); cam && cam->ActiveSelf()) return static_cast<int>(i);
+  return -1;
+}
+
+void StoryDungeonAnimator::SetCameraState(CameraState state, bool idleAfterBlend) {
+  SwitchAll(static_cast<int>(state));
+  idleSwitch_.Stop();
+  if (idleAfterBlend) idleSwitch_ = StartRoutine(IdleSwitch(this));
+}
+
+engine::Routine StoryDungeonAnimator::IdleSwitch(StoryDungeonAnimator* self) {
+  co_await engine::NextFrame{};
+  // The rig here has no blend to wait for: the view rests where it is.
+  self->SwitchAll(-1);
+}
+
+void StoryDungeonAnimator::SetCameraStateInstantiate(CameraState state) {
+  StartRoutine(InstantSwitch(this, static_cast<int>(state)));
+}
+
+engine::Routine StoryDungeonAnimator::InstantSwitch(StoryDungeonAnimator* self, int state) {
+  self->SwitchAll(-1);
+  co_await engine::NextFrame{};
+  if (state < static_cast<int>(self->vCamList.size()))
+    if (auto* cam = self->vCamList[state].Get()) cam->SetActive(true);
+}
+
+void StoryDungeonAnimator::ClearAnchors() {
+  for (engine::Object* anchor : {soloAnchor.Get(), duoAnchor1.Get(), duoAnchor2.Get()}) {
+    const auto kids = anchor->Children();
+    for (engine::Object* k : kids) GetEngine().Destroy(k);
+  }
+  const auto groups = bossAnchorRoot->Children();
+  for (engine::Object* g : groups) GetEngine().Destroy(g);
+  curMonsterEffectTargetList.clear();
+}
+
+void StoryDungeonAnimator::SetMonsterObj(const std::vector<nDataTables::UnitType>& kinds,
+                                         bool isBoss) {
+  ClearAnchors();
+  InitMonsetHPSlider();
+  auto place = [](engine::Object& under, nDataTables::UnitType kind) {
+    engine::Object* m = under.CreateChild(PrefabOf(kind));
+    AnimLabel(*m)->SetText("Idle");
+    return m;
+  };
+  if (isBoss) {
+    for (auto kind : kinds) {
+      const auto* attr = datatables::DataTables::instance().UnitTable()->FindUnitAttribute(kind);
+      const std::string group = attr ? base::EnumName(attr->UnitGroupTypeName) : "UGT_None";
+      engine::Object* anchor = bossAnchorRoot->Find(group);
+      if (!anchor) anchor = bossAnchorRoot->CreateChild(group);
+      place(*anchor, kind);
+    }
+    return;
+  }
+  engine::Object* anchors[] = {soloAnchor.Get(), duoAnchor1.Get(), duoAnchor2.Get()};
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    engine::Object* anchor = kinds.size() == 1 ? anchors[0] : (i < 2 ? anchors[1 + i] : nullptr);
+    if (!anchor) break;  // no anchor for a third kind
+    engine::Object* holder = anchor->Parent();
+    engine::Object* hp = holder->Find("HP");
+    if (!hp) hp = holder->CreateChild("HP");
+    auto* slider = hp->GetComponent<widgets::UISlider>();
+    if (!slider) slider = hp->AddComponent<widgets::UISlider>();
+    slider->SetValue(1);
+    monsterHPSliderList.push_back(slider->WeakAs<widgets::UISlider>());
+    place(*anchor, kinds[i]);
+    engine::Object* target = holder->Find("EffectTarget");
+    if (!target) target = holder->CreateChild("EffectTarget");
+    curMonsterEffectTargetList.push_back(target->Weak());
+  }
+}
+
+void StoryDungeonAnimator::SetMonsterHPSlider(int n, float value) {
+  if (n >= 1 && n <= static_cast<int>(monsterHPSliderList.size()))
+    if (auto* s = monsterHPSliderList[n - 1].Get()) s->SetValue(value);
+}
+void StoryDungeonAnimator::SetMonsterHPSlider(float value) {
+  for (int n = 1; n <= static_cast<int>(monsterHPSliderList.size()); ++n)
+    SetMonsterHPSlider(n, value);
+}
+void StoryDungeonAnimator::SetMonsterHPSliderActive(int n, bool on) {
+  if (n >= 1 && n <= static_cast<int>(monsterHPSliderList.size()))
+    if (auto* s = monsterHPSliderList[n - 1].Get()) s->GetObject().SetActive(on);
+}
+void StoryDungeonAnimator::SetMonsterHPSliderActive(bool on) {
+  for (int n = 1; n <= static_cast<int>(monsterHPSliderList.size()); ++n)
+    SetMonsterHPSliderActive(n, on);
+}
+void StoryDungeonAnimator::InitMonsetHPSlider() {
+  SetMonsterHPSliderActive(false);
+  monsterHPSliderList.clear();
+}
+
+void StoryDungeonAnimator::SetMonsterEffect(int n, int killCnt) {
+  if (n < 1 || n > static_cast<int>(curMonsterEffectTargetList.size())) return;
+  engine::Object* target = curMonsterEffectTargetList[n - 1].Get();
+  if (!target) return;
+  const std::string number =
+      hitEffList1.empty() ? "HitNumber" : hitEffList1[HitEffIndex % hitEffList1.size()];
+  ++HitEffIndex;
+  const auto old = target->Children();
+  for (engine::Object* o : old) GetEngine().Destroy(o);
+  target->CreateChild(killCnt < 1 ? takeMissEffect : takeDamageEffect);
+  engine::Object* num = target->CreateChild(number);
+  num->AddComponent<widgets::UILabel>()->SetText(killCnt < 1 ? std::string()
+                                                             : std::to_string(killCnt));
+}
+
+void StoryDungeonAnimator::SetMonsterEffect(int killCnt) {
+  for (int n = 1; n <= static_cast<int>(curMonsterEffectTargetList.size()); ++n)
+    SetMonsterEffect(n, killCnt);
+}
+
+}  // namespace battle
