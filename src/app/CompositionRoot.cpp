@@ -192,6 +192,11 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   field::FieldMarches::singleMarchList = [] { return &ViewportMarches()->SingleMarchList; };
   field::FieldMarches::multiMarchList = [] { return &ViewportMarches()->MultiMarchList; };
   field::InstallTroopSelection();
+  field::TileActionBtn::supportTroopCount = [](const std::string& lordID,
+                                               field::TileActionBtn::SupportCountReply reply) {
+    if (routine::GameRoutine::HasInstance())
+      routine::GameRoutine::instance()->ReqGetAllianceSupportTroopCount(lordID, std::move(reply));
+  };
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = [] { return ui::MainUI::Current() != nullptr; };
   field.changeStateToField = [](std::function<void()> done) {
@@ -302,6 +307,7 @@ void UninstallHooks() {
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   field::UninstallTroopSelection();
+  field::TileActionBtn::supportTroopCount = nullptr;
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = nullptr;
   field.changeStateToField = nullptr;

@@ -181,7 +181,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march action ring", "field::MarchActionBtn::Open"),
   HOOK_(field::TileActionBtn::troopActions, "src/field/TileActionBtn.h"),
   HOOK_WAIT_(field::TileActionBtn::infoActions, "src/field/TileActionBtn.h", "the field content screens", "field::TileActionBtn::OnFABT_LordInfo"),
-  HOOK_WAIT_(field::TileActionBtn::supportTroopCount, "src/field/TileActionBtn.h", "the alliance support troops", "routine::ReqGetAllianceSupportTroopCount"),
+  HOOK_(field::TileActionBtn::supportTroopCount, "src/field/TileActionBtn.h"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.GetMoveInfoList, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.SetMoveInfoList, "src/field/FieldObject.h"),
