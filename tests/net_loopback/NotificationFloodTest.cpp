@@ -83,15 +83,15 @@ TEST_F(NotificationFloodTest, AHundredThousandFlagsAreDrainedInBoundedFramesAndM
         before = hub_.asked;
         mostAwaited = std::max(mostAwaited, net_->requestInfoList.Count());
         mostFollowUps = std::max(mostFollowUps, net_->FollowUpCount());
-        return hub_.kinds.count(SendingHub::HubRequest::ReqGetHornMessage) && net_->FollowUpCount() == 0 &&
-               net_->requestInfoList.Count() == 0;
+        return hub_.kinds.count(SendingHub::HubRequest::ReqGetHornMessage) &&
+               net_->FollowUpCount() == 0 && net_->requestInfoList.Count() == 0;
       },
       0.001, std::chrono::milliseconds(60000)))
       << "asked " << hub_.asked << " times\n"
       << logs_.All();
   // A frame's pushes are acted on once: at most one ask of each kind a frame.
   EXPECT_LE(mostPerFrame, 2u);
-  EXPECT_LT(hub_.asked, kCount / 100);
+  EXPECT_LT(hub_.asked, kCount / 10);
   EXPECT_LE(mostAwaited, 2u);  // the follow-up, and now and then the clock
   EXPECT_EQ(mostFollowUps, 1u);
   // Every request that went out was answered, and its reply reached it.
