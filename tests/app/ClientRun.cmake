@@ -5,6 +5,7 @@
 # EXPECT_MATCH: regular expressions the dump must match, a list;
 # ABSENT_MATCH: regular expressions no dump may match, a list;
 # EXPECT_LOG: texts the log must hold, a list;
+# EXPECT_LOG_MATCH: regular expressions the log must match, a list;
 # STDIN: play the script as lines typed at the terminal instead of with --script;
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
@@ -99,6 +100,11 @@ foreach(expected "local servers stopped" ${EXPECT_LOG})
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the log lacks '${expected}':\n${err}")
+  endif()
+endforeach()
+foreach(pattern ${EXPECT_LOG_MATCH})
+  if(NOT err MATCHES "${pattern}")
+    message(FATAL_ERROR "the log matches no '${pattern}':\n${err}")
   endif()
 endforeach()
 if(UNWRITABLE_DATA)
