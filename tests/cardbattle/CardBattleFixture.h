@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/BattleLogicPlayer.h"
@@ -21,6 +22,7 @@
 #include "engine/DeviceStore.h"
 #include "engine/Resources.h"
 #include "rules/device/LocalSave.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
@@ -36,14 +38,7 @@ class CardBattleTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
-    text::QorLocal::Reset();
-    core::ApplicationData::SetGameLanguage("SLT_US");
-    text::QorLocal::set_language("SLT_US");
-    text::QorLocal::InstallService();
+    shipped_.emplace();
     core::ApplicationData::SetDeviceStore(&store_);
     for (auto& g : tables_.units.UnitGroup_Attribute)
       g.UnitGroupNameStringKey = static_cast<int32_t>(g.UnitGroupTypeName);  // shipped names
@@ -53,11 +48,8 @@ class CardBattleTest : public ui::testing::UITest {
   void TearDown() override {
     engine_.reset();
     core::ApplicationData::SetDeviceStore(nullptr);
-    text::QorLocal::Reset();
-    core::ApplicationData::ResetToDefaults();
-    datatables::DataTables::instance().Reset();
+    shipped_.reset();
     UITest::TearDown();
-    resources_.reset();
   }
 
   // The report played and opened as the mail replay opens it; the player defended.
@@ -81,19 +73,6 @@ class CardBattleTest : public ui::testing::UITest {
   void UntilStep(CardBattleUI* ui, size_t step, double seconds = 30) {
     for (int i = 0; i < seconds * 30 && ui->CurrentStep() < step; ++i) Frames(1);
   }
-  std::string Text(const std::string& path) {
-    engine::Object* o = widgets::FindByPath(*root_, path);
-    auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
-    return l ? l->Text() : std::string("-");
-  }
-  bool Shown(const std::string& path) {
-    engine::Object* o = widgets::FindByPath(*root_, path);
-    return o && o->ActiveInHierarchy();
-  }
-  void Press(const std::string& path) {
-    widgets::ScreenDriver screen(*engine_);
-    EXPECT_TRUE(screen.Tap("UI Root/" + path)) << screen.LastError();
-  }
   // The active log lines, oldest first, each with its side.
   std::vector<std::string> LogLines() {
     std::vector<std::string> out;
@@ -107,7 +86,7 @@ class CardBattleTest : public ui::testing::UITest {
     return out;
   }
 
-  std::unique_ptr<engine::Resources> resources_;
+  std::optional<test::ShippedData> shipped_;
   replaytest::Tables tables_;
   test::TempDir dir_;
   engine::DeviceStore store_{dir_.Path() / "store.json"};

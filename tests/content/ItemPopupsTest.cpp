@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "protocol/TroopCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/enums/TownEnums.h"
@@ -45,15 +47,7 @@ class ItemPopupsTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
-    datatables::DataTables::instance().Reset();
-    text::QorLocal::Reset();
-    core::ApplicationData::SetGameLanguage("SLT_US");
-    text::QorLocal::set_language("SLT_US");
-    text::QorLocal::InstallService();
+    shipped_.emplace();
     routine::GameRoutine::InstallServices();
     content::RegisterItemPopups();
     Hold({{kFoodBox, 10}, {kWoodBox, 5}, {kBuildAcc5m, 2}, {kAcc1m, 3}});
@@ -61,11 +55,8 @@ class ItemPopupsTest : public ui::testing::UITest {
   void TearDown() override {
     engine_.reset();
     routine::GameRoutine::UninstallServices();
-    text::QorLocal::Reset();
-    core::ApplicationData::ResetToDefaults();
-    datatables::DataTables::instance().Reset();
+    shipped_.reset();
     UITest::TearDown();
-    resources_.reset();
   }
   static void Hold(const std::vector<std::pair<uint16_t, int64_t>>& items) {
     auto inv = std::make_shared<pc::RspInventory_data>();
@@ -105,7 +96,7 @@ class ItemPopupsTest : public ui::testing::UITest {
   }
 
   test::ScopedRoutineServices svc_;
-  std::unique_ptr<engine::Resources> resources_;
+  std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
 };
 

@@ -7,7 +7,7 @@
 #include "field/FieldTestSupport.h"
 #include "field/MoveObj.h"
 #include "field/MoveToCoordinate.h"
-#include "login/ShippedData.h"
+#include "support/ShippedData.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginServerRecords.h"
@@ -225,11 +225,10 @@ TEST_F(FieldFindTest, AllianceMarksNeedAnAllianceAndTheOwnContinent) {
 
 // The shipped popup names what each box takes and what its button does.
 TEST_F(FieldFindTest, TheShippedCoordinatePopupHoldsItsPartsAndCaptions) {
-  login::testing::ShippedData shipped;
-  engine::Resources resources{login::testing::SourceDir() / "resources/3_AssetBundle"};
+  test::ShippedData shipped;
   text::RegisterTextComponents();
   widgets::ViewTemplates::ClearCache();
-  widgets::ViewTemplates::UseResources(resources);
+  widgets::ViewTemplates::UseResources(shipped.resources());
   Enter();
   OpenMoveCoordinate();
   Frames(2);

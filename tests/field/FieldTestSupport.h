@@ -19,7 +19,7 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
-#include "login/ShippedData.h"
+#include "support/ShippedData.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
@@ -111,7 +111,7 @@ class FieldViewTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    shipped_ = std::make_unique<login::testing::ShippedData>();
+    shipped_ = std::make_unique<test::ShippedData>();
     widgets::ViewTemplates::ClearCache();
     widgets::ViewTemplates::UseResources(*core::Resmanager::BuiltInResources());
     core::GameData::isLoginStateComplete = true;
@@ -165,7 +165,7 @@ class FieldViewTest : public ui::testing::UITest {
         if (!cells.count({x, y})) return false;
     return true;
   }
-  std::unique_ptr<login::testing::ShippedData> shipped_;
+  std::unique_ptr<test::ShippedData> shipped_;
   RecordingRequests requests_;
   RecordingNotices notices_;
 };

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShippedData.h"
+#include "support/ShippedData.h"
 #include "core/ApplicationData.h"
 #include "engine/Application.h"
 #include "engine/DeviceStore.h"
@@ -46,7 +46,7 @@ class ConsentPopupsTest : public ui::testing::UITest {
 };
 
 TEST_F(ConsentPopupsTest, AgreeToTheTermsOnlyWithBothBoxesTicked) {
-  testing::ShippedData shipped("SLT_KR");
+  test::ShippedData shipped("SLT_KR");
   int agreed = 0;
   startup_.MakeConsentPopup(ConsentPopup::AccessTerms, [&] { ++agreed; });
   Frames(1);
@@ -89,7 +89,7 @@ TEST_F(ConsentPopupsTest, AgreeToTheTermsOnlyWithBothBoxesTicked) {
 }
 
 TEST_F(ConsentPopupsTest, BackingOutOfTheGDPRNoticeShowsWhyAndReturnsToIt) {
-  testing::ShippedData shipped;
+  test::ShippedData shipped;
   core::ApplicationData::GDPRNoticeURL = "https://notice.example.com/gdpr";
   int agreed = 0;
   bool openAtAgree = true;
@@ -130,7 +130,7 @@ TEST_F(ConsentPopupsTest, BackingOutOfTheGDPRNoticeShowsWhyAndReturnsToIt) {
 }
 
 TEST_F(ConsentPopupsTest, TheDetailButtonsOpenTheLanguagesTermsAndPrivacyPages) {
-  testing::ShippedData shipped;
+  test::ShippedData shipped;
   startup_.MakeConsentPopup(ConsentPopup::AccessTerms, [] {});
   Frames(1);
   EXPECT_TRUE(Tap("AccessTermsPopup(Clone)/TermsDetailButton"));

@@ -2,7 +2,7 @@
 // by the stored or the device language, and the sound settings applied from the device store.
 #include <gtest/gtest.h>
 
-#include "ShippedData.h"
+#include "support/ShippedData.h"
 #include "core/ApplicationData.h"
 #include "engine/Application.h"
 #include "engine/DeviceStore.h"
@@ -41,10 +41,8 @@ class LoginScreenTest : public ui::testing::UITest {
 };
 
 TEST_F(LoginScreenTest, TheTitleBackgroundFollowsTheStoredThenTheDeviceLanguage) {
-  testing::ShippedData shipped;
-  // The views as the client reads them.
-  const engine::Resources views{testing::SourceDir() / "resources/3_AssetBundle"};
-  widgets::ViewTemplates::UseResources(views);
+  test::ShippedData shipped;
+  widgets::ViewTemplates::UseResources(shipped.resources());  // the views as the client reads them
   const struct {
     const char* saved;
     engine::SystemLanguage device;

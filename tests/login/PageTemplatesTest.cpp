@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "OptionUITest.h"
-#include "ShippedData.h"
+#include "support/ShippedData.h"
 #include "base/RecordJson.h"
 #include "login/OtherLordInfo.h"
 #include "login/ProfileImageUI.h"
@@ -28,13 +28,12 @@ class PageTemplatesTest : public testing::OptionUITest {
 };
 
 TEST_F(PageTemplatesTest, EveryPageTemplateHoldsItsParts) {
-  testing::ShippedData shipped;
-  engine::Resources resources{testing::SourceDir() / "resources/3_AssetBundle"};
+  test::ShippedData shipped;
   widgets::ViewTemplates::ClearCache();
-  widgets::ViewTemplates::UseResources(resources);
+  widgets::ViewTemplates::UseResources(shipped.resources());
   LogInAs("me");
 
-  std::ifstream in(testing::SourceDir() / "resources/3_AssetBundle/PathData.json");
+  std::ifstream in(test::SourceDir() / "resources/3_AssetBundle/PathData.json");
   std::stringstream text;
   text << in.rdbuf();
   const auto paths = base::Json::parse(text.str()).at("UIPathList");

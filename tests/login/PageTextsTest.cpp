@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "OptionUITest.h"
-#include "ShippedData.h"
+#include "support/ShippedData.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "login/OtherLordInfo.h"
@@ -38,7 +38,7 @@ class PageTextsTest : public testing::OptionUITest {
 
 TEST_F(PageTextsTest, NoPageShowsATextByItsKey) {
   for (const char* language : {"SLT_US", "SLT_KR"}) {
-    testing::ShippedData shipped(language);
+    test::ShippedData shipped(language);
     const PopupType pages[] = {PopupType::OptionMain,
                                PopupType::OptionInGame,
                                PopupType::OptionLanguage,

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "login/ShippedData.h"
+#include "support/ShippedData.h"
 #include "login/LordRelations.h"
 #include "login/OptionPages.h"
 #include "login/OtherLordInfo.h"
@@ -25,8 +25,8 @@ class OtherLordInfoServerTest : public nettest::NetFixture {
 };
 
 TEST_F(OtherLordInfoServerTest, TheSecondSampleLordShowsItsRateAndMedal) {
-  login::testing::ShippedData shipped;
-  const auto fixture = login::testing::SourceDir() / "devserver/fixtures/sample_lord.json";
+  test::ShippedData shipped;
+  const auto fixture = test::SourceDir() / "devserver/fixtures/sample_lord.json";
   ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
   LoginChain();
   routine::GameRoutine::InstallServices();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "protocol/HeroCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
@@ -40,15 +42,7 @@ class StoryDungeonTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
-    datatables::DataTables::instance().Reset();
-    text::QorLocal::Reset();
-    core::ApplicationData::SetGameLanguage("SLT_US");
-    text::QorLocal::set_language("SLT_US");
-    text::QorLocal::InstallService();
+    shipped_.emplace();
     routine::GameRoutine::InstallServices();
     hub_ = routine::GameRoutine::instance();
     battle::RegisterStoryDungeonPopups();
@@ -59,11 +53,8 @@ class StoryDungeonTest : public ui::testing::UITest {
     battle::UninstallStoryDungeonHooks();
     engine_.reset();
     routine::GameRoutine::UninstallServices();
-    text::QorLocal::Reset();
-    core::ApplicationData::ResetToDefaults();
-    datatables::DataTables::instance().Reset();
+    shipped_.reset();
     UITest::TearDown();
-    resources_.reset();
   }
 
   static void Progress(int lastClear, int tickets) {
@@ -123,27 +114,14 @@ class StoryDungeonTest : public ui::testing::UITest {
     return ui_->GetPopupObj<battle::StoryDungeonExploreUI>(ui::PopupType::StoryDungeonExplore);
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 30) + 1); }
-  std::string Text(const std::string& path) {
-    engine::Object* o = widgets::FindByPath(*root_, path);
-    auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
-    return l ? l->Text() : std::string("-");
-  }
-  bool Shown(const std::string& path) {
-    engine::Object* o = widgets::FindByPath(*root_, path);
-    return o && o->ActiveInHierarchy();
-  }
   // A toast with the text is on screen.
   bool Toasted(const std::string& text) {
     Frames(1);
     return Dump().find("text=\"" + text + "\"") != std::string::npos;
   }
-  void Press(const std::string& path) {
-    widgets::ScreenDriver screen(*engine_);
-    EXPECT_TRUE(screen.Tap("UI Root/" + path)) << screen.LastError();
-  }
 
   test::ScopedRoutineServices svc_;
-  std::unique_ptr<engine::Resources> resources_;
+  std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
   routine::GameRoutine* hub_ = nullptr;
   std::set<size_t> answered_;

@@ -7,7 +7,7 @@
 #include "core/Resmanager.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
-#include "login/ShippedData.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ContentHelpTable.h"
@@ -248,7 +248,7 @@ TEST_F(HelpButtonTest, TableHelpShowsTheWholeMatrixInThreeColumnsWithAHeaderRow)
 // The shipped topics of the town open with their texts in place.
 class ShippedHelpTest : public UITest {
  protected:
-  login::testing::ShippedData shipped;
+  test::ShippedData shipped;
 };
 
 TEST_F(ShippedHelpTest, ShippedTopicsShowTheirTextsNeverTheirKeys) {

@@ -14,8 +14,10 @@
 #include "ui/Popups.h"
 #include "ui/Sound.h"
 #include "ui/UIManager.h"
+#include "widgets/Label.h"
 #include "widgets/ScreenDump.h"
 #include "widgets/UICamera.h"
+#include "widgets/View.h"
 #include "widgets/Widget.h"
 
 namespace ui::testing {
@@ -71,6 +73,21 @@ class UITest : public ::testing::Test {
     return cams.empty() ? -1 : cams.front()->depth;
   }
   std::string Dump() { return widgets::ScreenDump::Dump(*engine_); }
+  // The text of the label at `path` below the UI root, or "-" when it is missing or hidden.
+  std::string Text(const std::string& path) {
+    engine::Object* o = widgets::FindByPath(*root_, path);
+    auto* l = o && o->ActiveInHierarchy() ? o->GetComponent<widgets::UILabel>() : nullptr;
+    return l ? l->Text() : std::string("-");
+  }
+  bool Shown(const std::string& path) {
+    engine::Object* o = widgets::FindByPath(*root_, path);
+    return o && o->ActiveInHierarchy();
+  }
+  // Taps the object at `path` below the UI root as a person does.
+  void Press(const std::string& path) {
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Tap("UI Root/" + path)) << screen.LastError();
+  }
 
   test::ScopedCoreReset coreReset_;
   test::ScopedGameDataReset gameData_;

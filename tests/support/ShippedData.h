@@ -14,8 +14,9 @@
 #include "tables/DataTables.h"
 #include "text/QorLocal.h"
 
-namespace login::testing {
+namespace test {
 
+// The source tree (CLIENT_SOURCE_DIR, set by CTest; else the working folder).
 inline std::filesystem::path SourceDir() {
   const char* source = std::getenv("CLIENT_SOURCE_DIR");
   return std::filesystem::path(source ? source : ".");
@@ -42,6 +43,9 @@ class ShippedData {
   ShippedData(const ShippedData&) = delete;
   ShippedData& operator=(const ShippedData&) = delete;
 
+  // The shipped bundle folder, for views and sheets read from it directly.
+  const engine::Resources& resources() const { return shipped_; }
+
   static void SetLanguage(const std::string& name) {
     core::ApplicationData::SetGameLanguage(name);
     text::QorLocal::set_language(name);
@@ -53,4 +57,4 @@ class ShippedData {
   core::services::Localization* previousText_;
 };
 
-}  // namespace login::testing
+}  // namespace test
