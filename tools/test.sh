@@ -55,25 +55,38 @@ stage "configure thread sanitizer" configure build/tsan -DCMAKE_CXX_COMPILER=g++
 stage "build thread sanitizer" built build/tsan
 stage "threaded tests under thread sanitizer" ctest --test-dir build/tsan --output-on-failure -L threaded -j "$jobs"
 
+fuzz_one() { # target
+  local target=$1 corpus seeds seconds extra=()
+  corpus="build/sanitize/corpus/$target"
+  mkdir -p "$corpus"
+  seeds="tests/fuzz/seeds/$target"
+  [ -d "$seeds" ] || seeds=""
+  # Seeds packed by our own encoder at build time.
+  [ -d "build/sanitize/seeds/$target" ] && seeds="$seeds build/sanitize/seeds/$target"
+  seconds=$fuzz_seconds
+  [[ "$long_fuzz_targets" == *" $target "* ]] && seconds=$long_fuzz_seconds
+  [ -n "${fuzz_max_len[$target]:-}" ] && extra+=(-max_len="${fuzz_max_len[$target]}")
+  echo "--- $target for ${seconds} s"
+  build/sanitize/tests/fuzz/"$target" -max_total_time="$seconds" -rss_limit_mb=2048 "${extra[@]}" \
+    -print_final_stats=0 "$corpus" $seeds 2>build/sanitize/"$target".log ||
+    { echo "--- $target failed:"; tail -n 40 build/sanitize/"$target".log; return 1; }
+}
+# The targets run side by side, the long ones first, a few at a time (each is one process).
 run_fuzz() {
-  local target corpus
+  local target failed=0 running=0 side=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+  local targets=()
   while read -r target; do
     [ -n "$target" ] || continue
-    corpus="build/sanitize/corpus/$target"
-    mkdir -p "$corpus"
-    seeds="tests/fuzz/seeds/$target"
-    [ -d "$seeds" ] || seeds=""
-    # Seeds packed by our own encoder at build time.
-    [ -d "build/sanitize/seeds/$target" ] && seeds="$seeds build/sanitize/seeds/$target"
-    seconds=$fuzz_seconds
-    [[ "$long_fuzz_targets" == *" $target "* ]] && seconds=$long_fuzz_seconds
-    extra=()
-    [ -n "${fuzz_max_len[$target]:-}" ] && extra+=(-max_len="${fuzz_max_len[$target]}")
-    echo "--- $target for ${seconds} s"
-    build/sanitize/tests/fuzz/"$target" -max_total_time="$seconds" -rss_limit_mb=2048 "${extra[@]}" \
-      -print_final_stats=0 "$corpus" $seeds 2>build/sanitize/"$target".log ||
-      { tail -n 40 build/sanitize/"$target".log; return 1; }
+    if [[ "$long_fuzz_targets" == *" $target "* ]]; then targets=("$target" "${targets[@]}")
+    else targets+=("$target"); fi
   done <build/sanitize/fuzz_targets.txt
+  for target in "${targets[@]}"; do
+    if [ "$running" -ge "$side" ]; then wait -n || failed=1; running=$((running - 1)); fi
+    fuzz_one "$target" &
+    running=$((running + 1))
+  done
+  while [ "$running" -gt 0 ]; do wait -n || failed=1; running=$((running - 1)); done
+  return $failed
 }
 stage "fuzz targets" run_fuzz
 
