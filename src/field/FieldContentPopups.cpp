@@ -206,8 +206,15 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
     ShowRow(*grid, ++n,
             GU::GetItemDisplayGroupName(static_cast<nDataTables::ItemDisplayGroupType>(g)));
-  for (const auto& item : GU::GetInvenItemListExceptGroup(groups, items))
-    ShowRow(*grid, ++n, GU::GetNameCountLabel(item));
+  // An item without a group row stands outside any group, as one of group none does.
+  for (const auto& item : items) {
+    const auto row = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+      return static_cast<uint16_t>(g.ItemTypeNum) == item.ItemType;
+    });
+    if (row == groups.end() ||
+        row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
+      ShowRow(*grid, ++n, GU::GetNameCountLabel(item));
+  }
   HideNumberedRowsAfter(*grid, n);
 }
 

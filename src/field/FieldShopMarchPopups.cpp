@@ -251,6 +251,30 @@ void FieldShopMarchAccPopup::OnMyMarchList() {
   Step();
 }
 
+std::optional<QueuedMarch> ReadQueuedMarch(const std::vector<std::any>& args) {
+  if (args.size() != 4) return std::nullopt;
+  const auto* single = std::any_cast<std::string>(&args[0]);
+  const auto* multi = std::any_cast<std::string>(&args[1]);
+  const auto* end = std::any_cast<int64_t>(&args[2]);
+  const auto* total = std::any_cast<int64_t>(&args[3]);
+  if (!single || !multi || !end || !total || (single->empty() && multi->empty())) {
+    engine::log::Warning("field shop march popup: queued arguments name no march");
+    return std::nullopt;
+  }
+  return QueuedMarch{*single, *multi, *end, *total};
+}
+
+void FieldShopMarchAccPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  const auto march = ReadQueuedMarch(args);
+  if (!march) return;
+  if (march->multi.empty())
+    SetInfoForSingleMarch(march->single, march->endTick, march->totalTick);
+  else if (march->single.empty())
+    SetInfoForMultiMarch(march->multi, march->endTick, march->totalTick);
+  else
+    SetInfoForParticipantMarch(march->single, march->multi, march->endTick, march->totalTick);
+}
+
 // --- Return popup ------------------------------------------------------------------------------
 
 void FieldShopMarchReturnPopup::Awake() {
@@ -282,6 +306,15 @@ void FieldShopMarchReturnPopup::SetInfoForMultiMarch(const std::string& _MultiMa
   endTick = _EndTick;
   totalTick = _TotalTick;
   SetPopup();
+}
+
+void FieldShopMarchReturnPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  const auto march = ReadQueuedMarch(args);
+  if (!march) return;
+  if (!march->single.empty())
+    SetInfoForSingleMarch(march->single, march->endTick, march->totalTick);
+  else
+    SetInfoForMultiMarch(march->multi, march->endTick, march->totalTick);
 }
 
 void FieldShopMarchReturnPopup::SetPopup() {

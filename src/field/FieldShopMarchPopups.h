@@ -8,12 +8,19 @@
 //   ui->MakePopup<field::FieldShopMarchAccPopup>(ui::PopupType::FieldShopMarchAcc)
 //       ->SetInfoForSingleMarch(uuid, line.EndTick, line.BaseDuration);
 //
+// A screen that knows only the popup type hands the march over as queued arguments:
+// {std::string singleMarchUUID, std::string multiMarchUUID, int64_t endTick, int64_t totalTick};
+// a single id alone is a single march, a rally id alone a rally, both a march inside a rally
+// (the return popup takes the single march when one is named).
+//
 // Both close when the march's time runs out. In its last MarchAccItemNotUseTimeSec whole seconds
 // a speed-up row greys out for good, so no request races the arrival.
 // Main thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +88,7 @@ class FieldShopMarchAccPopup : public ui::PopupController {
                                   const std::string& _MultiMarchUUID, int64_t _EndTick,
                                   int64_t _TotalTick);
   void OnClickBackButton() override;
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
 
   // The items offered, held first, then by sorting order: an item neither held nor buyable is
   // left out.
@@ -132,6 +140,7 @@ class FieldShopMarchReturnPopup : public ui::PopupController {
   void OnUse();
   void BuyAndUse_CB();
   void OnClickBackButton() override;
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
   bool Step();
 
  protected:
@@ -142,6 +151,13 @@ class FieldShopMarchReturnPopup : public ui::PopupController {
  private:
   void SetPopup();
 };
+
+// The march of queued arguments; none when they are not the four values above.
+struct QueuedMarch {
+  std::string single, multi;
+  int64_t endTick = 0, totalTick = 0;
+};
+std::optional<QueuedMarch> ReadQueuedMarch(const std::vector<std::any>& args);
 
 // Passes the hub's march notifications on to whichever of the two popups is on its object.
 class FieldShopMarchObserver : public core::GameNotification {

@@ -109,18 +109,23 @@ void RuinStartPopup::OnUpdateRuinTimer() {
   auto buttons = BtnExploreStart();
   // A time the ruin no longer lives through is never offered again.
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (i >= rows.size() || rows[i].Seconds >= ruinRemainSec) buttons[i]->SetIsEnabled(false);
+    if (exploreOpen[i] && (i >= rows.size() || rows[i].Seconds >= ruinRemainSec)) {
+      exploreOpen[i] = false;
+      buttons[i]->SetIsEnabled(false);
+    }
   TimerLabel->SetText(
       ui::LocalFormat(kRuinSheet, 10040, GU::GetTimeTextUseNanoSec(std::max<int64_t>(left, 0))));
   if (left < 1) OnClickBackButton();
 }
 
-void RuinStartPopup::OnClick15MinBtn() { RuinMarch(RuinsExploreTimeType::RETT_15min); }
-void RuinStartPopup::OnClick1HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_60min); }
-void RuinStartPopup::OnClick4HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_240min); }
-void RuinStartPopup::OnClick8HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_480min); }
+void RuinStartPopup::OnClick15MinBtn() { RuinMarch(RuinsExploreTimeType::RETT_15min, 0); }
+void RuinStartPopup::OnClick1HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_60min, 1); }
+void RuinStartPopup::OnClick4HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_240min, 2); }
+void RuinStartPopup::OnClick8HourBtn() { RuinMarch(RuinsExploreTimeType::RETT_480min, 3); }
 
-void RuinStartPopup::RuinMarch(RuinsExploreTimeType _Type) {
+void RuinStartPopup::RuinMarch(RuinsExploreTimeType _Type, std::size_t button) {
+  // A time past the ruin's life is refused even where the button's look is all that changed.
+  if (button >= exploreOpen.size() || !exploreOpen[button]) return;
   const auto cell = coordinate;
   OnClickBackButton();
   // A ruin is always explored as level 1.

@@ -49,6 +49,8 @@ class RuinStartPopup : public ui::PopupController {
   std::vector<int32_t> coordinate;
   int32_t ruinRemainSec = 0;
   bool running = false;
+  // The times still offered, in table order; a closed one stays closed.
+  std::vector<bool> exploreOpen = std::vector<bool>(kExploreButtonCount, true);
 
   void SetData(const packet_client2continent::FieldRuinsShortInfo& fieldData);
   void OnClick15MinBtn();
@@ -67,7 +69,7 @@ class RuinStartPopup : public ui::PopupController {
   void Start() override;
 
  private:
-  void RuinMarch(nDataTables::RuinsExploreTimeType _Type);
+  void RuinMarch(nDataTables::RuinsExploreTimeType _Type, std::size_t button);
 };
 
 // One found round (or the round being explored, item type 0): "Scroll/Grid/<round + 1>".
