@@ -527,11 +527,10 @@ base::Json ContinentWorld::Staying() const {
             base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
         break;
       case Job::Explore:
-        ruins.push_back(base::Json{
-            {"MarchUUID", m.uuid},
-            {"RandomRewardStartedIndex", m.ruinRewardStart},
-            {"ExploreStartTick", m.end},
-            {"ExploreEndTick", m.stayEnd}});
+        ruins.push_back(base::Json{{"MarchUUID", m.uuid},
+                                   {"RandomRewardStartedIndex", m.ruinRewardStart},
+                                   {"ExploreStartTick", m.end},
+                                   {"ExploreEndTick", m.stayEnd}});
         break;
       case Job::Camp:
         camps.push_back(base::Json{{"MarchUUID", m.uuid}});
@@ -1094,10 +1093,11 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
     if (m.mine)
       out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
   };
-  // The lord's march takes or leaves a field: the map asks again for the field's objects (its
-  // occupier and gathering times) and the marches on it.
+  // The lord's march takes or leaves a field or a ruin, or takes a treasure box: the map asks
+  // again for the field's objects (its occupier and gathering times) and the marches on it.
   auto fieldChanged = [&] {
-    if (m.mine && (m.job == Job::Gather || m.job == Job::Camp))
+    if (m.mine && (m.job == Job::Gather || m.job == Job::Camp || m.job == Job::Explore ||
+                   (m.job == Job::Scout && m.foType == kFoTreasureBox)))
       out.emplace_back(NotiID::UpdateChangedFlags,
                        base::Json{{"Flags", uint64_t{1} << static_cast<int>(
                                                 nDataTables::ChangeDataFlag::CDF_March)}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "engine/Log.h"
@@ -52,13 +53,16 @@ bool HasInsightBuff() {
   });
 }
 
-void ShowRow(engine::Object& list, std::size_t n, const std::string& text) {
-  engine::Object* o = widgets::FindOrCreatePath(list, std::to_string(n) + "/Name");
-  if (!o) return;
-  if (auto* row = widgets::FindByPath(list, std::to_string(n))) row->SetActive(true);
-  auto* label = o->GetComponent<widgets::UILabel>();
-  if (!label) label = o->AddComponent<widgets::UILabel>();
-  label->SetText(text);
+// One reward row: "<n>/Name", and "<n>/Count" for a single item (a group has no count).
+void ShowRow(engine::Object& list, std::size_t n, const std::string& name, int64_t count) {
+  auto label = [&](const char* part) {
+    engine::Object* o = widgets::FindOrCreatePath(list, std::to_string(n) + "/" + part);
+    auto* l = o->GetComponent<widgets::UILabel>();
+    return l ? l : o->AddComponent<widgets::UILabel>();
+  };
+  if (auto* row = widgets::FindOrCreatePath(list, std::to_string(n))) row->SetActive(true);
+  label("Name")->SetText(name);
+  label("Count")->SetText(count > 0 ? base::Format("{0:N0}", count) : std::string());
 }
 
 }  // namespace
@@ -205,7 +209,7 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
   std::size_t n = 0;
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
     ShowRow(*grid, ++n,
-            GU::GetItemDisplayGroupName(static_cast<nDataTables::ItemDisplayGroupType>(g)));
+            GU::GetItemDisplayGroupName(static_cast<nDataTables::ItemDisplayGroupType>(g)), 0);
   // An item without a group row stands outside any group, as one of group none does.
   for (const auto& item : items) {
     const auto row = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
@@ -213,7 +217,9 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
     });
     if (row == groups.end() ||
         row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
-      ShowRow(*grid, ++n, GU::GetNameCountLabel(item));
+      ShowRow(*grid, ++n,
+              GU::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType)).value_or(""),
+              item.ItemCount);
   }
   HideNumberedRowsAfter(*grid, n);
 }
