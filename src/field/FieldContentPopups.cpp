@@ -178,7 +178,8 @@ void FieldTreasureBoxInfoPopup::SetInfo(const pc::FieldTreasureBoxShortInfo& _In
   if (!attribute)
     engine::log::Warning("FieldTreasureBoxInfoPopup: no attribute row for level " +
                          std::to_string(info.Level));
-  lifeTimeSec = attribute ? std::max<int64_t>(attribute->TreasureBoxLifeTime, 0) : 0;
+  // Without its row the box's life is unknown: the popup stays, neutral, instead of closing.
+  lifeTimeSec = attribute ? std::max<int64_t>(attribute->TreasureBoxLifeTime, 0) : -1;
   lbTreasureBoxName->SetText(
       GU::GetFieldObjectDetailName(FieldObjType::FO_TreasureBox, info.Level));
   lbStamina->SetText(std::to_string(GU::GetStaminaForSingle(
@@ -229,6 +230,10 @@ int64_t FieldTreasureBoxInfoPopup::TimeLeft() const {
 }
 
 bool FieldTreasureBoxInfoPopup::Step() {
+  if (lifeTimeSec < 0) {
+    lbDisappearTime->SetText("");
+    return true;
+  }
   const int64_t left = TimeLeft();
   if (left < 0) {
     OnClickBackButton();

@@ -78,7 +78,7 @@ class FieldTreasureBoxInfoPopup : public ui::PopupController {
 
   packet_client2continent::FieldTreasureBoxShortInfo info;
   std::vector<int32_t> coordinate;
-  int64_t lifeTimeSec = 0;
+  int64_t lifeTimeSec = 0;  // -1: the level has no attribute row
   bool filled = false;
 
   void SetInfo(const packet_client2continent::FieldTreasureBoxShortInfo& _Info);

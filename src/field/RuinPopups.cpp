@@ -260,8 +260,9 @@ int32_t RuinExploreInfoPopup::RewardAmount(const nDataTables::cRuins_Reward& rew
   if (!table) return 0;
   for (const auto& c : table->Ruins_CorrectionValue)
     if (c.ItemType == reward.ItemType && c.CastleLevel == castleLevel)
-      return static_cast<int32_t>(
-          std::floor(static_cast<float>(reward.RewardValue) * c.TownLevelCorrectionValue));
+      // A negative base or factor from the sheet reads as nothing found.
+      return std::max(0, static_cast<int32_t>(std::floor(static_cast<float>(reward.RewardValue) *
+                                                         c.TownLevelCorrectionValue)));
   return 0;
 }
 

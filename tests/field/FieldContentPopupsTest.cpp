@@ -190,6 +190,19 @@ TEST_F(FieldContentPopupsTest, ATreasureBoxWhoseLifeEndsClosesItsPopupInThatFram
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::FieldTreasureBoxInfo));
 }
 
+TEST_F(FieldContentPopupsTest, ABoxLevelWithoutItsRowShowsANeutralPopupThatStaysOpen) {
+  pc::FieldTreasureBoxShortInfo box;
+  box.Pos = std::vector<int32_t>{498, 506};
+  box.Level = 9;  // the sample sheet has level 1 only
+  box.LifeStartTick = kContentNow;
+  OpenTreasureBoxPopup(box);
+  Frames(2);
+  auto* popup = ui_->GetPopupObj<FieldTreasureBoxInfoPopup>(ui::PopupType::FieldTreasureBoxInfo);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->lbDisappearTime->Text(), "");
+  EXPECT_FALSE(widgets::FindByPath(*popup->grid, "1"));
+}
+
 TEST_F(FieldContentPopupsTest, TheRuinOffersOnlyTimesItLivesThrough) {
   struct Case {
     int64_t leftSec;
