@@ -11,6 +11,7 @@
 #include "field/FieldShopMarchPopups.h"
 #include "field/FieldTestSupport.h"
 #include "field/RuinPopups.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -172,6 +173,27 @@ TEST_F(FieldContentPopupsTest, AnOwnerlessTargetShowsTheNoOwnerTextAndNoPortrait
   popup = ui_->GetPopupObj<FieldScoutInfoPopup>(ui::PopupType::FieldScoutInfo);
   EXPECT_EQ(popup->allianceInitAndNicknameLabel->Text(), "(DAWN)Brenna");
   EXPECT_TRUE(popup->greatManTexture->GetObject().ActiveSelf());
+}
+
+TEST_F(FieldContentPopupsTest, TheInsightBuffScoutsAtOnceAndOtherwiseAScoutMarchGoes) {
+  for (bool insight : {true, false}) {
+    auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
+    buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
+    if (insight) {
+      pc::Buff b;
+      b.BuffID = static_cast<uint16_t>(nDataTables::BuffEffectIDType::BEIT_Insight);
+      buffs->BuffEffectInfo->BuffList.emplace().push_back(b);
+    }
+    core::GameData::MyTownInfo->MyBuffEffectInfo_data = buffs;
+    net_.sent.clear();
+    FieldScoutInfoPopup::Open(nDataTables::FieldObjType::FO_Town, 3, {510, 500}, 0, "IRON",
+                              "Garrick", "lord-3", false, 0);
+    ui_->GetPopupObj<FieldScoutInfoPopup>(ui::PopupType::FieldScoutInfo)->OnScout();
+    EXPECT_EQ(Sent(), (std::vector<pc::CommandID>{insight ? pc::CommandID::ImmediatelyScout
+                                                          : pc::CommandID::SingleMarch}))
+        << (insight ? "with" : "without") << " the buff";
+    Frames(1);
+  }
 }
 
 TEST_F(FieldContentPopupsTest, ATreasureBoxWhoseLifeEndsClosesItsPopupInThatFrame) {
