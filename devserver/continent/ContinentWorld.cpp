@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "devserver/continent/ContinentItems.h"
+#include "devserver/continent/FieldContentPlay.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -147,6 +148,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   marchSlots_ = world.value("marchSlots", marchSlots_);
+  ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
   for (const char* key : {"goldCosts", "standbySeconds"}) {
@@ -341,10 +343,10 @@ void ContinentWorld::MoveTown(const Pos& to) {
 }
 
 // Why a march of these units to `dst` cannot leave; none when it can.
-std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units,
-                                                      const Pos& dst) const {
+std::optional<std::string> ContinentWorld::RefuseSend(const base::Json& units, const Pos& dst,
+                                                      bool needUnits) const {
   if (!OnContinent(dst)) return "EC_WrongCoordinate";
-  if (!HasUnits(units)) return "EC_InvalidParam";
+  if (needUnits && !HasUnits(units)) return "EC_InvalidParam";
   const auto out =
       std::count_if(marches_.begin(), marches_.end(), [](const March& m) { return m.mine; });
   if (out >= marchSlots_) return "EC_NoSpace";
@@ -525,8 +527,10 @@ base::Json ContinentWorld::Staying() const {
             base::Json{{"MarchUUID", m.uuid}, {"StartTick", m.end}, {"EndTick", m.stayEnd}});
         break;
       case Job::Explore:
-        ruins.push_back(base::Json{
-            {"MarchUUID", m.uuid}, {"ExploreStartTick", m.end}, {"ExploreEndTick", m.stayEnd}});
+        ruins.push_back(base::Json{{"MarchUUID", m.uuid},
+                                   {"RandomRewardStartedIndex", m.ruinRewardStart},
+                                   {"ExploreStartTick", m.end},
+                                   {"ExploreEndTick", m.stayEnd}});
         break;
       case Job::Camp:
         camps.push_back(base::Json{{"MarchUUID", m.uuid}});
@@ -571,7 +575,9 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       m.dst = dst;
       m.purpose = request.value("Purpose", uint16_t{0});
       m.units = units;
-      if (auto why = RefuseSend(units, dst)) return Error(why->c_str());
+      const bool bare = fieldcontent::GoesWithoutUnits(
+          m.purpose, group == "FieldTreasureBoxObjs" ? kFoTreasureBox : uint16_t{0});
+      if (auto why = RefuseSend(units, dst, !bare)) return Error(why->c_str());
       if (!target) return Error("EC_ObjectNotFound");
       if (target->value("IsShieldOn", false) && m.purpose != kSupportTroop)
         return Error("EC_ActionProhibited");
@@ -613,6 +619,7 @@ std::optional<base::Json> ContinentWorld::MarchReply(CommandID cmd, const base::
       m.units = units;
       m.job = Job::Explore;
       m.exploreSeconds = ExploreSeconds(request.value("ExploreTime", uint16_t{1}));
+      m.ruinRewardStart = fieldcontent::RuinRewardStart(ruinRewardStarts_, explorations_++);
       return sent(std::move(m));
     }
     case CommandID::SingleMarchToTradingpost: {
@@ -1086,10 +1093,11 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
     if (m.mine)
       out.emplace_back(NotiID::ChangeSingleMarch, base::Json{{"MarchInfo", MarchInfo(m)}});
   };
-  // The lord's march takes or leaves a field: the map asks again for the field's objects (its
-  // occupier and gathering times) and the marches on it.
+  // The lord's march takes or leaves a field or a ruin, or takes a treasure box: the map asks
+  // again for the field's objects (its occupier and gathering times) and the marches on it.
   auto fieldChanged = [&] {
-    if (m.mine && (m.job == Job::Gather || m.job == Job::Camp))
+    if (m.mine && (m.job == Job::Gather || m.job == Job::Camp || m.job == Job::Explore ||
+                   (m.job == Job::Scout && m.foType == kFoTreasureBox)))
       out.emplace_back(NotiID::UpdateChangedFlags,
                        base::Json{{"Flags", uint64_t{1} << static_cast<int>(
                                                 nDataTables::ChangeDataFlag::CDF_March)}});
@@ -1113,6 +1121,8 @@ void ContinentWorld::AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone
       if (m.job == Job::Deliver && m.foType == kFoAllianceDepot) Merge(depot_, m.cargo, +1);
       if (m.job == Job::Deliver) m.cargo = base::Json::array();
       if (m.job == Job::Withdraw) Merge(depot_, m.cargo, -1);
+      if (m.job == Job::Scout && m.foType == kFoTreasureBox)
+        fieldcontent::TakeTreasureBox(viewport_, m.dst);
       changed();
       fieldChanged();
     } else if (m.state == kArrived && m.stayEnd > 0 && now >= m.stayEnd && m.job != Job::Rally) {

@@ -91,6 +91,7 @@ class ContinentWorld {
     base::Json cargo = base::Json::array();  // Resource list carried (out or home)
     std::string rally;                       // the rally it belongs to
     int64_t exploreSeconds = 0;              // a ruin's exploration
+    int32_t ruinRewardStart = 0;             // its reward cycle's first index
   };
 
   struct Rally {
@@ -118,7 +119,8 @@ class ContinentWorld {
   bool HasResources(const base::Json& resources) const;
   bool PayGold(int64_t amount);
   int64_t GoldCost(packet_client2continent::CommandID cmd) const;
-  std::optional<std::string> RefuseSend(const base::Json& units, const Pos& dst) const;
+  std::optional<std::string> RefuseSend(const base::Json& units, const Pos& dst,
+                                        bool needUnits = true) const;
   const base::Json* ObjectAt(const Pos& pos, std::string* group = nullptr) const;
   bool FreeTile(const Pos& pos) const;
   void MoveTown(const Pos& to);
@@ -146,6 +148,8 @@ class ContinentWorld {
   double secondsPerTile_ = 2;
   int64_t gatherSeconds_ = 30, battleSeconds_ = 2, gatherAmount_ = 3000;
   int64_t marchSlots_ = 5;
+  base::Json ruinRewardStarts_ = base::Json::array();  // "ruinRewardStart"
+  int64_t explorations_ = 0;
   base::Json viewport_ = base::Json::object();
   base::Json troops_ = base::Json::array();           // UnitObj list
   base::Json wallet_ = base::Json::object();          // Wallet

@@ -296,8 +296,8 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().clearMarchUI, kField),
   HOOK_WAIT_(field::FieldUI::marchActionBtnShown, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
   HOOK_WAIT_(field::FieldUI::closeMarchActionBtn, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
-  HOOK_WAIT_(field::MarchUI::setInfoForSingleMarch, "src/field/MarchUI.h", "the march speed-up popup", "field::FieldShopMarchAccPopup::SetInfoForSingleMarch"),
-  HOOK_WAIT_(field::MarchUI::setInfoForMultiMarch, "src/field/MarchUI.h", "the march speed-up popup", "field::FieldShopMarchAccPopup::SetInfoForMultiMarch"),
+  HOOK_(field::MarchUI::setInfoForSingleMarch, "src/field/MarchUI.h"),
+  HOOK_(field::MarchUI::setInfoForMultiMarch, "src/field/MarchUI.h"),
   HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
@@ -316,7 +316,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens", "alliance::SupportTroopPopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens", "alliance::AllianceStoragePopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens", "alliance::TradingPostPopup::Open"),
-  HOOK_WAIT_(routine::GetMarchPopupHooks().fieldScoutInfo, kField, "the field content popups", "field::FieldScoutInfoPopup::Open"),
+  HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),
 
   // What the continent map asks of the hub and of the screens beside it.
   HOOK_(field::ContinentMapHooks::hooks().ReqGetContinentMinimap, kContinentMap),

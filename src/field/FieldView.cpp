@@ -8,6 +8,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "field/FieldSearch.h"
+#include "field/FieldContentPopups.h"
 #include "field/FieldUI.h"
 #include "field/MarchCountLackPopup.h"
 #include "field/WorldTreasurePopups.h"
@@ -92,6 +93,7 @@ void RegisterFieldView() {
   RegisterFieldUI();
   RegisterMarchCountLackPopup();
   RegisterWorldTreasurePopups();
+  RegisterFieldContentPopups();
   // The main HUD's field panel runs the field HUD's handlers.
   ui::MainUI::fieldButtons = {[] {
                                 if (auto* hud = FieldUI::Current()) hud->OnFindFieldObject();

@@ -23,8 +23,10 @@
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldContentPopups.h"
 #include "field/FieldObjects.h"
 #include "field/MoveObj.h"
+#include "field/RuinPopups.h"
 #include "field/Territory.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
@@ -570,7 +572,10 @@ void Tile::OnTileClick() {
       return;
     }
     if (kind == FieldObjType::FO_TreasureBox) {
-      ui->MakePopup(ui::PopupType::FieldTreasureBoxInfo);
+      if (auto* box = rules::FieldDataAs<pc::FieldTreasureBoxShortInfo>(shownData))
+        OpenTreasureBoxPopup(*box);
+      else
+        ui->MakePopup(ui::PopupType::FieldTreasureBoxInfo);
       return;
     }
   }
@@ -611,7 +616,7 @@ bool Tile::OnTileClick_Ruin(bool) {
   if (!march) return false;
   if (march->DstPos && GU::CheckSamePos(*march->DstPos, coordinate)) {
     if (march->CurrentState == 2) {
-      ui::UIManager::instance()->MakePopup(ui::PopupType::RuinExploreInfo);
+      OpenRuinExploreInfoPopup(StayingRuinDetail(march->MarchUUID.value_or("")), coordinate);
       return true;
     }
     if (march->CurrentState == 1) {

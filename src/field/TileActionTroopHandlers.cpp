@@ -8,6 +8,7 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "field/MoveObj.h"
+#include "field/RuinPopups.h"
 #include "field/TileActionBtn.h"
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
@@ -306,11 +307,13 @@ void Occupy(const RingTarget& t) {
 }
 
 void Explore(const RingTarget& t) {
+  const auto* found = As<pc::FieldRuinsShortInfo>(t);
+  pc::FieldRuinsShortInfo ruin = found ? *found : pc::FieldRuinsShortInfo{};
+  if (!ruin.Pos) ruin.Pos = t.cell;
   GU::CheckMarch_Single(FieldObjType::FO_Ruins, t.level, SingleMarchPurpose::SMPP_Explore, t.cell,
-                        [] {
+                        [ruin] {
                           // The exploration start screen chooses the length, then the troops.
-                          if (auto* ui = ui::UIManager::instance())
-                            ui->MakePopup(ui::PopupType::RuinStart);
+                          OpenRuinStartPopup(ruin);
                         });
 }
 
