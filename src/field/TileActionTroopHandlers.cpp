@@ -9,6 +9,7 @@
 #include "core/MyTownInfo.h"
 #include "field/MoveObj.h"
 #include "field/TileActionBtn.h"
+#include "field/troops/SelectMultiMarchTimePopup.h"
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/AllianceCommands.h"
@@ -479,11 +480,13 @@ void InstallTroopSelection() {
   ui::UIManager::RegisterPopupController<SelectUnitPopup_Manager>(ui::PopupType::SelectUnit);
   routine::GetMarchPopupHooks().selectUnit = &OpenSelectUnitPopup;
   TileActionBtn::troopActions = &RunTroopAction;
+  InstallSelectMultiMarchTimePopup();
 }
 
 void UninstallTroopSelection() {
   routine::GetMarchPopupHooks().selectUnit = nullptr;
   TileActionBtn::troopActions = nullptr;
+  UninstallSelectMultiMarchTimePopup();
 }
 
 }  // namespace field
