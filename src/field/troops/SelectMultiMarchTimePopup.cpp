@@ -32,14 +32,13 @@ void SelectMultiMarchTimePopup::Start() {
   ui::Sound::instance()->PlaySEOneShot("declare_assemble");
 }
 
-std::vector<const nDataTables::cRallyStandbyTime*> SelectMultiMarchTimePopup::RowsFor(
-    FieldObjType type) {
-  std::vector<const nDataTables::cRallyStandbyTime*> own, common;
+std::vector<nDataTables::cRallyStandbyTime> SelectMultiMarchTimePopup::RowsFor(FieldObjType type) {
+  std::vector<nDataTables::cRallyStandbyTime> own, common;
   const auto table = datatables::DataTables::instance().RallyTable();
   if (!table) return own;
   for (const auto& row : table->RallyStandbyTime) {
-    if (row.FieldObjType == type) own.push_back(&row);
-    if (row.FieldObjType == FieldObjType::FO_None) common.push_back(&row);
+    if (row.FieldObjType == type) own.push_back(row);
+    if (row.FieldObjType == FieldObjType::FO_None) common.push_back(row);
   }
   return own.empty() ? common : own;
 }
@@ -62,9 +61,9 @@ void SelectMultiMarchTimePopup::SetInfo(const std::vector<int32_t>& _DesPos,
   const auto bandit = static_cast<EliteBanditType>(_SubTargetType);
   auto weak = WeakAs<SelectMultiMarchTimePopup>();
   for (std::size_t i = 0; i < rows.size() && i < liSelectAssembleBattleTimeBtn.size(); ++i) {
-    const RallyStandbyTimeType time = rows[i]->RallyStandbyTimeType;
+    const RallyStandbyTimeType time = rows[i].RallyStandbyTimeType;
     if (auto* label = assembleLabelList[i].Get())
-      label->SetText(rules::GameUtils::GetTimeTextUseSec4(rows[i]->Seconds));
+      label->SetText(rules::GameUtils::GetTimeTextUseSec4(rows[i].Seconds));
     auto* button = liSelectAssembleBattleTimeBtn[i].Get();
     if (!button) continue;
     if (foType == FieldObjType::FO_BanditNest)

@@ -62,7 +62,7 @@ class SelectMultiMarchTimePopup : public ui::PopupController {
   void OnClickBackButton() override;
 
   // The waiting times a target kind offers, in table order: its own rows, else the default ones.
-  static std::vector<const nDataTables::cRallyStandbyTime*> RowsFor(nDataTables::FieldObjType type);
+  static std::vector<nDataTables::cRallyStandbyTime> RowsFor(nDataTables::FieldObjType type);
   // What the hub's rally opener calls once the rally checks passed.
   static void Open(const std::vector<int32_t>& pos, nDataTables::FieldObjType type,
                    int32_t curSupportUnitCount, int32_t maxSupportUnitCount, int32_t subTargetType,
