@@ -555,12 +555,14 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
 ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
   Pushes out;
   if (started_ < 0) started_ = now;
-  // Each lord's actions run in order: one that waits holds back those after it.
+  // Each lord's actions run in order: one that waits holds back those after it. Joining a rally
+  // waits only for a rally to join, and holds back nothing.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
-    if (a.done || held[a.lordID]) continue;
+    const bool rally = Text(a.step, "do") == "joinRally";
+    if (a.done || (held[a.lordID] && !rally)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
-      held[a.lordID] = true;
+      if (!rally) held[a.lordID] = true;
       continue;
     }
     a.done = true;

@@ -94,7 +94,8 @@ class ContinentLords {
                                   const base::Json& request, const base::Json& scripted,
                                   int64_t now, Pushes& out);
   // Plays the scripted lords' actions that are due at `now`. A "joinRally" step ({"units": [...]})
-  // is the world's: `joinRally` joins the player's waiting rally, false while none waits.
+  // is the world's: `joinRally` joins the player's waiting rally, false while none waits; it
+  // waits for nothing else and holds back no other step.
   using JoinRally = std::function<bool(const Lord& lord, const base::Json& step)>;
   Pushes Advance(int64_t now, const JoinRally& joinRally = {});
 

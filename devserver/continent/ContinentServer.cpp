@@ -804,8 +804,8 @@ struct ContinentServer::Impl {
         StartMail();
         Deliver(
             lords.Advance(Now(), [this](const ContinentLords::Lord& lord, const base::Json& step) {
-              return world && world->JoinWaitingRally(lord.nickname,
-                                                      step.value("units", base::Json::array()));
+              return world && world->JoinWaitingRally(
+                                  lord.nickname, step.value("units", base::Json::array()), Now());
             }));
       }
       AdvanceWorld();
@@ -827,6 +827,9 @@ struct ContinentServer::Impl {
       for (auto& s : sessions)
         if (!s->lord || s->lord == owner) SendTo(*s, frame);
     }
+    ContinentLords::Pushes others;
+    for (auto& p : world->TakeLordPushes()) others.push_back({p.lordID, p.id, std::move(p.body)});
+    Deliver(others);
   }
 
   bool PlaysWorld(const Session& s) const { return !s.lord || s.lord == DefaultLord(); }

@@ -7,6 +7,7 @@
 #include "base/Enum.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/FieldContentPlay.h"
+#include "devserver/continent/WorldCodes.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -17,17 +18,7 @@ using packet_client2continent::NotiID;
 
 namespace {
 
-constexpr int64_t kSec = 1000000000;
-// SingleMarchCurrentState
-constexpr uint16_t kMoving = 1, kArrived = 2, kReturning = 4;
-// MultiMarchCurrentState
-constexpr uint16_t kWaiting = 1, kRallyMoving = 2, kRallyArrived = 3, kDispersed = 4;
-// SingleMarchPurpose
-constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource = 4, kJoinRally = 5,
-                   kWithdraw = 6, kDonate = 7, kExplore = 9;
-// FieldObjType
-constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
-                   kFoAllianceDepot = 26;
+using namespace worldcodes;
 constexpr const char* kMe = "lord-sample-1";
 constexpr int32_t kContinentSize = 1000;
 const base::Json kNoFields = base::Json::object();
@@ -1218,20 +1209,6 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
   }
 }
 
-bool ContinentWorld::JoinWaitingRally(const std::string& nickname, const base::Json& units) {
-  for (Rally& r : rallies_) {
-    if (!r.mine || r.state != kWaiting) continue;
-    for (const auto& ally : r.allies)
-      if (ally.value("LordNickname", std::string()) == nickname) return false;
-    r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
-                                  {"LordNickname", nickname},
-                                  {"Units", units.is_array() ? units : base::Json::array()}});
-    pending_.emplace_back(NotiID::ChangeMultiMarch, base::Json{{"MarchInfo", RallyInfo(r)}});
-    return true;
-  }
-  return false;
-}
-
 ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
   Pushes out;
   if (!loaded_) return out;
@@ -1267,6 +1244,7 @@ ContinentWorld::Pushes ContinentWorld::Advance(int64_t now) {
     AdvanceMarch(*it, now, out, gone);
     it = gone ? marches_.erase(it) : it + 1;
   }
+  ReportRallyMembers(out);
   return out;
 }
 

@@ -56,8 +56,17 @@ class ContinentWorld {
   std::optional<base::Json> Reply(packet_client2continent::CommandID cmd, const base::Json& request,
                                   int64_t now);
   // Another lord joins the lord's rally that waits for its members, if there is one; false when
-  // none waits (or that lord is in it already). Its push goes with the next Advance.
-  bool JoinWaitingRally(const std::string& nickname, const base::Json& units);
+  // none waits (or that lord is in it already). A lord whose town is on the map sends a march
+  // from it to the rally point; its pushes go with the next Advance.
+  bool JoinWaitingRally(const std::string& nickname, const base::Json& units, int64_t now);
+  // A notification for the sessions of a lord other than the one the world plays.
+  struct LordPush {
+    std::string lordID;
+    packet_client2continent::NotiID id{};
+    base::Json body;
+  };
+  // What the other lords in the lord's rallies heard since the last call, in order.
+  std::vector<LordPush> TakeLordPushes();
   // Moves every march to `now`; the notifications of the changes, in order.
   Pushes Advance(int64_t now);
 
@@ -141,6 +150,20 @@ class ContinentWorld {
   void Start(int64_t now, Pushes& out);
   void AdvanceMarch(March& m, int64_t now, Pushes& out, bool& gone);
   void AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone);
+
+  // Rally play (RallyPlay.cpp): after each move of the clock, the other lords' rally marches
+  // tell their own sessions of every change, and the leader hears a member reach the rally
+  // point; a member lord hears its rally's changes, the last one when it disperses.
+  void ReportRallyMembers(Pushes& out);
+  struct MemberSeen {
+    std::string lordID;
+    uint16_t state = 0;
+    int64_t begin = 0;
+    base::Json info;  // the last MarchInfo or rally MarchInfo sent
+  };
+  std::map<std::string, MemberSeen> membersSeen_;  // march UUID -> what its lord last heard
+  std::map<std::string, MemberSeen> rallySeen_;    // "<rally>/<lord>" -> what that lord last heard
+  std::vector<LordPush> lordPending_;
 
   bool loaded_ = false;
   bool started_ = false;

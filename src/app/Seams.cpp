@@ -312,7 +312,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveField, kField),
   HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField),
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField),
-  HOOK_WAIT_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField, "the troop-selection popups", "field::SelectMultiMarchTimePopup::Open"),
+  HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField),
   HOOK_WAIT_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens", "alliance::SupportTroopPopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens", "alliance::AllianceStoragePopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens", "alliance::TradingPostPopup::Open"),

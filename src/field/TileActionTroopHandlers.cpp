@@ -10,6 +10,7 @@
 #include "field/MoveObj.h"
 #include "field/RuinPopups.h"
 #include "field/TileActionBtn.h"
+#include "field/troops/SelectMultiMarchTimePopup.h"
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "protocol/AllianceCommands.h"
@@ -482,11 +483,13 @@ void InstallTroopSelection() {
   ui::UIManager::RegisterPopupController<SelectUnitPopup_Manager>(ui::PopupType::SelectUnit);
   routine::GetMarchPopupHooks().selectUnit = &OpenSelectUnitPopup;
   TileActionBtn::troopActions = &RunTroopAction;
+  InstallSelectMultiMarchTimePopup();
 }
 
 void UninstallTroopSelection() {
   routine::GetMarchPopupHooks().selectUnit = nullptr;
   TileActionBtn::troopActions = nullptr;
+  UninstallSelectMultiMarchTimePopup();
 }
 
 }  // namespace field

@@ -1,0 +1,20 @@
+// The wire numbers the continent world's marches and rallies carry, shared by the world's files.
+#pragma once
+
+#include <cstdint>
+
+namespace devserver::worldcodes {
+
+constexpr int64_t kSec = 1000000000;
+// SingleMarchCurrentState
+constexpr uint16_t kMoving = 1, kArrived = 2, kReturning = 4;
+// MultiMarchCurrentState
+constexpr uint16_t kWaiting = 1, kRallyMoving = 2, kRallyArrived = 3, kDispersed = 4;
+// SingleMarchPurpose
+constexpr uint16_t kAttack = 1, kScout = 2, kSupportTroop = 3, kSupportResource = 4, kJoinRally = 5,
+                   kWithdraw = 6, kDonate = 7, kExplore = 9;
+// FieldObjType
+constexpr uint16_t kFoTown = 5, kFoCamp = 6, kFoRuins = 11, kFoTreasureBox = 12,
+                   kFoAllianceDepot = 26;
+
+}  // namespace devserver::worldcodes

@@ -1,0 +1,142 @@
+// Another lord in the lord's rally, on the local continent server's world: a scripted lord's
+// join is a march from her own town that her sessions hear at every change, the leader hears
+// her reach the rally point, and the rally takes her along to the fight and sends her home.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devserver/continent/ContinentLords.h"
+#include "devserver/continent/ContinentWorld.h"
+#include "protocol/Commands.h"
+#include "support/Ticks.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace {
+
+namespace rp = packet_client2continent;
+using testsupport::kSec;
+constexpr int64_t kRallyStart = 1700000060000000000;
+
+// The states of the pushes one kind of notification carried, in order.
+std::vector<uint16_t> StatesOf(const std::vector<devserver::ContinentWorld::LordPush>& pushes,
+                               rp::NotiID id, const std::string& lordID) {
+  std::vector<uint16_t> out;
+  for (const auto& p : pushes) {
+    EXPECT_EQ(p.lordID, lordID);
+    if (p.id == id) out.push_back(p.body["MarchInfo"]["CurrentState"].get<uint16_t>());
+  }
+  return out;
+}
+
+TEST(RallyPlayTest, AJoiningLordMarchesFromHerTownAndHearsHerMarchAndTheRally) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "standbySeconds": {"1": 20},
+      "viewport": {"FieldTownObjs": [
+        {"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"},
+        {"Pos": [508, 496], "LordID": "lord-friend-1", "LordNickname": "Brenna"},
+        {"Pos": [512, 506], "LordID": "lord-raider-1", "LordNickname": "Garrick"}]}})"),
+                 {{"MyTroopInTown",
+                   base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 300}]}})")}}),
+      "");
+  const base::Json forty = base::Json::parse(R"([{"Type": 1, "Count": 40}])");
+  EXPECT_FALSE(world.JoinWaitingRally("Brenna", forty, kRallyStart));  // no rally waits
+
+  const auto declared = world.Reply(rp::CommandID::RallyMultiMarch, base::Json::parse(R"({
+      "Purpose": 1, "FieldPos": [512, 506], "StandbyTimeType": 1,
+      "Units": [{"Type": 1, "Count": 100}]})"),
+                                    kRallyStart);
+  ASSERT_TRUE(declared && !declared->contains("Error"));
+  EXPECT_EQ((*declared)["MultiMarchStartTick"], kRallyStart + 20 * kSec);
+  world.Advance(kRallyStart);
+
+  ASSERT_TRUE(world.JoinWaitingRally("Brenna", forty, kRallyStart + kSec));
+  EXPECT_FALSE(world.JoinWaitingRally("Brenna", forty, kRallyStart + kSec));  // in it already
+  bool rallyChanged = false, marchesChanged = false;
+  for (auto& [id, body] : world.Advance(kRallyStart + kSec)) {
+    rallyChanged = rallyChanged || id == rp::NotiID::ChangeMultiMarch;
+    marchesChanged = marchesChanged || id == rp::NotiID::UpdateChangedFlags;
+  }
+  EXPECT_TRUE(rallyChanged);
+  EXPECT_TRUE(marchesChanged);  // the leader's map asks for the marches again
+  auto heard = world.TakeLordPushes();
+  EXPECT_EQ(StatesOf(heard, rp::NotiID::ChangeSingleMarch, "lord-friend-1"),
+            std::vector<uint16_t>{1});
+  EXPECT_EQ(StatesOf(heard, rp::NotiID::ChangeMultiMarch, "lord-friend-1"),
+            std::vector<uint16_t>{1});
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0].body["MarchInfo"]["DstPos"], base::Json::parse("[500, 500]"));
+  const auto map = *world.Reply(rp::CommandID::SingleMarchListByViewport, {}, kRallyStart + kSec);
+  bool seen = false;
+  for (const auto& m : map["SingleMarchList"])
+    if (m.value("LordNickname", "") == "Brenna") {
+      seen = true;
+      EXPECT_EQ(m["DstMultiMarchUUID"], (*declared)["SingleMarchInfo"]["MultiMarchUUID"]);
+    }
+  EXPECT_TRUE(seen);
+
+  // About nine tiles later she stands at the rally point, and the leader hears of it.
+  rallyChanged = false;
+  for (auto& [id, body] : world.Advance(kRallyStart + 11 * kSec))
+    rallyChanged = rallyChanged || id == rp::NotiID::ChangeMultiMarch;
+  EXPECT_TRUE(rallyChanged);
+  EXPECT_EQ(StatesOf(world.TakeLordPushes(), rp::NotiID::ChangeSingleMarch, "lord-friend-1"),
+            std::vector<uint16_t>{2});
+
+  // The wait ends: she leaves with the rally, whose entries hold her troops.
+  world.Advance(kRallyStart + 20 * kSec);
+  heard = world.TakeLordPushes();
+  EXPECT_EQ(StatesOf(heard, rp::NotiID::ChangeSingleMarch, "lord-friend-1"),
+            std::vector<uint16_t>{1});
+  EXPECT_EQ(StatesOf(heard, rp::NotiID::ChangeMultiMarch, "lord-friend-1"),
+            std::vector<uint16_t>{2});
+  const auto rallies = *world.Reply(rp::CommandID::MultiMarchListByViewport, {}, kRallyStart);
+  ASSERT_EQ(rallies["MultiMarchList"].size(), 1u);
+  int brennas = 0;
+  for (const auto& e : rallies["MultiMarchList"][0]["EntryMarchObjs"])
+    if (e.value("LordNickname", "") == "Brenna") brennas += e["Units"][0]["Count"].get<int>();
+  EXPECT_EQ(brennas, 40);
+
+  // The fight, then her way home from the target; she leaves the map with her last report.
+  std::vector<devserver::ContinentWorld::LordPush> rest;
+  for (int s = 21; s <= 120; ++s) {
+    world.Advance(kRallyStart + s * kSec);
+    for (auto& p : world.TakeLordPushes()) rest.push_back(std::move(p));
+  }
+  const auto marchStates = StatesOf(rest, rp::NotiID::ChangeSingleMarch, "lord-friend-1");
+  ASSERT_FALSE(marchStates.empty());
+  EXPECT_EQ(marchStates.back(), 4);  // returning, then gone
+  EXPECT_EQ(StatesOf(rest, rp::NotiID::ChangeMultiMarch, "lord-friend-1").back(), 4);
+  for (const auto& m :
+       (*world.Reply(rp::CommandID::SingleMarchListByViewport, {}, kRallyStart))["SingleMarchList"])
+    EXPECT_NE(m.value("LordNickname", ""), "Brenna");
+  EXPECT_EQ((*world.Reply(rp::CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 300);
+}
+
+TEST(RallyPlayTest, AScriptedRallyJoinWaitsOnlyForARally) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  // Her help waits for a membership that never comes; the join does not wait behind it.
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna"}, base::Json::parse(R"([
+      {"do": "help", "helpType": 1},
+      {"do": "joinRally", "units": [{"Type": 1, "Count": 40}]}])")),
+            "");
+  int asked = 0;
+  bool waiting = false;
+  auto join = [&](const devserver::ContinentLords::Lord& lord, const base::Json& step) {
+    ++asked;
+    EXPECT_EQ(lord.nickname, "Brenna");
+    EXPECT_EQ(step["units"][0]["Count"], 40);
+    return waiting;
+  };
+  lords.Advance(kRallyStart, join);
+  EXPECT_EQ(asked, 1);  // no rally yet: it waits
+  waiting = true;
+  lords.Advance(kRallyStart + kSec, join);
+  lords.Advance(kRallyStart + 2 * kSec, join);
+  EXPECT_EQ(asked, 2);  // joined once
+}
+
+}  // namespace
