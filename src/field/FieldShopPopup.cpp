@@ -84,8 +84,11 @@ void FieldShopList::SetList(ItemType type) {
   rules::GameUtils::SetItemIconSprite(itemIconSprite.Get(), type);
   itemNameLabel->SetText(GU::GetItemName(type).value_or(""));
   itemExplainLabel->SetText(GU::GetItemExplain(type));
-  itemAmountLabel->SetText(GU::GetItemAmount(type));
-  if (const auto* display = GU::GetItem_Display(type)) {
+  const auto* display = GU::GetItem_Display(type);
+  // Key 0 names no amount: the item's icon carries none.
+  itemAmountLabel->SetText(display && display->ItemIconStringKey != 0 ? GU::GetItemAmount(display)
+                                                                      : std::string());
+  if (display) {
     const rules::Color32 c = GU::GetItemBGColor(display->ItemIconGrade);
     itemBGSprite->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
   }
@@ -116,6 +119,7 @@ void FieldShopPopup::Awake() {
   if (!GetObject().GetComponent<FieldShopObserver>()) GetObject().AddComponent<FieldShopObserver>();
   BindClick(backButton.Get(), this, &FieldShopPopup::OnClickBackButton);
   BindClick(closeButton.Get(), this, &FieldShopPopup::OnClickCloseButton);
+  ShowHeader(fieldShopPopupType);
   auto weak = WeakAs<FieldShopPopup>();
   for (int i = 0; i < kFieldShopTabs; ++i) {
     const auto type = static_cast<T>(i);
@@ -134,6 +138,7 @@ void FieldShopPopup::SetStartFieldShopPopupType(T type) {
     toggle->startsActive = i == static_cast<int>(type);
     toggle->Set(toggle->startsActive, false);
   }
+  ShowHeader(type);
   // Opened after its start (a second opening of the one popup): build at once.
   if (started_) SetPopup();
 }
