@@ -15,8 +15,6 @@ void InstallFieldContentScreens() {
   TileActionBtn::infoActions = &RunInfoAction;
 }
 
-void UninstallFieldContentScreens() {
-  TileActionBtn::infoActions = nullptr;
-}
+void UninstallFieldContentScreens() { TileActionBtn::infoActions = nullptr; }
 
 }  // namespace field

@@ -9,8 +9,8 @@
 #include "field/FieldMoves.h"
 #include "field/FieldPopupBinding.h"
 #include "field/MarchInfo.h"
-#include "protocol/LoginCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/battle/StoryDungeonRules.h"
 #include "rules/device/TableCache.h"
@@ -174,8 +174,7 @@ void FieldShopPopup::AddItemList(ItemType itemType) {
 }
 
 void FieldShopPopup::ShowHeader(T shown) {
-  increaseMarchUnitCountEffectTimeLabel->GetObject().SetActive(shown ==
-                                                               T::IncreaseMarchUnitCount);
+  increaseMarchUnitCountEffectTimeLabel->GetObject().SetActive(shown == T::IncreaseMarchUnitCount);
   autoTicketCountLabel->GetObject().SetActive(shown == T::AutoTicket);
   staminaLabel->GetObject().SetActive(shown == T::Stamina);
   resourceGatherSpeedTimeLabel->GetObject().SetActive(shown == T::ResourceGatherSpeed);
@@ -240,8 +239,7 @@ void FieldShopPopup::SetPopup() {
                      return a.sortingOrder < b.sortingOrder;
                    });
   for (size_t i = 0; i < FieldItemInfoList.size(); ++i) {
-    auto* row =
-        widgets::CreateView<FieldShopList>(GetEngine(), "", &parent, std::to_string(i));
+    auto* row = widgets::CreateView<FieldShopList>(GetEngine(), "", &parent, std::to_string(i));
     row->SetList(FieldItemInfoList[i].itemType);
   }
   grid->Reposition();

@@ -3,7 +3,8 @@
 // of its kind the lord holds (first) or may buy, each row with its use-or-buy button; the
 // unit-count and gathering-speed tabs count the running buff down every frame.
 //
-//   auto* shop = ui::UIManager::instance()->MakePopup<field::FieldShopPopup>(ui::PopupType::FieldShop);
+//   auto* shop =
+//   ui::UIManager::instance()->MakePopup<field::FieldShopPopup>(ui::PopupType::FieldShop);
 //   shop->SetStartFieldShopPopupType(field::FieldShopPopupType::Stamina);
 //   rules::ShowPopupByName("FieldShop:Stamina");     // the same from the rule helpers
 //
@@ -60,11 +61,13 @@ class FieldShopPopup : public ui::PopupController {
   };
 
   widgets::Part<widgets::UIGrid> grid{this, "Grid"};
-  widgets::Part<widgets::UILabel> increaseMarchUnitCountEffectTimeLabel{this, "Header/UnitCountTime"};
+  widgets::Part<widgets::UILabel> increaseMarchUnitCountEffectTimeLabel{this,
+                                                                        "Header/UnitCountTime"};
   widgets::Part<widgets::UILabel> autoTicketCountLabel{this, "Header/AutoTicketCount"};
   widgets::Part<widgets::UILabel> staminaLabel{this, "Header/Stamina"};
   widgets::Part<widgets::UILabel> resourceGatherSpeedTimeLabel{this, "Header/GatherSpeedTime"};
-  widgets::Part<widgets::UILabel> StoryDungeonTicketCountLabel{this, "Header/StoryDungeonTicketCount"};
+  widgets::Part<widgets::UILabel> StoryDungeonTicketCountLabel{this,
+                                                               "Header/StoryDungeonTicketCount"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
 

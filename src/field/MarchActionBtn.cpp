@@ -62,7 +62,9 @@ engine::WeakHandle<engine::Object>& MarchRingObject() {
 
 std::string MarchText(const std::optional<std::string>& s) { return s.value_or(""); }
 
-int64_t MarchRingEnd(const std::shared_ptr<pc::MarchLineInfo>& line) { return line ? line->EndTick : 0; }
+int64_t MarchRingEnd(const std::shared_ptr<pc::MarchLineInfo>& line) {
+  return line ? line->EndTick : 0;
+}
 
 std::vector<float> MarchRingPosTo(const std::shared_ptr<pc::MarchLineInfo>& line) {
   if (!line || !line->PosTo || !line->PosTo->Pos) return {};
@@ -159,8 +161,9 @@ void MarchActionBtn::SetInfo(const pc::FieldMultiMarch& rally) {
 }
 
 IFFT MarchActionBtn::Owner() const {
-  if (isMulti) return multi ? GU::GetIdentificationFriendOrFoeTypeUseNickname(MarchText(multi->LordNickname))
-                            : IFFT::IFFT_None;
+  if (isMulti)
+    return multi ? GU::GetIdentificationFriendOrFoeTypeUseNickname(MarchText(multi->LordNickname))
+                 : IFFT::IFFT_None;
   return single ? GU::GetIdentificationFriendOrFoeTypeUseNickname(MarchText(single->LordNickname))
                 : IFFT::IFFT_None;
 }
@@ -235,7 +238,8 @@ std::optional<std::string> MarchActionBtn::MarchStateText(const pc::FieldSingleM
   if (state == SingleMarchCurrentState::SMCS_ReturningToHome)
     return ui::LocalText(kMarchRingSheet, 10171);
   if (state != SingleMarchCurrentState::SMCS_MovingToDest)
-    return GU::GetAllianceInitialWithText(MarchText(march.AllianceInitial), MarchText(march.LordNickname));
+    return GU::GetAllianceInitialWithText(MarchText(march.AllianceInitial),
+                                          MarchText(march.LordNickname));
   if (MarchHasUnits(march)) return ui::LocalText(kMarchRingSheet, 10165);
   const auto dst = static_cast<FieldObjType>(march.DstFOType);
   switch (static_cast<SingleMarchPurpose>(march.Purpose)) {
@@ -270,8 +274,9 @@ void MarchActionBtn::SetStateLabel() {
 }
 
 std::vector<int32_t> MarchActionBtn::DestinationCell() const {
-  if (isMulti) return multi ? GU::ConvertCenterPosToCoordinate(MarchRingPosTo(multi->Line), fieldObjType)
-                            : std::vector<int32_t>{};
+  if (isMulti)
+    return multi ? GU::ConvertCenterPosToCoordinate(MarchRingPosTo(multi->Line), fieldObjType)
+                 : std::vector<int32_t>{};
   if (!single) return {};
   const bool home = static_cast<SingleMarchCurrentState>(single->CurrentState) ==
                     SingleMarchCurrentState::SMCS_ReturningToHome;
@@ -405,7 +410,8 @@ void MarchActionBtn::OnTABT_StopAutoHunt() {
 void MarchActionBtn::OnTABT_Return() {
   OnClickBackButton();
   // A rally under its leader's buff warns first that the buff ends with the return.
-  if (isMulti && multi && multi->LeaderBuffInfo && GU::CheckMarchLeaderBuff(*multi->LeaderBuffInfo)) {
+  if (isMulti && multi && multi->LeaderBuffInfo &&
+      GU::CheckMarchLeaderBuff(*multi->LeaderBuffInfo)) {
     auto weak = WeakAs<MarchActionBtn>();
     rules::ShowActionPopup(ui::LocalText("String_UI_LeaderBuff", 10), "", [weak] {
       if (MarchActionBtn* s = weak.Get()) s->Return_CB();
@@ -420,7 +426,7 @@ void MarchActionBtn::Return_CB() {
       GU::CheckExistAutoHunt(MarchText(single->MarchUUID))) {
     auto weak = WeakAs<MarchActionBtn>();
     rules::ShowActionPopup(base::Format("{0}\n{1}", ui::LocalText(kMarchRingSheet, 10130),
-                                                  ui::LocalText(kMarchRingSheet, 10131)),
+                                        ui::LocalText(kMarchRingSheet, 10131)),
                            "", [weak] {
                              if (MarchActionBtn* s = weak.Get()) s->ReturnToShop();
                            });
@@ -458,7 +464,8 @@ void MarchActionBtn::OnTABT_MarchAcc() {
         MarchUI::setInfoForSingleMarch(uuid, MarchRingEnd(single->Line), base);
     } else if (speedUpParticipantMarch) {
       // A march sent to someone else's rally speeds up as part of it.
-      speedUpParticipantMarch(uuid, MarchText(single->DstMultiMarchUUID), MarchRingEnd(single->Line), base);
+      speedUpParticipantMarch(uuid, MarchText(single->DstMultiMarchUUID),
+                              MarchRingEnd(single->Line), base);
     }
   }
   OnClickBackButton();

@@ -33,7 +33,9 @@ namespace {
 
 std::string InfoText(const std::optional<std::string>& s) { return s.value_or(""); }
 
-int64_t InfoLineEnd(const std::shared_ptr<pc::MarchLineInfo>& line) { return line ? line->EndTick : 0; }
+int64_t InfoLineEnd(const std::shared_ptr<pc::MarchLineInfo>& line) {
+  return line ? line->EndTick : 0;
+}
 
 }  // namespace
 

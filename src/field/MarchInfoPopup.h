@@ -4,7 +4,8 @@
 // on the field, what has been gathered so far, the base and extra speed per hour and the time
 // left, with a button to the gathering-speed shop.
 //
-//   auto* p = ui::UIManager::instance()->MakePopup<field::MarchInfoPopup>(ui::PopupType::MarchInfo);
+//   auto* p =
+//   ui::UIManager::instance()->MakePopup<field::MarchInfoPopup>(ui::PopupType::MarchInfo);
 //   p->SetInfo(march);                       // or SetInfoForResource(farm, march)
 //
 // It closes itself when a moving march arrives, when the gathering ends, or when the march

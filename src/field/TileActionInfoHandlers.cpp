@@ -109,8 +109,9 @@ std::string InfoMyAllianceInitial() {
 }
 
 // My own single march whose destination is the cell; null without one.
-const pc::SingleMarchInfo* InfoMyMarchTo(const std::optional<Coordinate>& pos,
-                                     const std::function<bool(const pc::SingleMarchInfo&)>& also = {}) {
+const pc::SingleMarchInfo* InfoMyMarchTo(
+    const std::optional<Coordinate>& pos,
+    const std::function<bool(const pc::SingleMarchInfo&)>& also = {}) {
   const auto& town = core::GameData::MyTownInfo;
   if (!pos || !town || !town->MyMarchList_data || !town->MyMarchList_data->SingleInfoList)
     return nullptr;
@@ -159,8 +160,8 @@ void InfoEnterTown() {
 }
 
 void InfoUnmark(TileActionBtn& ring) {
-  if (!GU::CheckPossiblePrivilegeGroup(nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark,
-                                       false)) {
+  if (!GU::CheckPossiblePrivilegeGroup(
+          nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark, false)) {
     if (auto* hub = InfoHub())
       hub->OpenNotEnoughGradeNotiPopup(
           nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark);
@@ -207,7 +208,8 @@ void InfoDismiss(const InfoTarget& t) {
           return;
         }
         if (auto* hub = InfoHub())
-          hub->ReqClearPalacePostByType(static_cast<nDataTables::PalacePostType>(now->PalacePostType));
+          hub->ReqClearPalacePostByType(
+              static_cast<nDataTables::PalacePostType>(now->PalacePostType));
       });
 }
 
@@ -228,8 +230,8 @@ void InfoTroopInfo(const InfoTarget& t) {
       engine::log::Info("TileActionBtn: no ballista detail for its troops");
       return;
     }
-    OpenQueued(ui::PopupType::PalaceOccupier, {std::any(r.ballistaDetail), std::any(t.cell),
-                                             std::any(t.type)});
+    OpenQueued(ui::PopupType::PalaceOccupier,
+               {std::any(r.ballistaDetail), std::any(t.cell), std::any(t.type)});
     return;
   }
   // Nothing of mine to show there: only the notice, no empty troop list.
@@ -331,10 +333,9 @@ void InfoViewFunction(const InfoTarget& t) {
     OpenQueued(ui::PopupType::AllianceTerritoryFortressEffectInfo, {std::any(r.fortressShort)});
   } else if (t.type == FieldObjType::FO_AllianceFarm1 && r.alFarmShort) {
     const std::string owner = InfoStr(r.alFarmShort->OwnerAllianceUUID);
-    rules::ShowTitledActionPopup(GU::GetFieldObjectName(t.type),
-                                 ui::LocalText("String_UI_Alliance", 10081),
-                                 ui::LocalText("String_UI_Alliance", 20025),
-                                 [owner] { InfoOpenOwnerAlliance(owner); });
+    rules::ShowTitledActionPopup(
+        GU::GetFieldObjectName(t.type), ui::LocalText("String_UI_Alliance", 10081),
+        ui::LocalText("String_UI_Alliance", 20025), [owner] { InfoOpenOwnerAlliance(owner); });
   } else if (t.type == FieldObjType::FO_AllianceDepot && r.alDepotShort) {
     const std::string owner = InfoStr(r.alDepotShort->OwnerAllianceUUID);
     rules::ShowTitledActionPopup(GU::GetFieldObjectName(FieldObjType::FO_AllianceDepot),
@@ -350,7 +351,8 @@ void InfoWonder(const InfoTarget& t) {
   auto* hub = InfoHub();
   if (!hub) return;
   const FieldObjType type = t.type;
-  const std::string owner = t.records.wonderShort ? InfoStr(t.records.wonderShort->OwnerAllianceUUID) : "";
+  const std::string owner =
+      t.records.wonderShort ? InfoStr(t.records.wonderShort->OwnerAllianceUUID) : "";
   hub->ReqGetAllianceFieldObjInfo([type, owner] {
     auto* h = InfoHub();
     if (!h) return;
@@ -417,16 +419,37 @@ pc::FieldSingleMarch MarchRecordForInfo(const std::shared_ptr<pc::TroopObj>& tro
 bool RunInfoAction(TileActionBtn& ring, FieldActionButtonType type) {
   using F = FieldActionButtonType;
   switch (type) {
-    case F::FABT_MyInfo: case F::FABT_LordInfo: case F::FABT_TownBuff: case F::FABT_EnterTown:
-    case F::FABT_InviteTownMove: case F::FABT_AllianceMark: case F::FABT_Appoint:
-    case F::FABT_Explanation: case F::FABT_Condition: case F::FABT_WarInfo:
-    case F::FABT_TransferOccupy: case F::FABT_Place: case F::FABT_AllianceOrder:
-    case F::FABT_ResourceContribution: case F::FABT_Coffer: case F::FABT_PublicOffice:
-    case F::FABT_Upgrade: case F::FABT_AssembleUpgrade: case F::FABT_RaidInfo:
-    case F::FABT_ProgressofRaid: case F::FABT_RaidReward: case F::FABT_AttackRaid:
-    case F::FABT_Unmark: case F::FABT_AllianceMarkList: case F::FABT_Dismiss:
-    case F::FABT_TroopInfo: case F::FABT_GatheringTroopInfo: case F::FABT_MySupportTroopInfo:
-    case F::FABT_DetailInfo: case F::FABT_ViewFunction: case F::FABT_WonderInfo:
+    case F::FABT_MyInfo:
+    case F::FABT_LordInfo:
+    case F::FABT_TownBuff:
+    case F::FABT_EnterTown:
+    case F::FABT_InviteTownMove:
+    case F::FABT_AllianceMark:
+    case F::FABT_Appoint:
+    case F::FABT_Explanation:
+    case F::FABT_Condition:
+    case F::FABT_WarInfo:
+    case F::FABT_TransferOccupy:
+    case F::FABT_Place:
+    case F::FABT_AllianceOrder:
+    case F::FABT_ResourceContribution:
+    case F::FABT_Coffer:
+    case F::FABT_PublicOffice:
+    case F::FABT_Upgrade:
+    case F::FABT_AssembleUpgrade:
+    case F::FABT_RaidInfo:
+    case F::FABT_ProgressofRaid:
+    case F::FABT_RaidReward:
+    case F::FABT_AttackRaid:
+    case F::FABT_Unmark:
+    case F::FABT_AllianceMarkList:
+    case F::FABT_Dismiss:
+    case F::FABT_TroopInfo:
+    case F::FABT_GatheringTroopInfo:
+    case F::FABT_MySupportTroopInfo:
+    case F::FABT_DetailInfo:
+    case F::FABT_ViewFunction:
+    case F::FABT_WonderInfo:
     case F::FABT_AllianceMonsterGate:
       break;
     default:
@@ -455,8 +478,9 @@ bool RunInfoAction(TileActionBtn& ring, FieldActionButtonType type) {
       break;
     case F::FABT_Appoint:
       if (t.records.townShort)
-        OpenQueued(ui::PopupType::PalacePosition, {std::any(InfoStr(t.records.townShort->LordID)),
-                                                 std::any(InfoStr(t.records.townShort->LordNickname))});
+        OpenQueued(ui::PopupType::PalacePosition,
+                   {std::any(InfoStr(t.records.townShort->LordID)),
+                    std::any(InfoStr(t.records.townShort->LordNickname))});
       break;
     case F::FABT_Explanation:
       ui::GameUtils::OpenPopup_HelpTab(t.type);
@@ -476,9 +500,10 @@ bool RunInfoAction(TileActionBtn& ring, FieldActionButtonType type) {
         break;
       }
       const bool buff = d->LeaderBuffInfo && GU::CheckMarchLeaderBuff(*d->LeaderBuffInfo);
-      OpenQueued(ui::PopupType::FieldObjOccupierTransfer,
-               {std::any(d->OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{})),
-                std::any(t.cell), std::any(t.type), std::any(buff)});
+      OpenQueued(
+          ui::PopupType::FieldObjOccupierTransfer,
+          {std::any(d->OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{})),
+           std::any(t.cell), std::any(t.type), std::any(buff)});
       break;
     }
     case F::FABT_Place:

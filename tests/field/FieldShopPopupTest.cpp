@@ -28,8 +28,8 @@ class FieldShopPopupTest : public FieldViewTest {
     services_.transport.serverTick = 1000 * kSec;
     // Stamina items: held and buyable, not held and not buyable, not held and buyable, held and
     // not buyable.
-    auto items = std::make_shared<nDataTables::cItemTable>(
-        *datatables::DataTables::instance().ItemTable());
+    auto items =
+        std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
     items->Item_Stamina.clear();
     items->Item_List.clear();
     struct Row {

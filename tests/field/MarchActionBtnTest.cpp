@@ -89,9 +89,9 @@ TEST_F(MarchActionBtnTest, TheStateLineFollowsPurposeAndDestinationOfAnEmptyMarc
 
 TEST_F(MarchActionBtnTest, MyMarchShowsTheSheetsButtonsAndTheStopButtonOnlyWhileItHunts) {
   auto* ring = Ring();
-  const auto hunting = March(SingleMarchPurpose::SMPP_AutoHunt,
-                             SingleMarchCurrentState::SMCS_MovingToDest,
-                             FieldObjType::FO_SmallMonster, true);
+  const auto hunting =
+      March(SingleMarchPurpose::SMPP_AutoHunt, SingleMarchCurrentState::SMCS_MovingToDest,
+            FieldObjType::FO_SmallMonster, true);
   auto hunt = std::make_shared<core::AutoHuntMonster>();
   hunt->marchUUID = "m-1";
   core::GameData::FieldInfo()->autoHuntMonsterList.push_back(hunt);
@@ -100,8 +100,9 @@ TEST_F(MarchActionBtnTest, MyMarchShowsTheSheetsButtonsAndTheStopButtonOnlyWhile
   const std::vector<T> all{T::TABT_TroopInfo, T::TABT_MoveDestination, T::TABT_MarchAcc,
                            T::TABT_Return, T::TABT_StopAutoHunt};
   EXPECT_EQ(ring->shownTypes, all);
-  EXPECT_NE(FieldPart<widgets::UILabel>(ring->GetObject(), "lbCoordinate")->Text().find("X:503 Y:500"),
-            std::string::npos);
+  EXPECT_NE(
+      FieldPart<widgets::UILabel>(ring->GetObject(), "lbCoordinate")->Text().find("X:503 Y:500"),
+      std::string::npos);
 
   // The hunt ended: the same march has one button less.
   core::GameData::FieldInfo()->autoHuntMonsterList.clear();
@@ -114,8 +115,8 @@ TEST_F(MarchActionBtnTest, SomeoneElsesMarchCountsDownToItsArrival) {
   auto* ring = Ring();
   ring->SetInfo(March(SingleMarchPurpose::SMPP_Attack, SingleMarchCurrentState::SMCS_MovingToDest,
                       FieldObjType::FO_Town, true, "Garrick"));
-  EXPECT_EQ(ring->shownTypes, std::vector<TroopActionButtonType>{
-                                  TroopActionButtonType::TABT_MoveDestination});
+  EXPECT_EQ(ring->shownTypes,
+            std::vector<TroopActionButtonType>{TroopActionButtonType::TABT_MoveDestination});
   EXPECT_EQ(FieldPart<widgets::UILabel>(ring->GetObject(), "lbCoordinate")->Text(), "01:00");
   // Not in the viewport list: the next frame closes it.
   Frames(1);

@@ -47,9 +47,9 @@ TEST_F(MarchInfoPopupTest, ARallyShowsOneRowPerUnitTypeWithTheSummedCountsSorted
   rally.MultiMarchUUID = "rally-1";
   rally.LordNickname = "Brenna";
   rally.AllianceInitial = "DAWN";
-  rally.EntryMarchObjs = std::vector<pc::EntryMarchObj>{
-      Entry("Brenna", {{4, 10}, {1, 100}}), Entry("Cedric", {{1, 50}, {7, 5}}),
-      Entry("Dain", {{4, 20}})};
+  rally.EntryMarchObjs =
+      std::vector<pc::EntryMarchObj>{Entry("Brenna", {{4, 10}, {1, 100}}),
+                                     Entry("Cedric", {{1, 50}, {7, 5}}), Entry("Dain", {{4, 20}})};
   auto* popup = Open();
   popup->SetInfo(rally);
   const auto units = popup->Units();
@@ -108,7 +108,8 @@ TEST_F(MarchInfoPopupTest, ASingleMarchPopupClosesOnArrival) {
   services_.transport.serverTick = 1000 * kSec;
   pc::FieldSingleMarch march;
   march.MarchUUID = "m-1";
-  march.CurrentState = static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_MovingToDest);
+  march.CurrentState =
+      static_cast<uint16_t>(nDataTables::SingleMarchCurrentState::SMCS_MovingToDest);
   march.Line = std::make_shared<pc::MarchLineInfo>();
   march.Line->EndTick = 1005 * kSec;
   auto* popup = Open();
