@@ -388,7 +388,13 @@ base::Json ContinentWorld::FieldMarch(const March& m) const {
   base::Json j = base::Json::object();
   j["MarchUUID"] = m.uuid;
   j["LordID"] = m.lordID;
-  if (!m.nickname.empty()) j["LordNickname"] = m.nickname;
+  if (!m.nickname.empty()) {
+    j["LordNickname"] = m.nickname;
+  } else if (townInfo_.is_object() && townInfo_.contains("TownInfo") &&
+             townInfo_.at("TownInfo").is_object()) {
+    // The lord's own marches carry the lord's name, so the client knows them for its own.
+    j["LordNickname"] = townInfo_.at("TownInfo").value("LordNickname", std::string("Aldwin"));
+  }
   j["Troop"] = base::Json{{"Units", m.units}};
   j["DstFOType"] = m.foType;
   j["CurrentState"] = m.state;

@@ -28,6 +28,9 @@
 #include "engine/DeviceStore.h"
 #include "engine/Engine.h"
 #include "field/ContinentMap.h"
+#include "field/FieldContentScreens.h"
+#include "field/FieldShopPopup.h"
+#include "field/TileActionInfoHandlers.h"
 #include "field/DraggableObject.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
@@ -39,6 +42,7 @@
 #include "field/troops/SelectUnitPopup_Manager.h"
 #include "login/ConsentPopups.h"
 #include "login/LoginUI.h"
+#include "login/LordRelations.h"
 #include "login/LordPicker.h"
 #include "login/OptionCommunity.h"
 #include "login/OptionPages.h"
@@ -47,6 +51,7 @@
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "battle/dungeon/StoryDungeonPopups.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -192,6 +197,12 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   field::FieldMarches::singleMarchList = [] { return &ViewportMarches()->SingleMarchList; };
   field::FieldMarches::multiMarchList = [] { return &ViewportMarches()->MultiMarchList; };
   field::InstallTroopSelection();
+  field::InstallFieldContentScreens();
+  field::GetInfoActionHooks().openLordPopup = &login::OpenLordPopup;
+  battle::StoryDungeonTicketViewUI::setTicketTab = [](engine::Object& shop) {
+    if (auto* popup = shop.GetComponent<field::FieldShopPopup>())
+      popup->SetStartFieldShopPopupType(field::FieldShopPopupType::StoryDungeonTicket);
+  };
   field::TileActionBtn::supportTroopCount = [](const std::string& lordID,
                                                field::TileActionBtn::SupportCountReply reply) {
     if (routine::GameRoutine::HasInstance())
@@ -307,6 +318,8 @@ void UninstallHooks() {
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
   field::UninstallTroopSelection();
+  field::UninstallFieldContentScreens();
+  battle::StoryDungeonTicketViewUI::setTicketTab = nullptr;
   field::TileActionBtn::supportTroopCount = nullptr;
   auto& field = routine::GetFieldHooks();
   field.mainHudAlive = nullptr;

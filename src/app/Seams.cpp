@@ -31,6 +31,8 @@
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldUI.h"
+#include "field/MarchActionBtn.h"
+#include "field/TileActionInfoHandlers.h"
 #include "field/MarchCountLackPopup.h"
 #include "field/WorldTreasurePopups.h"
 #include "field/FieldObjects.h"
@@ -178,9 +180,9 @@ const Seam kSeams[] = {
   HOOK_(field::FieldMarches::singleMarchList, "src/field/FieldMarches.h"),
   HOOK_(field::FieldMarches::multiMarchList, "src/field/FieldMarches.h"),
   HOOK_(rules::GameUtils::visibleMarchPos, "src/rules/march/MarchPath.h"),
-  HOOK_WAIT_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h", "the march action ring", "field::MarchActionBtn::Open"),
+  HOOK_(field::FieldObject::openMarchActionButton, "src/field/FieldObject.h"),
   HOOK_(field::TileActionBtn::troopActions, "src/field/TileActionBtn.h"),
-  HOOK_WAIT_(field::TileActionBtn::infoActions, "src/field/TileActionBtn.h", "the field content screens", "field::TileActionBtn::OnFABT_LordInfo"),
+  HOOK_(field::TileActionBtn::infoActions, "src/field/TileActionBtn.h"),
   HOOK_(field::TileActionBtn::supportTroopCount, "src/field/TileActionBtn.h"),
   HOOK_(field::FieldObject::stopMarchCamera, "src/field/FieldObject.h"),
   HOOK_(field::FieldObject::battleIcons.GetMoveInfoList, "src/field/FieldObject.h"),
@@ -277,7 +279,7 @@ const Seam kSeams[] = {
   HOOK_(battle::CardBattleUI::storyHooks.openLeaveCheck, "src/battle/card/CardBattleUI.h"),
   HOOK_(routine::GetStoryDungeonHooks().openExplore, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
-  HOOK_WAIT_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h", "the field shop", "field::FieldShopPopup::SetStartFieldShopPopupType"),
+  HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_WAIT_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h", "the mailbox", "ui::MailPopup::ResetMailBaseListIcon"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
@@ -294,10 +296,15 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().openContinentMap, kField),
   HOOK_(routine::GetFieldHooks().setMarchUI, kField),
   HOOK_(routine::GetFieldHooks().clearMarchUI, kField),
-  HOOK_WAIT_(field::FieldUI::marchActionBtnShown, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
-  HOOK_WAIT_(field::FieldUI::closeMarchActionBtn, "src/field/FieldUI.h", "the march action ring", "field::MarchActionBtn::Open"),
+  HOOK_(field::FieldUI::marchActionBtnShown, "src/field/FieldUI.h"),
+  HOOK_(field::FieldUI::closeMarchActionBtn, "src/field/FieldUI.h"),
   HOOK_(field::MarchUI::setInfoForSingleMarch, "src/field/MarchUI.h"),
   HOOK_(field::MarchUI::setInfoForMultiMarch, "src/field/MarchUI.h"),
+  HOOK_(field::MarchActionBtn::speedUpParticipantMarch, "src/field/MarchActionBtn.h"),
+  HOOK_(field::MarchActionBtn::returnSingleMarch, "src/field/MarchActionBtn.h"),
+  HOOK_(field::MarchActionBtn::returnMultiMarch, "src/field/MarchActionBtn.h"),
+  HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
+  HOOK_WAIT_(field::GetInfoActionHooks().openAllianceTerritory, "src/field/TileActionInfoHandlers.h", "the alliance territory screen", "routine::GameRoutine::ReqGetAllianceFieldObjInfoForPopup"),
   HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),

@@ -7,6 +7,7 @@
 #include "core/MyTownInfo.h"
 #include "engine/Log.h"
 #include "field/FieldPopupBinding.h"
+#include "field/MarchActionBtn.h"
 #include "field/MarchInfo.h"
 #include "field/MarchUI.h"
 #include "protocol/FieldCommands.h"
@@ -412,15 +413,30 @@ void RegisterFieldShopMarchPopups() {
   ui::UIManager::RegisterPopupController<FieldShopMarchAccPopup>(ui::PopupType::FieldShopMarchAcc);
   ui::UIManager::RegisterPopupController<FieldShopMarchReturnPopup>(
       ui::PopupType::FieldShopMarchReturn);
-  MarchUI::setInfoForSingleMarch = [](const std::string& uuid, int64_t end, int64_t total) {
-    if (auto* p = ui::UIManager::instance()->GetPopupObj<FieldShopMarchAccPopup>(
-            ui::PopupType::FieldShopMarchAcc))
-      p->SetInfoForSingleMarch(uuid, end, total);
+  // The march ring and the HUD rows open a popup by type, then hand it its march here.
+  auto acc = [] {
+    return ui::UIManager::instance()->GetPopupObj<FieldShopMarchAccPopup>(
+        ui::PopupType::FieldShopMarchAcc);
   };
-  MarchUI::setInfoForMultiMarch = [](const std::string& uuid, int64_t end, int64_t total) {
-    if (auto* p = ui::UIManager::instance()->GetPopupObj<FieldShopMarchAccPopup>(
-            ui::PopupType::FieldShopMarchAcc))
-      p->SetInfoForMultiMarch(uuid, end, total);
+  auto recall = [] {
+    return ui::UIManager::instance()->GetPopupObj<FieldShopMarchReturnPopup>(
+        ui::PopupType::FieldShopMarchReturn);
+  };
+  MarchUI::setInfoForSingleMarch = [acc](const std::string& uuid, int64_t end, int64_t total) {
+    if (auto* p = acc()) p->SetInfoForSingleMarch(uuid, end, total);
+  };
+  MarchUI::setInfoForMultiMarch = [acc](const std::string& uuid, int64_t end, int64_t total) {
+    if (auto* p = acc()) p->SetInfoForMultiMarch(uuid, end, total);
+  };
+  MarchActionBtn::speedUpParticipantMarch = [acc](const std::string& uuid, const std::string& rally,
+                                                  int64_t end, int64_t total) {
+    if (auto* p = acc()) p->SetInfoForParticipantMarch(uuid, rally, end, total);
+  };
+  MarchActionBtn::returnSingleMarch = [recall](const std::string& uuid, int64_t end, int64_t total) {
+    if (auto* p = recall()) p->SetInfoForSingleMarch(uuid, end, total);
+  };
+  MarchActionBtn::returnMultiMarch = [recall](const std::string& uuid, int64_t end, int64_t total) {
+    if (auto* p = recall()) p->SetInfoForMultiMarch(uuid, end, total);
   };
 }
 

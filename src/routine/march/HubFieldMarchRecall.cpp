@@ -12,7 +12,9 @@ namespace pc = packet_client2continent;
 void HubFieldMarchRecall::ReqCancelSingleMarchByItem(const std::string& marchUUID) {
   pc::ReqCancelSingleMarchByItem_data req;
   req.MarchUUID = marchUUID;
-  Send(req, [this](const std::shared_ptr<pc::RspCancelSingleMarchByItem_data>&) {
+  Send(req, [this, marchUUID](const std::shared_ptr<pc::RspCancelSingleMarchByItem_data>&) {
+    // The hunt ends with a return that went through, not with the offer of one.
+    Self().RemoveAutoHuntMonster(marchUUID);
     Self().RspCancelSingleMarchByItem();
   });
 }
@@ -20,7 +22,8 @@ void HubFieldMarchRecall::ReqCancelSingleMarchByItem(const std::string& marchUUI
 void HubFieldMarchRecall::ReqCancelSingleMarchByGoldCoin(const std::string& marchUUID) {
   pc::ReqCancelSingleMarchByGoldCoin_data req;
   req.MarchUUID = marchUUID;
-  Send(req, [this](const std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data>&) {
+  Send(req, [this, marchUUID](const std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data>&) {
+    Self().RemoveAutoHuntMonster(marchUUID);
     Self().RspCancelSingleMarchByGoldCoin();
   });
 }
