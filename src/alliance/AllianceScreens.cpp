@@ -1,6 +1,7 @@
 #include "alliance/AllianceScreens.h"
 
 #include "alliance/AllianceLobbyUI.h"
+#include "alliance/AllianceSymbol3DIcon.h"
 #include "alliance/AllianceSymbolIcon.h"
 #include "core/services/Services.h"
 #include "ui/PopupType.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "alliance/AllianceSymbol3DIcon.h"
+#include "alliance/AllianceSymbolRows.h"
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -48,7 +50,14 @@ constexpr SlotPlace kSlots[] = {
     {nullptr, AllianceSymbolOptionType::ASOT_Fabric_Effect, "Symbol/Effect"},
 };
 
-const nDataTables::cSymbolManager_Attribute* AttributeOf(uint16_t value) {
+// Whole numbers nearest, halves to the even neighbour.
+int Scaled(int width, float ratio) {
+  return static_cast<int>(std::nearbyint(static_cast<float>(width) * ratio));
+}
+
+}  // namespace
+
+const nDataTables::cSymbolManager_Attribute* SymbolAttributeOf(uint16_t value) {
   const auto table = datatables::DataTables::instance().SymbolManagerTable();
   if (!table) return nullptr;
   for (const auto& row : table->SymbolManager_Attribute)
@@ -56,20 +65,13 @@ const nDataTables::cSymbolManager_Attribute* AttributeOf(uint16_t value) {
   return nullptr;
 }
 
-AllianceSymbolContentsType ContentsOf(AllianceSymbolOptionType part) {
+const nDataTables::cSymbolManager_CategoryDisplay* SymbolCategoryOf(uint16_t part) {
   const auto table = datatables::DataTables::instance().SymbolManagerTable();
-  if (table)
-    for (const auto& row : table->SymbolManager_CategoryDisplay)
-      if (row.AllianceSymbolOptionType == part) return row.AllianceSymbolContentsType;
-  return AllianceSymbolContentsType::ASCT_None;
+  if (!table) return nullptr;
+  for (const auto& row : table->SymbolManager_CategoryDisplay)
+    if (static_cast<uint16_t>(row.AllianceSymbolOptionType) == part) return &row;
+  return nullptr;
 }
-
-// Whole numbers nearest, halves to the even neighbour.
-int Scaled(int width, float ratio) {
-  return static_cast<int>(std::nearbyint(static_cast<float>(width) * ratio));
-}
-
-}  // namespace
 
 void AllianceSymbolIcon::Awake() {
   GameNotification::Awake();
@@ -164,7 +166,7 @@ void AllianceSymbolIcon::SetIcon() {
     if (auto* host = slot.effectPos.Get()) host->SetActive(false);
   }
   for (const auto& entry : optionList) {
-    const auto* row = AttributeOf(entry.ValueType);
+    const auto* row = SymbolAttributeOf(entry.ValueType);
     SymbolInfo* slot = nullptr;
     for (auto& s : SymbolInfoList)
       if (static_cast<uint16_t>(s.optionType) == entry.OptionType) {
@@ -174,7 +176,9 @@ void AllianceSymbolIcon::SetIcon() {
     if (!slot || !row) continue;  // a part this icon does not draw, or a value without a row
     auto* sprite = slot->sprite.Get();
     if (sprite) sprite->GetObject().SetActive(true);
-    switch (ContentsOf(row->AllianceSymbolOptionType)) {
+    const auto* category = SymbolCategoryOf(static_cast<uint16_t>(row->AllianceSymbolOptionType));
+    switch (category ? category->AllianceSymbolContentsType
+                     : AllianceSymbolContentsType::ASCT_None) {
       case AllianceSymbolContentsType::ASCT_Shape:
         if (sprite) sprite->SetSpriteFromAtlases(row->ImageFileName);
         break;
@@ -233,7 +237,7 @@ AllianceSymbolIcon* AllianceSymbolIcon::Create(engine::Object& parent) {
 
 void AllianceSymbolIcon::CreateEffect(engine::Object& host, AllianceSymbolValueType value,
                                       int32_t depth) {
-  const auto* row = AttributeOf(static_cast<uint16_t>(value));
+  const auto* row = SymbolAttributeOf(static_cast<uint16_t>(value));
   engine::Engine& engine = host.GetEngine();
   engine.DestroyChildren(&host);
   host.SetActive(true);
@@ -253,6 +257,7 @@ void AllianceSymbolIcon::CreateEffect(engine::Object& host, AllianceSymbolValueT
 
 void RegisterAllianceTemplateKinds() {
   widgets::ViewTemplates::RegisterComponentType<AllianceSymbolIcon>("AllianceSymbolIcon");
+  widgets::ViewTemplates::RegisterComponentType<AllianceSymbol3DIcon>("AllianceSymbol3DIcon");
 }
 
 }  // namespace alliance
