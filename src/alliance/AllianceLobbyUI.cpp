@@ -280,8 +280,9 @@ void AllianceLobbyUI::OnFinishTween() {
 void AllianceLobbyUI::OnClickNoticeChange() { Ui()->MakePopup(PopupType::AllianceNoticeChange); }
 
 void AllianceLobbyUI::OnAllianceMission() {
-  // The mission screen takes its alliance tab once it lands.
-  Ui()->MakePopup(PopupType::Mission);
+  // The mission popup reads its tab, by the tab's name, from the opening arguments.
+  Ui()->OpenPopupWithArgs(static_cast<core::services::HubPopup>(PopupType::Mission), false,
+                          {std::any(std::string("Alliance"))});
 }
 
 void AllianceLobbyUI::OnAllianceWarInfo() { Hub()->OpenPopupForAllianceWarInfo(); }
