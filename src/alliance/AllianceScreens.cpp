@@ -1,9 +1,11 @@
 #include "alliance/AllianceScreens.h"
 
 #include "alliance/AllianceLobbyUI.h"
+#include "alliance/AllianceNotification.h"
 #include "alliance/AllianceSymbol3DIcon.h"
 #include "alliance/AllianceSymbolIcon.h"
 #include "core/services/Services.h"
+#include "ui/MainUI.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
 
@@ -43,6 +45,10 @@ void AllianceScreens::CreateAllianceSymbolEffect(engine::Object& parent, uint16_
 void InstallAllianceScreens() {
   RegisterAllianceTemplateKinds();
   ui::UIManager::RegisterPopupController<AllianceLobbyUI>(ui::PopupType::AllianceLobby);
+  // The HUD's alliance button counts the kinds of alliance news.
+  ui::MainUI::decorateAllianceButton = [](engine::Object& button) {
+    AllianceNotification::Attach(button, AllianceNotification::Notification::Total, true);
+  };
   auto* previous = core::services::Set<core::services::AllianceViews>(&Screens());
   if (previous != &Screens()) Previous() = previous;
 }
@@ -51,6 +57,7 @@ void UninstallAllianceScreens() {
   if (core::services::Get<core::services::AllianceViews>() == &Screens())
     core::services::Set<core::services::AllianceViews>(Previous());
   Previous() = nullptr;
+  ui::MainUI::decorateAllianceButton = nullptr;
 }
 
 }  // namespace alliance

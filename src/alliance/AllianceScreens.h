@@ -1,6 +1,6 @@
 // What the alliance screens install in the running client: the emblem and symbol-effect
-// service the rules draw through (core::services::AllianceViews), their template kinds and
-// the popups they answer by type (the lobby, 212).
+// service the rules draw through (core::services::AllianceViews), the red dot of the HUD's
+// alliance button, their template kinds and the popups they answer by type (the lobby, 212).
 //
 //   alliance::InstallAllianceScreens();     // the composition root, once
 //   alliance::UninstallAllianceScreens();   // puts back the service it found

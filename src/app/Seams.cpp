@@ -234,6 +234,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::monsterInvadeLook, kMainUI),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI),
+  HOOK_(ui::MainUI::decorateAllianceButton, kMainUI),
   HOOK_(ui::MainUI::fieldContinentMapButton, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.find, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.bookMarkList, kMainUI),
