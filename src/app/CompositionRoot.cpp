@@ -1,4 +1,6 @@
 #include "app/CompositionRoot.h"
+
+#include "alliance/AllianceScreens.h"
 #include "app/ChatPreview.h"
 
 #include <any>
@@ -289,6 +291,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();
   battle::InstallStoryDungeonHooks();
+  alliance::InstallAllianceScreens();
   content::InstallItemHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
@@ -314,6 +317,7 @@ void UninstallHooks() {
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
   battle::UninstallStoryDungeonHooks();
+  alliance::UninstallAllianceScreens();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "alliance/AllianceLobbyUI.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "core/services/AllianceViews.h"
@@ -163,7 +164,7 @@ const Seam kSeams[] = {
   SERVICE_(platform::AndroidServices, "src/platform/AndroidServices.h"),
   SERVICE_(platform::PlatformSdk, "src/platform/PlatformSdk.h"),
   SERVICE_WAIT_(platform::AttributionSdk, "src/platform/AttributionSdk.h", "the platform sign-in", "platform::LocalAttributionSdk::StartAttribution"),
-  SERVICE_WAIT_(core::services::AllianceViews, "src/core/services/AllianceViews.h", "the alliance screens", "alliance::AllianceScreens::OpenAllianceMain"),
+  SERVICE_(core::services::AllianceViews, "src/core/services/AllianceViews.h"),
   SERVICE_(core::services::WorldViews, "src/core/services/WorldViews.h"),
   SERVICE_(core::services::WorldField, "src/core/services/WorldViews.h"),
   SERVICE_(core::services::SkillEffects, "src/core/services/WorldViews.h"),
@@ -235,6 +236,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::monsterInvadeLook, kMainUI),
   HOOK_(ui::MainUI::wallFireEndTick, kMainUI),
   HOOK_(ui::MainUI::fieldBackButton, kMainUI),
+  HOOK_(ui::MainUI::decorateAllianceButton, kMainUI),
   HOOK_(ui::MainUI::fieldContinentMapButton, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.find, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.bookMarkList, kMainUI),
@@ -321,6 +323,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField),
   HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField),
   HOOK_WAIT_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens", "alliance::SupportTroopPopup::Open"),
+  HOOK_WAIT_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h", "the alliance member list", "alliance::AllianceMemberPopup::SetInfo"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens", "alliance::AllianceStoragePopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens", "alliance::TradingPostPopup::Open"),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),
@@ -385,6 +388,8 @@ const Seam kSeams[] = {
   STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
   STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
   STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
+  STUB_("ReqGetAllianceFieldObjInfoForPopup", "src/alliance/AllianceLobbyUI.cpp", "the alliance territory screens", "routine::HubAllianceTerritory::ReqGetAllianceFieldObjInfoForPopup"),
+  STUB_("OpenUI_AllianceTechMainPopup", "src/alliance/AllianceLobbyUI.cpp", "the alliance technology screens", "routine::HubAllianceTech::OpenUI_AllianceTechMainPopup"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.

@@ -7,6 +7,7 @@
 //   r->material->renderQueue = 3001;   // just in front of a queue-3000 panel
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ struct Material {
   std::string name;
   int renderQueue = 3000;
   std::map<std::string, float> floats;
+  // Colour (r, g, b, a from 0 to 1) and texture-name properties, by property name.
+  std::map<std::string, std::array<float, 4>> colors;
+  std::map<std::string, std::string> textures;
 };
 
 class Renderer : public Clonable<Renderer> {

@@ -288,6 +288,7 @@ void MainUI::Init() {
   bind(view->artifactRuinNoti.Get(), &MainUI::OnClickArtifactRuinIcon);
   bind(view->alMonsterNoti.Get(), &MainUI::OnAlMonster);
   bind(view->AllianceBtn.Get(), &MainUI::OnAlliance);
+  if (decorateAllianceButton) decorateAllianceButton(view->AllianceBtn->GetObject());
   bind(view->GreatManSkillSlotBtn.Get(), &MainUI::OnClickQuickSlotIconBtn);
   bind(view->TownBtn.Get(), &MainUI::SelectTownBtn);
   bind(view->ContinentMapBtn.Get(), &MainUI::SelectContinentMapBtn);

@@ -430,6 +430,8 @@ class MainUI : public core::GameNotification {
     std::function<bool()> mayCallAllianceMonster;  // the rank may summon
   };
   static inline NoticeRules noticeRules;
+  // The alliance screens' red dot on the alliance button, put on as the HUD is built.
+  static inline std::function<void(engine::Object& allianceButton)> decorateAllianceButton;
   // The field view's back button (leaves the field as the back key does); unset: back to town.
   static inline std::function<void()> fieldBackButton;
   // The field HUD's continent-map button (the hub's minimap request opens the map).

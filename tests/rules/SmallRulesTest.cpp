@@ -17,15 +17,17 @@ using nDataTables::OpenConditionalType;
 using rules::Color32;
 namespace G = rules::GameUtils;
 
-TEST(ColorCodes, LengthDecidesBeforeThePrefixIsRemoved) {
+TEST(ColorCodes, LengthCountsTheDigitsAfterThePrefix) {
   struct Case {
     const char* code;
     Color32 color;
   } cases[] = {
       {"FFFFFF", {255, 255, 255, 255}}, {"FF000080", {255, 0, 0, 128}},
-      {"0x00FF00", {0, 255, 0, 255}},   {"#00FF00", {0, 0, 0, 0}},
+      {"0x00FF00", {0, 255, 0, 255}},   {"#00FF00", {0, 255, 0, 255}},
+      {"#FF000080", {255, 0, 0, 128}},  {"0x00FF0040", {0, 255, 0, 64}},
       {"FFFFF", {0, 0, 0, 0}},          {"GGGGGG", {0, 0, 0, 0}},
-      {"0x#FFFF", {0, 0, 0, 0}},  // digits run short after the prefixes go
+      {"#FFFFFFF", {0, 0, 0, 0}},       {"0x#FFFF", {0, 0, 0, 0}},  // one prefix only
+      {"00FF0x", {0, 0, 0, 0}},  // a prefix counts only in front
   };
   for (const Case& c : cases) EXPECT_EQ(G::ConvertHexCodeToColor32(c.code), c.color) << c.code;
   EXPECT_EQ(G::ConvertColor32ToHexCode({255, 36, 10, 128}), "FF240A80");

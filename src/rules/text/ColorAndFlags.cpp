@@ -22,20 +22,16 @@ bool Pair(std::string_view s, size_t at, uint8_t& out) {
 }  // namespace
 
 Color32 ConvertHexCodeToColor32(std::string_view code) {
+  // The length counts the digits alone, so "#RRGGBB" and "0xRRGGBB" are colours too.
+  if (code.substr(0, 2) == "0x")
+    code.remove_prefix(2);
+  else if (code.substr(0, 1) == "#")
+    code.remove_prefix(1);
   if (code.size() != 6 && code.size() != 8) return {};
-  std::string digits;
-  for (size_t i = 0; i < code.size(); ++i) {
-    if (code.substr(i, 2) == "0x") {
-      ++i;
-      continue;
-    }
-    if (code[i] != '#') digits += code[i];
-  }
   Color32 c;
   c.a = 255;
-  if (!Pair(digits, 0, c.r) || !Pair(digits, 2, c.g) || !Pair(digits, 4, c.b)) return {};
-  if (digits.size() == 8 && !Pair(digits, 6, c.a)) return {};
-  if (digits.size() != 6 && digits.size() != 8) return {};
+  if (!Pair(code, 0, c.r) || !Pair(code, 2, c.g) || !Pair(code, 4, c.b)) return {};
+  if (code.size() == 8 && !Pair(code, 6, c.a)) return {};
   return c;
 }
 
