@@ -13,6 +13,7 @@
 #include "battle/MailReplay.h"
 #include "battle/card/CardBattlePopups.h"
 #include "battle/card/ReportMails.h"
+#include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -46,10 +47,10 @@
 #include "platform/AndroidServices.h"
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
-#include "battle/dungeon/StoryDungeonPopups.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/alliance/AllianceSummonRules.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
@@ -177,6 +178,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   ui::MainUI::wallFireEndTick = &WallFireEndTick;
   ui::MainUI::chatSource = &LatestChatLines;
+  ui::MainUI::noticeRules.mayCallAllianceMonster = &rules::GameUtils::CheckMayCallAllianceMonster;
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
@@ -265,6 +267,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   town::InstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = &town::OpenNationChoice;
+  routine::HubAllianceNation::openNationChange = &town::OpenNationChange;
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
     if (auto* map = field::FieldObject::Current())
@@ -299,6 +302,7 @@ void UninstallHooks() {
   ui::MainUI::wallFireEndTick = nullptr;
   ui::MainUI::chatSource = nullptr;
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
+  ui::MainUI::noticeRules.mayCallAllianceMonster = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
@@ -332,6 +336,7 @@ void UninstallHooks() {
   field.moveInitField = nullptr;
   town::UninstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = nullptr;
+  routine::HubAllianceNation::openNationChange = nullptr;
   town::GetWorkingListHooks() = {};
   content::UninstallItemHooks();
 }

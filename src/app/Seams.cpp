@@ -4,6 +4,7 @@
 
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
@@ -23,18 +24,16 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
-#include "battle/dungeon/StoryDungeonRunPopups.h"
-#include "routine/dungeon/HubStoryDungeon.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "field/FieldUI.h"
 #include "field/MarchCountLackPopup.h"
-#include "field/WorldTreasurePopups.h"
-#include "field/FieldObjects.h"
 #include "field/TileActionBtn.h"
+#include "field/WorldTreasurePopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
@@ -43,6 +42,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -259,7 +259,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "town::TownCamera::MoveToPoint"),
   HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "town::TownCamera::WreckObjPoint"),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI),
-  HOOK_WAIT_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI, "the alliance monster summons", "rules::GameUtils::CheckMayCallAllianceMonster"),
+  HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI),
   HOOK_WAIT_(ui::MainUIHammer::focusBuildPoint, kHammer, "the town camera's moves to a building", "town::TownCamera::FocusBuildPoint"),
   HOOK_WAIT_(ui::MainUIHammer::buildingIcon, kHammer, "the working list", "town::WorkingList::BuildingIconOf"),
   HOOK_WAIT_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation", "rules::GameUtils::GoToNextRecommendQuest"),
@@ -286,6 +286,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens", "ui::MissionPopup::SetMissionDaily"),
   HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "shop::InventoryShopPopup::SetStartTab"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h"),
+  HOOK_(routine::HubAllianceNation::openNationChange, "src/routine/alliance/HubAllianceNation.h"),
 
   // What the field families ask of the views above the hub.
   HOOK_(routine::GetFieldHooks().mainHudAlive, kField),
@@ -349,7 +350,6 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("ReqChangeNationByItem", "src/routine/item/HubItemUse.cpp", "the nation change", "routine::HubAlliance::ReqChangeNationByItem"),
   STUB_("SendNoticeUseGoldCoin", "src/routine/item/HubItemBuy.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseGoldCoin"),
   STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
