@@ -55,7 +55,8 @@ ProfileImageInfo& MineFor(const std::string& lordId) {
 
 // The own entry for the own lord, else the cached entry of that lord, or none.
 ProfileImageInfo* HeldEntry(const std::string& lordId) {
-  if (!lordId.empty() && lordId == MyLordID()) return &MineFor(lordId);
+  // The own picture is the own one even before the sign-in named the lord.
+  if (lordId == MyLordID()) return &MineFor(lordId);
   auto it = FindOther(lordId);
   return it != ProfileImageCache::others.end() ? &*it : nullptr;
 }
@@ -151,7 +152,7 @@ void ProfileImageCache::RemoveProfileImageData(const std::string& lordId) {
 }
 
 void ProfileImageCache::ReleaseProfileImageData(const std::string& lordId) {
-  if (lordId.empty() || lordId != MyLordID()) return;
+  if (lordId != MyLordID()) return;
   ProfileImageInfo& mine = MineFor(lordId);
   mine.IsUsed = false;
   mine.TextureDataList.clear();
