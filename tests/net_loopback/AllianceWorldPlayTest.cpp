@@ -2,6 +2,7 @@
 // summons with their cooldown, research whose end reaches every member, the notice, portraits.
 #include <gtest/gtest.h>
 
+#include "AlliancePlayFixture.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentLords.h"
 
@@ -13,7 +14,7 @@ using p::NotiID;
 
 constexpr int64_t kWorldSec = 1'000'000'000;
 
-class AllianceWorldPlayTest : public ::testing::Test {
+class AllianceWorldPlayTest : public allianceplay::AlliancePlayFixture {
  protected:
   void SetUp() override {
     ASSERT_EQ(lords_.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
@@ -31,17 +32,7 @@ class AllianceWorldPlayTest : public ::testing::Test {
     auto reply = play_.Reply(lord, cmd, base::Json::parse(request), played, now, pushes_);
     return reply ? *reply : base::Json();
   }
-  std::vector<std::string> PushedTo(NotiID id) const {
-    std::vector<std::string> to;
-    for (const auto& push : pushes_)
-      if (push.id == id) to.push_back(push.lordID);
-    return to;
-  }
-  static std::string Error(const base::Json& reply) { return reply.value("Error", ""); }
-
-  devserver::ContinentLords lords_;
   devserver::AllianceWorldPlay play_{devserver::AllianceRosterOf(lords_)};
-  devserver::ContinentLords::Pushes pushes_;
 };
 
 TEST_F(AllianceWorldPlayTest, BuildingsAreTheAlliancesOwnAndEveryChangeFlagsItsMembers) {
