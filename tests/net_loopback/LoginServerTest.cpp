@@ -232,8 +232,7 @@ TEST_F(LoginServerTest, CouponFailuresShowTheTableTextOrTheServiceMessage) {
 // closes, and the next honest reply logs in.
 TEST_F(LoginServerTest, ALyingLoginReplyIsRefusedAndLeavesNoContinentLogin) {
   const std::string deep = std::string(20000, '[') + std::string(20000, ']');
-  const std::string huge =
-      R"({"ErrCode":0,"WorldSessionkey":")" + std::string(3 << 20, 'k') + "\"}";
+  const std::string huge = R"({"ErrCode":0,"WorldSessionkey":")" + std::string(3 << 20, 'k') + "\"}";
   struct Case {
     const char* name;
     std::string body;

@@ -1,9 +1,9 @@
 // Pushed notifications over loopback from the local continent server: which get through before
 // the login completes, that a bad one never stops the ones behind it, and that one pushed after
 // the login reaches its handler.
+#include "net/NetFixture.h"
 #include "core/ChattingInfo.h"
 #include "core/MyAllianceInfo.h"
-#include "net/NetFixture.h"
 #include "protocol/NotificationRecords.h"
 #include "support/NotificationFakes.h"
 
