@@ -228,6 +228,7 @@ namespace {
 uint16_t RecallItemOf(CommandID cmd) {
   if (cmd == CommandID::CancelSingleMarchByItem) return 5510;  // IT_ReturnMarch
   if (cmd == CommandID::CancelMultiMarchByItem) return 5511;   // IT_ReturnRegion
+  if (cmd == CommandID::ChangeNationByItem) return 5181;       // IT_ChangeNation
   return 0;
 }
 
@@ -243,6 +244,16 @@ std::optional<base::Json> ContinentItems::RefuseWithoutItem(CommandID cmd) {
 
 void ContinentItems::SpendItemOf(CommandID cmd) {
   if (const uint16_t item = RecallItemOf(cmd); loaded_ && item != 0) Spend(item, 1);
+}
+
+void ContinentItems::SpendItemOf(CommandID cmd, const base::Json& request) {
+  if (!loaded_) return;
+  if (cmd == CommandID::ContributeSummonsPoint) {
+    const auto it = request.find("ItemType");
+    if (it != request.end() && it->is_number_integer()) Spend(it->get<uint16_t>(), 1);
+    return;
+  }
+  SpendItemOf(cmd);
 }
 
 base::Json ContinentItems::SpendUseItem(const base::Json& request) {

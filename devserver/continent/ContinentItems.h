@@ -51,6 +51,9 @@ class ContinentItems {
   // refusal when it is not held, and the spending once the command was played.
   std::optional<base::Json> RefuseWithoutItem(packet_client2continent::CommandID cmd);
   void SpendItemOf(packet_client2continent::CommandID cmd);
+  // The same for the lords' commands that take an item: the nation change and a summon donation
+  // (the request's ItemType).
+  void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
 
  private:
   struct Stack {

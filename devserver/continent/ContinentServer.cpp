@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
@@ -238,9 +239,10 @@ struct ContinentServer::Impl {
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;
     std::unique_ptr<ContinentItems> items;  // this connection's items, when an inventory is loaded
-    std::unique_ptr<ContinentDungeon> dungeon;  // this connection's story dungeon, when one is loaded
-    base::Json wallet;                      // the lord's wallet while no world holds it
-    const LordEntry* lord = nullptr;        // set by its Login, when the server has lords
+    std::unique_ptr<ContinentDungeon>
+        dungeon;                      // this connection's story dungeon, when one is loaded
+    base::Json wallet;                // the lord's wallet while no world holds it
+    const LordEntry* lord = nullptr;  // set by its Login, when the server has lords
     std::array<uint8_t, net::PacketHeader::kSize> header{};
     net::PacketHeader current;
     std::vector<uint8_t> body;
@@ -398,6 +400,8 @@ struct ContinentServer::Impl {
       const base::Json scripted = Script(row->id, request, s.lord);
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
+      played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
+      if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
@@ -612,6 +616,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newActivity = *it;
     }
+    std::optional<base::Json> newAllianceWorld;
+    if (auto it = j.find("allianceWorld"); it != j.end()) {
+      AllianceWorldPlay probe({});
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newAllianceWorld = *it;
+    }
     std::optional<base::Json> newInventory;
     if (auto it = j.find("inventory"); it != j.end()) {
       ContinentItems probe;
@@ -672,6 +682,7 @@ struct ContinentServer::Impl {
     if (newInventory) inventory = std::move(newInventory);
     if (newMailbox) mailbox = std::move(newMailbox);
     if (newActivity) activity.Load(*newActivity);
+    if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
@@ -947,6 +958,7 @@ struct ContinentServer::Impl {
   bool mailStarted = false;
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
+  AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".

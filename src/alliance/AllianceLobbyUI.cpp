@@ -287,14 +287,12 @@ void AllianceLobbyUI::OnAllianceMission() {
 
 void AllianceLobbyUI::OnAllianceWarInfo() { Hub()->OpenPopupForAllianceWarInfo(); }
 
-void AllianceLobbyUI::OnAllianceTerritoryPopup() {
-  routine::LogNotInHubYet("ReqGetAllianceFieldObjInfoForPopup", {});
-}
+void AllianceLobbyUI::OnAllianceTerritoryPopup() { Hub()->ReqGetAllianceFieldObjInfoForPopup(); }
 
 void AllianceLobbyUI::OnWonderOverallInfoPopup() { Hub()->OpenPopup_WondersOverallInfoPopup(); }
 
 void AllianceLobbyUI::OnAllianceTechnology() {
-  routine::LogNotInHubYet("OpenUI_AllianceTechMainPopup", {});
+  Hub()->OpenUI_AllianceTechMainPopup(nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
 }
 
 void AllianceLobbyUI::SelectAllianceShopBtn() { Hub()->OpenUI_AllianceShop(); }

@@ -57,6 +57,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
+#include "rules/alliance/AllianceSummonRules.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/MonsterInvade.h"
@@ -184,6 +185,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::monsterInvadeLook = &InvasionLook;
   ui::MainUI::wallFireEndTick = &WallFireEndTick;
   ui::MainUI::chatSource = &LatestChatLines;
+  ui::MainUI::noticeRules.mayCallAllianceMonster = &rules::GameUtils::CheckMayCallAllianceMonster;
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
@@ -278,6 +280,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   };
   town::InstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = &town::OpenNationChoice;
+  routine::HubAllianceNation::openNationChange = &town::OpenNationChange;
   auto& list = town::GetWorkingListHooks();
   list.followMarch = [](const std::vector<int32_t>& cell, const std::string& marchUUID) {
     if (auto* map = field::FieldObject::Current())
@@ -313,6 +316,7 @@ void UninstallHooks() {
   ui::MainUI::wallFireEndTick = nullptr;
   ui::MainUI::chatSource = nullptr;
   ui::MainUI::noticeRules.moveFieldAndTapTile = nullptr;
+  ui::MainUI::noticeRules.mayCallAllianceMonster = nullptr;
   rules::GameUtils::visibleMarchPos = nullptr;
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
@@ -349,6 +353,7 @@ void UninstallHooks() {
   field.moveInitField = nullptr;
   town::UninstallTownScreenRequests();
   town::BuildingUpgradeUI::openNationChoice = nullptr;
+  routine::HubAllianceNation::openNationChange = nullptr;
   town::GetWorkingListHooks() = {};
   content::UninstallItemHooks();
 }

@@ -62,6 +62,17 @@ void FieldRequestsHub::ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coor
 
 void FieldRequestsHub::ReqMoveHomeTownAlliance() { Hub().ReqMoveHomeTownAlliance(); }
 
+void FieldRequestsHub::ReqPlaceAllianceFieldObj(nDataTables::FieldObjType kind,
+                                                const field::Coordinate& coordinate) {
+  Hub().ReqPlaceAllianceFieldObj(kind, coordinate);
+}
+
+void FieldRequestsHub::ReqPlaceAllianceFarm(nDataTables::FieldObjType kind,
+                                            nDataTables::StackableType resource,
+                                            const field::Coordinate& coordinate) {
+  Hub().ReqPlaceAllianceFarm(kind, coordinate, resource);
+}
+
 void FieldRequestsHub::ReqSaveBookMarkData(std::function<void()> done) {
   Hub().ReqSaveBookMarkData(std::move(done));
 }

@@ -31,6 +31,10 @@ class FieldRequestsHub final : public field::FieldRequests {
   void ReqMoveHomeTownXYByItem(const field::Coordinate& coordinate) override;
   void ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coordinate) override;
   void ReqMoveHomeTownAlliance() override;
+  void ReqPlaceAllianceFieldObj(nDataTables::FieldObjType kind,
+                                const field::Coordinate& coordinate) override;
+  void ReqPlaceAllianceFarm(nDataTables::FieldObjType kind, nDataTables::StackableType resource,
+                            const field::Coordinate& coordinate) override;
   void ReqSaveBookMarkData(std::function<void()> done) override;
   void RefreshBookMarkInfo(const core::BookMarkInfo& bookmark, const std::string& name) override;
   void ReqSearchFO(const field::Coordinate& startPos, nDataTables::FieldObjType kind, int32_t level,

@@ -5,6 +5,7 @@
 #include "alliance/AllianceLobbyUI.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
+#include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "core/services/AllianceViews.h"
 #include "core/services/ErrorTables.h"
 #include "core/services/HolderTables.h"
@@ -24,20 +25,18 @@
 #include "core/services/Tutorial.h"
 #include "core/services/UI.h"
 #include "core/services/WorldViews.h"
-#include "battle/dungeon/StoryDungeonRunPopups.h"
-#include "routine/dungeon/HubStoryDungeon.h"
 #include "field/ContinentMap.h"
 #include "field/FieldBookmark.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
+#include "field/FieldObjects.h"
 #include "field/FieldUI.h"
 #include "field/MarchActionBtn.h"
 #include "field/TileActionInfoHandlers.h"
 #include "field/MarchCountLackPopup.h"
-#include "field/WorldTreasurePopups.h"
-#include "field/FieldObjects.h"
 #include "field/TileActionBtn.h"
+#include "field/WorldTreasurePopups.h"
 #include "login/LoginUI.h"
 #include "login/LordPicker.h"
 #include "login/OptionAccount.h"
@@ -46,6 +45,7 @@
 #include "platform/AndroidServices.h"
 #include "platform/AttributionSdk.h"
 #include "platform/PlatformSdk.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/march/HubFieldHooks.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -263,7 +263,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(ui::MainUI::noticeRules.moveTownCameraTo, kMainUI, "the town camera's moves to a building", "town::TownCamera::MoveToPoint"),
   HOOK_WAIT_(ui::MainUI::noticeRules.wreckObjPoint, kMainUI, "the town camera's moves to a building", "town::TownCamera::WreckObjPoint"),
   HOOK_(ui::MainUI::noticeRules.moveFieldAndTapTile, kMainUI),
-  HOOK_WAIT_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI, "the alliance monster summons", "rules::GameUtils::CheckMayCallAllianceMonster"),
+  HOOK_(ui::MainUI::noticeRules.mayCallAllianceMonster, kMainUI),
   HOOK_WAIT_(ui::MainUIHammer::focusBuildPoint, kHammer, "the town camera's moves to a building", "town::TownCamera::FocusBuildPoint"),
   HOOK_WAIT_(ui::MainUIHammer::buildingIcon, kHammer, "the working list", "town::WorkingList::BuildingIconOf"),
   HOOK_WAIT_(ui::MainUIHammer::goToNextRecommendQuest, kHammer, "the quest navigation", "rules::GameUtils::GoToNextRecommendQuest"),
@@ -290,6 +290,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(town::GetWorkingListHooks().setMissionDaily, kWorkingList, "the mission screens", "ui::MissionPopup::SetMissionDaily"),
   HOOK_WAIT_(town::GetWorkingListHooks().setShopStartTab, kWorkingList, "the inventory shop", "shop::InventoryShopPopup::SetStartTab"),
   HOOK_(town::BuildingUpgradeUI::openNationChoice, "src/town/buildings/BuildingUpgradeUI.h"),
+  HOOK_(routine::HubAllianceNation::openNationChange, "src/routine/alliance/HubAllianceNation.h"),
 
   // What the field families ask of the views above the hub.
   HOOK_(routine::GetFieldHooks().mainHudAlive, kField),
@@ -306,7 +307,6 @@ const Seam kSeams[] = {
   HOOK_(field::MarchActionBtn::returnSingleMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::MarchActionBtn::returnMultiMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
-  HOOK_WAIT_(field::GetInfoActionHooks().openAllianceTerritory, "src/field/TileActionInfoHandlers.h", "the alliance territory screen", "routine::GameRoutine::ReqGetAllianceFieldObjInfoForPopup"),
   HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
@@ -359,7 +359,6 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("ReqChangeNationByItem", "src/routine/item/HubItemUse.cpp", "the nation change", "routine::HubAlliance::ReqChangeNationByItem"),
   STUB_("SendNoticeUseGoldCoin", "src/routine/item/HubItemBuy.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseGoldCoin"),
   STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
@@ -388,8 +387,6 @@ const Seam kSeams[] = {
   STUB_("ReqGetEventNewbieLordInfo", "src/routine/HubNotificationServices.cpp", "the newbie event", "routine::HubEvent::ReqGetEventNewbieLordInfo"),
   STUB_("ReqGetVoucherCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the voucher packages", "routine::HubCashPackage::ReqGetVoucherCashPackageInfo"),
   STUB_("ReqGetNormalCashPackageInfo", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::ReqGetNormalCashPackageInfo"),
-  STUB_("ReqGetAllianceFieldObjInfoForPopup", "src/alliance/AllianceLobbyUI.cpp", "the alliance territory screens", "routine::HubAllianceTerritory::ReqGetAllianceFieldObjInfoForPopup"),
-  STUB_("OpenUI_AllianceTechMainPopup", "src/alliance/AllianceLobbyUI.cpp", "the alliance technology screens", "routine::HubAllianceTech::OpenUI_AllianceTechMainPopup"),
   STUB_("UpdateVIPPoint", "src/routine/HubNotificationServices.cpp", "the VIP", "routine::HubVip::UpdateVIPPoint"),
 
   // Service methods of the root's implementations whose body is still empty.

@@ -332,10 +332,7 @@ void InfoViewFunction(const InfoTarget& t) {
   if (InfoIsFortress(t.type) && r.fortressShort) {
     OpenQueued(ui::PopupType::AllianceTerritoryFortressEffectInfo, {std::any(r.fortressShort)});
   } else if (t.type == FieldObjType::FO_AllianceFarm1 && r.alFarmShort) {
-    const std::string owner = InfoStr(r.alFarmShort->OwnerAllianceUUID);
-    rules::ShowTitledActionPopup(
-        GU::GetFieldObjectName(t.type), ui::LocalText("String_UI_Alliance", 10081),
-        ui::LocalText("String_UI_Alliance", 20025), [owner] { InfoOpenOwnerAlliance(owner); });
+    if (auto* hub = InfoHub()) hub->OpenAllianceFarmFunctionPopup(*r.alFarmShort);
   } else if (t.type == FieldObjType::FO_AllianceDepot && r.alDepotShort) {
     const std::string owner = InfoStr(r.alDepotShort->OwnerAllianceUUID);
     rules::ShowTitledActionPopup(GU::GetFieldObjectName(FieldObjType::FO_AllianceDepot),
@@ -376,10 +373,7 @@ void InfoAllianceMonsterGate(const InfoTarget& t) {
 void InfoPlace(const InfoTarget& t) {
   auto* hub = InfoHub();
   if (!hub) return;
-  const Coordinate cell = t.cell;
-  hub->ReqGetAllianceFieldObjInfo([cell] {
-    if (auto& open = GetInfoActionHooks().openAllianceTerritory) open(cell);
-  });
+  hub->ReqGetAllianceFieldObjInfoForPopup(t.cell);
 }
 
 // Handlers that close the ring before they run.

@@ -31,8 +31,6 @@ bool RunInfoAction(TileActionBtn& ring, nDataTables::FieldActionButtonType type)
 struct InfoActionHooks {
   // The own lord screen for the player, else the other lord's information.
   std::function<void(const std::string& lordID)> openLordPopup;
-  // After the alliance's field objects are in, the territory screen on that building cell.
-  std::function<void(const std::vector<int32_t>& cell)> openAllianceTerritory;
 };
 InfoActionHooks& GetInfoActionHooks();
 

@@ -1,6 +1,7 @@
 #include "login/BlockList.h"
 
 #include "login/LordRelations.h"
+#include "login/ProfileImageUI.h"
 
 #include <algorithm>
 
@@ -48,8 +49,13 @@ void BlockUserList::SetInfo(const pc::LordRelation& r) {
   std::string nick = r.Nickname.value_or("");
   nameLabel->SetText(initial.empty() ? nick : "(" + initial + ")" + nick);
   levelLabel->SetText(ui::LocalFormat("String_UI_Docks", 20011, static_cast<int>(r.DstTownLevel)));
+  // The lord's own picture when in use (asked in the frame's batch), else the hero's portrait.
+  if (!greatmanTexture->GetObject().GetComponent<ProfileTexture>())
+    greatmanTexture->GetObject().AddComponent<ProfileTexture>();
   greatmanTexture->mainTexture = rules::GameUtils::GetSmallGreatManImage(
       static_cast<nDataTables::GreatManType>(r.GreatmanType));
+  SetProfileImageTexture(greatmanTexture.Get(), r.DstLordID.value_or(""),
+                         static_cast<nDataTables::GreatManType>(r.GreatmanType), false);
   // Town level 0: the lord has left the continent, so no portrait, level or online mark.
   const bool here = r.DstTownLevel > 0;
   greatmanTexture->GetObject().SetActive(here);

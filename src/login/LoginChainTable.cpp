@@ -519,8 +519,17 @@ const std::vector<ChainStep>& Steps() {
               const auto& mine = G::MyAllianceInfo->MyAllianceInfo_data;
               if (mine && mine->Info) mine->Info->AllianceToken = rsp->AllianceToken;
             }),
-        WHOLE("GameRoutine::ReqGetAllianceMissionInfo", GetAllianceMissionInfo, MyAllianceInfo,
-              rspGetAllianceMissionInfo),
+        Row<p::RspGetAllianceMissionInfo_data>(
+            "GameRoutine::ReqGetAllianceMissionInfo", CommandID::GetAllianceMissionInfo,
+            "MyAllianceInfo.rspGetAllianceMissionInfo",
+            [](const std::shared_ptr<p::RspGetAllianceMissionInfo_data>& rsp, LoginChain&) {
+              // The hub's own reply: kept, and the mission countdown starts.
+              if (auto* hub = routine::GameRoutine::instance()) {
+                hub->RspGetAllianceMissionInfo(rsp, true);
+              } else {
+                G::MyAllianceInfo->rspGetAllianceMissionInfo = rsp;
+              }
+            }),
         Next(Fields(
             Row<p::RspGetAllianceTechnologyListByCategory_data>(
                 "ReqGetAllianceRecommendTechInfo", CommandID::GetAllianceTechnologyListByCategory,

@@ -50,11 +50,6 @@ std::string PermissionName(platform::PermissionState s) {
   }
 }
 
-void NotifyChanged(const std::string& lordId) {
-  routine::GameRoutine::instance()->Notify(
-      [&lordId](core::GameNotification& v) { v.OnChangeProfileImage(lordId); });
-}
-
 widgets::UIRoot* Root(engine::Engine& e) {
   for (auto* o : e.Roots())
     if (auto* r = o->GetComponent<widgets::UIRoot>()) return r;
@@ -67,15 +62,14 @@ void ReqSetPortrait(std::vector<uint8_t> bytes) {
   req.PictureData = bytes;
   routine::GameRoutine::instance()->Send(
       req, [bytes](const std::shared_ptr<pc::RspSetPortrait_data>& rsp) {
-        ProfileImageInfo info = MyProfileImage::info.value_or(ProfileImageInfo{});
+        ProfileImageInfo info;
         info.LordID = MyLordId();
         info.TextureDataList = bytes;
         info.IsUsed = true;
         info.ChangeTime = rsp->LastUpdateTime;
         info.NetworkTime = ServerTime();
-        MyProfileImage::info = info;
+        ProfileImageCache::UpdateProfileImageData(info);
         routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 5));
-        NotifyChanged(info.LordID);
       });
 }
 
@@ -86,46 +80,30 @@ void ReqDeletePortrait() {
     return;
   }
   hub->Send(pc::ReqDeletePortrait_data{}, [](const std::shared_ptr<pc::RspDeletePortrait_data>&) {
-    if (MyProfileImage::info) {
-      MyProfileImage::info->IsUsed = false;
-      MyProfileImage::info->TextureDataList.clear();
-    }
+    ProfileImageCache::ReleaseProfileImageData(MyLordId());
     routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 10));
-    NotifyChanged(MyLordId());
+    NotifyChangeProfileImage(MyLordId());
   });
 }
 
 void RspGetPortraitInfo(const std::string& lordId, const pc::RspGetPortraitInfo_data& rsp) {
   if (rsp.Error == nDataTables::ErrorCode::EC_InvalidParam) {
     core::Debug::Log("RspGetPortraitInfo this user not exist " + lordId);
-    auto& others = ProfileImageCache::others;
-    const auto it = std::find_if(others.begin(), others.end(),
-                                 [&](const ProfileImageInfo& e) { return e.LordID == lordId; });
-    if (it != others.end()) others.erase(it);
+    ProfileImageCache::RemoveProfileImageData(lordId);
     return;
   }
   if (rsp.Error != nDataTables::ErrorCode::EC_None) {
     core::Debug::Log("RspGetPortraitInfo etc error");
     return;
   }
-  if (lordId.empty() || lordId != MyLordId()) return;
-  // The bytes of a picture kept from this lord stay until a download replaces them.
-  auto& mine = MyProfileImage::info;
-  if (!mine || mine->LordID != lordId) mine = ProfileImageInfo{lordId, {}, 0, 0, false};
-  mine->ChangeTime = rsp.LastUpdateTime;
-  mine->NetworkTime = ServerTime();
-  mine->IsUsed = rsp.IsUse;
-  NotifyChanged(lordId);
-}
-
-void ProfileImageCache::AddProfileImageInfo(ProfileImageInfo info) {
-  const std::string id = info.LordID;
-  auto it = std::find_if(others.begin(), others.end(),
-                         [&](const ProfileImageInfo& e) { return e.LordID == id; });
-  if (it != others.end()) others.erase(it);
-  others.push_back(std::move(info));
-  while (others.size() > kMaxLocalSaveCount) others.erase(others.begin());
-  NotifyChanged(id);
+  if (lordId.empty()) return;
+  ProfileImageInfo fresh;
+  fresh.LordID = lordId;
+  fresh.ChangeTime = rsp.LastUpdateTime;
+  fresh.IsUsed = rsp.IsUse;
+  fresh.NetworkTime = ServerTime();
+  ProfileImageCache::AddProfileImageInfo(std::move(fresh));
+  NotifyChangeProfileImage(lordId);
 }
 
 std::optional<ProfileImageInfo> GetProfileImageInfo(const std::string& lordId) {
@@ -403,11 +381,17 @@ void ProfileTexture::SetProfileImage() {
   if (!texture) return;
   const auto entry = GetProfileImageInfo(lordID);
   if (entry && entry->IsUsed) {
-    // Bytes still on their way leave the square blank until they arrive.
+    // Bytes still on their way leave the square blank until they arrive; bytes that do not
+    // decode show the hero instead.
     picture = {};
     if (!entry->TextureDataList.empty()) {
       auto decoded = rules::DecodeImage(entry->TextureDataList);
-      if (decoded.image) picture = std::move(*decoded.image);
+      if (!decoded.image) {
+        texture->mainTexture = rules::GameUtils::GetSmallGreatManImage(greatManType);
+        texture->textureWidth = texture->textureHeight = 0;
+        return;
+      }
+      picture = std::move(*decoded.image);
     }
     texture->mainTexture = "ProfileImage/" + lordID;
     texture->textureWidth = kProfileImageServerSaveSize;

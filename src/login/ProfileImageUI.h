@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@
 #include "widgets/Sprite.h"
 
 namespace packet_client2continent {
+struct RspGetPortraitData_data;
 struct RspGetPortraitInfo_data;
-}
+}  // namespace packet_client2continent
 
 namespace login {
 
@@ -37,12 +39,21 @@ struct MyProfileImage {
   static inline std::optional<ProfileImageInfo> info;
 };
 
-// Other lords' pictures, newest last; the oldest goes first past the cap.
+// Other lords' pictures in insertion order, oldest first; past the cap the oldest goes first,
+// whatever its age of use. Together with MyProfileImage this is the client's profile image
+// holder (what the game calls GameData::ProfileImageData); nothing of it is written to the device.
 struct ProfileImageCache {
-  static constexpr std::size_t kMaxLocalSaveCount = 50;
+  static constexpr std::size_t kMaxLocalSaveCount = 50;  // GameConst default
   static inline std::vector<ProfileImageInfo> others;
-  // Replaces the lord's entry or appends one, and tells every portrait of that lord.
+  // Fresh information (no bytes): a lord in use whose change time moved is downloaded again;
+  // the bytes held stay until the download replaces them.
   static void AddProfileImageInfo(ProfileImageInfo info);
+  // A complete entry (bytes included) merged in place or appended, and the lord's portraits told.
+  static void UpdateProfileImageData(ProfileImageInfo info);
+  static void RemoveProfileImageData(const std::string& lordId);
+  // The own lord only: the picture is no longer in use and its bytes go.
+  static void ReleaseProfileImageData(const std::string& lordId);
+  static std::size_t MaxLocalSaveCount();
 };
 
 // The own entry for the own lord id, else the cached entry of that lord, or none.
@@ -60,6 +71,36 @@ void RspGetPortraitInfo(const std::string& lordId,
 void ReqSetPortrait(std::vector<uint8_t> bytes);
 // Removes the own picture; without one held nothing is sent and a notice says so.
 void ReqDeletePortrait();
+void NotifyChangeProfileImage(const std::string& lordId);
+
+// One lord's portrait information. A cached other lord answers false at once without a request;
+// the own lord is always asked. An empty id does nothing.
+void ReqGetPortraitInfo(const std::string& lordId, std::function<void(bool isUse)> callback = {});
+// Joins the lord to the batch sent after this frame (one request for every id asked meanwhile).
+void GetProfileImageInfoList(const std::string& lordId);
+// Queues a picture download; downloads go one per ApplicationData::UpdateTimeStamp seconds, the
+// first at once.
+void ReqDelayedGetPortraitData(const std::string& lordId);
+void ReqGetPortraitData(const std::string& lordId);
+void RspGetPortraitData(const std::string& lordId,
+                        const packet_client2continent::RspGetPortraitData_data& rsp);
+// Reports another lord's picture; a report too soon after the last shows the time left.
+void ReqReportPortrait(const std::string& lordId);
+// Shows a lord's picture on the texture: through its ProfileTexture when it carries one, else the
+// hero's small portrait. Unchecked lords join the next batch; a checked lord in use without an
+// entry is downloaded directly. Nothing for an empty id or no hero.
+void SetProfileImageTexture(widgets::UITexture* texture, const std::string& lordId,
+                            nDataTables::GreatManType greatManType, bool checkedProfileInfo,
+                            bool isUsed = false);
+// The own lord, with the lord's main hero.
+void SetProfileImageTexture(widgets::UITexture* texture);
+// The hub's batch and download state (the game keeps these beside its request families).
+struct ProfileImageRequests {
+  static inline bool bGetCashedProfileInfo = false;
+  static inline bool bGetPortraitDataTimer = false;
+  // Forgets the batch and download state and empties the hub's queues.
+  static void Reset();
+};
 // The picture file a picker handed back, decoded; none when missing, too large or damaged.
 std::optional<rules::Image> LoadPictureFile(const std::string& path);
 

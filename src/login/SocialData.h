@@ -9,6 +9,7 @@
 
 #include "protocol/SocialRecords.h"
 #include "rules/alliance/AllianceWarReplies.h"
+#include "rules/alliance/AllianceWorldReplies.h"
 #include "tables/enums/SystemEnums.h"
 
 namespace packet_client2continent {
@@ -27,9 +28,8 @@ namespace pc = packet_client2continent;
 using rules::GameUtils::SetDefaultBookmarkMsg;
 using rules::GameUtils::SortWarHistory;
 using rules::GameUtils::WaitingRallyStartTick;
-// A reply without monster dens gets one den with every field at its default.
-void AddDefaultAllianceMonster(pc::RspGetAllianceFieldObjInfo_data& rsp);
-// The point-reward steps in ascending order.
-void SortQuestRewardSteps(pc::RspGetQuestList_data& rsp);
+// The territory and quest shapes the hub shares (rules/alliance/AllianceWorldReplies.h).
+using rules::GameUtils::AddDefaultAllianceMonster;
+using rules::GameUtils::SortQuestRewardSteps;
 
 }  // namespace login

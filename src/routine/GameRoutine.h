@@ -27,9 +27,15 @@
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceMembers.h"
 #include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceMission.h"
+#include "routine/alliance/HubAllianceNation.h"
 #include "routine/alliance/HubAllianceNoti.h"
+#include "routine/alliance/HubAllianceNotice.h"
 #include "routine/alliance/HubAllianceSettings.h"
 #include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceSummon.h"
+#include "routine/alliance/HubAllianceTech.h"
+#include "routine/alliance/HubAllianceTerritory.h"
 #include "routine/alliance/HubAllianceWar.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/item/HubBuffs.h"
@@ -148,6 +154,12 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
                     public HubAllianceShop,
                     public HubAllianceWar,
                     public HubAllianceNoti,
+                    public HubAllianceTerritory,
+                    public HubAllianceMission,
+                    public HubAllianceSummon,
+                    public HubAllianceTech,
+                    public HubAllianceNation,
+                    public HubAllianceNotice,
                     public HubStoryDungeon {
  public:
   GameRoutine();

@@ -232,6 +232,19 @@ void AlliancePrivileges(GameRoutine& hub, core::voidDelegate applied, net::SendT
       });
 }
 
+void TerritoryList(GameRoutine& hub, core::voidDelegate applied, net::SendType type) {
+  GameRoutine* self = &hub;
+  hub.Send(
+      pc::ReqMyTownTerritoryInfoList_data{},
+      [self, applied = std::move(applied)](
+          const std::shared_ptr<pc::RspMyTownTerritoryInfoList_data>& rsp) {
+        if (Failed(*rsp)) return;
+        self->RspMyTownTerritoryInfoList(rsp);
+        if (applied) applied();
+      },
+      type);
+}
+
 void AllianceRecommendTech(GameRoutine& hub, core::voidDelegate applied, net::SendType) {
   hub.ReqGetAllianceRecommendTechInfo();
   if (applied) applied();
@@ -265,8 +278,7 @@ constexpr Route kRoutes[] = {
     {HubRequest::ReqGetGreatmanBuyConditionInfo, "ReqGetGreatmanBuyConditionInfo", nullptr},
     {HubRequest::ReqGetRecommendAllianceInfoList, "ReqGetRecommendAllianceInfoList",
      &Keep<pc::ReqGetRecommendAllianceInfoList_data, &Town, &T::RecommendAllianceInfoList>},
-    {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList",
-     &Keep<pc::ReqMyTownTerritoryInfoList_data, &Town, &T::MyTownTerritoryInfoList>},
+    {HubRequest::ReqMyTownTerritoryInfoList, "ReqMyTownTerritoryInfoList", &TerritoryList},
     {HubRequest::ReqGetQuestBoardInfo, "ReqGetQuestBoardInfo", nullptr},
     {HubRequest::ReqGetPhaseQuestInfo, "ReqGetPhaseQuestInfo", nullptr},
     {HubRequest::ReqGetWorldTreasureInfo, "ReqGetWorldTreasureInfo", &WorldTreasure},
@@ -491,6 +503,12 @@ class NotificationHubForwarderImpl final : public core::services::NotificationHu
         return;
       case pc::NotiID::RecvAllianceInvite:
         Deliver(record, hub, &GameRoutine::NotifyOnGetAllianceInvite);
+        return;
+      case pc::NotiID::CompleteAllianceResearch:
+        Deliver(record, hub, &GameRoutine::NotifyCompleteAllianceResearch);
+        return;
+      case pc::NotiID::EnemyMoveOnAllianceTerritory:
+        Deliver(record, hub, &GameRoutine::OnNotiEnemyMoveOnAllianceTerritory);
         return;
       case pc::NotiID::TakeNewGreatman:
         LogNotInHubYet("ShowAppearGreatmanScene");

@@ -580,6 +580,13 @@ void UIManager::OpenNotify(const core::services::NotifyObj& n) {
     case K::ContentsOpen:
       notice = std::make_shared<NotifyObj>(eNotifyType::ContentsOpen);
       break;
+    case K::AllianceFameExp:
+      notice = std::make_shared<NotifyObj>(eNotifyType::AllianceFameExp, int64_t{0}, n.value);
+      break;
+    case K::AllianceTechnologyFinish:
+      notice =
+          std::make_shared<NotifyObj>(static_cast<nDataTables::AllianceTechnologyType>(n.value));
+      break;
     case K::UseItem:
     case K::BuyItem:
       notice = std::make_shared<NotifyObj>(
@@ -633,6 +640,13 @@ void UIManager::OpenOkPopup(const std::string& title, const std::string& explana
   } else {
     ok->SetPopupTitle(title, explanation, buttonText, std::move(onButton));
   }
+}
+
+void UIManager::OpenOkCancelPopup(const std::string& title, const std::string& explanation,
+                                  const std::string& okText, const std::string& cancelText,
+                                  core::voidDelegate onOk) {
+  if (auto* ok = MakePopup<OKPopup>(PopupType::OKCancel))
+    ok->SetPopupTitle(title, explanation, okText, cancelText, std::move(onOk));
 }
 
 void UIManager::OpenTimerOkPopup(const std::string& title, std::function<std::string()> text,

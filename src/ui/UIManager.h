@@ -314,6 +314,17 @@ class UIManager : public core::MonoSingleton<UIManager>,
   void ClosePopupOfType(core::services::HubPopup popup) override {
     ClosePopup(static_cast<PopupType>(popup));
   }
+  bool IsPopupOfTypeOpen(core::services::HubPopup popup) const override {
+    return IsOpenPopup(static_cast<PopupType>(popup));
+  }
+  bool RefillOpenPopup(core::services::HubPopup popup, const std::vector<std::any>& args) override {
+    auto* c = ControllerOf(GetPopupObj(static_cast<PopupType>(popup)));
+    if (c) c->SetQueuedArgs(args);
+    return c != nullptr;
+  }
+  void OpenOkCancelPopup(const std::string& title, const std::string& explanation,
+                         const std::string& okText, const std::string& cancelText,
+                         core::voidDelegate onOk) override;
   void SetMainHudContinentChatting() override;  // UIManagerHubEffects.cpp
 
  protected:

@@ -98,6 +98,8 @@ void Collect(Object& o, std::vector<Entry>& out, size_t& order) {
     if (auto* s = o.GetComponent<UISprite>()) {
       if (!s->SpriteName().empty()) line += " sprite=" + s->SpriteName();
     }
+    if (auto* tex = o.GetComponent<UITexture>(); tex && !tex->mainTexture.empty())
+      line += " texture=" + tex->mainTexture;
     if (auto* t = o.GetComponent<UIToggle>()) line += t->Value() ? " toggle=on" : " toggle=off";
     if (auto* p = o.GetComponent<UIProgressBar>()) line += " value=" + Fixed2(p->Value());
     if (auto* in = o.GetComponent<UIInput>()) line += " input=" + Quote(in->Value());

@@ -58,6 +58,7 @@ class ProfileImageTest : public testing::OptionUITest {
     core::services::Set<platform::AndroidServices>(previousDevice_);
     MyProfileImage::info.reset();
     ProfileImageCache::others.clear();
+    ProfileImageRequests::Reset();
     OptionUITest::TearDown();
   }
   std::string WritePhoto(int w, int h) {
@@ -174,12 +175,18 @@ TEST_F(ProfileImageTest, AnotherLordsPortraitFollowsItsCachedEntry) {
   // In use with the bytes still on their way: a blank square, then the picture on arrival.
   entry.IsUsed = true;
   entry.TextureDataList.clear();
-  ProfileImageCache::AddProfileImageInfo(entry);
+  ProfileImageCache::UpdateProfileImageData(entry);
   EXPECT_EQ(tex->mainTexture, "ProfileImage/lord-2");
   EXPECT_EQ(portrait->picture.width, 0);
   entry.TextureDataList = rules::EncodeJpeg(Photo(256, 256));
-  ProfileImageCache::AddProfileImageInfo(entry);
+  ProfileImageCache::UpdateProfileImageData(entry);
   EXPECT_EQ(portrait->picture.width, 256);
+
+  // Bytes that are no picture show the hero, not a blank square.
+  entry.TextureDataList = {1, 2, 3};
+  ProfileImageCache::UpdateProfileImageData(entry);
+  EXPECT_EQ(portrait->picture.width, 0);
+  EXPECT_EQ(tex->mainTexture.rfind("ProfileImage/", 0), std::string::npos);
 
   for (int i = 0; i < 60; ++i) {
     ProfileImageInfo other;
@@ -188,6 +195,69 @@ TEST_F(ProfileImageTest, AnotherLordsPortraitFollowsItsCachedEntry) {
   }
   EXPECT_EQ(ProfileImageCache::others.size(), ProfileImageCache::kMaxLocalSaveCount);
   EXPECT_FALSE(GetProfileImageInfo("lord-2"));  // the oldest went first
+}
+
+TEST_F(ProfileImageTest, OneFramesAsksMakeOneBatchAndAFailedBatchStillEnds) {
+  for (const char* id : {"a", "b", "a", "c"}) GetProfileImageInfoList(id);
+  EXPECT_TRUE(svc_->net.sent.empty());  // the batch waits for the frame's end
+  Frames(2);                            // the routine starts, then its frame ends
+  ASSERT_EQ(svc_->net.sent.size(), 1u);
+  const auto batch = svc_->net.Request<pc::ReqGetPortraitInfoList_data>(0);
+  ASSERT_NE(batch, nullptr);
+  EXPECT_EQ(batch->DstLordIDList.value_or(std::vector<std::string>{}),
+            (std::vector<std::string>{"a", "b", "c"}));
+
+  GetProfileImageInfoList("d");  // joins nothing: a batch is pending
+  Frames(2);
+  EXPECT_EQ(svc_->net.sent.size(), 1u);
+  auto failed = std::make_shared<pc::RspGetPortraitInfoList_data>();
+  failed->Error = nDataTables::ErrorCode::EC_Apifail;
+  svc_->net.Reply(0, failed);
+  GetProfileImageInfoList("e");
+  Frames(2);
+  ASSERT_EQ(svc_->net.sent.size(), 2u);
+  EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitInfoList_data>(1)->DstLordIDList.value_or(
+                std::vector<std::string>{}),
+            (std::vector<std::string>{"d", "e"}));
+
+  // A lord in use is downloaded at once; an unchanged change time is not downloaded again.
+  auto infos = std::make_shared<pc::RspGetPortraitInfoList_data>();
+  pc::LordPortraitInfo d;
+  d.LordUUID = "d";
+  d.IsUse = true;
+  d.LastUpdateTime = 5;
+  infos->InfoList = std::vector<pc::LordPortraitInfo>{d};
+  svc_->net.Reply(1, infos);
+  ASSERT_EQ(svc_->net.sent.size(), 3u);
+  EXPECT_EQ(svc_->net.Request<pc::ReqGetPortraitData_data>(2)->DstLordID.value_or(""), "d");
+  ProfileImageInfo same;
+  same.LordID = "d";
+  same.IsUsed = true;
+  same.ChangeTime = 5;
+  ProfileImageCache::AddProfileImageInfo(same);
+  Frames(3);
+  EXPECT_EQ(svc_->net.sent.size(), 3u);
+}
+
+TEST_F(ProfileImageTest, TheFiftyFirstLordEvictsTheFirstCachedOne) {
+  for (int i = 0; i < 50; ++i) {
+    ProfileImageInfo info;
+    info.LordID = "lord-" + std::to_string(i);
+    ProfileImageCache::AddProfileImageInfo(info);
+  }
+  ProfileImageCache::AddProfileImageInfo(ProfileImageInfo{"lord-50", {}, 0, 0, false});
+  EXPECT_EQ(ProfileImageCache::others.size(), 50u);
+  EXPECT_FALSE(GetProfileImageInfo("lord-0"));
+  EXPECT_TRUE(GetProfileImageInfo("lord-1"));
+
+  // A picture of a lord not cached joins the same way, in use.
+  auto picture = std::make_shared<pc::RspGetPortraitData_data>();
+  picture->PictureData = rules::EncodeJpeg(Photo(8, 8));
+  RspGetPortraitData("lord-51", *picture);
+  EXPECT_EQ(ProfileImageCache::others.size(), 50u);
+  EXPECT_FALSE(GetProfileImageInfo("lord-1"));
+  ASSERT_TRUE(GetProfileImageInfo("lord-51"));
+  EXPECT_TRUE(GetProfileImageInfo("lord-51")->IsUsed);
 }
 
 TEST_F(ProfileImageTest, TheSelectorStaysWithinItsSizesAndAnchors) {

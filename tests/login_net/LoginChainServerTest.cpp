@@ -88,9 +88,10 @@ TEST_F(LoginChainServerTest, TheSampleLordLogsInAndTheChainEntersOnce) {
 
   // The server saw the sign-in first, then exactly what the chain sent, in order.
   std::vector<uint16_t> received;
-  // The server clock's own requests run beside the chain.
+  // The server clock's own requests and the own portrait's download run beside the chain.
   for (const auto& f : continent_.Received())
-    if (f.header.cmd != static_cast<uint16_t>(CommandID::ServerTick))
+    if (f.header.cmd != static_cast<uint16_t>(CommandID::ServerTick) &&
+        f.header.cmd != static_cast<uint16_t>(CommandID::GetPortraitData))
       received.push_back(f.header.cmd);
   ASSERT_GE(received.size(), 2 + transport.sent.size());
   EXPECT_EQ(received[0], static_cast<uint16_t>(CommandID::GetServerVersions));

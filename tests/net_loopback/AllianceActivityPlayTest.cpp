@@ -2,6 +2,7 @@
 // invitations, help, the shop with honour and tokens, support room, polls and bookmarks.
 #include <gtest/gtest.h>
 
+#include "AlliancePlayFixture.h"
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/ContinentLords.h"
 
@@ -11,7 +12,7 @@ namespace p = packet_client2continent;
 using p::CommandID;
 using p::NotiID;
 
-class AllianceActivityPlayTest : public ::testing::Test {
+class AllianceActivityPlayTest : public allianceplay::AlliancePlayFixture {
  protected:
   void SetUp() override {
     ASSERT_EQ(lords_.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
@@ -32,17 +33,7 @@ class AllianceActivityPlayTest : public ::testing::Test {
         play_.Reply(lord, cmd, base::Json::parse(request), std::nullopt, scripted, 42, pushes_);
     return reply ? *reply : base::Json();
   }
-  std::vector<std::string> PushedTo(NotiID id) const {
-    std::vector<std::string> to;
-    for (const auto& push : pushes_)
-      if (push.id == id) to.push_back(push.lordID);
-    return to;
-  }
-  static std::string Error(const base::Json& reply) { return reply.value("Error", ""); }
-
-  devserver::ContinentLords lords_;
   devserver::AllianceActivityPlay play_{devserver::AllianceRosterOf(lords_)};
-  devserver::ContinentLords::Pushes pushes_;
 };
 
 TEST_F(AllianceActivityPlayTest, LookupFindsAlliancesAndLordsWithoutOne) {

@@ -124,6 +124,17 @@ class FakeHubPopups : public core::services::HubPopups {
     events.push_back("ok:" + title + "|" + text + "|" + button);
     okButton = std::move(onButton);
   }
+  void OpenOkCancelPopup(const std::string& title, const std::string& text, const std::string& ok,
+                         const std::string& cancel, core::voidDelegate onOk) override {
+    events.push_back("okcancel:" + title + "|" + text + "|" + ok + "|" + cancel);
+    okButton = std::move(onOk);
+  }
+  std::function<std::string()> timerText;  // the newest counting popup's text
+  void OpenTimerOkPopup(const std::string& title, std::function<std::string()> text,
+                        const std::string& button, int64_t remainTick) override {
+    events.push_back("timerok:" + title + "|" + button + "|" + std::to_string(remainTick));
+    timerText = std::move(text);
+  }
   void OpenGoldBuy(nDataTables::NormalCashPackageGroupType g) override {
     events.push_back("goldbuy:" + base::EnumName(g));
   }

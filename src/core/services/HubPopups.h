@@ -36,10 +36,12 @@ enum class NotifyKind {
   UnitDismissal,
   DefenseWeaponDiscard,
   UseStatueSkill,
-  UseItem,         // value: the item type; before: unused; count in `count`
-  ChattingNotice,  // a horn notice: text, nickname, allianceInitial
-  BuyItem,  // as UseItem, for items bought into the inventory
-  AddAllianceBookmark,  // a new alliance mark at `coordinate`
+  UseItem,                   // value: the item type; before: unused; count in `count`
+  ChattingNotice,            // a horn notice: text, nickname, allianceInitial
+  BuyItem,                   // as UseItem, for items bought into the inventory
+  AddAllianceBookmark,       // a new alliance mark at `coordinate`
+  AllianceFameExp,           // value: the fame experience gained
+  AllianceTechnologyFinish,  // value: the alliance technology type
 };
 
 // The content of one notify toast.
@@ -72,6 +74,7 @@ enum class HubPopup : int32_t {
   LordNicknameChange = 18,
   NationalTreasureInfo = 58,
   MarketMain = 70,
+  ChooseNation = 72,
   QuestInfo = 93,
   HeroQuest = 97,
   FieldRaidMonsterInfo = 133,
@@ -112,6 +115,13 @@ enum class HubPopup : int32_t {
   LuckyBoxRulet = 353,
   LuckyBoxSlotMachine = 354,
   LordLevelUp = 382,
+  AllianceTechMain = 247,
+  AllianceTechDetail = 248,
+  AllianceTerritory = 251,
+  AllianceTerritoryDetailInfo = 254,
+  AllianceAchievement = 258,
+  AllianceMissionReward = 260,
+  AllianceWeeklyMission = 268,
 };
 
 // What the hub hands the item use popups (ManyItemUse, OneItemUse): the item, how many are held,
@@ -172,6 +182,16 @@ class HubPopups {
     (void)buttonText;
     (void)remainTick;
   }
+  // The two-button popup; Cancel only closes it.
+  virtual void OpenOkCancelPopup(const std::string& title, const std::string& explanation,
+                                 const std::string& okText, const std::string& cancelText,
+                                 core::voidDelegate onOk) {
+    (void)title;
+    (void)explanation;
+    (void)okText;
+    (void)cancelText;
+    (void)onOk;
+  }
   // The package offer of that group.
   virtual void OpenGoldBuy(nDataTables::NormalCashPackageGroupType group) = 0;
   // The gold-coin offer for a purchase reason (shop family).
@@ -224,6 +244,17 @@ class HubPopups {
   // The main HUD of the current state exists.
   virtual bool HasMainUI() const { return false; }
   virtual void ClosePopupOfType(HubPopup popup) { (void)popup; }
+  // A popup of that type is open.
+  virtual bool IsPopupOfTypeOpen(HubPopup popup) const {
+    (void)popup;
+    return false;
+  }
+  // Hands an open popup of that type new arguments; false when none is open.
+  virtual bool RefillOpenPopup(HubPopup popup, const std::vector<std::any>& args) {
+    (void)popup;
+    (void)args;
+    return false;
+  }
   virtual void CloseAllPopups() {}
   // The main HUD's chat line shows the continent chat again; nothing without a HUD.
   virtual void SetMainHudContinentChatting() {}

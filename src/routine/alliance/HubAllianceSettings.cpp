@@ -203,16 +203,20 @@ void HubAllianceSettings::ReqAllianceAdvertiseByGoldCoin() {
 void HubAllianceSettings::ReqGetAllianceRecommendTechInfo() {
   pc::ReqGetAllianceTechnologyListByCategory_data req;
   req.CategoryType = 1;
-  Send(req, [](const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
+  Send(req, [this](const std::shared_ptr<pc::RspGetAllianceTechnologyListByCategory_data>& rsp) {
     const auto& category = rsp->CategoryInfo;
     Holder().recommendTechList = category && category->RecommendTechType
                                      ? *category->RecommendTechType
                                      : std::vector<uint16_t>{};
+    Self().RemoveAllianceTechNotiInfo();
+    Notify([](core::GameNotification& v) { v.OnGetAllianceRecommendTechInfo(); });
   });
 }
 
 void HubAllianceSettings::ReqGetAlFameGradeContributeInfo() {
-  SendKept<&C::GetAlFameGradeContributeInfo>(*this, pc::ReqGetAlFameGradeContributeInfo_data{});
+  SendKept<&C::GetAlFameGradeContributeInfo>(
+      *this, pc::ReqGetAlFameGradeContributeInfo_data{},
+      [this] { Notify([](core::GameNotification& v) { v.OnGetAlFameGradeContributeInfo(); }); });
 }
 
 void HubAllianceSettings::UpdateAllianceInfo() {
@@ -231,7 +235,7 @@ void HubAllianceSettings::UpdateAllianceInfo() {
                                           : core::voidDelegate());
   Self().ReqAllianceMemberPrivateList();
   Self().ReqGetAllianceFieldObjInfo();
-  SendKept<&C::rspGetAllianceMissionInfo>(*this, pc::ReqGetAllianceMissionInfo_data{});
+  Self().ReqGetAllianceMissionInfo(true);
   ReqGetAllianceRecommendTechInfo();
   ReqAlliancePrivilegeFunction();
   Self().ReqAllianceWarHistoryList();
@@ -243,7 +247,7 @@ void HubAllianceSettings::UpdateAllianceInfo() {
   if (!newAlliance) Self().ReqGetAllianceMonsterInvadeInfo();
   ReqGetAlFameGradeContributeInfo();
   Self().ReqGetAllianceWeeklyQuestList();
-  SendKept<&C::achievementList>(*this, pc::ReqGetAllianceAchievementInfo_data{});
+  Self().ReqGetAllianceAchievementInfo();
   SendKept<&C::MyRequestAllianceHelpList_data>(
       *this, pc::ReqGetMyRequestAllianceHelpList_data{},
       [this, newAlliance] { AfterRefreshHelpList(newAlliance); });

@@ -231,7 +231,7 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
     case ItemType::IT_ChangeNation: {
       const auto& town = core::GameData::MyTownInfo;
       if (town && town->GetBuildingObj(BuildingType::BT_NationalTreasure)) {
-        LogNotInHubYet("ReqChangeNationByItem");
+        Self().OpenNationChangeByItem();
       } else {
         OkPopup({}, QorLocal::Format("String_UI_WorkingList", 10006,
                                      BuildingName(BuildingType::BT_NationalTreasure)));

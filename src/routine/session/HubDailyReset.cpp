@@ -126,14 +126,14 @@ void HubDailyReset::ResetDataByRepeatWorkType(RepeatWorkType type) {
       if (inAlliance) {
         Self().ReqGetMyAllianceInfo();
         Self().ReqAllianceMemberPrivateList();
-        ReqGetAllianceWeeklyQuestList();
+        Self().ReqGetAllianceWeeklyQuestList();
       }
       break;
     case RepeatWorkType::RWT_DailyQuestReset:
       ReqDailyMissionList();
       break;
     case RepeatWorkType::RWT_WeeklyQuestReset:
-      ReqGetAllianceWeeklyQuestList();
+      Self().ReqGetAllianceWeeklyQuestList();
       break;
     case RepeatWorkType::RWT_FountainofGoddessReset:
       ReqGetFountainInfo();
@@ -264,11 +264,6 @@ void HubDailyReset::ReqGetGoldShopFreeGiftInfo() {
 }
 void HubDailyReset::ReqResetMiniGameFreeTicket() {
   Send(pc::ReqResetMiniGameFreeTicket_data{}, nullptr);
-}
-void HubDailyReset::ReqGetAllianceWeeklyQuestList() {
-  pc::ReqGetQuestList_data req;
-  req.QuestRecycleType = static_cast<uint16_t>(nDataTables::QuestRecycleType::QRT_AllianceWeek);
-  Send(req, nullptr);
 }
 void HubDailyReset::ReqGetFountainInfo() {
   Send(pc::ReqGetFountainInfo_data{},

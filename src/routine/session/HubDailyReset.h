@@ -37,7 +37,6 @@ class HubDailyReset : public virtual HubCore {
   void ReqGetGoldShopFreeGiftInfo();
   void ReqResetMiniGameFreeTicket();
   // Requests of the alliance, statue and fountain families the daily reset sends.
-  void ReqGetAllianceWeeklyQuestList();
   void ReqGetFountainInfo();
   void ReqGetStatueInfo();
   void NotifyRequestUpdateAllianceTechDate();

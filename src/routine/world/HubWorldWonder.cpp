@@ -14,9 +14,9 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
-#include "routine/alliance/AllianceActivityData.h"
 #include "routine/HubSend.h"
 #include "routine/HubSendOrFail.h"
+#include "routine/alliance/AllianceActivityData.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -218,10 +218,11 @@ void HubWorldWonder::ReqGetAllianceFieldObjInfo(
         }
         auto& alliance = core::GameData::MyAllianceInfo;
         if (!alliance) alliance = std::make_shared<core::cMyAllianceInfo>();
-        alliance->rspGetAllianceFieldObjInfo_data = rsp;
-        if (GameRoutine::HasInstance())
-          GameRoutine::instance()->Notify(
-              [](core::GameNotification& v) { v.OnGetAllianceFieldObjInfo(); });
+        if (GameRoutine::HasInstance()) {
+          GameRoutine::instance()->RspGetAllianceFieldObjInfo(rsp);
+        } else {
+          alliance->rspGetAllianceFieldObjInfo_data = rsp;
+        }
         if (done) done();
       },
       sendType);
@@ -247,9 +248,7 @@ void HubWorldWonder::OnNotiChangeWonderState(const pc::NotiChangeWonderState_dat
     default:
       break;
   }
-  auto complete = [this, type] {
-    Notify([type](core::GameNotification& v) { v.OnCompleteWonder(type); });
-  };
+  auto complete = [this, type] { Self().NotifyCompleteWonder(type); };
   if (field::InAlliance())
     ReqGetAllianceFieldObjInfo(std::move(complete));
   else

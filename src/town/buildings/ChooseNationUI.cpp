@@ -184,4 +184,15 @@ void OpenNationChoice(ui::PopupType type, std::function<void(NationType)> confir
   }
 }
 
+void OpenNationChange(std::function<void(NationType)> confirm) {
+  auto* ui =
+      ui::UIManager::instance()->MakePopup<ChooseNationUI>(ui::PopupType::ChooseNation, true);
+  if (!ui) return;
+  ui->SetData(ChooseNationUI::eSelectType::Change);
+  auto weak = ui->WeakAs<ChooseNationUI>();
+  ui->SetConfirmBtn([weak, confirm = std::move(confirm)] {
+    if (auto* self = weak.Get()) confirm(self->selectNationType);
+  });
+}
+
 }  // namespace town

@@ -89,5 +89,7 @@ class ChooseNationUI : public ui::PopupController {
 
 // Opens the chooser of the type in the choose mode; `confirm` gets the choice.
 void OpenNationChoice(ui::PopupType type, std::function<void(nDataTables::NationType)> confirm);
+// Opens the nation chooser in the change mode; `confirm` gets the choice.
+void OpenNationChange(std::function<void(nDataTables::NationType)> confirm);
 
 }  // namespace town

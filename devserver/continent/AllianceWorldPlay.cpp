@@ -1,0 +1,486 @@
+#include "devserver/continent/AllianceWorldPlay.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "net/wire/Zlib.h"
+#include "tables/enums/SystemEnums.h"
+
+namespace devserver {
+
+namespace {
+
+using packet_client2continent::CommandID;
+using packet_client2continent::NotiID;
+
+constexpr int64_t kWorldNanoPerSec = 1'000'000'000;
+// A member who donated waits this long before the next donation.
+constexpr int64_t kSummonCooldownSec = 600;
+constexpr int64_t kSummonPointsPerItem = 10;
+constexpr int64_t kContributeCooldownSec = 300;
+constexpr int64_t kReportCoolSec = 43200;
+constexpr int32_t kFameExpPerGrade = 100;
+
+int64_t WorldNumber(const base::Json& j, const char* key, int64_t fallback = 0) {
+  return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<int64_t>() : fallback;
+}
+
+std::string WorldText(const base::Json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>()
+                                                                : std::string();
+}
+
+base::Json Refusal(const char* code) { return base::Json{{"Error", code}}; }
+
+base::Json& ListIn(base::Json& j, const char* key) {
+  if (!j.contains(key) || !j[key].is_array()) j[key] = base::Json::array();
+  return j[key];
+}
+
+// The building list of a field-object type and whether its entries carry a Type.
+const char* ListOfType(int64_t type) {
+  if (type >= 19 && type <= 23) return "FortressInfoList";
+  if (type == 24 || type == 25) return "FarmInfoList";
+  if (type == 26) return "DepotInfo";
+  if (type == 38) return "MonsterInfo";
+  return nullptr;
+}
+
+void AppendBE32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+void Chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+  AppendBE32(png, static_cast<uint32_t>(data.size()));
+  std::vector<uint8_t> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  png.insert(png.end(), body.begin(), body.end());
+  AppendBE32(png, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+}  // namespace
+
+std::vector<uint8_t> AllianceWorldPlay::SolidPng(int size, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<uint8_t> header;
+  AppendBE32(header, static_cast<uint32_t>(size));
+  AppendBE32(header, static_cast<uint32_t>(size));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+  Chunk(png, "IHDR", header);
+  std::vector<uint8_t> rows;
+  for (int y = 0; y < size; ++y) {
+    rows.push_back(0);  // no filter
+    for (int x = 0; x < size; ++x) rows.insert(rows.end(), {r, g, b});
+  }
+  Chunk(png, "IDAT", net::Deflate(rows));
+  Chunk(png, "IEND", {});
+  return png;
+}
+
+AllianceWorldPlay::AllianceWorldPlay(Roster roster) : roster_(std::move(roster)) {}
+
+std::string AllianceWorldPlay::Load(const base::Json& world) {
+  if (world.is_null()) return {};
+  if (!world.is_object()) return "allianceWorld is not an object";
+  for (const char* key : {"fieldObjects", "mission", "weeklyQuests", "fame", "technology"})
+    if (world.contains(key) && !world[key].is_object())
+      return std::string("allianceWorld.") + key + " is not an object";
+  const base::Json portraits = world.value("portraits", base::Json::object());
+  if (!portraits.is_object()) return "allianceWorld.portraits is not an object";
+  fixture_ = world;
+  loaded_ = true;
+  alliances_.clear();
+  portraits_.clear();
+  lords_.clear();
+  const base::Json points = world.value("summonPoints", base::Json::object());
+  if (!points.is_object()) return "allianceWorld.summonPoints is not an object";
+  for (auto it = points.begin(); it != points.end(); ++it)
+    if (it->is_number_integer()) lords_[it.key()].summonPoints = it->get<int64_t>();
+  for (auto it = portraits.begin(); it != portraits.end(); ++it) {
+    Portrait p;
+    p.isUse = it->value("IsUse", false);
+    p.lastUpdate = WorldNumber(*it, "LastUpdateTime");
+    const base::Json colour = it->value("color", base::Json::array());
+    if (p.isUse && colour.is_array() && colour.size() == 3)
+      p.bytes = SolidPng(16, colour[0].get<uint8_t>(), colour[1].get<uint8_t>(),
+                         colour[2].get<uint8_t>());
+    portraits_[it.key()] = std::move(p);
+  }
+  return {};
+}
+
+std::optional<AllianceWorldPlay::Member> AllianceWorldPlay::Find(const std::string& lordID) const {
+  if (!roster_.lords) return std::nullopt;
+  for (const Member& m : roster_.lords())
+    if (m.lordID == lordID) return m;
+  return std::nullopt;
+}
+
+std::vector<std::string> AllianceWorldPlay::MembersOf(const std::string& uuid) const {
+  std::vector<std::string> out;
+  if (uuid.empty() || !roster_.lords) return out;
+  for (const Member& m : roster_.lords())
+    if (m.allianceUUID == uuid) out.push_back(m.lordID);
+  return out;
+}
+
+AllianceWorldPlay::Alliance& AllianceWorldPlay::State(const std::string& uuid) {
+  Alliance& a = alliances_[uuid];
+  if (!a.seeded) {
+    a.seeded = true;
+    a.fieldObjects = fixture_.value("fieldObjects", base::Json::object());
+    a.mission = fixture_.value("mission", base::Json::object());
+    a.weekly = fixture_.value("weeklyQuests", base::Json::object());
+    a.fame = fixture_.value("fame", base::Json::object());
+    const base::Json tech = fixture_.value("technology", base::Json::object());
+    a.categories = tech.value("categories", base::Json::object());
+  }
+  return a;
+}
+
+void AllianceWorldPlay::FlagMembers(const std::string& uuid, int flag,
+                                    ContinentLords::Pushes& out) const {
+  const base::Json body{{"Flags", uint64_t{1} << flag}};
+  for (const std::string& id : MembersOf(uuid))
+    out.push_back({id, NotiID::UpdateChangedFlags, body});
+}
+
+void AllianceWorldPlay::PushDueResearch(const std::string& uuid, int64_t now,
+                                        ContinentLords::Pushes& out) {
+  Alliance& a = State(uuid);
+  if (a.researchPushed) return;
+  for (auto it = a.categories.begin(); it != a.categories.end(); ++it) {
+    base::Json& category = *it;
+    const int64_t tech = WorldNumber(category, "ResearchingTechType");
+    if (tech == 0 || WorldNumber(category, "ResearchingEndTick") > now) continue;
+    int64_t level = 1;
+    for (base::Json& t : ListIn(category, "TechList"))
+      if (WorldNumber(t, "TechType") == tech) {
+        level = WorldNumber(t, "TechLevel") + 1;
+        t["TechLevel"] = level;
+        t["TechExp"] = 0;
+      }
+    category["ResearchingTechType"] = 0;
+    category["ResearchingEndTick"] = 0;
+    const base::Json body{
+        {"CategoryType", std::stoi(it.key())}, {"TechType", tech}, {"TechLv", level}};
+    for (const std::string& id : MembersOf(uuid))
+      out.push_back({id, NotiID::CompleteAllianceResearch, body});
+  }
+  a.researchPushed = true;
+  for (auto it = a.categories.begin(); it != a.categories.end(); ++it)
+    if (WorldNumber(*it, "ResearchingTechType") != 0) a.researchPushed = false;
+}
+
+void AllianceWorldPlay::PatchAllianceRecord(const Member& me, base::Json& reply) {
+  Alliance& a = State(me.allianceUUID);
+  base::Json& info = reply["Info"];
+  if (!info.is_object()) return;
+  const LordState& lord = lords_[me.lordID];
+  info["MyAlSummonsPoint"] = lord.summonPoints;
+  info["MyAlSummonsPointCooldown"] = lord.summonCooldown;
+  info["MyAlBlockSummonsPoint"] = lord.summonCooldown != 0;
+  info["MyAlContributeCooldown"] = lord.contributeCooldown;
+  if (a.notice) info["MyAlNotice"] = *a.notice;
+  if (info.contains("MyAlliance") && info["MyAlliance"].is_object()) {
+    if (a.symbol) info["MyAlliance"]["Symbol"] = *a.symbol;
+    info["MyAlliance"]["FameInfo"] = {{"AlFameGrade", a.fameGrade}, {"AlFameExp", a.fameExp}};
+  }
+}
+
+std::optional<base::Json> AllianceWorldPlay::FieldObjects(const Member& me, CommandID cmd,
+                                                          const base::Json& request,
+                                                          ContinentLords::Pushes& out) {
+  Alliance& a = State(me.allianceUUID);
+  const int64_t type = WorldNumber(request, "FOType");
+  const int building = static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding);
+  auto entryOf = [&](bool create) -> base::Json* {
+    const char* list = ListOfType(type);
+    if (!list) return nullptr;
+    base::Json& entries = ListIn(a.fieldObjects, list);
+    const bool typed = type != 26 && type != 38;
+    for (base::Json& e : entries)
+      if (!typed || WorldNumber(e, "Type") == type) return &e;
+    if (!create) return nullptr;
+    base::Json fresh{{"Pos", request.value("Pos", base::Json::array())}, {"Level", 1}};
+    if (typed) fresh["Type"] = type;
+    entries.push_back(std::move(fresh));
+    return &entries.back();
+  };
+  switch (cmd) {
+    case CommandID::GetAllianceFieldObjInfo: {
+      base::Json info = a.fieldObjects;
+      info["AllianceMemberCount"] = static_cast<int64_t>(MembersOf(me.allianceUUID).size());
+      return base::Json{{"AlFOInfo", info}};
+    }
+    case CommandID::PlaceAllianceFieldObj:
+    case CommandID::PlaceAllianceFarm: {
+      if (entryOf(false)) return Refusal("EC_NoNeedAction");
+      base::Json* e = entryOf(true);
+      if (!e) return Refusal("EC_InvalidParam");
+      if (cmd == CommandID::PlaceAllianceFarm)
+        (*e)["ResourceType"] = WorldNumber(request, "ResourceType");
+      FlagMembers(me.allianceUUID, building, out);
+      return base::Json::object();
+    }
+    case CommandID::UpgradeAllianceFieldObj: {
+      base::Json* e = entryOf(false);
+      if (!e) return Refusal("EC_ObjectNotFound");
+      (*e)["Level"] = WorldNumber(*e, "Level") + 1;
+      FlagMembers(me.allianceUUID, building, out);
+      return base::Json::object();
+    }
+    case CommandID::UnplaceAllianceFieldObj: {
+      const char* list = ListOfType(type);
+      if (!list || !entryOf(false)) return Refusal("EC_ObjectNotFound");
+      base::Json& entries = ListIn(a.fieldObjects, list);
+      const bool typed = type != 26 && type != 38;
+      for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (!typed || WorldNumber(*it, "Type") == type) {
+          entries.erase(it);
+          break;
+        }
+      FlagMembers(me.allianceUUID, building, out);
+      return base::Json::object();
+    }
+    case CommandID::AccelerateAllianceFieldObj:
+      return entryOf(false) ? base::Json::object() : Refusal("EC_ObjectNotFound");
+    case CommandID::ChangeAllianceFortressName: {
+      base::Json* e = entryOf(false);
+      if (!e || type > 23) return Refusal("EC_ObjectNotFound");
+      (*e)["FortressName"] = WorldText(request, "Name");
+      return base::Json::object();
+    }
+    case CommandID::AllianceMemberForceRecall:
+      return base::Json::object();
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, CommandID cmd,
+                                                        const base::Json& request, int64_t now,
+                                                        ContinentLords::Pushes& out) {
+  Alliance& a = State(me.allianceUUID);
+  const std::string key = std::to_string(WorldNumber(request, "CategoryType", 1));
+  base::Json& category = a.categories[key];
+  if (!category.is_object()) category = base::Json::object();
+  const int64_t tech = WorldNumber(request, "TechType");
+  auto techOf = [&]() -> base::Json& {
+    for (base::Json& t : ListIn(category, "TechList"))
+      if (WorldNumber(t, "TechType") == tech) return t;
+    ListIn(category, "TechList").push_back({{"TechType", tech}, {"TechLevel", 0}, {"TechExp", 0}});
+    return ListIn(category, "TechList").back();
+  };
+  const base::Json tech_ = fixture_.value("technology", base::Json::object());
+  switch (cmd) {
+    case CommandID::GetAllianceTechnologyListByCategory:
+      return base::Json{{"CategoryInfo", category}};
+    case CommandID::GetAllianceTechnologyDetailInfo: {
+      const base::Json& t = techOf();
+      return base::Json{{"TechInfo",
+                         {{"TechType", tech},
+                          {"TechLevel", WorldNumber(t, "TechLevel")},
+                          {"TechExp", WorldNumber(t, "TechExp")}}}};
+    }
+    case CommandID::ContributeAllianceTechnology: {
+      LordState& lord = lords_[me.lordID];
+      if (lord.contributeCooldown > now) return Refusal("EC_ActionProhibited");
+      base::Json& t = techOf();
+      t["TechExp"] = WorldNumber(t, "TechExp") + WorldNumber(tech_, "expPerContribution", 10);
+      lord.contributeCooldown = now + kContributeCooldownSec * kWorldNanoPerSec;
+      return base::Json{{"SlotInfo", base::Json::array()}};
+    }
+    case CommandID::ResearchAllianceTechnology: {
+      if (me.privilege < 4) return Refusal("EC_PermissionDenied");
+      if (WorldNumber(category, "ResearchingTechType") != 0) return Refusal("EC_ActionProhibited");
+      const int64_t end = now + WorldNumber(tech_, "researchSec", 60) * kWorldNanoPerSec;
+      techOf();
+      category["ResearchingTechType"] = tech;
+      category["ResearchingEndTick"] = end;
+      a.researchPushed = false;
+      return base::Json{{"EndTick", end}};
+    }
+    case CommandID::RecommendAllianceTechnology:
+    case CommandID::RemoveRecommendAllianceTechnology: {
+      base::Json& recommended = ListIn(category, "RecommendTechType");
+      recommended.erase(std::remove(recommended.begin(), recommended.end(), base::Json(tech)),
+                        recommended.end());
+      if (cmd == CommandID::RecommendAllianceTechnology) recommended.push_back(tech);
+      FlagMembers(me.allianceUUID,
+                  static_cast<int>(nDataTables::ChangeDataFlag::CDF_NewAllianceTechnologyRecommend),
+                  out);
+      return base::Json::object();
+    }
+    case CommandID::ResetContributeCooldownWithGoldCoin:
+      lords_[me.lordID].contributeCooldown = 0;
+      return base::Json::object();
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID, CommandID cmd,
+                                                       const base::Json& request, int64_t now) {
+  const std::string dst = WorldText(request, "DstLordID");
+  switch (cmd) {
+    case CommandID::GetPortraitInfo: {
+      const Portrait& p = portraits_[dst.empty() ? lordID : dst];
+      return base::Json{{"IsUse", p.isUse}, {"LastUpdateTime", p.lastUpdate}};
+    }
+    case CommandID::GetPortraitInfoList: {
+      base::Json list = base::Json::array();
+      for (const base::Json& id : request.value("DstLordIDList", base::Json::array())) {
+        if (!id.is_string()) continue;
+        const Portrait& p = portraits_[id.get<std::string>()];
+        list.push_back({{"LordUUID", id}, {"IsUse", p.isUse}, {"LastUpdateTime", p.lastUpdate}});
+      }
+      return base::Json{{"InfoList", list}};
+    }
+    case CommandID::GetPortraitData: {
+      const auto it = portraits_.find(dst);
+      if (it == portraits_.end() || !it->second.isUse) return Refusal("EC_ObjectNotFound");
+      return base::Json{{"PictureData", it->second.bytes}};
+    }
+    case CommandID::SetPortrait: {
+      Portrait& p = portraits_[lordID];
+      p.bytes = request.value("PictureData", std::vector<uint8_t>{});
+      p.isUse = !p.bytes.empty();
+      p.lastUpdate = now;
+      return base::Json{{"LastUpdateTime", now}};
+    }
+    case CommandID::DeletePortrait: {
+      Portrait& p = portraits_[lordID];
+      p.isUse = false;
+      p.bytes.clear();
+      p.lastUpdate = now;
+      return base::Json::object();
+    }
+    case CommandID::ReportPortrait: {
+      int64_t& last = reports_[lordID];
+      if (last != 0 && last + kReportCoolSec * kWorldNanoPerSec > now)
+        return base::Json{{"Error", "EC_ActionProhibited"}, {"LastReportTime", last}};
+      last = now;
+      return base::Json{{"LastReportTime", now}};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, CommandID cmd,
+                                                   const base::Json& request,
+                                                   const std::optional<base::Json>& played,
+                                                   int64_t now, ContinentLords::Pushes& out) {
+  if (!loaded_) return played;
+  if (auto portrait = Portraits(lordID, cmd, request, now)) return portrait;
+  const auto me = Find(lordID);
+  LordState& lord = lords_[lordID];
+  switch (cmd) {
+    case CommandID::ChangeNationByItem:
+    case CommandID::ChangeNationByGoldCoin:
+      lord.nation = static_cast<uint16_t>(WorldNumber(request, "Nation"));
+      return base::Json::object();
+    case CommandID::MyTownInfo: {
+      if (!played || !lord.nation) return played;
+      base::Json reply = *played;
+      if (reply.contains("TownInfo") && reply["TownInfo"].is_object())
+        reply["TownInfo"]["Nation"] = *lord.nation;
+      return reply;
+    }
+    default:
+      break;
+  }
+  if (!me || me->allianceUUID.empty()) return played;
+  PushDueResearch(me->allianceUUID, now, out);
+  if (auto building = FieldObjects(*me, cmd, request, out)) return building;
+  if (auto tech = Technology(*me, cmd, request, now, out)) return tech;
+  Alliance& a = State(me->allianceUUID);
+  switch (cmd) {
+    case CommandID::GetMyAllianceInfo: {
+      if (!played) return played;
+      base::Json reply = *played;
+      PatchAllianceRecord(*me, reply);
+      return reply;
+    }
+    case CommandID::GetAllianceMissionInfo: {
+      base::Json reply = a.mission;
+      reply.erase("RewardGoldCoin");
+      return reply;
+    }
+    case CommandID::TakeAllianceMissionReward: {
+      a.mission["RewardTakeCount"] = WorldNumber(a.mission, "RewardTakeCount") + 1;
+      return base::Json{{"GoldCoin", WorldNumber(a.mission, "RewardGoldCoin", 50)}};
+    }
+    case CommandID::GetQuestList:
+      if (WorldNumber(request, "QuestRecycleType") != 4) return played;
+      return a.weekly;
+    case CommandID::TakeQuestPointReward: {
+      base::Json& steps = ListIn(a.weekly, "PointRewardStep2RewardInfo");
+      const int64_t step = WorldNumber(request, "RewardStep");
+      if (std::find(steps.begin(), steps.end(), base::Json(step)) != steps.end())
+        return Refusal("EC_NoNeedAction");
+      steps.push_back(step);
+      return base::Json::object();
+    }
+    case CommandID::GetAllianceAchievementInfo:
+      return base::Json{
+          {"AchievemetnInfoList", fixture_.value("achievements", base::Json::array())}};
+    case CommandID::GetAlFameGradeContributeInfo:
+      return a.fame;
+    case CommandID::ContributeForAlFameGrade:
+      a.fameExp +=
+          WorldNumber(fixture_.value("fame", base::Json::object()), "expPerContribution", 40);
+      while (a.fameExp >= kFameExpPerGrade) {
+        a.fameExp -= kFameExpPerGrade;
+        ++a.fameGrade;
+      }
+      return base::Json{{"AlFameGradeContributeSlotInfoList", base::Json::array()}};
+    case CommandID::ResetAlFameGradeContributeCoolTime:
+      return base::Json::object();
+    case CommandID::GetSummonHistory:
+      return base::Json{{"HistoryList", a.summonHistory}};
+    case CommandID::ContributeSummonsPoint: {
+      if (lord.summonCooldown > now) return Refusal("EC_ActionProhibited");
+      lord.summonPoints += kSummonPointsPerItem;
+      lord.summonCooldown = now + kSummonCooldownSec * kWorldNanoPerSec;
+      a.summonHistory.push_back({{"HistoryType", 1},
+                                 {"LordNickname", me->nickname},
+                                 {"AllianceMonsterLevel", 0},
+                                 {"ActionTime", now}});
+      return base::Json::object();
+    }
+    case CommandID::SummonMonster: {
+      if (me->privilege < 4) return Refusal("EC_PermissionDenied");
+      const int64_t level = WorldNumber(request, "AllianceMonsterLevel");
+      base::Json& dens = ListIn(a.fieldObjects, "MonsterInfo");
+      if (dens.empty()) return Refusal("EC_ObjectNotFound");
+      dens[0]["AllianceMonsterLevel"] = level;
+      dens[0]["StateType"] = 4;  // AMST_Summon
+      a.summonHistory.push_back({{"HistoryType", 2},
+                                 {"LordNickname", me->nickname},
+                                 {"AllianceMonsterLevel", level},
+                                 {"ActionTime", now}});
+      FlagMembers(me->allianceUUID,
+                  static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAllianceBuilding), out);
+      return base::Json::object();
+    }
+    case CommandID::ResetSummonsPointCooldownWithGoldCoin:
+      lord.summonCooldown = 0;
+      return base::Json::object();
+    case CommandID::UpdateAllianceNotice:
+      a.notice = WorldText(request, "Notice");
+      FlagMembers(me->allianceUUID,
+                  static_cast<int>(nDataTables::ChangeDataFlag::CDF_ChangeAlliance), out);
+      return base::Json::object();
+    case CommandID::ChangeAllianceSymbol:
+      a.symbol = request.value("Symbol", base::Json::array());
+      return base::Json::object();
+    default:
+      return played;
+  }
+}
+
+}  // namespace devserver

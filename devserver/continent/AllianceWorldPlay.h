@@ -1,0 +1,103 @@
+// What the continent server plays of the alliance's world, with state between its lords: the
+// alliance's field buildings (placed, upgraded, demolished, sped up, renamed, a member's march
+// recalled), the mission and its reward, the weekly quests and their point steps, the
+// achievements, the fame-grade contributions, the monster summons (donations with a cooldown,
+// the summon, the history), technology (contributions, research whose end is pushed to every
+// member, recommendations), the notice and the symbol, the nation change, and portraits (made
+// from the fixture's colours; an uploaded picture replaces them).
+//
+//   devserver::AllianceWorldPlay play(roster);
+//   play.Load(fixture["allianceWorld"]);     // see devserver/README.md
+//   auto reply = play.Reply(lordID, CommandID::SummonMonster, req, played, now, pushes);
+//
+// Until a fixture names "allianceWorld" every command keeps the lords' own answer. Not
+// thread-safe: the server calls it on its I/O thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/RecordJson.h"
+#include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/ContinentLords.h"
+#include "protocol/Commands.h"
+
+namespace devserver {
+
+class AllianceWorldPlay {
+ public:
+  using Roster = AllianceActivityPlay::Roster;
+  using Member = AllianceActivityPlay::Member;
+
+  explicit AllianceWorldPlay(Roster roster);
+
+  // The fixture's "allianceWorld" object; empty on success, else why it was refused.
+  std::string Load(const base::Json& world);
+  bool Loaded() const { return loaded_; }
+
+  // The reply of a command this play answers, as the reply record's JSON; otherwise `played`
+  // unchanged (the alliance record and the town record come back with what this play changed).
+  std::optional<base::Json> Reply(const std::string& lordID, packet_client2continent::CommandID cmd,
+                                  const base::Json& request,
+                                  const std::optional<base::Json>& played, int64_t now,
+                                  ContinentLords::Pushes& out);
+
+  // A small PNG of one colour, as the portraits are served.
+  static std::vector<uint8_t> SolidPng(int size, uint8_t r, uint8_t g, uint8_t b);
+
+ private:
+  struct Alliance {
+    bool seeded = false;
+    base::Json fieldObjects;  // AllianceFieldObjInfo
+    base::Json mission;       // RspGetAllianceMissionInfo_data
+    base::Json weekly;        // RspGetQuestList_data
+    base::Json fame;          // RspGetAlFameGradeContributeInfo_data
+    int32_t fameGrade = 1;
+    int64_t fameExp = 0;
+    base::Json categories = base::Json::object();  // category -> AllianceTechnologyCategoryInfo
+    base::Json summonHistory = base::Json::array();
+    std::optional<std::string> notice;
+    std::optional<base::Json> symbol;
+    bool researchPushed = true;
+  };
+  struct LordState {
+    int64_t summonPoints = 0;
+    int64_t summonCooldown = 0;
+    int64_t contributeCooldown = 0;
+    std::optional<uint16_t> nation;
+  };
+  struct Portrait {
+    bool isUse = false;
+    int64_t lastUpdate = 0;
+    std::vector<uint8_t> bytes;
+    int64_t lastReport = 0;  // by the lord who reports
+  };
+
+  std::optional<Member> Find(const std::string& lordID) const;
+  std::vector<std::string> MembersOf(const std::string& uuid) const;
+  Alliance& State(const std::string& uuid);
+  void FlagMembers(const std::string& uuid, int flag, ContinentLords::Pushes& out) const;
+  void PushDueResearch(const std::string& uuid, int64_t now, ContinentLords::Pushes& out);
+  std::optional<base::Json> FieldObjects(const Member& me, packet_client2continent::CommandID cmd,
+                                         const base::Json& request, ContinentLords::Pushes& out);
+  std::optional<base::Json> Technology(const Member& me, packet_client2continent::CommandID cmd,
+                                       const base::Json& request, int64_t now,
+                                       ContinentLords::Pushes& out);
+  std::optional<base::Json> Portraits(const std::string& lordID,
+                                      packet_client2continent::CommandID cmd,
+                                      const base::Json& request, int64_t now);
+  void PatchAllianceRecord(const Member& me, base::Json& reply);
+
+  Roster roster_;
+  bool loaded_ = false;
+  base::Json fixture_ = base::Json::object();
+  std::map<std::string, Alliance> alliances_;
+  std::map<std::string, LordState> lords_;
+  std::map<std::string, Portrait> portraits_;
+  std::map<std::string, int64_t> reports_;  // reporter -> last report time
+};
+
+}  // namespace devserver

@@ -1,0 +1,74 @@
+// Alliance technology: the category list (which also names the recommended technologies), a
+// technology's detail and its screen, contributing, starting research, recommending, clearing
+// the contribution cooldown with gold coins, and the research-complete fan-out. A family of the
+// request hub (GameRoutine derives from it). Main thread only.
+//
+//   hub->OpenUI_AllianceTechMainPopup(AllianceTechnologyCategoryType::ATCT_Group1);
+//   hub->ReqAllianceTechResearchStart(category, tech);   // refused: key 10169, no common error
+//
+// Contribute and research replies always reach the hub: the contribute reply goes to the views
+// unjudged, the research reply maps its own errors.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "routine/HubCore.h"
+#include "tables/enums/WorldEnums.h"
+
+namespace nDataTables {
+struct cAllianceTechnologyAttribute;
+}
+
+namespace packet_client2continent {
+struct NotiCompleteAllianceResearch_data;
+struct RspGetAllianceTechnologyListByCategory_data;
+}  // namespace packet_client2continent
+
+namespace routine {
+
+// The detail screen's state of a technology.
+enum class AllianceTechState {
+  None = 0,
+  ContributeAble = 1,
+  ResearchReady = 2,
+  Researching = 3,
+  Master = 4,
+  Locked = 5
+};
+
+struct AllianceTechPopupState {
+  AllianceTechState allianceTechState = AllianceTechState::None;
+};
+
+class HubAllianceTech : public virtual HubCore {
+ public:
+  using Category = nDataTables::AllianceTechnologyCategoryType;
+  using Tech = nDataTables::AllianceTechnologyType;
+
+  // A detail request on its way: the row and the state the screen opens with.
+  std::shared_ptr<const nDataTables::cAllianceTechnologyAttribute> attrData;
+  std::optional<AllianceTechPopupState> popupState;
+
+  void OpenUI_AllianceTechMainPopup(Category type);
+  void ReqAllianceTechCategoryData(Category categoryType);
+  void OpenUI_AllianceTechDetailPopup(const nDataTables::cAllianceTechnologyAttribute& attr,
+                                      const AllianceTechPopupState& state);
+  void ReqAllianceTechDetailnfo(Category categoryType, Tech techType);
+  void ReqAllianceTechResearchStart(Category categoryType, Tech techType);
+  void ReqAllianceTechContribute(Category categoryType, Tech techType,
+                                 nDataTables::AllianceContributeSlotType slotType);
+  void ReqAllianceTechRecommendOn(Category categoryType, Tech techType);
+  void ReqAllianceTechRecommendOff(Tech techType);
+  void ReqAllianceTechContributeCollDownReset();
+  void NotifyCompleteAllianceResearch(
+      const packet_client2continent::NotiCompleteAllianceResearch_data& data);
+
+ private:
+  // The list kept, the recommended ones taken, the seen snapshot pruned.
+  void KeepCategoryList(
+      const std::shared_ptr<packet_client2continent::RspGetAllianceTechnologyListByCategory_data>&
+          rsp);
+};
+
+}  // namespace routine

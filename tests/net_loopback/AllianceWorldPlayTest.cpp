@@ -1,0 +1,121 @@
+// What the local continent server plays of the alliance's world between its lords: buildings,
+// summons with their cooldown, research whose end reaches every member, the notice, portraits.
+#include <gtest/gtest.h>
+
+#include "AlliancePlayFixture.h"
+#include "devserver/continent/AllianceWorldPlay.h"
+#include "devserver/continent/ContinentLords.h"
+
+namespace {
+
+namespace p = packet_client2continent;
+using p::CommandID;
+using p::NotiID;
+
+constexpr int64_t kWorldSec = 1'000'000'000;
+
+class AllianceWorldPlayTest : public allianceplay::AlliancePlayFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(lords_.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+    ASSERT_EQ(lords_.AddLord({"lord-c", "Cedric", "al-1", "Dawn Riders", "DAWN", 1}), "");
+    ASSERT_EQ(lords_.AddLord({"lord-e", "Edda", "al-2", "Iron Oath", "IRON", 5}), "");
+    ASSERT_EQ(play_.Load(base::Json::parse(R"({
+      "fieldObjects": {"MonsterInfo": [{"Pos": [120, 455], "StateType": 3}]},
+      "technology": {"researchSec": 60},
+      "portraits": {"lord-c": {"IsUse": true, "LastUpdateTime": 7, "color": [1, 2, 3]}}})")),
+              "");
+  }
+  base::Json Ask(const std::string& lord, CommandID cmd, const char* request, int64_t now = 0,
+                 const std::optional<base::Json>& played = std::nullopt) {
+    pushes_.clear();
+    auto reply = play_.Reply(lord, cmd, base::Json::parse(request), played, now, pushes_);
+    return reply ? *reply : base::Json();
+  }
+  devserver::AllianceWorldPlay play_{devserver::AllianceRosterOf(lords_)};
+};
+
+TEST_F(AllianceWorldPlayTest, BuildingsAreTheAlliancesOwnAndEveryChangeFlagsItsMembers) {
+  Ask("lord-a", CommandID::PlaceAllianceFieldObj, R"({"FOType": 19, "Pos": [520, 480]})");
+  EXPECT_EQ(PushedTo(NotiID::UpdateChangedFlags), (std::vector<std::string>{"lord-a", "lord-c"}));
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::PlaceAllianceFieldObj, R"({"FOType": 19})")),
+            "EC_NoNeedAction");
+  Ask("lord-a", CommandID::UpgradeAllianceFieldObj, R"({"FOType": 19})");
+  const auto mine = Ask("lord-c", CommandID::GetAllianceFieldObjInfo, "{}");
+  ASSERT_EQ(mine["AlFOInfo"]["FortressInfoList"].size(), 1u);
+  EXPECT_EQ(mine["AlFOInfo"]["FortressInfoList"][0]["Level"], 2);
+  EXPECT_TRUE(Ask("lord-e", CommandID::GetAllianceFieldObjInfo, "{}")["AlFOInfo"]
+                  .value("FortressInfoList", base::Json::array())
+                  .empty());
+  Ask("lord-a", CommandID::UnplaceAllianceFieldObj, R"({"FOType": 19})");
+  EXPECT_TRUE(
+      Ask("lord-a", CommandID::GetAllianceFieldObjInfo, "{}")["AlFOInfo"]["FortressInfoList"]
+          .empty());
+}
+
+TEST_F(AllianceWorldPlayTest, ADonationWaitsOutItsCooldownAndOnlyALeaderSummons) {
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})", 0)),
+            "");
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})",
+                      10 * kWorldSec)),
+            "EC_ActionProhibited");
+  Ask("lord-c", CommandID::ResetSummonsPointCooldownWithGoldCoin, "{}");
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeSummonsPoint, R"({"ItemType": 6590})",
+                      11 * kWorldSec)),
+            "");
+  const base::Json record = base::Json::parse(R"({"Info": {"MyAlliance": {"UUID": "al-1"}}})");
+  const auto info = Ask("lord-c", CommandID::GetMyAllianceInfo, "{}", 12 * kWorldSec, record);
+  EXPECT_EQ(info["Info"]["MyAlSummonsPoint"], 20);
+  EXPECT_EQ(info["Info"]["MyAlBlockSummonsPoint"], true);
+
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})")),
+            "EC_PermissionDenied");
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::SummonMonster, R"({"AllianceMonsterLevel": 3})")), "");
+  const auto history = Ask("lord-c", CommandID::GetSummonHistory, "{}")["HistoryList"];
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history[2]["AllianceMonsterLevel"], 3);
+}
+
+TEST_F(AllianceWorldPlayTest, ResearchEndsForEveryMemberWithTheFirstReplyAfterIt) {
+  const auto started = Ask("lord-a", CommandID::ResearchAllianceTechnology,
+                           R"({"CategoryType": 1, "TechType": 4})", 0);
+  EXPECT_EQ(started["EndTick"], 60 * kWorldSec);
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::ResearchAllianceTechnology,
+                      R"({"CategoryType": 1, "TechType": 5})", kWorldSec)),
+            "EC_ActionProhibited");
+  Ask("lord-c", CommandID::GetAllianceMissionInfo, "{}", 59 * kWorldSec);
+  EXPECT_TRUE(PushedTo(NotiID::CompleteAllianceResearch).empty());
+  Ask("lord-c", CommandID::GetAllianceMissionInfo, "{}", 61 * kWorldSec);
+  EXPECT_EQ(PushedTo(NotiID::CompleteAllianceResearch),
+            (std::vector<std::string>{"lord-a", "lord-c"}));
+  ASSERT_EQ(pushes_.size(), 2u);
+  EXPECT_EQ(pushes_[0].body["TechLv"], 1);
+  Ask("lord-c", CommandID::GetAllianceMissionInfo, "{}", 62 * kWorldSec);
+  EXPECT_TRUE(pushes_.empty());
+}
+
+TEST_F(AllianceWorldPlayTest, PortraitsComeFromTheFixtureAndAnUploadReplacesThem) {
+  const auto list =
+      Ask("lord-a", CommandID::GetPortraitInfoList, R"({"DstLordIDList": ["lord-c", "lord-e"]})");
+  ASSERT_EQ(list["InfoList"].size(), 2u);
+  EXPECT_EQ(list["InfoList"][0]["IsUse"], true);
+  EXPECT_EQ(list["InfoList"][1]["IsUse"], false);
+  const auto picture = Ask("lord-a", CommandID::GetPortraitData, R"({"DstLordID": "lord-c"})");
+  const auto bytes = picture["PictureData"].get<std::vector<uint8_t>>();
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes[1], 'P');  // a PNG
+  EXPECT_EQ(Error(Ask("lord-a", CommandID::GetPortraitData, R"({"DstLordID": "lord-e"})")),
+            "EC_ObjectNotFound");
+
+  Ask("lord-e", CommandID::SetPortrait, R"({"PictureData": [9, 9, 9]})", 5 * kWorldSec);
+  EXPECT_EQ(Ask("lord-a", CommandID::GetPortraitData, R"({"DstLordID": "lord-e"})")["PictureData"],
+            base::Json::parse("[9, 9, 9]"));
+
+  Ask("lord-a", CommandID::ReportPortrait, R"({"DstLordID": "lord-e"})", 10 * kWorldSec);
+  const auto again =
+      Ask("lord-a", CommandID::ReportPortrait, R"({"DstLordID": "lord-e"})", 20 * kWorldSec);
+  EXPECT_EQ(Error(again), "EC_ActionProhibited");
+  EXPECT_EQ(again["LastReportTime"], 10 * kWorldSec);
+}
+
+}  // namespace
