@@ -47,6 +47,7 @@
 #include "platform/LocalPlatformSdk.h"
 #include "protocol/CoreRecords.h"
 #include "battle/dungeon/StoryDungeonPopups.h"
+#include "social/mail/MailPopup.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -279,6 +280,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   battle::RegisterStoryDungeonPopups();
   battle::InstallStoryDungeonHooks();
   content::InstallItemHooks();
+  social::RegisterMailPopups();
+  social::InstallMailHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -303,6 +306,7 @@ void UninstallHooks() {
   rules::GameUtils::GetCardBattleReplayHooks().playBattle = nullptr;
   battle::UninstallCardBattleHooks();
   battle::UninstallStoryDungeonHooks();
+  social::UninstallMailHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;
