@@ -555,12 +555,14 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
 ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
   Pushes out;
   if (started_ < 0) started_ = now;
-  // Each lord's actions run in order: one that waits holds back those after it.
+  // Each lord's actions run in order: one that waits holds back those after it. A step marked
+  // "apart" keeps its own time: it neither waits for the others nor holds them back.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
-    if (a.done || held[a.lordID]) continue;
+    const bool apart = a.step.value("apart", false);
+    if (a.done || (held[a.lordID] && !apart)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
-      held[a.lordID] = true;
+      if (!apart) held[a.lordID] = true;
       continue;
     }
     a.done = true;

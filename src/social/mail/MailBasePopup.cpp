@@ -10,6 +10,7 @@
 #include "rules/text/TimeUtils.h"
 #include "social/mail/MailHooks.h"
 #include "social/mail/MailPopup.h"
+#include "social/mail/MailRowTexts.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
 #include "ui/CommonList.h"
@@ -315,8 +316,13 @@ void MailStandInPopup::SetInfo(const core::ClaMailObj& mail) {
   MailBasePopup::SetInfo(mail);
   titleLabel->SetText(ui::PlaceholderPopup::Title(popupType));
   SetTimeLabel(timeLabel.Get());
-  if (auto* grid = itemGrid.Get()) ClearChildren(grid->GetObject());
+  const MailRowText text = MailRowTexts(mail);
+  subjectLabel->SetText(text.title);
+  contentLabel->SetText(text.text);
+  for (widgets::UIGrid* grid : {itemGrid.Get(), itemGrid2.Get()})
+    if (grid) ClearChildren(grid->GetObject());
   SetItem();
+  SetItem(2);
   SetResource();
 }
 

@@ -94,11 +94,13 @@ class MailBasePopup : public ui::PopupController {
 };
 
 // The view of a mail type whose own popup is not built yet: its title says so, and the send
-// time, items, lock, share, receive and arrows work as for every mail.
+// time, the row's title and text, items, lock, share, receive and arrows work as for every mail.
 class MailStandInPopup : public MailBasePopup {
  public:
   widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<widgets::UILabel> subjectLabel{this, "Subject"};
+  widgets::Part<widgets::UILabel> contentLabel{this, "Content"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> lockButton{this, "BottomButtons/LockButton"};
   widgets::Part<widgets::UIButton> shareButton{this, "BottomButtons/ShareButton"};

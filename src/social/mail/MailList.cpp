@@ -49,10 +49,7 @@ std::span<const pc::LordRelation> Blocked() {
 }  // namespace
 
 std::string MailAgeText(int64_t sendTick, int64_t elapsedSec) {
-  if (elapsedSec < 24 * 3600) {
-    if (elapsedSec >= 3600) return rules::LocalText("String_UI_Alliance", 10007, elapsedSec / 3600);
-    return rules::LocalText("String_UI_Alliance", 10008, std::max<int64_t>(1, elapsedSec / 60));
-  }
+  if (elapsedSec < 24 * 3600) return GU::CalcLastTime(elapsedSec);
   const base::DateTime d = GU::ConvertNanoToLocalDateTime(sendTick);
   return base::Format("{0}.{1:00}.{2:00}", d.Year(), d.Month(), d.Day());
 }
@@ -72,6 +69,14 @@ std::string QuillTalkGroupTitle(const pc::QuillTalkGroupInfo& group, const std::
 
 void MailList::Awake() {
   View::Awake();
+  // The marks' sprites when the row has no template of its own.
+  const std::pair<widgets::UISprite*, const char*> marks[] = {
+      {unReadSprite.Get(), "mail_unread"}, {unreadBGSprite.Get(), "mail_unread_bg"},
+      {readSprite.Get(), "mail_read"},     {gLock.Get(), "icon_lock"},
+      {gPresent.Get(), "icon_present"},    {gCheck.Get(), "icon_check"},
+      {atkLeader.Get(), "leader_attack"},  {defLeader.Get(), "leader_defense"}};
+  for (const auto& [sprite, name] : marks)
+    if (sprite->SpriteName().empty()) sprite->SetSpriteName(name);
   Bind(listButton.Get(), this, &MailList::OnListClick);
   Bind(receiveButton.Get(), this, &MailList::OnReceivePresent);
   Bind(lockButton.Get(), this, &MailList::OnLock);
@@ -80,8 +85,11 @@ void MailList::Awake() {
 
 core::ClaMailObj* MailList::StoredMail() const {
   if (!claMailObj || !claMailObj->mailObj) return nullptr;
-  return GU::GetClaMailObj(GU::GetMailTypeToMailCategoryType(claMailObj->mailObj->MailType),
-                           claMailObj->UUID());
+  // The list the row was filled from; a row outside the mailbox looks in its type's category.
+  const MailCategoryType category =
+      mailbox ? mailbox->currentMailCategoryType
+              : GU::GetMailTypeToMailCategoryType(claMailObj->mailObj->MailType);
+  return GU::GetClaMailObj(category, claMailObj->UUID());
 }
 
 core::ClaQuillTalkGroup* MailList::StoredGroup() const {

@@ -23,8 +23,8 @@ namespace social {
 
 class MailPopup;
 
-// "String_UI_Alliance" 10007 / 10008 for an age under a day (at least one minute), else the
-// local date; `elapsedSec` is now minus the send time.
+// The hours or minutes (at least one) of an age under a day, else the local date;
+// `elapsedSec` is now minus the send time.
 std::string MailAgeText(int64_t sendTick, int64_t elapsedSec);
 
 // A group's title: the own nickname alone, the other member of two, or the member count.
@@ -44,14 +44,14 @@ class MailList : public widgets::ClonableView<MailList> {
   widgets::Part<widgets::UISprite> spTitleIcon{this, "Icon"};
   widgets::Part<widgets::UITexture> txLordIcon{this, "Portrait"};
   widgets::Part<widgets::UIGrid> grid{this, "Marks"};
-  widgets::Part<engine::Object> unReadSprite{this, "Marks/Unread"};
-  widgets::Part<engine::Object> unreadBGSprite{this, "UnreadBG"};
-  widgets::Part<engine::Object> readSprite{this, "Marks/Read"};
-  widgets::Part<engine::Object> gLock{this, "Marks/Lock"};
-  widgets::Part<engine::Object> gPresent{this, "Marks/Present"};
-  widgets::Part<engine::Object> gCheck{this, "CheckButton/Mark"};
-  widgets::Part<engine::Object> atkLeader{this, "Marks/AtkLeader"};
-  widgets::Part<engine::Object> defLeader{this, "Marks/DefLeader"};
+  widgets::Part<widgets::UISprite> unReadSprite{this, "Marks/Unread"};
+  widgets::Part<widgets::UISprite> unreadBGSprite{this, "UnreadBG"};
+  widgets::Part<widgets::UISprite> readSprite{this, "Marks/Read"};
+  widgets::Part<widgets::UISprite> gLock{this, "Marks/Lock"};
+  widgets::Part<widgets::UISprite> gPresent{this, "Marks/Present"};
+  widgets::Part<widgets::UISprite> gCheck{this, "CheckButton/Mark"};
+  widgets::Part<widgets::UISprite> atkLeader{this, "Marks/AtkLeader"};
+  widgets::Part<widgets::UISprite> defLeader{this, "Marks/DefLeader"};
   widgets::Part<widgets::UIButton> listButton{this, "BG"};
   widgets::Part<widgets::UIButton> receiveButton{this, "ReceiveButton"};
   widgets::Part<widgets::UIButton> lockButton{this, "LockButton"};

@@ -88,12 +88,12 @@ void MailPopup::SynthesizeLayout() {
   if (pool.Objects.empty()) {
     pool.Objects = {row.Weak()};
     pool.PoolCount = {0};
-    pool.target = contentTable->GetObject().Weak();
   }
   widgets::UIScrollView& scroll = *scrollView.Get();
   engine::Object& area = scroll.GetObject();
-  if (!area.GetComponent<widgets::UIPanel>()) {
-    auto* panel = area.AddComponent<widgets::UIPanel>();
+  if (scrollView.Synthesized()) {
+    auto* panel = area.GetComponent<widgets::UIPanel>();
+    if (!panel) panel = area.AddComponent<widgets::UIPanel>();
     panel->clipping = widgets::Clipping::SoftClip;
     panel->baseClipRegion = {0, 0, kRowWidth, kVisibleHeight};
     scroll.movement = widgets::Movement::Vertical;
@@ -154,6 +154,9 @@ void MailPopup::Awake() {
   Bind(backButton.Get(), this, &MailPopup::OnClickBackButton);
   Bind(closeAllButton.Get(), this, &MailPopup::OnCloseAllPopup);
   Show(checkMode.Get(), false);
+  for (widgets::UISprite* cover :
+       {deleteInactiveButton.Get(), readInactiveButton.Get(), receiveInactiveButton.Get()})
+    if (cover->SpriteName().empty()) cover->SetSpriteName("btn_inactive_cover");
   WireCounts();
 
   auto* hooks = GetObject().AddComponent<MailHooks>();

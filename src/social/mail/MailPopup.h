@@ -38,12 +38,12 @@ class MailPopup : public ui::PopupController {
 
   widgets::Part<widgets::UIToggle> allianceToggle{this, "Tabs/MCT_Alliance"};
   widgets::Part<ui::UITable2> contentTable{this, "Scroll/Table"};
-  widgets::Part<ui::ObjectPool> objectPool{this, "Pool"};
+  widgets::Part<ui::ObjectPool> objectPool{this, "Scroll/Table"};  // rows under the table
   widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<engine::Object> checkMode{this, "CheckMode"};
-  widgets::Part<engine::Object> deleteInactiveButton{this, "CheckMode/DeleteButton/Inactive"};
-  widgets::Part<engine::Object> readInactiveButton{this, "CheckMode/ReadButton/Inactive"};
-  widgets::Part<engine::Object> receiveInactiveButton{this, "CheckMode/ReceiveButton/Inactive"};
+  widgets::Part<widgets::UISprite> deleteInactiveButton{this, "CheckMode/DeleteButton/Inactive"};
+  widgets::Part<widgets::UISprite> readInactiveButton{this, "CheckMode/ReadButton/Inactive"};
+  widgets::Part<widgets::UISprite> receiveInactiveButton{this, "CheckMode/ReceiveButton/Inactive"};
   widgets::Part<widgets::UILabel> emptyLabel{this, "Empty"};
   widgets::Part<engine::Object> tScrollViewTop{this, "Top"};
   widgets::Part<engine::Object> tScrollViewBottom{this, "Bottom"};
