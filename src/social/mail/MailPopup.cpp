@@ -3,19 +3,19 @@
 #include "base/Enum.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
+#include "core/services/HubPopups.h"
+#include "core/services/Services.h"
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/social/HubMail.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
-#include "rules/text/Notices.h"
 #include "social/mail/MailBasePopup.h"
 #include "social/mail/MailHooks.h"
 #include "social/mail/MailList.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailUnreadCount.h"
 #include "social/mail/MailWidgets.h"
-#include "ui/Popups.h"
 #include "widgets/Sprite.h"
 
 namespace social {
@@ -55,9 +55,10 @@ bool MailTabAllows(MailCategoryType c, int32_t nDataTables::cMail_CategoryAttrib
   return MailCategoryAllows(c, flag);
 }
 
-void AskOK(const std::string& text, core::voidDelegate onOk) {
-  if (auto* ok = ui::UIManager::instance()->MakePopup<ui::OKPopup>(PopupType::OK))
-    ok->SetPopup(text, std::move(onOk));
+// The message popup; its OK button closes it and runs `onOk` when there is one.
+void AskOK(const std::string& text, core::voidDelegate onOk = nullptr) {
+  if (auto* popups = core::services::Get<core::services::HubPopups>())
+    popups->OpenOkPopup("", text, rules::LocalText("String_UI_OK", 50004), std::move(onOk));
 }
 
 }  // namespace
@@ -404,7 +405,7 @@ void MailPopup::OnDelete() {
   }
   const std::vector<std::string> ticked = GU::GetUUIDCheckMail(c);
   if (ticked.empty()) {
-    rules::ShowOKPopup(rules::LocalText(kMail, 10009));
+    AskOK(rules::LocalText(kMail, 10009));
     return;
   }
   if (GU::CheckProtectMailByDelete(ticked, c)) return;  // its notice is shown
@@ -421,7 +422,7 @@ void MailPopup::OnDelete() {
   }
   if (uuids.empty()) {
     // Every ticked mail still holds something: nothing is deleted, and the notice says why.
-    rules::ShowOKPopup(rules::LocalText(kMail, 10267));
+    AskOK(rules::LocalText(kMail, 10267));
     return;
   }
   AskOK(rules::LocalText(kMail, text), [uuids, c] { Hub()->ReqDeleteMailByUUID(uuids, c); });
@@ -431,7 +432,7 @@ void MailPopup::OnReceivePresent() {
   const MailCategoryType c = currentMailCategoryType;
   const std::vector<std::string> ticked = GU::GetUUIDCheckMail(c);
   if (ticked.empty()) {
-    rules::ShowOKPopup(rules::LocalText(kMail, 10009));
+    AskOK(rules::LocalText(kMail, 10009));
     return;
   }
   if (!GU::CheckExistNotReceiveMail(c, ticked)) {
