@@ -103,8 +103,8 @@ TEST_F(MailboxTest, RowTextsFollowTheTypeTables) {
   };
   const Case cases[] = {
       {MailType::MT_Scout,
-       R"({"Result":2,"TargetLordAllianceInitial":"IRON","TargetLordNickname":"Ragnar"})", "10025()",
-       "10024((IRON)Ragnar)"},
+       R"({"Result":2,"TargetLordAllianceInitial":"IRON","TargetLordNickname":"Ragnar"})",
+       "10025()", "10024((IRON)Ragnar)"},
       {MailType::MT_Scout, R"({"Result":1,"TargetLordNickname":"Ragnar"})", "10022()",
        "10023(Ragnar)"},
       {MailType::MT_SufferedScout, R"({"Result":2,"Nickname":"Garrick"})", "10029()",
@@ -242,6 +242,18 @@ TEST_F(MailboxTest, CountsAboveTheMaximumShowTheMaximumText) {
 
 // ---- The window -----------------------------------------------------------------------------
 
+TEST_F(MailboxTest, TheInvitationBannerOpensTheAllianceTabOnce) {
+  core::GameData::MailInfo = std::make_shared<core::cMailInfo>();
+  core::GameData::MailInfo->mailShortCutType = core::MailShortCutType::AllianceInvite;
+  auto* box = engine_->CreateObject("MailPopup(Clone)")->AddComponent<MailPopup>();
+  Frame(0.01);
+  ASSERT_EQ(Sent(CommandID::RecentMailList), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqRecentMailList_data>(0)->MailCategoryType,
+            static_cast<uint16_t>(MailCategoryType::MCT_Alliance));
+  EXPECT_EQ(core::GameData::MailInfo->mailShortCutType, core::MailShortCutType::None);
+  (void)box;
+}
+
 class MailWindowTest : public MailboxTest {
  protected:
   void SetUp() override {
@@ -265,7 +277,11 @@ class MailWindowTest : public MailboxTest {
     return 0;
   }
   void OpenSystem(int count) {
-    box_->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
+    box_->GetObject()
+        .Find("Tabs")
+        ->Find("MCT_System")
+        ->GetComponent<widgets::UIToggle>()
+        ->Set(true);
     svc_.net.Reply(Last(CommandID::RecentMailList), Page<pc::RspRecentMailList_data>(20, count));
     Frame(0.01);
   }
@@ -295,8 +311,9 @@ TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
   box_->scrollView->MoveRelative({0, 400, 0});  // the last row comes up to the bottom edge
   Frame(0.01);
   ASSERT_EQ(Sent(CommandID::BackwardMailList), 1u);
-  EXPECT_EQ(svc_.net.Request<pc::ReqBackwardMailList_data>(Last(CommandID::BackwardMailList))->BaseID,
-            14);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqBackwardMailList_data>(Last(CommandID::BackwardMailList))->BaseID,
+      14);
   Frames(2, 0.01);
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // one page at a time
   svc_.net.Reply(Last(CommandID::BackwardMailList), Page<pc::RspBackwardMailList_data>(13, 3));
@@ -336,9 +353,9 @@ TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEm
   ASSERT_TRUE(svc_.popups.okButton);
   svc_.popups.okButton();
   ASSERT_EQ(Sent(CommandID::DeleteMailByUUID), 1u);
-  EXPECT_EQ(*svc_.net.Request<pc::ReqDeleteMailByUUID_data>(Last(CommandID::DeleteMailByUUID))
-                 ->MailUUIDs,
-            std::vector<std::string>{"mail-18"});
+  EXPECT_EQ(
+      *svc_.net.Request<pc::ReqDeleteMailByUUID_data>(Last(CommandID::DeleteMailByUUID))->MailUUIDs,
+      std::vector<std::string>{"mail-18"});
 }
 
 TEST_F(MailWindowTest, MarkingReadSendsTheTickedUnreadMailOnly) {
