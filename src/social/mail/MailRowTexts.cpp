@@ -15,10 +15,13 @@
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/HeroAndArtifact.h"
+#include "rules/item/ItemUtils.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailTables.h"
 #include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
+#include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/FieldTable.h"
 
 namespace social {
@@ -464,6 +467,42 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
                            {rules::GameUtils::GetAllianceMonsterName(
                                static_cast<int>(Int(body, "AllianceMonsterLevel")))});
       return true;
+    case MailType::MT_NotCollectReward:
+    case MailType::MT_AccumulateEventMail: {
+      // The newbie and seasonal events have no names to read yet: their texts go without one.
+      const bool newbie = type == MailType::MT_NotCollectReward;
+      out.title = Localized(kMail, newbie ? 100010 : 100006, {std::string()});
+      out.text = Localized(kMail, newbie ? 100011 : 100007, {std::string()});
+      return true;
+    }
+    case MailType::MT_CashChargeEventReward: {
+      std::string event;
+      const auto table = datatables::DataTables::instance().CashchargeEventTable();
+      for (const auto& row : table->CashChargeEvent)
+        if (static_cast<int64_t>(row.CashChargeEventType) == Int(body, "CashChargeEventType"))
+          event = rules::LocalText(kMail, row.EventName);
+      out.title = Localized(kMail, 11, {event});
+      out.text = Localized(kMail, 12, {event});
+      return true;
+    }
+    case MailType::MT_NormalCashPackage_AllianceReward: {
+      std::string package;
+      const auto table = datatables::DataTables::instance().CashPackageTable();
+      for (const auto& row : table->NormalCashPackageDisplay)
+        if (static_cast<int64_t>(row.NormalCashPackageType) == Int(body, "NormalCashPacketType"))
+          package = rules::LocalText("String_Name_CashPackage", row.PackageName);
+      std::string items;
+      if (auto reward = body.As<pc::NormalCashPackageAllianceRewardMailBody>();
+          reward && reward->ItemList)
+        for (const auto& item : *reward->ItemList) {
+          if (!items.empty()) items += ", ";
+          items += rules::GameUtils::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType))
+                       .value_or("");
+        }
+      out.title = rules::LocalText(kMail, 30000);
+      out.text = Localized(kMail, 30001, {package, items});
+      return true;
+    }
     case MailType::MT_ChangeWonderStateMail: {
       int title = 0, text = 0;
       switch (Int(body, "ActionType")) {
