@@ -555,14 +555,15 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
 ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joinRally) {
   Pushes out;
   if (started_ < 0) started_ = now;
-  // Each lord's actions run in order: one that waits holds back those after it. Joining a rally
-  // waits only for a rally to join, and holds back nothing.
+  // Each lord's actions run in order: one that waits holds back those after it. A step marked
+  // "apart", and joining a rally (which waits only for a rally to join), keep their own time:
+  // they neither wait for the others nor hold them back.
   std::map<std::string, bool> held;
   for (Action& a : actions_) {
-    const bool rally = Text(a.step, "do") == "joinRally";
-    if (a.done || (held[a.lordID] && !rally)) continue;
+    const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
+    if (a.done || (held[a.lordID] && !apart)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
-      if (!rally) held[a.lordID] = true;
+      if (!apart) held[a.lordID] = true;
       continue;
     }
     a.done = true;

@@ -54,6 +54,7 @@
 #include "protocol/CoreRecords.h"
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
+#include "social/mail/MailPopup.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
@@ -296,6 +297,8 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   battle::InstallStoryDungeonHooks();
   alliance::InstallAllianceScreens();
   content::InstallItemHooks();
+  social::RegisterMailPopups();
+  social::InstallMailHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,
                          const packet_client2continent::BuildingObj* building) {
     // The two enumerations share their numbers.
@@ -322,6 +325,7 @@ void UninstallHooks() {
   battle::UninstallCardBattleHooks();
   battle::UninstallStoryDungeonHooks();
   alliance::UninstallAllianceScreens();
+  social::UninstallMailHooks();
   field::FieldHud::hooks() = {};
   field::FieldMarches::singleMarchList = nullptr;
   field::FieldMarches::multiMarchList = nullptr;

@@ -283,7 +283,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetStoryDungeonHooks().closeSelectUnit, "src/routine/dungeon/HubStoryDungeon.h"),
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
-  HOOK_WAIT_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h", "the mailbox", "ui::MailPopup::ResetMailBaseListIcon"),
+  HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "rules/text/TimeUtils.h"
+#include "ui/ObjectPool.h"
 #include "widgets/Label.h"
 #include "widgets/Tween.h"
 #include "widgets/UICamera.h"
@@ -416,14 +417,55 @@ void UIRepeatButton::Fire() {
 // ---------------------------------------------------------------------------------------------
 // MailRecyclingScroll
 
+void MailRecyclingScroll::Awake() {
+  if (!panel.Get())
+    if (auto* p = GetObject().GetComponent<widgets::UIPanel>())
+      panel = p->WeakAs<widgets::UIPanel>();
+  if (!objectPool.Get())
+    if (auto* pool = GetObject().GetComponentInChildren<ObjectPool>(true))
+      objectPool = pool->WeakAs<ObjectPool>();
+}
+
 std::vector<Object*> MailRecyclingScroll::ActiveRows() const {
   std::vector<Object*> rows;
-  if (Object* c = content.Get())
+  if (ObjectPool* pool = objectPool.Get()) {
+    rows = pool->GetActiveObjectListAll();
+  } else if (Object* c = content.Get()) {
     for (Object* row : c->Children())
       if (row->ActiveSelf()) rows.push_back(row);
+  }
   std::stable_sort(rows.begin(), rows.end(),
                    [](Object* a, Object* b) { return a->Position().y < b->Position().y; });
   return rows;
+}
+
+namespace {
+
+// A marker in the row's own space: its widgets' bounds, or its point when it has none.
+widgets::Bounds MarkerIn(const Object& row, const Object& mark) {
+  if (mark.GetComponentsInChildren<widgets::UIWidget>().empty())
+    return {row.InverseTransformPoint(mark.Position()), {}};
+  return widgets::CalculateRelativeWidgetBounds(row, mark);
+}
+
+}  // namespace
+
+bool MailRecyclingScroll::CheckShowCurrentState(Object* _LatelyObj, bool _Down) const {
+  Object* mark = _Down ? top.Get() : bottom.Get();
+  if (!_LatelyObj || !mark) return false;
+  const widgets::Bounds row = widgets::CalculateRelativeWidgetBounds(*_LatelyObj);
+  const widgets::Bounds edge = MarkerIn(*_LatelyObj, *mark);
+  return _Down ? row.Min().y < edge.Min().y : row.Max().y > edge.Max().y;
+}
+
+bool MailRecyclingScroll::CheckCurrentState(Object* _LatelyObj, bool _Down,
+                                            int _OverlapRatio) const {
+  Object* mark = _Down ? top.Get() : bottom.Get();
+  if (!_LatelyObj || !mark) return false;
+  const widgets::Bounds row = widgets::CalculateRelativeWidgetBounds(*_LatelyObj);
+  const widgets::Bounds edge = MarkerIn(*_LatelyObj, *mark);
+  const float allowed = static_cast<float>(_OverlapRatio) * 0.01f * row.size.y;
+  return _Down ? row.Max().y - edge.Max().y < allowed : edge.Min().y - row.Min().y < allowed;
 }
 
 void MailRecyclingScroll::CheckEdges() {

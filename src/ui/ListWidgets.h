@@ -195,7 +195,13 @@ class UIRepeatButton : public widgets::UIButton {
 // rows more than 1.2 world units outside the markers are switched off, and when the gap above
 // the highest (below the lowest) active row exceeds emptyInterval the owner is told with that
 // row; it adds the neighbouring row with AddTopList / AddBottomList. Idle while either callback
-// is unset; the rows are the active children of `content` (the pool's target).
+// is unset. The rows are the active rows of objectPool (the first pool among the children, found
+// on waking), or without a pool the active children of `content`.
+//
+//   scroll->bottomEmptyEvent = [&](engine::Object* row) { scroll->AddBottomList(Next(row)); };
+//   if (scroll->CheckCurrentState(row, true, 50)) ...   // less than half of it above the top
+class ObjectPool;
+
 class MailRecyclingScroll : public engine::Clonable<MailRecyclingScroll> {
  public:
   using EmptyCallBack = std::function<void(engine::Object* edgeRow)>;
@@ -203,13 +209,27 @@ class MailRecyclingScroll : public engine::Clonable<MailRecyclingScroll> {
   engine::WeakHandle<engine::Object> top, bottom, content;
   float emptyInterval = 10;
   float listInterval = 0;
+  engine::WeakHandle<ObjectPool> objectPool;
+  engine::WeakHandle<widgets::UIPanel> panel;  // the scroll panel on this object
 
   void AddTopList(engine::Object* newRow);
   void AddBottomList(engine::Object* newRow);
+  // With `_Down`: the row's lowest edge is below the top marker's; without: its highest edge is
+  // above the bottom marker's. Bounds are each object's own.
+  bool CheckShowCurrentState(engine::Object* _LatelyObj, bool _Down) const;
+  // With `_Down`: less than `_OverlapRatio` percent of the row's height sticks out above the top
+  // marker; without: less than that below the bottom marker.
+  bool CheckCurrentState(engine::Object* _LatelyObj, bool _Down, int _OverlapRatio) const;
+  // Every T among the children, inactive ones included.
+  template <class T>
+  std::vector<T*> GetAllComponent() const {
+    return GetObject().GetComponentsInChildren<T>(true);
+  }
   // The frame step (LateUpdate runs it).
   void CheckEdges();
 
  protected:
+  void Awake() override;
   void LateUpdate() override { CheckEdges(); }
 
  private:

@@ -102,6 +102,9 @@ void MainUI::SetAllianceInvite() {
 
 void MainUI::OnOpenInviteAllianceMail() {
   SetActive(view->beInvitedFromAlliance.Get(), false);
+  // The mailbox opens on the alliance tab.
+  if (const auto& mail = core::GameData::MailInfo)
+    mail->mailShortCutType = core::MailShortCutType::AllianceInvite;
   UIManager::instance()->MakePopup(PopupType::Mail);
 }
 

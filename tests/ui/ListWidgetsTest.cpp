@@ -4,6 +4,7 @@
 
 #include "UITestSupport.h"
 #include "ui/ListWidgets.h"
+#include "ui/ObjectPool.h"
 #include "ui/ValueTweens.h"
 #include "widgets/Controls.h"
 
@@ -285,6 +286,46 @@ TEST_F(EdgeFilledListTest, ReportsBothGapsOfOneRowAndPlacesNewRowsOneIntervalAwa
   EXPECT_FALSE(below->ActiveSelf());
   EXPECT_TRUE(first->ActiveSelf());
   EXPECT_TRUE(above->ActiveSelf());
+}
+
+// Rows from a pool: a row whose lower edge is exactly 1.2 world units above the top marker stays,
+// one a little further is switched off and goes back to the pool; the position tests read the
+// row against the markers.
+TEST_F(EdgeFilledListTest, PooledRowsKeepTheMarginAndAnswerThePositionTests) {
+  engine::Object* holder = content_->CreateChild("Pool");
+  engine::Object* cell = holder->CreateChild("Cell");
+  cell->AddComponent<widgets::UIWidget>()->SetDimensions(100, 100);
+  cell->SetActive(false);
+  auto* pool = holder->AddComponent<ObjectPool>();
+  pool->Objects = {cell->Weak()};
+  pool->target = content_->Weak();
+  scroll_->objectPool = pool->WeakAs<ObjectPool>();
+  scroll_->topEmptyEvent = [](engine::Object*) {};
+  scroll_->bottomEmptyEvent = [](engine::Object*) {};
+  engine::Object* edge = pool->GetObject(0, true);
+  engine::Object* beyond = pool->GetObject(0, true);
+  engine::Object* inside = pool->GetObject(0, true);
+  const float topY = top_->Position().y;
+  const auto lowerEdgeAt = [](engine::Object* row, float worldY) {
+    const float below = row->Position().y - widgets::CalculateAbsoluteWidgetBounds(*row).Min().y;
+    row->SetPosition({0, worldY + below, 0});
+  };
+  lowerEdgeAt(edge, topY + 1.2f);
+  lowerEdgeAt(beyond, topY + 1.25f);
+  inside->SetLocalPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(edge->ActiveSelf());
+  EXPECT_FALSE(beyond->ActiveSelf());
+  EXPECT_EQ(pool->GetActiveObjectListAll().size(), 2u);
+
+  // A row 100 high whose top is 30 above the top marker: 30 % sticks out.
+  lowerEdgeAt(inside, topY - 70);
+  EXPECT_FALSE(scroll_->CheckCurrentState(inside, true, 30));
+  EXPECT_TRUE(scroll_->CheckCurrentState(inside, true, 31));
+  EXPECT_TRUE(scroll_->CheckShowCurrentState(inside, true));  // its lower edge is below the top
+  lowerEdgeAt(inside, topY + 0.5f);
+  EXPECT_FALSE(scroll_->CheckShowCurrentState(inside, true));
+  EXPECT_EQ(scroll_->GetAllComponent<ObjectPool>().size(), 1u);
 }
 
 }  // namespace

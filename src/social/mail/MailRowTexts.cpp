@@ -1,0 +1,579 @@
+#include "social/mail/MailRowTexts.h"
+
+#include <vector>
+
+#include "base/Format.h"
+#include "base/Record.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MailBodyRecords.h"
+#include "protocol/SocialRecords.h"
+#include "rules/alliance/AllianceDisplay.h"
+#include "rules/battle/BattleReportRules.h"
+#include "rules/field/MonsterInvade.h"
+#include "rules/field/WorldTreasureRules.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/item/ItemUtils.h"
+#include "rules/social/MailRules.h"
+#include "rules/text/LocalText.h"
+#include "social/mail/MailTables.h"
+#include "tables/DataTables.h"
+#include "tables/groups/CashPackageTable.h"
+#include "tables/groups/CashchargeEventTable.h"
+#include "tables/groups/FieldTable.h"
+
+namespace social {
+
+namespace pc = packet_client2continent;
+using nDataTables::MailType;
+
+namespace {
+
+constexpr const char* kMail = "String_UI_Mail";
+constexpr const char* kName = "String_Name_Mail";
+constexpr const char* kExplain = "String_Explain_Mail";
+
+// ---- Reading a body's fields by name --------------------------------------------------------
+
+const void* FieldValue(const protocol::MailBody& body, std::string_view name,
+                       const base::TypeDesc** type) {
+  if (!body.desc || !body.record) return nullptr;
+  const base::FieldDesc* f = body.desc->FindField(name);
+  if (!f) return nullptr;
+  const void* p = f->In(body.record.get());
+  const base::TypeDesc* t = f->type;
+  if (t->kind == base::FieldKind::kOptional) {
+    p = t->optional->get(p);
+    t = t->elem;
+  }
+  *type = t;
+  return p;
+}
+
+std::string Text(const protocol::MailBody& body, std::string_view name) {
+  const base::TypeDesc* t = nullptr;
+  const void* p = FieldValue(body, name, &t);
+  if (!p || t->kind != base::FieldKind::kString) return {};
+  return *static_cast<const std::string*>(p);
+}
+
+int64_t Int(const protocol::MailBody& body, std::string_view name) {
+  const base::TypeDesc* t = nullptr;
+  const void* p = FieldValue(body, name, &t);
+  if (!p) return 0;
+  if (t->kind == base::FieldKind::kBool) return *static_cast<const bool*>(p) ? 1 : 0;
+  if (base::IsInteger(t->kind) || t->kind == base::FieldKind::kEnum) return base::LoadSigned(*t, p);
+  if (t->kind == base::FieldKind::kDouble)
+    return static_cast<int64_t>(*static_cast<const double*>(p));
+  return 0;
+}
+
+std::string Number(int64_t n) { return base::Format("{0:N0}", n); }
+std::string Win(bool won) { return rules::LocalText(kMail, won ? 10019 : 10020); }
+
+std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values) {
+  std::vector<base::FormatArg> args(values.begin(), values.end());
+  return rules::LocalText(sheet, key, std::span<const base::FormatArg>(args));
+}
+
+// ---- Values by kind --------------------------------------------------------------------------
+
+enum class ArgKind { Text, Number, Lord, Hero, Field, Treasure };
+struct Arg {
+  ArgKind kind;
+  const char* a;
+  const char* b = nullptr;  // Lord: the nickname field after the initial's
+};
+
+Arg T(const char* f) { return {ArgKind::Text, f}; }
+Arg N(const char* f) { return {ArgKind::Number, f}; }
+Arg L(const char* initial, const char* nick) { return {ArgKind::Lord, initial, nick}; }
+Arg H(const char* f) { return {ArgKind::Hero, f}; }
+Arg F(const char* f) { return {ArgKind::Field, f}; }
+Arg W(const char* f) { return {ArgKind::Treasure, f}; }
+
+std::string Value(const protocol::MailBody& body, const Arg& arg) {
+  switch (arg.kind) {
+    case ArgKind::Text:
+      return Text(body, arg.a);
+    case ArgKind::Number:
+      return std::to_string(Int(body, arg.a));
+    case ArgKind::Lord:
+      return LordName(Text(body, arg.a), Text(body, arg.b));
+    case ArgKind::Hero:
+      return rules::GameUtils::GetGreatmanName(
+          static_cast<nDataTables::GreatManType>(Int(body, arg.a)));
+    case ArgKind::Field:
+      return rules::GameUtils::GetFieldObjectName(
+          static_cast<nDataTables::FieldObjType>(Int(body, arg.a)));
+    case ArgKind::Treasure:
+      return rules::GameUtils::GetWorldTreasureNameString(
+          static_cast<nDataTables::WorldTreasureType>(Int(body, arg.a)));
+  }
+  return {};
+}
+
+std::vector<std::string> Values(const protocol::MailBody& body, const std::vector<Arg>& args) {
+  std::vector<std::string> out;
+  for (const Arg& a : args) out.push_back(Value(body, a));
+  return out;
+}
+
+// A text of "String_UI_Mail" by key, a field's own text, or nothing.
+constexpr int kEmpty = -1;
+constexpr int kFieldText = -2;  // the first argument's field is the text
+
+struct Replace {
+  MailType type;
+  int title;
+  std::vector<Arg> titleArgs;
+  int text;
+  std::vector<Arg> textArgs;
+  const char* portrait = nullptr;  // a GreatManType field; "" for the player's main hero
+};
+
+const std::vector<Replace>& Replacements() {
+  using M = MailType;
+  static const std::vector<Replace> rows = {
+      {M::MT_GatheringResult, 10187, {}, 10188, {}},
+      {M::MT_System, kFieldText, {T("Subject")}, kFieldText, {T("Content")}},
+      {M::MT_Update, 10083, {T("UpdateVer")}, kFieldText, {T("UpdateContent")}},
+      {M::MT_UserSendItem,
+       10149,
+       {T("LordNickname")},
+       kFieldText,
+       {T("Content")},
+       "LordGreatmanType"},
+      {M::MT_InviteMoveTown, 10084, {}, kFieldText, {T("LordNickname")}},
+      {M::MT_AllianceInviteMail, 10085, {}, 10086, {T("AllianceName")}},
+      {M::MT_AllianceJoinAgree, 10087, {}, 10198, {T("AllianceName")}},
+      {M::MT_AllianceJoinRejection, 10088, {}, 10199, {T("AllianceName")}},
+      {M::MT_RuinsResult, 10089, {}, kEmpty, {}},
+      {M::MT_AllianceContributionRank, 10090, {}, 10200, {}},
+      {M::MT_AllianceMemberKickOut, 10091, {}, 10201, {T("LordNickname")}},
+      {M::MT_AlliancePrivilegeLevelUp, 10092, {}, 10239, {}, "LordGreatmanType"},
+      {M::MT_AlliancePrivilegeLevelDown, 10093, {}, 10240, {}, "LordGreatmanType"},
+      {M::MT_ChangeAlliancePrivilegeLevel5, 10094, {}, 10222, {T("LordNickname")}},
+      {M::MT_AllianceContributionRankMailToRanker, 10095, {}, kEmpty, {}},
+      {M::MT_FirstJoinAlliance, 10096, {}, kEmpty, {}},
+      {M::MT_GiveResource, 10103, {}, 10104, {T("LordNickname")}},
+      {M::MT_TreasureBoxResult, 10189, {}, 10190, {}},
+      {M::MT_TownMovedBySystem, 10101, {}, kEmpty, {}},
+      {M::MT_MarchFailReport, 10014, {}, kEmpty, {}},
+      {M::MT_SupportTroop, 10202, {}, 10203, {T("LordNickname")}},
+      {M::MT_GreatmanBePlunder,
+       10154,
+       {},
+       10155,
+       {H("PlunderedGreatmanType")},
+       "PlunderMainGreatmanType"},
+      {M::MT_GreatmanPlunder,
+       10156,
+       {},
+       10157,
+       {H("PlunderedGreatmanType")},
+       "PlunderedMainGreatmanType"},
+      {M::MT_GreatmanBePlunderReturnDeport,
+       10158,
+       {},
+       10159,
+       {H("PlunderedGreatmanType")},
+       "PlunderMainGreatmanType"},
+      {M::MT_GreatmanPlunderReturnDeport,
+       10160,
+       {},
+       10161,
+       {H("PlunderedGreatmanType")},
+       "PlunderedMainGreatmanType"},
+      {M::MT_GreatmanBePlunderReturnRelease,
+       10162,
+       {},
+       10163,
+       {H("PlunderedGreatmanType")},
+       "PlunderMainGreatmanType"},
+      {M::MT_GreatmanPlunderReturnRelease,
+       10164,
+       {},
+       10165,
+       {H("PlunderedGreatmanType")},
+       "PlunderedMainGreatmanType"},
+      {M::MT_GreatmanBePlunderReturnLiberation,
+       10168,
+       {},
+       10169,
+       {H("PlunderedGreatmanType")},
+       "LiberaterMainGreatmanType"},
+      {M::MT_GreatmanPlunderReturnLiberation,
+       10166,
+       {},
+       10167,
+       {T("LiberaterNickname")},
+       "LiberaterMainGreatmanType"},
+      {M::MT_GreatmanSuccessLiberation, 10172, {}, 10173, {N("LiberationGreatmanCount")}, ""},
+      {M::MT_GreatmanPlunderReleaseAll, 10170, {}, 10171, {N("ReleaseGreatmanCount")}, ""},
+      {M::MT_MissionEventStepReward, 0, {}, 1, {N("Point")}},
+      {M::MT_MissionEventMissionRankReward, 2, {}, 3, {N("Ranking")}},
+      {M::MT_MissionEventRotationRankReward, 4, {}, 5, {N("Ranking")}},
+      {M::MT_SendSupportResource, 10103, {}, 10257, {T("LordNickname")}},
+      {M::MT_SendSupportTroop, 10202, {}, 10256, {T("LordNickname")}},
+      {M::MT_GreatmanBePlunderReturnAmnesty, 8, {}, 9, {H("PlunderedGreatmanType")}},
+      {M::MT_GreatmanPlunderReturnAmnesty, 8, {}, 10, {}},
+      {M::MT_CouponRewardMail, 13, {}, 14, {}},
+      {M::MT_OutsideLinkRewardMail, 100002, {}, 100003, {}},
+      {M::MT_BuildCompleteWonder, 17, {F("FOType")}, 18, {F("FOType")}},
+      {M::MT_AllianceMonsterAttackResult, 35, {}, kEmpty, {}},
+      {M::MT_AllianceAssemble_Disperse, 10260, {}, 10261, {T("LordNickname")}},
+      {M::MT_WorldTreasureGetMail, 40000, {}, 40001, {W("WorldTreasureType")}},
+      {M::MT_WorldTreasurePlunderGetMail,
+       40002,
+       {},
+       40003,
+       {T("LostOwnerNickname"), W("WorldTreasureType")}},
+      {M::MT_WorldTreasurePlunderLoseMail,
+       40004,
+       {},
+       40005,
+       {T("PlunderOwnerNickname"), W("WorldTreasureType")}},
+      {M::MT_WorldTreasureSleepUserMail, 40006, {}, 40007, {W("WorldTreasureType")}},
+      {M::MT_WorldTreasureAllianceMemberGetMail,
+       40008,
+       {},
+       40009,
+       {T("OwnerNickname"), W("WorldTreasureType")}},
+      {M::MT_WorldTreasureAllianceMemberPlunderGetMail,
+       40008,
+       {},
+       40010,
+       {T("PlunderOwnerNickname"), T("LostOwnerNickname"), W("WorldTreasureType")}},
+      {M::MT_WorldTreasureAllianceMemberPlunderLoseMail,
+       40008,
+       {},
+       40011,
+       {T("LostOwnerNickname"), T("PlunderOwnerNickname"), W("WorldTreasureType")}},
+      {M::MT_WorldTreasureMjolnirSkillDamage,
+       40012,
+       {},
+       40013,
+       {W("WorldTreasureType"), T("OwnerNickname")}},
+  };
+  return rows;
+}
+
+std::string Apply(int key, const protocol::MailBody& body, const std::vector<Arg>& args) {
+  if (key == kEmpty) return {};
+  if (key == kFieldText) return args.empty() ? std::string() : Value(body, args.front());
+  return Localized(kMail, key, Values(body, args));
+}
+
+uint16_t MainHero() {
+  const auto& town = core::GameData::MyTownInfo;
+  if (!town || !town->MyLordInfo_data || !town->MyLordInfo_data->LordInfo) return 0;
+  return town->MyLordInfo_data->LordInfo->MainGreatManType;
+}
+
+// ---- The default texts' values ---------------------------------------------------------------
+
+int64_t Sum(const std::optional<std::vector<pc::KillUnitInfo>>& kills) {
+  int64_t n = 0;
+  if (kills)
+    for (const auto& k : *kills) n += k.KillCount;
+  return n;
+}
+
+int64_t Lost(const std::optional<std::vector<pc::BattleUnitInfo>>& units) {
+  int64_t n = 0;
+  if (units)
+    for (const auto& u : *units) n += static_cast<int64_t>(u.DeathCount) + u.InjuredCount;
+  return n;
+}
+
+std::string FieldNameForMail(uint16_t foType) {
+  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(
+      static_cast<nDataTables::FieldObjType>(foType));
+  return row ? rules::LocalText("String_Name_FieldObject", row->ObjectNameKeyForMail)
+             : std::string();
+}
+
+template <class Row, class Key>
+const Row* FindRow(const std::vector<Row>& rows, Key Row::*column, int64_t value) {
+  for (const Row& r : rows)
+    if (static_cast<int64_t>(r.*column) == value) return &r;
+  return nullptr;
+}
+
+struct Defaults {
+  std::vector<std::string> title, text;
+};
+
+Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
+  const protocol::MailBody& body = mail.data;
+  const auto mailTable = datatables::DataTables::instance().MailTable();
+  switch (type) {
+    case MailType::MT_TownAttackWin:
+    case MailType::MT_TownAttackLose:
+    case MailType::MT_TownDefenseWin:
+    case MailType::MT_TownDefenseLose:
+    case MailType::MT_FieldBattle: {
+      const auto report = body.As<pc::BattleReportMailBody>();
+      if (!report) return {};
+      const BattleFigures f = BattleReportFigures(mail);
+      return {{FieldNameForMail(report->BattleFOType), Win(f.won)},
+              {Number(f.kills), Number(f.losses)}};
+    }
+    case MailType::MT_HuntingResult: {
+      const auto hunt = body.As<pc::HuntingResultMailBody>();
+      if (!hunt) return {};
+      int64_t kills = 0, wounded = 0;
+      if (hunt->AttackerUnits)
+        for (const auto& u : *hunt->AttackerUnits) {
+          kills += Sum(u.KillUnit);
+          wounded += Lost(u.Units);
+        }
+      return {{Win(hunt->IsWin)}, {Number(kills), Number(wounded)}};
+    }
+    case MailType::MT_RaidMonsterAttackResult: {
+      const auto raid = body.As<pc::RaidMonsterAttackResultMailBody>();
+      if (!raid) return {};
+      std::vector<pc::BattleUnitInfo> lost;
+      if (raid->MyBattleLordInfo && raid->MyBattleLordInfo->Units)
+        for (const auto& u : *raid->MyBattleLordInfo->Units) {
+          pc::BattleUnitInfo one;
+          one.Type = u.Type;
+          one.OriginCount = u.DeathCount + u.InjuredCount;
+          lost.push_back(one);
+        }
+      return {{},
+              {Number(raid->ReducePower),
+               base::Format("{0:#,0.##}", rules::GameUtils::GetPower(lost))}};
+    }
+    case MailType::MT_EliteBanditAttackResult:
+      return {{Win(Int(body, "IsWin") != 0)}, {}};
+    case MailType::MT_ActionPointRankingRewardMail: {
+      const auto* row = FindRow(mailTable->Mail_RankMailMapping,
+                                &nDataTables::cMail_RankMailMapping::ActionPointRankingType,
+                                Int(body, "RankingType"));
+      if (!row) return {};
+      return {
+          {rules::LocalText(kName, row->RankMailListTitleStringKey)},
+          {Localized(kExplain, row->RankMailListExplainStringKey,
+                     {Number(Int(body, "RankingPoint")), std::to_string(Int(body, "Ranking"))})}};
+    }
+    case MailType::MT_AllianceBuildingForcedReturn:
+      return {{}, {Value(body, F("FieldObjType"))}};
+    case MailType::MT_RankingJoinReward: {
+      const auto* row =
+          FindRow(mailTable->Mail_RankJoinRewardMapping,
+                  &nDataTables::cMail_RankJoinRewardMapping::ActionPointRankingGroupType,
+                  Int(body, "RankingGroupType"));
+      if (!row) return {};
+      return {{rules::LocalText(kName, row->RankMailListTitleStringKey)},
+              {rules::LocalText(kExplain, row->RankMailListExplainStringKey)}};
+    }
+    case MailType::MT_MonsterInvadeBattleResult: {
+      const bool won = Int(body, "IsWin") != 0;
+      const auto* row =
+          FindRow(mailTable->Mail_MonsterInvadeBattleResult,
+                  &nDataTables::cMail_MonsterInvadeBattleResult::MonsterInvadeDefenderType,
+                  Int(body, "DefenderType"));
+      return {
+          {row ? Localized(kName, row->RankMailListTitleStringKey, {Win(won)}) : std::string()},
+          {rules::GameUtils::GetMonsterInvadeLevelName(static_cast<int>(Int(body, "InvadeStage"))),
+           rules::LocalText(kMail, won ? 10265 : 10266)}};
+    }
+    case MailType::MT_MonsterInvadeFail: {
+      const auto* row = FindRow(mailTable->Mail_MonsterInvadeFail,
+                                &nDataTables::cMail_MonsterInvadeFail::MonsterInvadeFailType,
+                                Int(body, "MonsterInvadeFailType"));
+      if (!row) return {};
+      return {{rules::LocalText(kName, row->RankMailListTitleStringKey)},
+              {rules::LocalText(kExplain, row->RankMailListExplainStringKey)}};
+    }
+    case MailType::MT_AllianceAchievementReward:
+      return {
+          {},
+          {rules::GameUtils::GetAllianceAchievementName(
+               static_cast<nDataTables::AllianceAchievementType>(Int(body, "AllianceAchieveType"))),
+           std::to_string(Int(body, "Step"))}};
+    case MailType::MT_AllianceDefenseLeaderBuffOn:
+      return {{}, {Text(body, "LordNickName"), Value(body, F("FieldObjType"))}};
+    case MailType::MT_Annihilation:
+      return {{}, {Value(body, L("DefenserAllianceInitial", "DefenserLordNickname"))}};
+    case MailType::MT_ManyGiftMail:
+      return {{Text(body, "LordNickName")}, {}};
+    default:
+      return {};
+  }
+}
+
+// ---- Texts that depend on more than the table ------------------------------------------------
+
+bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out) {
+  const protocol::MailBody& body = mail.data;
+  switch (type) {
+    case MailType::MT_Scout: {
+      const bool failed = Int(body, "Result") == 2;
+      const std::string target = Value(body, L("TargetLordAllianceInitial", "TargetLordNickname"));
+      out.title = rules::LocalText(kMail, failed ? 10025 : 10022);
+      out.text = Localized(kMail, failed ? 10024 : 10023, {target});
+      return true;
+    }
+    case MailType::MT_SufferedScout: {
+      const bool failed = Int(body, "Result") == 2;
+      const std::string scout = Value(body, L("AllianceInitial", "Nickname"));
+      out.title = rules::LocalText(kMail, failed ? 10029 : 10026);
+      out.text = Localized(kMail, failed ? 10028 : 10027, {scout});
+      return true;
+    }
+    case MailType::MT_GMSendMaill:
+      out.title = rules::LocalText(kMail, 10247);
+      out.text = body.text.value_or("");
+      return true;
+    case MailType::MT_GetRoyalGift:
+      out.title = rules::LocalText("String_UI_Palace", 143);
+      out.text.clear();
+      return true;
+    case MailType::MT_GMSendMail_MultiLanguage:
+    case MailType::MT_UpdateMail: {
+      std::optional<std::vector<pc::MultiLanguageContent>> contents;
+      if (auto gm = body.As<pc::GMSendMailMultiLanguageBody>()) contents = gm->ContentList;
+      if (auto update = body.As<pc::UpdateMailBody>()) contents = update->ContentList;
+      out.title = type == MailType::MT_UpdateMail ? Localized(kMail, 10083, {Text(body, "Version")})
+                                                  : rules::LocalText(kMail, 10247);
+      out.text = rules::GameUtils::GetGMSendMailMultiLanguageMailContent(contents);
+      return true;
+    }
+    case MailType::MT_AccessEventMail:
+      out.title = rules::GameUtils::GetAccessEventMailTitleString(Text(body, "TitleKey"));
+      out.text = rules::GameUtils::GetAccessEventMailContentString(Text(body, "ContentKey"));
+      return true;
+    case MailType::MT_DestroyWonder: {
+      const std::string field = Value(body, F("FOType"));
+      const std::string alliance = Text(body, "LordAllianceName");
+      if (Text(body, "LordNickname").empty()) {
+        out.title = Localized(kMail, 25, {field, alliance});
+        out.text = Localized(kMail, 26, {field, alliance});
+      } else {
+        const std::string lord = Value(body, L("LordAllianceInitial", "LordNickname"));
+        out.title = Localized(kMail, 21, {field, lord, alliance});
+        out.text = Localized(kMail, 22, {field, lord, alliance});
+      }
+      return true;
+    }
+    case MailType::MT_AllianceMonsterWinReward:
+      out.title = rules::LocalText(kMail, 38);
+      out.text = Localized(kMail, 39,
+                           {rules::GameUtils::GetAllianceMonsterName(
+                               static_cast<int>(Int(body, "AllianceMonsterLevel")))});
+      return true;
+    case MailType::MT_NotCollectReward:
+    case MailType::MT_AccumulateEventMail: {
+      // The newbie and seasonal events have no names to read yet: their texts go without one.
+      const bool newbie = type == MailType::MT_NotCollectReward;
+      out.title = Localized(kMail, newbie ? 100010 : 100006, {std::string()});
+      out.text = Localized(kMail, newbie ? 100011 : 100007, {std::string()});
+      return true;
+    }
+    case MailType::MT_CashChargeEventReward: {
+      std::string event;
+      const auto table = datatables::DataTables::instance().CashchargeEventTable();
+      for (const auto& row : table->CashChargeEvent)
+        if (static_cast<int64_t>(row.CashChargeEventType) == Int(body, "CashChargeEventType"))
+          event = rules::LocalText(kMail, row.EventName);
+      out.title = Localized(kMail, 11, {event});
+      out.text = Localized(kMail, 12, {event});
+      return true;
+    }
+    case MailType::MT_NormalCashPackage_AllianceReward: {
+      std::string package;
+      const auto table = datatables::DataTables::instance().CashPackageTable();
+      for (const auto& row : table->NormalCashPackageDisplay)
+        if (static_cast<int64_t>(row.NormalCashPackageType) == Int(body, "NormalCashPacketType"))
+          package = rules::LocalText("String_Name_CashPackage", row.PackageName);
+      std::string items;
+      if (auto reward = body.As<pc::NormalCashPackageAllianceRewardMailBody>();
+          reward && reward->ItemList)
+        for (const auto& item : *reward->ItemList) {
+          if (!items.empty()) items += ", ";
+          items += rules::GameUtils::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType))
+                       .value_or("");
+        }
+      out.title = rules::LocalText(kMail, 30000);
+      out.text = Localized(kMail, 30001, {package, items});
+      return true;
+    }
+    case MailType::MT_ChangeWonderStateMail: {
+      int title = 0, text = 0;
+      switch (Int(body, "ActionType")) {
+        case 2:
+          title = 17, text = 18;
+          break;
+        case 5:
+          title = 25, text = 26;
+          break;
+        case 6:
+          title = 21, text = 22;
+          break;
+        case 7:
+          title = 49, text = 50;
+          break;
+        default:
+          return false;  // the mapping's default texts
+      }
+      const std::vector<std::string> field{Value(body, F("FOType"))};
+      out.title = Localized(kMail, title, field);
+      out.text = Localized(kMail, text, field);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string LordName(const std::string& initial, const std::string& nickname) {
+  return initial.empty() ? nickname : base::Format("({0}){1}", initial, nickname);
+}
+
+BattleFigures BattleReportFigures(const core::ClaMailObj& mail) {
+  BattleFigures f;
+  const auto report = mail.data.As<pc::BattleReportMailBody>();
+  if (!report) return f;
+  bool attacker = false;
+  if (report->Attackers)
+    for (const auto& a : *report->Attackers)
+      if (a.LordID && *a.LordID == mail.lordID) attacker = true;
+  f.won = attacker ? report->BattleWinnerRole == 1 : report->BattleWinnerRole == 2;
+  const auto& total = attacker ? report->AttackerTotalBattleInfo : report->DefenserTotalBattleInfo;
+  if (total) {
+    f.kills = Sum(total->KillUnit);
+    f.losses = Lost(total->Units);
+  }
+  return f;
+}
+
+MailRowText MailRowTexts(const core::ClaMailObj& mail) {
+  MailRowText out;
+  if (!mail.mailObj) return out;
+  const auto type = static_cast<MailType>(mail.mailObj->MailType);
+  const auto* mapping = MailMappingOf(type);
+  const Defaults values = DefaultValues(mail, type);
+  if (mapping) {
+    out.title = Localized(kName, mapping->MailListTitleStringKey, values.title);
+    out.text = Localized(kExplain, mapping->MailListExplainStringKey, values.text);
+  }
+  if (SpecialTexts(mail, type, out)) return out;
+  for (const Replace& r : Replacements()) {
+    if (r.type != type) continue;
+    out.title = Apply(r.title, mail.data, r.titleArgs);
+    out.text = Apply(r.text, mail.data, r.textArgs);
+    if (r.portrait)
+      out.portrait = *r.portrait ? static_cast<uint16_t>(Int(mail.data, r.portrait)) : MainHero();
+    break;
+  }
+  return out;
+}
+
+}  // namespace social

@@ -1,0 +1,35 @@
+// Small helpers the mail screens share: showing an optional view, binding a button to a method
+// of a view that may be gone by the click, and a messenger group's id.
+#pragma once
+
+#include <string>
+
+#include "core/SmallHolders.h"
+#include "engine/Object.h"
+#include "protocol/SocialRecords.h"
+#include "widgets/Controls.h"
+
+namespace social::mailui {
+
+inline void Show(engine::Object* o, bool active) {
+  if (o) o->SetActive(active);
+}
+template <class T>
+void Show(T* c, bool active) {
+  if (c) c->GetObject().SetActive(active);
+}
+
+template <class T, class U>
+void Bind(widgets::UIButton* button, T* self, void (U::*method)()) {
+  if (!button) return;
+  auto weak = self->template WeakAs<T>();
+  widgets::EventDelegate::Set(button->onClick, [weak, method] {
+    if (T* s = weak.Get()) (s->*method)();
+  });
+}
+
+inline std::string GroupUUID(const core::ClaQuillTalkGroup& g) {
+  return g.QuillTalkGroupInfo ? g.QuillTalkGroupInfo->GroupUUID.value_or("") : std::string();
+}
+
+}  // namespace social::mailui

@@ -1,0 +1,383 @@
+// The mailbox against a recording hub: the per-type row texts, the arrows' moves around the end
+// marker, the share selectors, the unread count text, and the window's paging and check-mode
+// actions as the requests they send.
+#include <gtest/gtest.h>
+
+#include "core/MailInfo.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/SocialRecords.h"
+#include "routine/HubFixture.h"
+#include "routine/social/HubMail.h"
+#include "rules/alliance/AllianceDisplay.h"
+#include "rules/social/MailRules.h"
+#include "social/mail/MailBasePopup.h"
+#include "social/mail/MailList.h"
+#include "social/mail/MailPopup.h"
+#include "social/mail/MailRowTexts.h"
+#include "social/mail/MailUnreadCount.h"
+#include "tables/DataTables.h"
+#include "tables/groups/ConstValueTable.h"
+#include "tables/groups/MailTable.h"
+
+namespace social {
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::MailCategoryType;
+using nDataTables::MailType;
+using pc::CommandID;
+
+constexpr auto kSys = MailCategoryType::MCT_System;
+constexpr const char* kM = "String_UI_Mail";
+
+pc::MailObj Mail(int64_t id, MailType type, std::string body = "{}") {
+  pc::MailObj m;
+  m.ID = id;
+  m.UUID = "mail-" + std::to_string(id);
+  m.SendTime = id * 1000;
+  m.MailType = static_cast<uint16_t>(type);
+  m.Body = std::move(body);
+  return m;
+}
+
+class MailboxTest : public hubtest::HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+    core::GameData::rspLogin_data->LordID = "lord-me";
+    auto table = std::make_shared<nDataTables::cMailTable>();
+    using MT = MailType;
+    for (MT t : {MT::MT_System, MT::MT_UserSendItem, MT::MT_GMSendMaill})
+      table->Mail_CategoryMapping.push_back({.MailType = t, .MailCategoryType = kSys});
+    table->Mail_CategoryMapping.push_back({.MailType = MT::MT_TownDefenseWin,
+                                           .MailCategoryType = MailCategoryType::MCT_PvPReport,
+                                           .MailListTitleStringKey = 2,
+                                           .MailListExplainStringKey = 1});
+    table->Mail_CategoryMapping.push_back({.MailType = MT::MT_ChangeWonderStateMail,
+                                           .MailCategoryType = kSys,
+                                           .MailListTitleStringKey = 7,
+                                           .MailListExplainStringKey = 8});
+    table->Mail_CategoryAttribute.push_back({.MailCategoryType = kSys,
+                                             .CanDelete = 1,
+                                             .CanDeleteAll = 1,
+                                             .CanReadAllOnce = 1,
+                                             .CanProtect = 1,
+                                             .CanAddItem = 1});
+    datatables::DataTables::instance().Install(table);
+  }
+  void TearDown() override {
+    datatables::DataTables::instance().Reset();
+    HubTest::TearDown();
+  }
+  // A text "<key>(<values>)" for each key a case reads, with `args` placeholders.
+  void Text(const char* sheet, int key, int args) {
+    std::string t = std::to_string(key) + "(";
+    for (int i = 0; i < args; ++i) t += (i ? "|{" : "{") + std::to_string(i) + "}";
+    svc_.localization.texts[{sheet, key}] = t + ")";
+  }
+  core::ClaMailObj Converted(const pc::MailObj& m) {
+    return routine::HubMail::ConvertMailObjToClaMailObj(m, "lord-me");
+  }
+  std::size_t Sent(CommandID c) const { return svc_.net.Count(c); }
+};
+
+// ---- Row texts ------------------------------------------------------------------------------
+
+TEST_F(MailboxTest, RowTextsFollowTheTypeTables) {
+  for (int k : {10022, 10025, 10026, 10029, 10247, 10019, 10020}) Text(kM, k, 0);
+  for (int k : {10023, 10024, 10027, 10028, 10149}) Text(kM, k, 1);
+  for (int k : {25, 26}) Text(kM, k, 2);
+  for (int k : {49, 50}) Text(kM, k, 1);
+  Text("String_Name_Mail", 2, 2);
+  Text("String_Name_Mail", 7, 0);
+  Text("String_Explain_Mail", 1, 2);
+  Text("String_Explain_Mail", 8, 0);
+  const std::string keep = rules::GameUtils::GetFieldObjectName(nDataTables::FieldObjType::FO_Town);
+  struct Case {
+    MailType type;
+    const char* body;
+    std::string title, text;
+    std::optional<uint16_t> portrait;
+  };
+  const Case cases[] = {
+      {MailType::MT_Scout,
+       R"({"Result":2,"TargetLordAllianceInitial":"IRON","TargetLordNickname":"Ragnar"})",
+       "10025()", "10024((IRON)Ragnar)"},
+      {MailType::MT_Scout, R"({"Result":1,"TargetLordNickname":"Ragnar"})", "10022()",
+       "10023(Ragnar)"},
+      {MailType::MT_SufferedScout, R"({"Result":2,"Nickname":"Garrick"})", "10029()",
+       "10028(Garrick)"},
+      {MailType::MT_UserSendItem,
+       R"({"LordNickname":"Brenna","LordGreatmanType":3,"Content":"Hello"})", "10149(Brenna)",
+       "Hello", 3},
+      {MailType::MT_System, R"({"Subject":"Welcome","Content":"To the continent"})", "Welcome",
+       "To the continent"},
+      {MailType::MT_GMSendMaill, R"("Maintenance at midnight")", "10247()",
+       "Maintenance at midnight"},
+      // Only some actions have texts of their own; the others keep the sheet's.
+      {MailType::MT_ChangeWonderStateMail, R"({"FOType":5,"ActionType":3})", "7()", "8()"},
+      {MailType::MT_ChangeWonderStateMail, R"({"FOType":5,"ActionType":7})", "49(" + keep + ")",
+       "50(" + keep + ")"},
+      {MailType::MT_DestroyWonder, R"({"FOType":5,"LordAllianceName":"Iron Fist"})",
+       "25(" + keep + "|Iron Fist)", "26(" + keep + "|Iron Fist)"},
+      // The owner defended and the defenders won: a victory, with the defending side's figures.
+      {MailType::MT_TownDefenseWin,
+       R"({"BattleWinnerRole":2,"Attackers":[{"LordID":"lord-x"}],
+           "AttackerTotalBattleInfo":{"KillUnit":[{"Type":1,"KillCount":900}]},
+           "DefenserTotalBattleInfo":{"KillUnit":[{"Type":1,"KillCount":1500},{"Type":2,"KillCount":5}],
+                                      "Units":[{"Type":1,"DeathCount":10,"InjuredCount":20}]}})",
+       "2(|10019())", "1(1,505|30)"},
+      {MailType::MT_Event, "{}", "", ""},  // no sheet row, no values
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(base::EnumName(c.type) + " " + c.body);
+    const MailRowText t = MailRowTexts(Converted(Mail(1, c.type, c.body)));
+    EXPECT_EQ(t.title, c.title);
+    EXPECT_EQ(t.text, c.text);
+    EXPECT_EQ(t.portrait, c.portrait);
+  }
+}
+
+TEST_F(MailboxTest, GroupTitlesAndAges) {
+  pc::QuillTalkGroupInfo g;
+  const auto member = [](const char* n) {
+    pc::LordShortInfo l;
+    l.Nickname = n;
+    return l;
+  };
+  g.MemberShortInfo = std::vector<pc::LordShortInfo>{member("Aldwin")};
+  EXPECT_EQ(QuillTalkGroupTitle(g, "Aldwin"), "Aldwin");
+  g.MemberShortInfo->push_back(member("Brenna"));
+  EXPECT_EQ(QuillTalkGroupTitle(g, "Aldwin"), "Brenna");
+  g.MemberShortInfo->push_back(member("Cedric"));
+  Text(kM, 10082, 2);
+  Text(kM, 10081, 1);
+  EXPECT_EQ(QuillTalkGroupTitle(g, "Aldwin"), "10082(String_UI_Mail:10080|10081(3))");
+
+  Text("String_UI_Alliance", 10007, 1);
+  Text("String_UI_Alliance", 10008, 1);
+  EXPECT_EQ(MailAgeText(0, 20), "10008(1)");  // under a minute still counts one
+  EXPECT_EQ(MailAgeText(0, 3 * 3600 + 59), "10007(3)");
+  EXPECT_EQ(MailAgeText(0, 24 * 3600), "1970.01.01");  // a whole day: the date
+}
+
+// ---- The popup base -------------------------------------------------------------------------
+
+TEST(MailMoveTest, TheEndMarkerAndTheLoadedEndsStopTheArrows) {
+  const auto entry = [](int64_t id) {
+    core::ClaMailObj m;
+    m.mailObj = std::make_shared<pc::MailObj>(Mail(id, MailType::MT_System));
+    return m;
+  };
+  const std::vector<core::ClaMailObj> marked = {entry(core::ClaMailObj::kEndMarkerID), entry(3),
+                                                entry(2), entry(1)};
+  const std::vector<core::ClaMailObj> open = {entry(3), entry(2)};
+  using K = MailMove::Kind;
+  struct Case {
+    const std::vector<core::ClaMailObj>* list;
+    const char* uuid;
+    bool back;
+    K kind;
+    std::size_t index;
+  };
+  const Case cases[] = {
+      {&marked, "mail-3", true, K::Newest, 1},  // behind the marker it is still the newest
+      {&marked, "mail-2", true, K::Target, 1},  {&marked, "mail-2", false, K::Target, 3},
+      {&marked, "mail-1", false, K::Oldest, 3}, {&open, "mail-3", true, K::Newest, 0},
+      {&open, "mail-2", false, K::Oldest, 1},  // older mail not loaded yet is not fetched
+      {&open, "mail-9", true, K::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.uuid) + (c.back ? " back" : " forward"));
+    const MailMove move = FindMailMove(*c.list, c.uuid, c.back);
+    EXPECT_EQ(move.kind, c.kind);
+    if (move.kind != K::None) EXPECT_EQ(move.index, c.index);
+  }
+}
+
+TEST(MailShareTest, ReportsShareAsTheirChatLinesAndOtherMailNot) {
+  using C = nDataTables::ChattingMessageType;
+  const std::pair<MailType, std::optional<C>> cases[] = {
+      {MailType::MT_TownAttackWin, C::CMT_BattleReportSystemLink},
+      {MailType::MT_FieldBattle, C::CMT_BattleReportSystemLink},
+      {MailType::MT_SufferedScout, C::CMT_ScoutReportSystemLink},
+      {MailType::MT_HuntingResult, C::CMT_MonsterReportSystemLink},
+      {MailType::MT_RaidMonsterAttackResult, C::CMT_RaidMonsterKill},
+      {MailType::MT_Annihilation, C::CMT_Annihilation},
+      {MailType::MT_System, std::nullopt},
+  };
+  for (const auto& [type, selector] : cases) EXPECT_EQ(MailShareSelector(type), selector);
+}
+
+// ---- Counters -------------------------------------------------------------------------------
+
+TEST_F(MailboxTest, CountsAboveTheMaximumShowTheMaximumText) {
+  auto consts = std::make_shared<nDataTables::cConstValueTable>();
+  nDataTables::cConstValue row;
+  row.ConstValueType = nDataTables::ConstValueType::CVT_MailNotiMaxCount;
+  row.Int_value = 99;
+  consts->ConstValue.push_back(row);
+  datatables::DataTables::instance().Install(consts);
+  Text(kM, 89, 1);
+  EXPECT_EQ(MailUnreadCount::GetUnreadCountText(99), "99");
+  EXPECT_EQ(MailUnreadCount::GetUnreadCountText(100), "89(99)");
+
+  auto* counts = engine_->CreateObject("counts")->AddComponent<MailUnreadCount>();
+  auto* total = engine_->CreateObject("total")->AddComponent<widgets::UILabel>();
+  auto* pve = engine_->CreateObject("pve")->AddComponent<widgets::UILabel>();
+  counts->allCountLabel = total->WeakAs<widgets::UILabel>();
+  counts->pveCountLabel = pve->WeakAs<widgets::UILabel>();
+  Frame(0.01);
+  EXPECT_FALSE(total->GetObject().ActiveSelf());
+  ASSERT_EQ(Sent(CommandID::GetUnreadMailCount), 1u);
+  auto rsp = std::make_shared<pc::RspGetUnreadMailCount_data>();
+  rsp->SystemMailCount = 60;
+  rsp->QuillTalkCount = 50;
+  svc_.net.Reply(0, rsp);
+  EXPECT_EQ(total->Text(), "89(99)");  // the sum of all seven, capped alike
+  EXPECT_FALSE(pve->GetObject().ActiveSelf());
+}
+
+// ---- The window -----------------------------------------------------------------------------
+
+TEST_F(MailboxTest, TheInvitationBannerOpensTheAllianceTabOnce) {
+  core::GameData::MailInfo = std::make_shared<core::cMailInfo>();
+  core::GameData::MailInfo->mailShortCutType = core::MailShortCutType::AllianceInvite;
+  auto* box = engine_->CreateObject("MailPopup(Clone)")->AddComponent<MailPopup>();
+  Frame(0.01);
+  ASSERT_EQ(Sent(CommandID::RecentMailList), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqRecentMailList_data>(0)->MailCategoryType,
+            static_cast<uint16_t>(MailCategoryType::MCT_Alliance));
+  EXPECT_EQ(core::GameData::MailInfo->mailShortCutType, core::MailShortCutType::None);
+  (void)box;
+}
+
+class MailWindowTest : public MailboxTest {
+ protected:
+  void SetUp() override {
+    MailboxTest::SetUp();
+    box_ = engine_->CreateObject("MailPopup(Clone)")->AddComponent<MailPopup>();
+    Frame(0.01);  // starts on the notices: their first page is asked for
+    svc_.net.Reply(Last(CommandID::RecentMailList), Page<pc::RspRecentMailList_data>(0, 0));
+    ASSERT_EQ(box_->currentMailCategoryType, MailCategoryType::MCT_Notice);
+  }
+  template <class Rsp>
+  std::shared_ptr<Rsp> Page(int64_t newest, int count) {
+    auto rsp = std::make_shared<Rsp>();
+    rsp->Mails = std::vector<pc::MailObj>{};
+    for (int i = 0; i < count; ++i) rsp->Mails->push_back(Mail(newest - i, MailType::MT_System));
+    return rsp;
+  }
+  std::size_t Last(CommandID c) const {
+    for (std::size_t i = svc_.net.sent.size(); i-- > 0;)
+      if (svc_.net.sent[i].command == c) return i;
+    ADD_FAILURE() << "not sent";
+    return 0;
+  }
+  void OpenSystem(int count) {
+    box_->GetObject()
+        .Find("Tabs")
+        ->Find("MCT_System")
+        ->GetComponent<widgets::UIToggle>()
+        ->Set(true);
+    svc_.net.Reply(Last(CommandID::RecentMailList), Page<pc::RspRecentMailList_data>(20, count));
+    Frame(0.01);
+  }
+  // The stored entry (a short page puts the end marker in front).
+  core::ClaMailObj& Stored(const std::string& uuid) {
+    return *rules::GameUtils::GetClaMailObj(kSys, uuid);
+  }
+  MailList* Row(const std::string& uuid) {
+    for (auto& h : box_->mailList)
+      if (h.Get() && h.Get()->GetObject().Name() == uuid) return h.Get();
+    return nullptr;
+  }
+  MailPopup* box_ = nullptr;
+};
+
+TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
+  OpenSystem(7);
+  EXPECT_EQ(Sent(CommandID::RecentMailList), 2u);
+  ASSERT_EQ(box_->mailList.size(), 7u);
+  Frames(3, 0.01);
+  EXPECT_EQ(Sent(CommandID::BackwardMailList), 0u);  // seven rows overflow the view
+  // Back and forth: the cached list serves, nothing is asked again.
+  box_->GetObject().Find("Tabs")->Find("MCT_Notice")->GetComponent<widgets::UIToggle>()->Set(true);
+  box_->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
+  EXPECT_EQ(Sent(CommandID::RecentMailList), 2u);
+
+  box_->scrollView->MoveRelative({0, 400, 0});  // the last row comes up to the bottom edge
+  Frame(0.01);
+  ASSERT_EQ(Sent(CommandID::BackwardMailList), 1u);
+  EXPECT_EQ(
+      svc_.net.Request<pc::ReqBackwardMailList_data>(Last(CommandID::BackwardMailList))->BaseID,
+      14);
+  Frames(2, 0.01);
+  EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // one page at a time
+  svc_.net.Reply(Last(CommandID::BackwardMailList), Page<pc::RspBackwardMailList_data>(13, 3));
+  EXPECT_EQ(box_->mailList.size(), 10u);
+  box_->scrollView->MoveRelative({0, 400, 0});
+  Frames(3, 0.01);
+  EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // the short page ended the list
+}
+
+TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEmpty) {
+  OpenSystem(3);
+  Stored("mail-20").mailObj->IsProtectedByDelete = true;
+  Stored("mail-19").mailObj->AttachItems = R"([{"ItemType":1,"ItemCount":1}])";
+  const std::size_t before = svc_.net.sent.size();
+
+  box_->OnDelete();
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_Mail:10009|String_UI_OK:50004");  // nothing ticked
+
+  Row("mail-20")->SetCheck(true);
+  Row("mail-18")->SetCheck(true);
+  box_->OnDelete();
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_Mail:10234|String_UI_OK:50009");
+
+  // Tick all leaves the protected mail as it was: still ticked by hand here.
+  box_->OnAllCheck();
+  EXPECT_TRUE(Stored("mail-20").isChecked);
+  EXPECT_TRUE(Stored("mail-19").isChecked);
+  Row("mail-20")->SetCheck(false);
+  Row("mail-18")->SetCheck(false);
+  box_->OnDelete();  // only the one that still holds an item: nothing to delete
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_Mail:10267|String_UI_OK:50004");
+  EXPECT_EQ(svc_.net.sent.size(), before);
+
+  Row("mail-18")->SetCheck(true);
+  box_->OnDelete();  // the item mail is kept, the other asked for
+  EXPECT_EQ(svc_.popups.Last(), "ok:|String_UI_Mail:10267|String_UI_OK:50004");
+  ASSERT_TRUE(svc_.popups.okButton);
+  svc_.popups.okButton();
+  ASSERT_EQ(Sent(CommandID::DeleteMailByUUID), 1u);
+  EXPECT_EQ(
+      *svc_.net.Request<pc::ReqDeleteMailByUUID_data>(Last(CommandID::DeleteMailByUUID))->MailUUIDs,
+      std::vector<std::string>{"mail-18"});
+}
+
+TEST_F(MailWindowTest, MarkingReadSendsTheTickedUnreadMailOnly) {
+  OpenSystem(3);
+  Stored("mail-19").mailObj->IsRead = true;
+  Row("mail-19")->SetCheck(true);
+  box_->OnRead();  // ticked but read: nothing sent, ticks cleared
+  EXPECT_EQ(Sent(CommandID::SetMailReadByUUID), 0u);
+  EXPECT_FALSE(Stored("mail-19").isChecked);
+  Row("mail-19")->SetCheck(true);
+  Row("mail-18")->SetCheck(true);
+  box_->OnRead();
+  ASSERT_EQ(Sent(CommandID::SetMailReadByUUID), 1u);
+  EXPECT_EQ(*svc_.net.Request<pc::ReqSetMailReadByUUID_data>(Last(CommandID::SetMailReadByUUID))
+                 ->MailUUIDs,
+            std::vector<std::string>{"mail-18"});
+  svc_.net.Reply(Last(CommandID::SetMailReadByUUID),
+                 std::make_shared<pc::RspSetMailReadByUUID_data>());
+  EXPECT_EQ(svc_.popups.Last(), "notify:String_UI_Mail:10109");
+  EXPECT_TRUE(Stored("mail-18").mailObj->IsRead);
+  EXPECT_FALSE(Stored("mail-18").isChecked);
+}
+
+}  // namespace
+}  // namespace social
