@@ -31,6 +31,7 @@
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldUI.h"
+#include "alliance/AllianceInfoPopup.h"
 #include "field/MarchCountLackPopup.h"
 #include "field/WorldTreasurePopups.h"
 #include "field/FieldObjects.h"
@@ -300,6 +301,7 @@ const Seam kSeams[] = {
   HOOK_WAIT_(field::MarchUI::setInfoForMultiMarch, "src/field/MarchUI.h", "the march speed-up popup", "field::FieldShopMarchAccPopup::SetInfoForMultiMarch"),
   HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
+  HOOK_WAIT_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h", "the alliance member panel", "alliance::AllianceMemberPopup::SetInfo"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().moveViewport, kField),
