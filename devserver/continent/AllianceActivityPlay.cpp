@@ -300,7 +300,12 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
           list.push_back({{"UUID", a["UUID"]},
                           {"Name", a.value("Name", "")},
                           {"Initial", a.value("Initial", "")},
-                          {"MemberCount", a["MemberCount"]}});
+                          {"LeaderNickname", a.value("LeaderNickname", "")},
+                          {"AdmissionType", a.value("AdmissionType", 0)},
+                          {"Alanguage", a.value("Language", 0)},
+                          {"Declare", a.value("Declare", "")},
+                          {"MemberCount", a["MemberCount"]},
+                          {"MaxMemberCount", a["MaxMemberCount"]}});
       return base::Json{{"AllianceList", list}};
     }
     case CommandID::NoAllianceLordList:
