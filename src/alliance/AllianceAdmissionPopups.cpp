@@ -66,7 +66,8 @@ void AllianceAdmissionLetterPopup::OnChangeInput() {
 
 void AllianceAdmissionLetterPopup::OnAdmission() {
   const std::string text = inputAdmissionLetter->Value();
-  if (!rules::GameUtils::CheckStringAllianceAdmisstion(text)) return;
+  // An empty letter goes out as it is; the rule would take it for an unchanged text.
+  if (!text.empty() && !rules::GameUtils::CheckStringAllianceAdmisstion(text)) return;
   const pc::AllianceInfo4Join info = allianceInfo;
   OnClickBackButton();
   if (auto* hub = routine::GameRoutine::instance()) hub->ReqApplyToAlliance(info, text);

@@ -115,7 +115,9 @@ void AllianceCreatePopup::OnChangeAllianceDeclareInput() {
 
 void AllianceCreatePopup::OnCreate() {
   const std::string declare = inputDeclare->Value();
-  if (!rules::GameUtils::CheckStringAllianceDeclare(std::nullopt, declare)) return;
+  // A founding alliance has no declaration yet, so an empty one is no repeat of it.
+  if (!declare.empty() && !rules::GameUtils::CheckStringAllianceDeclare(std::nullopt, declare))
+    return;
   if (rules::GameUtils::CheckJoinAlliance()) {
     OkPopup("", rules::LocalText("String_UI_Alliance", 20014), OkText());
     return;
