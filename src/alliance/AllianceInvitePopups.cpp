@@ -159,10 +159,11 @@ bool AllianceInvitePopup::SetDataCB(engine::Object* cell, int index) {
       searchAskedAt_ = now;
       hub->ReqSearchNoAllianceLordList(count / kLordPageSize, searchText);
     } else {
+      // A page left unanswered is asked for again, not skipped.
+      if (!browsePending_) ++requestPage;
       browsePending_ = true;
       browseAskedAt_ = now;
-      // A page that failed is asked for again, not skipped.
-      hub->ReqNoAllianceLordList(++requestPage);
+      hub->ReqNoAllianceLordList(requestPage);
     }
   }
   if (index < 0 || index >= count || !cell) return false;
@@ -214,7 +215,10 @@ void AllianceInvitePopup::OnUpdateSearchNoAllianceLordList(const std::any& reque
   SetFrame();
 }
 
-void AllianceInvitePopup::OnFinishReconnect() { browsePending_ = searchPending_ = false; }
+void AllianceInvitePopup::OnFinishReconnect() {
+  // Whatever was asked before the link dropped is asked again, the same page.
+  browseAskedAt_ = searchAskedAt_ = -kPageRetrySeconds;
+}
 
 void AllianceInvitePopup::OnFinishedTween(const pc::NoAllianceLordInfo& lord) {
   auto it =
