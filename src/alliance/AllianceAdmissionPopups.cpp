@@ -16,6 +16,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/Capacities.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -180,7 +181,7 @@ void AllianceMemberAdmissionList::SetUI(const pc::AllianceAdmission& data) {
   const auto& lord = data.Lord;
   Texture_Icon->mainTexture = rules::GameUtils::GetSmallGreatManImage(
       static_cast<nDataTables::GreatManType>(lord ? lord->MainGreatmanType : 0));
-  Label_Name->SetText(lord ? lord->Nickname.value_or("") : std::string());
+  Label_Name->SetText(widgets::EscapeMarkup(lord ? lord->Nickname.value_or("") : std::string()));
   Label_Power->SetText(base::Format("{0:N0}", data.Power));
 }
 
@@ -205,8 +206,9 @@ void AllianceMemberAdmissionLetterPopup::Awake() {
 
 void AllianceMemberAdmissionLetterPopup::SetInfo(const pc::AllianceAdmission& data) {
   AllianceAdmissionData = data;
-  lbName->SetText(data.Lord ? data.Lord->Nickname.value_or("") : std::string());
-  lbIntro->SetText(data.Intro.value_or(""));
+  lbName->SetText(
+      widgets::EscapeMarkup(data.Lord ? data.Lord->Nickname.value_or("") : std::string()));
+  lbIntro->SetText(widgets::EscapeMarkup(data.Intro.value_or("")));
 }
 
 void AllianceMemberAdmissionLetterPopup::SetQueuedArgs(const std::vector<std::any>& args) {

@@ -14,6 +14,7 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -85,13 +86,15 @@ bool AllianceInfoPopup::Own() const {
 }
 
 void AllianceInfoPopup::DrawBanner() {
-  const std::string initial = allianceInfo.Initial.value_or("");
-  const std::string name = allianceInfo.Name.value_or("");
+  // Names, nicknames and the declaration are other players' texts: escaped before mark-up.
+  const std::string initial = widgets::EscapeMarkup(allianceInfo.Initial.value_or(""));
+  const std::string name = widgets::EscapeMarkup(allianceInfo.Name.value_or(""));
   lbAllianceName->SetText(initial.empty() ? name : base::Format("({0}){1}", initial, name));
   lbLanguage->SetText(rules::LocalText("String_UI_Alliance", 40004,
                                        rules::GameUtils::GetLanguageString(allianceInfo.Language)));
   lbLeaderName->SetText(
-      rules::LocalText("String_UI_Alliance", 40001, allianceInfo.LeaderNickname.value_or("")));
+      rules::LocalText("String_UI_Alliance", 40001,
+                       widgets::EscapeMarkup(allianceInfo.LeaderNickname.value_or(""))));
   lbMemberCount->SetText(rules::LocalText("String_UI_Alliance", 40003, allianceInfo.MemberCount,
                                           allianceInfo.MaxMemberCount));
   lbPower->SetText(
@@ -107,7 +110,8 @@ void AllianceInfoPopup::DrawBanner() {
 void AllianceInfoPopup::DrawDeclare() {
   isFullDecalare = false;
   const pc::AllianceInfo4Join* own = Own() ? rules::MyAllianceRecord() : nullptr;
-  lbDecalare->SetText(own ? own->Declare.value_or("") : allianceInfo.Declare.value_or(""));
+  lbDecalare->SetText(
+      widgets::EscapeMarkup(own ? own->Declare.value_or("") : allianceInfo.Declare.value_or("")));
 }
 
 void AllianceInfoPopup::DrawButtons() {

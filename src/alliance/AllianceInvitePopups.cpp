@@ -28,6 +28,7 @@
 #include "rules/text/TextFormat.h"
 #include "tables/enums/ItemEnums.h"
 #include "ui/RecyclingScroll.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -308,7 +309,7 @@ void AllianceInviteList::SetInfo(const pc::NoAllianceLordInfo& lord) {
   txLordIcon->mainTexture = rules::GameUtils::GetBigGreatManImage(
       static_cast<nDataTables::GreatManType>(lord.MainGreatmanType));
   lbPowerValue->SetText(base::Format("{0:##,0}", lord.Power));
-  lbLordNickname->SetText(lord.Nickname.value_or(""));
+  lbLordNickname->SetText(widgets::EscapeMarkup(lord.Nickname.value_or("")));
   checkOnline->SetActive(lord.Online);
   const std::string language = lord.UserLanguageData.value_or("");
   lbLordLanguage->SetText(language.empty() ? rules::LocalText("String_UI_Language", 0)
@@ -369,9 +370,10 @@ void AllianceRecommendPopup::Start() {
   if (list && idx >= 0 && idx < static_cast<int>(list->size()))
     allianceInfo = (*list)[static_cast<std::size_t>(idx)];
   engine::log::Info("alliance recommendation: showing entry " + std::to_string(idx));
-  lbTitle->SetText(allianceInfo.LeaderNickname.value_or(""));
-  lbAlName->SetText(rules::GameUtils::GetAllianceInitialWithText(allianceInfo.Initial.value_or(""),
-                                                                 allianceInfo.Name.value_or("")));
+  lbTitle->SetText(widgets::EscapeMarkup(allianceInfo.LeaderNickname.value_or("")));
+  lbAlName->SetText(rules::GameUtils::GetAllianceInitialWithText(
+      widgets::EscapeMarkup(allianceInfo.Initial.value_or("")),
+      widgets::EscapeMarkup(allianceInfo.Name.value_or(""))));
   lbAlPower->SetText(base::Format("{0:N0}", allianceInfo.Power));
   lbAlMembers->SetText(
       base::Format("{0}/{1}", allianceInfo.MemberCount, allianceInfo.MaxMemberCount));

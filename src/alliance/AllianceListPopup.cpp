@@ -25,6 +25,7 @@
 #include "tables/enums/ShopEventEnums.h"
 #include "ui/RecyclingScroll.h"
 #include "widgets/Layout.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -335,11 +336,14 @@ void AllianceList::SetInfo(const pc::AllianceInfo4Join& _AllianceInfo,
 }
 
 void AllianceList::Draw() {
+  // Names and nicknames are other players' texts: escaped before any mark-up.
   lbAllianceName->SetText(rules::GameUtils::GetAllianceInitialWithText(
-      allianceInfo.Initial.value_or(""), allianceInfo.Name.value_or("")));
+      widgets::EscapeMarkup(allianceInfo.Initial.value_or("")),
+      widgets::EscapeMarkup(allianceInfo.Name.value_or(""))));
   lbLanguage->SetText(rules::GameUtils::GetLanguageString(allianceInfo.Language));
   lbLeaderNickName->SetText(
-      rules::LocalText("String_UI_Alliance", 20005, allianceInfo.LeaderNickname.value_or("")));
+      rules::LocalText("String_UI_Alliance", 20005,
+                       widgets::EscapeMarkup(allianceInfo.LeaderNickname.value_or(""))));
   lbMemberCount->SetText(
       base::Format("{0} / {1}", allianceInfo.MemberCount, allianceInfo.MaxMemberCount));
   lbPower->SetText(base::Format("{0:##,0}", allianceInfo.Power));

@@ -258,6 +258,14 @@ TEST_F(AllianceInfoTest, ARequisiteAllianceLeadsToTheLetterOrTheRefusal) {
   EXPECT_EQ(LastSent<pc::ReqApplyToAlliance_data>(), nullptr);
 }
 
+TEST_F(AllianceInfoTest, OtherPlayersTextsCannotOpenTags) {
+  auto a = Alliance("al-red", "[ff0000]Red[-]");
+  a.Declare = "[url=evil]Click[/url]";
+  auto* p = OpenInfo(a);
+  EXPECT_EQ(Text(p->GetObject(), "Name"), "[[]ff0000]Red[[]-]");
+  EXPECT_EQ(Text(p->GetObject(), "Declare"), "[[]url=evil]Click[[]/url]");
+}
+
 TEST_F(AllianceInfoTest, AFreeAllianceAsksThenApplies) {
   auto* p = OpenInfo(Alliance("al-free", "Free"));
   Press(p->GetObject(), "JoinButton");
