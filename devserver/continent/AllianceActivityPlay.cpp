@@ -49,6 +49,18 @@ AllianceActivityPlay::Roster AllianceRosterOf(ContinentLords& lords) {
     return out;
   };
   roster.helps = [&lords](const std::string& lordID) { return lords.AllianceHelpsOf(lordID); };
+  roster.settings = [&lords](const std::string& uuid) {
+    base::Json out = base::Json::object();
+    const ContinentLords::Alliance* a = lords.FindAlliance(uuid);
+    if (!a) return out;
+    out["AdmissionType"] = a->admissionType;
+    out["RequisiteTownLevel"] = a->requisiteTownLevel;
+    out["RequisiteTotalPower"] = a->requisiteTotalPower;
+    out["Language"] = a->language;
+    out["NationalFlag"] = a->nationalFlag;
+    out["Declare"] = a->declare;
+    return out;
+  };
   return roster;
 }
 
@@ -104,6 +116,8 @@ base::Json AllianceActivityPlay::Info4Join(const std::string& uuid) const {
     info["Initial"] = m.allianceInitial;
     if (m.privilege == 5) info["LeaderNickname"] = m.nickname;
   }
+  // The list and the information show the same admission rule the application meets.
+  if (roster_.settings) info.update(roster_.settings(uuid));
   return info;
 }
 
@@ -286,7 +300,12 @@ std::optional<base::Json> AllianceActivityPlay::Reply(const std::string& lordID,
           list.push_back({{"UUID", a["UUID"]},
                           {"Name", a.value("Name", "")},
                           {"Initial", a.value("Initial", "")},
-                          {"MemberCount", a["MemberCount"]}});
+                          {"LeaderNickname", a.value("LeaderNickname", "")},
+                          {"AdmissionType", a.value("AdmissionType", 0)},
+                          {"Alanguage", a.value("Language", 0)},
+                          {"Declare", a.value("Declare", "")},
+                          {"MemberCount", a["MemberCount"]},
+                          {"MaxMemberCount", a["MaxMemberCount"]}});
       return base::Json{{"AllianceList", list}};
     }
     case CommandID::NoAllianceLordList:

@@ -30,6 +30,18 @@ int64_t Int(const base::Json& j, const char* key) {
 
 base::Json Refused(const char* error) { return base::Json{{"Error", error}}; }
 
+constexpr int kLastFunction = 41;  // ALPF_AllianceBuildingForcedReturn
+
+base::Json& PrivilegesOf(ContinentLords::Alliance& alliance) {
+  base::Json& held = alliance.privileges;
+  if (!held.empty()) return held;
+  for (int group = kFirstLevel; group <= kLeaderLevel; ++group)
+    for (int function = 1; function <= kLastFunction; ++function)
+      held.push_back(
+          {{"Group", group}, {"Function", function}, {"Value", group >= kTopMemberLevel}});
+  return held;
+}
+
 }  // namespace
 
 const ContinentLords::Alliance* ContinentLords::FindAlliance(const std::string& uuid) const {
@@ -214,6 +226,28 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       std::vector<std::string> others = mine->members;
       std::erase(others, lordID);
       Flag(others, changed, out);
+      return base::Json::object();
+    }
+    case CommandID::AlliancePrivilegeFunction: {
+      if (!mine) return Refused("EC_NoAllianceJoined");
+      return base::Json{{"List", PrivilegesOf(*mine)}};
+    }
+    case CommandID::UpdateAlliancePrivilegeFunction: {
+      if (!leads) return Refused(mine ? "EC_InvalidParam" : "EC_NoAllianceJoined");
+      base::Json& held = PrivilegesOf(*mine);
+      const auto list = request.find("List");
+      if (list == request.end() || !list->is_array()) return Refused("EC_InvalidParam");
+      for (const base::Json& change : *list) {
+        const int64_t group = Int(change, "Group"), function = Int(change, "Function");
+        // Only the two lowest ranks' functions are the leader's to change.
+        if (group < kFirstLevel || group > 2) return Refused("EC_InvalidParam");
+        for (base::Json& entry : held)
+          if (Int(entry, "Group") == group && Int(entry, "Function") == function)
+            entry["Value"] = change.value("Value", false);
+      }
+      std::vector<std::string> others = mine->members;
+      std::erase(others, lordID);
+      Flag(others, static_cast<int>(ChangeDataFlag::CDF_ChangeAlliancePrivilege), out);
       return base::Json::object();
     }
     case CommandID::AlliancePrivilegeLevelNamesByAllianceUUID: {

@@ -83,6 +83,9 @@ class ContinentLords {
     std::string declare;
     std::vector<std::string> levelNames = std::vector<std::string>(5);  // level 5 first
     bool ownSettings = false;  // founded or changed here: the settings above are the ones shown
+    // The ranks' functions (AllianceGroup2Function); empty until first asked for, then the
+    // default: the leader and rank 4 hold every function, the lower ranks none.
+    base::Json privileges = base::Json::array();
   };
   // The roster the other alliance plays read; null when there is no such alliance.
   const Alliance* FindAlliance(const std::string& allianceUUID) const;

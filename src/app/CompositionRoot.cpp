@@ -16,6 +16,7 @@
 #include "battle/card/CardBattlePopups.h"
 #include "battle/card/ReportMails.h"
 #include "battle/simulator/BattleSimulator.h"
+#include "alliance/AllianceEntryScreens.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -429,6 +430,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   town::RegisterMyTownView();
   field::RegisterFieldView();
   battle::RegisterBattleSimulator();
+  alliance::RegisterAllianceEntryScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

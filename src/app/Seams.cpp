@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceLobbyUI.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
@@ -309,6 +310,7 @@ const Seam kSeams[] = {
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
   HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
+  HOOK_WAIT_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h", "the alliance member panel", "alliance::AllianceMemberPopup::SetInfo"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().moveViewport, kField),

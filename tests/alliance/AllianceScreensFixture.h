@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "routine/GameRoutine.h"
 #include "support/GameDataReset.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
@@ -54,16 +56,8 @@ class AllianceScreensTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
-    widgets::ViewTemplates::UseResources(*resources_);
-    datatables::DataTables::instance().Reset();
-    text::QorLocal::Reset();
-    core::ApplicationData::SetGameLanguage("SLT_US");
-    text::QorLocal::set_language("SLT_US");
-    text::QorLocal::InstallService();
+    shipped_.emplace();
+    widgets::ViewTemplates::UseResources(shipped_->resources());
     routine::GameRoutine::InstallServices();
     alliance::InstallAllianceScreens();
     JoinSampleAlliance();
@@ -72,13 +66,10 @@ class AllianceScreensTest : public ui::testing::UITest {
     alliance::UninstallAllianceScreens();
     engine_.reset();
     routine::GameRoutine::UninstallServices();
-    text::QorLocal::Reset();
-    core::ApplicationData::ResetToDefaults();
-    datatables::DataTables::instance().Reset();
+    shipped_.reset();
     widgets::ViewTemplates::SetLoader(
         [](std::string_view) { return std::optional<std::string>(); });
     UITest::TearDown();
-    resources_.reset();
   }
 
   static pc::AllianceInfo4Join& Mine() {
@@ -135,23 +126,16 @@ class AllianceScreensTest : public ui::testing::UITest {
 
   static routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
   engine::Object* Find(const std::string& path) { return widgets::FindByPath(*root_, path); }
-  bool Shown(const std::string& path) {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
-  }
+  // The label's text even when it is hidden.
   std::string Text(const std::string& path) {
     engine::Object* o = Find(path);
     auto* l = o ? o->GetComponent<widgets::UILabel>() : nullptr;
     return l ? l->Text() : std::string("-");
   }
-  void Press(const std::string& path) {
-    widgets::ScreenDriver screen(*engine_);
-    EXPECT_TRUE(screen.Tap("UI Root/" + path)) << screen.LastError();
-  }
 
   test::ScopedRoutineServices svc_;
   test::ScopedGameDataReset gameData_;
-  std::unique_ptr<engine::Resources> resources_;
+  std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
 };
 

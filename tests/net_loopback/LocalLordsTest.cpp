@@ -476,6 +476,36 @@ TEST(ContinentLordsTest, TheOwnRecordAndMemberListComeFromTheRoster) {
             "Dusk Riders");
 }
 
+TEST(ContinentLordsTest, TheLeaderChangesOnlyTheLowRanksFunctions) {
+  devserver::ContinentLords lords;
+  ASSERT_EQ(lords.AddLord({"lord-a", "Aldwin", "al-1", "Dawn Riders", "DAWN", 5}), "");
+  ASSERT_EQ(lords.AddLord({"lord-b", "Brenna", "al-1", "Dawn Riders", "DAWN", 1}), "");
+  const auto value = [&](int group, int function) {
+    const base::Json table =
+        LordsReply(lords, "lord-b", p::CommandID::AlliancePrivilegeFunction, "{}");
+    for (const auto& e : table["List"])
+      if (e["Group"] == group && e["Function"] == function) return e["Value"].get<bool>();
+    return false;
+  };
+  EXPECT_TRUE(value(5, 37));
+  EXPECT_FALSE(value(1, 37));
+  const std::string grant = R"({"List":[{"Group":1,"Function":37,"Value":true}]})";
+  EXPECT_EQ(LordsReply(lords, "lord-b", p::CommandID::UpdateAlliancePrivilegeFunction, grant)
+                .value("Error", ""),
+            "EC_InvalidParam");
+  EXPECT_FALSE(value(1, 37));
+  devserver::ContinentLords::Pushes pushes;
+  EXPECT_FALSE(
+      LordsReply(lords, "lord-a", p::CommandID::UpdateAlliancePrivilegeFunction, grant, &pushes)
+          .contains("Error"));
+  EXPECT_TRUE(value(1, 37));
+  EXPECT_EQ(pushes.size(), 1u);
+  const std::string rank3 = R"({"List":[{"Group":3,"Function":37,"Value":true}]})";
+  EXPECT_EQ(LordsReply(lords, "lord-a", p::CommandID::UpdateAlliancePrivilegeFunction, rank3)
+                .value("Error", ""),
+            "EC_InvalidParam");
+}
+
 }  // namespace
 // Friends and blocks held per lord: pages of twenty from the fixture's first page on, a cap of
 // fifty, and a multi-removal that counts only the lords it held.
