@@ -18,6 +18,7 @@ constexpr int32_t kContinentRoom = 1;
 constexpr int64_t kSecond = 1000000000;
 constexpr size_t kChatPage = 20;      // the client's page of chat lines
 constexpr uint16_t kUserMessage = 1;  // CMT_UserMessage
+constexpr uint16_t kHornLine = 4;     // CMT_Horn
 
 std::string Text(const base::Json& j, const char* key) {
   const auto it = j.find(key);
@@ -240,6 +241,17 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
   return std::nullopt;
 }
 
+bool ContinentLords::Answered(const std::string& lordID, uint16_t chatType) {
+  const ChatRoom* room = RoomFor(lordID, chatType);
+  if (!room) return false;
+  bool spoken = false;
+  for (const base::Json& line : room->lines) {
+    if (line["LordID"] == lordID) spoken = false;
+    else if (line.value("ChatMessageType", 0) == kUserMessage) spoken = true;
+  }
+  return spoken;
+}
+
 std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, uint16_t helpType,
                                                    int64_t now, Pushes& out) {
   Alliance* a = AllianceOf(lordID);
@@ -460,6 +472,23 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
       return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
                       Text(request, "Chat"), now, out,
                       static_cast<uint16_t>(Number(request, "ChatMessageType", kUserMessage))));
+    case CommandID::UseHornByItem:
+    case CommandID::UseHornByGoldCoin: {
+      // Every lord hears of a horn notice; it also stands in the continent room as a horn line.
+      const Lord* lord = FindLord(lordID);
+      const std::string text = Text(request, "Msg");
+      horn_ = {{"AllianceInitial", lord->allianceInitial}, {"Nickname", lord->nickname},
+               {"Msg", text}, {"SendTime", now}};
+      Say(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent), text, now, out, kHornLine);
+      Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_Horn), out);
+      return base::Json::object();
+    }
+    case CommandID::GetHornMessage:
+      if (horn_.is_null()) return std::nullopt;
+      return base::Json{{"HornMsg", horn_}};
+    case CommandID::ChangeChatRoom:
+      // One continent room serves every channel.
+      return base::Json::object();
     case CommandID::RecentChatListByRoom:
     case CommandID::BackwardChatListByRoom:
     case CommandID::ForwardChatListByRoom: {
@@ -534,6 +563,8 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     // "count": n says n numbered lines at once ("text 1" ... "text n"), a history to page.
     const int64_t count = Number(s, "count", 0);
     const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
+    // "answer": true waits until another lord has spoken in the room since the lord's last line.
+    if (s.value("answer", false) && !Answered(a.lordID, type)) return false;
     if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
     for (int64_t i = 1; i <= count; ++i)
       if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
@@ -560,7 +591,8 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
   for (Action& a : actions_) {
     if (a.done || held[a.lordID]) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
-      held[a.lordID] = true;
+      // An answer waits for its cue without holding back the lord's other actions.
+      if (!a.step.value("answer", false)) held[a.lordID] = true;
       continue;
     }
     a.done = true;

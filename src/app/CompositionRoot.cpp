@@ -48,6 +48,7 @@
 #include "protocol/CoreRecords.h"
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "protocol/TownCommands.h"
+#include "social/ChatWindow.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/battle/CardBattleReplay.h"
@@ -402,6 +403,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   login::RegisterConsentPopups();
   town::RegisterMyTownView();
   field::RegisterFieldView();
+  social::RegisterChatScreens();
   battle::RegisterBattleSimulator();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
@@ -439,6 +441,7 @@ CompositionRoot::~CompositionRoot() {
   }
   UninstallHooks();
   field::UnregisterFieldView();
+  social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);
   if (core::services::Get<core::services::WorldField>() == &parts_->worldField)
     core::services::Set<core::services::WorldField>(parts_->previousWorldField);
