@@ -87,12 +87,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
-                                                    "mail",  "messenger", "joinRally"};
+    static const std::vector<std::string> kKinds = {"apply",     "chat",      "help", "mail",
+                                                    "messenger", "joinRally", "horn"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
-             "messenger, joinRally)";
+             "messenger, joinRally, horn)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -239,6 +239,16 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
     Flag(Members(room->allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
   }
   return std::nullopt;
+}
+
+void ContinentLords::Horn(const std::string& lordID, const std::string& text, int64_t now,
+                          Pushes& out) {
+  const Lord* lord = FindLord(lordID);
+  if (!lord) return;
+  horn_ = {{"AllianceInitial", lord->allianceInitial}, {"Nickname", lord->nickname},
+           {"Msg", text}, {"SendTime", now}};
+  Say(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent), text, now, out, kHornLine);
+  Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_Horn), out);
 }
 
 bool ContinentLords::Answered(const std::string& lordID, uint16_t chatType) {
@@ -475,12 +485,7 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
     case CommandID::UseHornByItem:
     case CommandID::UseHornByGoldCoin: {
       // Every lord hears of a horn notice; it also stands in the continent room as a horn line.
-      const Lord* lord = FindLord(lordID);
-      const std::string text = Text(request, "Msg");
-      horn_ = {{"AllianceInitial", lord->allianceInitial}, {"Nickname", lord->nickname},
-               {"Msg", text}, {"SendTime", now}};
-      Say(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent), text, now, out, kHornLine);
-      Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_Horn), out);
+      Horn(lordID, Text(request, "Msg"), now, out);
       return base::Json::object();
     }
     case CommandID::GetHornMessage:
@@ -569,6 +574,13 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     for (int64_t i = 1; i <= count; ++i)
       if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
         return false;
+    return true;
+  }
+  if (kind == "horn") {
+    if (s.value("answer", false) &&
+        !Answered(a.lordID, static_cast<uint16_t>(ChattingType::CTT_Continent)))
+      return false;
+    Horn(a.lordID, Text(s, "text"), now, out);
     return true;
   }
   if (kind == "help")

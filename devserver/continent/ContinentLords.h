@@ -132,6 +132,8 @@ class ContinentLords {
   std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
                                  const std::string& text, int64_t now, Pushes& out,
                                  uint16_t lineType = 1);
+  // A horn notice: kept for GetHornMessage, a horn line in the continent room, every lord told.
+  void Horn(const std::string& lordID, const std::string& text, int64_t now, Pushes& out);
   // Whether another lord has said a line in the room since this lord's last one.
   bool Answered(const std::string& lordID, uint16_t chatType);
   std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,

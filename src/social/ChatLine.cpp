@@ -157,6 +157,9 @@ void ChattingList::Awake() {
     field::BindClick(side->translateButton.Get(), this, &ChattingList::OnTranslate);
     field::BindClick(side->bubbleButton.Get(), this, &ChattingList::OnClick);
     side->chat->GetObject().AddComponent<URLOnClick>();
+    // Emoticons and stickers in a line are drawn as pictures.
+    if (!side->chat->GetObject().GetComponent<ui::ExLabel>())
+      side->chat->GetObject().AddComponent<ui::ExLabel>();
     side->bookmarkCoordinate->GetObject().AddComponent<URLOnClick>();
     side->vote->GetObject().AddComponent<URLOnClick>();
   }

@@ -171,6 +171,7 @@ void ChattingPopup::OnTab(ChatType type) {
   isNoticeState = true;
   OnChangeChattingType();
   if (type == ChatType::CTT_None) return;
+  ClearScroll();
   SetActive(GetTable(), false);
   SetChattingType(type);
   SetActive(GetTable(), true);
@@ -231,8 +232,12 @@ ChattingList* ChattingPopup::TakeLine(const core::ClaMessage& message) {
 void ChattingPopup::ReturnLine(ChattingList* line) {
   if (!line) return;
   const auto templ = TemplateOfMessageType(line->claMessage.ChatMessageType);
+  // A line belongs to the pool of the room whose table holds it.
+  const ChatType room = line->GetObject().Parent() == &tableAlliance->GetObject()
+                            ? ChatType::CTT_Alliance
+                            : ChatType::CTT_Continent;
   line->GetObject().SetActive(false);
-  pools_[{curChattingType, templ}].push_back(line->GetObject().Weak());
+  pools_[{room, templ}].push_back(line->GetObject().Weak());
 }
 
 void ChattingPopup::ClearScroll() {
