@@ -290,12 +290,10 @@ void ChattingList::OnTranslate() {
   if (auto cached = tm->Get(claMessage.ID, type); cached && cached->check) {
     cached->check = false;
     SetTransltate(true);
-    ui::UIManager::instance()->SetMainHudContinentChatting();
+    RefreshHudChat();
     return;
   }
-  tm->ReqTranslate(claMessage.ID, claMessage.Msg, type, [](TranslateInfo&) {
-    ui::UIManager::instance()->SetMainHudContinentChatting();
-  });
+  tm->ReqTranslate(claMessage.ID, claMessage.Msg, type, [](TranslateInfo&) { RefreshHudChat(); });
 }
 
 void ChattingList::OnTranslateResult(const TranslateInfo& info) {

@@ -366,7 +366,8 @@ void ChattingAdditionalFunction::SetInfo(ChattingList& line,
 }
 
 void ChattingAdditionalFunction::OnCopy() {
-  const std::string text = widgets::StripMarkup(rules::GameUtils::RemoveBBCodeTag(msg));
+  // What the line shows: colours and links gone, literal brackets kept.
+  const std::string text = widgets::StripMarkup(msg);
   LastCopiedText() = text;
   if (auto* device = core::services::Get<platform::AndroidServices>())
     device->SetClipboardText(text);

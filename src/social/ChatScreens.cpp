@@ -3,6 +3,7 @@
 #include "field/WorldTreasurePopups.h"
 #include "routine/social/HubChat.h"
 #include "social/ChatLordPopup.h"
+#include "social/ChatTranslation.h"
 #include "social/ChatWindow.h"
 #include "social/EmoticonPicker.h"
 #include "social/ShareToChat.h"
@@ -18,6 +19,7 @@ void RegisterChatScreens() {
   ui::UIManager::RegisterPopupController<ChattingLordPopup>(PopupType::ChattingLord_Vertical);
   ui::UIManager::RegisterPopupController<EmoticonPopup>(PopupType::Emoticon);
   ui::UIManager::RegisterPopupController<MailSharedPopup>(PopupType::MailShared);
+  InstallChatTranslation();
   auto& horn = routine::HubChat::ChatWindowHooks();
   horn.sendNoticeUseHorn = &ChattingPopup::SendNoticeUseHorn;
   horn.sendNoticeUseGoldCoin = &ChattingPopup::SendNoticeUseGoldCoin;
@@ -29,6 +31,7 @@ void RegisterChatScreens() {
 }
 
 void UnregisterChatScreens() {
+  UninstallChatTranslation();
   auto& horn = routine::HubChat::ChatWindowHooks();
   horn.sendNoticeUseHorn = nullptr;
   horn.sendNoticeUseGoldCoin = nullptr;

@@ -21,6 +21,7 @@
 #include "rules/text/TextCheck.h"
 #include "social/ChatLordPopup.h"
 #include "social/EmoticonPicker.h"
+#include "ui/MainUI.h"
 #include "ui/Popups.h"
 #include "widgets/Widget.h"
 
@@ -67,9 +68,18 @@ bool StandsBefore(const core::ClaMessage& m, const core::ClaMessage& first) {
          first.ChatMessageType != static_cast<uint16_t>(ChattingMessageType::CMT_LoadingTime);
 }
 
+struct ByID {
+  bool operator()(const core::ClaMessage& m, int64_t id) const { return m.ID < id; }
+  bool operator()(int64_t id, const core::ClaMessage& m) const { return id < m.ID; }
+};
+
 bool IsTopMarker(const core::ClaMessage& m) { return m.ID == std::numeric_limits<int64_t>::min(); }
 
 }  // namespace
+
+void RefreshHudChat() {
+  if (ui::MainUI* hud = ui::MainUI::Current()) hud->SetChatting();
+}
 
 std::optional<int32_t> ParseChannelInput(std::string_view text, int32_t roomCount,
                                          int32_t roomNumber) {
@@ -143,7 +153,7 @@ void ChattingPopup::Unregister() {
   if (closed_) return;
   closed_ = true;
   moment_.Stop();
-  ui::UIManager::instance()->SetMainHudContinentChatting();
+  RefreshHudChat();
 }
 
 std::vector<core::ClaMessage>& ChattingPopup::Room() { return Info().Chats[curChattingType]; }
@@ -157,10 +167,7 @@ void ChattingPopup::SetChattingType(ChatType type) {
   core::GameData::curFocusChattingType =
       rules::GameUtils::CheckJoinAlliance() ? type : ChatType::CTT_Continent;
   SetActive(type == ChatType::CTT_Alliance ? notiAlliance.Get() : notiContinent.Get(), false);
-  ui::UIManager::instance()->SetMainHudContinentChatting();
-  // The preview follows the room shown, not the continent alone.
-  core::GameData::curFocusChattingType =
-      rules::GameUtils::CheckJoinAlliance() ? type : ChatType::CTT_Continent;
+  RefreshHudChat();
 }
 
 void ChattingPopup::OnTab(ChatType type) {
@@ -295,7 +302,9 @@ void ChattingPopup::UpdateScroll() {
   if (isUpdateScroll || room.empty() || liChattingList.size() < 2) return;
   if (TopInView()) {
     const core::ClaMessage& first = liChattingList.front()->claMessage;
-    for (auto it = room.rbegin(); it != room.rend(); ++it) {
+    // The room is in id order: only lines up to the first line's id can stand before it.
+    auto end = std::upper_bound(room.begin(), room.end(), first.ID, ByID());
+    for (auto it = std::make_reverse_iterator(end); it != room.rend(); ++it) {
       if (!StandsBefore(*it, first)) continue;
       if (!IsTopMarker(*it)) SetTopChattingList(*it);
       return;
@@ -307,9 +316,10 @@ void ChattingPopup::UpdateScroll() {
   }
   if (!BottomInView()) return;
   const core::ClaMessage& last = liChattingList.back()->claMessage;
-  for (const core::ClaMessage& m : room) {
-    if (StandsBefore(last, m)) {
-      SetBottomChattingList(m);
+  auto it = std::lower_bound(room.begin(), room.end(), last.ID, ByID());
+  for (; it != room.end(); ++it) {
+    if (StandsBefore(last, *it)) {
+      SetBottomChattingList(*it);
       return;
     }
   }
@@ -412,7 +422,7 @@ void ChattingPopup::SetChannel() {
   StartCoroutineMomentPopup(rules::LocalText("String_UI_Chatting", 40027, channel));
   SetBG();
   SetScroll();
-  ui::UIManager::instance()->SetMainHudContinentChatting();
+  RefreshHudChat();
 }
 
 void ChattingPopup::StartCoroutineMomentPopup(const std::string& text) {

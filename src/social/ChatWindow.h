@@ -38,6 +38,9 @@ namespace social {
 std::optional<int32_t> ParseChannelInput(std::string_view text, int32_t roomCount,
                                          int32_t roomNumber);
 
+// The HUD's chat preview redrawn for the room in focus.
+void RefreshHudChat();
+
 class ChattingPopup : public ui::PopupController {
  public:
   using ChatType = nDataTables::ChattingType;
