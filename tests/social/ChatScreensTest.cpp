@@ -1,6 +1,7 @@
 // The chat screens on the shipped sheets and texts, against the real hub with a recording road
 // to the network: the window's paging, sending and channel popup, the picker's sticker
-// cool-down, the link data a tap acts on, the share payloads and the line templates.
+// cool-down, the line actions menu, the link data a tap acts on, the share payloads and the
+// line templates.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "core/MyTownInfo.h"
 #include "core/Resmanager.h"
 #include "engine/Resources.h"
+#include "login/LordRelations.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
@@ -27,6 +29,7 @@
 #include "routine/GameRoutine.h"
 #include "social/ChatLine.h"
 #include "social/ChatLinkClick.h"
+#include "social/ChatLordPopup.h"
 #include "social/ChatWindow.h"
 #include "social/EmoticonPicker.h"
 #include "social/ShareToChat.h"
@@ -427,6 +430,64 @@ TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTicked
   EXPECT_EQ(req->ChatType, static_cast<uint16_t>(ChattingType::CTT_Continent));
   EXPECT_EQ(req->ChatMessageType, 27);
   EXPECT_EQ(req->Chat, "{}");
+}
+
+}  // namespace
+
+namespace {
+
+class ChatLineMenuTest : public ChatScreensTest {
+ protected:
+  void SetUp() override {
+    ChatScreensTest::SetUp();
+    Room().push_back(ChatLine(100, "Brenna", "hello"));
+    Room().push_back(ChatLine(101, "Cedric", "good day"));
+    window_ = Open();
+    ASSERT_NE(window_, nullptr);
+  }
+  static std::string Line(int64_t id) {
+    return std::string(kWindow) + "/Scroll/ContinentTable/" + std::to_string(id);
+  }
+  social::ChattingPopup* window_ = nullptr;
+};
+
+TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesIt) {
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  // Another lord's line outside an alliance: copy, join, block.
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/1_OnCopy")) << Dump();
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/2_OnJoin"));
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/3_OnBlock"));
+  EXPECT_TRUE(Shows("text=\"Copy\""));
+  Press(Line(101) + "/Other/Bubble");
+  Frames(1);
+  EXPECT_FALSE(Shows("/AdditionFunction/")) << Dump();
+
+  // Copy puts the text shown on the clipboard and says so.
+  Press(Line(101) + "/Other/Bubble");
+  Frames(1);
+  Press(Line(101) + "/AdditionFunction/Table/1_OnCopy");
+  Frames(1);
+  EXPECT_EQ(social::LastCopiedText(), "good day");
+  EXPECT_TRUE(Shows("text=\"Copied.\"")) << Dump();
+  EXPECT_FALSE(Shows("/AdditionFunction/"));
+}
+
+TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
+  auto* blocked = login::RelationList(nDataTables::LordRelationType::LRT_Block);
+  ASSERT_NE(blocked, nullptr);
+  for (int i = 0; i < 50; ++i) {
+    pc::LordRelation r;
+    r.DstLordID = "lord-" + std::to_string(i);
+    blocked->push_back(r);
+  }
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  Press(Line(100) + "/AdditionFunction/Table/3_OnBlock");
+  Frames(1);
+  EXPECT_TRUE(Shows("text=\"Your block list is full\"")) << Dump();
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table"));
+  EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
 }
 
 }  // namespace
