@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -15,6 +16,7 @@
 
 #include "base/RecordJson.h"
 #include "core/ApplicationData.h"
+#include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
@@ -488,6 +490,68 @@ TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
   EXPECT_TRUE(Shows("text=\"Your block list is full\"")) << Dump();
   EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table"));
   EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys a payload is written with, in any order.
+std::vector<std::string> Keys(const std::string& text) {
+  std::vector<std::string> out;
+  const nlohmann::json json = nlohmann::json::parse(text);
+  for (const auto& [key, value] : json.items()) out.push_back(key);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+template <class Link>
+void RoundTrips(const Link& link, std::vector<std::string> keys) {
+  const std::string text = base::ToJsonText(link);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(Keys(text), keys) << text;
+  Link back;
+  EXPECT_TRUE(base::FromJsonText(text, back).ok) << text;
+  EXPECT_EQ(base::ToJsonText(back), text);
+}
+
+TEST(ChatPayloads, EachPayloadKeepsItsKeysThroughJsonAndReadsEnumNamesOrNumbers) {
+  const std::vector<std::string> base{"uuid", "chattingMessageType", "mailCategoryType"};
+  auto with = [&](std::vector<std::string> own) {
+    own.insert(own.end(), base.begin(), base.end());
+    return own;
+  };
+  core::BattleReportMailBodyLink battle;
+  battle.uuid = "m-1";
+  RoundTrips(battle,
+             with({"oppponenLordAllianceInit", "opponentLordNickname", "battleResultType"}));
+  RoundTrips(
+      core::ScoutReportMailBodyLink{},
+      with({"opponentLordAllianceInit", "opponentLordNickname", "mailType", "scountResultType"}));
+  RoundTrips(core::ScoutNotOccupyLordMailBodyLink{}, with({"coordinate"}));
+  RoundTrips(core::RaidMonsterAttackResultMailBodyLink{},
+             with({"allianceInit", "attackerLordNickname", "attackLordCount"}));
+  RoundTrips(core::HuntingResultMailBodyLink{}, with({"fieldObjType", "level"}));
+  RoundTrips(core::AnnihilationMailLink{}, with({"nickname", "alInit"}));
+  RoundTrips(core::BookMarkMessageLink{}, {"chattingMessageType", "name", "coordinate"});
+  RoundTrips(core::MinigameResultLink{}, {"nickname", "reward", "symbolList"});
+  RoundTrips(core::WorldTreasureShareLink{}, {"worldTreasureType", "oldUserName"});
+  RoundTrips(core::NewStartRallyMarchLink(),
+             {"fieldObjType", "pos", "dstLordNickname", "dstAllianceName", "alMonsterGrade",
+              "alMonsterGreatmanType", "lv"});
+  RoundTrips(core::AllianceMonsterSummonLink{}, {"level", "pos"});
+  RoundTrips(core::BuildingLevelUpLink{}, {"nationType", "lv", "buildingType"});
+  RoundTrips(core::AllianceVoteBodyLink{}, {"voteType", "msg"});
+
+  // Another client may write enumerations by name or by number.
+  for (const char* text : {R"({"chattingMessageType":"CMT_BookMarkShareMessage","name":"Camp",)"
+                           R"("coordinate":[510,490]})",
+                           R"({"chattingMessageType":27,"name":"Camp","coordinate":[510,490]})"}) {
+    core::BookMarkMessageLink link;
+    ASSERT_TRUE(base::FromJsonText(text, link).ok) << text;
+    EXPECT_EQ(link.chattingMessageType, ChattingMessageType::CMT_BookMarkShareMessage);
+    EXPECT_EQ(link.coordinate, (std::vector<int32_t>{510, 490}));
+  }
 }
 
 }  // namespace
