@@ -1,4 +1,6 @@
 #include "devserver/content/ContentServer.h"
+
+#include <nlohmann/json.hpp>
 #include "devserver/HttpListen.h"
 
 #include <httplib.h>
@@ -58,6 +60,18 @@ bool ContentServer::Start(const std::string& host, int port) {
     stopping_ = false;
   }
   server_ = std::make_unique<httplib::Server>();
+  // A stand-in for the web translation service: every text reads as German, and its English is
+  // the text marked as translated.
+  server_->Get("/language/translate/v2/detect", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"data":{"detections":[[{"language":"de","confidence":1}]]}})",
+                    "application/json");
+  });
+  server_->Get("/language/translate/v2", [](const httplib::Request& req, httplib::Response& res) {
+    nlohmann::json reply;
+    reply["data"]["translations"] =
+        nlohmann::json::array({{{"translatedText", "EN: " + req.get_param_value("q")}}});
+    res.set_content(reply.dump(), "application/json");
+  });
   server_->Get(R"(/([^/]*))", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string name = req.matches[1];
     ContentRequest record{name, {}, {}};

@@ -18,6 +18,7 @@ constexpr int32_t kContinentRoom = 1;
 constexpr int64_t kSecond = 1000000000;
 constexpr size_t kChatPage = 20;      // the client's page of chat lines
 constexpr uint16_t kUserMessage = 1;  // CMT_UserMessage
+constexpr uint16_t kHornLine = 4;     // CMT_Horn
 
 std::string Text(const base::Json& j, const char* key) {
   const auto it = j.find(key);
@@ -86,12 +87,12 @@ std::string ContinentLords::AddLord(Lord lord, const base::Json& script) {
   if (!script.is_array()) return "\"script\" is not a list";
   std::vector<Action> added;
   for (const base::Json& step : script) {
-    static const std::vector<std::string> kKinds = {"apply", "chat",      "help",
-                                                    "mail",  "messenger", "joinRally"};
+    static const std::vector<std::string> kKinds = {"apply",     "chat",      "help", "mail",
+                                                    "messenger", "joinRally", "horn"};
     const std::string kind = step.is_object() ? Text(step, "do") : std::string();
     if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end())
       return "a script step does not name what it does (\"do\": apply, chat, help, mail, "
-             "messenger, joinRally)";
+             "messenger, joinRally, horn)";
     added.push_back(Action{lord.lordID, step, Number(step, "after") * kSecond});
   }
   if (!lord.allianceUUID.empty()) {
@@ -238,6 +239,27 @@ std::optional<std::string> ContinentLords::Say(const std::string& lordID, uint16
     Flag(Members(room->allianceUUID), static_cast<int>(ChangeDataFlag::CDF_AllianceChat), out);
   }
   return std::nullopt;
+}
+
+void ContinentLords::Horn(const std::string& lordID, const std::string& text, int64_t now,
+                          Pushes& out) {
+  const Lord* lord = FindLord(lordID);
+  if (!lord) return;
+  horn_ = {{"AllianceInitial", lord->allianceInitial}, {"Nickname", lord->nickname},
+           {"Msg", text}, {"SendTime", now}};
+  Say(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent), text, now, out, kHornLine);
+  Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_Horn), out);
+}
+
+bool ContinentLords::Answered(const std::string& lordID, uint16_t chatType) {
+  const ChatRoom* room = RoomFor(lordID, chatType);
+  if (!room) return false;
+  bool spoken = false;
+  for (const base::Json& line : room->lines) {
+    if (line["LordID"] == lordID) spoken = false;
+    else if (line.value("ChatMessageType", 0) == kUserMessage) spoken = true;
+  }
+  return spoken;
 }
 
 std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, uint16_t helpType,
@@ -460,6 +482,18 @@ std::optional<base::Json> ContinentLords::Reply(const std::string& lordID, Comma
       return done(Say(lordID, static_cast<uint16_t>(Number(request, "ChatType")),
                       Text(request, "Chat"), now, out,
                       static_cast<uint16_t>(Number(request, "ChatMessageType", kUserMessage))));
+    case CommandID::UseHornByItem:
+    case CommandID::UseHornByGoldCoin: {
+      // Every lord hears of a horn notice; it also stands in the continent room as a horn line.
+      Horn(lordID, Text(request, "Msg"), now, out);
+      return base::Json::object();
+    }
+    case CommandID::GetHornMessage:
+      if (horn_.is_null()) return std::nullopt;
+      return base::Json{{"HornMsg", horn_}};
+    case CommandID::ChangeChatRoom:
+      // One continent room serves every channel.
+      return base::Json::object();
     case CommandID::RecentChatListByRoom:
     case CommandID::BackwardChatListByRoom:
     case CommandID::ForwardChatListByRoom: {
@@ -534,10 +568,19 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     // "count": n says n numbered lines at once ("text 1" ... "text n"), a history to page.
     const int64_t count = Number(s, "count", 0);
     const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
+    // "answer": true waits until another lord has spoken in the room since the lord's last line.
+    if (s.value("answer", false) && !Answered(a.lordID, type)) return false;
     if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
     for (int64_t i = 1; i <= count; ++i)
       if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
         return false;
+    return true;
+  }
+  if (kind == "horn") {
+    if (s.value("answer", false) &&
+        !Answered(a.lordID, static_cast<uint16_t>(ChattingType::CTT_Continent)))
+      return false;
+    Horn(a.lordID, Text(s, "text"), now, out);
     return true;
   }
   if (kind == "help")
@@ -563,7 +606,8 @@ ContinentLords::Pushes ContinentLords::Advance(int64_t now, const JoinRally& joi
     const bool apart = a.step.value("apart", false) || Text(a.step, "do") == "joinRally";
     if (a.done || (held[a.lordID] && !apart)) continue;
     if (now - started_ < a.after || !Play(a, now, out, joinRally)) {
-      if (!apart) held[a.lordID] = true;
+      // An answer waits for its cue without holding back the lord's other actions.
+      if (!apart && !a.step.value("answer", false)) held[a.lordID] = true;
       continue;
     }
     a.done = true;

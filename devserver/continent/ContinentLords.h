@@ -136,6 +136,10 @@ class ContinentLords {
   std::optional<std::string> Say(const std::string& lordID, uint16_t chatType,
                                  const std::string& text, int64_t now, Pushes& out,
                                  uint16_t lineType = 1);
+  // A horn notice: kept for GetHornMessage, a horn line in the continent room, every lord told.
+  void Horn(const std::string& lordID, const std::string& text, int64_t now, Pushes& out);
+  // Whether another lord has said a line in the room since this lord's last one.
+  bool Answered(const std::string& lordID, uint16_t chatType);
   std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,
                                      Pushes& out);
   void SendMail(const std::string& from, const std::string& toNickname, uint16_t category,
@@ -175,6 +179,7 @@ class ContinentLords {
   std::string player_;
   int64_t started_ = -1;  // the first Advance
   int64_t next_ = 1;      // ids of chat lines, mails, admissions and helps
+  base::Json horn_;       // the last horn notice (HornMessage), null before the first
 };
 
 }  // namespace devserver

@@ -17,6 +17,7 @@
 #include "app/DataFolder.h"
 #include "app/GameStarter.h"
 #include "app/LocalServers.h"
+#include "social/ChatTranslation.h"
 #include "core/ApplicationData.h"
 #include "core/AssetManager.h"
 #include "core/MonoSingleton.h"
@@ -230,6 +231,8 @@ int RunClient(int argc, char** argv) {
     if (!servers.Start(options.dataFolder / "content", CLIENT_SAMPLE_FIXTURE, local)) return 1;
     for (auto& address : network->serverSettings.LoginServerAddress) address = servers.LoginUrl();
     if (auto* assets = core::AssetManager::instance()) assets->SetCDNIP(servers.ContentUrl());
+    // The local content server stands in for the translation service, over plain loopback HTTP.
+    social::ConfigureChatTranslation(network->Http(), servers.ContentUrl(), true);
     if (options.maintenanceMinutes) {
       const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                               std::chrono::system_clock::now().time_since_epoch())

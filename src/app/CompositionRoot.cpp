@@ -57,6 +57,7 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "social/mail/MailPopup.h"
 #include "protocol/TownCommands.h"
+#include "social/ChatWindow.h"
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/alliance/AllianceSummonRules.h"
@@ -429,6 +430,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   login::RegisterConsentPopups();
   town::RegisterMyTownView();
   field::RegisterFieldView();
+  social::RegisterChatScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
@@ -467,6 +469,7 @@ CompositionRoot::~CompositionRoot() {
   }
   UninstallHooks();
   field::UnregisterFieldView();
+  social::UnregisterChatScreens();
   field::FieldRequests::Set(parts_->previousFieldRequests);
   if (core::services::Get<core::services::WorldField>() == &parts_->worldField)
     core::services::Set<core::services::WorldField>(parts_->previousWorldField);

@@ -48,6 +48,7 @@
 #include "platform/PlatformSdk.h"
 #include "routine/dungeon/HubStoryDungeon.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/march/MarchPath.h"
@@ -221,6 +222,8 @@ const Seam kSeams[] = {
   // The HUD's sources.
   HOOK_(ui::MainUI::greatmanName, kMainUI),
   HOOK_(ui::MainUI::chatSource, kMainUI),
+  HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseHorn, "src/routine/social/HubChat.h"),
+  HOOK_(routine::HubChat::ChatWindowHooks().sendNoticeUseGoldCoin, "src/routine/social/HubChat.h"),
   HOOK_(ui::MainUI::battleMailSource, kMainUI),
   HOOK_(ui::MainUI::replayBattle, kMainUI),
   {K::Hook, "ui::MainUI::lordStatusRows", kMainUI, "the lord profile screens",
@@ -242,7 +245,7 @@ const Seam kSeams[] = {
   HOOK_(ui::MainUI::fieldButtons.find, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.bookMarkList, kMainUI),
   HOOK_(ui::MainUI::fieldButtons.coordinate, kMainUI),
-  HOOK_WAIT_(field::BookMarkList::shareBookMark, "src/field/FieldBookmark.h", "the mail and chat share popup", "social::SharePopup::ShareBookMark"),
+  HOOK_(field::BookMarkList::shareBookMark, "src/field/FieldBookmark.h"),
   HOOK_WAIT_(ui::MainUI::questRules.recommendQuestName, kMainUI, "the quest rules", "rules::GameUtils::GetRecommendQuestName"),
   HOOK_WAIT_(ui::MainUI::questRules.currentRecommendQuestCnt, kMainUI, "the quest rules", "rules::GameUtils::GetCurrentRecommendQuestCnt"),
   HOOK_WAIT_(ui::MainUI::questRules.questCumulativeRewardCnt, kMainUI, "the quest rules", "rules::GameUtils::GetQuestCumulativeRewardCnt"),
@@ -308,7 +311,7 @@ const Seam kSeams[] = {
   HOOK_(field::MarchActionBtn::returnSingleMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::MarchActionBtn::returnMultiMarch, "src/field/MarchActionBtn.h"),
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
-  HOOK_WAIT_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h", "the mail and chat share popup", "social::SharePopup::ShareWorldTreasure"),
+  HOOK_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
   HOOK_WAIT_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h", "the alliance member panel", "alliance::AllianceMemberPopup::SetInfo"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
@@ -361,8 +364,6 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
-  STUB_("SendNoticeUseGoldCoin", "src/routine/item/HubItemBuy.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseGoldCoin"),
-  STUB_("SendNoticeUseHorn", "src/routine/item/HubItemUse.cpp", "the chat window", "social::ChattingPopup::SendNoticeUseHorn"),
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),
   STUB_("UpdateQuestBoardProgressData", "src/routine/item/HubItems.cpp", "the quest board", "routine::HubQuest::UpdateQuestBoardProgressData"),
   STUB_("SetRepresentativePackageData", "src/routine/HubNotificationServices.cpp", "the cash packages", "routine::HubCashPackage::SetRepresentativePackageData"),

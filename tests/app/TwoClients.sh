@@ -2,11 +2,20 @@
 # Two clients against one local server set: the first starts the servers on known ports and signs
 # in as the sample lord, the second joins them through a settings file and signs in as Brenna.
 # Each must see its own lord and the other's town on the world map.
+#
+# Other plays name their two scripts and a checks file: a line "ready PATTERN" (what the first
+# client's output holds once it has seen enough), then lines "a PATTERN" or "b PATTERN" that
+# the first's or the second's output must match (extended regular expressions).
 set -u
 client=$1
 scripts=$2
 settings=$3
 work=$4
+firstScript=${5:-two-lords-aldwin.txt}
+secondScript=${6:-two-lords-brenna.txt}
+checks=${7:-}
+ready="UI Root/FieldObject/Centre"
+[ -z "$checks" ] || ready=$(sed -n 's/^ready //p' "$checks" | head -1)
 rm -rf "$work"
 mkdir -p "$work"
 free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
@@ -19,7 +28,7 @@ done
 # Standard input stays open (a fifo held by this script), so the first run ends by the signal.
 fifo="$work/a.in"
 mkfifo "$fifo"
-"$client" --data "$work/a" --world --port "$port" --script "$scripts/two-lords-aldwin.txt" \
+"$client" --data "$work/a" --world --port "$port" --script "$scripts/$firstScript" \
   <"$fifo" >"$work/a.out" 2>"$work/a.err" &
 first=$!
 exec 3>"$fifo"
@@ -30,12 +39,12 @@ for _ in $(seq 1 200); do
 done
 sed -e 's/"LocalServers": true/"LocalServers": false/' -e "s/127.0.0.1:18080/127.0.0.1:$port/" \
   "$settings" >"$work/b.json"
-"$client" --data "$work/b" --settings "$work/b.json" --script "$scripts/two-lords-brenna.txt" \
+"$client" --data "$work/b" --settings "$work/b.json" --script "$scripts/$secondScript" \
   </dev/null >"$work/b.out" 2>"$work/b.err"
 second=$?
-# The first client's map is printed by now when all went well; give it a moment if not.
-for _ in $(seq 1 200); do
-  grep -q "UI Root/FieldObject/Centre" "$work/a.out" 2>/dev/null && break
+# The first client has printed what it waits for by now when all went well; give it a moment.
+for _ in $(seq 1 400); do
+  grep -Eq "$ready" "$work/a.out" 2>/dev/null && break
   sleep 0.05
 done
 kill -TERM "$first"
@@ -46,6 +55,15 @@ exec 3>&-
 fail() { echo "$1"; echo "--- first"; tail -50 "$work/a.err"; echo "--- second"; tail -50 "$work/b.err"; exit 1; }
 [ "$firstRc" -eq 0 ] || fail "the first client exited with $firstRc"
 [ "$second" -eq 0 ] || fail "the second client exited with $second"
+if [ -n "$checks" ]; then
+  while read -r who pattern; do
+    case "$who" in
+      a) grep -Eq "$pattern" "$work/a.out" || fail "the first does not show: $pattern" ;;
+      b) grep -Eq "$pattern" "$work/b.out" || fail "the second does not show: $pattern" ;;
+    esac
+  done <"$checks"
+  exit 0
+fi
 grep -q 'Lord/Name UILabel depth=4/0 text="Lv.5 Aldwin"' "$work/a.out" || fail "the first is not Aldwin"
 grep -q 'Lord/Name UILabel depth=4/0 text="Lv.12 Brenna"' "$work/b.out" || fail "the second is not Brenna"
 grep -q 'Centre UILabel depth=0/0 text="X:508 Y:496 (my town X:508 Y:496)"' "$work/b.out" ||

@@ -128,7 +128,7 @@ bool HubItemBuy::ItemBuyBeforeProcessing(uint16_t itemType, int64_t itemCount) {
       const auto* recall = FieldShopMarchTarget::Open(HubPopup::FieldShopMarchReturn);
       switch (type) {
         case ItemType::IT_Notification_Horn:
-          LogNotInHubYet("SendNoticeUseGoldCoin");
+          if (const auto& send = HubChat::ChatWindowHooks().sendNoticeUseGoldCoin) send();
           return false;
         case ItemType::IT_ReturnRegion:
           if (recall) Self().ReqCancelMultiMarchByGoldCoin(recall->multiMarchUUID);

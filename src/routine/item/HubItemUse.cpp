@@ -249,7 +249,7 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
         Self().ReqCancelMultiMarchByItem(recall->multiMarchUUID);
       return false;
     case ItemType::IT_Notification_Horn:
-      LogNotInHubYet("SendNoticeUseHorn");
+      if (const auto& send = HubChat::ChatWindowHooks().sendNoticeUseHorn) send();
       return false;
     default:
       DisableItemPopup(itemType);

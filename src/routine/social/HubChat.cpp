@@ -98,6 +98,11 @@ std::filesystem::path BackgroundFolder() {
 
 void HubChat::ClearChattingInfo(ChatType type) { Info().ClearChat(type); }
 
+HubChat::HornHooks& HubChat::ChatWindowHooks() {
+  static HornHooks hooks;
+  return hooks;
+}
+
 void HubChat::SortClaMessage(std::vector<core::ClaMessage>& lines) {
   std::stable_sort(lines.begin(), lines.end(), Before<core::ClaMessage>);
 }

@@ -81,6 +81,14 @@ class HubChat : public virtual HubCore {
   // The castle level-up share to the alliance chat, when a mapping row names it.
   void ChattingShareLevel(nDataTables::BuildingType type, int level);
 
+  // What the chat window does once the lord confirmed the horn item popup, by item or by gold;
+  // filled by the chat screens as they register.
+  struct HornHooks {
+    core::voidDelegate sendNoticeUseHorn;
+    core::voidDelegate sendNoticeUseGoldCoin;
+  };
+  static HornHooks& ChatWindowHooks();
+
   // The chat background picture, one file per signed-in lord.
   void SaveChattingBackGround(const std::vector<uint8_t>& bytes);
   void RemoveChattingBackGround();

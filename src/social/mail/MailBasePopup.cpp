@@ -25,11 +25,11 @@ namespace GU = rules::GameUtils;
 
 namespace {
 
-constexpr const char* kMail = "String_UI_Mail";
 
 ui::UIManager* Ui() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
 
 using mailui::Bind;
+using mailui::kMail;
 using mailui::Show;
 
 void ClearChildren(engine::Object& parent) {

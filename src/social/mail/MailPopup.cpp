@@ -26,7 +26,6 @@ namespace GU = rules::GameUtils;
 
 namespace {
 
-constexpr const char* kMail = "String_UI_Mail";
 constexpr int kTabGroup = 153;
 // The synthesized layout: rows of 100 in a visible area of 600.
 constexpr int kRowWidth = 900;
@@ -40,10 +39,11 @@ constexpr MailCategoryType kTabs[] = {
     MailCategoryType::MCT_PvEReport, MailCategoryType::MCT_GatherReport,
     MailCategoryType::MCT_Alliance,  MailCategoryType::MCT_System};
 
-routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+routine::GameRoutine* MailHub() { return routine::GameRoutine::instance(); }
 
 using mailui::Bind;
 using mailui::GroupUUID;
+using mailui::kMail;
 using mailui::Show;
 
 std::vector<core::ClaQuillTalkGroup>* Groups() {
@@ -245,7 +245,7 @@ void MailPopup::OnChangeTab(widgets::UIToggle& toggle) {
     show();
     return;
   }
-  Hub()->ReqRecentdMailList(c, show);
+  MailHub()->ReqRecentdMailList(c, show);
 }
 
 void MailPopup::OnToggleQuillTalk() {
@@ -310,7 +310,7 @@ void MailPopup::SetRightButtonGroup() {
 void MailPopup::SetActiveScrollView(bool active) { Show(&scrollView->GetObject(), active); }
 
 void MailPopup::NotiCheckedMailReceivePresent() {
-  Hub()->OpenNotifyPopup(rules::LocalText(kMail, 10110));
+  MailHub()->OpenNotifyPopup(rules::LocalText(kMail, 10110));
 }
 
 // ---- Ticks ----------------------------------------------------------------------------------
@@ -360,7 +360,7 @@ std::optional<std::vector<std::string>> MailPopup::TickedGroups(bool unreadOnly)
       if (!unreadOnly || g.QuillTalkGroupInfo->UnreadCount != 0) ids.push_back(GroupUUID(g));
     }
   if (!any) {
-    Hub()->OpenNotifyPopup(rules::LocalText(kMail, 10009));
+    MailHub()->OpenNotifyPopup(rules::LocalText(kMail, 10009));
     return std::nullopt;
   }
   return ids;
@@ -377,7 +377,7 @@ void MailPopup::OnRead() {
       ClearCheck();
       return;
     }
-    Hub()->ReqReadQuillTalkGroupMessage(*unread);
+    MailHub()->ReqReadQuillTalkGroupMessage(*unread);
     return;
   }
   if (!GU::CheckExistCheckedMail(c, true)) return;
@@ -389,8 +389,8 @@ void MailPopup::OnRead() {
     return;
   }
   auto weak = WeakAs<MailPopup>();
-  Hub()->ReqSetMailReadByUUID(c, unread, [weak] {
-    Hub()->OpenNotifyPopup(rules::LocalText(kMail, 10109));
+  MailHub()->ReqSetMailReadByUUID(c, unread, [weak] {
+    MailHub()->OpenNotifyPopup(rules::LocalText(kMail, 10109));
     if (auto* s = weak.Get()) s->ClearCheck();
   });
 }
@@ -400,7 +400,7 @@ void MailPopup::OnDelete() {
   if (c == MailCategoryType::MCT_None) {
     const auto uuids = TickedGroups(false);
     if (!uuids) return;
-    AskOK(rules::LocalText(kMail, 10108), [uuids] { Hub()->ReqLeaveQuillTalkGroup(*uuids); });
+    AskOK(rules::LocalText(kMail, 10108), [uuids] { MailHub()->ReqLeaveQuillTalkGroup(*uuids); });
     return;
   }
   const std::vector<std::string> ticked = GU::GetUUIDCheckMail(c);
@@ -425,7 +425,7 @@ void MailPopup::OnDelete() {
     AskOK(rules::LocalText(kMail, 10267));
     return;
   }
-  AskOK(rules::LocalText(kMail, text), [uuids, c] { Hub()->ReqDeleteMailByUUID(uuids, c); });
+  AskOK(rules::LocalText(kMail, text), [uuids, c] { MailHub()->ReqDeleteMailByUUID(uuids, c); });
 }
 
 void MailPopup::OnReceivePresent() {
@@ -436,21 +436,21 @@ void MailPopup::OnReceivePresent() {
     return;
   }
   if (!GU::CheckExistNotReceiveMail(c, ticked)) {
-    Hub()->OpenNotifyPopup(rules::LocalText(kMail, 100014));
+    MailHub()->OpenNotifyPopup(rules::LocalText(kMail, 100014));
     return;
   }
   std::vector<core::ClaMailObj> mails;
   for (const auto* m : CheckedMails()) mails.push_back(*m);
   auto weak = WeakAs<MailPopup>();
-  Hub()->ReqReceiveMailItem(mails, [weak] {
+  MailHub()->ReqReceiveMailItem(mails, [weak] {
     auto* s = weak.Get();
     if (s) s->ClearCheck();
-    Hub()->ReqGetUnreadMailCount();
+    MailHub()->ReqGetUnreadMailCount();
     if (s) s->NotiCheckedMailReceivePresent();
   });
 }
 
-void MailPopup::OnWriteMail() { Hub()->OpenPopup_MailWrite(""); }
+void MailPopup::OnWriteMail() { MailHub()->OpenPopup_MailWrite(""); }
 
 void MailPopup::OnClickBackButton() {
   ClearCheck();
@@ -469,12 +469,12 @@ void MailPopup::CheckNextPage() {
   if (currentMailCategoryType != MailCategoryType::MCT_None) {
     if (MailListHasEndMarker(currentMailCategoryType)) return;
     checkNetwork = true;
-    Hub()->ReqBackwardMailList(currentMailCategoryType);
+    MailHub()->ReqBackwardMailList(currentMailCategoryType);
     return;
   }
   if (!core::GameData::QuillTalkInfo || core::GameData::QuillTalkInfo->HasGroupEndMarker()) return;
   checkNetwork = true;
-  Hub()->ReqGetMyQuillTalkGroupList();
+  MailHub()->ReqGetMyQuillTalkGroupList();
 }
 
 // ---- Installation ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailTables.h"
+#include "social/mail/MailWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/CashchargeEventTable.h"
@@ -31,7 +32,7 @@ using nDataTables::MailType;
 
 namespace {
 
-constexpr const char* kMail = "String_UI_Mail";
+using mailui::kMail;
 constexpr const char* kName = "String_Name_Mail";
 constexpr const char* kExplain = "String_Explain_Mail";
 

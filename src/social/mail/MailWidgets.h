@@ -11,6 +11,9 @@
 
 namespace social::mailui {
 
+// The mail screens' text sheet.
+inline constexpr const char* kMail = "String_UI_Mail";
+
 inline void Show(engine::Object* o, bool active) {
   if (o) o->SetActive(active);
 }

@@ -1,0 +1,327 @@
+#include "social/ChatLine.h"
+
+#include "base/Format.h"
+#include "core/ChatLinks.h"
+#include "core/ChattingInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "field/FieldMoves.h"
+#include "field/FieldPopupBinding.h"
+#include "login/LordRelations.h"
+#include "routine/GameRoutine.h"
+#include "rules/social/ChatRules.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TextFormat.h"
+#include "rules/text/TimeUtils.h"
+#include "social/ChatLinkClick.h"
+#include "social/ChatLordPopup.h"
+#include "social/ChatWindow.h"
+#include "tables/DataTables.h"
+#include "tables/groups/TranslationTable.h"
+#include "text/TranslateManager.h"
+#include "ui/ExLabel.h"
+#include "ui/UIManager.h"
+#include "widgets/Markup.h"
+#include "widgets/Widget.h"
+
+namespace social {
+
+namespace {
+
+using T = nDataTables::ChattingMessageType;
+using Pool = ObjectPoolTypeForChatting;
+
+T Type(uint16_t v) { return static_cast<T>(v); }
+
+void ShowLinePart(engine::Object* o, bool on) {
+  if (o && o->ActiveSelf() != on) o->SetActive(on);
+}
+
+std::string TimeText(int64_t tick) {
+  const base::DateTime local = rules::GameUtils::ConvertNanoToLocalDateTime(tick);
+  return base::Format("{0}:{1:00}:{2:00}", local.Hour(), local.Minute(), local.Second());
+}
+
+// The own lord answers to the id the login gave.
+bool IsOwnLord(const std::string& lordID) { return !lordID.empty() && lordID == login::MyLordID(); }
+
+const std::string& Hex(std::string core::cChattingInfo::*field, const std::string& fallback) {
+  const auto& info = core::GameData::ChattingInfo;
+  return info ? (*info).*field : fallback;
+}
+
+// The detected language's name, or its code when the sheet has no row for it.
+std::string LanguageName(const std::string& code) {
+  if (const auto table = datatables::DataTables::instance().TranslationTable())
+    for (const auto& row : table->Translation_SystemLanguageMapping)
+      if (row.LanguageCode == code) return rules::LocalText("String_Name_Language", row.StringKey);
+  return code;
+}
+
+}  // namespace
+
+ObjectPoolTypeForChatting TemplateOfMessageType(uint16_t v) {
+  const T type = Type(v);
+  if (v >= 33 && v <= 39) {
+    if (type == T::CMT_MinigameReward || type == T::CMT_SlotMachineJackPot)
+      return Pool::MinigameReward;
+    if (type == T::CMT_AllianceShareToArtifactPromotionComplete) return Pool::Artifact;
+    if (type != T::CMT_AllianceMonsterSummon) return Pool::StartMultiMarch;
+  } else if (v >= 23 && v <= 27) {
+    if (type == T::CMT_AlliancePollSystemStartMessage ||
+        type == T::CMT_AlliancePollSystemEndMessage)
+      return Pool::AllianceVote;
+    if (type == T::CMT_BookMarkShareMessage) return Pool::ShareBookmark;
+  } else if (v >= 51 && v <= 54) {
+    if (type == T::CMT_ManyGiftNoti) return Pool::FlowerGift;
+    if (type == T::CMT_WorldTreasureGet || type == T::CMT_WorldTreasurePlunderGet)
+      return Pool::MinigameReward;
+  } else if (v == 17 || v == 18) {
+    return Pool::Artifact;
+  } else if (type == T::CMT_ChannelChange || type == T::CMT_LoadingTime) {
+    return Pool::Loading;
+  }
+  if (rules::GameUtils::IsStartMultiChattingMessageType(type)) return Pool::StartMultiMarch;
+  return Pool::UserMessage;
+}
+
+const char* TemplateName(ObjectPoolTypeForChatting type) {
+  switch (type) {
+    case Pool::Loading:
+      return "Loading";
+    case Pool::Artifact:
+      return "Artifact";
+    case Pool::AllianceVote:
+      return "AllianceVote";
+    case Pool::ShareBookmark:
+      return "ShareBookmark";
+    case Pool::MinigameReward:
+      return "MinigameReward";
+    case Pool::StartMultiMarch:
+      return "StartMultiMarch";
+    case Pool::FlowerGift:
+      return "FlowerGift";
+    default:
+      return "UserMessage";
+  }
+}
+
+MessageBaseList::Side::Side(widgets::View* owner, const std::string& p)
+    : root(owner, p),
+      name(owner, p + "/Name"),
+      chat(owner, p + "/Chat"),
+      translate(owner, p + "/Translate"),
+      time(owner, p + "/Time"),
+      bubble(owner, p + "/Bubble"),
+      bubbleButton(owner, p + "/Bubble"),
+      icon(owner, p + "/Icon"),
+      translateButton(owner, p + "/TranslateButton"),
+      notice(owner, p + "/Notice"),
+      share(owner, p + "/Share"),
+      vote(owner, p + "/Vote"),
+      bookmarkName(owner, p + "/BookmarkName"),
+      bookmarkCoordinate(owner, p + "/BookmarkCoordinate"),
+      secondMsg(owner, p + "/SecondMsg") {}
+
+void MessageBaseList::SetInfo(const core::ClaMessage& message) {
+  claMessage = message;
+  hasMessage = true;
+  GetObject().SetName(std::to_string(message.ID));
+}
+
+void MessageBaseList::SetCheckMyMessage(const std::string& lordID) {
+  isMine = IsOwnLord(lordID);
+  chattingOwnerType = isMine ? ChattingOwnerType::Mine : ChattingOwnerType::Opponent;
+  ShowLinePart(mine.root.Get(), isMine);
+  ShowLinePart(other.root.Get(), !isMine);
+}
+
+void MessageBaseList::SetLabel(const std::string& text) {
+  widgets::UILabel* label = Selected().chat.Get();
+  if (auto* ex = label->GetObject().GetComponent<ui::ExLabel>()) {
+    ex->SetText(text, 22, ui::EmoticonSizeType::Param);
+  } else {
+    label->SetText(text);
+  }
+}
+
+float MessageBaseList::GetHeight() {
+  return widgets::CalculateRelativeWidgetBounds(GetObject()).size.y;
+}
+
+void ChattingList::Awake() {
+  MessageBaseList::Awake();
+  if (!GetObject().GetComponent<ChattingListObserver>())
+    GetObject().AddComponent<ChattingListObserver>();
+  for (Side* side : {&mine, &other}) {
+    field::BindClick(side->translateButton.Get(), this, &ChattingList::OnTranslate);
+    field::BindClick(side->bubbleButton.Get(), this, &ChattingList::OnClick);
+    side->chat->GetObject().AddComponent<URLOnClick>();
+    // Emoticons and stickers in a line are drawn as pictures.
+    if (!side->chat->GetObject().GetComponent<ui::ExLabel>())
+      side->chat->GetObject().AddComponent<ui::ExLabel>();
+    side->bookmarkCoordinate->GetObject().AddComponent<URLOnClick>();
+    side->vote->GetObject().AddComponent<URLOnClick>();
+  }
+  field::BindClick(mine.icon.Get(), this, &ChattingList::OnMyLordIconClick);
+  field::BindClick(other.icon.Get(), this, &ChattingList::OnLordIconClick);
+}
+
+void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* window) {
+  chattingPopup = window;
+  MessageBaseList::SetInfo(message);
+  const T type = Type(message.ChatMessageType);
+  if (type == T::CMT_ChannelChange || type == T::CMT_LoadingTime) {
+    loadingLabel->SetText(message.Msg);
+    ShowLinePart(&loadingLabel->GetObject(), true);
+    ShowLinePart(mine.root.Get(), false);
+    ShowLinePart(other.root.Get(), false);
+    GetObject().SetName(message.Msg + "," + std::to_string(message.ID));
+    isMine = false;
+    return;
+  }
+  ShowLinePart(&loadingLabel->GetObject(), false);
+  SetCheckMyMessage(message.SendLordID);
+  Side& s = Selected();
+  switch (type) {
+    case T::CMT_AlliancePollSystemStartMessage:
+      if (message.alliancePollSystemStartMessageLink)
+        s.vote->SetText(message.alliancePollSystemStartMessageLink->voteMessage);
+      break;
+    case T::CMT_AlliancePollSystemEndMessage:
+      if (message.alliancePollSystemEndMessageLink)
+        s.vote->SetText(message.alliancePollSystemEndMessageLink->voteMessage);
+      break;
+    case T::CMT_BookMarkShareMessage:
+      if (message.bookmarkCoordinate.size() >= 2)
+        rules::GameUtils::SetCoordinateLinkURLText(s.bookmarkCoordinate.Get(),
+                                                   message.bookmarkCoordinate[0],
+                                                   message.bookmarkCoordinate[1]);
+      s.bookmarkName->SetText(widgets::EscapeMarkup(message.BookmarkName));
+      break;
+    case T::CMT_WorldTreasureGet:
+    case T::CMT_WorldTreasurePlunderGet:
+    case T::CMT_MinigameReward:
+    case T::CMT_SlotMachineJackPot: {
+      const std::vector<std::string> list{std::string(base::EnumName(type)), "dummy"};
+      s.vote->SetText(
+          rules::GameUtils::GetURLText(list, rules::LocalText("String_UI_MiniGame", 10)));
+      auto* link = s.vote->GetObject().GetComponent<URLOnClick>();
+      if (link) {
+        if (type == T::CMT_WorldTreasureGet || type == T::CMT_WorldTreasurePlunderGet) {
+          link->SetData(message.worldTreasureShareLink);
+        } else {
+          link->SetData(message.minigameResultLink);
+        }
+      }
+      break;
+    }
+    case T::CMT_ManyGiftNoti:
+      s.secondMsg->SetText(message.secondMsg);
+      break;
+    default:
+      break;
+  }
+  // The sender's own words come escaped; the client adds the colours.
+  const std::string initial =
+      message.targetAllinaceInit.empty()
+          ? std::string()
+          : base::Format("({0})", widgets::EscapeMarkup(message.targetAllinaceInit));
+  s.name->SetText(base::Format("[{0}]VIP{1}[-]{2}{3}",
+                               Hex(&core::cChattingInfo::vipTextHexCode, "FFD93AFF"),
+                               core::cMyTownInfo::GetVIPLevel(message.vipPoint), initial,
+                               widgets::EscapeMarkup(message.SendLordNickname)));
+  s.time->SetText(TimeText(message.SendTime));
+  SetTransltate(false);
+  SetMessageShape();
+}
+
+void ChattingList::SetMessageShape() {
+  const T type = Type(claMessage.ChatMessageType);
+  if (type == T::CMT_BookMarkShareMessage) return;
+  Side& s = Selected();
+  ShowLinePart(s.notice.Get(), type == T::CMT_Horn);
+  ShowLinePart(s.share.Get(), type != T::CMT_Horn && type != T::CMT_UserMessage);
+  s.bubble->SetSpriteName(type == T::CMT_Horn          ? "board_ChatNotice"
+                          : type == T::CMT_UserMessage ? "ChattingBoard_Normal"
+                                                       : "board_ChatSystem");
+}
+
+text::TranslateType ChattingList::CurrentTranslateType() const {
+  return core::GameData::curFocusChattingType == nDataTables::ChattingType::CTT_Alliance
+             ? text::TranslateType::AllianceChatting
+             : text::TranslateType::Chatting;
+}
+
+void ChattingList::SetTransltate(bool reposition) {
+  auto* ui = ui::UIManager::instance();
+  if (!ui->IsOpenPopup(ui::PopupType::Chatting) &&
+      !ui->IsOpenPopup(ui::PopupType::Chatting_Vertical))
+    return;
+  Side& s = Selected();
+  const T type = Type(claMessage.ChatMessageType);
+  auto* tm = text::TranslateManager::instance();
+  const bool translatable = tm && tm->Check(type);
+  std::string text = claMessage.Msg;
+  std::shared_ptr<TranslateInfo> cached =
+      translatable ? tm->Get(claMessage.ID, CurrentTranslateType()) : nullptr;
+  if (cached) {
+    if (cached->check) {
+      text = cached->textAfterTranslate;
+      s.translate->SetText(
+          rules::LocalText("String_UI_Chatting", 40065, LanguageName(cached->sourceLanguage)));
+    } else {
+      s.translate->SetText(rules::LocalText("String_UI_Chatting", 40031));
+    }
+  }
+  ShowLinePart(&s.translate->GetObject(), cached != nullptr);
+  const float before = s.chat->Height();
+  SetLabel(rules::GameUtils::GetTextWithColor(translatable ? type : T::CMT_None, text));
+  const bool sticker = rules::GameUtils::GetEmoticonShortInfo(claMessage.Msg).existSticker;
+  ShowLinePart(&s.translateButton->GetObject(), !sticker && translatable && !isMine);
+  if (reposition && chattingPopup && s.chat->Height() != before)
+    chattingPopup->GetTable()->Reposition();
+}
+
+void ChattingList::OnTranslate() {
+  auto* tm = text::TranslateManager::instance();
+  if (!tm) return;
+  const auto type = CurrentTranslateType();
+  if (auto cached = tm->Get(claMessage.ID, type); cached && cached->check) {
+    cached->check = false;
+    SetTransltate(true);
+    RefreshHudChat();
+    return;
+  }
+  tm->ReqTranslate(claMessage.ID, claMessage.Msg, type, [](TranslateInfo&) { RefreshHudChat(); });
+}
+
+void ChattingList::OnTranslateResult(const TranslateInfo& info) {
+  if (!GetObject().ActiveInHierarchy() || !hasMessage) return;
+  if (info.msgID != claMessage.ID || info.translateType != CurrentTranslateType()) return;
+  SetTransltate(true);
+}
+
+void ChattingList::OnClick() { OpenLineMenu(*this); }
+
+void ChattingList::OnLordIconClick() {
+  OpenChattingLord(claMessage.SendLordID, claMessage.SendLordNickname);
+}
+
+void ChattingList::OnMyLordIconClick() {
+  ui::UIManager::instance()->MakePopup(ui::PopupType::LordInfo);
+}
+
+void ChattingList::OnMoveField() {
+  if (claMessage.coordinate.size() == 2) rules::GameUtils::MoveField(claMessage.coordinate);
+}
+
+void ChattingList::OnAllianceWarPopup() {
+  routine::GameRoutine::instance()->OpenPopupForAllianceWarInfo();
+}
+
+void ChattingListObserver::OnTranslateResult(const ::TranslateInfo& info) {
+  if (auto* line = GetObject().GetComponent<ChattingList>()) line->OnTranslateResult(info);
+}
+
+}  // namespace social

@@ -1,0 +1,557 @@
+// The chat screens on the shipped sheets and texts, against the real hub with a recording road
+// to the network: the window's paging, sending and channel popup, the picker's sticker
+// cool-down, the line actions menu, the link data a tap acts on, the share payloads and the
+// line templates.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/RecordJson.h"
+#include "core/ApplicationData.h"
+#include "core/ChatLinks.h"
+#include "core/ChattingInfo.h"
+#include "core/GameData.h"
+#include "core/MyTownInfo.h"
+#include "core/Resmanager.h"
+#include "engine/Resources.h"
+#include "login/LordRelations.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MailBodies.h"
+#include "protocol/MailBodyRecords.h"
+#include "protocol/SocialCommands.h"
+#include "protocol/TownCommands.h"
+#include "routine/GameRoutine.h"
+#include "social/ChatLine.h"
+#include "social/ChatLinkClick.h"
+#include "social/ChatLordPopup.h"
+#include "social/ChatWindow.h"
+#include "social/EmoticonPicker.h"
+#include "social/ShareToChat.h"
+#include "support/RoutineFakes.h"
+#include "tables/DataTables.h"
+#include "tables/StoreServices.h"
+#include "tables/groups/ConstValueTable.h"
+#include "text/QorLocal.h"
+#include "ui/UITestSupport.h"
+#include "widgets/ScreenDump.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::ChattingMessageType;
+using nDataTables::ChattingType;
+using pc::CommandID;
+using social::LinkAction;
+
+core::ClaMessage ChatLine(int64_t id, const char* nick, const char* text, uint16_t type = 1) {
+  core::ClaMessage m;
+  m.ID = id;
+  m.SendLordID = std::string("lord-") + nick;
+  m.SendLordNickname = nick;
+  m.ChatMessageType = type;
+  m.Msg = text;
+  return m;
+}
+
+class ChatScreensTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    const char* root = std::getenv("CLIENT_SOURCE_DIR");
+    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
+                                                     "resources/3_AssetBundle");
+    core::Resmanager::SetBuiltInResources(resources_.get());
+    datatables::DataTables::instance().Reset();
+    text::QorLocal::Reset();
+    core::ApplicationData::SetGameLanguage("SLT_US");
+    text::QorLocal::set_language("SLT_US");
+    text::QorLocal::InstallService();
+    routine::GameRoutine::InstallServices();
+    social::RegisterChatScreens();
+    core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+    core::GameData::rspLogin_data->LordID = "lord-Aldwin";
+    core::GameData::rspLogin_data->ContinentChatRoomCount = 3;
+    core::GameData::ChattingInfo = std::make_shared<core::cChattingInfo>();
+    core::GameData::ChattingInfo->RoomNumber = 0;
+    core::GameData::curFocusChattingType = ChattingType::CTT_Continent;
+    // The castle at 5 may chat on the continent (the sheet asks for 3).
+    auto buildings = std::make_shared<pc::RspMyBuildingInfo_data>();
+    pc::BuildingObj castle;
+    castle.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
+    castle.Level = 5;
+    buildings->Buildings = std::vector{castle};
+    core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
+  }
+  void TearDown() override {
+    engine_.reset();
+    social::UnregisterChatScreens();
+    routine::GameRoutine::UninstallServices();
+    text::QorLocal::Reset();
+    core::ApplicationData::ResetToDefaults();
+    datatables::DataTables::instance().Reset();
+    UITest::TearDown();
+    resources_.reset();
+  }
+  static std::vector<core::ClaMessage>& Room(ChattingType type = ChattingType::CTT_Continent) {
+    return core::GameData::ChattingInfo->Chats[type];
+  }
+  static void Fill(int count, int64_t firstID = 100) {
+    auto& room = Room();
+    for (int i = 0; i < count; ++i) room.push_back(ChatLine(firstID + i, "Brenna", "hello"));
+  }
+  social::ChattingPopup* Open() {
+    ui_->MakePopup(ui::PopupType::Chatting);
+    Frames(2);
+    return ui_->GetPopupObj<social::ChattingPopup>(ui::PopupType::Chatting);
+  }
+  void Press(const std::string& path) {
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Tap(path)) << path << ": " << screen.LastError();
+  }
+  void Type(const std::string& path, const std::string& text) {
+    widgets::ScreenDriver screen(*engine_);
+    EXPECT_TRUE(screen.Type(path, text)) << path << ": " << screen.LastError();
+  }
+  bool Shows(const std::string& text) { return Dump().find(text) != std::string::npos; }
+
+  test::ScopedRoutineServices svc_;
+  std::unique_ptr<engine::Resources> resources_;
+  datatables::StoreServices storeServices_;
+};
+
+constexpr const char* kWindow = "UI Root/ChattingPopup(Clone)";
+
+TEST_F(ChatScreensTest, AShortRoomStartsAtTheTopAFullOneShowsItsNewestLineAtTheBottom) {
+  Fill(3);
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->liChattingList.size(), 3u);
+  const float top = w->offsetTop->LocalPosition().y;
+  EXPECT_EQ(w->tableContinent->GetObject().LocalPosition().y, top);
+  w->OnClickBackButton();
+  Frames(2);
+
+  Room().clear();
+  Fill(30);
+  w = Open();
+  ASSERT_EQ(w->liChattingList.size(), 20u) << "at most a page of line objects";
+  EXPECT_EQ(w->liChattingList.back()->claMessage.ID, 129);
+  EXPECT_EQ(w->liChattingList.front()->claMessage.ID, 110);
+  EXPECT_GT(w->tableContinent->GetObject().LocalPosition().y, top);
+}
+
+TEST_F(ChatScreensTest, ReachingTheTopAsksForOneOlderPageAndNoSecondWhilePending) {
+  Fill(20);
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  core::GameData::ChattingInfo->chattingFirstAndLastID[ChattingType::CTT_Continent] = {100, 119};
+  // The player drags the list down until its top is in view.
+  auto pos = w->tableContinent->GetObject().LocalPosition();
+  pos.y = w->offsetTop->LocalPosition().y - 150;
+  w->tableContinent->GetObject().SetLocalPosition(pos);
+  Frames(5);
+  ASSERT_EQ(svc_.net.Count(CommandID::BackwardChatListByRoom), 1u);
+  const auto req = svc_.net.Request<pc::ReqBackwardChatListByRoom_data>(svc_.net.sent.size() - 1);
+  ASSERT_NE(req, nullptr);
+  EXPECT_EQ(req->BaseChatID, 100);
+  EXPECT_EQ(req->ChatType, static_cast<uint16_t>(ChattingType::CTT_Continent));
+
+  // The older page lands with the end of the history: the line before the first one is shown
+  // and nothing more is asked for.
+  auto rsp = std::make_shared<pc::RspBackwardChatListByRoom_data>();
+  pc::ChattingMessage older;
+  older.ID = 99;
+  older.ChatMessageType = 1;
+  older.Nickname = "Brenna";
+  older.Msg = "earlier";
+  rsp->Chats = std::vector{older};
+  svc_.net.Reply(svc_.net.sent.size() - 1, rsp);
+  Frames(5);
+  EXPECT_FALSE(w->isUpdateScroll);
+  EXPECT_EQ(svc_.net.Count(CommandID::BackwardChatListByRoom), 1u);
+}
+
+TEST_F(ChatScreensTest, ASentLineGoesOutAndEmptiesTheBoxARefusedOneStays) {
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  const std::string path = std::string(kWindow) + "/Input";
+  Type(path, std::string(210, 'a'));
+  Press(std::string(kWindow) + "/Send");
+  ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  const auto req = svc_.net.Request<pc::ReqSendChat_data>(svc_.net.sent.size() - 1);
+  EXPECT_EQ(req->Chat, std::string(210, 'a'));
+  EXPECT_EQ(req->ChatMessageType, static_cast<uint16_t>(ChattingMessageType::CMT_UserMessage));
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspSendChat_data>());
+  Frames(1);
+  EXPECT_EQ(w->inputChat->Value(), "");
+
+  // 211 bytes reach the box only past its typing limit; the send check refuses them too.
+  w->inputChat->Set(std::string(211, 'a'), false);
+  Press(std::string(kWindow) + "/Send");
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  EXPECT_EQ(w->inputChat->Value(), std::string(211, 'a'));
+  // Typing cuts at the limit.
+  w->inputChat->Set("", false);
+  Type(path, std::string(215, 'b'));
+  EXPECT_EQ(w->inputChat->Value(), std::string(210, 'b'));
+}
+
+TEST_F(ChatScreensTest, ANewLineInTheOtherRoomShowsItsMarkerAndLeavesTheListAlone) {
+  Fill(3);
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->notiAlliance->ActiveSelf());
+  Room(ChattingType::CTT_Alliance).push_back(ChatLine(500, "Brenna", "in the alliance"));
+  w->OnForwardChatListByRoom(ChattingType::CTT_Alliance);
+  EXPECT_TRUE(w->notiAlliance->ActiveSelf());
+  EXPECT_EQ(w->liChattingList.size(), 3u);
+}
+
+TEST_F(ChatScreensTest, TheChannelPopupTakesOnlyAnotherExistingChannel) {
+  struct Case {
+    const char* typed;
+    std::optional<int32_t> accepted;
+  } cases[] = {{"0", std::nullopt},
+               {"1", std::nullopt},
+               {"4", std::nullopt},
+               {"two", std::nullopt},
+               {"", std::nullopt},
+               {"2x", std::nullopt},
+               {"3", 3},
+               {"2", 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(social::ParseChannelInput(c.typed, 3, 0), c.accepted) << c.typed;
+
+  // Through the popup: a refused number says so and sends nothing; 2 moves to room 1.
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  Press(std::string(kWindow) + "/Channel");
+  Frames(1);
+  Type("UI Root/MoveChannelPopup(Clone)/Input", "1");
+  Press("UI Root/MoveChannelPopup(Clone)/MoveButton");
+  Frames(2);
+  EXPECT_TRUE(Shows("Enter a channel from 1 to 3 other than your own.")) << Dump();
+  EXPECT_EQ(svc_.net.Count(CommandID::ChangeChatRoom), 0u);
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  w->OnChannelList();
+  Frames(1);
+  Type("UI Root/MoveChannelPopup(Clone)/Input", "2");
+  Press("UI Root/MoveChannelPopup(Clone)/MoveButton");
+  ASSERT_EQ(svc_.net.Count(CommandID::ChangeChatRoom), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqChangeChatRoom_data>(svc_.net.sent.size() - 1)->RoomNumber, 1);
+}
+
+TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  Press(std::string(kWindow) + "/Horn");
+  Frames(1);
+  EXPECT_FALSE(w->isNoticeState);
+  EXPECT_TRUE(Shows("Horn notices need lord level 10.")) << Dump();
+}
+
+TEST_F(ChatScreensTest, ASecondStickerInsideTheCoolDownIsRefusedWithItsToast) {
+  auto table = std::make_shared<nDataTables::cConstValueTable>(
+      *datatables::DataTables::instance().ConstValueTable());
+  nDataTables::cConstValue row;
+  row.ConstValueType = nDataTables::ConstValueType::CVT_ChatSendCoolTime;
+  row.Int_value = 30;
+  table->ConstValue.push_back(row);
+  datatables::DataTables::instance().Install(table);
+  svc_.net.tick = 1'000'000'000'000;
+  Open();
+  for (int i = 0; i < 2; ++i) {
+    Press(std::string(kWindow) + "/Emoticon");
+    Frames(1);
+    Press("UI Root/EmoticonPopup(Clone)/Tabs/tgStickercon");
+    Frames(1);
+    Press("UI Root/EmoticonPopup(Clone)/Scroll/Grid/1");
+    Frames(2);
+  }
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  EXPECT_EQ(svc_.net.Request<pc::ReqSendChat_data>(svc_.net.sent.size() - 1)->Chat, "#cheer#");
+  EXPECT_TRUE(Shows("Stickers can be sent again in 30 seconds.")) << Dump();
+}
+
+TEST_F(ChatScreensTest, AnEmoticonIsAppendedToTheBoxWithinItsLimit) {
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->inputChat->Set(std::string(205, 'a'), false);
+  Press(std::string(kWindow) + "/Emoticon");
+  Frames(1);
+  Press("UI Root/EmoticonPopup(Clone)/Scroll/Grid/1");
+  EXPECT_EQ(w->inputChat->Value(), std::string(205, 'a') + ":smil");
+  EXPECT_EQ(svc_.net.Count(CommandID::SendChat), 0u);
+}
+
+TEST_F(ChatScreensTest, LinkDataGivesItsActionAndMalformedDataNone) {
+  struct Case {
+    const char* data;
+    std::optional<LinkAction> action;
+  } cases[] = {
+      {"CMT_TileCoordinateLink,510:490", LinkAction::TileCoordinate},
+      {"21,7:8", LinkAction::TileCoordinate},
+      {"CMT_BattleReportSystemLink,mail-1,MCT_PvPReport,lord-2", LinkAction::SharedBattleMail},
+      {"CMT_ScoutFailSystemLink,mail-1,MCT_PvPReport", LinkAction::SharedMail},
+      {"CMT_MonsterReportSystemLink,mail-1,MCT_PvEReport", LinkAction::SharedMail},
+      {"CMT_AllianceAdvertise,Dawn Riders", LinkAction::AllianceAdvertise},
+      {"CMT_AllianceMonsterSummon,Dummy", LinkAction::AllianceWar},
+      {"CMT_MinigameReward,dummy", LinkAction::MinigameReward},
+      {"CMT_WorldTreasurePlunderGet,dummy", LinkAction::WorldTreasure},
+      // Rally calls for towns and the like open nothing.
+      {"CMT_AllianceCallofTownMultiMarchJoin,Dummy", std::nullopt},
+      {"CMT_TileCoordinateLink,510", std::nullopt},
+      {"CMT_TileCoordinateLink,a:b", std::nullopt},
+      {"CMT_BattleReportSystemLink,mail-1", std::nullopt},
+      {"NoSuchType,1:2", std::nullopt},
+      {"evil", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto target = social::ReadLinkData(c.data);
+    ASSERT_EQ(target.has_value(), c.action.has_value()) << c.data;
+    if (target) EXPECT_EQ(target->action, *c.action) << c.data;
+  }
+  const auto cell = social::ReadLinkData("CMT_TileCoordinateLink,510:490");
+  EXPECT_EQ(cell->cell, (std::vector<int32_t>{510, 490}));
+  const auto battle =
+      social::ReadLinkData("CMT_BattleReportSystemLink,mail-1,MCT_PvPReport,lord-2");
+  EXPECT_EQ(battle->mailUUID, "mail-1");
+  EXPECT_EQ(battle->lordID, "lord-2");
+}
+
+TEST_F(ChatScreensTest, LinksAreRecolouredByHexCodesOnly) {
+  const std::string text = "[FF0000FF]a[-] [url=x][00ff00ff]b[-][/url] [GGGGGGGG] [12345_78]";
+  EXPECT_EQ(social::RecolorLinks(text, "00000000"), text);
+  EXPECT_EQ(social::RecolorLinks(text, "95E91BFF"),
+            "[95E91BFF]a[-] [url=x][95E91BFF]b[-][/url] [GGGGGGGG] [12345_78]");
+}
+
+TEST_F(ChatScreensTest, LinesUseTheTemplateOfTheirType) {
+  using P = social::ObjectPoolTypeForChatting;
+  const std::pair<uint16_t, P> cases[] = {
+      {1, P::UserMessage},     {4, P::UserMessage},      {5, P::Loading},
+      {6, P::Loading},         {17, P::Artifact},        {34, P::Artifact},
+      {23, P::AllianceVote},   {24, P::AllianceVote},    {27, P::ShareBookmark},
+      {33, P::MinigameReward}, {39, P::MinigameReward},  {51, P::MinigameReward},
+      {52, P::MinigameReward}, {35, P::StartMultiMarch}, {38, P::StartMultiMarch},
+      {54, P::FlowerGift},     {37, P::UserMessage}};
+  for (const auto& [type, pool] : cases)
+    EXPECT_EQ(social::TemplateOfMessageType(type), pool) << type;
+}
+
+core::ClaMailObj Mail(uint16_t mailType, protocol::MailBody body) {
+  core::ClaMailObj mail;
+  mail.mailObj = std::make_shared<pc::MailObj>();
+  mail.mailObj->UUID = "mail-7";
+  mail.mailObj->MailType = mailType;
+  mail.data = std::move(body);
+  mail.lordID = "lord-Aldwin";
+  return mail;
+}
+
+template <class T>
+protocol::MailBody Body(std::shared_ptr<T> record) {
+  protocol::MailBody body;
+  body.desc = &T::kClientRecordDesc;
+  body.record = std::move(record);
+  return body;
+}
+
+TEST_F(ChatScreensTest, SharedReportsBecomeTheirLinkPayloads) {
+  // A suffered scout the enemy won is type 29, one it lost 28; another result is not posted.
+  for (const auto& [result, type] : {std::pair<uint16_t, ChattingMessageType>{
+                                         1, ChattingMessageType::CMT_ScoutProtectFailSystemLink},
+                                     {2, ChattingMessageType::CMT_ScoutProtectReportSystemLink}}) {
+    auto scout = std::make_shared<pc::SufferedScoutMailBody>();
+    scout->Result = result;
+    scout->Nickname = "Brenna";
+    const auto payload = social::BuildMailSharePayload(
+        Mail(7, Body(scout)), ChattingMessageType::CMT_ScoutReportSystemLink);
+    ASSERT_TRUE(payload) << result;
+    EXPECT_EQ(payload->type, type);
+    const auto json = base::Json::parse(payload->text);
+    EXPECT_EQ(json["mailType"], 7);
+    EXPECT_EQ(json["opponentLordNickname"], "Brenna");
+    EXPECT_EQ(json["scountResultType"], result);
+    EXPECT_EQ(json["uuid"], "mail-7");
+  }
+  auto odd = std::make_shared<pc::ScoutReportMailBody>();
+  odd->Result = 5;
+  EXPECT_FALSE(social::BuildMailSharePayload(Mail(6, Body(odd)),
+                                             ChattingMessageType::CMT_ScoutReportSystemLink));
+
+  auto raid = std::make_shared<pc::RaidMonsterAttackResultMailBody>();
+  raid->AttackerLordNickname = "Aldwin";
+  const auto raidPayload =
+      social::BuildMailSharePayload(Mail(30, Body(raid)), ChattingMessageType::CMT_RaidMonsterKill);
+  ASSERT_TRUE(raidPayload);
+  EXPECT_EQ(raidPayload->type, ChattingMessageType::CMT_RaidBattleReportSystemLink);
+  EXPECT_EQ(base::Json::parse(raidPayload->text)["attackLordCount"], 1);
+
+  // A battle the sharer attacked and won names the defender, with the payload's own key names.
+  auto battle = std::make_shared<pc::BattleReportMailBody>();
+  pc::BattleLordInfo me;
+  me.LordID = "lord-Aldwin";
+  battle->Attackers = std::vector{me};
+  battle->DefenserLordNickname = "Brenna";
+  battle->DefenserAllianceInitial = "EAST";
+  battle->BattleWinnerRole = static_cast<uint16_t>(nDataTables::BattleRollTypeGroup::BRTG_Attack);
+  const auto won = social::BuildMailSharePayload(Mail(1, Body(battle)),
+                                                 ChattingMessageType::CMT_BattleReportSystemLink);
+  ASSERT_TRUE(won);
+  const auto json = base::Json::parse(won->text);
+  EXPECT_EQ(json["oppponenLordAllianceInit"], "EAST");
+  EXPECT_EQ(json["opponentLordNickname"], "Brenna");
+  EXPECT_EQ(json["battleResultType"], static_cast<int>(nDataTables::BattleResultType::BRT_Win));
+  EXPECT_EQ(json["chattingMessageType"], 2);
+}
+
+TEST_F(ChatScreensTest, TheAllianceTickNeedsAnAllianceAndTheShareGoesToTheTickedRoom) {
+  auto* p = ui_->MakePopup<social::MailSharedPopup>(ui::PopupType::MailShared);
+  ASSERT_NE(p, nullptr);
+  p->SetInfo(social::SharedPayload{ChattingMessageType::CMT_BookMarkShareMessage, "{}"});
+  Frames(1);
+  EXPECT_TRUE(Shows("text=\"Share bookmark\"")) << Dump();
+  // Without an alliance the alliance tick refuses and the share goes to the continent alone.
+  Press("UI Root/MailSharedPopup(Clone)/Alliance");
+  EXPECT_FALSE(p->checkAllianceChatting);
+  Press("UI Root/MailSharedPopup(Clone)/Continent");
+  Press("UI Root/MailSharedPopup(Clone)/ShareButton");
+  ASSERT_EQ(svc_.net.Count(CommandID::SendChat), 1u);
+  const auto req = svc_.net.Request<pc::ReqSendChat_data>(svc_.net.sent.size() - 1);
+  EXPECT_EQ(req->ChatType, static_cast<uint16_t>(ChattingType::CTT_Continent));
+  EXPECT_EQ(req->ChatMessageType, 27);
+  EXPECT_EQ(req->Chat, "{}");
+}
+
+}  // namespace
+
+namespace {
+
+class ChatLineMenuTest : public ChatScreensTest {
+ protected:
+  void SetUp() override {
+    ChatScreensTest::SetUp();
+    Room().push_back(ChatLine(100, "Brenna", "hello"));
+    Room().push_back(ChatLine(101, "Cedric", "good day"));
+    window_ = Open();
+    ASSERT_NE(window_, nullptr);
+  }
+  static std::string Line(int64_t id) {
+    return std::string(kWindow) + "/Scroll/ContinentTable/" + std::to_string(id);
+  }
+  social::ChattingPopup* window_ = nullptr;
+};
+
+TEST_F(ChatLineMenuTest, ABubbleOpensTheMenuOfItsRowsAndASecondBubbleOnlyClosesIt) {
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  // Another lord's line outside an alliance: copy, join, block.
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/1_OnCopy")) << Dump();
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/2_OnJoin"));
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table/3_OnBlock"));
+  EXPECT_TRUE(Shows("text=\"Copy\""));
+  Press(Line(101) + "/Other/Bubble");
+  Frames(1);
+  EXPECT_FALSE(Shows("/AdditionFunction/")) << Dump();
+
+  // Copy puts the text shown on the clipboard and says so.
+  Press(Line(101) + "/Other/Bubble");
+  Frames(1);
+  Press(Line(101) + "/AdditionFunction/Table/1_OnCopy");
+  Frames(1);
+  EXPECT_EQ(social::LastCopiedText(), "good day");
+  EXPECT_TRUE(Shows("text=\"Copied.\"")) << Dump();
+  EXPECT_FALSE(Shows("/AdditionFunction/"));
+}
+
+TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
+  auto* blocked = login::RelationList(nDataTables::LordRelationType::LRT_Block);
+  ASSERT_NE(blocked, nullptr);
+  for (int i = 0; i < 50; ++i) {
+    pc::LordRelation r;
+    r.DstLordID = "lord-" + std::to_string(i);
+    blocked->push_back(r);
+  }
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  Press(Line(100) + "/AdditionFunction/Table/3_OnBlock");
+  Frames(1);
+  EXPECT_TRUE(Shows("text=\"Your block list is full\"")) << Dump();
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table"));
+  EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys a payload is written with, in any order.
+std::vector<std::string> Keys(const std::string& text) {
+  std::vector<std::string> out;
+  const nlohmann::json json = nlohmann::json::parse(text);
+  for (const auto& [key, value] : json.items()) out.push_back(key);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+template <class Link>
+void RoundTrips(const Link& link, std::vector<std::string> keys) {
+  const std::string text = base::ToJsonText(link);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(Keys(text), keys) << text;
+  Link back;
+  EXPECT_TRUE(base::FromJsonText(text, back).ok) << text;
+  EXPECT_EQ(base::ToJsonText(back), text);
+}
+
+TEST(ChatPayloads, EachPayloadKeepsItsKeysThroughJsonAndReadsEnumNamesOrNumbers) {
+  const std::vector<std::string> base{"uuid", "chattingMessageType", "mailCategoryType"};
+  auto with = [&](std::vector<std::string> own) {
+    own.insert(own.end(), base.begin(), base.end());
+    return own;
+  };
+  core::BattleReportMailBodyLink battle;
+  battle.uuid = "m-1";
+  RoundTrips(battle,
+             with({"oppponenLordAllianceInit", "opponentLordNickname", "battleResultType"}));
+  RoundTrips(
+      core::ScoutReportMailBodyLink{},
+      with({"opponentLordAllianceInit", "opponentLordNickname", "mailType", "scountResultType"}));
+  RoundTrips(core::ScoutNotOccupyLordMailBodyLink{}, with({"coordinate"}));
+  RoundTrips(core::RaidMonsterAttackResultMailBodyLink{},
+             with({"allianceInit", "attackerLordNickname", "attackLordCount"}));
+  RoundTrips(core::HuntingResultMailBodyLink{}, with({"fieldObjType", "level"}));
+  RoundTrips(core::AnnihilationMailLink{}, with({"nickname", "alInit"}));
+  RoundTrips(core::BookMarkMessageLink{}, {"chattingMessageType", "name", "coordinate"});
+  RoundTrips(core::MinigameResultLink{}, {"nickname", "reward", "symbolList"});
+  RoundTrips(core::WorldTreasureShareLink{}, {"worldTreasureType", "oldUserName"});
+  RoundTrips(core::NewStartRallyMarchLink(),
+             {"fieldObjType", "pos", "dstLordNickname", "dstAllianceName", "alMonsterGrade",
+              "alMonsterGreatmanType", "lv"});
+  RoundTrips(core::AllianceMonsterSummonLink{}, {"level", "pos"});
+  RoundTrips(core::BuildingLevelUpLink{}, {"nationType", "lv", "buildingType"});
+  RoundTrips(core::AllianceVoteBodyLink{}, {"voteType", "msg"});
+
+  // Another client may write enumerations by name or by number.
+  for (const char* text : {R"({"chattingMessageType":"CMT_BookMarkShareMessage","name":"Camp",)"
+                           R"("coordinate":[510,490]})",
+                           R"({"chattingMessageType":27,"name":"Camp","coordinate":[510,490]})"}) {
+    core::BookMarkMessageLink link;
+    ASSERT_TRUE(base::FromJsonText(text, link).ok) << text;
+    EXPECT_EQ(link.chattingMessageType, ChattingMessageType::CMT_BookMarkShareMessage);
+    EXPECT_EQ(link.coordinate, (std::vector<int32_t>{510, 490}));
+  }
+}
+
+}  // namespace
