@@ -152,6 +152,13 @@ void MailSharedPopup::Awake() {
   SetLabels();
 }
 
+void MailSharedPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (args.size() < 2) return;
+  const auto* mail = std::any_cast<core::ClaMailObj>(&args[0]);
+  const auto* type = std::any_cast<T>(&args[1]);
+  if (mail && type) SetInfo(*mail, *type);
+}
+
 void MailSharedPopup::SetInfo(const core::ClaMailObj& mail, T type) {
   claMailObj = mail;
   chattingMessageType = type;

@@ -9,6 +9,7 @@
 // Hazards: main thread only; the popup closes itself before it sends.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class MailSharedPopup : public ui::PopupController {
 
   void SetInfo(const core::ClaMailObj& mail, nDataTables::ChattingMessageType type);
   void SetInfo(const SharedPayload& payload);
+  // Opened by type from a mail popup: the mail, then the line it is shared as.
+  void SetQueuedArgs(const std::vector<std::any>& args) override;
   void OnSelectNormalChatting();
   void OnSelectAllianceChatting();
   void OnShared();

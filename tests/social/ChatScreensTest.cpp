@@ -555,3 +555,17 @@ TEST(ChatPayloads, EachPayloadKeepsItsKeysThroughJsonAndReadsEnumNamesOrNumbers)
 }
 
 }  // namespace
+
+// A mail popup's share button opens the share by type with the mail and its line kind.
+TEST_F(ChatScreensTest, AShareOpenedByTypeTakesTheMailAndItsLine) {
+  auto raid = std::make_shared<pc::RaidMonsterAttackResultMailBody>();
+  raid->AttackerLordNickname = "Aldwin";
+  ui_->OpenPopupWithArgs(static_cast<core::services::HubPopup>(ui::PopupType::MailShared), false,
+                         {Mail(30, Body(raid)), ChattingMessageType::CMT_RaidMonsterKill});
+  Frames(1);
+  auto* p = ui_->GetPopupObj<social::MailSharedPopup>(ui::PopupType::MailShared);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->claMailObj);
+  EXPECT_EQ(p->claMailObj->mailObj->MailType, 30);
+  EXPECT_EQ(p->chattingMessageType, ChattingMessageType::CMT_RaidMonsterKill);
+}
