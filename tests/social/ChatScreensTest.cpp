@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "social/EmoticonPicker.h"
 #include "social/ShareToChat.h"
 #include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ConstValueTable.h"
@@ -65,15 +67,7 @@ class ChatScreensTest : public ui::testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    resources_ = std::make_unique<engine::Resources>(std::filesystem::path(root ? root : ".") /
-                                                     "resources/3_AssetBundle");
-    core::Resmanager::SetBuiltInResources(resources_.get());
-    datatables::DataTables::instance().Reset();
-    text::QorLocal::Reset();
-    core::ApplicationData::SetGameLanguage("SLT_US");
-    text::QorLocal::set_language("SLT_US");
-    text::QorLocal::InstallService();
+    shipped_.emplace();
     routine::GameRoutine::InstallServices();
     social::RegisterChatScreens();
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
@@ -94,11 +88,8 @@ class ChatScreensTest : public ui::testing::UITest {
     engine_.reset();
     social::UnregisterChatScreens();
     routine::GameRoutine::UninstallServices();
-    text::QorLocal::Reset();
-    core::ApplicationData::ResetToDefaults();
-    datatables::DataTables::instance().Reset();
+    shipped_.reset();
     UITest::TearDown();
-    resources_.reset();
   }
   static std::vector<core::ClaMessage>& Room(ChattingType type = ChattingType::CTT_Continent) {
     return core::GameData::ChattingInfo->Chats[type];
@@ -123,7 +114,7 @@ class ChatScreensTest : public ui::testing::UITest {
   bool Shows(const std::string& text) { return Dump().find(text) != std::string::npos; }
 
   test::ScopedRoutineServices svc_;
-  std::unique_ptr<engine::Resources> resources_;
+  std::optional<test::ShippedData> shipped_;
   datatables::StoreServices storeServices_;
 };
 
