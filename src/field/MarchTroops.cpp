@@ -406,9 +406,13 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
     }
     SetTroopOrder(m);
     SetMarchIntervalTime(m, m.marchInfo.curTick);
-    const double gone = static_cast<double>(m.marchInfo.curTick - m.marchInfo.BeginTick) /
-                        (static_cast<double>(m.marchIntervalTime) * 1e9);
-    const int32_t b = static_cast<int32_t>(std::nearbyint(static_cast<float>(gone)));
+    // A zero interval sends every line at once; the clamp keeps the line count representable.
+    const double gone =
+        m.marchIntervalTime > 0
+            ? static_cast<double>(m.marchInfo.curTick - m.marchInfo.BeginTick) /
+                  (static_cast<double>(m.marchIntervalTime) * 1e9)
+            : 1e6;
+    const int32_t b = static_cast<int32_t>(std::nearbyint(std::clamp(gone, -1e6, 1e6)));
     m.curActiveLine = b + 2;
     for (auto& s : m.liSquadTypeInfo) {
       bool any = false;

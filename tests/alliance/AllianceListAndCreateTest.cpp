@@ -279,7 +279,7 @@ TEST_F(AllianceInfoTest, AFreeAllianceAsksThenApplies) {
 
 TEST_F(AllianceInfoTest, ButtonsFollowOwnershipRankAndLeader) {
   // 8: the declaration may be changed by rank 4 and up.
-  auto& own = Join(4, {{4, 8}, {5, 8}});
+  const pc::AllianceInfo4Join own = Join(4, {{4, 8}, {5, 8}});  // a copy: Join replaces the stored one
   auto* mine = OpenInfo(own);
   EXPECT_TRUE(Shown(mine->GetObject(), "DeclareButton"));
   EXPECT_FALSE(Shown(mine->GetObject(), "JoinButton"));
@@ -291,8 +291,8 @@ TEST_F(AllianceInfoTest, ButtonsFollowOwnershipRankAndLeader) {
   ui_->ClosePopup(ui::PopupType::AllianceInfo);
   Frames(1);
 
-  Join(3, {{4, 8}, {5, 8}});
-  EXPECT_FALSE(Shown(OpenInfo(own)->GetObject(), "DeclareButton"));
+  // A new join replaces the stored record: read the one it stores, not the old one.
+  EXPECT_FALSE(Shown(OpenInfo(Join(3, {{4, 8}, {5, 8}}))->GetObject(), "DeclareButton"));
   ui_->ClosePopup(ui::PopupType::AllianceInfo);
   Frames(1);
   // The leader looking at his own alliance has nobody to write to.

@@ -109,9 +109,9 @@ TEST(RallyPlayTest, AJoiningLordMarchesFromHerTownAndHearsHerMarchAndTheRally) {
   ASSERT_FALSE(marchStates.empty());
   EXPECT_EQ(marchStates.back(), 4);  // returning, then gone
   EXPECT_EQ(StatesOf(rest, rp::NotiID::ChangeMultiMarch, "lord-friend-1").back(), 4);
-  for (const auto& m :
-       (*world.Reply(rp::CommandID::SingleMarchListByViewport, {}, kRallyStart))["SingleMarchList"])
-    EXPECT_NE(m.value("LordNickname", ""), "Brenna");
+  // Held by name: a loop over a member of the temporary reply would read freed memory.
+  const auto after = *world.Reply(rp::CommandID::SingleMarchListByViewport, {}, kRallyStart);
+  for (const auto& m : after["SingleMarchList"]) EXPECT_NE(m.value("LordNickname", ""), "Brenna");
   EXPECT_EQ((*world.Reply(rp::CommandID::MyTroopInTown, {}, 0))["Troop"]["Units"][0]["Count"], 300);
 }
 
