@@ -9,6 +9,7 @@
 #include "core/MyTownInfo.h"
 #include "engine/Engine.h"
 #include "login/LordRelations.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
@@ -21,6 +22,8 @@
 #include "town/TownActions.h"
 #include "town/TownData.h"
 #include "ui/NotifyUI.h"
+#include "ui/PopupType.h"
+#include "ui/UIManager.h"
 
 namespace town {
 namespace {
@@ -102,8 +105,17 @@ constexpr HubRequest kRequests[] = {
   {"ReqRequestAllianceHelp", [](GameRoutine& h, int32_t kind) {
      h.ReqRequestAllianceHelp(static_cast<nDataTables::AllianceHelpType>(kind));
    }},
+  // The recommended-alliance building: the recommendations, or the alliance list without any.
   {"ReqGetRecommendAllianceInfoList", [](GameRoutine& h, int32_t) {
-     h.ReqGetRecommendAllianceInfoList();
+     h.ReqGetRecommendAllianceInfoList([] {
+       const auto& town = core::GameData::MyTownInfo;
+       const auto& list = town ? town->RecommendAllianceInfoList : nullptr;
+       if (list && list->AllianceList && !list->AllianceList->empty()) {
+         if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::AllianceRecommend);
+       } else if (auto* hub = GameRoutine::instance()) {
+         hub->OpenAlliancePopup();
+       }
+     });
    }},
   {"ReqGetMyAllianceSupportTroopsForPopup", [](GameRoutine& h, int32_t) {
      h.ReqGetMyAllianceSupportTroopsForPopup();

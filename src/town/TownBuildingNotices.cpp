@@ -2,6 +2,7 @@
 // world-conquest ship: each refresh clears what it drew before and draws what applies now.
 #include <string>
 
+#include "alliance/AllianceSymbol3DIcon.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
 #include "engine/Object.h"
@@ -101,8 +102,13 @@ void MyTownUI::SetRecommendAllianceFlagPart() {
   // The flag has no tap of its own: the building's tap asks for the recommendations.
   if (engine::Object* flag =
           AddNamedPart(*this, pos, G::LoadAllianceSymbol3D(), "RecommendAllianceFlag")) {
+    using alliance::AllianceSymbol3DIcon;
     auto* icon = flag->GetComponent<AllianceSymbol3DIcon>();
-    (icon ? icon : flag->AddComponent<AllianceSymbol3DIcon>())->SetInfo_Recommend();
+    if (!icon) {
+      icon = flag->AddComponent<AllianceSymbol3DIcon>();
+      icon->SetLink();
+    }
+    icon->SetInfo_Recommend();
   }
 }
 

@@ -42,9 +42,4 @@ void MyTownWorldConquestShipObj::SetIcons() {
       false);
 }
 
-void AllianceSymbol3DIcon::SetInfo_Recommend() {
-  SetInfo(rules::GameUtils::GetRecommendAllianceSymbol(
-      [](int n) { return RandomInclusive(0, n - 1); }));
-}
-
 }  // namespace town

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "protocol/AdminCommands.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "support/LogCapture.h"
@@ -136,6 +137,26 @@ TEST_F(TownActionsHubTest, EveryNameOfTheTableSendsItsRequest) {
       continue;
     }
     EXPECT_FALSE(svc_.net.sent.empty());
+  }
+}
+
+// The recommended-alliance building's request: its reply opens the recommendations, or the
+// alliance list when the server has none to recommend.
+TEST_F(TownActionsHubTest, RecommendationsOpenOnlyWhenTheServerHasSome) {
+  for (const bool some : {true, false}) {
+    SCOPED_TRACE(some ? "some" : "none");
+    svc_.net.sent.clear();
+    TownActions::Get().Request("ReqGetRecommendAllianceInfoList", 20);
+    ASSERT_EQ(svc_.net.sent.size(), 1u);
+    ASSERT_EQ(svc_.net.sent[0].command, CommandID::GetRecommendAllianceInfoList);
+    auto rsp = std::make_shared<pc::RspGetRecommendAllianceInfoList_data>();
+    rsp->AllianceList = std::vector<pc::RecommendAllianceInfo4Ranking>(some ? 1 : 0);
+    svc_.net.Reply(0, rsp);
+    Frames(1);
+    EXPECT_EQ(ui_->IsOpenPopup(ui::PopupType::AllianceRecommend), some);
+    EXPECT_EQ(svc_.net.Count(CommandID::AllianceListByPower4Join), some ? 0u : 1u);
+    ui_->CloseAllPopup();
+    Frames(1);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceSymbol3DIcon.h"
 #include "core/EventInfo.h"
 #include "core/MyAllianceInfo.h"
 #include "core/QuestEventHolders.h"
@@ -419,10 +420,10 @@ TEST_F(TownIconsTest, RecommendedAllianceFlagOnlyOnceTheContentOpens) {
   town->SetRecommendAllianceFlagPart();
   engine::Object* flag = town->FindBuildingParts(20, "RecommendAllianceFlag");
   ASSERT_NE(flag, nullptr);
-  auto* symbol = flag->GetComponent<AllianceSymbol3DIcon>();
+  auto* symbol = flag->GetComponent<alliance::AllianceSymbol3DIcon>();
   ASSERT_NE(symbol, nullptr);
-  ASSERT_EQ(symbol->symbol.size(), 1u);
-  EXPECT_EQ(symbol->symbol[0].ValueType, 9);
+  ASSERT_EQ(symbol->optionList.size(), 1u);
+  EXPECT_EQ(symbol->optionList[0].ValueType, 9);
 }
 
 TEST_F(TownIconsTest, WorldConquestShipCarriesTheWayInAndItsTapOpensTheEntry) {
