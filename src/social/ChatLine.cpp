@@ -181,6 +181,8 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
     return;
   }
   ShowLinePart(&loadingLabel->GetObject(), false);
+  if (TemplateOfMessageType(message.ChatMessageType) == ObjectPoolTypeForChatting::StartMultiMarch)
+    BindRallyTaps();
   SetCheckMyMessage(message.SendLordID);
   Side& s = Selected();
   switch (type) {
@@ -300,6 +302,20 @@ void ChattingList::OnTranslateResult(const TranslateInfo& info) {
   if (!GetObject().ActiveInHierarchy() || !hasMessage) return;
   if (info.msgID != claMessage.ID || info.translateType != CurrentTranslateType()) return;
   SetTransltate(true);
+}
+
+void ChattingList::BindRallyTaps() {
+  if (rallyTapsBound_) return;
+  rallyTapsBound_ = true;
+  for (Side* side : {&mine, &other}) {
+    auto button = [&](const char* name) {
+      engine::Object* o = widgets::FindOrCreatePath(*side->root, name);
+      auto* b = o->GetComponent<widgets::UIButton>();
+      return b ? b : o->AddComponent<widgets::UIButton>();
+    };
+    field::BindClick(button("Cell"), this, &ChattingList::OnMoveField);
+    field::BindClick(button("WarBoard"), this, &ChattingList::OnAllianceWarPopup);
+  }
 }
 
 void ChattingList::OnClick() { OpenLineMenu(*this); }
