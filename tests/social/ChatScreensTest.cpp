@@ -42,9 +42,11 @@
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/FlowerGiftTable.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -485,6 +487,7 @@ TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
 }
 
 TEST_F(ChatLineMenuTest, TheMenuSitsBesideTheBubbleAndATapElsewhereClosesIt) {
+  window_->spNormalBG->SetDimensions(720, 4000);  // room on both sides of the bubble
   Press(Line(100) + "/Other/Bubble");
   Frames(1);
   engine::Object* line = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/100");
@@ -506,6 +509,25 @@ TEST_F(ChatLineMenuTest, TheMenuSitsBesideTheBubbleAndATapElsewhereClosesIt) {
   Press(std::string(kWindow) + "/Tabs/tgCTT_Continent");
   Frames(1);
   EXPECT_FALSE(Shows("/AdditionFunction/")) << Dump();
+}
+
+TEST_F(ChatScreensTest, AGiftLineShowsItsGradesPictureElseTheChatOne) {
+  auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
+  gifts->Gift_ManyGiftFunction = {{.Grade = 1, .ChatingTexture = "chat_rose"},
+                                  {.Grade = 2, .ChatingUse = 1, .ChatingTexture = "chat_any"}};
+  datatables::DataTables::instance().Install(gifts);
+  core::ClaMessage rose = ChatLine(400, "Brenna", "", 54), other = ChatLine(401, "Brenna", "", 54);
+  rose.type = 1;
+  other.type = 7;  // no row of its own
+  Room().push_back(rose);
+  Room().push_back(other);
+  ASSERT_NE(Open(), nullptr);
+  for (auto [id, picture] : {std::pair{400, "chat_rose"}, std::pair{401, "chat_any"}}) {
+    engine::Object* o = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/" +
+                                    std::to_string(id) + "/Other/Texture");
+    ASSERT_NE(o, nullptr) << Dump();
+    EXPECT_EQ(o->GetComponent<widgets::UITexture>()->mainTexture, picture) << id;
+  }
 }
 
 TEST_F(ChatScreensTest, ARallyLineOpensTheWarBoardAndMovesToItsCell) {
