@@ -1,5 +1,7 @@
 #include "social/ChatLine.h"
 
+#include <optional>
+
 #include "base/Format.h"
 #include "core/ChatLinks.h"
 #include "core/ChattingInfo.h"
@@ -17,11 +19,13 @@
 #include "social/ChatLordPopup.h"
 #include "social/ChatWindow.h"
 #include "tables/DataTables.h"
+#include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/TranslationTable.h"
 #include "text/TranslateManager.h"
 #include "ui/ExLabel.h"
 #include "ui/UIManager.h"
 #include "widgets/Markup.h"
+#include "widgets/Sprite.h"
 #include "widgets/Widget.h"
 
 namespace social {
@@ -181,6 +185,8 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
     return;
   }
   ShowLinePart(&loadingLabel->GetObject(), false);
+  if (TemplateOfMessageType(message.ChatMessageType) == ObjectPoolTypeForChatting::StartMultiMarch)
+    BindRallyTaps();
   SetCheckMyMessage(message.SendLordID);
   Side& s = Selected();
   switch (type) {
@@ -216,9 +222,21 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
       }
       break;
     }
-    case T::CMT_ManyGiftNoti:
+    case T::CMT_ManyGiftNoti: {
       s.secondMsg->SetText(message.secondMsg);
+      // The picture of the gift's grade, else the one the sheet marks for chat.
+      std::optional<std::string> picture, fallback;
+      if (const auto gifts = datatables::DataTables::instance().FlowerGiftTable())
+        for (const auto& row : gifts->Gift_ManyGiftFunction) {
+          if (row.Grade == static_cast<int32_t>(message.type)) picture = row.ChatingTexture;
+          if (row.ChatingUse == 1 && !fallback) fallback = row.ChatingTexture;
+        }
+      engine::Object* o = widgets::FindOrCreatePath(*s.root, "Texture");
+      auto* texture = o->GetComponent<widgets::UITexture>();
+      if (!texture) texture = o->AddComponent<widgets::UITexture>();
+      texture->mainTexture = picture ? *picture : fallback.value_or("");
       break;
+    }
     default:
       break;
   }
@@ -300,6 +318,20 @@ void ChattingList::OnTranslateResult(const TranslateInfo& info) {
   if (!GetObject().ActiveInHierarchy() || !hasMessage) return;
   if (info.msgID != claMessage.ID || info.translateType != CurrentTranslateType()) return;
   SetTransltate(true);
+}
+
+void ChattingList::BindRallyTaps() {
+  if (rallyTapsBound_) return;
+  rallyTapsBound_ = true;
+  for (Side* side : {&mine, &other}) {
+    auto button = [&](const char* name) {
+      engine::Object* o = widgets::FindOrCreatePath(*side->root, name);
+      auto* b = o->GetComponent<widgets::UIButton>();
+      return b ? b : o->AddComponent<widgets::UIButton>();
+    };
+    field::BindClick(button("Cell"), this, &ChattingList::OnMoveField);
+    field::BindClick(button("WarBoard"), this, &ChattingList::OnAllianceWarPopup);
+  }
 }
 
 void ChattingList::OnClick() { OpenLineMenu(*this); }

@@ -101,6 +101,11 @@ class ChattingList : public MessageBaseList {
 
  protected:
   void Awake() override;
+
+ private:
+  // A rally line's cell and war-board buttons, bound once per pooled line.
+  void BindRallyTaps();
+  bool rallyTapsBound_ = false;
 };
 
 // The translation results reach every shown line through this observer.

@@ -30,6 +30,7 @@
 #include "tables/groups/MailTable.h"
 #include "ui/Popups.h"
 #include "widgets/Markup.h"
+#include "widgets/UICamera.h"
 
 namespace social {
 
@@ -313,6 +314,7 @@ void ChattingAdditionalFunction::Awake() {
   View::Awake();
   field::BindClick(backButton.Get(), this, &ChattingAdditionalFunction::OnClickBackButton);
   table->columns = 1;
+  seenPresses_ = widgets::UICamera::PressCount();  // the tap that opened the menu
 }
 
 void ChattingAdditionalFunction::SetInfo(ChattingList& line,
@@ -363,6 +365,7 @@ void ChattingAdditionalFunction::SetInfo(ChattingList& line,
     if (op) field::BindClick(button, this, op);
   }
   table->Reposition();
+  PlaceMenu();
 }
 
 void ChattingAdditionalFunction::OnCopy() {

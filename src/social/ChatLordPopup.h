@@ -63,6 +63,7 @@ class ChattingAdditionalFunction : public widgets::View {
  public:
   widgets::Part<widgets::UITable> table{this, "Table"};
   widgets::Part<widgets::UIButton> backButton{this, "Close"};
+  widgets::Part<engine::Object> tail{this, "Tail"};  // points at the bubble
 
   ChattingList* chattingList = nullptr;
   std::string nickname, msg, lordID;
@@ -76,9 +77,17 @@ class ChattingAdditionalFunction : public widgets::View {
   void OnReportProfile();
   void OnMessageAccusation();
   void OnClickBackButton();
+  // Beside the line's bubble, on the side of the area with more room; the own line's menu
+  // keeps to the right.
+  void PlaceMenu();
 
  protected:
   void Awake() override;
+  // A new touch outside the menu and outside every chat line closes it.
+  void Update() override;
+
+ private:
+  uint64_t seenPresses_ = 0;
 };
 
 // The entries of a chat line's menu, in row order.

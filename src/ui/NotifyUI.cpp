@@ -193,24 +193,79 @@ const FlowerGiftGrade* ChooseFlowerGiftGrade(const std::vector<FlowerGiftGrade>&
 // ---------------------------------------------------------------------------------------------
 // Ticker lane
 
-void NoticeLane::SetNotice(const std::string& text, int runs, core::voidDelegate onFinish) {
-  routine_.Stop();
-  label->SetText(text);
-  runsDone = 0;
-  routine_ = StartRoutine(Run(this, std::max(runs, 1), std::move(onFinish)));
+widgets::UIPanel* NoticeLane::Panel() {
+  if (auto* p = GetObject().GetComponentInChildren<widgets::UIPanel>(true)) return p;
+  auto* p = GetObject().AddComponent<widgets::UIPanel>();
+  p->clipping = widgets::Clipping::SoftClip;
+  p->baseClipRegion.width = static_cast<float>(defaultStripWidth);
+  return p;
 }
 
-engine::Routine NoticeLane::Run(NoticeLane* self, int runs, core::voidDelegate onFinish) {
-  for (;;) {
-    co_await engine::WaitSeconds{self->runSeconds};
-    ++self->runsDone;
-    bool waiting = std::any_of(
-        NotifyInfo::NotifyList.begin(), NotifyInfo::NotifyList.end(), [](const auto& n) {
-          return GetNotifyObjTypeByNotifyType(n->notifyType) == NotifyObjType::Notice;
-        });
-    if (self->runsDone >= runs || waiting) break;
-  }
-  if (onFinish) onFinish();
+float NoticeLane::PanelWidth() { return Panel()->baseClipRegion.width; }
+
+float NoticeLane::StartX() {
+  const float half = PanelWidth() * 0.5f;
+  return isArabUI ? -half - static_cast<float>(labelWidth) : half;
+}
+
+void NoticeLane::SetText(const std::string& text) {
+  label->pivot = widgets::Pivot::Left;
+  label->SetOverflow(widgets::Overflow::ResizeFreely);
+  label->SetText(text);
+  labelWidth = static_cast<int32_t>(label->PrintedSize().x);
+}
+
+void NoticeLane::SetCB(core::voidDelegate onFinish, int repeatCount) {
+  cb_ = std::move(onFinish);
+  goalRepeatCount = repeatCount;
+}
+
+void NoticeLane::SetNotice(const std::string& text, int repeatCount,
+                           core::voidDelegate onFinish) {
+  currentRepeatCount = 0;
+  checkEnd = false;
+  cb_ = nullptr;
+  directoinValue = isArabUI ? -1 : 1;
+  SetText(text);
+  label->GetObject().SetLocalPosition({StartX(), 0, 0});
+  SetCB(std::move(onFinish), std::max(repeatCount, 1));
+}
+
+void NoticeLane::FixedUpdate() {
+  if (checkEnd) return;
+  engine::Object& t = label->GetObject();
+  engine::Vec3 pos = t.LocalPosition();
+  pos.x -= static_cast<float>(directoinValue) * flowSpeed;
+  t.SetLocalPosition(pos);
+  const float half = PanelWidth() * 0.5f;
+  const bool passDone =
+      isArabUI ? pos.x > half : pos.x + static_cast<float>(labelWidth) < -half;
+  if (!passDone) return;
+  ++currentRepeatCount;
+  t.SetLocalPosition({StartX(), 0, 0});
+  const bool waiting = std::any_of(
+      NotifyInfo::NotifyList.begin(), NotifyInfo::NotifyList.end(), [](const auto& n) {
+        return GetNotifyObjTypeByNotifyType(n->notifyType) == NotifyObjType::Notice;
+      });
+  if (waiting || currentRepeatCount >= goalRepeatCount) End();
+}
+
+void NoticeLane::Update() {
+  if (checkEnd) return;
+  auto* ui = UIManager::instance();
+  const bool show = !(ui && ui->GetCurGameState() == GameState::Login);
+  if (label->GetObject().ActiveSelf() != show) label->GetObject().SetActive(show);
+}
+
+void NoticeLane::OnCloseNotifyObj() {
+  if (!checkEnd) End();
+}
+
+void NoticeLane::End() {
+  checkEnd = true;
+  core::voidDelegate cb = std::move(cb_);
+  cb_ = nullptr;
+  if (cb) cb();  // may start the next notice on this lane
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -141,18 +141,40 @@ struct FlowerGiftGrade {
 const FlowerGiftGrade* ChooseFlowerGiftGrade(const std::vector<FlowerGiftGrade>& rows,
                                              int64_t points);
 
-// A ticker lane: scrolls its text a number of runs, ending after a run when another ticker
-// notice waits, then calls back.
+// A ticker lane: moves its text across the strip by flowSpeed each fixed step, from just beyond
+// the right edge (the left one right-to-left) until it has wholly left the far edge; that is one
+// pass. It stops after its passes, or after the current pass when another ticker notice waits,
+// and then calls back once.
 class NoticeLane : public widgets::View {
  public:
   widgets::Part<widgets::UILabel> label{this, "Label"};
-  float runSeconds = 8;
-  int runsDone = 0;
-  void SetNotice(const std::string& text, int runs, core::voidDelegate onFinish);
+  float flowSpeed = 2;
+  bool isArabUI = false;
+  bool checkEnd = true;  // not running
+  int32_t goalRepeatCount = 0;
+  int32_t currentRepeatCount = 0;
+  int32_t directoinValue = 1;
+  int32_t labelWidth = 0;
+  // The strip's visible width when the view holds no clipping panel.
+  static inline int defaultStripWidth = 720;
+
+  void SetNotice(const std::string& text, int repeatCount, core::voidDelegate onFinish);
+  void SetCB(core::voidDelegate onFinish, int repeatCount);
+  void SetText(const std::string& text);
+  // Ends a running ticker at once; nothing on one that has ended.
+  void OnCloseNotifyObj();
+  widgets::UIPanel* Panel();
+  float PanelWidth();
+  // Where a pass starts: just beyond the edge the text enters from.
+  float StartX();
+
+ protected:
+  void FixedUpdate() override;
+  void Update() override;
 
  private:
-  static engine::Routine Run(NoticeLane* self, int runs, core::voidDelegate onFinish);
-  engine::RoutineHandle routine_;
+  void End();
+  core::voidDelegate cb_;
 };
 
 class NotifyUI : public PopupController {

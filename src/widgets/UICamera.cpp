@@ -238,6 +238,20 @@ void UICamera::Notify(Object* obj, const std::function<void(UIEventHandler&)>& f
   }
 }
 
+namespace {
+struct Presses {
+  uint64_t count = 0;
+  engine::WeakHandle<Object> last;
+};
+Presses& PressState() {
+  static Presses p;
+  return p;
+}
+}  // namespace
+
+uint64_t UICamera::PressCount() { return PressState().count; }
+Object* UICamera::LastPressed() { return PressState().last.Get(); }
+
 void UICamera::ProcessTouch(engine::Engine& engine, int fingerId, engine::TouchPhase phase,
                             Vec2 screen, Object* forcedTarget) {
   using engine::TouchPhase;
@@ -252,12 +266,14 @@ void UICamera::ProcessTouch(engine::Engine& engine, int fingerId, engine::TouchP
   };
 
   if (phase == TouchPhase::Began) {
+    ++PressState().count;
     t = TouchState{};
     t.id = fingerId;
     t.forced = forcedTarget != nullptr;
     t.pos = t.lastPos = screen;
     Object* hit = hitAt(screen);
     t.pressed = t.current = t.dragged = hit ? hit->Weak() : engine::WeakHandle<Object>();
+    PressState().last = t.pressed;
     Hovered() = t.current;
     if (hit) {
       Notify(hit, [](UIEventHandler& h) { h.OnPress(true); });

@@ -102,6 +102,10 @@ class UICamera : public engine::Clonable<UICamera> {
   static engine::Object* SelectedObject();
   static void SetSelectedObject(engine::Object* obj);
   static engine::Object* HoveredObject();
+  // Touches begun so far and what the last one landed on (null for nothing), for views that
+  // react to a tap anywhere.
+  static uint64_t PressCount();
+  static engine::Object* LastPressed();
 
   // Enabled cameras, highest depth first.
   static std::vector<UICamera*> List();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -41,9 +42,11 @@
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ConstValueTable.h"
+#include "tables/groups/FlowerGiftTable.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ScreenDump.h"
+#include "widgets/Sprite.h"
 
 namespace {
 
@@ -481,6 +484,65 @@ TEST_F(ChatLineMenuTest, AFullBlockListRefusesABlockAndKeepsTheMenu) {
   EXPECT_TRUE(Shows("text=\"Your block list is full\"")) << Dump();
   EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table"));
   EXPECT_EQ(svc_.net.Count(CommandID::AddLordRelation), 0u);
+}
+
+TEST_F(ChatLineMenuTest, TheMenuSitsBesideTheBubbleAndATapElsewhereClosesIt) {
+  window_->spNormalBG->SetDimensions(720, 4000);  // room on both sides of the bubble
+  Press(Line(100) + "/Other/Bubble");
+  Frames(1);
+  engine::Object* line = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/100");
+  ASSERT_NE(line, nullptr);
+  engine::Object* menu = line->Find("AdditionFunction");
+  engine::Object* bubble = line->Find("Other/Bubble");
+  ASSERT_TRUE(menu && bubble) << Dump();
+  const widgets::Bounds m = widgets::CalculateRelativeWidgetBounds(*line, *menu);
+  const widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(*line, *bubble);
+  // Another lord's line: left edges aligned, the menu touching the bubble above or below.
+  EXPECT_NEAR(m.Min().x, b.Min().x, 0.5f);
+  EXPECT_TRUE(std::abs(m.Min().y - b.Max().y) < 0.5f || std::abs(m.Max().y - b.Min().y) < 0.5f)
+      << m.Min().y << " " << m.Max().y << " / " << b.Min().y << " " << b.Max().y;
+
+  // A tap on another line leaves it to that line; one elsewhere closes the menu.
+  Press(Line(101) + "/Other/Icon");
+  Frames(1);
+  EXPECT_TRUE(Shows(Line(100) + "/AdditionFunction/Table")) << Dump();
+  Press(std::string(kWindow) + "/Tabs/tgCTT_Continent");
+  Frames(1);
+  EXPECT_FALSE(Shows("/AdditionFunction/")) << Dump();
+}
+
+TEST_F(ChatScreensTest, AGiftLineShowsItsGradesPictureElseTheChatOne) {
+  auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
+  gifts->Gift_ManyGiftFunction = {{.Grade = 1, .ChatingTexture = "chat_rose"},
+                                  {.Grade = 2, .ChatingUse = 1, .ChatingTexture = "chat_any"}};
+  datatables::DataTables::instance().Install(gifts);
+  core::ClaMessage rose = ChatLine(400, "Brenna", "", 54), other = ChatLine(401, "Brenna", "", 54);
+  rose.type = 1;
+  other.type = 7;  // no row of its own
+  Room().push_back(rose);
+  Room().push_back(other);
+  ASSERT_NE(Open(), nullptr);
+  for (auto [id, picture] : {std::pair{400, "chat_rose"}, std::pair{401, "chat_any"}}) {
+    engine::Object* o = root_->Find("ChattingPopup(Clone)/Scroll/ContinentTable/" +
+                                    std::to_string(id) + "/Other/Texture");
+    ASSERT_NE(o, nullptr) << Dump();
+    EXPECT_EQ(o->GetComponent<widgets::UITexture>()->mainTexture, picture) << id;
+  }
+}
+
+TEST_F(ChatScreensTest, ARallyLineOpensTheWarBoardAndMovesToItsCell) {
+  core::ClaMessage rally = ChatLine(300, "Brenna", "Rally on the keep", 35);
+  rally.coordinate = {510, 490};
+  Room().push_back(rally);
+  ASSERT_NE(Open(), nullptr);
+  const std::string line = std::string(kWindow) + "/Scroll/ContinentTable/300/Other";
+  const size_t sent = svc_.net.sent.size();
+  Press(line + "/WarBoard");
+  Frames(1);
+  EXPECT_GT(svc_.net.sent.size(), sent);  // the war lists are asked for before the board opens
+  Press(line + "/Cell");
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::Chatting));  // the map takes over
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UITestSupport.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
@@ -47,6 +49,10 @@ class NotifyUITest : public testing::UITest {
     return std::make_shared<NotifyObj>(ClaGMNoticeInfo{msg});
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 10 + 0.5), 0.1); }
+  // Time the current text takes to cross the strip once.
+  double Pass(NoticeLane* l) {
+    return (l->PanelWidth() + l->labelWidth) / l->flowSpeed * engine_->FixedDeltaTime();
+  }
 };
 
 TEST_F(NotifyUITest, PowerChangesReadTheirSignAndZeroIsDropped) {
@@ -92,20 +98,43 @@ TEST_F(NotifyUITest, AWaitingTickerCutsTheCurrentOneAfterItsRun) {
   Open(GM("two"));
   Open(GM("three"));
   NoticeLane* lane = Lane(NoticeType::NoticeGM);
-  float run = lane->runSeconds;
   EXPECT_EQ(lane->label->Text(), "one");
   EXPECT_EQ(NotifyInfo::NotifyList.size(), 2u);
-  Seconds(run + 0.1);
+  Seconds(Pass(lane) + 0.1);
   EXPECT_EQ(lane->label->Text(), "two");
-  Seconds(run);
+  Seconds(Pass(lane) + 0.1);
   EXPECT_EQ(lane->label->Text(), "three");  // "two" was cut after one run
   EXPECT_TRUE(NotifyInfo::NotifyList.empty());
-  Seconds(run * 2);
+  const double run = Pass(lane);
+  Seconds(run * 2 + 0.1);
   EXPECT_TRUE(lane->GetObject().ActiveSelf());
-  EXPECT_EQ(lane->runsDone, 2);
+  EXPECT_EQ(lane->currentRepeatCount, 2);
   Seconds(run);
-  EXPECT_EQ(lane->runsDone, 3);  // NoticeContinuousCount runs
+  EXPECT_EQ(lane->currentRepeatCount, 3);  // NoticeContinuousCount runs
+  EXPECT_TRUE(lane->checkEnd);
   EXPECT_FALSE(lane->GetObject().ActiveSelf());
+}
+
+TEST_F(NotifyUITest, TickerTextEntersBeyondTheEdgeAndMovesFlowSpeedPerStep) {
+  Open(GM("x"));
+  NoticeLane* lane = Lane(NoticeType::NoticeGM);
+  int ends = 0;
+  for (bool rtl : {false, true}) {
+    lane->isArabUI = rtl;
+    lane->SetNotice("hello", 1, [&ends] { ++ends; });
+    const float half = lane->PanelWidth() / 2;
+    const float start = rtl ? -half - lane->labelWidth : half;
+    EXPECT_FLOAT_EQ(lane->label->GetObject().LocalPosition().x, start) << rtl;
+    Frames(1, 0.1);
+    // Whole fixed steps of flowSpeed, towards the far edge.
+    const float moved = (lane->label->GetObject().LocalPosition().x - start) * (rtl ? 1 : -1);
+    EXPECT_GE(moved, lane->flowSpeed) << rtl;
+    EXPECT_NEAR(std::fmod(moved, lane->flowSpeed), 0, 1e-3) << rtl;
+  }
+  lane->OnCloseNotifyObj();
+  EXPECT_EQ(ends, 1);
+  lane->OnCloseNotifyObj();  // already ended
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(NotifyUITest, OperatorNoticesGoBeforeEarlierHornMessages) {
@@ -113,7 +142,7 @@ TEST_F(NotifyUITest, OperatorNoticesGoBeforeEarlierHornMessages) {
   Open(std::make_shared<NotifyObj>(HornMessageInfo{"", "Bob", "[b]bold[/b]"}));  // waits
   Open(GM("operator"));                                                          // waits, later
   EXPECT_EQ(NotifyInfo::NotifyList.front()->notifyType, E::GMNotice);
-  Seconds(Lane(NoticeType::Notice)->runSeconds + 0.1);
+  Seconds(Pass(Lane(NoticeType::Notice)) + 0.1);
   EXPECT_EQ(Lane(NoticeType::NoticeGM)->label->Text(), "operator");
   EXPECT_TRUE(Lane(NoticeType::NoticeGM)->GetObject().ActiveSelf());
 }
@@ -123,10 +152,10 @@ TEST_F(NotifyUITest, TickerTextsNameTheSendersAllianceAndTheRaidCountdown) {
   services_.localization.texts[{"String_UI_Field", 10160}] = "Raid now";
   Open(std::make_shared<NotifyObj>(HornMessageInfo{"KN", "Ann", "hello"}));
   EXPECT_NE(Dump().find("(KN)Ann : hello"), std::string::npos) << Dump();
-  Seconds(Lane(NoticeType::Notice)->runSeconds * 3 + 0.5);
+  Seconds(Pass(Lane(NoticeType::Notice)) * 3 + 0.5);
   Open(std::make_shared<NotifyObj>(E::RaidMonsterGen, 30));
   EXPECT_EQ(Lane(NoticeType::RaidMonsterGen)->label->Text(), "Raid in 30");
-  Seconds(Lane(NoticeType::RaidMonsterGen)->runSeconds * 2 + 0.5);
+  Seconds(Pass(Lane(NoticeType::RaidMonsterGen)) * 2 + 0.5);
   Open(std::make_shared<NotifyObj>(E::RaidMonsterGen, 0));
   EXPECT_EQ(Lane(NoticeType::RaidMonsterGen)->label->Text(), "Raid now");
 }
