@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
@@ -401,6 +402,7 @@ struct ContinentServer::Impl {
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
       played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
+      played = PlayAllianceRanking(row->id, played);
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }

@@ -106,6 +106,36 @@ bool CheckLockedAllianceSymbolData(const SymbolOptions& list) {
   return CheckLockedAllianceSymbolData(list, grade);
 }
 
+namespace {
+
+// Choices in use by my alliance's symbol first, then the lower locked grade, then the lower
+// number; `valuesOf` gives the values that decide a choice.
+template <class Type, class ValuesOf>
+std::vector<Type> SortedSymbolChoices(const std::vector<Type>& types, ValuesOf valuesOf) {
+  struct Choice {
+    Type type;
+    bool used;
+    int lockedGrade;
+  };
+  std::vector<Choice> choices;
+  for (const Type t : types) {
+    const SymbolOptions deciding = GetAllianceSymbolOptionData(valuesOf(t));
+    Choice c{t, CheckUseAllianceSymbolData(deciding), 0};
+    CheckLockedAllianceSymbolData(deciding, c.lockedGrade);
+    choices.push_back(c);
+  }
+  std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+    if (a.used != b.used) return a.used;
+    if (a.lockedGrade != b.lockedGrade) return a.lockedGrade < b.lockedGrade;
+    return a.type < b.type;
+  });
+  std::vector<Type> out;
+  for (const auto& c : choices) out.push_back(c.type);
+  return out;
+}
+
+}  // namespace
+
 std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
     nDataTables::AllianceSymbolOptionType part) {
   const auto table = DataTables::instance().SymbolManagerTable();
@@ -116,35 +146,35 @@ std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
       break;
     }
   if (!mapping) return {};
-  struct Group {
-    AllianceSymbolOptionGroupType type;
-    bool used;
-    int lockedGrade;
-  };
-  std::vector<Group> groups;
+  std::vector<AllianceSymbolOptionGroupType> groups;
   for (const auto& row : table->SymbolManager_GroupMapping) {
     if (row.UseImageGroupType != mapping->UseImageGroupType) continue;
-    if (std::none_of(groups.begin(), groups.end(),
-                     [&](const auto& g) { return g.type == row.AllianceSymbolOptionGroupType; }))
-      groups.push_back({row.AllianceSymbolOptionGroupType, false, 0});
+    if (std::find(groups.begin(), groups.end(), row.AllianceSymbolOptionGroupType) == groups.end())
+      groups.push_back(row.AllianceSymbolOptionGroupType);
   }
-  for (auto& g : groups) {
-    SymbolOptions deciding;
+  const auto image = mapping->UseImageGroupType;
+  return SortedSymbolChoices(groups, [&](AllianceSymbolOptionGroupType g) {
+    std::vector<AllianceSymbolValueType> deciding;
     for (const auto& row : table->SymbolManager_GroupMapping)
-      if (row.UseImageGroupType == mapping->UseImageGroupType &&
-          row.AllianceSymbolOptionGroupType == g.type && row.UseCheck == 1)
-        deciding.push_back(Option(row.AllianceSymbolValueType));
-    g.used = CheckUseAllianceSymbolData(deciding);
-    CheckLockedAllianceSymbolData(deciding, g.lockedGrade);
-  }
-  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-    if (a.used != b.used) return a.used;
-    if (a.lockedGrade != b.lockedGrade) return a.lockedGrade < b.lockedGrade;
-    return a.type < b.type;
+      if (row.UseImageGroupType == image && row.AllianceSymbolOptionGroupType == g &&
+          row.UseCheck == 1)
+        deciding.push_back(row.AllianceSymbolValueType);
+    return deciding;
   });
-  std::vector<AllianceSymbolOptionGroupType> out;
-  for (const auto& g : groups) out.push_back(g.type);
-  return out;
+}
+
+std::vector<nDataTables::SymbolPresetType> GetSortedSymbolPresetTypeList() {
+  const auto table = DataTables::instance().SymbolManagerTable();
+  std::vector<nDataTables::SymbolPresetType> presets;
+  for (const auto& row : table->SymbolManager_PreSet)
+    if (std::find(presets.begin(), presets.end(), row.SymbolPresetType) == presets.end())
+      presets.push_back(row.SymbolPresetType);
+  return SortedSymbolChoices(presets, [&](nDataTables::SymbolPresetType t) {
+    std::vector<AllianceSymbolValueType> values;
+    for (const auto& row : table->SymbolManager_PreSet)
+      if (row.SymbolPresetType == t) values.push_back(row.AllianceSymbolValueType);
+    return values;
+  });
 }
 
 engine::Component* CreateAllianceSymbolIcon(engine::Object* parent, const SymbolOptions* options) {

@@ -41,6 +41,8 @@ bool CheckLockedAllianceSymbolData(const SymbolOptions& _DataList);
 // In-use groups first, then the lower locked grade, then the lower group.
 std::vector<nDataTables::AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
     nDataTables::AllianceSymbolOptionType _Type);
+// The presets in the same order.
+std::vector<nDataTables::SymbolPresetType> GetSortedSymbolPresetTypeList();
 
 // The emblem and the symbol effect under `_Parent` (its children replaced), drawn by the
 // alliance screens; null and a log line without a parent or without those screens.
