@@ -148,7 +148,6 @@ void AllianceContributionRankingPopup::Awake() {
   auto weak = WeakAs<AllianceContributionRankingPopup>();
   for (widgets::UIToggle* t : {tgDaily.Get(), tgWeekly.Get(), tgAccumulate.Get()}) {
     t->group = kRankingTabGroup;
-    t->optionCanBeNone = true;
     widgets::EventDelegate::Set(t->onChange, [weak] {
       if (auto* s = weak.Get()) s->OnTab(0);
     });

@@ -385,6 +385,15 @@ void UpdateAllianceAdmissionTypeUI::Awake() {
     TweenPos->duration = 0.2f;
   }
   TweenPos->SetEnabled(false);
+  engine::Object& bg = SpriteBg->GetObject();
+  TweenHei = bg.GetComponent<TweenHeight>();
+  if (!TweenHei) {
+    TweenHei = bg.AddComponent<TweenHeight>();
+    TweenHei->from = kBgStartHeight;
+    TweenHei->to = kBgEndHeight;
+    TweenHei->duration = 0.2f;
+  }
+  TweenHei->SetEnabled(false);
 }
 
 void UpdateAllianceAdmissionTypeUI::Start() {
@@ -418,7 +427,7 @@ void UpdateAllianceAdmissionTypeUI::OnTGAdmissionType() {
   }
   const bool toRequisite = type == AllianceAdmissionType::ALAT_None;
   TweenPos->Play(toRequisite);
-  SpriteBg->SetHeight(toRequisite ? kBgStartHeight : kBgEndHeight);
+  TweenHei->Play(!toRequisite);
   type = toRequisite ? AllianceAdmissionType::ALAT_Requisite : AllianceAdmissionType::ALAT_None;
   ShowType(toRequisite);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceLobbyUI.h"
 #include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
@@ -123,6 +124,7 @@ class UpdateAllianceAdmissionTypeUI : public ui::PopupController {
   widgets::Part<widgets::UIButton> confirmButton{this, "ConfirmButton"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::TweenPosition* TweenPos = nullptr;
+  TweenHeight* TweenHei = nullptr;
   nDataTables::AllianceAdmissionType type{};
   uint8_t level = 1;
   int64_t power = 1;
