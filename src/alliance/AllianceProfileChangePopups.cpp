@@ -189,7 +189,11 @@ int ChangeAllianceInitialUI::Cost() {
 
 bool ChangeAllianceInitialUI::CheckCorrectInitial(const std::string& text, bool report) {
   const int length = GameConst::AllianceInitialByteLen;
-  if (static_cast<int>(text.size()) != length) {
+  // Characters, not bytes: a wide letter is one character of the three.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  if (characters != length) {
     if (report) OkPopup("", rules::LocalText(kProfileSheet, 40044, length), OkText());
     return false;
   }
