@@ -25,6 +25,7 @@
 #include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -254,7 +255,9 @@ void AllianceContributionRankingPopup::OnAllianceChattingLordBlock() {
   }
   // There is no alliance chat block to ask for yet: the question is asked and nothing follows.
   ui->OpenOkCancelPopup(
-      "", rules::LocalText(kRankingSheet, 10134, curAllianceLordProfile.Nickname.value_or("")),
+      "",
+      rules::LocalText(kRankingSheet, 10134,
+                       widgets::EscapeMarkup(curAllianceLordProfile.Nickname.value_or(""))),
       OkText(), rules::LocalText("String_UI_Common", 1), [] {});
 }
 
@@ -286,7 +289,7 @@ void AllianceContributionRankingList::SetInfo(const pc::AllianceLordProfile& _Pr
                                               RankingType type) {
   profile = _Profile;
   lbRanking->SetText(std::to_string(rank));
-  lbNickName->SetText(profile.Nickname.value_or(""));
+  lbNickName->SetText(widgets::EscapeMarkup(profile.Nickname.value_or("")));
   if (type != RankingType::None) {
     const RankingPeriodPoints p = RankingPointsOf(profile, type);
     lbContribution->SetText(RankingPointsText(p.contribution));

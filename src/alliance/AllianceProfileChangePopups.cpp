@@ -20,6 +20,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -603,8 +604,8 @@ void AlliancePrivilegeLevelNamesChangePopup::Start() {
   for (int i = 0; i < kRanks; ++i) {
     inputLiNewLevelName[static_cast<std::size_t>(i)]->SetDefaultText("");
     lbLiFormerLevelName[static_cast<std::size_t>(i)]->SetText(
-        rules::GameUtils::GetAlliancePrivilegeLVName(
-            static_cast<nDataTables::AlliancePrivilegeLevelGroup>(kRanks - i)));
+        widgets::EscapeMarkup(rules::GameUtils::GetAlliancePrivilegeLVName(
+            static_cast<nDataTables::AlliancePrivilegeLevelGroup>(kRanks - i))));
   }
 }
 

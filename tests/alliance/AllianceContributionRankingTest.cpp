@@ -4,6 +4,8 @@
 
 #include "alliance/AllianceContributionRankingPopup.h"
 #include "alliance/AllianceProfileScreens.h"
+#include "rules/text/LocalText.h"
+#include "widgets/Markup.h"
 
 namespace alliancetest {
 namespace {
@@ -99,7 +101,11 @@ class AllianceContributionRankingTest : public AllianceScreensTest {
 };
 
 TEST_F(AllianceContributionRankingTest, EachOpenAsksForTheListAndStartsBySeniority) {
+  (*core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List)[0].Nickname = "[b]Brenna";
   Open();
+  // Another player's name is shown as typed, never as mark-up.
+  EXPECT_EQ(Row(2, "NickName"), widgets::EscapeMarkup("[b]Brenna"));
+  EXPECT_NE(Row(2, "NickName"), "[b]Brenna");
   EXPECT_EQ(svc_.net.Count(pc::CommandID::AllianceMemberPrivateList), 1u);
   EXPECT_EQ(Row(1, "NickName"), "Aldwin");
   EXPECT_EQ(Row(4, "NickName"), "Dara");
@@ -156,6 +162,23 @@ TEST_F(AllianceContributionRankingTest, RewardsListEachRankAndAnEmptyBlockForARa
   EXPECT_FALSE(Shown(reward + "2/Grid/2"));
   EXPECT_EQ(Text(reward + "4/TitleLabel"), "Rank 4");
   EXPECT_EQ(Find(reward + "4/Grid/1"), nullptr);
+}
+
+TEST_F(AllianceContributionRankingTest, TheRowMenuAsksToBlockOnlyOthers) {
+  Open();
+  Press(std::string(kRanking) + "Grid/1/MenuButton");  // Aldwin: me
+  EXPECT_TRUE(Shown(std::string(kRanking) + "Menu"));
+  Press(std::string(kRanking) + "Menu/ChatBlock");
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), text::QorLocal::Get("String_UI_Alliance", 40128));
+  EXPECT_FALSE(Shown(std::string(kRanking) + "Menu"));
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  Press(std::string(kRanking) + "Grid/2/MenuButton");  // Brenna
+  Press(std::string(kRanking) + "Menu/ChatBlock");
+  engine::Object* ask = ui_->GetPopupObj(ui::PopupType::OKCancel);
+  ASSERT_NE(ask, nullptr);
+  auto* explain = ask->Find("Explain")->GetComponent<widgets::UILabel>();
+  EXPECT_EQ(explain->Text(), rules::LocalText("String_UI_Alliance", 10134, std::string("Brenna")));
 }
 
 }  // namespace

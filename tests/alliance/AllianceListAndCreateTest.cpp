@@ -279,7 +279,8 @@ TEST_F(AllianceInfoTest, AFreeAllianceAsksThenApplies) {
 
 TEST_F(AllianceInfoTest, ButtonsFollowOwnershipRankAndLeader) {
   // 8: the declaration may be changed by rank 4 and up.
-  const pc::AllianceInfo4Join own = Join(4, {{4, 8}, {5, 8}});  // a copy: Join replaces the stored one
+  const pc::AllianceInfo4Join own =
+      Join(4, {{4, 8}, {5, 8}});  // a copy: Join replaces the stored one
   auto* mine = OpenInfo(own);
   EXPECT_TRUE(Shown(mine->GetObject(), "DeclareButton"));
   EXPECT_FALSE(Shown(mine->GetObject(), "JoinButton"));

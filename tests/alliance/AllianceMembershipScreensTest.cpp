@@ -1,9 +1,9 @@
 // Applications on both sides, the privilege editor, the national flag and the invitation list.
 #include "alliance/AllianceAdmissionPopups.h"
 #include "alliance/AllianceDetailRightPopup.h"
+#include "alliance/AllianceEntryFixture.h"
 #include "alliance/AllianceInvitePopups.h"
 #include "alliance/AllianceNationalFlagPopup.h"
-#include "alliance/AllianceEntryFixture.h"
 
 namespace alliance_test {
 namespace {
