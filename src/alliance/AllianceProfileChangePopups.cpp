@@ -629,7 +629,7 @@ void AlliancePrivilegeLevelNamesChangePopup::OnChange() {
       continue;
     }
     if (!rules::GameUtils::CheckStringAllianceGradeName(
-            rules::GameUtils::GetAlliancePrivilegeLVName(rank), name, true))
+            privilegeLvNameList[static_cast<std::size_t>(i)], name, true))
       return;
   }
   if (auto* hub = ProfileHub()) hub->ReqChangeAlliancePrivilegeLevelNames(names);

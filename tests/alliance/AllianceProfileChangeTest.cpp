@@ -198,9 +198,13 @@ TEST_F(AllianceProfileChangeTest, RankNamesKeepTheEmptyOnesAndRefuseAShortOne) {
   EXPECT_EQ(LastSent<pc::ReqChangeAlliancePrivilegeLevelNames_data>(), nullptr);
   EXPECT_FALSE(notices_.shown.empty());
 
-  Type(o, "Rows/2/Input", "Ab");
-  Press(o, "ConfirmButton");
-  EXPECT_EQ(LastSent<pc::ReqChangeAlliancePrivilegeLevelNames_data>(), nullptr);
+  // Too short, or the rank's own name again: refused.
+  for (const auto& [row, name] : {std::pair{"Rows/2/Input", "Ab"}, {"Rows/1/Input", "Chief"}}) {
+    Type(o, row, name);
+    Press(o, "ConfirmButton");
+    EXPECT_EQ(LastSent<pc::ReqChangeAlliancePrivilegeLevelNames_data>(), nullptr) << name;
+    Type(o, row, "");
+  }
 
   Type(o, "Rows/2/Input", "Captain");
   Press(o, "ConfirmButton");
