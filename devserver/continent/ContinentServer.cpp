@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
@@ -389,7 +390,9 @@ struct ContinentServer::Impl {
       // A recall by item needs the item, which this connection's items hold.
       if (s.items) played = s.items->RefuseWithoutItem(row->id);
       if (!played) {
-        played = world->Reply(row->id, request, Now());
+        played = alliancePost.Around(
+            s.lord ? s.lord->lordID : std::string(), row->id, request, *world, Now(),
+            [&](const base::Json& r) { return world->Reply(row->id, r, Now()); });
         if (played && s.items && !played->contains("Error")) s.items->SpendItemOf(row->id);
       }
     }
@@ -401,6 +404,8 @@ struct ContinentServer::Impl {
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
       played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
+      played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
+                                  Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }
@@ -959,6 +964,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
+  AlliancePostPlay alliancePost;
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
