@@ -8,8 +8,10 @@
 #include "alliance/AllianceStoragePopup.h"
 #include "alliance/AllianceTradingPostUI.h"
 #include "alliance/SupportTroopPopups.h"
+#include "core/FieldInfo.h"
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
@@ -182,6 +184,38 @@ TEST_F(AlliancePostScreensTest, StorageWithdrawsWhatIsStoredAndKeepsEmptyRowsOpe
   ASSERT_NE(storage, nullptr);
   EXPECT_TRUE(storage->rows[1].input->Enabled());
   EXPECT_FALSE(storage->rows[2].input->Enabled());
+}
+
+TEST_F(AlliancePostScreensTest, StorageWaitsForTheDailyResetAndClosesWhenTheDepotIsGone) {
+  alliance::AllianceStoragePopup::Open(Depot(1, 0, 0), true);
+  Frames(2);
+  const std::string s = kStorage;
+  Press(s + "Rows/Food/Add");
+  // The day's reset still pending: the notice, nothing sent, the screen stays.
+  Hub()->DelayedRepeatWorkTypeList.push_back(
+      nDataTables::RepeatWorkType::RWT_AllianceDepotDailyCapacityResetTime);
+  Press(s + "SupportButton");
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::OK));
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceStorage));
+  Hub()->DelayedRepeatWorkTypeList.clear();
+  ui_->ClosePopup(ui::PopupType::OK);
+  Frames(1);
+  // A viewport that still holds the depot keeps the screen; one without it closes it.
+  auto viewport = std::make_shared<pc::RspFieldViewport_data>();
+  pc::FieldAllianceDepotShortInfo depot;
+  depot.Pos = std::vector<int32_t>{516, 484};
+  viewport->FieldAlDepot = std::vector<pc::FieldAllianceDepotShortInfo>{depot};
+  core::GameData::FieldInfo()->RspFieldViewport_data = viewport;
+  auto* storage = ui_->GetPopupObj<alliance::AllianceStoragePopup>(ui::PopupType::AllianceStorage);
+  ASSERT_NE(storage, nullptr);
+  storage->OnFieldViewport();
+  Frames(1);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::AllianceStorage));
+  viewport->FieldAlDepot->clear();
+  storage->OnFieldViewport();
+  Frames(2);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceStorage));
 }
 
 std::vector<pc::UnitObj> Units(std::initializer_list<std::pair<uint16_t, int32_t>> list) {
