@@ -2,6 +2,7 @@
 
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceRankingPlay.h"
+#include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
@@ -390,7 +391,9 @@ struct ContinentServer::Impl {
       // A recall by item needs the item, which this connection's items hold.
       if (s.items) played = s.items->RefuseWithoutItem(row->id);
       if (!played) {
-        played = world->Reply(row->id, request, Now());
+        played = alliancePost.Around(
+            s.lord ? s.lord->lordID : std::string(), row->id, request, *world, Now(),
+            [&](const base::Json& r) { return world->Reply(row->id, r, Now()); });
         if (played && s.items && !played->contains("Error")) s.items->SpendItemOf(row->id);
       }
     }
@@ -403,6 +406,8 @@ struct ContinentServer::Impl {
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
       played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
       played = PlayAllianceRanking(row->id, played);
+      played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
+                                  Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }
@@ -961,6 +966,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
+  AlliancePostPlay alliancePost;
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".

@@ -149,6 +149,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   goldCosts_ = world.value("goldCosts", base::Json::object());
   standbySeconds_ = world.value("standbySeconds", base::Json::object());
   depot_ = world.value("depotStock", base::Json::array());
+  alliancePost_ = world.value("alliancePost", base::Json::object());
+  if (!alliancePost_.is_object()) return "\"alliancePost\" is not an object";
   reportBody_ = world.value("reportBody", base::Json::object());
   if (!reportBody_.is_object()) return "\"reportBody\" is not an object";
   struct ListKey {

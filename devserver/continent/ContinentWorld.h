@@ -50,6 +50,11 @@ class ContinentWorld {
   // The battle report mails (MailObj with their "Category"), newest first.
   const base::Json& Reports() const { return reports_; }
   base::Json& MutableWallet() { return wallet_; }
+  // The alliance depot's stock of the lord, the viewport's objects and the "alliancePost"
+  // settings (AlliancePostPlay).
+  const base::Json& DepotStock() const { return depot_; }
+  const base::Json& Viewport() const { return viewport_; }
+  const base::Json& AlliancePost() const { return alliancePost_; }
 
   // The reply of a command this world plays, as the reply record's JSON; none otherwise.
   // Pushes the request causes at once (a rally's waiting members, a recall) wait for Advance.
@@ -178,6 +183,7 @@ class ContinentWorld {
   base::Json wallet_ = base::Json::object();          // Wallet
   base::Json townInfo_;                               // the MyTownInfo reply, when scripted
   base::Json depot_ = base::Json::array();            // the alliance depot's stock (Resource list)
+  base::Json alliancePost_ = base::Json::object();    // "alliancePost"
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies

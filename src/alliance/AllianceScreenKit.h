@@ -18,6 +18,7 @@
 #include "ui/PopupType.h"
 #include "widgets/Controls.h"
 #include "widgets/UIInput.h"
+#include "widgets/View.h"
 
 namespace ui {
 class RecyclingScroll;
@@ -78,6 +79,14 @@ T* RowAt(engine::Object& grid, int index, float rowHeight = 100) {
   engine::Object& o = RowObjectAt(grid, index, rowHeight);
   T* row = o.GetComponent<T>();
   return row ? row : o.AddComponent<T>();
+}
+// The T at `path` below `root`, the object and the component made when missing.
+template <class T>
+T* ComponentAt(engine::Object& root, const std::string& path) {
+  engine::Object* o = widgets::FindOrCreatePath(root, path);
+  if (!o) return nullptr;
+  T* c = o->GetComponent<T>();
+  return c ? c : o->AddComponent<T>();
 }
 // Hides the rows from `count` on.
 void HideRowsFrom(engine::Object& grid, int count);

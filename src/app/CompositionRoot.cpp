@@ -18,6 +18,7 @@
 #include "battle/simulator/BattleSimulator.h"
 #include "alliance/AllianceEntryScreens.h"
 #include "alliance/AllianceProfileScreens.h"
+#include "alliance/AllianceResourceScreens.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -435,6 +436,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceProfileScreens();
+  alliance::RegisterAllianceResourceScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -327,10 +327,10 @@ const Seam kSeams[] = {
   HOOK_(routine::GetFieldHooks().moveFieldWithMoveObj, kField),
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField),
   HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField),
-  HOOK_WAIT_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens", "alliance::SupportTroopPopup::Open"),
+  HOOK_(routine::GetMarchPopupHooks().supportTroop, kField),
   HOOK_WAIT_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h", "the alliance member list", "alliance::AllianceMemberPopup::SetInfo"),
-  HOOK_WAIT_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens", "alliance::AllianceStoragePopup::Open"),
-  HOOK_WAIT_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens", "alliance::TradingPostPopup::Open"),
+  HOOK_(routine::GetMarchPopupHooks().allianceStorage, kField),
+  HOOK_(routine::GetMarchPopupHooks().tradingPost, kField),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),
 
   // What the continent map asks of the hub and of the screens beside it.
