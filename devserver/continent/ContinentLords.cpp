@@ -584,7 +584,13 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
     // "answer": true waits until another lord has spoken in the room since the lord's last line.
     if (s.value("answer", false) && !Answered(a.lordID, type)) return false;
-    if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
+    if (count <= 0) {
+      if (Say(a.lordID, type, Text(s, "text"), now, out, lineType)) return false;
+      // "decoration": the sender's ranker decoration flags on the line.
+      if (s.contains("decoration"))
+        RoomFor(a.lordID, type)->lines.back()["DecorationFlag"] = Number(s, "decoration");
+      return true;
+    }
     for (int64_t i = 1; i <= count; ++i)
       if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
         return false;

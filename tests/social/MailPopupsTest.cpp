@@ -12,6 +12,7 @@
 #include "protocol/SocialRecords.h"
 #include "routine/HubFixture.h"
 #include "routine/social/HubMail.h"
+#include "social/ChatLine.h"
 #include "social/mail/MailQuillTalkPopup.h"
 #include "social/mail/MailResultPopups.h"
 #include "social/mail/MailScoutPopup.h"
@@ -19,8 +20,10 @@
 #include "social/mail/MailWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
+#include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
+#include "widgets/ViewTemplate.h"
 
 namespace social {
 namespace {
@@ -332,6 +335,46 @@ TEST_F(MailPopupsTest, MailAndMessengerTextsStayOutOfLogTexts) {
         base::RecordToLogText(pc::ReqSendMessageToQuillTalkGroup_data::kClientRecordDesc, &send),
         base::RecordToLogText(pc::ReqComposeMailUseLetter_data::kClientRecordDesc, &letter)})
     EXPECT_EQ(text.find(sentinel), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace social
+
+namespace social {
+namespace {
+
+// The sender's frame: the first decoration row of the flags that names a frame; a row naming
+// none or "0" shows nothing, and each new flag replaces the frame shown before.
+TEST_F(MailPopupsTest, ALineShowsTheFrameOfItsDecorationOnly) {
+  auto decks = std::make_shared<nDataTables::cDeckManagerTable>();
+  decks->Deck_Display = {{.Frame = "frame_a", .RankFlag = 1},
+                         {.Frame = "0", .RankFlag = 2},
+                         {.Frame = "", .RankFlag = 3}};
+  datatables::DataTables::instance().Install(decks);
+  widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
+    if (path == "RankerDecoration/MessageFrame/frame_a") return R"({"name": "frame_a"})";
+    return std::nullopt;
+  });
+  auto* line = engine_->CreateObject("Line")->AddComponent<MessageBaseList>();
+  Frame(0.01);
+  line->SetCheckMyMessage("lord-other");
+  engine::Object* root = line->other.deckRoot.Get();
+  const auto frames = [&] {
+    Frame(0.01);  // destruction lands at the frame's end
+    return root->Children().size();
+  };
+  line->SetDeck(uint64_t{1} << 1);
+  EXPECT_EQ(frames(), 1u);
+  EXPECT_EQ(root->Children().front()->Name(), "frame_a");
+  line->SetDeck(uint64_t{1} << 1);
+  EXPECT_EQ(frames(), 1u);
+  for (uint64_t flag : {uint64_t{1} << 2, uint64_t{1} << 3, uint64_t{0}}) {
+    line->SetDeck(uint64_t{1} << 1);
+    line->SetDeck(flag);
+    EXPECT_EQ(frames(), 0u) << flag;
+  }
+  widgets::ViewTemplates::SetLoader(nullptr);
+  widgets::ViewTemplates::ClearCache();
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void MailQuillTalkMessageList::SetInfo(const pc::QuillTalkMessage& entry) {
     return;
   }
   SetCheckMyMessage(entry.LordID.value_or(""));
+  SetDeck(entry.DecorationFlag);
   Side& s = Selected();
   const std::string initial = entry.AllianceInitial.value_or("");
   const std::string nick = entry.Nickname.value_or("");
