@@ -300,6 +300,35 @@ TEST_F(QuillTalkPopupTest, ABlockedPartnerStopsOnlyATwoLordConversation) {
   EXPECT_EQ(svc_.net.Count(pc::CommandID::SendMessageToQuillTalkGroup), 1u);
 }
 
+// The one line menu: another lord's line offers his entries, a tap on any line while it is open
+// only closes it.
+TEST_F(QuillTalkPopupTest, ALineMenuOpensOnTheLineAndAnyTapClosesIt) {
+  auto mail = std::make_shared<nDataTables::cMailTable>();
+  using A = nDataTables::AdditionFunctionType;
+  mail->Mail_CheckAdditionFunction = {{.IsMe = 0, .AdditionFunctionType = A::ADFT_Copy},
+                                      {.IsMe = 0, .AdditionFunctionType = A::ADFT_Block},
+                                      {.IsMe = 1, .AdditionFunctionType = A::ADFT_Copy}};
+  datatables::DataTables::instance().Install(mail);
+  Group({"Aldwin", "Brenna"});
+  core::GameData::QuillTalkInfo->quillTalkMessageList = {Line(1, "Brenna"), Line(2, "Aldwin")};
+  MailQuillTalkPopup* p = Open();
+  auto rows = p->ActiveRows();  // the newest first
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->GetAdditionFunctionTypeArray(), (std::vector<A>{A::ADFT_Copy, A::ADFT_Block}));
+  EXPECT_EQ(rows[0]->GetAdditionFunctionTypeArray(), (std::vector<A>{A::ADFT_Copy}));
+  const auto menus = [&] {
+    Frame(0.01);
+    int n = 0;
+    for (auto* r : rows) n += r->GetObject().Find("AdditionFunction") ? 1 : 0;
+    return n;
+  };
+  rows[1]->OnClick();
+  EXPECT_EQ(menus(), 1);
+  EXPECT_NE(rows[1]->GetObject().Find("AdditionFunction"), nullptr);
+  rows[0]->OnClick();
+  EXPECT_EQ(menus(), 0);
+}
+
 // A short conversation starts with its invitation; the start marker is never a row, and the top
 // asks for no older page.
 TEST_F(QuillTalkPopupTest, AShortConversationShowsItsStartAndAsksForNothingOlder) {

@@ -17,6 +17,8 @@
 #include "rules/text/TimeUtils.h"
 #include "social/ChatLordPopup.h"
 #include "social/mail/MailWidgets.h"
+#include "tables/DataTables.h"
+#include "tables/groups/MailTable.h"
 #include "text/TranslateManager.h"
 #include "ui/UIManager.h"
 #include "widgets/Widget.h"
@@ -89,6 +91,8 @@ void MailQuillTalkMessageList::Awake() {
       if (auto* s = weak.Get()) s->OnTranslate();
     });
   }
+  for (Side* side : {&mine, &other})
+    Bind(side->bubbleButton.Get(), this, &MailQuillTalkMessageList::OnClick);
   Bind(mine.icon.Get(), this, &MailQuillTalkMessageList::OnLordInfo);
   Bind(other.icon.Get(), this, &MailQuillTalkMessageList::OnOtherLordInfo);
 }
@@ -156,6 +160,23 @@ void MailQuillTalkMessageList::OnTranslate() {
   }
   tm->ReqTranslate(group, quillTalkMessage.ID, quillTalkMessage.Msg.value_or(""),
                    text::TranslateType::Mail, [](TranslateInfo&) {});
+}
+
+void MailQuillTalkMessageList::OnClick() {
+  if (IsNotice()) return;
+  const auto& m = quillTalkMessage;
+  OpenLineMenu(*this, {m.Nickname.value_or(""), m.Msg.value_or(""), m.LordID.value_or(""), m.ID},
+               GetAdditionFunctionTypeArray());
+}
+
+std::vector<nDataTables::AdditionFunctionType>
+MailQuillTalkMessageList::GetAdditionFunctionTypeArray() const {
+  std::vector<nDataTables::AdditionFunctionType> out;
+  const int me = isMine ? 1 : 0;
+  if (const auto mail = datatables::DataTables::instance().MailTable())
+    for (const auto& row : mail->Mail_CheckAdditionFunction)
+      if (row.IsMe == me) out.push_back(row.AdditionFunctionType);
+  return out;
 }
 
 void MailQuillTalkMessageList::OnOtherLordInfo() {

@@ -34,6 +34,10 @@ class MailQuillTalkMessageList : public MessageBaseList {
   void SetInfo(const packet_client2continent::QuillTalkMessage& entry);
   void SetTransltate(bool reposition = true);
   void OnTranslate() override;
+  // Opens or closes the line's menu.
+  void OnClick() override;
+  // The menu's entries: the mail sheet's rows for the player's own lines or another lord's.
+  std::vector<nDataTables::AdditionFunctionType> GetAdditionFunctionTypeArray() const;
   void OnOtherLordInfo();
   void OnLordInfo();
   bool IsNotice() const { return quillTalkMessage.Nickname.value_or("").empty(); }

@@ -221,7 +221,8 @@ std::function<bool(const core::ClaMailObj&)> TypeIs(MailType type) {
   return [type](const core::ClaMailObj& m) { return TypeOf(m) == type; };
 }
 
-bool Apply(const std::vector<ClassRow>& rows, const core::ClaMailObj& mail, MailTextView& v) {
+bool ApplyClassRow(const std::vector<ClassRow>& rows, const core::ClaMailObj& mail,
+                   MailTextView& v) {
   const protocol::MailBody& body = mail.data;
   for (const ClassRow& row : rows) {
     const bool cls = row.desc ? body.desc == row.desc : body.text.has_value();
@@ -622,14 +623,14 @@ std::string ContributionRewardText(int32_t fixRewardIdx) {
 MailTextView TextMailView(const core::ClaMailObj& mail) {
   MailTextView v;
   CategoryTexts(mail, TextTypeValues(), v);
-  Apply(TextClassRows(), mail, v);
+  ApplyClassRow(TextClassRows(), mail, v);
   return v;
 }
 
 MailTextView TextItemMailView(const core::ClaMailObj& mail) {
   MailTextView v;
   CategoryTexts(mail, ItemTypeValues(), v);
-  Apply(ItemClassRows(), mail, v);
+  ApplyClassRow(ItemClassRows(), mail, v);
   if (TypeOf(mail) == MailType::MT_UpdateMail && mail.data.As<pc::UpdateMailBody>() &&
       !GU::ReceiveableUpdateMail(Text(mail.data, "Version"))) {
     v.action = MailTextAction::OpenStore;
