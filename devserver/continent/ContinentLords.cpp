@@ -245,8 +245,10 @@ void ContinentLords::Horn(const std::string& lordID, const std::string& text, in
                           Pushes& out) {
   const Lord* lord = FindLord(lordID);
   if (!lord) return;
-  horn_ = {{"AllianceInitial", lord->allianceInitial}, {"Nickname", lord->nickname},
-           {"Msg", text}, {"SendTime", now}};
+  horn_ = {{"AllianceInitial", lord->allianceInitial},
+           {"Nickname", lord->nickname},
+           {"Msg", text},
+           {"SendTime", now}};
   Say(lordID, static_cast<uint16_t>(ChattingType::CTT_Continent), text, now, out, kHornLine);
   Flag(Everyone(), static_cast<int>(ChangeDataFlag::CDF_Horn), out);
 }
@@ -256,8 +258,10 @@ bool ContinentLords::Answered(const std::string& lordID, uint16_t chatType) {
   if (!room) return false;
   bool spoken = false;
   for (const base::Json& line : room->lines) {
-    if (line["LordID"] == lordID) spoken = false;
-    else if (line.value("ChatMessageType", 0) == kUserMessage) spoken = true;
+    if (line["LordID"] == lordID)
+      spoken = false;
+    else if (line.value("ChatMessageType", 0) == kUserMessage)
+      spoken = true;
   }
   return spoken;
 }
@@ -320,6 +324,16 @@ void ContinentLords::SendMessenger(const std::string& from, const std::string& t
     group = &groups_.back();
   }
   Write(*group, from, text, now, out);
+}
+
+bool ContinentLords::MessengerAnswered(const std::string& lordID, const std::string& toNickname) {
+  const Lord* to = ByNickname(toNickname);
+  if (!to) return false;
+  for (const Group& g : groups_)
+    if (g.members.size() == 2 && std::count(g.members.begin(), g.members.end(), lordID) &&
+        std::count(g.members.begin(), g.members.end(), to->lordID) && !g.messages.empty())
+      return g.messages.back()["LordID"] != lordID;
+  return false;
 }
 
 ContinentLords::Group* ContinentLords::GroupOf(const std::string& lordID, const std::string& uuid) {
@@ -570,7 +584,13 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     const auto lineType = static_cast<uint16_t>(Number(s, "lineType", kUserMessage));
     // "answer": true waits until another lord has spoken in the room since the lord's last line.
     if (s.value("answer", false) && !Answered(a.lordID, type)) return false;
-    if (count <= 0) return !Say(a.lordID, type, Text(s, "text"), now, out, lineType);
+    if (count <= 0) {
+      if (Say(a.lordID, type, Text(s, "text"), now, out, lineType)) return false;
+      // "decoration": the sender's ranker decoration flags on the line.
+      if (s.contains("decoration"))
+        RoomFor(a.lordID, type)->lines.back()["DecorationFlag"] = Number(s, "decoration");
+      return true;
+    }
     for (int64_t i = 1; i <= count; ++i)
       if (Say(a.lordID, type, Text(s, "text") + " " + std::to_string(i), now, out, lineType))
         return false;
@@ -590,6 +610,8 @@ bool ContinentLords::Play(const Action& a, int64_t now, Pushes& out, const JoinR
     SendMail(a.lordID, Text(s, "to"), static_cast<uint16_t>(Number(s, "category", 6)),
              Text(s, "text"), now, out);
   } else {
+    // "answer": true waits until the other lord has written in their conversation since.
+    if (s.value("answer", false) && !MessengerAnswered(a.lordID, Text(s, "to"))) return false;
     SendMessenger(a.lordID, Text(s, "to"), Text(s, "text"), now, out);
   }
   return true;

@@ -140,6 +140,8 @@ class ContinentLords {
   void Horn(const std::string& lordID, const std::string& text, int64_t now, Pushes& out);
   // Whether another lord has said a line in the room since this lord's last one.
   bool Answered(const std::string& lordID, uint16_t chatType);
+  // The other lord wrote last in the two lords' messenger conversation.
+  bool MessengerAnswered(const std::string& lordID, const std::string& toNickname);
   std::optional<std::string> AskHelp(const std::string& lordID, uint16_t helpType, int64_t now,
                                      Pushes& out);
   void SendMail(const std::string& from, const std::string& toNickname, uint16_t category,

@@ -58,6 +58,7 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "social/mail/MailPopup.h"
+#include "social/mail/MailTextPopups.h"
 #include "protocol/TownCommands.h"
 #include "social/ChatWindow.h"
 #include "routine/GameRoutine.h"
@@ -301,6 +302,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   battle::InstallStoryDungeonHooks();
   alliance::InstallAllianceScreens();
   content::InstallItemHooks();
+  social::RegisterMailDetailPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

@@ -205,7 +205,7 @@ CLIENT_RECORD(RspGetUnreadMailCount_data, REC_RspGetUnreadMailCount_data)
 #define REC_ReqComposeMailUseLetter_data(F) \
   F(std::optional<std::string>, ReceiveLordNickname, NONE) \
   F(uint16_t, UseItemType, NONE) \
-  F(std::optional<std::string>, Msg, NONE) \
+  F(std::optional<std::string>, Msg, SECRET) \
   F(std::shared_ptr<::packet_client2continent::InvenItem>, AttachItem, NEW)
 CLIENT_RECORD(ReqComposeMailUseLetter_data, REC_ReqComposeMailUseLetter_data)
 
@@ -244,7 +244,7 @@ CLIENT_RECORD(RspMakeQuillTalkGroupByNickname_data, REC_RspMakeQuillTalkGroupByN
 
 #define REC_ReqSendMessageToQuillTalkGroup_data(F) \
   F(std::optional<std::string>, GroupUUID, NONE) \
-  F(std::optional<std::string>, Msg, NONE)
+  F(std::optional<std::string>, Msg, SECRET)
 CLIENT_RECORD(ReqSendMessageToQuillTalkGroup_data, REC_ReqSendMessageToQuillTalkGroup_data)
 
 #define REC_RspSendMessageToQuillTalkGroup_data(F) \

@@ -24,7 +24,7 @@ namespace packet_client2continent {
   F(std::optional<std::string>, UUID, NONE) \
   F(int64_t, SendTime, NONE) \
   F(uint16_t, MailType, NONE) \
-  F(std::optional<std::string>, Body, NONE) \
+  F(std::optional<std::string>, Body, SECRET) \
   F(bool, IsRead, NONE) \
   F(bool, IsProtectedByDelete, NONE) \
   F(bool, AttachItemsReceived, NONE) \
@@ -68,7 +68,7 @@ CLIENT_RECORD(AllianceAdvertiseMessage, REC_AllianceAdvertiseMessage)
   F(std::optional<std::string>, Nickname, NONE) \
   F(uint16_t, GreatmanType, NONE) \
   F(int32_t, VipPoint, NONE) \
-  F(std::optional<std::string>, Msg, NONE) \
+  F(std::optional<std::string>, Msg, SECRET) \
   F(int64_t, WriteTime, NONE) \
   F(uint64_t, DecorationFlag, NONE)
 CLIENT_RECORD(QuillTalkMessage, REC_QuillTalkMessage)

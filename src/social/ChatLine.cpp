@@ -15,6 +15,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/town/DefenseWeaponDeck.h"
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
 #include "social/ChatWindow.h"
@@ -26,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
+#include "widgets/ViewTemplate.h"
 #include "widgets/Widget.h"
 
 namespace social {
@@ -125,7 +127,8 @@ MessageBaseList::Side::Side(widgets::View* owner, const std::string& p)
       vote(owner, p + "/Vote"),
       bookmarkName(owner, p + "/BookmarkName"),
       bookmarkCoordinate(owner, p + "/BookmarkCoordinate"),
-      secondMsg(owner, p + "/SecondMsg") {}
+      secondMsg(owner, p + "/SecondMsg"),
+      deckRoot(owner, p + "/Deck") {}
 
 void MessageBaseList::SetInfo(const core::ClaMessage& message) {
   claMessage = message;
@@ -138,6 +141,20 @@ void MessageBaseList::SetCheckMyMessage(const std::string& lordID) {
   chattingOwnerType = isMine ? ChattingOwnerType::Mine : ChattingOwnerType::Opponent;
   ShowLinePart(mine.root.Get(), isMine);
   ShowLinePart(other.root.Get(), !isMine);
+}
+
+void MessageBaseList::SetDeck(uint64_t decorationFlag) {
+  if (engine::Object* old = deck.Get()) GetEngine().Destroy(old);
+  deck = {};
+  const nDataTables::cDeck_Display* row = rules::GameUtils::ConvertDeckDisplay(decorationFlag);
+  if (!row || row->Frame.empty() || row->Frame == "0") return;
+  engine::Object* root = Selected().deckRoot.Get();
+  if (!root) return;
+  if (engine::Object* frame = widgets::ViewTemplates::Instantiate(
+          GetEngine(), "RankerDecoration/MessageFrame/" + row->Frame, root)) {
+    frame->SetActive(true);
+    deck = frame->Weak();
+  }
 }
 
 void MessageBaseList::SetLabel(const std::string& text) {
@@ -188,6 +205,7 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
   if (TemplateOfMessageType(message.ChatMessageType) == ObjectPoolTypeForChatting::StartMultiMarch)
     BindRallyTaps();
   SetCheckMyMessage(message.SendLordID);
+  SetDeck(message.deckFlag);
   Side& s = Selected();
   switch (type) {
     case T::CMT_AlliancePollSystemStartMessage:

@@ -15,6 +15,7 @@
 
 #include "core/ClaMessage.h"
 #include "core/GameNotification.h"
+#include "engine/WeakHandle.h"
 #include "text/TranslateInfo.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -60,6 +61,7 @@ class MessageBaseList : public widgets::View {
     widgets::Part<widgets::UILabel> bookmarkName;
     widgets::Part<widgets::UILabel> bookmarkCoordinate;
     widgets::Part<widgets::UILabel> secondMsg;
+    widgets::Part<engine::Object> deckRoot;  // where the sender's decoration frame goes
     Side(widgets::View* owner, const std::string& prefix);
   };
   Side mine{this, "Mine"};
@@ -69,12 +71,16 @@ class MessageBaseList : public widgets::View {
 
   bool isMine = false;
   ChattingOwnerType chattingOwnerType = ChattingOwnerType::Opponent;
+  engine::WeakHandle<engine::Object> deck;  // the shown decoration frame
   core::ClaMessage claMessage;
   bool hasMessage = false;
 
   Side& Selected() { return isMine ? mine : other; }
   virtual void SetInfo(const core::ClaMessage& message);
   virtual void SetCheckMyMessage(const std::string& lordID);
+  // The frame of the sender's first decoration that names one, on the selected side; the last
+  // frame goes first. A frame without its template shows nothing.
+  void SetDeck(uint64_t decorationFlag);
   virtual void OnClick() {}
   virtual bool CheckTranslate() { return false; }
   virtual void OnTranslate() {}

@@ -300,14 +300,21 @@ bool CloseOpenLineMenu() {
   return true;
 }
 
-void OpenLineMenu(ChattingList& line) {
+void OpenLineMenu(MessageBaseList& line, const LineMenuEntry& entry,
+                  const std::vector<AdditionFunctionType>& types) {
   // A second bubble tap only closes the open menu.
   if (CloseOpenLineMenu()) return;
   auto* menu = widgets::CreateView<ChattingAdditionalFunction>(
       line.GetObject().GetEngine(), "UI/Chatting/AdditionFunction", &line.GetObject(),
       "AdditionFunction");
   gMenu = menu->WeakAs<ChattingAdditionalFunction>();
-  menu->SetInfo(line, GetAdditionFunctionTypeArray(line));
+  menu->SetInfo(line, entry, types);
+}
+
+void OpenLineMenu(ChattingList& line) {
+  const auto& m = line.claMessage;
+  OpenLineMenu(line, {m.SendLordNickname, m.Msg, m.SendLordID, m.ID},
+               GetAdditionFunctionTypeArray(line));
 }
 
 void ChattingAdditionalFunction::Awake() {
@@ -319,11 +326,17 @@ void ChattingAdditionalFunction::Awake() {
 
 void ChattingAdditionalFunction::SetInfo(ChattingList& line,
                                          const std::vector<AdditionFunctionType>& types) {
+  const auto& m = line.claMessage;
+  SetInfo(line, {m.SendLordNickname, m.Msg, m.SendLordID, m.ID}, types);
+}
+
+void ChattingAdditionalFunction::SetInfo(MessageBaseList& line, const LineMenuEntry& entry,
+                                         const std::vector<AdditionFunctionType>& types) {
   chattingList = &line;
-  nickname = line.claMessage.SendLordNickname;
-  msg = line.claMessage.Msg;
-  lordID = line.claMessage.SendLordID;
-  id = line.claMessage.ID;
+  nickname = entry.nickname;
+  msg = entry.msg;
+  lordID = entry.lordID;
+  id = entry.id;
   const auto mail = datatables::DataTables::instance().MailTable();
   int index = 0;
   for (AdditionFunctionType type : types) {

@@ -23,6 +23,7 @@
 namespace social {
 
 class ChattingList;
+class MessageBaseList;
 
 class ChattingLordPopup : public ui::PopupController {
  public:
@@ -59,17 +60,25 @@ class ChattingLordPopup : public ui::PopupController {
   void Awake() override;
 };
 
+// What a line's menu acts on.
+struct LineMenuEntry {
+  std::string nickname, msg, lordID;
+  int64_t id = 0;
+};
+
 class ChattingAdditionalFunction : public widgets::View {
  public:
   widgets::Part<widgets::UITable> table{this, "Table"};
   widgets::Part<widgets::UIButton> backButton{this, "Close"};
   widgets::Part<engine::Object> tail{this, "Tail"};  // points at the bubble
 
-  ChattingList* chattingList = nullptr;
+  MessageBaseList* chattingList = nullptr;  // a chat line or a messenger line
   std::string nickname, msg, lordID;
   int64_t id = 0;
 
   void SetInfo(ChattingList& line, const std::vector<nDataTables::AdditionFunctionType>& types);
+  void SetInfo(MessageBaseList& line, const LineMenuEntry& entry,
+               const std::vector<nDataTables::AdditionFunctionType>& types);
   void OnCopy();
   void OnJoin();
   void OnBlock();
@@ -95,6 +104,10 @@ std::vector<nDataTables::AdditionFunctionType> GetAdditionFunctionTypeArray(
     const ChattingList& line);
 void OpenChattingLord(const std::string& lordID, const std::string& nickname);
 void OpenLineMenu(ChattingList& line);
+// The one menu of chat and messenger lines, opened on `line`; a tap while one is open only
+// closes it.
+void OpenLineMenu(MessageBaseList& line, const LineMenuEntry& entry,
+                  const std::vector<nDataTables::AdditionFunctionType>& types);
 // Closes the open menu; false when none was open.
 bool CloseOpenLineMenu();
 // Texts the copy entry puts on the clipboard (the last one, for a run without a device).

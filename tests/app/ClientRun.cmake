@@ -6,6 +6,7 @@
 # ABSENT_MATCH: regular expressions no dump may match, a list;
 # EXPECT_LOG: texts the log must hold, a list;
 # EXPECT_LOG_MATCH: regular expressions the log must match, a list;
+# ABSENT_LOG: texts the log must not hold, a list;
 # STDIN: play the script as lines typed at the terminal instead of with --script;
 # LANGUAGE: the game language the device starts with, such as SLT_DE;
 # UNWRITABLE_DATA: a file stands where the data folder goes, so nothing can be saved).
@@ -100,6 +101,12 @@ foreach(expected "local servers stopped" ${EXPECT_LOG})
   string(FIND "${err}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the log lacks '${expected}':\n${err}")
+  endif()
+endforeach()
+foreach(absent ${ABSENT_LOG})
+  string(FIND "${err}" "${absent}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the log holds '${absent}':\n${err}")
   endif()
 endforeach()
 foreach(pattern ${EXPECT_LOG_MATCH})

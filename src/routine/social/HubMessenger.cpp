@@ -436,7 +436,7 @@ void HubMessenger::OnNotiAriseNewQuillTalk(const pc::NotiAriseNewQuillTalk_data&
 void HubMessenger::OpenQuillTalkPopup(const std::string& groupUUID) {
   openGroup_ = groupUUID;
   if (auto* ui = core::services::Get<core::services::HubPopups>())
-    ui->OpenPopupOfType(core::services::HubPopup::MailQuillTalk, false);
+    ui->OpenPopupWithArgs(core::services::HubPopup::MailQuillTalk, false, {groupUUID});
 }
 
 }  // namespace routine

@@ -25,17 +25,11 @@ namespace GU = rules::GameUtils;
 
 namespace {
 
-
 ui::UIManager* Ui() { return ui::UIManager::HasInstance() ? ui::UIManager::instance() : nullptr; }
 
 using mailui::Bind;
 using mailui::kMail;
 using mailui::Show;
-
-void ClearChildren(engine::Object& parent) {
-  std::vector<engine::Object*> kids(parent.Children().begin(), parent.Children().end());
-  for (engine::Object* c : kids) c->GetEngine().Destroy(c);
-}
 
 }  // namespace
 
@@ -302,7 +296,7 @@ void MailBasePopup::SetMoveButton() {
 
 // ---- MailStandInPopup ---------------------------------------------------------------------
 
-void MailStandInPopup::Awake() {
+void MailButtonsPopup::Awake() {
   MailBasePopup::Awake();
   Bind(backButton.Get(), this, &MailBasePopup::OnClickBackButton);
   Bind(lockButton.Get(), this, &MailBasePopup::OnLock);
@@ -310,6 +304,16 @@ void MailStandInPopup::Awake() {
   Bind(receiveButton.Get(), this, &MailBasePopup::OnReceivePresent);
   Bind(moveBackButton.Get(), this, &MailBasePopup::OnMoveBackMail);
   Bind(moveForwardButton.Get(), this, &MailBasePopup::OnMoveForwardMail);
+  // A cell without its template still carries the labels an item row fills.
+  if (engine::Object* cell = itemListObj.Get())
+    for (const char* name : {"ItemName", "ItemNameCount"})
+      mailui::PartAt<widgets::UILabel>(*cell, name);
+}
+
+void MailButtonsPopup::HideItemParts() {
+  Show(receiveButton.Get(), false);
+  for (const char* items : {"Items", "Items2"})
+    Show(widgets::FindByPath(GetObject(), items), false);
 }
 
 void MailStandInPopup::SetInfo(const core::ClaMailObj& mail) {
@@ -320,19 +324,16 @@ void MailStandInPopup::SetInfo(const core::ClaMailObj& mail) {
   subjectLabel->SetText(text.title);
   contentLabel->SetText(text.text);
   for (widgets::UIGrid* grid : {itemGrid.Get(), itemGrid2.Get()})
-    if (grid) ClearChildren(grid->GetObject());
+    if (grid) mailui::ClearChildren(&grid->GetObject());
   SetItem();
   SetItem(2);
   SetResource();
 }
 
 void RegisterMailStandInPopups() {
-  for (PopupType type :
-       {PopupType::MailBattle, PopupType::MailBattleAllianceMonster, PopupType::MailBattleBandit,
-        PopupType::MailBattleInvadeMonster, PopupType::MailScout, PopupType::MailText,
-        PopupType::MailTextImage, PopupType::MailTextItem, PopupType::MailTextItemImage,
-        PopupType::MailSupportTroop, PopupType::MailRuin, PopupType::MailBattleRaidMonster,
-        PopupType::MailBattleMonster, PopupType::MailEmperorsWay})
+  for (PopupType type : {PopupType::MailBattle, PopupType::MailBattleAllianceMonster,
+                         PopupType::MailBattleBandit, PopupType::MailBattleInvadeMonster,
+                         PopupType::MailBattleMonster, PopupType::MailEmperorsWay})
     if (!ui::UIManager::HasPopupController(type))
       ui::UIManager::RegisterPopupController<MailStandInPopup>(type);
 }

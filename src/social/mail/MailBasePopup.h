@@ -93,24 +93,32 @@ class MailBasePopup : public ui::PopupController {
   void SetLockMark();
 };
 
-// The view of a mail type whose own popup is not built yet: its title says so, and the send
-// time, the row's title and text, items, lock, share, receive and arrows work as for every mail.
-class MailStandInPopup : public MailBasePopup {
+// The close, lock, share, receive and arrow buttons every mail popup binds the same way.
+class MailButtonsPopup : public MailBasePopup {
  public:
-  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
-  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
-  widgets::Part<widgets::UILabel> subjectLabel{this, "Subject"};
-  widgets::Part<widgets::UILabel> contentLabel{this, "Content"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> lockButton{this, "BottomButtons/LockButton"};
   widgets::Part<widgets::UIButton> shareButton{this, "BottomButtons/ShareButton"};
   widgets::Part<widgets::UIButton> moveBackButton{this, "MoveButton/MoveBackButton"};
   widgets::Part<widgets::UIButton> moveForwardButton{this, "MoveButton/MoveForwardButton"};
 
-  void SetInfo(const core::ClaMailObj& mail) override;
+  // For a mail that carries nothing to receive: no receive button, no item grids.
+  void HideItemParts();
 
  protected:
   void Awake() override;
+};
+
+// The view of a mail type whose own popup is not built yet: its title says so, and the send
+// time, the row's title and text, items, lock, share, receive and arrows work as for every mail.
+class MailStandInPopup : public MailButtonsPopup {
+ public:
+  widgets::Part<widgets::UILabel> titleLabel{this, "Title"};
+  widgets::Part<widgets::UILabel> timeLabel{this, "Time"};
+  widgets::Part<widgets::UILabel> subjectLabel{this, "Subject"};
+  widgets::Part<widgets::UILabel> contentLabel{this, "Content"};
+
+  void SetInfo(const core::ClaMailObj& mail) override;
 };
 
 // The stand-in for every mail popup type that has no controller of its own yet.

@@ -30,11 +30,9 @@ namespace social {
 namespace pc = packet_client2continent;
 using nDataTables::MailType;
 
-namespace {
+namespace mailbody {
 
 using mailui::kMail;
-constexpr const char* kName = "String_Name_Mail";
-constexpr const char* kExplain = "String_Explain_Mail";
 
 // ---- Reading a body's fields by name --------------------------------------------------------
 
@@ -72,7 +70,6 @@ int64_t Int(const protocol::MailBody& body, std::string_view name) {
 }
 
 std::string Number(int64_t n) { return base::Format("{0:N0}", n); }
-std::string Win(bool won) { return rules::LocalText(kMail, won ? 10019 : 10020); }
 
 std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values) {
   std::vector<base::FormatArg> args(values.begin(), values.end());
@@ -81,19 +78,25 @@ std::string Localized(std::string_view sheet, int key, const std::vector<std::st
 
 // ---- Values by kind --------------------------------------------------------------------------
 
-enum class ArgKind { Text, Number, Lord, Hero, Field, Treasure };
-struct Arg {
-  ArgKind kind;
-  const char* a;
-  const char* b = nullptr;  // Lord: the nickname field after the initial's
-};
+Arg FText(const char* f) { return {ArgKind::Text, f}; }
+Arg FNum(const char* f) { return {ArgKind::Number, f}; }
+Arg FLord(const char* initial, const char* nick) { return {ArgKind::Lord, initial, nick}; }
+Arg FHero(const char* f) { return {ArgKind::Hero, f}; }
+Arg FField(const char* f) { return {ArgKind::Field, f}; }
+Arg FTreasure(const char* f) { return {ArgKind::Treasure, f}; }
+Arg FGroup(const char* f) { return {ArgKind::Grouped, f}; }
+Arg FPos(const char* f) { return {ArgKind::Pos, f}; }
 
-Arg T(const char* f) { return {ArgKind::Text, f}; }
-Arg N(const char* f) { return {ArgKind::Number, f}; }
-Arg L(const char* initial, const char* nick) { return {ArgKind::Lord, initial, nick}; }
-Arg H(const char* f) { return {ArgKind::Hero, f}; }
-Arg F(const char* f) { return {ArgKind::Field, f}; }
-Arg W(const char* f) { return {ArgKind::Treasure, f}; }
+std::string PosText(const protocol::MailBody& body, std::string_view name) {
+  const base::TypeDesc* t = nullptr;
+  const void* p = FieldValue(body, name, &t);
+  if (!p || t->kind != base::FieldKind::kList || !t->elem ||
+      t->elem->kind != base::FieldKind::kInt32)
+    return {};
+  const auto& v = *static_cast<const std::vector<int32_t>*>(p);
+  if (v.size() < 2) return {};
+  return rules::GameUtils::GetCoordinateLinkURLText(v[0], v[1]);
+}
 
 std::string Value(const protocol::MailBody& body, const Arg& arg) {
   switch (arg.kind) {
@@ -101,6 +104,10 @@ std::string Value(const protocol::MailBody& body, const Arg& arg) {
       return Text(body, arg.a);
     case ArgKind::Number:
       return std::to_string(Int(body, arg.a));
+    case ArgKind::Grouped:
+      return Number(Int(body, arg.a));
+    case ArgKind::Pos:
+      return PosText(body, arg.a);
     case ArgKind::Lord:
       return LordName(Text(body, arg.a), Text(body, arg.b));
     case ArgKind::Hero:
@@ -122,6 +129,16 @@ std::vector<std::string> Values(const protocol::MailBody& body, const std::vecto
   return out;
 }
 
+}  // namespace mailbody
+
+namespace {
+
+using namespace mailbody;
+using mailui::kMail;
+constexpr const char* kName = "String_Name_Mail";
+constexpr const char* kExplain = "String_Explain_Mail";
+std::string Win(bool won) { return rules::LocalText(kMail, won ? 10019 : 10020); }
+
 // A text of "String_UI_Mail" by key, a field's own text, or nothing.
 constexpr int kEmpty = -1;
 constexpr int kFieldText = -2;  // the first argument's field is the text
@@ -139,125 +156,125 @@ const std::vector<Replace>& Replacements() {
   using M = MailType;
   static const std::vector<Replace> rows = {
       {M::MT_GatheringResult, 10187, {}, 10188, {}},
-      {M::MT_System, kFieldText, {T("Subject")}, kFieldText, {T("Content")}},
-      {M::MT_Update, 10083, {T("UpdateVer")}, kFieldText, {T("UpdateContent")}},
+      {M::MT_System, kFieldText, {FText("Subject")}, kFieldText, {FText("Content")}},
+      {M::MT_Update, 10083, {FText("UpdateVer")}, kFieldText, {FText("UpdateContent")}},
       {M::MT_UserSendItem,
        10149,
-       {T("LordNickname")},
+       {FText("LordNickname")},
        kFieldText,
-       {T("Content")},
+       {FText("Content")},
        "LordGreatmanType"},
-      {M::MT_InviteMoveTown, 10084, {}, kFieldText, {T("LordNickname")}},
-      {M::MT_AllianceInviteMail, 10085, {}, 10086, {T("AllianceName")}},
-      {M::MT_AllianceJoinAgree, 10087, {}, 10198, {T("AllianceName")}},
-      {M::MT_AllianceJoinRejection, 10088, {}, 10199, {T("AllianceName")}},
+      {M::MT_InviteMoveTown, 10084, {}, kFieldText, {FText("LordNickname")}},
+      {M::MT_AllianceInviteMail, 10085, {}, 10086, {FText("AllianceName")}},
+      {M::MT_AllianceJoinAgree, 10087, {}, 10198, {FText("AllianceName")}},
+      {M::MT_AllianceJoinRejection, 10088, {}, 10199, {FText("AllianceName")}},
       {M::MT_RuinsResult, 10089, {}, kEmpty, {}},
       {M::MT_AllianceContributionRank, 10090, {}, 10200, {}},
-      {M::MT_AllianceMemberKickOut, 10091, {}, 10201, {T("LordNickname")}},
+      {M::MT_AllianceMemberKickOut, 10091, {}, 10201, {FText("LordNickname")}},
       {M::MT_AlliancePrivilegeLevelUp, 10092, {}, 10239, {}, "LordGreatmanType"},
       {M::MT_AlliancePrivilegeLevelDown, 10093, {}, 10240, {}, "LordGreatmanType"},
-      {M::MT_ChangeAlliancePrivilegeLevel5, 10094, {}, 10222, {T("LordNickname")}},
+      {M::MT_ChangeAlliancePrivilegeLevel5, 10094, {}, 10222, {FText("LordNickname")}},
       {M::MT_AllianceContributionRankMailToRanker, 10095, {}, kEmpty, {}},
       {M::MT_FirstJoinAlliance, 10096, {}, kEmpty, {}},
-      {M::MT_GiveResource, 10103, {}, 10104, {T("LordNickname")}},
+      {M::MT_GiveResource, 10103, {}, 10104, {FText("LordNickname")}},
       {M::MT_TreasureBoxResult, 10189, {}, 10190, {}},
       {M::MT_TownMovedBySystem, 10101, {}, kEmpty, {}},
       {M::MT_MarchFailReport, 10014, {}, kEmpty, {}},
-      {M::MT_SupportTroop, 10202, {}, 10203, {T("LordNickname")}},
+      {M::MT_SupportTroop, 10202, {}, 10203, {FText("LordNickname")}},
       {M::MT_GreatmanBePlunder,
        10154,
        {},
        10155,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderMainGreatmanType"},
       {M::MT_GreatmanPlunder,
        10156,
        {},
        10157,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderedMainGreatmanType"},
       {M::MT_GreatmanBePlunderReturnDeport,
        10158,
        {},
        10159,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderMainGreatmanType"},
       {M::MT_GreatmanPlunderReturnDeport,
        10160,
        {},
        10161,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderedMainGreatmanType"},
       {M::MT_GreatmanBePlunderReturnRelease,
        10162,
        {},
        10163,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderMainGreatmanType"},
       {M::MT_GreatmanPlunderReturnRelease,
        10164,
        {},
        10165,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "PlunderedMainGreatmanType"},
       {M::MT_GreatmanBePlunderReturnLiberation,
        10168,
        {},
        10169,
-       {H("PlunderedGreatmanType")},
+       {FHero("PlunderedGreatmanType")},
        "LiberaterMainGreatmanType"},
       {M::MT_GreatmanPlunderReturnLiberation,
        10166,
        {},
        10167,
-       {T("LiberaterNickname")},
+       {FText("LiberaterNickname")},
        "LiberaterMainGreatmanType"},
-      {M::MT_GreatmanSuccessLiberation, 10172, {}, 10173, {N("LiberationGreatmanCount")}, ""},
-      {M::MT_GreatmanPlunderReleaseAll, 10170, {}, 10171, {N("ReleaseGreatmanCount")}, ""},
-      {M::MT_MissionEventStepReward, 0, {}, 1, {N("Point")}},
-      {M::MT_MissionEventMissionRankReward, 2, {}, 3, {N("Ranking")}},
-      {M::MT_MissionEventRotationRankReward, 4, {}, 5, {N("Ranking")}},
-      {M::MT_SendSupportResource, 10103, {}, 10257, {T("LordNickname")}},
-      {M::MT_SendSupportTroop, 10202, {}, 10256, {T("LordNickname")}},
-      {M::MT_GreatmanBePlunderReturnAmnesty, 8, {}, 9, {H("PlunderedGreatmanType")}},
+      {M::MT_GreatmanSuccessLiberation, 10172, {}, 10173, {FNum("LiberationGreatmanCount")}, ""},
+      {M::MT_GreatmanPlunderReleaseAll, 10170, {}, 10171, {FNum("ReleaseGreatmanCount")}, ""},
+      {M::MT_MissionEventStepReward, 0, {}, 1, {FNum("Point")}},
+      {M::MT_MissionEventMissionRankReward, 2, {}, 3, {FNum("Ranking")}},
+      {M::MT_MissionEventRotationRankReward, 4, {}, 5, {FNum("Ranking")}},
+      {M::MT_SendSupportResource, 10103, {}, 10257, {FText("LordNickname")}},
+      {M::MT_SendSupportTroop, 10202, {}, 10256, {FText("LordNickname")}},
+      {M::MT_GreatmanBePlunderReturnAmnesty, 8, {}, 9, {FHero("PlunderedGreatmanType")}},
       {M::MT_GreatmanPlunderReturnAmnesty, 8, {}, 10, {}},
       {M::MT_CouponRewardMail, 13, {}, 14, {}},
       {M::MT_OutsideLinkRewardMail, 100002, {}, 100003, {}},
-      {M::MT_BuildCompleteWonder, 17, {F("FOType")}, 18, {F("FOType")}},
+      {M::MT_BuildCompleteWonder, 17, {FField("FOType")}, 18, {FField("FOType")}},
       {M::MT_AllianceMonsterAttackResult, 35, {}, kEmpty, {}},
-      {M::MT_AllianceAssemble_Disperse, 10260, {}, 10261, {T("LordNickname")}},
-      {M::MT_WorldTreasureGetMail, 40000, {}, 40001, {W("WorldTreasureType")}},
+      {M::MT_AllianceAssemble_Disperse, 10260, {}, 10261, {FText("LordNickname")}},
+      {M::MT_WorldTreasureGetMail, 40000, {}, 40001, {FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasurePlunderGetMail,
        40002,
        {},
        40003,
-       {T("LostOwnerNickname"), W("WorldTreasureType")}},
+       {FText("LostOwnerNickname"), FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasurePlunderLoseMail,
        40004,
        {},
        40005,
-       {T("PlunderOwnerNickname"), W("WorldTreasureType")}},
-      {M::MT_WorldTreasureSleepUserMail, 40006, {}, 40007, {W("WorldTreasureType")}},
+       {FText("PlunderOwnerNickname"), FTreasure("WorldTreasureType")}},
+      {M::MT_WorldTreasureSleepUserMail, 40006, {}, 40007, {FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasureAllianceMemberGetMail,
        40008,
        {},
        40009,
-       {T("OwnerNickname"), W("WorldTreasureType")}},
+       {FText("OwnerNickname"), FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasureAllianceMemberPlunderGetMail,
        40008,
        {},
        40010,
-       {T("PlunderOwnerNickname"), T("LostOwnerNickname"), W("WorldTreasureType")}},
+       {FText("PlunderOwnerNickname"), FText("LostOwnerNickname"), FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasureAllianceMemberPlunderLoseMail,
        40008,
        {},
        40011,
-       {T("LostOwnerNickname"), T("PlunderOwnerNickname"), W("WorldTreasureType")}},
+       {FText("LostOwnerNickname"), FText("PlunderOwnerNickname"), FTreasure("WorldTreasureType")}},
       {M::MT_WorldTreasureMjolnirSkillDamage,
        40012,
        {},
        40013,
-       {W("WorldTreasureType"), T("OwnerNickname")}},
+       {FTreasure("WorldTreasureType"), FText("OwnerNickname")}},
   };
   return rows;
 }
@@ -362,7 +379,7 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
                      {Number(Int(body, "RankingPoint")), std::to_string(Int(body, "Ranking"))})}};
     }
     case MailType::MT_AllianceBuildingForcedReturn:
-      return {{}, {Value(body, F("FieldObjType"))}};
+      return {{}, {Value(body, FField("FieldObjType"))}};
     case MailType::MT_RankingJoinReward: {
       const auto* row =
           FindRow(mailTable->Mail_RankJoinRewardMapping,
@@ -398,9 +415,9 @@ Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
                static_cast<nDataTables::AllianceAchievementType>(Int(body, "AllianceAchieveType"))),
            std::to_string(Int(body, "Step"))}};
     case MailType::MT_AllianceDefenseLeaderBuffOn:
-      return {{}, {Text(body, "LordNickName"), Value(body, F("FieldObjType"))}};
+      return {{}, {Text(body, "LordNickName"), Value(body, FField("FieldObjType"))}};
     case MailType::MT_Annihilation:
-      return {{}, {Value(body, L("DefenserAllianceInitial", "DefenserLordNickname"))}};
+      return {{}, {Value(body, FLord("DefenserAllianceInitial", "DefenserLordNickname"))}};
     case MailType::MT_ManyGiftMail:
       return {{Text(body, "LordNickName")}, {}};
     default:
@@ -415,14 +432,15 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
   switch (type) {
     case MailType::MT_Scout: {
       const bool failed = Int(body, "Result") == 2;
-      const std::string target = Value(body, L("TargetLordAllianceInitial", "TargetLordNickname"));
+      const std::string target =
+          Value(body, FLord("TargetLordAllianceInitial", "TargetLordNickname"));
       out.title = rules::LocalText(kMail, failed ? 10025 : 10022);
       out.text = Localized(kMail, failed ? 10024 : 10023, {target});
       return true;
     }
     case MailType::MT_SufferedScout: {
       const bool failed = Int(body, "Result") == 2;
-      const std::string scout = Value(body, L("AllianceInitial", "Nickname"));
+      const std::string scout = Value(body, FLord("AllianceInitial", "Nickname"));
       out.title = rules::LocalText(kMail, failed ? 10029 : 10026);
       out.text = Localized(kMail, failed ? 10028 : 10027, {scout});
       return true;
@@ -450,13 +468,13 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
       out.text = rules::GameUtils::GetAccessEventMailContentString(Text(body, "ContentKey"));
       return true;
     case MailType::MT_DestroyWonder: {
-      const std::string field = Value(body, F("FOType"));
+      const std::string field = Value(body, FField("FOType"));
       const std::string alliance = Text(body, "LordAllianceName");
       if (Text(body, "LordNickname").empty()) {
         out.title = Localized(kMail, 25, {field, alliance});
         out.text = Localized(kMail, 26, {field, alliance});
       } else {
-        const std::string lord = Value(body, L("LordAllianceInitial", "LordNickname"));
+        const std::string lord = Value(body, FLord("LordAllianceInitial", "LordNickname"));
         out.title = Localized(kMail, 21, {field, lord, alliance});
         out.text = Localized(kMail, 22, {field, lord, alliance});
       }
@@ -522,7 +540,7 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
         default:
           return false;  // the mapping's default texts
       }
-      const std::vector<std::string> field{Value(body, F("FOType"))};
+      const std::vector<std::string> field{Value(body, FField("FOType"))};
       out.title = Localized(kMail, title, field);
       out.text = Localized(kMail, text, field);
       return true;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/MailInfo.h"
 
@@ -33,5 +35,35 @@ struct BattleFigures {
   int64_t losses = 0;
 };
 BattleFigures BattleReportFigures(const core::ClaMailObj& mail);
+
+// A decoded body's fields read by name, and the values mail texts are filled with.
+namespace mailbody {
+
+std::string Text(const protocol::MailBody& body, std::string_view name);
+int64_t Int(const protocol::MailBody& body, std::string_view name);
+// A position field's tile link; empty without two coordinates.
+std::string PosText(const protocol::MailBody& body, std::string_view name);
+std::string Number(int64_t n);  // thousands separators
+std::string Localized(std::string_view sheet, int key, const std::vector<std::string>& values);
+
+// Number is the plain decimal, Grouped with thousands separators.
+enum class ArgKind { Text, Number, Grouped, Lord, Hero, Field, Treasure, Pos };
+struct Arg {
+  ArgKind kind;
+  const char* a;
+  const char* b = nullptr;  // Lord: the nickname field after the initial's
+};
+Arg FText(const char* f);
+Arg FNum(const char* f);
+Arg FGroup(const char* f);
+Arg FPos(const char* f);
+Arg FLord(const char* initial, const char* nick);
+Arg FHero(const char* f);
+Arg FField(const char* f);
+Arg FTreasure(const char* f);
+std::string Value(const protocol::MailBody& body, const Arg& arg);
+std::vector<std::string> Values(const protocol::MailBody& body, const std::vector<Arg>& args);
+
+}  // namespace mailbody
 
 }  // namespace social

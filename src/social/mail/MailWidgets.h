@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/SmallHolders.h"
 #include "engine/Object.h"
 #include "protocol/SocialRecords.h"
 #include "widgets/Controls.h"
+#include "widgets/View.h"
 
 namespace social::mailui {
 
@@ -29,6 +31,20 @@ void Bind(widgets::UIButton* button, T* self, void (U::*method)()) {
   widgets::EventDelegate::Set(button->onClick, [weak, method] {
     if (T* s = weak.Get()) (s->*method)();
   });
+}
+
+// The widget of type W on the child at `path`, made when missing.
+template <class W>
+W* PartAt(engine::Object& root, const char* path) {
+  engine::Object* o = widgets::FindOrCreatePath(root, path);
+  auto* w = o->GetComponent<W>();
+  return w ? w : o->AddComponent<W>();
+}
+
+inline void ClearChildren(engine::Object* parent) {
+  if (!parent) return;
+  std::vector<engine::Object*> kids(parent->Children().begin(), parent->Children().end());
+  for (engine::Object* c : kids) c->GetEngine().Destroy(c);
 }
 
 inline std::string GroupUUID(const core::ClaQuillTalkGroup& g) {
