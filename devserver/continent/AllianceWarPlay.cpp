@@ -11,6 +11,8 @@ using packet_client2continent::CommandID;
 
 namespace {
 
+constexpr uint16_t kFoRaidMonster = 18;
+
 base::Json WarLine(int64_t begin, int64_t end) {
   return base::Json{{"BaseDuration", end - begin}, {"BeginTick", begin}, {"EndTick", end}};
 }
@@ -26,15 +28,12 @@ int64_t Troops(const base::Json& units) {
 
 }  // namespace
 
-base::Json ContinentWorld::WarEntry(const Rally& r, int64_t now) const {
-  (void)now;
+base::Json ContinentWorld::WarEntry(const Rally& r) const {
   const std::string initial = alliance_.value("Initial", std::string());
   base::Json entries = base::Json::array();
-  int64_t troops = 0;
   for (const March& m : marches_) {
     if (m.rally != r.uuid) continue;
     const std::string nickname = m.mine ? r.nickname : m.nickname;
-    troops += Troops(m.units);
     entries.push_back(base::Json{{"LordNickname", nickname},
                                  {"LordLordGreatmanType", 1},
                                  {"SingleMarchUUID", m.uuid},
@@ -79,17 +78,19 @@ base::Json ContinentWorld::WarEntry(const Rally& r, int64_t now) const {
     entry["DstNationType"] = target->value("NationType", 0);
     entry["DstRaidMonsterType"] = target->value("RaidMonsterType", 0);
   }
-  (void)troops;
   return entry;
 }
 
-std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {
+std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd) const {
   switch (cmd) {
     case CommandID::AllianceGoingMultiMarchWarInfoList: {
       base::Json towns = base::Json::array(), raids = base::Json::array();
       for (const Rally& r : rallies_) {
         if (!r.mine || r.state == kDispersed) continue;
-        (r.foType == kFoTown ? towns : raids).push_back(WarEntry(r, now));
+        if (r.foType == kFoTown)
+          towns.push_back(WarEntry(r));
+        else if (r.foType == kFoRaidMonster || r.foType == 0)  // a raid monster names no type
+          raids.push_back(WarEntry(r));
       }
       return base::Json{{"MultiWarInfo", {{"TownWarList", towns}, {"RaidMonsterWarList", raids}}}};
     }

@@ -898,7 +898,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
   const base::Json& request = body.is_object() ? body : kNoFields;
   if (auto r = MarchReply(cmd, request, now)) return r;
   if (auto r = RallyReply(cmd, request, now)) return r;
-  if (auto r = WarReply(cmd, now)) return r;
+  if (auto r = WarReply(cmd)) return r;
   if (auto r = TownReply(cmd, request, now)) return r;
   switch (cmd) {
     case CommandID::MyMarchList: {

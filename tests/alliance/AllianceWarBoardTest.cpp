@@ -12,7 +12,9 @@
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "core/AllianceWarInfo.h"
 #include "core/MyTownInfo.h"
+#include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
+#include "routine/march/HubFieldHooks.h"
 #include "support/Ticks.h"
 
 namespace alliancetest {
@@ -297,6 +299,48 @@ TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   Hub()->NotifyUpdateAllianceWarInfo();
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceWarDetailInfo));
+}
+
+TEST_F(AllianceWarBoardTest, ReinforcingAThreatenedTownAsksItsRoomThenOpensTheSupport) {
+  (*core::GameData::MyAllianceInfo->AllianceMemberPrivateList_data->List)[2].LordID = "lord-cedric";
+  auto rally = TownRally("rally-9", "Garrick", 60 * kSec, {WarMarch("Garrick", kWarNow - kSec)});
+  rally.DstLordNickname = "Cedric";
+  rally.DstAllianceInitial = "DAWN";
+  struct Opened {
+    int cur = -1, max = -1;
+  } opened;
+  auto& hooks = routine::GetMarchPopupHooks();
+  auto previous = hooks.supportTroop;
+  hooks.supportTroop = [&opened](const std::vector<int32_t>&, nDataTables::FieldObjType, int32_t,
+                                 int32_t cur, int32_t max, int32_t, nDataTables::SingleMarchPurpose,
+                                 const std::string&, const std::string&, const std::string&) {
+    opened = {cur, max};
+  };
+  auto* detail = ui_->MakePopup<AllianceWarDetailInfoUI>(ui::PopupType::AllianceWarDetailInfo);
+  detail->SetInfo_Town(rally, WarInfoDataAllyType::ally);
+  Frames(1);
+  EXPECT_EQ(D("Leader"), "Defender: (DAWN)Cedric");
+  ASSERT_TRUE(Shown(std::string(kDetail) + "SupportButton"));
+  svc_.net.sent.clear();
+  Press(std::string(kDetail) + "SupportButton");
+  ASSERT_EQ(svc_.net.sent.size(), 1u);
+  EXPECT_EQ(svc_.net.sent[0].command, CommandID::GetAllianceSupportTroopCount);
+  const auto asked = svc_.net.sent[0].record.As<pc::ReqGetAllianceSupportTroopCount_data>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->LordID.value_or(""), "lord-cedric");
+  auto rsp = std::make_shared<pc::RspGetAllianceSupportTroopCount_data>();
+  rsp->CurrentStayTroopCnt = 1;
+  rsp->MaxStayTroopCnt = 4;
+  svc_.net.sent[0].callback(std::any(), std::any(rsp));
+  EXPECT_EQ(opened.cur, 1);
+  EXPECT_EQ(opened.max, 4);
+  hooks.supportTroop = previous;
+
+  // The lord of the threatened town has no support button in its detail.
+  core::GameData::MyTownInfo->MyLordInfo_data->LordInfo->Nickname = "Cedric";
+  detail->SetInfo_Town(rally, WarInfoDataAllyType::ally);
+  Frames(1);
+  EXPECT_FALSE(Shown(std::string(kDetail) + "SupportButton"));
 }
 
 TEST_F(AllianceWarBoardTest, RecordsShowNewestFirstWithWinnerScaleAndAge) {

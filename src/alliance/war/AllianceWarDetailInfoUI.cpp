@@ -13,7 +13,9 @@
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
+#include "protocol/FieldObjectRecords.h"
 #include "protocol/NotificationRecords.h"
+#include "protocol/WorldContentCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -24,6 +26,7 @@
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/MarchChecks.h"
+#include "rules/march/MarchSupport.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/DataTables.h"
@@ -529,13 +532,54 @@ void AllianceWarDetailInfoUI::OnSupport() {
                                   });
     return;
   }
-  if (warType != WarType::Town) return;  // reinforcing other targets goes through their own popups
-  std::string lordID;
-  for (const auto& m : rules::MyAllianceMembers())
-    if (Str(m.Nickname) == Str(dstLordNickname)) lordID = Str(m.LordID);
   const auto cell = pos;
   const auto type = fieldObjType;
   const uint8_t lv = b->DstFOLevel;
+  using SMPP = nDataTables::SingleMarchPurpose;
+  auto open = [cell, type, lv](const std::vector<pc::OccupyingMarchInfo>* marches,
+                               const std::string& holder, int32_t state, SMPP purpose) {
+    auto* h = routine::GameRoutine::instance();
+    if (!h) return;
+    static const std::vector<pc::OccupyingMarchInfo> kNone;
+    const auto& list = marches ? *marches : kNone;
+    h->OpenPopup_SupportTroop_Single(cell, type, lv, GU::GetCurSupportUnitCount(list, holder),
+                                     GU::GetMaxSupportUnitCount(list, holder), state, purpose, 0);
+  };
+  switch (warType) {
+    case WarType::Fortress:
+      hub->ReqGetAllianceFortressDetailInfo(
+          cell, [open](const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
+            if (!rsp || !rsp->FortressInfo) return;
+            const auto& f = *rsp->FortressInfo;
+            open(f.OccupyingMarchInfoList ? &*f.OccupyingMarchInfoList : nullptr,
+                 Str(f.OccupierLordNickname), f.FortressStateType, SMPP::SMPP_SupportTroop);
+          });
+      return;
+    case WarType::Palace:
+      hub->ReqGetPalaceFieldObjDetailInfo(
+          cell, [open](const pc::ReqGetPalaceFieldObjDetailInfo_data&,
+                       const pc::RspGetPalaceFieldObjDetailInfo_data& rsp) {
+            open(rsp.OccupyingMarchInfoList ? &*rsp.OccupyingMarchInfoList : nullptr,
+                 Str(rsp.DefLeaderNickname), 0, SMPP::SMPP_Attack);
+          });
+      return;
+    case WarType::Wonder:
+      hub->ReqGetAllianceWonderDetailInfo(
+          cell, [open](const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
+            if (!rsp || !rsp->WonderInfo) return;
+            const auto& w = *rsp->WonderInfo;
+            open(w.OccupyingMarchInfoList ? &*w.OccupyingMarchInfoList : nullptr,
+                 Str(w.OccupierLordNickname), w.StateType, SMPP::SMPP_SupportTroop);
+          });
+      return;
+    case WarType::Town:
+      break;
+    default:
+      return;
+  }
+  std::string lordID;
+  for (const auto& m : rules::MyAllianceMembers())
+    if (Str(m.Nickname) == Str(dstLordNickname)) lordID = Str(m.LordID);
   hub->ReqGetAllianceSupportTroopCount(
       lordID,
       [cell, type, lv](const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {

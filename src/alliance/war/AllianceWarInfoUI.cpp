@@ -78,6 +78,7 @@ void AllianceWarInfoUI::Awake() {
     (l ? l : label->AddComponent<widgets::UILabel>())->SetText(AllianceText(t.label));
   }
   startToggle_ = assembleToggle.Get();
+  scrollView->movement = widgets::Movement::Vertical;
 }
 
 void AllianceWarInfoUI::Start() {
@@ -253,6 +254,7 @@ void AllianceWarInfoUI::OnTab(widgets::UIToggle* toggle, BattleScaleType tab) {
   if (!toggle || !toggle->Value() || tab == selectTab) return;
   selectTab = tab;
   SetUI();
+  if (auto* scroll = scrollView.Get()) scroll->ResetPosition();
 }
 
 void AllianceWarInfoUI::OnKillRaidMonster(uint16_t raidMonsterType) {

@@ -13,11 +13,13 @@
 #include "alliance/war/AllianceWarRows.h"
 #include "tables/enums/UnitEnums.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 
 namespace alliance {
 
 class AllianceWarInfoUI : public ui::PopupController {
  public:
+  widgets::Part<widgets::UIScrollView> scrollView{this, "Scroll"};
   widgets::Part<engine::Object> table{this, "Scroll/Table"};
   widgets::Part<engine::Object> peaceObj{this, "Peace"};
   widgets::Part<widgets::UILabel> peaceLabel{this, "Peace/Label"};
