@@ -1,5 +1,6 @@
-// The alliance's war lists as the lord's own rallies make them: each rally that has not yet
-// dispersed is an outgoing rally with the leader's and the members' marches, and each rally
+// The alliance's war lists as the world makes them: each of the lord's rallies that has not yet
+// dispersed is an outgoing rally with the leader's and the members' marches, the hostile lords'
+// and the monsters' marches on the town are the incoming attacks and invasions, and each rally
 // that fought leaves a battle in the alliance's war history.
 #include "devserver/continent/ContinentWorld.h"
 #include "devserver/continent/WorldCodes.h"
@@ -81,7 +82,7 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   return entry;
 }
 
-std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd) const {
+std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {
   switch (cmd) {
     case CommandID::AllianceGoingMultiMarchWarInfoList: {
       base::Json towns = base::Json::array(), raids = base::Json::array();
@@ -93,6 +94,45 @@ std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd) const {
           raids.push_back(WarEntry(r));
       }
       return base::Json{{"MultiWarInfo", {{"TownWarList", towns}, {"RaidMonsterWarList", raids}}}};
+    }
+    case CommandID::AllianceCommingSingleMarchWarInfoList: {
+      // The hostile marches the watch tower sees coming at the town.
+      base::Json towns = base::Json::array();
+      for (const auto& w : watched_) {
+        const base::Json line = w.value("Line", base::Json::object());
+        if (line.value("EndTick", int64_t{0}) <= now) continue;
+        base::Json base{{"MarchUUID", w.value("SingleMarchUUID", std::string())},
+                        {"Line", line},
+                        {"SrcTownPos", w.value("LordTownPos", base::Json::array())},
+                        {"SrcLordLordNickname", w.value("LordNickname", std::string())},
+                        {"SrcLordLordGreatmanType", 1}};
+        towns.push_back(
+            base::Json{{"BaseWarInfo", base},
+                       {"DstFieldPos", town_},
+                       {"DstLordNickname", nickname_},
+                       {"DstLordGreatmanType", 1},
+                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+      }
+      return base::Json{{"SingleWarInfo", {{"TownWarList", towns}}}};
+    }
+    case CommandID::AllianceCommingMonsterMarchWarInfoList: {
+      base::Json monsters = base::Json::array();
+      for (const auto& w : watchedMonsters_) {
+        const base::Json line = w.value("Line", base::Json::object());
+        if (line.value("EndTick", int64_t{0}) <= now) continue;
+        base::Json base{{"MarchUUID", w.value("MarchUUID", std::string())},
+                        {"Line", line},
+                        {"SrcPos", w.value("SrcPos", base::Json::array())},
+                        {"MarchType", w.value("MarchType", 1)},
+                        {"MonsterMarchJson", w.value("MonsterMarchJson", std::string())}};
+        monsters.push_back(
+            base::Json{{"BaseWarInfo", base},
+                       {"DstFieldPos", town_},
+                       {"DstLordNickname", nickname_},
+                       {"DstLordGreatmanType", 1},
+                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+      }
+      return base::Json{{"MonsterWarInfo", {{"MonsterWarList", monsters}}}};
     }
     case CommandID::AllianceWarHistoryList:
       // Without a fought rally the alliance's own history answers.

@@ -718,7 +718,7 @@ struct ContinentServer::Impl {
     }
     const LordEntry* owner = DefaultLord();
     for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
-                          CommandID::GetMyAllianceInfo})
+                          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;

@@ -136,6 +136,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   if (auto it = lord.find("GetMyAllianceInfo"); it != lord.end() && it->second.contains("Info") &&
                                                  it->second["Info"].is_object())
     alliance_ = it->second["Info"].value("MyAlliance", base::Json::object());
+  if (auto it = lord.find("MyLordInfo"); it != lord.end() && it->second.contains("LordInfo") &&
+                                          it->second["LordInfo"].is_object())
+    nickname_ = it->second["LordInfo"].value("Nickname", std::string());
   if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) town_ = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
@@ -898,7 +901,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
   const base::Json& request = body.is_object() ? body : kNoFields;
   if (auto r = MarchReply(cmd, request, now)) return r;
   if (auto r = RallyReply(cmd, request, now)) return r;
-  if (auto r = WarReply(cmd)) return r;
+  if (auto r = WarReply(cmd, now)) return r;
   if (auto r = TownReply(cmd, request, now)) return r;
   switch (cmd) {
     case CommandID::MyMarchList: {

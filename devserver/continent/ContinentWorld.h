@@ -144,7 +144,7 @@ class ContinentWorld {
   std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
   // The alliance's war lists and fought battles as the lord's rallies make them.
-  std::optional<base::Json> WarReply(packet_client2continent::CommandID cmd) const;
+  std::optional<base::Json> WarReply(packet_client2continent::CommandID cmd, int64_t now) const;
   base::Json WarEntry(const Rally& r) const;
   void RecordRallyBattle(const Rally& r, int64_t when);
   std::optional<base::Json> RallyReply(packet_client2continent::CommandID cmd,
@@ -185,6 +185,7 @@ class ContinentWorld {
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
   base::Json alliance_ = base::Json::object();    // the lord's own alliance (MyAlliance)
+  std::string nickname_;                           // the lord's own nickname
   base::Json warHistory_ = base::Json::array();   // AllianceWarResult, newest first
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
