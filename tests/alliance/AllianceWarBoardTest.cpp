@@ -273,6 +273,12 @@ TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   EXPECT_EQ(D("MemberCount"), "Lords: 3/3");
   EXPECT_EQ(D("UnitCount"), "Troops: 360/1,000");
   EXPECT_FALSE(Shown(std::string(kDetail) + "SupportButton"));  // already in, and full
+  // Without the support button and the leader-buff list the scroll area takes their room.
+  auto* area = widgets::FindByPath(*root_, std::string(kDetail) + "Scroll")
+                   ->GetComponent<widgets::UIPanel>();
+  const float grown = area->baseClipRegion.height;
+  EXPECT_EQ(grown, static_cast<float>(detail->oriHeight + AllianceWarDetailInfoUI::kSupportHeight +
+                                      AllianceWarDetailInfoUI::kLeaderListHeight));
 
   // Another member's rally with room: he may join; no disband, no action buttons.
   auto theirs = TownRally("rally-2", "Brenna", 60 * kSec, {WarMarch("Brenna", kWarNow - kSec)});
@@ -281,6 +287,8 @@ TEST_F(AllianceWarBoardTest, TheDetailsButtonsFollowWhoLooks) {
   EXPECT_FALSE(Shown(std::string(kDetail) + "DisbandButton"));
   EXPECT_TRUE(Shown(std::string(kDetail) + "SupportButton"));
   EXPECT_FALSE(Shown(std::string(kDetail) + "Scroll/Grid/1/ActionButton"));
+  EXPECT_EQ(area->baseClipRegion.height,
+            static_cast<float>(detail->oriHeight + AllianceWarDetailInfoUI::kLeaderListHeight));
 
   // An enemy rally seen from its own side: no support, and its troops stay hidden.
   auto enemy = TownRally("rally-3", "Garrick", 60 * kSec, {WarMarch("Garrick", kWarNow - kSec)});

@@ -242,6 +242,7 @@ void AllianceWarDetailInfoUI::SetUI() {
   SetSupport();
   Sort();
   SetList();
+  SetScrollView();
   SetLink(TargetCoordinateLabel.Get(), baseMultiWarInfo->DstFieldPos);
 }
 
@@ -386,6 +387,16 @@ void AllianceWarDetailInfoUI::SetList() {
     auto* row = o->AddComponent<AllianceWarDetailList>();
     row->SetInfo(baseMultiWarInfo, &(*list)[i], allyType, static_cast<int>(i + 1));
   }
+}
+
+void AllianceWarDetailInfoUI::SetScrollView() {
+  auto* panel = scrollRect.Get();
+  if (!panel) return;
+  if (oriHeight < 0) oriHeight = static_cast<int>(panel->baseClipRegion.height);
+  int height = oriHeight;
+  if (!supportButton->GetObject().ActiveSelf()) height += kSupportHeight;
+  if (!leaderListObj->ActiveSelf()) height += kLeaderListHeight;
+  panel->baseClipRegion.height = static_cast<float>(height);
 }
 
 bool AllianceWarDetailInfoUI::Reread() {

@@ -20,6 +20,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
+#include "widgets/Widget.h"
 
 namespace alliance {
 
@@ -43,6 +44,7 @@ class AllianceWarDetailInfoUI : public ui::PopupController {
   widgets::Part<widgets::UISprite> spAttackRaidMonster{this, "RaidMonster"};
   widgets::Part<widgets::UIProgressBar> StateProgress{this, "State"};
   widgets::Part<widgets::UILabel> StateLabel{this, "State/Time"};
+  widgets::Part<widgets::UIPanel> scrollRect{this, "Scroll"};
   widgets::Part<engine::Object> grid{this, "Scroll/Grid"};
   widgets::Part<widgets::UIButton> DisbandBtn{this, "DisbandButton"};
   widgets::Part<widgets::UILabel> disbandLabel{this, "DisbandButton/Label"};
@@ -67,6 +69,9 @@ class AllianceWarDetailInfoUI : public ui::PopupController {
   std::optional<std::string> dstLordNickname, dstAllianceInit;
   std::optional<std::vector<pc::EntryMarchInfo>> dstEntryMarchInfoList;
   nDataTables::FieldObjType fieldObjType = nDataTables::FieldObjType::FO_None;
+  int oriHeight = -1;
+  // The sections the scroll area takes over when they are hidden.
+  static constexpr int kSupportHeight = 90, kLeaderListHeight = 130;
 
   void SetInfo_Town(const pc::TownMultiWarInfo& e, WarInfoDataAllyType side);
   void SetInfo_Fortress(const pc::AllianceFortressMultiWarInfo& e, WarInfoDataAllyType side);
@@ -107,6 +112,7 @@ class AllianceWarDetailInfoUI : public ui::PopupController {
   void SetSupport();
   void Sort();
   void SetList();
+  void SetScrollView();
   // The same rally in the refilled holder; null when it is gone.
   bool Reread();
 };
