@@ -724,7 +724,8 @@ struct ContinentServer::Impl {
       fixture = worldFixture;
     }
     const LordEntry* owner = DefaultLord();
-    for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo})
+    for (CommandID cmd : {CommandID::MyTownInfo, CommandID::MyTroopInTown, CommandID::MyWalletInfo,
+                          CommandID::GetMyAllianceInfo, CommandID::MyLordInfo})
       if (auto reply = ScriptOf(cmd, {}, owner, true); reply && reply->is_object())
         town[std::string(base::EnumNameView(cmd))] = std::move(*reply);
     if (!fixture) return;

@@ -133,6 +133,12 @@ std::string ContinentWorld::Load(const base::Json& world,
     troops_ = it->second["Troop"].value("Units", base::Json::array());
   if (auto it = lord.find("MyWalletInfo"); it != lord.end() && it->second.contains("Wallet"))
     wallet_ = it->second["Wallet"];
+  if (auto it = lord.find("GetMyAllianceInfo"); it != lord.end() && it->second.contains("Info") &&
+                                                 it->second["Info"].is_object())
+    alliance_ = it->second["Info"].value("MyAlliance", base::Json::object());
+  if (auto it = lord.find("MyLordInfo"); it != lord.end() && it->second.contains("LordInfo") &&
+                                          it->second["LordInfo"].is_object())
+    nickname_ = it->second["LordInfo"].value("Nickname", std::string());
   if (auto p = ToPos(world.value("townPos", base::Json())); p.size() == 2) town_ = p;
   secondsPerTile_ = world.value("secondsPerTile", secondsPerTile_);
   gatherSeconds_ = world.value("gatherSeconds", gatherSeconds_);
@@ -897,6 +903,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
   const base::Json& request = body.is_object() ? body : kNoFields;
   if (auto r = MarchReply(cmd, request, now)) return r;
   if (auto r = RallyReply(cmd, request, now)) return r;
+  if (auto r = WarReply(cmd, now)) return r;
   if (auto r = TownReply(cmd, request, now)) return r;
   switch (cmd) {
     case CommandID::MyMarchList: {
@@ -1199,6 +1206,7 @@ void ContinentWorld::AdvanceRally(Rally& r, int64_t now, Pushes& out, bool& gone
     } else if (r.state == kRallyArrived && now >= r.stayEnd) {
       for (const March& m : marches_)
         if (m.rally == r.uuid) Fought(m, r.stayEnd, out);
+      if (r.mine) RecordRallyBattle(r, r.stayEnd);
       // Each member goes home from the target, the whole way.
       for (March& m : marches_) {
         if (m.rally != r.uuid) continue;

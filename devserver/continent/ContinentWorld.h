@@ -148,6 +148,10 @@ class ContinentWorld {
   base::Json Staying() const;
   std::optional<base::Json> MarchReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
+  // The alliance's war lists and fought battles as the lord's rallies make them.
+  std::optional<base::Json> WarReply(packet_client2continent::CommandID cmd, int64_t now) const;
+  base::Json WarEntry(const Rally& r) const;
+  void RecordRallyBattle(const Rally& r, int64_t when);
   std::optional<base::Json> RallyReply(packet_client2continent::CommandID cmd,
                                        const base::Json& request, int64_t now);
   std::optional<base::Json> TownReply(packet_client2continent::CommandID cmd,
@@ -186,6 +190,9 @@ class ContinentWorld {
   base::Json alliancePost_ = base::Json::object();    // "alliancePost"
   base::Json goldCosts_ = base::Json::object();       // command name -> gold coins
   base::Json standbySeconds_ = base::Json::object();  // RallyStandbyTimeType -> seconds
+  base::Json alliance_ = base::Json::object();    // the lord's own alliance (MyAlliance)
+  std::string nickname_;                           // the lord's own nickname
+  base::Json warHistory_ = base::Json::array();   // AllianceWarResult, newest first
   base::Json allyJoins_ = base::Json::array();        // allies that join the lord's rallies
   base::Json sendAtStart_ = base::Json::array();      // marches sent at the first move of the clock
   base::Json othersAtStart_ = base::Json::array();    // other lords' marches

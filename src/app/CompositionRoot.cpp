@@ -19,6 +19,7 @@
 #include "alliance/AllianceEntryScreens.h"
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
+#include "alliance/war/AllianceWarInfoUI.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -439,6 +440,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceProfileScreens();
   alliance::RegisterAllianceResourceScreens();
+  alliance::RegisterAllianceWarScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -1,0 +1,165 @@
+// The alliance's war lists as the world makes them: each of the lord's rallies that has not yet
+// dispersed is an outgoing rally with the leader's and the members' marches, the hostile lords'
+// and the monsters' marches on the town are the incoming attacks and invasions, and each rally
+// that fought leaves a battle in the alliance's war history.
+#include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/WorldCodes.h"
+
+namespace devserver {
+
+using namespace worldcodes;
+using packet_client2continent::CommandID;
+
+namespace {
+
+constexpr uint16_t kFoRaidMonster = 18;
+
+base::Json WarLine(int64_t begin, int64_t end) {
+  return base::Json{{"BaseDuration", end - begin}, {"BeginTick", begin}, {"EndTick", end}};
+}
+
+int64_t Troops(const base::Json& units) {
+  int64_t n = 0;
+  if (units.is_array())
+    for (const auto& u : units)
+      if (u.is_object() && u.contains("Count") && u["Count"].is_number_integer())
+        n += u["Count"].get<int64_t>();
+  return n;
+}
+
+}  // namespace
+
+base::Json ContinentWorld::WarEntry(const Rally& r) const {
+  const std::string initial = alliance_.value("Initial", std::string());
+  base::Json entries = base::Json::array();
+  for (const March& m : marches_) {
+    if (m.rally != r.uuid) continue;
+    const std::string nickname = m.mine ? r.nickname : m.nickname;
+    entries.push_back(base::Json{{"LordNickname", nickname},
+                                 {"LordLordGreatmanType", 1},
+                                 {"SingleMarchUUID", m.uuid},
+                                 {"Line", WarLine(m.begin, m.end)},
+                                 {"TotalTroopCount", Troops(m.units)},
+                                 {"Units", m.units}});
+  }
+  for (const auto& a : r.allies)
+    entries.push_back(base::Json{{"LordNickname", a.value("LordNickname", std::string())},
+                                 {"LordLordGreatmanType", 1},
+                                 {"SingleMarchUUID", a.value("SingleMarchUUID", std::string())},
+                                 {"Line", WarLine(r.begin, r.begin)},
+                                 {"TotalTroopCount", Troops(a.value("Units", base::Json::array()))},
+                                 {"Units", a.value("Units", base::Json::array())}});
+  base::Json base = base::Json::object();
+  base["MarchUUID"] = r.uuid;
+  base["MarchStartTick"] = r.startTick;
+  base["MarchCurrentState"] = r.state;
+  base["RallyStandbyType"] = r.standby;
+  base["RallyEndTick"] = r.startTick;
+  base["LeaderBuffInfo"] = base::Json{{"LeaderBuffType", 0}, {"LeaderBuffEndTick", 0}};
+  base["Line"] = r.state == kWaiting ? WarLine(r.startTick, r.startTick) : WarLine(r.begin, r.end);
+  base["SrcLordLordNickname"] = r.nickname;
+  base["SrcLordLordGreatmanType"] = 1;
+  base["SrcAllianceUUID"] = alliance_.value("UUID", std::string());
+  base["SrcAllianceInitial"] = initial;
+  base["SrcTownPos"] = r.from;
+  base["SrcMaxTroopCount"] = 1000;
+  base["SrcMaxPassengerCount"] = 5;
+  base["SrcEntries"] = entries;
+  base["DstFieldPos"] = r.dst;
+  base["DstFOType"] = r.foType;
+  base::Json entry{{"BaseWarInfo", base}, {"DstFieldPos", r.dst}};
+  std::string group;
+  if (const base::Json* target = ObjectAt(r.dst, &group)) {
+    base["DstFOLevel"] = target->value("CastleLevel", target->value("Level", 1));
+    entry["BaseWarInfo"] = base;
+    entry["DstFOLv"] = base["DstFOLevel"];
+    entry["DstLordNickname"] = target->value("LordNickname", std::string());
+    entry["DstAllianceInitial"] = target->value("AllianceInitial", std::string());
+    entry["DstLordGreatmanType"] = 1;
+    entry["DstNationType"] = target->value("NationType", 0);
+    entry["DstRaidMonsterType"] = target->value("RaidMonsterType", 0);
+  }
+  return entry;
+}
+
+std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {
+  switch (cmd) {
+    case CommandID::AllianceGoingMultiMarchWarInfoList: {
+      base::Json towns = base::Json::array(), raids = base::Json::array();
+      for (const Rally& r : rallies_) {
+        if (!r.mine || r.state == kDispersed) continue;
+        if (r.foType == kFoTown)
+          towns.push_back(WarEntry(r));
+        else if (r.foType == kFoRaidMonster || r.foType == 0)  // a raid monster names no type
+          raids.push_back(WarEntry(r));
+      }
+      return base::Json{{"MultiWarInfo", {{"TownWarList", towns}, {"RaidMonsterWarList", raids}}}};
+    }
+    case CommandID::AllianceCommingSingleMarchWarInfoList: {
+      // The hostile marches the watch tower sees coming at the town.
+      base::Json towns = base::Json::array();
+      for (const auto& w : watched_) {
+        const base::Json line = w.value("Line", base::Json::object());
+        if (line.value("EndTick", int64_t{0}) <= now) continue;
+        base::Json base{{"MarchUUID", w.value("SingleMarchUUID", std::string())},
+                        {"Line", line},
+                        {"SrcTownPos", w.value("LordTownPos", base::Json::array())},
+                        {"SrcLordLordNickname", w.value("LordNickname", std::string())},
+                        {"SrcLordLordGreatmanType", 1}};
+        towns.push_back(
+            base::Json{{"BaseWarInfo", base},
+                       {"DstFieldPos", town_},
+                       {"DstLordNickname", nickname_},
+                       {"DstLordGreatmanType", 1},
+                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+      }
+      return base::Json{{"SingleWarInfo", {{"TownWarList", towns}}}};
+    }
+    case CommandID::AllianceCommingMonsterMarchWarInfoList: {
+      base::Json monsters = base::Json::array();
+      for (const auto& w : watchedMonsters_) {
+        const base::Json line = w.value("Line", base::Json::object());
+        if (line.value("EndTick", int64_t{0}) <= now) continue;
+        base::Json base{{"MarchUUID", w.value("MarchUUID", std::string())},
+                        {"Line", line},
+                        {"SrcPos", w.value("SrcPos", base::Json::array())},
+                        {"MarchType", w.value("MarchType", 1)},
+                        {"MonsterMarchJson", w.value("MonsterMarchJson", std::string())}};
+        monsters.push_back(
+            base::Json{{"BaseWarInfo", base},
+                       {"DstFieldPos", town_},
+                       {"DstLordNickname", nickname_},
+                       {"DstLordGreatmanType", 1},
+                       {"DstAllianceInitial", alliance_.value("Initial", std::string())}});
+      }
+      return base::Json{{"MonsterWarInfo", {{"MonsterWarList", monsters}}}};
+    }
+    case CommandID::AllianceWarHistoryList:
+      // Without a fought rally the alliance's own history answers.
+      if (warHistory_.empty()) return std::nullopt;
+      return base::Json{{"WarList", warHistory_}};
+    default:
+      return std::nullopt;
+  }
+}
+
+void ContinentWorld::RecordRallyBattle(const Rally& r, int64_t when) {
+  int32_t lords = static_cast<int32_t>(r.allies.size());
+  for (const March& m : marches_)
+    if (m.rally == r.uuid) ++lords;
+  base::Json record = base::Json::object();
+  record["IsAttack"] = true;
+  record["IsWin"] = true;  // the attacker wins every fight here
+  record["WarTime"] = when;
+  record["SrcAllianceInitial"] = alliance_.value("Initial", std::string());
+  record["SrcLordNickname"] = r.nickname;
+  record["SrcLordCount"] = lords;
+  record["DstLordCount"] = 1;
+  if (const base::Json* target = ObjectAt(r.dst)) {
+    record["DstAllianceInitial"] = target->value("AllianceInitial", std::string());
+    record["DstLordNickname"] = target->value("LordNickname", std::string());
+  }
+  warHistory_.insert(warHistory_.begin(), std::move(record));
+}
+
+}  // namespace devserver
