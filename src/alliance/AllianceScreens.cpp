@@ -42,6 +42,15 @@ void AllianceScreens::CreateAllianceSymbolEffect(engine::Object& parent, uint16_
       parent, static_cast<nDataTables::AllianceSymbolValueType>(valueType), depth);
 }
 
+void AllianceScreens::ShowRecommendAllianceFlag(engine::Object& flag) {
+  auto* icon = flag.GetComponent<AllianceSymbol3DIcon>();
+  if (!icon) {
+    icon = flag.AddComponent<AllianceSymbol3DIcon>();
+    icon->SetLink();
+  }
+  icon->SetInfo_Recommend();
+}
+
 void InstallAllianceScreens() {
   RegisterAllianceTemplateKinds();
   ui::UIManager::RegisterPopupController<AllianceLobbyUI>(ui::PopupType::AllianceLobby);

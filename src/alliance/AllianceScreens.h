@@ -22,6 +22,7 @@ class AllianceScreens : public core::services::AllianceViews {
       const std::vector<packet_client2continent::AllianceSymbolOptionData>* options) override;
   void CreateAllianceSymbolEffect(engine::Object& parent, uint16_t valueType,
                                   int32_t depth) override;
+  void ShowRecommendAllianceFlag(engine::Object& flag) override;
 };
 
 void InstallAllianceScreens();

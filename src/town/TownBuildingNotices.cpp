@@ -2,9 +2,10 @@
 // world-conquest ship: each refresh clears what it drew before and draws what applies now.
 #include <string>
 
-#include "alliance/AllianceSymbol3DIcon.h"
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
+#include "core/services/AllianceViews.h"
+#include "core/services/Services.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/WorldContentCommands.h"
@@ -102,13 +103,8 @@ void MyTownUI::SetRecommendAllianceFlagPart() {
   // The flag has no tap of its own: the building's tap asks for the recommendations.
   if (engine::Object* flag =
           AddNamedPart(*this, pos, G::LoadAllianceSymbol3D(), "RecommendAllianceFlag")) {
-    using alliance::AllianceSymbol3DIcon;
-    auto* icon = flag->GetComponent<AllianceSymbol3DIcon>();
-    if (!icon) {
-      icon = flag->AddComponent<AllianceSymbol3DIcon>();
-      icon->SetLink();
-    }
-    icon->SetInfo_Recommend();
+    if (auto* views = core::services::Get<core::services::AllianceViews>())
+      views->ShowRecommendAllianceFlag(*flag);
   }
 }
 

@@ -1,7 +1,7 @@
 // The world-conquest ship moored in the town, whose look follows the schedule's day and which,
 // while the content is open, carries one icon (the daily profit to take or the way in) whose tap
-// opens the entry screen. (The recommended-alliance building's flag is
-// alliance::AllianceSymbol3DIcon.)
+// opens the entry screen. (The recommended-alliance building's flag is the alliance screens'
+// alliance::AllianceSymbol3DIcon, reached through core::services::AllianceViews.)
 //
 //   auto* ship = shipObj->AddComponent<town::MyTownWorldConquestShipObj>();
 //   ship->SetInfo(conquest->ContentScheduleDayType);

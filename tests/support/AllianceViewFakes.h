@@ -40,6 +40,8 @@ class ScopedAllianceViews : public core::services::AllianceViews {
   void CreateAllianceSymbolEffect(engine::Object&, uint16_t value, int32_t depth) override {
     effects.push_back({value, depth});
   }
+  void ShowRecommendAllianceFlag(engine::Object&) override { ++flags; }
+  int flags = 0;
 
  private:
   core::services::AllianceViews* previous_;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceScreens.h"
 #include "alliance/AllianceSymbol3DIcon.h"
 #include "core/EventInfo.h"
 #include "core/MyAllianceInfo.h"
@@ -417,7 +418,9 @@ TEST_F(TownIconsTest, RecommendedAllianceFlagOnlyOnceTheContentOpens) {
   option.ValueType = 9;
   recommended.Symbol = std::vector<pc::AllianceSymbolOptionData>{option};
   list->AllianceList = std::vector<pc::RecommendAllianceInfo4Ranking>{recommended};
+  alliance::InstallAllianceScreens();  // the flag's emblem belongs to the alliance screens
   town->SetRecommendAllianceFlagPart();
+  alliance::UninstallAllianceScreens();
   engine::Object* flag = town->FindBuildingParts(20, "RecommendAllianceFlag");
   ASSERT_NE(flag, nullptr);
   auto* symbol = flag->GetComponent<alliance::AllianceSymbol3DIcon>();

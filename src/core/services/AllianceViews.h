@@ -1,5 +1,5 @@
-// What the rules need of the alliance screens: the emblem view and the symbol effect, which
-// those screens own. Without the service nothing is drawn and the emblem is null.
+// What the rules and the town need of the alliance screens: the emblem view, the symbol effect
+// and the town's 3D flag, which those screens own. Without the service nothing is drawn and the emblem is null.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,9 @@ class AllianceViews {
   // to every particle-depth keeper below it.
   virtual void CreateAllianceSymbolEffect(engine::Object& parent, uint16_t valueType,
                                           int32_t depth) = 0;
+  // Dresses the town's recommended-alliance flag model with a recommended alliance's emblem
+  // (linking its parts the first time).
+  virtual void ShowRecommendAllianceFlag(engine::Object& flag) = 0;
 };
 
 }  // namespace core::services
