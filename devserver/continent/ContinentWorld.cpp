@@ -504,7 +504,7 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   reports_.insert(reports_.begin(), mail);
-  if (const base::Json* target = ObjectAt(m.dst))
+  if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
                                             "mail-hunt-" + m.uuid, nextMail_++))
       reports_.insert(reports_.begin(), *hunt);

@@ -24,7 +24,8 @@ std::string FirstKills::Load(const nlohmann::ordered_json& rewards) {
 std::optional<nlohmann::ordered_json> FirstKills::HuntingMail(const nlohmann::ordered_json& target,
                                                               uint16_t foType, int64_t when,
                                                               const std::string& uuid, int64_t id) {
-  if (foType != kSmallMonster && foType != kLargeMonster) return std::nullopt;
+  // A world that names no first-kill rewards plays no first kills.
+  if (rewards_.empty() || (foType != kSmallMonster && foType != kLargeMonster)) return std::nullopt;
   const int level = target.value("Level", 0);
   if (!killed_.insert({foType, level}).second) return std::nullopt;
   nlohmann::ordered_json items = nlohmann::ordered_json::array();

@@ -1,7 +1,8 @@
 // What the local continent plays of monster hunting: a won fight against a small or large
 // monster of a kind and level the lord never defeated before brings a hunting-result mail with
 // the first-kill items the world fixture names ("firstKillRewards": [{"Type": 7, "Level": 1,
-// "Items": [{"ItemType": 3, "ItemCount": 2}]}]); later fights of that kind and level bring none.
+// "Items": [{"ItemType": 3, "ItemCount": 2}]}]); later fights of that kind and level bring none,
+// and a world without that list plays no first kills. Rallies bring none either.
 //
 //   devserver::monsterhunt::FirstKills kills;
 //   kills.Load(world.value("firstKillRewards", base::Json::array()));

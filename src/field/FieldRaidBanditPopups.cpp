@@ -7,8 +7,10 @@
 #include "core/services/Services.h"
 #include "engine/AssetBundle.h"
 #include "engine/Log.h"
+#include "field/DraggableObject.h"
 #include "field/FieldContentRows.h"
 #include "field/FieldHub.h"
+#include "field/FieldObject.h"
 #include "field/FieldPopupBinding.h"
 #include "field/MarchInfo.h"
 #include "field/troops/SelectUnitPopup_Base.h"
@@ -209,6 +211,11 @@ void FieldRaidMonsterInfoPopup::OnReward() {
   ui::UIManager::instance()->MakePopup(ui::PopupType::FieldRaidMonsterRewardInfo);
 }
 
+void FieldRaidMonsterInfoPopup::OnTab() {
+  for (auto* scroll : GetObject().GetComponentsInChildren<widgets::UIScrollView>(true))
+    scroll->ResetPosition();
+}
+
 void FieldRaidMonsterInfoPopup::OnClickBackButton() {
   filled = false;
   // The monster's state on the map may have moved on while the popup was open.
@@ -267,6 +274,12 @@ void FieldBanditList::SetInfo(const pc::FieldBanditNestShortInfo& nest,
                        buffGrid.Get()})
       if (grid) ClearContentRows(grid->GetObject());
   type = _type;
+  const auto& attributes = DataTables::instance().EliteBanditTable()->EliteBandit_Attribute;
+  // Without its row the bandit shows blank: the row stays, neutral.
+  if (std::none_of(attributes.begin(), attributes.end(),
+                   [this](const auto& row) { return row.EliteBanditType == type; }))
+    engine::log::Warning("FieldBanditList: no attribute row for elite bandit " +
+                         std::to_string(static_cast<int>(type)));
   GU::SetBanditSprite(sprite.Get(), type);
   nameLabel->SetText(GU::GetBanditLevelName(type));
   powerLabel->SetText(base::Format("{0:##,0}", GU::GetBanditPower(type)));
@@ -429,6 +442,11 @@ void FieldBanditPopup::SetInfo(const pc::FieldBanditNestShortInfo& _Info) {
 }
 
 void FieldBanditPopup::SetPopup() {
+  const auto& nests = DataTables::instance().EliteBanditTable()->BanditNest_Attribute;
+  if (std::none_of(nests.begin(), nests.end(),
+                   [this](const auto& row) { return row.BanditNestLevel == info.Level; }))
+    engine::log::Warning("FieldBanditPopup: no attribute row for nest level " +
+                         std::to_string(info.Level));
   nameLabel->SetText(GU::GetBanditNestName(info.Level));
   int minimum = 0;
   if (const auto rally = DataTables::instance().RallyTable())
@@ -465,6 +483,41 @@ bool FieldBanditPopup::SetLife() {
   progressBar->SetValue(life > 0 ? static_cast<float>(static_cast<double>(left) / life) : 0.0f);
   progressLabel->SetText(GU::GetTimeTextUseNanoSec(left));
   return true;
+}
+
+std::vector<int32_t> FieldBanditPopup::PanTarget(float zoom) const {
+  const auto pos = info.Pos.value_or(std::vector<int32_t>{0, 0});
+  if (pos.size() < 2) return {0, 0};
+  const float x = static_cast<float>(pos[0]) + movePos[0] * zoom + zoom * moveMultiDistance;
+  const float y = static_cast<float>(pos[1]) + movePos[1] * zoom + zoom * moveMultiDistance;
+  return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+}
+
+void FieldBanditPopup::Start() {
+  PopupController::Start();
+  FieldObject* field = FieldObject::Current();
+  DraggableObject* drag = field ? field->GetDraggableObject() : nullptr;
+  if (!drag || !filled) return;
+  // The field's camera keeps one zoom here, the closest.
+  const auto cell = PanTarget(1.0f);
+  panning = true;
+  auto weak = WeakAs<FieldBanditPopup>();
+  drag->MoveToTarget(cell[0], cell[1], moveSpeed, [weak] {
+    if (auto* self = weak.Get()) {
+      self->panning = false;
+      self->follow_.Stop();
+    }
+    if (FieldObject* f = FieldObject::Current()) f->UpdateMoveField();
+    FieldRequests::Get().ReqFieldViewport(core::GameData::FieldInfo()->centerCoordinate);
+  });
+  follow_ = StartRoutine(FollowPan(this));
+}
+
+engine::Routine FieldBanditPopup::FollowPan(FieldBanditPopup* self) {
+  while (self->panning) {
+    if (FieldObject* f = FieldObject::Current()) f->UpdateMoveField();
+    co_await engine::WaitSeconds{1.0};
+  }
 }
 
 void FieldBanditPopup::Update() {

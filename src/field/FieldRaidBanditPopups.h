@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/GameNotification.h"
+#include "engine/Routine.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/QuestEventRecords.h"
 #include "tables/enums/WorldEnums.h"
@@ -77,6 +78,8 @@ class FieldRaidMonsterInfoPopup : public RaidRewardIconsPopup {
   void OnAttack();
   void OnExplain();
   void OnReward();
+  // Every scroll view inside the popup back to its start.
+  void OnTab();
   void OnClickBackButton() override;
   // False once the event has ended and the popup closed.
   bool SetTime();
@@ -168,8 +171,15 @@ class FieldBanditPopup : public ui::PopupController {
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
 
+  // The camera pan that keeps the nest in view beside the popup: its duration and the cell
+  // offsets, scaled by the zoom.
+  float moveSpeed = 0.5f;
+  float movePos[2] = {1.6f, -1.1f};
+  float moveMultiDistance = 0.05f;
+
   packet_client2continent::FieldBanditNestShortInfo info;
   bool filled = false;
+  bool panning = false;
 
   void SetInfo(const packet_client2continent::FieldBanditNestShortInfo& _Info);
   void OnClickBackButton() override;
@@ -181,13 +191,18 @@ class FieldBanditPopup : public ui::PopupController {
   // False once the nest's life has ended and the popup closed.
   bool SetLife();
   void Reposition();
+  // The cell the camera pans to for a zoom factor (1 at the closest zoom).
+  std::vector<int32_t> PanTarget(float zoom) const;
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
   void SetPopup();
+  static engine::Routine FollowPan(FieldBanditPopup* self);
+  engine::RoutineHandle follow_;
 };
 
 void OpenFieldBanditPopup(const packet_client2continent::FieldBanditNestShortInfo& nest);

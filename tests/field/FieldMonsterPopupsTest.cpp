@@ -18,6 +18,7 @@
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/field/BanditRules.h"
+#include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 
 namespace field::testing {
@@ -98,7 +99,7 @@ class FieldMonsterPopupsTest : public FieldViewTest {
   static pc::FieldBanditNestShortInfo Nest(std::vector<uint16_t> bandits) {
     pc::FieldBanditNestShortInfo n;
     n.Pos = std::vector<int32_t>{506, 492};
-    n.Level = 2;
+    n.Level = 1;
     n.EliteBanditList = std::move(bandits);
     n.LifeStartTick = kHuntNow;
     n.CanSendMarch = true;
@@ -369,6 +370,22 @@ TEST_F(FieldMonsterPopupsTest, ABanditWithoutEffectRowsShowsTheEmptyMark) {
   EXPECT_EQ(ShownContentRows(lists[1]->buffGrid->GetObject()), 0u);
 }
 
+TEST_F(FieldMonsterPopupsTest, ANestOrBanditWithoutItsRowShowsNeutralAndSaysSo) {
+  test::LogCapture logs;
+  auto nest = Nest({9});
+  nest.Level = 7;  // the sample sheet has no row for either
+  auto* popup = OpenNest(nest);
+  ASSERT_NE(popup, nullptr);
+  Frames(2);
+  EXPECT_TRUE(ui_->IsOpenPopup(ui::PopupType::FieldBandit));
+  EXPECT_EQ(popup->nameLabel->Text(), "");
+  ASSERT_EQ(popup->Lists().size(), 1u);
+  EXPECT_EQ(popup->Lists()[0]->nameLabel->Text(), "");
+  EXPECT_EQ(popup->Lists()[0]->powerLabel->Text(), "0");
+  EXPECT_TRUE(logs.Contains("no attribute row for nest level 7"));
+  EXPECT_TRUE(logs.Contains("no attribute row for elite bandit 9"));
+}
+
 TEST_F(FieldMonsterPopupsTest, TheNestsEndClosesThePopupWithItsNotice) {
   auto nest = Nest({1});
   const int64_t life = rules::GameUtils::GetBanditNestLifeNanoSec(nest.Level);
@@ -387,6 +404,7 @@ TEST_F(FieldMonsterPopupsTest, AViewportWithTheSameNestLeavesTheRowsAndAChangedO
   auto* popup = OpenNest(Nest({1, 2}));
   ASSERT_NE(popup, nullptr);
   popup->Lists()[0]->OnDetail();
+  popup->Lists()[0]->SetBottomInfo(FieldBanditList::InfoType::Unit);  // the chief's axemen
   auto changed = Nest({1, 2});
   changed.LifeStartTick = kHuntNow + kHuntSec;  // not one of the compared fields
   Reply().FieldBanditNestObjs = std::vector<pc::FieldBanditNestShortInfo>{changed};
@@ -398,6 +416,11 @@ TEST_F(FieldMonsterPopupsTest, AViewportWithTheSameNestLeavesTheRowsAndAChangedO
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0]->nameLabel->Text(), "Lv.5 Bandit Archer");
   EXPECT_FALSE(lists[0]->DetailOpen());
+  // The reused row builds the archer's pages, not the chief's left from before.
+  lists[0]->OnDetail();
+  lists[0]->SetBottomInfo(FieldBanditList::InfoType::Unit);
+  EXPECT_EQ(ShownContentRows(lists[0]->unitGrid->GetObject()), 1u);
+  EXPECT_EQ(Text("FieldBanditPopup(Clone)/Scroll/Rows/1/Info/Units/1/UnitName"), "Archer");
   // Gone from the map: nothing is left to show.
   Reply().FieldBanditNestObjs = std::vector<pc::FieldBanditNestShortInfo>{};
   popup->OnFieldViewport();
