@@ -216,6 +216,14 @@ void FieldRaidMonsterInfoPopup::OnTab() {
     scroll->ResetPosition();
 }
 
+void FieldRaidMonsterInfoPopup::OnFinishDrawer(widgets::UISprite& arrow, float factor) {
+  const bool open = factor > 0.0f;
+  arrow.SetSpriteName(open ? "BigArrow2" : "BigArrow");
+  arrow.GetObject().SetLocalEulerAngles({0, 0, open ? -90.0f : 0.0f});
+  for (auto* table : GetObject().GetComponentsInChildren<widgets::UITable>(true))
+    table->Reposition();
+}
+
 void FieldRaidMonsterInfoPopup::OnClickBackButton() {
   filled = false;
   // The monster's state on the map may have moved on while the popup was open.
@@ -392,12 +400,16 @@ void FieldBanditList::SetBottomInfo(InfoType _type) {
 }
 
 void FieldBanditList::OnDetail() {
-  if (DetailOpen()) {
-    SetActiveFalseDetail();
-  } else {
+  const bool opening = !DetailOpen();
+  if (opening) {
     SetBottomInfo(InfoType::Reward);
+  } else {
+    SetActiveFalseDetail();
   }
-  if (auto* popup = Popup()) popup->Reposition();
+  if (auto* popup = Popup()) {
+    if (opening) popup->ScrollToRow(GetObject());
+    popup->Reposition();
+  }
 }
 
 void FieldBanditList::OnBefore() {
@@ -526,6 +538,24 @@ void FieldBanditPopup::Update() {
 }
 
 void FieldBanditPopup::Reposition() { rows->Reposition(); }
+
+float ScrollToShowRow(float rowTop, float rowBottom, float areaTop, float areaBottom) {
+  if (rowTop - rowBottom > areaTop - areaBottom) return areaTop - rowTop;
+  return rowBottom < areaBottom ? areaBottom - rowBottom : 0.0f;
+}
+
+void FieldBanditPopup::ScrollToRow(engine::Object& row) {
+  widgets::UIScrollView* view = scroll.Get();
+  widgets::UIPanel* panel = view ? view->Panel() : nullptr;
+  if (!panel || !panel->HasClipping()) return;
+  const widgets::Bounds b = widgets::CalculateRelativeWidgetBounds(view->GetObject(), row);
+  if (b.size.y <= 0.0f) return;
+  // The visible area in the list's own space: the clip region moves with the offset.
+  const engine::Rect area = panel->FinalClipRegion();
+  const float move = ScrollToShowRow(b.Max().y, b.Min().y, area.y + area.height * 0.5f,
+                                     area.y - area.height * 0.5f);
+  if (move != 0.0f) view->MoveRelative({0, move, 0});
+}
 
 std::vector<FieldBanditList*> FieldBanditPopup::Lists() const {
   std::vector<FieldBanditList*> out;

@@ -80,6 +80,9 @@ class FieldRaidMonsterInfoPopup : public RaidRewardIconsPopup {
   void OnReward();
   // Every scroll view inside the popup back to its start.
   void OnTab();
+  // A folding section's tween ended open (`factor` above 0) or closed: its arrow turns, and the
+  // popup's tables lay out again around the section's new size.
+  void OnFinishDrawer(widgets::UISprite& arrow, float factor);
   void OnClickBackButton() override;
   // False once the event has ended and the popup closed.
   bool SetTime();
@@ -111,6 +114,10 @@ class FieldRaidMonsterRewardInfoPopup : public RaidRewardIconsPopup {
 };
 
 class FieldBanditPopup;
+
+// How far the list moves up so that an opened row shows: a row taller than the visible area gets
+// its top on the area's top; a row that fits moves only when its bottom is below the area's.
+float ScrollToShowRow(float rowTop, float rowBottom, float areaTop, float areaBottom);
 
 class FieldBanditList : public widgets::View {
  public:
@@ -167,6 +174,7 @@ class FieldBanditPopup : public ui::PopupController {
   widgets::Part<widgets::UILabel> tipLabel{this, "Tip"};
   widgets::Part<widgets::UILabel> progressLabel{this, "Life"};
   widgets::Part<widgets::UIProgressBar> progressBar{this, "LifeBar"};
+  widgets::Part<widgets::UIScrollView> scroll{this, "Scroll"};
   widgets::Part<widgets::UIGrid> rows{this, "Scroll/Rows"};
   widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
   widgets::Part<widgets::UIButton> closeAllButton{this, "CloseAllButton"};
@@ -191,6 +199,8 @@ class FieldBanditPopup : public ui::PopupController {
   // False once the nest's life has ended and the popup closed.
   bool SetLife();
   void Reposition();
+  // Scrolls the list so that the row is visible.
+  void ScrollToRow(engine::Object& row);
   // The cell the camera pans to for a zoom factor (1 at the closest zoom).
   std::vector<int32_t> PanTarget(float zoom) const;
 

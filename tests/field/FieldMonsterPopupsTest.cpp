@@ -340,6 +340,20 @@ TEST_F(FieldMonsterPopupsTest, PagesWrapAndDoNothingWhileTheDetailIsClosed) {
   EXPECT_EQ(first.infoType, T::Reward);
 }
 
+TEST(FieldBanditScroll, AnOpenedRowIsScrolledIntoTheVisibleArea) {
+  struct Case {
+    float rowTop, rowBottom, move;
+  };
+  // The visible area runs from 0 down to -300.
+  for (const Case& c : {Case{-50, -200, 0},     // fits and shows: no move
+                        Case{-250, -400, 100},  // fits, bottom below: bottoms meet
+                        Case{-100, -500, 100},  // taller than the area: tops meet
+                        Case{50, -100, 0}}) {   // top above but the bottom shows: no move
+    EXPECT_FLOAT_EQ(ScrollToShowRow(c.rowTop, c.rowBottom, 0, -300), c.move)
+        << c.rowTop << " .. " << c.rowBottom;
+  }
+}
+
 TEST_F(FieldMonsterPopupsTest, OpeningAnotherRowCollapsesTheOpenOneButNotItself) {
   auto* popup = OpenNest(Nest({1, 2}));
   ASSERT_NE(popup, nullptr);
