@@ -159,6 +159,9 @@ std::string ContinentWorld::Load(const base::Json& world,
   if (!alliancePost_.is_object()) return "\"alliancePost\" is not an object";
   reportBody_ = world.value("reportBody", base::Json::object());
   if (!reportBody_.is_object()) return "\"reportBody\" is not an object";
+  if (std::string err = firstKills_.Load(world.value("firstKillRewards", base::Json::array()));
+      !err.empty())
+    return err;
   struct ListKey {
     const char* name;
     base::Json* into;
@@ -509,6 +512,10 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
   reports_.insert(reports_.begin(), mail);
+  if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
+    if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
+                                            "mail-hunt-" + m.uuid, nextMail_++))
+      reports_.insert(reports_.begin(), *hunt);
   out.emplace_back(NotiID::UpdateChangedFlags,
                    base::Json{{"Flags", uint64_t{1} << static_cast<int>(
                                             nDataTables::ChangeDataFlag::CDF_NewMail)}});

@@ -32,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/RecordJson.h"
+#include "devserver/continent/MonsterHuntPlay.h"
 #include "protocol/Commands.h"
 
 namespace devserver {
@@ -208,6 +209,7 @@ class ContinentWorld {
   base::Json reports_ = base::Json::array();          // battle report mails (MailObj), newest first
   base::Json reportBody_ = base::Json::object();      // the fixture's report of a fight
   int64_t nextMail_ = 9001;
+  monsterhunt::FirstKills firstKills_;
 
   // A fixture's timed push: `after` seconds past the first move of the clock, then again every
   // `every` seconds when that is above 0.

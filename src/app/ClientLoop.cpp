@@ -75,7 +75,7 @@ const char* ClientLoop::HelpText() {
          "  --world          the local continent server plays the sample world around the\n"
          "                   town (its viewport, and marches on the server's clock);\n"
          "                   CASE adds fixtures/sample_world_CASE.json (march, marches,\n"
-         "                   hostile, treasure, rally)\n"
+         "                   hostile, treasure, rally, monsters)\n"
          "  --lord NAME      the local lord a typed id signs in as, unless the id names one:\n"
          "                   sample (Aldwin, by default), brenna, no_alliance\n"
          "  --port PORT      the local servers listen on PORT (login), PORT+1 (continent) and\n"

@@ -7,6 +7,8 @@
 #include "core/MyTownInfo.h"
 #include "engine/Log.h"
 #include "field/FieldBookmark.h"
+#include "field/FieldContentRows.h"
+#include "field/FieldMonsterPopups.h"
 #include "field/FieldPopupBinding.h"
 #include "field/FieldShopMarchPopups.h"
 #include "field/MarchInfo.h"
@@ -211,17 +213,10 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
   for (int32_t g : GU::GetItemDisplayGroupTypeList(groups, items))
     ShowRow(*grid, ++n,
             GU::GetItemDisplayGroupName(static_cast<nDataTables::ItemDisplayGroupType>(g)), 0);
-  // An item without a group row stands outside any group, as one of group none does.
-  for (const auto& item : items) {
-    const auto row = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
-      return static_cast<uint16_t>(g.ItemTypeNum) == item.ItemType;
-    });
-    if (row == groups.end() ||
-        row->ItemDisplayGroupType == nDataTables::ItemDisplayGroupType::IDGT_None)
-      ShowRow(*grid, ++n,
-              GU::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType)).value_or(""),
-              item.ItemCount);
-  }
+  for (const auto& item : ItemsOutsideGroups(groups, items))
+    ShowRow(*grid, ++n,
+            GU::GetItemName(static_cast<nDataTables::ItemType>(item.ItemType)).value_or(""),
+            item.ItemCount);
   HideNumberedRowsAfter(*grid, n);
 }
 
@@ -307,6 +302,7 @@ void RegisterFieldContentPopups() {
   routine::GetMarchPopupHooks().fieldScoutInfo = &FieldScoutInfoPopup::Open;
   RegisterFieldShopMarchPopups();
   RegisterRuinPopups();
+  RegisterFieldMonsterPopups();
 }
 
 }  // namespace field

@@ -24,6 +24,8 @@
 #include "field/FieldMarches.h"
 #include "field/FieldObject.h"
 #include "field/FieldContentPopups.h"
+#include "field/FieldMonsterPopups.h"
+#include "field/FieldRaidBanditPopups.h"
 #include "field/FieldObjects.h"
 #include "field/MoveObj.h"
 #include "field/RuinPopups.h"
@@ -561,7 +563,10 @@ void Tile::OnTileClick() {
   SetTileClickSound(kind, coordinate);
   if (!observing) {
     if (kind == FieldObjType::FO_SmallMonster || kind == FieldObjType::FO_LargeMonster) {
-      ui->MakePopup(ui::PopupType::FieldMonsterInfo);
+      if (auto* monster = rules::FieldDataAs<pc::FieldMonsterShortInfo>(shownData))
+        OpenFieldMonsterInfoPopup(*monster, coordinate);
+      else
+        ui->MakePopup(ui::PopupType::FieldMonsterInfo);
       return;
     }
     if (kind == FieldObjType::FO_Palace) {
@@ -591,7 +596,10 @@ void Tile::OnTileClick() {
       Toast(text::QorLocal::Get("String_UI_Field", 62));
       return;
     }
-    ui->MakePopup(ui::PopupType::FieldBandit);
+    if (nest)
+      OpenFieldBanditPopup(*nest);
+    else
+      ui->MakePopup(ui::PopupType::FieldBandit);
     return;
   }
   if (!observing && kind == FieldObjType::FO_RaidMonster) {
