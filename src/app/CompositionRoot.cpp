@@ -56,6 +56,7 @@
 #include "battle/dungeon/StoryDungeonPopups.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "social/mail/MailPopup.h"
+#include "social/mail/MailReportScreens.h"
 #include "protocol/TownCommands.h"
 #include "social/ChatWindow.h"
 #include "routine/GameRoutine.h"
@@ -299,6 +300,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   battle::InstallStoryDungeonHooks();
   alliance::InstallAllianceScreens();
   content::InstallItemHooks();
+  social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

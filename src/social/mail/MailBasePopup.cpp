@@ -328,11 +328,9 @@ void MailStandInPopup::SetInfo(const core::ClaMailObj& mail) {
 
 void RegisterMailStandInPopups() {
   for (PopupType type :
-       {PopupType::MailBattle, PopupType::MailBattleAllianceMonster, PopupType::MailBattleBandit,
-        PopupType::MailBattleInvadeMonster, PopupType::MailScout, PopupType::MailText,
+       {PopupType::MailScout, PopupType::MailText,
         PopupType::MailTextImage, PopupType::MailTextItem, PopupType::MailTextItemImage,
-        PopupType::MailSupportTroop, PopupType::MailRuin, PopupType::MailBattleRaidMonster,
-        PopupType::MailBattleMonster, PopupType::MailEmperorsWay})
+        PopupType::MailSupportTroop, PopupType::MailRuin, PopupType::MailBattleRaidMonster})
     if (!ui::UIManager::HasPopupController(type))
       ui::UIManager::RegisterPopupController<MailStandInPopup>(type);
 }

@@ -7,7 +7,9 @@
 #include "core/SmallHolders.h"
 #include "engine/Object.h"
 #include "protocol/SocialRecords.h"
+#include "ui/CommonList.h"
 #include "widgets/Controls.h"
+#include "widgets/Layout.h"
 
 namespace social::mailui {
 
@@ -29,6 +31,14 @@ void Bind(widgets::UIButton* button, T* self, void (U::*method)()) {
   widgets::EventDelegate::Set(button->onClick, [weak, method] {
     if (T* s = weak.Get()) (s->*method)();
   });
+}
+
+// A shown copy of the row template `cell` as the last child of `grid`, with its common cell.
+inline ui::CommonList* AddCommonCell(engine::Object& cell, widgets::UIGrid& grid) {
+  engine::Object* o = cell.GetEngine().Instantiate(cell, &grid.GetObject());
+  o->SetActive(true);
+  auto* list = o->GetComponent<ui::CommonList>();
+  return list ? list : o->AddComponent<ui::CommonList>();
 }
 
 inline std::string GroupUUID(const core::ClaQuillTalkGroup& g) {

@@ -1,0 +1,20 @@
+// The battle report, composing and alliance mail popups register here, before the mailbox's
+// stand-ins take the types still left.
+#include "social/mail/MailReportScreens.h"
+
+#include "social/mail/MailBattleBuffInfoPopup.h"
+#include "social/mail/MailBattleDetailInfoPopup.h"
+#include "social/mail/MailBattlePopup.h"
+#include "ui/UIManager.h"
+
+namespace social {
+
+void RegisterMailReportPopups() {
+  using ui::PopupType;
+  ui::UIManager::RegisterPopupController<MailBattlePopup>(PopupType::MailBattle);
+  ui::UIManager::RegisterPopupController<MailBattleDetailInfoPopup>(
+      PopupType::MailBattleDetailInfo);
+  ui::UIManager::RegisterPopupController<MailBattleBuffInfoPopup>(PopupType::MailBattleBuffInfo);
+}
+
+}  // namespace social
