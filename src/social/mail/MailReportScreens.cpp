@@ -5,6 +5,8 @@
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailBattleDetailInfoPopup.h"
 #include "social/mail/MailBattlePopup.h"
+#include "social/mail/MailWriteChooseLordPopup.h"
+#include "social/mail/MailWritePopup.h"
 #include "ui/UIManager.h"
 
 namespace social {
@@ -15,6 +17,8 @@ void RegisterMailReportPopups() {
   ui::UIManager::RegisterPopupController<MailBattleDetailInfoPopup>(
       PopupType::MailBattleDetailInfo);
   ui::UIManager::RegisterPopupController<MailBattleBuffInfoPopup>(PopupType::MailBattleBuffInfo);
+  ui::UIManager::RegisterPopupController<MailWritePopup>(PopupType::MailWrite);
+  ui::UIManager::RegisterPopupController<MailWriteChooseLordPopup>(PopupType::MailWriteChooseLord);
 }
 
 }  // namespace social
