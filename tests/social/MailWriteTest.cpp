@@ -80,7 +80,8 @@ constexpr const char* kSend = "UI Root/MailWritePopup(Clone)/SendButton";
 
 TEST(MailReceivers, SplitAtCommasAndBlanksAndKeepOneOfEach) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(social::SplitReceiverNicknames("Brenna, Garrick  Ragnar"), (V{"Brenna", "Garrick", "Ragnar"}));
+  EXPECT_EQ(social::SplitReceiverNicknames("Brenna, Garrick  Ragnar"),
+            (V{"Brenna", "Garrick", "Ragnar"}));
   EXPECT_EQ(social::SplitReceiverNicknames(",,, "), V{});
   EXPECT_EQ(social::RemoveDuplicateReceivers({"a", "b", "a"}), (V{"b", "a"}));
   EXPECT_EQ(social::RemoveDuplicateReceivers({"a", "a", "a"}), (V{"a"}));

@@ -100,8 +100,7 @@ void MailWriteChooseLordList::SetCheck(bool tick, bool clicked, bool notice) {
   const bool room = !owner || static_cast<int>(owner->GetSelectLordCount()) < max;
   if (!room && tick && clicked) {
     // The maximum is reached: a tick is refused, an untick always allowed.
-    if (notice)
-      routine::GameRoutine::instance()->OpenNotifyPopup(rules::LocalText(kMail, 29, max));
+    if (notice) routine::GameRoutine::instance()->OpenNotifyPopup(rules::LocalText(kMail, 29, max));
     return;
   }
   check = tick;
@@ -197,7 +196,8 @@ void MailWriteChooseLordPopup::OnUpdateAllianceMemberPrivateList() {
 void MailWriteChooseLordPopup::SetFriend() {
   TakeReceivers();
   const auto& town = core::GameData::MyTownInfo;
-  std::vector<pc::LordRelation> friends = town ? town->FriendLordList : std::vector<pc::LordRelation>{};
+  std::vector<pc::LordRelation> friends =
+      town ? town->FriendLordList : std::vector<pc::LordRelation>{};
   Show(emptyLabel.Get(), friends.empty());
   if (friends.empty()) {
     if (auto* l = emptyLabel.Get()) l->SetText(rules::LocalText(kMail, 10146));
@@ -225,6 +225,9 @@ void MailWriteChooseLordPopup::SetAlliance() {
     std::vector<pc::AllianceLordProfile> members;
     if (alliance && alliance->AllianceMemberPrivateList_data)
       members = alliance->AllianceMemberPrivateList_data->List.value_or(members);
+    else
+      // Not loaded since the login: its reply refills this tab through the member hook.
+      routine::GameRoutine::instance()->ReqAllianceMemberPrivateList();
     SortAllianceMember(members);
     for (const auto& m : members) {
       const std::string name = m.Nickname.value_or("");

@@ -102,7 +102,8 @@ void MailWritePopup::Awake() {
 
 void MailWritePopup::Update() {
   if (!checkMakeUseNickname)
-    if (auto* input = nicknameInput.Get(); input && input->IsSelected()) checkMakeUseNickname = true;
+    if (auto* input = nicknameInput.Get(); input && input->IsSelected())
+      checkMakeUseNickname = true;
 }
 
 void MailWritePopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -181,7 +182,9 @@ void MailWritePopup::OnChangeInput() {
   if (auto* input = messageInput.Get()) GU::SetUIInputLimitText(*input, kMaxMailBytes);
 }
 
-void MailWritePopup::OnFindSendLord() { login::ReqGetLordRelationListForOpenMailWriteChooseLordList(); }
+void MailWritePopup::OnFindSendLord() {
+  login::ReqGetLordRelationListForOpenMailWriteChooseLordList();
+}
 
 void MailWritePopup::OnAttachItem() {
   if (LettersHeld() <= 0) {
@@ -286,8 +289,8 @@ void MailWritePopup::OnSendComposeItemMail(const std::vector<std::string>& names
   ok->SetPopupTitle(rules::LocalText(kMail, 10113), rules::LocalText(kMail, 10134),
                     rules::LocalText(kMail, 10117), [weak, item, receiver, text] {
                       WriteHub()->ReqComposeMailUseLetter(
-                          item, static_cast<uint16_t>(nDataTables::ItemType::IT_Letter1),
-                          receiver, text);
+                          item, static_cast<uint16_t>(nDataTables::ItemType::IT_Letter1), receiver,
+                          text);
                       if (auto* s = weak.Get()) s->OnClickBackButton();
                     });
 }
