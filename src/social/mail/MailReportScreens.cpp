@@ -4,6 +4,7 @@
 
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailBattleDetailInfoPopup.h"
+#include "social/mail/MailBattleMonsterPopups.h"
 #include "social/mail/MailBattlePopup.h"
 #include "social/mail/MailWriteChooseLordPopup.h"
 #include "social/mail/MailWritePopup.h"
@@ -17,6 +18,12 @@ void RegisterMailReportPopups() {
   ui::UIManager::RegisterPopupController<MailBattleDetailInfoPopup>(
       PopupType::MailBattleDetailInfo);
   ui::UIManager::RegisterPopupController<MailBattleBuffInfoPopup>(PopupType::MailBattleBuffInfo);
+  ui::UIManager::RegisterPopupController<MailBattleMonsterPopup>(PopupType::MailBattleMonster);
+  ui::UIManager::RegisterPopupController<MailBattleBanditPopup>(PopupType::MailBattleBandit);
+  ui::UIManager::RegisterPopupController<MailBattleAllianceMonsterPopup>(
+      PopupType::MailBattleAllianceMonster);
+  ui::UIManager::RegisterPopupController<MailBattleInvadeMonsterPopup>(
+      PopupType::MailBattleInvadeMonster);
   ui::UIManager::RegisterPopupController<MailWritePopup>(PopupType::MailWrite);
   ui::UIManager::RegisterPopupController<MailWriteChooseLordPopup>(PopupType::MailWriteChooseLord);
 }
