@@ -99,11 +99,13 @@ TEST_F(MailBattleReportTest, ResourcesShowLossesBareAndGainsAsTheirText) {
 
 TEST_F(MailBattleReportTest, ItemCellsStopAtTheCapAndNoItemsShowTheBlankText) {
   std::string items;
-  for (int i = 0; i < 8; ++i) items += std::string(i ? "," : "") + R"({"ItemType":1,"ItemCount":1})";
+  for (int i = 0; i < 8; ++i)
+    items += std::string(i ? "," : "") + R"({"ItemType":1,"ItemCount":1})";
   const std::string won = R"({"BattleWinnerRole":1,"BattleType":2,"BattleFOType":5,
     "AttackerLordID":"lord-me","AttackerLordNickname":"Aldwin","DefenserTownLv":7,
     "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],"DefenserLordNickname":"Ragnar",
-    "MyBattleLordInfo":{"Items":[)" + items + "]}}";
+    "MyBattleLordInfo":{"Items":[)" +
+                          items + "]}}";
   ASSERT_NE(Open<social::MailBattlePopup>(ui::PopupType::MailBattle,
                                           Report(MailType::MT_TownAttackWin, won)),
             nullptr);
@@ -143,9 +145,10 @@ TEST_F(MailBattleReportTest, ABanditRallyCountsTheLordsShareOnlyWhenWon) {
     "MyBattleLordInfo":{"StartPowerRate":0.25},
     "MonsterUnits":[{"Units":[{"Type":1,"OriginCount":10,"DeathCount":4}]}]})";
   const std::string at = "UI Root/MailBattleBanditPopup(Clone)/";
-  ASSERT_NE(Open<social::MailBattleBanditPopup>(ui::PopupType::MailBattleBandit,
-                                                Report(MailType::MT_EliteBanditAttackResult, rally)),
-            nullptr);
+  ASSERT_NE(
+      Open<social::MailBattleBanditPopup>(ui::PopupType::MailBattleBandit,
+                                          Report(MailType::MT_EliteBanditAttackResult, rally)),
+      nullptr);
   EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "10"));
   EXPECT_EQ(Text(at + "Title"), rules::LocalText("String_UI_Mail", 76));
   ui_->ClosePopup(ui::PopupType::MailBattleBandit);

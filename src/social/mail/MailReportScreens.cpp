@@ -2,6 +2,7 @@
 // stand-ins take the types still left.
 #include "social/mail/MailReportScreens.h"
 
+#include "social/mail/MailAlliancePopups.h"
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailBattleDetailInfoPopup.h"
 #include "social/mail/MailBattleMonsterPopups.h"
@@ -24,6 +25,8 @@ void RegisterMailReportPopups() {
       PopupType::MailBattleAllianceMonster);
   ui::UIManager::RegisterPopupController<MailBattleInvadeMonsterPopup>(
       PopupType::MailBattleInvadeMonster);
+  ui::UIManager::RegisterPopupController<MailEmperorsWayPopup>(PopupType::MailEmperorsWay);
+  ui::UIManager::RegisterPopupController<MailAllianceInvitePopup>(PopupType::MailAllianceInvite);
   ui::UIManager::RegisterPopupController<MailWritePopup>(PopupType::MailWrite);
   ui::UIManager::RegisterPopupController<MailWriteChooseLordPopup>(PopupType::MailWriteChooseLord);
 }
