@@ -173,7 +173,7 @@ void MailWritePopup::SetBG(WriteType type) {
       input->Set(rules::LocalText(kMail, 10135), false);
       break;
     case WriteType::FlowerGiftAppreciate:
-      input->Set(rules::LocalText("string_ui_flowergift", 25), false);
+      input->Set(rules::LocalText("String_UI_FlowerGift", 25), false);
       break;
   }
 }
