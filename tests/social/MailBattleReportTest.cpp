@@ -163,3 +163,22 @@ TEST_F(MailBattleReportTest, ABanditRallyCountsTheLordsShareOnlyWhenWon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MailBattleReportTest, AnAllianceMonsterWithoutAFullPowerShowsNothingLeft) {
+  // Level 999 has no row: its full power is 0 and nothing divides by it.
+  const std::string rally = R"({"AllianceMonsterLevel":999,"AttackerLordNickname":"Aldwin",
+    "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],
+    "MonsterUnits":[{"Units":[{"Type":1,"OriginCount":10,"DeathCount":5}]}]})";
+  ASSERT_NE(Open<social::MailBattleAllianceMonsterPopup>(
+                ui::PopupType::MailBattleAllianceMonster,
+                Report(MailType::MT_AllianceMonsterAttackResult, rally)),
+            nullptr);
+  const std::string at = "UI Root/MailBattleAllianceMonsterPopup(Clone)/";
+  EXPECT_EQ(Text(at + "RemainPower"), rules::LocalText("String_UI_Mail", 45, "0"));
+  // Shown won or not: half of the monster's power fell, the lord's start rate is 0.
+  EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "0"));
+}
+
+}  // namespace
