@@ -15,6 +15,7 @@
 #include "rules/text/LocalText.h"
 #include "social/mail/MailBattleMonsterPopups.h"
 #include "social/mail/MailBattlePopup.h"
+#include "social/mail/MailDetailScoutList.h"
 #include "social/mail/MailReportScreens.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
@@ -179,6 +180,21 @@ TEST_F(MailBattleReportTest, AnAllianceMonsterWithoutAFullPowerShowsNothingLeft)
   EXPECT_EQ(Text(at + "RemainPower"), rules::LocalText("String_UI_Mail", 45, "0"));
   // Shown won or not: half of the monster's power fell, the lord's start rate is 0.
   EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailBattleReportTest, AScoutRowShowsItsCountOnlyInTheCountForm) {
+  auto* row = engine_->CreateObject("ScoutRow", root_)->AddComponent<social::MailDetailScoutList>();
+  row->SetInfo(nDataTables::UnitType(1), "");
+  ASSERT_NE(row->countLabel.Get(), nullptr);
+  EXPECT_TRUE(row->countLabel->GetObject().ActiveSelf());  // empty, but shown
+  EXPECT_EQ(row->countLabel->Text(), "");
+  EXPECT_FALSE(row->unitNameLabel->Text().empty());
+  row->SetInfo(nDataTables::UnitType(1));
+  EXPECT_FALSE(row->countLabel->GetObject().ActiveSelf());
 }
 
 }  // namespace
