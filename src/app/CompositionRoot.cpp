@@ -60,6 +60,7 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "social/mail/MailPopup.h"
 #include "social/mail/MailTextPopups.h"
+#include "social/mail/MailReportScreens.h"
 #include "protocol/TownCommands.h"
 #include "social/ChatWindow.h"
 #include "routine/GameRoutine.h"
@@ -304,6 +305,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   alliance::InstallAllianceScreens();
   content::InstallItemHooks();
   social::RegisterMailDetailPopups();
+  social::RegisterMailReportPopups();
   social::RegisterMailPopups();
   social::InstallMailHooks();
   list.setBoostItem = [](engine::Object& popup, town::BoostItemKind kind,

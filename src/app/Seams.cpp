@@ -50,6 +50,7 @@
 #include "routine/march/HubFieldHooks.h"
 #include "routine/social/HubChat.h"
 #include "routine/social/HubMail.h"
+#include "social/mail/MailWritePopup.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/Notices.h"
@@ -288,6 +289,7 @@ const Seam kSeams[] = {
   HOOK_(battle::StoryDungeonTicketViewUI::setTicketTab, "src/battle/dungeon/StoryDungeonRunPopups.h"),
   HOOK_(battle::MailReplayCardBattleResultUI::fillDetail, "src/battle/card/MailReplayCardBattleResultUI.h"),
   HOOK_(routine::HubMail::GetMailHooks().resetMailBaseListIcon, "src/routine/social/HubMail.h"),
+  HOOK_WAIT_(social::MailWritePopup::openItemSelector(), "src/social/mail/MailWritePopup.h", "the inventory's item selector", "shop::InventoryShopPopup::SetStartTab"),
   HOOK_(town::GetWorkingListHooks().followMarch, kWorkingList),
   HOOK_(town::GetWorkingListHooks().moveToTile, kWorkingList),
   HOOK_(town::GetWorkingListHooks().setBoostItem, kWorkingList),

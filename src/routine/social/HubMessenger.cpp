@@ -18,6 +18,7 @@
 #include "routine/HubSend.h"
 #include "rules/device/LordRules.h"
 #include "rules/text/LocalText.h"
+#include "rules/text/TextCheck.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "widgets/Markup.h"
@@ -226,8 +227,21 @@ void HubMessenger::MadeGroup(const std::shared_ptr<Rsp>& rsp, const std::string&
   }
   if (auto* ui = core::services::Get<core::services::HubPopups>())
     ui->ClosePopupOfType(core::services::HubPopup::MailWrite);
+  // Lords the server could not add are named once rather than dropped unseen.
+  std::vector<std::string> failed;
+  if constexpr (requires { rsp->FailedLordNicknames; })
+    failed = rsp->FailedLordNicknames.value_or(failed);
+  else
+    failed = rsp->FailedLordIDs.value_or(failed);
+  if (!failed.empty()) {
+    std::string names;
+    for (const std::string& n : failed) names += (names.empty() ? "" : ", ") + n;
+    OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10320, names));
+  }
   const std::string uuid = rsp->GroupUUID.value_or("");
-  ReqSendMessageToQuillTalkGroup(uuid, firstLine,
+  const std::string line =
+      rules::GameUtils::GetFilteringText(rules::GameUtils::GetRemovedEmojiText(firstLine));
+  ReqSendMessageToQuillTalkGroup(uuid, line,
                                  [this, uuid] { ReqRecentMessageByQuillTalkGroup(uuid); });
 }
 

@@ -331,9 +331,13 @@ void MailStandInPopup::SetInfo(const core::ClaMailObj& mail) {
 }
 
 void RegisterMailStandInPopups() {
-  for (PopupType type : {PopupType::MailBattle, PopupType::MailBattleAllianceMonster,
-                         PopupType::MailBattleBandit, PopupType::MailBattleInvadeMonster,
-                         PopupType::MailBattleMonster, PopupType::MailEmperorsWay})
+  // Whatever type still has no controller of its own opens the stand-in.
+  for (PopupType type :
+       {PopupType::MailBattle, PopupType::MailBattleAllianceMonster, PopupType::MailBattleBandit,
+        PopupType::MailBattleInvadeMonster, PopupType::MailScout, PopupType::MailText,
+        PopupType::MailTextImage, PopupType::MailTextItem, PopupType::MailTextItemImage,
+        PopupType::MailSupportTroop, PopupType::MailRuin, PopupType::MailBattleRaidMonster,
+        PopupType::MailBattleMonster, PopupType::MailEmperorsWay})
     if (!ui::UIManager::HasPopupController(type))
       ui::UIManager::RegisterPopupController<MailStandInPopup>(type);
 }

@@ -8,8 +8,10 @@
 #include "core/SmallHolders.h"
 #include "engine/Object.h"
 #include "protocol/SocialRecords.h"
+#include "ui/CommonList.h"
 #include "widgets/Controls.h"
 #include "widgets/View.h"
+#include "widgets/Layout.h"
 
 namespace social::mailui {
 
@@ -45,6 +47,14 @@ inline void ClearChildren(engine::Object* parent) {
   if (!parent) return;
   std::vector<engine::Object*> kids(parent->Children().begin(), parent->Children().end());
   for (engine::Object* c : kids) c->GetEngine().Destroy(c);
+}
+
+// A shown copy of the row template `cell` as the last child of `grid`, with its common cell.
+inline ui::CommonList* AddCommonCell(engine::Object& cell, widgets::UIGrid& grid) {
+  engine::Object* o = cell.GetEngine().Instantiate(cell, &grid.GetObject());
+  o->SetActive(true);
+  auto* list = o->GetComponent<ui::CommonList>();
+  return list ? list : o->AddComponent<ui::CommonList>();
 }
 
 inline std::string GroupUUID(const core::ClaQuillTalkGroup& g) {

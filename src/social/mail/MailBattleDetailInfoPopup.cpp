@@ -1,0 +1,216 @@
+#include "social/mail/MailBattleDetailInfoPopup.h"
+
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "core/Debug.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/battle/CardBattleCards.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/hero/UnitRules.h"
+#include "rules/item/IconUtils.h"
+#include "rules/item/IconWidgets.h"
+#include "rules/text/LocalText.h"
+#include "rules/town/DefenseWeaponDeck.h"
+#include "social/mail/MailWidgets.h"
+#include "tables/DataTables.h"
+#include "tables/groups/BuildingTable.h"
+#include "tables/groups/NationTable.h"
+
+namespace social {
+
+namespace GU = rules::GameUtils;
+using mailui::Bind;
+using mailui::kMail;
+using mailui::Show;
+using nDataTables::GreatManType;
+
+namespace {
+
+std::string DetailCount(int64_t n) { return base::Format("{0:##,0}", n); }
+
+void SetDetailText(widgets::UILabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+template <class T>
+T* DetailView(engine::Engine& engine, const std::string& name, engine::Object* parent) {
+  engine::Object* o = engine.CreateObject(name, parent);
+  return o->AddComponent<T>();
+}
+
+}  // namespace
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+void MailBattleDetailInfoUnitGroupList::SetInfo(const GU::BattleUnitGroupInfo& g) {
+  GU::SetUnitIconSprite(iconSprite.Get(), g.upperUnitType);
+  SetDetailText(nameLabel.Get(), GU::GetUnitGroupName(g.unitGroupType));
+  SetDetailText(killLabel.Get(), DetailCount(g.killCount));
+  SetDetailText(lossLabel.Get(), DetailCount(g.killedCount));
+  SetDetailText(woundedLabel.Get(), DetailCount(g.damagedCount));
+  SetDetailText(survivorLabel.Get(),
+                DetailCount(int64_t{g.originCount} - g.damagedCount - g.killedCount));
+}
+
+void MailBattleDetailInfoUnitGroupList::SetInfo(const GU::DefenseWeaponGroupInfo& g) {
+  SetDetailText(killLabel.Get(), DetailCount(g.killCount));
+  SetDetailText(lossLabel.Get(), DetailCount(g.loseCount));
+  SetDetailText(nameLabel.Get(), GU::GetDefenseWeaponGroupName(g.defenseWeaponGroupType));
+  if (auto* icon = iconSprite.Get()) GU::SetDefenseWeaponSprite(*icon, g.bestDefenseWeaponType);
+}
+
+void MailBattleDetailInfoUnitGroupList::SetInfo(int kills, int townLv,
+                                                nDataTables::NationType nation) {
+  SetDetailText(killLabel.Get(), DetailCount(kills));
+  SetDetailText(nameLabel.Get(), rules::LocalText(kMail, 100001));
+  auto& tables = datatables::DataTables::instance();
+  const auto* age = tables.NationTable()->GetAge(townLv);
+  if (!age) return;
+  std::string firstName;
+  const auto* icon = tables.BuildingTable()->GetBuildingIconMappingData(
+      age->AgeType, nDataTables::BuildingType::BT_ArcherTower, firstName);
+  auto* sprite = iconSprite.Get();
+  if (!icon || !sprite) return;
+  const std::string atlas =
+      GU::GetBuildingAtlasName(firstName, nation, nation, tables.NationTable()->Nation);
+  sprite->SetAtlas(GU::GetNamedAtlas("UIBuilding"));
+  sprite->SetSpriteName(base::Format("{0}_{1}", atlas, icon->IconImageName));
+}
+
+void MailBattleDetailInfoUnitGroupList::SetUnitCount(const GU::UnitGroupInfo& g) {
+  int64_t alive = 0, dead = 0, injured = 0;
+  for (const auto& u : g.battleUnitInfoList) {
+    alive += u.OriginCount - u.DeathCount;
+    dead += u.DeathCount;
+    injured += u.InjuredCount;
+  }
+  SetDetailText(survivorLabel.Get(), DetailCount(alive - injured));
+  SetDetailText(lossLabel.Get(), DetailCount(dead));
+  SetDetailText(woundedLabel.Get(), DetailCount(injured));
+  SetDetailText(killLabel.Get(), DetailCount(g.killCount));
+}
+
+void MailBattleDetailInfoUnitGroupList::SetInfo(const GU::UnitGroupInfo& g) {
+  SetUnitCount(g);
+  SetDetailText(nameLabel.Get(), GU::GetUnitGroupName(g.unitGroupType));
+  std::vector<nDataTables::UnitType> types;
+  for (const auto& u : g.battleUnitInfoList) types.push_back(nDataTables::UnitType(u.Type));
+  GU::SetUnitGroupSprite(iconSprite.Get(), types, g.unitGroupType);
+}
+
+void MailBattleDetailInfoUnitGroupList::SetMonsterInfo(const GU::UnitGroupInfo& g) {
+  SetUnitCount(g);
+  if (!g.battleUnitInfoList.empty())
+    SetDetailText(nameLabel.Get(),
+                  GU::GetUnitGroupName(nDataTables::UnitType(g.battleUnitInfoList.front().Type)));
+  std::vector<nDataTables::UnitType> types;
+  for (const auto& u : g.battleUnitInfoList) types.push_back(nDataTables::UnitType(u.Type));
+  GU::SetMonsterUnitGroupSprite(iconSprite.Get(), types, g.unitGroupType);
+}
+
+// ---- Lord rows -----------------------------------------------------------------------------
+
+MailBattleDetailInfoUnitGroupList* MailBattleDetailInfoLordList::AddLine(const std::string& name) {
+  auto* g = grid.Get();
+  return DetailView<MailBattleDetailInfoUnitGroupList>(GetEngine(), name,
+                                                       g ? &g->GetObject() : &GetObject());
+}
+
+void MailBattleDetailInfoLordList::SetInfo(const GU::BattleDetailRow& row) {
+  // A row without a nickname is its side's total.
+  SetDetailText(nameLabel.Get(), row.nickname.empty() ? rules::LocalText(kMail, 48, row.troopCount)
+                                                      : GU::GetAllianceInitialWithText(
+                                                            row.allianceInitial, row.nickname));
+  const bool portrait = row.greatMan != GreatManType::GMT_None;
+  if (auto* t = lordTexture.Get()) {
+    t->GetObject().SetActive(portrait);
+    if (portrait) t->mainTexture = GU::GetSmallGreatManImage(row.greatMan);
+  }
+  if (auto* icon = monsterIcon.Get()) {
+    if (!row.sprite.empty()) {
+      icon->GetObject().SetActive(true);
+      icon->SetSpriteName(row.sprite);
+    } else if (portrait || !row.nickname.empty()) {
+      icon->GetObject().SetActive(false);
+    } else {
+      icon->GetObject().SetActive(true);
+      icon->SetAtlas(GU::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_ActionIcon));
+      icon->SetSpriteName("TroopSupport");
+    }
+  }
+  std::vector<packet_client2continent::BattleUnitInfo> units = row.units;
+  for (const auto& group : GU::ConvertBattleUnitGroupInfoList(units, row.kills))
+    AddLine(base::EnumName(group.unitGroupType))->SetInfo(group);
+  if (row.form == GU::BattleDetailRow::Form::TownDefence) {
+    std::vector<packet_client2continent::DefenseWeaponObj> lost = row.loseDefenseWeapon;
+    for (const auto& w : GU::GetDefenseWeaponGroupInfoList(lost, row.defenseWeaponKillUnit))
+      AddLine("Weapon_" + base::EnumName(w.defenseWeaponGroupType))->SetInfo(w);
+    if (row.killCountFromArcherTower > 0)
+      AddLine("ArcherTower")
+          ->SetInfo(row.killCountFromArcherTower, row.defenserTownLv,
+                    static_cast<nDataTables::NationType>(row.defenserNation));
+  }
+  if (auto* g = grid.Get()) g->Reposition();
+}
+
+void MailBattleDetailInfoLordList::OnFinishTween(bool open) {
+  if (auto* arrow = arrowSprite.Get()) arrow->SetSpriteName(open ? "BigArrow" : "BigArrow2");
+}
+
+// ---- The popup -----------------------------------------------------------------------------
+
+void MailBattleDetailInfoPopup::Awake() {
+  PopupController::Awake();
+  Bind(backButton.Get(), this, &MailBattleDetailInfoPopup::OnClickBackButton);
+  Bind(closeButton.Get(), this, &MailBattleDetailInfoPopup::OnClickCloseButton);
+}
+
+void MailBattleDetailInfoPopup::SetBattleExplainLabel(nDataTables::BattleTypeGroup type) {
+  SetDetailText(battleExplainLabel.Get(), GU::GetCardBattleTypeExplainString(type));
+}
+
+void MailBattleDetailInfoPopup::SetLeader(bool ally, const GU::BattleDetailLeader& leader) {
+  SetDetailText(ally ? allyLeaderName.Get() : enemyLeaderName.Get(),
+                GU::GetAllianceInitialWithText(leader.allianceInitial, leader.name));
+  SetDetailText(ally ? allyPower.Get() : enemyPower.Get(),
+                rules::LocalText(kMail, 10068, base::Format("{0:#,0.}", leader.power)));
+  widgets::UITexture* portrait = ally ? allyLeaderTexture.Get() : enemyLeaderTexture.Get();
+  if (leader.form == GU::BattleDetailLeader::Form::GreatMan) {
+    if (portrait) {
+      portrait->GetObject().SetActive(true);
+      portrait->mainTexture = GU::GetSmallGreatManImage(leader.greatMan);
+    }
+    if (!ally) Show(enemyMonsterSprite.Get(), false);
+    return;
+  }
+  if (ally) return;  // the rules never give the owner's side a sprite
+  Show(portrait, false);
+  if (auto* sprite = enemyMonsterSprite.Get()) {
+    sprite->GetObject().SetActive(true);
+    if (leader.form == GU::BattleDetailLeader::Form::SpriteInAtlas)
+      sprite->SetAtlas(GU::GetAtlas(leader.atlas));
+    sprite->SetSpriteName(leader.sprite);
+  }
+}
+
+void MailBattleDetailInfoPopup::AddRow(bool ally, const GU::BattleDetailRow& row) {
+  widgets::UITable* table = ally ? allyTable.Get() : enemyTable.Get();
+  engine::Object* parent = table ? &table->GetObject() : &GetObject();
+  auto* lord = DetailView<MailBattleDetailInfoLordList>(
+      GetEngine(), std::to_string(rows_[ally ? 0 : 1]++), parent);
+  lord->SetInfo(row);
+  if (table) table->Reposition();
+}
+
+void MailBattleDetailInfoPopup::OnClickBackButton() {
+  if (!ui::UIManager::HasInstance()) return;
+  auto* ui = ui::UIManager::instance();
+  ui->ClosePopup(ui::PopupType::MailBattleDetailInfo);
+  ui->ClosePopup(ui::PopupType::MailReplayCardBattleDetail);
+}
+
+void MailBattleDetailInfoPopup::OnClickCloseButton() {
+  if (ui::UIManager::HasInstance()) ui::UIManager::instance()->CloseAllPopup();
+}
+
+}  // namespace social

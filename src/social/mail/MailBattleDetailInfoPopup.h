@@ -1,0 +1,96 @@
+// Who fought on each side of a battle report and what each lord's troops did (PopupType::
+// MailBattleDetailInfo): per side a leader header with its power and lord rows (a lord, or the
+// side's total) of one line per unit group, plus a defending town's weapon groups and archer
+// tower. The battle report rules decide the headers and rows (SetBattleMailDetailPopupInfo).
+//
+//   auto* d =
+//   ui->MakePopup<social::MailBattleDetailInfoPopup>(ui::PopupType::MailBattleDetailInfo);
+//   rules::GameUtils::SetBattleMailDetailPopupInfo(mail, *d);
+//
+// Rows are named by their order in their table ("Ally/Table/0"), lines by their group
+// ("Ally/Table/0/Grid/UGT_Swordman", "Weapon_<group>", "ArcherTower").
+#pragma once
+
+#include <string>
+
+#include "rules/battle/BattleReportDetail.h"
+#include "rules/battle/BattleReportRecords.h"
+#include "rules/battle/BattleReportRules.h"
+#include "ui/UIManager.h"
+#include "widgets/Label.h"
+#include "widgets/Layout.h"
+#include "widgets/Sprite.h"
+#include "widgets/View.h"
+
+namespace social {
+
+// One line of a lord row: a unit group, a weapon group or the archer tower.
+class MailBattleDetailInfoUnitGroupList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> survivorLabel{this, "Survivor"};
+  widgets::Part<widgets::UILabel> lossLabel{this, "Loss"};
+  widgets::Part<widgets::UILabel> killLabel{this, "Kill"};
+  widgets::Part<widgets::UILabel> woundedLabel{this, "Wounded"};
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UISprite> iconSprite{this, "Icon"};
+
+  void SetInfo(const rules::GameUtils::BattleUnitGroupInfo& group);
+  void SetInfo(const rules::GameUtils::DefenseWeaponGroupInfo& group);
+  // The archer tower of a town of that castle level and nation.
+  void SetInfo(int _TotalKillCountByArcherTower, int _TownLV, nDataTables::NationType _NationType);
+  void SetInfo(const rules::GameUtils::UnitGroupInfo& group);
+  void SetMonsterInfo(const rules::GameUtils::UnitGroupInfo& group);
+
+ private:
+  void SetUnitCount(const rules::GameUtils::UnitGroupInfo& group);
+};
+
+// One lord row: its name and picture over a grid of lines.
+class MailBattleDetailInfoLordList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> nameLabel{this, "Name"};
+  widgets::Part<widgets::UIGrid> grid{this, "Grid"};
+  widgets::Part<widgets::UITexture> lordTexture{this, "Portrait"};
+  widgets::Part<widgets::UISprite> arrowSprite{this, "Arrow"};
+  widgets::Part<widgets::UISprite> monsterIcon{this, "MonsterIcon"};
+
+  // The row the report rules describe.
+  void SetInfo(const rules::GameUtils::BattleDetailRow& row);
+  void OnFinishTween(bool open);
+
+  MailBattleDetailInfoUnitGroupList* AddLine(const std::string& name);
+};
+
+class MailBattleDetailInfoPopup : public ui::PopupController,
+                                  public rules::GameUtils::BattleMailDetailPopup {
+ public:
+  widgets::Part<widgets::UITable> allyTable{this, "Ally/Table"};
+  widgets::Part<widgets::UITexture> allyLeaderTexture{this, "Ally/Leader/Portrait"};
+  widgets::Part<widgets::UILabel> allyLeaderName{this, "Ally/Leader/Name"};
+  widgets::Part<widgets::UILabel> allyPower{this, "Ally/Leader/Power"};
+  widgets::Part<widgets::UITable> enemyTable{this, "Enemy/Table"};
+  widgets::Part<widgets::UITexture> enemyLeaderTexture{this, "Enemy/Leader/Portrait"};
+  widgets::Part<widgets::UISprite> enemyMonsterSprite{this, "Enemy/Leader/MonsterSprite"};
+  widgets::Part<widgets::UILabel> enemyLeaderName{this, "Enemy/Leader/Name"};
+  widgets::Part<widgets::UILabel> enemyPower{this, "Enemy/Leader/Power"};
+  widgets::Part<widgets::UILabel> battleExplainLabel{this, "Explain"};
+  widgets::Part<widgets::UIButton> backButton{this, "BackButton"};
+  widgets::Part<widgets::UIButton> closeButton{this, "CloseButton"};
+
+  void SetBattleExplainLabel(nDataTables::BattleTypeGroup type) override;
+  void SetLeader(bool ally, const rules::GameUtils::BattleDetailLeader& leader) override;
+  void AddRow(bool ally, const rules::GameUtils::BattleDetailRow& row) override;
+  // The mail view has no summary block.
+  void SetShortBattleResultUI(bool, double, int64_t, int64_t, int64_t, int64_t) override {}
+
+  void OnClickBackButton() override;
+  void OnClickCloseButton();
+
+ protected:
+  void Awake() override;
+
+ private:
+  int rows_[2] = {0, 0};
+};
+
+}  // namespace social

@@ -1,0 +1,200 @@
+// The battle report popups on the shipped sheets and texts: the resources won or lost, the
+// item cells' cap and the blank-slot text, a report without a winner, and an elite bandit
+// rally's contribution.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/MailInfo.h"
+#include "protocol/LoginCommands.h"
+#include "protocol/MailBodies.h"
+#include "routine/GameRoutine.h"
+#include "routine/social/HubMail.h"
+#include "rules/text/LocalText.h"
+#include "social/mail/MailBattleMonsterPopups.h"
+#include "social/mail/MailBattlePopup.h"
+#include "social/mail/MailDetailScoutList.h"
+#include "social/mail/MailReportScreens.h"
+#include "support/RoutineFakes.h"
+#include "support/ShippedData.h"
+#include "tables/StoreServices.h"
+#include "ui/UITestSupport.h"
+
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::MailType;
+
+class MailBattleReportTest : public ui::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    shipped_.emplace();
+    routine::GameRoutine::InstallServices();
+    social::RegisterMailReportPopups();
+    core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
+    core::GameData::rspLogin_data->LordID = "lord-me";
+  }
+  void TearDown() override {
+    engine_.reset();
+    routine::GameRoutine::UninstallServices();
+    shipped_.reset();
+    UITest::TearDown();
+  }
+  static core::ClaMailObj Report(MailType type, const std::string& body) {
+    pc::MailObj m;
+    m.ID = 1;
+    m.UUID = "mail-1";
+    m.MailType = static_cast<uint16_t>(type);
+    m.Body = body;
+    return routine::HubMail::ConvertMailObjToClaMailObj(m, "lord-me");
+  }
+  template <class T>
+  T* Open(ui::PopupType type, const core::ClaMailObj& mail) {
+    auto* p = ui_->MakePopup<T>(type);
+    if (p) p->SetInfo(mail);
+    Frames(1);
+    return p;
+  }
+  // The dump's line of the widget at `path`.
+  std::string Line(const std::string& path) {
+    const std::string dump = Dump();
+    const auto i = dump.find(path + " ");
+    return i == std::string::npos ? std::string() : dump.substr(i, dump.find('\n', i) - i);
+  }
+  std::string Text(const std::string& path) {
+    const std::string dump = Dump();
+    const std::string at = path + " UILabel";
+    const auto i = dump.find(at);
+    if (i == std::string::npos) return "<none>";
+    const auto q = dump.find("text=\"", i) + 6;
+    return dump.substr(q, dump.find('"', q) - q);
+  }
+
+  test::ScopedRoutineServices svc_;
+  std::optional<test::ShippedData> shipped_;
+  datatables::StoreServices storeServices_;
+};
+
+// A lost town defence: the lord defended and the attacker won.
+constexpr const char* kLostDefence = R"({"BattleWinnerRole":1,"BattleType":2,"BattleFOType":5,
+  "AttackerLordID":"lord-foe","AttackerLordNickname":"Ragnar",
+  "Attackers":[{"LordID":"lord-foe","LordNickname":"Ragnar"}],
+  "DefenserLordID":"lord-me","DefenserLordNickname":"Aldwin","DefenserTownLv":3,
+  "Defensers":[{"LordID":"lord-me","LordNickname":"Aldwin"}]})";
+
+TEST_F(MailBattleReportTest, ResourcesShowLossesBareAndGainsAsTheirText) {
+  core::ClaMailObj mail = Report(MailType::MT_TownAttackWin, R"({"BattleWinnerRole":1,
+    "BattleType":2,"BattleFOType":5,"AttackerLordID":"lord-me","AttackerLordNickname":"Aldwin",
+    "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],"DefenserLordNickname":"Ragnar",
+    "Defensers":[{"LordID":"lord-foe","LordNickname":"Ragnar"}]})");
+  mail.resourceList = {{.Type = 3, .Amount = -1500}, {.Type = 2, .Amount = 0}};
+  ASSERT_NE(Open<social::MailBattlePopup>(ui::PopupType::MailBattle, mail), nullptr);
+  const std::string at = "UI Root/MailBattlePopup(Clone)/Resources/";
+  EXPECT_EQ(Text(at + "Food"), "-1,500");
+  EXPECT_EQ(Text(at + "Iron"), rules::LocalText("String_UI_Mail", 78, "0"));
+  EXPECT_EQ(Text(at + "Wood"), rules::LocalText("String_UI_Mail", 78, "0"));  // no entry
+}
+
+TEST_F(MailBattleReportTest, ItemCellsStopAtTheCapAndNoItemsShowTheBlankText) {
+  std::string items;
+  for (int i = 0; i < 8; ++i)
+    items += std::string(i ? "," : "") + R"({"ItemType":1,"ItemCount":1})";
+  const std::string won = R"({"BattleWinnerRole":1,"BattleType":2,"BattleFOType":5,
+    "AttackerLordID":"lord-me","AttackerLordNickname":"Aldwin","DefenserTownLv":7,
+    "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],"DefenserLordNickname":"Ragnar",
+    "MyBattleLordInfo":{"Items":[)" +
+                          items + "]}}";
+  ASSERT_NE(Open<social::MailBattlePopup>(ui::PopupType::MailBattle,
+                                          Report(MailType::MT_TownAttackWin, won)),
+            nullptr);
+  const std::string dump = Dump();
+  size_t cells = 0;
+  for (size_t at = dump.find("Items/Grid/ItemListObj"); at != std::string::npos;
+       at = dump.find("Items/Grid/ItemListObj", at + 1))
+    cells += dump.compare(dump.find('/', at + 11), 10, "/ItemName ") == 0;
+  EXPECT_EQ(cells, 6u);
+
+  ui_->ClosePopup(ui::PopupType::MailBattle);
+  Frames(1);
+  // The town at level 3 is below the occupier level of the sheet's row.
+  ASSERT_NE(Open<social::MailBattlePopup>(ui::PopupType::MailBattle,
+                                          Report(MailType::MT_TownDefenseLose, kLostDefence)),
+            nullptr);
+  EXPECT_NE(Dump().find("Spirit/Count"), std::string::npos);  // a lost defence counts spirits
+}
+
+TEST_F(MailBattleReportTest, AReportWithoutAWinnerReadsAsALossForBothSides) {
+  std::string body = kLostDefence;
+  body.replace(body.find("\"BattleWinnerRole\":1"), 20, "\"BattleWinnerRole\":0");
+  auto* p = Open<social::MailBattlePopup>(ui::PopupType::MailBattle,
+                                          Report(MailType::MT_TownDefenseLose, body));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->resultType, nDataTables::BattleResultType::BRT_Lose);
+  const std::string at = "UI Root/MailBattlePopup(Clone)/";
+  EXPECT_NE(Line(at + "Ally/Result").find("sprite=text_defeat"), std::string::npos);
+  EXPECT_NE(Line(at + "Enemy/Result").find("sprite=text_defeat"), std::string::npos);
+  EXPECT_EQ(Text("UI Root/MailBattlePopup(Clone)/Ally/LosePower"),
+            rules::LocalText("String_UI_Mail", 10064));
+}
+
+TEST_F(MailBattleReportTest, ABanditRallyCountsTheLordsShareOnlyWhenWon) {
+  const std::string rally = R"({"IsWin":true,"EliteBanditType":1,"AttackerLordNickname":"Aldwin",
+    "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],
+    "MyBattleLordInfo":{"StartPowerRate":0.25},
+    "MonsterUnits":[{"Units":[{"Type":1,"OriginCount":10,"DeathCount":4}]}]})";
+  const std::string at = "UI Root/MailBattleBanditPopup(Clone)/";
+  ASSERT_NE(
+      Open<social::MailBattleBanditPopup>(ui::PopupType::MailBattleBandit,
+                                          Report(MailType::MT_EliteBanditAttackResult, rally)),
+      nullptr);
+  EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "10"));
+  EXPECT_EQ(Text(at + "Title"), rules::LocalText("String_UI_Mail", 76));
+  ui_->ClosePopup(ui::PopupType::MailBattleBandit);
+  Frames(1);
+  std::string lost = rally;
+  lost.replace(lost.find("true"), 4, "false");
+  ASSERT_NE(Open<social::MailBattleBanditPopup>(ui::PopupType::MailBattleBandit,
+                                                Report(MailType::MT_EliteBanditAttackResult, lost)),
+            nullptr);
+  EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "0"));
+  EXPECT_NE(Line(at + "Ally/Result").find("sprite=text_defeat"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailBattleReportTest, AnAllianceMonsterWithoutAFullPowerShowsNothingLeft) {
+  // Level 999 has no row: its full power is 0 and nothing divides by it.
+  const std::string rally = R"({"AllianceMonsterLevel":999,"AttackerLordNickname":"Aldwin",
+    "Attackers":[{"LordID":"lord-me","LordNickname":"Aldwin"}],
+    "MonsterUnits":[{"Units":[{"Type":1,"OriginCount":10,"DeathCount":5}]}]})";
+  ASSERT_NE(Open<social::MailBattleAllianceMonsterPopup>(
+                ui::PopupType::MailBattleAllianceMonster,
+                Report(MailType::MT_AllianceMonsterAttackResult, rally)),
+            nullptr);
+  const std::string at = "UI Root/MailBattleAllianceMonsterPopup(Clone)/";
+  EXPECT_EQ(Text(at + "RemainPower"), rules::LocalText("String_UI_Mail", 45, "0"));
+  // Shown won or not: half of the monster's power fell, the lord's start rate is 0.
+  EXPECT_EQ(Text(at + "Contribution"), rules::LocalText("String_UI_Mail", 36, "0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailBattleReportTest, AScoutRowShowsItsCountOnlyInTheCountForm) {
+  auto* row = engine_->CreateObject("ScoutRow", root_)->AddComponent<social::MailDetailScoutList>();
+  row->SetInfo(nDataTables::UnitType(1), "");
+  ASSERT_NE(row->countLabel.Get(), nullptr);
+  EXPECT_TRUE(row->countLabel->GetObject().ActiveSelf());  // empty, but shown
+  EXPECT_EQ(row->countLabel->Text(), "");
+  EXPECT_FALSE(row->unitNameLabel->Text().empty());
+  row->SetInfo(nDataTables::UnitType(1));
+  EXPECT_FALSE(row->countLabel->GetObject().ActiveSelf());
+}
+
+}  // namespace
