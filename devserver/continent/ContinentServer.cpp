@@ -1,6 +1,7 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
+#include "devserver/continent/AllianceDonationPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
@@ -400,7 +401,9 @@ struct ContinentServer::Impl {
       const base::Json scripted = Script(row->id, request, s.lord);
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
-      played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
+      if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now())) played = refused;
+      else played = donations.After(s.lord->lordID, row->id, request,
+                                    allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }
@@ -959,6 +962,7 @@ struct ContinentServer::Impl {
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
+  AllianceDonationPlay donations{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".

@@ -17,6 +17,8 @@
 #include "battle/card/ReportMails.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "alliance/AllianceEntryScreens.h"
+#include "alliance/AllianceActivityScreens.h"
+#include "alliance/AllianceMonsterPopups.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -192,6 +194,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
+  alliance::AllianceMonsterPopup::moveToGate = &rules::GameUtils::MoveFieldWithActionBtn;
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   InstallFieldHud();
   auto& treasures = field::FieldWorldTreasure::hooks();
@@ -433,6 +436,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   social::RegisterChatScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
+  alliance::RegisterAllianceActivityScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =
