@@ -27,7 +27,7 @@ class AllianceDonationPlay {
   static constexpr int64_t kFameCooldownSec = 600;
   static constexpr int64_t kMonsterLifeSec = 3600;
   // The highest level the sample gate may summon.
-  static constexpr int32_t kSummonableMaxLevel = 2;
+  static constexpr int32_t kSummonableMaxLevel = 1;
 
   explicit AllianceDonationPlay(Roster roster) : roster_(std::move(roster)) {}
 
