@@ -45,10 +45,8 @@ std::optional<base::Json> AllianceDonationPlay::After(const std::string& lordID,
     case CommandID::SummonMonster:
       if (!Refused(played)) {
         const auto level = request.find("AllianceMonsterLevel");
-        summons_[alliance] = {level != request.end() && level->is_number_integer()
-                                  ? level->get<int64_t>()
-                                  : 1,
-                              now};
+        summons_[alliance] = {
+            level != request.end() && level->is_number_integer() ? level->get<int64_t>() : 1, now};
       }
       return played;
     case CommandID::GetMyAllianceInfo: {
@@ -61,7 +59,8 @@ std::optional<base::Json> AllianceDonationPlay::After(const std::string& lordID,
     }
     case CommandID::GetAllianceMonsterDetailInfo: {
       auto it = summons_.find(alliance);
-      if (it != summons_.end() && it->second.startTick + kMonsterLifeSec * kDonationNanoPerSec <= now)
+      if (it != summons_.end() &&
+          it->second.startTick + kMonsterLifeSec * kDonationNanoPerSec <= now)
         summons_.erase(it), it = summons_.end();
       const bool summoned = it != summons_.end();
       return base::Json{{"AlMonsterInfo",

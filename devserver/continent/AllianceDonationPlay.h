@@ -48,7 +48,7 @@ class AllianceDonationPlay {
 
   Roster roster_;
   std::map<std::string, int64_t> fameCooldown_;  // per lord, the tick the wait ends
-  std::map<std::string, Summon> summons_;         // per alliance
+  std::map<std::string, Summon> summons_;        // per alliance
 };
 
 }  // namespace devserver

@@ -401,9 +401,12 @@ struct ContinentServer::Impl {
       const base::Json scripted = Script(row->id, request, s.lord);
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
-      if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now())) played = refused;
-      else played = donations.After(s.lord->lordID, row->id, request,
-                                    allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
+      if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now()))
+        played = refused;
+      else
+        played = donations.After(
+            s.lord->lordID, row->id, request,
+            allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
       Deliver(pushes);
     }

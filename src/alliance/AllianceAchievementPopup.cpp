@@ -6,8 +6,8 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
-#include "protocol/DataLoadCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/DataLoadCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/text/LocalText.h"
@@ -55,11 +55,13 @@ void AllianceAchievementPopup::ShowList() {
   const auto& holder = core::GameData::MyAllianceInfo;
   const auto* reply = holder ? holder->achievementList.get() : nullptr;
   std::vector<packet_client2continent::AllianceAchievement> list =
-      reply && reply->AchievemetnInfoList ? *reply->AchievemetnInfoList
-                                          : std::vector<packet_client2continent::AllianceAchievement>{};
+      reply && reply->AchievemetnInfoList
+          ? *reply->AchievemetnInfoList
+          : std::vector<packet_client2continent::AllianceAchievement>{};
   activity::SortAchievements(list, AchievementRows());
   int count = 0;
-  for (const auto& entry : list) RowAt<AllianceAchievementList>(*grid, count++, 160)->SetInfo(entry);
+  for (const auto& entry : list)
+    RowAt<AllianceAchievementList>(*grid, count++, 160)->SetInfo(entry);
   HideRowsFrom(*grid, count);
 }
 

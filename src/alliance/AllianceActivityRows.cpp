@@ -25,8 +25,8 @@ W* EnsureRowPart(engine::Object& row, std::string_view path) {
 }
 
 ui::CommonList* ActivityRowWith(engine::Object& grid, int index,
-                        std::initializer_list<const char*> labels,
-                        std::initializer_list<const char*> sprites) {
+                                std::initializer_list<const char*> labels,
+                                std::initializer_list<const char*> sprites) {
   engine::Object& row = RowObjectAt(grid, index, 70);
   for (const char* s : sprites) EnsureRowPart<widgets::UISprite>(row, s);
   for (const char* l : labels) EnsureRowPart<widgets::UILabel>(row, l);

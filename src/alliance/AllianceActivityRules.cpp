@@ -107,7 +107,7 @@ SummonDonate SummonDonateCheck(int64_t itemCount, bool blocked, int64_t points, 
   if (blocked) return SummonDonate::PayCooldown;
   if (points >= kSummonPointMax) return SummonDonate::Full;
   return (nowTick - joinTick) / kNanoPerSec >= kSummonNewMemberSec ? SummonDonate::Send
-                                                                    : SummonDonate::TooNew;
+                                                                   : SummonDonate::TooNew;
 }
 
 int TomorrowBoxCount(const std::vector<nDataTables::cAllianceMission_Data>& rows, int64_t point) {
@@ -124,8 +124,8 @@ int MissionGradeIndex(const std::vector<nDataTables::cAllianceMission_Data>& row
   return 0;
 }
 
-AchievementStep CurrentAchievementStep(
-    const std::vector<nDataTables::cAlliance_Achievement>& rows, uint16_t kind, int64_t count) {
+AchievementStep CurrentAchievementStep(const std::vector<nDataTables::cAlliance_Achievement>& rows,
+                                       uint16_t kind, int64_t count) {
   AchievementStep out;
   const nDataTables::cAlliance_Achievement* last = nullptr;
   for (const auto& r : rows) {

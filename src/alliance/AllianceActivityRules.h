@@ -46,8 +46,8 @@ int WeeklyShownStep(const std::vector<uint16_t>& claimed, const std::vector<int>
 // --- Emperor's way ---
 struct FameProgress {
   bool top = false;
-  int64_t done = 0;   // experience into the current grade
-  int64_t need = 0;   // experience the grade spans
+  int64_t done = 0;  // experience into the current grade
+  int64_t need = 0;  // experience the grade spans
   double ratio = 1;
 };
 // Grade 1 counts from zero in both screens.
@@ -84,8 +84,8 @@ struct AchievementStep {
   int maxStep = 0;
   bool isMaxStep = false;
 };
-AchievementStep CurrentAchievementStep(
-    const std::vector<nDataTables::cAlliance_Achievement>& rows, uint16_t kind, int64_t count);
+AchievementStep CurrentAchievementStep(const std::vector<nDataTables::cAlliance_Achievement>& rows,
+                                       uint16_t kind, int64_t count);
 // Unfinished kinds first, then by the order of each kind's smallest target.
 void SortAchievements(std::vector<packet_client2continent::AllianceAchievement>& list,
                       const std::vector<nDataTables::cAlliance_Achievement>& rows);

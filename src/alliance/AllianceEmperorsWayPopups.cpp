@@ -41,7 +41,8 @@ constexpr const char* kFameSheet = "String_UI_Alliance";
 
 std::vector<nDataTables::cAllianceFameGrade_Attribute> FameRows() {
   const auto t = datatables::DataTables::instance().FameGradeTable();
-  return t ? t->AllianceFameGrade_Attribute : std::vector<nDataTables::cAllianceFameGrade_Attribute>{};
+  return t ? t->AllianceFameGrade_Attribute
+           : std::vector<nDataTables::cAllianceFameGrade_Attribute>{};
 }
 
 pc::AllianceFameInfo FameNow() {
@@ -58,13 +59,20 @@ const pc::RspGetAlFameGradeContributeInfo_data* ContributeInfo() {
 std::optional<int64_t> ConsumeValue(const nDataTables::cAllianceFameGrade_Contribute& row,
                                     StackableType type) {
   switch (type) {
-    case StackableType::ST_GoldCoin: return row.GoldCoinConsumeValue;
-    case StackableType::RT_Iron: return row.IronConsumeValue;
-    case StackableType::RT_Food: return row.FoodConsumeValue;
-    case StackableType::RT_Wood: return row.WoodConsumeValue;
-    case StackableType::RT_Stone: return row.StoneConsumeValue;
-    case StackableType::RT_SilverCoin: return row.SilverCoinConsumeValue;
-    default: return std::nullopt;
+    case StackableType::ST_GoldCoin:
+      return row.GoldCoinConsumeValue;
+    case StackableType::RT_Iron:
+      return row.IronConsumeValue;
+    case StackableType::RT_Food:
+      return row.FoodConsumeValue;
+    case StackableType::RT_Wood:
+      return row.WoodConsumeValue;
+    case StackableType::RT_Stone:
+      return row.StoneConsumeValue;
+    case StackableType::RT_SilverCoin:
+      return row.SilverCoinConsumeValue;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -200,7 +208,9 @@ void AllianceEmperorsWayPopup::OnRewardRightArrow() { ShowReward(++curRewardGrad
 void AllianceEmperorsWayPopup::OnRewardLeftArrow() { ShowReward(--curRewardGrade); }
 void AllianceEmperorsWayPopup::OnEffectRightArrow() { ShowEffects(++curEffectGrade); }
 void AllianceEmperorsWayPopup::OnEffectLeftArrow() { ShowEffects(--curEffectGrade); }
-void AllianceEmperorsWayPopup::OnClickBackButton() { CloseType(ui::PopupType::AllianceEmperorsWay); }
+void AllianceEmperorsWayPopup::OnClickBackButton() {
+  CloseType(ui::PopupType::AllianceEmperorsWay);
+}
 void AllianceEmperorsWayPopup::OnCloseAllPopup() {
   if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
 }
@@ -212,7 +222,8 @@ void AllianceEmperorsWayDonatePopup::Awake() {
   observer->on = [weak, observer](std::string_view hook) {
     auto* s = weak.Get();
     if (!s) return;
-    if (hook == "OnContributeForAlFameGrade") return s->OnContributeForAlFameGrade(observer->upgraded);
+    if (hook == "OnContributeForAlFameGrade")
+      return s->OnContributeForAlFameGrade(observer->upgraded);
     if (hook == "OnGetAlFameGradeContributeInfo" || hook == "OnResetAlFameGradeContributeInfo" ||
         hook == "OnModifiedAllianceInfo")
       s->Init();
@@ -268,7 +279,8 @@ void AllianceEmperorsWayDonatePopup::ShowRemain() {
 }
 
 void AllianceEmperorsWayDonatePopup::OnContributeForAlFameGrade(bool upgraded) {
-  for (engine::Object* o : {progressEffect.Get(), noneMaxEffect.Get(), maxEffect.Get()}) Show(o, false);
+  for (engine::Object* o : {progressEffect.Get(), noneMaxEffect.Get(), maxEffect.Get()})
+    Show(o, false);
   Show(progressEffect.Get(), true);
   if (upgraded) Show(max ? maxEffect.Get() : noneMaxEffect.Get(), true);
 }
@@ -288,7 +300,8 @@ void AllianceEmperorsWayDonateList::Set(AllianceContributeSlotType t) {
   const nDataTables::cAllianceContributeSlotAttribute* attribute = nullptr;
   if (const auto a = tables.AllianceTable())
     for (const auto& row : a->AllianceContributeSlotAttribute)
-      if (row.AllianceContributeType == nDataTables::AllianceContributeType::ACT_AllianceFameGrade &&
+      if (row.AllianceContributeType ==
+              nDataTables::AllianceContributeType::ACT_AllianceFameGrade &&
           row.AllianceContributeSlotType == t) {
         attribute = &row;
         break;
@@ -321,8 +334,8 @@ void AllianceEmperorsWayDonateList::Set(AllianceContributeSlotType t) {
     else if (t == AllianceContributeSlotType::ACST_NormalJacpot)
       multiplier = rules::GameUtils::GetConstIntValue(
           nDataTables::ConstValueType::CVT_AllianceFameGradeContributeJacpotSlotRate);
-    amount = activity::SlotCost(multiplier,
-                                gains ? ConsumeValue(*gains, stackableType) : std::nullopt);
+    amount =
+        activity::SlotCost(multiplier, gains ? ConsumeValue(*gains, stackableType) : std::nullopt);
   }
   costSprite->SetSpriteName(rules::GameUtils::GetResourceIcon(stackableType));
   costLabel->SetText(Grouped(amount));
@@ -363,13 +376,13 @@ void AllianceEmperorsWayDonateList::OnDonate() {
       auto* hub = ActivityHub();
       if (!hub) return;
       auto* rules = core::services::Get<core::services::HubRules>();
-      const bool package =
-          rules && rules->CheckOpenPackage(nDataTables::BuyGoldActionType::BGAT_AllianceFameDonation);
-      hub->OpenLackResourcePopup(
-          stackableType, amount, rules::LocalText(kFameSheet, package ? 177 : 178),
-          stackableType == StackableType::RT_SilverCoin
-              ? nDataTables::BuyGoldActionType::BGAT_AllianceFameDonation
-              : nDataTables::BuyGoldActionType::BGAT_None);
+      const bool package = rules && rules->CheckOpenPackage(
+                                        nDataTables::BuyGoldActionType::BGAT_AllianceFameDonation);
+      hub->OpenLackResourcePopup(stackableType, amount,
+                                 rules::LocalText(kFameSheet, package ? 177 : 178),
+                                 stackableType == StackableType::RT_SilverCoin
+                                     ? nDataTables::BuyGoldActionType::BGAT_AllianceFameDonation
+                                     : nDataTables::BuyGoldActionType::BGAT_None);
       return;
     }
   }

@@ -114,7 +114,8 @@ void AllianceMissionPopup::Awake() {
       s->resetTimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(o ? o->remainSec : 0));
     }
   };
-  widgets::FindOrCreatePath(GetObject(), "Joined/RewardIcon")->AddComponent<AllianceMissionRewardIcon>();
+  widgets::FindOrCreatePath(GetObject(), "Joined/RewardIcon")
+      ->AddComponent<AllianceMissionRewardIcon>();
   BindAt(this, "NotJoined/JoinButton", &AllianceMissionPopup::OnOpenAllianceListPopup);
 }
 
@@ -163,7 +164,8 @@ void AllianceMissionPopup::Build() {
       rules::LocalText(kMissionSheet, 14, activity::TomorrowBoxCount(rows, point)));
   const auto& quests = core::GameData::QuestInfo;
   const auto* daily = quests ? quests->DailyMissionList_data.get() : nullptr;
-  myMissionPointLabel->SetText(rules::LocalText(kMissionSheet, 7, daily ? daily->LordQuestPoint : 0));
+  myMissionPointLabel->SetText(
+      rules::LocalText(kMissionSheet, 7, daily ? daily->LordQuestPoint : 0));
   if (auto* icon = GetObject().Find("Joined/RewardIcon"))
     if (auto* r = icon->GetComponent<AllianceMissionRewardIcon>()) r->Refresh();
 }
@@ -205,7 +207,8 @@ void AllianceMissionRewardIcon::Refresh() {
   const auto* info = MissionInfo();
   int remaining = 0;
   for (const auto& r : MissionRows())
-    if (info && static_cast<uint16_t>(r.AllianceMissionGradeType) == info->LastAllianceMissionGradeType)
+    if (info &&
+        static_cast<uint16_t>(r.AllianceMissionGradeType) == info->LastAllianceMissionGradeType)
       remaining = r.AllianceMissionRewardCount - info->RewardTakeCount;
   remainCountLabel->SetText(std::to_string(remaining));
   Show(&remainCountLabel->GetObject(), remaining > 0);
@@ -238,9 +241,9 @@ void AllianceMissionRewardPopup::SetInfo(uint16_t grade, int32_t gold) {
   Show(SpecialEffObj.Get(), false);
   const auto* mine = OwnAllianceInfo();
   const auto* al = mine ? mine->MyAlliance.get() : nullptr;
-  allianceLabel->SetText(
-      al ? rules::GameUtils::GetAllianceInitialWithText(al->Initial.value_or(""), al->Name.value_or(""))
-         : std::string());
+  allianceLabel->SetText(al ? rules::GameUtils::GetAllianceInitialWithText(al->Initial.value_or(""),
+                                                                           al->Name.value_or(""))
+                            : std::string());
   if (al) DrawSymbol(*symbolPos, al->Symbol);
   rewardTypeLabel->SetText(
       rules::LocalText(kMissionSheet, 11, activity::MissionGradeIndex(MissionRows(), grade)));

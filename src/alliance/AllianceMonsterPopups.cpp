@@ -234,7 +234,8 @@ void AllianceMonsterTabList::Awake() {
     auto* s = weak.Get();
     if (!s || !s->toggle->Value()) return;
     for (engine::Object* o = &s->GetObject(); o; o = o->Parent())
-      if (auto* popup = o->GetComponent<AllianceMonsterPopup>()) return popup->ShowGrade(s->gradeType);
+      if (auto* popup = o->GetComponent<AllianceMonsterPopup>())
+        return popup->ShowGrade(s->gradeType);
   });
 }
 
@@ -359,13 +360,14 @@ void AllianceMonsterDonationPopup::Start() {
 void AllianceMonsterDonationPopup::Init() {
   const auto* mine = OwnAllianceInfo();
   const int64_t points = mine ? mine->MyAlSummonsPoint : 0;
-  haveKeyLabel->SetText(rules::LocalText(kMonsterSheet, 83, rules::GameUtils::GetItemCount(itemType)));
+  haveKeyLabel->SetText(
+      rules::LocalText(kMonsterSheet, 83, rules::GameUtils::GetItemCount(itemType)));
   pointProgressLabel->SetText(
       points < core::GameConst::SummonPointMax
           ? rules::LocalText(kMonsterSheet, 10067, points, core::GameConst::SummonPointMax)
           : rules::LocalText(kMonsterSheet, 70));
-  pointProgressBar->SetValue(static_cast<float>(static_cast<double>(points) /
-                                                core::GameConst::SummonPointMax));
+  pointProgressBar->SetValue(
+      static_cast<float>(static_cast<double>(points) / core::GameConst::SummonPointMax));
   Update();
   if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
     for (const auto& row : t->AllianceMonster_Donation)
@@ -383,7 +385,8 @@ void AllianceMonsterDonationPopup::Update() {
   const int64_t left = mine ? mine->MyAlSummonsPointCooldown - ServerNow() : 0;
   Show(&waitTimeLabel->GetObject(), left > 0);
   if (left <= 0) return;
-  std::string text = rules::LocalText(kMonsterSheet, 66, rules::GameUtils::GetTimeTextUseNanoSec(left));
+  std::string text =
+      rules::LocalText(kMonsterSheet, 66, rules::GameUtils::GetTimeTextUseNanoSec(left));
   if (mine->MyAlBlockSummonsPoint) text = rules::LocalText(kMonsterSheet, 87, text);
   waitTimeLabel->SetText(text);
 }
@@ -429,10 +432,10 @@ void AllianceMonsterDonationPopup::OnDonation() {
     case activity::SummonDonate::TooNew: {
       const int64_t waited = (now - mine->MyAlJoinTime) / kMonsterNanoPerSec;
       const int64_t rest = core::GameConst::DonationStandardBlockCoolingtime - waited;
-      return Toast(rules::LocalText(
-          kMonsterSheet, 92,
-          rules::GameUtils::GetTimeTextWithoutZero(core::GameConst::DonationStandardBlockCoolingtime),
-          rules::GameUtils::GetTimeTextUseSec(rest)));
+      return Toast(rules::LocalText(kMonsterSheet, 92,
+                                    rules::GameUtils::GetTimeTextWithoutZero(
+                                        core::GameConst::DonationStandardBlockCoolingtime),
+                                    rules::GameUtils::GetTimeTextUseSec(rest)));
     }
     case activity::SummonDonate::Full:
       return Toast(rules::LocalText(kMonsterSheet, 89));

@@ -11,9 +11,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "tables/enums/ItemEnums.h"

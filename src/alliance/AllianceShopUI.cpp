@@ -243,8 +243,8 @@ void AllianceShopProduct::OnSelectBuyBtn(int buyCount) {
     const auto& holder = core::GameData::MyAllianceInfo;
     const auto* me = holder ? holder->GetMyProfile() : nullptr;
     const auto allowed = rules::GameUtils::GetListGradePrivilege(function);
-    if (!me || std::find(allowed.begin(), allowed.end(), static_cast<int>(me->PGLevel)) ==
-                   allowed.end())
+    if (!me ||
+        std::find(allowed.begin(), allowed.end(), static_cast<int>(me->PGLevel)) == allowed.end())
       return hub->OpenNotEnoughGradeNotiPopup(function);
     return hub->ReqBuyAtShopByAllianceToken(goods, buyCount);
   }
@@ -285,18 +285,18 @@ void AllianceShopHistoryUI::Start() {
       engine::Object* o = widgets::FindOrCreatePath(row, part);
       if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
     }
-    row.Find("explain")->GetComponent<widgets::UILabel>()->SetText(rules::LocalText(
-        kShopSheet, 10006, h.LordNickname.value_or(""), ItemName(ItemOfGoods(h.GoodsType)),
-        h.Amount));
+    row.Find("explain")->GetComponent<widgets::UILabel>()->SetText(
+        rules::LocalText(kShopSheet, 10006, h.LordNickname.value_or(""),
+                         ItemName(ItemOfGoods(h.GoodsType)), h.Amount));
     row.Find("time")->GetComponent<widgets::UILabel>()->SetText(
         rules::GameUtils::CalcNanoSecToLastTime(now - h.BuyTick));
   }
   HideRowsFrom(*HistoryGrid, count);
-  historyHelpLabel->SetText(rules::LocalText(
-      kShopSheet, 10005,
-      allianceShopHistoryPopupType == AllianceShopHistoryPopupType::ItemList
-          ? core::GameConst::MaxAllianceTokenShopHistoryList
-          : core::GameConst::MaxAllianceHonorShopHistoryList));
+  historyHelpLabel->SetText(
+      rules::LocalText(kShopSheet, 10005,
+                       allianceShopHistoryPopupType == AllianceShopHistoryPopupType::ItemList
+                           ? core::GameConst::MaxAllianceTokenShopHistoryList
+                           : core::GameConst::MaxAllianceHonorShopHistoryList));
 }
 
 void AllianceShopHistoryUI::OnClickBackButton() {

@@ -113,7 +113,8 @@ void AllianceWeeklyMissionPopup::ShowRemain() {
                             nDataTables::RepeatWorkType::RWT_AllianceContributionWeeklyRankRenewal)
                             .ToServerTicks();
   const int64_t left = std::max<int64_t>(0, reset - ServerNow());
-  remainTimeLabel->SetText(rules::LocalText(kWeeklySheet, 33, rules::GameUtils::GetTimeTextUseNanoSec(left)));
+  remainTimeLabel->SetText(
+      rules::LocalText(kWeeklySheet, 33, rules::GameUtils::GetTimeTextUseNanoSec(left)));
 }
 
 void AllianceWeeklyMissionPopup::BuildBoxes() {
@@ -131,8 +132,8 @@ void AllianceWeeklyMissionPopup::BuildBoxes() {
   std::vector<activity::PointStep> steps;
   for (int i = 0; i < n; ++i) {
     const auto& row = pointRewardList[i];
-    const activity::PointStep step{static_cast<int>(row.PointRewardStepType),
-                                   row.NeedAlliancePoint, row.NeedQuestPoint};
+    const activity::PointStep step{static_cast<int>(row.PointRewardStepType), row.NeedAlliancePoint,
+                                   row.NeedQuestPoint};
     steps.push_back(step);
     auto* box = RowAt<RewardBoxIcon>(*boxGrid, i, 0);
     box->GetObject().SetLocalPosition(engine::Vec3{static_cast<float>(cell * i), 0, 0});
@@ -151,8 +152,8 @@ void AllianceWeeklyMissionPopup::BuildBoxes() {
     };
   }
   HideRowsFrom(*boxGrid, n);
-  const float value = activity::WeeklyBarValue(
-      steps, static_cast<int>(stepRewardList.size()), allyPts, acculateValue);
+  const float value = activity::WeeklyBarValue(steps, static_cast<int>(stepRewardList.size()),
+                                               allyPts, acculateValue);
   progressBar->SetValue(value);
 }
 
@@ -161,7 +162,8 @@ void AllianceWeeklyMissionPopup::BuildReward() {
   const auto* list = WeeklyQuestReply();
   const int64_t lordPts = list ? list->LordQuestPoint : 0;
   std::vector<int> rewardSteps;
-  for (const auto& r : stepRewardList) rewardSteps.push_back(static_cast<int>(r.PointRewardStepType));
+  for (const auto& r : stepRewardList)
+    rewardSteps.push_back(static_cast<int>(r.PointRewardStepType));
   const int shown = activity::WeeklyShownStep(WeeklyClaimed(), rewardSteps);
   curMissionRewardLabel->SetText(rules::LocalText(kWeeklySheet, 135, shown));
   int64_t need = 0;
@@ -244,8 +246,10 @@ void AllianceWeeklyMissionInfoPopup::SetInfo(int idx) {
   if (!row) return;
   SetWeeklyQuestIcon(iconSprite.Get(), row);
   titleLabel->SetText(rules::GameUtils::GetDailyMissionName(*row));
-  explainLabel->SetText(rules::LocalText("String_Name_DailyQuest", row->DailyQuestExplainStringKey));
-  gainPointLabel->SetText(rules::LocalText("String_Name_DailyQuest", row->DailyQuestGetPointExplain));
+  explainLabel->SetText(
+      rules::LocalText("String_Name_DailyQuest", row->DailyQuestExplainStringKey));
+  gainPointLabel->SetText(
+      rules::LocalText("String_Name_DailyQuest", row->DailyQuestGetPointExplain));
 }
 
 void AllianceWeeklyMissionInfoPopup::OnClickBackButton() {
@@ -279,7 +283,8 @@ void AllianceWeeklyMissionRewardPopup::SetInfo(const nDataTables::cQuest_StepRew
   if (step.AllianceFameExpReward > 0)
     displayList.push_back(
         {rules::GameUtils::GetFameExpSpriteName(), "Item", step.AllianceFameExpReward, 0});
-  titleLabel->SetText(rules::LocalText(kWeeklySheet, 135, static_cast<int>(step.PointRewardStepType)));
+  titleLabel->SetText(
+      rules::LocalText(kWeeklySheet, 135, static_cast<int>(step.PointRewardStepType)));
   SetReward();
 }
 
