@@ -155,6 +155,21 @@ void AllianceWeeklyMissionPopup::BuildBoxes() {
   const float value = activity::WeeklyBarValue(steps, static_cast<int>(stepRewardList.size()),
                                                allyPts, acculateValue);
   progressBar->SetValue(value);
+  KeepBarEndInView(n, value);
+}
+
+void AllianceWeeklyMissionPopup::KeepBarEndInView(int n, float value) {
+  // Only a template's scroll view moves; the synthesized screen has none.
+  engine::Object& boxes = *boxGrid->Parent();
+  auto* scroll = boxes.GetComponent<widgets::UIScrollView>();
+  engine::Object* parent = boxes.Parent();
+  auto* fg = progressBar->foregroundWidget;
+  if (!scroll || !parent || !fg) return;
+  const widgets::Bounds f = widgets::CalculateRelativeWidgetBounds(*parent, fg->GetObject());
+  const widgets::Bounds p = widgets::CalculateRelativeWidgetBounds(*parent, *parent);
+  const float shift = f.Max().x - p.Max().x + static_cast<float>(moveWidth) -
+                      static_cast<float>(n + boxWidth * n) * (1 - value);
+  if (shift > 0) scroll->MoveRelative(engine::Vec3{-shift, 0, 0});
 }
 
 void AllianceWeeklyMissionPopup::BuildReward() {
@@ -179,6 +194,15 @@ void AllianceWeeklyMissionPopup::BuildReward() {
     break;
   }
   HideRowsFrom(*rewardGrid, count);
+  if (engine::Object* holder = rewardGrid->Parent())
+    if (auto* scroll = holder->GetComponent<widgets::UIScrollView>()) {
+      const int few = rules::GameUtils::GetConstIntValue(
+          nDataTables::ConstValueType::CVT_AllianceWeeklyRewardSortStandard);
+      if (count < few)
+        scroll->MoveRelative(engine::Vec3{-holder->LocalPosition().x, 0, 0});
+      else
+        scroll->ResetPosition();
+    }
 }
 
 void AllianceWeeklyMissionPopup::BuildMissions() {

@@ -65,6 +65,7 @@ class AllianceWeeklyMissionPopup : public ui::PopupController {
   static engine::Routine Countdown(AllianceWeeklyMissionPopup* self);
   void ShowRemain();
   void BuildBoxes();
+  void KeepBarEndInView(int n, float value);
   void BuildReward();
   void BuildMissions();
 };
