@@ -433,10 +433,8 @@ std::optional<base::Json> AllianceWorldPlay::Reply(const std::string& lordID, Co
     case CommandID::ContributeForAlFameGrade:
       a.fameExp +=
           WorldNumber(fixture_.value("fame", base::Json::object()), "expPerContribution", 40);
-      while (a.fameExp >= kFameExpPerGrade) {
-        a.fameExp -= kFameExpPerGrade;
-        ++a.fameGrade;
-      }
+      // The experience is the alliance's total; each grade needs another hundred.
+      while (a.fameExp >= kFameExpPerGrade * a.fameGrade) ++a.fameGrade;
       return base::Json{{"AlFameGradeContributeSlotInfoList", base::Json::array()}};
     case CommandID::ResetAlFameGradeContributeCoolTime:
       return base::Json::object();

@@ -3,6 +3,7 @@
 #include "devserver/continent/AllianceActivityPlay.h"
 #include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AlliancePostPlay.h"
+#include "devserver/continent/AllianceDonationPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
@@ -404,7 +405,12 @@ struct ContinentServer::Impl {
       const base::Json scripted = Script(row->id, request, s.lord);
       played = lords.Reply(s.lord->lordID, row->id, request, scripted, Now(), pushes);
       played = activity.Reply(s.lord->lordID, row->id, request, played, scripted, Now(), pushes);
-      played = allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes);
+      if (auto refused = donations.Refuse(s.lord->lordID, row->id, Now()))
+        played = refused;
+      else
+        played = donations.After(
+            s.lord->lordID, row->id, request,
+            allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       played = PlayAllianceRanking(row->id, played);
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
@@ -968,6 +974,7 @@ struct ContinentServer::Impl {
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
   AlliancePostPlay alliancePost;
+  AllianceDonationPlay donations{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".

@@ -20,6 +20,8 @@
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
 #include "alliance/war/AllianceWarInfoUI.h"
+#include "alliance/AllianceActivityScreens.h"
+#include "alliance/AllianceMonsterPopups.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -197,6 +199,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
   ui::MainUI::noticeRules.moveFieldAndTapTile = [](const std::vector<int32_t>& pos) {
     rules::GameUtils::MoveFieldWithActionBtn(pos);
   };
+  alliance::AllianceMonsterPopup::moveToGate = &rules::GameUtils::MoveFieldWithActionBtn;
   rules::GameUtils::visibleMarchPos = &ShownMarchPos;
   InstallFieldHud();
   auto& treasures = field::FieldWorldTreasure::hooks();
@@ -443,6 +446,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceProfileScreens();
   alliance::RegisterAllianceResourceScreens();
   alliance::RegisterAllianceWarScreens();
+  alliance::RegisterAllianceActivityScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -4,6 +4,7 @@
 
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceLobbyUI.h"
+#include "alliance/AllianceMonsterPopups.h"
 #include "battle/card/CardBattleUI.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "battle/dungeon/StoryDungeonRunPopups.h"
@@ -364,6 +365,7 @@ const Seam kSeams[] = {
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().huntingLosses, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(rules::GameUtils::GetCardBattleReplayHooks().showOk, "src/rules/battle/CardBattleReplay.h"),
   HOOK_(routine::GetFieldHooks().moveInitField, kField),
+  HOOK_(alliance::AllianceMonsterPopup::moveToGate, "src/alliance/AllianceMonsterPopups.h"),
 
   // Stubs that log their seam's name in place of a step (routine::LogNotInHubYet).
   STUB_("ReqTimeQuestInfo", "src/routine/item/HubItemUse.cpp", "the time quests", "routine::HubQuest::ReqTimeQuestInfo"),

@@ -1,0 +1,457 @@
+#include "alliance/AllianceMonsterPopups.h"
+
+#include <algorithm>
+#include <any>
+
+#include "alliance/AllianceActivityKit.h"
+#include "alliance/AllianceActivityRows.h"
+#include "alliance/AllianceScreenKit.h"
+#include "base/Format.h"
+#include "core/GameConst.h"
+#include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "core/services/HubPopups.h"
+#include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
+#include "protocol/FieldObjectRecords.h"
+#include "routine/GameRoutine.h"
+#include "rules/alliance/AllianceDisplay.h"
+#include "rules/alliance/AlliancePrivileges.h"
+#include "rules/text/LocalText.h"
+#include "rules/text/TimeUtils.h"
+#include "rules/town/Capacities.h"
+#include "rules/town/TownHolder.h"
+#include "tables/DataTables.h"
+#include "tables/groups/AllianceBuildingTable.h"
+
+namespace alliance {
+
+namespace {
+
+namespace pc = packet_client2continent;
+using nDataTables::AllianceMonsterGrade;
+constexpr const char* kMonsterSheet = "String_UI_Alliance";
+constexpr int kMonsterTabGroup = 261;
+constexpr int64_t kMonsterNanoPerSec = 1'000'000'000;
+
+std::vector<nDataTables::cAllianceMonster_Attribute> MonsterRows() {
+  const auto t = datatables::DataTables::instance().AllianceBuildingTable();
+  return t ? t->AllianceMonster_Attribute : std::vector<nDataTables::cAllianceMonster_Attribute>{};
+}
+
+widgets::Color MonsterColor(AllianceMonsterGrade grade, bool alpha) {
+  const auto c = rules::GameUtils::GetAllianceMonsterGradeColor(grade, alpha);
+  return widgets::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+bool SummonedNow(int level) {
+  const auto& holder = core::GameData::MyAllianceInfo;
+  const auto* fo = holder ? holder->rspGetAllianceFieldObjInfo_data.get() : nullptr;
+  if (!fo || !fo->AlFOInfo || !fo->AlFOInfo->MonsterInfo) return false;
+  for (const auto& m : *fo->AlFOInfo->MonsterInfo)
+    if (m.StateType == 4 && m.AllianceMonsterLevel == level) return true;
+  return false;
+}
+
+void CloseMonsterType(ui::PopupType type) {
+  if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(type);
+}
+
+}  // namespace
+
+void AllianceMonsterPopup::Awake() {
+  PopupController::Awake();
+  auto weak = WeakAs<AllianceMonsterPopup>();
+  Observe(*this)->on = [weak](std::string_view hook) {
+    auto* s = weak.Get();
+    if (!s || !s->info) return;
+    if (hook == "OnModifiedAllianceInfo") return s->BuildBottom();
+    if (hook == "OnSummonMonster") return s->Refetch();
+    if (hook == "OnGetAllianceFieldObjInfo") {
+      const auto& holder = core::GameData::MyAllianceInfo;
+      const auto* fo = holder ? holder->rspGetAllianceFieldObjInfo_data.get() : nullptr;
+      if (fo && fo->AlFOInfo && fo->AlFOInfo->MonsterInfo && !fo->AlFOInfo->MonsterInfo->empty() &&
+          (*fo->AlFOInfo->MonsterInfo)[0].StateType != s->info->StateType)
+        s->Refetch();
+    }
+  };
+  Bind(this, open.Get(), &AllianceMonsterPopup::OnOpen);
+  Bind(this, attack.Get(), &AllianceMonsterPopup::OnAttack);
+  Bind(this, donation.Get(), &AllianceMonsterPopup::OnDonation);
+  BindAt(this, "BackButton", &AllianceMonsterPopup::OnClickBackButton);
+  BindAt(this, "CloseButton", &AllianceMonsterPopup::OnCloseAllPopup);
+}
+
+void AllianceMonsterPopup::Start() {
+  PopupController::Start();
+  if (auto* hub = ActivityHub()) hub->ReqGetMyAllianceInfo();
+}
+
+void AllianceMonsterPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  using Ptr = std::shared_ptr<pc::FieldAllianceMonsterDetailInfo>;
+  if (const auto* p = args.empty() ? nullptr : std::any_cast<Ptr>(&args[0]); p && *p) SetInfo(*p);
+}
+
+void AllianceMonsterPopup::SetInfo(const std::shared_ptr<pc::FieldAllianceMonsterDetailInfo>& i) {
+  info = i;
+  const AllianceMonsterGrade start =
+      activity::StartMonsterGrade(MonsterRows(), info->SummonableMonsterMaxLevel);
+  int count = 0;
+  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+    for (const auto& row : t->AllianceMonster_GradeTab) {
+      auto* tab = RowAt<AllianceMonsterTabList>(*tabGrid, count++, 0);
+      tab->gradeType = row.AllianceMonsterGrade;
+      tab->label->SetText(rules::GameUtils::GetAllianceMonsterGradeText(row.AllianceMonsterGrade));
+      tab->sprite->color = MonsterColor(row.AllianceMonsterGrade, false);
+      tab->toggle->Set(row.AllianceMonsterGrade == start, false);
+    }
+  HideRowsFrom(*tabGrid, count);
+  ShowGrade(start);
+  BuildBottom();
+}
+
+void AllianceMonsterPopup::ShowGrade(AllianceMonsterGrade grade) {
+  if (!info) return;
+  if (!initContentListSetting) selectLevel.reset();
+  int count = 0;
+  for (const auto& row : MonsterRows()) {
+    if (row.AllianceMonsterGrade != grade) continue;
+    auto* cell = RowAt<AllianceMonsterList>(*contentGrid, count++, 0);
+    cell->GetObject().SetLocalPosition(engine::Vec3{static_cast<float>(220 * (count - 1)), 0, 0});
+    cell->SetInfo(row.AllianceMonsterLevel, grade, info->SummonableMonsterMaxLevel);
+    if (!initContentListSetting && row.AllianceMonsterLevel == info->SummonableMonsterMaxLevel)
+      selectLevel = row.AllianceMonsterLevel;
+    Show(cell->select.Get(), selectLevel && *selectLevel == row.AllianceMonsterLevel);
+  }
+  HideRowsFrom(*contentGrid, count);
+  initContentListSetting = true;
+}
+
+void AllianceMonsterPopup::Select(int level) {
+  selectLevel = level;
+  for (engine::Object* child : contentGrid->Children())
+    if (auto* cell = child->GetComponent<AllianceMonsterList>())
+      Show(cell->select.Get(), cell->level == level);
+}
+
+void AllianceMonsterPopup::BuildBottom() {
+  for (engine::Object* o : {open.Get(), attack.Get(), donation.Get()}) Show(o, false);
+  if (!info) return;
+  const auto* mine = OwnAllianceInfo();
+  const int64_t points = mine ? mine->MyAlSummonsPoint : 0;
+  switch (activity::MonsterGateBar(info->StateType, points)) {
+    case activity::GateBar::Attack:
+      Show(attack.Get(), true);
+      summonTargetLabel->SetText(rules::LocalText(
+          kMonsterSheet, 77, rules::GameUtils::GetAllianceMonsterName(info->AllianceMonsterLevel)));
+      ShowLife();
+      break;
+    case activity::GateBar::Donation:
+      Show(donation.Get(), true);
+      pointCompareLabel->SetText(
+          rules::LocalText(kMonsterSheet, 10193, points, core::GameConst::SummonPointMax));
+      break;
+    case activity::GateBar::Summon:
+      Show(open.Get(), true);
+      pointLabel->SetText(std::to_string(core::GameConst::AllianceMonsterUseSummonPoint));
+      break;
+    case activity::GateBar::None:
+      break;
+  }
+}
+
+void AllianceMonsterPopup::Update() {
+  if (info && info->StateType == 4) ShowLife();
+}
+
+void AllianceMonsterPopup::ShowLife() {
+  summonStateLabel->SetText(
+      rules::GameUtils::GetAllianceMonsterRemainTimeText(info->AllianceMonsterStartTick));
+  summonProgressBar->SetValue(
+      rules::GameUtils::GetAllianceMonsterRemainRatio(info->AllianceMonsterStartTick));
+}
+
+void AllianceMonsterPopup::Refetch() {
+  auto* hub = ActivityHub();
+  if (!hub || !info || !info->Pos) return;
+  auto weak = WeakAs<AllianceMonsterPopup>();
+  hub->ReqGetAllianceMonsterDetailInfo(
+      *info->Pos, [weak](const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
+        auto* s = weak.Get();
+        if (s && rsp && rsp->AlMonsterInfo) s->SetInfo(rsp->AlMonsterInfo);
+      });
+}
+
+void AllianceMonsterPopup::OnOpen() {
+  if (!rules::GameUtils::CheckPossiblePrivilegeGroup(
+          nDataTables::AlliancePrivilegeFunction::ALPF_AllianceMonsterSummon, true))
+    return;
+  // Nothing is chosen when the gate's level matches no monster and none was picked.
+  if (!selectLevel || !info) return;
+  const int level = *selectLevel;
+  const std::vector<int32_t> pos = info->Pos.value_or(std::vector<int32_t>{});
+  OkPopup(rules::LocalText(kMonsterSheet, 71),
+          rules::LocalText(kMonsterSheet, 74, rules::GameUtils::GetAllianceMonsterName(level)),
+          rules::LocalText(kMonsterSheet, 73), [level, pos] {
+            if (auto* hub = ActivityHub()) hub->ReqSummonMonster(level, pos);
+            CloseMonsterType(ui::PopupType::AllianceMonster);
+          });
+}
+
+void AllianceMonsterPopup::OnAttack() {
+  if (!info) return;
+  const std::vector<int32_t> pos = info->Pos.value_or(std::vector<int32_t>{});
+  auto* ui = ui::UIManager::instance();
+  if (ui && ui->GetCurGameState() == ui::GameState::MyTown) {
+    if (moveToGate) moveToGate(pos);
+    return;
+  }
+  const auto* mine = OwnAllianceInfo();
+  const std::string own =
+      mine && mine->MyAlliance ? mine->MyAlliance->Name.value_or("") : std::string();
+  if (auto* hub = ActivityHub())
+    hub->OpenPopup_SelectMultiMarchTime(pos, static_cast<nDataTables::FieldObjType>(info->Type), 0,
+                                        rules::GameUtils::GetMaxMultiMarchJoinUnit(), 0, false, 0,
+                                        static_cast<uint8_t>(info->AllianceMonsterLevel), "", "",
+                                        own);
+}
+
+void AllianceMonsterPopup::OnDonation() {
+  if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::AllianceMonsterDonation);
+}
+
+void AllianceMonsterPopup::OnClickBackButton() { CloseMonsterType(ui::PopupType::AllianceMonster); }
+
+void AllianceMonsterPopup::OnCloseAllPopup() {
+  if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
+}
+
+void AllianceMonsterTabList::Awake() {
+  View::Awake();
+  toggle->group = kMonsterTabGroup;
+  auto weak = WeakAs<AllianceMonsterTabList>();
+  widgets::EventDelegate::Set(toggle->onChange, [weak] {
+    auto* s = weak.Get();
+    if (!s || !s->toggle->Value()) return;
+    for (engine::Object* o = &s->GetObject(); o; o = o->Parent())
+      if (auto* popup = o->GetComponent<AllianceMonsterPopup>())
+        return popup->ShowGrade(s->gradeType);
+  });
+}
+
+void AllianceMonsterList::Awake() {
+  View::Awake();
+  Bind(this, &listButton->GetObject(), &AllianceMonsterList::OnClickList);
+  Bind(this, &detailButton->GetObject(), &AllianceMonsterList::OnDetail);
+}
+
+void AllianceMonsterList::SetInfo(int lv, AllianceMonsterGrade grade, int maxLevel) {
+  level = lv;
+  lastCatchedMonsterLevel = maxLevel;
+  texture->SetSpriteName(rules::GameUtils::GetAllianceMonsterTexture(lv));
+  for (engine::Object* o : {locking.Get(), summon.Get(), select.Get()}) Show(o, false);
+  locked = maxLevel < lv;
+  if (locked) {
+    texture->color = widgets::Color{0.5f, 0.5f, 0.5f, 1};
+    Show(locking.Get(), true);
+    nameLabel->SetText(rules::LocalText(kMonsterSheet, 55,
+                                        rules::GameUtils::GetAllianceMonsterName(lv - 1, false)));
+  } else {
+    texture->color = widgets::Color::White();
+    const std::string name = rules::GameUtils::GetAllianceMonsterName(lv, false);
+    const bool summoned = SummonedNow(lv);
+    nameLabel->SetText(summoned ? rules::LocalText(kMonsterSheet, 76, name) : name);
+    Show(summon.Get(), summoned);
+  }
+  bgSprite->color = MonsterColor(grade, true);
+  powerLabel->SetText(base::Format("{0:##,0}", rules::GameUtils::GetAllianceMonsterPower(lv)));
+}
+
+void AllianceMonsterList::OnClickList() {
+  if (locked) return Toast(rules::LocalText(kMonsterSheet, 56));
+  auto* ui = ui::UIManager::instance();
+  engine::Object* gate = ui ? ui->GetPopupObj(ui::PopupType::AllianceMonster) : nullptr;
+  if (auto* popup = gate ? gate->GetComponent<AllianceMonsterPopup>() : nullptr)
+    popup->Select(level);
+}
+
+void AllianceMonsterList::OnDetail() {
+  OpenWithArgs(ui::PopupType::AllianceMonsterInfo, {std::any(level)});
+}
+
+void AllianceMonsterInfoPopup::Awake() {
+  PopupController::Awake();
+  BindAt(this, "Next", &AllianceMonsterInfoPopup::OnNext);
+  BindAt(this, "Before", &AllianceMonsterInfoPopup::OnBefore);
+  BindAt(this, "BackButton", &AllianceMonsterInfoPopup::OnClickBackButton);
+}
+
+void AllianceMonsterInfoPopup::SetQueuedArgs(const std::vector<std::any>& args) {
+  if (const int* lv = args.empty() ? nullptr : std::any_cast<int>(&args[0])) SetInfo(*lv);
+}
+
+void AllianceMonsterInfoPopup::SetInfo(int lv) {
+  level = lv;
+  nameLabel->SetText(
+      rules::LocalText(kMonsterSheet, 57, rules::GameUtils::GetAllianceMonsterName(lv)));
+  int n = 0;
+  for (const auto& item : rules::GameUtils::GetAllianceMonsterReward(lv, 1))
+    ItemRow(*contributionGrid, n++)->SetInfoForItem(item);
+  HideRowsFrom(*contributionGrid, n);
+  n = 0;
+  for (const auto& item : rules::GameUtils::GetAllianceMonsterReward(lv, 2))
+    ItemRow(*winGrid, n++)->SetInfoForItem(item);
+  HideRowsFrom(*winGrid, n);
+  const auto t = datatables::DataTables::instance().AllianceBuildingTable();
+  n = 0;
+  if (t)
+    for (const auto& u : t->AllianceMonster_Unit)
+      if (u.AllianceMonsterLevel == lv) {
+        pc::UnitObj unit;
+        unit.Type = static_cast<uint16_t>(u.UnitType);
+        unit.Count = u.UnitTypeCount;
+        UnitRow(*unitGrid, n++)->SetInfoForUnit(unit);
+      }
+  HideRowsFrom(*unitGrid, n);
+  n = 0;
+  if (t)
+    for (const auto& e : t->AllianceMonster_Effect)
+      if (e.AllianceMonsterLevel == lv && static_cast<int>(e.EffectTypeID) != 0) {
+        pc::Effect effect;
+        effect.EffectTypeID = static_cast<uint16_t>(e.EffectTypeID);
+        effect.EffectValue = e.EffectValue;
+        EffectRow(*buffGrid, n++)->SetInfoForEffect(effect);
+      }
+  HideRowsFrom(*buffGrid, n);
+  Show(emptyBuff.Get(), n == 0);
+}
+
+void AllianceMonsterInfoPopup::OnNext() {
+  const auto rows = MonsterRows();
+  if (!rows.empty() && rows.back().AllianceMonsterLevel >= level + 1) return SetInfo(level + 1);
+  Toast(rules::LocalText(kMonsterSheet, 82));
+}
+
+void AllianceMonsterInfoPopup::OnBefore() {
+  if (level - 1 > 0) return SetInfo(level - 1);
+  Toast(rules::LocalText(kMonsterSheet, 81));
+}
+
+void AllianceMonsterInfoPopup::OnClickBackButton() {
+  CloseMonsterType(ui::PopupType::AllianceMonsterInfo);
+}
+
+void AllianceMonsterDonationPopup::Awake() {
+  PopupController::Awake();
+  auto weak = WeakAs<AllianceMonsterDonationPopup>();
+  Observe(*this)->on = [weak](std::string_view hook) {
+    if (hook != "OnContributeSummonsPoint" && hook != "OnModifiedAllianceInfo") return;
+    if (auto* s = weak.Get()) s->Init();
+  };
+  BindAt(this, "DonateButton", &AllianceMonsterDonationPopup::OnDonation);
+  BindAt(this, "BackButton", &AllianceMonsterDonationPopup::OnClickBackButton);
+}
+
+void AllianceMonsterDonationPopup::Start() {
+  PopupController::Start();
+  Init();
+}
+
+void AllianceMonsterDonationPopup::Init() {
+  const auto* mine = OwnAllianceInfo();
+  const int64_t points = mine ? mine->MyAlSummonsPoint : 0;
+  haveKeyLabel->SetText(
+      rules::LocalText(kMonsterSheet, 83, rules::GameUtils::GetItemCount(itemType)));
+  pointProgressLabel->SetText(
+      points < core::GameConst::SummonPointMax
+          ? rules::LocalText(kMonsterSheet, 10067, points, core::GameConst::SummonPointMax)
+          : rules::LocalText(kMonsterSheet, 70));
+  pointProgressBar->SetValue(
+      static_cast<float>(static_cast<double>(points) / core::GameConst::SummonPointMax));
+  Update();
+  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+    for (const auto& row : t->AllianceMonster_Donation)
+      if (row.DonationItemType == itemType) {
+        onceMonsterPointLabel->SetText(std::to_string(row.AlliancemonsterSummonPoint));
+        onceHonorLabel->SetText(std::to_string(row.AlliancehonorPoiont));
+        onceAlliancePointLabel->SetText(std::to_string(row.AlliancePoiont));
+        onceDonationKeyLabel->SetText(std::to_string(row.DonationItemCount));
+        break;
+      }
+}
+
+void AllianceMonsterDonationPopup::Update() {
+  const auto* mine = OwnAllianceInfo();
+  const int64_t left = mine ? mine->MyAlSummonsPointCooldown - ServerNow() : 0;
+  Show(&waitTimeLabel->GetObject(), left > 0);
+  if (left <= 0) return;
+  std::string text =
+      rules::LocalText(kMonsterSheet, 66, rules::GameUtils::GetTimeTextUseNanoSec(left));
+  if (mine->MyAlBlockSummonsPoint) text = rules::LocalText(kMonsterSheet, 87, text);
+  waitTimeLabel->SetText(text);
+}
+
+engine::Routine AllianceMonsterDonationPopup::RefreshCoolTime() {
+  for (;;) {
+    co_await engine::WaitSeconds{1};
+    if (auto* hub = ActivityHub()) hub->NotifyUpdateAllianceMonsterCoolTime();
+  }
+}
+
+void AllianceMonsterDonationPopup::OnDonation() {
+  const auto* mine = OwnAllianceInfo();
+  if (!mine) return;
+  const int64_t now = ServerNow();
+  switch (activity::SummonDonateCheck(rules::GameUtils::GetItemCount(itemType),
+                                      mine->MyAlBlockSummonsPoint, mine->MyAlSummonsPoint,
+                                      mine->MyAlJoinTime, now)) {
+    case activity::SummonDonate::NoItem:
+      return Toast(rules::LocalText(kMonsterSheet, 84));
+    case activity::SummonDonate::PayCooldown: {
+      const int64_t left = std::max<int64_t>(0, mine->MyAlSummonsPointCooldown - now);
+      core::services::GoldCoinOffer offer{
+          rules::LocalText(kMonsterSheet, 85),
+          rules::LocalText(kMonsterSheet, 69, rules::GameUtils::GetTimeTextUseNanoSec(left)),
+          rules::LocalText(kMonsterSheet, 88), rules::GameUtils::ExchangeNanoSecToGoldCoin(left),
+          [] {
+            if (auto* hub = ActivityHub()) hub->ReqResetSummonsPointCooldownWithGoldCoin();
+          }};
+      if (auto* ui = ui::UIManager::instance()) {
+        ui->OpenPopupWithArgs(core::services::HubPopup::UseGoldCoin, false, {offer});
+        if (engine::Object* gold = ui->GetPopupObj(ui::PopupType::UseGoldCoin))
+          if (auto* c = gold->GetComponent<ui::PopupController>()) {
+            coolTime_.Stop();
+            coolTime_ = c->StartRoutine(RefreshCoolTime());
+          }
+      }
+      return;
+    }
+    case activity::SummonDonate::Send:
+      if (auto* hub = ActivityHub()) hub->ReqContributeSummonsPoint(itemType);
+      return;
+    case activity::SummonDonate::TooNew: {
+      const int64_t waited = (now - mine->MyAlJoinTime) / kMonsterNanoPerSec;
+      const int64_t rest = core::GameConst::DonationStandardBlockCoolingtime - waited;
+      return Toast(rules::LocalText(kMonsterSheet, 92,
+                                    rules::GameUtils::GetTimeTextWithoutZero(
+                                        core::GameConst::DonationStandardBlockCoolingtime),
+                                    rules::GameUtils::GetTimeTextUseSec(rest)));
+    }
+    case activity::SummonDonate::Full:
+      return Toast(rules::LocalText(kMonsterSheet, 89));
+  }
+}
+
+void AllianceMonsterDonationPopup::OnClickBackButton() {
+  CloseMonsterType(ui::PopupType::AllianceMonsterDonation);
+}
+
+void RegisterAllianceMonsterPopups() {
+  using ui::UIManager;
+  UIManager::RegisterPopupController<AllianceMonsterPopup>(ui::PopupType::AllianceMonster);
+  UIManager::RegisterPopupController<AllianceMonsterInfoPopup>(ui::PopupType::AllianceMonsterInfo);
+  UIManager::RegisterPopupController<AllianceMonsterDonationPopup>(
+      ui::PopupType::AllianceMonsterDonation);
+}
+
+}  // namespace alliance
