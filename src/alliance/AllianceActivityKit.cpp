@@ -36,11 +36,6 @@ void RewardBoxIcon::SetInfo(activity::RewardState s, const std::string& text) {
 
 routine::GameRoutine* ActivityHub() { return routine::GameRoutine::instance(); }
 
-const packet_client2continent::MyAllianceInfo* OwnAllianceInfo() {
-  const auto& holder = core::GameData::MyAllianceInfo;
-  if (!holder || !holder->MyAllianceInfo_data) return nullptr;
-  return holder->MyAllianceInfo_data->Info.get();
-}
 
 int64_t ServerNow() { return routine::HubNet::CurrentServerTime(); }
 
@@ -59,8 +54,5 @@ void EnsureBar(widgets::UIProgressBar* bar, int width, int height) {
   if (!bar->foregroundWidget) bar->foregroundWidget = make("Foreground");
 }
 
-void Show(engine::Object* o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 }  // namespace alliance

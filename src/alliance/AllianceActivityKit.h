@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "alliance/AllianceScreenKit.h"
 #include "alliance/AllianceActivityRules.h"
 #include "core/GameNotification.h"
 #include "widgets/Controls.h"
@@ -96,15 +97,11 @@ class RewardBoxIcon : public widgets::View {
 };
 
 routine::GameRoutine* ActivityHub();
-// The own alliance's record of the lord; null outside an alliance or before the reply.
-const packet_client2continent::MyAllianceInfo* OwnAllianceInfo();
 int64_t ServerNow();
 // "1,234".
 std::string Grouped(int64_t value);
 // Gives a bar without a template its foreground and background sprites.
 void EnsureBar(widgets::UIProgressBar* bar, int width = 600, int height = 20);
-// A toggle-like mark on or off.
-void Show(engine::Object* o, bool on);
 // Binds a part's button (made when the template has none) to a method of the view.
 template <class T>
 void Bind(T* self, engine::Object* o, void (T::*method)()) {

@@ -39,10 +39,6 @@ routine::GameRoutine* ProfileHub() { return routine::GameRoutine::instance(); }
 
 const pc::AllianceInfo4Join* OwnAlliance() { return rules::MyAllianceRecord(); }
 
-const pc::MyAllianceInfo* OwnAllianceInfo() {
-  const auto& held = core::GameData::MyAllianceInfo;
-  return held && held->MyAllianceInfo_data ? held->MyAllianceInfo_data->Info.get() : nullptr;
-}
 
 void ClosePopupOf(ui::PopupType type) {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(type);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameData.h"
 #include "protocol/AllianceRecords.h"
 #include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceSymbols.h"
@@ -14,6 +15,15 @@
 #include "widgets/Widget.h"
 
 namespace alliance {
+
+void Show(engine::Object* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+const packet_client2continent::MyAllianceInfo* OwnAllianceInfo() {
+  const auto& held = core::GameData::MyAllianceInfo;
+  return held && held->MyAllianceInfo_data ? held->MyAllianceInfo_data->Info.get() : nullptr;
+}
 
 void Toast(const std::string& text) {
   if (auto* hub = routine::GameRoutine::instance()) hub->OpenNotifyPopup(text);

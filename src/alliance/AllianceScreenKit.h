@@ -28,6 +28,7 @@ class UIScrollView;
 }
 namespace packet_client2continent {
 struct AllianceSymbolOptionData;
+struct MyAllianceInfo;
 }
 
 namespace alliance {
@@ -49,6 +50,11 @@ void OnInputChange(widgets::UIInput* input, T* self, void (T::*method)()) {
     if (T* s = weak.Get()) (s->*method)();
   });
 }
+
+// Shows or hides an object that may be missing.
+void Show(engine::Object* o, bool on);
+// The own alliance's record of the lord; null outside an alliance or before the reply.
+const packet_client2continent::MyAllianceInfo* OwnAllianceInfo();
 
 // The notify toast with a text.
 void Toast(const std::string& text);

@@ -103,9 +103,6 @@ void SetPortrait(widgets::UITexture* texture, uint16_t greatman) {
         GU::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(greatman));
 }
 
-void Show(engine::Object* o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 void RequestRefill() {
   if (auto* hub = routine::GameRoutine::instance()) hub->UpdateAllianceWarInfo();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllianceScreenKit.h"
 #include "protocol/MarchRecords.h"
 #include "tables/enums/WorldEnums.h"
 
@@ -52,7 +53,6 @@ bool IsMember(const std::optional<std::string>& nickname);
 void SetText(widgets::UILabel* label, const std::string& text);
 void SetSprite(widgets::UISprite* sprite, const std::string& name);
 void SetPortrait(widgets::UITexture* texture, uint16_t greatman);
-void Show(engine::Object* o, bool on);
 // Asks the hub for the five war lists again, without a callback.
 void RequestRefill();
 std::string AllianceText(int key);
