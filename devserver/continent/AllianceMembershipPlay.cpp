@@ -120,7 +120,11 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       base::Json list = base::Json::array();
       for (const std::string& id : mine->members) {
         const Lord& m = lords_[id];
-        list.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"PGLevel", m.privilege}});
+        // The local lords are all playing.
+        list.push_back({{"LordID", m.lordID},
+                        {"Nickname", m.nickname},
+                        {"PGLevel", m.privilege},
+                        {"Online", true}});
       }
       return base::Json{{"List", list}};
     }

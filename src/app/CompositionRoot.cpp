@@ -17,6 +17,7 @@
 #include "battle/card/ReportMails.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "alliance/AllianceEntryScreens.h"
+#include "alliance/AllianceMemberScreens.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -433,6 +434,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   social::RegisterChatScreens();
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
+  alliance::RegisterAllianceMemberScreens();
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =
