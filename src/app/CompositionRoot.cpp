@@ -17,6 +17,7 @@
 #include "battle/card/ReportMails.h"
 #include "battle/simulator/BattleSimulator.h"
 #include "alliance/AllianceEntryScreens.h"
+#include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceMemberScreens.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
@@ -435,6 +436,11 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   battle::RegisterBattleSimulator();
   alliance::RegisterAllianceEntryScreens();
   alliance::RegisterAllianceMemberScreens();
+  alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
+    auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
+        ui::PopupType::ContinentMap);
+    if (map) map->MoveToCoordinate(cell);
+  };
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

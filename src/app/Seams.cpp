@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceLobbyUI.h"
 #include "battle/card/CardBattleUI.h"
@@ -329,6 +330,7 @@ const Seam kSeams[] = {
   HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField),
   HOOK_WAIT_(routine::GetMarchPopupHooks().supportTroop, kField, "the alliance screens", "alliance::SupportTroopPopup::Open"),
   HOOK_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h"),
+  HOOK_(alliance::AllianceBookmarkModifyPopup::moveContinentMap, "src/alliance/AllianceBookmarkPopups.h"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().allianceStorage, kField, "the alliance screens", "alliance::AllianceStoragePopup::Open"),
   HOOK_WAIT_(routine::GetMarchPopupHooks().tradingPost, kField, "the alliance screens", "alliance::TradingPostPopup::Open"),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),
