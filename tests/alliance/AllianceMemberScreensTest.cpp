@@ -300,10 +300,12 @@ TEST_F(AllianceMemberScreensTest, TheVoteCanBeLeftOnlyByVotingOrByItsEnd) {
   EXPECT_EQ(vote->PollID, 7);
   EXPECT_TRUE(vote->Vote);
   // A push older than the window closes on its first frame.
+  // The vote's reply closes it.
+  p->OnAlliancePollVote();
+  Frames(1);
+  EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceVoteSelect));
   poll.StartTime = svc_.net.time - 16 * kMemberSec;
-  p->OnClickBackButton();
   auto* late = Open<alliance::AllianceVoteSelectPopup>(ui::PopupType::AllianceVoteSelect);
-  late->checkVote = false;
   late->SetInfo(poll);
   Frames(2);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceVoteSelect));
