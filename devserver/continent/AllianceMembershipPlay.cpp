@@ -1,6 +1,7 @@
 // The continent server's play of alliance membership: founding, joining a free alliance,
 // leaving, disbanding, removing a member, raising and lowering levels, handing over the
-// leadership, the settings and the level names, and the own record and member list they show.
+// leadership, the settings and the level names, the own record and member list they show, and
+// any alliance's public member list.
 // Every change flags CDF_ChangeAlliance to the members it concerns, as the real server does.
 #include <algorithm>
 
@@ -119,6 +120,21 @@ std::optional<base::Json> ContinentLords::MembershipReply(const std::string& lor
       if (!mine) return Refused("EC_NoAllianceJoined");
       base::Json list = base::Json::array();
       for (const std::string& id : mine->members) {
+        const Lord& m = lords_[id];
+        // The local lords are all playing.
+        list.push_back({{"LordID", m.lordID},
+                        {"Nickname", m.nickname},
+                        {"PGLevel", m.privilege},
+                        {"Online", true}});
+      }
+      return base::Json{{"List", list}};
+    }
+    case CommandID::AllianceMemberPublicList: {
+      // Any alliance's members, as a lord looking at it may see them.
+      const Alliance* named = FindAlliance(Str(request, "AllianceUUID"));
+      if (!named) return Refused("EC_ObjectNotFound");
+      base::Json list = base::Json::array();
+      for (const std::string& id : named->members) {
         const Lord& m = lords_[id];
         list.push_back({{"LordID", m.lordID}, {"Nickname", m.nickname}, {"PGLevel", m.privilege}});
       }

@@ -266,6 +266,9 @@ bool ContinentLords::Answered(const std::string& lordID, uint16_t chatType) {
   return spoken;
 }
 
+// How long the work a scripted lord asks help for still runs.
+constexpr int64_t kHelpWorkNanoSec = 3600LL * 1'000'000'000;
+
 std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, uint16_t helpType,
                                                    int64_t now, Pushes& out) {
   Alliance* a = AllianceOf(lordID);
@@ -277,7 +280,8 @@ std::optional<std::string> ContinentLords::AskHelp(const std::string& lordID, ui
                       {"LordNickname", lords_[lordID].nickname},
                       {"HelpType", helpType},
                       {"MaxCount", 10},
-                      {"ReqTick", now}});
+                      {"ReqTick", now},
+                      {"EndTick", now + kHelpWorkNanoSec}});
   std::vector<std::string> others = a->members;
   std::erase(others, lordID);
   Flag(others, static_cast<int>(ChangeDataFlag::CDF_NewAllianceHelp), out);

@@ -145,6 +145,14 @@ void AllianceLobbyUI::Awake() {
   // The tabs show one panel at a time.
   for (auto& tab : toggle)
     if (auto* t = tab.Get(); t && t->group == 0) t->group = kTabGroup;
+  // The third tab is the members'.
+  if (auto* members = toggle[2].Get()) {
+    auto weak = WeakAs<AllianceLobbyUI>();
+    widgets::EventDelegate::Add(members->onChange, [weak] {
+      auto* self = weak.Get();
+      if (self && self->MemberPopup.Get()) self->MemberPopup->SetActive(self->toggle[2]->Value());
+    });
+  }
   for (const Marker& m : kMarkers)
     AllianceNotification::Attach(*widgets::FindOrCreatePath(root, m.button), m.type, m.counts);
   if (auto* tween = Tween_Notice.Get()) {

@@ -22,6 +22,8 @@
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/AllianceActivityScreens.h"
 #include "alliance/AllianceMonsterPopups.h"
+#include "alliance/AllianceBookmarkPopups.h"
+#include "alliance/AllianceMemberScreens.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -447,6 +449,12 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceResourceScreens();
   alliance::RegisterAllianceWarScreens();
   alliance::RegisterAllianceActivityScreens();
+  alliance::RegisterAllianceMemberScreens();
+  alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
+    auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
+        ui::PopupType::ContinentMap);
+    if (map) map->MoveToCoordinate(cell);
+  };
   parts_->previousFieldRequests = field::FieldRequests::Set(&parts_->fieldRequests);
   parts_->previousWorldField = core::services::Set<core::services::WorldField>(&parts_->worldField);
   parts_->previousPalaceViews =

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceInfoPopup.h"
 #include "alliance/AllianceLobbyUI.h"
 #include "alliance/AllianceMonsterPopups.h"
@@ -316,7 +317,7 @@ const Seam kSeams[] = {
   HOOK_(field::GetInfoActionHooks().openLordPopup, "src/field/TileActionInfoHandlers.h"),
   HOOK_(field::WorldTreasureInfoUI::shareToChat, "src/field/WorldTreasurePopups.h"),
   HOOK_WAIT_(field::MarchCountLackPopup::showVipActivationItems, "src/field/MarchCountLackPopup.h", "the VIP item popup", "ui::VIPItemUseUI::SetData"),
-  HOOK_WAIT_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h", "the alliance member panel", "alliance::AllianceMemberPopup::SetInfo"),
+  HOOK_(alliance::AllianceInfoPopup::fillMemberPanel, "src/alliance/AllianceInfoPopup.h"),
   HOOK_(routine::GetFieldHooks().createFarmBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().createMarchBattleIcon, kField),
   HOOK_(routine::GetFieldHooks().moveViewport, kField),
@@ -331,7 +332,8 @@ const Seam kSeams[] = {
   HOOK_(routine::GetMarchPopupHooks().selectUnit, kField),
   HOOK_(routine::GetMarchPopupHooks().selectMultiMarchTime, kField),
   HOOK_(routine::GetMarchPopupHooks().supportTroop, kField),
-  HOOK_WAIT_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h", "the alliance member list", "alliance::AllianceMemberPopup::SetInfo"),
+  HOOK_(alliance::AllianceLobbyUI::setMemberPanel, "src/alliance/AllianceLobbyUI.h"),
+  HOOK_(alliance::AllianceBookmarkModifyPopup::moveContinentMap, "src/alliance/AllianceBookmarkPopups.h"),
   HOOK_(routine::GetMarchPopupHooks().allianceStorage, kField),
   HOOK_(routine::GetMarchPopupHooks().tradingPost, kField),
   HOOK_(routine::GetMarchPopupHooks().fieldScoutInfo, kField),

@@ -387,12 +387,13 @@ TEST_F(HubAllianceMembershipTest, MemberActionsRefreshWhatTheyChangedAndSayWhatH
   EXPECT_EQ(svc_.net.Request<pc::ReqGiveAllianceLeader_data>(0)->LordID, "lord-c");
   EXPECT_EQ(Hooks("leader"), 1u);
 
-  // Buying the leadership runs the caller's step at once; the replies follow.
+  // Buying the leadership runs the caller's step once the server took it; the replies follow.
   svc_.net.sent.clear();
   bool done = false;
   hub().ReqBuyAllianceLeader([&] { done = true; });
-  EXPECT_TRUE(done);
+  EXPECT_FALSE(done);
   Answer<pc::RspBuyAllianceLeader_data>(CommandID::BuyAllianceLeader);
+  EXPECT_TRUE(done);
   EXPECT_EQ(svc_.net.Count(CommandID::MyWalletInfo), 1u);
   Answer(CommandID::GetMyAllianceInfo, MyAlliance("al-1"));
   EXPECT_EQ(svc_.net.sent.back().command, CommandID::AllianceMemberPrivateList);

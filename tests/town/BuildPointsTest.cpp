@@ -70,6 +70,12 @@ TEST_F(BuildPointsTest, TheRecommendedAllianceWaitsForItsContentAndSplitsByMembe
   nDataTables::cContentLimit_Data limit;
   limit.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
   limit.OpenCastleLevel = 4;  // the castle is at 3
+  // In place of the shipped rows.
+  std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& r) {
+    return r.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
+  });
+  std::erase_if(BuildingSheets().BuildingDisplay_Data,
+                [](const auto& r) { return r.BuildingType == BuildingType::BT_RecommendAlliance; });
   BuildingSheets().ContentLimit_Data.push_back(limit);
   nDataTables::cBuildingDisplay_Data display;
   display.BuildingType = BuildingType::BT_RecommendAlliance;

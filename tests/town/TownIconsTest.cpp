@@ -406,6 +406,10 @@ TEST_F(TownIconsTest, RecommendedAllianceFlagOnlyOnceTheContentOpens) {
   nDataTables::cContentLimit_Data open;
   open.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
   open.OpenCastleLevel = 4;  // the castle is at 3
+  // In place of the shipped row.
+  std::erase_if(BuildingSheets().ContentLimit_Data, [](const auto& r) {
+    return r.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
+  });
   BuildingSheets().ContentLimit_Data.push_back(open);
   MyTownUI* town = Open();
   EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{});

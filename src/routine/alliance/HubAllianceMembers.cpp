@@ -145,12 +145,14 @@ void HubAllianceMembers::ReqGiveAllianceLeader(const std::string& lordID) {
 }
 
 void HubAllianceMembers::ReqBuyAllianceLeader(core::voidDelegate done) {
+  // `done` hears of the purchase only once the server took it: a refusal reaches the common
+  // error action, not the caller's success notice.
   Send(pc::ReqBuyAllianceLeader_data{},
-       [this](const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
+       [this, done = std::move(done)](const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
          Self().ReqGetMyAllianceInfo([this] { ReqAllianceMemberPrivateList(); });
          Self().UpdateWalletInfo();
+         if (done) done();
        });
-  if (done) done();
 }
 
 void HubAllianceMembers::NotifyOnUpdateAllianceMemberPrivateList() {

@@ -44,7 +44,7 @@ class HubAllianceMembers : public virtual HubCore {
   void OpenOkPopupForKickAllianceMember(const packet_client2continent::AllianceLordProfile& lord);
   void ReqKickAllianceMember(const packet_client2continent::AllianceLordProfile& lord);
   void ReqGiveAllianceLeader(const std::string& lordID);
-  // `done` runs right after sending, before the replies.
+  // `done` runs on the accepted reply, before the record and member list it asks for arrive.
   void ReqBuyAllianceLeader(core::voidDelegate done);
 
   void NotifyOnUpdateAllianceMemberPrivateList();
