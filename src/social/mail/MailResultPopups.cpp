@@ -11,6 +11,8 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "rules/item/IconWidgets.h"
+#include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
@@ -116,12 +118,16 @@ void MailRaidMonsterPopup::OnBuff() {
       monsterPower =
           GU::GetPower(std::optional(nDataTables::cRaidMonsterTable::GetCompositionUnitObj(row)));
   // Left: the attacker; right: the monster with its army's power and no effects.
-  ui::UIManager::instance()->OpenPopupWithArgs(
-      static_cast<core::services::HubPopup>(ui::PopupType::MailBattleBuffInfo), false,
-      {body.AllianceInitial.value_or(""), body.AttackerLordNickname.value_or(""), power,
-       body.AttackerMainGreatmanType, body.AttackerApplyEffect.value_or(std::vector<pc::Effect>{}),
-       std::string(), GU::GetRaidMonsterName(type), monsterPower, std::string("IDAT_Unit"),
-       GU::GetRaidMonsterSpriteName(type, body.Level), std::vector<pc::Effect>{}});
+  if (!ui::UIManager::HasInstance()) return;
+  auto* buff = ui::UIManager::instance()->MakePopup<MailBattleBuffInfoPopup>(
+      ui::PopupType::MailBattleBuffInfo);
+  if (!buff) return;
+  buff->SetInfo_Left(body.AllianceInitial.value_or(""), body.AttackerLordNickname.value_or(""),
+                     power, static_cast<nDataTables::GreatManType>(body.AttackerMainGreatmanType),
+                     body.AttackerApplyEffect.value_or(std::vector<pc::Effect>{}));
+  buff->SetInfo_Right("", GU::GetRaidMonsterName(type), monsterPower,
+                      GU::GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit),
+                      GU::GetRaidMonsterSpriteName(type, body.Level), {});
 }
 
 void MailRaidMonsterPopup::OnRanking() {

@@ -12,6 +12,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/SpiritsAndNation.h"
+#include "social/mail/MailDetailScoutList.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/DataTables.h"
 #include "tables/groups/NationTable.h"
@@ -71,6 +72,20 @@ engine::Object* ScoutRow(engine::Object& parent, const std::string& name,
   return row;
 }
 
+// A unit row under `parent` named after its index: the unit's icon and name, and its count when
+// the scout saw one.
+void ScoutUnitRow(engine::Object& parent, uint16_t type, const std::string& count) {
+  const std::string id = std::to_string(parent.Children().size());
+  engine::Object* row = widgets::FindOrCreatePath(parent, id.c_str());
+  auto* cell = row->GetComponent<MailDetailScoutList>();
+  if (!cell) cell = row->AddComponent<MailDetailScoutList>();
+  const auto unit = static_cast<nDataTables::UnitType>(type);
+  if (count.empty())
+    cell->SetInfo(unit);
+  else
+    cell->SetInfo(unit, count);
+}
+
 const nDataTables::cNationTable* ScoutNations() {
   return datatables::DataTables::instance().NationTable().get();
 }
@@ -101,7 +116,7 @@ void MailScoutSupportTroopList::SetInfo(const pc::SupportLordTroopInfo& info) {
   ClearChildren(&grid->GetObject());
   if (info.Units)
     for (const auto& u : *info.Units)
-      ScoutRow(grid->GetObject(), ui::CommonList::texts().unitName(u.Type), ScoutGrouped(u.Count));
+      ScoutUnitRow(grid->GetObject(), u.Type, ScoutGrouped(u.Count));
   grid->Reposition();
 }
 
@@ -280,10 +295,10 @@ void MailScoutPopup::UnitRows(widgets::UIGrid* grid, const std::vector<pc::UnitO
   if (!grid) return;
   ClearChildren(&grid->GetObject());
   for (const auto& u : units)
-    ScoutRow(grid->GetObject(), ui::CommonList::texts().unitName(u.Type),
-             mode == 0   ? std::string()
-             : mode == 1 ? ScoutApproxText(u.Count)
-                         : ScoutGrouped(u.Count));
+    ScoutUnitRow(grid->GetObject(), u.Type,
+                 mode == 0   ? std::string()
+                 : mode == 1 ? ScoutApproxText(u.Count)
+                             : ScoutGrouped(u.Count));
 }
 
 void MailScoutPopup::ClearSupport() { ClearChildren(&supportTroopTable->GetObject()); }
@@ -291,10 +306,10 @@ void MailScoutPopup::ClearSupport() { ClearChildren(&supportTroopTable->GetObjec
 void MailScoutPopup::SupportUnitRows(const std::vector<pc::UnitObj>& units, int mode) {
   ClearSupport();
   for (const auto& u : units)
-    ScoutRow(supportTroopTable->GetObject(), ui::CommonList::texts().unitName(u.Type),
-             mode == 0   ? std::string()
-             : mode == 1 ? ScoutApproxText(u.Count)
-                         : ScoutGrouped(u.Count));
+    ScoutUnitRow(supportTroopTable->GetObject(), u.Type,
+                 mode == 0   ? std::string()
+                 : mode == 1 ? ScoutApproxText(u.Count)
+                             : ScoutGrouped(u.Count));
 }
 
 void MailScoutPopup::SetUnclearUnitCount() {
