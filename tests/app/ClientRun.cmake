@@ -58,9 +58,11 @@ if(NOT LANGUAGE STREQUAL "SLT_KR")
   string(ASCII 158 c9e)
   string(ASCII 176 cb0)
   string(ASCII 191 cbf)
-  # The language list names each language in its own script.
+  # The language lists name each language in its own script.
   string(REGEX REPLACE "[^\n]*OptionLanguagePopup[(]Clone[)]/Grid/SLT_[A-Z]+/Name [^\n]*" ""
          shown "${out}")
+  string(REGEX REPLACE "[^\n]*ChangeAllianceLanguagePopup[(]Clone[)]/Table/[0-9]+/Label [^\n]*" ""
+         shown "${shown}")
   # The developer's battle simulator and its button on the developer panel speak the developers'
   # language; no player reaches them.
   string(REGEX REPLACE "[^\n]*(UI Root/BattleSimulator|LoginIDTest/Panel/BattleSimulator/)[^\n]*" ""
