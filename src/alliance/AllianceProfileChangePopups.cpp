@@ -81,7 +81,7 @@ std::optional<N> ParseNumber(const std::string& text) {
 template <class Observed>
 class ProfileObserver : public core::GameNotification {
  protected:
-  Observed* Popup() { return GetObject().GetComponent<Observed>(); }
+  Observed* Popup() { return GetObject().template GetComponent<Observed>(); }
 };
 
 class ChangeAllianceNameObserver : public ProfileObserver<ChangeAllianceNameUI> {
