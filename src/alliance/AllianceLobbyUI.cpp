@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/AllianceNotification.h"
+#include "alliance/AllianceScreenKit.h"
 #include "alliance/AllianceSymbolIcon.h"
 #include "base/Format.h"
 #include "core/GameData.h"
@@ -41,12 +42,6 @@ constexpr int32_t kNormalPackageTab = 0;
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
 routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
-
-const pc::MyAllianceInfo* MyInfo() {
-  const auto& held = core::GameData::MyAllianceInfo;
-  if (!held || !held->MyAllianceInfo_data || !held->MyAllianceInfo_data->Info) return nullptr;
-  return held->MyAllianceInfo_data->Info.get();
-}
 
 // Follows the hub's hooks for the lobby on its object.
 class AllianceLobbyObserver : public core::GameNotification {
@@ -176,7 +171,7 @@ void AllianceLobbyUI::SetUI(int tapButtonNum) {
 }
 
 void AllianceLobbyUI::InitUI() {
-  const pc::MyAllianceInfo* info = MyInfo();
+  const pc::MyAllianceInfo* info = OwnAllianceInfo();
   const pc::AllianceInfo4Join* a = info ? info->MyAlliance.get() : nullptr;
   if (!a) return;
   Label_Name->SetText(widgets::EscapeMarkup(
@@ -212,7 +207,7 @@ void AllianceLobbyUI::OnModifiedAllianceInfo() {
 }
 
 void AllianceLobbyUI::OnUpdateAllianceTechHonor() {
-  if (const auto* info = MyInfo())
+  if (const auto* info = OwnAllianceInfo())
     Label_AlHonor->SetText(base::Format("{0:##,##0}", info->MyAlHonor));
 }
 

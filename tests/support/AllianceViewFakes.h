@@ -40,8 +40,7 @@ class ScopedAllianceViews : public core::services::AllianceViews {
   void CreateAllianceSymbolEffect(engine::Object&, uint16_t value, int32_t depth) override {
     effects.push_back({value, depth});
   }
-  void ShowRecommendAllianceFlag(engine::Object&) override { ++flags; }
-  int flags = 0;
+  void ShowRecommendAllianceFlag(engine::Object&) override {}
 
  private:
   core::services::AllianceViews* previous_;
