@@ -64,6 +64,19 @@ class HubFloodLoopbackTest : public test::HubLoopbackFixture {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
+  // Frames until no follow-up ask is left. Game time passes only while no request awaits its
+  // reply: how long the loopback server takes behind a storm on the wall clock must not make a
+  // reply late (a late reply reconnects).
+  bool DrainFollowUps() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+      clock_.Advance(net_->requestInfoList.Count() == 0 ? 0.01 : 0.0);
+      engine_->Frame();
+      if (net_->FollowUpCount() == 0) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
   // The client still talks: a request sent now is answered.
   ::testing::AssertionResult StillAnswered() {
     bool answered = false;
@@ -96,7 +109,7 @@ TEST_F(HubFloodLoopbackTest, AStormOfMarchChangesAsksForEachListAtMostOncePerInt
       mostAwaited = std::max(mostAwaited, net_->requestInfoList.Count());
       mostWaiting = std::max(mostWaiting, net_->WaitingSendCount());
     });
-    ASSERT_TRUE(PumpUntil([&] { return net_->FollowUpCount() == 0; }, 0.01)) << logs_.All();
+    ASSERT_TRUE(DrainFollowUps()) << logs_.All();
     const auto most =
         static_cast<std::size_t>(kSeconds / net::NetworkManager::kFollowUpMinIntervalSec + 3);
     for (int k = 0; k < 3; ++k) {

@@ -43,7 +43,7 @@ void ItemUsePopupUI::SetQueuedArgs(const std::vector<std::any>& args) {
   if (!given) return;
   offer = *given;
   Owned->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, offer.held));
-  UseLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10026));
+  UseLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10030));
   widgets::EventDelegate::Set(UseButton->onClick, [this] { OnClickUse(); });
   SetItem(offer.itemType, offer.maxCount);
 }

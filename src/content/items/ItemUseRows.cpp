@@ -17,7 +17,7 @@ void ItemUseRow::SetData(const pc::InvenItem& item, std::function<void(uint16_t)
   const auto type = static_cast<nDataTables::ItemType>(item.ItemType);
   Name->SetText(rules::GameUtils::GetItemName(type).value_or(std::string()));
   Count->SetText(ui::LocalFormat("String_UI_InventoryShop", 10042, item.ItemCount));
-  UseLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10026));
+  UseLabel->SetText(ui::LocalText("String_UI_InventoryShop", 10030));
   widgets::EventDelegate::Set(UseButton->onClick, [use = std::move(use), t = item.ItemType] {
     if (use) use(t);
   });

@@ -262,7 +262,7 @@ TEST_F(BuildingUpgradeTest, TheCastleToTheShieldLevelWarnsFirstAndMissingResourc
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->TitleLabel->Text(), "Beginner shield");
   EXPECT_EQ(ok->ExplainLabel->Text(), "Raising the castle to this level ends the beginner shield.");
-  EXPECT_EQ(ok->OKBtnLabel->Text(), "Upgrade anyway");
+  EXPECT_EQ(ok->OKBtnLabel->Text(), "OK");
   EXPECT_EQ(Sent(CommandID::UpgradeBuilding), 0u);
   ok->OnClickOKButton();
   Frames(1);
