@@ -47,6 +47,8 @@ void GainItemAfterUseItemPopup::SetQueuedArgs(const std::vector<std::any>& args)
 }
 
 void GainItemAfterUseItemPopup::SetInfo(const std::vector<pc::InvenItem>& _InvenItemList) {
+  // It keeps showing the list it was opened with.
+  if (rowsAdded_) return;
   invenItemList = _InvenItemList;
   SetUI();
 }
