@@ -54,6 +54,8 @@ class ContinentItems {
   // The same for the lords' commands that take an item: the nation change and a summon donation
   // (the request's ItemType).
   void SpendItemOf(packet_client2continent::CommandID cmd, const base::Json& request);
+  // Items that reach the stacks from elsewhere (a mail's attachments).
+  void Grant(uint16_t type, int64_t count) { Add(type, count); }
 
  private:
   struct Stack {

@@ -141,6 +141,30 @@ base::Json ContinentMail::Compose(const std::string& lordID, const base::Json& r
   return base::Json::object();
 }
 
+std::vector<ContinentMail::Granted> ContinentMail::AttachedItems(const std::string& lordID,
+                                                                 const base::Json& request) {
+  std::vector<Granted> out;
+  const auto category = static_cast<uint16_t>(Number(request, "MailCategoryType"));
+  std::vector<std::string> seen;
+  for (const std::string& uuid : Texts(request, "MailUUIDs")) {
+    // A mail named twice gives once.
+    if (Contains(seen, uuid)) continue;
+    seen.push_back(uuid);
+    const Mail* m = Find(lordID, uuid);
+    if (!m || m->category != category || m->mail.value("AttachItemsReceived", false)) continue;
+    const base::Json items = base::Json::parse(Text(m->mail, "AttachItems"), nullptr, false);
+    if (!items.is_array()) continue;
+    for (const auto& item : items) {
+      if (!item.is_object()) continue;
+      const int64_t type = Number(item, "ItemType");
+      const int64_t count = Number(item, "ItemCount");
+      if (type > 0 && type <= UINT16_MAX && count > 0)
+        out.push_back({static_cast<uint16_t>(type), count});
+    }
+  }
+  return out;
+}
+
 std::optional<base::Json> ContinentMail::Reply(const std::string& lordID, CommandID cmd,
                                                const base::Json& request, int64_t now,
                                                const ContinentLords* lords, Pushes& out) {

@@ -44,6 +44,15 @@ class ContinentMail {
                                   const base::Json& request, int64_t now,
                                   const ContinentLords* lords, Pushes& out);
 
+  // What taking the attachments of a GetMailAttachedItems request gives: the items of the
+  // named mails of its category not taken yet, each as {ItemType, ItemCount}. Asked before the
+  // reply marks them taken; an entry that does not read is left out.
+  struct Granted {
+    uint16_t ItemType = 0;
+    int64_t ItemCount = 0;
+  };
+  std::vector<Granted> AttachedItems(const std::string& lordID, const base::Json& request);
+
  private:
   struct Mail {
     uint16_t category = 0;

@@ -768,6 +768,9 @@ struct ContinentServer::Impl {
     StartMail();
     if (world) mail.FileReports(PlayerID(), world->Reports());
     ContinentLords::Pushes pushes;
+    if (cmd == CommandID::GetMailAttachedItems && s.items)
+      for (const auto& item : mail.AttachedItems(s.lord ? s.lord->lordID : PlayerID(), request))
+        s.items->Grant(item.ItemType, item.ItemCount);
     auto reply =
         mail.Reply(s.lord ? s.lord->lordID : PlayerID(), cmd, request, Now(), &lords, pushes);
     Deliver(pushes);

@@ -24,6 +24,7 @@
 #include "alliance/AllianceMonsterPopups.h"
 #include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceMemberScreens.h"
+#include "content/items/GainItemAfterUseItemPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -303,6 +304,7 @@ void InstallHooks(platform::LocalAndroidServices& device) {
     if (auto* map = field::FieldObject::Current()) map->MoveViewportWithTileActionButton(tile);
   };
   content::RegisterItemPopups();
+  content::RegisterGainItemAfterUseItemPopup();
   battle::RegisterCardBattlePopups();
   battle::InstallCardBattleHooks();
   battle::RegisterStoryDungeonPopups();

@@ -80,4 +80,29 @@ TEST_F(ContinentMailTest, ALetterReachesTheLordOfThatNicknameOnly) {
       "EC_ObjectNotFound");
 }
 
+TEST_F(ContinentMailTest, AttachmentsAreGivenOnceAndOnlyFromTheirCategory) {
+  ContinentMail gifts;
+  gifts.Load(base::Json::parse(R"([
+      {"category": 6, "MailType": 10, "UUID": "gift",
+       "AttachItems": [{"ItemType": 3, "ItemCount": 2}, {"ItemType": 0, "ItemCount": 5},
+                       {"ItemType": 10200, "ItemCount": 1}, "not an item"]},
+      {"category": 6, "MailType": 10, "UUID": "broken", "AttachItems": {"ItemType": 3}}])"),
+             "lord-a", 0);
+  auto given = [&](const char* request) {
+    std::vector<std::pair<uint16_t, int64_t>> out;
+    for (const auto& g : gifts.AttachedItems("lord-a", base::Json::parse(request)))
+      out.emplace_back(g.ItemType, g.ItemCount);
+    return out;
+  };
+  using Given = std::vector<std::pair<uint16_t, int64_t>>;
+  const char* take = R"({"MailCategoryType":6,"MailUUIDs":["gift","gift","broken","nope"]})";
+  EXPECT_EQ(given(R"({"MailCategoryType":3,"MailUUIDs":["gift"]})"), Given{});
+  EXPECT_EQ(given(take), (Given{{3, 2}, {10200, 1}}));
+  EXPECT_EQ((*gifts.Reply("lord-a", p::CommandID::GetMailAttachedItems,
+                          base::Json::parse(R"({"MailCategoryType":6,"MailUUIDs":["gift"]})"), 0,
+                          &lords_, pushes_))["Error"],
+            "EC_None");
+  EXPECT_EQ(given(take), Given{});
+}
+
 }  // namespace

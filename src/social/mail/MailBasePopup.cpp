@@ -203,6 +203,10 @@ void MailBasePopup::SetItem(uint16_t num) {
       auto* list = o->GetComponent<ui::CommonList>();
       if (!list) list = o->AddComponent<ui::CommonList>();
       list->SetInfoForItem(item);
+      // A box's contents: the row's own reward list (nothing for an item that is no box).
+      if (engine::Object* contents = widgets::FindByPath(*o, "RewardButton"))
+        if (auto* button = contents->GetComponent<widgets::UIButton>())
+          Bind(button, list, &ui::CommonList::OnRewardPopup);
     }
   }
   if (empty) {
@@ -223,6 +227,7 @@ void MailBasePopup::SetResource() {
     auto* list = o->GetComponent<ui::CommonList>();
     if (!list) list = o->AddComponent<ui::CommonList>();
     list->SetInfoForResource(r.Type, r.Amount);
+    Show(widgets::FindByPath(*o, "RewardButton"), false);
   }
   grid->Reposition();
 }
@@ -305,9 +310,11 @@ void MailButtonsPopup::Awake() {
   Bind(moveBackButton.Get(), this, &MailBasePopup::OnMoveBackMail);
   Bind(moveForwardButton.Get(), this, &MailBasePopup::OnMoveForwardMail);
   // A cell without its template still carries the labels an item row fills.
-  if (engine::Object* cell = itemListObj.Get())
+  if (engine::Object* cell = itemListObj.Get()) {
     for (const char* name : {"ItemName", "ItemNameCount"})
       mailui::PartAt<widgets::UILabel>(*cell, name);
+    mailui::PartAt<widgets::UIButton>(*cell, "RewardButton");
+  }
 }
 
 void MailButtonsPopup::HideItemParts() {
