@@ -559,6 +559,11 @@ TEST_F(ChatScreensTest, AnArtifactCardListsTheEffectsOfItsGradeAndLevelAndARefil
   w->liChattingList.front()->SetInfo(promoted, w);
   EXPECT_EQ(rows(""), 1u);
   EXPECT_EQ(text("ArtifactEffects/0/Value"), "12%");
+  // The icon stands on the grade's colour: grade 2 is green.
+  engine::Object* iconBG = root_->Find(card + "ArtifactIconBG");
+  ASSERT_NE(iconBG, nullptr);
+  const widgets::Color green{138 / 255.f, 226 / 255.f, 107 / 255.f, 1};
+  EXPECT_EQ(iconBG->GetComponent<widgets::UISprite>()->color, green);
   core::ClaMessage unknown = restored;
   unknown.artifactType = 7;
   w->liChattingList.front()->SetInfo(unknown, w);
