@@ -1,10 +1,11 @@
 #include "devserver/continent/ContinentServer.h"
 
 #include "devserver/continent/AllianceActivityPlay.h"
-#include "devserver/continent/AllianceRankingPlay.h"
-#include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
+#include "devserver/continent/AlliancePostPlay.h"
+#include "devserver/continent/AllianceRankingPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
+#include "devserver/continent/ChatPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
@@ -618,6 +619,8 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it, {}); !err.empty()) return err;
       newWorld = *it;
     }
+    std::map<std::string, base::Json> newLordScripts;
+    if (std::string err = TakeLordScripts(j, newLordScripts); !err.empty()) return err;
     std::optional<base::Json> newMailbox;
     if (auto it = j.find("mailbox"); it != j.end()) {
       if (std::string err = ContinentMail::Check(*it); !err.empty()) return err;
@@ -691,6 +694,8 @@ struct ContinentServer::Impl {
     }
     for (auto& [cmd, json] : newReplies) replies[cmd] = std::move(json);
     for (auto& f : newGreet) onConnect.push_back(std::move(f));
+    for (auto& [lordID, steps] : newLordScripts)
+      for (auto& step : steps) lordScripts[lordID].push_back(std::move(step));
     if (newShift) clockShift = newShift;
     if (newInventory) inventory = std::move(newInventory);
     if (newMailbox) mailbox = std::move(newMailbox);
@@ -974,6 +979,13 @@ struct ContinentServer::Impl {
   ContinentMail mail;
   bool mailStarted = false;
   std::optional<base::Json> mailbox;  // the fixture's "mailbox"
+  // A world case's steps for the lords (ChatPlay.h), added with each lord.
+  std::map<std::string, base::Json> lordScripts;
+  base::Json LordScriptOf(const std::string& lordID) {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = lordScripts.find(lordID);
+    return it == lordScripts.end() ? base::Json::array() : it->second;
+  }
   AllianceActivityPlay activity{AllianceRosterOf(lords)};
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
   AlliancePostPlay alliancePost;
@@ -1103,6 +1115,7 @@ std::string ContinentServer::AddLord(const LordSetup& setup) {
       for (const auto& step : *it) script.push_back(step);
     }
   }
+  for (const auto& step : impl_->LordScriptOf(setup.lordID)) script.push_back(step);
   const ContinentLords::Lord lord = ContinentLords::FromReplies(
       setup.lordID, impl_->ScriptOf(CommandID::MyLordInfo, {}, &entry).value_or(base::Json()),
       impl_->ScriptOf(CommandID::GetMyAllianceInfo, {}, &entry).value_or(base::Json()));

@@ -11,6 +11,9 @@
 #include "field/FieldPopupBinding.h"
 #include "login/LordRelations.h"
 #include "routine/GameRoutine.h"
+#include "rules/hero/EffectTexts.h"
+#include "rules/hero/HeroAndArtifact.h"
+#include "rules/item/IconUtils.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
@@ -20,11 +23,13 @@
 #include "social/ChatLordPopup.h"
 #include "social/ChatWindow.h"
 #include "tables/DataTables.h"
+#include "tables/groups/ArtifactTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/TranslationTable.h"
 #include "text/TranslateManager.h"
 #include "ui/ExLabel.h"
 #include "ui/UIManager.h"
+#include "widgets/Layout.h"
 #include "widgets/Markup.h"
 #include "widgets/Sprite.h"
 #include "widgets/ViewTemplate.h"
@@ -240,6 +245,11 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
       }
       break;
     }
+    case T::CMT_AllianceShareToArtifactRestoreComplete:
+    case T::CMT_AllianceShareToArifactMaxLevelComplete:
+    case T::CMT_AllianceShareToArtifactPromotionComplete:
+      SetArtifactCard();
+      break;
     case T::CMT_ManyGiftNoti: {
       s.secondMsg->SetText(message.secondMsg);
       // The picture of the gift's grade, else the one the sheet marks for chat.
@@ -270,6 +280,67 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
   s.time->SetText(TimeText(message.SendTime));
   SetTransltate(false);
   SetMessageShape();
+}
+
+namespace {
+
+template <class C>
+C* ArtifactCardPart(engine::Object& root, const char* path) {
+  engine::Object* o = widgets::FindOrCreatePath(root, path);
+  auto* c = o->GetComponent<C>();
+  return c ? c : o->AddComponent<C>();
+}
+
+}  // namespace
+
+void ChattingList::SetArtifactCard() {
+  engine::Object& root = *Selected().root;
+  auto* kind = ArtifactCardPart<widgets::UILabel>(root, "ArtifactKind");
+  auto* title = ArtifactCardPart<widgets::UILabel>(root, "ArtifactLvAndName");
+  ArtifactCardPart<widgets::UISprite>(root, "ArtifactRect");
+  auto* icon = ArtifactCardPart<widgets::UISprite>(root, "ArtifactIcon");
+  auto* iconBG = ArtifactCardPart<widgets::UISprite>(root, "ArtifactIconBG");
+  auto* grid = ArtifactCardPart<widgets::UIGrid>(root, "ArtifactEffects");
+  const auto type = static_cast<nDataTables::ArtifactType>(claMessage.artifactType);
+  const nDataTables::cArtifactDisplay* display = rules::GameUtils::GetArtifactDisplay(type);
+  const nDataTables::cArtifactCategory* category = nullptr;
+  const auto table = datatables::DataTables::instance().ArtifactTable();
+  if (display && table)
+    for (const auto& row : table->ArtifactCategory)
+      if (row.ArtifactDisplayCategoryType == display->ArtifactDisplayCategoryType) {
+        category = &row;
+        break;
+      }
+  // An artifact the sheets do not know shows its name alone, without kind or picture.
+  kind->SetText(category
+                    ? rules::LocalText("String_Name_ArtifactCategory", category->CategoryString)
+                    : std::string());
+  title->SetText(
+      base::Format("LV {0}.{1}", claMessage.artifactLV, rules::GameUtils::GetArtifactName(type)));
+  icon->SetSpriteName(display ? display->ArtifactImg : std::string());
+  const auto c = rules::GameUtils::GetItemBGColor(claMessage.artifactGrade);
+  iconBG->color = {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+  // A pooled line drops the rows of the artifact it showed before.
+  GetEngine().DestroyChildren(&grid->GetObject());
+  if (table) {
+    const auto effects = table->GetArtifactEffectStringList(
+        type, claMessage.artifactGrade, claMessage.artifactLV,
+        [](nDataTables::EffectTypeID id, float) {
+          return rules::GameUtils::GetEffectExplainString(id);
+        },
+        [](nDataTables::EffectTypeID id, float v) {
+          return rules::GameUtils::GetEffectValueString(id, v);
+        });
+    for (size_t i = 0; i < effects.size(); ++i) {
+      auto* row = widgets::CreateView<ChattingAllianceSystemArtifactEffectList>(
+          GetEngine(), "UI/Chatting/ChattingAllianceSystemArtifactEffectList", &grid->GetObject(),
+          std::to_string(i));
+      row->GetObject().SetName(std::to_string(i));
+      row->lbArtifactEffectName->SetText(effects[i].artifactEffectName);
+      row->lbArtifactEffectValue->SetText(effects[i].artifactEffectValue);
+    }
+  }
+  grid->Reposition();
 }
 
 void ChattingList::SetMessageShape() {

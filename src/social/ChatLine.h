@@ -88,6 +88,13 @@ class MessageBaseList : public widgets::View {
   float GetHeight();
 };
 
+// One effect row of an artifact card.
+class ChattingAllianceSystemArtifactEffectList : public widgets::View {
+ public:
+  widgets::Part<widgets::UILabel> lbArtifactEffectName{this, "Name"};
+  widgets::Part<widgets::UILabel> lbArtifactEffectValue{this, "Value"};
+};
+
 class ChattingList : public MessageBaseList {
  public:
   ChattingPopup* chattingPopup = nullptr;
@@ -104,6 +111,9 @@ class ChattingList : public MessageBaseList {
   void OnAllianceWarPopup();
   void SetMessageShape();
   text::TranslateType CurrentTranslateType() const;
+  // The artifact card of a restore, maximum-level or promotion line on the selected side: kind,
+  // "LV n.name", icon on its grade colour and one row per effect at that grade and level.
+  void SetArtifactCard();
 
  protected:
   void Awake() override;

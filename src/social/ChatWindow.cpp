@@ -32,6 +32,8 @@ namespace {
 using nDataTables::ChattingMessageType;
 using nDataTables::ChattingType;
 constexpr int kPage = core::GameConst::OnceGetChatCount;
+constexpr float kChatListHalfHeight = 300;
+constexpr float kChatListWidth = 720;
 
 ChattingPopup* gCurrent = nullptr;
 
@@ -99,8 +101,16 @@ void ChattingPopup::Awake() {
     GetObject().AddComponent<ChattingPopupObserver>();
   for (widgets::UITable* t : {tableContinent.Get(), tableAlliance.Get()}) t->columns = 1;
   // The panel's edges: a line passing them is recycled.
-  offsetTop->SetLocalPosition({0, 300, 0});
-  offsetBottom->SetLocalPosition({0, -300, 0});
+  offsetTop->SetLocalPosition({0, kChatListHalfHeight, 0});
+  offsetBottom->SetLocalPosition({0, -kChatListHalfHeight, 0});
+  if (scrollView.Synthesized()) {
+    // Without a template the list scrolls up and down inside the markers.
+    auto* panel = scrollView->GetObject().GetComponent<widgets::UIPanel>();
+    if (!panel) panel = scrollView->GetObject().AddComponent<widgets::UIPanel>();
+    panel->clipping = widgets::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, kChatListWidth, 2 * kChatListHalfHeight};
+    scrollView->movement = widgets::Movement::Vertical;
+  }
   auto weak = WeakAs<ChattingPopup>();
   widgets::EventDelegate::Set(tgContinent->onChange, [weak] {
     if (auto* s = weak.Get(); s && s->tgContinent->Value()) s->OnTab(ChattingType::CTT_Continent);
@@ -270,6 +280,12 @@ void ChattingPopup::SetScroll() {
 // A room that fills the panel shows its newest line at the bottom, a shorter one starts at the
 // top.
 void ChattingPopup::PlaceContent() {
+  // The rebuilt list is placed from the view's resting position.
+  widgets::UIScrollView* scroll = scrollView.Get();
+  scroll->DisableSpring();
+  scroll->SetCurrentMomentum({});
+  scroll->MoveRelative(engine::Vec3{} - scroll->GetObject().LocalPosition());
+  scroll->InvalidateBounds();
   widgets::UITable* table = GetTable();
   table->Reposition();
   float height = 0;
@@ -342,6 +358,7 @@ void ChattingPopup::SetTopChattingList(const core::ClaMessage& message) {
   liChattingList.insert(liChattingList.begin(), line);
   line->GetObject().SetSiblingIndex(0);
   GetTable()->Reposition();
+  scrollView->InvalidateBounds();
   // Keep what the player sees: the list grew by one line at the top.
   auto pos = GetTable()->GetObject().LocalPosition();
   pos.y += line->GetHeight();
@@ -368,6 +385,7 @@ void ChattingPopup::SetBottomChattingList(const core::ClaMessage& message) {
   liChattingList.push_back(line);
   line->GetObject().SetSiblingIndex(static_cast<int>(liChattingList.size()) - 1);
   GetTable()->Reposition();
+  scrollView->InvalidateBounds();
   auto pos = GetTable()->GetObject().LocalPosition();
   pos.y -= removed;
   GetTable()->GetObject().SetLocalPosition(pos);

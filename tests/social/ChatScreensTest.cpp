@@ -530,6 +530,48 @@ TEST_F(ChatScreensTest, AGiftLineShowsItsGradesPictureElseTheChatOne) {
   }
 }
 
+TEST_F(ChatScreensTest, AnArtifactCardListsTheEffectsOfItsGradeAndLevelAndARefillDropsTheOld) {
+  core::ClaMessage restored = ChatLine(410, "Brenna", "", 17);
+  restored.artifactType = 1;  // AFT_East1: two effects at grade 1, level 1
+  restored.artifactGrade = 1;
+  restored.artifactLV = 1;
+  Room().push_back(restored);
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  const std::string card = "ChattingPopup(Clone)/Scroll/ContinentTable/410/Other/";
+  auto rows = [&](const std::string& at) {
+    engine::Object* grid = root_->Find(card + at + "ArtifactEffects");
+    return grid ? grid->Children().size() : size_t{99};
+  };
+  auto text = [&](const std::string& path) {
+    engine::Object* o = root_->Find(card + path);
+    return o ? o->GetComponent<widgets::UILabel>()->Text() : std::string("(none)");
+  };
+  EXPECT_EQ(rows(""), 2u) << Dump();
+  EXPECT_EQ(text("ArtifactLvAndName"), "LV 1.Dawn Seal");
+  EXPECT_EQ(text("ArtifactKind"), "Common artifact");
+
+  // The pooled line refilled with a promotion (grade 2, one effect) keeps only the new row; an
+  // artifact the sheets lack shows its level and type with no kind and no rows.
+  core::ClaMessage promoted = restored;
+  promoted.ChatMessageType = 34;
+  promoted.artifactGrade = 2;
+  w->liChattingList.front()->SetInfo(promoted, w);
+  EXPECT_EQ(rows(""), 1u);
+  EXPECT_EQ(text("ArtifactEffects/0/Value"), "12%");
+  // The icon stands on the grade's colour: grade 2 is green.
+  engine::Object* iconBG = root_->Find(card + "ArtifactIconBG");
+  ASSERT_NE(iconBG, nullptr);
+  const widgets::Color green{138 / 255.f, 226 / 255.f, 107 / 255.f, 1};
+  EXPECT_EQ(iconBG->GetComponent<widgets::UISprite>()->color, green);
+  core::ClaMessage unknown = restored;
+  unknown.artifactType = 7;
+  w->liChattingList.front()->SetInfo(unknown, w);
+  EXPECT_EQ(rows(""), 0u);
+  EXPECT_EQ(text("ArtifactKind"), "");
+  EXPECT_EQ(text("ArtifactLvAndName"), "LV 1.AFT_West1");
+}
+
 TEST_F(ChatScreensTest, ARallyLineOpensTheWarBoardAndMovesToItsCell) {
   core::ClaMessage rally = ChatLine(300, "Brenna", "Rally on the keep", 35);
   rally.coordinate = {510, 490};
