@@ -65,8 +65,7 @@ std::string WonderPlay::Load(const base::Json& wonders) {
   const base::Json records = wonders.value("records", base::Json::array());
   if (!records.is_array()) return "\"wonders.records\" is not a list";
   for (const auto& r : records)
-    if (!r.is_object() || WonderNumber(r, "FOType") == 0)
-      return "a wonder record lacks its FOType";
+    if (!r.is_object() || WonderNumber(r, "FOType") == 0) return "a wonder record lacks its FOType";
   const base::Json guardians = wonders.value("guardians", base::Json::object());
   if (!guardians.is_object()) return "\"wonders.guardians\" is not an object";
   for (const auto& [kind, list] : guardians.items())
@@ -158,8 +157,7 @@ base::Json WonderPlay::HistoryPage(int64_t offset, std::optional<int64_t> kind) 
 
 std::optional<base::Json> WonderPlay::Reply(const std::string& lordID, CommandID cmd,
                                             const base::Json& request,
-                                            const std::optional<base::Json>& played,
-                                            int64_t now) {
+                                            const std::optional<base::Json>& played, int64_t now) {
   if (!loaded_) return played;
   if (!begun_) Begin(now);
   const CommandID previous = lastCommand_.count(lordID) ? lastCommand_[lordID] : CommandID{};
@@ -191,8 +189,7 @@ std::optional<base::Json> WonderPlay::Reply(const std::string& lordID, CommandID
       if (previous == CommandID::SetWonderGuardian || previous == CommandID::ClearWonderGuardian)
         engine::log::Info("wonder play: the guardians of " + key + " asked again after " +
                           std::string(base::EnumNameView(previous)));
-      return base::Json{
-          {"WonderGuardianInfoList", guardians_.value(key, base::Json::array())}};
+      return base::Json{{"WonderGuardianInfoList", guardians_.value(key, base::Json::array())}};
     }
     case CommandID::SetWonderGuardian:
     case CommandID::ClearWonderGuardian: {

@@ -130,7 +130,8 @@ void WonderDetailInfoAllianceItem::Start() {
 
 void WonderDetailInfoAllianceItem::SetUI() {
   DrawSymbol(*symbolPos, wonderInfo.OwnerAllianceSymbol);
-  lbAliceName->SetText(wonder::AllianceName(wonderInfo.OwnerAllianceInitial, wonderInfo.OwnerAllianceName));
+  lbAliceName->SetText(
+      wonder::AllianceName(wonderInfo.OwnerAllianceInitial, wonderInfo.OwnerAllianceName));
   lbCoordinate->SetText(wonder::PosLink(wonderInfo.Pos));
   StartTimer();
   SetRankingLabel();
@@ -227,7 +228,7 @@ void WonderDetailInfoUI::SetData(std::shared_ptr<pc::WonderInfoForAllianceView> 
 
 const pc::AllianceWonderInfo* WonderDetailInfoUI::ViewRecord() const {
   return worldWonderInfo && worldWonderInfo->WonderInfo ? worldWonderInfo->WonderInfo.get()
-                                                         : nullptr;
+                                                        : nullptr;
 }
 
 void WonderDetailInfoUI::SetAction(int key, void (WonderDetailInfoUI::*handler)()) {
@@ -265,9 +266,8 @@ void WonderDetailInfoUI::SetUI() {
       rules::LocalText("String_UI_Alliance", 40001, wonder::Str(r->OwnerAllianceLeaderNickname)));
   lbAlliancePower->SetText(rules::LocalText("String_UI_Alliance", 40002,
                                             GU::GetNumberString(r->OwnerAlliancePower, true)));
-  lbAllianceMember->SetText(rules::LocalText("String_UI_Alliance", 40003,
-                                             r->OwnerAllianceMemberCount,
-                                             r->OwnerAllianceMaxMemberCount));
+  lbAllianceMember->SetText(rules::LocalText(
+      "String_UI_Alliance", 40003, r->OwnerAllianceMemberCount, r->OwnerAllianceMaxMemberCount));
   DrawSymbol(*symbolPos, r->OwnerAllianceSymbol);
   lbCoordinate->SetText(wonder::PosLink(r->Pos));
   Show(&btnAttack->GetObject(), false);
@@ -332,7 +332,8 @@ void WonderDetailInfoUI::SetConstructStateInfo() {
   lbFirstAllianceName->SetText(rules::LocalText(
       "String_UI_Alliance", 24, wonder::AllianceName(f.OwnerAllianceInitial, f.OwnerAllianceName)));
   const pc::AllianceWonderInfo* r = ViewRecord();
-  if (wonderInfo && wonder::Str(wonderInfo->OwnerAllianceUUID) == wonder::Str(f.OwnerAllianceUUID)) {
+  if (wonderInfo &&
+      wonder::Str(wonderInfo->OwnerAllianceUUID) == wonder::Str(f.OwnerAllianceUUID)) {
     // The view is expected to carry my alliance's record here; my own record stands in
     // when it does not.
     const pc::AllianceWonderInfo& mine = r ? *r : *wonderInfo;
@@ -400,12 +401,12 @@ void WonderDetailInfoUI::StepProtectedTimer(int64_t now) {
     SetUI();
     return;
   }
-  lbTime->SetText(
-      rules::LocalText("String_UI_Alliance", 29, GU::GetTimeTextUseNanoSec(remain)));
+  lbTime->SetText(rules::LocalText("String_UI_Alliance", 29, GU::GetTimeTextUseNanoSec(remain)));
 }
 
 void WonderDetailInfoUI::OnMove() {
-  if (worldWonderInfo && worldWonderInfo->IsCompleted && ViewRecord()) MoveToWonder(ViewRecord()->Pos);
+  if (worldWonderInfo && worldWonderInfo->IsCompleted && ViewRecord())
+    MoveToWonder(ViewRecord()->Pos);
 }
 void WonderDetailInfoUI::OnAttack() {
   if (ViewRecord()) MoveToWonder(ViewRecord()->Pos);
@@ -437,7 +438,8 @@ void WonderDetailInfoUI::OnCloseAllPopup() {
   if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
 }
 
-void WonderDetailInfoUI::OnUpdateWonderGuardianData(const std::vector<pc::WonderGuardianInfo>& list) {
+void WonderDetailInfoUI::OnUpdateWonderGuardianData(
+    const std::vector<pc::WonderGuardianInfo>& list) {
   if (popupDisplayType != diaplyType::Guardians) return;
   guardianList = list;
   SetUI();
@@ -466,8 +468,8 @@ void WonderDetailInfoUI::OnGetAllianceFieldObjInfo() {
   if (GU::CheckJoinAlliance())
     hub->OpenPopup_WonderDetailInfoPopup(wonderType);
   else
-    hub->OpenPopup_WonderDetailInfoPopup(wonderType, ViewRecord() ? wonder::Str(ViewRecord()->OwnerAllianceUUID)
-                                                                  : std::string());
+    hub->OpenPopup_WonderDetailInfoPopup(
+        wonderType, ViewRecord() ? wonder::Str(ViewRecord()->OwnerAllianceUUID) : std::string());
 }
 
 void RegisterWonderDetailInfoUI() {

@@ -88,7 +88,8 @@ void WonderGuardianItem::SetData(nDataTables::FieldObjType type,
 }
 
 bool WonderGuardianItem::CanAppoint(const pc::AllianceWonderInfo* wonder) {
-  return wonder && GU::CheckJoinAlliance() && GU::CheckMyAlliance(wonder::Str(wonder->OwnerAllianceUUID)) &&
+  return wonder && GU::CheckJoinAlliance() &&
+         GU::CheckMyAlliance(wonder::Str(wonder->OwnerAllianceUUID)) &&
          GU::GetMyAlliancePrivilegeLevelGroup() ==
              static_cast<uint16_t>(nDataTables::AlliancePrivilegeLevelGroup::ALPG_R5);
 }
@@ -97,7 +98,7 @@ std::string WonderGuardianItem::KindName() const { return GuardianKindName(displ
 
 void WonderGuardianItem::SetUI() {
   lbGuardianType->SetText(KindName());
-  btnAppoint->SetIsEnabled(CanAppoint(wonderInfo.get()));
+  wonder::SetButtonEnabled(btnAppoint.Get(), CanAppoint(wonderInfo.get()));
   const pc::LordProfile* lord =
       guardianData && guardianData->LordProfile ? guardianData->LordProfile.get() : nullptr;
   if (guardianData) {
@@ -112,9 +113,9 @@ void WonderGuardianItem::SetUI() {
 
 void WonderGuardianItem::OnClickInformation() {
   std::shared_ptr<pc::LordProfile> lord = guardianData ? guardianData->LordProfile : nullptr;
-  const std::string owner =
-      wonderInfo ? wonder::AllianceName(wonderInfo->OwnerAllianceInitial, wonderInfo->OwnerAllianceName)
-                 : std::string();
+  const std::string owner = wonderInfo ? wonder::AllianceName(wonderInfo->OwnerAllianceInitial,
+                                                              wonderInfo->OwnerAllianceName)
+                                       : std::string();
   OpenWithArgs(ui::PopupType::WonderGuardianInfo,
                {std::any(displayData), std::any(lord), std::any(owner)});
 }
@@ -127,13 +128,14 @@ void WonderGuardianItem::OnClickAppointment() {
   const auto guardian = displayData.WonderObjGuardianType;
   if (guardianData) {
     const pc::LordProfile* lord = guardianData->LordProfile.get();
-    ui->OpenOkPopup(rules::LocalText("String_UI_OK", 3),
-                    rules::LocalText("String_UI_OK", 4, lord ? wonder::Str(lord->Nickname) : std::string(),
-                                     KindName()),
-                    rules::LocalText("String_UI_OK", 100026), [type, guardian] {
-                      if (auto* hub = routine::GameRoutine::instance())
-                        hub->ReqClearWonderGuardian(type, guardian);
-                    });
+    ui->OpenOkPopup(
+        rules::LocalText("String_UI_OK", 3),
+        rules::LocalText("String_UI_OK", 4, lord ? wonder::Str(lord->Nickname) : std::string(),
+                         KindName()),
+        rules::LocalText("String_UI_OK", 100026), [type, guardian] {
+          if (auto* hub = routine::GameRoutine::instance())
+            hub->ReqClearWonderGuardian(type, guardian);
+        });
     return;
   }
   // The picker hands the chosen member back; the slot may be redrawn meanwhile, so the answer
@@ -176,8 +178,7 @@ void WonderGuardianInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
 }
 
 void WonderGuardianInfoUI::SetData(const nDataTables::cWonderGuardian_Display& display,
-                                   std::shared_ptr<pc::LordProfile> lord,
-                                   const std::string& name) {
+                                   std::shared_ptr<pc::LordProfile> lord, const std::string& name) {
   displayData = display;
   lordInfo = std::move(lord);
   allianceName = name;
@@ -193,8 +194,8 @@ void WonderGuardianInfoUI::SetUI() {
                          kGuardianEffectLabels);
   SetGuardianPortrait(txGreateman.Get(), lordInfo.get());
   lbNickName->SetText(lordInfo ? wonder::Str(lordInfo->Nickname) : wonder::AllianceText(13));
-  btnLordInfo->SetIsEnabled(lordInfo != nullptr);
-  btnContact->SetIsEnabled(lordInfo != nullptr);
+  wonder::SetButtonEnabled(btnLordInfo.Get(), lordInfo != nullptr);
+  wonder::SetButtonEnabled(btnContact.Get(), lordInfo != nullptr);
 }
 
 void WonderGuardianInfoUI::OnClickLordInfo() {
@@ -203,7 +204,8 @@ void WonderGuardianInfoUI::OnClickLordInfo() {
 
 void WonderGuardianInfoUI::OnClickContact() {
   if (!lordInfo) return;
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenPopup_MailWrite(wonder::Str(lordInfo->Nickname));
+  if (auto* hub = routine::GameRoutine::instance())
+    hub->OpenPopup_MailWrite(wonder::Str(lordInfo->Nickname));
 }
 
 void WonderGuardianInfoUI::OnClickBackButton() {

@@ -38,12 +38,10 @@ void WonderHistoryItem::SetUI() {
   if (!text.empty()) lbMsg->SetText(text);
 }
 
-WonderHistoryItem* WonderHistoryItem::Make(engine::Object& grid, int index,
-                                           const std::string& name,
+WonderHistoryItem* WonderHistoryItem::Make(engine::Object& grid, int index, const std::string& name,
                                            const pc::WonderHistoryInfo& data) {
   engine::Object* o = grid.CreateChild(std::to_string(index + 1));
-  o->SetLocalPosition(
-      {0, -kWonderHistoryLineHeight * (static_cast<float>(index) + 0.5f), 0});
+  o->SetLocalPosition({0, -kWonderHistoryLineHeight * (static_cast<float>(index) + 0.5f), 0});
   auto* line = o->AddComponent<WonderHistoryItem>();
   line->BindParts();
   // The line's back gives the list its height, so the drag knows where its end is.
@@ -119,8 +117,7 @@ void WonderHistroyUI::OnDragFinished() {
 void WonderHistroyUI::HistoryDataRecieve(
     const std::shared_ptr<pc::RspGetWonderHistoryPageByFOType_data>& rsp) {
   static const std::vector<pc::WonderHistoryInfo> kNoWonderHistory;
-  AddHitoryList(rsp && rsp->WonderHistoryInfoList ? *rsp->WonderHistoryInfoList
-                                                  : kNoWonderHistory);
+  AddHitoryList(rsp && rsp->WonderHistoryInfoList ? *rsp->WonderHistoryInfoList : kNoWonderHistory);
   paging.requesting = false;
 }
 

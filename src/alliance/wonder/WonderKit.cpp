@@ -10,8 +10,9 @@
 #include "rules/text/TextFormat.h"
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
-#include "widgets/Label.h"
+#include "widgets/Controls.h"
 #include "widgets/Layout.h"
+#include "widgets/UICamera.h"
 #include "widgets/Widget.h"
 
 namespace alliance::wonder {
@@ -26,8 +27,7 @@ uint16_t WonderState(WonderFieldObjStateType s) { return static_cast<uint16_t>(s
 int64_t WholeSecondsSince(int64_t start, int64_t now) { return (now - start) / kWonderNanoPerSec; }
 
 // Negative: a ranks first.
-int CompareBuilding(const pc::AllianceWonderInfo& a, const pc::AllianceWonderInfo& b,
-                    int64_t now) {
+int CompareBuilding(const pc::AllianceWonderInfo& a, const pc::AllianceWonderInfo& b, int64_t now) {
   const float ra = RemainWork(a, now), rb = RemainWork(b, now);
   if (ra != rb) return ra < rb ? -1 : 1;
   const uint16_t building = WonderState(WonderFieldObjStateType::WFST_Building);
@@ -35,9 +35,8 @@ int CompareBuilding(const pc::AllianceWonderInfo& a, const pc::AllianceWonderInf
   const uint16_t destroying = WonderState(WonderFieldObjStateType::WFST_Destroying);
   if (a.StateType == b.StateType) {
     if (a.StateType != incomplete && a.CurrentStateEndTick != b.CurrentStateEndTick) {
-      const bool aFirst = a.StateType == destroying
-                              ? a.CurrentStateEndTick > b.CurrentStateEndTick
-                              : a.CurrentStateEndTick < b.CurrentStateEndTick;
+      const bool aFirst = a.StateType == destroying ? a.CurrentStateEndTick > b.CurrentStateEndTick
+                                                    : a.CurrentStateEndTick < b.CurrentStateEndTick;
       return aFirst ? -1 : 1;
     }
     const int byName = Str(a.OwnerAllianceName).compare(Str(b.OwnerAllianceName));
@@ -71,6 +70,13 @@ std::string PosLink(const std::optional<std::vector<int32_t>>& pos) {
   return GU::GetCoordinateLinkURLText((*pos)[0], (*pos)[1]);
 }
 
+void SetButtonEnabled(widgets::UIButton* button, bool enabled) {
+  if (!button) return;
+  engine::Object& o = button->GetObject();
+  if (!o.GetComponent<widgets::BoxCollider>()) o.AddComponent<widgets::BoxCollider>();
+  button->SetIsEnabled(enabled);
+}
+
 bool DraggedPastEnd(widgets::UIScrollView& scroll) {
   widgets::UIPanel* panel = scroll.Panel();
   if (!panel) return false;
@@ -98,16 +104,14 @@ std::string HistoryMessage(const pc::WonderHistoryInfo& r, const std::string& wo
         return rules::LocalText("String_UI_Alliance", 100047,
                                 AllianceName(r.LordAllianceInitial, r.LordAllianceName),
                                 Str(r.LordNickname), wonderName, owner);
-      return rules::LocalText("String_UI_Alliance", 100030, Str(r.LordNickname), owner,
-                              wonderName);
+      return rules::LocalText("String_UI_Alliance", 100030, Str(r.LordNickname), owner, wonderName);
     default:
       return {};
   }
 }
 
 float RemainWork(const pc::AllianceWonderInfo& r, int64_t now) {
-  if (r.StateType != WonderState(WonderFieldObjStateType::WFST_Building))
-    return r.RemainWorkAmount;
+  if (r.StateType != WonderState(WonderFieldObjStateType::WFST_Building)) return r.RemainWorkAmount;
   return r.RemainWorkAmount -
          r.CurrentWorkerWps * static_cast<float>(WholeSecondsSince(r.CurrentStateStartTick, now));
 }
@@ -143,9 +147,9 @@ WonderProgress BuildProgress(const pc::AllianceWonderInfo& r, float maxWork, int
       break;
     case WonderFieldObjStateType::WFST_Building:
       p.key = 100043;
-      done = maxWork - r.RemainWorkAmount +
-             r.CurrentWorkerWps *
-                 static_cast<float>(WholeSecondsSince(r.CurrentStateStartTick, now));
+      done =
+          maxWork - r.RemainWorkAmount +
+          r.CurrentWorkerWps * static_cast<float>(WholeSecondsSince(r.CurrentStateStartTick, now));
       break;
     default:
       return p;

@@ -21,8 +21,8 @@ struct AllianceWonderInfo;
 struct WonderHistoryInfo;
 }  // namespace packet_client2continent
 namespace widgets {
+class UIButton;
 class UIScrollView;
-class UILabel;
 }  // namespace widgets
 
 namespace alliance::wonder {
@@ -42,6 +42,9 @@ std::string AllianceName(const std::optional<std::string>& initial,
 // The map link of a position; nothing for a position without two values.
 std::string PosLink(const std::optional<std::vector<int32_t>>& pos);
 
+// A button that ignores taps while off, with or without its template's collider.
+void SetButtonEnabled(widgets::UIButton* button, bool enabled);
+
 // Another page may exist until a page shorter than a full one (an empty one too) arrives;
 // nothing is asked at the most records kept or beyond, and only one page at a time.
 struct HistoryPaging {
@@ -49,9 +52,7 @@ struct HistoryPaging {
   bool remain = true;
   bool requesting = false;
 
-  bool CanRequest() const {
-    return remain && !requesting && received < kWonderHistoryMaxCount;
-  }
+  bool CanRequest() const { return remain && !requesting && received < kWonderHistoryMaxCount; }
   void Received(std::size_t count) {
     if (count < static_cast<std::size_t>(kWonderHistoryPageCount)) remain = false;
     received += static_cast<int32_t>(count);

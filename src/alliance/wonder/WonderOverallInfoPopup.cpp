@@ -42,7 +42,8 @@ const pc::AllianceFieldObjInfo* OverviewFieldObjects() {
 class WonderOverviewObserver : public core::GameNotification {
  public:
   void OnGetAllianceFieldObjInfo() override {
-    if (auto* p = GetObject().GetComponent<WonderOverallInfoPopup>()) p->OnGetAllianceFieldObjInfo();
+    if (auto* p = GetObject().GetComponent<WonderOverallInfoPopup>())
+      p->OnGetAllianceFieldObjInfo();
   }
 };
 
@@ -83,11 +84,13 @@ void AllianceTerritoryWonderList::SetNoti() {
     marker->notiType = AllianceBaseNotification::NotiType::List;
   }
   marker->type = Kind();
-  if (worldWonderInfo.WonderInfo) marker->allianceUUID = wonder::Str(worldWonderInfo.WonderInfo->OwnerAllianceUUID);
+  if (worldWonderInfo.WonderInfo)
+    marker->allianceUUID = wonder::Str(worldWonderInfo.WonderInfo->OwnerAllianceUUID);
   marker->Set();
 }
 
-void AllianceTerritoryWonderList::SetAction(int key, void (AllianceTerritoryWonderList::*handler)()) {
+void AllianceTerritoryWonderList::SetAction(int key,
+                                            void (AllianceTerritoryWonderList::*handler)()) {
   lbBtnAction->SetText(wonder::AllianceText(key));
   OnClick(btnAction.Get(), this, handler);
 }
@@ -95,7 +98,7 @@ void AllianceTerritoryWonderList::SetAction(int key, void (AllianceTerritoryWond
 void AllianceTerritoryWonderList::SetUI() {
   spWonder->SetSpriteName(attr.AllianceBuildingIMG);
   lbWonderName->SetText(GU::GetFieldObjectName(Kind()));
-  btnAction->SetIsEnabled(true);
+  wonder::SetButtonEnabled(btnAction.Get(), true);
   const pc::AllianceWonderInfo* done = worldWonderInfo.WonderInfo.get();
   if (worldWonderInfo.IsCompleted && done) {
     Show(objComplete.Get(), true);
@@ -106,9 +109,10 @@ void AllianceTerritoryWonderList::SetUI() {
     lbCoordinate->SetText(wonder::PosLink(done->Pos));
     DrawSymbol(*allianceSymbolPos, done->OwnerAllianceSymbol);
     lbAliceName->SetText(rules::LocalText(
-        "String_UI_Alliance", 24, wonder::AllianceName(done->OwnerAllianceInitial, done->OwnerAllianceName)));
-    lbAliceLeaderName->SetText(
-        rules::LocalText("String_UI_Alliance", 40001, wonder::Str(done->OwnerAllianceLeaderNickname)));
+        "String_UI_Alliance", 24,
+        wonder::AllianceName(done->OwnerAllianceInitial, done->OwnerAllianceName)));
+    lbAliceLeaderName->SetText(rules::LocalText("String_UI_Alliance", 40001,
+                                                wonder::Str(done->OwnerAllianceLeaderNickname)));
     if (GU::CheckProtectedWonder(done->ConstructedTick)) {
       Show(objAllaincePower.Get(), false);
       Show(objProtectedTime.Get(), true);
@@ -147,14 +151,14 @@ void AllianceTerritoryWonderList::SetUI() {
     Show(objCoordinate.Get(), false);
     Show(objOther.Get(), true);
     Show(&lbConstructCondition->GetObject(), true);
-    lbWorldConstructing->SetText(worldWonderInfo.Count >= 1
-                                     ? rules::LocalText("String_UI_Alliance", 100020,
-                                                        worldWonderInfo.Count)
-                                     : wonder::AllianceText(25));
+    lbWorldConstructing->SetText(
+        worldWonderInfo.Count >= 1
+            ? rules::LocalText("String_UI_Alliance", 100020, worldWonderInfo.Count)
+            : wonder::AllianceText(25));
     SetAction(10022, &AllianceTerritoryWonderList::SetPositionObject);
     const bool buildable = GU::CheckPossibleAllianceBuildingBuild(Kind());
     lbConstructCondition->SetText(wonder::AllianceText(buildable ? 10021 : 10024));
-    btnAction->SetIsEnabled(buildable);
+    wonder::SetButtonEnabled(btnAction.Get(), buildable);
   }
   if (GU::CheckExistWonder()) lbConstructCondition->SetText(wonder::AllianceText(18));
 }
@@ -241,7 +245,8 @@ void WonderOverallInfoPopup::Awake() {
   historyListScrollView->onDragFinished = [weak] {
     if (auto* self = weak.Get()) self->OnDragFinished();
   };
-  lbHistoryInfo->SetText(rules::LocalText("String_UI_Alliance", 100031, wonder::kWonderHistoryMaxCount));
+  lbHistoryInfo->SetText(
+      rules::LocalText("String_UI_Alliance", 100031, wonder::kWonderHistoryMaxCount));
   for (widgets::UIToggle* toggle : {wonderListToggle.Get(), historyListToggle.Get()}) {
     toggle->group = kWonderTabGroup;
     auto handle = toggle->WeakAs<widgets::UIToggle>();
@@ -318,7 +323,8 @@ void WonderOverallInfoPopup::SetWonderList() {
     for (const auto& row : table->AllianceBuilding_Attribute)
       if (GU::CheckFieldTypeWonder(row.FieldObjType)) kinds.push_back(row);
   int i = 0;
-  for (const auto& row : kinds) RowAt<AllianceTerritoryWonderList>(*wonderGrid, i++, kWonderListRowHeight)->SetInfo(row);
+  for (const auto& row : kinds)
+    RowAt<AllianceTerritoryWonderList>(*wonderGrid, i++, kWonderListRowHeight)->SetInfo(row);
   HideRowsFrom(*wonderGrid, i);
   RepositionWonderListObjectPool();
 }
@@ -350,9 +356,9 @@ void WonderOverallInfoPopup::AddHitoryList(std::size_t startIndex) {
   if (wonderHistoryList.empty()) return;
   for (std::size_t i = startIndex; i < wonderHistoryList.size(); ++i) {
     const auto& record = wonderHistoryList[i];
-    WonderHistoryItem::Make(*historyGrid, static_cast<int>(i),
-                            GU::GetFieldObjectName(static_cast<nDataTables::FieldObjType>(record.FOType)),
-                            record);
+    WonderHistoryItem::Make(
+        *historyGrid, static_cast<int>(i),
+        GU::GetFieldObjectName(static_cast<nDataTables::FieldObjType>(record.FOType)), record);
   }
   historyListScrollView->InvalidateBounds();
 }
@@ -375,7 +381,8 @@ void WonderOverallInfoPopup::OnDragFinished() {
 void WonderOverallInfoPopup::HistoryDataRecieve(
     const std::shared_ptr<pc::RspGetWonderHistoryPage_data>& rsp) {
   const std::size_t from = wonderHistoryList.size();
-  const std::size_t count = rsp && rsp->WonderHistoryInfoList ? rsp->WonderHistoryInfoList->size() : 0;
+  const std::size_t count =
+      rsp && rsp->WonderHistoryInfoList ? rsp->WonderHistoryInfoList->size() : 0;
   if (count > 0)
     wonderHistoryList.insert(wonderHistoryList.end(), rsp->WonderHistoryInfoList->begin(),
                              rsp->WonderHistoryInfoList->end());
