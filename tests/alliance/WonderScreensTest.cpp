@@ -241,6 +241,20 @@ TEST_F(WonderScreensTest, OnlyTheOwningLeaderAppointsAndTheGuardiansComeAgain) {
   }
 }
 
+TEST_F(WonderScreensTest, WhenTheProtectionEndsTheDetailRedrawsUnprotected) {
+  OwnRecord(std::nullopt);
+  auto other = Owned("alliance-iron-1");
+  other.ConstructedTick = kWonderNow + 2 * kSec;  // the sheets give no protection time beyond it
+  WonderDetailInfoUI* d = OpenDetail();
+  d->SetData(View(30, true, other), std::vector<pc::WonderGuardianInfo>{});
+  Frames(2);
+  EXPECT_EQ(W("ActionButton/Label"), "Declare war");
+  EXPECT_EQ(W("Time/Label").rfind("Protected for ", 0), 0u) << W("Time/Label");
+  services_.transport.serverTick = kWonderNow + 3 * kSec;
+  Frames(2);
+  EXPECT_EQ(W("Time/Label"), "Not protected");
+}
+
 TEST_F(WonderScreensTest, AnEmptyPostsDetailHasItsProfileAndMailOff) {
   auto* info = ui_->MakePopup<alliance::WonderGuardianInfoUI>(ui::PopupType::WonderGuardianInfo);
   nDataTables::cWonderGuardian_Display attack;

@@ -75,6 +75,49 @@ bool WonderSecondTicker::Due(int64_t now) {
   return true;
 }
 
+void WonderCountdowns::StartState(int64_t endTick, uint16_t state, widgets::UILabel* label) {
+  stateEnd_ = endTick;
+  stateType_ = state;
+  stateLabel_ = label ? label->WeakAs<widgets::UILabel>() : engine::WeakHandle<widgets::UILabel>();
+  state_.Start();
+}
+
+void WonderCountdowns::StartProtected(int64_t constructedTick, widgets::UILabel* label) {
+  constructed_ = constructedTick;
+  protectedLabel_ =
+      label ? label->WeakAs<widgets::UILabel>() : engine::WeakHandle<widgets::UILabel>();
+  protected_.Start();
+}
+
+void WonderCountdowns::Stop() {
+  state_.Stop();
+  protected_.Stop();
+}
+
+bool WonderCountdowns::Step(int64_t now) {
+  if (state_.Due(now)) {
+    const int64_t remain = stateEnd_ - now;
+    if (remain <= 0) {
+      // The label keeps its last text.
+      state_.Stop();
+    } else if (auto* label = stateLabel_.Get()) {
+      const bool building = WonderStateIs(stateType_, WonderFieldObjStateType::WFST_Building);
+      label->SetText(rules::LocalText("String_UI_Alliance", building ? keys_.building : keys_.other,
+                                      GU::GetTimeTextUseNanoSec(remain)));
+    }
+  }
+  if (!protected_.Due(now)) return false;
+  const int64_t remain = GU::GetWonderProtectedRemainTick(constructed_, now);
+  if (remain <= 0) {
+    protected_.Stop();
+    return true;
+  }
+  if (auto* label = protectedLabel_.Get())
+    label->SetText(rules::LocalText("String_UI_Alliance", keys_.protection,
+                                    GU::GetTimeTextUseNanoSec(remain)));
+  return false;
+}
+
 nDataTables::cAllianceBuilding_Attribute WonderAttribute(nDataTables::FieldObjType type) {
   if (const auto table = datatables::DataTables::instance().AllianceBuildingTable())
     for (const auto& row : table->AllianceBuilding_Attribute)
@@ -203,7 +246,7 @@ void WonderDetailInfoUI::SetQueuedArgs(const std::vector<std::any>& args) {
 }
 
 void WonderDetailInfoUI::Begin(std::shared_ptr<pc::WonderInfoForAllianceView> view) {
-  StopTimers();
+  countdowns_.Stop();
   wonderType = static_cast<nDataTables::FieldObjType>(view->FOType);
   wonderInfo = OwnWonderRecord(wonderType);
   worldWonderInfo = std::move(view);
@@ -355,53 +398,17 @@ void WonderDetailInfoUI::SetConstructStateInfo() {
 }
 
 void WonderDetailInfoUI::StartTimer(int64_t endTick, uint16_t state) {
-  stateTicker_.Stop();
-  stateEnd_ = endTick;
-  stateType_ = state;
-  stateTicker_.Start();
-  StepStateTimer(wonder::ServerTick());
+  countdowns_.StartState(endTick, state, lbTime.Get());
 }
 
 void WonderDetailInfoUI::StartProtectedTimer(int64_t constructedTick) {
   if (!GetObject().ActiveInHierarchy()) return;
-  constructed_ = constructedTick;
-  protectedTicker_.Start();
-  StepProtectedTimer(wonder::ServerTick());
-}
-
-void WonderDetailInfoUI::StopTimers() {
-  stateTicker_.Stop();
-  protectedTicker_.Stop();
+  countdowns_.StartProtected(constructedTick, lbTime.Get());
 }
 
 void WonderDetailInfoUI::Update() {
   PopupController::Update();
-  const int64_t now = wonder::ServerTick();
-  if (stateTicker_.running) StepStateTimer(now);
-  if (protectedTicker_.running) StepProtectedTimer(now);
-}
-
-void WonderDetailInfoUI::StepStateTimer(int64_t now) {
-  if (!stateTicker_.Due(now)) return;
-  const int64_t remain = stateEnd_ - now;
-  if (remain <= 0) {
-    stateTicker_.Stop();
-    return;
-  }
-  const bool building = WonderStateIs(stateType_, WonderFieldObjStateType::WFST_Building);
-  lbTime->SetText(rules::LocalText("String_UI_Alliance", building ? 7 : 100045,
-                                   GU::GetTimeTextUseNanoSec(remain)));
-}
-
-void WonderDetailInfoUI::StepProtectedTimer(int64_t now) {
-  if (!protectedTicker_.Due(now)) return;
-  const int64_t remain = GU::GetWonderProtectedRemainTick(constructed_, now);
-  if (remain <= 0) {
-    protectedTicker_.Stop();
-    SetUI();
-    return;
-  }
-  lbTime->SetText(rules::LocalText("String_UI_Alliance", 29, GU::GetTimeTextUseNanoSec(remain)));
+  if (countdowns_.Step(wonder::ServerTick())) SetUI();
 }
 
 void WonderDetailInfoUI::OnMove() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/WeakHandle.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/BattleRecords.h"
 #include "tables/groups/AllianceBuildingTable.h"
@@ -35,6 +36,30 @@ struct WonderSecondTicker {
   }
   void Stop() { running = false; }
   bool Due(int64_t now);
+};
+
+// A wonder's state countdown and protection countdown on one label each, stepped once a second
+// from the owner's update. Starting one replaces the running one of its kind; the first step
+// comes with the next update, so a protection that ends as it starts cannot redraw in a loop.
+class WonderCountdowns {
+ public:
+  struct Keys {
+    int building, other, protection;
+  };
+  explicit WonderCountdowns(Keys keys) : keys_(keys) {}
+  void StartState(int64_t endTick, uint16_t state, widgets::UILabel* label);
+  void StartProtected(int64_t constructedTick, widgets::UILabel* label);
+  void Stop();
+  // True when the protection ran out at this step: the owner redraws.
+  bool Step(int64_t now);
+
+ private:
+  Keys keys_;
+  WonderSecondTicker state_, protected_;
+  engine::WeakHandle<widgets::UILabel> stateLabel_, protectedLabel_;
+  int64_t stateEnd_ = 0;
+  uint16_t stateType_ = 0;
+  int64_t constructed_ = 0;
 };
 
 class WonderDetailInfoAllianceItem : public widgets::View {
@@ -150,15 +175,9 @@ class WonderDetailInfoUI : public ui::PopupController {
  private:
   void Begin(std::shared_ptr<packet_client2continent::WonderInfoForAllianceView> view);
   void SetAction(int key, void (WonderDetailInfoUI::*handler)());
-  void StopTimers();
-  void StepStateTimer(int64_t now);
-  void StepProtectedTimer(int64_t now);
   const packet_client2continent::AllianceWonderInfo* ViewRecord() const;
 
-  WonderSecondTicker stateTicker_, protectedTicker_;
-  int64_t stateEnd_ = 0;
-  uint16_t stateType_ = 0;
-  int64_t constructed_ = 0;
+  WonderCountdowns countdowns_{{7, 100045, 29}};
 };
 
 // The kind's attribute row; a bare row of the kind without one.

@@ -164,55 +164,22 @@ void AllianceTerritoryWonderList::SetUI() {
 }
 
 void AllianceTerritoryWonderList::StartTimer(int64_t endTick, uint16_t state) {
-  if (!GetObject().ActiveInHierarchy()) return;
-  stateEnd_ = endTick;
-  stateType_ = state;
-  stateTicker_.Start();
-  StepState(wonder::ServerTick());
+  if (GetObject().ActiveInHierarchy()) countdowns_.StartState(endTick, state, lbRamainTime.Get());
 }
 
 void AllianceTerritoryWonderList::StartProtectedTimer(int64_t constructedTick) {
-  if (!GetObject().ActiveInHierarchy()) return;
-  constructed_ = constructedTick;
-  protectedTicker_.Start();
-  StepProtected(wonder::ServerTick());
+  if (GetObject().ActiveInHierarchy())
+    countdowns_.StartProtected(constructedTick, lbProtectedTime.Get());
 }
 
 void AllianceTerritoryWonderList::Update() {
   View::Update();
-  const int64_t now = wonder::ServerTick();
-  if (stateTicker_.running) StepState(now);
-  if (protectedTicker_.running) StepProtected(now);
+  if (countdowns_.Step(wonder::ServerTick())) SetUI();
 }
 
 void AllianceTerritoryWonderList::OnDisable() {
   View::OnDisable();
-  stateTicker_.Stop();
-  protectedTicker_.Stop();
-}
-
-void AllianceTerritoryWonderList::StepState(int64_t now) {
-  if (!stateTicker_.Due(now)) return;
-  const int64_t remain = stateEnd_ - now;
-  if (remain <= 0) {
-    stateTicker_.Stop();
-    return;
-  }
-  const bool building = stateType_ == static_cast<uint16_t>(WonderFieldObjStateType::WFST_Building);
-  lbRamainTime->SetText(rules::LocalText("String_UI_Alliance", building ? 100021 : 100046,
-                                         GU::GetTimeTextUseNanoSec(remain)));
-}
-
-void AllianceTerritoryWonderList::StepProtected(int64_t now) {
-  if (!protectedTicker_.Due(now)) return;
-  const int64_t remain = GU::GetWonderProtectedRemainTick(constructed_, now);
-  if (remain <= 0) {
-    protectedTicker_.Stop();
-    SetUI();
-    return;
-  }
-  lbProtectedTime->SetText(
-      rules::LocalText("String_UI_Alliance", 28, GU::GetTimeTextUseNanoSec(remain)));
+  countdowns_.Stop();
 }
 
 void AllianceTerritoryWonderList::OnMove() {

@@ -86,12 +86,7 @@ class AllianceTerritoryWonderList : public widgets::View {
  private:
   nDataTables::FieldObjType Kind() const { return attr.FieldObjType; }
   void SetAction(int key, void (AllianceTerritoryWonderList::*handler)());
-  void StepState(int64_t now);
-  void StepProtected(int64_t now);
-  WonderSecondTicker stateTicker_, protectedTicker_;
-  int64_t stateEnd_ = 0;
-  uint16_t stateType_ = 0;
-  int64_t constructed_ = 0;
+  WonderCountdowns countdowns_{{100021, 100046, 28}};
 };
 
 class WonderOverallInfoPopup : public ui::PopupController {
