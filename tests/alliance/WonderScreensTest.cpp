@@ -13,6 +13,7 @@
 #include "alliance/wonder/WonderGuardianItem.h"
 #include "alliance/wonder/WonderHistroyUI.h"
 #include "alliance/wonder/WonderKit.h"
+#include "alliance/wonder/WonderOverallInfoPopup.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/WorldContentCommands.h"
@@ -239,6 +240,58 @@ TEST_F(WonderScreensTest, OnlyTheOwningLeaderAppointsAndTheGuardiansComeAgain) {
             ->GetComponent<widgets::UIButton>();
     EXPECT_FALSE(button->IsEnabled()) << post;
   }
+}
+
+TEST_F(WonderScreensTest, DismissingAsksWithTheLordAndTheKindThenThePostIsEmpty) {
+  OwnRecord(std::nullopt);
+  pc::WonderGuardianInfo cedric;
+  cedric.WOGType = 2;
+  cedric.LordProfile = std::make_shared<pc::LordProfile>();
+  cedric.LordProfile->Nickname = "Cedric";
+  WonderDetailInfoUI* d = OpenDetail();
+  d->SetData(View(30, true, Owned("alliance-sample-1")), std::vector{cedric});
+  Frames(2);
+  const std::string defence = std::string(kWonderDetail) + "Complete/Guardians/WOGT_Defense/";
+  Press(defence + "AppointButton");
+  Frames(1);
+  EXPECT_EQ(Text("OKPopup(Clone)/Explain"), "Dismiss Cedric from the Defence guardian?");
+  Press("OKPopup(Clone)/OkButton");
+  Frames(1);
+  ASSERT_EQ(svc_.net.sent.back().command, CommandID::ClearWonderGuardian);
+  svc_.net.Reply(svc_.net.sent.size() - 1, std::make_shared<pc::RspClearWonderGuardian_data>());
+  ASSERT_EQ(svc_.net.sent.back().command, CommandID::GetWonderGuardianInfoByFOType);
+  svc_.net.Reply(svc_.net.sent.size() - 1,
+                 std::make_shared<pc::RspGetWonderGuardianInfoByFOType_data>());
+  Frames(2);
+  EXPECT_EQ(Text(defence + "Nickname"), "Not appointed");
+}
+
+TEST_F(WonderScreensTest, TheOverviewListsTheOwnWonderFirstAndWhetherToStart) {
+  OwnRecord(std::nullopt);
+  auto& info = *core::GameData::MyAllianceInfo->rspGetAllianceFieldObjInfo_data->AlFOInfo;
+  auto theirs = Owned("alliance-iron-1");
+  auto mine = Owned("alliance-sample-1");
+  mine.FOType = 31;
+  info.WonderInfoForView = std::vector{*View(30, true, theirs), *View(31, true, mine)};
+  ui_->MakePopup<alliance::WonderOverallInfoPopup>(ui::PopupType::WonderOverallInfo);
+  Frames(2);
+  const std::string grid = "WonderOverallInfoPopup(Clone)/WonderList/Grid/";
+  // Row 1 is kind 30 by the sheet; mine (kind 31) is laid out above it.
+  EXPECT_GT(Find(grid + "2")->LocalPosition().y, Find(grid + "1")->LocalPosition().y);
+  EXPECT_EQ(Text(grid + "2/ActionButton/Label"), "Support");
+  EXPECT_EQ(Text(grid + "1/ActionButton/Label"), "Declare war");
+
+  // Nothing completed, three others build kind 31 and my alliance holds no wonder: it may not
+  // start without its terms met.
+  info.WonderInfoForView = std::vector{*View(31, false, std::nullopt)};
+  info.WonderInfoForView->front().Count = 3;
+  Hub()->NotifyGetAllianceFieldObjInfo();
+  Frames(2);
+  EXPECT_EQ(Text(grid + "2/Other/Constructing"), "3 alliances are building it");
+  EXPECT_EQ(Text(grid + "1/Other/Constructing"), "No alliance is building it");
+  EXPECT_EQ(Text(grid + "2/Condition"), "Your alliance does not meet the terms yet.");
+  EXPECT_FALSE(Find(grid + "2/ActionButton")->GetComponent<widgets::UIButton>()->IsEnabled());
+  EXPECT_GT(Find(grid + "1")->LocalPosition().y, Find(grid + "2")->LocalPosition().y);
 }
 
 TEST_F(WonderScreensTest, WhenTheProtectionEndsTheDetailRedrawsUnprotected) {
