@@ -11,6 +11,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/WonderPlay.h"
 
 #include <asio.hpp>
 
@@ -413,6 +414,7 @@ struct ContinentServer::Impl {
             s.lord->lordID, row->id, request,
             allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       played = PlayAllianceRanking(row->id, played);
+      played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
@@ -638,6 +640,12 @@ struct ContinentServer::Impl {
       if (std::string err = probe.Load(*it); !err.empty()) return err;
       newAllianceWorld = *it;
     }
+    std::optional<base::Json> newWonders;
+    if (auto it = j.find("wonders"); it != j.end()) {
+      WonderPlay probe({});
+      if (std::string err = probe.Load(*it); !err.empty()) return err;
+      newWonders = *it;
+    }
     std::optional<base::Json> newInventory;
     if (auto it = j.find("inventory"); it != j.end()) {
       ContinentItems probe;
@@ -701,6 +709,7 @@ struct ContinentServer::Impl {
     if (newMailbox) mailbox = std::move(newMailbox);
     if (newActivity) activity.Load(*newActivity);
     if (newAllianceWorld) allianceWorld.Load(*newAllianceWorld);
+    if (newWonders) wonders.Load(*newWonders);
     if (newDungeon) dungeon = std::move(newDungeon);
     if (newWorld) {
       if (clockShift) ShiftMoments(*newWorld, *clockShift);
@@ -990,6 +999,7 @@ struct ContinentServer::Impl {
   AllianceWorldPlay allianceWorld{AllianceRosterOf(lords)};
   AlliancePostPlay alliancePost;
   AllianceDonationPlay donations{AllianceRosterOf(lords)};
+  WonderPlay wonders{AllianceRosterOf(lords)};
   // The fixture's "inventory".
   std::optional<base::Json> inventory;
   // The fixture's "dungeon".
