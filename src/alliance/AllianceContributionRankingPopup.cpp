@@ -258,7 +258,7 @@ void AllianceContributionRankingPopup::OnAllianceChattingLordBlock() {
       "",
       rules::LocalText(kRankingSheet, 10134,
                        widgets::EscapeMarkup(curAllianceLordProfile.Nickname.value_or(""))),
-      OkText(), rules::LocalText("String_UI_Common", 1), [] {});
+      OkText(), rules::LocalText("String_UI_OK", 40002), [] {});
 }
 
 void AllianceContributionRankingPopup::OnWriteMail() {
