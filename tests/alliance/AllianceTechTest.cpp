@@ -346,5 +346,33 @@ TEST_F(AllianceTechScreenTest, AFullTechnologyShowsNoResearchButtonWhileAnotherR
   EXPECT_TRUE(free->ResearchReadyParts->ActiveSelf());
 }
 
+TEST_F(AllianceTechScreenTest, OnlyAnotherCategorysTabAsksForItsList) {
+  auto* screen = ui_->MakePopup<alliance::AllianceTechMainUI>(ui::PopupType::AllianceTechMain);
+  screen->SetQueuedArgs({std::any(AllianceTechnologyCategoryType::ATCT_Group1)});
+  Frames(2);
+  EXPECT_FALSE(Find("AllianceTechMainPopup(Clone)/TechProcessInfo")->ActiveSelf());
+  // The recommended ones first.
+  const auto& icons = Find("AllianceTechMainPopup(Clone)/Scroll/BottomGrid")->Children();
+  ASSERT_GE(icons.size(), 2u);
+  EXPECT_EQ(icons[0]->Name(), "2");
+  EXPECT_EQ(icons[1]->Name(), "1");
+
+  widgets::ScreenDriver driver(*engine_);
+  ASSERT_TRUE(driver.Tap("UI Root/AllianceTechMainPopup(Clone)/CategoryGrid/1/Toggle"))
+      << driver.LastError();
+  EXPECT_EQ(SentOf(pc::CommandID::GetAllianceTechnologyListByCategory), 0u);
+  ASSERT_TRUE(driver.Tap("UI Root/AllianceTechMainPopup(Clone)/CategoryGrid/2/Toggle"))
+      << driver.LastError();
+  ASSERT_EQ(SentOf(pc::CommandID::GetAllianceTechnologyListByCategory), 1u);
+  auto reply = std::make_shared<pc::RspGetAllianceTechnologyListByCategory_data>();
+  reply->CategoryInfo = std::make_shared<pc::AllianceTechnologyCategoryInfo>();
+  svc_.net.Reply(LastSent(pc::CommandID::GetAllianceTechnologyListByCategory), reply);
+  Frames(2);
+  EXPECT_EQ(screen->curCategoryType, AllianceTechnologyCategoryType::ATCT_Group2);
+  EXPECT_TRUE(Find("AllianceTechMainPopup(Clone)/TechProcessInfo")->ActiveSelf());
+  EXPECT_EQ(Text("AllianceTechMainPopup(Clone)/TechProcessInfo/Precede"),
+            rules::LocalText("String_UI_Alliance", 30019, 0, 10));
+}
+
 }  // namespace
 }  // namespace alliancetest
