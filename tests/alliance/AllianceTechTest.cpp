@@ -374,5 +374,20 @@ TEST_F(AllianceTechScreenTest, OnlyAnotherCategorysTabAsksForItsList) {
             rules::LocalText("String_UI_Alliance", 30019, 0, 10));
 }
 
+TEST_F(AllianceTechScreenTest, AFreshDetailRedrawsTheExperience) {
+  auto* popup = OpenDetail(1);
+  const std::string bar = "AllianceTechDetailPopup(Clone)/ExpProgress/Label";
+  EXPECT_EQ(Text(bar), "0/10");
+  pc::RspGetAllianceTechnologyDetailInfo_data fresh;
+  fresh.TechInfo = std::make_shared<pc::AllianceTechnologyDetailInfo>(popup->curDetailinfo);
+  fresh.TechInfo->TechExp = 45;
+  popup->OnNotifyRspAllianceTechDetailInfo(fresh);
+  EXPECT_EQ(Text(bar), "5/10");
+  fresh.TechInfo->TechType = 2;  // another technology's detail changes nothing
+  fresh.TechInfo->TechExp = 0;
+  popup->OnNotifyRspAllianceTechDetailInfo(fresh);
+  EXPECT_EQ(Text(bar), "5/10");
+}
+
 }  // namespace
 }  // namespace alliancetest

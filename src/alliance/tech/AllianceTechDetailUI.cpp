@@ -401,9 +401,12 @@ void AllianceTechDetailUI::OnNotifyRspAllianceTechContribute(
 
 void AllianceTechDetailUI::OnNotifyRspAllianceTechDetailInfo(
     const pc::RspGetAllianceTechnologyDetailInfo_data& rsp) {
-  if (rsp.TechInfo &&
-      rsp.TechInfo->TechType == static_cast<uint16_t>(curAttrTableData.AllianceTechnologyType))
-    curDetailinfo = *rsp.TechInfo;
+  if (!rsp.TechInfo ||
+      rsp.TechInfo->TechType != static_cast<uint16_t>(curAttrTableData.AllianceTechnologyType))
+    return;
+  curDetailinfo = *rsp.TechInfo;
+  // After a completed research the category reply may have redrawn with the old experience.
+  PopupSetting();
 }
 
 void AllianceTechDetailUI::OnCompleteAllianceResearch(nDataTables::AllianceTechnologyType type) {

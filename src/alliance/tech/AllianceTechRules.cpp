@@ -267,26 +267,29 @@ std::vector<SlotView> SlotViews(const nDataTables::cAllianceTable& table,
   const int baseExp = cat ? cat->GainContributeExpPoint : 0;
   const int baseHonor = cat ? cat->GainContributeHonorPoint : 0;
   const auto useType = static_cast<StackableType>(detail.UseRcsType);
-  int64_t cost = 0;
+  // Gold is never buffed; each resource has its own buff.
+  const rules::EffectValueData* buff = nullptr;
   switch (useType) {
-    case StackableType::ST_GoldCoin:
-      cost = static_cast<int32_t>(detail.UseRcsAmount);
-      break;
     case StackableType::RT_Iron:
-      cost = static_cast<int64_t>(buffs.iron.GetEffectedValue(detail.UseRcsAmount));
+      buff = &buffs.iron;
       break;
     case StackableType::RT_Food:
-      cost = static_cast<int64_t>(buffs.food.GetEffectedValue(detail.UseRcsAmount));
+      buff = &buffs.food;
       break;
     case StackableType::RT_Wood:
-      cost = static_cast<int64_t>(buffs.wood.GetEffectedValue(detail.UseRcsAmount));
+      buff = &buffs.wood;
       break;
     case StackableType::RT_Stone:
-      cost = static_cast<int64_t>(buffs.stone.GetEffectedValue(detail.UseRcsAmount));
+      buff = &buffs.stone;
       break;
     default:
       break;
   }
+  int64_t cost = 0;
+  if (buff)
+    cost = static_cast<int64_t>(buff->GetEffectedValue(static_cast<double>(detail.UseRcsAmount)));
+  else if (useType == StackableType::ST_GoldCoin)
+    cost = static_cast<int32_t>(detail.UseRcsAmount);
   const bool closedByState = state == TechState::ResearchReady || state == TechState::Locked;
   std::vector<SlotView> out;
   for (auto type : {AllianceContributeSlotType::ACST_NormalContribute,
