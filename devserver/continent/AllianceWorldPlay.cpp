@@ -20,6 +20,8 @@ constexpr int64_t kWorldNanoPerSec = 1'000'000'000;
 constexpr int64_t kSummonCooldownSec = 600;
 constexpr int64_t kSummonPointsPerItem = 10;
 constexpr int64_t kContributeCooldownSec = 300;
+constexpr int64_t kContributeBlockSec = 14400;
+constexpr int64_t kTechFoodType = 3;  // RT_Food
 constexpr int64_t kReportCoolSec = 43200;
 constexpr int32_t kFameExpPerGrade = 100;
 
@@ -275,6 +277,17 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
     return ListIn(category, "TechList").back();
   };
   const base::Json tech_ = fixture_.value("technology", base::Json::object());
+  // The slots offered for the next contribution, each with what it costs when special.
+  base::Json slots = tech_.value("slots", base::Json::array());
+  if (!slots.is_array() || slots.empty())
+    slots = base::Json::array({{{"SlotType", 1}, {"IsSpecialContribute", false}}});
+  base::Json offered = base::Json::array();
+  for (const base::Json& slot : slots)
+    if (slot.is_object())
+      offered.push_back({{"SlotType", WorldNumber(slot, "SlotType")},
+                         {"IsSpecialContribute", slot.value("IsSpecialContribute", false)}});
+  const int64_t useType = WorldNumber(tech_, "useRcsType", kTechFoodType);
+  const int64_t useAmount = WorldNumber(tech_, "useRcsAmount", 1000);
   switch (cmd) {
     case CommandID::GetAllianceTechnologyListByCategory:
       return base::Json{{"CategoryInfo", category}};
@@ -283,20 +296,40 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
       return base::Json{{"TechInfo",
                          {{"TechType", tech},
                           {"TechLevel", WorldNumber(t, "TechLevel")},
-                          {"TechExp", WorldNumber(t, "TechExp")}}}};
+                          {"TechExp", WorldNumber(t, "TechExp")},
+                          {"UseRcsType", useType},
+                          {"UseRcsAmount", useAmount},
+                          {"MyAvailableContributeSlot", offered}}}};
     }
     case CommandID::ContributeAllianceTechnology: {
       LordState& lord = lords_[me.lordID];
-      if (lord.contributeCooldown > now) return Refusal("EC_ActionProhibited");
+      // Each contribution adds to the cooldown; above the limit contributing waits.
+      if (lord.contributeCooldown - now > kContributeBlockSec * kWorldNanoPerSec)
+        return Refusal("EC_ActionProhibited");
+      const int64_t slotType = WorldNumber(request, "SlotType");
+      const base::Json* slot = nullptr;
+      for (const base::Json& s : slots)
+        if (s.is_object() && WorldNumber(s, "SlotType") == slotType) slot = &s;
+      if (!slot) return Refusal("EC_InvalidParam");
       base::Json& t = techOf();
-      t["TechExp"] = WorldNumber(t, "TechExp") + WorldNumber(tech_, "expPerContribution", 10);
-      lord.contributeCooldown = now + kContributeCooldownSec * kWorldNanoPerSec;
-      return base::Json{{"SlotInfo", base::Json::array()}};
+      t["TechExp"] = WorldNumber(t, "TechExp") + WorldNumber(tech_, "expPerContribution", 10) *
+                                                     WorldNumber(*slot, "expRate", 1);
+      const int64_t accrue = WorldNumber(tech_, "cooldownSec", kContributeCooldownSec);
+      lord.contributeCooldown = std::max(lord.contributeCooldown, now) + accrue * kWorldNanoPerSec;
+      const base::Json cost = slot->value("cost", base::Json::object());
+      if (slot->value("IsSpecialContribute", false) && cost.is_object() && !cost.empty())
+        spent_ = {static_cast<uint16_t>(WorldNumber(cost, "Type")), WorldNumber(cost, "Amount")};
+      else
+        spent_ = {static_cast<uint16_t>(useType), useAmount};
+      return base::Json{{"SlotInfo", offered}};
     }
     case CommandID::ResearchAllianceTechnology: {
       if (me.privilege < 4) return Refusal("EC_PermissionDenied");
       if (WorldNumber(category, "ResearchingTechType") != 0) return Refusal("EC_ActionProhibited");
-      const int64_t end = now + WorldNumber(tech_, "researchSec", 60) * kWorldNanoPerSec;
+      const base::Json perTech = tech_.value("researchSecOf", base::Json::object());
+      const int64_t sec =
+          WorldNumber(perTech, std::to_string(tech).c_str(), WorldNumber(tech_, "researchSec", 60));
+      const int64_t end = now + sec * kWorldNanoPerSec;
       techOf();
       category["ResearchingTechType"] = tech;
       category["ResearchingEndTick"] = end;
@@ -320,6 +353,15 @@ std::optional<base::Json> AllianceWorldPlay::Technology(const Member& me, Comman
     default:
       return std::nullopt;
   }
+}
+
+void AllianceWorldPlay::Advance(int64_t now, ContinentLords::Pushes& out) {
+  for (auto& [uuid, alliance] : alliances_)
+    if (!alliance.researchPushed) PushDueResearch(uuid, now, out);
+}
+
+std::optional<std::pair<uint16_t, int64_t>> AllianceWorldPlay::TakeSpent() {
+  return std::exchange(spent_, std::nullopt);
 }
 
 std::optional<base::Json> AllianceWorldPlay::Portraits(const std::string& lordID, CommandID cmd,

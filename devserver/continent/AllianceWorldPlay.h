@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RecordJson.h"
@@ -44,6 +45,12 @@ class AllianceWorldPlay {
                                   const base::Json& request,
                                   const std::optional<base::Json>& played, int64_t now,
                                   ContinentLords::Pushes& out);
+
+  // Ends the researches whose time has come, pushing the end to every member; the server calls
+  // it on its clock, so the end arrives without waiting for a request.
+  void Advance(int64_t now, ContinentLords::Pushes& out);
+  // What the last technology contribution cost ({resource type, amount}), once.
+  std::optional<std::pair<uint16_t, int64_t>> TakeSpent();
 
   // A small PNG of one colour, as the portraits are served.
   static std::vector<uint8_t> SolidPng(int size, uint8_t r, uint8_t g, uint8_t b);
@@ -98,6 +105,7 @@ class AllianceWorldPlay {
   std::map<std::string, LordState> lords_;
   std::map<std::string, Portrait> portraits_;
   std::map<std::string, int64_t> reports_;  // reporter -> last report time
+  std::optional<std::pair<uint16_t, int64_t>> spent_;
 };
 
 }  // namespace devserver

@@ -418,6 +418,8 @@ struct ContinentServer::Impl {
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);
+      if (auto spent = allianceWorld.TakeSpent())
+        AddToWallet(LordWallet(s, owner), spent->first, -spent->second);
       Deliver(pushes);
     }
     if (!error) KeepLordOption(row->id, request, played, s.lord);
@@ -851,6 +853,9 @@ struct ContinentServer::Impl {
             }));
       }
       AdvanceWorld();
+      ContinentLords::Pushes research;
+      allianceWorld.Advance(Now(), research);
+      Deliver(research);
       Tick();
     });
   }

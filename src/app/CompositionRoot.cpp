@@ -16,6 +16,7 @@
 #include "alliance/AllianceMonsterPopups.h"
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
+#include "alliance/tech/AllianceTechMainUI.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
@@ -454,6 +455,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceActivityScreens();
   alliance::RegisterAllianceMemberScreens();
   alliance::RegisterWonderScreens();
+  alliance::RegisterAllianceTechPopups();
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
     auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
         ui::PopupType::ContinentMap);

@@ -118,4 +118,29 @@ TEST_F(AllianceWorldPlayTest, PortraitsComeFromTheFixtureAndAnUploadReplacesThem
   EXPECT_EQ(again["LastReportTime"], 10 * kWorldSec);
 }
 
+TEST_F(AllianceWorldPlayTest, ContributionsAddUpTheirCooldownAndResearchEndsOnTheClock) {
+  const char* food = R"({"CategoryType": 1, "TechType": 4, "SlotType": 1})";
+  // 300 s a contribution: the 49th lifts the cooldown above four hours and the next waits.
+  for (int i = 0; i < 49; ++i) {
+    ASSERT_EQ(Error(Ask("lord-c", CommandID::ContributeAllianceTechnology, food, 0)), "") << i;
+    const auto spent = play_.TakeSpent();
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(*spent, (std::pair<uint16_t, int64_t>{3, 1000}));
+  }
+  EXPECT_EQ(Error(Ask("lord-c", CommandID::ContributeAllianceTechnology, food, 0)),
+            "EC_ActionProhibited");
+  EXPECT_FALSE(play_.TakeSpent());
+  const auto detail = Ask("lord-a", CommandID::GetAllianceTechnologyDetailInfo,
+                          R"({"CategoryType": 1, "TechType": 4})");
+  EXPECT_EQ(detail["TechInfo"]["TechExp"], 490);
+  EXPECT_EQ(detail["TechInfo"]["MyAvailableContributeSlot"].size(), 1u);
+
+  Ask("lord-a", CommandID::ResearchAllianceTechnology, R"({"CategoryType": 1, "TechType": 4})");
+  devserver::ContinentLords::Pushes due;
+  play_.Advance(59 * kWorldSec, due);
+  EXPECT_TRUE(due.empty());
+  play_.Advance(60 * kWorldSec, due);
+  EXPECT_EQ(due.size(), 2u) << "every member hears the end without asking";
+}
+
 }  // namespace

@@ -18,9 +18,11 @@
 
 namespace nDataTables {
 struct cAllianceTechnologyAttribute;
-}
+struct cAllianceTechnologyGroup1;
+}  // namespace nDataTables
 
 namespace packet_client2continent {
+struct AllianceTechnologyShortInfo;
 struct NotiCompleteAllianceResearch_data;
 struct RspGetAllianceTechnologyListByCategory_data;
 }  // namespace packet_client2continent
@@ -37,8 +39,17 @@ enum class AllianceTechState {
   Locked = 5
 };
 
+// One technology as its icon found it; made by the technology screen's state evaluation and
+// handed on to the detail popup.
 struct AllianceTechPopupState {
   AllianceTechState allianceTechState = AllianceTechState::None;
+  bool recommendState = false;
+  // A research of the category runs (this one or another), or the category is locked.
+  bool researchingAnother = false;
+  // The server's values, a level-0 record for a technology it does not list.
+  std::shared_ptr<const packet_client2continent::AllianceTechnologyShortInfo> shortInfo;
+  // The level the state refers to: the next one, the one being researched, or the last.
+  std::shared_ptr<const nDataTables::cAllianceTechnologyGroup1> groupInfo;
 };
 
 class HubAllianceTech : public virtual HubCore {
