@@ -145,6 +145,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   marchSlots_ = world.value("marchSlots", marchSlots_);
+  attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
@@ -169,7 +170,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   for (const ListKey& k :
        {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
         ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
-        ListKey{"depotStock", &depot_}}) {
+        ListKey{"depotStock", &depot_}, ListKey{"rallies", &myRalliesAtStart_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];
@@ -511,7 +512,9 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["MailType"] = 5;  // MT_FieldBattle
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
-  reports_.insert(reports_.begin(), mail);
+  std::optional<base::Json> monster;
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when);
+  reports_.insert(reports_.begin(), monster ? *monster : mail);
   if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
                                             "mail-hunt-" + m.uuid, nextMail_++))
@@ -723,10 +726,12 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         r.nickname = townInfo_["TownInfo"].value("LordNickname", r.nickname);
       r.from = town_;
       r.dst = dst;
-      r.foType =
-          group == "FieldTownObjs" ? kFoTown : target->value("Type", target->value("FOType", 0));
+      r.foType = RallyTargetType(group, *target);
       r.purpose = request.value("Purpose", uint16_t{1});
       r.standby = request.value("StandbyTimeType", uint16_t{0});
+      r.subTarget = request.value("SubTargetType", uint16_t{0});
+      if (request.value("UseLeaderBuff", false))
+        r.leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
       const std::string key = std::to_string(r.standby);
       const int64_t wait = standbySeconds_.contains(key) && standbySeconds_[key].is_number()
                                ? standbySeconds_[key].get<int64_t>()
@@ -1014,6 +1019,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
 
 // What the fixture sets going at the first moment of the clock.
 void ContinentWorld::Start(int64_t now, Pushes& out) {
+  DeclareRalliesAtStart(now);
   for (const auto& entry : sendAtStart_) {
     if (!entry.is_object()) continue;
     March m;

@@ -1,7 +1,11 @@
 // Other lords in the lord's rallies: a scripted lord joins with a march from its own town, and
 // every change of that march and of its rally reaches that lord's sessions as a real server
-// sends it, while the leader hears each member reach the rally point.
+// sends it, while the leader hears each member reach the rally point. The fixture may declare
+// the lord's rallies at the first moment (any target: a town, a bandit nest, an alliance monster,
+// a wonder, a fortress), and a rally's fight on a bandit nest or an alliance monster files the
+// report of that kind.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "devserver/continent/ContinentWorld.h"
@@ -20,7 +24,126 @@ std::pair<NotiID, base::Json> MarchesChanged() {
           base::Json{
               {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}}};
 }
+
+// FieldObjType and MailType numbers of the rally targets that report as monsters.
+constexpr uint16_t kRallyFoRaidMonster = 18, kRallyFoBanditNest = 37, kRallyFoAllianceMonster = 38;
+constexpr uint16_t kMailEliteBanditAttackResult = 65, kMailAllianceMonsterAttackResult = 66;
+constexpr uint16_t kMailCategoryPvE = 3;
+
+// The rally's units, summed by type over its members' marches: what the report counts.
+base::Json RallyUnitTotals(const base::Json& unitLists) {
+  std::map<int, int64_t> byType;
+  for (const auto& units : unitLists)
+    if (units.is_array())
+      for (const auto& u : units)
+        if (u.is_object() && u.value("Count", 0) > 0)
+          byType[u.value("Type", 0)] += u.value("Count", int64_t{0});
+  base::Json out = base::Json::array();
+  // One in ten is wounded; nobody dies against monsters here.
+  for (const auto& [type, count] : byType)
+    out.push_back(base::Json{
+        {"Type", type}, {"OriginCount", count}, {"InjuredCount", count / 10}, {"DeathCount", 0}});
+  return out;
+}
 }  // namespace
+
+uint16_t ContinentWorld::RallyTargetType(const std::string& group, const base::Json& target) {
+  if (group == "FieldTownObjs") return kFoTown;
+  if (group == "FieldBanditNestObjs") return kRallyFoBanditNest;
+  if (group == "FieldAlMonster") return kRallyFoAllianceMonster;
+  if (group == "FieldRaidMonsterObjs") return kRallyFoRaidMonster;
+  return target.value("Type", target.value("FOType", uint16_t{0}));
+}
+
+void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
+  for (const auto& entry : myRalliesAtStart_) {
+    if (!entry.is_object()) continue;
+    base::Json request{{"FieldPos", entry.value("to", base::Json::array())},
+                       {"Units", entry.value("units", base::Json::array())},
+                       {"Purpose", entry.value("purpose", uint16_t{1})},
+                       {"StandbyTimeType", entry.value("standby", uint16_t{1})},
+                       {"SubTargetType", entry.value("subTarget", uint16_t{0})},
+                       {"UseLeaderBuff", entry.value("leaderBuff", false)}};
+    // A rally the world refuses (no target, too few troops) is not declared.
+    (void)RallyReply(packet_client2continent::CommandID::RallyMultiMarch, request, now);
+  }
+}
+
+std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64_t when) {
+  const Rally* r = FindRally(m.rally);
+  if (!r || (r->foType != kRallyFoBanditNest && r->foType != kRallyFoAllianceMonster))
+    return std::nullopt;
+  const std::string initial = alliance_.value("Initial", std::string());
+  base::Json attackers = base::Json::array(), unitLists = base::Json::array();
+  int64_t mine = 0, all = 0;
+  for (const March& member : marches_) {
+    if (member.rally != r->uuid) continue;
+    attackers.push_back(base::Json{{"AllianceInitial", initial},
+                                   {"LordID", member.lordID},
+                                   {"LordNickname", member.mine ? r->nickname : member.nickname},
+                                   {"LordGreatmanType", 1}});
+    unitLists.push_back(member.units);
+    for (const auto& u : member.units) {
+      const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
+      all += count;
+      if (member.mine) mine += count;
+    }
+  }
+  for (const auto& a : r->allies) {
+    attackers.push_back(base::Json{{"AllianceInitial", initial},
+                                   {"LordNickname", a.value("LordNickname", std::string())},
+                                   {"LordGreatmanType", 1}});
+    unitLists.push_back(a.value("Units", base::Json::array()));
+    for (const auto& u : a.value("Units", base::Json::array()))
+      all += u.is_object() ? u.value("Count", int64_t{0}) : 0;
+  }
+  const base::Json totals = RallyUnitTotals(unitLists);
+  base::Json kills = base::Json::array();
+  kills.push_back(base::Json{{"Type", 1}, {"KillCount", 100}});
+  std::string group;
+  const base::Json* target = ObjectAt(r->dst, &group);
+  base::Json body = base::Json::object();
+  body["Pos"] = r->dst;
+  body["ContributionRewardItems"] = base::Json::array();
+  body["AllianceInitial"] = initial;
+  body["RallyPos"] = r->from;
+  body["AttackerLordNickname"] = r->nickname;
+  body["Attackers"] = attackers;
+  body["AttackerTotalBattleInfo"] = base::Json{{"Units", totals}, {"KillUnit", kills}};
+  body["MyBattleLordInfo"] = base::Json{
+      {"StartPowerRate", all > 0 ? static_cast<double>(mine) / static_cast<double>(all) : 0.0}};
+  // The monster side lost two of every five.
+  base::Json monster = base::Json::array();
+  monster.push_back(base::Json{
+      {"Units",
+       base::Json::array({base::Json{
+           {"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}})}});
+  body["MonsterUnits"] = monster;
+  uint16_t mailType = kMailAllianceMonsterAttackResult;
+  if (r->foType == kRallyFoBanditNest) {
+    mailType = kMailEliteBanditAttackResult;
+    body["IsWin"] = true;
+    uint16_t bandit = r->subTarget;
+    if (bandit == 0 && target) {
+      const base::Json list = target->value("EliteBanditList", base::Json::array());
+      if (list.is_array() && !list.empty() && list[0].is_number_integer())
+        bandit = list[0].get<uint16_t>();
+    }
+    body["EliteBanditType"] = bandit;
+    body["Level"] = target ? target->value("Level", 1) : 1;
+    body["WinRewardItems"] = base::Json::array();
+  } else {
+    body["AllianceMonsterLevel"] = target ? target->value("AllianceMonsterLevel", 0) : 0;
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-rally-" + r->uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = mailType;
+  mail["Body"] = body.dump();
+  mail["Category"] = kMailCategoryPvE;
+  return mail;
+}
 
 bool ContinentWorld::JoinWaitingRally(const std::string& nickname, const base::Json& units,
                                       int64_t now) {
