@@ -146,6 +146,7 @@ std::string ContinentWorld::Load(const base::Json& world,
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   marchSlots_ = world.value("marchSlots", marchSlots_);
   attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
+  rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";

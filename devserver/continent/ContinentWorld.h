@@ -176,6 +176,8 @@ class ContinentWorld {
   std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when);
   base::Json myRalliesAtStart_ = base::Json::array();  // "rallies"
   int64_t attackLeaderSeconds_ = 600;                  // "attackLeaderSeconds"
+  // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
+  base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {
     std::string lordID;
     uint16_t state = 0;

@@ -112,12 +112,15 @@ std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64
   body["AttackerTotalBattleInfo"] = base::Json{{"Units", totals}, {"KillUnit", kills}};
   body["MyBattleLordInfo"] = base::Json{
       {"StartPowerRate", all > 0 ? static_cast<double>(mine) / static_cast<double>(all) : 0.0}};
-  // The monster side lost two of every five.
+  // The monster's troop as the fixture has it for this kind of target; else it lost two in five.
+  base::Json units = base::Json::array(
+      {base::Json{{"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}});
+  if (rallyReportUnits_.is_object())
+    if (auto it = rallyReportUnits_.find(std::to_string(r->foType));
+        it != rallyReportUnits_.end() && it->is_array())
+      units = *it;
   base::Json monster = base::Json::array();
-  monster.push_back(base::Json{
-      {"Units",
-       base::Json::array({base::Json{
-           {"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}})}});
+  monster.push_back(base::Json{{"Units", units}});
   body["MonsterUnits"] = monster;
   uint16_t mailType = kMailAllianceMonsterAttackResult;
   if (r->foType == kRallyFoBanditNest) {
