@@ -19,8 +19,8 @@ bool WarTargetIsFortress(uint16_t t) { return t >= 19 && t <= 23; }
 bool WarTargetIsWonder(uint16_t t) { return t >= 30 && t <= 36; }
 bool WarTargetIsPalace(uint16_t t) { return t >= 13 && t <= kWarFoPalace; }
 
-// The list of the alliance's outgoing rallies a rally on that kind of target belongs in.
-const char* GoingRallyList(uint16_t foType) {
+// The rally list (outgoing or incoming) a rally on that kind of target belongs in.
+const char* RallyWarList(uint16_t foType) {
   if (foType == kFoTown) return "TownWarList";
   if (WarTargetIsFortress(foType)) return "AllianceBuildingWarList";
   if (WarTargetIsWonder(foType)) return "WonderWarList";
@@ -48,7 +48,8 @@ int64_t Troops(const base::Json& units) {
 }  // namespace
 
 base::Json ContinentWorld::WarEntry(const Rally& r) const {
-  const std::string initial = alliance_.value("Initial", std::string());
+  const std::string initial =
+      r.hostile ? r.allianceInitial : alliance_.value("Initial", std::string());
   base::Json entries = base::Json::array();
   for (const March& m : marches_) {
     if (m.rally != r.uuid) continue;
@@ -82,7 +83,7 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   base["Line"] = r.state == kWaiting ? WarLine(r.startTick, r.startTick) : WarLine(r.begin, r.end);
   base["SrcLordLordNickname"] = r.nickname;
   base["SrcLordLordGreatmanType"] = 1;
-  base["SrcAllianceUUID"] = alliance_.value("UUID", std::string());
+  base["SrcAllianceUUID"] = r.hostile ? r.allianceUUID : alliance_.value("UUID", std::string());
   base["SrcAllianceInitial"] = initial;
   base["SrcTownPos"] = r.from;
   base["SrcMaxTroopCount"] = 1000;
@@ -122,16 +123,24 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
 
 std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {
   switch (cmd) {
-    case CommandID::AllianceGoingMultiMarchWarInfoList: {
+    case CommandID::AllianceGoingMultiMarchWarInfoList:
+    case CommandID::AllianceCommingMultiMarchWarInfoList: {
       base::Json lists = base::Json::object();
       for (const char* name :
            {"TownWarList", "RaidMonsterWarList", "BanditNestWarList", "AllianceBuildingWarList",
             "PalaceWarList", "WonderWarList", "AlMonsterWarList"})
         lists[name] = base::Json::array();
+      const bool coming = cmd == CommandID::AllianceCommingMultiMarchWarInfoList;
+      bool any = false;
       for (const Rally& r : rallies_) {
-        if (!r.mine || r.state == kDispersed) continue;
-        if (const char* list = GoingRallyList(r.foType)) lists[list].push_back(WarEntry(r));
+        if (r.state == kDispersed || (coming ? !r.hostile : !r.mine)) continue;
+        if (const char* list = RallyWarList(r.foType)) {
+          lists[list].push_back(WarEntry(r));
+          any = true;
+        }
       }
+      // Without another alliance's rally the scripted incoming list answers.
+      if (coming && !any) return std::nullopt;
       return base::Json{{"MultiWarInfo", lists}};
     }
     case CommandID::AllianceCommingSingleMarchWarInfoList: {

@@ -171,7 +171,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   for (const ListKey& k :
        {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
         ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
-        ListKey{"depotStock", &depot_}, ListKey{"rallies", &myRalliesAtStart_}}) {
+        ListKey{"depotStock", &depot_}, ListKey{"rallies", &myRalliesAtStart_},
+        ListKey{"hostileRallies", &hostileRalliesAtStart_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];

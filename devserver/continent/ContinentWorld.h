@@ -123,6 +123,8 @@ class ContinentWorld {
     base::Json allies = base::Json::array();  // EntryMarchObj of other lords in it
     uint16_t subTarget = 0;                   // a bandit nest's EliteBanditType
     int64_t leaderBuffEnd = 0;                // the attack leader runs until then; 0: none
+    bool hostile = false;                     // another alliance's, on the lord's alliance
+    std::string allianceUUID, allianceInitial;  // a hostile rally's alliance
   };
 
   base::Json MarchInfo(const March& m) const;
@@ -175,6 +177,7 @@ class ContinentWorld {
   // "Category"); none for other targets, whose fights give the field battle report.
   std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when);
   base::Json myRalliesAtStart_ = base::Json::array();  // "rallies"
+  base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
   int64_t attackLeaderSeconds_ = 600;                  // "attackLeaderSeconds"
   // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
   base::Json rallyReportUnits_ = base::Json::object();

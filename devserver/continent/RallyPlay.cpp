@@ -45,6 +45,12 @@ base::Json RallyUnitTotals(const base::Json& unitLists) {
         {"Type", type}, {"OriginCount", count}, {"InjuredCount", count / 10}, {"DeathCount", 0}});
   return out;
 }
+// A cell as the fixture writes it, two integers; empty for anything else.
+ContinentWorld::Pos RallyFixturePos(const base::Json& j) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+    return {};
+  return {j[0].get<int32_t>(), j[1].get<int32_t>()};
+}
 }  // namespace
 
 uint16_t ContinentWorld::RallyTargetType(const std::string& group, const base::Json& target) {
@@ -66,6 +72,43 @@ void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
                        {"UseLeaderBuff", entry.value("leaderBuff", false)}};
     // A rally the world refuses (no target, too few troops) is not declared.
     (void)RallyReply(packet_client2continent::CommandID::RallyMultiMarch, request, now);
+  }
+  // Another alliance's rallies on the lord's alliance: they wait, march and fight on their own,
+  // seen only in the war lists; the defending leader's buff starts on the target with them.
+  for (const auto& entry : hostileRalliesAtStart_) {
+    if (!entry.is_object()) continue;
+    Rally r;
+    r.uuid = "rally-" + std::to_string(next_++);
+    r.mine = false;
+    r.hostile = true;
+    r.lordID = entry.value("lordID", std::string("lord-hostile"));
+    r.nickname = entry.value("nickname", std::string());
+    r.allianceUUID = entry.value("allianceUUID", std::string());
+    r.allianceInitial = entry.value("initial", std::string());
+    r.from = RallyFixturePos(entry.value("from", base::Json()));
+    r.dst = RallyFixturePos(entry.value("to", base::Json()));
+    if (r.from.size() != 2 || r.dst.size() != 2) continue;
+    std::string group;
+    const base::Json* target = ObjectAt(r.dst, &group);
+    if (!target) continue;
+    r.foType = RallyTargetType(group, *target);
+    r.purpose = entry.value("purpose", uint16_t{1});
+    r.standby = entry.value("standby", uint16_t{1});
+    r.state = kWaiting;
+    r.startTick = now + entry.value("waitSeconds", int64_t{60}) * kSec;
+    r.begin = r.end = now;
+    r.lineFrom = r.lineTo = {r.from[0] + 0.5, r.from[1] + 0.5};
+    r.allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
+                                  {"LordNickname", r.nickname},
+                                  {"Units", entry.value("units", base::Json::array())}});
+    if (const int64_t seconds = entry.value("defenseLeaderSeconds", int64_t{0}); seconds > 0)
+      for (auto& [name, list] : viewport_.items())
+        if (name == group && list.is_array())
+          for (auto& object : list)
+            if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r.dst)
+              object["LeaderBuffInfo"] =
+                  base::Json{{"LeaderBuffType", 2}, {"LeaderBuffEndTick", now + seconds * kSec}};
+    rallies_.push_back(std::move(r));
   }
 }
 
