@@ -205,4 +205,42 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
   EXPECT_EQ(types, (std::vector<int>{5, 5, 65, 66}));  // the wonder's and the fortress's fights
 }
 
+// Another alliance's rally on the lord's fortress is an incoming rally under that alliance's
+// initial, with the defending leader the fixture starts on the fortress; without one the
+// scripted incoming list still answers.
+TEST(RallyPlayTest, AHostileRallyIsIncomingWithTheDefendingLeader) {
+  const char* viewport = R"("viewport": {
+      "FieldTownObjs": [{"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"}],
+      "FieldAlFortress": [{"Pos": [520, 480], "Type": 19, "OccupierLordNickname": "Aldwin"}]})";
+  devserver::ContinentWorld quiet;
+  ASSERT_EQ(quiet.Load(base::Json::parse(std::string("{") + viewport + "}"), {}), "");
+  quiet.Advance(kRallyStart);
+  EXPECT_FALSE(quiet.Reply(rp::CommandID::AllianceCommingMultiMarchWarInfoList, {}, kRallyStart));
+
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(std::string("{") + viewport + R"(,
+      "hostileRallies": [{"nickname": "Garrick", "allianceUUID": "al-iron", "initial": "IRON",
+        "from": [512, 506], "to": [520, 480], "waitSeconds": 30, "defenseLeaderSeconds": 10,
+        "units": [{"Type": 1, "Count": 120}]},
+        {"nickname": "Nobody", "from": [512, 506], "to": [1, 1]}]})"),
+                       {}),
+            "");
+  world.Advance(kRallyStart);
+  const auto coming =
+      world.Reply(rp::CommandID::AllianceCommingMultiMarchWarInfoList, {}, kRallyStart);
+  ASSERT_TRUE(coming);
+  const base::Json& forts = (*coming)["MultiWarInfo"]["AllianceBuildingWarList"];
+  ASSERT_EQ(forts.size(), 1u);  // nothing stands at (1, 1)
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcAllianceInitial"], "IRON");
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcAllianceUUID"], "al-iron");
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcEntries"][0]["TotalTroopCount"], 120);
+  EXPECT_EQ(forts[0]["DstLordNickname"], "Aldwin");
+  EXPECT_EQ(forts[0]["LeaderBuffInfo"]["LeaderBuffType"], 2);
+  EXPECT_EQ(forts[0]["LeaderBuffInfo"]["LeaderBuffEndTick"], kRallyStart + 10 * kSec);
+  const auto going =
+      world.Reply(rp::CommandID::AllianceGoingMultiMarchWarInfoList, {}, kRallyStart);
+  ASSERT_TRUE(going);
+  EXPECT_TRUE((*going)["MultiWarInfo"]["AllianceBuildingWarList"].empty());
+}
+
 }  // namespace
