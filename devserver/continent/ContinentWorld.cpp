@@ -1047,28 +1047,13 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
   }
   for (const auto& entry : ralliesAtStart_) {
-    if (!entry.is_object()) continue;
-    Rally r;
-    r.uuid = "rally-" + std::to_string(next_++);
-    r.mine = false;
-    r.lordID = entry.value("lordID", std::string("lord-ally"));
-    r.nickname = entry.value("nickname", std::string());
-    r.from = ToPos(entry.value("from", base::Json()));
-    r.dst = ToPos(entry.value("to", base::Json()));
-    if (r.from.size() != 2 || r.dst.size() != 2) continue;
-    r.purpose = entry.value("purpose", uint16_t{1});
-    std::string group;
-    if (const base::Json* f = ObjectAt(r.dst, &group))
-      r.foType = group == "FieldTownObjs" ? kFoTown : f->value("Type", f->value("FOType", 0));
-    r.state = kWaiting;
-    r.startTick = now + entry.value("waitSeconds", int64_t{0}) * kSec;
-    r.begin = r.end = now;
-    r.lineFrom = r.lineTo = Centre(r.from);
+    std::optional<Rally> r = OthersRally(entry, now, "lord-ally", 0);
+    if (!r) continue;
     for (const auto& a : entry.value("members", base::Json::array()))
-      r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
-                                    {"LordNickname", a.value("nickname", std::string())},
-                                    {"Units", a.value("units", base::Json::array())}});
-    rallies_.push_back(std::move(r));
+      r->allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                     {"LordNickname", a.value("nickname", std::string())},
+                                     {"Units", a.value("units", base::Json::array())}});
+    rallies_.push_back(std::move(*r));
   }
   if (hostile_) {
     // A hostile lord's march at the town, seen by the watch tower from the first moment.

@@ -169,8 +169,13 @@ class ContinentWorld {
   // tell their own sessions of every change, and the leader hears a member reach the rally
   // point; a member lord hears its rally's changes, the last one when it disperses.
   void ReportRallyMembers(Pushes& out);
-  // The lord's rallies the fixture declares at the first moment ("rallies").
+  // The lord's rallies the fixture declares at the first moment ("rallies"), and another
+  // alliance's on the lord's alliance ("hostileRallies").
   void DeclareRalliesAtStart(int64_t now);
+  // Another lord's rally from a fixture entry (`from`, `to`, `lordID`, `nickname`, `purpose`,
+  // `waitSeconds`), waiting from `now`; none without both cells.
+  std::optional<Rally> OthersRally(const base::Json& entry, int64_t now, const char* lordID,
+                                   int64_t waitSeconds);
   // What a rally's target is: the kind by the viewport list it stands in when it names none.
   static uint16_t RallyTargetType(const std::string& group, const base::Json& target);
   // The report of a rally's fight on a bandit nest or an alliance monster (MailObj with its

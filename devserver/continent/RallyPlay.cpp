@@ -76,40 +76,49 @@ void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
   // Another alliance's rallies on the lord's alliance: they wait, march and fight on their own,
   // seen only in the war lists; the defending leader's buff starts on the target with them.
   for (const auto& entry : hostileRalliesAtStart_) {
-    if (!entry.is_object()) continue;
-    Rally r;
-    r.uuid = "rally-" + std::to_string(next_++);
-    r.mine = false;
-    r.hostile = true;
-    r.lordID = entry.value("lordID", std::string("lord-hostile"));
-    r.nickname = entry.value("nickname", std::string());
-    r.allianceUUID = entry.value("allianceUUID", std::string());
-    r.allianceInitial = entry.value("initial", std::string());
-    r.from = RallyFixturePos(entry.value("from", base::Json()));
-    r.dst = RallyFixturePos(entry.value("to", base::Json()));
-    if (r.from.size() != 2 || r.dst.size() != 2) continue;
+    std::optional<Rally> r = OthersRally(entry, now, "lord-hostile", 60);
     std::string group;
-    const base::Json* target = ObjectAt(r.dst, &group);
-    if (!target) continue;
-    r.foType = RallyTargetType(group, *target);
-    r.purpose = entry.value("purpose", uint16_t{1});
-    r.standby = entry.value("standby", uint16_t{1});
-    r.state = kWaiting;
-    r.startTick = now + entry.value("waitSeconds", int64_t{60}) * kSec;
-    r.begin = r.end = now;
-    r.lineFrom = r.lineTo = {r.from[0] + 0.5, r.from[1] + 0.5};
-    r.allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
-                                  {"LordNickname", r.nickname},
-                                  {"Units", entry.value("units", base::Json::array())}});
+    if (!r || !ObjectAt(r->dst, &group)) continue;
+    r->hostile = true;
+    r->allianceUUID = entry.value("allianceUUID", std::string());
+    r->allianceInitial = entry.value("initial", std::string());
+    r->standby = entry.value("standby", uint16_t{1});
+    r->allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
+                                   {"LordNickname", r->nickname},
+                                   {"Units", entry.value("units", base::Json::array())}});
     if (const int64_t seconds = entry.value("defenseLeaderSeconds", int64_t{0}); seconds > 0)
       for (auto& [name, list] : viewport_.items())
         if (name == group && list.is_array())
           for (auto& object : list)
-            if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r.dst)
+            if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r->dst)
               object["LeaderBuffInfo"] =
                   base::Json{{"LeaderBuffType", 2}, {"LeaderBuffEndTick", now + seconds * kSec}};
-    rallies_.push_back(std::move(r));
+    rallies_.push_back(std::move(*r));
   }
+}
+
+std::optional<ContinentWorld::Rally> ContinentWorld::OthersRally(const base::Json& entry,
+                                                                 int64_t now, const char* lordID,
+                                                                 int64_t waitSeconds) {
+  if (!entry.is_object()) return std::nullopt;
+  Rally r;
+  r.mine = false;
+  r.lordID = entry.value("lordID", std::string(lordID));
+  r.nickname = entry.value("nickname", std::string());
+  r.from = RallyFixturePos(entry.value("from", base::Json()));
+  r.dst = RallyFixturePos(entry.value("to", base::Json()));
+  if (r.from.empty() || r.dst.empty()) return std::nullopt;
+  r.uuid = "rally-" + std::to_string(next_++);
+  r.purpose = entry.value("purpose", uint16_t{1});
+  std::string group;
+  if (const base::Json* target = ObjectAt(r.dst, &group))
+    r.foType = RallyTargetType(group, *target);
+  r.state = kWaiting;
+  r.startTick = now + entry.value("waitSeconds", waitSeconds) * kSec;
+  r.begin = r.end = now;
+  // The centre of its leader's tile, where it gathers.
+  r.lineFrom = r.lineTo = {r.from[0] + 0.5, r.from[1] + 0.5};
+  return r;
 }
 
 std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64_t when) {
