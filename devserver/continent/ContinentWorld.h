@@ -181,9 +181,9 @@ class ContinentWorld {
   // The report of a rally's fight on a bandit nest or an alliance monster (MailObj with its
   // "Category"); none for other targets, whose fights give the field battle report.
   std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when);
-  base::Json myRalliesAtStart_ = base::Json::array();  // "rallies"
+  base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
   base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
-  int64_t attackLeaderSeconds_ = 600;                  // "attackLeaderSeconds"
+  int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"
   // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
   base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {
