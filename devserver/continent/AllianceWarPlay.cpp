@@ -12,7 +12,25 @@ using packet_client2continent::CommandID;
 
 namespace {
 
-constexpr uint16_t kFoRaidMonster = 18;
+constexpr uint16_t kWarFoPalace = 17, kWarFoRaidMonster = 18, kWarFoBanditNest = 37,
+                   kWarFoAllianceMonster = 38;
+
+bool WarTargetIsFortress(uint16_t t) { return t >= 19 && t <= 23; }
+bool WarTargetIsWonder(uint16_t t) { return t >= 30 && t <= 36; }
+bool WarTargetIsPalace(uint16_t t) { return t >= 13 && t <= kWarFoPalace; }
+
+// The rally list (outgoing or incoming) a rally on that kind of target belongs in.
+const char* RallyWarList(uint16_t foType) {
+  if (foType == kFoTown) return "TownWarList";
+  if (WarTargetIsFortress(foType)) return "AllianceBuildingWarList";
+  if (WarTargetIsWonder(foType)) return "WonderWarList";
+  if (WarTargetIsPalace(foType)) return "PalaceWarList";
+  if (foType == kWarFoBanditNest) return "BanditNestWarList";
+  if (foType == kWarFoAllianceMonster) return "AlMonsterWarList";
+  // A raid monster names no type in the viewport.
+  if (foType == kWarFoRaidMonster || foType == 0) return "RaidMonsterWarList";
+  return nullptr;
+}
 
 base::Json WarLine(int64_t begin, int64_t end) {
   return base::Json{{"BaseDuration", end - begin}, {"BeginTick", begin}, {"EndTick", end}};
@@ -30,7 +48,8 @@ int64_t Troops(const base::Json& units) {
 }  // namespace
 
 base::Json ContinentWorld::WarEntry(const Rally& r) const {
-  const std::string initial = alliance_.value("Initial", std::string());
+  const std::string initial =
+      r.hostile ? r.allianceInitial : alliance_.value("Initial", std::string());
   base::Json entries = base::Json::array();
   for (const March& m : marches_) {
     if (m.rally != r.uuid) continue;
@@ -55,11 +74,16 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
   base["MarchCurrentState"] = r.state;
   base["RallyStandbyType"] = r.standby;
   base["RallyEndTick"] = r.startTick;
-  base["LeaderBuffInfo"] = base::Json{{"LeaderBuffType", 0}, {"LeaderBuffEndTick", 0}};
+  // The attack leader the rally was declared with; the client judges whether it still runs.
+  base["LeaderBuffInfo"] =
+      r.leaderBuffEnd > 0
+          ? base::Json{{"LeaderBuffType", 1}, {"LeaderBuffEndTick", r.leaderBuffEnd}}
+          : base::Json{{"LeaderBuffType", 0}, {"LeaderBuffEndTick", 0}};
+  base["SubTargetType"] = r.subTarget;
   base["Line"] = r.state == kWaiting ? WarLine(r.startTick, r.startTick) : WarLine(r.begin, r.end);
   base["SrcLordLordNickname"] = r.nickname;
   base["SrcLordLordGreatmanType"] = 1;
-  base["SrcAllianceUUID"] = alliance_.value("UUID", std::string());
+  base["SrcAllianceUUID"] = r.hostile ? r.allianceUUID : alliance_.value("UUID", std::string());
   base["SrcAllianceInitial"] = initial;
   base["SrcTownPos"] = r.from;
   base["SrcMaxTroopCount"] = 1000;
@@ -78,22 +102,46 @@ base::Json ContinentWorld::WarEntry(const Rally& r) const {
     entry["DstLordGreatmanType"] = 1;
     entry["DstNationType"] = target->value("NationType", 0);
     entry["DstRaidMonsterType"] = target->value("RaidMonsterType", 0);
+    // The alliance buildings' owner, state and defending leader.
+    entry["DstFOType"] = r.foType;
+    entry["OwnAllianceUUID"] = target->value("OwnerAllianceUUID", std::string());
+    entry["OwnAllianceInitial"] = target->value("OwnerAllianceInitial", std::string());
+    entry["OwnAllianceName"] = target->value("OwnerAllianceName", std::string());
+    entry["FortressName"] = target->value("FortressName", std::string());
+    entry["FortressStateType"] = target->value("FortressStateType", 0);
+    entry["StateType"] = target->value("StateType", 0);
+    if (WarTargetIsFortress(r.foType) || WarTargetIsWonder(r.foType)) {
+      entry["DstLordNickname"] = target->value("OccupierLordNickname", std::string());
+      entry["DstAllianceInitial"] = target->value("OccupierAllianceInitial", std::string());
+    }
+    if (target->contains("LeaderBuffInfo")) entry["LeaderBuffInfo"] = (*target)["LeaderBuffInfo"];
+    // -1: the gate holds no monster yet.
+    entry["AllianceMonsterLevel"] = target->value("AllianceMonsterLevel", -1);
   }
   return entry;
 }
 
 std::optional<base::Json> ContinentWorld::WarReply(CommandID cmd, int64_t now) const {
   switch (cmd) {
-    case CommandID::AllianceGoingMultiMarchWarInfoList: {
-      base::Json towns = base::Json::array(), raids = base::Json::array();
+    case CommandID::AllianceGoingMultiMarchWarInfoList:
+    case CommandID::AllianceCommingMultiMarchWarInfoList: {
+      base::Json lists = base::Json::object();
+      for (const char* name :
+           {"TownWarList", "RaidMonsterWarList", "BanditNestWarList", "AllianceBuildingWarList",
+            "PalaceWarList", "WonderWarList", "AlMonsterWarList"})
+        lists[name] = base::Json::array();
+      const bool coming = cmd == CommandID::AllianceCommingMultiMarchWarInfoList;
+      bool any = false;
       for (const Rally& r : rallies_) {
-        if (!r.mine || r.state == kDispersed) continue;
-        if (r.foType == kFoTown)
-          towns.push_back(WarEntry(r));
-        else if (r.foType == kFoRaidMonster || r.foType == 0)  // a raid monster names no type
-          raids.push_back(WarEntry(r));
+        if (r.state == kDispersed || (coming ? !r.hostile : !r.mine)) continue;
+        if (const char* list = RallyWarList(r.foType)) {
+          lists[list].push_back(WarEntry(r));
+          any = true;
+        }
       }
-      return base::Json{{"MultiWarInfo", {{"TownWarList", towns}, {"RaidMonsterWarList", raids}}}};
+      // Without another alliance's rally the scripted incoming list answers.
+      if (coming && !any) return std::nullopt;
+      return base::Json{{"MultiWarInfo", lists}};
     }
     case CommandID::AllianceCommingSingleMarchWarInfoList: {
       // The hostile marches the watch tower sees coming at the town.

@@ -145,6 +145,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   battleSeconds_ = world.value("battleSeconds", battleSeconds_);
   gatherAmount_ = world.value("gatherAmount", gatherAmount_);
   marchSlots_ = world.value("marchSlots", marchSlots_);
+  attackLeaderSeconds_ = world.value("attackLeaderSeconds", attackLeaderSeconds_);
+  rallyReportUnits_ = world.value("rallyReportUnits", base::Json::object());
   ruinRewardStarts_ = world.value("ruinRewardStart", base::Json::array());
   viewport_ = world.value("viewport", base::Json::object());
   if (!viewport_.is_object()) return "\"world\" \"viewport\" is not an object";
@@ -169,7 +171,8 @@ std::string ContinentWorld::Load(const base::Json& world,
   for (const ListKey& k :
        {ListKey{"marches", &sendAtStart_}, ListKey{"otherMarches", &othersAtStart_},
         ListKey{"allyRallies", &ralliesAtStart_}, ListKey{"allyJoins", &allyJoins_},
-        ListKey{"depotStock", &depot_}}) {
+        ListKey{"depotStock", &depot_}, ListKey{"rallies", &myRalliesAtStart_},
+        ListKey{"hostileRallies", &hostileRalliesAtStart_}}) {
     if (!world.contains(k.name)) continue;
     if (!world[k.name].is_array()) return std::string("\"") + k.name + "\" is not an array";
     *k.into = world[k.name];
@@ -511,7 +514,9 @@ void ContinentWorld::Fought(const March& m, int64_t when, Pushes& out) {
   mail["MailType"] = 5;  // MT_FieldBattle
   mail["Body"] = report.dump();
   mail["Category"] = m.foType == kFoTown ? 2 : 3;  // MCT_PvPReport, MCT_PvEReport; not sent
-  reports_.insert(reports_.begin(), mail);
+  std::optional<base::Json> monster;
+  if (!m.rally.empty()) monster = RallyMonsterMail(m, when);
+  reports_.insert(reports_.begin(), monster ? *monster : mail);
   if (const base::Json* target = m.rally.empty() ? ObjectAt(m.dst) : nullptr)
     if (auto hunt = firstKills_.HuntingMail(*target, static_cast<uint16_t>(m.foType), when,
                                             "mail-hunt-" + m.uuid, nextMail_++))
@@ -723,10 +728,12 @@ std::optional<base::Json> ContinentWorld::RallyReply(CommandID cmd, const base::
         r.nickname = townInfo_["TownInfo"].value("LordNickname", r.nickname);
       r.from = town_;
       r.dst = dst;
-      r.foType =
-          group == "FieldTownObjs" ? kFoTown : target->value("Type", target->value("FOType", 0));
+      r.foType = RallyTargetType(group, *target);
       r.purpose = request.value("Purpose", uint16_t{1});
       r.standby = request.value("StandbyTimeType", uint16_t{0});
+      r.subTarget = request.value("SubTargetType", uint16_t{0});
+      if (request.value("UseLeaderBuff", false))
+        r.leaderBuffEnd = now + attackLeaderSeconds_ * kSec;
       const std::string key = std::to_string(r.standby);
       const int64_t wait = standbySeconds_.contains(key) && standbySeconds_[key].is_number()
                                ? standbySeconds_[key].get<int64_t>()
@@ -1014,6 +1021,7 @@ std::optional<base::Json> ContinentWorld::Reply(CommandID cmd, const base::Json&
 
 // What the fixture sets going at the first moment of the clock.
 void ContinentWorld::Start(int64_t now, Pushes& out) {
+  DeclareRalliesAtStart(now);
   for (const auto& entry : sendAtStart_) {
     if (!entry.is_object()) continue;
     March m;
@@ -1039,28 +1047,13 @@ void ContinentWorld::Start(int64_t now, Pushes& out) {
     if (m.from.size() == 2 && m.dst.size() == 2) Send(std::move(m), now);
   }
   for (const auto& entry : ralliesAtStart_) {
-    if (!entry.is_object()) continue;
-    Rally r;
-    r.uuid = "rally-" + std::to_string(next_++);
-    r.mine = false;
-    r.lordID = entry.value("lordID", std::string("lord-ally"));
-    r.nickname = entry.value("nickname", std::string());
-    r.from = ToPos(entry.value("from", base::Json()));
-    r.dst = ToPos(entry.value("to", base::Json()));
-    if (r.from.size() != 2 || r.dst.size() != 2) continue;
-    r.purpose = entry.value("purpose", uint16_t{1});
-    std::string group;
-    if (const base::Json* f = ObjectAt(r.dst, &group))
-      r.foType = group == "FieldTownObjs" ? kFoTown : f->value("Type", f->value("FOType", 0));
-    r.state = kWaiting;
-    r.startTick = now + entry.value("waitSeconds", int64_t{0}) * kSec;
-    r.begin = r.end = now;
-    r.lineFrom = r.lineTo = Centre(r.from);
+    std::optional<Rally> r = OthersRally(entry, now, "lord-ally", 0);
+    if (!r) continue;
     for (const auto& a : entry.value("members", base::Json::array()))
-      r.allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
-                                    {"LordNickname", a.value("nickname", std::string())},
-                                    {"Units", a.value("units", base::Json::array())}});
-    rallies_.push_back(std::move(r));
+      r->allies.push_back(base::Json{{"SingleMarchUUID", "ally-" + std::to_string(next_++)},
+                                     {"LordNickname", a.value("nickname", std::string())},
+                                     {"Units", a.value("units", base::Json::array())}});
+    rallies_.push_back(std::move(*r));
   }
   if (hostile_) {
     // A hostile lord's march at the town, seen by the watch tower from the first moment.

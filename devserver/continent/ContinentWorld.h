@@ -121,6 +121,10 @@ class ContinentWorld {
     std::array<double, 2> lineFrom{}, lineTo{};
     std::string leader;                       // the leader's own march
     base::Json allies = base::Json::array();  // EntryMarchObj of other lords in it
+    uint16_t subTarget = 0;                   // a bandit nest's EliteBanditType
+    int64_t leaderBuffEnd = 0;                // the attack leader runs until then; 0: none
+    bool hostile = false;                     // another alliance's, on the lord's alliance
+    std::string allianceUUID, allianceInitial;  // a hostile rally's alliance
   };
 
   base::Json MarchInfo(const March& m) const;
@@ -165,6 +169,23 @@ class ContinentWorld {
   // tell their own sessions of every change, and the leader hears a member reach the rally
   // point; a member lord hears its rally's changes, the last one when it disperses.
   void ReportRallyMembers(Pushes& out);
+  // The lord's rallies the fixture declares at the first moment ("rallies"), and another
+  // alliance's on the lord's alliance ("hostileRallies").
+  void DeclareRalliesAtStart(int64_t now);
+  // Another lord's rally from a fixture entry (`from`, `to`, `lordID`, `nickname`, `purpose`,
+  // `waitSeconds`), waiting from `now`; none without both cells.
+  std::optional<Rally> OthersRally(const base::Json& entry, int64_t now, const char* lordID,
+                                   int64_t waitSeconds);
+  // What a rally's target is: the kind by the viewport list it stands in when it names none.
+  static uint16_t RallyTargetType(const std::string& group, const base::Json& target);
+  // The report of a rally's fight on a bandit nest or an alliance monster (MailObj with its
+  // "Category"); none for other targets, whose fights give the field battle report.
+  std::optional<base::Json> RallyMonsterMail(const March& m, int64_t when);
+  base::Json myRalliesAtStart_ = base::Json::array();       // "rallies"
+  base::Json hostileRalliesAtStart_ = base::Json::array();  // "hostileRallies"
+  int64_t attackLeaderSeconds_ = 600;                       // "attackLeaderSeconds"
+  // "rallyReportUnits": FieldObjType number -> the monster's BattleUnitInfo list in its report.
+  base::Json rallyReportUnits_ = base::Json::object();
   struct MemberSeen {
     std::string lordID;
     uint16_t state = 0;

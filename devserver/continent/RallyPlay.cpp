@@ -1,7 +1,11 @@
 // Other lords in the lord's rallies: a scripted lord joins with a march from its own town, and
 // every change of that march and of its rally reaches that lord's sessions as a real server
-// sends it, while the leader hears each member reach the rally point.
+// sends it, while the leader hears each member reach the rally point. The fixture may declare
+// the lord's rallies at the first moment (any target: a town, a bandit nest, an alliance monster,
+// a wonder, a fortress), and a rally's fight on a bandit nest or an alliance monster files the
+// report of that kind.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "devserver/continent/ContinentWorld.h"
@@ -20,7 +24,181 @@ std::pair<NotiID, base::Json> MarchesChanged() {
           base::Json{
               {"Flags", uint64_t{1} << static_cast<int>(nDataTables::ChangeDataFlag::CDF_March)}}};
 }
+
+// FieldObjType and MailType numbers of the rally targets that report as monsters.
+constexpr uint16_t kRallyFoRaidMonster = 18, kRallyFoBanditNest = 37, kRallyFoAllianceMonster = 38;
+constexpr uint16_t kMailEliteBanditAttackResult = 65, kMailAllianceMonsterAttackResult = 66;
+constexpr uint16_t kMailCategoryPvE = 3;
+
+// The rally's units, summed by type over its members' marches: what the report counts.
+base::Json RallyUnitTotals(const base::Json& unitLists) {
+  std::map<int, int64_t> byType;
+  for (const auto& units : unitLists)
+    if (units.is_array())
+      for (const auto& u : units)
+        if (u.is_object() && u.value("Count", 0) > 0)
+          byType[u.value("Type", 0)] += u.value("Count", int64_t{0});
+  base::Json out = base::Json::array();
+  // One in ten is wounded; nobody dies against monsters here.
+  for (const auto& [type, count] : byType)
+    out.push_back(base::Json{
+        {"Type", type}, {"OriginCount", count}, {"InjuredCount", count / 10}, {"DeathCount", 0}});
+  return out;
+}
+// A cell as the fixture writes it, two integers; empty for anything else.
+ContinentWorld::Pos RallyFixturePos(const base::Json& j) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+    return {};
+  return {j[0].get<int32_t>(), j[1].get<int32_t>()};
+}
 }  // namespace
+
+uint16_t ContinentWorld::RallyTargetType(const std::string& group, const base::Json& target) {
+  if (group == "FieldTownObjs") return kFoTown;
+  if (group == "FieldBanditNestObjs") return kRallyFoBanditNest;
+  if (group == "FieldAlMonster") return kRallyFoAllianceMonster;
+  if (group == "FieldRaidMonsterObjs") return kRallyFoRaidMonster;
+  return target.value("Type", target.value("FOType", uint16_t{0}));
+}
+
+void ContinentWorld::DeclareRalliesAtStart(int64_t now) {
+  for (const auto& entry : myRalliesAtStart_) {
+    if (!entry.is_object()) continue;
+    base::Json request{{"FieldPos", entry.value("to", base::Json::array())},
+                       {"Units", entry.value("units", base::Json::array())},
+                       {"Purpose", entry.value("purpose", uint16_t{1})},
+                       {"StandbyTimeType", entry.value("standby", uint16_t{1})},
+                       {"SubTargetType", entry.value("subTarget", uint16_t{0})},
+                       {"UseLeaderBuff", entry.value("leaderBuff", false)}};
+    // A rally the world refuses (no target, too few troops) is not declared.
+    (void)RallyReply(packet_client2continent::CommandID::RallyMultiMarch, request, now);
+  }
+  // Another alliance's rallies on the lord's alliance: they wait, march and fight on their own,
+  // seen only in the war lists; the defending leader's buff starts on the target with them.
+  for (const auto& entry : hostileRalliesAtStart_) {
+    std::optional<Rally> r = OthersRally(entry, now, "lord-hostile", 60);
+    std::string group;
+    if (!r || !ObjectAt(r->dst, &group)) continue;
+    r->hostile = true;
+    r->allianceUUID = entry.value("allianceUUID", std::string());
+    r->allianceInitial = entry.value("initial", std::string());
+    r->standby = entry.value("standby", uint16_t{1});
+    r->allies.push_back(base::Json{{"SingleMarchUUID", "hostile-" + std::to_string(next_++)},
+                                   {"LordNickname", r->nickname},
+                                   {"Units", entry.value("units", base::Json::array())}});
+    if (const int64_t seconds = entry.value("defenseLeaderSeconds", int64_t{0}); seconds > 0)
+      for (auto& [name, list] : viewport_.items())
+        if (name == group && list.is_array())
+          for (auto& object : list)
+            if (object.is_object() && RallyFixturePos(object.value("Pos", base::Json())) == r->dst)
+              object["LeaderBuffInfo"] =
+                  base::Json{{"LeaderBuffType", 2}, {"LeaderBuffEndTick", now + seconds * kSec}};
+    rallies_.push_back(std::move(*r));
+  }
+}
+
+std::optional<ContinentWorld::Rally> ContinentWorld::OthersRally(const base::Json& entry,
+                                                                 int64_t now, const char* lordID,
+                                                                 int64_t waitSeconds) {
+  if (!entry.is_object()) return std::nullopt;
+  Rally r;
+  r.mine = false;
+  r.lordID = entry.value("lordID", std::string(lordID));
+  r.nickname = entry.value("nickname", std::string());
+  r.from = RallyFixturePos(entry.value("from", base::Json()));
+  r.dst = RallyFixturePos(entry.value("to", base::Json()));
+  if (r.from.empty() || r.dst.empty()) return std::nullopt;
+  r.uuid = "rally-" + std::to_string(next_++);
+  r.purpose = entry.value("purpose", uint16_t{1});
+  std::string group;
+  if (const base::Json* target = ObjectAt(r.dst, &group))
+    r.foType = RallyTargetType(group, *target);
+  r.state = kWaiting;
+  r.startTick = now + entry.value("waitSeconds", waitSeconds) * kSec;
+  r.begin = r.end = now;
+  // The centre of its leader's tile, where it gathers.
+  r.lineFrom = r.lineTo = {r.from[0] + 0.5, r.from[1] + 0.5};
+  return r;
+}
+
+std::optional<base::Json> ContinentWorld::RallyMonsterMail(const March& m, int64_t when) {
+  const Rally* r = FindRally(m.rally);
+  if (!r || (r->foType != kRallyFoBanditNest && r->foType != kRallyFoAllianceMonster))
+    return std::nullopt;
+  const std::string initial = alliance_.value("Initial", std::string());
+  base::Json attackers = base::Json::array(), unitLists = base::Json::array();
+  int64_t mine = 0, all = 0;
+  for (const March& member : marches_) {
+    if (member.rally != r->uuid) continue;
+    attackers.push_back(base::Json{{"AllianceInitial", initial},
+                                   {"LordID", member.lordID},
+                                   {"LordNickname", member.mine ? r->nickname : member.nickname},
+                                   {"LordGreatmanType", 1}});
+    unitLists.push_back(member.units);
+    for (const auto& u : member.units) {
+      const int64_t count = u.is_object() ? u.value("Count", int64_t{0}) : 0;
+      all += count;
+      if (member.mine) mine += count;
+    }
+  }
+  for (const auto& a : r->allies) {
+    attackers.push_back(base::Json{{"AllianceInitial", initial},
+                                   {"LordNickname", a.value("LordNickname", std::string())},
+                                   {"LordGreatmanType", 1}});
+    unitLists.push_back(a.value("Units", base::Json::array()));
+    for (const auto& u : a.value("Units", base::Json::array()))
+      all += u.is_object() ? u.value("Count", int64_t{0}) : 0;
+  }
+  const base::Json totals = RallyUnitTotals(unitLists);
+  base::Json kills = base::Json::array();
+  kills.push_back(base::Json{{"Type", 1}, {"KillCount", 100}});
+  std::string group;
+  const base::Json* target = ObjectAt(r->dst, &group);
+  base::Json body = base::Json::object();
+  body["Pos"] = r->dst;
+  body["ContributionRewardItems"] = base::Json::array();
+  body["AllianceInitial"] = initial;
+  body["RallyPos"] = r->from;
+  body["AttackerLordNickname"] = r->nickname;
+  body["Attackers"] = attackers;
+  body["AttackerTotalBattleInfo"] = base::Json{{"Units", totals}, {"KillUnit", kills}};
+  body["MyBattleLordInfo"] = base::Json{
+      {"StartPowerRate", all > 0 ? static_cast<double>(mine) / static_cast<double>(all) : 0.0}};
+  // The monster's troop as the fixture has it for this kind of target; else it lost two in five.
+  base::Json units = base::Json::array(
+      {base::Json{{"Type", 1}, {"OriginCount", 500}, {"InjuredCount", 100}, {"DeathCount", 100}}});
+  if (rallyReportUnits_.is_object())
+    if (auto it = rallyReportUnits_.find(std::to_string(r->foType));
+        it != rallyReportUnits_.end() && it->is_array())
+      units = *it;
+  base::Json monster = base::Json::array();
+  monster.push_back(base::Json{{"Units", units}});
+  body["MonsterUnits"] = monster;
+  uint16_t mailType = kMailAllianceMonsterAttackResult;
+  if (r->foType == kRallyFoBanditNest) {
+    mailType = kMailEliteBanditAttackResult;
+    body["IsWin"] = true;
+    uint16_t bandit = r->subTarget;
+    if (bandit == 0 && target) {
+      const base::Json list = target->value("EliteBanditList", base::Json::array());
+      if (list.is_array() && !list.empty() && list[0].is_number_integer())
+        bandit = list[0].get<uint16_t>();
+    }
+    body["EliteBanditType"] = bandit;
+    body["Level"] = target ? target->value("Level", 1) : 1;
+    body["WinRewardItems"] = base::Json::array();
+  } else {
+    body["AllianceMonsterLevel"] = target ? target->value("AllianceMonsterLevel", 0) : 0;
+  }
+  base::Json mail = base::Json::object();
+  mail["ID"] = nextMail_++;
+  mail["UUID"] = "mail-rally-" + r->uuid;
+  mail["SendTime"] = when;
+  mail["MailType"] = mailType;
+  mail["Body"] = body.dump();
+  mail["Category"] = kMailCategoryPvE;
+  return mail;
+}
 
 bool ContinentWorld::JoinWaitingRally(const std::string& nickname, const base::Json& units,
                                       int64_t now) {

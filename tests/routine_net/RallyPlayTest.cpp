@@ -3,6 +3,7 @@
 // her reach the rally point, and the rally takes her along to the fight and sends her home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,109 @@ TEST(RallyPlayTest, AScriptedRallyJoinWaitsOnlyForARally) {
   lords.Advance(kRallyStart + kSec, join);
   lords.Advance(kRallyStart + 2 * kSec, join);
   EXPECT_EQ(asked, 2);  // joined once
+}
+
+// Rallies the fixture declares on a bandit nest, an alliance monster, a wonder and a fortress:
+// each is listed among the outgoing rallies of its target's kind with what its row reads, and
+// the monsters' fights file their own reports, the wonder's a field battle.
+TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
+  devserver::ContinentWorld world;
+  ASSERT_EQ(
+      world.Load(base::Json::parse(R"({"secondsPerTile": 1, "battleSeconds": 2,
+      "standbySeconds": {"1": 10}, "attackLeaderSeconds": 5,
+      "viewport": {
+        "FieldTownObjs": [{"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"}],
+        "FieldBanditNestObjs": [{"Pos": [506, 492], "Level": 1, "EliteBanditList": [2]}],
+        "FieldAlMonster": [{"Pos": [494, 494], "AllianceMonsterLevel": 1}],
+        "FieldAlWonder": [{"Pos": [504, 495], "Type": 30, "StateType": 2,
+                           "OwnerAllianceUUID": "al-1", "OwnerAllianceName": "Dawn Riders"}],
+        "FieldAlFortress": [{"Pos": [510, 500], "Type": 19, "FortressStateType": 7}]},
+      "rallyReportUnits": {"38": [{"Type": 1, "OriginCount": 100, "InjuredCount": 25}]},
+      "rallies": [
+        {"to": [506, 492], "units": [{"Type": 1, "Count": 40}], "leaderBuff": true},
+        {"to": [494, 494], "units": [{"Type": 1, "Count": 40}]},
+        {"to": [504, 495], "units": [{"Type": 1, "Count": 40}]},
+        {"to": [510, 500], "units": [{"Type": 1, "Count": 40}]},
+        {"to": [600, 600], "units": [{"Type": 1, "Count": 40}]}]})"),
+                 {{"MyTroopInTown",
+                   base::Json::parse(R"({"Troop": {"Units": [{"Type": 1, "Count": 300}]}})")}}),
+      "");
+  world.Advance(kRallyStart);
+  const auto going =
+      world.Reply(rp::CommandID::AllianceGoingMultiMarchWarInfoList, {}, kRallyStart);
+  ASSERT_TRUE(going);
+  const base::Json& lists = (*going)["MultiWarInfo"];
+  for (const char* name :
+       {"BanditNestWarList", "AlMonsterWarList", "WonderWarList", "AllianceBuildingWarList"})
+    ASSERT_EQ(lists[name].size(), 1u) << name;  // nothing stands at (600, 600): not declared
+  EXPECT_TRUE(lists["RaidMonsterWarList"].empty());
+  const base::Json& bandit = lists["BanditNestWarList"][0]["BaseWarInfo"];
+  EXPECT_EQ(bandit["DstFOType"], 37);
+  EXPECT_EQ(bandit["LeaderBuffInfo"]["LeaderBuffType"], 1);
+  EXPECT_EQ(bandit["LeaderBuffInfo"]["LeaderBuffEndTick"], kRallyStart + 5 * kSec);
+  EXPECT_EQ(lists["AlMonsterWarList"][0]["BaseWarInfo"]["LeaderBuffInfo"]["LeaderBuffType"], 0);
+  EXPECT_EQ(lists["AlMonsterWarList"][0]["AllianceMonsterLevel"], 1);
+  EXPECT_EQ(lists["WonderWarList"][0]["OwnAllianceName"], "Dawn Riders");
+  EXPECT_EQ(lists["WonderWarList"][0]["StateType"], 2);
+  EXPECT_EQ(lists["AllianceBuildingWarList"][0]["FortressStateType"], 7);
+
+  // Past the wait, the longest way (ten tiles) and the fight.
+  for (int s = 1; s <= 30; ++s) world.Advance(kRallyStart + s * kSec);
+  std::vector<int> types;
+  for (const auto& mail : world.Reports()) {
+    types.push_back(mail["MailType"].get<int>());
+    if (mail["MailType"] == 65 || mail["MailType"] == 66) EXPECT_EQ(mail["Category"], 3);
+    const base::Json body = base::Json::parse(mail["Body"].get<std::string>());
+    if (mail["MailType"] == 65) {
+      EXPECT_EQ(body["EliteBanditType"], 2);  // the nest's first bandit when none was chosen
+      EXPECT_EQ(body["AttackerLordNickname"], "Aldwin");
+      EXPECT_EQ(body["AttackerTotalBattleInfo"]["Units"][0]["OriginCount"], 40);
+    }
+    if (mail["MailType"] == 66) {
+      EXPECT_EQ(body["AllianceMonsterLevel"], 1);
+      EXPECT_EQ(body["MonsterUnits"][0]["Units"][0]["OriginCount"], 100);
+    }
+  }
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(types, (std::vector<int>{5, 5, 65, 66}));  // the wonder's and the fortress's fights
+}
+
+// Another alliance's rally on the lord's fortress is an incoming rally under that alliance's
+// initial, with the defending leader the fixture starts on the fortress; without one the
+// scripted incoming list still answers.
+TEST(RallyPlayTest, AHostileRallyIsIncomingWithTheDefendingLeader) {
+  const char* viewport = R"("viewport": {
+      "FieldTownObjs": [{"Pos": [500, 500], "LordID": "lord-sample-1", "LordNickname": "Aldwin"}],
+      "FieldAlFortress": [{"Pos": [520, 480], "Type": 19, "OccupierLordNickname": "Aldwin"}]})";
+  devserver::ContinentWorld quiet;
+  ASSERT_EQ(quiet.Load(base::Json::parse(std::string("{") + viewport + "}"), {}), "");
+  quiet.Advance(kRallyStart);
+  EXPECT_FALSE(quiet.Reply(rp::CommandID::AllianceCommingMultiMarchWarInfoList, {}, kRallyStart));
+
+  devserver::ContinentWorld world;
+  ASSERT_EQ(world.Load(base::Json::parse(std::string("{") + viewport + R"(,
+      "hostileRallies": [{"nickname": "Garrick", "allianceUUID": "al-iron", "initial": "IRON",
+        "from": [512, 506], "to": [520, 480], "waitSeconds": 30, "defenseLeaderSeconds": 10,
+        "units": [{"Type": 1, "Count": 120}]},
+        {"nickname": "Nobody", "from": [512, 506], "to": [1, 1]}]})"),
+                       {}),
+            "");
+  world.Advance(kRallyStart);
+  const auto coming =
+      world.Reply(rp::CommandID::AllianceCommingMultiMarchWarInfoList, {}, kRallyStart);
+  ASSERT_TRUE(coming);
+  const base::Json& forts = (*coming)["MultiWarInfo"]["AllianceBuildingWarList"];
+  ASSERT_EQ(forts.size(), 1u);  // nothing stands at (1, 1)
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcAllianceInitial"], "IRON");
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcAllianceUUID"], "al-iron");
+  EXPECT_EQ(forts[0]["BaseWarInfo"]["SrcEntries"][0]["TotalTroopCount"], 120);
+  EXPECT_EQ(forts[0]["DstLordNickname"], "Aldwin");
+  EXPECT_EQ(forts[0]["LeaderBuffInfo"]["LeaderBuffType"], 2);
+  EXPECT_EQ(forts[0]["LeaderBuffInfo"]["LeaderBuffEndTick"], kRallyStart + 10 * kSec);
+  const auto going =
+      world.Reply(rp::CommandID::AllianceGoingMultiMarchWarInfoList, {}, kRallyStart);
+  ASSERT_TRUE(going);
+  EXPECT_TRUE((*going)["MultiWarInfo"]["AllianceBuildingWarList"].empty());
 }
 
 }  // namespace

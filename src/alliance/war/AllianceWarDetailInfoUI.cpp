@@ -741,6 +741,10 @@ void AllianceWarDetailUnitInfoPopup::SetInfo(const std::string& leader,
   for (const auto& unit : entry.Units ? *entry.Units : std::vector<pc::UnitObj>{}) {
     engine::Object* o = grid->CreateChild(std::to_string(++i));
     o->SetLocalPosition({0, -100.0f * static_cast<float>(i - 1), 0});
+    // The troop row's widgets: the list fills them by name.
+    widgets::FindOrCreatePath(*o, "UnitIcon")->AddComponent<widgets::UISprite>();
+    for (const char* label : {"UnitName", "UnitCount", "UnitTear"})
+      widgets::FindOrCreatePath(*o, label)->AddComponent<widgets::UILabel>();
     o->AddComponent<ui::CommonList>()->SetInfoForUnit(unit);
   }
   Update();
