@@ -249,7 +249,7 @@ TEST_F(AllianceWarBoardTest, FortressRalliesOfTheAlliancesOwnWorksGetTheirOwnRow
   ASSERT_NE(board, nullptr);
   ASSERT_EQ(board->allianceWarAssembleFortressBuildListList.size(), 1u);
   EXPECT_EQ(board->allianceWarAssembleFortressBuildListList[0]->MarchId(), "own");
-  EXPECT_EQ(B("Scroll/Table/FortressWork1/Title"), "Building the fortress");
+  EXPECT_EQ(B("Scroll/Table/FortressWork1/Title"), "Under construction");
   ASSERT_EQ(board->allianceWarAssembleList.size(), 2u);
   EXPECT_EQ(board->allianceWarAssembleList[0]->MarchId(), "foreign");
   EXPECT_EQ(board->allianceWarAssembleList[1]->MarchId(), "enemy");

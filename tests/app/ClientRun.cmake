@@ -20,12 +20,16 @@ elseif(DEFINED LANGUAGE)
   file(WRITE ${DATA}/DeviceStore.json
     "{\"version\": 1, \"strings\": {\"LSK_GameLanguage\": \"${LANGUAGE}\"}}\n")
 endif()
+# The client's own limit stays inside the test's, so a run that hangs still prints its dump.
+if(NOT RUN_SECONDS)
+  set(RUN_SECONDS 80)
+endif()
 if(STDIN)
   execute_process(COMMAND ${CLIENT} --data ${DATA} ${ARGS}
-    INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+    INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${RUN_SECONDS})
 else()
   execute_process(COMMAND ${CLIENT} --data ${DATA} --script ${SCRIPT} ${ARGS}
-    INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 80)
+    INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${RUN_SECONDS})
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client exited with ${rc}\n${out}\n${err}")

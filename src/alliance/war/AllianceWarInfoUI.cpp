@@ -62,7 +62,7 @@ void AllianceWarInfoUI::Awake() {
     void (AllianceWarInfoUI::*handler)();
     int label;
   };
-  const Tab tabs[] = {{allToggle.Get(), &AllianceWarInfoUI::OnAllmarchToggle, 30020},
+  const Tab tabs[] = {{allToggle.Get(), &AllianceWarInfoUI::OnAllmarchToggle, 30027},
                       {singleToggle.Get(), &AllianceWarInfoUI::OnSinglemarchToggle, 30021},
                       {assembleToggle.Get(), &AllianceWarInfoUI::OnMultimarchToggle, 30022},
                       {eventToggle.Get(), &AllianceWarInfoUI::OnEventMarchToggle, 30023}};
