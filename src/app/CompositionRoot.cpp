@@ -24,6 +24,7 @@
 #include "alliance/AllianceMonsterPopups.h"
 #include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceMemberScreens.h"
+#include "alliance/territory/AllianceTerritoryPopup.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -450,6 +451,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceWarScreens();
   alliance::RegisterAllianceActivityScreens();
   alliance::RegisterAllianceMemberScreens();
+  alliance::RegisterAllianceTerritoryPopup();
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
     auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
         ui::PopupType::ContinentMap);
