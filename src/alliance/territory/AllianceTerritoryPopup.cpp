@@ -8,6 +8,7 @@
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/territory/FortressRenamePopup.h"
 #include "alliance/territory/TerritoryTermsPopup.h"
+#include "alliance/territory/TerritoryUpgradePopup.h"
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "base/SaturatingCast.h"
@@ -564,6 +565,7 @@ void RegisterAllianceTerritoryPopup() {
   ui::UIManager::RegisterPopupController<AllianceTerritoryPopup>(ui::PopupType::AllianceTerritory);
   RegisterTerritoryTermsPopup();
   RegisterFortressRenamePopup();
+  RegisterTerritoryUpgradePopup();
 }
 
 }  // namespace alliance
