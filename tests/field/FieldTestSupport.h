@@ -142,7 +142,8 @@ class FieldViewTest : public ui::testing::UITest {
     row.FieldObjType = kind;
     row.Object_Size_X = x;
     row.Object_Size_Y = y;
-    field->FieldObject_Attribute.push_back(row);
+    // First, so it wins over a shipped row of the kind.
+    field->FieldObject_Attribute.insert(field->FieldObject_Attribute.begin(), row);
     datatables::DataTables::instance().Install(field);
   }
   // Enters the Field state through the UI manager, as the HUD's button does.

@@ -50,12 +50,6 @@ constexpr float kTerritoryRowHeight = 150;
 
 std::string TerritoryText(int key) { return rules::LocalText("String_UI_Alliance", key); }
 
-const pc::AllianceFieldObjInfo* TerritoryOverview() {
-  const auto& holder = core::GameData::MyAllianceInfo;
-  const auto& reply = holder ? holder->rspGetAllianceFieldObjInfo_data : nullptr;
-  return reply ? reply->AlFOInfo.get() : nullptr;
-}
-
 int64_t TerritoryServerTick() {
   const auto* net = core::services::Get<core::services::Transport>();
   return net ? net->CurServerTick() : 0;
@@ -85,6 +79,12 @@ T* TerritoryRowAt(engine::Object& grid, int index) {
 }
 
 }  // namespace
+
+const pc::AllianceFieldObjInfo* TerritoryOverview() {
+  const auto& holder = core::GameData::MyAllianceInfo;
+  const auto& reply = holder ? holder->rspGetAllianceFieldObjInfo_data : nullptr;
+  return reply ? reply->AlFOInfo.get() : nullptr;
+}
 
 // --- Row ---
 
@@ -330,6 +330,7 @@ void AllianceTerritoryList::OnBuilding() {
     if (town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo)
       at = town->MyTownInfo_data->TownInfo->FieldPos.value_or(std::vector<int32_t>{});
   }
+  if (at.size() < 2) return;  // no town position known yet: nowhere to start placing
   rules::GameUtils::MoveFieldWithMoveObj(at, fieldObjType, stackableType, false);
 }
 
@@ -395,6 +396,14 @@ void AllianceTerritoryPopup::Awake() {
     });
     auto* label = ComponentAt<widgets::UILabel>(toggle->GetObject(), "Label");
     label->SetText(TerritoryText(t.label));
+    // Each tab's red dot says whether a building of its kind is new.
+    engine::Object& tab = toggle->GetObject();
+    auto* marker = tab.GetComponent<AllianceTerritoryNotification>();
+    if (!marker) marker = tab.AddComponent<AllianceTerritoryNotification>();
+    marker->notiType = AllianceBaseNotification::NotiType::Tab;
+    if (const auto parsed = base::EnumInfoFor<FieldObjCategoryType>().ValueOf(tab.Name()))
+      marker->categoryType = static_cast<FieldObjCategoryType>(*parsed);
+    marker->noti = widgets::FindOrCreatePath(tab, "RedDot")->Weak();
   }
 }
 

@@ -145,6 +145,9 @@ class AllianceTerritoryPopup : public ui::PopupController {
   void SetMonsterTab();
 };
 
+// The alliance's field buildings as the last overview reply left them; null before one.
+const packet_client2continent::AllianceFieldObjInfo* TerritoryOverview();
+
 void RegisterAllianceTerritoryPopup();
 
 }  // namespace alliance

@@ -1,6 +1,7 @@
 #include "alliance/territory/FortressRenamePopup.h"
 
 #include "alliance/AllianceActivityKit.h"
+#include "alliance/territory/AllianceTerritoryPopup.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
@@ -45,10 +46,9 @@ void AllianceTerritoryNameChangePopup::SetInfo(nDataTables::FieldObjType kind) {
 void AllianceTerritoryNameChangePopup::SetPopup() {
   help->GetObject().SetActive(false);
   allianceFortressInfo.reset();
-  const auto& holder = core::GameData::MyAllianceInfo;
-  const auto& reply = holder ? holder->rspGetAllianceFieldObjInfo_data : nullptr;
-  if (reply && reply->AlFOInfo && reply->AlFOInfo->FortressInfoList)
-    for (const auto& f : *reply->AlFOInfo->FortressInfoList)
+  const auto* info = TerritoryOverview();
+  if (info && info->FortressInfoList)
+    for (const auto& f : *info->FortressInfoList)
       if (f.Type == static_cast<uint16_t>(fieldObjType)) {
         allianceFortressInfo = f;
         break;

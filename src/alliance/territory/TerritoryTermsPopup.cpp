@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/AllianceActivityKit.h"
+#include "alliance/territory/AllianceTerritoryPopup.h"
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
@@ -47,9 +48,7 @@ void AllianceTerritoryTermsPopup::SetInfo(nDataTables::FieldObjType kind) {
         row = &r;
         break;
       }
-  const auto& holder = core::GameData::MyAllianceInfo;
-  const auto& reply = holder ? holder->rspGetAllianceFieldObjInfo_data : nullptr;
-  const auto* info = reply ? reply->AlFOInfo.get() : nullptr;
+  const auto* info = TerritoryOverview();
   TermsLine lines[] = {
       {memberTermsList.Get(), memberTermsIcon.Get(), memberTermsExplain.Get(),
        memberTermsProgressBar.Get(), memberTermsProgressLabel.Get(), "icon_mail_troop_survive",

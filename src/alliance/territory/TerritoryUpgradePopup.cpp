@@ -1,5 +1,7 @@
 #include "alliance/territory/TerritoryUpgradePopup.h"
 
+#include "alliance/territory/AllianceTerritoryPopup.h"
+
 #include <algorithm>
 #include <string>
 
@@ -30,12 +32,6 @@ using nDataTables::FieldObjType;
 using nDataTables::StackableType;
 
 constexpr float kUpgradeRowHeight = 80;
-
-const pc::AllianceFieldObjInfo* UpgradeOverview() {
-  const auto& holder = core::GameData::MyAllianceInfo;
-  const auto& reply = holder ? holder->rspGetAllianceFieldObjInfo_data : nullptr;
-  return reply ? reply->AlFOInfo.get() : nullptr;
-}
 
 // The requirement row of the kind at that level; an all-zero row when the sheet has none.
 nDataTables::cAllianceBuilding_RequirementsPerLevel UpgradeRequirement(FieldObjType kind,
@@ -77,7 +73,7 @@ void AllianceTerritoryUpgradeList::Awake() {
 
 void AllianceTerritoryUpgradeList::SetListForFortress(FieldObjType kind, int level) {
   const auto row = UpgradeRequirement(kind, level);
-  const auto* info = UpgradeOverview();
+  const auto* info = TerritoryOverview();
   bool met = false;
   if (info && info->FortressInfoList)
     for (const auto& f : *info->FortressInfoList)
@@ -95,7 +91,7 @@ void AllianceTerritoryUpgradeList::SetListForResource(FieldObjType kind, int lev
                                                       StackableType resource) {
   const int64_t need = UpgradeNeedOf(UpgradeRequirement(kind, level), resource);
   int64_t have = 0;
-  if (const auto* info = UpgradeOverview(); info && info->PublicWallet)
+  if (const auto* info = TerritoryOverview(); info && info->PublicWallet)
     for (const auto& r : *info->PublicWallet)
       if (r.Type == static_cast<uint16_t>(resource)) {
         have = r.Amount;
@@ -116,7 +112,7 @@ void AllianceTerritoryUpgradeList::SetListForResource(FieldObjType kind, int lev
 
 void AllianceTerritoryUpgradeList::SetListForBrick(FieldObjType kind, int level) {
   const int64_t need = UpgradeRequirement(kind, level).BrickCount;
-  const auto* info = UpgradeOverview();
+  const auto* info = TerritoryOverview();
   const int64_t have = info ? info->Brick : 0;
   // Exactly the bricks needed is enough, as with every other resource.
   const bool met = have >= need;
@@ -131,7 +127,7 @@ void AllianceTerritoryUpgradeList::SetListForBrick(FieldObjType kind, int level)
 }
 
 void AllianceTerritoryUpgradeList::OnContribution() {
-  const auto* info = UpgradeOverview();
+  const auto* info = TerritoryOverview();
   const pc::AllianceDepotInfo* depot =
       info && info->DepotInfo && !info->DepotInfo->empty() ? &info->DepotInfo->front() : nullptr;
   const bool exists =
