@@ -106,6 +106,16 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
   EXPECT_EQ(screen->fortressListList[2]->allianceBuildingStateType,
             rules::AllianceBuildingStateType::CantBuild);
 
+  // Damaged and taken off the map: it may be placed again, and the label keeps its last text.
+  auto& dawn = Info().FortressInfoList->front();
+  dawn.FortressStateType = 5;
+  dawn.Pos = std::vector<int32_t>{-1, -1};
+  Hub()->NotifyGetAllianceFieldObjInfo();
+  Frames(1);
+  EXPECT_EQ(screen->fortressListList[0]->buildingAction,
+            AllianceTerritoryList::BuildingAction::Build);
+  EXPECT_NE(S("Scroll/FortressGrid/1/BuildingButton/Label").find("X:520 Y:480"), std::string::npos);
+
   // No farm yet: every slot is the first farm kind.
   Tab("FOCT_AllianceFarm");
   ASSERT_EQ(screen->farmListList.size(), 4u);
