@@ -161,31 +161,27 @@ void AllianceTerritoryList::SetInfo(const pc::AllianceFarmInfo& info, StackableT
 
 void AllianceTerritoryList::SetInfo(const pc::AllianceDepotInfo& info) {
   allianceDepotInfo = info;
-  fieldObjType = FieldObjType::FO_AllianceDepot;
-  stackableType = StackableType::ST_None;
-  buildingName = GU::GetFieldObjectName(fieldObjType);
-  iconName = GU::GetAllianceBuildingSpriteName(fieldObjType);
   type = info.DepotStateType;
   KeepCommon(info.Pos, info.Level, info.CurrentStateEndTick);
-  Show(changeNameButton.Get(), false);
-  Show(questionButton.Get(), false);
-  SetNoti(FieldObjCategoryType::FOCT_AllianceDepot, fieldObjType, StackableType::ST_None);
-  SetPopup();
-  SetState();
+  FillSingleKind(FieldObjType::FO_AllianceDepot, FieldObjCategoryType::FOCT_AllianceDepot);
 }
 
 void AllianceTerritoryList::SetInfo(const pc::AllianceMonsterInfo& info) {
   allianceMonsterInfo = info;
-  fieldObjType = FieldObjType::FO_AllianceMonster1;
-  stackableType = StackableType::ST_None;
-  buildingName = GU::GetFieldObjectName(fieldObjType);
-  iconName = GU::GetAllianceBuildingSpriteName(fieldObjType);
   type = info.StateType;
   monsterStateType = static_cast<nDataTables::AllianceMonsterStateType>(info.StateType);
   KeepCommon(info.Pos, info.Level, info.CurrentStateEndTick);
+  FillSingleKind(FieldObjType::FO_AllianceMonster1, FieldObjCategoryType::FOCT_AllianceMonster);
+}
+
+// The depot and the monster gate: named and drawn by their kind, never renamed.
+void AllianceTerritoryList::FillSingleKind(FieldObjType kind, FieldObjCategoryType category) {
+  fieldObjType = kind;
+  stackableType = StackableType::ST_None;
+  buildingName = GU::GetFieldObjectName(kind);
+  iconName = GU::GetAllianceBuildingSpriteName(kind);
   Show(changeNameButton.Get(), false);
-  Show(questionButton.Get(), false);
-  SetNoti(FieldObjCategoryType::FOCT_AllianceMonster, fieldObjType, StackableType::ST_None);
+  SetNoti(category, kind, StackableType::ST_None);
   SetPopup();
   SetState();
 }

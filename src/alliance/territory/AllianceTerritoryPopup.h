@@ -94,6 +94,7 @@ class AllianceTerritoryList : public widgets::View {
 
  private:
   void OnMoveOrBuild();
+  void FillSingleKind(nDataTables::FieldObjType kind, nDataTables::FieldObjCategoryType category);
   void SetLinkColor(const widgets::Color& c);
   void KeepCommon(const std::optional<std::vector<int32_t>>& recordPos, int32_t level,
                   int64_t endTick);
