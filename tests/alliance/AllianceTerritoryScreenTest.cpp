@@ -14,6 +14,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "rules/item/IconWidgets.h"
+#include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
 #include "support/Ticks.h"
 
@@ -100,7 +101,7 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
   EXPECT_EQ(screen->fortressListList[2]->fieldObjType, FieldObjType::FO_AllianceFortress3);
   EXPECT_EQ(S("Scroll/FortressGrid/3/Name"), "Alliance Fortress III");
   // An empty record's level 0 reads as level 1.
-  EXPECT_EQ(S("Scroll/FortressGrid/3/Level"), "Lv.1");
+  EXPECT_EQ(S("Scroll/FortressGrid/3/Level"), rules::LocalText("String_UI_Alliance", 10086, 1));
   EXPECT_EQ(screen->fortressListList[1]->allianceBuildingStateType,
             rules::AllianceBuildingStateType::CanBuild);
   EXPECT_EQ(screen->fortressListList[2]->allianceBuildingStateType,
@@ -116,9 +117,12 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
             AllianceTerritoryList::BuildingAction::Build);
   EXPECT_NE(S("Scroll/FortressGrid/1/BuildingButton/Label").find("X:520 Y:480"), std::string::npos);
 
-  // No farm yet: every slot is the first farm kind.
+  // No farm yet: every slot (one per farm resource of the sheet) is the first farm kind.
   Tab("FOCT_AllianceFarm");
-  ASSERT_EQ(screen->farmListList.size(), 4u);
+  ASSERT_EQ(
+      screen->farmListList.size(),
+      datatables::DataTables::instance().AllianceBuildingTable()->AllianceFarm_Attribute.size());
+  ASSERT_GE(screen->farmListList.size(), 2u);
   for (auto* row : screen->farmListList)
     EXPECT_EQ(row->fieldObjType, FieldObjType::FO_AllianceFarm1);
 
@@ -131,25 +135,34 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
   Info().FarmInfoList = std::vector{farm};
   Hub()->NotifyGetAllianceFieldObjInfo();
   Frames(1);
-  EXPECT_EQ(screen->farmListList[0]->fieldObjType, FieldObjType::FO_AllianceFarm2);
-  EXPECT_EQ(screen->farmListList[0]->allianceBuildingStateType,
-            rules::AllianceBuildingStateType::AlreadyExist);
-  EXPECT_EQ(screen->farmListList[1]->fieldObjType, FieldObjType::FO_AllianceFarm1);
-  EXPECT_NE(S("Scroll/FarmGrid/2/BuildingButton/Label").find("X:510 Y:490"), std::string::npos);
+  for (AllianceTerritoryList* row : screen->farmListList) {
+    const bool wood = row->stackableType == nDataTables::StackableType::RT_Wood;
+    EXPECT_EQ(row->fieldObjType,
+              wood ? FieldObjType::FO_AllianceFarm1 : FieldObjType::FO_AllianceFarm2);
+    if (wood)
+      EXPECT_NE(row->buildingLabel->Text().find("X:510 Y:490"), std::string::npos);
+    else
+      EXPECT_EQ(row->allianceBuildingStateType, rules::AllianceBuildingStateType::AlreadyExist);
+  }
 }
 
 TEST_F(AllianceTerritoryScreenTest, AGatheringFarmCountsDownAndStopsAtZero) {
   pc::AllianceFarmInfo farm;
   farm.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFarm1);
-  farm.ResourceType = static_cast<uint16_t>(nDataTables::StackableType::RT_Food);
+  farm.ResourceType = static_cast<uint16_t>(nDataTables::StackableType::RT_Wood);
   farm.FarmStateType = 4;
   farm.Pos = std::vector<int32_t>{510, 490};
   farm.RemainResource = 1000;
   farm.TotalFarmingSpeed = 2.5f;
   farm.CurrentStateStartTick = kTerritoryNow;
   Info().FarmInfoList = std::vector{farm};
-  ASSERT_NE(OpenScreen(), nullptr);
+  AllianceTerritoryPopup* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
   Tab("FOCT_AllianceFarm");
+  AllianceTerritoryList* wood = nullptr;
+  for (AllianceTerritoryList* row : screen->farmListList)
+    if (row->stackableType == nDataTables::StackableType::RT_Wood) wood = row;
+  ASSERT_NE(wood, nullptr);
   struct Case {
     int64_t elapsed;
     const char* shown;
@@ -157,7 +170,7 @@ TEST_F(AllianceTerritoryScreenTest, AGatheringFarmCountsDownAndStopsAtZero) {
   for (const Case& c : cases) {
     services_.transport.serverTick = kTerritoryNow + c.elapsed * kSec;
     Frames(1);
-    EXPECT_EQ(S("Scroll/FarmGrid/1/Remain"), c.shown) << c.elapsed;
+    EXPECT_EQ(wood->remainReousrceLabel->Text(), c.shown) << c.elapsed;
   }
 }
 

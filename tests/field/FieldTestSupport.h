@@ -134,7 +134,7 @@ class FieldViewTest : public ui::testing::UITest {
     UITest::TearDown();
     shipped_.reset();
   }
-  // Object sizes of the kinds a test places beyond the shipped sheet's.
+  // Object sizes of the kinds a test places, in place of the shipped sheet's.
   static void SetSize(nDataTables::FieldObjType kind, int x, int y) {
     auto field = std::make_shared<nDataTables::cFieldTable>(
         *datatables::DataTables::instance().FieldTable());
@@ -142,8 +142,9 @@ class FieldViewTest : public ui::testing::UITest {
     row.FieldObjType = kind;
     row.Object_Size_X = x;
     row.Object_Size_Y = y;
-    // First, so it wins over a shipped row of the kind.
-    field->FieldObject_Attribute.insert(field->FieldObject_Attribute.begin(), row);
+    std::erase_if(field->FieldObject_Attribute,
+                  [kind](const auto& r) { return r.FieldObjType == kind; });
+    field->FieldObject_Attribute.push_back(row);
     datatables::DataTables::instance().Install(field);
   }
   // Enters the Field state through the UI manager, as the HUD's button does.
