@@ -222,6 +222,12 @@ TEST_F(AllianceTerritoryScreenTest, RenameChecksTheNameAndThePrivilege) {
   ui_->ClosePopup(ui::PopupType::AllianceTerritoryNameChange);
   Frames(1);
 
+  // A name the server sends with mark-up in it shows as typed.
+  Info().FortressInfoList->front().FortressName = "[url=x]Hold";
+  Hub()->NotifyGetAllianceFieldObjInfo();
+  Frames(1);
+  EXPECT_EQ(S("Scroll/FortressGrid/1/Name"), "[[]url=x]Hold");
+
   // Nothing built yet, then a rank without the function.
   notices_.shown.clear();
   Press(std::string(kTerritoryScreen) + "Scroll/FortressGrid/2/ChangeNameButton");

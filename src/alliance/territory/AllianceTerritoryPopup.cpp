@@ -33,6 +33,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpButton.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -198,7 +199,8 @@ void AllianceTerritoryList::SetNoti(FieldObjCategoryType category, FieldObjType 
 
 void AllianceTerritoryList::SetPopup() {
   territoryLV->SetText(rules::LocalText("String_UI_Alliance", 10086, std::max(lv, 1)));
-  territoryName->SetText(buildingName);
+  // A fortress name is a member's text: shown as typed, never as mark-up.
+  territoryName->SetText(widgets::EscapeMarkup(buildingName));
 }
 
 void AllianceTerritoryList::SetLinkColor(const widgets::Color& c) { territoryState->color = c; }

@@ -11,6 +11,7 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -55,7 +56,8 @@ void AllianceTerritoryNameChangePopup::SetPopup() {
       }
   const std::string shown = rules::GameUtils::GetAllianceFieldObjectName(
       allianceFortressInfo ? allianceFortressInfo->FortressName.value_or("") : "", fieldObjType);
-  beforeName->SetText(shown);
+  oldName_ = shown;
+  beforeName->SetText(widgets::EscapeMarkup(shown));
   afterNameInput->SetDefaultText(shown);
   afterNameInput->Set(shown, false);
 }
@@ -65,7 +67,7 @@ void AllianceTerritoryNameChangePopup::OnChangeInput() {
   rules::GameUtils::SetUIInputLimitText(input, core::GameConst::MaxAllianceFortressNameByteLen);
   std::string reason;
   const bool ok =
-      rules::GameUtils::CheckStringAllianceFortressName(beforeName->Text(), input.Value(), reason);
+      rules::GameUtils::CheckStringAllianceFortressName(oldName_, input.Value(), reason);
   button->SetIsEnabled(ok);
   checkOverlap->SetSpriteName(ok ? "icon_ok" : "icon_no");
   help->GetObject().SetActive(!ok);

@@ -38,6 +38,9 @@ class AllianceTerritoryNameChangePopup : public ui::PopupController {
 
  protected:
   void Awake() override;
+
+ private:
+  std::string oldName_;  // as the server has it, unescaped
 };
 
 void RegisterFortressRenamePopup();

@@ -22,6 +22,7 @@
 #include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/EffectTable.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -187,8 +188,8 @@ void AllianceTerritoryUpgradePopup::SetInfo(const pc::AllianceFortressInfo& fort
   AddNeedRows(fieldObjType, target);
   upgradedBuildingInfoLabel->SetText(
       base::Format("{0} : {1}Lv -> {2}Lv",
-                   rules::GameUtils::GetAllianceFieldObjectName(fortress.FortressName.value_or(""),
-                                                                fieldObjType),
+                   widgets::EscapeMarkup(rules::GameUtils::GetAllianceFieldObjectName(
+                       fortress.FortressName.value_or(""), fieldObjType)),
                    level, target));
   territoryIconSprite->SetSpriteName(rules::GameUtils::GetAllianceBuildingSpriteName(fieldObjType));
   // A line per effect the next level adds or raises; one that stays or falls says nothing.
