@@ -41,6 +41,14 @@ base::Json& ListIn(base::Json& j, const char* key) {
   return j[key];
 }
 
+// The state field of a field-object type's entries.
+const char* StateKeyOfType(int64_t type) {
+  if (type == 24 || type == 25) return "FarmStateType";
+  if (type == 26) return "DepotStateType";
+  if (type == 38) return "StateType";
+  return "FortressStateType";
+}
+
 // The building list of a field-object type and whether its entries carry a Type.
 const char* ListOfType(int64_t type) {
   if (type >= 19 && type <= 23) return "FortressInfoList";
@@ -208,6 +216,8 @@ std::optional<base::Json> AllianceWorldPlay::FieldObjects(const Member& me, Comm
     if (!create) return nullptr;
     base::Json fresh{{"Pos", request.value("Pos", base::Json::array())}, {"Level", 1}};
     if (typed) fresh["Type"] = type;
+    // A placed building waits for its builders: every kind's state 1 is "incomplete".
+    fresh[StateKeyOfType(type)] = 1;
     entries.push_back(std::move(fresh));
     return &entries.back();
   };

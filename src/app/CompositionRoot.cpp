@@ -17,6 +17,7 @@
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
 #include "alliance/tech/AllianceTechMainUI.h"
+#include "alliance/territory/AllianceTerritoryPopup.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
@@ -456,6 +457,7 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceMemberScreens();
   alliance::RegisterWonderScreens();
   alliance::RegisterAllianceTechPopups();
+  alliance::RegisterAllianceTerritoryPopup();
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
     auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
         ui::PopupType::ContinentMap);

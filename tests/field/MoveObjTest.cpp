@@ -66,7 +66,8 @@ class MoveObjTest : public FieldViewTest {
     nDataTables::cAllianceFieldBuilding_StartCondition claim;
     claim.FieldObjType = FieldObjType::FO_AllianceFortress1;
     claim.TileTerritorySize = 5;
-    alliance->AllianceFieldBuilding_StartCondition.push_back(claim);
+    alliance->AllianceFieldBuilding_StartCondition.insert(
+        alliance->AllianceFieldBuilding_StartCondition.begin(), claim);
     datatables::DataTables::instance().Install(alliance);
     view_ = Enter();
     placing_.sent.clear();
