@@ -5,6 +5,7 @@
 #include "devserver/continent/AlliancePostPlay.h"
 #include "devserver/continent/AllianceDonationPlay.h"
 #include "devserver/continent/AllianceWorldPlay.h"
+#include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/ContinentDungeon.h"
 #include "devserver/continent/ContinentItems.h"
 #include "devserver/continent/ContinentLords.h"
@@ -412,6 +413,7 @@ struct ContinentServer::Impl {
             s.lord->lordID, row->id, request,
             allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       played = PlayAllianceRanking(row->id, played);
+      played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);

@@ -24,6 +24,10 @@
 #include "alliance/AllianceMonsterPopups.h"
 #include "alliance/AllianceBookmarkPopups.h"
 #include "alliance/AllianceMemberScreens.h"
+#include "alliance/territory/AllianceMonsterActivationPopup.h"
+#include "alliance/territory/StayTroopPopup.h"
+#include "alliance/territory/TerritoryDetailInfoPopup.h"
+#include "alliance/territory/TerritoryEffectPopups.h"
 #include "content/items/ItemPopups.h"
 #include "content/items/UseBoostItemUI.h"
 #include "core/ApplicationData.h"
@@ -450,6 +454,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterAllianceWarScreens();
   alliance::RegisterAllianceActivityScreens();
   alliance::RegisterAllianceMemberScreens();
+  alliance::RegisterTerritoryDetailInfoPopup();
+  alliance::RegisterStayTroopPopup();
+  alliance::RegisterAllianceMonsterActivationPopup();
+  alliance::RegisterTerritoryEffectPopups();
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
     auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
         ui::PopupType::ContinentMap);
