@@ -116,8 +116,13 @@ void AllianceTerritoryStayTroopPopup::SetInfoForStayMarch(const pc::OccupyingMar
   int i = 0;
   if (march.Units)
     for (const auto& unit : *march.Units) {
-      auto* row = RowAt<ui::CommonList>(*grid, i++, kStayTroopUnitRowHeight);
-      row->SetInfoForUnit(unit);
+      engine::Object& row = RowObjectAt(*grid, i++, kStayTroopUnitRowHeight);
+      // A unit row without its template still shows the name and the count.
+      ComponentAt<widgets::UILabel>(row, "UnitName");
+      ComponentAt<widgets::UILabel>(row, "UnitCount");
+      auto* list = row.GetComponent<ui::CommonList>();
+      if (!list) list = row.AddComponent<ui::CommonList>();
+      list->SetInfoForUnit(unit);
     }
   HideRowsFrom(*grid, i);
 }

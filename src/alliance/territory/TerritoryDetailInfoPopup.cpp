@@ -223,7 +223,9 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceMonsterDet
 void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFarmDetailInfo& info) {
   if (IsDestroyed()) return;
   alFarmDetail = std::make_shared<pc::FieldAllianceFarmDetailInfo>(info);
-  farmReset_.Replaced();
+  // A record whose gathering is still over (a server a moment behind) keeps the pause.
+  const int64_t end = info.MyFarmingInfo ? info.MyFarmingInfo->EndTick : 0;
+  if (end == 0 || end > GU::CurrentServerTick()) farmReset_.Replaced();
   Copy(info.Level, static_cast<uint16_t>(FieldObjType::FO_AllianceFarm1), info.Pos,
        info.RemainWorkAmount, info.CurrentStateStartTick, info.CurrentStateEndTick,
        info.CurrentWorkerWps, info.OccupierLordNickname);
