@@ -146,18 +146,25 @@ void AllianceTerritoryDetailInfoPopup::Copy(uint8_t lv, uint16_t type,
   iconName = GU::GetAllianceBuildingSpriteName(fieldObjType);
 }
 
+template <class R>
+void AllianceTerritoryDetailInfoPopup::CopyHeld(
+    const R& info, const std::optional<std::string>& occupierId,
+    const std::vector<pc::OccupyingMarchInfo>& marches) {
+  Copy(info.Level, info.Type, info.Pos, info.RemainWorkAmount, info.CurrentStateStartTick,
+       info.CurrentStateEndTick, info.CurrentWorkerWps, info.OccupierLordNickname);
+  occupierLordUUID = TerritoryStr(occupierId);
+  occupyingMarchInfoList = marches;
+  work.curDurability = info.Durability;
+  leaderBuffInfo = info.LeaderBuffInfo ? *info.LeaderBuffInfo : pc::LeaderBuffInfo{};
+}
+
 void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceWonderDetailInfo& info) {
   if (IsDestroyed()) return;
   wonderDetail = std::make_shared<pc::FieldAllianceWonderDetailInfo>(info);
   wonderShort.reset();
-  Copy(info.Level, info.Type, info.Pos, info.RemainWorkAmount, info.CurrentStateStartTick,
-       info.CurrentStateEndTick, info.CurrentWorkerWps, info.OccupierLordNickname);
+  CopyHeld(info, info.OccupierLord,
+           info.OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{}));
   wonderType = info.StateType;
-  occupierLordUUID = TerritoryStr(info.OccupierLord);
-  occupyingMarchInfoList =
-      info.OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{});
-  work.curDurability = info.Durability;
-  leaderBuffInfo = info.LeaderBuffInfo ? *info.LeaderBuffInfo : pc::LeaderBuffInfo{};
   Finish();
 }
 
@@ -165,13 +172,8 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceWonderShor
   if (IsDestroyed()) return;
   wonderShort = std::make_shared<pc::FieldAllianceWonderShortInfo>(info);
   wonderDetail.reset();
-  Copy(info.Level, info.Type, info.Pos, info.RemainWorkAmount, info.CurrentStateStartTick,
-       info.CurrentStateEndTick, info.CurrentWorkerWps, info.OccupierLordNickname);
+  CopyHeld(info, info.OccupierLordUUID, {});
   wonderType = info.StateType;
-  occupierLordUUID = TerritoryStr(info.OccupierLordUUID);
-  occupyingMarchInfoList.clear();
-  work.curDurability = info.Durability;
-  leaderBuffInfo = info.LeaderBuffInfo ? *info.LeaderBuffInfo : pc::LeaderBuffInfo{};
   Finish();
 }
 
@@ -179,14 +181,9 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFortressDe
   if (IsDestroyed()) return;
   alFortressDetail = std::make_shared<pc::FieldAllianceFortressDetailInfo>(info);
   alFortressShort.reset();
-  Copy(info.Level, info.Type, info.Pos, info.RemainWorkAmount, info.CurrentStateStartTick,
-       info.CurrentStateEndTick, info.CurrentWorkerWps, info.OccupierLordNickname);
+  CopyHeld(info, info.OccupierLord,
+           info.OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{}));
   fortressStateType = info.FortressStateType;
-  occupierLordUUID = TerritoryStr(info.OccupierLord);
-  occupyingMarchInfoList =
-      info.OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{});
-  work.curDurability = info.Durability;
-  leaderBuffInfo = info.LeaderBuffInfo ? *info.LeaderBuffInfo : pc::LeaderBuffInfo{};
   Finish();
 }
 
@@ -194,13 +191,8 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFortressSh
   if (IsDestroyed()) return;
   alFortressShort = std::make_shared<pc::FieldAllianceFortressShortInfo>(info);
   alFortressDetail.reset();
-  Copy(info.Level, info.Type, info.Pos, info.RemainWorkAmount, info.CurrentStateStartTick,
-       info.CurrentStateEndTick, info.CurrentWorkerWps, info.OccupierLordNickname);
+  CopyHeld(info, info.OccupierLordUUID, {});
   fortressStateType = info.FortressStateType;
-  occupierLordUUID = TerritoryStr(info.OccupierLordUUID);
-  occupyingMarchInfoList.clear();
-  work.curDurability = info.Durability;
-  leaderBuffInfo = info.LeaderBuffInfo ? *info.LeaderBuffInfo : pc::LeaderBuffInfo{};
   progressUI->GetObject().SetActive(false);
   Finish();
 }

@@ -142,6 +142,10 @@ class AllianceTerritoryDetailInfoPopup : public ui::PopupController {
   void Copy(uint8_t lv, uint16_t type, const std::optional<std::vector<int32_t>>& position,
             float remainWork, int64_t start, int64_t end, float wps,
             const std::optional<std::string>& occupierNickname);
+  // The fields a fortress or wonder record shares, short or detail.
+  template <class R>
+  void CopyHeld(const R& info, const std::optional<std::string>& occupierId,
+                const std::vector<packet_client2continent::OccupyingMarchInfo>& marches);
   void Finish();
   void SetWorkValue();
   void SetIsOwner();

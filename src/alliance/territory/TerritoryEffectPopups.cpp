@@ -66,9 +66,16 @@ void TerritoryEffectRowText(widgets::UISprite* icon, widgets::UILabel* title,
                                       TerritoryTownArea() * value));
 }
 
-bool TerritorySameOwnerAndType(const std::optional<std::string>& ownerA, uint16_t typeA,
-                               const std::optional<std::string>& ownerB, uint16_t typeB) {
-  return ownerA.value_or("") == ownerB.value_or("") && typeA == typeB;
+// The viewport's record of the same owner and kind, copied (the reply may be replaced).
+template <class Short>
+std::optional<Short> TerritorySameBuilding(const std::optional<std::vector<Short>>& list,
+                                           const Short& held) {
+  if (list)
+    for (const auto& r : *list)
+      if (r.OwnerAllianceUUID.value_or("") == held.OwnerAllianceUUID.value_or("") &&
+          r.Type == held.Type)
+        return r;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -141,16 +148,10 @@ void AllianceTerritoryFortressEffectInfoPopup::SetInfo(
 void AllianceTerritoryFortressEffectInfoPopup::OnFieldViewport() {
   if (IsDestroyed() || !fieldAllianceFortressShortInfo) return;
   const auto& field = core::GameData::FieldInfo();
-  if (!field || !field->RspFieldViewport_data || !field->RspFieldViewport_data->FieldAlFortress)
-    return;
-  for (const auto& f : *field->RspFieldViewport_data->FieldAlFortress)
-    if (TerritorySameOwnerAndType(f.OwnerAllianceUUID, f.Type,
-                                  fieldAllianceFortressShortInfo->OwnerAllianceUUID,
-                                  fieldAllianceFortressShortInfo->Type)) {
-      const pc::FieldAllianceFortressShortInfo copy = f;
-      SetInfo(copy);
-      return;
-    }
+  if (!field || !field->RspFieldViewport_data) return;
+  if (auto found = TerritorySameBuilding(field->RspFieldViewport_data->FieldAlFortress,
+                                         *fieldAllianceFortressShortInfo))
+    SetInfo(*found);
 }
 
 // ---- Wonder ----
@@ -191,16 +192,10 @@ void AllianceTerritoryWonderEffectInfoPopup::SetInfo(const pc::FieldAllianceWond
 void AllianceTerritoryWonderEffectInfoPopup::OnFieldViewport() {
   if (IsDestroyed() || !fieldAllianceWonderShortInfo) return;
   const auto& field = core::GameData::FieldInfo();
-  if (!field || !field->RspFieldViewport_data || !field->RspFieldViewport_data->FieldAlWonder)
-    return;
-  for (const auto& w : *field->RspFieldViewport_data->FieldAlWonder)
-    if (TerritorySameOwnerAndType(w.OwnerAllianceUUID, w.Type,
-                                  fieldAllianceWonderShortInfo->OwnerAllianceUUID,
-                                  fieldAllianceWonderShortInfo->Type)) {
-      const pc::FieldAllianceWonderShortInfo copy = w;
-      SetInfo(copy);
-      return;
-    }
+  if (!field || !field->RspFieldViewport_data) return;
+  if (auto found = TerritorySameBuilding(field->RspFieldViewport_data->FieldAlWonder,
+                                         *fieldAllianceWonderShortInfo))
+    SetInfo(*found);
 }
 
 void RegisterTerritoryEffectPopups() {

@@ -20,9 +20,11 @@ void AllianceTerritoryDetailInfoEmptyList::Awake() {
   OnClick(button.Get(), this, &AllianceTerritoryDetailInfoEmptyList::OnOpenSelectUnitPopup);
 }
 
-void AllianceTerritoryDetailInfoEmptyList::Keep(FieldObjType type, uint8_t level,
+void AllianceTerritoryDetailInfoEmptyList::Keep(EventType what, FieldObjType type, uint8_t level,
                                                 const std::vector<int32_t>& pos, int32_t maxCount,
                                                 int32_t curCount, uint16_t value) {
+  eventType = what;
+  messageLabel->SetText(rules::LocalText("String_UI_Alliance", 10040));
   fieldObjType = type;
   fieldObjLevel = level;
   coordinate = pos;
@@ -35,18 +37,15 @@ void AllianceTerritoryDetailInfoEmptyList::SetInfoForBuild(FieldObjType type, ui
                                                            const std::vector<int32_t>& pos,
                                                            int32_t maxCount, int32_t curCount,
                                                            uint16_t value) {
-  eventType = EventType::Build;
-  messageLabel->SetText(rules::LocalText("String_UI_Alliance", 10040));
-  Keep(type, level, pos, maxCount, curCount, value);
+  Keep(EventType::Build, type, level, pos, maxCount, curCount, value);
 }
 
+// The same invitation; only the march's purpose differs.
 void AllianceTerritoryDetailInfoEmptyList::SetInfoForAttack(FieldObjType type, uint8_t level,
                                                             const std::vector<int32_t>& pos,
                                                             int32_t maxCount, int32_t curCount,
                                                             uint16_t value) {
-  eventType = EventType::Attack;
-  messageLabel->SetText(rules::LocalText("String_UI_Alliance", 10040));
-  Keep(type, level, pos, maxCount, curCount, value);
+  Keep(EventType::Attack, type, level, pos, maxCount, curCount, value);
 }
 
 void AllianceTerritoryDetailInfoEmptyList::SetInfoForGatherFarm(FieldObjType type, uint8_t level,

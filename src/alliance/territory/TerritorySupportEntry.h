@@ -53,8 +53,8 @@ class AllianceTerritoryDetailInfoEmptyList : public widgets::View {
   void Awake() override;
 
  private:
-  void Keep(nDataTables::FieldObjType type, uint8_t level, const std::vector<int32_t>& pos,
-            int32_t maxCount, int32_t curCount, uint16_t state);
+  void Keep(EventType what, nDataTables::FieldObjType type, uint8_t level,
+            const std::vector<int32_t>& pos, int32_t maxCount, int32_t curCount, uint16_t state);
 };
 
 }  // namespace alliance
