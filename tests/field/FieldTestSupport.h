@@ -134,7 +134,7 @@ class FieldViewTest : public ui::testing::UITest {
     UITest::TearDown();
     shipped_.reset();
   }
-  // Object sizes of the kinds a test places beyond the shipped sheet's.
+  // Object sizes of the kinds a test places, in place of the shipped sheet's.
   static void SetSize(nDataTables::FieldObjType kind, int x, int y) {
     auto field = std::make_shared<nDataTables::cFieldTable>(
         *datatables::DataTables::instance().FieldTable());
@@ -142,6 +142,8 @@ class FieldViewTest : public ui::testing::UITest {
     row.FieldObjType = kind;
     row.Object_Size_X = x;
     row.Object_Size_Y = y;
+    std::erase_if(field->FieldObject_Attribute,
+                  [kind](const auto& r) { return r.FieldObjType == kind; });
     field->FieldObject_Attribute.push_back(row);
     datatables::DataTables::instance().Install(field);
   }

@@ -705,6 +705,8 @@ void AllianceTerritoryDetailInfoPopup::OnCloseAllPopup() {
 
 // ---- Hooks ----
 
+// The records held stay until a reply replaces them (each set-up drops the other form), so a
+// refused re-fetch leaves the popup as it was.
 void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
   if (IsDestroyed()) return;
   const auto& field = core::GameData::FieldInfo();
@@ -715,8 +717,6 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
   bool found = false;
   switch (Kind()) {
     case TerritoryKind::Fortress: {
-      alFortressDetail.reset();
-      alFortressShort.reset();
       const auto* f = view ? TerritoryAt(view->FieldAlFortress, pos) : nullptr;
       found = f != nullptr;
       if (!f) break;
@@ -734,8 +734,6 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
       break;
     }
     case TerritoryKind::Wonder: {
-      wonderDetail.reset();
-      wonderShort.reset();
       const auto* w = view ? TerritoryAt(view->FieldAlWonder, pos) : nullptr;
       found = w != nullptr;
       if (!w) break;
