@@ -217,6 +217,28 @@ TEST_F(TerritoryDetailScreenTest, MarchRowsPutTheOccupierFirstAndOfferOnlyOwnRec
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceTerritoryDetailInfo));
 }
 
+TEST_F(TerritoryDetailScreenTest, AnotherAlliancesFortressShowsNoRowsNoButtonsNoBar) {
+  auto* p = Open();
+  pc::FieldAllianceFortressShortInfo other;
+  other.Pos = std::vector<int32_t>{530, 470};
+  other.Level = 1;
+  other.Type = static_cast<uint16_t>(FieldObjType::FO_AllianceFortress1);
+  other.FortressStateType = 7;  // being destroyed, but not ours to follow
+  other.CurrentStateStartTick = kTerritoryStart - 10 * kTerritorySec;
+  other.CurrentWorkerWps = 5;
+  other.OwnerAllianceUUID = "alliance-iron-1";
+  p->SetInfo(other);
+  Frames(1);
+  const std::string s = kTerritoryPopup;
+  EXPECT_TRUE(Find(s + "Table/NoList")->ActiveSelf());
+  EXPECT_EQ(Text(s + "Help"), rules::LocalText("String_UI_Alliance", 10050));
+  EXPECT_FALSE(Find(s + "DemolishButton")->ActiveSelf());
+  EXPECT_EQ(Find(s + "TransferButton")->LocalScale().y, 0.f);
+  EXPECT_FALSE(Find(s + "Progress")->ActiveSelf());
+  EXPECT_FALSE(Find(s + "BuildingInfo/Troop")->ActiveSelf());
+  EXPECT_FALSE(Find(s + "Table/Support")->ActiveSelf());
+}
+
 TEST_F(TerritoryDetailScreenTest, RefreshWithoutTheBuildingToastsAndCloses) {
   auto* p = Open();
   p->SetInfo(Fortress());

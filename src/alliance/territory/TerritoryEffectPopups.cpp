@@ -52,10 +52,13 @@ const Row* TerritoryEffectRow(const std::vector<Row>& rows, int32_t level, Effec
 }
 
 void TerritoryEffectRowText(widgets::UISprite* icon, widgets::UILabel* title,
-                            widgets::UILabel* explain, engine::Object* activeMark,
+                            widgets::UILabel* explain, widgets::UISprite* activeMark,
                             const nDataTables::cAllianceTerritory_EffectAttribute* row,
                             EffectTypeID type, float value, bool isActive) {
-  Show(activeMark, isActive);
+  if (activeMark) {
+    activeMark->SetSpriteName("icon_territory_active");
+    activeMark->GetObject().SetActive(isActive);
+  }
   if (icon) icon->SetSpriteName(row ? row->IconName : std::string());
   if (title)
     title->SetText(row ? rules::LocalText("String_Name_AllianceTerritoryEffect", row->StringIDX)

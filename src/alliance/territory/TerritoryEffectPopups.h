@@ -27,7 +27,7 @@ class AllianceTerritoryFortressEffectInfoList : public widgets::View {
   widgets::Part<widgets::UILabel> effectTitleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> effectExplainLabel{this, "Explain"};
   widgets::Part<widgets::UISprite> listSprite{this, "Background"};
-  widgets::Part<engine::Object> active{this, "Active"};
+  widgets::Part<widgets::UISprite> active{this, "Active"};
 
   void SetInfo(const nDataTables::cAllianceTerritory_EffectAttribute& row, float valuePerTile,
                bool isActive);
@@ -38,7 +38,7 @@ class AllianceTerritoryWonderEffectInfoList : public widgets::View {
   widgets::Part<widgets::UISprite> effectIconSprite{this, "Icon"};
   widgets::Part<widgets::UILabel> effectTitleLabel{this, "Title"};
   widgets::Part<widgets::UILabel> effectExplainLabel{this, "Explain"};
-  widgets::Part<engine::Object> active{this, "Active"};
+  widgets::Part<widgets::UISprite> active{this, "Active"};
 
   void SetInfo(nDataTables::EffectTypeID type, float valuePerTile, bool isActive);
 };
