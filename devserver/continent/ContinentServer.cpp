@@ -11,6 +11,7 @@
 #include "devserver/continent/ContinentLords.h"
 #include "devserver/continent/ContinentMail.h"
 #include "devserver/continent/ContinentWorld.h"
+#include "devserver/continent/TerritoryPlay.h"
 #include "devserver/continent/WonderPlay.h"
 
 #include <asio.hpp>
@@ -415,6 +416,7 @@ struct ContinentServer::Impl {
             allianceWorld.Reply(s.lord->lordID, row->id, request, played, Now(), pushes), Now());
       played = PlayAllianceRanking(row->id, played);
       played = wonders.Reply(s.lord->lordID, row->id, request, played, Now());
+      played = PlayTerritoryFarm(s.lord->lordID, row->id, played, scripted, Now());
       played = alliancePost.Reply(s.lord->lordID, row->id, request, played, scripted, world.get(),
                                   Now());
       if (s.items && played && !played->contains("Error")) s.items->SpendItemOf(row->id, request);

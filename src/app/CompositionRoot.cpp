@@ -17,7 +17,11 @@
 #include "alliance/AllianceProfileScreens.h"
 #include "alliance/AllianceResourceScreens.h"
 #include "alliance/tech/AllianceTechMainUI.h"
+#include "alliance/territory/AllianceMonsterActivationPopup.h"
 #include "alliance/territory/AllianceTerritoryPopup.h"
+#include "alliance/territory/StayTroopPopup.h"
+#include "alliance/territory/TerritoryDetailInfoPopup.h"
+#include "alliance/territory/TerritoryEffectPopups.h"
 #include "alliance/war/AllianceWarInfoUI.h"
 #include "alliance/wonder/WonderScreens.h"
 #include "app/FieldRequestsHub.h"
@@ -458,6 +462,10 @@ CompositionRoot::CompositionRoot(engine::Engine& engine, engine::Object* uiRoot,
   alliance::RegisterWonderScreens();
   alliance::RegisterAllianceTechPopups();
   alliance::RegisterAllianceTerritoryPopup();
+  alliance::RegisterTerritoryDetailInfoPopup();
+  alliance::RegisterStayTroopPopup();
+  alliance::RegisterAllianceMonsterActivationPopup();
+  alliance::RegisterTerritoryEffectPopups();
   alliance::AllianceBookmarkModifyPopup::moveContinentMap = [](const std::vector<int32_t>& cell) {
     auto* map = ui::UIManager::instance()->GetPopupObj<field::ContinentMapPopup>(
         ui::PopupType::ContinentMap);
