@@ -258,7 +258,7 @@ TEST_F(TerritoryDetailScreenTest, RefreshWithoutTheBuildingToastsAndCloses) {
   core::GameData::FieldInfo()->RspFieldViewport_data->FieldAlFortress->clear();
   p->OnFieldViewport();
   Frames(2);
-  EXPECT_NE(Dump().find(rules::LocalText("String_UI_Field", 12, "Alliance Fortress")),
+  EXPECT_NE(Dump().find(rules::LocalText("String_UI_Field", 12, "Alliance Fortress I")),
             std::string::npos);
   EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::AllianceTerritoryDetailInfo));
 }
