@@ -407,11 +407,10 @@ void MarchTroops::InitBattleTroops(MarchObject& m) {
     SetTroopOrder(m);
     SetMarchIntervalTime(m, m.marchInfo.curTick);
     // A zero interval sends every line at once; the clamp keeps the line count representable.
-    const double gone =
-        m.marchIntervalTime > 0
-            ? static_cast<double>(m.marchInfo.curTick - m.marchInfo.BeginTick) /
-                  (static_cast<double>(m.marchIntervalTime) * 1e9)
-            : 1e6;
+    const double gone = m.marchIntervalTime > 0
+                            ? static_cast<double>(m.marchInfo.curTick - m.marchInfo.BeginTick) /
+                                  (static_cast<double>(m.marchIntervalTime) * 1e9)
+                            : 1e6;
     const int32_t b = static_cast<int32_t>(std::nearbyint(std::clamp(gone, -1e6, 1e6)));
     m.curActiveLine = b + 2;
     for (auto& s : m.liSquadTypeInfo) {
@@ -527,12 +526,14 @@ void MarchTroops::Clear(MarchObject& m) {
   for (auto& s : m.liSquadTypeInfo)
     if (engine::Object* f = s.troopObject.Get()) f->GetEngine().Destroy(f);
   m.liSquadTypeInfo.clear();
-  if (engine::Object* troops = m.GetObject().Find("Troops"))
-    for (engine::Object* c : troops->Children())
+  if (engine::Object* troops = m.GetObject().Find("Troops")) {
+    for (engine::Object* c : troops->Children()) {
       if (c->Name() == "LeaderIcon")
         c->SetActive(false);
       else
         c->GetEngine().Destroy(c);
+    }
+  }
   for (auto* h : {&m.battlePosRootObject, &m.gatheringPosRootObject, &m.curGatheringEffectObj})
     if (engine::Object* o = h->Get()) o->GetEngine().Destroy(o);
   m.battlePos.clear();

@@ -164,7 +164,9 @@ TEST_F(AllianceCreateTest, NameRulesDecideTheButtonAndTheServerMayStillRefuse) {
   for (const auto& c : cases) {
     Type(o, "NameInput", c.typed);
     const std::string value = o.Find("NameInput")->GetComponent<widgets::UIInput>()->Value();
-    if (!c.kept.empty()) EXPECT_EQ(value, c.kept);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(value, c.kept);
+    }
     EXPECT_LE(value.size(), 21u) << c.typed;
     EXPECT_EQ(Sprite(o), c.ok ? "icon_ok" : "icon_no") << c.typed;
     EXPECT_EQ(Enabled(o, "ConsumeButton"), c.ok) << c.typed;

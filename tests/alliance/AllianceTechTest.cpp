@@ -95,8 +95,9 @@ TEST(AllianceTechRulesTest, StateFollowsTheCategoryReply) {
     EXPECT_EQ(s.allianceTechState, c.state) << c.what;
     EXPECT_EQ(s.researchingAnother, c.another) << c.what;
     ASSERT_TRUE(s.groupInfo && s.shortInfo) << c.what;
-    if (c.row.AllianceTechnologyType == AllianceTechnologyType(1))
+    if (c.row.AllianceTechnologyType == AllianceTechnologyType(1)) {
       EXPECT_EQ(s.groupInfo->AllianceTechnologyLevel, c.groupLevel) << c.what;
+    }
   }
   // Locked even though the server recommends it; an unlisted technology is a level-0 record.
   const auto locked = alliance::tech::checkPopupState(table, TechRow(8, 2, 3), [] {

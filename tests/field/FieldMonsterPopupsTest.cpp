@@ -253,9 +253,10 @@ TEST_F(FieldMonsterPopupsTest, RowsBeyondTheVisibleAreaScrollOnePitchEachAndOneR
     // Rows stand one pitch apart, the first at the top.
     auto& grid = popup->grid->GetObject();
     EXPECT_FLOAT_EQ(widgets::FindByPath(grid, "1")->LocalPosition().y, 0.0f);
-    if (items > 1)
+    if (items > 1) {
       EXPECT_FLOAT_EQ(widgets::FindByPath(grid, std::to_string(items))->LocalPosition().y,
                       -100.0f * static_cast<float>(items - 1));
+    }
     const float y = popup->scrollView->GetObject().LocalPosition().y;
     if (items == 1)
       EXPECT_FLOAT_EQ(y, 0.0f) << "a single row moves nothing";

@@ -382,7 +382,9 @@ TEST_F(HubAllianceMembershipTest, MemberActionsRefreshWhatTheyChangedAndSayWhatH
     const std::size_t before = svc_.net.sent.size();
     c.answer();
     EXPECT_EQ(Commands(before), c.then);
-    if (!c.shown.empty()) EXPECT_EQ(svc_.popups.Last(), c.shown);
+    if (!c.shown.empty()) {
+      EXPECT_EQ(svc_.popups.Last(), c.shown);
+    }
   }
   EXPECT_EQ(svc_.net.Request<pc::ReqGiveAllianceLeader_data>(0)->LordID, "lord-c");
   EXPECT_EQ(Hooks("leader"), 1u);
@@ -445,7 +447,8 @@ TEST_F(HubAllianceMembershipTest, SettingsWriteTheRequestedValueOnlyAfterTheServ
 
 // Accepted while away: the refresh finds the lord in no alliance, so the war-end and invasion
 // steps wait for the record, and the join hook fires once the level names arrive.
-TEST_F(HubAllianceMembershipTest, TheFirstRefreshAfterAcceptanceAsksTheInvasionOnceTheRecordArrives) {
+TEST_F(HubAllianceMembershipTest,
+       TheFirstRefreshAfterAcceptanceAsksTheInvasionOnceTheRecordArrives) {
   svc_.rules.inAlliance = true;  // what the invasion family asks; the refresh reads the holder
   hub().UpdateAllianceInfo();
   EXPECT_EQ(svc_.net.Count(CommandID::GetAllianceMonsterInvadeInfo), 0u);

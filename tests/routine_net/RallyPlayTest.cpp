@@ -189,7 +189,9 @@ TEST(RallyPlayTest, RalliesAreListedByTargetAndMonsterFightsFileTheirReports) {
   std::vector<int> types;
   for (const auto& mail : world.Reports()) {
     types.push_back(mail["MailType"].get<int>());
-    if (mail["MailType"] == 65 || mail["MailType"] == 66) EXPECT_EQ(mail["Category"], 3);
+    if (mail["MailType"] == 65 || mail["MailType"] == 66) {
+      EXPECT_EQ(mail["Category"], 3);
+    }
     const base::Json body = base::Json::parse(mail["Body"].get<std::string>());
     if (mail["MailType"] == 65) {
       EXPECT_EQ(body["EliteBanditType"], 2);  // the nest's first bandit when none was chosen

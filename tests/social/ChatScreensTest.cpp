@@ -313,7 +313,9 @@ TEST_F(ChatScreensTest, LinkDataGivesItsActionAndMalformedDataNone) {
   for (const Case& c : cases) {
     const auto target = social::ReadLinkData(c.data);
     ASSERT_EQ(target.has_value(), c.action.has_value()) << c.data;
-    if (target) EXPECT_EQ(target->action, *c.action) << c.data;
+    if (target) {
+      EXPECT_EQ(target->action, *c.action) << c.data;
+    }
   }
   const auto cell = social::ReadLinkData("CMT_TileCoordinateLink,510:490");
   EXPECT_EQ(cell->cell, (std::vector<int32_t>{510, 490}));
@@ -649,8 +651,6 @@ TEST(ChatPayloads, EachPayloadKeepsItsKeysThroughJsonAndReadsEnumNamesOrNumbers)
   }
 }
 
-}  // namespace
-
 // A mail popup's share button opens the share by type with the mail and its line kind.
 TEST_F(ChatScreensTest, AShareOpenedByTypeTakesTheMailAndItsLine) {
   auto raid = std::make_shared<pc::RaidMonsterAttackResultMailBody>();
@@ -664,3 +664,5 @@ TEST_F(ChatScreensTest, AShareOpenedByTypeTakesTheMailAndItsLine) {
   EXPECT_EQ(p->claMailObj->mailObj->MailType, 30);
   EXPECT_EQ(p->chattingMessageType, ChattingMessageType::CMT_RaidMonsterKill);
 }
+
+}  // namespace

@@ -193,7 +193,9 @@ TEST(MailMoveTest, TheEndMarkerAndTheLoadedEndsStopTheArrows) {
     SCOPED_TRACE(std::string(c.uuid) + (c.back ? " back" : " forward"));
     const MailMove move = FindMailMove(*c.list, c.uuid, c.back);
     EXPECT_EQ(move.kind, c.kind);
-    if (move.kind != K::None) EXPECT_EQ(move.index, c.index);
+    if (move.kind != K::None) {
+      EXPECT_EQ(move.index, c.index);
+    }
   }
 }
 
