@@ -103,6 +103,7 @@ const char* ClientLoop::HelpText() {
          "  dump                      print the screen\n"
          "  help | quit               (# starts a comment)\n"
          "PATH is a widget path of the screen dump, in double quotes when it holds spaces.\n"
+         "A script line that the connect indicator covers waits for it, up to 10 s.\n"
          "The screen dump goes to standard output, log lines to standard error; the run ends\n"
          "with status 0 on quit, end of input, SIGINT or SIGTERM.\n";
 }
@@ -221,8 +222,23 @@ bool ClientLoop::Run(const Line& line) {
   }
   switch (driver_.RunLine(text)) {
     case widgets::ScreenDriver::LineResult::Handled:
+      indicatorWaitUntil_ = -1;
       return true;
     case widgets::ScreenDriver::LineResult::Failed:
+      // A request's connect indicator holds input until its reply: a player waits for it, and
+      // so does a script line, for a while, instead of failing on how fast the reply came.
+      if (line.script &&
+          driver_.LastError().find("covered by the ConnectIndicator popup") != std::string::npos) {
+        const double now = engine_.UnscaledTime();
+        if (indicatorWaitUntil_ < 0) indicatorWaitUntil_ = now + kIndicatorWaitSeconds;
+        if (now < indicatorWaitUntil_) {
+          script_.push_front(line.text);
+          wait_ = Wait::Frames;
+          waitFrame_ = engine_.FrameCount() + 1;
+          return true;
+        }
+      }
+      indicatorWaitUntil_ = -1;
       return Fail(line, driver_.LastError());
     case widgets::ScreenDriver::LineResult::NotMine:
       break;

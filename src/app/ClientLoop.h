@@ -108,6 +108,10 @@ class ClientLoop {
   std::string waitPath_;
   double waitSeconds_ = 0;
 
+  // How long a script line waits behind the connect indicator; -1 while none waits.
+  static constexpr double kIndicatorWaitSeconds = 10;
+  double indicatorWaitUntil_ = -1;
+
   std::string lastDump_;
   int lastCounter_ = -1;
 };

@@ -173,3 +173,28 @@ TEST_F(ClientLoopTest, AStateChangePrintsTheDumpOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClientLoopTest, ALineTheConnectIndicatorCoversWaitsForItAndFailsPastTenSeconds) {
+  engine.CreateObject("Button", engine.Find("UI Root"))->AddComponent<widgets::UIButton>();
+  bool covered = true;
+  widgets::ScreenDriver::SetGate([&covered](const engine::Object&, std::string& why) {
+    if (!covered) return true;
+    why = "covered by the ConnectIndicator popup";
+    return false;
+  });
+  loop.AddScriptLines({"tap \"UI Root/Button\"", "frames 20", "tap \"UI Root/Button\"", "quit"});
+  Run(30);
+  EXPECT_EQ(loop.ExitCode(), 0) << err.str();
+  EXPECT_EQ(err.str(), "") << "three seconds behind the indicator are no failure";
+  covered = false;
+  Run(5);
+  covered = true;  // the second tap waits anew and gives up after ten seconds
+  Run();
+  EXPECT_EQ(loop.ExitCode(), 1);
+  EXPECT_NE(err.str().find("covered by the ConnectIndicator popup"), std::string::npos);
+  widgets::ScreenDriver::SetGate({});
+}
+
+}  // namespace
