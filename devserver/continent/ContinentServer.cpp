@@ -856,7 +856,12 @@ struct ContinentServer::Impl {
       }
       AdvanceWorld();
       ContinentLords::Pushes research;
-      allianceWorld.Advance(Now(), research);
+      {
+        // A fixture loaded from another thread replaces the alliances' records under the lock.
+        const int64_t now = Now();
+        std::lock_guard<std::mutex> lock(mutex);
+        allianceWorld.Advance(now, research);
+      }
       Deliver(research);
       Tick();
     });
