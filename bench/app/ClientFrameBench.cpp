@@ -23,7 +23,6 @@
 #include "login/LoginChain.h"
 #include "net/NetworkManager.h"
 #include "routine/GameRoutine.h"
-#include "tables/DataTables.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
@@ -84,8 +83,8 @@ struct Client {
     town::InstallTownActionsHub();
     core::services::Set<core::services::ErrorTables>(&errorTables);
 
-    if (std::string e = server.LoadFixtureFile(CLIENT_SAMPLE_FIXTURE); !e.empty() ||
-                                                                       !server.Start()) {
+    if (std::string e = server.LoadFixtureFile(CLIENT_SAMPLE_FIXTURE);
+        !e.empty() || !server.Start()) {
       error = "no local continent server " + e;
       return;
     }
@@ -159,9 +158,8 @@ void BM_ClientFrame_TownIdle(benchmark::State& state) {
   if (!town::MyTownUI::Current() || !net::NetworkManager::instance()->MainConnected()) {
     state.SkipWithError("the client left its town or lost its connection");
   }
-  state.counters["points"] = static_cast<double>(town::MyTownUI::Current()
-                                                     ? town::MyTownUI::Current()->BuildPointDic.size()
-                                                     : 0);
+  state.counters["points"] = static_cast<double>(
+      town::MyTownUI::Current() ? town::MyTownUI::Current()->BuildPointDic.size() : 0);
 }
 BENCHMARK(BM_ClientFrame_TownIdle)->UseManualTime();
 

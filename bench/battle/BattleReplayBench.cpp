@@ -7,7 +7,6 @@
 
 #include "battle/BattleLogicPlayer.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
@@ -97,12 +96,11 @@ void InstallTables() {
     auto consts = std::make_shared<nd::cConstValueTable>();
     consts->ConstValue = {{.ConstValueType = nd::ConstValueType::CVT_PercentageCounterAttack_Per,
                            .Float_value = 0.1f}};
-    auto& store = datatables::DataTables::instance();
-    store.Install(units);
-    store.Install(battle);
-    store.Install(consts);
-    store.Install(std::make_shared<nd::cEffectTable>());
-    store.Install(std::make_shared<nd::cDefenseWeaponTable>());
+    datatables::Install(units);
+    datatables::Install(battle);
+    datatables::Install(consts);
+    datatables::Install(std::make_shared<nd::cEffectTable>());
+    datatables::Install(std::make_shared<nd::cDefenseWeaponTable>());
     return true;
   }();
   (void)installed;

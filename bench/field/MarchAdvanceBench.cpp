@@ -35,7 +35,7 @@ void InstallTerrain() {
     row.Tile_MarchSpeed = speed;
     field->Tile_Attribute.push_back(row);
   }
-  tables.Install(field);
+  datatables::Install(field);
   auto map = std::make_shared<nDataTables::cTileMapTable>(1000);
   auto* grid = &map->GetTileMapInfo(datatables::TileMapType::Attribute)->tileData;
   *grid = datatables::TileGrid(1000, 1000);

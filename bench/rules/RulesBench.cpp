@@ -10,7 +10,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/text/TextCheck.h"
-#include "tables/DataTables.h"
 
 // The send-time work on a 200-unit chat line (the message rule and the masking of filter
 // words, against a list of 300 words) and the reward list of a 50-item box shown as its
@@ -81,7 +80,7 @@ void InstallBox() {
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_FixedRewardBox = {
         {.ItemTypeNum = kBox, .FixRewardIDX = 77, .RewardDisplayType = 1}};
-    datatables::DataTables::instance().Install(items);
+    datatables::Install(items);
     return true;
   }();
   (void)installed;

@@ -13,7 +13,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/RewardTable.h"
 
@@ -22,7 +21,7 @@ namespace alliance {
 namespace {
 
 std::vector<nDataTables::cAlliance_Achievement> AchievementRows() {
-  const auto t = datatables::DataTables::instance().FameGradeTable();
+  const auto t = datatables::FameGradeTable();
   return t ? t->Alliance_Achievement : std::vector<nDataTables::cAlliance_Achievement>{};
 }
 
@@ -97,7 +96,7 @@ void AllianceAchievementList::SetInfo(const packet_client2continent::AllianceAch
   activeStarSprite->SetDimensions(activity::StarWidth(widthPerOneStar, curStep), 36);
   backStarSprite->SetDimensions(activity::StarWidth(widthPerOneStar, maxStep), 36);
   int n = 0;
-  if (const auto rewards = datatables::DataTables::instance().RewardTable())
+  if (const auto rewards = datatables::RewardTable())
     for (const auto& item : rewards->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, step.row->FixRewardIDX))
       ItemRow(*rewardGrid, n++)->SetInfoForItem(item);

@@ -5,7 +5,6 @@
 #include "alliance/AllianceScreenKit.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/item/IconUtils.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
@@ -68,7 +67,7 @@ void SetPlainRewardRow(engine::Object& grid, int index, const std::string& sprit
 
 int FillStepRewards(engine::Object& grid, const nDataTables::cQuest_StepReward& step, bool greyed) {
   int count = 0;
-  if (const auto rewards = datatables::DataTables::instance().RewardTable())
+  if (const auto rewards = datatables::RewardTable())
     for (const auto& item : rewards->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, step.FixRewardIDX)) {
       ui::CommonList* row = ItemRow(grid, count++);

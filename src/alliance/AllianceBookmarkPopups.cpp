@@ -14,7 +14,6 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "widgets/Markup.h"
 
@@ -62,7 +61,7 @@ void ShowMarkModel(engine::Object& anchor, AllianceMarkImage image) {
   const auto kids = anchor.Children();
   for (engine::Object* child : kids) child->GetEngine().Destroy(child);
   std::string sprite;
-  if (const auto table = datatables::DataTables::instance().AllianceTable())
+  if (const auto table = datatables::AllianceTable())
     for (const auto& row : table->AllianceMark)
       if (row.AllianceMarkImage == image) sprite = row.MarkImageName;
   auto* model = anchor.CreateChild("MarkModel")->AddComponent<widgets::UISprite>();
@@ -118,7 +117,7 @@ void AllianceBookmarkAddPopup::SetInfo(const std::vector<int32_t>& _coordinate) 
   input->SetDefaultText(rules::LocalText(kMarkSheet, 10119,
                                          core::GameConst::MinAllianceMarkMessageByteLen,
                                          core::GameConst::MaxAllianceMarkMessageByteLen));
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   int i = 0;
   if (table)
     for (const auto& row : table->AllianceMark) {

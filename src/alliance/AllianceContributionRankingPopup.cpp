@@ -23,7 +23,6 @@
 #include "rules/item/IconUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "widgets/Markup.h"
 
@@ -322,7 +321,7 @@ void AllianceContributionRankingRewardPopup::Awake() {
 
 void AllianceContributionRankingRewardPopup::Start() {
   PopupController::Start();
-  const auto alliance = datatables::DataTables::instance().AllianceTable();
+  const auto alliance = datatables::AllianceTable();
   if (!alliance) return;
   int block = 0;
   for (const auto* reward : alliance->GetContributeRankingRewardsByRank()) {

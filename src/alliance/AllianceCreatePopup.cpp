@@ -11,7 +11,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace alliance {
@@ -37,7 +36,7 @@ bool NamePasses(const std::string& name) {
 }  // namespace
 
 int AllianceCreatePopup::PriceForCastleLevel(int castleLevel) {
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   if (!table) return 0;
   for (const auto& row : table->MakeAlliance)
     if (row.LordTownhallLevel == castleLevel) return row.ConsumGoldCoin;

@@ -10,7 +10,6 @@
 #include "protocol/AllianceCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace alliance {
@@ -39,7 +38,7 @@ class AllianceDetailRightObserver : public core::GameNotification {
 };
 
 const nDataTables::cAlliancePrivilege* PrivilegeRow(uint16_t function) {
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   if (!table) return nullptr;
   for (const auto& row : table->AlliancePrivilege)
     if (static_cast<uint16_t>(row.AlliancePrivilegeFunction) == function) return &row;

@@ -25,7 +25,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/SymbolManagerTable.h"
@@ -40,7 +39,7 @@ using nDataTables::StackableType;
 constexpr const char* kFameSheet = "String_UI_Alliance";
 
 std::vector<nDataTables::cAllianceFameGrade_Attribute> FameRows() {
-  const auto t = datatables::DataTables::instance().FameGradeTable();
+  const auto t = datatables::FameGradeTable();
   return t ? t->AllianceFameGrade_Attribute
            : std::vector<nDataTables::cAllianceFameGrade_Attribute>{};
 }
@@ -130,7 +129,7 @@ void AllianceEmperorsWayPopup::Init() {
 }
 
 void AllianceEmperorsWayPopup::ShowReward(int r) {
-  const auto symbols = datatables::DataTables::instance().SymbolManagerTable();
+  const auto symbols = datatables::SymbolManagerTable();
   const nDataTables::cSymbolManager_RewardDisplay* reward = nullptr;
   if (symbols)
     for (const auto& row : symbols->SymbolManager_RewardDisplay)
@@ -174,7 +173,7 @@ void AllianceEmperorsWayPopup::ShowReward(int r) {
 
 void AllianceEmperorsWayPopup::ShowEffects(int r) {
   int count = 0;
-  if (const auto t = datatables::DataTables::instance().FameGradeTable())
+  if (const auto t = datatables::FameGradeTable())
     for (const auto& row : t->AllianceFameGrade_Effect) {
       if (row.FameGrade != r) continue;
       pc::Effect e;
@@ -296,9 +295,8 @@ void AllianceEmperorsWayDonateList::Awake() {
 
 void AllianceEmperorsWayDonateList::Set(AllianceContributeSlotType t) {
   type = t;
-  auto& tables = datatables::DataTables::instance();
   const nDataTables::cAllianceContributeSlotAttribute* attribute = nullptr;
-  if (const auto a = tables.AllianceTable())
+  if (const auto a = datatables::AllianceTable())
     for (const auto& row : a->AllianceContributeSlotAttribute)
       if (row.AllianceContributeType ==
               nDataTables::AllianceContributeType::ACT_AllianceFameGrade &&
@@ -313,7 +311,7 @@ void AllianceEmperorsWayDonateList::Set(AllianceContributeSlotType t) {
       if (s.SlotType == static_cast<uint16_t>(t)) slot = s;
   Show(disableButton.Get(), !slot.IsActive);
   nameLabel->SetText(attribute ? rules::LocalText(kFameSheet, attribute->SlotNameCSV) : "");
-  const auto fame = tables.FameGradeTable();
+  const auto fame = datatables::FameGradeTable();
   const nDataTables::cAllianceFameGrade_Contribute* gains =
       fame && !fame->AllianceFameGrade_Contribute.empty() ? &fame->AllianceFameGrade_Contribute[0]
                                                           : nullptr;

@@ -15,7 +15,6 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/ResearchNames.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "text/QorLocal.h"
@@ -64,7 +63,7 @@ std::optional<std::string> AllianceHelpList::HelpText(const pc::AllianceHelp& he
     }
     case AllianceHelpType::ALHT_Hammer0:
     case AllianceHelpType::ALHT_Hammer1: {
-      const auto table = datatables::DataTables::instance().BuildingTable();
+      const auto table = datatables::BuildingTable();
       const auto* display = table ? table->GetBuildingDisplayData(help.DstType) : nullptr;
       const std::string building =
           display ? text::QorLocal::Get("String_Name_Building", display->Building_Name)
@@ -73,7 +72,7 @@ std::optional<std::string> AllianceHelpList::HelpText(const pc::AllianceHelp& he
     }
     case AllianceHelpType::ALHT_GreatmanResearch: {
       const auto skill = static_cast<nDataTables::GreatmanSkillType>(help.DstType);
-      const auto table = datatables::DataTables::instance().GreatmanTable();
+      const auto table = datatables::GreatmanTable();
       const auto hero = table ? table->GetGreatmanType(skill) : nDataTables::GreatManType{};
       return rules::LocalText(kHelpSheet, 10209, rules::GameUtils::GetGreatmanName(hero),
                               rules::GameUtils::GetGreatmanSkillName(skill));

@@ -22,7 +22,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
 #include "widgets/Markup.h"
 #include "widgets/View.h"
@@ -308,7 +307,7 @@ void AllianceLobbyUI::OnClickOpenAlliancePackageShopBtn() {
   using nDataTables::NormalCashPackageUIGroupType;
   const auto refuse = [] { Hub()->OpenNotifyPopup(rules::LocalText(kSheet, 191)); };
   if (!rules::GameUtils::CheckJoinAlliance()) return refuse();
-  const auto table = datatables::DataTables::instance().CashPackageTable();
+  const auto table = datatables::CashPackageTable();
   if (!table) return refuse();
   const auto& categories = table->NormalCashPackageCategoryDisplay;
   const auto category = std::find_if(categories.begin(), categories.end(), [](const auto& row) {

@@ -23,7 +23,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "ui/UseGoldCoinUI.h"
 #include "widgets/Markup.h"
@@ -151,7 +150,7 @@ void AllianceMemberActionBtn::SetButtons() {
       (invite ? noAllianceLordInfo.Nickname : profile.Nickname).value_or("")));
 
   const auto [viewer, target] = Grades();
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   const nDataTables::cAllianceMemberActionButton* row =
       table ? table->GetMemberActionButton(static_cast<AlliancePrivilegeLevelGroup>(viewer),
                                            static_cast<AlliancePrivilegeLevelGroup>(target))
@@ -293,7 +292,7 @@ int AllianceMemberActionBtn::BuyLeaderRefusal(const pc::AllianceLordProfile* lea
 
 void AllianceMemberActionBtn::OnBuyLeader() {
   int64_t cost = 0;
-  if (const auto table = datatables::DataTables::instance().AllianceTable()) {
+  if (const auto table = datatables::AllianceTable()) {
     const int rank = ActionMyRank();
     for (const auto& row : table->AllianceBuyLeaderCost)
       if (static_cast<int>(row.AlliancePrivilegeLevelGroup) == rank) {

@@ -17,7 +17,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace alliance {
@@ -34,7 +33,7 @@ const pc::RspGetAllianceMissionInfo_data* MissionInfo() {
 }
 
 std::vector<nDataTables::cAllianceMission_Data> MissionRows() {
-  const auto t = datatables::DataTables::instance().AllianceTable();
+  const auto t = datatables::AllianceTable();
   return t ? t->AllianceMission_Data : std::vector<nDataTables::cAllianceMission_Data>{};
 }
 

@@ -21,7 +21,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 
 namespace alliance {
@@ -35,7 +34,7 @@ constexpr int kMonsterTabGroup = 261;
 constexpr int64_t kMonsterNanoPerSec = 1'000'000'000;
 
 std::vector<nDataTables::cAllianceMonster_Attribute> MonsterRows() {
-  const auto t = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto t = datatables::AllianceBuildingTable();
   return t ? t->AllianceMonster_Attribute : std::vector<nDataTables::cAllianceMonster_Attribute>{};
 }
 
@@ -97,7 +96,7 @@ void AllianceMonsterPopup::SetInfo(const std::shared_ptr<pc::FieldAllianceMonste
   const AllianceMonsterGrade start =
       activity::StartMonsterGrade(MonsterRows(), info->SummonableMonsterMaxLevel);
   int count = 0;
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceMonster_GradeTab) {
       auto* tab = RowAt<AllianceMonsterTabList>(*tabGrid, count++, 0);
       tab->gradeType = row.AllianceMonsterGrade;
@@ -302,7 +301,7 @@ void AllianceMonsterInfoPopup::SetInfo(int lv) {
   for (const auto& item : rules::GameUtils::GetAllianceMonsterReward(lv, 2))
     ItemRow(*winGrid, n++)->SetInfoForItem(item);
   HideRowsFrom(*winGrid, n);
-  const auto t = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto t = datatables::AllianceBuildingTable();
   n = 0;
   if (t)
     for (const auto& u : t->AllianceMonster_Unit)
@@ -369,7 +368,7 @@ void AllianceMonsterDonationPopup::Init() {
   pointProgressBar->SetValue(
       static_cast<float>(static_cast<double>(points) / core::GameConst::SummonPointMax));
   Update();
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceMonster_Donation)
       if (row.DonationItemType == itemType) {
         onceMonsterPointLabel->SetText(std::to_string(row.AlliancemonsterSummonPoint));

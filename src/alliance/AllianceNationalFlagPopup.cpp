@@ -7,7 +7,6 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace alliance {
@@ -54,7 +53,7 @@ void AllianceNationalFlagPopup::Start() {
   if (!button.GetComponent<widgets::BoxCollider>()) button.AddComponent<widgets::BoxCollider>();
   changeButton->SetIsEnabled(allowed);
   allianceNationalFlagType = CurrentFlag();
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   int count = 0;
   if (table)
     for (const auto& row : table->AllianceNationalFlag)

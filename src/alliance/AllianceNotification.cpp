@@ -14,7 +14,6 @@
 #include "rules/alliance/AllianceNewNotices.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FieldTable.h"
 #include "widgets/Label.h"
@@ -171,7 +170,7 @@ void AllianceBaseNotification::Set() {
 }
 
 bool AllianceTerritoryNotification::SetTab() {
-  const auto field = datatables::DataTables::instance().FieldTable();
+  const auto field = datatables::FieldTable();
   if (!field) return false;
   for (const auto& fresh : rules::GameUtils::GetNewAllianceTerritoryNotiInfo())
     for (const auto& row : field->FieldObject_CategoryMapping)
@@ -190,7 +189,7 @@ bool AllianceTerritoryNotification::SetList() {
 }
 
 bool AllianceTechNotification::SetTab() {
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   if (!table) return false;
   const auto fresh = rules::GameUtils::GetNewAllianceTechNotiInfo();
   for (const auto& row : table->AllianceTechnologyAttribute)

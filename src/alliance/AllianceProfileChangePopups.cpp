@@ -17,7 +17,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "widgets/Markup.h"
@@ -38,7 +37,6 @@ constexpr float kRankRowHeight = 80;
 routine::GameRoutine* ProfileHub() { return routine::GameRoutine::instance(); }
 
 const pc::AllianceInfo4Join* OwnAlliance() { return rules::MyAllianceRecord(); }
-
 
 void ClosePopupOf(ui::PopupType type) {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(type);
@@ -355,7 +353,7 @@ void ChangeAllianceLanguageUI::OnClickBackButton() {
 // ---- Admission rule --------------------------------------------------------------------------
 
 int UpdateAllianceAdmissionTypeUI::CastleMaxLevel() {
-  const auto table = datatables::DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   if (!table) return 0;
   for (const auto& row : table->Building_Attribute)
     if (row.BuildingType == nDataTables::BuildingType::BT_Castle) return row.BuildingLimitMaxLevel;

@@ -21,7 +21,6 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ShopTable.h"
 
 namespace alliance {
@@ -35,7 +34,7 @@ constexpr int kShopTabGroup = 217;
 
 // The table stays in its own order; the screen keeps a sorted copy.
 std::vector<nDataTables::cAllianceTokenShop_GoodsMapping> GoodsInLineUp() {
-  const auto t = datatables::DataTables::instance().ShopTable();
+  const auto t = datatables::ShopTable();
   std::vector<nDataTables::cAllianceTokenShop_GoodsMapping> rows =
       t ? t->AllianceTokenShop_GoodsMapping
         : std::vector<nDataTables::cAllianceTokenShop_GoodsMapping>{};
@@ -45,7 +44,7 @@ std::vector<nDataTables::cAllianceTokenShop_GoodsMapping> GoodsInLineUp() {
 }
 
 uint16_t ItemOfGoods(uint16_t goods) {
-  const auto t = datatables::DataTables::instance().ShopTable();
+  const auto t = datatables::ShopTable();
   if (!t) return 0;
   for (const auto& r : t->Item_Goods_Mapping)
     if (static_cast<uint16_t>(r.GoodsType) == goods) return static_cast<uint16_t>(r.ItemType);

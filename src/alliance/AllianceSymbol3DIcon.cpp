@@ -18,7 +18,6 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/ColorAndFlags.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SymbolManagerTable.h"
 
 namespace alliance {

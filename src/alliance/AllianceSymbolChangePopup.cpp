@@ -15,7 +15,6 @@
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/text/ColorAndFlags.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SymbolManagerTable.h"
 
 namespace alliance {
@@ -40,7 +39,7 @@ constexpr float kSymbolCellSize = 110;
 
 const nDataTables::cSymbolManagerTable& SymbolTable() {
   static const nDataTables::cSymbolManagerTable kEmpty;
-  const auto& t = datatables::DataTables::instance().SymbolManagerTable();
+  const auto& t = datatables::SymbolManagerTable();
   return t ? *t : kEmpty;
 }
 

@@ -16,7 +16,6 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/ColorAndFlags.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SymbolManagerTable.h"
 #include "widgets/Sprite.h"
 #include "widgets/View.h"
@@ -58,7 +57,7 @@ int Scaled(int width, float ratio) {
 }  // namespace
 
 const nDataTables::cSymbolManager_Attribute* SymbolAttributeOf(uint16_t value) {
-  const auto table = datatables::DataTables::instance().SymbolManagerTable();
+  const auto table = datatables::SymbolManagerTable();
   if (!table) return nullptr;
   for (const auto& row : table->SymbolManager_Attribute)
     if (static_cast<uint16_t>(row.AllianceSymbolValueType) == value) return &row;
@@ -66,7 +65,7 @@ const nDataTables::cSymbolManager_Attribute* SymbolAttributeOf(uint16_t value) {
 }
 
 const nDataTables::cSymbolManager_CategoryDisplay* SymbolCategoryOf(uint16_t part) {
-  const auto table = datatables::DataTables::instance().SymbolManagerTable();
+  const auto table = datatables::SymbolManagerTable();
   if (!table) return nullptr;
   for (const auto& row : table->SymbolManager_CategoryDisplay)
     if (static_cast<uint16_t>(row.AllianceSymbolOptionType) == part) return &row;

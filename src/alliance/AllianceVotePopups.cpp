@@ -11,7 +11,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ChatingTable.h"
 #include "widgets/Markup.h"
 
@@ -44,7 +43,7 @@ void AddVoteObserver(engine::Object& o) {
 
 // The first mapping row's preset text of the type; empty without one.
 std::string PresetText(VoteType type) {
-  const auto table = datatables::DataTables::instance().ChatingTable();
+  const auto table = datatables::ChatingTable();
   if (table)
     for (const auto& row : table->VoteChatting_Mapping)
       if (row.VoteType == type) return rules::LocalText(kVoteSheet, row.StringKey);

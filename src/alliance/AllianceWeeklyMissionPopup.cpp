@@ -17,7 +17,6 @@
 #include "rules/text/QuestTexts.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
 #include "widgets/Layout.h"
@@ -41,7 +40,7 @@ std::vector<uint16_t> WeeklyClaimed() {
 }
 
 const nDataTables::cQuest_Normal* WeeklyQuestRow(int questIdx) {
-  const auto quests = datatables::DataTables::instance().QuestTable();
+  const auto quests = datatables::QuestTable();
   if (!quests) return nullptr;
   for (const auto& r : quests->Quest_Normal)
     if (r.QuestIDX == questIdx) return &r;
@@ -79,7 +78,7 @@ void AllianceWeeklyMissionPopup::Init() {
   pointRewardList.clear();
   const auto* list = WeeklyQuestReply();
   const int group = list ? list->CurrentPointRewardGroupIdx : 0;
-  if (const auto quests = datatables::DataTables::instance().QuestTable()) {
+  if (const auto quests = datatables::QuestTable()) {
     for (const auto& r : quests->Quest_StepReward)
       if (r.GroupIDX == group && r.QuestRecycleType == QuestRecycleType::QRT_AllianceWeek)
         stepRewardList.push_back(r);
@@ -142,7 +141,7 @@ void AllianceWeeklyMissionPopup::BuildBoxes() {
     const auto recycle = row.QuestRecycleType;
     const auto stepType = row.PointRewardStepType;
     box->onTap = [recycle, stepType] {
-      const auto quests = datatables::DataTables::instance().QuestTable();
+      const auto quests = datatables::QuestTable();
       if (!quests) return;
       for (const auto& r : quests->Quest_StepReward)
         if (r.QuestRecycleType == recycle && r.PointRewardStepType == stepType) {
@@ -294,7 +293,7 @@ void AllianceWeeklyMissionRewardPopup::SetQueuedArgs(const std::vector<std::any>
 
 void AllianceWeeklyMissionRewardPopup::SetInfo(const nDataTables::cQuest_StepReward& step) {
   displayList.clear();
-  if (const auto rewards = datatables::DataTables::instance().RewardTable())
+  if (const auto rewards = datatables::RewardTable())
     for (const auto& item : rewards->GetRewardItemList(
              nDataTables::CommonRewardTypeGroup::CRTG_FixReward, step.FixRewardIDX)) {
       const auto* display = rules::GameUtils::GetItem_Display(nDataTables::ItemType(item.ItemType));

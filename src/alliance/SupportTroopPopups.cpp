@@ -19,7 +19,6 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/TroopTable.h"
 #include "ui/CommonList.h"
@@ -88,7 +87,7 @@ void SupportTroopPopup::SetInfo(const std::vector<int32_t>& _pos, FieldObjType _
 }
 
 void SupportTroopPopup::SetPopup() {
-  const auto table = datatables::DataTables::instance().TroopTable();
+  const auto table = datatables::TroopTable();
   const nDataTables::cSupportPopupDisplay* row = nullptr;
   for (const auto& r : table->SupportPopupDisplay)
     if (r.FieldObjType == foType && r.SingleMarchPurpose == purpose) {
@@ -290,8 +289,7 @@ void EmbassySupportTroopPopup::SetBG() {
       town ? town->GetBuildingObj(nDataTables::BuildingType::BT_Embassy) : nullptr;
   int32_t base = 0;
   if (embassy)
-    for (const auto& row :
-         datatables::DataTables::instance().BuildingTable()->BuildingAbility_Embassy)
+    for (const auto& row : datatables::BuildingTable()->BuildingAbility_Embassy)
       if (row.Level == embassy->Level) {
         base = row.TownMaxSupportTroop;
         break;

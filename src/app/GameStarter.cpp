@@ -104,7 +104,7 @@ bool CheckAgreedGDPR() { return ReadBoolOption("LSK_GDPR"); }
 bool CheckIsEUCountryCode(const std::string& countryCode) {
   if (countryCode.empty()) return true;
   const std::string upper = base::ToUpper(countryCode);
-  auto table = datatables::DataTables::instance().GDPRTable();
+  auto table = datatables::GDPRTable();
   for (const auto& row : table->GDPR_NationList) {
     if (row.LanguageCode == upper) return true;
   }
@@ -118,7 +118,7 @@ void SetLanguageInLogin() {
   auto& tables = datatables::DataTables::instance();
   tables.LoadSupportLanguageAtResFolder();
   bool supported = false;
-  for (const auto& row : tables.GameConfigTable()->SupportLanguage) {
+  for (const auto& row : datatables::GameConfigTable()->SupportLanguage) {
     supported = supported || row.SystemLanguageType == lang;
   }
   if (!supported) lang = nDataTables::SystemLanguageType::SLT_US;

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/SynastryRules.h"
-#include "tables/DataTables.h"
 
 namespace battle {
 
@@ -56,7 +55,7 @@ void BattleLogicPlayer::SetData(const pc::BattleReportMailBody& report) {
            report.AttackerStartRandomIdx, nullptr, UnitsOf(report.DefenserTotalBattleInfo),
            report.DefenserApplyEffect, report.DefenserStartRandomIdx);
   const nd::cBattle_RoundCount* rounds = nullptr;
-  for (const auto& row : datatables::DataTables::instance().BattleTable()->Battle_RoundCount)
+  for (const auto& row : datatables::BattleTable()->Battle_RoundCount)
     if (row.DefenseLordCastleLevel == report.DefenserTownLv) {
       rounds = &row;
       break;

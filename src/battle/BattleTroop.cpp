@@ -5,7 +5,6 @@
 
 #include "rules/device/TableCache.h"
 #include "rules/hero/SynastryRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 
 namespace battle {
@@ -91,13 +90,12 @@ void BattleInfo_Troop::Init_TroopData(nd::BattleRollTypeGroup roll, nd::BattleTy
 void BattleInfo_Troop::_Init_TroopData(nd::BattleRollTypeGroup roll, nd::BattleTypeGroup battle,
                                        const std::vector<pc::BattleUnitInfo>& units,
                                        const std::vector<pc::Effect>& effects, int randomIdx) {
-  auto& store = datatables::DataTables::instance();
   rollType = roll;
   battleType = battle;
   buffEffects = effects;
   totalUnitsInfo = units;
   randomIDX = randomIdx;
-  units_ = store.UnitTable();
+  units_ = datatables::UnitTable();
 
   rates_.assign(units_->UnitGroupSkillProbability.size() + 1, -1.0f);
   for (const auto& row : units_->UnitGroupSkillProbability)
@@ -110,7 +108,7 @@ void BattleInfo_Troop::_Init_TroopData(nd::BattleRollTypeGroup roll, nd::BattleT
     fault.Raise("start index " + Num(randomIdx) + " names no skill probability row");
 
   const nd::cBattle_Formation* formation = nullptr;
-  for (const auto& row : store.BattleTable()->Battle_Formation)
+  for (const auto& row : datatables::BattleTable()->Battle_Formation)
     if (row.BattleTypeGroup == battle && row.BattleRollTypeGroup == roll) {
       formation = &row;
       break;
@@ -311,8 +309,7 @@ void BattleInfo_Troop::BeAttacked_ArrowTower(double damage) {
 
 void BattleInfo_Troop::BeAttacked_DefenseWeapon(const std::vector<pc::DefenseWeaponObj>& lost,
                                                 const std::vector<pc::Effect>& ownerEffects) {
-  const std::shared_ptr<const nd::cDefenseWeaponTable> table =
-      datatables::DataTables::instance().DefenseWeaponTable();
+  const std::shared_ptr<const nd::cDefenseWeaponTable> table = datatables::DefenseWeaponTable();
   for (const auto* row : SortedDefenseWeapons(table)) {
     auto weapon = std::find_if(lost.begin(), lost.end(), [&](const auto& w) {
       return static_cast<nd::DefenseWeaponType>(w.Type) == row->DefenseWeaponType;
@@ -364,7 +361,7 @@ void BattleInfo_Troop::BeAttacked_DefenseWeapon(const std::vector<pc::DefenseWea
 rules::EffectValueData BattleInfo_Troop::GetDefenseWeaponBuff(
     nd::DefenseWeaponGroupType weaponGroup, const std::vector<pc::Effect>& ownerEffects) {
   rules::EffectValueData value;
-  auto effects = datatables::DataTables::instance().EffectTable();
+  auto effects = datatables::EffectTable();
   const nd::cTownBattleEffect_DefWeapon* row = nullptr;
   for (const auto& r : effects->TownBattleEffect_DefWeapon)
     if (r.DefenseWeaponGroupType == weaponGroup) {

@@ -27,7 +27,6 @@
 #include "rules/field/WonderRules.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/PalaceTable.h"
 #include "text/QorLocal.h"
@@ -273,8 +272,7 @@ void AllianceMonsterObject::Init(const std::vector<int32_t>& _LiCoordinate,
     greatmanType = -1;
     return;
   }
-  const auto& rows =
-      datatables::DataTables::instance().AllianceBuildingTable()->AllianceMonster_Attribute;
+  const auto& rows = datatables::AllianceBuildingTable()->AllianceMonster_Attribute;
   auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
     return r.AllianceMonsterLevel == m->AllianceMonsterLevel;
   });
@@ -347,8 +345,7 @@ void WonderObject::Init(const std::vector<int32_t>& _LiCoordinate,
   if (engine::Object* old = protectEffect.Get()) GetEngine().Destroy(old);
   protectEffect = {};
   if (GU::CheckProtectedWonder(w->ConstructedTick)) {
-    const auto& rows =
-        datatables::DataTables::instance().AllianceBuildingTable()->Wonde_FieldDisplayEffect;
+    const auto& rows = datatables::AllianceBuildingTable()->Wonde_FieldDisplayEffect;
     auto row = std::find_if(rows.begin(), rows.end(),
                             [&](const auto& r) { return r.FieldObjType == kind; });
     if (row != rows.end())
@@ -512,7 +509,7 @@ void PalaceBallistaObject::Init(const std::vector<int32_t>& _LiCoordinate,
   palaceBallistaObjectInfo->BaseObject::Init(_LiCoordinate, _ViewPortData);
   palaceBallistaObjectInfo->SetInfo(*b);
   if (!siege && !shield.Get()) {
-    const auto& rows = datatables::DataTables::instance().PalaceTable()->Ballista_Attribute;
+    const auto& rows = datatables::PalaceTable()->Ballista_Attribute;
     auto row = std::find_if(rows.begin(), rows.end(),
                             [&](const auto& r) { return r.FieldObjType == kind; });
     if (row != rows.end()) shield = AddDisplayEffect(root, row->DisplayEffectType)->Weak();

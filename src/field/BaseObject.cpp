@@ -12,7 +12,6 @@
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldNames.h"
 #include "rules/text/ColorAndFlags.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "text/QorLocal.h"
 #include "ui/HudSupport.h"
@@ -80,7 +79,7 @@ void BaseObject::SetIdentify(const std::string& _AllianceUUID,
     type = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseAllianceUUID(
         !_OccupiedAllianceUUID.empty() ? _OccupiedAllianceUUID : _AllianceUUID);
   }
-  const auto& rows = datatables::DataTables::instance().FieldTable()->FieldObjectName_Display;
+  const auto& rows = datatables::FieldTable()->FieldObjectName_Display;
   for (const auto& row : rows) {
     if (row.IdentificationFriendOrFoeType != type) continue;
     if (_Label) {

@@ -13,7 +13,6 @@
 #include "field/FieldObjects.h"
 #include "field/Tile.h"
 #include "field/TileActionButtons.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -174,7 +173,7 @@ void BaseTileActionBtn::SetActionButtonEvent(std::vector<std::function<void()>> 
 
 void BaseTileActionBtn::SetTuto(engine::Object& Parent, const std::string& IconSpriteName) {
   if (!TutorialPlaying()) return;
-  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  const auto table = datatables::ActionButtonTable();
   for (const auto& d : table->FieldActionButton_Display) {
     if (d.IconIMG != IconSpriteName) continue;
     if (d.FieldActionButtonType != nDataTables::FieldActionButtonType::FABT_Gather) return;

@@ -27,7 +27,6 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/text/ColorAndFlags.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 #include "town/TownCamera.h"
@@ -284,7 +283,7 @@ void ContinentMapPopup::SetResourceArea() {
   for (engine::Object* child : std::vector<engine::Object*>(group.Children()))
     GetEngine().Destroy(child);
   const Vec2 s = MapSize();
-  const auto& rows = datatables::DataTables::instance().ResourceTable()->ResourceMapDisplay;
+  const auto& rows = datatables::ResourceTable()->ResourceMapDisplay;
   const int n = static_cast<int>(rows.size());
   group.SetLocalPosition({s.x / 2, s.y / 2, 0});
   const Vec3 startPos = group_AllianceArea->LocalPosition();
@@ -365,7 +364,7 @@ void ContinentMapPopup::SetInfo(const Cell& _viewport) {
     if (!pos || !ValidCell(*pos)) continue;
     AddIcon(*group_AllianceBuilding, *pos)->SetAllianceBuilding(*pos, tileX, tileY, panelDepth);
   }
-  auto treasures = datatables::DataTables::instance().WorldTreasureTable()->WorldTreasure_Attribute;
+  auto treasures = datatables::WorldTreasureTable()->WorldTreasure_Attribute;
   std::stable_sort(treasures.begin(), treasures.end(), [](const auto& a, const auto& b) {
     return a.WorldTreasureIconOder < b.WorldTreasureIconOder;
   });

@@ -16,7 +16,6 @@
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UIManager.h"
@@ -103,13 +102,13 @@ void ContinentMapIcon::SetAllianceBuilding(const std::vector<int32_t>& _coord, f
                                            float _tileSizeY, int _offsetDepth) {
   curCoord = _coord;
   Show(MapIconType::AllianceBuilding);
-  auto& tables = datatables::DataTables::instance();
   const auto* attr =
-      tables.FieldTable()->GetFieldObject_Attribute(FieldObjType::FO_AllianceFortress1);
+      datatables::FieldTable()->GetFieldObject_Attribute(FieldObjType::FO_AllianceFortress1);
   const float sizeX = attr ? static_cast<float>(attr->Object_Size_X) : 0;
   const float sizeY = attr ? static_cast<float>(attr->Object_Size_Y) : 0;
   float territory = 0;
-  for (const auto& row : tables.AllianceBuildingTable()->AllianceFieldBuilding_StartCondition) {
+  for (const auto& row :
+       datatables::AllianceBuildingTable()->AllianceFieldBuilding_StartCondition) {
     if (row.FieldObjType != FieldObjType::FO_AllianceFortress1) continue;
     territory = static_cast<float>(row.TileTerritorySize);
     break;

@@ -15,7 +15,6 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/MoveObj.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 #include "ui/HudSupport.h"
 #include "ui/UIManager.h"
@@ -252,7 +251,7 @@ void DraggableObject::UpdateMoveToMarchState(engine::Vec3 move) {
   moveDistanceForMoveToMarch += moved;
   // The faster the camera goes, the farther it may travel before the objects are asked again.
   const nDataTables::cMarch_Camera* row = nullptr;
-  for (const auto& r : datatables::DataTables::instance().TroopTable()->March_Camera)
+  for (const auto& r : datatables::TroopTable()->March_Camera)
     if (static_cast<float>(r.MarchSpeed) <= moved) row = &r;
   if (!row || moveDistanceForMoveToMarch <= static_cast<float>(row->ViewportRange)) return;
   moveDistanceForMoveToMarch = 0;

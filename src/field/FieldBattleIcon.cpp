@@ -18,7 +18,6 @@
 #include "routine/march/HubFieldHooks.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/Timers.h"
 #include "ui/UIManager.h"
@@ -262,7 +261,7 @@ bool FieldBattleIcon::CheckBattleMarch(FieldObjType type, const std::string& all
 void FieldBattleIcon::CreateBattleIcon(const std::vector<FieldBattleIconInfo>& _IconInfoList) {
   FieldObject* v = FieldObject::Current();
   if (!v) return;
-  const auto field = datatables::DataTables::instance().FieldTable();
+  const auto field = datatables::FieldTable();
   for (const auto& info : _IconInfoList) {
     Tile* tile = v->GetTile(info.pos);
     if (!tile) continue;

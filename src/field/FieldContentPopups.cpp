@@ -25,7 +25,6 @@
 #include "rules/march/MarchTime.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
@@ -175,7 +174,7 @@ void FieldTreasureBoxInfoPopup::SetInfo(const pc::FieldTreasureBoxShortInfo& _In
   BindParts();
   info = _Info;
   coordinate = info.Pos.value_or(std::vector<int32_t>{});
-  const auto table = datatables::DataTables::instance().TreasureBoxTable();
+  const auto table = datatables::TreasureBoxTable();
   const auto* attribute = table ? table->GetTreasureBoxAttribute(info.Level) : nullptr;
   if (!attribute)
     engine::log::Warning("FieldTreasureBoxInfoPopup: no attribute row for level " +
@@ -194,8 +193,8 @@ void FieldTreasureBoxInfoPopup::SetInfo(const pc::FieldTreasureBoxShortInfo& _In
 
 void FieldTreasureBoxInfoPopup::SetRewards() {
   std::vector<pc::InvenItem> items;
-  const auto table = datatables::DataTables::instance().TreasureBoxTable();
-  const auto rewards = datatables::DataTables::instance().RewardTable();
+  const auto table = datatables::TreasureBoxTable();
+  const auto rewards = datatables::RewardTable();
   const auto* attribute = table ? table->GetTreasureBoxAttribute(info.Level) : nullptr;
   if (attribute && rewards) {
     using nDataTables::CommonRewardTypeGroup;
@@ -206,7 +205,7 @@ void FieldTreasureBoxInfoPopup::SetRewards() {
       items.insert(items.end(), list.begin(), list.end());
     }
   }
-  const auto itemTable = datatables::DataTables::instance().ItemTable();
+  const auto itemTable = datatables::ItemTable();
   std::span<const nDataTables::cItemGroup_List> groups;
   if (itemTable) groups = itemTable->ItemGroup_List;
   std::size_t n = 0;

@@ -27,7 +27,6 @@
 #include "rules/march/MarchChecks.h"
 #include "rules/text/Notices.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "ui/PopupType.h"
@@ -86,8 +85,7 @@ void FieldMonsterInfoPopup::SetInfo(const pc::FieldMonsterShortInfo& _FieldMonst
   BindParts();
   fieldMonsterShortInfo = _FieldMonsterShortInfo;
   const auto type = static_cast<FieldObjType>(fieldMonsterShortInfo.Type);
-  monster = datatables::DataTables::instance().MonsterTable()->GetMonster(
-      type, fieldMonsterShortInfo.Level);
+  monster = datatables::MonsterTable()->GetMonster(type, fieldMonsterShortInfo.Level);
   if (!monster)
     engine::log::Warning("FieldMonsterInfoPopup: no monster row for type " +
                          std::to_string(fieldMonsterShortInfo.Type) + " level " +
@@ -134,9 +132,9 @@ void FieldMonsterInfoPopup::SetRewards() {
   engine::Object& list = rewardInfoGrid->GetObject();
   ClearContentRows(list);
   const auto type = static_cast<FieldObjType>(fieldMonsterShortInfo.Type);
-  const auto items = datatables::DataTables::instance().MonsterTable()->GetAcquisitionItem(
-      type, fieldMonsterShortInfo.Level);
-  const auto itemTable = datatables::DataTables::instance().ItemTable();
+  const auto items =
+      datatables::MonsterTable()->GetAcquisitionItem(type, fieldMonsterShortInfo.Level);
+  const auto itemTable = datatables::ItemTable();
   std::span<const nDataTables::cItemGroup_List> groups;
   if (itemTable) groups = itemTable->ItemGroup_List;
   std::size_t n = 0;
@@ -158,7 +156,7 @@ void FieldMonsterInfoPopup::SetBuffs() {
   ClearContentRows(list);
   std::size_t n = 0;
   // A level's effects hold for every monster kind of that level.
-  for (const auto& row : datatables::DataTables::instance().MonsterTable()->Monster_Effect) {
+  for (const auto& row : datatables::MonsterTable()->Monster_Effect) {
     if (row.MonsterLevel != fieldMonsterShortInfo.Level) continue;
     pc::Effect effect;
     effect.EffectTypeID = static_cast<uint16_t>(row.EffectTypeID);

@@ -109,7 +109,7 @@ void FieldObject::Build() {
   if (!map) map = self.CreateChild("TileMap");
   tileMap_ = map->Weak();
   LoadGrids();
-  auto fieldTable = datatables::DataTables::instance().FieldTable();
+  auto fieldTable = datatables::FieldTable();
   for (const auto& row : fieldTable->TileViewPort)
     tileViewport.emplace_back(row.ViewPortX, row.ViewPortY);
   // Terrain rows are found by their index, so their order is free to follow the speed.

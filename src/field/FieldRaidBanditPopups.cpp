@@ -28,7 +28,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RallyTable.h"
@@ -42,7 +41,6 @@ namespace field {
 
 namespace pc = packet_client2continent;
 namespace GU = rules::GameUtils;
-using datatables::DataTables;
 using nDataTables::FieldObjType;
 
 namespace {
@@ -51,7 +49,7 @@ constexpr const char* kFieldSheet = "String_UI_Field";
 
 // The raid's ranking group: its ticket item and the most a lord may hold.
 const nDataTables::cRankingGroup_Attribute* RaidTicketGroup() {
-  const auto ranking = DataTables::instance().RankingTable();
+  const auto ranking = datatables::RankingTable();
   if (!ranking) return nullptr;
   for (const auto& row : ranking->Ranking_Attribute) {
     if (row.ActionPointRankingType != nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord)
@@ -84,7 +82,7 @@ const T* ArgAs(const std::vector<std::any>& args, std::size_t i) {
 // --- Raid monster ------------------------------------------------------------------------------
 
 void RaidRewardIconsPopup::SetRewardIcons() {
-  const auto table = DataTables::instance().RaidMonsterTable();
+  const auto table = datatables::RaidMonsterTable();
   if (!table || table->RaidMonster_IconMapping.empty()) return;
   const auto& row = table->RaidMonster_IconMapping.front();
   SetIcon(basicRewardSprite.Get(), basicRewardBGSprite.Get(), row.NormalReward,
@@ -137,7 +135,7 @@ void FieldRaidMonsterInfoPopup::SetInfo(const pc::FieldRaidMonsterDetailInfo& _D
   myRankInfo = _RankingInfo;
   alRankInfo = _AlRankingInfo;
   raidMonster_Composition = nullptr;
-  if (const auto table = DataTables::instance().RaidMonsterTable())
+  if (const auto table = datatables::RaidMonsterTable())
     for (const auto& row : table->RaidMonster_Composition)
       if (static_cast<uint16_t>(row.RaidMonsterType) == info.RaidMonsterType &&
           row.MonsterLevel == info.Level) {
@@ -282,7 +280,7 @@ void FieldBanditList::SetInfo(const pc::FieldBanditNestShortInfo& nest,
                        buffGrid.Get()})
       if (grid) ClearContentRows(grid->GetObject());
   type = _type;
-  const auto& attributes = DataTables::instance().EliteBanditTable()->EliteBandit_Attribute;
+  const auto& attributes = datatables::EliteBanditTable()->EliteBandit_Attribute;
   // Without its row the bandit shows blank: the row stays, neutral.
   if (std::none_of(attributes.begin(), attributes.end(),
                    [this](const auto& row) { return row.EliteBanditType == type; }))
@@ -325,8 +323,8 @@ void FieldBanditList::SetReward() {
       one.ItemCount = count;
       to.push_back(one);
     };
-    const auto rewards = DataTables::instance().RewardTable();
-    for (const auto& row : DataTables::instance().EliteBanditTable()->EliteBandit_Reward) {
+    const auto rewards = datatables::RewardTable();
+    for (const auto& row : datatables::EliteBanditTable()->EliteBandit_Reward) {
       if (row.EliteBanditType != type) continue;
       add(wins, row.WinRewardItem, row.WinRewardItemCount);
       add(wins, row.WinAddRewardItem, row.WinAddRewardItemCount);
@@ -360,7 +358,7 @@ void FieldBanditList::SetUnit() {
   engine::Object& list = unitGrid->GetObject();
   if (ShownContentRows(list) > 0) return;
   std::size_t n = 0;
-  for (const auto& row : DataTables::instance().EliteBanditTable()->EliteBandit_Unit) {
+  for (const auto& row : datatables::EliteBanditTable()->EliteBandit_Unit) {
     if (row.EliteBanditType != type) continue;
     pc::UnitObj unit;
     unit.Type = static_cast<uint16_t>(row.UnitType);
@@ -376,7 +374,7 @@ void FieldBanditList::SetBuff() {
   engine::Object& list = buffGrid->GetObject();
   if (ShownContentRows(list) == 0) {
     std::size_t n = 0;
-    for (const auto& row : DataTables::instance().EliteBanditTable()->EliteBandit_Effect) {
+    for (const auto& row : datatables::EliteBanditTable()->EliteBandit_Effect) {
       if (row.EliteBanditType != type || static_cast<int>(row.EffectTypeID) == 0) continue;
       pc::Effect effect;
       effect.EffectTypeID = static_cast<uint16_t>(row.EffectTypeID);
@@ -454,14 +452,14 @@ void FieldBanditPopup::SetInfo(const pc::FieldBanditNestShortInfo& _Info) {
 }
 
 void FieldBanditPopup::SetPopup() {
-  const auto& nests = DataTables::instance().EliteBanditTable()->BanditNest_Attribute;
+  const auto& nests = datatables::EliteBanditTable()->BanditNest_Attribute;
   if (std::none_of(nests.begin(), nests.end(),
                    [this](const auto& row) { return row.BanditNestLevel == info.Level; }))
     engine::log::Warning("FieldBanditPopup: no attribute row for nest level " +
                          std::to_string(info.Level));
   nameLabel->SetText(GU::GetBanditNestName(info.Level));
   int minimum = 0;
-  if (const auto rally = DataTables::instance().RallyTable())
+  if (const auto rally = datatables::RallyTable())
     for (const auto& row : rally->MultiMarchStartCondition)
       if (row.TargetFieldObjectType == FieldObjType::FO_BanditNest) {
         minimum = row.AttackMinimumLordCount;

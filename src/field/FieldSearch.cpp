@@ -30,7 +30,6 @@
 #include "rules/text/Notices.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/ResourceTable.h"
@@ -39,7 +38,6 @@
 namespace field {
 
 namespace GU = rules::GameUtils;
-using datatables::DataTables;
 
 namespace {
 
@@ -59,12 +57,12 @@ bool IsNormalMonster(FieldObjType k) {
 }
 
 int FirstNestLevel() {
-  const auto& rows = DataTables::instance().EliteBanditTable()->BanditNest_Attribute;
+  const auto& rows = datatables::EliteBanditTable()->BanditNest_Attribute;
   return rows.empty() ? 0 : rows.front().BanditNestLevel;
 }
 
 int NestMaxLevel() {
-  const auto& rows = DataTables::instance().EliteBanditTable()->BanditNest_Attribute;
+  const auto& rows = datatables::EliteBanditTable()->BanditNest_Attribute;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     if (it->BanditNestLevel != 0) return it->BanditNestLevel;
   return 0;
@@ -84,11 +82,10 @@ std::optional<std::vector<int32_t>> MyTownCell() {
 namespace findlevel {
 
 int MaxLevel(FieldObjType kind, int previous) {
-  if (IsResource(kind))
-    return static_cast<int>(DataTables::instance().ResourceTable()->ResourceFood.size());
+  if (IsResource(kind)) return static_cast<int>(datatables::ResourceTable()->ResourceFood.size());
   if (IsNormalMonster(kind)) {
     int n = 0;
-    for (const auto& row : DataTables::instance().MonsterTable()->Monster)
+    for (const auto& row : datatables::MonsterTable()->Monster)
       if (row.FieldObjType == FieldObjType::FO_SmallMonster) ++n;
     return n;
   }

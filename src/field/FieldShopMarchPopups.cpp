@@ -16,7 +16,6 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/PopupType.h"
 #include "ui/UIText.h"
@@ -145,7 +144,7 @@ void FieldShopMarchAccPopup::SetInfoForParticipantMarch(const std::string& _Sing
 
 std::vector<FieldShopMarchAccPopup::MarchAccItemInfo> FieldShopMarchAccPopup::ListItems() {
   std::vector<MarchAccItemInfo> out;
-  const auto table = datatables::DataTables::instance().ItemTable();
+  const auto table = datatables::ItemTable();
   if (!table) return out;
   for (const auto& acc : table->Item_MarchAcc) {
     const auto* row = GU::GetItem_List(acc.ItemTypeNum);
@@ -432,7 +431,8 @@ void RegisterFieldShopMarchPopups() {
                                                   int64_t end, int64_t total) {
     if (auto* p = acc()) p->SetInfoForParticipantMarch(uuid, rally, end, total);
   };
-  MarchActionBtn::returnSingleMarch = [recall](const std::string& uuid, int64_t end, int64_t total) {
+  MarchActionBtn::returnSingleMarch = [recall](const std::string& uuid, int64_t end,
+                                               int64_t total) {
     if (auto* p = recall()) p->SetInfoForSingleMarch(uuid, end, total);
   };
   MarchActionBtn::returnMultiMarch = [recall](const std::string& uuid, int64_t end, int64_t total) {

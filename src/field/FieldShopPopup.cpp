@@ -20,7 +20,6 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
@@ -187,7 +186,7 @@ void FieldShopPopup::SetPopup() {
   for (engine::Object* child : old) GetEngine().Destroy(child);
   FieldItemInfoList.clear();
   ShowHeader(fieldShopPopupType);
-  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto items = datatables::ItemTable();
   const pc::MyLordObj* lord = ShopLord();
   switch (fieldShopPopupType) {
     case T::IncreaseMarchUnitCount:
@@ -211,7 +210,7 @@ void FieldShopPopup::SetPopup() {
     case T::ResourceGatherSpeed: {
       std::vector<ItemType> candidates;
       resourceGatherSpeedBuff.reset();
-      if (const auto effects = datatables::DataTables::instance().EffectTable())
+      if (const auto effects = datatables::EffectTable())
         for (const auto& attr : effects->Buff_Attribute) {
           if (attr.BuffEffectGroupType != BuffEffectGroupType::BEGT_Item_FieldGatherAllResource)
             continue;

@@ -27,7 +27,6 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/TextFormat.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/MainUI.h"
@@ -116,7 +115,7 @@ void FieldUI::OnEnable() {
     view->marchListTable->sorting = widgets::Sorting::Custom;
   }
   liViewPortOffset.clear();
-  if (const auto fieldTable = datatables::DataTables::instance().FieldTable())
+  if (const auto fieldTable = datatables::FieldTable())
     for (const auto& row : fieldTable->TileViewPort)
       liViewPortOffset.push_back(
           {static_cast<float>(row.ViewPortX), static_cast<float>(row.ViewPortY)});

@@ -34,7 +34,6 @@
 #include "rules/text/Notices.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -173,7 +172,7 @@ int MarchActionBtn::GetBtnCount() {
   if (isMulti ? !multi : !single) return 0;
   const IFFT iff = Owner();
   if (!isMulti) SetCoordinateLabel();
-  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  const auto table = datatables::ActionButtonTable();
   std::vector<TroopActionButtonType> types;
   if (table) {
     if (isMulti) {

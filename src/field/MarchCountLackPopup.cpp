@@ -8,7 +8,6 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/VIPTable.h"
 #include "town/research/AcademyTechTreeUI.h"
 #include "ui/PopupType.h"
@@ -32,7 +31,7 @@ bool Learned(TechnologyType type) {
 
 // The first VIP level that adds a troop slot; 0 without one.
 int FirstTroopSlotVipLevel() {
-  const auto table = datatables::DataTables::instance().VIPTable();
+  const auto table = datatables::VIPTable();
   if (!table) return 0;
   for (const auto& row : table->VIP_Effect)
     if (row.VipEffect == nDataTables::EffectTypeID::ETI_User_IncreaseTroopSlot_Int)

@@ -17,7 +17,6 @@
 #include "rules/hero/EffectTexts.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
@@ -72,7 +71,7 @@ void MarchInfoPopup::SetInfoForResource(const pc::FieldFarmShortInfo& farm,
   const auto stackable =
       GU::ConvertFieldObjTypeToStackableType(static_cast<nDataTables::FieldObjType>(farm.Type));
   resourceWeight = 1;
-  if (const auto table = datatables::DataTables::instance().ResourceTable())
+  if (const auto table = datatables::ResourceTable())
     for (const auto& row : table->Resource_Attribute)
       if (row.ResourceType == stackable) {
         // A zero weight in a sheet would divide by zero; such a row reads as weight 1.

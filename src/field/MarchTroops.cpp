@@ -13,7 +13,6 @@
 #include "field/FieldObject.h"
 #include "field/FieldObjects.h"
 #include "rules/town/DefenseWeaponDeck.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/NationTable.h"
@@ -46,20 +45,20 @@ std::string Leaf(const std::string& path) {
 }
 
 UnitGroupType GroupOf(uint16_t unitType) {
-  const auto units = datatables::DataTables::instance().UnitTable();
+  const auto units = datatables::UnitTable();
   if (const auto* row = units->FindUnitAttribute(static_cast<UnitType>(unitType)))
     return row->UnitGroupTypeName;
   return UnitGroupType::UGT_None;
 }
 
 const nDataTables::cTroopLineUp* LineUpRow(UnitGroupType group) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->TroopLineUp)
+  for (const auto& row : datatables::UnitTable()->TroopLineUp)
     if (row.UnitGroupTypeName == group) return &row;
   return nullptr;
 }
 
 int32_t AgeOf(int townLV) {
-  const auto* age = datatables::DataTables::instance().NationTable()->GetAge(townLV);
+  const auto* age = datatables::NationTable()->GetAge(townLV);
   return age ? static_cast<int32_t>(age->AgeType)
              : static_cast<int32_t>(nDataTables::AgeType::AT_Bronze);
 }
@@ -125,7 +124,7 @@ void SetFlag(engine::Object& formation, uint64_t decoration, UnitGroupType group
   const auto* deck = rules::GameUtils::ConvertShowableFlagDeckList(decoration);
   if (!deck) return;
   const nDataTables::cMarchFlag_Display* row = nullptr;
-  for (const auto& r : datatables::DataTables::instance().DeckManagerTable()->MarchFlag_Display)
+  for (const auto& r : datatables::DeckManagerTable()->MarchFlag_Display)
     if (r.DecorationFlagType == deck->DecorationFlagType && r.Rank == deck->Rank &&
         r.UnitGroupType == group && r.ModelNumber == grade)
       row = &r;
@@ -178,8 +177,7 @@ std::vector<SquadTypeInfo> MarchTroops::SetLiSquadTypeInfo(const MarchInfo& info
         base::EnumName(static_cast<nDataTables::GreatManType>(info.plunderedGreatManType)));
     squads.push_back(last);
   } else if (info.invadeStage != 0) {
-    for (const auto& row :
-         datatables::DataTables::instance().MonsterInvadeTable()->MonsterInvade_Stage)
+    for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Stage)
       if (row.MonsterInvadeStage == info.invadeStage) last.npcType = row.MonsterInvadePrefabName;
     squads.push_back(last);
   }
@@ -266,7 +264,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
   m.liSquadTypeInfo = soldiers;
   const int32_t age = AgeOf(info.townLV);
   const nDataTables::cMarchAnimation* row = nullptr;
-  for (const auto& r : datatables::DataTables::instance().TroopTable()->MarchAnimation)
+  for (const auto& r : datatables::TroopTable()->MarchAnimation)
     if (static_cast<uint16_t>(r.TargetFieldObjectType) == info.FOType &&
         static_cast<int32_t>(r.MyAgeType) == age)
       row = &r;
@@ -302,7 +300,7 @@ void MarchTroops::InitGatheringTroops(MarchObject& m) {
       continue;
     }
     UnitGroupType group = UnitGroupType::UGT_None;
-    for (const auto& d : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+    for (const auto& d : datatables::UnitTable()->UnitDisplay)
       if (d.UnitPrefab_File == name) group = GroupOf(static_cast<uint16_t>(d.UnitTypeName));
     auto same = std::find_if(
         m.liSquadTypeInfo.begin(), m.liSquadTypeInfo.end(), [&](const SquadTypeInfo& q) {

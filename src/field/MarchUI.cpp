@@ -27,7 +27,6 @@
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "text/QorLocal.h"
 #include "ui/PopupType.h"
@@ -103,7 +102,7 @@ double Ratio(int64_t part, int64_t whole) {
 
 const nDataTables::cTroopSlotUI_SingleMarch* MarchUI::SingleSlotRow(uint16_t foType, uint16_t state,
                                                                     uint16_t purpose) {
-  const auto troop = datatables::DataTables::instance().TroopTable();
+  const auto troop = datatables::TroopTable();
   if (!troop) return nullptr;
   for (const auto& row : troop->TroopSlotUI_SingleMarch)
     if (static_cast<uint16_t>(row.FieldObjType) == foType &&
@@ -115,7 +114,7 @@ const nDataTables::cTroopSlotUI_SingleMarch* MarchUI::SingleSlotRow(uint16_t foT
 
 const nDataTables::cTroopSlotUI_MultiMarch* MarchUI::MultiSlotRow(uint16_t foType, uint16_t state,
                                                                   uint16_t purpose) {
-  const auto troop = datatables::DataTables::instance().TroopTable();
+  const auto troop = datatables::TroopTable();
   if (!troop) return nullptr;
   for (const auto& row : troop->TroopSlotUI_MultiMarch)
     if (static_cast<uint16_t>(row.FieldObjType) == foType &&
@@ -318,7 +317,7 @@ void MarchUI::UpdateState() {
     if (troopSlotType == TroopSlotType::TST_RallyStandbyTime) {
       const int64_t left = std::max<int64_t>(0, multiMarchInfo->MultiMarchStartTick - now);
       lbMarchState->SetText(Fmt(marchUIStateText, Time(left)));
-      const auto rally = datatables::DataTables::instance().RallyTable();
+      const auto rally = datatables::RallyTable();
       const int64_t whole =
           rally ? rally->GetRallyStandByTime(static_cast<nDataTables::RallyStandbyTimeType>(
                       multiMarchInfo->RallyStandbyType))

@@ -25,7 +25,6 @@
 #include "rules/march/MarchChecks.h"
 #include "rules/text/Notices.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
@@ -97,8 +96,7 @@ void MoveObj::SetInfo(const std::vector<int32_t>& _Coordinate, FieldObjType _Fie
 }
 
 void MoveObj::SetObj() {
-  const auto* row =
-      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(moveFieldObj);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(moveFieldObj);
   const int cols = row ? row->Object_Size_X : 1, rows = row ? row->Object_Size_Y : 1;
   engine::Object& root = GetObject();
   engine::Object* group = FieldChild(root, "tileGroup");

@@ -24,7 +24,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "ui/PopupType.h"
 #include "ui/UIText.h"
 
@@ -43,7 +42,7 @@ constexpr const char* kRuinSheet = "String_UI_Field";
 constexpr int64_t kNanoPerSec = 1000000000LL;
 
 std::vector<nDataTables::cRuins_ExploreTime> ExploreTimes() {
-  const auto table = datatables::DataTables::instance().RuinsTable();
+  const auto table = datatables::RuinsTable();
   if (!table) return {};
   return {table->Ruins_ExploreTime.begin(), table->Ruins_ExploreTime.end()};
 }
@@ -256,7 +255,7 @@ int32_t RuinExploreInfoPopup::ClearedRounds(int64_t startTick, int64_t now) {
 
 int32_t RuinExploreInfoPopup::RewardAmount(const nDataTables::cRuins_Reward& reward,
                                            int32_t castleLevel) {
-  const auto table = datatables::DataTables::instance().RuinsTable();
+  const auto table = datatables::RuinsTable();
   if (!table) return 0;
   for (const auto& c : table->Ruins_CorrectionValue)
     if (c.ItemType == reward.ItemType && c.CastleLevel == castleLevel)
@@ -267,7 +266,7 @@ int32_t RuinExploreInfoPopup::RewardAmount(const nDataTables::cRuins_Reward& rew
 }
 
 std::vector<nDataTables::cRuins_Reward> RuinExploreInfoPopup::RewardRows() const {
-  const auto table = datatables::DataTables::instance().RuinsTable();
+  const auto table = datatables::RuinsTable();
   if (!table) return {};
   return {table->Ruins_Reward.begin(), table->Ruins_Reward.end()};
 }

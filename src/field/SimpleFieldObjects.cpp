@@ -13,7 +13,6 @@
 #include "rules/field/FieldNames.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/march/MyMarches.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MonsterTable.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -94,8 +93,8 @@ void MonsterObjectInfo::Init(const std::vector<int32_t>& _LiCoordinate,
   lv->SetText(std::to_string(m->Level));
   lv->SetDepth(depth + 1);
   auto* name = FieldPart<widgets::UILabel>(GetObject(), "lbMonsterName");
-  const auto* row = datatables::DataTables::instance().MonsterTable()->GetMonster(
-      static_cast<FieldObjType>(m->Type), m->Level);
+  const auto* row =
+      datatables::MonsterTable()->GetMonster(static_cast<FieldObjType>(m->Type), m->Level);
   // Without a row the tag keeps whatever name it had.
   if (row) name->SetText(GU::GetMonsterLevelName(row->FieldObjType, row->MonsterLevel));
   name->SetDepth(depth + 1);

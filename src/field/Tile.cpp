@@ -20,13 +20,13 @@
 #include "field/BaseObject.h"
 #include "field/DraggableObject.h"
 #include "field/FieldCamera.h"
+#include "field/FieldContentPopups.h"
 #include "field/FieldHub.h"
 #include "field/FieldMarches.h"
-#include "field/FieldObject.h"
-#include "field/FieldContentPopups.h"
 #include "field/FieldMonsterPopups.h"
-#include "field/FieldRaidBanditPopups.h"
+#include "field/FieldObject.h"
 #include "field/FieldObjects.h"
+#include "field/FieldRaidBanditPopups.h"
 #include "field/MoveObj.h"
 #include "field/RuinPopups.h"
 #include "field/Territory.h"
@@ -46,7 +46,6 @@
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SoundTable.h"
 #include "text/QorLocal.h"
 #include "ui/HudSupport.h"
@@ -478,7 +477,7 @@ void Tile::ClearAllianceBookmark() {
 }
 
 void Tile::SetTileClickSound(FieldObjType kind, const std::vector<int32_t>& c) {
-  const auto& rows = datatables::DataTables::instance().SoundTable()->Sound_FieldObj;
+  const auto& rows = datatables::SoundTable()->Sound_FieldObj;
   const nDataTables::cSound_FieldObj* row = nullptr;
   if (kind == FieldObjType::FO_AllianceFarm1) {
     auto* farm = rules::FieldDataAs<pc::FieldAllianceFarmShortInfo>(GU::GetFieldData(c));

@@ -35,7 +35,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "text/QorLocal.h"
@@ -382,7 +381,7 @@ int TileActionBtn::GetBtnCount() {
     shownHandlers = {"MoveOutContinent_CB", ""};
     return 1;
   }
-  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  const auto table = datatables::ActionButtonTable();
   std::vector<TileActionBtnDataGroup> groups;
   for (const auto* row :
        ChooseFieldActionRows(CurrentActionKey(fieldData), table->FieldActionButton)) {
@@ -420,8 +419,7 @@ int TileActionBtn::GetBtnCount() {
 }
 
 void TileActionBtn::SetLocalPosition() {
-  const auto* row =
-      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(fieldObjType);
   if (!row) return;
   FieldObject* view = FieldObject::Current();
   const float size = static_cast<float>(view ? view->tileSize : 128);
@@ -431,8 +429,7 @@ void TileActionBtn::SetLocalPosition() {
 }
 
 void TileActionBtn::InitTileSize() {
-  const auto* row =
-      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(fieldObjType);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(fieldObjType);
   FieldChild(GetObject(), "TileEffect")
       ->SetLocalScale(row ? engine::Vec3{static_cast<float>(row->Object_Size_X),
                                          static_cast<float>(row->Object_Size_Y), 1}
@@ -578,7 +575,7 @@ void TileActionBtn::UpdateDecreaseResources() {
   const auto type =
       GU::ConvertFieldObjTypeToStackableType(static_cast<FieldObjType>(farmShort->Type));
   int32_t weight = 0;
-  for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
+  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
     if (r.ResourceType == type) {
       weight = r.ResourceWeight;
       break;

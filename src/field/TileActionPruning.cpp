@@ -15,7 +15,6 @@
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/SkillUseChecks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 
 namespace field {
@@ -68,9 +67,7 @@ bool Mine(const std::optional<std::string>& ownerAlliance) {
 }
 
 float Durability(FieldObjType type, int32_t level) {
-  for (const auto& r : datatables::DataTables::instance()
-                           .AllianceBuildingTable()
-                           ->AllianceBuilding_RequirementsPerLevel)
+  for (const auto& r : datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel)
     if (r.FieldObjType == type && r.AllianceBuildingLevel == level) return r.Durability;
   return 0;
 }

@@ -31,7 +31,6 @@
 #include "rules/march/MarchWarnings.h"
 #include "rules/text/Notices.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/RallyTable.h"
 #include "ui/UIManager.h"
@@ -113,7 +112,7 @@ void OnFABT_Attack_CB_CB(FieldObjType ringType, FieldObjType type, int32_t level
 
 void OnFABT_Attack_CB(FieldObjType ringType, FieldObjType type, int32_t level, bool shield,
                       int64_t wonderTick, SingleMarchPurpose purpose, const Coordinate& cell) {
-  const auto battle = datatables::DataTables::instance().BattleTable();
+  const auto battle = datatables::BattleTable();
   const nDataTables::cBattleType_Mapping* row = nullptr;
   if (battle)
     for (const auto& r : battle->BattleType_Mapping)
@@ -253,7 +252,7 @@ void AssembleStation(const RingTarget& t) {
     occupierAl = Str(fort->OccupierAllianceName), ownerAl = Str(fort->OwnerAllianceName);
   else if (const auto* wonder = As<pc::FieldAllianceWonderShortInfo>(t))
     occupierAl = Str(wonder->OccupierAllianceName), ownerAl = Str(wonder->OwnerAllianceName);
-  const auto rally = datatables::DataTables::instance().RallyTable();
+  const auto rally = datatables::RallyTable();
   const nDataTables::cMultiMarchStartCondition* row = nullptr;
   if (rally)
     for (const auto& r : rally->MultiMarchStartCondition)

@@ -21,7 +21,6 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/town/DefenseWeaponDeck.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DeckManagerTable.h"
 #include "tables/groups/PalaceTable.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -127,8 +126,7 @@ void TownObject::SetFieldTwonBuffEffect() {
   const auto more = fieldTownShortInfo.AllianceEffectList.value_or(std::vector<pc::Effect>{});
   effects.insert(effects.end(), more.begin(), more.end());
   if (effects.empty()) return;
-  const auto& rows =
-      datatables::DataTables::instance().WorldTreasureTable()->WorldTreasureSkill_BuffFieldDisplay;
+  const auto& rows = datatables::WorldTreasureTable()->WorldTreasureSkill_BuffFieldDisplay;
   for (const auto& e : effects) {
     auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
       return static_cast<int>(r.EffectTypeID) == e.EffectTypeID;
@@ -283,7 +281,7 @@ void TownObjectInfo::ShowPalacePost(const std::string& lordID) {
   if (post) {
     const auto type = static_cast<nDataTables::PalacePostType>(post->PalacePostType);
     GU::SetPalacePostSprite(postSprite, type);
-    const auto& rows = datatables::DataTables::instance().PalaceTable()->PalacePost_Display;
+    const auto& rows = datatables::PalaceTable()->PalacePost_Display;
     auto row = std::find_if(rows.begin(), rows.end(),
                             [&](const auto& r) { return r.PalacePostType == type; });
     SetPostFrameSprite(row != rows.end() && row->PalacePostClass == 0);

@@ -20,7 +20,6 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 #include "ui/PopupType.h"
@@ -44,7 +43,7 @@ constexpr int kHistoryRowHeight = 60;
 constexpr int kBottomToggleGroup = 415;
 
 std::shared_ptr<const nDataTables::cWorldTreasureTable> TreasureTable() {
-  return datatables::DataTables::instance().WorldTreasureTable();
+  return datatables::WorldTreasureTable();
 }
 
 const nDataTables::cWorldTreasure_Attribute* AttributeOf(WorldTreasureType type) {
@@ -409,7 +408,7 @@ void WorldTreasureInfoUI::SetSkillInfoUI() {
       activeSkillCooltimeLabel->SetText(rules::GameUtils::GetTimeTextUseSec(a.CoolTimeSec));
       activeSkillLvConditionLabel->SetText(ui::LocalFormat(kTreasureSheet, 14, a.SkillLevelLimit));
       int uses = 0;
-      if (const auto effects = datatables::DataTables::instance().EffectTable())
+      if (const auto effects = datatables::EffectTable())
         for (const auto& e : effects->DurationActiveEffect)
           if (e.DurationActiveSkillType == a.DurationActiveSkillType) uses = e.EffectApplyCount;
       durationSkillUseCntObj->SetActive(uses > 1);
@@ -658,7 +657,7 @@ void WorldTreasureSkillQuickSlotDetailUI::SetUseSkillUI() {
   } else {
     limitLevelLabelObj->SetActive(false);
     const auto table = TreasureTable();
-    const auto effects = datatables::DataTables::instance().EffectTable();
+    const auto effects = datatables::EffectTable();
     if (skillMapping &&
         skillMapping->WorldTreasureSkillGroup ==
             WorldTreasureSkillTypeGroup::WTSTG_DurationActive &&

@@ -36,9 +36,9 @@ void StoreConsent(const char* key) {
 std::span<const nDataTables::cWebSiteLink_LanguageMapping> WebLinks() {
   auto& tables = datatables::DataTables::instance();
   // The start-up runs before the bundles: read the built-in sheet on first use.
-  if (tables.LanguageTable()->WebSiteLink_LanguageMapping.empty())
+  if (datatables::LanguageTable()->WebSiteLink_LanguageMapping.empty())
     tables.LoadWebSiteLinkDataAtResFolder();
-  return tables.LanguageTable()->WebSiteLink_LanguageMapping;
+  return datatables::LanguageTable()->WebSiteLink_LanguageMapping;
 }
 
 // A button that may be disabled needs a touch area to switch off.

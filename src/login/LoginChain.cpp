@@ -27,7 +27,6 @@
 #include "protocol/SocialCommands.h"
 #include "routine/social/HubChat.h"
 #include "rules/social/ChatRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TutorialTable.h"
 #include "text/QorLocal.h"
 
@@ -103,7 +102,7 @@ const std::vector<core::ClaMessage>& LoginChain::Chats(ChattingType room) const 
 TutorialPath LoginChain::DefaultTutorialPath(bool isFinished, int currentStep) {
   if (isFinished) return TutorialPath::Finished;
   if (core::GameData::bShutdownTutorial) return TutorialPath::FinishNow;
-  const auto table = datatables::DataTables::instance().TutorialTable();
+  const auto table = datatables::TutorialTable();
   const auto& rows = table->ForcedTutorial_Scenario;
   if (rows.empty()) return TutorialPath::FinishNow;
   const bool known = std::any_of(rows.begin(), rows.end(),

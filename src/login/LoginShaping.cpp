@@ -33,7 +33,6 @@
 #include "routine/social/HubMessenger.h"
 #include "rules/device/LocalSave.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/MiniGameTable.h"
 #include "tables/groups/PalaceTable.h"
@@ -106,7 +105,7 @@ void RspGetSlotEQItemAllInfo(const pc::RspGetSlotEQItemAllInfo_data& rsp) {
 }
 
 void RspResetMiniGameFreeTicket(const pc::RspResetMiniGameFreeTicket_data& rsp) {
-  const auto& rows = datatables::DataTables::instance().MiniGameTable()->MiniGame_Free;
+  const auto& rows = datatables::MiniGameTable()->MiniGame_Free;
   for (uint16_t type : ListOf(rsp.ChargedMiniGameList)) {
     auto row = std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cMiniGame_Free& r) {
       return static_cast<int32_t>(r.MiniGameType) == type;
@@ -127,8 +126,7 @@ void RspGetDetailPalaceSummaryInfo(const pc::RspGetDetailPalaceSummaryInfo_data&
         static_cast<uint16_t>(nDataTables::ContinentPalaceTypeGroup::CPTG_Default);
   }
   if (palace.palaceTreasureList.empty()) {
-    for (const auto& row :
-         datatables::DataTables::instance().PalaceTable()->PalaceTreasure_Attribute) {
+    for (const auto& row : datatables::PalaceTable()->PalaceTreasure_Attribute) {
       pc::PalaceTreasureInfo treasure;
       treasure.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
       treasure.ItemType = static_cast<uint16_t>(row.ItemType);
@@ -167,7 +165,7 @@ void RspGetActionCashPackageStateInfo(const pc::RspGetActionCashPackageStateInfo
 
 void SetActionCashPackageStateInfo(std::vector<pc::LordActionCashPackageState> states) {
   std::erase_if(states, [](const pc::LordActionCashPackageState& s) { return s.RemainBuyCnt < 1; });
-  const auto& rows = datatables::DataTables::instance().CashPackageTable()->ActionCashPackage;
+  const auto& rows = datatables::CashPackageTable()->ActionCashPackage;
   auto start = [&](const pc::LordActionCashPackageState& s) {
     auto row =
         std::find_if(rows.begin(), rows.end(), [&](const nDataTables::cActionCashPackage& r) {

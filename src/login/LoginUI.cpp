@@ -194,7 +194,7 @@ void LoginUI::SetBG() {
   rules::GameUtils::LoadLocalData(LocalSaveKey::LSK_LoginBG, saved);
   auto& tables = datatables::DataTables::instance();
   tables.LoadLoginDataAtResFolder();
-  auto titles = tables.TitleMappingTable();
+  auto titles = datatables::TitleMappingTable();
   std::string group;
   if (saved.empty()) {
     const auto device = text::ToTableLanguage(GetEngine().GetApplication().GetSystemLanguage());
@@ -633,7 +633,7 @@ void LoginUI::StartBackgroundRoutine() {
     town->StartCoroutineMarchFromWatchTower();
   const auto& quest = core::GameData::QuestInfo;
   if (quest && quest->AchievementList_data) {
-    const auto table = datatables::DataTables::instance().QuestTable();
+    const auto table = datatables::QuestTable();
     const auto achievements = quest->AchievementList_data->AchievementList.value_or(
         std::vector<packet_client2continent::Achievement>{});
     core::GameData::bCompleteAchievement =

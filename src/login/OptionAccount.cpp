@@ -15,7 +15,6 @@
 #include "rules/device/LocalSave.h"
 #include "rules/hero/GreatmanRules.h"
 #include "rules/text/TextCheck.h"
-#include "tables/DataTables.h"
 #include "tables/groups/LanguageTable.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
@@ -395,7 +394,7 @@ void OptionAccountChangeUI::GameRestart() { Restart(); }
 
 namespace {
 const std::vector<nDataTables::cWithdrawal_InputWord>& Words() {
-  return datatables::DataTables::instance().LanguageTable()->Withdrawal_InputWord;
+  return datatables::LanguageTable()->Withdrawal_InputWord;
 }
 }  // namespace
 

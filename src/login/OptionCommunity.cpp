@@ -6,7 +6,6 @@
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "ui/UIText.h"
 
@@ -70,7 +69,7 @@ void OptionCommunityUI::Start() {
   std::string country;
   if (const auto& login = core::GameData::rspLoginByExtAuthkey)
     country = login->CountryCodeFromIP.value_or("");
-  const auto& table = datatables::DataTables::instance().LanguageTable()->WebSiteLink_Community;
+  const auto& table = datatables::LanguageTable()->WebSiteLink_Community;
   auto selected = SelectRows(table, country,
                              rules::GameUtils::GetConstStringValue(
                                  nDataTables::ConstValueType::CVT_Commuity_DefaultNationWord));

@@ -25,7 +25,6 @@
 #include "routine/HubSend.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
-#include "tables/DataTables.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/groups/Push_DataTable.h"
 #include "text/ArabicFixer.h"
@@ -118,18 +117,15 @@ void OptionMainUI::OnBlockList() { Ui()->MakePopup(PopupType::BlockUser); }
 
 void OptionMainUI::OnClickTermsBtn() {
   if (auto* app = App())
-    GU::OpenTermsWebLink(
-        *app, datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping);
+    GU::OpenTermsWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping);
 }
 void OptionMainUI::OnClickPrivateInfoPlociyBtn() {
   if (auto* app = App())
-    GU::OpenPrivacyWebLink(
-        *app, datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping);
+    GU::OpenPrivacyWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping);
 }
 void OptionMainUI::OnClickHelpBtn() {
   if (auto* app = App())
-    GU::OpenCSWebLink(
-        *app, datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping);
+    GU::OpenCSWebLink(*app, datatables::LanguageTable()->WebSiteLink_LanguageMapping);
 }
 
 std::string OptionMainUI::FormatServerTime(int64_t nanoseconds) {
@@ -361,7 +357,7 @@ engine::Component* ApplyOptionSettingItem(engine::Object& o, const nlohmann::jso
 // --- Push groups ---
 
 void OptionPushItem::SetUI() {
-  for (const auto& row : datatables::DataTables::instance().Push_DataTable()->Push_Display) {
+  for (const auto& row : datatables::Push_DataTable()->Push_Display) {
     if (static_cast<uint16_t>(row.PushGroupType) != pushType) continue;
     if (lbPushName) lbPushName->SetText(ui::LocalText("String_Name_Push", row.GroupNameKey));
     if (lbPushExplain)
@@ -387,7 +383,7 @@ void OptionPushItem::CallCB() {
 }
 
 void OptionPushUI::SetOptionItemData() {
-  auto rows = datatables::DataTables::instance().Push_DataTable()->Push_Display;
+  auto rows = datatables::Push_DataTable()->Push_Display;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.PushGroupIDX < b.PushGroupIDX; });
   pushOptionList.clear();
@@ -490,7 +486,7 @@ void OptionLanguageUI::Start() {
 }
 
 void OptionLanguageUI::SetUI() {
-  auto rows = datatables::DataTables::instance().GameConfigTable()->SupportLanguage;
+  auto rows = datatables::GameConfigTable()->SupportLanguage;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto& a, const auto& b) { return a.LanguageOrder < b.LanguageOrder; });
   auto cur = std::find_if(rows.begin(), rows.end(),

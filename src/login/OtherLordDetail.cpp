@@ -9,7 +9,6 @@
 #include "routine/HubCore.h"
 #include "rules/device/LordRules.h"
 #include "rules/hero/HeroAndArtifact.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/MedalTable.h"
 #include "tables/groups/NationTable.h"
@@ -54,15 +53,14 @@ void OtherLordDetailInfoPopup::SetInfo(std::shared_ptr<pc::NeighborLordInfo> inf
 
 void OtherLordDetailInfoPopup::SetPopup() {
   const auto& info = *neighborLordInfo;
-  auto& tables = datatables::DataTables::instance();
   greatmanTexture->mainTexture = rules::GameUtils::GetBigGreatManImage(
       static_cast<nDataTables::GreatManType>(info.MainGreatManType));
   lvAndNicknameLabel->SetText(ui::LocalFormat(
       kOtherLordInfoSheet, 10020, static_cast<int>(info.LordLevel), info.Nickname.value_or("")));
-  const auto* age = tables.NationTable()->GetAge(info.TownLevel);
+  const auto* age = datatables::NationTable()->GetAge(info.TownLevel);
   const std::string ageName = age ? ui::LocalText("String_Name_Age", age->StringKey) : "";
   const int share = AchievementShare(info.TotalCompleteAchievementCount,
-                                     tables.QuestTable()->Quest_Achievement.size());
+                                     datatables::QuestTable()->Quest_Achievement.size());
   leftInfoLabel->SetText(ui::LocalFormat(kOtherLordInfoSheet, 10023, ageName) + "\n" +
                          ui::LocalFormat(kOtherLordInfoSheet, 10024, Count(info.Power)) + "\n" +
                          ui::LocalFormat(kOtherLordInfoSheet, 10025, Count(info.KillUnitCount)) +
@@ -73,7 +71,7 @@ void OtherLordDetailInfoPopup::SetMedal() {
   const auto& medal = neighborLordInfo->ActiveMedalInfo;
   const nDataTables::cMedal_DATA* row = nullptr;
   if (medal && medal->MedalType != 0) {
-    for (const auto& r : datatables::DataTables::instance().MedalTable()->Medal_DATA)
+    for (const auto& r : datatables::MedalTable()->Medal_DATA)
       if (static_cast<int32_t>(r.MedalType) == medal->MedalType && r.MedalRank == medal->Grade) {
         row = &r;
         break;
@@ -102,7 +100,7 @@ void OtherLordDetailInfoPopup::SetGroupScroll() {
   auto& table = RecordGrouptable->GetObject();
   const std::vector<engine::Object*> old = table.Children();
   for (auto* child : old) GetEngine().Destroy(child);
-  auto groups = datatables::DataTables::instance().LordTable()->AnotherDetailGroupDisplay;
+  auto groups = datatables::LordTable()->AnotherDetailGroupDisplay;
   std::stable_sort(groups.begin(), groups.end(),
                    [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
   for (const auto& g : groups) {
@@ -121,7 +119,7 @@ void OtherLordDetailInfoPopup::SetGroupObj(engine::Object& obj,
   auto* grid = gridObj->GetComponent<widgets::UIGrid>();
   if (!grid) grid = gridObj->AddComponent<widgets::UIGrid>();
   std::vector<nDataTables::cAnotherDetailItemDisplay> items;
-  for (const auto& i : datatables::DataTables::instance().LordTable()->AnotherDetailItemDisplay)
+  for (const auto& i : datatables::LordTable()->AnotherDetailItemDisplay)
     if (i.LordDetailGroup == row.LordDetailGroup) items.push_back(i);
   std::stable_sort(items.begin(), items.end(),
                    [](const auto& a, const auto& b) { return a.SortOrder < b.SortOrder; });
@@ -190,7 +188,7 @@ void OtherLordGreatmanDictionaryPopup::SetInfo(const pc::NeighborLordInfo& info)
   for (auto* c : cells) GetEngine().Destroy(&c->GetObject());
   cells.clear();
   const auto owned = info.GreatmanShortInfoList.value_or(std::vector<pc::GreatmanShortInfo>{});
-  for (const auto& row : datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute) {
+  for (const auto& row : datatables::GreatmanTable()->Greatman_Attribute) {
     if (rules::GameUtils::CheckBaseGreatmanType(row.GreatManType)) continue;
     const bool have = std::any_of(owned.begin(), owned.end(), [&](const pc::GreatmanShortInfo& g) {
       return g.GreatmanType == static_cast<uint16_t>(row.GreatManType);

@@ -12,7 +12,6 @@
 #include "routine/GameRoutine.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
-#include "tables/DataTables.h"
 #include "ui/Popups.h"
 #include "ui/UIText.h"
 #include "widgets/ViewTemplate.h"

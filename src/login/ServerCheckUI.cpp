@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "net/NetworkErrorActionManager.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 
 namespace login {
@@ -42,8 +41,7 @@ void ServerCheckUI::SetData(int64_t, int64_t EndTime) {
 void ServerCheckUI::SetLink() {
   mapping.reset();
   const auto language = core::ApplicationData::GameLanguageType();
-  for (const auto& row :
-       datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping) {
+  for (const auto& row : datatables::LanguageTable()->WebSiteLink_LanguageMapping) {
     if (language && row.SystemLanguageType == *language) {
       mapping = row;
       break;

@@ -39,7 +39,6 @@
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -355,15 +354,14 @@ void ChangedSingleMarch(GameRoutine& hub, const pc::SingleMarchInfo& m) {
 // when its notice row asks for one.
 void EndedBuff(GameRoutine& hub, uint16_t buffID) {
   const auto id = static_cast<nDataTables::BuffEffectIDType>(buffID);
-  auto& tables = datatables::DataTables::instance();
-  if (const auto greatmen = tables.GreatmanTable()) {
+  if (const auto greatmen = datatables::GreatmanTable()) {
     for (const auto& row : greatmen->GreatmanSkill_Buff) {
       if (row.BuffEffectIDType != id) continue;
       hub.NotifyFinishGreatmanBuffSkill(row.GreatmanSkillType);
       break;
     }
   }
-  const auto effects = tables.EffectTable();
+  const auto effects = datatables::EffectTable();
   if (!effects) return;
   for (const auto& buff : effects->Buff_Attribute) {
     if (buff.BuffEffectIDType != id) continue;

@@ -43,7 +43,6 @@
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownUtils.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AccumAttendEventTable.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -62,8 +61,6 @@
 
 namespace routine {
 namespace {
-
-using datatables::DataTables;
 using nDataTables::BuildingType;
 namespace G = rules::GameUtils;
 
@@ -93,7 +90,7 @@ class NoTutorial final : public core::services::HubTutorial, public core::servic
 class HubRulesImpl final : public core::services::HubRules {
  public:
   int64_t GetNextResetTime(nDataTables::RepeatWorkType type, int64_t serverTime) override {
-    return G::GetNextResetTime(*DataTables::instance().repeatperiodTable(), type, serverTime);
+    return G::GetNextResetTime(*datatables::repeatperiodTable(), type, serverTime);
   }
   int32_t GetConstIntValue(nDataTables::ConstValueType type) override {
     return G::GetConstIntValue(type);
@@ -111,10 +108,10 @@ class HubRulesImpl final : public core::services::HubRules {
     return rules::LocalText("String_Name_StackableTypeName", static_cast<int>(type));
   }
   std::string GetBuildingName(BuildingType type) override {
-    return G::GetBuildingName(*DataTables::instance().BuildingTable(), type);
+    return G::GetBuildingName(*datatables::BuildingTable(), type);
   }
   std::optional<int32_t> FirstPopupCastleLevel(nDataTables::FirstRecommandPopupType type) override {
-    for (const auto& row : DataTables::instance().FirstPopupTable()->FirstPopupDisplay_Data) {
+    for (const auto& row : datatables::FirstPopupTable()->FirstPopupDisplay_Data) {
       if (row.FirstRecommandPopupType == type) return row.CastleLevel;
     }
     return std::nullopt;
@@ -130,8 +127,7 @@ class HubRulesImpl final : public core::services::HubRules {
   }
   std::vector<core::services::AccumAttendRewardRow> AccumAttendRewards() override {
     std::vector<core::services::AccumAttendRewardRow> rows;
-    for (const auto& row :
-         DataTables::instance().AccumAttendEventTable()->AccumAttendEvent_Reward) {
+    for (const auto& row : datatables::AccumAttendEventTable()->AccumAttendEvent_Reward) {
       rows.push_back({row.EventNum, row.PurposeCount});
     }
     return rows;
@@ -151,7 +147,7 @@ class HubTownImpl final : public core::services::HubTown {
   int64_t GetFreeBuildSecTime() override { return G::GetFreeBuildSecTime(); }
   std::optional<int64_t> AccelerationTimeShorten(uint16_t itemType) override {
     const auto type = static_cast<nDataTables::ItemType>(itemType);
-    for (const auto& row : DataTables::instance().ItemTable()->Item_AccelerationItem) {
+    for (const auto& row : datatables::ItemTable()->Item_AccelerationItem) {
       if (row.ItemTypeNum == type) return row.TimeShorten;
     }
     return std::nullopt;
@@ -159,7 +155,6 @@ class HubTownImpl final : public core::services::HubTown {
   int64_t CalcPower() override {
     const auto& town = core::GameData::MyTownInfo;
     if (!town) return 0;
-    auto& tables = DataTables::instance();
     G::PowerParts parts;
     parts.building = G::GetBuildingPower();
     parts.buildingInsignia = G::GetBuidingInsigniaPower();
@@ -175,7 +170,7 @@ class HubTownImpl final : public core::services::HubTown {
     std::span<const packet_client2continent::UnitObj> sending;
     // Read without creating: the field holder appears with the world map.
     if (const auto& field = core::GameData::_FieldInfo) sending = field->tempMarchList;
-    parts.troop = G::GetTroopPower(*tables.UnitTable(), townUnits, marches, sending);
+    parts.troop = G::GetTroopPower(*datatables::UnitTable(), townUnits, marches, sending);
     parts.defenseWeapon = G::GetDefenseWeaponPower();
     parts.greatman = G::GetGreatmanPower();
     parts.equipArtifact = G::GetEquipArtifactPower();
@@ -186,17 +181,17 @@ class HubTownImpl final : public core::services::HubTown {
   }
   std::vector<ContentOpen> ContentOpens() override {
     std::vector<ContentOpen> opens;
-    for (const auto& row : DataTables::instance().BuildingTable()->ContentLimit_Data) {
+    for (const auto& row : datatables::BuildingTable()->ContentLimit_Data) {
       opens.push_back({row.ContentTypeGroup, row.OpenCastleLevel, row.ContentTopNotiCondition});
     }
     return opens;
   }
   bool HasDailyQuestFor(BuildingType type, int level) override {
-    return datatables::NeedsDailyMissionRefresh(DataTables::instance().QuestTable()->Quest_Normal,
-                                                type, level);
+    return datatables::NeedsDailyMissionRefresh(datatables::QuestTable()->Quest_Normal, type,
+                                                level);
   }
   std::optional<std::pair<uint16_t, uint8_t>> GetTechnologyData(uint16_t type, int level) override {
-    const auto row = DataTables::instance().TechnologyTable()->GetTechnologyData(
+    const auto row = datatables::TechnologyTable()->GetTechnologyData(
         static_cast<nDataTables::TechnologyType>(type), level);
     if (row.TechnologyType == nDataTables::TechnologyType{} && row.TechnologyLevel == 0) {
       return std::nullopt;
@@ -205,7 +200,7 @@ class HubTownImpl final : public core::services::HubTown {
                      static_cast<uint8_t>(row.TechnologyLevel)};
   }
   std::optional<ProductionAbility> GetProductionAbility(BuildingType type, int level) override {
-    const auto& b = *DataTables::instance().BuildingTable();
+    const auto& b = *datatables::BuildingTable();
     switch (type) {
       case BuildingType::BT_Farm:
         return AbilityAt(b.BuildingAbility_Farm, level);
@@ -224,25 +219,25 @@ class HubTownImpl final : public core::services::HubTown {
     return G::CheckResourceGatherAble(farm, needAmount, now);
   }
   std::optional<std::pair<int32_t, float>> GetResourceBoost(BuildingType type) override {
-    for (const auto& row : DataTables::instance().ItemTable()->Item_ResourceBoost) {
+    for (const auto& row : datatables::ItemTable()->Item_ResourceBoost) {
       if (row.BuildingType == type) return std::pair{row.DurationSec, row.BoostRatio};
     }
     return std::nullopt;
   }
   std::optional<int32_t> StatueBuffDurationSec(nDataTables::StatueBuffSkillType type) override {
-    for (const auto& row : DataTables::instance().StatueTable()->StatueAttribute) {
+    for (const auto& row : datatables::StatueTable()->StatueAttribute) {
       if (row.StatueBuffSkillType == type) return row.StatueBuff1DurationTime;
     }
     return std::nullopt;
   }
   std::string GetDefenseWeponName(uint16_t type) override {
-    return G::GetDefenseWeponName(DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp,
+    return G::GetDefenseWeponName(datatables::DefenseWeaponTable()->DefenseWeaponLineUp,
                                   static_cast<nDataTables::DefenseWeaponType>(type))
         .value_or(std::string());
   }
   std::optional<double> UnitPower(uint16_t unitType) override {
-    const auto* row = DataTables::instance().UnitTable()->FindUnitAttribute(
-        static_cast<nDataTables::UnitType>(unitType));
+    const auto* row =
+        datatables::UnitTable()->FindUnitAttribute(static_cast<nDataTables::UnitType>(unitType));
     return row ? std::optional<double>(row->Power) : std::nullopt;
   }
   std::string GetUnitName(uint16_t unitType) override {
@@ -250,13 +245,13 @@ class HubTownImpl final : public core::services::HubTown {
   }
   std::optional<int32_t> WreckItemGroupType(uint16_t wreckItemType) override {
     const auto type = static_cast<nDataTables::WreckItemType>(wreckItemType);
-    for (const auto& row : DataTables::instance().WreckBoxTable()->Wreck_Attribute) {
+    for (const auto& row : datatables::WreckBoxTable()->Wreck_Attribute) {
       if (row.WreckItemType == type) return static_cast<int32_t>(row.WreckItemGroupType);
     }
     return std::nullopt;
   }
   std::optional<int32_t> GetMaxWallHP(int gateLevel) override {
-    for (const auto& row : DataTables::instance().BuildingTable()->BuildingAbility_Gate) {
+    for (const auto& row : datatables::BuildingTable()->BuildingAbility_Gate) {
       if (row.Level == gateLevel) return row.MaxWallHP;
     }
     return std::nullopt;
@@ -265,7 +260,7 @@ class HubTownImpl final : public core::services::HubTown {
   std::optional<WallBurn> GetWallBurn(const std::vector<int32_t>& fieldPos) override {
     const auto* tile = G::GetTileAttribute(fieldPos);
     if (!tile) return std::nullopt;
-    for (const auto& row : DataTables::instance().BattleTable()->GateWallBurnType) {
+    for (const auto& row : datatables::BattleTable()->GateWallBurnType) {
       if (row.WallBattleBurnType == tile->WallBattleBurnType)
         return WallBurn{row.BurningTimeSec, row.WallDefenseValueDecreaseCycleSec,
                         row.DecreaseWallDefenseValue};

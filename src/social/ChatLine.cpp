@@ -22,7 +22,6 @@
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
 #include "social/ChatWindow.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ArtifactTable.h"
 #include "tables/groups/FlowerGiftTable.h"
 #include "tables/groups/TranslationTable.h"
@@ -63,7 +62,7 @@ const std::string& Hex(std::string core::cChattingInfo::*field, const std::strin
 
 // The detected language's name, or its code when the sheet has no row for it.
 std::string LanguageName(const std::string& code) {
-  if (const auto table = datatables::DataTables::instance().TranslationTable())
+  if (const auto table = datatables::TranslationTable())
     for (const auto& row : table->Translation_SystemLanguageMapping)
       if (row.LanguageCode == code) return rules::LocalText("String_Name_Language", row.StringKey);
   return code;
@@ -254,7 +253,7 @@ void ChattingList::SetInfo(const core::ClaMessage& message, ChattingPopup* windo
       s.secondMsg->SetText(message.secondMsg);
       // The picture of the gift's grade, else the one the sheet marks for chat.
       std::optional<std::string> picture, fallback;
-      if (const auto gifts = datatables::DataTables::instance().FlowerGiftTable())
+      if (const auto gifts = datatables::FlowerGiftTable())
         for (const auto& row : gifts->Gift_ManyGiftFunction) {
           if (row.Grade == static_cast<int32_t>(message.type)) picture = row.ChatingTexture;
           if (row.ChatingUse == 1 && !fallback) fallback = row.ChatingTexture;
@@ -304,7 +303,7 @@ void ChattingList::SetArtifactCard() {
   const auto type = static_cast<nDataTables::ArtifactType>(claMessage.artifactType);
   const nDataTables::cArtifactDisplay* display = rules::GameUtils::GetArtifactDisplay(type);
   const nDataTables::cArtifactCategory* category = nullptr;
-  const auto table = datatables::DataTables::instance().ArtifactTable();
+  const auto table = datatables::ArtifactTable();
   if (display && table)
     for (const auto& row : table->ArtifactCategory)
       if (row.ArtifactDisplayCategoryType == display->ArtifactDisplayCategoryType) {

@@ -25,7 +25,6 @@
 #include "rules/text/TextFormat.h"
 #include "social/ChatLine.h"
 #include "social/ChatWindow.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/MailTable.h"
 #include "ui/Popups.h"
@@ -283,7 +282,7 @@ std::vector<AdditionFunctionType> GetAdditionFunctionTypeArray(const ChattingLis
   const int alliance = rules::GameUtils::CheckJoinAlliance() ? 1 : 0;
   const int profile = HasProfilePicture(m.SendLordID) ? 1 : 0;
   std::vector<AdditionFunctionType> out;
-  const auto table = datatables::DataTables::instance().ChatingTable();
+  const auto table = datatables::ChatingTable();
   if (!table) return out;
   for (const auto& row : table->Chatting_CheckAdditionFunction)
     if (row.IsMe == me && row.IsUserMsg == user && row.IsAlliance == alliance &&
@@ -337,7 +336,7 @@ void ChattingAdditionalFunction::SetInfo(MessageBaseList& line, const LineMenuEn
   msg = entry.msg;
   lordID = entry.lordID;
   id = entry.id;
-  const auto mail = datatables::DataTables::instance().MailTable();
+  const auto mail = datatables::MailTable();
   int index = 0;
   for (AdditionFunctionType type : types) {
     int32_t key = 0;

@@ -6,7 +6,6 @@
 #include "routine/GameRoutine.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/TextCheck.h"
-#include "tables/DataTables.h"
 
 namespace social {
 
@@ -41,7 +40,7 @@ void EmoticonPopup::OnToggleStickercon() {
 
 void EmoticonPopup::ShowGroup(EmoticonGroupType group) {
   attributeList.clear();
-  if (const auto table = datatables::DataTables::instance().EmoticonManagerTable())
+  if (const auto table = datatables::EmoticonManagerTable())
     for (const auto& row : table->Emoticon_Attribute)
       if (row.EmoticonGroupType == group) attributeList.push_back(row);
   engine::Object& root = grid->GetObject();

@@ -2,7 +2,7 @@
 // first use, all at once during login (one group per frame), or in part from the built-in
 // sheets at start-up.
 //
-//   auto config = datatables::DataTables::instance().GameConfigTable();   // never null
+//   auto config = datatables::GameConfigTable();   // never null (tables/groups/GameConfigTable.h)
 //   for (const nDataTables::cSupportLanguage& row : config->SupportLanguage) ...
 //   owner->StartRoutine(DataTables::instance().LoadAllDataTables(0.45f, 0.65f, bar));
 //   if (DataTables::instance().LastFullLoadResult() == DataTables::FullLoadResult::Failed) ...
@@ -10,8 +10,10 @@
 // A missing or broken sheet reads as an empty list (the failure is logged with the sheet's
 // path); the full load then ends with a failure result and bLoadAllDataTables stays false.
 // A container, once handed out, is never changed: a later load replaces it with a new one, and
-// whoever holds the old one keeps reading the old rows. Include the group's header
-// (datatables/groups/<Group>Table.h) to read its lists. Hazards: main thread only.
+// whoever holds the old one keeps reading the old rows. A reader includes only its group's
+// header (tables/groups/<Group>Table.h), which declares datatables::<Group>Table() and
+// datatables::Install for it: a new group then remakes none of them. This header is for the
+// loads, the load state and tests' resets. Hazards: main thread only.
 #pragma once
 
 #include <array>

@@ -1,6 +1,5 @@
 #include "tables/ErrorDataTables.h"
 
-#include "tables/DataTables.h"
 #include "tables/groups/ErrorDataTable.h"
 
 namespace datatables {
@@ -19,20 +18,20 @@ std::optional<core::services::ErrorRow> First(const Rows& rows, Match match) {
 
 std::optional<core::services::ErrorRow> ErrorDataTables::FindContinentError(
     packet_client2continent::CommandID command, nDataTables::ErrorCode error) const {
-  return First(DataTables::instance().ErrorDataTable()->ContinentError_Data,
+  return First(datatables::ErrorDataTable()->ContinentError_Data,
                [&](const auto& r) { return r.PacketType == command && r.ErrorCode == error; });
 }
 
 std::optional<core::services::ErrorRow> ErrorDataTables::FindWorldError(
     packet_client2login::WorldPacketType operation,
     packet_client2login::Client2LoginErrorCode error) const {
-  return First(DataTables::instance().ErrorDataTable()->WorldError_Data, [&](const auto& r) {
+  return First(datatables::ErrorDataTable()->WorldError_Data, [&](const auto& r) {
     return r.WorldPacketType == operation && r.WorldErrorCode == error;
   });
 }
 
 std::optional<core::services::ErrorRow> ErrorDataTables::FindGetError(int32_t code) const {
-  return First(DataTables::instance().ErrorDataTable()->GetError_Data,
+  return First(datatables::ErrorDataTable()->GetError_Data,
                [&](const auto& r) { return static_cast<int32_t>(r.NetworkGetErrorType) == code; });
 }
 

@@ -4,7 +4,7 @@
 //   datatables::ErrorDataTables errors;
 //   core::services::Set<core::services::ErrorTables>(&errors);
 //
-// Reads DataTables::instance().ErrorDataTable() at each call, so it sees the built-in rows
+// Reads datatables::ErrorDataTable() at each call, so it sees the built-in rows
 // before the full load and the complete group after it.
 #pragma once
 

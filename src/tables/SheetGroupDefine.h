@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "tables/DataTables.h"
 #include "tables/DataTablesSlots.h"
@@ -50,5 +51,11 @@
                   NDT_DEF_NAMES_PART_) static constexpr SheetListInfo kLists[] = { \
         NDT_GROUP_##G(NDT_DEF_INFO_SHEET_, NDT_DEF_INFO_GATHER_, NDT_IGNORE_)};    \
     return kLists;                                                                 \
+  }                                                                                \
+  std::shared_ptr<nDataTables::c##G##Table> G##Table() {                           \
+    return DataTables::instance().G##Table();                                      \
+  }                                                                                \
+  void Install(std::shared_ptr<nDataTables::c##G##Table> table) {                  \
+    DataTables::instance().Install(std::move(table));                              \
   }                                                                                \
   }

@@ -5,7 +5,6 @@
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AtlasTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -33,14 +32,14 @@ const core::cMyTownInfo* Town() { return core::GameData::MyTownInfo.get(); }
 }  // namespace
 
 std::vector<StoreHolderTables::ContentLimit> StoreHolderTables::ContentLimits() const {
-  const auto table = DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   return Project<ContentLimit>(table->ContentLimit_Data, [](const auto& r) {
     return ContentLimit{Num(r.OpenBuildingType), r.OpenCastleLevel};
   });
 }
 
 std::vector<StoreHolderTables::VipLevel> StoreHolderTables::VipLevels() const {
-  const auto table = DataTables::instance().VIPTable();
+  const auto table = datatables::VIPTable();
   return Project<VipLevel>(table->VIP_Attribute, [](const auto& r) {
     return VipLevel{r.VipLevel, r.VipPointRequired};
   });
@@ -48,7 +47,7 @@ std::vector<StoreHolderTables::VipLevel> StoreHolderTables::VipLevels() const {
 
 std::vector<StoreHolderTables::TroopStateAttribute> StoreHolderTables::TroopStateAttributes()
     const {
-  const auto table = DataTables::instance().UnitTable();
+  const auto table = datatables::UnitTable();
   return Project<TroopStateAttribute>(table->TroopState_Attribute, [](const auto& r) {
     return TroopStateAttribute{Num(r.TroopState), r.IncludedMaxTroop, r.IncludeMaxTreatmentTroop,
                                r.IncludePower};
@@ -56,7 +55,7 @@ std::vector<StoreHolderTables::TroopStateAttribute> StoreHolderTables::TroopStat
 }
 
 std::vector<StoreHolderTables::HospitalAbility> StoreHolderTables::HospitalAbilities() const {
-  const auto table = DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   return Project<HospitalAbility>(table->BuildingAbility_Hospital, [](const auto& r) {
     return HospitalAbility{r.Level, r.MaxInjured};
   });
@@ -64,7 +63,7 @@ std::vector<StoreHolderTables::HospitalAbility> StoreHolderTables::HospitalAbili
 
 std::vector<StoreHolderTables::AllianceFieldBuildingStart>
 StoreHolderTables::AllianceFieldBuildingStarts() const {
-  const auto table = DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   return Project<AllianceFieldBuildingStart>(
       table->AllianceFieldBuilding_StartCondition, [](const auto& r) {
         return AllianceFieldBuildingStart{Num(r.FieldObjType), r.TileTerritorySize};
@@ -72,12 +71,12 @@ StoreHolderTables::AllianceFieldBuildingStarts() const {
 }
 
 std::vector<int32_t> StoreHolderTables::RallyStandbySeconds() const {
-  const auto table = DataTables::instance().RallyTable();
+  const auto table = datatables::RallyTable();
   return Project<int32_t>(table->RallyStandbyTime, [](const auto& r) { return r.Seconds; });
 }
 
 std::vector<core::services::HolderTables::AtlasGroup> StoreHolderTables::AtlasGroups() const {
-  const auto table = DataTables::instance().AtlasTable();
+  const auto table = datatables::AtlasTable();
   return Project<AtlasGroup>(table->Atlas_Group, [](const auto& r) {
     return AtlasGroup{Num(r.IconDisplayAtlasType), Num(r.IconDisplayAtlasGroupType)};
   });
@@ -90,7 +89,7 @@ uint16_t StoreOwnTown::Nation() const {
 }
 
 int32_t StoreOwnTown::Age() const {
-  const auto table = DataTables::instance().NationTable();
+  const auto table = datatables::NationTable();
   const nDataTables::cAges* age = table->GetAge(CastleLevel());
   return age ? Num(age->AgeType) : 0;
 }

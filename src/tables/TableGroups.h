@@ -4,8 +4,9 @@
 //   #define SHOW(G) std::puts(#G);
 //   DATATABLES_GROUPS(SHOW)                    // AccumAttendEvent ... WreckBox
 //
-// A group G has the container nDataTables::cGTable (datatables/groups/GTable.h), the property
-// DataTables::GTable() and the load operation DataTables::LoadGData(); its sheets are read from
+// A group G has the container nDataTables::cGTable (tables/groups/GTable.h), the property
+// DataTables::GTable() (for readers datatables::GTable(), declared with the container) and the
+// load operation DataTables::LoadGData(); its sheets are read from
 // "DATA_TABLE/G/<sheet>" in the case-insensitive order of the sheet names. Group names keep
 // their letter case (repeatperiod, Init_Data). Adding a group means a line here, in order, and
 // its two files under groups/: the header declaring its lists (tables/SheetGroup.h) and the .cpp

@@ -1,6 +1,5 @@
 #include "text/TranslationTableServices.h"
 
-#include "tables/DataTables.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/TranslationTable.h"
 
@@ -9,7 +8,7 @@ namespace text {
 std::vector<std::pair<nDataTables::SystemLanguage, std::string>>
 TranslationTableServices::LanguageMapping() {
   std::vector<std::pair<nDataTables::SystemLanguage, std::string>> out;
-  const auto table = datatables::DataTables::instance().TranslationTable();
+  const auto table = datatables::TranslationTable();
   for (const auto& row : table->Translation_SystemLanguageMapping) {
     out.emplace_back(row.SystemLanguage, row.LanguageCode);
   }
@@ -19,7 +18,7 @@ TranslationTableServices::LanguageMapping() {
 std::vector<std::pair<nDataTables::PlatformType, std::string>>
 TranslationTableServices::PlatformKeys() {
   std::vector<std::pair<nDataTables::PlatformType, std::string>> out;
-  const auto table = datatables::DataTables::instance().TranslationTable();
+  const auto table = datatables::TranslationTable();
   for (const auto& row : table->Translation_PlatformTypeMapping) {
     out.emplace_back(row.PlatformType, row.LanguageKey);
   }
@@ -28,7 +27,7 @@ TranslationTableServices::PlatformKeys() {
 
 std::optional<int32_t> TranslationTableServices::TranslateIconDisplay(
     nDataTables::ChattingMessageType type) {
-  const auto table = datatables::DataTables::instance().TranslationTable();
+  const auto table = datatables::TranslationTable();
   for (const auto& row : table->Translation_TranslateIconDisplay) {
     if (row.ChattingMessageType == type) return row.TranslateIconDisplay;
   }
@@ -36,7 +35,7 @@ std::optional<int32_t> TranslationTableServices::TranslateIconDisplay(
 }
 
 int32_t TranslationTableServices::TranslationDataCashingCount() {
-  const auto table = datatables::DataTables::instance().ConstValueTable();
+  const auto table = datatables::ConstValueTable();
   for (const auto& row : table->ConstValue) {
     if (row.ConstValueType == nDataTables::ConstValueType::CVT_TranslationDataCashingCount) {
       return row.Int_value;

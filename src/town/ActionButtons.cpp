@@ -20,7 +20,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "text/QorLocal.h"
@@ -156,7 +155,7 @@ static_assert(std::size(kRows) == 80, "one row per ActionButtonType");
 static_assert(RowsInValueOrder(), "rows in ActionButtonType value order");
 
 const nDataTables::cActionButton_Display* DisplayRow(ActionButtonType type) {
-  auto table = datatables::DataTables::instance().ActionButtonTable();
+  auto table = datatables::ActionButtonTable();
   for (const auto& row : table->ActionButton_Display) {
     if (row.ActionButtonType == type) return &row;
   }
@@ -164,7 +163,7 @@ const nDataTables::cActionButton_Display* DisplayRow(ActionButtonType type) {
 }
 
 int MaxLevel(BuildingType type) {
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
     if (row.BuildingType == type) return row.BuildingLimitMaxLevel;
   }
   return 0;
@@ -282,15 +281,13 @@ void BuildingBtnChainUI::SetData(const packet_client2continent::BuildingObj& bui
   curBuildingObjData = buildingObjData;
   const auto type = static_cast<BuildingType>(buildingObjData.Type);
   auto* name = EnsureComponentAt<widgets::UILabel>(GetObject(), "BuildingName");
-  const auto* display =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  const auto* display = datatables::BuildingTable()->GetBuildingDisplayData(type);
   name->SetText(display ? base::Format("[b]{0}[/b]", text::QorLocal::Get("String_Name_Building",
                                                                          display->Building_Name))
                         : std::string());
   SetResourceBoostTimer();
   ActionButton_BuildingStateList.clear();
-  for (const auto& row :
-       datatables::DataTables::instance().ActionButtonTable()->ActionButton_BuildingState) {
+  for (const auto& row : datatables::ActionButtonTable()->ActionButton_BuildingState) {
     if (row.BuildingName != type ||
         static_cast<uint16_t>(row.BuildingStatus) != buildingObjData.State) {
       continue;

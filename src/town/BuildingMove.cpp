@@ -14,7 +14,6 @@
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/town/HubTownMove.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/ResourceForest.h"
@@ -128,8 +127,7 @@ void BuildingMovePopup::Init() {
   }
   openPointAttriList.clear();
   const std::vector<uint16_t> groups = OwnedGroups();
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute) {
+  for (const auto& row : datatables::BuildingTable()->BuildingPoint_Attribute) {
     const bool open = std::find(groups.begin(), groups.end(),
                                 static_cast<uint16_t>(row.BuildingPointGroup)) != groups.end();
     if (open && row.MovableBuilding == 1) openPointAttriList.push_back(row);

@@ -13,7 +13,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 #include "town/MyTownUI.h"
@@ -53,7 +52,7 @@ void MyTownUI::OnStartHammerTimer(const HammerObj& hammer) {
   const BuildingObj* b = GetBuildingObjAtPoint(pos);
   if (!b) return;
   std::string group;
-  const auto* mapping = datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
+  const auto* mapping = datatables::BuildingTable()->GetBuildingMappingData(
       static_cast<BuildingType>(b->Type), group);
   if (mapping && !mapping->BuildConstructionAni.empty()) {
     if (engine::Object* scaffold =
@@ -170,7 +169,7 @@ void MyTownUI::OnFinishHammerTimer(const HammerObj& hammer, const BuildingObj& _
     SetBuildingAtPoint(pos);
   } else if (static_cast<BuildingType>(b->Type) == BuildingType::BT_Castle) {
     SetResourceForest();
-    const auto& ages = datatables::DataTables::instance().NationTable()->Ages;
+    const auto& ages = datatables::NationTable()->Ages;
     const int level = b->Level;
     const bool newAge = std::any_of(ages.begin(), ages.end(), [level](const auto& row) {
       return row.BuildingType == BuildingType::BT_Castle && row.AgeReqLv == level;

@@ -22,7 +22,6 @@
 #include "protocol/TownCommands.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/NationTable.h"
@@ -138,7 +137,7 @@ engine::Object* MyTownUI::CreateGreatmanModel(GreatManType type, bool isNPC) {
     if (npc && npc->greatManType == static_cast<int32_t>(type)) return o;
   }
   const nDataTables::cGreatman_Attribute* row = nullptr;
-  for (const auto& r : datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute) {
+  for (const auto& r : datatables::GreatmanTable()->Greatman_Attribute) {
     if (r.GreatManType == type) {
       row = &r;
       break;
@@ -205,8 +204,7 @@ void MyTownUI::InitNPC() {
 
 void MyTownUI::SetResourceForest() {
   std::vector<ForestRow> rows;
-  for (const auto& r :
-       datatables::DataTables::instance().BuildingTable()->BuildingPointGroup_Attribute)
+  for (const auto& r : datatables::BuildingTable()->BuildingPointGroup_Attribute)
     rows.push_back({r.BuildingPointGroup, r.BuildingPoingGroupActiveTownLevel});
   std::vector<int16_t> owned;
   const auto& t = core::GameData::MyTownInfo;
@@ -248,7 +246,7 @@ void MyTownUI::InitThief() {
   std::vector<const engine::Object*> templates;
   const auto* age = rules::GameUtils::GetMyAge();
   if (age) {
-    for (const auto& row : datatables::DataTables::instance().ThiefTable()->ThiefSpawn_DATA) {
+    for (const auto& row : datatables::ThiefTable()->ThiefSpawn_DATA) {
       if (row.AgeType != age->AgeType) continue;
       for (const std::string* name : {&row.Thief1Name, &row.Thief2Name, &row.Thief3Name}) {
         if (name->empty()) continue;
@@ -298,7 +296,7 @@ DrillGround& GroundOf(engine::Object& points) {
 
 void MyTownUI::InitDrillGroundUnit() {
   DrillGround& ground = GroundOf(*Child("DrillGroundUnitPoints"));
-  const auto units = datatables::DataTables::instance().UnitTable();
+  const auto units = datatables::UnitTable();
   for (size_t v = 0; v < base::EnumCount<UnitType>(); ++v) {
     const auto type = static_cast<UnitType>(v);
     const auto* display = units->FindUnitDisplay(type);
@@ -314,7 +312,7 @@ void MyTownUI::UpdateDrillGroundUnit() {
   DrillGround& ground = GroundOf(*Child("DrillGroundUnitPoints"));
   const auto& t = core::GameData::MyTownInfo;
   if (!t) return;
-  const auto units = datatables::DataTables::instance().UnitTable();
+  const auto units = datatables::UnitTable();
   std::vector<DrillUnitRow> rows;
   std::vector<std::pair<UnitType, int64_t>> idle;
   for (const auto& u : t->GetTotalReadyInTownUnitList()) {

@@ -27,7 +27,6 @@
 #include "rules/town/BuildingRules.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/SoundTable.h"
@@ -72,9 +71,8 @@ engine::WeakHandle<MyTownUI>& CurrentRef() {
 // The picture-set name of the type in the town's age, resolved for the own nation.
 std::string AtlasFor(BuildingType type, const nDataTables::cBuildingMapping_DATA** mapping) {
   std::string group;
-  *mapping =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(type, group);
-  const auto nationTable = datatables::DataTables::instance().NationTable();
+  *mapping = datatables::BuildingTable()->GetBuildingMappingData(type, group);
+  const auto nationTable = datatables::NationTable();
   uint16_t nation = 0, wannabe = 0;
   const auto& t = core::GameData::MyTownInfo;
   if (t && t->MyTownInfo_data && t->MyTownInfo_data->TownInfo) {
@@ -427,7 +425,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
     return;
   }
   const int castle = CastleLevel();
-  auto buildings = datatables::DataTables::instance().BuildingTable();
+  auto buildings = datatables::BuildingTable();
   if (castle >= attr->Open_level && b) {
     const auto type = static_cast<BuildingType>(b->Type);
     const nDataTables::cBuildingMapping_DATA* mapping = nullptr;
@@ -500,7 +498,7 @@ void MyTownUI::SetBuildingAtPoint(int pointIdx) {
 namespace {
 
 const nDataTables::cBuild_Buildings* NextLevelRow(const BuildingObj& b) {
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
     if (row.BuildingType == static_cast<BuildingType>(b.Type) && row.Level == b.Level + 1) {
       return &row;
     }
@@ -527,7 +525,7 @@ void MyTownUI::ResetUpgradeableIcon(engine::Object& _Obj, const BuildingObj& _Da
   const bool free = _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Upgrading) &&
                     _Data.State != static_cast<uint16_t>(BuildingState::BuildingState_Demolishing);
   int maxLevel = -1;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
     if (row.BuildingType == static_cast<BuildingType>(_Data.Type)) {
       maxLevel = row.BuildingLimitMaxLevel;
       break;
@@ -586,14 +584,14 @@ namespace {
 std::vector<const nDataTables::cBuilding_Attribute*> TypesOfGroup(
     nDataTables::BuildingGroupType g) {
   std::vector<const nDataTables::cBuilding_Attribute*> out;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
     if (row.BuildingGroup == g) out.push_back(&row);
   }
   return out;
 }
 
 std::string BuildingName(BuildingType type) {
-  const auto* d = datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  const auto* d = datatables::BuildingTable()->GetBuildingDisplayData(type);
   return d ? text::QorLocal::Get("String_Name_Building", d->Building_Name) : std::string();
 }
 
@@ -652,7 +650,7 @@ constexpr StateTap kStateTaps[] = {
 }  // namespace
 
 std::string SelectSound(const BuildingObj& b) {
-  for (const auto& row : datatables::DataTables::instance().SoundTable()->Sound_SelectBuilding) {
+  for (const auto& row : datatables::SoundTable()->Sound_SelectBuilding) {
     if (row.BuildingType == static_cast<BuildingType>(b.Type) &&
         static_cast<uint16_t>(row.BuildingState) == b.State) {
       return row.SoundName;
@@ -850,7 +848,7 @@ void MyTownUI::OnABT_GoldCoinResourceBoost() { ui::UIManager::instance()->OpenNo
 void MyTownUI::OnABT_DetailInfo() {
   const auto type = static_cast<BuildingType>(curBuildingObjData.Type);
   const nDataTables::cBuild_Buildings* levelRow = nullptr;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level == curBuildingObjData.Level) levelRow = &row;
   }
   if (auto* info =

@@ -15,7 +15,6 @@
 #include "protocol/TownCommands.h"
 #include "routine/HubNet.h"
 #include "rules/item/IconWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/WreckBoxTable.h"
@@ -72,7 +71,7 @@ const pc::MyTownShipwreckInfo* Shipwreck() {
 }
 
 std::optional<int32_t> WreckGroupOf(uint16_t wreckItemType) {
-  for (const auto& row : datatables::DataTables::instance().WreckBoxTable()->Wreck_Attribute) {
+  for (const auto& row : datatables::WreckBoxTable()->Wreck_Attribute) {
     if (static_cast<uint16_t>(row.WreckItemType) == wreckItemType) {
       return static_cast<int32_t>(row.WreckItemGroupType);
     }
@@ -314,7 +313,7 @@ void MyTownUI::OnClickWreckBox() {
   if (!wreck || wreck->CanGatherTime >= ServerTime()) return;
   const auto& t = core::GameData::MyTownInfo;
   const int castle = t ? t->GetCastleLevel() : 0;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
+  for (const auto& row : datatables::BuildingTable()->ContentLimit_Data) {
     if (row.ContentTypeGroup != nDataTables::ContentTypeGroup::CTG_WreckBox) continue;
     if (castle >= row.OpenCastleLevel) {
       TownActions::Get().Request("ReqGatherTownShipwreckItem", -1);
@@ -326,7 +325,7 @@ void MyTownUI::OnClickWreckBox() {
 void MyTownUI::OnNotiReciveAbleWreckBox() {
   if (!WreckObjList) {
     WreckObjList.emplace();
-    for (const auto& row : datatables::DataTables::instance().WreckBoxTable()->WreckBoxObjMapping) {
+    for (const auto& row : datatables::WreckBoxTable()->WreckBoxObjMapping) {
       (*WreckObjList)[static_cast<int32_t>(row.WreckItemGroupType)] =
           "Building_Atlas_Common/" + row.ObjectType;
     }

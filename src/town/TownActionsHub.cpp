@@ -16,7 +16,6 @@
 #include "routine/march/HubFieldHooks.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/item/ItemUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/LanguageTable.h"
 #include "town/TownActions.h"
@@ -35,7 +34,7 @@ using routine::GameRoutine;
 BuildingType FirstTypeOfPoint(int32_t pos) {
   const auto* point = PointAttribute(pos);
   if (!point) return BuildingType::BT_None;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
     if (row.BuildingGroup == point->BuildingGroup) return row.BuildingType;
   }
   return BuildingType::BT_None;
@@ -56,8 +55,7 @@ template <bool (*Open)(engine::Application&,
 void OpenLink(GameRoutine&, int32_t) {
   engine::Engine* e = engine::Engine::Current();
   if (!e) return;
-  Open(e->GetApplication(),
-       datatables::DataTables::instance().LanguageTable()->WebSiteLink_LanguageMapping);
+  Open(e->GetApplication(), datatables::LanguageTable()->WebSiteLink_LanguageMapping);
 }
 
 struct HubRequest {

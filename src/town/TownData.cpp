@@ -5,7 +5,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubNet.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 
 namespace town {
@@ -38,7 +37,7 @@ const packet_client2continent::HammerObj* HammerInSlot(int32_t slot) {
 }
 
 const nDataTables::cBuildingPoint_Attribute* PointAttribute(int32_t pos) {
-  auto table = datatables::DataTables::instance().BuildingTable();
+  auto table = datatables::BuildingTable();
   for (const auto& row : table->BuildingPoint_Attribute) {
     if (row.Buildpoint_IDX == pos) return &row;
   }
@@ -46,7 +45,7 @@ const nDataTables::cBuildingPoint_Attribute* PointAttribute(int32_t pos) {
 }
 
 int GroupPoint(nDataTables::BuildingGroupType group) {
-  auto table = datatables::DataTables::instance().BuildingTable();
+  auto table = datatables::BuildingTable();
   for (const auto& row : table->BuildingPoint_Attribute) {
     if (row.BuildingGroup == group) return row.Buildpoint_IDX;
   }

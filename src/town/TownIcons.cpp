@@ -25,7 +25,6 @@
 #include "protocol/TroopCommands.h"
 #include "routine/HubNet.h"
 #include "rules/device/DeviceSettings.h"
-#include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BankTable.h"
 #include "tables/groups/BuildingTable.h"
@@ -222,7 +221,7 @@ void MyTownUI::SetCastleLevelUpRewardEffect() {
   if (!castle) return;
   const int pos = castle->Pos;
   RemoveBuildingParts(pos, "CastleLevelUpRewardIconObj");
-  auto quests = datatables::DataTables::instance().QuestTable();
+  auto quests = datatables::QuestTable();
   const auto& held = core::GameData::QuestInfo;
   const std::vector<pc::Achievement> achievements =
       held && held->AchievementList_data
@@ -365,7 +364,7 @@ void MyTownUI::OnUpdateTownMarketInfo() {
   const core::cMyTownInfo* t = Town();
   const int32_t next =
       (t && t->marketInfo && t->marketInfo->Info ? t->marketInfo->Info->RefreshCount : 0) + 1;
-  const auto& costs = datatables::DataTables::instance().MarketTable()->MarketrenewalCost;
+  const auto& costs = datatables::MarketTable()->MarketrenewalCost;
   auto row = std::find_if(costs.begin(), costs.end(),
                           [next](const auto& r) { return r.MaketrenewalCount == next; });
   const auto effect = DisplayEffect::DE_effect_MarketFreeReset;
@@ -436,7 +435,7 @@ void MyTownUI::SetBankIcon() {
   // Over the deposit terms in table order, the first one in progress or expired decides.
   bool expired = false;
   if (info && info->SavingsGoldCoin > 0) {
-    for (const auto& term : datatables::DataTables::instance().BankTable()->Bank_Data) {
+    for (const auto& term : datatables::BankTable()->Bank_Data) {
       if (static_cast<uint16_t>(term.BankDepositDayType) != info->SavingsType) continue;
       expired = info->SavingsEndTime <= ServerTime();
       break;

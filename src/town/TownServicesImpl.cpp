@@ -16,7 +16,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "town/TownData.h"

@@ -8,7 +8,6 @@
 #include "core/MyTownInfo.h"
 #include "engine/Object.h"
 #include "protocol/CoreRecords.h"
-#include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/DisplayEffectTable.h"
@@ -43,8 +42,7 @@ std::string_view GaugeTemplate(WorkGauge kind) {
 }
 
 const nDataTables::cDisplayEffectMapping* EffectRow(nDataTables::DisplayEffect effect) {
-  for (const auto& row :
-       datatables::DataTables::instance().DisplayEffectTable()->DisplayEffectMapping) {
+  for (const auto& row : datatables::DisplayEffectTable()->DisplayEffectMapping) {
     if (row.DisplayEffect == effect) return &row;
   }
   return nullptr;

@@ -14,7 +14,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "tables/DataTables.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/UnitTable.h"
@@ -39,7 +38,7 @@ namespace {
 constexpr std::string_view kCollectDefenseWeaponIcon = "UI/MyTown/Common/CollectDefenseWeaponIcon";
 
 UnitGroupType GroupOf(uint16_t unitType) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute) {
+  for (const auto& row : datatables::UnitTable()->Unit_Attribute) {
     if (static_cast<uint16_t>(row.UnitTypeName) == unitType) return row.UnitGroupTypeName;
   }
   return UnitGroupType::UGT_None;

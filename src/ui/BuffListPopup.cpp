@@ -22,7 +22,6 @@
 #include "rules/hero/EffectTexts.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "ui/UIText.h"
 
@@ -37,7 +36,7 @@ using hud::ServerTick;
 using hud::ServerTime;
 
 const nDataTables::cBuff_Attribute* BuffRow(int32_t id) {
-  const auto table = datatables::DataTables::instance().EffectTable();
+  const auto table = datatables::EffectTable();
   for (const auto& row : table->Buff_Attribute) {
     if (static_cast<int32_t>(row.BuffEffectIDType) == id) return &row;
   }
@@ -45,7 +44,7 @@ const nDataTables::cBuff_Attribute* BuffRow(int32_t id) {
 }
 
 const nDataTables::cBuffPopupList_Display* DisplayRow(nDataTables::BuffEffectGroupType group) {
-  const auto table = datatables::DataTables::instance().EffectTable();
+  const auto table = datatables::EffectTable();
   for (const auto& row : table->BuffPopupList_Display) {
     if (row.BuffEffectGroupType == group) return &row;
   }

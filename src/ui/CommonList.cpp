@@ -11,7 +11,6 @@
 #include "rules/text/DisplayNames.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
@@ -68,13 +67,13 @@ CommonList::Texts& CommonList::texts() {
       return row && row->StringColorValue == 1;
     };
     d.unitName = [](uint16_t type) {
-      for (const auto& row : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+      for (const auto& row : datatables::UnitTable()->UnitDisplay)
         if (row.UnitTypeName == nDataTables::UnitType(type))
           return LocalText("String_Name_Unit", row.Unit_Namestring_IDX);
       return "Unit " + std::to_string(type);
     };
     d.monsterUnitSprite = [](uint16_t type) {
-      for (const auto& row : datatables::DataTables::instance().UnitTable()->UnitDisplay)
+      for (const auto& row : datatables::UnitTable()->UnitDisplay)
         if (row.UnitTypeName == nDataTables::UnitType(type)) return row.UnitImage_File;
       return "unit_" + std::to_string(type);
     };
@@ -91,7 +90,7 @@ CommonList::Texts& CommonList::texts() {
     d.slotEQExplain = [](nDataTables::SlotEquipItemType, int32_t) { return std::string(); };
     d.slotEQCraftUnlocked = [](nDataTables::SlotEquipItemType, int32_t) { return true; };
     d.rewardBoxRows = [](uint16_t itemType) {
-      const auto items = datatables::DataTables::instance().ItemTable();
+      const auto items = datatables::ItemTable();
       const auto type = nDataTables::ItemType(itemType);
       auto first = [type](const auto& rows, auto idx) -> std::optional<RewardBoxRow> {
         for (const auto& r : rows)
@@ -160,8 +159,8 @@ void CommonList::SetInfoForUnit(const packet_client2continent::UnitObj& unit) {
     if (tear && tear->GetComponent<widgets::UILabel>()) unitTearLabel_ = tear->Weak();
   }
   if (engine::Object* tear = unitTearLabel_.Get())
-    tear->GetComponent<widgets::UILabel>()->SetText(rules::GameUtils::GetUnitTierText(
-        datatables::DataTables::instance().UnitTable()->Unit_Attribute, type));
+    tear->GetComponent<widgets::UILabel>()->SetText(
+        rules::GameUtils::GetUnitTierText(datatables::UnitTable()->Unit_Attribute, type));
   Show(widgets::FindByPath(GetObject(), "FragmentFrame"), false);
 }
 
@@ -217,7 +216,7 @@ void CommonList::SetBlockForItem(bool value) {
 }
 
 void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type) {
-  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto items = datatables::ItemTable();
   const auto* display = FirstRow(items->ItemGroup_Display, type,
                                  [](const auto& r) { return r.ItemDisplayGroupType; });
   SetText(Find<widgets::UILabel>("ItemGroupName"),
@@ -228,7 +227,7 @@ void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type) {
 void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type,
                                      const std::vector<packet_client2continent::InvenItem>& items) {
   SetInfoForItemGroup(type);
-  const auto table = datatables::DataTables::instance().ItemTable();
+  const auto table = datatables::ItemTable();
   int64_t sum = 0;
   for (const auto& item : items) {
     const auto* group = FirstRow(table->ItemGroup_List, nDataTables::ItemType(item.ItemType),
@@ -239,7 +238,7 @@ void CommonList::SetInfoForItemGroup(nDataTables::ItemDisplayGroupType type,
 }
 
 void CommonList::SetInfoForPoint(const rules::QuestPointInfo& info) {
-  const auto quests = datatables::DataTables::instance().QuestTable();
+  const auto quests = datatables::QuestTable();
   const auto* row = FirstRow(quests->Quest_AllianceQuestPointTarget, info.recycleType,
                              [](const auto& r) { return r.QuestRecycleType; });
   if (row) {
@@ -260,7 +259,7 @@ void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseW
 void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseWeaponObj& weapon,
                                          const std::string& _Count) {
   const auto type = nDataTables::DefenseWeaponType(weapon.Type);
-  const auto table = datatables::DataTables::instance().DefenseWeaponTable();
+  const auto table = datatables::DefenseWeaponTable();
   // The weapon's picture from its line-up row; a type without one leaves the sprite alone.
   const auto* lineUp =
       FirstRow(table->DefenseWeaponLineUp, type, [](const auto& r) { return r.DefenseWeaponType; });
@@ -274,7 +273,7 @@ void CommonList::SetInfoForDefenseweapon(const packet_client2continent::DefenseW
 }
 
 void CommonList::SetInfoForBuff(nDataTables::BuffEffectIDType type, int32_t _applySecond) {
-  const auto effects = datatables::DataTables::instance().EffectTable();
+  const auto effects = datatables::EffectTable();
   const auto* row =
       FirstRow(effects->Buff_Attribute, type, [](const auto& r) { return r.BuffEffectIDType; });
   if (!row) return;

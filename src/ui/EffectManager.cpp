@@ -7,7 +7,6 @@
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "protocol/TownCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DisplayEffectTable.h"
 #include "widgets/ViewTemplate.h"
 
@@ -24,7 +23,7 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
 engine::Object* EffectManager::GetOriginalObject(DisplayEffect effect) {
   auto it = m_DicEffectObject.find(effect);
   if (it != m_DicEffectObject.end() && it->second.Get()) return it->second.Get();
-  auto table = datatables::DataTables::instance().DisplayEffectTable();
+  auto table = datatables::DisplayEffectTable();
   const nDataTables::cDisplayEffectMapping* row = nullptr;
   for (const auto& r : table->DisplayEffectMapping) {
     if (r.DisplayEffect == effect) {

@@ -1,7 +1,6 @@
 #include "ui/HelpButton.h"
 
 #include "engine/Object.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpPopups.h"
 #include "ui/UIGameUtils.h"
@@ -13,7 +12,7 @@ using nDataTables::ContentHelpGroupType;
 using nDataTables::HelpDisplayType;
 
 const nDataTables::cHelpDisplayMapping* HelpButton::DisplayRowOf(ContentHelpGroupType group) {
-  auto sheets = datatables::DataTables::instance().ContentHelpTable();
+  auto sheets = datatables::ContentHelpTable();
   if (!sheets) return nullptr;
   for (const auto& row : sheets->HelpDisplayMapping) {
     if (row.ContentHelpGroupType == group) return &row;
@@ -61,7 +60,7 @@ void HelpButton::OpenHelpPopup() {
 
 void HelpButton::OpenHelpOnePopup() {
   bool pictures = false;
-  if (auto sheets = datatables::DataTables::instance().ContentHelpTable()) {
+  if (auto sheets = datatables::ContentHelpTable()) {
     for (const auto& row : sheets->ContentHelpPopUp) {
       if (row.ContentHelpGroupType == helpGroupType && !row.HelpPopup_IMG.empty()) pictures = true;
     }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpButton.h"
 #include "ui/UIGameUtils.h"
@@ -24,7 +23,7 @@ constexpr const char* kExplainSheet = "String_Explain_ContentHelp";
 constexpr int kHelpTabToggleGroup = 358;
 
 std::shared_ptr<const nDataTables::cContentHelpTable> Sheets() {
-  return datatables::DataTables::instance().ContentHelpTable();
+  return datatables::ContentHelpTable();
 }
 
 std::string GroupTitle(ContentHelpGroupType group) {

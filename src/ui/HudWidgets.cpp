@@ -1,5 +1,5 @@
-#include "ui/HudSupport.h"
 #include "ui/HudWidgets.h"
+#include "ui/HudSupport.h"
 
 #include "core/Debug.h"
 #include "core/GameData.h"
@@ -15,7 +15,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
@@ -38,7 +37,7 @@ int64_t AssembleEndTick() {
 
 // Content that opens at a castle level; open when the sheet names no level for it.
 bool ContentOpen(nDataTables::ContentTypeGroup group) {
-  const auto table = datatables::DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   const int castle = core::GameData::MyTownInfo ? core::GameData::MyTownInfo->GetCastleLevel() : 0;
   for (const auto& row : table->ContentLimit_Data) {
     if (row.ContentTypeGroup == group) return castle >= row.OpenCastleLevel;
@@ -216,7 +215,7 @@ void BuildingGaugeIcon::SetData(const packet_client2continent::BuildingObj& buil
                                 const packet_client2continent::TownTrainingInfo& training) {
   SetData(building);
   if (!training.Unit) return;
-  const auto table = datatables::DataTables::instance().UnitTable();
+  const auto table = datatables::UnitTable();
   for (const auto& row : table->Unit_Attribute) {
     if (static_cast<uint16_t>(row.UnitTypeName) == training.Unit->Type) {
       squadType = row.UnitGroupTypeName;

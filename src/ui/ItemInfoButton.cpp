@@ -1,7 +1,6 @@
 #include "ui/ItemInfoButton.h"
 
 #include "engine/Object.h"
-#include "tables/DataTables.h"
 #include "tables/groups/IntegratedShopTable.h"
 #include "ui/UIManager.h"
 
@@ -15,8 +14,7 @@ void ItemInfoButton::SetInfo(nDataTables::ItemType _Type) {
 
 bool ItemInfoButton::CheckOpenablePreview() const {
   if (type == nDataTables::ItemType{}) return false;
-  for (const auto& r :
-       datatables::DataTables::instance().IntegratedShopTable()->IntegratedShop_ResourceMapping)
+  for (const auto& r : datatables::IntegratedShopTable()->IntegratedShop_ResourceMapping)
     if (r.ItemType == type) return r.IsShowBuyItemList != 0;
   return false;
 }

@@ -15,7 +15,6 @@
 #include "rules/device/SceneUtils.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "ui/HudSupport.h"
 #include "ui/MainUI.h"
@@ -85,7 +84,7 @@ void MainUI::SetTownCoachIcon() {
 void MainUI::SetWreckBoxIcon() {
   const auto& town = core::GameData::MyTownInfo;
   int openLevel = 0;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
+  for (const auto& row : datatables::BuildingTable()->ContentLimit_Data) {
     if (row.ContentTypeGroup == nDataTables::ContentTypeGroup::CTG_WreckBox) {
       openLevel = row.OpenCastleLevel;
       break;

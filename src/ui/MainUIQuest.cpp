@@ -9,7 +9,6 @@
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
 #include "rules/device/SceneUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/readers/QuestReaders.h"
@@ -29,7 +28,7 @@ using hud::Show;
 
 const nDataTables::cQuest_Recommend* RecommendRow(const pc::RspGetRecommendQuestList_data* info) {
   if (!info) return nullptr;
-  const auto table = datatables::DataTables::instance().QuestTable();
+  const auto table = datatables::QuestTable();
   for (const auto& row : table->Quest_Recommend) {
     if (row.QuestIDX == info->LastRewardIdx + 1) return &row;
   }
@@ -71,12 +70,11 @@ const pc::PhaseQuestGroupInfo* ProgressingHeroQuest(bool isHeroQuest) {
     }
     return nullptr;
   };
-  const auto chain =
-      datatables::PhaseChainInProgress(*datatables::DataTables::instance().PhaseQuestTable(),
-                                       !isHeroQuest, [&](nDataTables::PhaseQuestGroupType c) {
-                                         const auto* g = groupOf(c);
-                                         return g ? g->Grade : -1;
-                                       });
+  const auto chain = datatables::PhaseChainInProgress(*datatables::PhaseQuestTable(), !isHeroQuest,
+                                                      [&](nDataTables::PhaseQuestGroupType c) {
+                                                        const auto* g = groupOf(c);
+                                                        return g ? g->Grade : -1;
+                                                      });
   return chain ? groupOf(*chain) : nullptr;
 }
 
@@ -142,7 +140,7 @@ void MainUI::UpdateHeroQuestIcon() {
     Show(&view->objHeroQuestIcon->GetObject(), false);
     return;
   }
-  const auto table = datatables::DataTables::instance().PhaseQuestTable();
+  const auto table = datatables::PhaseQuestTable();
   int total = 0, cleared = 0, ready = 0;
   bool any = false;
   for (bool hero : {true, false}) {

@@ -16,7 +16,6 @@
 #include "rules/text/QuestTexts.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
@@ -44,8 +43,6 @@ const Row* FirstRow(const std::vector<Row>& rows, Key key, KeyOf keyOf) {
   return nullptr;
 }
 
-datatables::DataTables& TableStore() { return datatables::DataTables::instance(); }
-
 // One of the lord's own artifacts by its id, or null.
 const packet_client2continent::Artifact* MyArtifact(const std::string& uuid) {
   const auto& town = core::GameData::MyTownInfo;
@@ -56,7 +53,7 @@ const packet_client2continent::Artifact* MyArtifact(const std::string& uuid) {
 }
 
 std::string BuildingName(nDataTables::BuildingType type) {
-  return rules::GameUtils::GetBuildingName(*TableStore().BuildingTable(), type);
+  return rules::GameUtils::GetBuildingName(*datatables::BuildingTable(), type);
 }
 
 }  // namespace
@@ -64,7 +61,7 @@ std::string BuildingName(nDataTables::BuildingType type) {
 std::vector<FlowerGiftGrade> NotifyUI::FlowerGiftGrades() {
   if (!flowerGiftGrades.empty()) return flowerGiftGrades;
   std::vector<FlowerGiftGrade> out;
-  for (const auto& r : TableStore().FlowerGiftTable()->Gift_ManyGiftFunction)
+  for (const auto& r : datatables::FlowerGiftTable()->Gift_ManyGiftFunction)
     out.push_back({r.Grade, r.NeedItemCount, r.NotiUse, r.NotiTexture});
   return out;
 }
@@ -108,12 +105,12 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::DefenseWeaponDiscard: {
       const auto name = rules::GameUtils::GetDefenseWeponName(
-          TableStore().DefenseWeaponTable()->DefenseWeaponLineUp, n.defenseWeaponType);
+          datatables::DefenseWeaponTable()->DefenseWeaponLineUp, n.defenseWeaponType);
       icon(name ? std::optional(LocalFormat(kSheet, 34, *name)) : std::nullopt);
       return true;
     }
     case E::UseStatueSkill: {
-      const auto* row = FirstRow(TableStore().StatueTable()->StatueAttribute, n.statueBuffSkillType,
+      const auto* row = FirstRow(datatables::StatueTable()->StatueAttribute, n.statueBuffSkillType,
                                  [](const auto& r) { return r.StatueBuffSkillType; });
       icon(row ? std::optional(LocalFormat(
                      kSheet, 16, LocalText("String_Name_StatueBuff", row->StatueBuffNameString)))
@@ -122,7 +119,7 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::UseItem:
     case E::BuyItem: {
-      const auto items = TableStore().ItemTable();
+      const auto items = datatables::ItemTable();
       const auto* display =
           FirstRow(items->Item_Display, n.itemType, [](const auto& r) { return r.ItemTypeNum; });
       const std::string itemName =
@@ -148,7 +145,7 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::AllianceSupportGet: {
       const auto* row =
-          FirstRow(TableStore().AllianceTable()->AllianceHelpTypeMatching, n.allianceHelpType,
+          FirstRow(datatables::AllianceTable()->AllianceHelpTypeMatching, n.allianceHelpType,
                    [](const auto& r) { return r.AllianceHelpType; });
       // The helper's nickname is another player's text.
       icon(row ? std::optional(LocalFormat("String_UI_Alliance", 10159,
@@ -159,9 +156,8 @@ bool NotifyUI::SetFeatureNotice(const NotifyObj& n) {
     }
     case E::ContentsOpen: {
       InitNotifyObj(NotifyObjType::ContentsOpen);
-      const auto* row =
-          FirstRow(TableStore().BuildingTable()->ContentLimit_Data, n.contentTypeGroup,
-                   [](const auto& r) { return r.ContentTypeGroup; });
+      const auto* row = FirstRow(datatables::BuildingTable()->ContentLimit_Data, n.contentTypeGroup,
+                                 [](const auto& r) { return r.ContentTypeGroup; });
       if (!row) return true;
       contentExplainLabel->SetText(LocalFormat(
           "String_UI_Common", 60001, LocalText("String_Name_Contents", row->ContentNameStringKey)));

@@ -7,7 +7,6 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "rules/item/WalletUtils.h"
-#include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/ResourceTable.h"
 #include "ui/UIManager.h"
@@ -41,9 +40,9 @@ bool ResourceViewUI::ResourceUseAble(int kind) {
   if (resourceUseAble) return resourceUseAble(kind);
   const auto& town = core::GameData::MyTownInfo;
   if (!town || !town->MyBuildingInfo_data || !town->MyBuildingInfo_data->Buildings) return false;
-  return rules::GameUtils::ResourceUseAbleCheck(
-      datatables::DataTables::instance().ResourceTable()->Resource_Attribute,
-      nDataTables::StackableType(kind), *town->MyBuildingInfo_data->Buildings);
+  return rules::GameUtils::ResourceUseAbleCheck(datatables::ResourceTable()->Resource_Attribute,
+                                                nDataTables::StackableType(kind),
+                                                *town->MyBuildingInfo_data->Buildings);
 }
 
 widgets::UIButton* ResourceViewUI::Button(const char* name) const {

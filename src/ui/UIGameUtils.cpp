@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "rules/device/AccountUtils.h"
 #include "rules/field/FieldNames.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/EffectManager.h"
@@ -129,8 +128,8 @@ void OpenPopup_HelpTab(nDataTables::ContentHelpGroupType group, nDataTables::Con
 }
 
 void OpenPopup_HelpTab(nDataTables::FieldObjType fieldObjType) {
-  auto field = datatables::DataTables::instance().FieldTable();
-  auto help = datatables::DataTables::instance().ContentHelpTable();
+  auto field = datatables::FieldTable();
+  auto help = datatables::ContentHelpTable();
   if (!field || !help) return;
   const nDataTables::cFieldObject_CategoryMapping* category = nullptr;
   for (const auto& row : field->FieldObject_CategoryMapping) {

@@ -7,7 +7,6 @@
 #include "rules/text/Notices.h"
 #include "rules/town/BuildingCheck.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
@@ -40,8 +39,8 @@ void UIManager::MakePopup_AfterBuildingCheck(PopupType popupType,
                                              BuildingNotice notify) {
   if (!notify) notify = [](const std::string& text) { rules::ShowToast(text); };
   const auto refuse = [&](int key) {
-    const std::string name = rules::GameUtils::GetBuildingName(
-        *datatables::DataTables::instance().BuildingTable(), buildingType);
+    const std::string name =
+        rules::GameUtils::GetBuildingName(*datatables::BuildingTable(), buildingType);
     notify(LocalFormat("String_UI_WorkingList", key, name));
   };
   std::span<const BuildingObj> buildings;

@@ -5,7 +5,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "ui/UseGoldCoinUI.h"
@@ -95,11 +94,11 @@ int64_t UseBuyButton::GetGoldCoinCost(const nDataTables::cShopTable& shop, int32
 }
 
 int64_t UseBuyButton::GetGoldCoinCost(int32_t goodsType) {
-  return GetGoldCoinCost(*datatables::DataTables::instance().ShopTable(), goodsType);
+  return GetGoldCoinCost(*datatables::ShopTable(), goodsType);
 }
 
 void UseBuyButton::OnBuyOnShop(int32_t goodsType) {
-  const auto shop = datatables::DataTables::instance().ShopTable();
+  const auto shop = datatables::ShopTable();
   const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
   const bool sold = std::any_of(shop->BuildingUpgradeItemShop_Attribute.begin(),
                                 shop->BuildingUpgradeItemShop_Attribute.end(),

@@ -18,7 +18,6 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "ui/LordWallet.h"
 #include "ui/UIText.h"
 

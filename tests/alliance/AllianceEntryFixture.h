@@ -27,7 +27,6 @@
 #include "rules/text/Notices.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
-#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"

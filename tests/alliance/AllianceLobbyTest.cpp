@@ -100,7 +100,7 @@ TEST_F(AllianceLobbyTest, ASoldOutAlliancePackageIsRefused) {
   nDataTables::cAllianceCashPackageMapping mapping;
   mapping.NormalCashPackageType = type;
   table->AllianceCashPackageMapping.push_back(mapping);
-  datatables::DataTables::instance().Install(table);
+  datatables::Install(table);
   auto& town = core::GameData::MyTownInfo;
   if (!town) town = std::make_shared<core::cMyTownInfo>();
   town->MyBuildingInfo_data = std::make_shared<pc::RspMyBuildingInfo_data>();

@@ -24,8 +24,7 @@ class AllianceProfileChangeTest : public AllianceEntryTest {
     own.Initial = "DWN";
     own.Language = 2;
     // The change items' prices: 500 for the name, 300 for the initial.
-    auto items =
-        std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+    auto items = std::make_shared<nDataTables::cItemTable>(*datatables::ItemTable());
     nDataTables::cItem_List name;
     name.ItemTypeNum = nDataTables::ItemType::IT_ChangeAllianceName;
     name.GoldCoinCost = 500;
@@ -34,7 +33,7 @@ class AllianceProfileChangeTest : public AllianceEntryTest {
     initial.GoldCoinCost = 300;
     items->Item_List.push_back(name);
     items->Item_List.push_back(initial);
-    datatables::DataTables::instance().Install(items);
+    datatables::Install(items);
     rules::GameUtils::DataDictionary().Reset();
   }
   void TearDown() override {

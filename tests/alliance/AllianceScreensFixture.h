@@ -26,7 +26,6 @@
 #include "support/GameDataReset.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
-#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"

@@ -18,8 +18,7 @@ using nDataTables::AllianceSymbolValueType;
 constexpr const char* kEditor = "AllianceSymbolChangePopup(Clone)/";
 
 int GradeOfValue(AllianceSymbolValueType v) {
-  for (const auto& row :
-       datatables::DataTables::instance().SymbolManagerTable()->SymbolManager_Attribute)
+  for (const auto& row : datatables::SymbolManagerTable()->SymbolManager_Attribute)
     if (row.AllianceSymbolValueType == v) return row.AllianceGradeType;
   return -1;
 }

@@ -261,8 +261,7 @@ class AllianceTechScreenTest : public AllianceScreensTest {
   }
   // The shipped sheet's row of a technology.
   static nDataTables::cAllianceTechnologyAttribute ShippedRow(int type) {
-    for (const auto& r :
-         datatables::DataTables::instance().AllianceTable()->AllianceTechnologyAttribute)
+    for (const auto& r : datatables::AllianceTable()->AllianceTechnologyAttribute)
       if (r.AllianceTechnologyType == AllianceTechnologyType(type)) return r;
     return {};
   }

@@ -119,9 +119,8 @@ TEST_F(AllianceTerritoryScreenTest, EmptySlotsTakeTheNextKinds) {
 
   // No farm yet: every slot (one per farm resource of the sheet) is the first farm kind.
   Tab("FOCT_AllianceFarm");
-  ASSERT_EQ(
-      screen->farmListList.size(),
-      datatables::DataTables::instance().AllianceBuildingTable()->AllianceFarm_Attribute.size());
+  ASSERT_EQ(screen->farmListList.size(),
+            datatables::AllianceBuildingTable()->AllianceFarm_Attribute.size());
   ASSERT_GE(screen->farmListList.size(), 2u);
   for (auto* row : screen->farmListList)
     EXPECT_EQ(row->fieldObjType, FieldObjType::FO_AllianceFarm1);

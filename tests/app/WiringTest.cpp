@@ -56,7 +56,6 @@
 #include "support/TempDir.h"
 #include "support/Ticks.h"
 #include "support/TownRecords.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
@@ -737,7 +736,7 @@ class SkillShowWiringTest : public WiringTest {
   void SetUp() override {
     WiringTest::SetUp();
     UseFakeNet();
-    shipped = datatables::DataTables::instance().GreatmanTable();
+    shipped = datatables::GreatmanTable();
     auto lord = std::make_shared<pc::RspMyLordInfo_data>();
     lord->LordInfo = std::make_shared<pc::MyLordObj>();
     lord->LordInfo->Stamina = 10;
@@ -745,7 +744,7 @@ class SkillShowWiringTest : public WiringTest {
   }
   void TearDown() override {
     core::GameData::isLoginStateComplete = false;
-    datatables::DataTables::instance().Install(shipped);
+    datatables::Install(shipped);
     WiringTest::TearDown();
   }
   // One active skill of my great man, shown by `direction`, doing `effect` by `value`.
@@ -754,7 +753,7 @@ class SkillShowWiringTest : public WiringTest {
     auto rows = std::make_shared<nDataTables::cGreatmanTable>(*shipped);
     testsupport::AddActiveGreatmanSkill(
         *rows, {kMan, kSlot, kSkill, direction, effect, value, /*coolSec=*/0, show});
-    datatables::DataTables::instance().Install(rows);
+    datatables::Install(rows);
   }
   void EnterTown() {
     UI().ChangeGameState(ui::GameStateChangeType::MyTown);

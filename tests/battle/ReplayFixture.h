@@ -131,11 +131,11 @@ struct Tables {
     auto& store = datatables::DataTables::instance();
     store.Reset();
     rules::GameUtils::DataDictionary().Reset();
-    store.Install(std::make_shared<nd::cUnitTable>(units));
-    store.Install(std::make_shared<nd::cBattleTable>(battle));
-    store.Install(std::make_shared<nd::cEffectTable>(effects));
-    store.Install(std::make_shared<nd::cDefenseWeaponTable>(weapons));
-    store.Install(std::make_shared<nd::cConstValueTable>(consts));
+    datatables::Install(std::make_shared<nd::cUnitTable>(units));
+    datatables::Install(std::make_shared<nd::cBattleTable>(battle));
+    datatables::Install(std::make_shared<nd::cEffectTable>(effects));
+    datatables::Install(std::make_shared<nd::cDefenseWeaponTable>(weapons));
+    datatables::Install(std::make_shared<nd::cConstValueTable>(consts));
   }
 };
 

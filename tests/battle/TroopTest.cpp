@@ -109,8 +109,7 @@ TEST_F(TroopTest, ALostWeaponDrawsTwiceWhenItFindsATargetAndNeverWithout) {
   EXPECT_EQ(hit.applyDamage, 60);
   EXPECT_EQ(side.troop.randomIDX, 3);
 
-  const auto& sorted =
-      battle::SortedDefenseWeapons(datatables::DataTables::instance().DefenseWeaponTable());
+  const auto& sorted = battle::SortedDefenseWeapons(datatables::DefenseWeaponTable());
   ASSERT_EQ(sorted.size(), 2u);
   EXPECT_EQ(sorted[0]->DefenseWeaponType, nd::DefenseWeaponType::DWT_T1vsFootman);
 }

@@ -21,7 +21,7 @@ struct GroupUnderTest {
           ++rolls;
           return yes;
         },
-        datatables::DataTables::instance().UnitTable(), &fault);
+        datatables::UnitTable(), &fault);
   }
   battle::BattleInfo_Unit& Unit(uint16_t type) {
     for (auto& u : group.unitInfoList)

@@ -44,13 +44,13 @@ class CardViewsTest : public CardBattleTest {
     display.UnitTypeName = static_cast<nd::UnitType>(kSwordB);
     display.UnitImage_File = "Img_SwordB";
     units->UnitDisplay = {display};
-    datatables::DataTables::instance().Install(units);
+    datatables::Install(units);
     auto cards = std::make_shared<nd::cCardBattle_DataTable>();
     nd::cCardDisplay drawn;
     drawn.UnitType = static_cast<nd::UnitType>(kSwordB);
     drawn.Standard = 1;  // drawn facing left: the right side's way
     cards->CardDisplay = {drawn};
-    datatables::DataTables::instance().Install(cards);
+    datatables::Install(cards);
   }
   BattleCardData Card() {
     BattleCardData card;

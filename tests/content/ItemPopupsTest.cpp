@@ -27,7 +27,6 @@
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
-#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/enums/TownEnums.h"
 #include "text/QorLocal.h"

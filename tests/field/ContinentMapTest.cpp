@@ -180,8 +180,8 @@ TEST_F(ContinentMapTest, ObservingShowsOnlyTheHeaderBandsAndViewport) {
 }
 
 TEST_F(ContinentMapTest, OnlyTheFirstOwnerOfATreasureTypeGetsAnIcon) {
-  auto treasures = std::make_shared<nDataTables::cWorldTreasureTable>(
-      *datatables::DataTables::instance().WorldTreasureTable());
+  auto treasures =
+      std::make_shared<nDataTables::cWorldTreasureTable>(*datatables::WorldTreasureTable());
   treasures->WorldTreasure_Attribute.clear();
   for (int type : {2, 1}) {
     nDataTables::cWorldTreasure_Attribute row;
@@ -189,7 +189,7 @@ TEST_F(ContinentMapTest, OnlyTheFirstOwnerOfATreasureTypeGetsAnIcon) {
     row.WorldTreasureIconOder = type;
     treasures->WorldTreasure_Attribute.push_back(row);
   }
-  datatables::DataTables::instance().Install(treasures);
+  datatables::Install(treasures);
   auto owners = std::make_shared<pc::RspGetWorldTreasureInfo_data>();
   std::vector<pc::WorldTreasureOwnerInfo> list(3);
   list[0].WorldTreasureType = 2;
@@ -289,10 +289,9 @@ TEST_F(ContinentMapTest, TheCameraCentresACellButStopsAtTheMapEdge) {
 }
 
 TEST_F(ContinentMapTest, ResourceBandsNestFromTheOutermostRow) {
-  auto tables = std::make_shared<nDataTables::cResourceTable>(
-      *datatables::DataTables::instance().ResourceTable());
+  auto tables = std::make_shared<nDataTables::cResourceTable>(*datatables::ResourceTable());
   tables->ResourceMapDisplay.clear();
-  datatables::DataTables::instance().Install(tables);
+  datatables::Install(tables);
   Enter();
   {
     ContinentMapPopup* map = Open();
@@ -309,7 +308,7 @@ TEST_F(ContinentMapTest, ResourceBandsNestFromTheOutermostRow) {
     row.DisplayColor = colour;
     tables->ResourceMapDisplay.push_back(row);
   }
-  datatables::DataTables::instance().Install(tables);
+  datatables::Install(tables);
   ContinentMapPopup* map = Open();
   const int start = 10;  // the popup's first free depth
   auto bands = map->group_ResourceArea->GetComponentsInChildren<ContinentMapResourceArea>(true);
@@ -404,14 +403,14 @@ TEST_F(ContinentMapTest, ARaidIconRemovesItselfOnceTheEventIsOver) {
 
 TEST_F(ContinentMapTest, FortressTerritoryScalesByTerritoryAndObjectSize) {
   SetSize(nDataTables::FieldObjType::FO_AllianceFortress1, 2, 2);
-  auto buildings = std::make_shared<nDataTables::cAllianceBuildingTable>(
-      *datatables::DataTables::instance().AllianceBuildingTable());
+  auto buildings =
+      std::make_shared<nDataTables::cAllianceBuildingTable>(*datatables::AllianceBuildingTable());
   nDataTables::cAllianceFieldBuilding_StartCondition row;
   row.FieldObjType = nDataTables::FieldObjType::FO_AllianceFortress1;
   row.TileTerritorySize = 3;
   buildings->AllianceFieldBuilding_StartCondition.insert(
       buildings->AllianceFieldBuilding_StartCondition.begin(), row);
-  datatables::DataTables::instance().Install(buildings);
+  datatables::Install(buildings);
   auto* icon = widgets::CreateView<ContinentMapIcon>(*engine_, "", root_, "Fortress");
   icon->SetAllianceBuilding({5, 6}, 0.5f, 0.4f, 7);
   EXPECT_EQ(icon->AllianceTerritorySprite->Width(), 3);

@@ -318,13 +318,12 @@ TEST_F(RuinExploreTest, SevenMinutesInTwoRoundsAreFoundAndTheThirdIsBeingExplore
 }
 
 TEST_F(RuinExploreTest, AStartAtTheLastIndexWrapsAndAMissingCorrectionGivesZero) {
-  auto ruins =
-      std::make_shared<nDataTables::cRuinsTable>(*datatables::DataTables::instance().RuinsTable());
+  auto ruins = std::make_shared<nDataTables::cRuinsTable>(*datatables::RuinsTable());
   ruins->Ruins_CorrectionValue.erase(
       std::remove_if(ruins->Ruins_CorrectionValue.begin(), ruins->Ruins_CorrectionValue.end(),
                      [](const auto& c) { return c.ItemType == ItemType::IT_Food1; }),
       ruins->Ruins_CorrectionValue.end());
-  datatables::DataTables::instance().Install(ruins);
+  datatables::Install(ruins);
   auto* popup = Explore(6 * 60 + 1, 5);
   ASSERT_NE(popup, nullptr);
   auto rows = popup->Rows();

@@ -28,8 +28,7 @@ class FieldShopPopupTest : public FieldViewTest {
     services_.transport.serverTick = 1000 * kSec;
     // Stamina items: held and buyable, not held and not buyable, not held and buyable, held and
     // not buyable.
-    auto items =
-        std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+    auto items = std::make_shared<nDataTables::cItemTable>(*datatables::ItemTable());
     items->Item_Stamina.clear();
     items->Item_List.clear();
     struct Row {
@@ -51,7 +50,7 @@ class FieldShopPopupTest : public FieldViewTest {
       l.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
       items->Item_List.push_back(l);
     }
-    datatables::DataTables::instance().Install(items);
+    datatables::Install(items);
     rules::GameUtils::DataDictionary().Reset();
     Hold({ItemType::IT_Stamina1, ItemType::IT_Stamina50});
   }

@@ -19,12 +19,11 @@
 #include "field/FieldHub.h"
 #include "field/FieldObject.h"
 #include "field/Tile.h"
-#include "support/ShippedData.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
+#include "support/ShippedData.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UITestSupport.h"
 #include "widgets/ViewTemplate.h"
@@ -136,8 +135,7 @@ class FieldViewTest : public ui::testing::UITest {
   }
   // Object sizes of the kinds a test places, in place of the shipped sheet's.
   static void SetSize(nDataTables::FieldObjType kind, int x, int y) {
-    auto field = std::make_shared<nDataTables::cFieldTable>(
-        *datatables::DataTables::instance().FieldTable());
+    auto field = std::make_shared<nDataTables::cFieldTable>(*datatables::FieldTable());
     nDataTables::cFieldObject_Attribute row;
     row.FieldObjType = kind;
     row.Object_Size_X = x;
@@ -145,7 +143,7 @@ class FieldViewTest : public ui::testing::UITest {
     std::erase_if(field->FieldObject_Attribute,
                   [kind](const auto& r) { return r.FieldObjType == kind; });
     field->FieldObject_Attribute.push_back(row);
-    datatables::DataTables::instance().Install(field);
+    datatables::Install(field);
   }
   // Enters the Field state through the UI manager, as the HUD's button does.
   FieldObject* Enter() {

@@ -204,8 +204,7 @@ TEST_F(FieldViewTest, TapsReachTheOriginTileButNotAfterALongPathOrUnderAPopup) {
 }
 
 TEST_F(FieldViewTest, BuildingTheMapSortsTheTerrainBySpeedAndKeepsTheSpeedRatio) {
-  auto field =
-      std::make_shared<nDataTables::cFieldTable>(*datatables::DataTables::instance().FieldTable());
+  auto field = std::make_shared<nDataTables::cFieldTable>(*datatables::FieldTable());
   field->Tile_Attribute.clear();
   for (auto [idx, speed] : {std::pair{1, 1.0f}, {2, 0.4f}, {3, 1.2f}}) {
     nDataTables::cTile_Attribute row;
@@ -213,9 +212,9 @@ TEST_F(FieldViewTest, BuildingTheMapSortsTheTerrainBySpeedAndKeepsTheSpeedRatio)
     row.Tile_MarchSpeed = speed;
     field->Tile_Attribute.push_back(row);
   }
-  datatables::DataTables::instance().Install(field);
+  datatables::Install(field);
   Enter();
-  const auto& rows = datatables::DataTables::instance().FieldTable()->Tile_Attribute;
+  const auto& rows = datatables::FieldTable()->Tile_Attribute;
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows.front().Tile_IDX, 2);
   EXPECT_EQ(rows.back().Tile_IDX, 3);

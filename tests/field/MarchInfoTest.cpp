@@ -34,7 +34,7 @@ class MarchModelTest : public ::testing::Test {
       row.Tile_MarchSpeed = speed;
       field->Tile_Attribute.push_back(row);
     }
-    tables.Install(field);
+    datatables::Install(field);
     map_ = std::make_shared<nDataTables::cTileMapTable>(1000);
     map_->GetTileMapInfo(datatables::TileMapType::Attribute)->tileData =
         datatables::TileGrid(1000, 1000);

@@ -17,13 +17,12 @@ class MoveContinentPopupTest : public FieldViewTest {
  protected:
   void SetUp() override {
     FieldViewTest::SetUp();
-    auto table = std::make_shared<nDataTables::cConstValueTable>(
-        *datatables::DataTables::instance().ConstValueTable());
+    auto table = std::make_shared<nDataTables::cConstValueTable>(*datatables::ConstValueTable());
     nDataTables::cConstValue row;
     row.ConstValueType = nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime;
     row.Int_value = 3600;
     table->ConstValue.push_back(row);
-    datatables::DataTables::instance().Install(table);
+    datatables::Install(table);
     core::GameData::rspLoginByExtAuthkey =
         std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
     core::GameData::rspLoginByExtAuthkey->AccountCreateTime = 1000 * kSec;

@@ -46,8 +46,7 @@ class MoveObjTest : public FieldViewTest {
   void SetUp() override {
     FieldViewTest::SetUp();
     // Every terrain takes towns and alliance buildings.
-    auto field = std::make_shared<nDataTables::cFieldTable>(
-        *datatables::DataTables::instance().FieldTable());
+    auto field = std::make_shared<nDataTables::cFieldTable>(*datatables::FieldTable());
     field->Tile_Attribute.clear();
     for (int i = 0; i < 256; ++i) {
       nDataTables::cTile_Attribute row;
@@ -60,15 +59,15 @@ class MoveObjTest : public FieldViewTest {
     town.FieldObjType = FieldObjType::FO_Town;
     town.Object_Size_X = town.Object_Size_Y = 2;
     field->FieldObject_Attribute.push_back(town);
-    datatables::DataTables::instance().Install(field);
-    auto alliance = std::make_shared<nDataTables::cAllianceBuildingTable>(
-        *datatables::DataTables::instance().AllianceBuildingTable());
+    datatables::Install(field);
+    auto alliance =
+        std::make_shared<nDataTables::cAllianceBuildingTable>(*datatables::AllianceBuildingTable());
     nDataTables::cAllianceFieldBuilding_StartCondition claim;
     claim.FieldObjType = FieldObjType::FO_AllianceFortress1;
     claim.TileTerritorySize = 5;
     alliance->AllianceFieldBuilding_StartCondition.insert(
         alliance->AllianceFieldBuilding_StartCondition.begin(), claim);
-    datatables::DataTables::instance().Install(alliance);
+    datatables::Install(alliance);
     view_ = Enter();
     placing_.sent.clear();
     // The UI's own notices were installed by the set-up; record them here instead.
@@ -237,11 +236,10 @@ TEST_F(MoveObjTest, ATownMoveIntoEnemyTerritoryWithMarchesOutAsksTwiceThenSends)
   marches->SingleInfoList.emplace().emplace_back();
   core::GameData::MyTownInfo->MyMarchList_data = marches;
   // No relocation item is owned and it costs nothing here: gold coins.
-  auto items =
-      std::make_shared<nDataTables::cItemTable>(*datatables::DataTables::instance().ItemTable());
+  auto items = std::make_shared<nDataTables::cItemTable>(*datatables::ItemTable());
   for (auto& row : items->Item_List)
     if (row.ItemTypeNum == nDataTables::ItemType::IT_TownMoveTarget) row.GoldCoinCost = 0;
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   rules::GameUtils::DataDictionary().Reset();
   MoveObj* m = rules::GameUtils::CreateMoveObj(FieldObjType::FO_Town, StackableType::ST_None,
                                                {510, 499}, false);

@@ -39,8 +39,7 @@ class RallyTimePopupTest : public FieldViewTest {
     InstallTroopSelection();
     routine::GameRoutine::instance();
     // Two default times, three of the bandit nest's own.
-    auto rally = std::make_shared<nDataTables::cRallyTable>(
-        *datatables::DataTables::instance().RallyTable());
+    auto rally = std::make_shared<nDataTables::cRallyTable>(*datatables::RallyTable());
     rally->RallyStandbyTime.clear();
     for (auto [type, sec, kind] :
          {std::tuple{RSTT::RSTT_Common_5min, 300, FieldObjType::FO_None},
@@ -54,10 +53,9 @@ class RallyTimePopupTest : public FieldViewTest {
       row.FieldObjType = kind;
       rally->RallyStandbyTime.push_back(row);
     }
-    datatables::DataTables::instance().Install(rally);
+    datatables::Install(rally);
     // A town of 300 swordsmen, each carrying 10.
-    auto units =
-        std::make_shared<nDataTables::cUnitTable>(*datatables::DataTables::instance().UnitTable());
+    auto units = std::make_shared<nDataTables::cUnitTable>(*datatables::UnitTable());
     nDataTables::cUnit_Attribute unit;
     unit.UnitTypeName = nDataTables::UnitType::UT_Swordman;
     unit.UnitTier = 1;
@@ -65,7 +63,7 @@ class RallyTimePopupTest : public FieldViewTest {
     unit.Speed = 30;
     unit.CargoCapacity = 10;
     units->Unit_Attribute = {unit};
-    datatables::DataTables::instance().Install(units);
+    datatables::Install(units);
     auto troop = std::make_shared<pc::TroopObj>();
     pc::UnitObj held;
     held.Type = static_cast<uint16_t>(unit.UnitTypeName);
@@ -74,13 +72,12 @@ class RallyTimePopupTest : public FieldViewTest {
     core::GameData::MyTownInfo->MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
     core::GameData::MyTownInfo->MyTroopInTown_data->Troop = troop;
     // A hall of war: a rally takes up to 2,000 of the lord's units.
-    auto buildings = std::make_shared<nDataTables::cBuildingTable>(
-        *datatables::DataTables::instance().BuildingTable());
+    auto buildings = std::make_shared<nDataTables::cBuildingTable>(*datatables::BuildingTable());
     nDataTables::cBuildingAbility_HallOfWar hallRow;
     hallRow.Level = 1;
     hallRow.MaxRallyTroop = 2000;
     buildings->BuildingAbility_HallOfWar = {hallRow};
-    datatables::DataTables::instance().Install(buildings);
+    datatables::Install(buildings);
     pc::BuildingObj hall;
     hall.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_HallOfWar);
     hall.Level = 1;
@@ -200,7 +197,7 @@ TEST_F(RallyTimePopupTest, TheTutorialSelectionShowsItsFixedTimeAndSendsNothing)
   Frames(1);
   EXPECT_EQ(label(Info::MarchTime), rules::GameUtils::GetTimeTextUseSec(75));
   float weight = 0;
-  for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
+  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
     if (r.ResourceType == nDataTables::StackableType::RT_Wood)
       weight = static_cast<float>(r.ResourceWeight);
   ASSERT_GT(weight, 0);

@@ -54,7 +54,7 @@ class SelectUnitPopupTest : public FieldViewTest {
   }
   // A town of these units, with table rows of their own figures.
   void Town(const std::vector<SelectUnitFixtureUnit>& units) {
-    const auto shipped = datatables::DataTables::instance().UnitTable();
+    const auto shipped = datatables::UnitTable();
     auto table = std::make_shared<nDataTables::cUnitTable>();
     table->UnitDisplay = shipped->UnitDisplay;
     auto troop = std::make_shared<pc::TroopObj>();
@@ -72,7 +72,7 @@ class SelectUnitPopupTest : public FieldViewTest {
       obj.Count = u.inTown;
       troop->Units->push_back(obj);
     }
-    datatables::DataTables::instance().Install(table);
+    datatables::Install(table);
     auto& town = *core::GameData::MyTownInfo;
     town.MyTroopInTown_data = std::make_shared<pc::RspMyTroopInTown_data>();
     town.MyTroopInTown_data->Troop = troop;
@@ -264,10 +264,9 @@ TEST_F(SelectUnitPopupTest, TheLoadFillTakesTheFewestStrongCarriersThatEmptyTheF
     Frames(2);
   }
   // A resource of no weight fills nothing rather than dividing by it.
-  auto resources = std::make_shared<nDataTables::cResourceTable>(
-      *datatables::DataTables::instance().ResourceTable());
+  auto resources = std::make_shared<nDataTables::cResourceTable>(*datatables::ResourceTable());
   for (auto& r : resources->Resource_Attribute) r.ResourceWeight = 0;
-  datatables::DataTables::instance().Install(resources);
+  datatables::Install(resources);
   auto* farm = Open<SelectUnitPopup_Farm>(FieldObjType::FO_Food);
   farm->SetInfo(FieldObjType::FO_Food, 0, 1200, {503, 500}, SingleMarchPurpose::SMPP_Attack, 1,
                 10000, nDataTables::StackableType::RT_Food);

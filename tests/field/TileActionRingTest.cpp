@@ -54,8 +54,8 @@ class TileActionRingTest : public FieldViewTest {
     return o && o->ActiveSelf() ? o->GetComponent<TileActionBtn>() : nullptr;
   }
   static void Durabilities(float level1, float level2) {
-    auto table = std::make_shared<nDataTables::cAllianceBuildingTable>(
-        *datatables::DataTables::instance().AllianceBuildingTable());
+    auto table =
+        std::make_shared<nDataTables::cAllianceBuildingTable>(*datatables::AllianceBuildingTable());
     nDataTables::cAllianceBuilding_RequirementsPerLevel r;
     r.FieldObjType = FieldObjType::FO_AllianceFortress1;
     r.AllianceBuildingLevel = 1;
@@ -64,7 +64,7 @@ class TileActionRingTest : public FieldViewTest {
     r.AllianceBuildingLevel = 2;
     r.Durability = level2;
     table->AllianceBuilding_RequirementsPerLevel.push_back(r);
-    datatables::DataTables::instance().Install(table);
+    datatables::Install(table);
   }
   static pc::FieldAllianceFortressShortInfo Fortress(int x, int y, const char* occupier) {
     pc::FieldAllianceFortressShortInfo f;

@@ -111,7 +111,7 @@ TEST_F(LoginShapingTest, FootmanBarracksTranslateTheirLastTrainedUnitAcrossANati
   // Old nation 1: 10 -> 11 and 30 -> 31; new nation 2: 10 -> 12 and 11 -> 13.
   units->Unit_SpecialUnitMatching = {row(1, 10, 11), row(1, 30, 31), row(2, 10, 12),
                                      row(2, 11, 13)};
-  datatables::DataTables::instance().Install(units);
+  datatables::Install(units);
   auto& data = GameData::MyTownInfo->MyBuildingInfo_data;
   data = std::make_shared<p::RspMyBuildingInfo_data>();
   data->Buildings.emplace();
@@ -229,7 +229,7 @@ TEST_F(LoginShapingTest, FreeTicketsAreGrantedByTheirRowAndTheConquestTicketWhen
   games->MiniGame_Free.push_back(slot);
   slot.ChargeItem = static_cast<nDataTables::ItemType>(41);  // a later row of the same game
   games->MiniGame_Free.push_back(slot);
-  datatables::DataTables::instance().Install(games);
+  datatables::Install(games);
 
   p::RspResetMiniGameFreeTicket_data tickets;
   tickets.ChargedMiniGameList = std::vector<uint16_t>{1, 2, 1};  // the card game has no row
@@ -261,7 +261,7 @@ TEST_F(LoginShapingTest, PalaceSummaryGetsTheDefaultTypeAndTreasuresOnlyWhenMiss
     row.AbleGiftCount = 9;  // the row's count is not the lord's
     palaceTable->PalaceTreasure_Attribute.push_back(row);
   }
-  datatables::DataTables::instance().Install(palaceTable);
+  datatables::Install(palaceTable);
 
   struct Case {
     uint16_t type;
@@ -295,7 +295,7 @@ TEST_F(LoginShapingTest, CashPackageRepliesShareTheLimitListAndTheLastDecidesThe
   row.ActionCashPackageType = static_cast<nDataTables::ActionCashPackageType>(1);
   row.BuyTimeHour = 10;
   cash->ActionCashPackage.push_back(row);
-  datatables::DataTables::instance().Install(cash);
+  datatables::Install(cash);
 
   p::RspGetGrowthCashPackageInfo_data growth;
   growth.IsRemoveBand = true;

@@ -7,7 +7,6 @@
 #include "protocol/LoginServerRecords.h"
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/LanguageTable.h"
 
 namespace login {
@@ -27,7 +26,7 @@ class OptionAccountTest : public testing::OptionUITest {
     login->ContinentConn = std::make_shared<packet_client2login::ContinentConn>();
     login->ContinentConn->ContinentNumber = 7;
     core::GameData::rspLoginByExtAuthkey = login;
-    auto& words = datatables::DataTables::instance().LanguageTable()->Withdrawal_InputWord;
+    auto& words = datatables::LanguageTable()->Withdrawal_InputWord;
     savedWords_ = words;
     nDataTables::cWithdrawal_InputWord w;
     w.SystemLanguageType = nDataTables::SystemLanguageType::SLT_US;
@@ -36,7 +35,7 @@ class OptionAccountTest : public testing::OptionUITest {
     core::ApplicationData::SetGameLanguage("SLT_US");
   }
   void TearDown() override {
-    datatables::DataTables::instance().LanguageTable()->Withdrawal_InputWord = savedWords_;
+    datatables::LanguageTable()->Withdrawal_InputWord = savedWords_;
     OptionUITest::TearDown();
   }
   // Presses OK on every confirmation in turn; returns how many there were.

@@ -11,7 +11,6 @@
 #include "routine/GameRoutine.h"
 #include "rules/device/LocalSave.h"
 #include "support/RoutineFakes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GameConfigTable.h"
 #include "tables/groups/Push_DataTable.h"
 
@@ -28,14 +27,12 @@ class OptionPagesTest : public testing::OptionUITest {
   void SetUp() override {
     OptionUITest::SetUp();
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
-    auto& tables = datatables::DataTables::instance();
-    savedLanguages_ = tables.GameConfigTable()->SupportLanguage;
-    savedPush_ = tables.Push_DataTable()->Push_Display;
+    savedLanguages_ = datatables::GameConfigTable()->SupportLanguage;
+    savedPush_ = datatables::Push_DataTable()->Push_Display;
   }
   void TearDown() override {
-    auto& tables = datatables::DataTables::instance();
-    tables.GameConfigTable()->SupportLanguage = savedLanguages_;
-    tables.Push_DataTable()->Push_Display = savedPush_;
+    datatables::GameConfigTable()->SupportLanguage = savedLanguages_;
+    datatables::Push_DataTable()->Push_Display = savedPush_;
     OptionUITest::TearDown();
   }
   test::FakeHubNet& net() { return svc_->net; }
@@ -87,7 +84,7 @@ TEST_F(OptionPagesTest, VisibilityChangesOnlyWithTheReply) {
 }
 
 TEST_F(OptionPagesTest, PushRowsStartOnAndSendOneGroupPerClick) {
-  auto& rows = datatables::DataTables::instance().Push_DataTable()->Push_Display;
+  auto& rows = datatables::Push_DataTable()->Push_Display;
   rows.clear();
   for (auto [idx, type] : {std::pair{2, 5}, {1, 2}}) {
     nDataTables::cPush_Display r{};
@@ -170,7 +167,7 @@ class OptionLanguageTest : public OptionPagesTest {
  protected:
   void SetUp() override {
     OptionPagesTest::SetUp();
-    auto& rows = datatables::DataTables::instance().GameConfigTable()->SupportLanguage;
+    auto& rows = datatables::GameConfigTable()->SupportLanguage;
     rows.clear();
     for (auto [order, lang, active] : {std::tuple{2, SystemLanguageType::SLT_FR, 1},
                                        {1, SystemLanguageType::SLT_US, 1},

@@ -11,7 +11,6 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/MedalTable.h"
 
@@ -267,7 +266,7 @@ TEST_F(OtherLordInfoTest, TheDetailPopupShowsRateMedalStarsAndGroups) {
     m.MedalIcon = "medal_farm";
     medals->Medal_DATA.push_back(m);
   }
-  datatables::DataTables::instance().Install(medals);
+  datatables::Install(medals);
   auto lordTable = std::make_shared<nDataTables::cLordTable>();
   lordTable->AnotherDetailGroupDisplay = {{2, LordDetailGroup::LDG_BattleRecord, 2},
                                           {1, LordDetailGroup::LDG_DetailPower, 1}};
@@ -275,7 +274,7 @@ TEST_F(OtherLordInfoTest, TheDetailPopupShowsRateMedalStarsAndGroups) {
       {2, LordDetailGroup::LDG_BattleRecord, LordDetailGroupData::LDGD_WinningRate, 13},
       {1, LordDetailGroup::LDG_BattleRecord, LordDetailGroupData::LDGD_Victories, 8},
       {1, LordDetailGroup::LDG_DetailPower, static_cast<LordDetailGroupData>(2), 2}};
-  datatables::DataTables::instance().Install(lordTable);
+  datatables::Install(lordTable);
 
   auto lord = Lord();
   lord->ActiveMedalInfo = std::make_shared<pc::ActiveMedalInfo>();
@@ -327,7 +326,7 @@ TEST_F(OtherLordInfoTest, TheDictionaryListsNonBasicHeroesGreyWhenNotOwned) {
     a.GreatmanProfileIMG = "p" + std::to_string(type);
     heroes->Greatman_Attribute.push_back(a);
   }
-  datatables::DataTables::instance().Install(heroes);
+  datatables::Install(heroes);
   auto lord = Lord();
   lord->GreatmanShortInfoList = std::vector<pc::GreatmanShortInfo>(1);
   (*lord->GreatmanShortInfoList)[0].GreatmanType = 2;

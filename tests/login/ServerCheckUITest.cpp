@@ -32,7 +32,7 @@ class ServerCheckUITest : public ui::testing::UITest {
                                               .ButtonImage = "Btn_Notice_FR",
                                               .ButtonString = 102,
                                               .URL_Title = "https://www.example.com/fr/notice"}};
-    datatables::DataTables::instance().Install(language);
+    datatables::Install(language);
   }
   void TearDown() override {
     datatables::DataTables::instance().Reset();

@@ -130,7 +130,7 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
   const auto buildings = Reply<p::RspMyBuildingInfo_data>(lord, "MyBuildingInfo");
   ASSERT_TRUE(buildings.Buildings.has_value());
   ASSERT_GE(buildings.Buildings->size(), 6u);
-  const auto town = store.BuildingTable();
+  const auto town = datatables::BuildingTable();
   std::vector<int> types;
   for (const auto& b : *buildings.Buildings) {
     const auto type = static_cast<nDataTables::BuildingType>(b.Type);
@@ -150,7 +150,8 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
   ASSERT_TRUE(hammers.Hammers && !hammers.Hammers->empty());
   for (const auto& h : *hammers.Hammers) {
     // The rented second slot waits idle for work.
-    if (h.State == static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle)) continue;
+    if (h.State == static_cast<uint16_t>(nDataTables::TownBuildHammerWorkState::TBHWS_Idle))
+      continue;
     const auto it = std::find_if(buildings.Buildings->begin(), buildings.Buildings->end(),
                                  [&](const auto& b) { return b.Pos == h.BuildingPos; });
     ASSERT_NE(it, buildings.Buildings->end()) << h.BuildingPos;
@@ -164,7 +165,7 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
         }));
     EXPECT_LT(h.BeginTick, h.EndTick);
   }
-  const auto techs = store.TechnologyTable();
+  const auto techs = datatables::TechnologyTable();
   const auto research = Reply<p::RspMyTownTechResearchInfo_data>(lord, "MyTownTechResearchInfo");
   ASSERT_TRUE(research.Info && research.Info->Tech);
   const auto learned = Reply<p::RspMyLearnedTechnologies_data>(lord, "MyLearnedTechnologies");
@@ -178,7 +179,7 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
   }
 
   // Troops, items and the hero have rows and names.
-  const auto units = store.UnitTable();
+  const auto units = datatables::UnitTable();
   const auto troop = Reply<p::RspMyTroopInTown_data>(lord, "MyTroopInTown");
   ASSERT_TRUE(troop.Troop && troop.Troop->Units && !troop.Troop->Units->empty());
   for (const auto& u : *troop.Troop->Units) {
@@ -186,7 +187,7 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
     ASSERT_NE(row, nullptr) << u.Type;
     EXPECT_TRUE(HasText("String_Name_Unit", row->Unit_Namestring_IDX));
   }
-  const auto items = store.ItemTable();
+  const auto items = datatables::ItemTable();
   // The server keeps the lord's items (the fixture's inventory).
   const auto& held = lord["inventory"]["items"];
   ASSERT_TRUE(held.is_array() && !held.empty());
@@ -200,7 +201,7 @@ TEST_F(SampleDataTest, TheSampleLordsTownResolvesAgainstTheSheets) {
     ASSERT_NE(display, nullptr) << number;
     EXPECT_TRUE(HasText("String_Name_Item", display->ItemNameStringKey));
   }
-  const auto men = store.GreatmanTable();
+  const auto men = datatables::GreatmanTable();
   const auto heroes = Reply<p::RspGetGreatmanInfoList_data>(lord, "GetGreatmanInfoList");
   ASSERT_TRUE(heroes.GreatmanInfoList && !heroes.GreatmanInfoList->empty());
   for (const auto& g : *heroes.GreatmanInfoList) {
@@ -228,8 +229,9 @@ TEST_F(SampleDataTest, TheSampleLordsMarchesMessengerAndTicketsResolve) {
   for (const auto& m : *marches.SingleInfoList) {
     ASSERT_TRUE(m.Troop && m.Troop->Units && !m.Troop->Units->empty()) << *m.MarchUUID;
     for (const auto& u : *m.Troop->Units) {
-      EXPECT_NE(store.UnitTable()->FindUnitDisplay(static_cast<nDataTables::UnitType>(u.Type)),
-                nullptr)
+      EXPECT_NE(
+          datatables::UnitTable()->FindUnitDisplay(static_cast<nDataTables::UnitType>(u.Type)),
+          nullptr)
           << u.Type;
     }
     if (m.MultiMarchUUID && !m.MultiMarchUUID->empty()) {
@@ -259,7 +261,8 @@ TEST_F(SampleDataTest, TheSampleLordsMarchesMessengerAndTicketsResolve) {
   const auto conquest = Reply<p::RspGetLordConquestInfo_data>(lord, "GetLordConquestInfo");
   ASSERT_TRUE(conquest.FreeTicket);
   const auto ticket = static_cast<nDataTables::ItemType>(conquest.FreeTicket->ItemType);
-  EXPECT_TRUE(std::any_of(store.ItemTable()->Item_List.begin(), store.ItemTable()->Item_List.end(),
+  EXPECT_TRUE(std::any_of(datatables::ItemTable()->Item_List.begin(),
+                          datatables::ItemTable()->Item_List.end(),
                           [&](const auto& row) { return row.ItemTypeNum == ticket; }));
   EXPECT_GT(conquest.FreeTicket->ItemCount, 0);
   const auto palace =
@@ -291,8 +294,7 @@ TEST_F(SampleDataTest, TheAllianceVariantsDifferOnlyInMembership) {
 }
 
 TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
-  auto& store = datatables::DataTables::instance();
-  const auto errors = store.ErrorDataTable();
+  const auto errors = datatables::ErrorDataTable();
   ASSERT_FALSE(errors->ContinentError_Data.empty());
   std::vector<std::pair<std::string, int>> keys;
   for (int k = 0; k <= 23; ++k) keys.emplace_back("String_Explain_ContinentError", k);
@@ -305,7 +307,7 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
   for (int k = 0; k <= 8; ++k) keys.emplace_back(login::LoginUI::kFlowSheet, k);
   for (int k : {1, 2}) keys.emplace_back(login::LoginUI::kPanelSheet, k);
   // The maintenance notice's link text: the web-link rows name their key.
-  for (const auto& r : store.LanguageTable()->WebSiteLink_LanguageMapping)
+  for (const auto& r : datatables::LanguageTable()->WebSiteLink_LanguageMapping)
     keys.emplace_back("String_Explain_NetworkError", r.ButtonString);
   for (int k : {10001, 100003, 100005, 100014, 100050})
     keys.emplace_back("String_Explain_NetworkError", k);
@@ -315,7 +317,7 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
     keys.emplace_back("String_UI_MainUI", k);
 
   int active = 0;
-  for (const auto& lang : store.GameConfigTable()->SupportLanguage) {
+  for (const auto& lang : datatables::GameConfigTable()->SupportLanguage) {
     if (lang.LanguageActive == 0) continue;
     ++active;
     SetLanguage(std::string(base::EnumName(lang.SystemLanguageType)));
@@ -326,7 +328,7 @@ TEST_F(SampleDataTest, ErrorTablesAndShownKeysHaveATextInEveryActiveLanguage) {
 
 TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
   using nDataTables::ConstValueType;
-  const auto table = datatables::DataTables::instance().ConstValueTable();
+  const auto table = datatables::ConstValueTable();
   for (ConstValueType type :
        {ConstValueType::CVT_InactiveUserLoginDelayTimeSec,
         ConstValueType::CVT_GetPurchaseItemRetryTimeSec, ConstValueType::CVT_FrameStandardValue,
@@ -341,7 +343,6 @@ TEST_F(SampleDataTest, ConstantsReadAtLoginAndInTownHaveRows) {
 }
 
 TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
-  auto& store = datatables::DataTables::instance();
   const base::Json lord = Fixture("sample_lord.json");
   p::RspGetNeighborLordInfo_data rsp;
   const auto& cases = lord.at("replies").at("GetNeighborLordInfo");
@@ -350,19 +351,19 @@ TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
   ASSERT_TRUE(rsp.LordInfo);
   const auto& info = *rsp.LordInfo;
 
-  const auto& heroes = store.GreatmanTable()->Greatman_Attribute;
+  const auto& heroes = datatables::GreatmanTable()->Greatman_Attribute;
   const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const auto& r) {
     return static_cast<int>(r.GreatManType) == info.MainGreatManType;
   });
   ASSERT_NE(hero, heroes.end());
   EXPECT_TRUE(HasText("String_Name_Greatman", hero->GreatmanNameString));
 
-  const auto* age = store.NationTable()->GetAge(info.TownLevel);
+  const auto* age = datatables::NationTable()->GetAge(info.TownLevel);
   ASSERT_NE(age, nullptr);
   EXPECT_TRUE(HasText("String_Name_Age", age->StringKey));
 
   ASSERT_TRUE(info.ActiveMedalInfo);
-  const auto& medals = store.MedalTable()->Medal_DATA;
+  const auto& medals = datatables::MedalTable()->Medal_DATA;
   const auto medal = std::find_if(medals.begin(), medals.end(), [&](const auto& r) {
     return static_cast<int>(r.MedalType) == info.ActiveMedalInfo->MedalType &&
            r.MedalRank == info.ActiveMedalInfo->Grade;
@@ -371,7 +372,7 @@ TEST_F(SampleDataTest, TheOtherLordShownResolvesAgainstTheSheets) {
   EXPECT_TRUE(HasText("String_Name_Medal", medal->MedalNameStringKey));
   EXPECT_TRUE(HasText("String_Explain_Medal", medal->MedalEffectStringKey));
 
-  const auto lordTable = store.LordTable();
+  const auto lordTable = datatables::LordTable();
   EXPECT_FALSE(lordTable->AnotherDetailItemDisplay.empty());
   for (const auto& g : lordTable->AnotherDetailGroupDisplay)
     EXPECT_TRUE(HasText("String_Name_LordInfoDetailGroupName", g.String_Key));

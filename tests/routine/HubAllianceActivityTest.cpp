@@ -232,7 +232,7 @@ class HubAllianceShopTest : public HubAllianceActivityTest {
     items->Item_List = {
         {.ItemTypeNum = nDataTables::ItemType(kScroll),
          .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory}};
-    datatables::DataTables::instance().Install(items);
+    datatables::Install(items);
     auto shop = std::make_shared<nDataTables::cShopTable>();
     shop->Item_Goods_Mapping.push_back({.GoodsType = nDataTables::GoodsType(kHonourGoods),
                                         .ItemType = nDataTables::ItemType(kScroll),
@@ -242,7 +242,7 @@ class HubAllianceShopTest : public HubAllianceActivityTest {
          .GoodsType = nDataTables::GoodsType(kHonourGoods),
          .Token = 15,
          .Honor = 40});
-    datatables::DataTables::instance().Install(shop);
+    datatables::Install(shop);
     JoinAlliance("al-1");
     auto& info = *core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info;
     info.MyAlHonor = 500;

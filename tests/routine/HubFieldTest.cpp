@@ -23,7 +23,6 @@
 #include "protocol/TownCommands.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/TroopTable.h"
 
@@ -145,7 +144,7 @@ TEST_F(HubFieldTest, TheViewportGateRefusesWithoutSendingOrCallingBack) {
 void InstallInvasionStage4() {
   auto invade = std::make_shared<nDataTables::cMonsterInvadeTable>();
   invade->MonsterInvade_Stage = {{.MonsterInvadeStage = 4, .MonsterInvadeNameStringKey = 40}};
-  datatables::DataTables::instance().Install(invade);
+  datatables::Install(invade);
 }
 
 TEST_F(HubFieldTest, TheMarchChainAsksSinglesThenRalliesAndKeepsMonsterMarchesLast) {
@@ -495,7 +494,7 @@ TEST_F(HubFieldTest, AMarchReplyAddsTheMarchTakesTheUnitsAndChargesForTheServers
   cost.MarchPurpose = SingleMarchPurpose::SMPP_Scout;
   cost.UseStemina = 7;
   troops->SingleMarch_UseStamina.push_back(cost);
-  datatables::DataTables::instance().Install(troops);
+  datatables::Install(troops);
   auto& lord = core::GameData::MyTownInfo->MyLordInfo_data;
   lord = std::make_shared<pc::RspMyLordInfo_data>();
   lord->LordInfo->Stamina = 20;

@@ -84,7 +84,7 @@ class HubHudTest : public HubTest {
         {.ItemTypeNum = ItemType(22), .InventoryLocationType = InventoryLocationType::ILT_Ticket},
         {.ItemTypeNum = ItemType(31),
          .InventoryLocationType = InventoryLocationType::ILT_Immediately}};
-    datatables::DataTables::instance().Install(items);
+    datatables::Install(items);
   }
   static pc::InvenItem Item(uint16_t type, int64_t count) {
     pc::InvenItem i;
@@ -251,8 +251,9 @@ TEST_F(HubHudTest, OpenersStoreTheReplyThenOpenTheirPopup) {
          n.Reply(first + 2, std::make_shared<pc::RspAllianceGoingMultiMarchWarInfoList_data>());
          n.Reply(first + 3, std::make_shared<pc::RspAllianceCommingMultiMarchWarInfoList_data>());
          // The board waits on the monster list alone.
-         n.Reply(first + 4,
-                 reply(std::make_shared<pc::RspAllianceCommingMonsterMarchWarInfoList_data>(), fail));
+         n.Reply(
+             first + 4,
+             reply(std::make_shared<pc::RspAllianceCommingMonsterMarchWarInfoList_data>(), fail));
        },
        "popup:242"},
   };
@@ -349,10 +350,10 @@ TEST_F(HubHudTest, RecommendedQuestRewardPaysItsRowThenAsksForTheLists) {
   InstallItems();
   auto quests = std::make_shared<nDataTables::cQuestTable>();
   quests->Quest_Recommend = {{.QuestIDX = 7, .QuestRewardIDX = 40}};
-  datatables::DataTables::instance().Install(quests);
+  datatables::Install(quests);
   auto rewards = std::make_shared<nDataTables::cRewardTable>();
   rewards->FixReward = {{.RewardIDX = 40, .RewardItem1 = ItemType(11), .RewardItem1Count = 25}};
-  datatables::DataTables::instance().Install(rewards);
+  datatables::Install(rewards);
   MakeShopView();
   hub().ReqGetRecommendQuestReward(7);
   svc_.net.Reply(0, std::make_shared<pc::RspGetRecommendQuestReward_data>());

@@ -19,7 +19,6 @@
 #include "routine/march/FieldShopMarchTarget.h"
 #include "rules/device/TableCache.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
@@ -142,7 +141,7 @@ TEST_F(HubItemBuyTest, ARunningBuffAsksFirstByItsOverlapAndThenOneIsUsedOrBought
   auto effects = std::make_shared<nDataTables::cEffectTable>();
   effects->Buff_Attribute.push_back(
       {.BuffEffectIDType = nDataTables::BuffEffectIDType(5), .BuffTimeOverlap = 1});
-  datatables::DataTables::instance().Install(effects);
+  datatables::Install(effects);
   auto& buffs = core::GameData::MyTownInfo->MyBuffEffectInfo_data;
   buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
   buffs->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
@@ -247,7 +246,7 @@ TEST_F(HubItemBuyTest, StaminaRegeneratesByTheLiveRowAndALevelUpRaisesTheCap) {
       {.LordLevel = 10, .LordMaxRegenStamina = 110, .AcquireSkillPoint = 2});
   lords->LordStatus.push_back(
       {.LordLevel = 11, .LordMaxRegenStamina = 120, .AcquireSkillPoint = 4});
-  datatables::DataTables::instance().Install(lords);
+  datatables::Install(lords);
   core::GameData::LordSkillInfo->SkillInfo = std::make_shared<pc::RspGetLordSkillInfoList_data>();
   pc::MyLordObj& lord = Lord();
   lord.Level = 9;
@@ -297,7 +296,7 @@ TEST_F(HubItemBuyTest, AShopPurchaseGrantsCountTimesAmountAndShowsIt) {
                                       .Amount = 10,
                                       .ShopTapType = nDataTables::ShopTapType::STT_Buff});
   shop->Shop_Buff.push_back({.GoodsType = nDataTables::GoodsType(77), .SalesPrice = 250});
-  datatables::DataTables::instance().Install(shop);
+  datatables::Install(shop);
   Gold(249);
   hub_->OpenPopupItemShopBuy(nDataTables::GoodsType(77));  // not one affordable: the prompt
   EXPECT_EQ(svc_.popups.Count("ok:"), 1);

@@ -32,7 +32,7 @@ class HubItemFixture : public HubTest {
     HubTest::TearDown();
   }
   void Install() {
-    datatables::DataTables::instance().Install(items_);
+    datatables::Install(items_);
     rules::GameUtils::DataDictionary().Reset();
   }
   std::vector<pc::InvenSlot>& Inven() {

@@ -14,7 +14,6 @@
 #include "protocol/TroopCommands.h"
 #include "rules/device/TableCache.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 
@@ -69,7 +68,7 @@ class HubItemUseTest : public HubItemFixture {
     castle.Level = 1;
     castle.MaxTroops = room;
     buildings->BuildingAbility_Castle.push_back(castle);
-    datatables::DataTables::instance().Install(buildings);
+    datatables::Install(buildings);
     auto& data = core::GameData::MyTownInfo->MyBuildingInfo_data;
     data = std::make_shared<pc::RspMyBuildingInfo_data>();
     pc::BuildingObj b;

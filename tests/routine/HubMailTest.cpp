@@ -163,7 +163,7 @@ TEST_F(HubMailTest, AttachmentsAndARewardAreTakenInOneReceiptWithOnePopup) {
   auto mailTable = std::make_shared<nDataTables::cMailTable>();
   mailTable->Mail_CategoryMapping = {
       {.MailType = nDataTables::MailType::MT_System, .MailCategoryType = kSys}};
-  datatables::DataTables::instance().Install(mailTable);
+  datatables::Install(mailTable);
   routine::HubMail::AddClaMailObjList(
       kSys, {Pending(1, true, false), Pending(2, false, true), Pending(3, false, false)});
   int done = 0;

@@ -19,7 +19,6 @@
 #include "protocol/SocialCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -217,9 +216,8 @@ struct BuffEndHud : View {
 
 // An ended buff ends its great-man skill and shows its end toast when its notice row asks.
 TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
-  auto& tables = datatables::DataTables::instance();
-  const auto greatmenBefore = tables.GreatmanTable();
-  const auto effectsBefore = tables.EffectTable();
+  const auto greatmenBefore = datatables::GreatmanTable();
+  const auto effectsBefore = datatables::EffectTable();
   auto greatmen = std::make_shared<nDataTables::cGreatmanTable>();
   nDataTables::cGreatmanSkill_Buff skill;
   skill.GreatmanSkillType = nDataTables::GreatmanSkillType(7);
@@ -239,8 +237,8 @@ TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
     inform.EndStringKey = 12;
     effects->Buff_AdvenceInform.push_back(inform);
   }
-  tables.Install(greatmen);
-  tables.Install(effects);
+  datatables::Install(greatmen);
+  datatables::Install(effects);
   auto* view = engine_->CreateObject("buffs")->AddComponent<BuffEndHud>();
   view->journal = &journal_;
   view->name = "hud";
@@ -258,8 +256,8 @@ TEST_F(HubNotificationTest, AnEndedBuffEndsItsSkillAndShowsItsEndNotice) {
   ended(42);  // no skill, and its notice row shows nothing at the end
   EXPECT_EQ(journal_.size(), 1u);
   EXPECT_EQ(svc_.popups.Count("notify:"), 1);
-  tables.Install(greatmenBefore);
-  tables.Install(effectsBefore);
+  datatables::Install(greatmenBefore);
+  datatables::Install(effectsBefore);
 }
 
 // More holy water than before shows its gain; the same amount shows nothing.

@@ -92,11 +92,11 @@ TEST_F(HubServicesImplTest, RulesReadTheFirstMatchingRowsInSheetOrder) {
   const auto a = static_cast<FirstRecommandPopupType>(1);
   const auto b = static_cast<FirstRecommandPopupType>(2);
   popups->FirstPopupDisplay_Data = {{a, 5}, {b, 9}, {a, 12}};
-  store().Install(popups);
+  datatables::Install(popups);
   auto attend = std::make_shared<nDataTables::cAccumAttendEventTable>();
   attend->AccumAttendEvent_Reward = {{.EventNum = 3, .PurposeCount = 7},
                                      {.EventNum = 1, .PurposeCount = 2}};
-  store().Install(attend);
+  datatables::Install(attend);
 
   EXPECT_EQ(rules_->FirstPopupCastleLevel(a), 5);
   EXPECT_EQ(rules_->FirstPopupCastleLevel(b), 9);
@@ -109,7 +109,7 @@ TEST_F(HubServicesImplTest, RulesReadTheFirstMatchingRowsInSheetOrder) {
 }
 
 TEST_F(HubServicesImplTest, ResetWithoutARepeatRowNeverComesDue) {
-  store().Install(std::make_shared<nDataTables::crepeatperiodTable>());
+  datatables::Install(std::make_shared<nDataTables::crepeatperiodTable>());
   EXPECT_EQ(rules_->GetNextResetTime(nDataTables::RepeatWorkType{}, 1'000'000'000),
             std::numeric_limits<int64_t>::max());
 }
@@ -122,7 +122,7 @@ TEST_F(HubServicesImplTest, ProductionAbilityComesFromTheTypesOwnSheet) {
   b->ContentLimit_Data = {{.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_QuestBoard,
                            .OpenCastleLevel = 4,
                            .ContentTopNotiCondition = 1}};
-  store().Install(b);
+  datatables::Install(b);
 
   const auto farm2 = town_->GetProductionAbility(BuildingType::BT_Farm, 2);
   ASSERT_TRUE(farm2);
@@ -139,7 +139,7 @@ TEST_F(HubServicesImplTest, ProductionAbilityComesFromTheTypesOwnSheet) {
   quests->Quest_Normal = {{.PrecedeBuildingType = BuildingType::BT_Farm,
                            .PrecedeBuildingLevel = 2,
                            .QuestRecycleTime = nDataTables::QuestRecycleType::QRT_Day}};
-  store().Install(quests);
+  datatables::Install(quests);
   EXPECT_TRUE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 2));
   EXPECT_FALSE(town_->HasDailyQuestFor(BuildingType::BT_Farm, 3));
   EXPECT_EQ(town_->GetMaxWallHP(2), 1500);
@@ -155,7 +155,7 @@ TEST_F(HubServicesImplTest, GatherAbleOnceTheBuildingAtThePointHasMadeTheAmount)
   constexpr int64_t kSec = 1'000'000'000;
   auto buildings = std::make_shared<nDataTables::cBuildingTable>();
   buildings->BuildingAbility_Farm = {{.Level = 3, .HourlyOutput = 3600}};
-  store().Install(buildings);
+  datatables::Install(buildings);
   auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
   town->MyBuildingInfo_data = std::make_shared<packet_client2continent::RspMyBuildingInfo_data>();
   town->MyBuildingInfo_data->Buildings = std::vector<packet_client2continent::BuildingObj>{
@@ -188,7 +188,7 @@ TEST_F(HubServicesImplTest, TheWallBurnsByTheRowOfTheTownsTerrain) {
   auto field = std::make_shared<nDataTables::cFieldTable>();
   field->Tile_Attribute = {
       {.Tile_IDX = 2, .WallBattleBurnType = WallBattleBurnType::WBBT_BattleArea}};
-  store().Install(field);
+  datatables::Install(field);
   auto battle = std::make_shared<nDataTables::cBattleTable>();
   battle->GateWallBurnType = {{.WallBattleBurnType = WallBattleBurnType::WBBT_Nomal,
                                .BurningTimeSec = 600,
@@ -198,7 +198,7 @@ TEST_F(HubServicesImplTest, TheWallBurnsByTheRowOfTheTownsTerrain) {
                                .BurningTimeSec = 300,
                                .WallDefenseValueDecreaseCycleSec = 5,
                                .DecreaseWallDefenseValue = 9}};
-  store().Install(battle);
+  datatables::Install(battle);
   const auto burn = town_->GetWallBurn({500, 500});
   ASSERT_TRUE(burn.has_value());
   EXPECT_EQ(burn->BurningTimeSec, 300);
@@ -222,18 +222,18 @@ TEST_F(HubServicesImplTest, ItemStatueUnitAndWreckRows) {
                                 .DurationSec = 7200,
                                 .BoostRatio = 0.5f,
                                 .BuildingType = BuildingType::BT_Farm}};
-  store().Install(items);
+  datatables::Install(items);
   auto statues = std::make_shared<nDataTables::cStatueTable>();
   const auto skill = static_cast<nDataTables::StatueBuffSkillType>(2);
   statues->StatueAttribute = {{.StatueBuffSkillType = skill, .StatueBuff1DurationTime = 1800}};
-  store().Install(statues);
+  datatables::Install(statues);
   auto units = std::make_shared<nDataTables::cUnitTable>();
   units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(11), .Power = 2.5}};
-  store().Install(units);
+  datatables::Install(units);
   auto wrecks = std::make_shared<nDataTables::cWreckBoxTable>();
   wrecks->Wreck_Attribute = {{.WreckItemType = nDataTables::WreckItemType(4),
                               .WreckItemGroupType = nDataTables::WreckItemGroupType(7)}};
-  store().Install(wrecks);
+  datatables::Install(wrecks);
 
   EXPECT_EQ(town_->AccelerationTimeShorten(502), 300);
   EXPECT_EQ(town_->AccelerationTimeShorten(503), std::nullopt);
@@ -252,10 +252,10 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   namespace pc = packet_client2continent;
   auto buildings = std::make_shared<nDataTables::cBuildingTable>();
   buildings->Build_Buildings = {{.Level = 3, .BuildingType = BuildingType::BT_Castle, .Power = 30}};
-  store().Install(buildings);
+  datatables::Install(buildings);
   auto units = std::make_shared<nDataTables::cUnitTable>();
   units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(11), .Power = 2.5}};
-  store().Install(units);
+  datatables::Install(units);
   auto& town = core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
   town->TotalPower = 4321;  // the held total is what is recomputed, not a share
   EXPECT_EQ(town_->CalcPower(), 0);
@@ -269,13 +269,14 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   EXPECT_EQ(town_->GetFreeBuildSecTime(), 300);
   // The free window follows the lord's free-build effect.
   auto effects = std::make_shared<nDataTables::cEffectTable>();
-  effects->Effect_Attribute = {{.EffectTypeID = nDataTables::EffectTypeID(75),
-                                .EffectType = nDataTables::EffectType::ET_FreeBuildTime,
-                                .EffectArgApplyType =
-                                    nDataTables::EffectArgApplyType::EAAT_PlusFixedValue}};
-  effects->EffectGroupAttribute = {{.EffectGroupType = nDataTables::EffectGroupType::EG_FreeBuildTime,
-                                    .EffectType1 = nDataTables::EffectType::ET_FreeBuildTime}};
-  store().Install(effects);
+  effects->Effect_Attribute = {
+      {.EffectTypeID = nDataTables::EffectTypeID(75),
+       .EffectType = nDataTables::EffectType::ET_FreeBuildTime,
+       .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusFixedValue}};
+  effects->EffectGroupAttribute = {
+      {.EffectGroupType = nDataTables::EffectGroupType::EG_FreeBuildTime,
+       .EffectType1 = nDataTables::EffectType::ET_FreeBuildTime}};
+  datatables::Install(effects);
   town->MyBuffEffectInfo_data = std::make_shared<pc::RspMyBuffEffectInfo_data>();
   town->MyBuffEffectInfo_data->BuffEffectInfo = std::make_shared<pc::MyBuffEffectObj>();
   town->MyBuffEffectInfo_data->BuffEffectInfo->LordEffectList =
@@ -286,7 +287,7 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
   auto men = std::make_shared<nDataTables::cGreatmanTable>();
   men->Greatman_Attribute = {{.GreatManType = nDataTables::GreatManType(1), .BattlePoint = 100}};
   men->Greatman_Level = {{.GreatmanLv = 1, .GreatmanPower = 7}};
-  store().Install(men);
+  datatables::Install(men);
   core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
   core::GameData::GreatmanInfo->greatmanInfoList = {{.GreatmanType = 1, .Level = 1}};
   auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
@@ -298,7 +299,7 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
        .ArtifactLevel = 1,
        .ArtifactGradeType = 1,
        .Artifactpower = 40.9f}};
-  store().Install(artifacts);
+  datatables::Install(artifacts);
   town->MyArtifactList = std::make_shared<pc::RspGetMyArtifactList_data>();
   town->MyArtifactList->EquipPresetType = 1;
   town->MyArtifactList->HaveArtifactList =
@@ -310,7 +311,7 @@ TEST_F(HubServicesImplTest, PowerAddsTheTownsSharesAndFreeBuildTimeKeepsTheConst
                                      .SlotEquipmentGrade = 1,
                                      .SlotEquipmentLevel = 1,
                                      .Power = 12}};
-  store().Install(slots);
+  datatables::Install(slots);
   core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
   core::GameData::SlotEquipmentData->slotEQOpenSlotInfoList = {
       {.GroupType = 1, .SlotType = 1, .EquipItemType = 1, .Grade = 1, .Level = 1}};

@@ -39,7 +39,6 @@ class HubWorldConquestTest : public HubWorldTest {
  protected:
   void SetUp() override {
     HubWorldTest::SetUp();
-    auto& tables = datatables::DataTables::instance();
     for (auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}}) {
       nDataTables::cWorldConquestArea_Island tile;
       tile.WorldConquestAreaType = kArea, tile.WorldConquestIslandType = kIsland;
@@ -50,12 +49,12 @@ class HubWorldConquestTest : public HubWorldTest {
     cost.WorldConquestAreaType = kArea, cost.WorldConquestIslandType = kIsland,
     cost.ResetItemCost = 3;
     conquest_->WorldConquestArea_Island_UpgradeCost.push_back(cost);
-    tables.Install(conquest_);
+    datatables::Install(conquest_);
     nDataTables::cItem_List ticket;
     ticket.ItemTypeNum = nDataTables::ItemType::IT_IslandUpgradeResetFreeTicket;
     ticket.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
     items_->Item_List.push_back(ticket);
-    tables.Install(items_);
+    datatables::Install(items_);
     rules::GameUtils::DataDictionary().Reset();
     view_ = engine_->CreateObject("v")->AddComponent<ConquestView>();
     view_->journal = &journal_;

@@ -45,8 +45,8 @@ class HubWorldInvasionTest : public HubWorldTest {
         nDataTables::ActionPointRankingGroupType::APRGT_MonsterInvadeEvent;
     group.UptimeTimeSec = 10;
     ranking_->RankingGroup_Attribute.push_back(group);
-    datatables::DataTables::instance().Install(ranking_);
-    datatables::DataTables::instance().Install(troops_);
+    datatables::Install(ranking_);
+    datatables::Install(troops_);
     JoinAlliance();
   }
   void TearDown() override {

@@ -35,7 +35,7 @@ class HubWorldPalaceTest : public HubWorldTest {
       row.NotiTimeSec = s;
       palace_->PalaceBattle_NotiTime.push_back(row);
     }
-    datatables::DataTables::instance().Install(palace_);
+    datatables::Install(palace_);
     for (auto [sheet, key] : {std::pair{"String_UI_Field", 10042}, {"String_UI_Field", 10041}})
       svc_.localization.texts[{sheet, key}] = std::string(key == 10042 ? "{0}h" : "{0}m");
     svc_.localization.texts[{"String_Explain_NotiPopup", 58}] = "siege in {0}";

@@ -155,7 +155,7 @@ TEST_F(HubWorldRaidTest, ThePopupWaitsForBothRankingsAndTheDetail) {
   hall.Level = 1;
   hall.BuildingLevel1 = 5;
   buildings->Build_Buildings.push_back(hall);
-  datatables::DataTables::instance().Install(buildings);
+  datatables::Install(buildings);
 
   struct Case {
     bool alliance;

@@ -63,8 +63,8 @@ class HubWorldSkillTest : public HubWorldTest {
  protected:
   void SetUp() override {
     HubWorldTest::SetUp();
-    datatables::DataTables::instance().Install(greatmen_);
-    datatables::DataTables::instance().Install(treasures_);
+    datatables::Install(greatmen_);
+    datatables::Install(treasures_);
     view_ = engine_->CreateObject("v")->AddComponent<SkillView>();
     view_->journal = &journal_;
     view_->name = "v";

@@ -23,7 +23,6 @@
 #include "support/GameDataReset.h"
 #include "support/ManualClock.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
@@ -51,10 +50,9 @@ class AllianceDisplayTest : public ::testing::Test {
     food.FieldObjType = FieldObjType::FO_Food;
     food.ObjectNameKey = 1;
     field->FieldObject_Attribute.push_back(food);
-    store().Install(field);
+    datatables::Install(field);
     Alliance().MyAllianceInfo_data->Info->MyAlliance->UUID = "A";
   }
-  static datatables::DataTables& store() { return datatables::DataTables::instance(); }
   static core::cMyAllianceInfo& Alliance() { return *core::GameData::MyAllianceInfo; }
   static pc::AllianceInfo4Join& Mine() { return *Alliance().MyAllianceInfo_data->Info->MyAlliance; }
 
@@ -76,7 +74,7 @@ TEST_F(AllianceDisplayTest, NamesMarksAndFlags) {
   roc.AllianceNationalFlagType = nDataTables::AllianceNationalFlagType::ANFT_ROC;
   roc.Texture_Name = "flag_roc";
   alliance->AllianceNationalFlag.push_back(roc);
-  store().Install(alliance);
+  datatables::Install(alliance);
   EXPECT_EQ(G::AllianceNationalFlagTextureName(nDataTables::AllianceNationalFlagType::ANFT_None),
             "flag_roc");
 
@@ -103,7 +101,7 @@ TEST_F(AllianceDisplayTest, StarsGradesAndWeeklySteps) {
     row.AllianceMissionGradePoint = point;
     alliance->AllianceMission_Data.push_back(row);
   }
-  store().Install(alliance);
+  datatables::Install(alliance);
   EXPECT_EQ(static_cast<int>(G::GetAlMissionGradeType(299)), 2);
   EXPECT_EQ(static_cast<int>(G::GetAlMissionGradeType(300)), 3);
   // Outside the town state no reward is offered.
@@ -119,7 +117,7 @@ TEST_F(AllianceDisplayTest, StarsGradesAndWeeklySteps) {
     row.NeedQuestPoint = step * 10;
     quests->Quest_PointRewardStep.push_back(row);
   }
-  store().Install(quests);
+  datatables::Install(quests);
   auto& list = *Alliance().GetQuestList;
   list.PointRewardStep2RewardInfo = std::vector<uint16_t>{1, 2, 3};
   list.AllinaceQuestPoint = 399;
@@ -145,7 +143,7 @@ TEST_F(AllianceDisplayTest, AchievementStepsAreClamped) {
   display.AllianceAchievementType = nDataTables::AllianceAchievementType::AAT_FarmGather;
   display.AllianceAchievementExplian = 7;
   fame->Alliance_AchievementDisplay.push_back(display);
-  store().Install(fame);
+  datatables::Install(fame);
   services_.localization.texts[{"String_Name_AllianceFameGrade", 7}] = "gather {0}";
   const auto type = nDataTables::AllianceAchievementType::AAT_FarmGather;
   EXPECT_EQ(G::GetAllianceAchievementExplain(type, 0), "gather 1,000");
@@ -165,7 +163,7 @@ TEST_F(AllianceDisplayTest, MonsterColourRewardsAndLife) {
   reward.BasicRewardItem3 = static_cast<nDataTables::ItemType>(13);
   reward.BasicRewardItem3Count = 3;
   buildings->AllianceMonster_Reward.push_back(reward);
-  store().Install(buildings);
+  datatables::Install(buildings);
 
   const auto hard = nDataTables::AllianceMonsterGrade::AMG_Hard;
   EXPECT_EQ(G::GetAllianceMonsterGradeColor(hard, true), (rules::Color32{255, 0, 0, 128}));
@@ -223,7 +221,7 @@ TEST_F(AllianceDisplayTest, SymbolsInUseLockedAndGroupOrder) {
   group(102, 102, 1);  // locked at grade 3
   group(101, 101, 1);  // free, not in use
   group(104, 101, 0);  // no deciding values: in use and free
-  store().Install(symbols);
+  datatables::Install(symbols);
   Mine().Symbol = G::GetAllianceSymbolOptionData({V(103)});
   Mine().FameInfo->AlFameGrade = 2;
 

@@ -26,7 +26,6 @@
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FieldTable.h"
@@ -63,7 +62,7 @@ class AllianceFieldRulesTest : public ::testing::Test {
       row.Object_Size_X = row.Object_Size_Y = 2;
       field->FieldObject_Attribute.push_back(row);
     }
-    datatables::DataTables::instance().Install(field);
+    datatables::Install(field);
     buildings = std::make_shared<nDataTables::cAllianceBuildingTable>();
     for (auto kind : {FieldObjType::FO_AllianceFortress1, FieldObjType::FO_Wonder1,
                       FieldObjType::FO_AllianceFarm1, FieldObjType::FO_AllianceDepot}) {
@@ -76,7 +75,7 @@ class AllianceFieldRulesTest : public ::testing::Test {
       level.AllianceBuildingLevel = 1;
       buildings->AllianceBuilding_RequirementsPerLevel.push_back(level);
     }
-    datatables::DataTables::instance().Install(buildings);
+    datatables::Install(buildings);
     core::GameData::MyAllianceInfo->MyAllianceInfo_data->Info->MyAlliance->UUID = "A";
     core::GameData::FieldInfo()->RspFieldViewport_data =
         std::make_shared<pc::RspFieldViewport_data>();
@@ -402,7 +401,7 @@ TEST_F(AllianceFieldRulesTest, JoiningDisbandingAndRanks) {
   row.AllianceMemberLevel0 = 2;
   row.AllianceMemberLevel5 = 1;
   table->AlliancePrivilege.push_back(row);
-  datatables::DataTables::instance().Install(table);
+  datatables::Install(table);
   using R = nDataTables::AlliancePrivilegeLevelGroup;
   EXPECT_TRUE(G::GetListAlliancePrivilegeFunction(R::ALPG_None).empty());
   EXPECT_EQ(G::GetListAlliancePrivilegeFunction(R::ALPG_R5).size(), 1u);

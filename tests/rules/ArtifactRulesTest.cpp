@@ -120,7 +120,7 @@ class ArtifactRulesTest : public ::testing::Test {
                                  .ArtifactLevel = 10,
                                  .EffectTypeID1 = nDataTables::EffectTypeID(5),
                                  .EffectValue1 = 8}};
-    store().Install(t);
+    datatables::Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_Artifactfragment = {{.ItemTypeNum = nDataTables::ItemType(501),
                                      .ArtifactFragmentNationType = kCommon,
@@ -137,7 +137,7 @@ class ArtifactRulesTest : public ::testing::Test {
                                      .ArtifactGradeType = 1,
                                      .ArtifactType = kHelm,
                                      .ArtifactPoint = 1}};
-    store().Install(items);
+    datatables::Install(items);
 
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
     list_ = core::GameData::MyTownInfo->MyArtifactList =

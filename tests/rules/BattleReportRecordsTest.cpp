@@ -31,7 +31,7 @@ class BattleReportRecordsTest : public ::testing::Test {
         {.UnitTypeName = UnitType(1), .UnitGroupTypeName = UnitGroupType(2), .Power = 2},
         {.UnitTypeName = UnitType(2), .UnitGroupTypeName = UnitGroupType(1), .Power = 3},
         {.UnitTypeName = UnitType(3), .UnitGroupTypeName = UnitGroupType(2), .Power = 5}};
-    tables().Install(units);
+    datatables::Install(units);
     auto weapons = std::make_shared<nDataTables::cDefenseWeaponTable>();
     using WT = nDataTables::DefenseWeaponType;
     using WG = nDataTables::DefenseWeaponGroupType;
@@ -39,7 +39,7 @@ class BattleReportRecordsTest : public ::testing::Test {
         {.DefenseWeaponType = WT(5), .DefenseWeaponGroupType = WG(1)},
         {.DefenseWeaponType = WT(7), .DefenseWeaponGroupType = WG(1)},
         {.DefenseWeaponType = WT(9), .DefenseWeaponGroupType = WG(2)}};
-    tables().Install(weapons);
+    datatables::Install(weapons);
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
     core::GameData::rspLogin_data->LordID = "me";
   }

@@ -60,7 +60,7 @@ class BattleReportRulesTest : public ::testing::Test {
         {.UnitTypeName = UnitType(1), .UnitGroupTypeName = UnitGroupType(1), .Power = 2},
         {.UnitTypeName = UnitType(2), .UnitGroupTypeName = UnitGroupType(1), .Power = 3},
         {.UnitTypeName = UnitType(3), .UnitGroupTypeName = UnitGroupType(2), .Power = 5}};
-    store().Install(units);
+    datatables::Install(units);
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
     core::GameData::rspLogin_data->LordID = "me";
   }

@@ -43,11 +43,11 @@ class CardBattleCardsTest : public ::testing::Test {
     units->BattleType_PassiveSkill = {{.UnitGroupSkill = kBattleType,
                                        .AttackerIncreaseATK_Per = 0,
                                        .AttackerIncreaseDEF_Per = 0}};
-    store().Install(units);
+    datatables::Install(units);
     auto dungeon = std::make_shared<nDataTables::cStoryDungeonTable>();
     dungeon->StoryDungeon_UnitGroupSkillDisplay = {
         {.UnitGroupSkill = kAtkTurn, .SkillNameStringKey = 3}};
-    store().Install(dungeon);
+    datatables::Install(dungeon);
     // Line patterns that show their arguments.
     const std::pair<int, int> argCounts[] = {
         {0, 3},  {1, 3},  {2, 2},  {3, 2},  {4, 3},  {5, 3},  {7, 4},  {8, 4},  {14, 3}, {15, 3},

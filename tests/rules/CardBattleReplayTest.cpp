@@ -24,7 +24,7 @@ class CardBattleReplayTest : public ::testing::Test {
     store().Reset();
     auto units = std::make_shared<nDataTables::cUnitTable>();
     units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(1), .Power = 2}};
-    store().Install(units);
+    datatables::Install(units);
     auto& hooks = G::GetCardBattleReplayHooks();
     saved_ = hooks;
     hooks.playBattle = [this](const protocol::MailBody&) {

@@ -99,7 +99,7 @@ class CardBattleScenarioTest : public ::testing::Test {
     units->BattleType_PassiveSkill = {{.UnitGroupSkill = kBattleTypeSkill,
                                        .AttackerIncreaseATK_Per = 5,
                                        .DefenserIncreaseATK_Per = 0}};
-    store().Install(units);
+    datatables::Install(units);
   }
   void TearDown() override { store().Reset(); }
   static datatables::DataTables& store() { return datatables::DataTables::instance(); }

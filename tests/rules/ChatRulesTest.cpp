@@ -58,7 +58,7 @@ class ChatRulesTest : public ::testing::Test {
     rally.FieldObjType = nDataTables::FieldObjType::FO_Town;
     rally.ChattingMessageType = CMT::CMT_AllianceCallofTheMultiMarchJoin;
     chat->JoinMultiMarchChatting_Mapping.push_back(rally);
-    store().Install(chat);
+    datatables::Install(chat);
     auto mail = std::make_shared<nDataTables::cMailTable>();
     for (CMT type : {CMT::CMT_BattleReportSystemLink, CMT::CMT_AllianceCallofTheMultiMarchJoin}) {
       nDataTables::cMail_ChattingMessageTypeDisplayMapping row;
@@ -66,7 +66,7 @@ class ChatRulesTest : public ::testing::Test {
       row.SharePossibility = 1;
       mail->Mail_ChattingMessageTypeDisplayMapping.push_back(row);
     }
-    store().Install(mail);
+    datatables::Install(mail);
     auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
     for (auto [grade, need] : {std::pair{1, 100}, {2, 200}}) {
       nDataTables::cGift_ManyGiftFunction row;
@@ -74,13 +74,13 @@ class ChatRulesTest : public ::testing::Test {
       row.NeedItemCount = need;
       gifts->Gift_ManyGiftFunction.push_back(row);
     }
-    store().Install(gifts);
+    datatables::Install(gifts);
     auto emoticons = std::make_shared<nDataTables::cEmoticonManagerTable>();
     nDataTables::cEmoticon_Attribute sticker;
     sticker.EmoticonGroupType = nDataTables::EmoticonGroupType::EGT_Stickercon;
     sticker.ReseverdWord = "(wave)";
     emoticons->Emoticon_Attribute.push_back(sticker);
-    store().Install(emoticons);
+    datatables::Install(emoticons);
     auto& texts = services.localization.texts;
     texts[{"String_Name_ChattingFormat", 7}] = "[FFCC00]{0}[-] joined ({1})";
     texts[{"String_Name_ChattingFormat", 2}] = "({0}){1}: {2}";

@@ -149,7 +149,7 @@ TEST_F(DerivedNumbersTest, GatheringRateAddsTheCastleShareAndTheAllianceFarm) {
   nDataTables::cResource_Attribute food;
   food.ResourceType = StackableType::RT_Food, food.ResourceWeight = 1;
   resources->Resource_Attribute.push_back(food);
-  datatables::DataTables::instance().Install(resources);
+  datatables::Install(resources);
   nDataTables::cBuildingAbility_Effect_Castle castle;
   castle.Level = 4, castle.Effect1Value = 360;
   buildings_->BuildingAbility_Effect_Castle.push_back(castle);
@@ -166,7 +166,7 @@ TEST_F(DerivedNumbersTest, UpkeepCountsTownAndSingleMarchesButNotRallies) {
   nDataTables::cUnit_Attribute row;
   row.UnitTypeName = nDataTables::UnitType(1), row.FoodCost = 0.5f;
   units->Unit_Attribute.push_back(row);
-  datatables::DataTables::instance().Install(units);
+  datatables::Install(units);
   pc::UnitObj u;
   u.Type = 1, u.Count = 10;
   Town().MyTroopInTown_data->Troop = std::make_shared<pc::TroopObj>();
@@ -193,7 +193,7 @@ TEST_F(DerivedNumbersTest, InsigniaEffectsSumPerIdInOrderOfFirstAppearance) {
     attr.BuildingType = type, attr.Level = 1, attr.Power = 100;
     insignia->Insignia_Attribute.push_back(attr);
   }
-  datatables::DataTables::instance().Install(insignia);
+  datatables::Install(insignia);
   Build(BuildingType::BT_Castle, 3), Build(BuildingType::BT_Gate, 3);
   EXPECT_TRUE(G::GetBuildingInsigniaTotalEffectList().empty());
   EXPECT_DOUBLE_EQ(G::GetBuidingInsigniaPower(), 0);
@@ -215,7 +215,7 @@ TEST_F(DerivedNumbersTest, BoostAndContentChecksSayWhyTheyRefuse) {
   nDataTables::cItem_List item;
   item.ItemTypeNum = nDataTables::ItemType(601), item.DuplicatedUse = 0;
   items->Item_List.push_back(item);
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   rules::GameUtils::SetDic_Item_List();
   Build(BuildingType::BT_Farm, 1, 11);
   auto farms = std::make_shared<pc::RspMyTownFarmInfoList_data>();
@@ -229,7 +229,7 @@ TEST_F(DerivedNumbersTest, BoostAndContentChecksSayWhyTheyRefuse) {
   EXPECT_FALSE(G::CheckPossibleReousrceBoost(12, true, 101 * kSec));  // nothing there
   EXPECT_EQ(notices_.shown, (std::vector<std::string>{"ok:String_UI_InventoryShop:10038",
                                                       "ok:String_UI_InventoryShop:10039"}));
-  datatables::DataTables::instance().ItemTable()->Item_List[0].DuplicatedUse = 1;
+  datatables::ItemTable()->Item_List[0].DuplicatedUse = 1;
   rules::GameUtils::SetDic_Item_List();
   EXPECT_TRUE(G::CheckPossibleReousrceBoost(11, false, 50 * kSec));
   {
@@ -281,7 +281,7 @@ TEST_F(DerivedNumbersTest, DeckFlagBitsSelectRowsSortedByPriority) {
     row.RankFlag = bit, row.Priority = priority, row.MarchFlag = march;
     deck->Deck_Display.push_back(row);
   }
-  datatables::DataTables::instance().Install(deck);
+  datatables::Install(deck);
   EXPECT_TRUE(G::ConvertDeckDisplayList(0).empty());
   EXPECT_EQ(G::ConvertDeckDisplay(0), nullptr);
   EXPECT_EQ(G::ConvertShowableFlagDeckList(0), nullptr);
@@ -302,7 +302,7 @@ TEST_F(DerivedNumbersTest, DefenceWeaponsCountAndPower) {
   nDataTables::cDefenseWeapon_Attribute row;
   row.DefenseWeaponType = nDataTables::DefenseWeaponType(2), row.Power = 1.5f;
   table->DefenseWeapon_Attribute.push_back(row);
-  datatables::DataTables::instance().Install(table);
+  datatables::Install(table);
   pc::DefenseWeaponObj a, b;
   a.Type = 2, a.Count = 3, b.Type = 2, b.Count = 1;
   Town().DefenseWeaponInfo_data->DefenseWeapon = std::vector{a, b};
@@ -334,7 +334,7 @@ TEST_F(DerivedNumbersTest, RevivalAndNationChangeRefusals) {
   nDataTables::cItem_List change;
   change.ItemTypeNum = nDataTables::ItemType::IT_ChangeNation, change.GoldCoinCost = 500;
   items->Item_List.push_back(change);
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   rules::GameUtils::SetDic_Item_List();
   pc::Resource gold;
   gold.Type = static_cast<uint16_t>(StackableType::ST_GoldCoin), gold.Amount = 500;
@@ -362,7 +362,7 @@ TEST_F(DerivedNumbersTest, TechnologyPowerCountsTheCurrentLevelOnly) {
     row.TechnologyLevel = level, row.Power = power;
     tech->Technology_Technique.push_back(row);
   }
-  datatables::DataTables::instance().Install(tech);
+  datatables::Install(tech);
   pc::TechnologyInfo learned;
   learned.TechnologyType = 2, learned.Level = 2;
   pc::TechnologyInfo unknown;  // no attribute row: adds nothing

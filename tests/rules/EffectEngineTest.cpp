@@ -103,7 +103,7 @@ TEST_F(EffectTest, RunningBuffsAndHostileTerritoryChecks) {
     row.ItemTypeNum = nDataTables::ItemType(item), row.UseOnEnemyAllianceTerritory = allowed;
     items->Item_TimeBuffItem.push_back(row);
   }
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   auto tiles = std::make_shared<pc::RspMyTownTerritoryInfoList_data>();
   tiles->TerritoryInfoList = std::vector<pc::TerritoryInfo>(1);
   Town().MyTownTerritoryInfoList = tiles;
@@ -125,9 +125,9 @@ TEST_F(EffectTest, WorkTimesRunAtTheEffectedSpeedOfTheirKind) {
                    600);
   EXPECT_DOUBLE_EQ(
       G::CalcEffectedWorkAmountTime(600, WorkSpeedTypeGroup::WSTG_AllianceResearchSpeed), 300);
-  EXPECT_DOUBLE_EQ(
-      G::CalcEffectedWorkAmountTime_AcademyTech(600, nDataTables::TechnologyCategoryType::TCT_Combat),
-      300);
+  EXPECT_DOUBLE_EQ(G::CalcEffectedWorkAmountTime_AcademyTech(
+                       600, nDataTables::TechnologyCategoryType::TCT_Combat),
+                   300);
   EXPECT_DOUBLE_EQ(
       G::CalcEffectedWorkAmountTime_UnitTraining(10, nDataTables::UnitGroupType::UGT_Archer, 50),
       400);
@@ -139,8 +139,8 @@ TEST_F(EffectTest, WorkTimesRunAtTheEffectedSpeedOfTheirKind) {
 
 TEST_F(EffectTest, ASpeedBroughtToZeroHasNoFiniteTime) {
   Bonus(EffectGroupType::EG_BuildingUpgradeSpeed, -100, 0);
-  EXPECT_TRUE(std::isinf(
-      G::CalcEffectedWorkAmountTime(3600, WorkSpeedTypeGroup::WSTG_TownBuildingSpeed)));
+  EXPECT_TRUE(
+      std::isinf(G::CalcEffectedWorkAmountTime(3600, WorkSpeedTypeGroup::WSTG_TownBuildingSpeed)));
   // No row for the kind at all: speed 0, never a division by it.
   EXPECT_TRUE(std::isinf(
       G::CalcEffectedWorkAmountTime(10, WorkSpeedTypeGroup::WSTG_ArtifactRestorationSpeed)));
@@ -151,7 +151,7 @@ TEST_F(EffectTest, GoldPriceOfBuildingAtOnceLeavesOutTheFreeWindow) {
   nDataTables::cAccelerationTimeToGoldCoin row;
   row.SectionNum = 1, row.SectionValue = 100000, row.GoldCoinAmount = 1000;
   resources->AccelerationTimeToGoldCoin.push_back(row);
-  datatables::DataTables::instance().Install(resources);
+  datatables::Install(resources);
   const rules::EffectValueData none;
   EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(none, 299.9f), 0);
   EXPECT_EQ(G::GetBuildingUpgradeGoldCoin(none, 1000.7f),
@@ -176,7 +176,8 @@ TEST_F(EffectTest, EffectedCostsPickTheGroupOfTheirKind) {
                        .ratioValue,
                    0);
   using T = nDataTables::TechnologyCategoryType;
-  EXPECT_EQ(G::CalcEffectedArcademyTechResourceCost(StackableType::RT_Food, 500, T::TCT_Combat), 450);
+  EXPECT_EQ(G::CalcEffectedArcademyTechResourceCost(StackableType::RT_Food, 500, T::TCT_Combat),
+            450);
   EXPECT_EQ(G::CalcEffectedArcademyTechResourceCost(StackableType::ST_GoldCoin, 500, T::TCT_Combat),
             500);
   EXPECT_EQ(G::CalcEffectedGreatManResearchCost(StackableType::ST_GoldCoin, 500), 0);

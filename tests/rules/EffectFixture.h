@@ -34,11 +34,10 @@ class EffectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     datatables::DataTables::instance().Reset();
-    auto& tables = datatables::DataTables::instance();
-    tables.Install(effects_);
-    tables.Install(buildings_);
-    tables.Install(speeds_);
-    tables.Install(territory_);
+    datatables::Install(effects_);
+    datatables::Install(buildings_);
+    datatables::Install(speeds_);
+    datatables::Install(territory_);
     buffs_ = std::make_shared<pc::MyBuffEffectObj>();
     buffs_->LordEffectList = std::vector<pc::Effect>{};
     buffs_->AllianceEffectList = std::vector<pc::Effect>{};
@@ -106,7 +105,8 @@ class EffectTest : public ::testing::Test {
 
   test::ScopedGameDataReset reset_;
   test::ScopedCoreServices services_;
-  std::shared_ptr<nDataTables::cEffectTable> effects_ = std::make_shared<nDataTables::cEffectTable>();
+  std::shared_ptr<nDataTables::cEffectTable> effects_ =
+      std::make_shared<nDataTables::cEffectTable>();
   std::shared_ptr<nDataTables::cBuildingTable> buildings_ =
       std::make_shared<nDataTables::cBuildingTable>();
   std::shared_ptr<nDataTables::cWorkSpeedTable> speeds_ =

@@ -22,7 +22,6 @@
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/FieldViewportChange.h"
 #include "support/GameDataReset.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 
 namespace {
@@ -47,7 +46,7 @@ class FieldRulesTest : public ::testing::Test {
     size(FieldObjType::FO_Town, 2, 2);
     size(FieldObjType::FO_Food, 1, 1);
     size(FieldObjType::FO_AllianceFortress1, 2, 2);
-    datatables::DataTables::instance().Install(field);
+    datatables::Install(field);
     core::GameData::FieldInfo()->RspFieldViewport_data =
         std::make_shared<pc::RspFieldViewport_data>();
   }

@@ -31,7 +31,7 @@ class HeroAndArtifactTest : public ::testing::Test {
                                 .GreatmanProfileIMG = "small16",
                                 .GreatmanIMG = "big16",
                                 .GreatmanNameString = 160}};
-    store().Install(men);
+    datatables::Install(men);
     auto artifacts = std::make_shared<nDataTables::cArtifactTable>();
     artifacts->ArtifactDisplay = {{.ArtifactType = ArtifactType(7),
                                    .ArtifactFragmentNationType = ArtifactFragmentNationType(2),
@@ -46,7 +46,7 @@ class HeroAndArtifactTest : public ::testing::Test {
     // Out of level order, and rows of another grade and nation that must not count.
     artifacts->Artifact_Attribute = {level(2, 1, 3, 20), level(2, 1, 1, 0), level(2, 2, 2, 1),
                                      level(1, 1, 2, 1), level(2, 1, 2, 10)};
-    store().Install(artifacts);
+    datatables::Install(artifacts);
   }
   void TearDown() override { store().Reset(); }
   static datatables::DataTables& store() { return datatables::DataTables::instance(); }
@@ -61,9 +61,9 @@ TEST_F(HeroAndArtifactTest, HeroNamesAndPortraitsWithTheirFallbacks) {
   // An unknown hero shows type 16's face, not the first row's (this once answered big3).
   EXPECT_EQ(G::GetBigGreatManImage(GreatManType(9)), "LordImage/big16");
   EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "LordProfileImage/small16");
-  auto men = std::make_shared<nDataTables::cGreatmanTable>(*store().GreatmanTable());
+  auto men = std::make_shared<nDataTables::cGreatmanTable>(*datatables::GreatmanTable());
   men->Greatman_Attribute.pop_back();
-  store().Install(men);
+  datatables::Install(men);
   EXPECT_EQ(G::GetSmallGreatManImage(GreatManType(9)), "");  // no type 16 row: no face
 
   EXPECT_FALSE(G::CheckBaseGreatmanType(GreatManType(999)));

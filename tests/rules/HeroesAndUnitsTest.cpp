@@ -57,7 +57,7 @@ TEST_F(HeroesAndUnitsTest, GreatmanPowerLeavesOutAwayInjuredAndNonPlayerTypes) {
     t->GreatmanSkill_Buff.push_back({.GreatmanSkillType = GreatmanSkillType(type),
                                      .ActivSkillGreatmanLv = 2,
                                      .BattlePoint = 5});
-  store().Install(t);
+  datatables::Install(t);
   auto& men = core::GameData::GreatmanInfo = std::make_shared<core::cGreatmanInfo>();
   auto man = [](int type, GreatmanStateGroupType state, uint16_t level = 2) {
     return pc::GreatmanInfo{.GreatmanType = static_cast<uint16_t>(type),
@@ -108,7 +108,7 @@ TEST_F(HeroesAndUnitsTest, BuildingConditionsReadTheFirstBuildingOfTheKind) {
     units->Unit_Attribute.push_back(
         {.UnitTypeName = nDataTables::UnitType(type), .BarrackLevel = type == 1 ? 1 : 3});
   }
-  store().Install(units);
+  datatables::Install(units);
   const auto trainable = G::GetTrainingAbleUnitList(BuildingType::BT_FootmanBarrack);
   ASSERT_EQ(trainable.size(), 1u);
   EXPECT_EQ(trainable[0].UnitTypeName, nDataTables::UnitType(1));
@@ -118,7 +118,7 @@ TEST_F(HeroesAndUnitsTest, BuildingConditionsReadTheFirstBuildingOfTheKind) {
       {.GreatManType = GreatManType(4),
        .BuyConditionUserActionType = nDataTables::UserActionType::UAT_Build,
        .BuyConditionPurpose = "BT_FootmanBarrack"}};
-  store().Install(men);
+  datatables::Install(men);
   EXPECT_EQ(G::GetGreatmanBuyConditionValue(GreatManType(4)), 1);
 }
 
@@ -145,7 +145,7 @@ TEST_F(HeroesAndUnitsTest, PicksSpreadTheLastTierAndLeaveTheirInputAlone) {
                                    .UnitGroupTypeName = nDataTables::UnitGroupType(3),
                                    .UnitTier = 4,
                                    .Power = 110});
-  store().Install(units);
+  datatables::Install(units);
 
   const std::vector<pc::UnitObj> offer = {{30, 2}, {12, 7}, {20, 9}};
   auto pick = G::GetAutoUnitObj(offer, 12);

@@ -58,10 +58,10 @@ class IconWidgetsTest : public ::testing::Test {
     items->Item_Artifactfragment = {{.ItemTypeNum = ItemType(13)}};
     items->ItemGroup_Display = {{.ItemDisplayGroupType = nDataTables::ItemDisplayGroupType(2),
                                  .GroupIconName = "Group_Potion"}};
-    store().Install(items);
+    datatables::Install(items);
     auto units = std::make_shared<nDataTables::cUnitTable>();
     units->UnitDisplay = {{.UnitTypeName = nDataTables::UnitType(5), .UnitImage_File = "Archer"}};
-    store().Install(units);
+    datatables::Install(units);
     auto resources = std::make_shared<nDataTables::cResourceTable>();
     resources->BuyConditionResourceType_Mapping = {
         {.ResourceType = StackableType::RT_Food,
@@ -70,8 +70,8 @@ class IconWidgetsTest : public ::testing::Test {
         {.DisplayResourceEnum = nDataTables::BuyConditionResourceType(3),
          .Icon_name = "icon_Food",
          .IconDisplayAtlasType = IconDisplayAtlasType::IDAT_Item}};
-    store().Install(resources);
-    store().Install(std::make_shared<nDataTables::cNationTable>());
+    datatables::Install(resources);
+    datatables::Install(std::make_shared<nDataTables::cNationTable>());
 
     core::GameData::AtlasInfo = std::make_shared<core::cAtlasInfoList>();
     auto& list = core::GameData::AtlasInfo->list;
@@ -186,7 +186,7 @@ TEST_F(IconWidgetsTest, BuildingUpgradeShopTabsTakeTheirIconFromTheItemAtlas) {
   shop->BuildingUpgradeItemShop_Display = {
       {.BuildingUpgradeItemShopTapType = nDataTables::BuildingUpgradeItemShopTapType(2),
        .TapIcon = "Tab_Hammer"}};
-  datatables::DataTables::instance().Install(shop);
+  datatables::Install(shop);
   auto* tab = Sprite("Tab");
   G::SetBuildingUpgradeShopTabSprite(tab, nDataTables::BuildingUpgradeItemShopTapType(2));
   EXPECT_EQ(tab->Atlas()->Name(), "UIItem");

@@ -90,12 +90,12 @@ TEST(LordScreens, OperationsOverTheHoldersAndTheStore) {
   auto& tables = datatables::DataTables::instance();
   auto quests = std::make_shared<nDataTables::cQuestTable>();
   quests->Quest_Achievement.resize(3);
-  tables.Install(quests);
+  datatables::Install(quests);
   EXPECT_EQ(G::GetTotalAchievementCount(), 3);
   auto items = std::make_shared<nDataTables::cItemTable>();
   items->ItemGroup_Display = {
       {.ItemDisplayGroupType = nDataTables::ItemDisplayGroupType(4), .GroupNameStringKey = 44}};
-  tables.Install(items);
+  datatables::Install(items);
   EXPECT_EQ(G::GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType(4)),
             "String_Name_ItemGroup:44");
   EXPECT_EQ(G::GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType(5)), "");

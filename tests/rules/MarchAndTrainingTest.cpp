@@ -59,7 +59,7 @@ TEST(TrainingCountItems, OwnedItemsInTableOrder) {
   store.Reset();
   auto table = std::make_shared<nDataTables::cItemTable>();
   table->Item_List = rows;
-  store.Install(table);
+  datatables::Install(table);
   G::DataDictionary().Reset();
   std::vector<packet_client2continent::InvenSlot> inven(3);
   for (int i = 0; i < 3; ++i) {

@@ -84,12 +84,12 @@ class MarchTest : public ::testing::Test {
     field = std::make_shared<nDataTables::cFieldTable>();
     effects = std::make_shared<nDataTables::cEffectTable>();
     units = std::make_shared<nDataTables::cUnitTable>();
-    tables.Install(troops);
-    tables.Install(rallies);
-    tables.Install(field);
-    tables.Install(effects);
-    tables.Install(units);
-    tables.Install(std::make_shared<nDataTables::cResourceTable>());
+    datatables::Install(troops);
+    datatables::Install(rallies);
+    datatables::Install(field);
+    datatables::Install(effects);
+    datatables::Install(units);
+    datatables::Install(std::make_shared<nDataTables::cResourceTable>());
     for (auto [idx, speed] : {std::pair{2, 1.0f}, {3, 0.5f}, {4, 0.0f}}) {
       nDataTables::cTile_Attribute row;
       row.Tile_IDX = idx;

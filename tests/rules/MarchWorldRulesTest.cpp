@@ -115,7 +115,7 @@ class WorldRulesTest : public ::testing::Test {
   void Units(std::shared_ptr<nDataTables::cUnitTable>& units, int type, float power) {
     if (!units) {
       units = std::make_shared<nDataTables::cUnitTable>();
-      store().Install(units);
+      datatables::Install(units);
     }
     nDataTables::cUnit_Attribute row;
     row.UnitTypeName = nDataTables::UnitType(type);
@@ -198,7 +198,7 @@ TEST_F(WorldRulesTest, AttackWarningByLevelAndByPower) {
   row.PowerRange = 20;
   row.BattleWarningMsgStringKey = 700;
   battle->BattleWarningMsg.push_back(row);
-  store().Install(battle);
+  datatables::Install(battle);
   Castle(10);
   int sent = 0;
   const auto send = [&] { ++sent; };
@@ -224,7 +224,7 @@ TEST_F(WorldRulesTest, AttackWarningByLevelAndByPower) {
   m.UnitType1 = nDataTables::UnitType(4);
   m.UnitType1Count = 10;
   monsters->Monster.push_back(m);
-  store().Install(monsters);
+  datatables::Install(monsters);
   sink.ok.clear();
   G::CheckAttackWarning(BattleTypeGroup::BTG_MonsterBattle, m.FieldObjType, 2, 80.0f, send);
   EXPECT_EQ(sent, 4);
@@ -269,13 +269,13 @@ TEST_F(WorldRulesTest, ContinentMoveChecksInOrder) {
   items->Item_List.push_back(
       {.ItemTypeNum = ItemType::IT_ContinentMoveRandom,
        .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory});
-  store().Install(items);
+  datatables::Install(items);
   auto consts = std::make_shared<nDataTables::cConstValueTable>();
   nDataTables::cConstValue limit;
   limit.ConstValueType = nDataTables::ConstValueType::CVT_ContinentMoveLimit_AccountCreateTime;
   limit.Int_value = 3600;
   consts->ConstValue.push_back(limit);
-  store().Install(consts);
+  datatables::Install(consts);
   core::GameData::rspLoginByExtAuthkey =
       std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
   core::GameData::rspLoginByExtAuthkey->AccountCreateTime = 1000 * kSec;
@@ -333,7 +333,7 @@ TEST_F(WorldRulesTest, BanditNestLifeAndPower) {
   unit.UnitType = nDataTables::UnitType(4);
   unit.UnitTypeCount = 3;
   bandits->EliteBandit_Unit = {unit, unit};
-  store().Install(bandits);
+  datatables::Install(bandits);
   std::shared_ptr<nDataTables::cUnitTable> units;
   Units(units, 4, 2.5f);
 
@@ -353,7 +353,7 @@ TEST_F(WorldRulesTest, BanditRewardsSortByTheirPlaceInTheRow) {
   row.WinRewardItem = ItemType(20);
   row.WinAddRewardItem = ItemType(21);
   bandits->EliteBandit_Reward.push_back(row);
-  store().Install(bandits);
+  datatables::Install(bandits);
   const auto item = [](int type, int64_t count) {
     pc::InvenItem i;
     i.ItemType = static_cast<uint16_t>(type);
@@ -387,7 +387,7 @@ TEST_F(WorldRulesTest, InvasionTimelineForMyAlliance) {
   group.UptimeTimeSec = 3600;
   group.EndDelayAddSec = 600;
   ranking->RankingGroup_Attribute.push_back(group);
-  store().Install(ranking);
+  datatables::Install(ranking);
   const int64_t T = 5000 * kSec;
   auto invade = std::make_shared<pc::RspGetAllianceMonsterInvadeInfo_data>();
   invade->StartTime = T;
@@ -412,7 +412,7 @@ TEST_F(WorldRulesTest, InvasionStartWindowAndHallText) {
   join.ConstValueType = nDataTables::ConstValueType::CVT_MonsterInvadeAllianceJoinTimeSec;
   join.Int_value = 600;
   consts->ConstValue.push_back(join);
-  store().Install(consts);
+  datatables::Install(consts);
   const int64_t T = 100 * kSec;
   pc::RspGetRankingEventTime_data event;
   event.RankingGroupType = 2;
@@ -451,7 +451,7 @@ TEST_F(WorldRulesTest, InvasionStagesGradesAndTemplates) {
     row.MonsterInvadeAllianceActionPoint = al;
     table->MonsterInvade_RewardGrade.push_back(row);
   }
-  store().Install(table);
+  datatables::Install(table);
 
   EXPECT_EQ(G::GetMonsterInvadeRewardGrade(-1, -1)->MonsterInvadeRewardGrade, 1);
   EXPECT_EQ(G::GetMonsterInvadeRewardGrade(300, 400)->MonsterInvadeRewardGrade, 2);

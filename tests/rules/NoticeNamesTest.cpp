@@ -34,11 +34,11 @@ class NoticeNamesTest : public ::testing::Test {
 TEST_F(NoticeNamesTest, TechnologyNamesNeedTheirRows) {
   auto tech = std::make_shared<cTechnologyTable>();
   tech->Technology_Attribute = {{.TechnologyType = TechnologyType(101), .TechNameStringKey = 7}};
-  store().Install(tech);
+  datatables::Install(tech);
   auto alliance = std::make_shared<cAllianceTable>();
   alliance->AllianceTechnologyAttribute = {
       {.AllianceTechnologyType = AllianceTechnologyType(3), .AllyTechNameKey = 30}};
-  store().Install(alliance);
+  datatables::Install(alliance);
 
   EXPECT_EQ(G::GetTechnologyName(TechnologyType(101)), "String_Name_Technology:7");
   EXPECT_FALSE(G::GetTechnologyName(TechnologyType(102)).has_value());
@@ -80,11 +80,11 @@ TEST_F(NoticeNamesTest, PurposeNamesByTheActionsUseType) {
        .ClientQuestUseType = ClientQuestUseType::CQUT_int},
       {.UserActionType = UserActionType::UAT_BattleResult,
        .ClientQuestUseType = ClientQuestUseType::CQUT_BattleResultType}};
-  store().Install(user);
+  datatables::Install(user);
   auto buildings = std::make_shared<cBuildingTable>();
   buildings->BuildingDisplay_Data = {
       {.BuildingType = BuildingType::BT_Castle, .Building_Name = "4"}};
-  store().Install(buildings);
+  datatables::Install(buildings);
 
   const struct {
     UserActionType action;
@@ -106,7 +106,7 @@ TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {
   auto user = std::make_shared<cUserTable>();
   user->UserActionType_Attribute = {{.UserActionType = UserActionType::UAT_UnitTraining,
                                      .ClientQuestUseType = ClientQuestUseType::CQUT_int}};
-  store().Install(user);
+  datatables::Install(user);
   auto quests = std::make_shared<cQuestTable>();
   quests->Quest_Normal = {{.QuestIDX = 9,
                            .UserActionType = UserActionType::UAT_UnitTraining,
@@ -116,7 +116,7 @@ TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {
                            .QuestRepeatCount = 2,
                            .QuestRecycleTime = QuestRecycleType(1),
                            .DailyQuestNameStringKey = 77}};
-  store().Install(quests);
+  datatables::Install(quests);
   services_.localization.texts[{"String_Name_DailyQuest", 77}] = "Train {0}: {1}, {2} pts x{3}";
   EXPECT_EQ(G::GetDailyMissionName(quests->Quest_Normal[0]), "Train 30: 40, 15 pts x2");
   EXPECT_EQ(G::GetQuestPointInfo(9).amount, 15);
@@ -129,7 +129,7 @@ TEST_F(NoticeNamesTest, DailyMissionNameAndPointsAndBoardConditions) {
                                    .Purpose = "12",
                                    .QuestPurposeTitle = 50}};
   board->QuestBoard_QuestItem = {{.QuestBoardQuestIDX = 2, .QuestItemName = 60}};
-  store().Install(board);
+  datatables::Install(board);
   services_.localization.texts[{"String_Name_QuestBoard", 50}] = "Train {0}";
   const auto quest = [](int idx, QuestBoardObjectiveType kind) {
     return cQuestBoard_Quest{.QuestBoardQuestIDX = idx, .QuestBoardObjectiveType = kind};

@@ -80,15 +80,15 @@ class RulesTablesTest : public ::testing::Test {
                             .ItemIconStringKey = 13}};
     items->Item_FixedRewardBox = {{.ItemTypeNum = Box, .FixRewardIDX = 9, .RewardDisplayType = 1},
                                   {.ItemTypeNum = C, .FixRewardIDX = 8, .RewardDisplayType = 0}};
-    store().Install(items);
+    datatables::Install(items);
     auto rewards = std::make_shared<nDataTables::cRewardTable>();
     rewards->FixReward.resize(1);
     rewards->FixReward[0].RewardIDX = 9;
-    store().Install(rewards);
+    datatables::Install(rewards);
     auto men = std::make_shared<nDataTables::cGreatmanTable>();
     men->Greatman_ClassEffect = {{.GreatManType = static_cast<GreatManType>(1), .GreatmanLV = 1},
                                  {.GreatManType = static_cast<GreatManType>(1), .GreatmanLV = 2}};
-    store().Install(men);
+    datatables::Install(men);
     G::DataDictionary().Reset();
   }
 };
@@ -100,7 +100,7 @@ TEST_F(RulesTablesTest, CachesAreBuiltOnceAndMissingKeysGiveNone) {
   EXPECT_EQ(a->GoldCoinCost, 5);
   EXPECT_TRUE(G::DataDictionary().Item_List.IsBuilt());
   // New sheets do not rebuild a cache once built; the old rows stay alive.
-  store().Install(std::make_shared<nDataTables::cItemTable>());
+  datatables::Install(std::make_shared<nDataTables::cItemTable>());
   EXPECT_EQ(G::GetItem_List(B)->GoldCoinCost, 7);
   EXPECT_EQ(a->GoldCoinCost, 5);
   EXPECT_EQ(G::GetItem_List(static_cast<ItemType>(999)), nullptr);

@@ -57,7 +57,7 @@ TEST(SampleTownEffects, BuildAndResearchTimesAndTheFreeWindowAreEffected) {
   town.MyBuffEffectInfo_data = Reply<pc::RspMyBuffEffectInfo_data>(lord, "MyBuffEffectInfo");
 
   // Building speed: own 20 % and the alliance's 5 %; research of techniques 25 %; free +60 s.
-  const auto& builds = datatables::DataTables::instance().BuildingTable()->Build_Buildings;
+  const auto& builds = datatables::BuildingTable()->Build_Buildings;
   const auto farm3 = std::find_if(builds.begin(), builds.end(), [](const auto& row) {
     return row.BuildingType == nDataTables::BuildingType::BT_Farm && row.Level == 3;
   });
@@ -67,7 +67,7 @@ TEST(SampleTownEffects, BuildAndResearchTimesAndTheFreeWindowAreEffected) {
                        farm3->WorkAmount, nDataTables::WorkSpeedTypeGroup::WSTG_TownBuildingSpeed),
                    144);  // 180 / 1.25
 
-  const auto& techs = datatables::DataTables::instance().TechnologyTable()->Technology_Technique;
+  const auto& techs = datatables::TechnologyTable()->Technology_Technique;
   const auto march2 = std::find_if(techs.begin(), techs.end(), [](const auto& row) {
     return row.TechnologyLevel == 2 &&
            row.TechnologyCategoryType == nDataTables::TechnologyCategoryType::TCT_Technique;

@@ -47,8 +47,8 @@ class SkillUseChecksTest : public EffectTest {
   void SetUp() override {
     EffectTest::SetUp();
     previous_ = core::services::Set<rules::NoticeSink>(&toasts_);
-    datatables::DataTables::instance().Install(greatmen_);
-    datatables::DataTables::instance().Install(treasures_);
+    datatables::Install(greatmen_);
+    datatables::Install(treasures_);
     services_.transport.serverTick = kNow;
     services_.localization.texts[{"String_Explain_NotiPopUp", 40}] = "no {0}";
   }

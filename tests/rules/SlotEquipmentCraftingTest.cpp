@@ -71,12 +71,12 @@ class SlotEquipmentCraftingTest : public ::testing::Test {
                                               .SlotEquipmentGrade = 1,
                                               .CraftUnlockConditionSlotEquipment = kPink,
                                               .CraftUnlockConditionSlotEquipmentGrade = 2}};
-    store().Install(t);
+    datatables::Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_List = {
         {.ItemTypeNum = nDataTables::ItemType(kGem),
          .InventoryLocationType = nDataTables::InventoryLocationType::ILT_SlotEquipmentMaterial}};
-    store().Install(items);
+    datatables::Install(items);
     auto& town = *core::GameData::MyTownInfo;
     town.SlotMaterialInventoryList = {
         {.Item = std::make_shared<pc::InvenItem>(pc::InvenItem{kGem, 2})}};

@@ -84,7 +84,7 @@ class SlotEquipmentRulesTest : public ::testing::Test {
                                    .SlotEquipmentGrade = 1,
                                    .SlotEquipmentLevel = 1,
                                    .Power = 25}};
-    store().Install(t);
+    datatables::Install(t);
     data_ = core::GameData::SlotEquipmentData = std::make_shared<core::cSlotEquipmentData>();
   }
   void TearDown() override { store().Reset(); }
@@ -146,7 +146,7 @@ TEST_F(SlotEquipmentRulesTest, AllEffectsGoByLowestSlotAndPowerCountsFilledSlots
 }
 
 TEST_F(SlotEquipmentRulesTest, SlotsOpeningNamesAndCandidates) {
-  auto& t = *store().SlotEquipmentTable();
+  auto& t = *datatables::SlotEquipmentTable();
   t.SlotEquipment_SlotOpenConditionalAttribute = {
       {.SlotEquipmentGroupType = kGemMuseum,
        .SlotEquipmentSlotType = kSlot2,

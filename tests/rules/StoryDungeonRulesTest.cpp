@@ -60,12 +60,12 @@ class StoryDungeonRulesTest : public ::testing::Test {
         {.Effect_IDX = 2, .EffectTypeID = nDataTables::EffectTypeID(5), .EffectAmount_1 = 1.5f},
         {.Effect_IDX = 1, .EffectTypeID = nDataTables::EffectTypeID(6), .EffectAmount_1 = 2},
         {.Effect_IDX = 2, .EffectTypeID = nDataTables::EffectTypeID(7), .EffectAmount_1 = 3}};
-    store().Install(t);
+    datatables::Install(t);
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_List = {
         {.ItemTypeNum = nDataTables::ItemType(900),
          .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Immediately}};
-    store().Install(items);
+    datatables::Install(items);
     core::GameData::StoryDungeonData = std::make_shared<core::cStoryDungeonData>();
     progress_ = core::GameData::StoryDungeonData->RspGetLordDungeonInfo =
         std::make_shared<pc::RspGetLordDungeonInfo_data>();
@@ -84,7 +84,7 @@ class StoryDungeonRulesTest : public ::testing::Test {
                                       .Level = static_cast<uint8_t>(level)}};
   }
   const nDataTables::cStoryDungeon_DATA& Stage(int idx) {
-    return store().StoryDungeonTable()->StoryDungeon_DATA[idx - 1];
+    return datatables::StoryDungeonTable()->StoryDungeon_DATA[idx - 1];
   }
   static datatables::DataTables& store() { return datatables::DataTables::instance(); }
   test::ScopedCoreServices services;
@@ -194,13 +194,12 @@ TEST_F(StoryDungeonRulesTest, ASheetOutOfStageOrderReadsInStageOrder) {
   t->StoryDungeon_Treatment = {{.TreatmentCount = 1, .UseGoldCoinCount = 20},
                                {.TreatmentCount = 0, .UseGoldCoinCount = 10},
                                {.TreatmentCount = 3, .UseGoldCoinCount = 50}};
-  store().Install(t);
+  datatables::Install(t);
   progress_->LastClearStoryDungeonStageID = 1;
   EXPECT_EQ(G::GetStoryDungeonIndexInChapter(3), 3);
   EXPECT_EQ(G::GetStoryDungeonIndexInChapter(1), 1);
   EXPECT_EQ(G::GetLastAttackableDungeonData()->StoryDungeonStage_IDX, 2);
-  const auto& cures =
-      datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_Treatment;
+  const auto& cures = datatables::StoryDungeonTable()->StoryDungeon_Treatment;
   ASSERT_EQ(cures.size(), 3u);
   EXPECT_EQ(cures[0].TreatmentCount, 3);
   EXPECT_EQ(cures[2].TreatmentCount, 0);

@@ -28,7 +28,7 @@ class SynastryRulesTest : public ::testing::Test {
         {.AtkUnitGroupType = kSpear, .DefUnitGroupType = kCav, .AttackSynastryPer = 30}};
     battle->Battle_DefenseSynastry = {
         {.DefUnitGroupType = kSpear, .AtkUnitGroupType = kCav, .DefenseSynastryPer = 12}};
-    store().Install(battle);
+    datatables::Install(battle);
     auto effects = std::make_shared<nDataTables::cEffectTable>();
     effects->Effect_Attribute = {
         {.EffectTypeID = nDataTables::EffectTypeID(1), .EffectType = kAtk},
@@ -46,7 +46,7 @@ class SynastryRulesTest : public ::testing::Test {
          .UnitGroupType = kSpear,
          .EffectType3 = kDef,
          .EffectType9 = kAtk}};
-    store().Install(effects);
+    datatables::Install(effects);
   }
   void TearDown() override {
     store().Reset();

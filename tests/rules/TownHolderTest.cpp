@@ -69,7 +69,7 @@ TEST(TownHolder, PricesAndCostTextsReadTheStoreAndTheWallet) {
   resources->AccelerationTimeToGoldCoin = {{1, 60, 1}, {2, 3600, 20}, {3, 86400, 300}};
   resources->AccelerationResourceToGoldCoin = {{StackableType::RT_Food, 1, 1000, 1},
                                                {StackableType::RT_Food, 2, 100000, 50}};
-  tables.Install(resources);
+  datatables::Install(resources);
 
   EXPECT_EQ(G::ExchangeSecToGoldCoin(int64_t{1830}), 10);
   EXPECT_EQ(G::ExchangeSecToGoldCoin(1830.9f), 10);
@@ -94,7 +94,7 @@ TEST(TownHolder, ResetDatesAndRewardBoxesReadTheStore) {
   periods->RepeatPeriod_Week.resize(1);
   periods->RepeatPeriod_Week[0].RepeatWorkType = static_cast<nDataTables::RepeatWorkType>(4);
   periods->RepeatPeriod_Week[0].RepeatWeek_Mon = 1;
-  tables.Install(periods);
+  datatables::Install(periods);
   // Sunday 2026-12-27 23:59:59 UTC: the Monday reset is one second later.
   const int64_t sunday = G::ChangeSecToNanoSec(int64_t{1798415999});
   EXPECT_EQ(G::GetNextResetDateTime(static_cast<nDataTables::RepeatWorkType>(4), sunday)
@@ -110,14 +110,14 @@ TEST(TownHolder, ResetDatesAndRewardBoxesReadTheStore) {
   auto items = std::make_shared<nDataTables::cItemTable>();
   items->Item_FixedRewardBox = {
       {.ItemTypeNum = nDataTables::ItemType(900), .FixRewardIDX = 5, .RewardDisplayType = 1}};
-  tables.Install(items);
+  datatables::Install(items);
   auto rewards = std::make_shared<nDataTables::cRewardTable>();
   rewards->FixReward = {{.RewardIDX = 5,
                          .RewardItem1 = nDataTables::ItemType(1),
                          .RewardItem1Count = 10,
                          .RewardItem2 = nDataTables::ItemType(2),
                          .RewardItem2Count = 1}};
-  tables.Install(rewards);
+  datatables::Install(rewards);
   const std::vector list = {item(7, 1), item(900, 1), item(8, 1)};
   const auto out = G::GetFixedRewardItemCheckDecomposition(list);
   ASSERT_EQ(out.size(), 4u);

@@ -98,7 +98,7 @@ TEST_F(TownNoticeRulesTest, DailyMissionRewardsCountReachedUntakenStepsOfTheCurr
       need(PointRewardStepType::PRST_Step1, 10, QuestRecycleType::QRT_Day),
       need(PointRewardStepType::PRST_Step2, 50, QuestRecycleType::QRT_Day),
       need(PointRewardStepType::PRST_Step3, 0, QuestRecycleType::QRT_Day)};
-  store().Install(quests);
+  datatables::Install(quests);
   EXPECT_EQ(G::GetDailyMissionRewardCnt(), 0);  // no mission list yet
 
   struct Case {
@@ -126,14 +126,14 @@ TEST_F(TownNoticeRulesTest, FreeMiniGamesNeedTheShowFlagAPubThePrecedingLevelAnd
   slot.PrecedeBuildingType = BuildingType::BT_Castle;
   slot.PrecedeBuildingLevel = 5;
   buttons->ActionButton_Display = {slot};
-  store().Install(buttons);
+  datatables::Install(buttons);
   auto items = std::make_shared<nDataTables::cItemTable>();
   for (ItemType t : {ItemType::IT_SlotMachineFreeTicket, ItemType::IT_CardGameFreeTicket}) {
     items->Item_List.push_back(
         {.ItemTypeNum = t,
          .InventoryLocationType = nDataTables::InventoryLocationType::ILT_Ticket});
   }
-  store().Install(items);
+  datatables::Install(items);
   struct Case {
     bool shown, pub;
     int castle;
@@ -167,7 +167,7 @@ TEST_F(TownNoticeRulesTest, GreatManSummonTrainingAndFreeSummonChecks) {
       {.ItemTypeNum = kFragment,
        .InventoryItemGroupType = nDataTables::InventoryItemGroupType::IIGT_GreatmanFragment},
       {.ItemTypeNum = kOther}};
-  store().Install(items);
+  datatables::Install(items);
   auto men = std::make_shared<nDataTables::cGreatmanTable>();
   nDataTables::cGreatmanGet_BuyCondition buy;
   buy.GreatManType = nDataTables::GreatManType(21);
@@ -185,7 +185,7 @@ TEST_F(TownNoticeRulesTest, GreatManSummonTrainingAndFreeSummonChecks) {
   rare.GreatmanFragmentSummonType = GreatmanFragmentSummonType::GFST_Rare;
   rare.FreeSummonRegenTimeSec = 600;
   men->GreatmanFragment_SummonAttribute = {normal, rare};
-  store().Install(men);
+  datatables::Install(men);
 
   // Summonable: enough fragments of a man not owned; another item group never counts.
   Hold(kOther, 100);
@@ -239,7 +239,7 @@ TEST_F(TownNoticeRulesTest, ContentOpensAtItsCastleLevel) {
   row.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_RecommendAlliance;
   row.OpenCastleLevel = 10;
   buildings->ContentLimit_Data = {row};
-  store().Install(buildings);
+  datatables::Install(buildings);
   Build(BuildingType::BT_Castle, 9);
   EXPECT_FALSE(G::CheckContentsLimit(nDataTables::ContentTypeGroup::CTG_RecommendAlliance));
   Town().MyBuildingInfo_data->Buildings->back().Level = 10;
@@ -275,7 +275,7 @@ TEST_F(TownNoticeRulesTest, RecommendedFlagShowsOwnThenPresetThenTheRecommendedS
                                     .AllianceSymbolValueType = AllianceSymbolValueType(11)},
                                    {.SymbolPresetType = SymbolPresetType::SPT_2,
                                     .AllianceSymbolValueType = AllianceSymbolValueType(22)}};
-  store().Install(symbols);
+  datatables::Install(symbols);
   auto second = [](int n) { return n - 1; };
   const G::AllianceSymbol preset2 = {Option(1, 11), Option(2, 22)};
   EXPECT_EQ(SymbolParts(G::GetRecommendAllianceSymbol(second)),
@@ -310,7 +310,7 @@ TEST_F(TownNoticeRulesTest, ShipTakesTheRewardOfAnotherDaysAreaElseOffersTheWayI
                                             .ContentScheduleDayType = ContentScheduleDayType(1)},
                                            {.WorldConquestAreaType = WorldConquestAreaType(2),
                                             .ContentScheduleDayType = ContentScheduleDayType(2)}};
-  store().Install(conquest);
+  datatables::Install(conquest);
   using Icon = G::ConquestShipIcon;
   EXPECT_EQ(G::GetWorldConquestShipIcon(1), Icon::Enter);  // no record: only the way in
   EXPECT_EQ(G::GetWorldConquestShipIcon(5), Icon::None);   // no area on that day

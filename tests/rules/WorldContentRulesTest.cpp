@@ -95,7 +95,7 @@ class WorldContentTest : public ::testing::Test {
     row.ConstValueType = type;
     row.Int_value = value;
     consts->ConstValue.push_back(row);
-    store().Install(consts);
+    datatables::Install(consts);
   }
 
   test::ScopedGameDataReset reset_;
@@ -127,7 +127,7 @@ TEST_F(WorldContentTest, PalaceCountdownsAndOccupierHoldTime) {
 
   auto palace = std::make_shared<nDataTables::cPalaceTable>();
   palace->Palace_OccupyTime = {{600, 300}, {1200, 200}, {1800, 0}};
-  store().Install(palace);
+  datatables::Install(palace);
   // Taken 700 s into the siege: the 1200 s row holds for 200 s.
   View().FieldPalace->OccupierChangeTick = 1700 * kSec;
   EXPECT_EQ(G::GetRemainOccupierTick(1800 * kSec), 100 * kSec);
@@ -175,7 +175,7 @@ TEST_F(WorldContentTest, EmperorPostsAndNames) {
   img.ContinentPalaceTypeGroup = nDataTables::ContinentPalaceTypeGroup::CPTG_Default;
   img.PalaceIcon = "palace_default";
   palace->PalaceImg_Display.push_back(img);
-  store().Install(palace);
+  datatables::Install(palace);
   EXPECT_EQ(G::GetPalaceTypeGroupSpriteName(nDataTables::ContinentPalaceTypeGroup::CPTG_None),
             "palace_default");
 }
@@ -225,7 +225,7 @@ TEST_F(WorldContentTest, WonderBuildAndProtection) {
   condition.TotalAllianceTownLevel = 100;
   condition.TotalAllianceTechnologyLevel = 5;
   tables->AllianceFieldBuilding_StartCondition.push_back(condition);
-  store().Install(tables);
+  datatables::Install(tables);
   // Rank 5 may build; totals exactly at the condition pass.
   auto privileges = std::make_shared<pc::RspAlliancePrivilegeFunction_data>();
   pc::AllianceGroup2Function grant;
@@ -277,7 +277,7 @@ class WorldConquestMapTest : public WorldContentTest {
     area.StartingPositionY = 3;
     area.ContentScheduleDayType = nDataTables::ContentScheduleDayType(3);
     conquest->WorldConquest_AreaAttribute.push_back(area);
-    store().Install(conquest);
+    datatables::Install(conquest);
     // Every cell of the 64 × 30 grid is sea, but (4, 4) and column 12 are not.
     std::vector<std::vector<uint8_t>> grid(64, std::vector<uint8_t>(30, 1));
     grid[4][4] = 0;
@@ -468,7 +468,7 @@ TEST_F(WorldConquestMapTest, PowerOfTheAreaKindsAndTheNextExploration) {
   castle.Power = 100;
   castle.WorldConquestPower = 7;
   buildings->Build_Buildings.push_back(castle);
-  store().Install(buildings);
+  datatables::Install(buildings);
   pc::BuildingObj b;
   b.Type = static_cast<uint16_t>(nDataTables::BuildingType::BT_Castle);
   b.Level = 3;
@@ -486,7 +486,7 @@ TEST_F(WorldConquestMapTest, PowerOfTheAreaKindsAndTheNextExploration) {
   level.GreatmanLv = 4;
   level.WorldConquestPower = 20;
   men->Greatman_Level.push_back(level);
-  store().Install(men);
+  datatables::Install(men);
   const auto man = [](int type, int lv, int state) {
     pc::GreatmanInfo g;
     g.GreatmanType = static_cast<uint16_t>(type);
@@ -568,7 +568,7 @@ TEST_F(WorldContentTest, TreasureOwnersAndBuffTimes) {
   buff.CoolTimeSec = 3600;
   buff.DurationTimeSec = 600;
   tables->WorldTreasureSkill_Buff.push_back(buff);
-  store().Install(tables);
+  datatables::Install(tables);
   const int64_t T = 10'000 * kSec;
   auto cool = std::make_shared<pc::RspGetWorldTreasureSkillCoolTimeInfo_data>();
   pc::WorldTreasureSkillCoolTimeInfo used;
@@ -605,7 +605,7 @@ TEST_F(WorldContentTest, TreasureOwnerInTheFieldView) {
   map.WorldTreasureSkillType = WorldTreasureSkillType(10);
   map.WorldTreasureType = nDataTables::WorldTreasureType(2);
   tables->WorldTreasure_SkillMapping.push_back(map);
-  store().Install(tables);
+  datatables::Install(tables);
   pc::FieldTownShortInfo ally;
   ally.Pos = std::vector<int32_t>{9, 9};
   ally.AllianceUUID = "A";

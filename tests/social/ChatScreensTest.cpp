@@ -39,7 +39,6 @@
 #include "social/ShareToChat.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
-#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "tables/groups/ConstValueTable.h"
 #include "tables/groups/FlowerGiftTable.h"
@@ -254,13 +253,12 @@ TEST_F(ChatScreensTest, HornModeBelowTheLordLevelStaysOffAndSaysWhy) {
 }
 
 TEST_F(ChatScreensTest, ASecondStickerInsideTheCoolDownIsRefusedWithItsToast) {
-  auto table = std::make_shared<nDataTables::cConstValueTable>(
-      *datatables::DataTables::instance().ConstValueTable());
+  auto table = std::make_shared<nDataTables::cConstValueTable>(*datatables::ConstValueTable());
   nDataTables::cConstValue row;
   row.ConstValueType = nDataTables::ConstValueType::CVT_ChatSendCoolTime;
   row.Int_value = 30;
   table->ConstValue.push_back(row);
-  datatables::DataTables::instance().Install(table);
+  datatables::Install(table);
   svc_.net.tick = 1'000'000'000'000;
   Open();
   for (int i = 0; i < 2; ++i) {
@@ -517,7 +515,7 @@ TEST_F(ChatScreensTest, AGiftLineShowsItsGradesPictureElseTheChatOne) {
   auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
   gifts->Gift_ManyGiftFunction = {{.Grade = 1, .ChatingTexture = "chat_rose"},
                                   {.Grade = 2, .ChatingUse = 1, .ChatingTexture = "chat_any"}};
-  datatables::DataTables::instance().Install(gifts);
+  datatables::Install(gifts);
   core::ClaMessage rose = ChatLine(400, "Brenna", "", 54), other = ChatLine(401, "Brenna", "", 54);
   rose.type = 1;
   other.type = 7;  // no row of its own

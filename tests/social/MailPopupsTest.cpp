@@ -43,7 +43,7 @@ class MailPopupsTest : public hubtest::HubTest {
     for (MailType t : {MailType::MT_System, MailType::MT_ChangeWonderStateMail})
       mail->Mail_CategoryMapping.push_back(
           {.MailType = t, .MailTitleStringKey = 7, .MailExplainStringKey = 8});
-    datatables::DataTables::instance().Install(mail);
+    datatables::Install(mail);
     svc_.localization.texts[{"String_Name_Mail", 7}] = "category title";
     svc_.localization.texts[{"String_Explain_Mail", 8}] = "category text";
   }
@@ -146,7 +146,7 @@ TEST_F(MailPopupsTest, ScoutSectionsShowTheExactFormOverTheVagueOne) {
   auto battle = std::make_shared<nDataTables::cBattleTable>();
   for (int k = 2; k <= 28; ++k)
     battle->ScoutInfo_Data.push_back({.ScoutInfoList = static_cast<K>(k)});
-  datatables::DataTables::instance().Install(battle);
+  datatables::Install(battle);
   auto* popup = engine_->CreateObject("MailScoutPopup(Clone)")->AddComponent<MailScoutPopup>();
   Frame(0.01);
   popup->body.TotalDefenderUnitCount = 3456;
@@ -202,7 +202,7 @@ TEST_F(MailPopupsTest, RaidExperienceCountsExperienceItemsOnly) {
   auto items = std::make_shared<nDataTables::cItemTable>();
   items->Item_ExpItem.push_back({.ItemTypeNum = nDataTables::ItemType(101), .ExpAmount = 100});
   items->Item_ExpItem.push_back({.ItemTypeNum = nDataTables::ItemType(102), .ExpAmount = 500});
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   EXPECT_EQ(RaidGainedExp({{101, 2}, {102, 1}, {7, 50}}), 700);
   pc::RaidMonsterAttackResultMailBody body;
   body.MyBattleLordInfo = std::make_shared<pc::BattleLordDetailInfo>();
@@ -308,7 +308,7 @@ TEST_F(QuillTalkPopupTest, ALineMenuOpensOnTheLineAndAnyTapClosesIt) {
   mail->Mail_CheckAdditionFunction = {{.IsMe = 0, .AdditionFunctionType = A::ADFT_Copy},
                                       {.IsMe = 0, .AdditionFunctionType = A::ADFT_Block},
                                       {.IsMe = 1, .AdditionFunctionType = A::ADFT_Copy}};
-  datatables::DataTables::instance().Install(mail);
+  datatables::Install(mail);
   Group({"Aldwin", "Brenna"});
   core::GameData::QuillTalkInfo->quillTalkMessageList = {Line(1, "Brenna"), Line(2, "Aldwin")};
   MailQuillTalkPopup* p = Open();
@@ -379,7 +379,7 @@ TEST_F(MailPopupsTest, ALineShowsTheFrameOfItsDecorationOnly) {
   decks->Deck_Display = {{.Frame = "frame_a", .RankFlag = 1},
                          {.Frame = "0", .RankFlag = 2},
                          {.Frame = "", .RankFlag = 3}};
-  datatables::DataTables::instance().Install(decks);
+  datatables::Install(decks);
   widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
     if (path == "RankerDecoration/MessageFrame/frame_a") return R"({"name": "frame_a"})";
     return std::nullopt;

@@ -65,7 +65,7 @@ class MailboxTest : public hubtest::HubTest {
                                              .CanReadAllOnce = 1,
                                              .CanProtect = 1,
                                              .CanAddItem = 1});
-    datatables::DataTables::instance().Install(table);
+    datatables::Install(table);
   }
   void TearDown() override {
     datatables::DataTables::instance().Reset();
@@ -221,7 +221,7 @@ TEST_F(MailboxTest, CountsAboveTheMaximumShowTheMaximumText) {
   row.ConstValueType = nDataTables::ConstValueType::CVT_MailNotiMaxCount;
   row.Int_value = 99;
   consts->ConstValue.push_back(row);
-  datatables::DataTables::instance().Install(consts);
+  datatables::Install(consts);
   Text(kM, 89, 1);
   EXPECT_EQ(MailUnreadCount::GetUnreadCountText(99), "99");
   EXPECT_EQ(MailUnreadCount::GetUnreadCountText(100), "89(99)");

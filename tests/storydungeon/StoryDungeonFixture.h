@@ -25,7 +25,6 @@
 #include "routine/GameRoutine.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
-#include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
 #include "ui/UITestSupport.h"

@@ -111,7 +111,7 @@ TEST_F(StoryDungeonTest, TheUnitSelectionPicksWithinTheStagesCapAndRefusesAnEmpt
   auto* select =
       ui_->MakePopup<battle::StoryDungeonSelectUnitUI>(ui::PopupType::StoryDungeonSelectUnit);
   ASSERT_NE(select, nullptr);
-  const auto& stages = datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_DATA;
+  const auto& stages = datatables::StoryDungeonTable()->StoryDungeon_DATA;
   select->InitInfo(battle::MakeStoryDungeonDataGroup(stages.at(0)));  // at most 150 units
   Frames(1);
   EXPECT_EQ(select->possibleTroopCount, 150);

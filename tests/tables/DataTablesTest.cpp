@@ -115,7 +115,7 @@ TEST_F(DataTablesTest, TheScopedGameDataResetForgetsTheTables) {
   {
     test::ScopedGameDataReset reset;
     dt.LoadGDPRDataAtResFolder();
-    ASSERT_FALSE(dt.GDPRTable()->GDPR_NationList.empty());
+    ASSERT_FALSE(datatables::GDPRTable()->GDPR_NationList.empty());
   }
   for (std::size_t i = 0; i < DataTables::Catalogue().size(); ++i) {
     EXPECT_FALSE(dt.IsGroupLoaded(i)) << DataTables::Catalogue()[i].name;
@@ -157,15 +157,15 @@ TEST_F(DataTablesTest, FullLoadWalksEveryGroupOnePerFrame) {
   EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
   EXPECT_EQ(dt.FailureCount(), 0);
   EXPECT_FALSE(LoggedFailure()) << logs.All();
-  EXPECT_FALSE(dt.ErrorDataTable()->GetError_Data.empty());
+  EXPECT_FALSE(datatables::ErrorDataTable()->GetError_Data.empty());
 
   // Once complete, a second start ends at once and leaves the bar alone.
   bar->SetValue(0.3f);
-  auto before = dt.GameConfigTable();
+  auto before = datatables::GameConfigTable();
   engine::RoutineHandle again = bar->StartRoutine(dt.LoadAllDataTables(0.45f, 0.65f, bar));
   EXPECT_FALSE(again.IsRunning());
   EXPECT_EQ(bar->Value(), 0.3f);
-  EXPECT_EQ(dt.GameConfigTable(), before);
+  EXPECT_EQ(datatables::GameConfigTable(), before);
 }
 
 TEST_F(DataTablesTest, BrokenSheetsEndWithAFailureButEveryListPresent) {
@@ -189,18 +189,18 @@ TEST_F(DataTablesTest, BrokenSheetsEndWithAFailureButEveryListPresent) {
   EXPECT_TRUE(logs.Contains("<color=red>DATA_TABLE/ErrorData/GetError_Data</color>\n"));
   EXPECT_TRUE(logs.Contains("<color=red>DATA_TABLE/Building/Build_Castle</color>\n"));
   // The failed lists read empty; the rest of their groups loaded.
-  auto errors = dt.ErrorDataTable();
+  auto errors = datatables::ErrorDataTable();
   EXPECT_TRUE(errors->GetError_Data.empty());
   EXPECT_FALSE(errors->ContinentError_Data.empty());
   EXPECT_FALSE(errors->WorldError_Data.empty());
-  EXPECT_TRUE(dt.GDPRTable()->GDPR_NationList.empty());
+  EXPECT_TRUE(datatables::GDPRTable()->GDPR_NationList.empty());
 
   // A retry after mending the sheets completes.
   UseResources(ShippedRoot());
   RunFullLoad();
   EXPECT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded);
   EXPECT_TRUE(dt.bLoadAllDataTables);
-  EXPECT_FALSE(dt.GDPRTable()->GDPR_NationList.empty());
+  EXPECT_FALSE(datatables::GDPRTable()->GDPR_NationList.empty());
 }
 
 TEST_F(DataTablesTest, BuiltInLoadsFillOnlyTheirLists) {
@@ -227,20 +227,21 @@ TEST_F(DataTablesTest, BuiltInLoadsFillOnlyTheirLists) {
 
   dt.Reset();
   dt.LoadSupportLanguageAtResFolder();
-  EXPECT_FALSE(dt.GameConfigTable()->SupportLanguage.empty());
+  EXPECT_FALSE(datatables::GameConfigTable()->SupportLanguage.empty());
   dt.LoadWebSiteLinkDataAtResFolder();
-  auto language = dt.LanguageTable();  // the partial container: the property loads nothing more
+  auto language =
+      datatables::LanguageTable();  // the partial container: the property loads nothing more
   EXPECT_FALSE(language->WebSiteLink_LanguageMapping.empty());
   EXPECT_TRUE(language->WebSiteLink_Community.empty());
   EXPECT_TRUE(language->Withdrawal_InputWord.empty());
   dt.LoadErrorDataAtResFolder();
-  auto errors = dt.ErrorDataTable();
+  auto errors = datatables::ErrorDataTable();
   EXPECT_FALSE(errors->ContinentError_Data.empty());
   EXPECT_FALSE(errors->WorldError_Data.empty());
   EXPECT_TRUE(errors->GetError_Data.empty());
   dt.LoadLoginDataAtResFolder();
-  EXPECT_FALSE(dt.TitleMappingTable()->TitleImage_Mapping_System.empty());
-  EXPECT_FALSE(dt.TitleMappingTable()->TitleImage_Mapping_ROC.empty());
+  EXPECT_FALSE(datatables::TitleMappingTable()->TitleImage_Mapping_System.empty());
+  EXPECT_FALSE(datatables::TitleMappingTable()->TitleImage_Mapping_ROC.empty());
 }
 
 // The bundle's copy of every sheet, with a title mapping of its own.
@@ -272,34 +273,34 @@ TEST_F(DataTablesTest, LoginScreenBringsBackTheBuiltInTitleMapping) {
 
   RunFullLoad();
   ASSERT_EQ(dt.LastFullLoadResult(), DataTables::FullLoadResult::Succeeded) << logs.All();
-  auto fromBundle = dt.TitleMappingTable();
+  auto fromBundle = datatables::TitleMappingTable();
   ASSERT_EQ(fromBundle->TitleImage_Mapping_System.size(), 1u);
   EXPECT_EQ(fromBundle->TitleImage_Mapping_System[0].TitlePrefebGroup, "Title_Bundle");
-  auto errors = dt.ErrorDataTable();
+  auto errors = datatables::ErrorDataTable();
 
   dt.LoadLoginDataAtResFolder();
-  auto builtIn = dt.TitleMappingTable();
+  auto builtIn = datatables::TitleMappingTable();
   EXPECT_NE(builtIn, fromBundle);
   EXPECT_GT(builtIn->TitleImage_Mapping_System.size(), 1u);
   EXPECT_EQ(fromBundle->TitleImage_Mapping_System.size(), 1u);  // the old one is intact
   // The error data stays the complete group of the full load.
-  EXPECT_EQ(dt.ErrorDataTable(), errors);
+  EXPECT_EQ(datatables::ErrorDataTable(), errors);
   EXPECT_FALSE(errors->GetError_Data.empty());
   EXPECT_TRUE(dt.bLoadAllDataTables);
 }
 
 TEST_F(DataTablesTest, PropertyLoadsOnFirstUseFromTheBuiltInFallback) {
-  auto first = dt.repeatperiodTable();  // folder "repeatperiod", sheets "RepeatPeriod_*"
+  auto first = datatables::repeatperiodTable();  // folder "repeatperiod", sheets "RepeatPeriod_*"
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(dt.repeatperiodTable(), first);
+  EXPECT_EQ(datatables::repeatperiodTable(), first);
   EXPECT_EQ(dt.FailureCount(), 0);
-  auto config = dt.GameConfigTable();
+  auto config = datatables::GameConfigTable();
   ASSERT_FALSE(config->SupportLanguage.empty());
   EXPECT_EQ(config->SupportLanguage[0].SystemLanguageType, nDataTables::SystemLanguageType::SLT_US);
 
   // The full load replaces the container; a holder of the old one keeps its rows.
   RunFullLoad();
-  EXPECT_NE(dt.GameConfigTable(), config);
+  EXPECT_NE(datatables::GameConfigTable(), config);
   EXPECT_FALSE(config->SupportLanguage.empty());
 }
 
@@ -307,7 +308,7 @@ TEST_F(DataTablesTest, PropertyOfAMissingSheetGivesAnEmptyList) {
   test::TempDir dir;
   fs::create_directories(dir.Path() / "3_AssetBundle/DATA_TABLE");
   UseResources(dir.Path() / "3_AssetBundle");
-  auto gdpr = dt.GDPRTable();
+  auto gdpr = datatables::GDPRTable();
   ASSERT_NE(gdpr, nullptr);
   EXPECT_TRUE(gdpr->GDPR_NationList.empty());
   EXPECT_EQ(dt.FailureCount(), 1);
@@ -374,7 +375,7 @@ TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
   fs::remove(copy.Sheet("Building/Build_Gate"));
   UseResources(copy.root);
 
-  auto building = dt.BuildingTable();
+  auto building = datatables::BuildingTable();
   auto rowsOf = [&](nDataTables::BuildingType type) {
     return std::count_if(building->Build_Buildings.begin(), building->Build_Buildings.end(),
                          [&](const auto& row) { return row.BuildingType == type; });
@@ -386,7 +387,7 @@ TEST_F(DataTablesTest, AFailedGatheredSheetEndsItsGroupWithTheRowsReadBefore) {
   EXPECT_TRUE(building->WatchTower_Single.empty());  // never reached
   EXPECT_EQ(dt.FailureCount(), 1);
   EXPECT_TRUE(logs.Contains("textAsset is null DATA_TABLE/Building/Build_Gate")) << logs.All();
-  EXPECT_EQ(dt.BuildingTable(), building);  // no second load behind the reader's back
+  EXPECT_EQ(datatables::BuildingTable(), building);  // no second load behind the reader's back
   EXPECT_TRUE(dt.GroupLoadFailed(GroupIndex("Building")));
   EXPECT_FALSE(dt.GroupLoadFailed(GroupIndex("Unit")));
 
@@ -418,7 +419,7 @@ TEST_F(DataTablesTest, ASheetWhoseColumnsDifferFromItsRecordFails) {
     UseResources(copy.root);
     dt.Reset();
     logs.Clear();
-    EXPECT_TRUE(dt.GDPRTable()->GDPR_NationList.empty()) << c.names;
+    EXPECT_TRUE(datatables::GDPRTable()->GDPR_NationList.empty()) << c.names;
     EXPECT_EQ(dt.FailureCount(), 1);
     EXPECT_TRUE(logs.Contains(c.logged)) << logs.All();
   }
@@ -489,7 +490,7 @@ TEST_F(DataTablesTest, PushTextSheetsHoldOneTextPerLanguage) {
       << "7" << texts << "\n"
       << marker << "\n";
   UseResources(copy.root);
-  const auto push = dt.Push_DataTable();
+  const auto push = datatables::Push_DataTable();
   ASSERT_EQ(push->PushPlaceholder_Server.size(), 1u);
   EXPECT_EQ(push->PushPlaceholder_Server[0].SLT_KR, "text0");
   EXPECT_EQ(push->PushPlaceholder_Server[0].SLT_TR, "text15");
@@ -502,8 +503,8 @@ TEST_F(DataTablesTest, PushTextSheetsHoldOneTextPerLanguage) {
 // The shipped sample rows agree with the sample town of docs/sheets.md and with each other.
 TEST_F(DataTablesTest, TheSampleTownsRowsReferToRowsThatExist) {
   using nDataTables::BuildingType;
-  auto building = dt.BuildingTable();
-  auto technology = dt.TechnologyTable();
+  auto building = datatables::BuildingTable();
+  auto technology = datatables::TechnologyTable();
   EXPECT_EQ(dt.FailureCount(), 0) << logs.All();
   auto costRow = [&](BuildingType type, int level) -> const nDataTables::cBuild_Buildings* {
     for (const auto& row : building->Build_Buildings) {
@@ -557,8 +558,8 @@ TEST_F(DataTablesTest, StoreWideLookupsReadTheShippedSample) {
   EXPECT_EQ(nDataTables::cUnitTable::GetUnitName(UnitType::UT_Lancer), "");
   EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(2), 200);
   EXPECT_EQ(nDataTables::cVIPTable::GetVIPStartPoint(9), 0);
-  EXPECT_TRUE(dt.VIPTable()->CheckMaxVIPLevel(3));
-  EXPECT_EQ(dt.VIPTable()->GetMaxVIPPoint(), 1000);
+  EXPECT_TRUE(datatables::VIPTable()->CheckMaxVIPLevel(3));
+  EXPECT_EQ(datatables::VIPTable()->GetMaxVIPPoint(), 1000);
 }
 
 }  // namespace

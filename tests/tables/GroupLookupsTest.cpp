@@ -452,7 +452,7 @@ TEST(GatheredSheets, ExplorationsKeepTheAreaOrder) {
   test::LogCapture logs;
   auto& store = datatables::DataTables::instance();
   store.Reset();
-  const auto table = store.WorldConquestTable();
+  const auto table = datatables::WorldConquestTable();
   ASSERT_EQ(table->WorldConquestArea_Explorations.size(), 10u);
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(table->WorldConquestArea_Explorations[i].ConquestCompletedAreaMinCount, i / 2);
@@ -475,23 +475,23 @@ TEST(ShippedSample, InventoryGreatMenAgesAndResetsAgree) {
   auto& store = datatables::DataTables::instance();
   store.Reset();
 
-  const auto items = store.ItemTable();
+  const auto items = datatables::ItemTable();
   ASSERT_EQ(items->Item_List.size(), 25u);
   for (const auto& item : items->Item_List) {
     EXPECT_NE(items->GetItemDisplay(item.ItemTypeNum), nullptr);
   }
-  const auto men = store.GreatmanTable();
+  const auto men = datatables::GreatmanTable();
   const auto skill =
       men->GetGreatmanSkillType(GreatManType::GMT_Greatman01, GreatmanSkillSlotType::GSST_Slot1);
   EXPECT_EQ(men->GetGreatmanSkillMaxLevel(skill), 2);
 
-  const auto nations = store.NationTable();
+  const auto nations = datatables::NationTable();
   ASSERT_NE(nations->GetAge(3), nullptr);  // the sample castle
   EXPECT_EQ(nations->GetAge(3)->AgeType, AgeType::AT_Bronze);
   EXPECT_EQ(nations->GetAge(10)->AgeType, AgeType::AT_Bronze);
   EXPECT_EQ(nations->GetAge(11)->AgeType, AgeType::AT_Ancient);
 
-  const auto periods = store.repeatperiodTable();
+  const auto periods = datatables::repeatperiodTable();
   constexpr int64_t kDay = 86'400LL * 1'000'000'000;
   const int64_t noon = 20'000 * kDay + kDay / 2;  // Friday 4 October 2024
   EXPECT_EQ(datatables::NextRepeatReset(*periods, RepeatWorkType::RWT_DailyQuestReset, noon),

@@ -47,14 +47,14 @@ TEST_F(StoreServicesTest, HolderTablesReadTheRealColumns) {
   hospital.Level = 2;
   hospital.MaxInjured = 1500;
   building->BuildingAbility_Hospital = {hospital};
-  store.Install(building);
+  datatables::Install(building);
   auto unit = std::make_shared<cUnitTable>();
   cTroopState_Attribute state;
   state.TroopState = static_cast<TroopState>(3);
   state.IncludedMaxTroop = 1;
   state.IncludePower = 1;
   unit->TroopState_Attribute = {state};
-  store.Install(unit);
+  datatables::Install(unit);
 
   const auto limits = services.holderTables.ContentLimits();
   ASSERT_EQ(limits.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(StoreServicesTest, OwnTownFollowsTheTownHolder) {
   nation->Ages[1].AgeType = static_cast<AgeType>(2);
   nation->Ages[1].AgeReqLv = 10;
   for (auto& row : nation->Ages) row.BuildingType = BuildingType::BT_Castle;
-  store.Install(nation);
+  datatables::Install(nation);
 
   auto& holder = *core::GameData::MyTownInfo;
   holder.MyTownInfo_data->TownInfo = std::make_shared<pc::MyTownObj>();

@@ -314,7 +314,7 @@ namespace pc = packet_client2continent;
 
 // Rows of the castle's idle ring for one test, after the shipped details and upgrade.
 void AddCastleButtons(std::initializer_list<ActionButtonType> types) {
-  auto table = datatables::DataTables::instance().ActionButtonTable();
+  auto table = datatables::ActionButtonTable();
   // A button the shipped ring already gives the castle is laid out once, in the order asked.
   std::erase_if(table->ActionButton_BuildingState, [&](const auto& row) {
     return row.BuildingName == BuildingType::BT_Castle &&
@@ -338,7 +338,7 @@ TEST_F(ActionRingTest, ButtonsWithNothingBehindThemAreLeftOutAndTheRestCloseUp) 
   using AQ = nDataTables::AchievementQuestType;
   AddCastleButtons({ActionButtonType::ABT_MonthlyAttendance, ActionButtonType::ABT_SlotMachine,
                     ActionButtonType::ABT_LevelUpReward, ActionButtonType::ABT_CardGame});
-  auto quests = datatables::DataTables::instance().QuestTable();
+  auto quests = datatables::QuestTable();
   quests->Achievement_UI_Display = {
       {nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI, static_cast<AQ>(1)}};
   quests->Quest_Achievement.push_back({.AchievementQuestType = static_cast<AQ>(1),

@@ -106,7 +106,7 @@ TEST_F(BuildPointsTest, TheRecommendedAllianceWaitsForItsContentAndSplitsByMembe
 }
 
 TEST_F(BuildPointsTest, ATapOnABuildingPlaysItsSoundAndKeepsTheViewToReturnTo) {
-  auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_SelectBuilding;
+  auto& sounds = datatables::SoundTable()->Sound_SelectBuilding;
   sounds.push_back({BuildingType::BT_Academy, BuildingState::BuildingState_BuildingActivating,
                     "Select_Activating"});
   MyTownUI* town = Open();

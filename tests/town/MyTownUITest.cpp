@@ -212,7 +212,7 @@ TEST_F(TownViewTest, NamePlatesShowOnlyWhileDraggingWithTheOption) {
 }
 
 TEST_F(TownViewTest, TheAgeComesFromCastleRowsOnly) {
-  auto nations = datatables::DataTables::instance().NationTable();
+  auto nations = datatables::NationTable();
   nDataTables::cAges other;  // a row of another building reached earlier never counts
   other.AgeType = nDataTables::AgeType::AT_Renaissance;
   other.BuildingType = BuildingType::BT_Gate;

@@ -38,7 +38,7 @@ class ResourceActionsTest : public TownViewTest {
     row.GoldCoinCost = 150;
     row.DuplicatedUse = 0;
     row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
-    datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+    datatables::ItemTable()->Item_List.push_back(row);
     rules::GameUtils::SetDic_Item_List();  // the item look-up is cached process-wide
     town_ = OpenTown();
     town_->curBuildingObjData = Buildings()[6];
@@ -46,7 +46,7 @@ class ResourceActionsTest : public TownViewTest {
     svc_.net.tick = 10'000 * kSec;
   }
   void TearDown() override {
-    datatables::DataTables::instance().ItemTable()->Item_List.pop_back();
+    datatables::ItemTable()->Item_List.pop_back();
     rules::GameUtils::SetDic_Item_List();  // back to the shipped rows
     TownViewTest::TearDown();
   }
@@ -118,7 +118,7 @@ TEST_F(ResourceActionsTest, GatherSendsOnlyOnceEnoughHasBeenProduced) {
 TEST_F(ResourceActionsTest, TheFarmsRingCountsItsBoostItemsTimesTheBoostAndLightsTheGather) {
   using nDataTables::ActionButtonType;
   using nDataTables::BuildingState;
-  auto table = datatables::DataTables::instance().ActionButtonTable();
+  auto table = datatables::ActionButtonTable();
   table->ActionButton_BuildingState.push_back({BuildingType::BT_Farm,
                                                BuildingState::BuildingState_ResourceGatheringAble,
                                                ActionButtonType::ABT_FoodBoost, 9});

@@ -18,7 +18,7 @@ TEST_F(TownViewTest, BuildingEffectsLandUnderTheBuildPointsParts) {
   row.PrefabRoute = "UI\\\\MyTown\\\\Common";
   row.PrefabName = "BuildingSleep";
   row.DisplayEffect = DisplayEffect::DE_effect_combatpower_up_notipopup;
-  datatables::DataTables::instance().DisplayEffectTable()->DisplayEffectMapping.push_back(row);
+  datatables::DisplayEffectTable()->DisplayEffectMapping.push_back(row);
 
   auto* fx = ui::EffectManager::instance();
   fx->Play_Building(row.DisplayEffect, BuildingType::BT_Academy);

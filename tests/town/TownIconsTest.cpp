@@ -174,7 +174,7 @@ TEST_F(TownIconsTest, EmbassyAtWorkGetsNoHelpIconButALostAllianceStillRemovesIt)
 
 TEST_F(TownIconsTest, MarketEffectShowsExactlyWhenTheNextRefreshIsFree) {
   AddPoint(20, BuildingGroupType::BG_Marketplace, BuildingType::BT_Marketplace);
-  auto market = datatables::DataTables::instance().MarketTable();
+  auto market = datatables::MarketTable();
   market->MarketrenewalCost = {{.MaketrenewalCount = 1, .GoldCoinCost = 0},
                                {.MaketrenewalCount = 2, .GoldCoinCost = 20}};
   auto& t = *core::GameData::MyTownInfo;
@@ -244,7 +244,7 @@ TEST_F(TownIconsTest, EventBoardIconFollowsTheNewHistoryFlag) {
 
 TEST_F(TownIconsTest, CastleRewardIconForTheFirstReachedRowWithNothingTaken) {
   using AQ = nDataTables::AchievementQuestType;
-  auto quests = datatables::DataTables::instance().QuestTable();
+  auto quests = datatables::QuestTable();
   const auto castleUI = nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI;
   quests->Achievement_UI_Display = {{castleUI, static_cast<AQ>(1)}, {castleUI, static_cast<AQ>(2)}};
   quests->Quest_Achievement.push_back(
@@ -294,7 +294,7 @@ TEST_F(TownIconsTest, SpiritIconGoesWithTheLastSpiritWhileTheSoulEffectIsOnlyHid
 
 TEST_F(TownIconsTest, BankIconShowsForADepositPastItsTerm) {
   AddPoint(20, BuildingGroupType::BG_Bank, BuildingType::BT_Bank);
-  auto bank = datatables::DataTables::instance().BankTable();
+  auto bank = datatables::BankTable();
   bank->Bank_Data = {{.BankDepositDayType = nDataTables::BankDepositDayType::BDDT_7Day, .Day = 7}};
   auto& t = *core::GameData::MyTownInfo;
   t.rspGetBankInfo = std::make_shared<pc::RspGetBankInfo_data>();
@@ -347,7 +347,7 @@ TEST_F(TownIconsTest, BlessingLightsTheTownThenEveryResourceBuildingThenEnds) {
 
 // Daily point rewards of group 1 ready at 10 points.
 void ReadyDailyRewards(int points) {
-  auto quests = datatables::DataTables::instance().QuestTable();
+  auto quests = datatables::QuestTable();
   nDataTables::cQuest_StepReward step;
   step.GroupIDX = 1;
   step.PointRewardStepType = nDataTables::PointRewardStepType::PRST_Step1;
@@ -393,7 +393,7 @@ TEST_F(TownIconsTest, UniversityShowsOneIconOrElseTheSleepMarker) {
   EXPECT_EQ(PartNames(town, 20), std::vector<std::string>{"buildingSleep"});
   // A free summon due: its icon replaces the marker.
   men.getGachaGreatmanInfo_data = std::make_shared<pc::RspGetGachaGreatmanInfo_data>();
-  auto heroes = datatables::DataTables::instance().GreatmanTable();
+  auto heroes = datatables::GreatmanTable();
   nDataTables::cGreatmanFragment_SummonAttribute rare;
   rare.GreatmanFragmentSummonType = nDataTables::GreatmanFragmentSummonType::GFST_Rare;
   heroes->GreatmanFragment_SummonAttribute = {rare};
@@ -439,7 +439,7 @@ TEST_F(TownIconsTest, WorldConquestShipCarriesTheWayInAndItsTapOpensTheEntry) {
   open.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_WorldConquest;
   open.OpenCastleLevel = 1;
   BuildingSheets().ContentLimit_Data.push_back(open);
-  auto conquest = datatables::DataTables::instance().WorldConquestTable();
+  auto conquest = datatables::WorldConquestTable();
   nDataTables::cWorldConquest_AreaAttribute area;
   area.WorldConquestAreaType = nDataTables::WorldConquestAreaType(1);
   area.ContentScheduleDayType = nDataTables::ContentScheduleDayType(2);

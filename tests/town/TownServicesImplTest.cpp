@@ -65,7 +65,7 @@ TEST_F(TownServicesImplTest, QuestBoardOpensAtItsCastleLevel) {
   auto table = std::make_shared<nDataTables::cBuildingTable>();
   table->ContentLimit_Data = {
       {.ContentTypeGroup = ContentTypeGroup::CTG_QuestBoard, .OpenCastleLevel = 5}};
-  datatables::DataTables::instance().Install(table);
+  datatables::Install(table);
   struct Case {
     int castle;
     bool open;
@@ -78,7 +78,7 @@ TEST_F(TownServicesImplTest, QuestBoardOpensAtItsCastleLevel) {
 }
 
 TEST_F(TownServicesImplTest, QuestBoardWithoutALimitRowStaysClosed) {
-  datatables::DataTables::instance().Install(std::make_shared<nDataTables::cBuildingTable>());
+  datatables::Install(std::make_shared<nDataTables::cBuildingTable>());
   SetCastleLevel(30);
   EXPECT_FALSE(services_->IsQuestBoardOpen());
 }

@@ -99,9 +99,7 @@ class TownViewTest : public ui::testing::UITest {
     return MyTownUI::Current();
   }
   // Rows added to the loaded building sheets for one test (the store is reset afterwards).
-  static nDataTables::cBuildingTable& BuildingSheets() {
-    return *datatables::DataTables::instance().BuildingTable();
-  }
+  static nDataTables::cBuildingTable& BuildingSheets() { return *datatables::BuildingTable(); }
 
   std::unique_ptr<engine::Resources> resources_;
   datatables::StoreServices storeServices_;

@@ -577,7 +577,7 @@ TEST_F(TownProductionTest, CoachGaugeStaysEmptyWhileItsLabelCountsDown) {
 }
 
 TEST_F(TownProductionTest, ShipwreckOpensOnlyWhenDueAndOpenAndLeavesAfterAnyGather) {
-  auto wrecks = datatables::DataTables::instance().WreckBoxTable();
+  auto wrecks = datatables::WreckBoxTable();
   using WT = nDataTables::WreckItemType;
   using WG = nDataTables::WreckItemGroupType;
   // In place of the shipped rows.

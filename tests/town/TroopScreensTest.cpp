@@ -139,9 +139,7 @@ class TroopScreensTest : public TownViewTest {
     rsp->Troop->Units = std::move(units);
     core::GameData::MyTownInfo->MyTroopInTown_data = rsp;
   }
-  static nDataTables::cUnitTable& Units() {
-    return *datatables::DataTables::instance().UnitTable();
-  }
+  static nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
   UnitTrainingUI* OpenTraining(int pos = 4) {
     const BuildingObj* barrack = core::GameData::MyTownInfo->GetBuildingObjAt(pos);
     OpenUnitTraining(*barrack);
@@ -257,7 +255,7 @@ TEST_F(TroopScreensTest, TrainingStartsAtTheMaximumAndClampsTypedCounts) {
 TEST_F(TroopScreensTest, TrainingRespectsTheTroopMaximumAndSendsTheItemOnlyWhenNeeded) {
   // The castle's level 3 holds 3,000 troops; 2,900 stand in town.
   SetTroops({U(UnitType::UT_Axeman, 2900)});
-  auto& items = *datatables::DataTables::instance().ItemTable();
+  auto& items = *datatables::ItemTable();
   nDataTables::cItem_List itemRow;
   itemRow.ItemTypeNum = static_cast<nDataTables::ItemType>(901);
   itemRow.ItemUseType = nDataTables::ItemUseType::IUT_IncreaseTrainingCount;
@@ -565,7 +563,7 @@ TEST_F(TroopScreensTest, WeaponInformationDiscardsAtMostTheOwnedCountAndShowsABa
   w.Count = 5;
   owned->DefenseWeapon = std::vector<pc::DefenseWeaponObj>{w};
   core::GameData::MyTownInfo->DefenseWeaponInfo_data = owned;
-  const auto& lineUp = datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp;
+  const auto& lineUp = datatables::DefenseWeaponTable()->DefenseWeaponLineUp;
   ASSERT_FALSE(lineUp.empty());
   OpenDefenseWeaponInfo(lineUp.front());
   Frames(1);

@@ -10,7 +10,6 @@
 #include "protocol/QuestEventRecords.h"
 #include "rules/device/TableCache.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "ui/BuffListPopup.h"
 
@@ -60,7 +59,7 @@ class BuffListPopupTest : public HudTest {
       e.EffectNameStringKey = effect;
       effects->Effect_Attribute.push_back(e);
     }
-    datatables::DataTables::instance().Install(effects);
+    datatables::Install(effects);
     auto& texts = services_.localization.texts;
     texts[{"String_Name_TownBuff", 11}] = "Farming";
     texts[{"String_Name_TownBuff", 12}] = "Shield";

@@ -118,21 +118,21 @@ class CommonListKindsTest : public CommonListTest {
         {.ItemTypeNum = nDataTables::ItemType(30), .FixRewardIDX = 5, .IsRewardListPopup = 0}};
     items->Item_RandomRewardBox = {
         {.ItemTypeNum = nDataTables::ItemType(30), .RandomRewardIDX = 9, .IsRewardListPopup = 1}};
-    store.Install(items);
+    datatables::Install(items);
     auto units = std::make_shared<nDataTables::cUnitTable>();
     units->Unit_Attribute = {{.UnitTypeName = nDataTables::UnitType(5), .UnitTier = 3}};
-    store.Install(units);
+    datatables::Install(units);
     auto effects = std::make_shared<nDataTables::cEffectTable>();
     effects->Buff_Attribute = {{.BuffEffectIDType = kBuff,
                                 .EffectTypeID = nDataTables::EffectTypeID(4),
                                 .BuffEffectValue = 20,
                                 .BuffIcon = "buff_food"}};
-    store.Install(effects);
+    datatables::Install(effects);
     auto quests = std::make_shared<nDataTables::cQuestTable>();
     quests->Quest_AllianceQuestPointTarget = {{.QuestRecycleType = nDataTables::QuestRecycleType(2),
                                                .SpriteName = "fame",
                                                .FameEXPName = 9}};
-    store.Install(quests);
+    datatables::Install(quests);
     services_.localization.texts[{"String_Name_ItemGroup", 40}] = "Potions";
     services_.localization.texts[{"String_UI_Alliance", 9}] = "Fame";
     services_.localization.texts[{"String_UI_Field", 10137}] = "{0}s";
@@ -222,7 +222,7 @@ TEST_F(CommonListKindsTest, TheInfoButtonShowsOnlyForPreviewableItems) {
   shop->IntegratedShop_ResourceMapping = {
       {.ItemType = nDataTables::ItemType(7), .IsShowBuyItemList = 1},
       {.ItemType = nDataTables::ItemType(8), .IsShowBuyItemList = 0}};
-  datatables::DataTables::instance().Install(shop);
+  datatables::Install(shop);
   CommonList* row = Row({"ItemName"});
   // The button sits below the row, hidden until a row fills it.
   engine::Object* info = row->GetObject().CreateChild("Info");
@@ -409,7 +409,7 @@ TEST_F(UseBuyButtonTest, GoodsTakeTheirTabsSalesPriceAndOnlyUpgradeShopGoodsBuyA
   shop->Shop_Etc = {{.GoodsType = GoodsType(10), .SalesPrice = 999}};  // another tab's row
   shop->Shop_HotSale = {{.GoodsType = GoodsType(12), .SalesPrice = 40}};
   shop->BuildingUpgradeItemShop_Attribute = {{.GoodsType = GoodsType(10)}};
-  datatables::DataTables::instance().Install(shop);
+  datatables::Install(shop);
   struct Case {
     int32_t goods;
     int64_t price;

@@ -23,7 +23,7 @@ class EffectsTest : public testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     datatables::DataTables::instance().Reset();
-    auto table = datatables::DataTables::instance().DisplayEffectTable();
+    auto table = datatables::DisplayEffectTable();
     nDataTables::cDisplayEffectMapping row;
     row.PrefabRoute = "Effect\\\\Common";
     row.PrefabName = "PowerUp";

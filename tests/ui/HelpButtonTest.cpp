@@ -48,7 +48,7 @@ class HelpButtonTest : public UITest {
   }
   void Display(HelpGroup group, D type, int titleKey = 100) {
     help_->HelpDisplayMapping.push_back({group, type, titleKey});
-    datatables::DataTables::instance().Install(help_);
+    datatables::Install(help_);
   }
   // A help button on screen, tapped.
   void Tap(HelpGroup group, T type = T::CHT_None) {
@@ -190,7 +190,7 @@ TEST_F(HelpButtonTest, FieldObjectHelpOpensTheTabOfItsCategory) {
   field->FieldObject_CategoryMapping = {
       {nDataTables::FieldObjType(7), nDataTables::FieldObjCategoryType(3)},
       {nDataTables::FieldObjType(8), nDataTables::FieldObjCategoryType(4)}};  // no link
-  datatables::DataTables::instance().Install(field);
+  datatables::Install(field);
 
   GameUtils::OpenPopup_HelpTab(nDataTables::FieldObjType(8));
   GameUtils::OpenPopup_HelpTab(nDataTables::FieldObjType(9));  // no mapping

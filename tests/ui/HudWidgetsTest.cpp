@@ -9,7 +9,6 @@
 #include "protocol/QuestEventRecords.h"
 #include "rules/device/TableCache.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/UnitTable.h"
@@ -51,7 +50,7 @@ TEST_F(HudWidgetsTest, QuestBadgeFollowsTimeQuestsAndTheQuestBoard) {
   limit.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_QuestBoard;
   limit.OpenCastleLevel = 0;
   boardLock->ContentLimit_Data = {limit};
-  datatables::DataTables::instance().Install(boardLock);
+  datatables::Install(boardLock);
 
   const auto W = static_cast<uint16_t>(QuestBoardProgressType::QBPT_Wait);
   const auto P = static_cast<uint16_t>(QuestBoardProgressType::QBPT_Progress);
@@ -131,7 +130,7 @@ TEST_F(HudWidgetsTest, ItemViewCountsHeldItemsAndTicketsLeadToTheirShop) {
   slot.ItemNameStringKey = 6512;
   items->Item_Display = {slot};
   ListInInventory(*items, ItemType::IT_SlotMachineTicket);
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   services_.localization.texts[{"String_Name_Item", 6512}] = "Slot ticket";
 
   auto build = [&](ItemType type) {
@@ -182,7 +181,7 @@ TEST_F(HudWidgetsTest, GaugeIconFollowsTheBuildingsWork) {
   archer.UnitTypeName = nDataTables::UnitType(21);
   archer.UnitGroupTypeName = nDataTables::UnitGroupType::UGT_Crossbowman;
   units->Unit_Attribute = {archer};
-  datatables::DataTables::instance().Install(units);
+  datatables::Install(units);
   struct Case {
     BuildingState state;
     uint8_t level;
@@ -223,7 +222,7 @@ TEST_F(HudWidgetsTest, CoachPopupShowsTheRewardAndGathersOnce) {
   d.ItemExplainStringKey = 41;
   d.ItemIconName = "icon_food_box";
   items->Item_Display = {d};
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   auto& texts = services_.localization.texts;
   texts[{"String_UI_GatherTownCoach", 10002}] = "{0} x{1}";
   texts[{"String_Name_Item", 40}] = "Food box";

@@ -15,7 +15,6 @@
 #include "protocol/TownCommands.h"
 #include "rules/device/TableCache.h"
 #include "support/Ticks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 
@@ -207,7 +206,7 @@ TEST_F(MainUIButtonsTest, TownNoticesShowInTheTownOnlyAndTheirTapsGoWhereTheySay
   open.ContentTypeGroup = nDataTables::ContentTypeGroup::CTG_WreckBox;
   open.OpenCastleLevel = 30;  // above the castle: no shipwreck notice
   limits->ContentLimit_Data = {open};
-  datatables::DataTables::instance().Install(limits);
+  datatables::Install(limits);
   Build(BuildingType::BT_Ruins, 40);  // idle ruins
 
   std::vector<std::string> moves;
@@ -275,7 +274,7 @@ TEST_F(MainUIButtonsTest, AllianceMonsterNoticesNeedACompleteMonster) {
   };
   auto items = std::make_shared<nDataTables::cItemTable>();
   ListInInventory(*items, nDataTables::ItemType(6590));
-  datatables::DataTables::instance().Install(items);
+  datatables::Install(items);
   auto inv = std::make_shared<pc::RspInventory_data>();
   core::GameData::MyTownInfo->Inventory_data = inv;
   MainUI* hud = Enter();

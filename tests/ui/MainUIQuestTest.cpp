@@ -4,7 +4,6 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "tables/DataTables.h"
 #include "tables/groups/PhaseQuestTable.h"
 #include "tables/groups/QuestTable.h"
 
@@ -25,7 +24,7 @@ class MainUIQuestTest : public HudTest {
     second.QuestPurposeCount = 5;
     second.QuestStringKey = 7;
     quests->Quest_Recommend = {first, second};
-    datatables::DataTables::instance().Install(quests);
+    datatables::Install(quests);
     auto& texts = services_.localization.texts;
     texts[{"String_UI_MainUI", 50003}] = "{0} {1}/{2} done";
     texts[{"String_UI_MainUI", 50004}] = "{0} {1}/{2}";
@@ -112,7 +111,7 @@ TEST_F(MainUIQuestTest, HeroQuestIconCountsClearedAndClaimableStepsInTheTownOnly
     row.PurposeCount = 10;
     phase->PhaseQuest_Quest.push_back(row);
   }
-  datatables::DataTables::instance().Install(phase);
+  datatables::Install(phase);
   // Hero group: 5 steps, 2 rewarded, 1 claimable; nation group: 4 steps, 1 rewarded, 2 claimable.
   pc::PhaseQuestGroupInfo hero, nation;
   hero.QuestList = std::vector<pc::PhaseQuestInfo>{

@@ -17,7 +17,6 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/TownCommands.h"
-#include "tables/DataTables.h"
 #include "tables/enums/AllEnums.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
@@ -396,7 +395,7 @@ TEST_F(MainUITest, TownBuffCountdownFollowsTheEarliestBuffAndEndsOnZero) {
   nDataTables::cBuffPopupList_Display listed;
   listed.BuffEffectGroupType = nDataTables::BuffEffectGroupType(10);
   effects->BuffPopupList_Display = {listed};
-  datatables::DataTables::instance().Install(effects);
+  datatables::Install(effects);
   MainUI* hud = EnterTown();
   ASSERT_NE(hud, nullptr);
   const char* kTime = "Panel/Buffs/Town/Time";
@@ -610,7 +609,7 @@ TEST_F(MainUITest, WorkSlotAnimatesAtTheFreeThresholdAndOffersTheFreeFinishBelow
   nDataTables::cItem_List rental;
   rental.ItemTypeNum = nDataTables::ItemType::IT_BuildHammer2Day;
   rental.GoldCoinCost = 0;  // the lord holds no gold here
-  datatables::DataTables::instance().ItemTable()->Item_List.push_back(rental);
+  datatables::ItemTable()->Item_List.push_back(rental);
   ASSERT_TRUE(screen.Tap("UI Root/MainUI/Panel/Town/Hammer2/Button"));
   auto* pay = ui_->GetPopupObj<UseGoldCoinUI>(PopupType::UseGoldCoin);
   ASSERT_NE(pay, nullptr);

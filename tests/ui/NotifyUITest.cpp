@@ -217,10 +217,10 @@ class NotifyKindsTest : public NotifyUITest {
     buildings->ContentLimit_Data = {{.ContentTypeGroup = nDataTables::ContentTypeGroup(4),
                                      .ContentNameStringKey = 3,
                                      .ContentTopNotiIcon = "icon_arena"}};
-    store.Install(buildings);
+    datatables::Install(buildings);
     auto units = std::make_shared<nDataTables::cUnitTable>();
     units->UnitDisplay = {{.UnitTypeName = nDataTables::UnitType(5), .Unit_Namestring_IDX = 50}};
-    store.Install(units);
+    datatables::Install(units);
     auto items = std::make_shared<nDataTables::cItemTable>();
     items->Item_Display = {{.ItemTypeNum = nDataTables::ItemType(20),
                             .ItemIconName = "wood_box",
@@ -231,15 +231,15 @@ class NotifyKindsTest : public NotifyUITest {
     items->Item_ResourceItem = {{.ItemTypeNum = nDataTables::ItemType(20),
                                  .ResourceType = nDataTables::StackableType::RT_Wood,
                                  .ItemAmount = 1000}};
-    store.Install(items);
+    datatables::Install(items);
     auto alliance = std::make_shared<nDataTables::cAllianceTable>();
     alliance->AllianceHelpTypeMatching = {{nDataTables::AllianceHelpType(2), 4}};
-    store.Install(alliance);
+    datatables::Install(alliance);
     auto gifts = std::make_shared<nDataTables::cFlowerGiftTable>();
     gifts->Gift_ManyGiftFunction = {
         {.Grade = 1, .NeedItemCount = 10, .NotiUse = 1, .NotiTexture = "bg_rose"},
         {.Grade = 2, .NeedItemCount = 99, .NotiUse = 1, .NotiTexture = "bg_gold"}};
-    store.Install(gifts);
+    datatables::Install(gifts);
 
     core::GameData::MyTownInfo = std::make_shared<core::cMyTownInfo>();
     auto rsp = std::make_shared<packet_client2continent::RspMyBuildingInfo_data>();
@@ -318,20 +318,19 @@ TEST_F(NotifyKindsTest, TheHubsNoticesReachTheirKindsRows) {
 }
 
 TEST_F(NotifyKindsTest, ResearchRanksMissionsAndTheQuestBoardNameTheirRows) {
-  auto& store = datatables::DataTables::instance();
   auto tech = std::make_shared<nDataTables::cTechnologyTable>();
   tech->Technology_Attribute = {
       {.TechnologyType = nDataTables::TechnologyType(101), .TechNameStringKey = 7}};
-  store.Install(tech);
-  auto alliance = store.AllianceTable();
+  datatables::Install(tech);
+  auto alliance = datatables::AllianceTable();
   alliance->AllianceTechnologyAttribute = {
       {.AllianceTechnologyType = nDataTables::AllianceTechnologyType(3), .AllyTechNameKey = 30}};
   auto quests = std::make_shared<nDataTables::cQuestTable>();
   quests->Quest_Normal = {{.QuestIDX = 9, .QuestRewardPoint = 15, .DailyQuestNameStringKey = 77}};
-  store.Install(quests);
+  datatables::Install(quests);
   auto board = std::make_shared<nDataTables::cQuestBoardTable>();
   board->QuestBoard_QuestItem = {{.QuestBoardQuestIDX = 4, .QuestItemName = 60}};
-  store.Install(board);
+  datatables::Install(board);
   auto matrix = std::make_shared<packet_client2continent::RspAlliancePrivilegeFunction_data>();
   matrix->List = std::vector<packet_client2continent::AllianceGroup2Function>{
       {.Group = 5, .Function = 12, .Value = true}, {.Group = 4, .Function = 12, .Value = true}};
@@ -393,7 +392,7 @@ TEST_F(NotifyKindsTest, ArtifactKindsNameTheLordsArtifactAndItsLevel) {
          .ArtifactLevel = lv,
          .ArtifactGradeType = 1,
          .ArtifactRequiredExp = 10});
-  datatables::DataTables::instance().Install(artifacts);
+  datatables::Install(artifacts);
   auto list = std::make_shared<pc::RspGetMyArtifactList_data>();
   list->HaveArtifactList = std::vector<pc::Artifact>{{.ArtifactUUID = "a-1",
                                                       .ArtifactType = 7,

@@ -95,7 +95,7 @@ TEST_F(RenderOrderTest, AnEffectWithParticlesCallsBackAfterTheirDuration) {
   row.PrefabRoute = "Effect";
   row.PrefabName = "Sparks";
   row.DisplayEffect = nDataTables::DisplayEffect::DE_effect_combatpower_up_notipopup;
-  datatables::DataTables::instance().DisplayEffectTable()->DisplayEffectMapping.push_back(row);
+  datatables::DisplayEffectTable()->DisplayEffectMapping.push_back(row);
   widgets::ViewTemplates::SetLoader([](std::string_view path) -> std::optional<std::string> {
     if (path == "Effect/Sparks") return R"({"name": "Sparks", "children": [{"name": "Burst"}]})";
     return std::nullopt;

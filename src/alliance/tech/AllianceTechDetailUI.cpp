@@ -29,7 +29,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 
 namespace alliance {
 
@@ -231,7 +230,7 @@ void AllianceTechDetailUI::SetStarProgress() {
 
 void AllianceTechDetailUI::SetContributeGroupData(
     const std::vector<pc::AllianceContributeSlotInfo>& slots) {
-  const auto table = datatables::DataTables::instance().AllianceTable();
+  const auto table = datatables::AllianceTable();
   if (!table) return;
   slotList = tech::SlotViews(*table, curAttrTableData.AllianceTechnologyCategoryType,
                              curPopupState.allianceTechState, curDetailinfo, slots, buffs);

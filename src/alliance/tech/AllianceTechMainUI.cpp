@@ -18,7 +18,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResearchNames.h"
-#include "tables/DataTables.h"
 #include "widgets/Tween.h"
 
 namespace alliance {
@@ -47,9 +46,7 @@ const pc::AllianceTechnologyCategoryInfo& CategoryOrEmpty(
   return info ? *info : kNoTechCategory;
 }
 
-std::shared_ptr<nDataTables::cAllianceTable> TechTable() {
-  return datatables::DataTables::instance().AllianceTable();
-}
+std::shared_ptr<nDataTables::cAllianceTable> TechTable() { return datatables::AllianceTable(); }
 
 class TechMainObserver : public core::GameNotification {
  public:

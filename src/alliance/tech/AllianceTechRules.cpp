@@ -5,7 +5,6 @@
 #include "base/Format.h"
 #include "core/GameConst.h"
 #include "rules/alliance/AllianceDisplay.h"
-#include "tables/DataTables.h"
 
 namespace alliance::tech {
 
@@ -31,7 +30,7 @@ bool ListedIn(const std::optional<std::vector<uint16_t>>& list, uint16_t type) {
 
 const nDataTables::cAllianceTable& TechTableOrEmpty() {
   static const nDataTables::cAllianceTable kEmptyTechTable;
-  const auto& table = datatables::DataTables::instance().AllianceTable();
+  const auto& table = datatables::AllianceTable();
   return table ? *table : kEmptyTechTable;
 }
 

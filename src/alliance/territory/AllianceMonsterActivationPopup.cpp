@@ -13,7 +13,6 @@
 #include "rules/field/FieldViewportChange.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "widgets/Markup.h"
 
@@ -130,8 +129,7 @@ void AllianceTerritoryMonsterActivePopup::SetList(
     const std::vector<pc::AllianceSummonHistory>& list) {
   Show(empty.Get(), list.empty());
   Show(notEmpty.Get(), !list.empty());
-  const auto& display =
-      datatables::DataTables::instance().AllianceBuildingTable()->AllianceMonsterHistory_Display;
+  const auto& display = datatables::AllianceBuildingTable()->AllianceMonsterHistory_Display;
   int i = 0;
   for (const auto& entry : list) {
     auto* row = RowAt<MonsterHistoryRow>(*grid, i++, kMonsterHistoryRowHeight);

@@ -29,7 +29,6 @@
 #include "rules/text/Notices.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ContentHelpTable.h"
 #include "ui/HelpButton.h"
@@ -145,7 +144,7 @@ void AllianceTerritoryList::SetInfo(const pc::AllianceFarmInfo& info, StackableT
   stackableType = static_cast<StackableType>(info.ResourceType);
   buildingName = GU::GetAllianceResourceName(resource);
   iconName.clear();
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceFarm_Attribute)
       if (row.StackableType == stackableType) {
         iconName = row.IconName;
@@ -470,7 +469,7 @@ void AllianceTerritoryPopup::SetPopup() {
     default:
       break;
   }
-  if (const auto help = datatables::DataTables::instance().ContentHelpTable())
+  if (const auto help = datatables::ContentHelpTable())
     for (const auto& row : help->ContentHelpTabLink)
       if (row.FieldObjCategoryType == fieldObjCategoryType) {
         ui::HelpButton::SetHelpButton(
@@ -488,7 +487,7 @@ void AllianceTerritoryPopup::SetFortressTab() {
   titleLabel->SetText(TerritoryText(10017));
   const auto* info = TerritoryOverview();
   int slot = 0;
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceFieldBuilding_StartCondition) {
       if (!GU::CheckFieldTypeAllianceFortress(row.FieldObjType)) continue;
       pc::AllianceFortressInfo record;
@@ -519,7 +518,7 @@ void AllianceTerritoryPopup::SetFarmTab() {
   if (info && info->FarmInfoList)
     for (const auto& f : *info->FarmInfoList) anyPlaced = anyPlaced || TerritoryPlaced(f.Pos);
   int slot = 0;
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceFarm_Attribute) {
       if (slot >= static_cast<int>(farmListList.size()))
         farmListList.push_back(TerritoryRowAt<AllianceTerritoryList>(*farmGrid, slot));

@@ -27,7 +27,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 
 namespace alliance {
@@ -226,8 +225,7 @@ void AllianceTerritoryDetailInfoPopup::SetInfo(const pc::FieldAllianceFarmDetail
   occupyingMarchInfoList =
       info.OccupyingMarchInfoList.value_or(std::vector<pc::OccupyingMarchInfo>{});
   const auto resource = static_cast<nDataTables::StackableType>(info.ResourceType);
-  for (const auto& row :
-       datatables::DataTables::instance().AllianceBuildingTable()->AllianceFarm_Attribute)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceFarm_Attribute)
     if (row.StackableType == resource) {
       iconName = row.IconName;
       break;
@@ -277,9 +275,7 @@ void AllianceTerritoryDetailInfoPopup::Finish() {
 
 void AllianceTerritoryDetailInfoPopup::SetWorkValue() {
   const nDataTables::cAllianceBuilding_RequirementsPerLevel* row = nullptr;
-  for (const auto& r : datatables::DataTables::instance()
-                           .AllianceBuildingTable()
-                           ->AllianceBuilding_RequirementsPerLevel)
+  for (const auto& r : datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel)
     if (r.FieldObjType == fieldObjType && r.AllianceBuildingLevel == level) {
       row = &r;
       break;
@@ -386,9 +382,7 @@ bool AllianceTerritoryDetailInfoPopup::CheckUseableAcc(uint16_t state) const {
       kind != TerritoryKind::Wonder)
     return false;
   bool able = false;
-  for (const auto& r : datatables::DataTables::instance()
-                           .AllianceBuildingTable()
-                           ->AllianceFieldBuilding_StartCondition)
+  for (const auto& r : datatables::AllianceBuildingTable()->AllianceFieldBuilding_StartCondition)
     if (r.FieldObjType == fieldObjType) {
       able = r.AccItemAble == 1;
       break;

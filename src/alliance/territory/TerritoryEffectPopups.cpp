@@ -10,7 +10,6 @@
 #include "protocol/FieldCommands.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 
 namespace alliance {
@@ -33,13 +32,13 @@ class TerritoryEffectObserver : public core::GameNotification {
 };
 
 const nDataTables::cAllianceBuildingTable& TerritoryEffectTable() {
-  return *datatables::DataTables::instance().AllianceBuildingTable();
+  return *datatables::AllianceBuildingTable();
 }
 
 // The tiles a town covers.
 float TerritoryTownArea() {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(
-      nDataTables::FieldObjType::FO_Town);
+  const auto* row =
+      datatables::FieldTable()->GetFieldObject_Attribute(nDataTables::FieldObjType::FO_Town);
   return row ? static_cast<float>(row->Object_Size_X) * static_cast<float>(row->Object_Size_Y)
              : 0.f;
 }

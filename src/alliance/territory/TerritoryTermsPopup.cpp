@@ -9,7 +9,6 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 
 namespace alliance {
@@ -42,7 +41,7 @@ void AllianceTerritoryTermsPopup::Awake() {
 
 void AllianceTerritoryTermsPopup::SetInfo(nDataTables::FieldObjType kind) {
   const nDataTables::cAllianceFieldBuilding_StartCondition* row = nullptr;
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& r : t->AllianceFieldBuilding_StartCondition)
       if (r.FieldObjType == kind) {
         row = &r;

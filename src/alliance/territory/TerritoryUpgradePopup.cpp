@@ -19,7 +19,6 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/EffectTable.h"
 #include "widgets/Markup.h"
@@ -37,7 +36,7 @@ constexpr float kUpgradeRowHeight = 80;
 // The requirement row of the kind at that level; an all-zero row when the sheet has none.
 nDataTables::cAllianceBuilding_RequirementsPerLevel UpgradeRequirement(FieldObjType kind,
                                                                        int level) {
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& row : t->AllianceBuilding_RequirementsPerLevel)
       if (row.FieldObjType == kind && row.AllianceBuildingLevel == level) return row;
   return {};
@@ -194,7 +193,7 @@ void AllianceTerritoryUpgradePopup::SetInfo(const pc::AllianceFortressInfo& fort
   territoryIconSprite->SetSpriteName(rules::GameUtils::GetAllianceBuildingSpriteName(fieldObjType));
   // A line per effect the next level adds or raises; one that stays or falls says nothing.
   std::string lines;
-  if (const auto t = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto t = datatables::AllianceBuildingTable())
     for (const auto& next : t->AllianceTerritory_AllyEffect) {
       if (next.AllianceFortressLevel != target) continue;
       const nDataTables::cAllianceTerritory_AllyEffect* now = nullptr;

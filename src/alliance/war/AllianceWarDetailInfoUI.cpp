@@ -29,7 +29,6 @@
 #include "rules/march/MarchSupport.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/RallyTable.h"
 #include "ui/CommonList.h"
@@ -148,7 +147,7 @@ void AllianceWarDetailInfoUI::SetInfo_Town(const pc::TownMultiWarInfo& e,
   warType = WarType::Town;
   TakeTarget(e, side);
   fieldObjType = FieldObjType::FO_Town;
-  const auto field = datatables::DataTables::instance().FieldTable();
+  const auto field = datatables::FieldTable();
   dstTargetSpriteName = field
                             ? field->GetTownImageFile(
                                   e.DstFOLv, static_cast<nDataTables::NationType>(e.DstNationType))
@@ -524,7 +523,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
       current +=
           static_cast<int32_t>(GU::GetUnitCount(e.Units ? *e.Units : std::vector<pc::UnitObj>{}));
     auto purpose = nDataTables::MultiMarchPurpose::MMPP_None;
-    if (const auto rally = datatables::DataTables::instance().RallyTable())
+    if (const auto rally = datatables::RallyTable())
       for (const auto& row : rally->MultiMarchStartCondition)
         if (row.TargetFieldObjectType == fieldObjType) purpose = row.MarchPurpose;
     const auto type = fieldObjType;

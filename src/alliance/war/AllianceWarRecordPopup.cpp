@@ -7,7 +7,6 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace alliance {
@@ -34,7 +33,7 @@ void AllianceWarRecordList::SetInfo(const packet_client2continent::AllianceWarRe
   const auto scale =
       r.DstLordCount >= 2 ? BattleScaleType::BST_RallyBattle : BattleScaleType::BST_SingleBattle;
   std::string icon;
-  if (const auto table = datatables::DataTables::instance().AllianceTable())
+  if (const auto table = datatables::AllianceTable())
     for (const auto& row : table->AllianceBattleRecord)
       if (row.BattleScaleType == scale) icon = row.IconName;
   iconSprite->SetSpriteName(icon);

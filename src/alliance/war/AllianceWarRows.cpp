@@ -22,7 +22,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/UIManager.h"
 
@@ -319,7 +318,7 @@ void AllianceWarAssembleList::SetInfo(const pc::TownMultiWarInfo& e) {
   townMultiWarInfo = std::make_shared<pc::TownMultiWarInfo>(e);
   TakeTarget(e);
   fieldObjType = FieldObjType::FO_Town;
-  const auto field = datatables::DataTables::instance().FieldTable();
+  const auto field = datatables::FieldTable();
   targetIconSpriteName =
       field ? field->GetTownImageFile(baseMultiWarInfo->DstFOLevel,
                                       static_cast<nDataTables::NationType>(e.DstNationType))

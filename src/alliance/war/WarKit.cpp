@@ -14,7 +14,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -69,7 +68,7 @@ float Share(int64_t remaining, int64_t length) {
 }
 
 int64_t StandbyLength(uint16_t standbyType) {
-  const auto rally = datatables::DataTables::instance().RallyTable();
+  const auto rally = datatables::RallyTable();
   if (!rally) return 0;
   for (const auto& row : rally->RallyStandbyTime)
     if (static_cast<uint16_t>(row.RallyStandbyTimeType) == standbyType)
@@ -102,7 +101,6 @@ void SetPortrait(widgets::UITexture* texture, uint16_t greatman) {
     texture->mainTexture =
         GU::GetSmallGreatManImage(static_cast<nDataTables::GreatManType>(greatman));
 }
-
 
 void RequestRefill() {
   if (auto* hub = routine::GameRoutine::instance()) hub->UpdateAllianceWarInfo();

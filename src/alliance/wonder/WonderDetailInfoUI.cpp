@@ -20,7 +20,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 
 namespace alliance {
 
@@ -119,7 +118,7 @@ bool WonderCountdowns::Step(int64_t now) {
 }
 
 nDataTables::cAllianceBuilding_Attribute WonderAttribute(nDataTables::FieldObjType type) {
-  if (const auto table = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto table = datatables::AllianceBuildingTable())
     for (const auto& row : table->AllianceBuilding_Attribute)
       if (row.FieldObjType == type) return row;
   nDataTables::cAllianceBuilding_Attribute bare;
@@ -328,7 +327,7 @@ void WonderDetailInfoUI::SetUI() {
 
 void WonderDetailInfoUI::SetWonderGuardians() {
   GetEngine().DestroyChildren(gridGuardian.Get());
-  const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   if (!table) return;
   std::shared_ptr<pc::AllianceWonderInfo> record =
       worldWonderInfo ? worldWonderInfo->WonderInfo : nullptr;

@@ -8,7 +8,6 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Layout.h"
@@ -126,7 +125,7 @@ void SortBuildingAlliances(std::vector<pc::AllianceWonderInfo>& list, int64_t no
 }
 
 float WonderWorkAmount(nDataTables::FieldObjType type) {
-  const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   if (!table) return 0;
   for (const auto& row : table->AllianceBuilding_RequirementsPerLevel)
     if (row.FieldObjType == type && row.AllianceBuildingLevel == 1) return row.WorkAmount;

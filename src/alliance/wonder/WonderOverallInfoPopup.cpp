@@ -19,7 +19,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 
 namespace alliance {
 
@@ -286,7 +285,7 @@ void WonderOverallInfoPopup::SetNoti() {
 
 void WonderOverallInfoPopup::SetWonderList() {
   std::vector<nDataTables::cAllianceBuilding_Attribute> kinds;
-  if (const auto table = datatables::DataTables::instance().AllianceBuildingTable())
+  if (const auto table = datatables::AllianceBuildingTable())
     for (const auto& row : table->AllianceBuilding_Attribute)
       if (GU::CheckFieldTypeWonder(row.FieldObjType)) kinds.push_back(row);
   int i = 0;

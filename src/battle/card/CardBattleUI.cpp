@@ -15,7 +15,6 @@
 #include "rules/device/LocalSave.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/Sound.h"
@@ -148,8 +147,7 @@ void CardBattleUI::InitBattleCardList(const BattleLogEntry_TroopCount* troop, Di
   side.clear();
   // A side without its troop count shows no cards (the log was cut short).
   if (!troop) return;
-  auto& tables = datatables::DataTables::instance();
-  const auto& unitRows = tables.UnitTable()->Unit_Attribute;
+  const auto& unitRows = datatables::UnitTable()->Unit_Attribute;
   std::vector<BattleCardData> cards;
   for (const auto& u : troop->unitList) {
     const auto row = std::find_if(unitRows.begin(), unitRows.end(),
@@ -173,7 +171,7 @@ void CardBattleUI::InitBattleCardList(const BattleLogEntry_TroopCount* troop, Di
   std::vector<UnitGroupType> order;
   const auto want = isLeft ? nDataTables::BattleRollTypeGroup::BRTG_Attack
                            : nDataTables::BattleRollTypeGroup::BRTG_Defense;
-  for (const auto& f : tables.BattleTable()->Battle_Formation)
+  for (const auto& f : datatables::BattleTable()->Battle_Formation)
     if (f.BattleTypeGroup == battleLogicPlayer->battleType && f.BattleRollTypeGroup == want) {
       order = {f.BattleOder1, f.BattleOder2, f.BattleOder3, f.BattleOder4,
                f.BattleOder5, f.BattleOder6, f.BattleOder7, f.BattleOder8};
@@ -186,7 +184,7 @@ void CardBattleUI::InitBattleCardList(const BattleLogEntry_TroopCount* troop, Di
   std::stable_sort(cards.begin(), cards.end(), [&](const auto& a, const auto& b) {
     return place(a.CardUnitGroupType) < place(b.CardUnitGroupType);
   });
-  const auto& groupRows = tables.UnitTable()->UnitGroup_Attribute;
+  const auto& groupRows = datatables::UnitTable()->UnitGroup_Attribute;
   for (auto& data : cards) {
     data.InitCard();
     const auto g = std::find_if(groupRows.begin(), groupRows.end(), [&](const auto& r) {

@@ -9,7 +9,6 @@
 #include "rules/battle/CardBattleCards.h"
 #include "rules/text/ColorAndFlags.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/CardBattle_DataTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -341,9 +340,8 @@ void CardBattleUnitIcon::InitCard() {
   iconSprite->SetSpriteName(battleCardData.CardSpriteName);
   if (!units.empty()) {
     const auto& lead = units.back().UnitAttr;
-    auto& tables = datatables::DataTables::instance();
     bool mirror = false;
-    for (const auto& row : tables.CardBattle_DataTable()->CardDisplay)
+    for (const auto& row : datatables::CardBattle_DataTable()->CardDisplay)
       if (row.UnitType == lead.UnitTypeName) {
         // Drawn for the other side: mirrored.
         mirror = (row.Standard == 0) != isLeftSideTroop;
@@ -353,7 +351,7 @@ void CardBattleUnitIcon::InitCard() {
     engine::Vec3 scale = icon.LocalScale();
     scale.x = mirror ? -std::abs(scale.x) : std::abs(scale.x);
     icon.SetLocalScale(scale);
-    for (const auto& row : tables.UnitTable()->UnitTeir_DisPlay)
+    for (const auto& row : datatables::UnitTable()->UnitTeir_DisPlay)
       if (row.UnitTier == lead.UnitTier) {
         const rules::Color32 c = rules::GameUtils::ConvertHexCodeToColor32(row.ColorCode);
         iconGradeBGSprite->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};

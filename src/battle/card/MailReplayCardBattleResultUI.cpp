@@ -13,7 +13,6 @@
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/EliteBanditTable.h"
 
@@ -55,7 +54,6 @@ void MailReplayCardBattleResultUI::SetInfo(const protocol::MailBody& mail, bool 
     enemyLeaderNickLabel->SetText(enemyNick);
     enemyLeaderLevelLabel->SetText(enemyLevel);
   };
-  auto& tables = datatables::DataTables::instance();
   if (auto r = mail.As<pc::BattleReportMailBody>()) {
     const std::string atk = r->AttackerLordNickname.value_or("");
     const std::string def = r->DefenserLordNickname.value_or("");
@@ -74,7 +72,7 @@ void MailReplayCardBattleResultUI::SetInfo(const protocol::MailBody& mail, bool 
   } else if (auto b = mail.As<pc::EliteBanditAttackResultMailBody>()) {
     const auto type = static_cast<nDataTables::EliteBanditType>(b->EliteBanditType);
     int level = 0;
-    for (const auto& row : tables.EliteBanditTable()->EliteBandit_Attribute)
+    for (const auto& row : datatables::EliteBanditTable()->EliteBandit_Attribute)
       if (row.EliteBanditType == type) {
         level = row.EliteBanditLevel;
         break;
@@ -83,7 +81,7 @@ void MailReplayCardBattleResultUI::SetInfo(const protocol::MailBody& mail, bool 
             Level(level));
   } else if (auto a = mail.As<pc::AllianceMonsterAttackResultMailBody>()) {
     std::string name, grade;
-    for (const auto& row : tables.AllianceBuildingTable()->AllianceMonster_Attribute)
+    for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
       if (row.AllianceMonsterLevel == a->AllianceMonsterLevel) {
         name = GU::GetGreatmanName(row.GreatManType);
         grade = GU::GetAllianceMonsterGradeText(row.AllianceMonsterGrade);

@@ -1,7 +1,6 @@
 #include "battle/dungeon/StoryDungeonAnimator.h"
 
 #include "base/Enum.h"
-#include "tables/DataTables.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -37,8 +36,7 @@ widgets::UILabel* AnimLabel(engine::Object& unit) {
 bool IsDead(engine::Object& unit) { return AnimLabel(unit)->Text() == "Die"; }
 
 std::string PrefabOf(nDataTables::UnitType type) {
-  for (const auto& row :
-       datatables::DataTables::instance().StoryDungeonTable()->StoryDungeonExplore_link)
+  for (const auto& row : datatables::StoryDungeonTable()->StoryDungeonExplore_link)
     if (row.UnitType == type) return row.UnitPrefabsName;
   return base::EnumName(type);
 }
@@ -151,7 +149,7 @@ void StoryDungeonAnimator::SetMonsterObj(const std::vector<nDataTables::UnitType
   };
   if (isBoss) {
     for (auto kind : kinds) {
-      const auto* attr = datatables::DataTables::instance().UnitTable()->FindUnitAttribute(kind);
+      const auto* attr = datatables::UnitTable()->FindUnitAttribute(kind);
       const std::string group = attr ? base::EnumName(attr->UnitGroupTypeName) : "UGT_None";
       engine::Object* anchor = bossAnchorRoot->Find(group);
       if (!anchor) anchor = bossAnchorRoot->CreateChild(group);

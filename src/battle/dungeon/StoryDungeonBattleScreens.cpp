@@ -14,7 +14,6 @@
 #include "rules/hero/EffectTexts.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/BuildingRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
@@ -104,8 +103,7 @@ void StoryDungeonMonsterInfoUI::SetDungeonInfoUI() {
 
 void StoryDungeonMonsterInfoUI::SetRewardItemList() {
   ClearChildren(rewardItemGrid->GetObject());
-  for (const auto& item :
-       datatables::DataTables::instance().RewardTable()->GetRewardItemList(
+  for (const auto& item : datatables::RewardTable()->GetRewardItemList(
            nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
            dataGroup.storyDungeonData.FirstClearFixReward))
     AddItemRow(rewardItemGrid->GetObject(), item);

@@ -26,7 +26,6 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/Sound.h"
 
@@ -72,7 +71,7 @@ const nDataTables::cStoryDungeon_ChapterDisplay* ChapterDisplayOf(
 }
 
 std::vector<pc::InvenItem> FixRewardItems(int32_t rewardIdx) {
-  return datatables::DataTables::instance().RewardTable()->GetRewardItemList(
+  return datatables::RewardTable()->GetRewardItemList(
       nDataTables::CommonRewardTypeGroup::CRTG_FixReward, rewardIdx);
 }
 

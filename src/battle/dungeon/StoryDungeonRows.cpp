@@ -4,7 +4,6 @@
 
 #include "routine/GameRoutine.h"
 #include "rules/battle/StoryDungeonRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "ui/CommonList.h"
 #include "widgets/Controls.h"
@@ -30,7 +29,7 @@ routine::GameRoutine* DungeonHub() {
 
 const nDataTables::cStoryDungeonTable& DungeonTable() {
   rules::GameUtils::SortStoryDungeonTables();
-  return *datatables::DataTables::instance().StoryDungeonTable();
+  return *datatables::StoryDungeonTable();
 }
 
 ui::CommonList* AddItemRow(engine::Object& under, const packet_client2continent::InvenItem& item) {

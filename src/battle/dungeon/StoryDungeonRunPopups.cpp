@@ -13,7 +13,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "ui/CommonList.h"
@@ -52,8 +51,7 @@ class RewardObserver : public core::GameNotification {
 
 int32_t StoryDungeonHealUI::CurePrice(int32_t curCureCnt) {
   GU::SortStoryDungeonTables();
-  const auto& rows =
-      datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_Treatment;
+  const auto& rows = datatables::StoryDungeonTable()->StoryDungeon_Treatment;
   for (const auto& row : rows)
     if (row.TreatmentCount <= curCureCnt) return row.UseGoldCoinCount;
   return 0;

@@ -15,7 +15,6 @@
 #include "rules/march/AutoTroopSelection.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/groups/UnitTable.h"
 
@@ -51,8 +50,7 @@ void StoryDungeonSelectUnitList::InitInfo(const pc::UnitObj& unit,
   widgets::EventDelegate::Set(minusBtn->onClick, on(&StoryDungeonSelectUnitList::OnDecrease));
   SetUnitObj(unit);
   const auto type = static_cast<nDataTables::UnitType>(unit.Type);
-  if (const auto* display =
-          datatables::DataTables::instance().UnitTable()->FindUnitDisplay(type)) {
+  if (const auto* display = datatables::UnitTable()->FindUnitDisplay(type)) {
     lbName->SetText(rules::LocalText("String_Name_Unit", display->Unit_Namestring_IDX));
     unitIconSprite->SetSpriteName(display->UnitImage_File);
   }

@@ -17,7 +17,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownNoticeRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 #include "ui/CommonList.h"
@@ -330,7 +329,7 @@ void StoryDungeonChapterClearRewardUI::Start() {
   PopupController::Start();
   titleLabel->SetText(rules::LocalText(
       kSheet, 52, rules::LocalText(kNames, chapterDisplay.StoryDungeonChapterName)));
-  for (const auto& item : datatables::DataTables::instance().RewardTable()->GetRewardItemList(
+  for (const auto& item : datatables::RewardTable()->GetRewardItemList(
            nd::CommonRewardTypeGroup::CRTG_FixReward, chapterClearRewardData.FixReward)) {
     auto* list = AddItemRow(grid->GetObject(), item);
     const auto* row = GU::GetItem_List(static_cast<nd::ItemType>(item.ItemType));

@@ -8,7 +8,6 @@
 #include "core/ApplicationData.h"
 #include "engine/DeviceStore.h"
 #include "engine/Log.h"
-#include "tables/DataTables.h"
 
 namespace battle {
 
@@ -223,9 +222,8 @@ BS_BaseDataSave& BS_BaseDataSave::instance() {
 }
 
 void BS_BaseDataSave::CopyBaseData() {
-  auto& store = datatables::DataTables::instance();
-  UnitTable = std::make_shared<const nd::cUnitTable>(*store.UnitTable());
-  BattleTable = std::make_shared<const nd::cBattleTable>(*store.BattleTable());
+  UnitTable = std::make_shared<const nd::cUnitTable>(*datatables::UnitTable());
+  BattleTable = std::make_shared<const nd::cBattleTable>(*datatables::BattleTable());
   liveUnit = std::make_shared<nd::cUnitTable>(*UnitTable);
   liveBattle = std::make_shared<nd::cBattleTable>(*BattleTable);
 }
@@ -241,19 +239,17 @@ nd::cBattleTable& BS_BaseDataSave::Battle() {
 }
 
 BS_BaseDataSave::ScopedTables::ScopedTables() {
-  auto& store = datatables::DataTables::instance();
   auto& save = BS_BaseDataSave::instance();
   save.Units();
-  gameUnits_ = store.UnitTable();
-  gameBattle_ = store.BattleTable();
-  store.Install(save.liveUnit);
-  store.Install(save.liveBattle);
+  gameUnits_ = datatables::UnitTable();
+  gameBattle_ = datatables::BattleTable();
+  datatables::Install(save.liveUnit);
+  datatables::Install(save.liveBattle);
 }
 
 BS_BaseDataSave::ScopedTables::~ScopedTables() {
-  auto& store = datatables::DataTables::instance();
-  store.Install(gameUnits_);
-  store.Install(gameBattle_);
+  datatables::Install(gameUnits_);
+  datatables::Install(gameBattle_);
 }
 
 }  // namespace battle

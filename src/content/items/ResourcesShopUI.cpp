@@ -7,7 +7,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ItemTable.h"
@@ -43,7 +42,7 @@ StackableType ResourceOfTab(ResourcesShopUI::eTabType tab) {
 
 std::vector<pc::InvenItem> ResourcesShopUI::ResourceItems(eTabType tabType) {
   std::vector<pc::InvenItem> out;
-  auto table = datatables::DataTables::instance().ItemTable();
+  auto table = datatables::ItemTable();
   if (!table) return out;
   const StackableType want = ResourceOfTab(tabType);
   for (const pc::InvenItem& item : HeldItems()) {

@@ -11,7 +11,6 @@
 #include "routine/town/HubTownHammer.h"
 #include "routine/town/HubTownResearch.h"
 #include "routine/town/HubTownTroops.h"
-#include "tables/DataTables.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/UIText.h"
@@ -24,7 +23,7 @@ using nDataTables::AccelerationType;
 namespace {
 
 const nDataTables::cItem_AccelerationItem* AccelerationRow(uint16_t itemType) {
-  auto table = datatables::DataTables::instance().ItemTable();
+  auto table = datatables::ItemTable();
   if (!table) return nullptr;
   for (const auto& row : table->Item_AccelerationItem)
     if (static_cast<uint16_t>(row.ItemTypeNum) == itemType) return &row;
@@ -34,7 +33,7 @@ const nDataTables::cItem_AccelerationItem* AccelerationRow(uint16_t itemType) {
 // Whether items of that acceleration kind may speed up that work.
 bool Usable(AccelerationType kind, UseBoostItemUI::eBoostType work) {
   using B = UseBoostItemUI::eBoostType;
-  auto table = datatables::DataTables::instance().ItemTable();
+  auto table = datatables::ItemTable();
   if (!table) return false;
   for (const auto& row : table->AccelerationITEM_UseAttribute) {
     if (row.AccelerationType != kind) continue;

@@ -5,7 +5,6 @@
 #include "routine/GameRoutine.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "ui/PopupType.h"
 #include "ui/Sound.h"
@@ -34,7 +33,7 @@ void SelectMultiMarchTimePopup::Start() {
 
 std::vector<nDataTables::cRallyStandbyTime> SelectMultiMarchTimePopup::RowsFor(FieldObjType type) {
   std::vector<nDataTables::cRallyStandbyTime> own, common;
-  const auto table = datatables::DataTables::instance().RallyTable();
+  const auto table = datatables::RallyTable();
   if (!table) return own;
   for (const auto& row : table->RallyStandbyTime) {
     if (row.FieldObjType == type) own.push_back(row);

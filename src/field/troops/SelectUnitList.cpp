@@ -6,7 +6,6 @@
 
 #include "rules/hero/UnitRules.h"
 #include "rules/item/IconWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 #include "ui/UIText.h"
 
@@ -51,7 +50,7 @@ void SelectUnitList::Awake() {
 
 void SelectUnitList::SetInfo(const packet_client2continent::UnitObj& _UnitObj,
                              int32_t _CurSelectedUnitCount, int32_t _MaxSelectedUnitCount) {
-  const auto table = datatables::DataTables::instance().UnitTable();
+  const auto table = datatables::UnitTable();
   unit_Attribute = table->FindUnitAttribute(static_cast<nDataTables::UnitType>(_UnitObj.Type));
   curSelectedUnitCount = _CurSelectedUnitCount;
   maxSelectedUnitCount = _MaxSelectedUnitCount;
@@ -63,7 +62,7 @@ void SelectUnitList::SetInfo(const packet_client2continent::UnitObj& _UnitObj,
 void SelectUnitList::SetList() {
   rules::GameUtils::SetUIInput_Integer(inputCurTroopCount.Get());
   const auto type = static_cast<nDataTables::UnitType>(unitObj.Type);
-  const auto* display = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(type);
+  const auto* display = datatables::UnitTable()->FindUnitDisplay(type);
   lbName->SetText(display ? ui::LocalText("String_Name_Unit", display->Unit_Namestring_IDX)
                           : std::string());
   // The toolkit raises no change of its own when the row comes up.

@@ -38,7 +38,6 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/ResourceRules.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/RankingTable.h"
 #include "tables/groups/ResourceTable.h"
@@ -146,7 +145,7 @@ void SelectUnitPopup_Farm::SetInfo(FieldObjType _Type, int32_t _CurSupportUnitCo
 }
 
 double SelectUnitPopup_Farm::ResourceWeight() const {
-  for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
+  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
     if (r.ResourceType == stackableType) return r.ResourceWeight;
   return 0;
 }
@@ -154,7 +153,7 @@ double SelectUnitPopup_Farm::ResourceWeight() const {
 std::vector<SelectUnitPopup_Base::UnitObj> SelectUnitPopup_Farm::Sort_List() {
   if (farmableAmount == -1) return SelectUnitPopup_Base::Sort_List();
   auto units = TownTroops();
-  const auto* table = datatables::DataTables::instance().UnitTable().get();
+  const auto* table = datatables::UnitTable().get();
   auto cargo = [table](const UnitObj& u) {
     const auto* a = table->FindUnitAttribute(static_cast<nDataTables::UnitType>(u.Type));
     return a ? a->CargoCapacity : 0.f;
@@ -225,7 +224,7 @@ void SelectUnitPopup_Farm::OnSort_Loadge() {
         "SelectUnitPopup_Farm.OnSort_Loadge: the resource has no weight, nothing filled");
     return;
   }
-  const auto* table = datatables::DataTables::instance().UnitTable().get();
+  const auto* table = datatables::UnitTable().get();
   auto units = TownTroops();
   auto attr = [table](const UnitObj& u) {
     return table->FindUnitAttribute(static_cast<nDataTables::UnitType>(u.Type));
@@ -432,7 +431,7 @@ void SelectUnitPopup_Raid::SetRaidTicket() {
   SelectUnitPopup_Manager* host = Host();
   if (!host) return;
   int32_t most = 0;
-  for (const auto& r : datatables::DataTables::instance().RankingTable()->RankingGroup_Attribute)
+  for (const auto& r : datatables::RankingTable()->RankingGroup_Attribute)
     if (r.TicketItem == ItemType::IT_RaidTicket) {
       most = r.TicketItemMaxcount;
       break;
@@ -525,8 +524,7 @@ void SelectUnitPopup_AlMonster::OnMarch_CB() {
   SendRally(*this, [](SelectUnitPopup_AlMonster& s) {
     nDataTables::AllianceMonsterGrade grade{};
     nDataTables::GreatManType greatman{};
-    for (const auto& r :
-         datatables::DataTables::instance().AllianceBuildingTable()->AllianceMonster_Attribute)
+    for (const auto& r : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
       if (r.AllianceMonsterLevel == s.foLv) {
         grade = r.AllianceMonsterGrade;
         greatman = r.GreatManType;
@@ -607,7 +605,7 @@ void SelectUnitPopup_Tutorial::SetLoadage() {
   SelectUnitPopup_Manager* host = Host();
   if (!host) return;
   float weight = 0;
-  for (const auto& r : datatables::DataTables::instance().ResourceTable()->Resource_Attribute)
+  for (const auto& r : datatables::ResourceTable()->Resource_Attribute)
     if (r.ResourceType == nDataTables::StackableType::RT_Wood)
       weight = static_cast<float>(r.ResourceWeight);
   float amount = 0;

@@ -27,7 +27,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/LeaderBuffTable.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/UnitTable.h"
@@ -52,8 +51,7 @@ int32_t SaturateTo32(int64_t v) {
 }
 
 const nDataTables::cUnit_Attribute* UnitAttr(uint16_t type) {
-  return datatables::DataTables::instance().UnitTable()->FindUnitAttribute(
-      static_cast<UnitType>(type));
+  return datatables::UnitTable()->FindUnitAttribute(static_cast<UnitType>(type));
 }
 
 // The copy of the town's troops that the speed and load fills walk: by the first key, then
@@ -126,7 +124,7 @@ void SelectUnitPopup_Base::SetInfo(FieldObjType _Type, int32_t _CurSupportUnitCo
   SetOnceUnitCount();
   marchableUnitCount =
       std::min<int64_t>(onceUnitCount, int64_t{_MaxSupportUnitCount} - _CurSupportUnitCount);
-  if (const auto rally = datatables::DataTables::instance().RallyTable())
+  if (const auto rally = datatables::RallyTable())
     for (const auto& row : rally->MultiMarchStartCondition)
       if (row.TargetFieldObjectType == _Type) {
         multiPurpose = row.MarchPurpose;
@@ -380,7 +378,7 @@ void SelectUnitPopup_Base::SetPower() {
 }
 
 bool SelectUnitPopup_Base::AttackLeaderOffered() const {
-  const auto table = datatables::DataTables::instance().LeaderBuffTable();
+  const auto table = datatables::LeaderBuffTable();
   if (!table) return false;
   bool row = false;
   for (const auto& r : table->LeaderBuff_Data)
@@ -438,7 +436,7 @@ void SelectUnitPopup_Base::OnMarch() {
     return;
   }
   if (!attackLeader) return OnMarch_CB();
-  const auto table = datatables::DataTables::instance().LeaderBuffTable();
+  const auto table = datatables::LeaderBuffTable();
   if (table)
     for (const auto& r : table->LeaderBuff_Data)
       if (r.FOType == foType) {

@@ -25,7 +25,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 #include "tables/groups/RewardTable.h"
 
@@ -192,8 +191,7 @@ void HubAllianceMission::ReqTakeAllianceWeeklyQuestPointReward(
     Self().ReqGetMyAllianceInfo([this, questRecycleType, rewardStep] {
       Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Inventory);
       ReqGetAllianceWeeklyQuestList([this, questRecycleType, rewardStep] {
-        auto& tables = datatables::DataTables::instance();
-        const auto quests = tables.QuestTable();
+        const auto quests = datatables::QuestTable();
         const nDataTables::cQuest_StepReward* row = nullptr;
         if (quests) {
           for (const auto& r : quests->Quest_StepReward)
@@ -203,7 +201,7 @@ void HubAllianceMission::ReqTakeAllianceWeeklyQuestPointReward(
             }
         }
         if (row) {
-          const auto rewards = tables.RewardTable();
+          const auto rewards = datatables::RewardTable();
           const auto items =
               rewards ? rewards->GetRewardItemList(
                             nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX)

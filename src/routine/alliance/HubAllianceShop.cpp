@@ -21,7 +21,6 @@
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ShopTable.h"
 
 namespace routine {
@@ -116,8 +115,7 @@ void HubAllianceShop::ReqBuyAtShopByAllianceToken(GoodsType type, int32_t count)
   req.Amount = count;
   Send(req, [this, type, count](const std::shared_ptr<pc::RspBuyAtShopByAllianceToken_data>&) {
     // The stock and the token balance come with the next goods list.
-    const auto* row =
-        FirstRowOfGoods(datatables::DataTables::instance().ShopTable()->Item_Goods_Mapping, type);
+    const auto* row = FirstRowOfGoods(datatables::ShopTable()->Item_Goods_Mapping, type);
     if (row) OpenNotifyPopup(BoughtNotice(*row, count));
     NotifyBuyAtShopByAllianceToken();
   });
@@ -128,7 +126,7 @@ void HubAllianceShop::ReqBuyAtShopByAllianceHonor(GoodsType type, int32_t count)
   req.GoodsType = static_cast<uint16_t>(type);
   req.Amount = count;
   Send(req, [this, type, count](const std::shared_ptr<pc::RspBuyAtShopByAllianceHonor_data>&) {
-    const auto shop = datatables::DataTables::instance().ShopTable();
+    const auto shop = datatables::ShopTable();
     const auto* item = FirstRowOfGoods(shop->Item_Goods_Mapping, type);
     const auto* price = FirstRowOfGoods(shop->AllianceTokenShop_GoodsMapping, type);
     // Goods the sheets do not know change nothing here; the next lists bring the truth.

@@ -25,7 +25,6 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceWorldReplies.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 
 namespace routine {
@@ -158,7 +157,7 @@ void HubAllianceTerritory::ReqAccelerateAllianceFieldObj(const pc::InvenItem& in
   req.UseItem = std::make_shared<pc::InvenItem>(invenItem);
   Send(req, [this, invenItem](const std::shared_ptr<pc::RspAccelerateAllianceFieldObj_data>&) {
     int64_t addWork = 0;
-    if (auto items = datatables::DataTables::instance().ItemTable()) {
+    if (auto items = datatables::ItemTable()) {
       for (const auto& row : items->Item_AccelerationItem) {
         if (static_cast<uint16_t>(row.ItemTypeNum) != invenItem.ItemType) continue;
         addWork = static_cast<int64_t>(row.AddWorkAmount) * invenItem.ItemCount;

@@ -11,7 +11,6 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/march/HubFieldHooks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "text/QorLocal.h"
 
@@ -22,7 +21,7 @@ namespace pc = packet_client2continent;
 namespace {
 
 int ExploreCountOf(int stage) {
-  for (const auto& row : datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_DATA)
+  for (const auto& row : datatables::StoryDungeonTable()->StoryDungeon_DATA)
     if (row.StoryDungeonStage_IDX == stage) return row.DungeonExploreCount;
   return -1;  // no row: the run never counts as complete
 }

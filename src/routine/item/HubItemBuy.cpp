@@ -12,6 +12,7 @@
 #include "protocol/TownCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
+#include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "routine/march/FieldShopMarchTarget.h"
 #include "rules/device/TableCache.h"
@@ -21,13 +22,11 @@
 #include "rules/march/MyMarches.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "text/QorLocal.h"
-#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -41,19 +40,18 @@ using text::QorLocal;
 
 namespace {
 
-
 void OkPopup(const std::string& text) {
   if (auto* p = Popups()) p->OpenOkPopup({}, text, {}, nullptr);
 }
 
 const nDataTables::cItem_Goods_Mapping* MappingOfGoods(GoodsType goods) {
-  for (const auto& row : datatables::DataTables::instance().ShopTable()->Item_Goods_Mapping)
+  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping)
     if (row.GoodsType == goods) return &row;
   return nullptr;
 }
 
 const nDataTables::cItem_Goods_Mapping* MappingOfItem(uint16_t itemType) {
-  for (const auto& row : datatables::DataTables::instance().ShopTable()->Item_Goods_Mapping)
+  for (const auto& row : datatables::ShopTable()->Item_Goods_Mapping)
     if (static_cast<uint16_t>(row.ItemType) == itemType) return &row;
   return nullptr;
 }
@@ -77,7 +75,7 @@ std::optional<SheetPrice> PriceIn(const Rows& rows, GoodsType goods) {
 
 // The goods' ribbon and price in their tab's sheet; none for an unknown tab or missing goods.
 std::optional<SheetPrice> GoodsPrice(ShopTapType tab, GoodsType goods) {
-  const auto shop = datatables::DataTables::instance().ShopTable();
+  const auto shop = datatables::ShopTable();
   switch (tab) {
     case ShopTapType::STT_None:
       return SheetPrice{};
@@ -145,7 +143,7 @@ bool HubItemBuy::ItemBuyBeforeProcessing(uint16_t itemType, int64_t itemCount) {
         OkPopup(QorLocal::Get("String_UI_Field", 55));
         return false;
       }
-      const auto items = datatables::DataTables::instance().ItemTable();
+      const auto items = datatables::ItemTable();
       if (!rules::GameUtils::CheckShieldItem(items->Item_TimeBuffItem, type)) return true;
       if (rules::GameUtils::CheckExistBreakShieldMarch()) {
         OkPopup(QorLocal::Get("String_UI_InventoryShop", 10037));
@@ -218,8 +216,7 @@ void HubItemBuy::OpenPopupItemShopBuy(GoodsType goodsType) {
   const int64_t maxCount = price->price > 0 ? GoldCoins() / price->price : 0;
   if (maxCount == 0) {
     auto reason = nDataTables::BuyGoldActionType::BGAT_None;
-    for (const auto& row :
-         datatables::DataTables::instance().CashPackageTable()->BuyGoldActionItemList) {
+    for (const auto& row : datatables::CashPackageTable()->BuyGoldActionItemList) {
       if (row.BuyItemType != mapping->ItemType) continue;
       reason = row.BuyGoldActionType;
       break;

@@ -12,18 +12,17 @@
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
+#include "routine/HubPopupsAccess.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/ItemGroups.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
 #include "tables/groups/VIPTable.h"
 #include "text/QorLocal.h"
-#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -34,7 +33,6 @@ using nDataTables::ItemUseType;
 using text::QorLocal;
 
 namespace {
-
 
 const pc::InvenSlot* HeldSlot(uint16_t itemType) {
   return rules::GameUtils::GetInvenSlot(rules::GameUtils::MyInventories(), itemType);
@@ -169,7 +167,7 @@ void HubItemPopups::UseOrBuyBuffItem(const nDataTables::cItem_List& row, bool is
 void HubItemPopups::UseOrBuyBuffItem(const nDataTables::cItem_List& row, const pc::InvenSlot* slot,
                                      bool isUse) {
   const auto itemType = static_cast<uint16_t>(row.ItemTypeNum);
-  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto items = datatables::ItemTable();
   const nDataTables::cItem_TimeBuffItem* buffItem = nullptr;
   for (const auto& r : items->Item_TimeBuffItem) {
     if (r.ItemTypeNum != row.ItemTypeNum) continue;
@@ -187,7 +185,7 @@ void HubItemPopups::UseOrBuyBuffItem(const nDataTables::cItem_List& row, const p
     return;
   }
   int32_t overlap = 0;
-  for (const auto& a : datatables::DataTables::instance().EffectTable()->Buff_Attribute) {
+  for (const auto& a : datatables::EffectTable()->Buff_Attribute) {
     if (a.BuffEffectIDType != buffItem->BuffEffectIDType) continue;
     overlap = a.BuffTimeOverlap;
     break;
@@ -220,8 +218,8 @@ void HubItemPopups::UseOrBuyVIPPointItem(const nDataTables::cItem_List& row,
                                          const pc::InvenSlot* slot, bool isUse, ItemUseAction cb) {
   const pc::MyLordObj* lord = Lord();
   const int64_t useful = rules::GameUtils::GetCanUseVIPPointItemCount(
-      datatables::DataTables::instance().ItemTable()->Item_VIPpointItem, row.ItemTypeNum,
-      datatables::DataTables::instance().VIPTable()->GetMaxVIPPoint(), lord ? lord->VipPoint : 0);
+      datatables::ItemTable()->Item_VIPpointItem, row.ItemTypeNum,
+      datatables::VIPTable()->GetMaxVIPPoint(), lord ? lord->VipPoint : 0);
   UseOrBuyCapped(row, slot, isUse, std::move(cb), useful, QorLocal::Format("String_UI_VIP", 40016));
 }
 
@@ -233,8 +231,7 @@ void HubItemPopups::UseOrBuyLordEXPItem(const nDataTables::cItem_List& row,
                                         const pc::InvenSlot* slot, bool isUse, ItemUseAction cb) {
   const pc::MyLordObj* lord = Lord();
   const int64_t useful = rules::GameUtils::GetCanUseEXPItemCount(
-      datatables::DataTables::instance().ItemTable()->Item_ExpItem,
-      datatables::DataTables::instance().LordTable()->LordStatus, row.ItemTypeNum,
+      datatables::ItemTable()->Item_ExpItem, datatables::LordTable()->LordStatus, row.ItemTypeNum,
       lord ? lord->Level : 0, lord ? lord->Experience : 0);
   UseOrBuyCapped(row, slot, isUse, std::move(cb), useful,
                  QorLocal::Format("String_UI_LordShop", 7));

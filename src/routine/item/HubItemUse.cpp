@@ -33,7 +33,6 @@
 #include "rules/march/MyMarches.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
@@ -62,9 +61,7 @@ const Row* DetailRow(const std::vector<Row>& rows, uint16_t itemType) {
   return nullptr;
 }
 
-const nDataTables::cItemTable* ItemTable() {
-  return datatables::DataTables::instance().ItemTable().get();
-}
+const nDataTables::cItemTable* ItemTable() { return datatables::ItemTable().get(); }
 
 // count × per added to a 32-bit holding, held at the type's ends instead of wrapping.
 int32_t AddSaturated32(int32_t base, int64_t count, int64_t per) {
@@ -75,7 +72,7 @@ int32_t AddSaturated32(int32_t base, int64_t count, int64_t per) {
 }
 
 std::string BuildingName(BuildingType type) {
-  auto buildings = datatables::DataTables::instance().BuildingTable();
+  auto buildings = datatables::BuildingTable();
   const auto* display = buildings ? buildings->GetBuildingDisplayData(type) : nullptr;
   return display ? QorLocal::Get("String_Name_Building", display->Building_Name) : std::string();
 }

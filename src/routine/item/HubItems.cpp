@@ -11,7 +11,6 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RewardTable.h"
 #include "tables/groups/ShopTable.h"
@@ -149,7 +148,7 @@ void HubItems::IncreaseItem(const pc::InvenItem& item) {
 }
 
 void HubItems::IncreaseItem(nDataTables::GoodsType goods, int64_t goodsCount) {
-  auto shop = datatables::DataTables::instance().ShopTable();
+  auto shop = datatables::ShopTable();
   if (!shop) return;
   const nDataTables::cItem_Goods_Mapping* mapping = nullptr;
   for (const auto& row : shop->Item_Goods_Mapping) {
@@ -267,7 +266,7 @@ void HubItems::NotifyOnChangeSlotMaterialInvenItem() {
 }
 
 void HubItems::RecieveQuestReward(int32_t rewardIdx) {
-  auto rewards = datatables::DataTables::instance().RewardTable();
+  auto rewards = datatables::RewardTable();
   if (!rewards) return;
   RecieveQuestReward(
       rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, rewardIdx));

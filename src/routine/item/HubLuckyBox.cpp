@@ -6,7 +6,6 @@
 #include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/ItemTable.h"
@@ -21,13 +20,13 @@ using nDataTables::ItemUseType;
 namespace {
 
 const nDataTables::cGachaBox_Attribute* GachaRow(uint16_t box) {
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->GachaBox_Attribute)
+  for (const auto& row : datatables::ItemTable()->GachaBox_Attribute)
     if (static_cast<uint16_t>(row.GachaBoxItem) == box) return &row;
   return nullptr;
 }
 
 const nDataTables::cItem_RandomFixRewardBox* FixRewardRow(uint16_t box) {
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_RandomFixRewardBox)
+  for (const auto& row : datatables::ItemTable()->Item_RandomFixRewardBox)
     if (static_cast<uint16_t>(row.ItemTypeNum) == box) return &row;
   return nullptr;
 }

@@ -20,17 +20,16 @@
 #include "protocol/SocialRecords.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
+#include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/groups/LordSkillTable.h"
 #include "tables/groups/LordTable.h"
 #include "text/QorLocal.h"
-#include "routine/HubPopupsAccess.h"
 
 namespace routine {
 
@@ -48,7 +47,7 @@ pc::MyLordObj* LordRecord() {
 
 // The first LordStatus row of that level.
 const nDataTables::cLordStatus* LevelRow(int level) {
-  auto lords = datatables::DataTables::instance().LordTable();
+  auto lords = datatables::LordTable();
   for (const auto& row : lords->LordStatus)
     if (row.LordLevel == level) return &row;
   return nullptr;
@@ -58,7 +57,6 @@ int32_t MaxStamina(int level) {
   const auto* row = LevelRow(level);
   return row ? row->LordMaxRegenStamina : 0;
 }
-
 
 void RecomputeNewSkillPoint() {
   const auto& skills = core::GameData::LordSkillInfo;
@@ -81,7 +79,7 @@ void HubLord::UpdateLordLevel(const pc::NotiLevelup_data& noti) {
   const auto& skills = core::GameData::LordSkillInfo;
   if (skills && skills->SkillInfo) {
     int64_t total = 0;
-    for (const auto& row : datatables::DataTables::instance().LordTable()->LordStatus)
+    for (const auto& row : datatables::LordTable()->LordStatus)
       if (row.LordLevel <= noti.Level)
         total = base::SaturatingAdd(total, int64_t{row.AcquireSkillPoint});
     skills->SkillInfo->TotalSkillPoint = base::TruncSaturate<int32_t>(static_cast<double>(total));
@@ -269,8 +267,7 @@ void HubLord::ReqLordSkillUpgrade(LordSkillType skillType, int levelUpCount) {
         skills->SkillPointPerCategory = std::make_shared<std::vector<int32_t>>(3, 0);
       auto& perCategory = *skills->SkillPointPerCategory;
       perCategory.resize(std::max<std::size_t>(perCategory.size(), 3), 0);
-      for (const auto& row :
-           datatables::DataTables::instance().LordSkillTable()->LordSkillAttribute) {
+      for (const auto& row : datatables::LordSkillTable()->LordSkillAttribute) {
         if (row.LordSkillType != type) continue;
         using C = nDataTables::LordSkillCategoryType;
         if (row.LordSkillCategoryType == C::LSCT_Combat) perCategory[0] += n;

@@ -9,7 +9,6 @@
 #include "routine/march/HubFieldCommon.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 
 namespace routine {
@@ -33,7 +32,7 @@ void HubFieldMarchPopups::OpenPopup_SelectMultiMarchTime(
     int32_t maxSupportUnitCount, int32_t subTargetType, bool onTownShield,
     int64_t wonderConstructedTick, uint8_t foLv, const std::string& lordNickname,
     const std::string& occupierAlName, const std::string& ownerAlName) {
-  const auto rally = datatables::DataTables::instance().RallyTable();
+  const auto rally = datatables::RallyTable();
   if (!rally) return;
   const auto& rows = rally->MultiMarchStartCondition;
   auto row = std::find_if(rows.begin(), rows.end(),

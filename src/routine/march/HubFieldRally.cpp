@@ -10,7 +10,6 @@
 #include "routine/HubSend.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/march/MarchChecks.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ChatingTable.h"
 
 namespace routine {
@@ -77,7 +76,7 @@ void HubFieldRally::SendRallyMarchShareChatting(const Coordinate& pos, FieldObjT
                                                 nDataTables::AllianceMonsterGrade grade,
                                                 nDataTables::GreatManType greatmanType,
                                                 int32_t lv) {
-  const auto chat = datatables::DataTables::instance().ChatingTable();
+  const auto chat = datatables::ChatingTable();
   if (!chat) return;
   for (const auto& row : chat->JoinMultiMarchChatting_Mapping) {
     if (row.FieldObjType != type) continue;

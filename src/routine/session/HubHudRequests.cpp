@@ -26,7 +26,6 @@
 #include "routine/HubSend.h"
 #include "routine/town/HubTownCommon.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/QuestTable.h"
 
 namespace routine {
@@ -85,7 +84,7 @@ void HubHudRequests::ReqGetRecommendQuestReward(int32_t questId) {
   pc::ReqGetRecommendQuestReward_data req;
   req.QuestID = questId;
   Send(req, [this, questId](const std::shared_ptr<pc::RspGetRecommendQuestReward_data>&) {
-    auto quests = datatables::DataTables::instance().QuestTable();
+    auto quests = datatables::QuestTable();
     const nDataTables::cQuest_Recommend* row = nullptr;
     if (quests) {
       for (const auto& r : quests->Quest_Recommend) {

@@ -30,7 +30,6 @@
 #include "rules/text/TextCheck.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/EmoticonManagerTable.h"
 #include "tables/groups/ItemTable.h"
@@ -71,7 +70,7 @@ struct Emoticons {
 };
 Emoticons EmoticonWordsOfTable() {
   Emoticons out;
-  if (const auto table = datatables::DataTables::instance().EmoticonManagerTable())
+  if (const auto table = datatables::EmoticonManagerTable())
     for (const auto& row : table->Emoticon_Attribute)
       (row.EmoticonGroupType == nDataTables::EmoticonGroupType::EGT_Stickercon ? out.stickers
                                                                                : out.emoticons)
@@ -335,7 +334,7 @@ void HubChat::ReqSendAllianceChat(const std::string& text) {
 
 void HubChat::ChattingShareLevel(nDataTables::BuildingType type, int level) {
   if (!rules::GameUtils::CheckJoinAlliance()) return;
-  const auto chat = datatables::DataTables::instance().ChatingTable();
+  const auto chat = datatables::ChatingTable();
   if (!chat) return;
   for (const auto& row : chat->CastleLvUpChatting_Mapping) {
     if (row.BuildingType != type || row.BuildingLevel != level) continue;

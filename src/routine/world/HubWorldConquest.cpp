@@ -17,7 +17,6 @@
 #include "rules/field/WorldConquestMap.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/WorldConquestTable.h"
 
 namespace routine {
@@ -31,9 +30,7 @@ namespace {
 
 core::cWorldConquestData* Data() { return core::GameData::WorldConquestData.get(); }
 
-const nDataTables::cWorldConquestTable& Table() {
-  return *datatables::DataTables::instance().WorldConquestTable();
-}
+const nDataTables::cWorldConquestTable& Table() { return *datatables::WorldConquestTable(); }
 
 uint16_t U16(auto v) { return static_cast<uint16_t>(v); }
 

@@ -20,7 +20,6 @@
 #include "rules/field/MonsterInvade.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 
 namespace routine {
@@ -43,7 +42,7 @@ core::cMonsterInvadeInfo& Holder() {
 
 // The invasion march time of the troop table; 0 without a row.
 int32_t InvadeMarchTimeSec() {
-  const auto table = datatables::DataTables::instance().TroopTable();
+  const auto table = datatables::TroopTable();
   if (!table) return 0;
   for (const auto& row : table->March_Monster)
     if (row.MonsterMarchType == nDataTables::MonsterMarchType::MMT_MonsterInvade)

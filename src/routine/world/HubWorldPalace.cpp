@@ -27,7 +27,6 @@
 #include "rules/field/PalaceRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
 
 namespace routine {
@@ -151,8 +150,7 @@ void HubWorldPalace::RspGetDetailPalaceSummaryInfo(
   (Observing() ? palace->shortPalaceSummaryInfoForObserving : palace->shortPalaceSummaryInfo) =
       Stored(rsp.ShortPalaceSummaryInfo);
   if (palace->palaceTreasureList.empty())
-    for (const auto& row :
-         datatables::DataTables::instance().PalaceTable()->PalaceTreasure_Attribute) {
+    for (const auto& row : datatables::PalaceTable()->PalaceTreasure_Attribute) {
       pc::PalaceTreasureInfo t;
       t.RoyalGiftType = static_cast<uint16_t>(row.RoyalGiftType);
       t.ItemType = static_cast<uint16_t>(row.ItemType);
@@ -182,7 +180,7 @@ engine::Routine HubWorldPalace::CoroutinePalaceNotiTimer(GameRoutine* self, bool
   };
   std::vector<int64_t> times;
   const int64_t r = remain();
-  for (const auto& row : datatables::DataTables::instance().PalaceTable()->PalaceBattle_NotiTime)
+  for (const auto& row : datatables::PalaceTable()->PalaceBattle_NotiTime)
     if (row.NotiTimeSec <= r) times.push_back(row.NotiTimeSec);
   std::sort(times.begin(), times.end(), std::greater<>());
   while (!times.empty()) {

@@ -21,7 +21,6 @@
 #include "routine/HubSend.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 
 namespace routine {
@@ -46,7 +45,7 @@ int CastleLevel() { return field::TownHolder().GetCastleLevel(); }
 // The castle level from which the raid popup's tutorial plays: the hall of war's first
 // requirement; no row, no tutorial.
 std::optional<int> RaidTutorialCastleLevel() {
-  const auto table = datatables::DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   if (!table) return std::nullopt;
   for (const auto& row : table->Build_Buildings)
     if (row.BuildingType == nDataTables::BuildingType::BT_HallOfWar && row.Level == 1)

@@ -32,7 +32,6 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/BuildingRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/SoundTable.h"
 #include "tables/groups/WorldTreasureTable.h"
@@ -53,12 +52,8 @@ namespace {
 
 int64_t Now() { return HubNet::CurrentServerTick(); }
 
-const nDataTables::cGreatmanTable& Greatmen() {
-  return *datatables::DataTables::instance().GreatmanTable();
-}
-const nDataTables::cWorldTreasureTable& Treasures() {
-  return *datatables::DataTables::instance().WorldTreasureTable();
-}
+const nDataTables::cGreatmanTable& Greatmen() { return *datatables::GreatmanTable(); }
+const nDataTables::cWorldTreasureTable& Treasures() { return *datatables::WorldTreasureTable(); }
 
 template <class Row, class Key, class Field>
 const Row* First(const std::vector<Row>& rows, Field Row::*field, Key key) {
@@ -459,7 +454,7 @@ void HubWorldSkill::ChangeGameStateForSkillEffect(NetGameState state,
 
 void HubWorldSkill::PlayGreatManSkillEffect(GreatManType type, GreatmanSkillType skill,
                                             std::shared_ptr<pc::RspUseGreatmanSkill_data> rsp) {
-  const auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_GreatmanSkill;
+  const auto& sounds = datatables::SoundTable()->Sound_GreatmanSkill;
   if (const auto* sound =
           First(sounds, &nDataTables::cSound_GreatmanSkill::GreatmanSkillType, skill))
     PlaySE(sound->SoundName);
@@ -496,7 +491,7 @@ void HubWorldSkill::PlayWorldTreasureSkillEffect(
   const auto* display =
       First(Treasures().WorldTreasureSkillDisplay,
             &nDataTables::cWorldTreasureSkillDisplay::WorldTreasureSkillType, skill);
-  const auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_WorldTreasureSkill;
+  const auto& sounds = datatables::SoundTable()->Sound_WorldTreasureSkill;
   const auto* sound =
       First(sounds, &nDataTables::cSound_WorldTreasureSkill::WorldTreasureSkillType, skill);
   DisplayDirection direction = DisplayDirection::DD_None;
@@ -766,7 +761,7 @@ bool IsMyTreasure(const nDataTables::cWorldTreasure_SkillMapping& mapping) {
 }
 
 void PlaySkillSound(WorldTreasureSkillType skill) {
-  const auto& sounds = datatables::DataTables::instance().SoundTable()->Sound_WorldTreasureSkill;
+  const auto& sounds = datatables::SoundTable()->Sound_WorldTreasureSkill;
   if (const auto* sound =
           First(sounds, &nDataTables::cSound_WorldTreasureSkill::WorldTreasureSkillType, skill))
     PlaySE(sound->SkillSoundName);

@@ -27,7 +27,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResearchNames.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/FameGradeTable.h"
@@ -40,7 +39,6 @@
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::AllianceNationalFlagType;
 using nDataTables::IconDisplayAtlasType;
 
@@ -70,14 +68,14 @@ AllianceNationalFlagType OrDefault(AllianceNationalFlagType t) {
 }
 
 const nDataTables::cAllianceMonster_Attribute* MonsterAttribute(int level) {
-  return First(DataTables::instance().AllianceBuildingTable()->AllianceMonster_Attribute,
+  return First(datatables::AllianceBuildingTable()->AllianceMonster_Attribute,
                [&](const auto& r) { return r.AllianceMonsterLevel == level; });
 }
 
 }  // namespace
 
 std::string GetFieldObjectName(FieldObjType _type) {
-  const auto* row = DataTables::instance().FieldTable()->GetFieldObject_Attribute(_type);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(_type);
   if (!row) {
     core::Debug::Log("GetFieldObjectName: no attribute row for " + base::EnumName(_type));
     return "Empty";
@@ -90,7 +88,7 @@ std::string GetAllianceFieldObjectName(std::string_view name, FieldObjType kind)
 }
 
 std::string GetAllianceResourceName(nDataTables::StackableType type) {
-  const auto* row = First(DataTables::instance().AllianceBuildingTable()->AllianceFarm_Attribute,
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceFarm_Attribute,
                           [&](const auto& r) { return r.StackableType == type; });
   return row ? LocalText("String_Name_FieldObject", row->StringKeyIDX) : std::string();
 }
@@ -109,22 +107,20 @@ std::string GetAllianceMarkName(nDataTables::AllianceMarkImage mark) {
 }
 
 void SetAllianceBuildingSprite(widgets::UISprite* sprite, FieldObjType kind) {
-  const auto* row =
-      First(DataTables::instance().AllianceBuildingTable()->AllianceBuilding_Attribute,
-            [&](const auto& r) { return r.FieldObjType == kind; });
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceBuilding_Attribute,
+                          [&](const auto& r) { return r.FieldObjType == kind; });
   SetAtlasSprite(sprite, IconDisplayAtlasType::IDAT_AllianceBuilding,
                  row ? &row->IconName : nullptr);
 }
 
 std::string GetAllianceBuildingSpriteName(FieldObjType kind) {
-  const auto* row =
-      First(DataTables::instance().AllianceBuildingTable()->AllianceBuilding_Attribute,
-            [&](const auto& r) { return r.FieldObjType == kind; });
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceBuilding_Attribute,
+                          [&](const auto& r) { return r.FieldObjType == kind; });
   return row ? row->IconName : std::string();
 }
 
 void SetAllianceBookMarkSprite(widgets::UISprite* sprite, nDataTables::AllianceMarkImage mark) {
-  const auto* row = First(DataTables::instance().AllianceTable()->AllianceMark,
+  const auto* row = First(datatables::AllianceTable()->AllianceMark,
                           [&](const auto& r) { return r.AllianceMarkImage == mark; });
   static const std::string kNone;
   SetAtlasSprite(sprite, IconDisplayAtlasType::IDAT_AllianceFlag,
@@ -133,7 +129,7 @@ void SetAllianceBookMarkSprite(widgets::UISprite* sprite, nDataTables::AllianceM
 
 std::string AllianceNationalFlagTextureName(AllianceNationalFlagType type) {
   type = OrDefault(type);
-  const auto* row = First(DataTables::instance().AllianceTable()->AllianceNationalFlag,
+  const auto* row = First(datatables::AllianceTable()->AllianceNationalFlag,
                           [&](const auto& r) { return r.AllianceNationalFlagType == type; });
   return row ? row->Texture_Name : std::string();
 }
@@ -162,7 +158,7 @@ bool CheckAllianceBookmarkWhichHave(const std::vector<int32_t>& c) {
 }
 
 std::string GetAllianceTechnologyExplain(nDataTables::AllianceTechnologyType type) {
-  const auto* row = First(DataTables::instance().AllianceTable()->AllianceTechnologyAttribute,
+  const auto* row = First(datatables::AllianceTable()->AllianceTechnologyAttribute,
                           [&](const auto& r) { return r.AllianceTechnologyType == type; });
   return row ? LocalText("String_Explain_AllianceTechnology", row->AllyTechExplainKey)
              : std::string();
@@ -178,7 +174,7 @@ int AllianceTechExpToStarValue(int splitCount, int currentExp, int totalExp) {
 
 nDataTables::AllianceMissionGradeType GetAlMissionGradeType(int _Point) {
   auto grade = nDataTables::AllianceMissionGradeType::AMGT_None;
-  for (const auto& row : DataTables::instance().AllianceTable()->AllianceMission_Data)
+  for (const auto& row : datatables::AllianceTable()->AllianceMission_Data)
     if (row.AllianceMissionGradePoint <= _Point) grade = row.AllianceMissionGradeType;
   return grade;
 }
@@ -189,11 +185,9 @@ bool ReceiveableNextAlMissionReward() {
   if (!CheckJoinAlliance()) return false;
   const auto& mission = core::GameData::MyAllianceInfo->rspGetAllianceMissionInfo;
   if (!mission || mission->LastAllianceMissionGradeType == 0) return false;
-  const auto* row =
-      First(DataTables::instance().AllianceTable()->AllianceMission_Data, [&](const auto& r) {
-        return static_cast<int>(r.AllianceMissionGradeType) ==
-               mission->LastAllianceMissionGradeType;
-      });
+  const auto* row = First(datatables::AllianceTable()->AllianceMission_Data, [&](const auto& r) {
+    return static_cast<int>(r.AllianceMissionGradeType) == mission->LastAllianceMissionGradeType;
+  });
   return row && mission->RewardTakeCount < row->AllianceMissionRewardCount;
 }
 
@@ -204,7 +198,7 @@ bool CheckExistGetableAllianceMissionReward() {
   const int done = quests->PointRewardStep2RewardInfo
                        ? static_cast<int>(quests->PointRewardStep2RewardInfo->size())
                        : 0;
-  for (const auto& row : DataTables::instance().QuestTable()->Quest_PointRewardStep) {
+  for (const auto& row : datatables::QuestTable()->Quest_PointRewardStep) {
     if (row.QuestRecycleType != nDataTables::QuestRecycleType::QRT_AllianceWeek) continue;
     pick = &row;
     if (static_cast<int>(row.PointRewardStepType) > done) break;
@@ -216,14 +210,14 @@ bool CheckExistGetableAllianceMissionReward() {
 
 std::string GetFameExpSpriteName() {
   const auto* row =
-      First(DataTables::instance().QuestTable()->Quest_AllianceQuestPointTarget, [](const auto& r) {
+      First(datatables::QuestTable()->Quest_AllianceQuestPointTarget, [](const auto& r) {
         return r.QuestRecycleType == nDataTables::QuestRecycleType::QRT_AllianceWeek;
       });
   return row ? row->SpriteName : std::string();
 }
 
 std::string GetAllianceFameGradeName(int _Grade) {
-  const auto& rows = DataTables::instance().FameGradeTable()->AllianceFameGrade_Attribute;
+  const auto& rows = datatables::FameGradeTable()->AllianceFameGrade_Attribute;
   const auto* row = First(rows, [&](const auto& r) { return r.FameGrade == _Grade; });
   if (!row && !rows.empty()) row = &rows.front();
   return row ? LocalText("String_Name_AllianceFameGrade", row->FameGradeName) : std::string();
@@ -235,14 +229,14 @@ std::string GetAllianceFameGradeFullName(int _Grade) {
 }
 
 std::string GetAllianceAchievementName(nDataTables::AllianceAchievementType type) {
-  const auto* row = First(DataTables::instance().FameGradeTable()->Alliance_AchievementDisplay,
+  const auto* row = First(datatables::FameGradeTable()->Alliance_AchievementDisplay,
                           [&](const auto& r) { return r.AllianceAchievementType == type; });
   return row ? LocalText("String_Name_AllianceFameGrade", row->AllianceAchievementName)
              : std::string();
 }
 
 std::string GetAllianceAchievementExplain(nDataTables::AllianceAchievementType type, int step) {
-  const auto table = DataTables::instance().FameGradeTable();
+  const auto table = datatables::FameGradeTable();
   std::vector<const nDataTables::cAlliance_Achievement*> steps;
   for (const auto& r : table->Alliance_Achievement)
     if (r.AllianceAchievementType == type) steps.push_back(&r);
@@ -257,7 +251,7 @@ std::string GetAllianceAchievementExplain(nDataTables::AllianceAchievementType t
 }
 
 std::string GetAllianceMonsterGradeText(nDataTables::AllianceMonsterGrade grade) {
-  const auto* row = First(DataTables::instance().AllianceBuildingTable()->AllianceMonster_GradeTab,
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceMonster_GradeTab,
                           [&](const auto& r) { return r.AllianceMonsterGrade == grade; });
   return row ? LocalText("String_Name_AllianceMonsterGrade", row->AllianceMonsterGradeNameStringKey)
              : std::string();
@@ -282,18 +276,18 @@ std::string GetAllianceMonsterTexture(int level) {
 
 float GetAllianceMonsterPower(int level) {
   std::optional<std::vector<pc::UnitObj>> units{std::in_place};
-  for (const auto& row : DataTables::instance().AllianceBuildingTable()->AllianceMonster_Unit)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Unit)
     if (row.AllianceMonsterLevel == level) {
       pc::UnitObj u;
       u.Type = static_cast<uint16_t>(row.UnitType);
       u.Count = row.UnitTypeCount;
       units->push_back(u);
     }
-  return GetPower(*DataTables::instance().UnitTable(), units);
+  return GetPower(*datatables::UnitTable(), units);
 }
 
 Color32 GetAllianceMonsterGradeColor(nDataTables::AllianceMonsterGrade grade, bool activeAlpha) {
-  const auto* row = First(DataTables::instance().AllianceBuildingTable()->AllianceMonster_GradeTab,
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceMonster_GradeTab,
                           [&](const auto& r) { return r.AllianceMonsterGrade == grade; });
   if (!row) return {};
   std::string_view hex = row->GradeIconColor;
@@ -302,11 +296,11 @@ Color32 GetAllianceMonsterGradeColor(nDataTables::AllianceMonsterGrade grade, bo
 }
 
 std::vector<pc::InvenItem> GetAllianceMonsterReward(int level, uint16_t type) {
-  const auto* row = First(DataTables::instance().AllianceBuildingTable()->AllianceMonster_Reward,
+  const auto* row = First(datatables::AllianceBuildingTable()->AllianceMonster_Reward,
                           [&](const auto& r) { return r.AllianceMonsterLevel == level; });
   if (!row) return {};
   if (type != 1)
-    return DataTables::instance().RewardTable()->GetRewardItemList(
+    return datatables::RewardTable()->GetRewardItemList(
         nDataTables::CommonRewardTypeGroup::CRTG_FixReward, row->FixRewardIDX);
   std::vector<pc::InvenItem> items;
   const std::pair<nDataTables::ItemType, int32_t> slots[] = {

@@ -21,7 +21,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/FieldTable.h"
@@ -53,17 +52,13 @@ bool Unplaced(const std::optional<std::vector<int32_t>>& pos) {
 }
 
 const nDataTables::cAllianceFieldBuilding_StartCondition* StartCondition(FieldObjType t) {
-  for (const auto& row : datatables::DataTables::instance()
-                             .AllianceBuildingTable()
-                             ->AllianceFieldBuilding_StartCondition)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceFieldBuilding_StartCondition)
     if (row.FieldObjType == t) return &row;
   return nullptr;
 }
 
 const nDataTables::cAllianceBuilding_RequirementsPerLevel* Requirement(FieldObjType t, int level) {
-  for (const auto& row : datatables::DataTables::instance()
-                             .AllianceBuildingTable()
-                             ->AllianceBuilding_RequirementsPerLevel)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceBuilding_RequirementsPerLevel)
     if (row.FieldObjType == t && row.AllianceBuildingLevel == level) return &row;
   return nullptr;
 }
@@ -186,7 +181,7 @@ pc::AllianceFarmInfo* GeAllianceFarmInfo(const std::vector<int32_t>& c) {
 }
 
 int32_t GetDailyCapacityInAllianceDepot() {
-  const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   const auto& town = core::GameData::MyTownInfo;
   const int castle = town ? town->GetCastleLevel() : 0;
   int64_t daily = 0;
@@ -365,8 +360,7 @@ float GetAllianceBuildingCurrentWorkAmount(float _CurrentDurability, int64_t _St
 std::vector<float> GetTerritoryRange(const std::vector<int32_t>& _Pos, FieldObjType kind) {
   if (_Pos.size() < 2) return {0, 0, 0, 0};
   const auto* start = StartCondition(kind);
-  const auto* size =
-      datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(kind);
+  const auto* size = datatables::FieldTable()->GetFieldObject_Attribute(kind);
   const int t = start ? start->TileTerritorySize : 0;
   const int sx = size ? size->Object_Size_X : 1;
   const int sy = size ? size->Object_Size_Y : 1;

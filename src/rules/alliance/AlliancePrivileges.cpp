@@ -14,7 +14,6 @@
 #include "protocol/MarchRecords.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 
 namespace rules {
@@ -193,7 +192,7 @@ std::vector<nDataTables::AlliancePrivilegeFunction> GetListAlliancePrivilegeFunc
   std::vector<nDataTables::AlliancePrivilegeFunction> out;
   const int rank = static_cast<int>(group);
   if (rank < 0 || rank > 5) return out;
-  for (const auto& row : datatables::DataTables::instance().AllianceTable()->AlliancePrivilege) {
+  for (const auto& row : datatables::AllianceTable()->AlliancePrivilege) {
     const int cells[] = {row.AllianceMemberLevel0, row.AllianceMemberLevel1,
                          row.AllianceMemberLevel2, row.AllianceMemberLevel3,
                          row.AllianceMemberLevel4, row.AllianceMemberLevel5};

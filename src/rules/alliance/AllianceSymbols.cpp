@@ -10,20 +10,18 @@
 #include "core/services/Services.h"
 #include "engine/AssetBundle.h"
 #include "rules/alliance/AlliancePrivileges.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SymbolManagerTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::AllianceSymbolOptionGroupType;
 using nDataTables::AllianceSymbolValueType;
 
 namespace {
 
 const nDataTables::cSymbolManager_Attribute* Attribute(AllianceSymbolValueType v) {
-  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_Attribute)
+  for (const auto& row : datatables::SymbolManagerTable()->SymbolManager_Attribute)
     if (row.AllianceSymbolValueType == v) return &row;
   return nullptr;
 }
@@ -51,7 +49,7 @@ SymbolOptions GetAllianceSymbolOptionData(const std::vector<AllianceSymbolValueT
 
 SymbolOptions GetDefaultAllianceSymbolDataList() {
   SymbolOptions out;
-  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_Requirement) {
+  for (const auto& row : datatables::SymbolManagerTable()->SymbolManager_Requirement) {
     pc::AllianceSymbolOptionData d;
     d.OptionType = static_cast<uint16_t>(row.AllianceSymbolOptionType);
     d.ValueType = static_cast<uint16_t>(row.DefaultValueType);
@@ -64,7 +62,7 @@ SymbolOptions GetSymbolRandomPresetDataList(base::Random& random) {
   const int count = static_cast<int>(base::EnumCount<nDataTables::SymbolPresetType>());
   const auto preset = static_cast<nDataTables::SymbolPresetType>(random.Range(1, count));
   SymbolOptions out;
-  for (const auto& row : DataTables::instance().SymbolManagerTable()->SymbolManager_PreSet)
+  for (const auto& row : datatables::SymbolManagerTable()->SymbolManager_PreSet)
     if (row.SymbolPresetType == preset) out.push_back(Option(row.AllianceSymbolValueType));
   return out;
 }
@@ -138,7 +136,7 @@ std::vector<Type> SortedSymbolChoices(const std::vector<Type>& types, ValuesOf v
 
 std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
     nDataTables::AllianceSymbolOptionType part) {
-  const auto table = DataTables::instance().SymbolManagerTable();
+  const auto table = datatables::SymbolManagerTable();
   const nDataTables::cSymbolManager_UIGTMapping* mapping = nullptr;
   for (const auto& row : table->SymbolManager_UIGTMapping)
     if (row.AllianceSymbolOptionType == part) {
@@ -164,7 +162,7 @@ std::vector<AllianceSymbolOptionGroupType> GetSortedSymbolOptionGroupTypeList(
 }
 
 std::vector<nDataTables::SymbolPresetType> GetSortedSymbolPresetTypeList() {
-  const auto table = DataTables::instance().SymbolManagerTable();
+  const auto table = datatables::SymbolManagerTable();
   std::vector<nDataTables::SymbolPresetType> presets;
   for (const auto& row : table->SymbolManager_PreSet)
     if (std::find(presets.begin(), presets.end(), row.SymbolPresetType) == presets.end())

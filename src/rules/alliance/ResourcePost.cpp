@@ -7,7 +7,6 @@
 #include "core/MyTownInfo.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
@@ -74,13 +73,13 @@ int64_t AmountAfterTax(int64_t sent, float ratePercent) {
 }
 
 std::vector<pc::Resource> GetUseWallet(nDataTables::UseWalletRoute route) {
-  auto& tables = datatables::DataTables::instance();
   const auto& town = core::GameData::MyTownInfo;
   std::optional<int32_t> depotLevel;
   if (const pc::BuildingObj* depot = town ? town->GetBuildingObj(BuildingType::BT_Depot) : nullptr)
     depotLevel = depot->Level;
-  const auto* depotRow = FindDepotRow(tables.BuildingTable()->BuildingAbility_Depot, depotLevel);
-  return GetUseWallet(tables.ResourceTable()->UseWallet_Attribute, static_cast<int32_t>(route),
+  const auto* depotRow =
+      FindDepotRow(datatables::BuildingTable()->BuildingAbility_Depot, depotLevel);
+  return GetUseWallet(datatables::ResourceTable()->UseWallet_Attribute, static_cast<int32_t>(route),
                       MyWallet(), depotRow);
 }
 
@@ -89,14 +88,14 @@ int RequiredBuildingLevelOfMine(BuildingType type) {
 }
 
 const nDataTables::cResource_Attribute* ResourceAttributeOf(StackableType type) {
-  const auto table = datatables::DataTables::instance().ResourceTable();
+  const auto table = datatables::ResourceTable();
   for (const auto& row : table->Resource_Attribute)
     if (row.ResourceType == type) return &row;
   return nullptr;
 }
 
 const nDataTables::cAllianceDepot_CapacityPerCastleLevel* DepotCastleRow() {
-  const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   const int castle = GetBuildingLevel(BuildingType::BT_Castle);
   for (const auto& row : table->AllianceDepot_CapacityPerCastleLevel)
     if (row.CastleLevel == castle) return &row;
@@ -104,7 +103,7 @@ const nDataTables::cAllianceDepot_CapacityPerCastleLevel* DepotCastleRow() {
 }
 
 const nDataTables::cAllianceDepot_CapacityPerDepotLevel* DepotLevelRow(int32_t depotLevel) {
-  const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+  const auto table = datatables::AllianceBuildingTable();
   for (const auto& row : table->AllianceDepot_CapacityPerDepotLevel)
     if (row.AllianceDepotLevel == depotLevel) return &row;
   return nullptr;

@@ -13,7 +13,6 @@
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldNames.h"
 #include "rules/item/IconWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/groups/FieldTable.h"
@@ -126,7 +125,7 @@ void WonderOrPalaceDefenders(const pc::BattleReportMailBody& b, const std::strin
     const auto type = static_cast<nDataTables::FieldObjType>(b.BattleFOType);
     target.name = b.DefenserLordNickname.value_or("");
     if (target.name.empty()) target.name = GetFieldObjectName(type);
-    if (auto field = datatables::DataTables::instance().FieldTable())
+    if (auto field = datatables::FieldTable())
       for (const auto& r : field->FieldObject_Attribute)
         if (r.FieldObjType == type) {
           target.sprite = r.FieldObjSpriteName;
@@ -252,7 +251,7 @@ void BanditDetail(const pc::EliteBanditAttackResultMailBody& b, BattleMailDetail
   const auto type = static_cast<nDataTables::EliteBanditType>(b.EliteBanditType);
   const std::string name = GetBanditLevelName(type);
   std::string image;
-  if (auto bandits = datatables::DataTables::instance().EliteBanditTable())
+  if (auto bandits = datatables::EliteBanditTable())
     for (const auto& r : bandits->EliteBandit_Attribute)
       if (r.EliteBanditType == type) {
         image = r.EliteBanditImg;
@@ -276,7 +275,7 @@ void AllianceMonsterDetail(const pc::AllianceMonsterAttackResultMailBody& b,
   popup.SetBattleExplainLabel(BattleTypeGroup::BTG_AllianceMonster);
   const std::string name = GetAllianceMonsterName(b.AllianceMonsterLevel);
   GreatManType greatMan{};
-  if (auto buildings = datatables::DataTables::instance().AllianceBuildingTable())
+  if (auto buildings = datatables::AllianceBuildingTable())
     for (const auto& r : buildings->AllianceMonster_Attribute)
       if (r.AllianceMonsterLevel == b.AllianceMonsterLevel) {
         greatMan = r.GreatManType;

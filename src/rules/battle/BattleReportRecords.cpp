@@ -5,7 +5,6 @@
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
 #include "rules/field/FieldNames.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -18,8 +17,7 @@ using nDataTables::UnitType;
 namespace {
 
 const nDataTables::cUnit_Attribute* RecordUnitRow(uint16_t type) {
-  return datatables::DataTables::instance().UnitTable()->FindUnitAttribute(
-      static_cast<UnitType>(type));
+  return datatables::UnitTable()->FindUnitAttribute(static_cast<UnitType>(type));
 }
 
 float RecordPower(uint16_t type, int64_t count) {
@@ -186,7 +184,7 @@ std::vector<DefenseWeaponGroupInfo> GetDefenseWeaponGroupInfoList(
     const std::vector<pc::DefenseWeaponKillUnitInfo>& kills) {
   std::stable_sort(lost.begin(), lost.end(),
                    [](const auto& a, const auto& b) { return a.Type > b.Type; });
-  const auto table = datatables::DataTables::instance().DefenseWeaponTable();
+  const auto table = datatables::DefenseWeaponTable();
   std::vector<DefenseWeaponGroupInfo> groups;
   for (const auto& w : lost) {
     const auto& rows = table->DefenseWeapon_Attribute;

@@ -5,7 +5,6 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/CoreRecords.h"
 #include "rules/hero/UnitRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -17,8 +16,7 @@ using nDataTables::UnitType;
 namespace {
 
 const nDataTables::cUnit_Attribute* ReportUnitRow(uint16_t type) {
-  return datatables::DataTables::instance().UnitTable()->FindUnitAttribute(
-      static_cast<UnitType>(type));
+  return datatables::UnitTable()->FindUnitAttribute(static_cast<UnitType>(type));
 }
 
 template <class T>

@@ -7,7 +7,6 @@
 #include "core/services/Services.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/StoryDungeonTable.h"
 
 namespace rules::GameUtils {
@@ -21,7 +20,7 @@ namespace {
 
 constexpr std::string_view kSheet = "String_UI_CardBattle";
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 bool IsSiege(UnitGroupType group) {
   return group == UnitGroupType::UGT_SiegeRam || group == UnitGroupType::UGT_Siegeweapon;
@@ -169,8 +168,7 @@ std::string GetCardBattleLogMessageForDefenseWeapon(
 }
 
 std::string GetUnitGroupSkillNameString(UnitGroupSkill _unitGroupSkill) {
-  const auto& rows =
-      datatables::DataTables::instance().StoryDungeonTable()->StoryDungeon_UnitGroupSkillDisplay;
+  const auto& rows = datatables::StoryDungeonTable()->StoryDungeon_UnitGroupSkillDisplay;
   for (const auto& row : rows)
     if (row.UnitGroupSkill == _unitGroupSkill)
       return LocalText("String_Name_UnitSkill", row.SkillNameStringKey);
@@ -222,7 +220,7 @@ void BattleCardData::InitSpecialBuff() {
   specialBuff_ATK = 0;
   specialBuff_DEF = 0;
   specialBuffType = nDataTables::UnitGroupSkill::UGS_None;
-  const auto& skills = datatables::DataTables::instance().UnitTable()->SpecialUnit_PassiveSkill;
+  const auto& skills = datatables::UnitTable()->SpecialUnit_PassiveSkill;
   for (const auto& unit : CardUnitList) {
     if (unit.UnitAttr.NationType == nDataTables::NationType::NT_None) continue;
     for (const auto& row : skills) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -23,7 +22,7 @@ using nDataTables::UnitGroupType;
 
 namespace {
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 template <class Row>
 std::vector<UnitGroupType> TargetsOf(const std::vector<Row>& rows, UnitGroupSkill skill) {

@@ -5,7 +5,6 @@
 #include "core/MailInfo.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/MailBodyRecords.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -35,7 +34,7 @@ void Add(SideLists& side, const std::optional<std::vector<pc::BattleMonsterInfo>
 }
 
 double UnitPower(uint16_t type) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute)
+  for (const auto& row : datatables::UnitTable()->Unit_Attribute)
     if (static_cast<uint16_t>(row.UnitTypeName) == type) return row.Power;
   return 0;
 }

@@ -12,7 +12,6 @@
 #include "rules/device/TableCache.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/StoryDungeonTable.h"
 
@@ -26,7 +25,7 @@ namespace {
 
 const nDataTables::cStoryDungeonTable& Table() {
   SortStoryDungeonTables();
-  return *datatables::DataTables::instance().StoryDungeonTable();
+  return *datatables::StoryDungeonTable();
 }
 
 const packet_client2continent::RspGetLordDungeonInfo_data* Progress() {
@@ -74,7 +73,7 @@ uint16_t ResourceTypeOf(uint16_t itemType) {
 }  // namespace
 
 void SortStoryDungeonTables() {
-  auto table = datatables::DataTables::instance().StoryDungeonTable();
+  auto table = datatables::StoryDungeonTable();
   auto byStage = [](const auto& a, const auto& b) {
     return a.StoryDungeonStage_IDX < b.StoryDungeonStage_IDX;
   };

@@ -6,7 +6,6 @@
 #include "core/Debug.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "tables/DataTables.h"
 
 namespace rules::GameUtils {
 
@@ -77,8 +76,7 @@ bool CheckBlockQuillTalkMessage(const packet_client2continent::QuillTalkMessage&
 }
 
 int GetTotalAchievementCount() {
-  return static_cast<int>(
-      datatables::DataTables::instance().QuestTable()->Quest_Achievement.size());
+  return static_cast<int>(datatables::QuestTable()->Quest_Achievement.size());
 }
 
 bool CheckCompleteAchievementState(

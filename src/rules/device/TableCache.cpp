@@ -116,7 +116,7 @@ const nDataTables::cConstValue* FindConstValue(std::span<const nDataTables::cCon
 
 namespace {
 const nDataTables::cConstValue* Const(nDataTables::ConstValueType type) {
-  return FindConstValue(DataTables::instance().ConstValueTable()->ConstValue, type);
+  return FindConstValue(datatables::ConstValueTable()->ConstValue, type);
 }
 }  // namespace
 

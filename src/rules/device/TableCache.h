@@ -3,7 +3,7 @@
 // read the constant sheet.
 //
 //   const nDataTables::cItem_List* row = rules::GameUtils::GetItem_List(nDataTables::ItemType(12));
-//   datatables::DataTables::instance().Install(items);  // tests: the rows the caches read
+//   datatables::Install(items);  // tests: the rows the caches read
 //   rules::GameUtils::DataDictionary().Reset();  // tests: forget every cache
 //
 // A missing key, first or second, gives none. A repeated key keeps its first row (lookups

@@ -9,7 +9,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EliteBanditTable.h"
 #include "tables/readers/WorldReaders.h"
 #include "widgets/Sprite.h"
@@ -17,7 +16,6 @@
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::EliteBanditType;
 using nDataTables::ItemType;
 
@@ -26,11 +24,11 @@ namespace {
 constexpr std::string_view kBanditNames = "String_Name_EliteBandit";
 
 const nDataTables::cEliteBandit_Attribute* Bandit(EliteBanditType type) {
-  return FindFirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Attribute,
+  return FindFirstRowWith(datatables::EliteBanditTable()->EliteBandit_Attribute,
                           &nDataTables::cEliteBandit_Attribute::EliteBanditType, type);
 }
 const nDataTables::cBanditNest_Attribute* Nest(int level) {
-  return FindFirstRowWith(DataTables::instance().EliteBanditTable()->BanditNest_Attribute,
+  return FindFirstRowWith(datatables::EliteBanditTable()->BanditNest_Attribute,
                           &nDataTables::cBanditNest_Attribute::BanditNestLevel, int32_t{level});
 }
 
@@ -65,7 +63,7 @@ std::shared_ptr<engine::Asset> GetBanditTexture(EliteBanditType type) {
 
 float GetBanditPower(EliteBanditType type) {
   float power = 0;
-  for (const auto& row : DataTables::instance().EliteBanditTable()->EliteBandit_Unit) {
+  for (const auto& row : datatables::EliteBanditTable()->EliteBandit_Unit) {
     if (row.EliteBanditType != type) continue;
     pc::UnitObj unit;
     unit.Type = static_cast<uint16_t>(row.UnitType);
@@ -87,8 +85,8 @@ std::shared_ptr<engine::Asset> GetBanditNestTexture(int level) {
 }
 
 int64_t GetBanditNestLifeSec(int level) {
-  return datatables::BanditNestLifeTimeSec(
-      DataTables::instance().EliteBanditTable()->BanditNest_Attribute, level);
+  return datatables::BanditNestLifeTimeSec(datatables::EliteBanditTable()->BanditNest_Attribute,
+                                           level);
 }
 
 int64_t GetBanditNestLifeNanoSec(int level) {
@@ -107,7 +105,7 @@ uint16_t GetOrderBanditRewardItem(ItemType type, const nDataTables::cEliteBandit
 
 std::vector<pc::InvenItem> SortBanditRewardItemList(EliteBanditType type,
                                                     const std::vector<pc::InvenItem>& items) {
-  const auto* row = FindFirstRowWith(DataTables::instance().EliteBanditTable()->EliteBandit_Reward,
+  const auto* row = FindFirstRowWith(datatables::EliteBanditTable()->EliteBandit_Reward,
                                      &nDataTables::cEliteBandit_Reward::EliteBanditType, type);
   std::vector<std::pair<BanditRewardItemSortInfo, pc::InvenItem>> kept;
   for (const auto& item : items) {

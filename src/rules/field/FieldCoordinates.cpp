@@ -31,7 +31,7 @@ namespace {
 int K(FieldObjType t) { return static_cast<int>(t); }
 
 const nDataTables::cFieldObject_Attribute* Attribute(FieldObjType t) {
-  return datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(t);
+  return datatables::FieldTable()->GetFieldObject_Attribute(t);
 }
 
 void HalfExtent(FieldObjType t, float& hx, float& hy) {
@@ -117,7 +117,7 @@ const nDataTables::cTile_Attribute* GetTileAttribute(const Coordinate& _Coordina
   int value = 2;
   if (auto map = datatables::DataTables::instance().TileMapTable())
     value = map->GetTileMapImageIndex(_Coordinate, datatables::TileMapType::Attribute);
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->Tile_Attribute)
+  for (const auto& row : datatables::FieldTable()->Tile_Attribute)
     if (row.Tile_IDX == value) return &row;
   return nullptr;
 }
@@ -147,7 +147,7 @@ float GetTileSpeedAt(int32_t x, int32_t y) {
         info && !info->tileData.Empty() && x >= 0 && y >= 0 && x < info->tileData.Width() &&
         y < info->tileData.Height())
       value = info->tileData.At(x, y);
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->Tile_Attribute)
+  for (const auto& row : datatables::FieldTable()->Tile_Attribute)
     if (row.Tile_IDX == value) return row.Tile_MarchSpeed;
   return 1.0f;
 }
@@ -155,7 +155,7 @@ float GetTileSpeedAt(int32_t x, int32_t y) {
 bool CheckCoordinateInViewport(const Coordinate& _Coordinate) {
   const auto& centre = core::GameData::FieldInfo()->centerCoordinate;
   if (centre.size() < 2 || _Coordinate.size() < 2) return false;
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->TileViewPort)
+  for (const auto& row : datatables::FieldTable()->TileViewPort)
     if (base::SaturatingAdd(centre[0], row.ViewPortX) == _Coordinate[0] &&
         base::SaturatingAdd(centre[1], row.ViewPortY) == _Coordinate[1])
       return true;
@@ -191,15 +191,14 @@ int HighestLevelColumn(const Row* row, std::string_view prefix) {
 }  // namespace
 
 int GetHighestFieldObjLevelFromAround(const Coordinate& _Pos, FieldObjType _Type) {
-  auto& store = datatables::DataTables::instance();
   if (CheckFieldTypeResource(_Type)) {
-    const auto table = store.ResourceTable();
+    const auto table = datatables::ResourceTable();
     return HighestLevelColumn(
         GetDistanceFromMyTown(_Pos, std::span<const nDataTables::cCreatRate>(table->CreatRate)),
         "ResourceLevel");
   }
   if (_Type == FieldObjType::FO_BanditNest) {
-    const auto table = store.EliteBanditTable();
+    const auto table = datatables::EliteBanditTable();
     return HighestLevelColumn(
         GetDistanceFromMyTown(
             _Pos, std::span<const nDataTables::cBanditNest_CreatRate>(table->BanditNest_CreatRate)),

@@ -12,7 +12,6 @@
 #include "rules/device/DeviceSettings.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/MonsterTable.h"
 #include "tables/groups/RaidMonsterTable.h"
@@ -22,31 +21,30 @@
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::IconDisplayAtlasType;
 
 namespace {
 
 const nDataTables::cMonster* Monster(FieldObjType kind, std::optional<int> level) {
-  for (const auto& row : DataTables::instance().MonsterTable()->Monster)
+  for (const auto& row : datatables::MonsterTable()->Monster)
     if (row.FieldObjType == kind && (!level || row.MonsterLevel == *level)) return &row;
   return nullptr;
 }
 
 const nDataTables::cRaidMonster_Composition* Raid(nDataTables::RaidMonsterType type, int level) {
-  for (const auto& row : DataTables::instance().RaidMonsterTable()->RaidMonster_Composition)
+  for (const auto& row : datatables::RaidMonsterTable()->RaidMonster_Composition)
     if (row.RaidMonsterType == type && row.MonsterLevel == level) return &row;
   return nullptr;
 }
 
 const nDataTables::cFieldResourceObject_Display* ResourceDisplay(FieldObjType kind, int level) {
-  for (const auto& row : DataTables::instance().FieldTable()->FieldResourceObject_Display)
+  for (const auto& row : datatables::FieldTable()->FieldResourceObject_Display)
     if (row.FieldObjType == kind && row.ObjectLevel == level) return &row;
   return nullptr;
 }
 
 const nDataTables::cUnitDisplay* UnitDisplay(nDataTables::UnitType type) {
-  for (const auto& row : DataTables::instance().UnitTable()->UnitDisplay)
+  for (const auto& row : datatables::UnitTable()->UnitDisplay)
     if (row.UnitTypeName == type) return &row;
   return nullptr;
 }
@@ -214,11 +212,11 @@ void SetFieldResourceSprite(widgets::UISprite* sprite, FieldObjType kind, int le
 
 void SetTownSprite(widgets::UISprite* sprite, int level, nDataTables::NationType nation) {
   Sprite(sprite, IconDisplayAtlasType::IDAT_FieldBuilding,
-         DataTables::instance().FieldTable()->GetTownImageFile(level, nation));
+         datatables::FieldTable()->GetTownImageFile(level, nation));
 }
 
 void SetFieldObjectSprite(widgets::UISprite* sprite, FieldObjType kind) {
-  const auto* row = DataTables::instance().FieldTable()->GetFieldObject_Attribute(kind);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(kind);
   if (row) Sprite(sprite, row->IconDisplayAtlasType, row->FieldObjSpriteName);
 }
 

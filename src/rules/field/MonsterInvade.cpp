@@ -22,14 +22,12 @@
 #include "rules/hero/UnitRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/RankingTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::ActionPointRankingGroupType;
 
 namespace {
@@ -53,7 +51,7 @@ bool AllianceCondition(uint16_t condition, bool needStart) {
 }
 
 const nDataTables::cRankingGroup_Attribute* InvadeGroup() {
-  for (const auto& row : DataTables::instance().RankingTable()->RankingGroup_Attribute)
+  for (const auto& row : datatables::RankingTable()->RankingGroup_Attribute)
     if (row.ActionPointRankingGroupType == kInvadeGroup) return &row;
   return nullptr;
 }
@@ -75,7 +73,7 @@ bool CanJoin() {
 }
 
 const nDataTables::cMonsterInvade_Stage* Stage(int stage) {
-  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Stage)
+  for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Stage)
     if (row.MonsterInvadeStage == stage) return &row;
   return nullptr;
 }
@@ -189,7 +187,7 @@ std::string GetMonsterInvadeLevelName(int stage) {
 
 std::vector<pc::UnitObj> GetMonsterInvadeUnitList(int stage) {
   std::vector<pc::UnitObj> units;
-  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Unit) {
+  for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Unit) {
     if (row.MonsterInvadeStage != stage) continue;
     pc::UnitObj u;
     u.Type = static_cast<uint16_t>(row.UnitType);
@@ -210,14 +208,14 @@ Color32 GetMonsterInvadeGradeColor(int stage) {
 
 std::vector<cEffectDataGroup> GetMonsterInvadeEffectList(int stage) {
   std::vector<cEffectDataGroup> effects;
-  for (const auto& row : DataTables::instance().MonsterInvadeTable()->MonsterInvade_Effect)
+  for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Effect)
     if (row.MonsterInvadeStage == stage) effects.push_back({row.EffectTypeID, row.EffectValue});
   return effects;
 }
 
 const nDataTables::cMonsterInvade_RewardGrade* GetMonsterInvadeRewardGrade(int64_t lordPoint,
                                                                            int64_t alPoint) {
-  const auto& rows = DataTables::instance().MonsterInvadeTable()->MonsterInvade_RewardGrade;
+  const auto& rows = datatables::MonsterInvadeTable()->MonsterInvade_RewardGrade;
   if (rows.empty()) return nullptr;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     if (lordPoint >= it->MonsterInvadeLordActionPoint &&

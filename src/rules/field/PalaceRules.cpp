@@ -18,7 +18,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/PalaceTable.h"
 #include "tables/readers/WorldReaders.h"
 #include "widgets/Sprite.h"
@@ -26,7 +25,6 @@
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::ContinentPalaceTypeGroup;
 using nDataTables::IconDisplayAtlasType;
 using nDataTables::PalacePostType;
@@ -68,7 +66,7 @@ void Sprite(widgets::UISprite* sprite, IconDisplayAtlasType atlas, const std::st
   sprite->SetSpriteName(name);
 }
 
-auto& Tables() { return *DataTables::instance().PalaceTable(); }
+auto& Tables() { return *datatables::PalaceTable(); }
 
 }  // namespace
 

@@ -6,20 +6,17 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RankingTable.h"
 #include "widgets/Sprite.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::RaidMonsterType;
 
 namespace {
 
 const nDataTables::cRaidMonster_Composition* Raid(RaidMonsterType type, std::optional<int> level) {
-  for (const auto& row : DataTables::instance().RaidMonsterTable()->RaidMonster_Composition)
+  for (const auto& row : datatables::RaidMonsterTable()->RaidMonster_Composition)
     if (row.RaidMonsterType == type && (!level || row.MonsterLevel == *level)) return &row;
   return nullptr;
 }
@@ -54,7 +51,7 @@ std::shared_ptr<engine::Asset> GetRaidMonsterTexture(RaidMonsterType type, int l
 }
 
 int64_t GetRaidTicketCount() {
-  const auto& ranking = *DataTables::instance().RankingTable();
+  const auto& ranking = *datatables::RankingTable();
   const nDataTables::cRanking_Attribute* lord = nullptr;
   for (const auto& row : ranking.Ranking_Attribute)
     if (row.ActionPointRankingType == nDataTables::ActionPointRankingType::APRT_RaidEvent_Lord) {

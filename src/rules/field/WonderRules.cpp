@@ -14,13 +14,11 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::WonderFieldObjStateType;
 
 namespace {
@@ -78,7 +76,7 @@ bool CheckPossibleWonderBuild(nDataTables::FieldObjType type) {
           nDataTables::AlliancePrivilegeFunction::ALPF_ConstructAllianceBuilding, true))
     return false;
   for (const auto& row :
-       DataTables::instance().AllianceBuildingTable()->AllianceFieldBuilding_StartCondition) {
+       datatables::AllianceBuildingTable()->AllianceFieldBuilding_StartCondition) {
     if (row.FieldObjType != type) continue;
     return info->AllianceMemberCount >= row.AllianceMemberCount &&
            info->TotalAllianceTownLevel >= row.TotalAllianceTownLevel &&
@@ -88,13 +86,13 @@ bool CheckPossibleWonderBuild(nDataTables::FieldObjType type) {
 }
 
 std::vector<std::string> GetWonderEffectStringList(nDataTables::FieldObjType type) {
-  return EffectTexts(DataTables::instance().AllianceBuildingTable()->Wonder_EffectAttribute,
+  return EffectTexts(datatables::AllianceBuildingTable()->Wonder_EffectAttribute,
                      [type](const auto& row) { return row.FieldObjType == type; });
 }
 
 std::vector<std::string> GetWonderGuardianEffectStringList(
     nDataTables::WonderObjGuardianType guardian) {
-  return EffectTexts(DataTables::instance().AllianceBuildingTable()->WonderGuardian_EffectAttribute,
+  return EffectTexts(datatables::AllianceBuildingTable()->WonderGuardian_EffectAttribute,
                      [guardian](const auto& row) { return row.WonderObjGuardianType == guardian; });
 }
 

@@ -16,20 +16,18 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/WorldConquestTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::ItemType;
 
 namespace {
 
 constexpr std::string_view kNames = "String_Name_WorldConquest";
 
-auto& ConquestTable() { return *DataTables::instance().WorldConquestTable(); }
+auto& ConquestTable() { return *datatables::WorldConquestTable(); }
 
 const pc::LordConquestInfo* Entry(WorldConquestAreaType area) {
   const auto& data = core::GameData::WorldConquestData;

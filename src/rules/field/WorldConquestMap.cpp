@@ -11,20 +11,18 @@
 #include "core/QuestEventHolders.h"
 #include "rules/device/LocalSave.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/TileMapTable.h"
 #include "tables/groups/WorldConquestTable.h"
 
 namespace rules::GameUtils {
 
 using core::GameConst;
-using datatables::DataTables;
 using nDataTables::WorldConquestTileStateType;
 
 namespace {
 
 const nDataTables::cWorldConquest_AreaAttribute* Area(WorldConquestAreaType area) {
-  for (const auto& row : DataTables::instance().WorldConquestTable()->WorldConquest_AreaAttribute)
+  for (const auto& row : datatables::WorldConquestTable()->WorldConquest_AreaAttribute)
     if (row.WorldConquestAreaType == area) return &row;
   return nullptr;
 }

@@ -9,12 +9,9 @@
 #include "rules/hero/PowerRules.h"
 #include "rules/hero/SlotEquipmentRules.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/WorldConquestTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::SlotEquipmentGroupType;
 using nDataTables::WorldConquestAreaType;
 using nDataTables::WorldConquestPowerType;
@@ -24,7 +21,7 @@ namespace {
 constexpr auto kWC = PowerScale::WorldConquest;
 constexpr auto kReal = PowerScale::Ordinary;
 
-auto& PowerConquestTable() { return *DataTables::instance().WorldConquestTable(); }
+auto& PowerConquestTable() { return *datatables::WorldConquestTable(); }
 
 double PowerOfKind(WorldConquestPowerType type, PowerScale scale) {
   switch (type) {

@@ -14,19 +14,17 @@
 #include "rules/hero/SkillUseChecks.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/WorldTreasureTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
 using core::services::NetGameState;
-using datatables::DataTables;
 using nDataTables::WorldTreasureSkillTypeGroup;
 
 namespace {
 
-auto& Tables() { return *DataTables::instance().WorldTreasureTable(); }
+auto& Tables() { return *datatables::WorldTreasureTable(); }
 
 const nDataTables::cWorldTreasure_Attribute* Attribute(WorldTreasureType type) {
   return FindFirstRow(Tables().WorldTreasure_Attribute,

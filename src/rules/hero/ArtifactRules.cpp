@@ -13,7 +13,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "widgets/Label.h"
 
@@ -26,9 +25,7 @@ using packet_client2continent::MyEquipArtifactInfo;
 
 namespace {
 
-const nDataTables::cArtifactTable& Table() {
-  return *datatables::DataTables::instance().ArtifactTable();
-}
+const nDataTables::cArtifactTable& Table() { return *datatables::ArtifactTable(); }
 
 const packet_client2continent::RspGetMyArtifactList_data* Holdings() {
   const auto& town = core::GameData::MyTownInfo;
@@ -85,13 +82,13 @@ ArtifactFragmentNationType NationOf(ArtifactType type) {
 }
 
 const nDataTables::cItem_Artifactfragment* FragmentRowOfType(ArtifactType type) {
-  for (const auto& r : datatables::DataTables::instance().ItemTable()->Item_Artifactfragment)
+  for (const auto& r : datatables::ItemTable()->Item_Artifactfragment)
     if (r.ArtifactType == type) return &r;
   return nullptr;
 }
 
 const nDataTables::cItem_Artifactfragment* FragmentRowOfItem(uint16_t item) {
-  for (const auto& r : datatables::DataTables::instance().ItemTable()->Item_Artifactfragment)
+  for (const auto& r : datatables::ItemTable()->Item_Artifactfragment)
     if (static_cast<uint16_t>(r.ItemTypeNum) == item) return &r;
   return nullptr;
 }

@@ -5,13 +5,10 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "protocol/AllianceWarCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/LordTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::AllianceTerritoryIdentificationType;
 using nDataTables::EffectArgApplyType;
 using nDataTables::EffectGroupType;
@@ -74,11 +71,11 @@ EffectSources MyEffectSources() {
     s.allianceEffects = ListOf(effects->AllianceEffectList);
   }
   s.territories = MyTerritories();
-  auto effectTable = DataTables::instance().EffectTable();
+  auto effectTable = datatables::EffectTable();
   s.attributes = effectTable->Effect_Attribute;
   s.keepEffectTable = effectTable;
   if (!s.territories.empty()) {
-    auto territory = DataTables::instance().AllianceBuildingTable();
+    auto territory = datatables::AllianceBuildingTable();
     s.allyTileRows = territory->AllianceTerritory_AllyEffect;
     s.enemyTileRows = territory->AllianceTerritory_EnemyEffect;
     s.keepTerritoryTable = territory;
@@ -90,8 +87,8 @@ double GetEffectTypeIDTotalValue(const EffectSources& sources, EffectTypeID _ETI
   double total = FirstEffectValue(sources.lordEffects, _ETID);
   total += FirstEffectValue(sources.allianceEffects, _ETID);
   for (const pc::TerritoryInfo& tile : sources.territories) {
-    const auto kind = static_cast<AllianceTerritoryIdentificationType>(
-        tile.TerritoryIdentificationType);
+    const auto kind =
+        static_cast<AllianceTerritoryIdentificationType>(tile.TerritoryIdentificationType);
     if (kind == AllianceTerritoryIdentificationType::ATIT_Enemy) {
       total += TileValue(sources.enemyTileRows, _ETID, tile.FortressLv);
     } else if (kind == AllianceTerritoryIdentificationType::ATIT_Ally) {
@@ -109,11 +106,20 @@ EffectValueData GetEffectValue(const EffectSources& sources, std::span<const Eff
       if (row.EffectType != type) continue;
       const double t = GetEffectTypeIDTotalValue(sources, row.EffectTypeID);
       switch (row.EffectArgApplyType) {
-        case EffectArgApplyType::EAAT_PlusFixedValue: fixed += t; break;
-        case EffectArgApplyType::EAAT_MinusFixedValue: fixed -= t; break;
-        case EffectArgApplyType::EAAT_PlusRatio: ratio += t; break;
-        case EffectArgApplyType::EAAT_MinusRatio: ratio -= t; break;
-        default: break;
+        case EffectArgApplyType::EAAT_PlusFixedValue:
+          fixed += t;
+          break;
+        case EffectArgApplyType::EAAT_MinusFixedValue:
+          fixed -= t;
+          break;
+        case EffectArgApplyType::EAAT_PlusRatio:
+          ratio += t;
+          break;
+        case EffectArgApplyType::EAAT_MinusRatio:
+          ratio -= t;
+          break;
+        default:
+          break;
       }
     }
   }
@@ -126,9 +132,9 @@ EffectValueData GetEffectValue(const EffectSources& sources, std::span<const Eff
 std::vector<EffectType> GetEffectTypeList(EffectGroupType _EGT) {
   using Row = nDataTables::cEffectGroupAttribute;
   static constexpr EffectType Row::*kColumns[] = {&Row::EffectType1, &Row::EffectType2,
-                                                 &Row::EffectType3, &Row::EffectType4,
-                                                 &Row::EffectType5};
-  for (const Row& row : DataTables::instance().EffectTable()->EffectGroupAttribute) {
+                                                  &Row::EffectType3, &Row::EffectType4,
+                                                  &Row::EffectType5};
+  for (const Row& row : datatables::EffectTable()->EffectGroupAttribute) {
     if (row.EffectGroupType == _EGT) return NonZero(row, kColumns);
   }
   return {};
@@ -139,7 +145,7 @@ std::vector<EffectType> GetEffectTypeList(nDataTables::LordEffectGroupDisplay _E
   static constexpr EffectType Row::*kColumns[] = {
       &Row::EffectType1, &Row::EffectType2, &Row::EffectType3, &Row::EffectType4,
       &Row::EffectType5, &Row::EffectType6, &Row::EffectType7, &Row::EffectType8};
-  for (const Row& row : DataTables::instance().LordTable()->LordEffectGroupDisplay_Mapping) {
+  for (const Row& row : datatables::LordTable()->LordEffectGroupDisplay_Mapping) {
     if (row.LordEffectGroupDisplay == _EGT) return NonZero(row, kColumns);
   }
   return {};
@@ -168,11 +174,16 @@ double CalcEffectedValue(double _baseValue, EffectGroupType _EGT) {
 EffectGroupType GetMatchedEffectGroupType(nDataTables::TechnologyCategoryType type) {
   using T = nDataTables::TechnologyCategoryType;
   switch (type) {
-    case T::TCT_Resource: return EffectGroupType::EG_ResourceTechResearchSpeed;
-    case T::TCT_Technique: return EffectGroupType::EG_TechniqueTechResearchSpeed;
-    case T::TCT_Combat: return EffectGroupType::EG_BattleTechResearchSpeed;
-    case T::TCT_DefenseCastle: return EffectGroupType::EG_DefCastleTechResearchSpeed;
-    default: return EffectGroupType::EG_None;
+    case T::TCT_Resource:
+      return EffectGroupType::EG_ResourceTechResearchSpeed;
+    case T::TCT_Technique:
+      return EffectGroupType::EG_TechniqueTechResearchSpeed;
+    case T::TCT_Combat:
+      return EffectGroupType::EG_BattleTechResearchSpeed;
+    case T::TCT_DefenseCastle:
+      return EffectGroupType::EG_DefCastleTechResearchSpeed;
+    default:
+      return EffectGroupType::EG_None;
   }
 }
 
@@ -180,20 +191,27 @@ EffectGroupType GetMatchedEffectGroupType(nDataTables::UnitGroupType type) {
   const int g = static_cast<int>(type);
   if (g < 1 || g > 8) return EffectGroupType::EG_None;
   // The training-speed groups follow the unit groups in order.
-  return static_cast<EffectGroupType>(
-      static_cast<int>(EffectGroupType::EG_SwordmanTrainingSpeed) + (g - 1));
+  return static_cast<EffectGroupType>(static_cast<int>(EffectGroupType::EG_SwordmanTrainingSpeed) +
+                                      (g - 1));
 }
 
 EffectGroupType GetMatchedEffectGroupType(nDataTables::WorkSpeedTypeGroup type) {
   using W = nDataTables::WorkSpeedTypeGroup;
   switch (type) {
-    case W::WSTG_TownBuildingSpeed: return EffectGroupType::EG_BuildingUpgradeSpeed;
-    case W::WSTG_TreatmentSpeed: return EffectGroupType::EG_TreatmentSpeed;
-    case W::WSTG_ArtifactRestorationSpeed: return EffectGroupType::EG_ArtifactRestorationSpeed;
-    case W::WSTG_DefenseWeaponCraftSpeed: return EffectGroupType::EG_DefenseWeaponCraftSpeed;
-    case W::WSTG_GreatmanResearchSpeed: return EffectGroupType::EG_GreatmanResearchSpeed;
-    case W::WSTG_LordStaminaRegenSpeed: return EffectGroupType::EG_StaminaRegenSpeed;
-    default: return EffectGroupType::EG_None;
+    case W::WSTG_TownBuildingSpeed:
+      return EffectGroupType::EG_BuildingUpgradeSpeed;
+    case W::WSTG_TreatmentSpeed:
+      return EffectGroupType::EG_TreatmentSpeed;
+    case W::WSTG_ArtifactRestorationSpeed:
+      return EffectGroupType::EG_ArtifactRestorationSpeed;
+    case W::WSTG_DefenseWeaponCraftSpeed:
+      return EffectGroupType::EG_DefenseWeaponCraftSpeed;
+    case W::WSTG_GreatmanResearchSpeed:
+      return EffectGroupType::EG_GreatmanResearchSpeed;
+    case W::WSTG_LordStaminaRegenSpeed:
+      return EffectGroupType::EG_StaminaRegenSpeed;
+    default:
+      return EffectGroupType::EG_None;
   }
 }
 
@@ -205,7 +223,7 @@ int64_t CurrentServerTick() {
 bool CheckApplyEffect(nDataTables::BuffEffectGroupType group, int64_t serverTick) {
   const auto& town = core::GameData::MyTownInfo;
   if (!town) return false;
-  for (const auto& row : DataTables::instance().EffectTable()->Buff_Attribute) {
+  for (const auto& row : datatables::EffectTable()->Buff_Attribute) {
     if (row.BuffEffectGroupType == group &&
         town->CheckApplyBuffEff(row.BuffEffectIDType, serverTick)) {
       return true;
@@ -217,7 +235,7 @@ bool CheckApplyEffect(nDataTables::BuffEffectGroupType group, int64_t serverTick
 bool CheckApplyEffect(EffectType type, int64_t serverTick) {
   const auto& town = core::GameData::MyTownInfo;
   if (!town) return false;
-  auto table = DataTables::instance().EffectTable();
+  auto table = datatables::EffectTable();
   const nDataTables::cEffect_Attribute* first = nullptr;
   for (const auto& row : table->Effect_Attribute) {
     if (row.EffectType == type) {
@@ -253,17 +271,22 @@ bool CheckApplyEffect(EffectGroupType group) {
 bool CheckApplyEffectForGatherResource(nDataTables::StackableType type) {
   using S = nDataTables::StackableType;
   switch (type) {
-    case S::RT_Iron: return CheckApplyEffect(EffectGroupType::EG_GatherIron_Per);
-    case S::RT_Food: return CheckApplyEffect(EffectGroupType::EG_GatherFood_Per);
-    case S::RT_Wood: return CheckApplyEffect(EffectGroupType::EG_GatherWood_Per);
-    case S::RT_Stone: return CheckApplyEffect(EffectGroupType::EG_GatherStone_Per);
-    default: return false;
+    case S::RT_Iron:
+      return CheckApplyEffect(EffectGroupType::EG_GatherIron_Per);
+    case S::RT_Food:
+      return CheckApplyEffect(EffectGroupType::EG_GatherFood_Per);
+    case S::RT_Wood:
+      return CheckApplyEffect(EffectGroupType::EG_GatherWood_Per);
+    case S::RT_Stone:
+      return CheckApplyEffect(EffectGroupType::EG_GatherStone_Per);
+    default:
+      return false;
   }
 }
 
 bool CheckUnderEnemyAlTerritory(nDataTables::ItemType _ItemType) {
   const nDataTables::cItem_TimeBuffItem* item = nullptr;
-  auto items = DataTables::instance().ItemTable();
+  auto items = datatables::ItemTable();
   for (const auto& row : items->Item_TimeBuffItem) {
     if (row.ItemTypeNum == _ItemType) {
       item = &row;

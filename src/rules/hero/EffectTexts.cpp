@@ -11,7 +11,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 
 namespace rules::GameUtils {
 
@@ -24,11 +23,16 @@ constexpr std::string_view kCommon = "String_UI_Common";
 
 int ValueKey(EffectDisplayType type, bool withSign) {
   switch (type) {
-    case EffectDisplayType::EDT_PlusFixedValue: return withSign ? 15 : 11;
-    case EffectDisplayType::EDT_MinusFixedValue: return 12;
-    case EffectDisplayType::EDT_PlusRatio: return withSign ? 15 : 13;
-    case EffectDisplayType::EDT_MinusRatio: return 14;
-    default: return 11;
+    case EffectDisplayType::EDT_PlusFixedValue:
+      return withSign ? 15 : 11;
+    case EffectDisplayType::EDT_MinusFixedValue:
+      return 12;
+    case EffectDisplayType::EDT_PlusRatio:
+      return withSign ? 15 : 13;
+    case EffectDisplayType::EDT_MinusRatio:
+      return 14;
+    default:
+      return 11;
   }
 }
 
@@ -42,8 +46,7 @@ std::string ValueText(EffectDisplayType type, float value, std::string_view colo
   } else {
     number = base::ToString(base::FormatArg(value), "#,0.###");
   }
-  return LocalText(kCommon, ValueKey(type, withSign), std::string(colorCode),
-                                number);
+  return LocalText(kCommon, ValueKey(type, withSign), std::string(colorCode), number);
 }
 
 }  // namespace
@@ -55,8 +58,7 @@ std::string GetEffectExplainString(nDataTables::EffectTypeID id, std::string_vie
                       LocalText("String_Explain_Effect", row->EffectNameStringKey));
 }
 
-std::string GetEffectValueString(EffectDisplayType _type, float value,
-                                 std::string_view colorCode) {
+std::string GetEffectValueString(EffectDisplayType _type, float value, std::string_view colorCode) {
   return ValueText(_type, value, colorCode, false);
 }
 
@@ -89,7 +91,7 @@ std::vector<pc::Buff> GetBuffPopupDIsplayBuffList() {
     return out;
   const auto& list = town->MyBuffEffectInfo_data->BuffEffectInfo->BuffList;
   if (!list) return out;
-  auto table = datatables::DataTables::instance().EffectTable();
+  auto table = datatables::EffectTable();
   for (const pc::Buff& buff : *list) {
     const nDataTables::cBuff_Attribute* attribute = nullptr;
     for (const auto& row : table->Buff_Attribute) {
@@ -99,8 +101,8 @@ std::vector<pc::Buff> GetBuffPopupDIsplayBuffList() {
       }
     }
     if (!attribute) {
-      core::Debug::Log(core::EditorUtil::DebugMessage(
-          "BuffID", buff.BuffID, "is not in the Buff_Attribute table"));
+      core::Debug::Log(core::EditorUtil::DebugMessage("BuffID", buff.BuffID,
+                                                      "is not in the Buff_Attribute table"));
       continue;
     }
     for (const auto& display : table->BuffPopupList_Display) {

@@ -17,7 +17,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 
 namespace rules::GameUtils {
@@ -27,9 +26,7 @@ using nDataTables::GreatManType;
 
 namespace {
 
-const nDataTables::cGreatmanTable& Table() {
-  return *datatables::DataTables::instance().GreatmanTable();
-}
+const nDataTables::cGreatmanTable& Table() { return *datatables::GreatmanTable(); }
 
 template <class Rows, class Pred>
 auto FirstRow(const Rows& rows, Pred pred) -> decltype(&rows.front()) {

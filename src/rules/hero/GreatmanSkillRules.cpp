@@ -19,7 +19,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "tables/groups/GreatmanTable.h"
 
@@ -31,9 +30,7 @@ using nDataTables::GreatmanSkillTypeGroup;
 
 namespace {
 
-const nDataTables::cGreatmanTable& Table() {
-  return *datatables::DataTables::instance().GreatmanTable();
-}
+const nDataTables::cGreatmanTable& Table() { return *datatables::GreatmanTable(); }
 
 template <class Row>
 const Row* SkillRow(const std::vector<Row>& rows, GreatmanSkillType skill) {
@@ -47,7 +44,7 @@ const nDataTables::cGreatmanSkillDisplay* DisplayRow(GreatmanSkillType skill) {
 }
 
 const nDataTables::cBuff_Attribute* BuffRow(nDataTables::BuffEffectIDType id) {
-  const auto& rows = datatables::DataTables::instance().EffectTable()->Buff_Attribute;
+  const auto& rows = datatables::EffectTable()->Buff_Attribute;
   auto it = std::find_if(rows.begin(), rows.end(),
                          [id](const auto& r) { return r.BuffEffectIDType == id; });
   return it == rows.end() ? nullptr : &*it;

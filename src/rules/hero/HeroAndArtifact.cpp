@@ -6,7 +6,6 @@
 #include "base/Enum.h"
 #include "core/GameConst.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 
 namespace rules::GameUtils {
@@ -16,7 +15,7 @@ namespace {
 constexpr nDataTables::GreatManType kFallbackPortraitType{16};
 
 const nDataTables::cGreatman_Attribute* GreatmanRow(nDataTables::GreatManType type) {
-  const auto& rows = datatables::DataTables::instance().GreatmanTable()->Greatman_Attribute;
+  const auto& rows = datatables::GreatmanTable()->Greatman_Attribute;
   for (const auto& r : rows)
     if (r.GreatManType == type) return &r;
   return nullptr;
@@ -48,7 +47,7 @@ bool CheckBaseGreatmanType(nDataTables::GreatManType type) {
 }
 
 const nDataTables::cArtifactDisplay* GetArtifactDisplay(nDataTables::ArtifactType type) {
-  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->ArtifactDisplay)
+  for (const auto& r : datatables::ArtifactTable()->ArtifactDisplay)
     if (r.ArtifactType == type) return &r;
   return nullptr;
 }
@@ -67,7 +66,7 @@ const nDataTables::cArtifact_Attribute* GetArtifactAttribute_usingExp(
     nDataTables::ArtifactFragmentNationType nation, int32_t grade, int32_t exp,
     int32_t& remainExp) {
   std::vector<const nDataTables::cArtifact_Attribute*> rows;
-  for (const auto& r : datatables::DataTables::instance().ArtifactTable()->Artifact_Attribute)
+  for (const auto& r : datatables::ArtifactTable()->Artifact_Attribute)
     if (r.ArtifactFragmentNationType == nation && r.ArtifactGradeType == grade) rows.push_back(&r);
   std::stable_sort(rows.begin(), rows.end(),
                    [](auto* a, auto* b) { return a->ArtifactLevel < b->ArtifactLevel; });

@@ -23,7 +23,6 @@
 #include "rules/text/Notices.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/GreatmanTable.h"
 #include "tables/groups/WorldTreasureTable.h"
 
@@ -97,9 +96,7 @@ bool WeaponRoom() {
   return GetMaxDefenseWeaponCount() >= weapons ? true : Refuse(36);
 }
 
-const nDataTables::cWorldTreasureTable& Treasures() {
-  return *datatables::DataTables::instance().WorldTreasureTable();
-}
+const nDataTables::cWorldTreasureTable& Treasures() { return *datatables::WorldTreasureTable(); }
 
 template <class Row>
 const Row* TreasureRow(const std::vector<Row>& rows, WorldTreasureSkillType skill) {
@@ -112,7 +109,7 @@ const Row* TreasureRow(const std::vector<Row>& rows, WorldTreasureSkillType skil
 
 bool CheckUseGreatmanSkill(nDataTables::GreatManType type,
                            nDataTables::GreatmanSkillSlotType slot) {
-  const auto& table = *datatables::DataTables::instance().GreatmanTable();
+  const auto& table = *datatables::GreatmanTable();
   const nDataTables::GreatmanSkillType skill = table.GetGreatmanSkillType(type, slot);
   auto row = std::find_if(table.GreatmanSkillDisplay.begin(), table.GreatmanSkillDisplay.end(),
                           [skill](const auto& r) { return r.GreatmanSkillType == skill; });
@@ -260,7 +257,7 @@ State GetGameStateByDisplayDirection(DisplayDirection direction) {
 int GetGreatmanUseableSkillCnt() {
   const auto& info = core::GameData::GreatmanInfo;
   if (!info) return 0;
-  const auto& table = *datatables::DataTables::instance().GreatmanTable();
+  const auto& table = *datatables::GreatmanTable();
   const int64_t now = CurrentServerTick();
   int count = 0;
   for (const pc::GreatmanInfo& man : info->greatmanInfoList) {

@@ -7,7 +7,6 @@
 #include "core/SmallHolders.h"
 #include "rules/hero/SlotEquipmentRules.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/SlotEquipmentTable.h"
 
 namespace rules::GameUtils {
@@ -17,9 +16,7 @@ using nDataTables::SlotEquipmentFunctionType;
 
 namespace {
 
-const nDataTables::cSlotEquipmentTable& Table() {
-  return *datatables::DataTables::instance().SlotEquipmentTable();
-}
+const nDataTables::cSlotEquipmentTable& Table() { return *datatables::SlotEquipmentTable(); }
 
 // One material per row of (type, grade[, level]).
 template <class Row, class Match, class Item, class Count>

@@ -11,7 +11,6 @@
 #include "rules/item/IconUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/TownEnums.h"
 #include "tables/groups/SlotEquipmentTable.h"
 
@@ -24,9 +23,7 @@ using nDataTables::SlotEquipmentSlotType;
 
 namespace {
 
-const nDataTables::cSlotEquipmentTable& Table() {
-  return *datatables::DataTables::instance().SlotEquipmentTable();
-}
+const nDataTables::cSlotEquipmentTable& Table() { return *datatables::SlotEquipmentTable(); }
 
 const std::vector<OpenSlotEQItemInfo>& OpenSlots() {
   static const std::vector<OpenSlotEQItemInfo> kNone;

@@ -4,7 +4,6 @@
 
 #include "base/Record.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 
 namespace rules::GameUtils {
@@ -28,7 +27,7 @@ std::vector<EffectType> SevenColumns(const std::vector<Row>& rows, UnitGroupType
 
 template <class T>
 const std::vector<T>& MappingSheet() {
-  const auto& effects = *datatables::DataTables::instance().EffectTable();
+  const auto& effects = *datatables::EffectTable();
   if constexpr (std::is_same_v<T, nDataTables::cBattlEffect_Mapping_ATK>) {
     return effects.BattlEffect_Mapping_ATK;
   } else if constexpr (std::is_same_v<T, nDataTables::cBattlEffect_Mapping_DEF>) {
@@ -53,14 +52,14 @@ double GetTotalEffectValue(const std::vector<Effect>& _effectValueList,
 }
 
 double GetAttackSynastry(UnitGroupType attacker, UnitGroupType defender) {
-  for (const auto& r : datatables::DataTables::instance().BattleTable()->Battle_AttackSynastry)
+  for (const auto& r : datatables::BattleTable()->Battle_AttackSynastry)
     if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender)
       return r.AttackSynastryPer;
   return 0;
 }
 
 double GetDefenseSynastry(UnitGroupType attacker, UnitGroupType defender) {
-  for (const auto& r : datatables::DataTables::instance().BattleTable()->Battle_DefenseSynastry)
+  for (const auto& r : datatables::BattleTable()->Battle_DefenseSynastry)
     if (r.AtkUnitGroupType == attacker && r.DefUnitGroupType == defender)
       return r.DefenseSynastryPer;
   return 0;
@@ -68,14 +67,12 @@ double GetDefenseSynastry(UnitGroupType attacker, UnitGroupType defender) {
 
 std::vector<EffectType> GetAttackSynastryApplyEffectList(UnitGroupType attacker,
                                                          UnitGroupType defender) {
-  return SevenColumns(datatables::DataTables::instance().EffectTable()->BattlEffect_Synastry_ATK,
-                      attacker, defender);
+  return SevenColumns(datatables::EffectTable()->BattlEffect_Synastry_ATK, attacker, defender);
 }
 
 std::vector<EffectType> GetDefenseSynastryApplyEffectList(UnitGroupType attacker,
                                                           UnitGroupType defender) {
-  return SevenColumns(datatables::DataTables::instance().EffectTable()->BattlEffect_Synastry_DEF,
-                      defender, attacker);
+  return SevenColumns(datatables::EffectTable()->BattlEffect_Synastry_DEF, defender, attacker);
 }
 
 double GetAttackSynastryBuff(UnitGroupType attacker, UnitGroupType defender,

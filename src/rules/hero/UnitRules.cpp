@@ -19,7 +19,6 @@
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 #include "tables/groups/VIPTable.h"
 
@@ -32,7 +31,7 @@ using nDataTables::UnitType;
 
 namespace {
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 const nDataTables::cUnit_Attribute* Attr(uint16_t type) {
   return Units().FindUnitAttribute(static_cast<UnitType>(type));
@@ -84,7 +83,7 @@ std::vector<UnitObj> MarchUnits(const pc::RspMyMarchList_data& list) {
 }
 
 int VipLevelOf(nDataTables::EffectTypeID effect) {
-  for (const auto& row : datatables::DataTables::instance().VIPTable()->VIP_Effect)
+  for (const auto& row : datatables::VIPTable()->VIP_Effect)
     if (row.VipEffect == effect) return row.VipLevel;
   return 0;
 }

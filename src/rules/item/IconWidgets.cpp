@@ -8,14 +8,11 @@
 #include "core/Resmanager.h"
 #include "engine/AssetBundle.h"
 #include "rules/device/TableCache.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/ShopTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::IconDisplayAtlasType;
 using nDataTables::StackableType;
 
@@ -76,7 +73,7 @@ void SetTechIconSprite(widgets::UISprite* s, const std::string& n) { SetSprite(s
 void SetBuildingIconSprite(widgets::UISprite* sprite, const std::string& atlasName,
                            const std::string& spriteName, nDataTables::NationType nation,
                            nDataTables::NationType wannabeNation) {
-  const auto nations = DataTables::instance().NationTable();
+  const auto nations = datatables::NationTable();
   const std::string building =
       GetBuildingAtlasName(atlasName, nation, wannabeNation, nations->Nation);
   SetSprite(sprite, "UIBuilding", building + "_" + spriteName);
@@ -95,7 +92,7 @@ void SetItemIconSprite(widgets::UISprite* sprite, const nDataTables::cItem_Displ
     SetSprite(sprite, "UIItem", "");
     return;
   }
-  for (const auto& fragment : DataTables::instance().ItemTable()->Item_Artifactfragment) {
+  for (const auto& fragment : datatables::ItemTable()->Item_Artifactfragment) {
     if (fragment.ItemTypeNum == type) {
       SetSprite(sprite, "UIArtifactIcon", row->ItemIconName);
       return;
@@ -110,7 +107,7 @@ void SetItemIconSprite(widgets::UISprite* sprite, const nDataTables::cItem_Displ
 }
 
 void SetUnitIconSprite(widgets::UISprite* sprite, nDataTables::UnitType type) {
-  for (const auto& row : DataTables::instance().UnitTable()->UnitDisplay) {
+  for (const auto& row : datatables::UnitTable()->UnitDisplay) {
     if (row.UnitTypeName == type) return SetUnitIconSprite(sprite, row.UnitImage_File);
   }
   // No display row: the unit atlas without a sprite, so the gap shows.
@@ -122,7 +119,7 @@ void SetBuildingUpgradeShopTabSprite(widgets::UISprite* sprite,
   if (!sprite) return;
   sprite->SetAtlas(GetAtlas(IconDisplayAtlasType::IDAT_Item));
   std::string name;
-  for (const auto& row : DataTables::instance().ShopTable()->BuildingUpgradeItemShop_Display) {
+  for (const auto& row : datatables::ShopTable()->BuildingUpgradeItemShop_Display) {
     if (row.BuildingUpgradeItemShopTapType == type) {
       name = row.TapIcon;
       break;
@@ -135,7 +132,7 @@ void SetItemDisplayGroupIcon(widgets::UISprite* sprite, nDataTables::ItemDisplay
   if (!sprite) return;
   sprite->SetAtlas(GetAtlas(IconDisplayAtlasType::IDAT_Item));
   std::string name;
-  for (const auto& row : DataTables::instance().ItemTable()->ItemGroup_Display) {
+  for (const auto& row : datatables::ItemTable()->ItemGroup_Display) {
     if (row.ItemDisplayGroupType == group) {
       name = row.GroupIconName;
       break;
@@ -145,7 +142,7 @@ void SetItemDisplayGroupIcon(widgets::UISprite* sprite, nDataTables::ItemDisplay
 }
 
 std::string GetResourceIcon(StackableType type) {
-  const auto table = DataTables::instance().ResourceTable();
+  const auto table = datatables::ResourceTable();
   return GetResourceIcon(table->BuyConditionResourceType_Mapping,
                          table->BuyConditionResourceType_Display, type);
 }
@@ -158,7 +155,7 @@ void SetResourceIcon(widgets::UISprite* sprite, StackableType type) {
 
 void SetResourceSprite(widgets::UISprite* sprite, StackableType type) {
   if (!sprite) return;
-  const auto table = DataTables::instance().ResourceTable();
+  const auto table = datatables::ResourceTable();
   const int32_t display =
       GetBuyConditionResourceType(table->BuyConditionResourceType_Mapping, type);
   for (const auto& row : table->BuyConditionResourceType_Display) {

@@ -3,7 +3,6 @@
 #include "core/Debug.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 
 namespace rules::GameUtils {
@@ -64,7 +63,7 @@ std::optional<std::string> GetItemName(ItemType _ItemType) {
 }
 
 std::string GetItemDisplayGroupName(nDataTables::ItemDisplayGroupType group) {
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->ItemGroup_Display)
+  for (const auto& row : datatables::ItemTable()->ItemGroup_Display)
     if (row.ItemDisplayGroupType == group)
       return LocalText("String_Name_ItemGroup", row.GroupNameStringKey);
   return {};
@@ -140,7 +139,7 @@ ItemType GetResourceBosstItemType(nDataTables::BuildingType type) {
 
 std::optional<int64_t> GetItemPriceForPurchase(nDataTables::ItemType _ItemType, bool notice) {
   // Read from the sheet itself, so a price row that arrives with new tables counts at once.
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_List)
+  for (const auto& row : datatables::ItemTable()->Item_List)
     if (row.ItemTypeNum == _ItemType) return row.GoldCoinCost;
   if (!notice) return std::nullopt;
   core::Debug::LogError("no price row for item " + std::to_string(static_cast<int>(_ItemType)));

@@ -1,6 +1,5 @@
 #include "rules/item/RewardUtils.h"
 
-#include "tables/DataTables.h"
 #include "tables/groups/RewardTable.h"
 
 #include <algorithm>
@@ -58,7 +57,7 @@ void AddResource(std::vector<Resource>& list, const Resource* added) {
 std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const InvenItem> list,
                                                             const FixRewardItems& rewardItems) {
   std::vector<InvenItem> out;
-  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto items = datatables::ItemTable();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     const auto* box = FindBox(*items, static_cast<nDataTables::ItemType>(it->ItemType));
     if (!box || box->RewardDisplayType != 1 || !rewardItems) {
@@ -71,7 +70,7 @@ std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const Inve
 }
 
 std::vector<InvenItem> GetFixedRewardItemCheckDecomposition(std::span<const InvenItem> list) {
-  const auto rewards = datatables::DataTables::instance().RewardTable();
+  const auto rewards = datatables::RewardTable();
   return GetFixedRewardItemCheckDecomposition(list, [&rewards](int32_t idx) {
     return rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, idx);
   });

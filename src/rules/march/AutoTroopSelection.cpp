@@ -8,7 +8,6 @@
 #include "protocol/MarchRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -18,8 +17,7 @@ namespace pc = packet_client2continent;
 namespace {
 
 const nDataTables::cUnit_Attribute* Attr(uint16_t type) {
-  return datatables::DataTables::instance().UnitTable()->FindUnitAttribute(
-      static_cast<nDataTables::UnitType>(type));
+  return datatables::UnitTable()->FindUnitAttribute(static_cast<nDataTables::UnitType>(type));
 }
 
 UnitObj* RecordOf(std::vector<UnitObj>& result, uint16_t type) {

@@ -25,7 +25,6 @@
 #include "rules/town/BuildingRules.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/ResourceTable.h"
@@ -34,7 +33,6 @@
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 using nDataTables::FieldObjType;
 using nDataTables::MarchUniqueType;
 using nDataTables::MultiMarchPurpose;
@@ -62,10 +60,10 @@ const Row* ConditionRow(const std::vector<Row>& rows, FieldObjType target, Purpo
 }
 
 const std::vector<nDataTables::cSingleMarchStartCondition>& SingleRows() {
-  return DataTables::instance().TroopTable()->SingleMarchStartCondition;
+  return datatables::TroopTable()->SingleMarchStartCondition;
 }
 const std::vector<nDataTables::cMultiMarchStartCondition>& MultiRows() {
-  return DataTables::instance().RallyTable()->MultiMarchStartCondition;
+  return datatables::RallyTable()->MultiMarchStartCondition;
 }
 
 std::span<const pc::SingleMarchInfo> MySingles() {
@@ -115,7 +113,7 @@ bool AlreadyStarted(const AlreadyStartMultiMarchInfo& i) {
 
 bool TownShield(const AbleOpponentTownShieldInfo& i) {
   if (i.type != FieldObjType::FO_Town || !i.onShield) return true;
-  for (const auto& row : DataTables::instance().TroopTable()->SingleMarch_TownSpecialCheck)
+  for (const auto& row : datatables::TroopTable()->SingleMarch_TownSpecialCheck)
     if (row.MarchPurpose == i.purpose) return row.AbleWhenTargetShieldOn == 1;
   // Like every other row-reading check, a purpose without its row passes; the server still
   // refuses a march on a shield.
@@ -213,7 +211,7 @@ bool UniqueMulti(const AbleUniqueMultiMarchInfo& i) {
 }
 
 const nDataTables::cResource_Attribute* ResourceRow(nDataTables::StackableType type) {
-  for (const auto& row : DataTables::instance().ResourceTable()->Resource_Attribute)
+  for (const auto& row : datatables::ResourceTable()->Resource_Attribute)
     if (row.ResourceType == type) return &row;
   return nullptr;
 }
@@ -466,7 +464,7 @@ bool CheckMarch_JoinMultiMarch(nDataTables::MultiMarchCurrentState _State,
 
 int GetStaminaForSingle(FieldObjType _Type, int _Lv, SingleMarchPurpose _Purpose) {
   const int lv = _Lv == 0 ? 1 : _Lv;
-  for (const auto& row : DataTables::instance().TroopTable()->SingleMarch_UseStamina)
+  for (const auto& row : datatables::TroopTable()->SingleMarch_UseStamina)
     if (row.TargetFieldObjectType == _Type && row.FieldObjLevel == lv &&
         row.MarchPurpose == _Purpose)
       return row.UseStemina;
@@ -477,7 +475,7 @@ int GetStaminaForSingle(FieldObjType _Type, int _Lv, SingleMarchPurpose _Purpose
 
 int GetStaminaForMulti(FieldObjType _Type, int _Lv) {
   const int lv = _Lv == 0 ? 1 : _Lv;
-  for (const auto& row : DataTables::instance().RallyTable()->MultiMarch_UseStamina)
+  for (const auto& row : datatables::RallyTable()->MultiMarch_UseStamina)
     if (row.TargetFieldObjectType == _Type && row.FieldObjectLevel == lv) {
       core::Debug::Log("Get Stamina = " + std::to_string(row.EntryCostStamina) +
                        " / Obj: " + std::to_string(N(_Type)) + "/ Level: " + std::to_string(lv));
@@ -489,7 +487,7 @@ int GetStaminaForMulti(FieldObjType _Type, int _Lv) {
 }
 
 void OpenNotiPopupForMarchFail(nDataTables::MarchFailReasonType _Type) {
-  for (const auto& row : DataTables::instance().TroopTable()->MarchFailStringMapping)
+  for (const auto& row : datatables::TroopTable()->MarchFailStringMapping)
     if (row.MarchFailReasonType == _Type) {
       ShowToast(LocalText("String_Name_NotiMarchFail", row.StirngMappingKey));
       return;

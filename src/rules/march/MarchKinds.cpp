@@ -19,7 +19,6 @@
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "widgets/Label.h"
 #include "widgets/Sprite.h"
@@ -228,7 +227,7 @@ nDataTables::BattleRollTypeGroup GetMarchLeaderBuffType(const pc::LeaderBuffInfo
 }
 
 std::string GetMarchBattleObjectPath(nDataTables::FieldObjType type) {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(type);
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(type);
   const auto& paths = core::GameData::PathData();
   const std::string root = paths ? paths->FieldBattlePosRootPath : std::string();
   const std::string pos = row ? row->FieldObjPos : std::string("BattlePosRoot");

@@ -18,7 +18,6 @@
 #include "rules/field/FieldCoordinates.h"
 #include "rules/march/MarchKinds.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -43,7 +42,7 @@ std::string Four(float a, float b, float c, float d) {
 // at it, so the walk never divides by zero.
 float SlowestTerrainSpeed() {
   float slowest = 0;
-  for (const auto& row : datatables::DataTables::instance().FieldTable()->Tile_Attribute)
+  for (const auto& row : datatables::FieldTable()->Tile_Attribute)
     if (row.Tile_MarchSpeed > 0 && (slowest == 0 || row.Tile_MarchSpeed < slowest))
       slowest = row.Tile_MarchSpeed;
   return slowest > 0 ? slowest : 1.0f;
@@ -329,7 +328,7 @@ std::optional<std::vector<int32_t>> GetCoordinateUnderMarch(const pc::MultiMarch
 
 int GetSlowestUnitMarchSpeed(std::span<const pc::UnitObj> _LiUnitObj) {
   int slowest = 0;
-  const auto& rows = datatables::DataTables::instance().UnitTable()->Unit_Attribute;
+  const auto& rows = datatables::UnitTable()->Unit_Attribute;
   for (const auto& unit : _LiUnitObj)
     for (const auto& row : rows)
       if (static_cast<int64_t>(row.UnitTypeName) == unit.Type) {

@@ -14,7 +14,6 @@
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/march/MarchPath.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TroopTable.h"
 #include "tables/groups/UnitTable.h"
 
@@ -39,7 +38,7 @@ std::vector<float> MyTownCentre() {
 }
 
 int UnitSpeed(UnitType type) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute)
+  for (const auto& row : datatables::UnitTable()->Unit_Attribute)
     if (row.UnitTypeName == type) return row.Speed;
   return 0;
 }
@@ -89,8 +88,7 @@ int CalcEffectedSingleMarchSpeed(SingleMarchPurpose _Purpose, const std::vector<
       group = EffectGroupType::EG_GoEnemyTroopMarchSpeed;
   } else {
     standard = GameConst::NoneUnitMarchStandardTime;
-    for (const auto& row :
-         datatables::DataTables::instance().TroopTable()->SingleMarchStartCondition)
+    for (const auto& row : datatables::TroopTable()->SingleMarchStartCondition)
       if (row.MarchPurpose == _Purpose) {
         speed = row.ConstMarchSpeed;
         break;

@@ -28,14 +28,12 @@
 #include "rules/text/Notices.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/MonsterTable.h"
 
 namespace rules::GameUtils {
 
 namespace pc = packet_client2continent;
-using datatables::DataTables;
 
 namespace {
 
@@ -43,7 +41,7 @@ constexpr std::string_view kField = "String_UI_Field";
 constexpr int64_t kSec = 1'000'000'000;
 
 const nDataTables::cBattleWarningMsg* WarningRow(nDataTables::BattleTypeGroup group) {
-  for (const auto& row : DataTables::instance().BattleTable()->BattleWarningMsg)
+  for (const auto& row : datatables::BattleTable()->BattleWarningMsg)
     if (row.BattleTypeGroup == group) return &row;
   return nullptr;
 }
@@ -100,7 +98,7 @@ void CheckAttackWarning(nDataTables::BattleTypeGroup group, nDataTables::FieldOb
   const auto* row = WarningRow(group);
   if (!row) return Run(cb);
   const nDataTables::cMonster* monster = nullptr;
-  for (const auto& m : DataTables::instance().MonsterTable()->Monster)
+  for (const auto& m : datatables::MonsterTable()->Monster)
     if (m.FieldObjType == type && m.MonsterLevel == level) {
       monster = &m;
       break;

@@ -15,11 +15,10 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "rules/field/FieldCoordinates.h"
+#include "rules/march/MarchAndTraining.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "rules/march/MarchAndTraining.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/TroopTable.h"
 
@@ -62,8 +61,8 @@ bool CheckExistGatherMarch() {
 }
 
 bool CheckExistBreakShieldMarch() {
-  auto troops = datatables::DataTables::instance().TroopTable();
-  auto rallies = datatables::DataTables::instance().RallyTable();
+  auto troops = datatables::TroopTable();
+  auto rallies = datatables::RallyTable();
   if (!troops || !rallies) return false;
   return CheckExistBreakShieldMarch(Singles(), Rallies(), troops->SingleMarchStartCondition,
                                     rallies->MultiMarchStartCondition);

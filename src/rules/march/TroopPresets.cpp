@@ -8,7 +8,6 @@
 #include "core/MyTownInfo.h"
 #include "protocol/CoreRecords.h"
 #include "rules/device/LocalSave.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
@@ -41,7 +40,7 @@ std::shared_ptr<core::MarchPresetData> LordMarchPresetData(nDataTables::MarchPre
 void AlterBarrackLastUnitData(nDataTables::NationType curNation,
                               nDataTables::NationType targetNation) {
   const auto& town = core::GameData::MyTownInfo;
-  auto units = datatables::DataTables::instance().UnitTable();
+  auto units = datatables::UnitTable();
   if (!town || !units) return;
   const auto& matching = units->Unit_SpecialUnitMatching;
   for (const auto* building :

@@ -32,7 +32,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ChatingTable.h"
 #include "tables/groups/EmoticonManagerTable.h"
@@ -116,7 +115,7 @@ bool ReadRally(core::ClaMessage& m, Params& p) {
   if (!link.pos || link.pos->empty()) link.pos = std::vector<int32_t>{-1, -1};
   std::string grade, greatman;
   if (link.fieldObjType == nDataTables::FieldObjType::FO_AllianceMonster1 && link.lv != -1) {
-    const auto table = datatables::DataTables::instance().AllianceBuildingTable();
+    const auto table = datatables::AllianceBuildingTable();
     if (table)
       for (const auto& row : table->AllianceMonster_Attribute)
         if (row.AllianceMonsterLevel == link.lv) {
@@ -330,7 +329,7 @@ bool ReadList(core::ClaMessage& m, Params& p) {
       if (!n) return false;
       m.secondMsg = GetNumberString(*n, true);
       m.type = 0;
-      if (const auto gifts = datatables::DataTables::instance().FlowerGiftTable())
+      if (const auto gifts = datatables::FlowerGiftTable())
         for (const auto& row : gifts->Gift_ManyGiftFunction)
           if (row.NeedItemCount <= *n) m.type = static_cast<uint16_t>(row.Grade);
       p[0] = m.secondMsg;
@@ -386,7 +385,7 @@ void SetClaMessageByChattingMessageType(core::ClaMessage& m) {
   }
   if (type != T::CMT_None && type != T::CMT_UserMessage && type != T::CMT_Horn &&
       type != T::CMT_LoadingTime) {
-    const auto chat = datatables::DataTables::instance().ChatingTable();
+    const auto chat = datatables::ChatingTable();
     const nDataTables::cSystemChatingFormat* row = nullptr;
     if (chat)
       for (const auto& r : chat->SystemChatingFormat)
@@ -413,7 +412,7 @@ void SetClaMessageByChattingMessageType(core::ClaMessage& m) {
 
 bool CheckShareMailBeSendedCla(nDataTables::ChattingMessageType type) {
   if (type == T::CMT_None) return true;
-  const auto mail = datatables::DataTables::instance().MailTable();
+  const auto mail = datatables::MailTable();
   if (!mail) return false;
   for (const auto& row : mail->Mail_ChattingMessageTypeDisplayMapping)
     if (row.ChattingMessageType == type) return row.SharePossibility == 1;
@@ -421,7 +420,7 @@ bool CheckShareMailBeSendedCla(nDataTables::ChattingMessageType type) {
 }
 
 bool IsStartMultiChattingMessageType(nDataTables::ChattingMessageType type) {
-  const auto chat = datatables::DataTables::instance().ChatingTable();
+  const auto chat = datatables::ChatingTable();
   if (!chat) return false;
   return std::any_of(chat->JoinMultiMarchChatting_Mapping.begin(),
                      chat->JoinMultiMarchChatting_Mapping.end(),
@@ -447,7 +446,7 @@ std::vector<std::string> GetShareContentListInChattingMessage(
   core::AllianceVoteBodyLink vote;
   if (Read(body, vote)) {
     text = vote.msg.value_or("");
-    if (const auto chat = datatables::DataTables::instance().ChatingTable())
+    if (const auto chat = datatables::ChatingTable())
       for (const auto& row : chat->VoteChatting_Mapping)
         if (row.VoteType == vote.voteType) {
           text = LocalText("String_UI_Alliance", row.StringKey);
@@ -477,7 +476,7 @@ std::string GetTextWithColor(nDataTables::ChattingMessageType type, std::string_
 
 EmoticonShortInfo GetEmoticonShortInfo(std::string_view text) {
   EmoticonShortInfo info;
-  const auto table = datatables::DataTables::instance().EmoticonManagerTable();
+  const auto table = datatables::EmoticonManagerTable();
   if (!table) return info;
   for (const auto& row : table->Emoticon_Attribute) {
     const std::string& word = row.ReseverdWord;

@@ -11,7 +11,6 @@
 #include "rules/field/BanditRules.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/social/MailRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RewardTable.h"
 
 namespace rules::GameUtils {
@@ -162,7 +161,7 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
     AddInvenItem(items, attached ? &*attached : nullptr);
   }
   if (mail.CommonRewardReceived || pending == AttachMailItemType::Reward) {
-    if (auto rewards = datatables::DataTables::instance().RewardTable()) {
+    if (auto rewards = datatables::RewardTable()) {
       const GainItems reward = rewards->GetRewardItemList(
           static_cast<nDataTables::CommonRewardTypeGroup>(mail.CommonRewardType),
           mail.CommonRewardIDX);

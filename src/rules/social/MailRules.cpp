@@ -12,7 +12,6 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialRecords.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MailTable.h"
 
 namespace rules::GameUtils {
@@ -48,7 +47,7 @@ std::vector<core::ClaQuillTalkGroup>& QuillGroups() {
 }  // namespace
 
 MailCategoryType GetMailTypeToMailCategoryType(MailType type) {
-  for (const auto& row : datatables::DataTables::instance().MailTable()->Mail_CategoryMapping)
+  for (const auto& row : datatables::MailTable()->Mail_CategoryMapping)
     if (row.MailType == type) return row.MailCategoryType;
   return MailCategoryType::MCT_None;
 }

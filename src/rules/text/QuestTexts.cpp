@@ -9,7 +9,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/UnitTable.h"
@@ -18,8 +17,6 @@
 namespace rules::GameUtils {
 
 namespace {
-
-datatables::DataTables& Store() { return datatables::DataTables::instance(); }
 
 template <class E>
 std::optional<E> Parse(nDataTables::UserActionType actionType, std::string_view purpose) {
@@ -38,7 +35,7 @@ std::string ResourceName(nDataTables::StackableType type) {
 }  // namespace
 
 std::optional<std::string> GetUnitName(nDataTables::UnitType type) {
-  for (const auto& r : Store().UnitTable()->UnitDisplay)
+  for (const auto& r : datatables::UnitTable()->UnitDisplay)
     if (r.UnitTypeName == type) return LocalText("String_Name_Unit", r.Unit_Namestring_IDX);
   return std::nullopt;
 }
@@ -47,7 +44,7 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
   using Q = nDataTables::ClientQuestUseType;
   if (actionType == nDataTables::UserActionType{}) return {};
   const nDataTables::cUserActionType_Attribute* row = nullptr;
-  for (const auto& r : Store().UserTable()->UserActionType_Attribute)
+  for (const auto& r : datatables::UserTable()->UserActionType_Attribute)
     if (r.UserActionType == actionType) {
       row = &r;
       break;
@@ -56,7 +53,7 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
   switch (row->ClientQuestUseType) {
     case Q::CQUT_BuildingType:
       if (auto t = Parse<nDataTables::BuildingType>(actionType, purpose))
-        return GetBuildingName(*Store().BuildingTable(), *t);
+        return GetBuildingName(*datatables::BuildingTable(), *t);
       return {};
     case Q::CQUT_UnitType:
       if (auto t = Parse<nDataTables::UnitType>(actionType, purpose))
@@ -75,7 +72,7 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
       return {};
     case Q::CQUT_DefenseWeaponType:
       if (auto t = Parse<nDataTables::DefenseWeaponType>(actionType, purpose))
-        return GetDefenseWeponName(Store().DefenseWeaponTable()->DefenseWeaponLineUp, *t)
+        return GetDefenseWeponName(datatables::DefenseWeaponTable()->DefenseWeaponLineUp, *t)
             .value_or("");
       return {};
     case Q::CQUT_int:
@@ -86,7 +83,7 @@ std::string GetPurposeStr(nDataTables::UserActionType actionType, std::string_vi
 }
 
 QuestPointInfo GetQuestPointInfo(int32_t questID) {
-  for (const auto& r : Store().QuestTable()->Quest_Normal)
+  for (const auto& r : datatables::QuestTable()->Quest_Normal)
     if (r.QuestIDX == questID) return {r.QuestRecycleTime, r.QuestRewardPoint};
   return {};
 }
@@ -99,7 +96,7 @@ std::string GetDailyMissionName(const nDataTables::cQuest_Normal& row) {
 
 std::string GetQuestBoardNeedConditionStr(const nDataTables::cQuestBoard_Quest& quest) {
   using O = nDataTables::QuestBoardObjectiveType;
-  const auto board = Store().QuestBoardTable();
+  const auto board = datatables::QuestBoardTable();
   const auto find = [&](const auto& rows) -> decltype(&rows.front()) {
     for (const auto& r : rows)
       if (r.QuestBoardQuestIDX == quest.QuestBoardQuestIDX) return &r;

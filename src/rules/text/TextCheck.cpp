@@ -7,7 +7,6 @@
 #include "core/GameConst.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
-#include "tables/DataTables.h"
 #include "widgets/UIInput.h"
 
 namespace rules::GameUtils {
@@ -65,7 +64,7 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 const Filters& TableFilters() {
   static std::shared_ptr<nDataTables::cTextFilterTable> held;
-  held = datatables::DataTables::instance().TextFilterTable();
+  held = datatables::TextFilterTable();
   return *held;
 }
 

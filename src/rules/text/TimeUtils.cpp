@@ -7,7 +7,6 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/repeatperiodTable.h"
 #include "tables/readers/WorldReaders.h"
 
@@ -200,8 +199,7 @@ base::DateTime GetNextResetDateTime(RepeatWorkType repeatWorkTypeGroup) {
 }
 
 base::DateTime GetNextResetDateTime(RepeatWorkType repeatWorkTypeGroup, int64_t _defaultTick) {
-  return GetNextResetDateTime(*datatables::DataTables::instance().repeatperiodTable(),
-                              repeatWorkTypeGroup, _defaultTick);
+  return GetNextResetDateTime(*datatables::repeatperiodTable(), repeatWorkTypeGroup, _defaultTick);
 }
 
 int64_t GetNextResetTime(const nDataTables::crepeatperiodTable& rows, RepeatWorkType type,

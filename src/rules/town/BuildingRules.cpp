@@ -14,18 +14,15 @@
 #include "rules/town/TownHolder.h"
 #include "rules/town/TownNoticeRules.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/InsigniaTable.h"
 #include "tables/groups/ItemTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::BuildingType;
 namespace pc = packet_client2continent;
 
 std::string GetBuildingName(BuildingType _BuildingType) {
-  return GetBuildingName(*DataTables::instance().BuildingTable(), _BuildingType);
+  return GetBuildingName(*datatables::BuildingTable(), _BuildingType);
 }
 
 std::string GetBuildingNationName(const nDataTables::cBuildingTable& buildings,
@@ -36,8 +33,7 @@ std::string GetBuildingNationName(const nDataTables::cBuildingTable& buildings,
 
 std::string GetLackBuildingLVText(BuildingType _BuildingType, int _LV) {
   return LocalText("String_UI_Field", 10144,
-                   GetBuildingNationName(*DataTables::instance().BuildingTable(), _BuildingType),
-                   _LV);
+                   GetBuildingNationName(*datatables::BuildingTable(), _BuildingType), _LV);
 }
 
 int GetBuildingPos(BuildingType type) {
@@ -46,18 +42,17 @@ int GetBuildingPos(BuildingType type) {
 }
 
 double GetBuildingPower(PowerScale scale) {
-  return GetBuildingPower(DataTables::instance().BuildingTable()->Build_Buildings, MyBuildings(),
-                          scale);
+  return GetBuildingPower(datatables::BuildingTable()->Build_Buildings, MyBuildings(), scale);
 }
 
 double GetBuidingInsigniaPower(PowerScale scale) {
-  return GetBuidingInsigniaPower(DataTables::instance().InsigniaTable()->Insignia_Attribute,
-                                 MyBuildings(), scale);
+  return GetBuidingInsigniaPower(datatables::InsigniaTable()->Insignia_Attribute, MyBuildings(),
+                                 scale);
 }
 
 std::vector<pc::Effect> GetBuildingInsigniaTotalEffectList() {
   std::vector<pc::Effect> out;
-  auto table = DataTables::instance().InsigniaTable();
+  auto table = datatables::InsigniaTable();
   for (const pc::BuildingObj& b : MyBuildings()) {
     if (b.InsigniaLv == 0) continue;
     for (const auto& row : table->Insignia_Effect) {
@@ -87,7 +82,7 @@ int GetCurBuildingInsigniaLevel(BuildingType _buildingType) {
 
 int GetMaxBuildingInsigniaLevel(BuildingType _buildingType) {
   int most = 0;
-  for (const auto& row : DataTables::instance().InsigniaTable()->Insignia_Attribute) {
+  for (const auto& row : datatables::InsigniaTable()->Insignia_Attribute) {
     if (row.BuildingType == _buildingType && row.Level > most) most = row.Level;
   }
   return most;
@@ -100,7 +95,7 @@ bool CheckPossibleReousrceBoost(int _BuildingPos, bool _OpenPopup, int64_t serve
   std::string message;
   if (building) {
     const auto type = static_cast<BuildingType>(building->Type);
-    const auto& boosts = DataTables::instance().ItemTable()->Item_ResourceBoost;
+    const auto& boosts = datatables::ItemTable()->Item_ResourceBoost;
     const auto boost = std::find_if(boosts.begin(), boosts.end(),
                                     [type](const auto& row) { return row.BuildingType == type; });
     const auto* item = boost != boosts.end() ? GetItem_List(boost->ItemTypeNum) : nullptr;
@@ -127,7 +122,7 @@ bool CheckContentsLimit(nDataTables::ContentTypeGroup _contentTypeGroup, bool _o
   if (!_openNoti) return CheckContentsLimit(_contentTypeGroup);
   const auto& town = core::GameData::MyTownInfo;
   if (!town) return false;
-  for (const auto& row : DataTables::instance().BuildingTable()->ContentLimit_Data) {
+  for (const auto& row : datatables::BuildingTable()->ContentLimit_Data) {
     if (row.ContentTypeGroup != _contentTypeGroup) continue;
     const bool open = town->GetCastleLevel() >= row.OpenCastleLevel;
     if (!open) {

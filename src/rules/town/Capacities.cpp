@@ -7,13 +7,10 @@
 #include "rules/device/RowLookup.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/BuildingTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::BuildingType;
 using nDataTables::EffectGroupType;
 namespace pc = packet_client2continent;
@@ -21,9 +18,7 @@ using core::GameConst;
 
 namespace {
 
-std::shared_ptr<nDataTables::cBuildingTable> Buildings() {
-  return DataTables::instance().BuildingTable();
-}
+std::shared_ptr<nDataTables::cBuildingTable> Buildings() { return datatables::BuildingTable(); }
 
 int Raised(int64_t value, EffectGroupType group) {
   return base::TruncSaturate<int32_t>(CalcEffectedValue(static_cast<double>(value), group));
@@ -54,24 +49,25 @@ int64_t ColumnOfEach(BuildingType type, const std::vector<Row>& rows, Column col
 
 int GetMaxUnitCount() {
   auto t = Buildings();
-  const int64_t troops =
-      ColumnOfFirst(BuildingType::BT_Castle, t->BuildingAbility_Castle,
-                    &nDataTables::cBuildingAbility_Castle::MaxTroops) +
-      ColumnOfEach(BuildingType::BT_ArmyCamp, t->BuildingAbility_ArmyCamp,
-                   &nDataTables::cBuildingAbility_ArmyCamp::MaxTroops);
+  const int64_t troops = ColumnOfFirst(BuildingType::BT_Castle, t->BuildingAbility_Castle,
+                                       &nDataTables::cBuildingAbility_Castle::MaxTroops) +
+                         ColumnOfEach(BuildingType::BT_ArmyCamp, t->BuildingAbility_ArmyCamp,
+                                      &nDataTables::cBuildingAbility_ArmyCamp::MaxTroops);
   return Raised(troops, EffectGroupType::EG_MaxUnitCount);
 }
 
 int GetOnceMarchMaxUnitCount() {
   auto t = Buildings();
-  const int64_t units = int64_t{GameConst::BaseMarchUnitVolume} +
-                        ColumnOfFirst(BuildingType::BT_CallUpStation,
-                                      t->BuildingAbility_CallUpStation,
-                                      &nDataTables::cBuildingAbility_CallUpStation::MaxMarchUnitCount);
+  const int64_t units =
+      int64_t{GameConst::BaseMarchUnitVolume} +
+      ColumnOfFirst(BuildingType::BT_CallUpStation, t->BuildingAbility_CallUpStation,
+                    &nDataTables::cBuildingAbility_CallUpStation::MaxMarchUnitCount);
   return Raised(units, EffectGroupType::EG_OnceActionTroopUnitCount);
 }
 
-int GetTroopMaxSlot() { return Raised(GameConst::ActiveTroop_Default, EffectGroupType::EG_TroopSlot); }
+int GetTroopMaxSlot() {
+  return Raised(GameConst::ActiveTroop_Default, EffectGroupType::EG_TroopSlot);
+}
 
 int GetOnceTrainingMaxCount(int _buildingPos, nDataTables::UnitGroupType _groupType) {
   const pc::BuildingObj* building = nullptr;
@@ -85,16 +81,25 @@ int GetOnceTrainingMaxCount(int _buildingPos, nDataTables::UnitGroupType _groupT
   auto t = Buildings();
   int64_t base = 0;
   auto volume = [&](const auto& rows) {
-    const auto* row = RowOfLevel<typename std::decay_t<decltype(rows)>::value_type>(
-        rows, building->Level);
+    const auto* row =
+        RowOfLevel<typename std::decay_t<decltype(rows)>::value_type>(rows, building->Level);
     return row ? int64_t{row->MaxUnitTrainingVolume} : int64_t{0};
   };
   switch (static_cast<BuildingType>(building->Type)) {
-    case BuildingType::BT_FootmanBarrack: base = volume(t->BuildingAbility_FootmanBarrack); break;
-    case BuildingType::BT_ArcheryBarrack: base = volume(t->BuildingAbility_ArcheryBarrack); break;
-    case BuildingType::BT_RiderBarrack: base = volume(t->BuildingAbility_RiderBarrack); break;
-    case BuildingType::BT_SiegeBarrack: base = volume(t->BuildingAbility_SiegeBarrack); break;
-    default: break;
+    case BuildingType::BT_FootmanBarrack:
+      base = volume(t->BuildingAbility_FootmanBarrack);
+      break;
+    case BuildingType::BT_ArcheryBarrack:
+      base = volume(t->BuildingAbility_ArcheryBarrack);
+      break;
+    case BuildingType::BT_RiderBarrack:
+      base = volume(t->BuildingAbility_RiderBarrack);
+      break;
+    case BuildingType::BT_SiegeBarrack:
+      base = volume(t->BuildingAbility_SiegeBarrack);
+      break;
+    default:
+      break;
   }
   // The unit group picks the group on its own: it is not compared with the barrack.
   const int g = static_cast<int>(_groupType);
@@ -154,10 +159,10 @@ int GetAllianceHelpMaxRecieveCount() {
 
 int GetMaxDefenseWeaponCount() {
   if (!FirstBuilding(BuildingType::BT_BattleWorkshop)) return 0;
-  return Raised(ColumnOfFirst(BuildingType::BT_BattleWorkshop,
-                              Buildings()->BuildingAbility_BattleWorkshop,
-                              &nDataTables::cBuildingAbility_BattleWorkshop::MaxDefenseWeapon),
-                EffectGroupType::EG_DefenseWeaponMaxCount);
+  return Raised(
+      ColumnOfFirst(BuildingType::BT_BattleWorkshop, Buildings()->BuildingAbility_BattleWorkshop,
+                    &nDataTables::cBuildingAbility_BattleWorkshop::MaxDefenseWeapon),
+      EffectGroupType::EG_DefenseWeaponMaxCount);
 }
 
 int GetOnceDefenseWeaponCraftMaxCount(const pc::BuildingObj& building) {
@@ -178,7 +183,7 @@ double GetInjuredUnitRate(nDataTables::BattleTypeGroup _battleType,
   using R = nDataTables::BattleRollTypeGroup;
   if (_rollType != R::BRTG_Attack && _rollType != R::BRTG_Defense) return 0;
   double rate = 0;
-  for (const auto& row : DataTables::instance().BattleTable()->BattleInjureRate) {
+  for (const auto& row : datatables::BattleTable()->BattleInjureRate) {
     if (row.BattleTypeGroup == _battleType) {
       rate = _rollType == R::BRTG_Attack ? row.AttackerinjuredRate : row.DefenderinjuredRate;
       break;

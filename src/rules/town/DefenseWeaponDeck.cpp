@@ -8,12 +8,9 @@
 #include "rules/hero/PowerRules.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 namespace pc = packet_client2continent;
 
 namespace {
@@ -34,12 +31,12 @@ int GetCurDefensWeaponCount() {
 }
 
 double GetDefenseWeaponPower() {
-  return GetDefenseWeaponPower(DataTables::instance().DefenseWeaponTable()->DefenseWeapon_Attribute,
+  return GetDefenseWeaponPower(datatables::DefenseWeaponTable()->DefenseWeapon_Attribute,
                                MyDefenseWeapons());
 }
 
 void SetDefenseWeaponSprite(widgets::UISprite& sprite, nDataTables::DefenseWeaponType type) {
-  for (const auto& row : DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+  for (const auto& row : datatables::DefenseWeaponTable()->DefenseWeaponLineUp) {
     if (row.DefenseWeaponType != type) continue;
     sprite.SetAtlas(GetAtlas(nDataTables::IconDisplayAtlasType::IDAT_Unit));
     sprite.SetSpriteName(row.DefenseWeaponImage_File);
@@ -48,8 +45,7 @@ void SetDefenseWeaponSprite(widgets::UISprite& sprite, nDataTables::DefenseWeapo
 }
 
 std::string GetDefenseWeaponGroupName(nDataTables::DefenseWeaponGroupType _DefenseWeaponGroupType) {
-  for (const auto& row :
-       DataTables::instance().DefenseWeaponTable()->DefenseWeaponGroup_Attribute) {
+  for (const auto& row : datatables::DefenseWeaponTable()->DefenseWeaponGroup_Attribute) {
     if (row.DefenseWeaponGroupType == _DefenseWeaponGroupType)
       return LocalText("String_Name_DefenseWeaponType", row.GroupTypeName);
   }
@@ -59,7 +55,7 @@ std::string GetDefenseWeaponGroupName(nDataTables::DefenseWeaponGroupType _Defen
 std::vector<const nDataTables::cDeck_Display*> ConvertDeckDisplayList(uint64_t _DeckFlag) {
   std::vector<const nDataTables::cDeck_Display*> out;
   if (_DeckFlag == 0) return out;
-  auto table = DataTables::instance().DeckManagerTable();
+  auto table = datatables::DeckManagerTable();
   for (int bit = 63; bit >= 0; --bit) {
     if (!(_DeckFlag & (uint64_t{1} << bit))) continue;
     for (const auto& row : table->Deck_Display) {

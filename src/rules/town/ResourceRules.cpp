@@ -14,14 +14,11 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/UnitTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::BuildingType;
 using nDataTables::EffectGroupType;
 using nDataTables::StackableType;
@@ -40,7 +37,7 @@ struct Production {
 // The display row of a resource building's level: its output, its storage and their groups.
 // None for another building or a level without a row.
 std::optional<Production> ProductionOf(const pc::BuildingObj& b) {
-  auto table = DataTables::instance().BuildingTable();
+  auto table = datatables::BuildingTable();
   const int level = b.Level;
   auto make = [](const auto* row, double perHour, double storage, EffectGroupType produce,
                  EffectGroupType saveInt, EffectGroupType savePer) -> std::optional<Production> {
@@ -76,31 +73,33 @@ std::optional<Production> ProductionOf(const pc::BuildingObj& b) {
                   EffectGroupType::EG_ProduceIron, EffectGroupType::EG_TownIronMineMaxSave_Int,
                   EffectGroupType::EG_TownIronMineMaxSave_Per);
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 // HourlyOutput of the ability row of a resource building's level; none otherwise.
 std::optional<int32_t> HourlyOutputOf(const pc::BuildingObj& b) {
-  auto table = DataTables::instance().BuildingTable();
+  auto table = datatables::BuildingTable();
   auto output = [](const auto* row) -> std::optional<int32_t> {
     if (!row) return std::nullopt;
     return row->HourlyOutput;
   };
   switch (static_cast<BuildingType>(b.Type)) {
     case BuildingType::BT_Farm:
-      return output(RowOfLevel<nDataTables::cBuildingAbility_Farm>(table->BuildingAbility_Farm,
-                                                                    b.Level));
+      return output(
+          RowOfLevel<nDataTables::cBuildingAbility_Farm>(table->BuildingAbility_Farm, b.Level));
     case BuildingType::BT_LumberCamp:
       return output(RowOfLevel<nDataTables::cBuildingAbility_LumberCamp>(
           table->BuildingAbility_LumberCamp, b.Level));
     case BuildingType::BT_Quarry:
-      return output(RowOfLevel<nDataTables::cBuildingAbility_Quarry>(
-          table->BuildingAbility_Quarry, b.Level));
+      return output(
+          RowOfLevel<nDataTables::cBuildingAbility_Quarry>(table->BuildingAbility_Quarry, b.Level));
     case BuildingType::BT_IronMine:
       return output(RowOfLevel<nDataTables::cBuildingAbility_Ironmine>(
           table->BuildingAbility_Ironmine, b.Level));
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -199,7 +198,8 @@ double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFa
       groupInt = EffectGroupType::EG_GatherIron_Int, groupPer = EffectGroupType::EG_GatherIron_Per;
       castleValue = 4;
       break;
-    default: return 0;
+    default:
+      return 0;
   }
   const double base =
       GetEffectValue(groupInt).GetEffectedValue(core::GameConst::ResourceCollectAmountPerSec);
@@ -208,7 +208,7 @@ double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFa
     total += base * (static_cast<float>(core::GameConst::AllianceFarmGatherSpeedEffect) * 0.01f);
   }
   int32_t weight = 0;
-  for (const auto& row : DataTables::instance().ResourceTable()->Resource_Attribute) {
+  for (const auto& row : datatables::ResourceTable()->Resource_Attribute) {
     if (row.ResourceType == _stackableType) {
       weight = row.ResourceWeight;
       break;
@@ -221,7 +221,7 @@ double GetResourceGatheringAmountPerSec(StackableType _stackableType, bool _AlFa
   const pc::BuildingObj* castle = town ? town->GetBuildingObj(BuildingType::BT_Castle) : nullptr;
   if (castle) {
     const auto* row = RowOfLevel<nDataTables::cBuildingAbility_Effect_Castle>(
-        DataTables::instance().BuildingTable()->BuildingAbility_Effect_Castle, castle->Level);
+        datatables::BuildingTable()->BuildingAbility_Effect_Castle, castle->Level);
     if (row) {
       const float values[] = {row->Effect1Value, row->Effect2Value, row->Effect3Value,
                               row->Effect4Value};
@@ -235,15 +235,24 @@ double GetDepotsProtectableMaxAmount(StackableType _resourceType) {
   const pc::BuildingObj* depot = FirstBuilding(BuildingType::BT_Depot);
   if (!depot) return 0;
   const auto* row = RowOfLevel<nDataTables::cBuildingAbility_Depot>(
-      DataTables::instance().BuildingTable()->BuildingAbility_Depot, depot->Level);
+      datatables::BuildingTable()->BuildingAbility_Depot, depot->Level);
   if (!row) return 0;
   int64_t value = 0;
   switch (_resourceType) {
-    case StackableType::RT_Iron: value = row->ProtectIronRes; break;
-    case StackableType::RT_Food: value = row->ProtectFoodRes; break;
-    case StackableType::RT_Wood: value = row->ProtectWoodRes; break;
-    case StackableType::RT_Stone: value = row->ProtectStoneRes; break;
-    default: return 0;
+    case StackableType::RT_Iron:
+      value = row->ProtectIronRes;
+      break;
+    case StackableType::RT_Food:
+      value = row->ProtectFoodRes;
+      break;
+    case StackableType::RT_Wood:
+      value = row->ProtectWoodRes;
+      break;
+    case StackableType::RT_Stone:
+      value = row->ProtectStoneRes;
+      break;
+    default:
+      return 0;
   }
   return CalcEffectedValue(static_cast<double>(value), EffectGroupType::EG_DepotStorage);
 }
@@ -251,7 +260,7 @@ double GetDepotsProtectableMaxAmount(StackableType _resourceType) {
 double GetTroopConsumeFood() {
   const auto& town = core::GameData::MyTownInfo;
   if (!town) return CalcEffectedValue(0, EffectGroupType::EG_TroopConsumeFood);
-  auto units = DataTables::instance().UnitTable();
+  auto units = datatables::UnitTable();
   double sum = 0;
   auto add = [&](const std::optional<std::vector<pc::UnitObj>>& list) {
     if (!list) return;
@@ -282,16 +291,27 @@ int GetWishResourceAmount(StackableType _StackableType, int _WishCount) {
       town ? town->GetBuildingObj(BuildingType::BT_FountainOfGoddess) : nullptr;
   if (!fountain) return 0;
   const auto* row = RowOfLevel<nDataTables::cBuildingAbility_FountainOfGoddess>(
-      DataTables::instance().BuildingTable()->BuildingAbility_FountainOfGoddess, fountain->Level);
+      datatables::BuildingTable()->BuildingAbility_FountainOfGoddess, fountain->Level);
   int base = 0;
   if (row) {
     switch (_StackableType) {
-      case StackableType::RT_Iron: base = row->FirstGetIronResource; break;
-      case StackableType::RT_Food: base = row->FirstGetFoodResource; break;
-      case StackableType::RT_Wood: base = row->FirstGetWoodResource; break;
-      case StackableType::RT_Stone: base = row->FirstGetStoneResource; break;
-      case StackableType::RT_SilverCoin: base = row->FirstGetSilverCoinResource; break;
-      default: break;
+      case StackableType::RT_Iron:
+        base = row->FirstGetIronResource;
+        break;
+      case StackableType::RT_Food:
+        base = row->FirstGetFoodResource;
+        break;
+      case StackableType::RT_Wood:
+        base = row->FirstGetWoodResource;
+        break;
+      case StackableType::RT_Stone:
+        base = row->FirstGetStoneResource;
+        break;
+      case StackableType::RT_SilverCoin:
+        base = row->FirstGetSilverCoinResource;
+        break;
+      default:
+        break;
     }
   }
   const float n = static_cast<float>(_WishCount);
@@ -301,8 +321,8 @@ int GetWishResourceAmount(StackableType _StackableType, int _WishCount) {
        n * GetConstFloatValue(
                nDataTables::ConstValueType::CVT_PayForGoddessAdditionalAmountLevelPerRate));
   const int64_t amount = int64_t{base} + base::TruncSaturate<int32_t>(std::floor(bracket));
-  return base::TruncSaturate<int32_t>(CalcEffectedValue(
-      static_cast<double>(amount), EffectGroupType::EG_GetResourceAmountbyWish));
+  return base::TruncSaturate<int32_t>(
+      CalcEffectedValue(static_cast<double>(amount), EffectGroupType::EG_GetResourceAmountbyWish));
 }
 
 namespace {
@@ -311,7 +331,7 @@ const nDataTables::cBuildingAbility_TradingPost* TradingPostRow() {
   const pc::BuildingObj* post = town ? town->GetBuildingObj(BuildingType::BT_TradingPost) : nullptr;
   if (!post) return nullptr;
   return RowOfLevel<nDataTables::cBuildingAbility_TradingPost>(
-      DataTables::instance().BuildingTable()->BuildingAbility_TradingPost, post->Level);
+      datatables::BuildingTable()->BuildingAbility_TradingPost, post->Level);
 }
 }  // namespace
 

@@ -17,13 +17,10 @@
 #include "rules/text/Notices.h"
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MailTable.h"
 #include "tables/groups/NationTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::NationType;
 namespace pc = packet_client2continent;
 
@@ -35,7 +32,7 @@ const pc::RspGetRestingPlaceInfo_data* Spirits() {
 }
 
 const nDataTables::cNation* NationRow(NationType type) {
-  for (const auto& row : DataTables::instance().NationTable()->Nation) {
+  for (const auto& row : datatables::NationTable()->Nation) {
     if (row.NationType == type) return &row;
   }
   return nullptr;
@@ -43,7 +40,8 @@ const nDataTables::cNation* NationRow(NationType type) {
 
 NationType MyNation() {
   const auto& town = core::GameData::MyTownInfo;
-  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo) return NationType::NT_None;
+  if (!town || !town->MyTownInfo_data || !town->MyTownInfo_data->TownInfo)
+    return NationType::NT_None;
   return static_cast<NationType>(town->MyTownInfo_data->TownInfo->Nation);
 }
 
@@ -54,7 +52,7 @@ void RefuseNationChange(int key) {
 }  // namespace
 
 std::string GetCreateSpiritCaseText(nDataTables::CreateSpiritCaseType type) {
-  const auto& rows = DataTables::instance().MailTable()->Mail_CreatSpiritCaseType;
+  const auto& rows = datatables::MailTable()->Mail_CreatSpiritCaseType;
   // An empty case table has nothing to say.
   if (rows.empty()) return {};
   const nDataTables::cMail_CreatSpiritCaseType* pick = &rows.front();
@@ -89,9 +87,9 @@ bool CheckPossibleRevival(int64_t unitCount) {
   const auto& town = core::GameData::MyTownInfo;
   const int64_t current = town ? town->GetTotalUnitCount(nDataTables::UnitType::UT_None) : 0;
   if (limit >= unitCount + current) return true;
-  core::Debug::Log(core::EditorUtil::DebugMessage("revival limit", std::to_string(limit),
-                                                  "current", std::to_string(current),
-                                                  "revive", std::to_string(unitCount)));
+  core::Debug::Log(core::EditorUtil::DebugMessage("revival limit", std::to_string(limit), "current",
+                                                  std::to_string(current), "revive",
+                                                  std::to_string(unitCount)));
   ShowToast(LocalText("String_UI_Spirit", 26));
   return false;
 }
@@ -126,13 +124,16 @@ NationType GetNationTypeWestOrEast(NationType type) {
     case NationType::NT_Korea:
     case NationType::NT_Japan:
     case NationType::NT_China:
-    case NationType::NT_India: return NationType::NT_East;
+    case NationType::NT_India:
+      return NationType::NT_East;
     case NationType::NT_West:
     case NationType::NT_England:
     case NationType::NT_Egypt:
     case NationType::NT_Rome:
-    case NationType::NT_Persia: return NationType::NT_West;
-    default: return NationType::NT_None;
+    case NationType::NT_Persia:
+      return NationType::NT_West;
+    default:
+      return NationType::NT_None;
   }
 }
 
@@ -150,15 +151,17 @@ bool CheckAbleChangeNation() {
   const auto& town = core::GameData::MyTownInfo;
   if (town) {
     const auto& marches = town->MyMarchList_data;
-    const bool marching = marches && ((marches->SingleInfoList && !marches->SingleInfoList->empty()) ||
-                                      (marches->MultiInfoList && !marches->MultiInfoList->empty()));
+    const bool marching =
+        marches && ((marches->SingleInfoList && !marches->SingleInfoList->empty()) ||
+                    (marches->MultiInfoList && !marches->MultiInfoList->empty()));
     if (marching) {
       RefuseNationChange(40013);
       return false;
     }
     const auto& treatment = town->MyTownTreatmentInfo_data;
     if (treatment && treatment->Info) {
-      const auto state = static_cast<nDataTables::TownUnitTreatmentWorkState>(treatment->Info->State);
+      const auto state =
+          static_cast<nDataTables::TownUnitTreatmentWorkState>(treatment->Info->State);
       if (state == nDataTables::TownUnitTreatmentWorkState::TUTWS_Treating ||
           state == nDataTables::TownUnitTreatmentWorkState::TUTWS_TreatmentDone) {
         RefuseNationChange(40014);

@@ -8,7 +8,6 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/GenericUtils.h"
 #include "rules/town/TownUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/NationTable.h"
 
 namespace rules::GameUtils {
@@ -65,8 +64,7 @@ int GetBuildingLevel(nDataTables::BuildingType type) {
 
 const nDataTables::cAges* GetMyAge() {
   const auto* town = Town();
-  return datatables::DataTables::instance().NationTable()->GetAge(town ? town->GetCastleLevel()
-                                                                       : 0);
+  return datatables::NationTable()->GetAge(town ? town->GetCastleLevel() : 0);
 }
 
 int64_t GetMyTotalResourceAmount(nDataTables::StackableType type) {
@@ -74,28 +72,25 @@ int64_t GetMyTotalResourceAmount(nDataTables::StackableType type) {
 }
 
 int64_t ExchangeNanoSecToGoldCoin(int64_t nanoSec) {
-  return ExchangeNanoSecToGoldCoin(
-      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, nanoSec);
+  return ExchangeNanoSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin,
+                                   nanoSec);
 }
 
 int64_t ExchangeSecToGoldCoin(int64_t sec) {
-  return ExchangeSecToGoldCoin(
-      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+  return ExchangeSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin, sec);
 }
 
 int64_t ExchangeSecToGoldCoin(float sec) {
-  return ExchangeSecToGoldCoin(
-      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+  return ExchangeSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin, sec);
 }
 
 int64_t ExchangeSecToGoldCoin(double sec) {
-  return ExchangeSecToGoldCoin(
-      datatables::DataTables::instance().ResourceTable()->AccelerationTimeToGoldCoin, sec);
+  return ExchangeSecToGoldCoin(datatables::ResourceTable()->AccelerationTimeToGoldCoin, sec);
 }
 
 int64_t ExchangeResourceToGoldCoin(std::span<const packet_client2continent::Resource> resList) {
-  return ExchangeResourceToGoldCoin(
-      datatables::DataTables::instance().ResourceTable()->AccelerationResourceToGoldCoin, resList);
+  return ExchangeResourceToGoldCoin(datatables::ResourceTable()->AccelerationResourceToGoldCoin,
+                                    resList);
 }
 
 std::string CheckAmountStr(nDataTables::StackableType type, int64_t needAmount, bool bUnitStr) {

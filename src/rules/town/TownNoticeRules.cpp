@@ -20,7 +20,6 @@
 #include "protocol/WorldContentCommands.h"
 #include "rules/device/TableCache.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/ActionButtonTable.h"
@@ -44,7 +43,7 @@ bool CheckPlayAbleFreeMiniGame(nDataTables::ActionButtonType button, nDataTables
   if (!CheckMiniGameLock()) return false;
   const core::cMyTownInfo* town = Town();
   if (!town || !town->GetBuildingObj(BuildingType::BT_Pub)) return false;
-  const auto& rows = datatables::DataTables::instance().ActionButtonTable()->ActionButton_Display;
+  const auto& rows = datatables::ActionButtonTable()->ActionButton_Display;
   auto row = std::find_if(rows.begin(), rows.end(),
                           [button](const auto& r) { return r.ActionButtonType == button; });
   if (row != rows.end()) {
@@ -62,7 +61,7 @@ int32_t GetDailyMissionRewardCnt() {
   if (!daily) return 0;
   const std::vector<uint16_t> taken =
       daily->PointRewardStep2RewardInfo.value_or(std::vector<uint16_t>{});
-  const auto table = datatables::DataTables::instance().QuestTable();
+  const auto table = datatables::QuestTable();
   int32_t count = 0;
   for (const auto& step : table->Quest_StepReward) {
     if (step.GroupIDX != daily->CurrentPointRewardGroupIdx) continue;
@@ -93,7 +92,7 @@ bool CheckCastleLevelUpRewardLeft() {
     return false;
   }
   const auto& achievements = *held->AchievementList_data->AchievementList;
-  auto quests = datatables::DataTables::instance().QuestTable();
+  auto quests = datatables::QuestTable();
   for (const auto& row : quests->Achievement_UI_Display) {
     if (row.AchievementUIType != nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI) {
       continue;
@@ -129,8 +128,7 @@ bool CheckExistSummonAbleGreatman() {
   const core::cMyTownInfo* town = Town();
   if (!town || !town->Inventory_data || !town->Inventory_data->Inven) return false;
   const auto& owned = core::GameData::GreatmanInfo;
-  const auto& conditions =
-      datatables::DataTables::instance().GreatmanTable()->GreatmanGet_BuyCondition;
+  const auto& conditions = datatables::GreatmanTable()->GreatmanGet_BuyCondition;
   for (const pc::InvenSlot& slot : *town->Inventory_data->Inven) {
     if (!slot.Item) continue;
     const auto type = static_cast<nDataTables::ItemType>(slot.Item->ItemType);
@@ -156,8 +154,7 @@ bool CheckAbleFreeSummonFragment(int64_t serverTick) {
   const pc::RspGetGachaGreatmanInfo_data* gacha =
       men ? men->getGachaGreatmanInfo_data.get() : nullptr;
   if (!gacha) return false;
-  const auto& rows =
-      datatables::DataTables::instance().GreatmanTable()->GreatmanFragment_SummonAttribute;
+  const auto& rows = datatables::GreatmanTable()->GreatmanFragment_SummonAttribute;
   auto rowOf = [&rows](nDataTables::GreatmanFragmentSummonType type) {
     auto it = std::find_if(rows.begin(), rows.end(),
                            [type](const auto& r) { return r.GreatmanFragmentSummonType == type; });
@@ -191,14 +188,14 @@ bool CheckExistCompletedGreatmanTraining(int64_t serverTime) {
 bool CheckContentsLimit(nDataTables::ContentTypeGroup group) {
   const core::cMyTownInfo* town = Town();
   if (!town) return false;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->ContentLimit_Data) {
+  for (const auto& row : datatables::BuildingTable()->ContentLimit_Data) {
     if (row.ContentTypeGroup == group) return town->GetCastleLevel() >= row.OpenCastleLevel;
   }
   return false;
 }
 
 AllianceSymbol GetSymbolRandomPresetDataList(const std::function<int(int)>& pick) {
-  const auto symbols = datatables::DataTables::instance().SymbolManagerTable();
+  const auto symbols = datatables::SymbolManagerTable();
   std::vector<nDataTables::SymbolPresetType> presets;
   for (const auto& row : symbols->SymbolManager_PreSet) {
     if (std::find(presets.begin(), presets.end(), row.SymbolPresetType) == presets.end()) {
@@ -250,8 +247,7 @@ std::string LoadAllianceSymbol3D() {
 ConquestShipIcon GetWorldConquestShipIcon(uint16_t contentScheduleDayType) {
   const auto& held = core::GameData::WorldConquestData;
   const auto* info = held ? held->LordConquestInfo.get() : nullptr;
-  const auto& areas =
-      datatables::DataTables::instance().WorldConquestTable()->WorldConquest_AreaAttribute;
+  const auto& areas = datatables::WorldConquestTable()->WorldConquest_AreaAttribute;
   auto dayOf = [&areas](uint16_t area) -> int {
     for (const auto& row : areas) {
       if (static_cast<uint16_t>(row.WorldConquestAreaType) == area) {

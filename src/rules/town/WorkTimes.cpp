@@ -8,14 +8,11 @@
 #include "rules/hero/EffectEngine.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ResourceTable.h"
 #include "tables/groups/WorkSpeedTable.h"
 
 namespace rules::GameUtils {
-
-using datatables::DataTables;
 using nDataTables::EffectGroupType;
 using nDataTables::StackableType;
 using nDataTables::WorkSpeedTypeGroup;
@@ -25,11 +22,16 @@ namespace {
 // Food 0, wood 1, stone 2, iron 3: the order of every per-resource group run; -1 otherwise.
 int ResourceIndex(StackableType type) {
   switch (type) {
-    case StackableType::RT_Food: return 0;
-    case StackableType::RT_Wood: return 1;
-    case StackableType::RT_Stone: return 2;
-    case StackableType::RT_Iron: return 3;
-    default: return -1;
+    case StackableType::RT_Food:
+      return 0;
+    case StackableType::RT_Wood:
+      return 1;
+    case StackableType::RT_Stone:
+      return 2;
+    case StackableType::RT_Iron:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -43,7 +45,7 @@ void WarnNoSpeed(double speed, EffectGroupType group) {
 }  // namespace
 
 float GetWorkSpeed(WorkSpeedTypeGroup _workType) {
-  for (const auto& row : DataTables::instance().WorkSpeedTable()->WorkSpeed) {
+  for (const auto& row : datatables::WorkSpeedTable()->WorkSpeed) {
     if (row.WorkSpeedTypeGroup == _workType) return row.WorkSpeedPerSec;
   }
   return 0;
@@ -96,8 +98,8 @@ int GetStaminaRegenTime() {
 }
 
 int GetFreeBuildSecTime() {
-  return base::TruncSaturate<int32_t>(
-      CalcEffectedValue(core::GameConst::FreeBuildCompleteTimeSec, EffectGroupType::EG_FreeBuildTime));
+  return base::TruncSaturate<int32_t>(CalcEffectedValue(core::GameConst::FreeBuildCompleteTimeSec,
+                                                        EffectGroupType::EG_FreeBuildTime));
 }
 
 std::optional<int64_t> GetBuildingUpgradeGoldCoin(float workAmount) {
@@ -124,7 +126,7 @@ int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType) {
       FirstBuilding(nDataTables::BuildingType::BT_Embassy);
   if (!embassy) return 0;
   int r = 0;
-  for (const auto& row : DataTables::instance().BuildingTable()->BuildingAbility_Embassy) {
+  for (const auto& row : datatables::BuildingTable()->BuildingAbility_Embassy) {
     if (row.Level == embassy->Level) {
       r = row.ReduceDuration;
       break;
@@ -133,12 +135,14 @@ int GetAllianceHelpReduceTime(nDataTables::AllianceHelpType _helpType) {
   switch (_helpType) {
     case H::ALHT_Treat:
     case H::ALHT_TownTech:
-      return base::TruncSaturate<int32_t>(CalcEffectedValue(r, EffectGroupType::EG_AllianceHelpTime));
+      return base::TruncSaturate<int32_t>(
+          CalcEffectedValue(r, EffectGroupType::EG_AllianceHelpTime));
     case H::ALHT_Hammer0:
     case H::ALHT_Hammer1:
       return base::TruncSaturate<int32_t>(
           CalcEffectedValue(r, EffectGroupType::EG_AlianceBuildHelpTime));
-    default: return r;
+    default:
+      return r;
   }
 }
 
@@ -147,8 +151,8 @@ EffectValueData GetEffectedUnitTrainingResourceCost(nDataTables::UnitGroupType _
   const int g = static_cast<int>(_groupType);
   const int r = ResourceIndex(_stackableType);
   if (g < 1 || g > 8 || r < 0) return {};
-  return GetEffectValue(GroupAt(
-      static_cast<int>(EffectGroupType::EG_SwordmanTrainingFoodResource) + 4 * (g - 1) + r));
+  return GetEffectValue(GroupAt(static_cast<int>(EffectGroupType::EG_SwordmanTrainingFoodResource) +
+                                4 * (g - 1) + r));
 }
 
 int64_t CalcEffectedArcademyTechResourceCost(StackableType _stackableType, int64_t _resourceCost,
@@ -157,11 +161,20 @@ int64_t CalcEffectedArcademyTechResourceCost(StackableType _stackableType, int64
   const int r = ResourceIndex(_stackableType);
   int first = 0;
   switch (_techType) {
-    case T::TCT_Combat: first = static_cast<int>(EffectGroupType::EG_BattleTechFoodResource); break;
-    case T::TCT_DefenseCastle: first = static_cast<int>(EffectGroupType::EG_DefCastleTechFoodResource); break;
-    case T::TCT_Technique: first = static_cast<int>(EffectGroupType::EG_TechniqueTechFoodResource); break;
-    case T::TCT_Resource: first = static_cast<int>(EffectGroupType::EG_ResourceTechFoodResource); break;
-    default: break;
+    case T::TCT_Combat:
+      first = static_cast<int>(EffectGroupType::EG_BattleTechFoodResource);
+      break;
+    case T::TCT_DefenseCastle:
+      first = static_cast<int>(EffectGroupType::EG_DefCastleTechFoodResource);
+      break;
+    case T::TCT_Technique:
+      first = static_cast<int>(EffectGroupType::EG_TechniqueTechFoodResource);
+      break;
+    case T::TCT_Resource:
+      first = static_cast<int>(EffectGroupType::EG_ResourceTechFoodResource);
+      break;
+    default:
+      break;
   }
   if (first == 0 || r < 0) return _resourceCost;
   return base::TruncSaturate<int64_t>(

@@ -9,7 +9,6 @@
 #include "rules/text/TextFormat.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FameGradeTable.h"
 #include "tables/groups/MailTable.h"
 #include "tables/groups/SymbolManagerTable.h"
@@ -51,8 +50,7 @@ void MailEmperorsWayPopup::SetInfo(const core::ClaMailObj& mail) {
   const int grade = body ? body->FameGrade : 0;
   SetAllianceMailText(gradeLabel.Get(),
                       rules::LocalText(kMail, 95, GU::GetAllianceFameGradeFullName(grade)));
-  auto& tables = datatables::DataTables::instance();
-  const auto symbols = tables.SymbolManagerTable();
+  const auto symbols = datatables::SymbolManagerTable();
   for (const auto& reward : symbols->SymbolManager_RewardDisplay) {
     if (reward.AllianceGradeType != grade) continue;
     GU::SymbolOptions parts;
@@ -77,8 +75,7 @@ void MailEmperorsWayPopup::SetEffect(int _Grade) {
   widgets::UIGrid* grid = effectGrid.Get();
   engine::Object* row = effectRow.Get();
   if (!grid || !row) return;
-  for (const auto& e :
-       datatables::DataTables::instance().FameGradeTable()->AllianceFameGrade_Effect)
+  for (const auto& e : datatables::FameGradeTable()->AllianceFameGrade_Effect)
     if (e.FameGrade == _Grade)
       mailui::AddCommonCell(*row, *grid)
           ->SetInfoForEffect(

@@ -12,7 +12,6 @@
 #include "rules/text/LocalText.h"
 #include "rules/town/DefenseWeaponDeck.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/NationTable.h"
 
@@ -63,16 +62,15 @@ void MailBattleDetailInfoUnitGroupList::SetInfo(int kills, int townLv,
                                                 nDataTables::NationType nation) {
   SetDetailText(killLabel.Get(), DetailCount(kills));
   SetDetailText(nameLabel.Get(), rules::LocalText(kMail, 100001));
-  auto& tables = datatables::DataTables::instance();
-  const auto* age = tables.NationTable()->GetAge(townLv);
+  const auto* age = datatables::NationTable()->GetAge(townLv);
   if (!age) return;
   std::string firstName;
-  const auto* icon = tables.BuildingTable()->GetBuildingIconMappingData(
+  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(
       age->AgeType, nDataTables::BuildingType::BT_ArcherTower, firstName);
   auto* sprite = iconSprite.Get();
   if (!icon || !sprite) return;
   const std::string atlas =
-      GU::GetBuildingAtlasName(firstName, nation, nation, tables.NationTable()->Nation);
+      GU::GetBuildingAtlasName(firstName, nation, nation, datatables::NationTable()->Nation);
   sprite->SetAtlas(GU::GetNamedAtlas("UIBuilding"));
   sprite->SetSpriteName(base::Format("{0}_{1}", atlas, icon->IconImageName));
 }

@@ -16,7 +16,6 @@
 #include "rules/text/LocalText.h"
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/MailTable.h"
@@ -151,7 +150,7 @@ void MailBattleMonsterLayout::SetResults(std::optional<bool> won) {
 
 void MailBattleMonsterLayout::SetContributionResources(
     const std::optional<std::vector<pc::InvenItem>>& items) {
-  const auto rows = datatables::DataTables::instance().ItemTable()->Item_ResourceItem;
+  const auto rows = datatables::ItemTable()->Item_ResourceItem;
   using S = nDataTables::StackableType;
   const std::vector<pc::InvenItem> list = MonsterList(items);
   const std::pair<widgets::UILabel*, S> cells[] = {{foodLabel.Get(), S::RT_Food},
@@ -263,8 +262,7 @@ void MailBattleAllianceMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
   const Units monsters = GU::ToBattleUnitInfoList(MonsterList(body->MonsterUnits));
   const float lost = SetEnemy(MonsterList(body->Pos), monsters, false);
   GreatManType monsterMan = GreatManType::GMT_None;
-  for (const auto& row :
-       datatables::DataTables::instance().AllianceBuildingTable()->AllianceMonster_Attribute)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
     if (row.AllianceMonsterLevel == body->AllianceMonsterLevel) {
       monsterMan = row.GreatManType;
       break;
@@ -292,8 +290,7 @@ void MailBattleAllianceMonsterPopup::OnBuff() {
                      myPower, GreatManType(leader ? leader->LordGreatmanType : 0),
                      MonsterList(body->AttackerApplyEffect));
   GreatManType monsterMan = GreatManType::GMT_None;
-  for (const auto& row :
-       datatables::DataTables::instance().AllianceBuildingTable()->AllianceMonster_Attribute)
+  for (const auto& row : datatables::AllianceBuildingTable()->AllianceMonster_Attribute)
     if (row.AllianceMonsterLevel == body->AllianceMonsterLevel) monsterMan = row.GreatManType;
   buff->SetInfo_Right("", monName, monPower, monsterMan, MonsterList(body->MonsterApplyEffect));
 }
@@ -315,8 +312,7 @@ void MailBattleInvadeMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
   const std::string picture = TextureName(GU::GetMonsterInvadeTexture(body->InvadeStage));
   if (auto* t = monsterPicture.Get()) t->mainTexture = picture;
   if (auto* t = background.Get()) t->grey = !body->IsWin;
-  for (const auto& row :
-       datatables::DataTables::instance().MailTable()->Mail_MonsterInvadeBattleResult)
+  for (const auto& row : datatables::MailTable()->Mail_MonsterInvadeBattleResult)
     if (static_cast<uint16_t>(row.MonsterInvadeDefenderType) == body->DefenderType) {
       SetMonsterText(titleLabel.Get(),
                      rules::LocalText("String_Name_Mail", row.RankMailListTitleStringKey,

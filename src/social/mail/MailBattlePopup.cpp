@@ -18,7 +18,6 @@
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailBattleDetailInfoPopup.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/FieldTable.h"
 #include "ui/CommonList.h"
 #include "ui/Popups.h"
@@ -168,7 +167,7 @@ void MailBattlePopup::SetBattleResult() {
   resultType = won ? BattleResultType::BRT_Win : BattleResultType::BRT_Lose;
   pvpTable.reset();
   const auto mailType = static_cast<nDataTables::MailType>(claMailObj.mailObj->MailType);
-  for (const auto& row : datatables::DataTables::instance().MailTable()->MailForm_PVPBattleReport)
+  for (const auto& row : datatables::MailTable()->MailForm_PVPBattleReport)
     if (row.MailType == mailType &&
         row.BattleTypeGroup == static_cast<nDataTables::BattleTypeGroup>(body->BattleType) &&
         row.BattleResultType == resultType && row.BattleRollTypeGroup == rollTypeGroup) {
@@ -211,7 +210,7 @@ void MailBattlePopup::SetResource() {
 }
 
 std::string MailBattlePopup::ObjectName() const {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(
       static_cast<nDataTables::FieldObjType>(body->BattleFOType));
   return row ? rules::LocalText("String_Name_FieldObject", row->ObjectNameKeyForMail)
              : std::string();
@@ -370,7 +369,7 @@ void MailBattlePopup::OnBuffInfo() {
     if (enemyLeader) {
       right(*enemyLeader, defenderPower, defenderEffects);
     } else {
-      const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(
+      const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(
           static_cast<nDataTables::FieldObjType>(body->BattleFOType));
       buff->SetInfo_Right(body->DefenserAllianceInitial.value_or(""),
                           body->DefenserLordNickname.value_or(""), defenderPower,

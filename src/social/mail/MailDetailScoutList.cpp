@@ -1,7 +1,6 @@
 #include "social/mail/MailDetailScoutList.h"
 
 #include "rules/text/LocalText.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 
 namespace social {
@@ -20,7 +19,7 @@ void MailDetailScoutList::SetInfo(nDataTables::UnitType _UnitType) {
 }
 
 void MailDetailScoutList::SetUnit(nDataTables::UnitType type) {
-  const auto* row = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(type);
+  const auto* row = datatables::UnitTable()->FindUnitDisplay(type);
   if (!row) return;
   if (auto* name = unitNameLabel.Get())
     name->SetText(rules::LocalText("String_Name_Unit", row->Unit_Namestring_IDX));

@@ -20,7 +20,6 @@
 #include "social/mail/MailRowTexts.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 
 namespace social {
 
@@ -191,7 +190,7 @@ void MailList::SetIcon() {
     std::string sprite = mapping ? mapping->MailCategoryTypeIMG : std::string();
     if (type == MailType::MT_ActionPointRankingRewardMail)
       if (auto body = claMailObj->data.As<pc::ActionPointRankingRewardMailBody>())
-        for (const auto& row : datatables::DataTables::instance().MailTable()->Mail_RankMailMapping)
+        for (const auto& row : datatables::MailTable()->Mail_RankMailMapping)
           if (static_cast<uint16_t>(row.ActionPointRankingType) == body->RankingType)
             sprite = row.MailCategoryTypeIMG;
     if (!sprite.empty()) {

@@ -17,7 +17,6 @@
 #include "rules/text/TimeUtils.h"
 #include "social/ChatLordPopup.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MailTable.h"
 #include "text/TranslateManager.h"
 #include "ui/UIManager.h"
@@ -173,7 +172,7 @@ std::vector<nDataTables::AdditionFunctionType>
 MailQuillTalkMessageList::GetAdditionFunctionTypeArray() const {
   std::vector<nDataTables::AdditionFunctionType> out;
   const int me = isMine ? 1 : 0;
-  if (const auto mail = datatables::DataTables::instance().MailTable())
+  if (const auto mail = datatables::MailTable())
     for (const auto& row : mail->Mail_CheckAdditionFunction)
       if (row.IsMe == me) out.push_back(row.AdditionFunctionType);
   return out;

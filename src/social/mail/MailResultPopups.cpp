@@ -7,14 +7,13 @@
 #include "routine/GameRoutine.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/UnitRules.h"
+#include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
-#include "rules/item/IconWidgets.h"
 #include "social/mail/MailBattleBuffInfoPopup.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RaidMonsterTable.h"
 #include "tables/groups/RewardTable.h"
@@ -65,7 +64,7 @@ void AddUnitRows(widgets::UIGrid& grid, const std::vector<pc::UnitObj>& units) {
 }
 
 int64_t RaidGainedExp(const std::vector<pc::InvenItem>& items) {
-  const auto table = datatables::DataTables::instance().ItemTable();
+  const auto table = datatables::ItemTable();
   int64_t exp = 0;
   for (const auto& item : items)
     for (const auto& row : table->Item_ExpItem)
@@ -112,7 +111,7 @@ void MailRaidMonsterPopup::SetInfo(const core::ClaMailObj& mail) {
 void MailRaidMonsterPopup::OnBuff() {
   const auto type = static_cast<nDataTables::RaidMonsterType>(body.MonType);
   float monsterPower = 0;
-  const auto raids = datatables::DataTables::instance().RaidMonsterTable();
+  const auto raids = datatables::RaidMonsterTable();
   for (const auto& row : raids->RaidMonster_Composition)
     if (row.RaidMonsterType == type && row.MonsterLevel == body.Level)
       monsterPower =
@@ -203,7 +202,7 @@ void MailRewardPopup::SetInfo(nDataTables::CommonRewardTypeGroup group, int32_t 
   itemNameLabel->SetText(
       GU::GetItemName(static_cast<nDataTables::ItemType>(itemType)).value_or(""));
   ClearChildren(&grid->GetObject());
-  const auto rewards = datatables::DataTables::instance().RewardTable();
+  const auto rewards = datatables::RewardTable();
   for (const auto& item : rewards->GetRewardItemList(group, rewardIdx))
     ResultRow(grid->GetObject(), {"ItemName", "ItemCount"}).SetInfoForItem(item);
   grid->Reposition();

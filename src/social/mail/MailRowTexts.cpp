@@ -20,7 +20,6 @@
 #include "rules/text/LocalText.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/CashchargeEventTable.h"
 #include "tables/groups/FieldTable.h"
@@ -308,7 +307,7 @@ int64_t Lost(const std::optional<std::vector<pc::BattleUnitInfo>>& units) {
 }
 
 std::string FieldNameForMail(uint16_t foType) {
-  const auto* row = datatables::DataTables::instance().FieldTable()->GetFieldObject_Attribute(
+  const auto* row = datatables::FieldTable()->GetFieldObject_Attribute(
       static_cast<nDataTables::FieldObjType>(foType));
   return row ? rules::LocalText("String_Name_FieldObject", row->ObjectNameKeyForMail)
              : std::string();
@@ -327,7 +326,7 @@ struct Defaults {
 
 Defaults DefaultValues(const core::ClaMailObj& mail, MailType type) {
   const protocol::MailBody& body = mail.data;
-  const auto mailTable = datatables::DataTables::instance().MailTable();
+  const auto mailTable = datatables::MailTable();
   switch (type) {
     case MailType::MT_TownAttackWin:
     case MailType::MT_TownAttackLose:
@@ -496,7 +495,7 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
     }
     case MailType::MT_CashChargeEventReward: {
       std::string event;
-      const auto table = datatables::DataTables::instance().CashchargeEventTable();
+      const auto table = datatables::CashchargeEventTable();
       for (const auto& row : table->CashChargeEvent)
         if (static_cast<int64_t>(row.CashChargeEventType) == Int(body, "CashChargeEventType"))
           event = rules::LocalText(kMail, row.EventName);
@@ -506,7 +505,7 @@ bool SpecialTexts(const core::ClaMailObj& mail, MailType type, MailRowText& out)
     }
     case MailType::MT_NormalCashPackage_AllianceReward: {
       std::string package;
-      const auto table = datatables::DataTables::instance().CashPackageTable();
+      const auto table = datatables::CashPackageTable();
       for (const auto& row : table->NormalCashPackageDisplay)
         if (static_cast<int64_t>(row.NormalCashPackageType) == Int(body, "NormalCashPacketType"))
           package = rules::LocalText("String_Name_CashPackage", row.PackageName);

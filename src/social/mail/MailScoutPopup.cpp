@@ -14,7 +14,6 @@
 #include "rules/town/SpiritsAndNation.h"
 #include "social/mail/MailDetailScoutList.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/NationTable.h"
 #include "ui/CommonList.h"
 
@@ -86,9 +85,7 @@ void ScoutUnitRow(engine::Object& parent, uint16_t type, const std::string& coun
     cell->SetInfo(unit, count);
 }
 
-const nDataTables::cNationTable* ScoutNations() {
-  return datatables::DataTables::instance().NationTable().get();
-}
+const nDataTables::cNationTable* ScoutNations() { return datatables::NationTable().get(); }
 
 }  // namespace
 
@@ -127,7 +124,7 @@ void MailScoutPopup::SetInfo(const core::ClaMailObj& mail) {
   HideItemParts();
   if (auto report = mail.data.As<pc::ScoutReportMailBody>()) body = *report;
   iScoutRange = ScoutRange(body, isTest, scoutRangeForTest);
-  const auto battle = datatables::DataTables::instance().BattleTable();
+  const auto battle = datatables::BattleTable();
   liScoutInfoType = ScoutVisibleKinds(battle->ScoutInfo_Data, iScoutRange,
                                       static_cast<FieldObjType>(body.TargetFOType));
   pending_ = true;
@@ -171,7 +168,7 @@ void MailScoutPopup::RunSteps() {
       {K::SIT_DefenseWeaponCount, &MailScoutPopup::SetDefenseWeaponCount},
       {K::SIT_DefenseWeaponTypeCount, &MailScoutPopup::SetDefenseWeaponTypeCount},
   };
-  const auto battle = datatables::DataTables::instance().BattleTable();
+  const auto battle = datatables::BattleTable();
   for (const auto& row : battle->ScoutInfo_Data)
     for (const auto& [kind, step] : kSteps)
       if (kind == row.ScoutInfoList) (this->*step)();

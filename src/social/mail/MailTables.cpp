@@ -1,19 +1,17 @@
 #include "social/mail/MailTables.h"
 
-#include "tables/DataTables.h"
-
 namespace social {
 
 using namespace nDataTables;
 
 const cMail_CategoryMapping* MailMappingOf(MailType type) {
-  for (const auto& row : datatables::DataTables::instance().MailTable()->Mail_CategoryMapping)
+  for (const auto& row : datatables::MailTable()->Mail_CategoryMapping)
     if (row.MailType == type) return &row;
   return nullptr;
 }
 
 const cMail_CategoryAttribute* MailAttributeOf(MailCategoryType category) {
-  for (const auto& row : datatables::DataTables::instance().MailTable()->Mail_CategoryAttribute)
+  for (const auto& row : datatables::MailTable()->Mail_CategoryAttribute)
     if (row.MailCategoryType == category) return &row;
   return nullptr;
 }

@@ -19,7 +19,6 @@
 #include "social/mail/MailRowTexts.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
-#include "tables/DataTables.h"
 #include "tables/groups/AllianceTable.h"
 #include "tables/groups/CashPackageTable.h"
 #include "tables/groups/CashchargeEventTable.h"
@@ -95,7 +94,7 @@ const std::vector<TypeValues>& TextTypeValues() {
       {M::MT_AllianceBuildingForcedReturn, ByArgs({}, {FField("FieldObjType")})},
       {M::MT_MonsterInvadeFail,
        [](const core::ClaMailObj& m) {
-         const auto table = datatables::DataTables::instance().MailTable();
+         const auto table = datatables::MailTable();
          const auto* row = FindMailRow(table->Mail_MonsterInvadeFail,
                                        &nDataTables::cMail_MonsterInvadeFail::MonsterInvadeFailType,
                                        Int(m.data, "MonsterInvadeFailType"));
@@ -120,7 +119,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
   static const std::vector<TypeValues> rows = {
       {M::MT_ActionPointRankingRewardMail,
        [](const core::ClaMailObj& m) {
-         const auto table = datatables::DataTables::instance().MailTable();
+         const auto table = datatables::MailTable();
          const auto* row = FindMailRow(table->Mail_RankMailMapping,
                                        &nDataTables::cMail_RankMailMapping::ActionPointRankingType,
                                        Int(m.data, "RankingType"));
@@ -134,13 +133,13 @@ const std::vector<TypeValues>& ItemTypeValues() {
        [](const core::ClaMailObj& m) {
          int64_t group = Int(m.data, "RankingGroupType");
          if (const int64_t ranking = Int(m.data, "RankingType"); ranking != 0) {
-           const auto rankings = datatables::DataTables::instance().RankingTable();
+           const auto rankings = datatables::RankingTable();
            const auto* attr =
                FindMailRow(rankings->Ranking_Attribute,
                            &nDataTables::cRanking_Attribute::ActionPointRankingType, ranking);
            group = attr ? static_cast<int64_t>(attr->ActionPointRankingGroupType) : 0;
          }
-         const auto table = datatables::DataTables::instance().MailTable();
+         const auto table = datatables::MailTable();
          const auto* row = FindMailRow(
              table->Mail_RankJoinRewardMapping,
              &nDataTables::cMail_RankJoinRewardMapping::ActionPointRankingGroupType, group);
@@ -168,7 +167,7 @@ const std::vector<TypeValues>& ItemTypeValues() {
       {M::MT_GroupCashPackage_AllianceReward,
        [](const core::ClaMailObj& m) {
          const int64_t type = Int(m.data, "GroupCashPacketType");
-         const auto table = datatables::DataTables::instance().CashPackageTable();
+         const auto table = datatables::CashPackageTable();
          const auto* row = FindMailRow(
              table->AllianceGroupCashPackageMapping,
              &nDataTables::cAllianceGroupCashPackageMapping::GroupCashPackageType, type);
@@ -250,7 +249,7 @@ void MultiLanguageText(const core::ClaMailObj& m, MailTextView& v) {
 }
 
 void MarchFailText(const core::ClaMailObj& m, MailTextView& v) {
-  const auto troops = datatables::DataTables::instance().TroopTable();
+  const auto troops = datatables::TroopTable();
   const auto* row = FindMailRow(troops->MarchFailStringMapping,
                                 &nDataTables::cMarchFailStringMapping::MarchFailReasonType,
                                 Int(m.data, "Reason"));
@@ -265,7 +264,7 @@ void ContributionTexts(const core::ClaMailObj& m, MailTextView& v) {
       body && body->RankerNicknames)
     rankers = *body->RankerNicknames;
   for (std::size_t i = 0; i < 3; ++i) values.push_back(i < rankers.size() ? rankers[i] : "");
-  const auto alliance = datatables::DataTables::instance().AllianceTable();
+  const auto alliance = datatables::AllianceTable();
   for (std::size_t i = 0; i < 3; ++i)
     values.push_back(i < alliance->ContributeRankingReward.size()
                          ? ContributionRewardText(alliance->ContributeRankingReward[i].FixRewardIDX)
@@ -374,7 +373,7 @@ const std::vector<ClassRow>& TextClassRows() {
 
 void CashChargeTexts(const core::ClaMailObj& m, MailTextView& v) {
   std::string event;
-  const auto table = datatables::DataTables::instance().CashchargeEventTable();
+  const auto table = datatables::CashchargeEventTable();
   if (const auto* row =
           FindMailRow(table->CashChargeEvent, &nDataTables::cCashChargeEvent::CashChargeEventType,
                       Int(m.data, "CashChargeEventType")))
@@ -385,7 +384,7 @@ void CashChargeTexts(const core::ClaMailObj& m, MailTextView& v) {
 
 void PackageRewardTexts(const core::ClaMailObj& m, MailTextView& v) {
   std::string package, items;
-  const auto table = datatables::DataTables::instance().CashPackageTable();
+  const auto table = datatables::CashPackageTable();
   if (const auto* row = FindMailRow(table->NormalCashPackageDisplay,
                                     &nDataTables::cNormalCashPackageDisplay::NormalCashPackageType,
                                     Int(m.data, "NormalCashPacketType")))
@@ -608,7 +607,7 @@ std::string PrivilegeName(int64_t level) { return std::to_string(level); }
 }  // namespace
 
 std::string ContributionRewardText(int32_t fixRewardIdx) {
-  const auto rewards = datatables::DataTables::instance().RewardTable();
+  const auto rewards = datatables::RewardTable();
   const auto items =
       rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward, fixRewardIdx);
   std::string out;

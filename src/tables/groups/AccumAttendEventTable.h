@@ -1,6 +1,8 @@
 // Table group AccumAttendEvent: its container and the records of its sheets.
-// Readers: DataTables::instance().AccumAttendEventTable()->ListName, searched by the reader itself.
+// Readers: datatables::AccumAttendEventTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -43,3 +45,11 @@ class cAccumAttendEventTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cAccumAttendEventTable> AccumAttendEventTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cAccumAttendEventTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group AllianceBuilding: its container and the records of its sheets.
-// Readers: DataTables::instance().AllianceBuildingTable()->ListName, searched by the reader itself.
+// Readers: datatables::AllianceBuildingTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -179,3 +181,11 @@ class cAllianceBuildingTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cAllianceBuildingTable> AllianceBuildingTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cAllianceBuildingTable> table);
+}  // namespace datatables

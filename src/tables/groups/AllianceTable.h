@@ -1,6 +1,8 @@
 // Table group Alliance: its container and the records of its sheets.
-// Readers: DataTables::instance().AllianceTable()->ListName, searched by the reader itself.
+// Readers: datatables::AllianceTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -207,3 +209,11 @@ class cAllianceTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cAllianceTable> AllianceTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cAllianceTable> table);
+}  // namespace datatables

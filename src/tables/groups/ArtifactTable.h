@@ -1,5 +1,5 @@
 // Table group Artifact: its container and the records of its sheets.
-// Readers: DataTables::instance().ArtifactTable()->ListName, searched by the reader itself.
+// Readers: datatables::ArtifactTable()->ListName, searched by the reader itself.
 #pragma once
 
 #include <cstdint>
@@ -165,3 +165,11 @@ class cArtifactTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cArtifactTable> ArtifactTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cArtifactTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Bank: its container and the records of its sheets.
-// Readers: DataTables::instance().BankTable()->ListName, searched by the reader itself.
+// Readers: datatables::BankTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -31,3 +33,11 @@ class cBankTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cBankTable> BankTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cBankTable> table);
+}  // namespace datatables

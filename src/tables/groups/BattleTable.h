@@ -1,6 +1,8 @@
 // Table group Battle: its container and the records of its sheets.
-// Readers: DataTables::instance().BattleTable()->ListName, searched by the reader itself.
+// Readers: datatables::BattleTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -107,3 +109,11 @@ class cBattleTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cBattleTable> BattleTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cBattleTable> table);
+}  // namespace datatables

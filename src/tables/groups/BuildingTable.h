@@ -1,5 +1,5 @@
 // Table group Building: its container and the records of its sheets.
-// Readers: DataTables::instance().BuildingTable()->ListName, searched by the reader itself.
+// Readers: datatables::BuildingTable()->ListName, searched by the reader itself.
 #pragma once
 
 #include <cstdint>
@@ -596,3 +596,11 @@ class cBuildingTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cBuildingTable> BuildingTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cBuildingTable> table);
+}  // namespace datatables

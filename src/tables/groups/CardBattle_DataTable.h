@@ -1,6 +1,8 @@
 // Table group CardBattle_Data: its container and the records of its sheets.
-// Readers: DataTables::instance().CardBattle_DataTable()->ListName, searched by the reader itself.
+// Readers: datatables::CardBattle_DataTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -29,3 +31,11 @@ class cCardBattle_DataTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cCardBattle_DataTable> CardBattle_DataTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cCardBattle_DataTable> table);
+}  // namespace datatables

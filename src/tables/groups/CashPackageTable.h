@@ -1,6 +1,8 @@
 // Table group CashPackage: its container and the records of its sheets.
-// Readers: DataTables::instance().CashPackageTable()->ListName, searched by the reader itself.
+// Readers: datatables::CashPackageTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -377,3 +379,11 @@ class cCashPackageTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cCashPackageTable> CashPackageTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cCashPackageTable> table);
+}  // namespace datatables

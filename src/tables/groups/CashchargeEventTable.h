@@ -1,6 +1,8 @@
 // Table group CashchargeEvent: its container and the records of its sheets.
-// Readers: DataTables::instance().CashchargeEventTable()->ListName, searched by the reader itself.
+// Readers: datatables::CashchargeEventTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -38,3 +40,11 @@ class cCashchargeEventTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cCashchargeEventTable> CashchargeEventTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cCashchargeEventTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Chating: its container and the records of its sheets.
-// Readers: DataTables::instance().ChatingTable()->ListName, searched by the reader itself.
+// Readers: datatables::ChatingTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -56,3 +58,11 @@ class cChatingTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cChatingTable> ChatingTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cChatingTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group ConstValue: its container and the records of its sheets.
-// Readers: DataTables::instance().ConstValueTable()->ListName, searched by the reader itself.
+// Readers: datatables::ConstValueTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -32,3 +34,11 @@ class cConstValueTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cConstValueTable> ConstValueTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cConstValueTable> table);
+}  // namespace datatables

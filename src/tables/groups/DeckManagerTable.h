@@ -1,6 +1,8 @@
 // Table group DeckManager: its container and the records of its sheets.
-// Readers: DataTables::instance().DeckManagerTable()->ListName, searched by the reader itself.
+// Readers: datatables::DeckManagerTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -61,3 +63,11 @@ class cDeckManagerTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cDeckManagerTable> DeckManagerTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cDeckManagerTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group DefenseWeapon: its container and the records of its sheets.
-// Readers: DataTables::instance().DefenseWeaponTable()->ListName, searched by the reader itself.
+// Readers: datatables::DefenseWeaponTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -71,3 +73,11 @@ class cDefenseWeaponTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cDefenseWeaponTable> DefenseWeaponTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cDefenseWeaponTable> table);
+}  // namespace datatables

@@ -1,7 +1,9 @@
 // Table group DetailDisplayPopup: its container and the records of its sheets.
-// Readers: DataTables::instance().DetailDisplayPopupTable()->ListName, searched by the reader
+// Readers: datatables::DetailDisplayPopupTable()->ListName, searched by the reader
 // itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -31,3 +33,11 @@ class cDetailDisplayPopupTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cDetailDisplayPopupTable> DetailDisplayPopupTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cDetailDisplayPopupTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group DisplayEffect: its container and the records of its sheets.
-// Readers: DataTables::instance().DisplayEffectTable()->ListName, searched by the reader itself.
+// Readers: datatables::DisplayEffectTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -30,3 +32,11 @@ class cDisplayEffectTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cDisplayEffectTable> DisplayEffectTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cDisplayEffectTable> table);
+}  // namespace datatables

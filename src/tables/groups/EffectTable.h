@@ -1,6 +1,8 @@
 // Table group Effect: its container and the records of its sheets.
-// Readers: DataTables::instance().EffectTable()->ListName, searched by the reader itself.
+// Readers: datatables::EffectTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -162,3 +164,11 @@ class cEffectTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cEffectTable> EffectTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cEffectTable> table);
+}  // namespace datatables

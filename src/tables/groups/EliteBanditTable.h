@@ -1,6 +1,8 @@
 // Table group EliteBandit: its container and the records of its sheets.
-// Readers: DataTables::instance().EliteBanditTable()->ListName, searched by the reader itself.
+// Readers: datatables::EliteBanditTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -95,3 +97,11 @@ class cEliteBanditTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cEliteBanditTable> EliteBanditTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cEliteBanditTable> table);
+}  // namespace datatables

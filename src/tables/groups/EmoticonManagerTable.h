@@ -1,5 +1,5 @@
 // Table group EmoticonManager: its container and the records of its sheets.
-// Readers: DataTables::instance().EmoticonManagerTable()->ListName, searched by the reader itself.
+// Readers: datatables::EmoticonManagerTable()->ListName, searched by the reader itself.
 #pragma once
 
 #include <cstdint>
@@ -46,3 +46,11 @@ class cEmoticonManagerTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cEmoticonManagerTable> EmoticonManagerTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cEmoticonManagerTable> table);
+}  // namespace datatables

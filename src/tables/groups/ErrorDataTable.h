@@ -1,6 +1,8 @@
 // Table group ErrorData: its container and the records of its sheets.
-// Readers: DataTables::instance().ErrorDataTable()->ListName, searched by the reader itself.
+// Readers: datatables::ErrorDataTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -44,3 +46,11 @@ class cErrorDataTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cErrorDataTable> ErrorDataTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cErrorDataTable> table);
+}  // namespace datatables

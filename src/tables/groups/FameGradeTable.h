@@ -1,6 +1,8 @@
 // Table group FameGrade: its container and the records of its sheets.
-// Readers: DataTables::instance().FameGradeTable()->ListName, searched by the reader itself.
+// Readers: datatables::FameGradeTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -68,3 +70,11 @@ class cFameGradeTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cFameGradeTable> FameGradeTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cFameGradeTable> table);
+}  // namespace datatables

@@ -36,7 +36,7 @@ std::string cFieldTable::GetTownImageFile(int _lv, NationType _NationType,
 }
 
 std::string cFieldTable::GetTownImageFile(int _lv, NationType _NationType) const {
-  return GetTownImageFile(_lv, _NationType, *datatables::DataTables::instance().NationTable());
+  return GetTownImageFile(_lv, _NationType, *datatables::NationTable());
 }
 
 const cFieldResourceObject_Display* cFieldTable::GetFieldResourceObject_Display(

@@ -1,6 +1,8 @@
 // Table group Field: its container and the records of its sheets.
-// Readers: DataTables::instance().FieldTable()->ListName, searched by the reader itself.
+// Readers: datatables::FieldTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -108,3 +110,11 @@ class cFieldTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cFieldTable> FieldTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cFieldTable> table);
+}  // namespace datatables

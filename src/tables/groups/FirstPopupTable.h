@@ -1,6 +1,8 @@
 // Table group FirstPopup: its container and the records of its sheets.
-// Readers: DataTables::instance().FirstPopupTable()->ListName, searched by the reader itself.
+// Readers: datatables::FirstPopupTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -29,3 +31,11 @@ class cFirstPopupTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cFirstPopupTable> FirstPopupTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cFirstPopupTable> table);
+}  // namespace datatables

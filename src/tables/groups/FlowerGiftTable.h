@@ -1,6 +1,8 @@
 // Table group FlowerGift: its container and the records of its sheets.
-// Readers: DataTables::instance().FlowerGiftTable()->ListName, searched by the reader itself.
+// Readers: datatables::FlowerGiftTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -74,3 +76,11 @@ class cFlowerGiftTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cFlowerGiftTable> FlowerGiftTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cFlowerGiftTable> table);
+}  // namespace datatables

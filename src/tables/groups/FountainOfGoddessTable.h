@@ -1,7 +1,9 @@
 // Table group FountainOfGoddess: its container and the records of its sheets.
-// Readers: DataTables::instance().FountainOfGoddessTable()->ListName, searched by the reader
+// Readers: datatables::FountainOfGoddessTable()->ListName, searched by the reader
 // itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -43,3 +45,11 @@ class cFountainOfGoddessTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cFountainOfGoddessTable> FountainOfGoddessTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cFountainOfGoddessTable> table);
+}  // namespace datatables

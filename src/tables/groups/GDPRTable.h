@@ -1,6 +1,8 @@
 // Table group GDPR: its container and the records of its sheets.
-// Readers: DataTables::instance().GDPRTable()->ListName, searched by the reader itself.
+// Readers: datatables::GDPRTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -27,3 +29,11 @@ class cGDPRTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cGDPRTable> GDPRTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cGDPRTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group GameConfig: its container and the records of its sheets.
-// Readers: DataTables::instance().GameConfigTable()->ListName, searched by the reader itself.
+// Readers: datatables::GameConfigTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -31,3 +33,11 @@ class cGameConfigTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cGameConfigTable> GameConfigTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cGameConfigTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Greatman: its container and the records of its sheets.
-// Readers: DataTables::instance().GreatmanTable()->ListName, searched by the reader itself.
+// Readers: datatables::GreatmanTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -214,3 +216,11 @@ class cGreatmanTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cGreatmanTable> GreatmanTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cGreatmanTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group HolyWater: its container and the records of its sheets.
-// Readers: DataTables::instance().HolyWaterTable()->ListName, searched by the reader itself.
+// Readers: datatables::HolyWaterTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -45,3 +47,11 @@ class cHolyWaterTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cHolyWaterTable> HolyWaterTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cHolyWaterTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group IntegratedShop: its container and the records of its sheets.
-// Readers: DataTables::instance().IntegratedShopTable()->ListName, searched by the reader itself.
+// Readers: datatables::IntegratedShopTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -72,3 +74,11 @@ class cIntegratedShopTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cIntegratedShopTable> IntegratedShopTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cIntegratedShopTable> table);
+}  // namespace datatables

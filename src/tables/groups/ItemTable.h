@@ -1,6 +1,8 @@
 // Table group Item: its container and the records of its sheets.
-// Readers: DataTables::instance().ItemTable()->ListName, searched by the reader itself.
+// Readers: datatables::ItemTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -235,3 +237,11 @@ class cItemTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cItemTable> ItemTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cItemTable> table);
+}  // namespace datatables

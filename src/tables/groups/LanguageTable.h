@@ -1,6 +1,8 @@
 // Table group Language: its container and the records of its sheets.
-// Readers: DataTables::instance().LanguageTable()->ListName, searched by the reader itself.
+// Readers: datatables::LanguageTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -48,3 +50,11 @@ class cLanguageTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cLanguageTable> LanguageTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cLanguageTable> table);
+}  // namespace datatables

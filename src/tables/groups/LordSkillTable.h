@@ -1,6 +1,8 @@
 // Table group LordSkill: its container and the records of its sheets.
-// Readers: DataTables::instance().LordSkillTable()->ListName, searched by the reader itself.
+// Readers: datatables::LordSkillTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -46,3 +48,11 @@ class cLordSkillTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cLordSkillTable> LordSkillTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cLordSkillTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Lord: its container and the records of its sheets.
-// Readers: DataTables::instance().LordTable()->ListName, searched by the reader itself.
+// Readers: datatables::LordTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -73,3 +75,11 @@ class cLordTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cLordTable> LordTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cLordTable> table);
+}  // namespace datatables

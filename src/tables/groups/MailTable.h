@@ -1,6 +1,8 @@
 // Table group Mail: its container and the records of its sheets.
-// Readers: DataTables::instance().MailTable()->ListName, searched by the reader itself.
+// Readers: datatables::MailTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -110,3 +112,11 @@ class cMailTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMailTable> MailTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMailTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Market: its container and the records of its sheets.
-// Readers: DataTables::instance().MarketTable()->ListName, searched by the reader itself.
+// Readers: datatables::MarketTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -56,3 +58,11 @@ class cMarketTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMarketTable> MarketTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMarketTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Medal: its container and the records of its sheets.
-// Readers: DataTables::instance().MedalTable()->ListName, searched by the reader itself.
+// Readers: datatables::MedalTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -41,3 +43,11 @@ class cMedalTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMedalTable> MedalTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMedalTable> table);
+}  // namespace datatables

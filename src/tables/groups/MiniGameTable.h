@@ -1,6 +1,8 @@
 // Table group MiniGame: its container and the records of its sheets.
-// Readers: DataTables::instance().MiniGameTable()->ListName, searched by the reader itself.
+// Readers: datatables::MiniGameTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -118,3 +120,11 @@ class cMiniGameTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMiniGameTable> MiniGameTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMiniGameTable> table);
+}  // namespace datatables

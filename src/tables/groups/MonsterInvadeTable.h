@@ -1,6 +1,8 @@
 // Table group MonsterInvade: its container and the records of its sheets.
-// Readers: DataTables::instance().MonsterInvadeTable()->ListName, searched by the reader itself.
+// Readers: datatables::MonsterInvadeTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -58,3 +60,11 @@ class cMonsterInvadeTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMonsterInvadeTable> MonsterInvadeTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMonsterInvadeTable> table);
+}  // namespace datatables

@@ -45,8 +45,7 @@ std::vector<InvenItem> cMonsterTable::GetAcquisitionItem(FieldObjType _FieldObjT
 
 std::vector<InvenItem> cMonsterTable::GetAcquisitionItem(FieldObjType _FieldObjType,
                                                          int level) const {
-  return GetAcquisitionItem(_FieldObjType, level,
-                            *datatables::DataTables::instance().RewardTable());
+  return GetAcquisitionItem(_FieldObjType, level, *datatables::RewardTable());
 }
 
 std::vector<InvenItem> cMonsterTable::GetCheckOverlapLiInvenItem(

@@ -1,6 +1,8 @@
 // Table group Monster: its container and the records of its sheets.
-// Readers: DataTables::instance().MonsterTable()->ListName, searched by the reader itself.
+// Readers: datatables::MonsterTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -110,3 +112,11 @@ class cMonsterTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cMonsterTable> MonsterTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cMonsterTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Nation: its container and the records of its sheets.
-// Readers: DataTables::instance().NationTable()->ListName, searched by the reader itself.
+// Readers: datatables::NationTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -58,3 +60,11 @@ class cNationTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cNationTable> NationTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cNationTable> table);
+}  // namespace datatables

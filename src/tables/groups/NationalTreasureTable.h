@@ -1,6 +1,8 @@
 // Table group NationalTreasure: its container and the records of its sheets.
-// Readers: DataTables::instance().NationalTreasureTable()->ListName, searched by the reader itself.
+// Readers: datatables::NationalTreasureTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -50,3 +52,11 @@ class cNationalTreasureTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cNationalTreasureTable> NationalTreasureTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cNationalTreasureTable> table);
+}  // namespace datatables

@@ -1,7 +1,9 @@
 // Table group OpenConditionalUse: its container and the records of its sheets.
-// Readers: DataTables::instance().OpenConditionalUseTable()->ListName, searched by the reader
+// Readers: datatables::OpenConditionalUseTable()->ListName, searched by the reader
 // itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -31,3 +33,11 @@ class cOpenConditionalUseTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cOpenConditionalUseTable> OpenConditionalUseTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cOpenConditionalUseTable> table);
+}  // namespace datatables

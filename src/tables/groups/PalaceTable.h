@@ -1,6 +1,8 @@
 // Table group Palace: its container and the records of its sheets.
-// Readers: DataTables::instance().PalaceTable()->ListName, searched by the reader itself.
+// Readers: datatables::PalaceTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -98,3 +100,11 @@ class cPalaceTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cPalaceTable> PalaceTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cPalaceTable> table);
+}  // namespace datatables

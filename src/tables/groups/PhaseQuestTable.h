@@ -1,6 +1,8 @@
 // Table group PhaseQuest: its container and the records of its sheets.
-// Readers: DataTables::instance().PhaseQuestTable()->ListName, searched by the reader itself.
+// Readers: datatables::PhaseQuestTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -51,3 +53,11 @@ class cPhaseQuestTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cPhaseQuestTable> PhaseQuestTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cPhaseQuestTable> table);
+}  // namespace datatables

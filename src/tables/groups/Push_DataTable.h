@@ -1,6 +1,8 @@
 // Table group Push_Data: its container and the records of its sheets.
-// Readers: DataTables::instance().Push_DataTable()->ListName, searched by the reader itself.
+// Readers: datatables::Push_DataTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -70,3 +72,11 @@ class cPush_DataTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cPush_DataTable> Push_DataTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cPush_DataTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group QuestBoard: its container and the records of its sheets.
-// Readers: DataTables::instance().QuestBoardTable()->ListName, searched by the reader itself.
+// Readers: datatables::QuestBoardTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -81,3 +83,11 @@ class cQuestBoardTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cQuestBoardTable> QuestBoardTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cQuestBoardTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Quest: its container and the records of its sheets.
-// Readers: DataTables::instance().QuestTable()->ListName, searched by the reader itself.
+// Readers: datatables::QuestTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -104,3 +106,11 @@ class cQuestTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cQuestTable> QuestTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cQuestTable> table);
+}  // namespace datatables

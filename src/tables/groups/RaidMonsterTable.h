@@ -1,6 +1,8 @@
 // Table group RaidMonster: its container and the records of its sheets.
-// Readers: DataTables::instance().RaidMonsterTable()->ListName, searched by the reader itself.
+// Readers: datatables::RaidMonsterTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -100,3 +102,11 @@ class cRaidMonsterTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cRaidMonsterTable> RaidMonsterTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cRaidMonsterTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Rally: its container and the records of its sheets.
-// Readers: DataTables::instance().RallyTable()->ListName, searched by the reader itself.
+// Readers: datatables::RallyTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -53,3 +55,11 @@ class cRallyTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cRallyTable> RallyTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cRallyTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Ranking: its container and the records of its sheets.
-// Readers: DataTables::instance().RankingTable()->ListName, searched by the reader itself.
+// Readers: datatables::RankingTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -88,3 +90,11 @@ class cRankingTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cRankingTable> RankingTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cRankingTable> table);
+}  // namespace datatables

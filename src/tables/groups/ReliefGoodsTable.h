@@ -1,6 +1,8 @@
 // Table group ReliefGoods: its container and the records of its sheets.
-// Readers: DataTables::instance().ReliefGoodsTable()->ListName, searched by the reader itself.
+// Readers: datatables::ReliefGoodsTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -40,3 +42,11 @@ class cReliefGoodsTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cReliefGoodsTable> ReliefGoodsTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cReliefGoodsTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Resource: its container and the records of its sheets.
-// Readers: DataTables::instance().ResourceTable()->ListName, searched by the reader itself.
+// Readers: datatables::ResourceTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -132,3 +134,11 @@ class cResourceTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cResourceTable> ResourceTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cResourceTable> table);
+}  // namespace datatables

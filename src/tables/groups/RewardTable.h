@@ -1,5 +1,5 @@
 // Table group Reward: its container and the records of its sheets.
-// Readers: DataTables::instance().RewardTable()->ListName, searched by the reader itself.
+// Readers: datatables::RewardTable()->ListName, searched by the reader itself.
 #pragma once
 
 #include <cstdint>
@@ -336,3 +336,11 @@ class cRewardTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cRewardTable> RewardTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cRewardTable> table);
+}  // namespace datatables

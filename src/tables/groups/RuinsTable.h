@@ -1,6 +1,8 @@
 // Table group Ruins: its container and the records of its sheets.
-// Readers: DataTables::instance().RuinsTable()->ListName, searched by the reader itself.
+// Readers: datatables::RuinsTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -49,3 +51,11 @@ class cRuinsTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cRuinsTable> RuinsTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cRuinsTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group SeasonalEvent: its container and the records of its sheets.
-// Readers: DataTables::instance().SeasonalEventTable()->ListName, searched by the reader itself.
+// Readers: datatables::SeasonalEventTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -36,3 +38,11 @@ class cSeasonalEventTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cSeasonalEventTable> SeasonalEventTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cSeasonalEventTable> table);
+}  // namespace datatables

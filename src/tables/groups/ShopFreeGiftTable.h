@@ -1,6 +1,8 @@
 // Table group ShopFreeGift: its container and the records of its sheets.
-// Readers: DataTables::instance().ShopFreeGiftTable()->ListName, searched by the reader itself.
+// Readers: datatables::ShopFreeGiftTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -40,3 +42,11 @@ class cShopFreeGiftTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cShopFreeGiftTable> ShopFreeGiftTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cShopFreeGiftTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Shop: its container and the records of its sheets.
-// Readers: DataTables::instance().ShopTable()->ListName, searched by the reader itself.
+// Readers: datatables::ShopTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -111,3 +113,11 @@ class cShopTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cShopTable> ShopTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cShopTable> table);
+}  // namespace datatables

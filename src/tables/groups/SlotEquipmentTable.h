@@ -1,6 +1,8 @@
 // Table group SlotEquipment: its container and the records of its sheets.
-// Readers: DataTables::instance().SlotEquipmentTable()->ListName, searched by the reader itself.
+// Readers: datatables::SlotEquipmentTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -174,3 +176,11 @@ class cSlotEquipmentTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cSlotEquipmentTable> SlotEquipmentTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cSlotEquipmentTable> table);
+}  // namespace datatables

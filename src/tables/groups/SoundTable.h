@@ -1,6 +1,8 @@
 // Table group Sound: its container and the records of its sheets.
-// Readers: DataTables::instance().SoundTable()->ListName, searched by the reader itself.
+// Readers: datatables::SoundTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -57,3 +59,11 @@ class cSoundTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cSoundTable> SoundTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cSoundTable> table);
+}  // namespace datatables

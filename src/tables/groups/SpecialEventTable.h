@@ -1,6 +1,8 @@
 // Table group SpecialEvent: its container and the records of its sheets.
-// Readers: DataTables::instance().SpecialEventTable()->ListName, searched by the reader itself.
+// Readers: datatables::SpecialEventTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -50,3 +52,11 @@ class cSpecialEventTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cSpecialEventTable> SpecialEventTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cSpecialEventTable> table);
+}  // namespace datatables

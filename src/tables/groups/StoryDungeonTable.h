@@ -1,6 +1,8 @@
 // Table group StoryDungeon: its container and the records of its sheets.
-// Readers: DataTables::instance().StoryDungeonTable()->ListName, searched by the reader itself.
+// Readers: datatables::StoryDungeonTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -141,3 +143,11 @@ class cStoryDungeonTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cStoryDungeonTable> StoryDungeonTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cStoryDungeonTable> table);
+}  // namespace datatables

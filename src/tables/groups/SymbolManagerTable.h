@@ -1,6 +1,8 @@
 // Table group SymbolManager: its container and the records of its sheets.
-// Readers: DataTables::instance().SymbolManagerTable()->ListName, searched by the reader itself.
+// Readers: datatables::SymbolManagerTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -67,3 +69,11 @@ class cSymbolManagerTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cSymbolManagerTable> SymbolManagerTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cSymbolManagerTable> table);
+}  // namespace datatables

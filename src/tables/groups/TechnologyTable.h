@@ -1,6 +1,8 @@
 // Table group Technology: its container and the records of its sheets.
-// Readers: DataTables::instance().TechnologyTable()->ListName, searched by the reader itself.
+// Readers: datatables::TechnologyTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -132,3 +134,11 @@ class cTechnologyTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cTechnologyTable> TechnologyTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cTechnologyTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group Thief: its container and the records of its sheets.
-// Readers: DataTables::instance().ThiefTable()->ListName, searched by the reader itself.
+// Readers: datatables::ThiefTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -35,3 +37,11 @@ class cThiefTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cThiefTable> ThiefTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cThiefTable> table);
+}  // namespace datatables

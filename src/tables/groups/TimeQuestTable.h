@@ -1,6 +1,8 @@
 // Table group TimeQuest: its container and the records of its sheets.
-// Readers: DataTables::instance().TimeQuestTable()->ListName, searched by the reader itself.
+// Readers: datatables::TimeQuestTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -42,3 +44,11 @@ class cTimeQuestTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cTimeQuestTable> TimeQuestTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cTimeQuestTable> table);
+}  // namespace datatables

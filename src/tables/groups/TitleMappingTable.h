@@ -1,6 +1,8 @@
 // Table group TitleMapping: its container and the records of its sheets.
-// Readers: DataTables::instance().TitleMappingTable()->ListName, searched by the reader itself.
+// Readers: datatables::TitleMappingTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -33,3 +35,11 @@ class cTitleMappingTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cTitleMappingTable> TitleMappingTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cTitleMappingTable> table);
+}  // namespace datatables

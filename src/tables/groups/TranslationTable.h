@@ -1,6 +1,8 @@
 // Table group Translation: its container and the records of its sheets.
-// Readers: DataTables::instance().TranslationTable()->ListName, searched by the reader itself.
+// Readers: datatables::TranslationTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -38,3 +40,11 @@ class cTranslationTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cTranslationTable> TranslationTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cTranslationTable> table);
+}  // namespace datatables

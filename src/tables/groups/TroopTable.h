@@ -1,6 +1,8 @@
 // Table group Troop: its container and the records of its sheets.
-// Readers: DataTables::instance().TroopTable()->ListName, searched by the reader itself.
+// Readers: datatables::TroopTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -103,3 +105,11 @@ class cTroopTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cTroopTable> TroopTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cTroopTable> table);
+}  // namespace datatables

@@ -11,7 +11,7 @@ NDT_DEFINE_GROUP(Unit)
 namespace nDataTables {
 
 std::string cUnitTable::GetUnitName(UnitType unitType) {
-  const auto table = datatables::DataTables::instance().UnitTable();
+  const auto table = datatables::UnitTable();
   const cUnitDisplay* row = table->FindUnitDisplay(unitType);
   auto* localization = core::services::Get<core::services::Localization>();
   if (!row || !localization) return {};

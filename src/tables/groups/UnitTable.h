@@ -1,6 +1,8 @@
 // Table group Unit: its container and the records of its sheets.
-// Readers: DataTables::instance().UnitTable()->ListName, searched by the reader itself.
+// Readers: datatables::UnitTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -256,3 +258,11 @@ class cUnitTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cUnitTable> UnitTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cUnitTable> table);
+}  // namespace datatables

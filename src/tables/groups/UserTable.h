@@ -1,6 +1,8 @@
 // Table group User: its container and the records of its sheets.
-// Readers: DataTables::instance().UserTable()->ListName, searched by the reader itself.
+// Readers: datatables::UserTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -34,3 +36,11 @@ class cUserTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cUserTable> UserTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cUserTable> table);
+}  // namespace datatables

@@ -16,7 +16,7 @@ bool cVIPTable::CheckMaxVIPLevel(int32_t level) const {
 }
 
 int32_t cVIPTable::GetVIPStartPoint(int32_t level) {
-  const auto table = datatables::DataTables::instance().VIPTable();
+  const auto table = datatables::VIPTable();
   for (const cVIP_Attribute& row : table->VIP_Attribute) {
     if (row.VipLevel == level) return row.VipPointRequired;
   }

@@ -1,6 +1,8 @@
 // Table group VIP: its container and the records of its sheets.
-// Readers: DataTables::instance().VIPTable()->ListName, searched by the reader itself.
+// Readers: datatables::VIPTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -47,3 +49,11 @@ class cVIPTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cVIPTable> VIPTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cVIPTable> table);
+}  // namespace datatables

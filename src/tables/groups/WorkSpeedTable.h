@@ -1,6 +1,8 @@
 // Table group WorkSpeed: its container and the records of its sheets.
-// Readers: DataTables::instance().WorkSpeedTable()->ListName, searched by the reader itself.
+// Readers: datatables::WorkSpeedTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -29,3 +31,11 @@ class cWorkSpeedTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cWorkSpeedTable> WorkSpeedTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cWorkSpeedTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group WorldConquest: its container and the records of its sheets.
-// Readers: DataTables::instance().WorldConquestTable()->ListName, searched by the reader itself.
+// Readers: datatables::WorldConquestTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -134,3 +136,11 @@ class cWorldConquestTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cWorldConquestTable> WorldConquestTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cWorldConquestTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group WorldTreasure: its container and the records of its sheets.
-// Readers: DataTables::instance().WorldTreasureTable()->ListName, searched by the reader itself.
+// Readers: datatables::WorldTreasureTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -80,3 +82,11 @@ class cWorldTreasureTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cWorldTreasureTable> WorldTreasureTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cWorldTreasureTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group WreckBox: its container and the records of its sheets.
-// Readers: DataTables::instance().WreckBoxTable()->ListName, searched by the reader itself.
+// Readers: datatables::WreckBoxTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -48,3 +50,11 @@ class cWreckBoxTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::cWreckBoxTable> WreckBoxTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::cWreckBoxTable> table);
+}  // namespace datatables

@@ -1,6 +1,8 @@
 // Table group repeatperiod: its container and the records of its sheets.
-// Readers: DataTables::instance().repeatperiodTable()->ListName, searched by the reader itself.
+// Readers: datatables::repeatperiodTable()->ListName, searched by the reader itself.
 #pragma once
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -101,3 +103,11 @@ class crepeatperiodTable {
 };
 
 }  // namespace nDataTables
+
+// The store's container of this group, for a reader that needs nothing else of the store
+// (tables/DataTables.h); never null.
+namespace datatables {
+std::shared_ptr<nDataTables::crepeatperiodTable> repeatperiodTable();
+// Tests: hand the store a container of this group, as a load would.
+void Install(std::shared_ptr<nDataTables::crepeatperiodTable> table);
+}  // namespace datatables

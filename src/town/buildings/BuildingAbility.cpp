@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/Record.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 
 namespace town {
@@ -34,7 +33,7 @@ SheetView View(const std::vector<R>& rows, const char* textSheet = nullptr, bool
 }
 
 std::optional<SheetView> SheetOf(BuildingType type) {
-  const auto t = datatables::DataTables::instance().BuildingTable();
+  const auto t = datatables::BuildingTable();
   switch (type) {
     case BuildingType::BT_Castle:
       return View(t->BuildingAbilityDisplay_Castle);
@@ -147,8 +146,7 @@ std::optional<std::vector<AbilityCell>> AbilityColumns(BuildingType type, int le
 std::vector<const nDataTables::cBuildingAbility_Display*> AbilityDescriptions(BuildingType type,
                                                                               NationType nation) {
   std::vector<const nDataTables::cBuildingAbility_Display*> out;
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingAbility_Display) {
+  for (const auto& row : datatables::BuildingTable()->BuildingAbility_Display) {
     if (row.BuildingType == type && row.NationType == nation) out.push_back(&row);
   }
   return out;

@@ -9,7 +9,6 @@
 #include "core/services/Tutorial.h"
 #include "engine/Object.h"
 #include "protocol/TownCommands.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -65,7 +64,7 @@ void BuildingBuildUI::Awake() {
 void BuildingBuildUI::SetData(int32_t pointIdx, engine::Object* buildPoint) {
   curBuildPointIdx = pointIdx;
   curBuildPoint = buildPoint ? buildPoint->Weak() : engine::WeakHandle<engine::Object>{};
-  const auto table = datatables::DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   curPointAttr = nullptr;
   for (const auto& p : table->BuildingPoint_Attribute) {
     if (p.Buildpoint_IDX == pointIdx) curPointAttr = &p;
@@ -152,7 +151,7 @@ bool BuildingBuildUI::CheckBuildAble(const nDataTables::cBuild_Buildings& row) {
     }
   }
   int max = 0;
-  for (const auto& a : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& a : datatables::BuildingTable()->Building_Attribute) {
     if (a.BuildingType == row.BuildingType) max = a.MaxBuildVolume;
   }
   conditionText_ = text::QorLocal::Format(kSheet, 50002, n, max);
@@ -172,8 +171,7 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
     if (point->Find("building")) town->RemoveBuildingObject(curBuildPointIdx);
     std::string group;
     const auto* mapping =
-        datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(
-            row->BuildingType, group);
+        datatables::BuildingTable()->GetBuildingMappingData(row->BuildingType, group);
     if (mapping) {
       buildings::LabelPreviewLevel(
           town->AddBuildingObject(*point, group, mapping->Image_Complete_Inactive));
@@ -181,8 +179,7 @@ void BuildingBuildUI::SelectIcon(BuildingIcon* icon, const nDataTables::cBuild_B
   }
   buildings::SetBuildingIcon(PictureSprite.Get(), row->BuildingType);
   NameLabel->SetText(buildings::BuildingName(row->BuildingType));
-  const auto* display =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(row->BuildingType);
+  const auto* display = datatables::BuildingTable()->GetBuildingDisplayData(row->BuildingType);
   ExplainLabel->SetText(
       display ? text::QorLocal::Format("String_Explain_Building", display->Building_Explane1) : "");
   CheckBuildCondition = CheckBuildAble(*row);

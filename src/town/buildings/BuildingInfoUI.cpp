@@ -13,7 +13,6 @@
 #include "routine/town/HubTownTroops.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
 #include "town/TownCamera.h"
@@ -60,8 +59,7 @@ void BuildingInfoUI::SetData(engine::Object* buildPoint, const pc::BuildingObj& 
   curBuildingObjData = building;
   const auto type = static_cast<BuildingType>(building.Type);
   curBuild_BuildingData = building.Level == 0 ? buildings::BuildRow(type, 1) : build_BuildingData;
-  curBuildingDisplayData =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  curBuildingDisplayData = datatables::BuildingTable()->GetBuildingDisplayData(type);
   buildingLevel = curBuild_BuildingData ? curBuild_BuildingData->Level : 1;
 }
 
@@ -103,7 +101,7 @@ void BuildingInfoUI::SetBuildingInfo() {
   const auto& t = core::GameData::MyTownInfo;
   const std::size_t n = t ? t->GetBuildingObjList(type).size() : 0;
   int max = 0;
-  for (const auto& a : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+  for (const auto& a : datatables::BuildingTable()->Building_Attribute) {
     if (a.BuildingType == type) max = a.MaxBuildVolume;
   }
   CountLabel->SetText(
@@ -188,7 +186,7 @@ void BuildingInfoUI::SelectDemolishBuildingBtn() {
   }
   if (idle) {
     int demolish = 0;
-    for (const auto& a : datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+    for (const auto& a : datatables::BuildingTable()->Building_Attribute) {
       if (a.BuildingType == static_cast<BuildingType>(curBuildingObjData.Type)) {
         demolish = a.DemolishBuild;
       }

@@ -20,7 +20,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
@@ -127,19 +126,18 @@ void BuildingUpgradeUI::SetData(int32_t buildPos, engine::Object* buildPoint,
     bConstruction = true;
     nextBuild_BuildingData = buildings::BuildRow(buildingType, 1);
   }
-  auto& data = datatables::DataTables::instance();
   if (nextBuild_BuildingData) {
-    for (const auto& age : data.NationTable()->Ages) {
+    for (const auto& age : datatables::NationTable()->Ages) {
       if (age.BuildingType == nextBuild_BuildingData->BuildingType &&
           age.AgeReqLv == nextBuild_BuildingData->Level) {
         selectNationType = age.SelectNation;
       }
     }
   }
-  displayData = data.BuildingTable()->GetBuildingDisplayData(buildingType);
+  displayData = datatables::BuildingTable()->GetBuildingDisplayData(buildingType);
   nextOpenInfoList.clear();
   if (nextBuild_BuildingData && displayData) {
-    for (const auto& row : data.BuildingTable()->BuildnextLevelInfo_Buildings) {
+    for (const auto& row : datatables::BuildingTable()->BuildnextLevelInfo_Buildings) {
       if (row.BuildingType == buildingType && row.BuildingLevel == nextBuild_BuildingData->Level &&
           row.NationType == displayData->NationType) {
         nextOpenInfoList.push_back(&row);
@@ -268,7 +266,7 @@ std::optional<int64_t> BuildingUpgradeUI::GetNeedGoldCoin() const {
     else if (held < r->BuildUseItemCount)
       missing = r->BuildUseItemCount - held;
     int32_t price = 0;
-    for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_List) {
+    for (const auto& row : datatables::ItemTable()->Item_List) {
       if (row.ItemTypeNum == r->BuildUseItem) price = row.GoldCoinCost;
     }
     gold += static_cast<int32_t>(missing * price);
@@ -281,8 +279,7 @@ void BuildingUpgradeUI::SetBuildingInfo() {
   MyTownUI* town = MyTownUI::Current();
   if (bConstruction && town && curBuildPoint.Get()) {
     std::string group;
-    const auto* mapping =
-        datatables::DataTables::instance().BuildingTable()->GetBuildingMappingData(type, group);
+    const auto* mapping = datatables::BuildingTable()->GetBuildingMappingData(type, group);
     if (mapping) {
       buildings::LabelPreviewLevel(
           town->AddBuildingObject(*curBuildPoint.Get(), group, mapping->Image_Complete_Inactive));
@@ -617,7 +614,7 @@ void BuildingUpgradeUI::ImmediateFinalStep() {
   const int next = nextBuild_BuildingData->Level;
   bool close = !buildings::BuildRow(type, next + 1);
   if (type == BuildingType::BT_Castle) {
-    for (const auto& age : datatables::DataTables::instance().NationTable()->Ages) {
+    for (const auto& age : datatables::NationTable()->Ages) {
       if (age.AgeReqLv == next) close = true;
     }
   }

@@ -7,7 +7,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "text/QorLocal.h"
 #include "widgets/Controls.h"
@@ -60,7 +59,7 @@ int64_t MyGoldCoin() {
 }
 
 const nDataTables::cBuild_Buildings* BuildRow(BuildingType type, int level) {
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level == level) return &row;
   }
   return nullptr;
@@ -68,21 +67,20 @@ const nDataTables::cBuild_Buildings* BuildRow(BuildingType type, int level) {
 
 int HighestLevel(BuildingType type) {
   int high = 0;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->Build_Buildings) {
+  for (const auto& row : datatables::BuildingTable()->Build_Buildings) {
     if (row.BuildingType == type && row.Level > high) high = row.Level;
   }
   return high;
 }
 
 std::string BuildingName(BuildingType type) {
-  const auto* d = datatables::DataTables::instance().BuildingTable()->GetBuildingDisplayData(type);
+  const auto* d = datatables::BuildingTable()->GetBuildingDisplayData(type);
   return d ? text::QorLocal::Format("String_Name_Building", d->Building_Name) : std::string();
 }
 
 void SetBuildingIcon(widgets::UISprite* sprite, BuildingType type) {
   std::string group;
-  const auto* icon =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingIconMappingData(type, group);
+  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(type, group);
   if (!icon || !sprite) return;
   const auto& t = core::GameData::MyTownInfo;
   const pc::MyTownObj* town =
@@ -115,7 +113,7 @@ void LabelPreviewLevel(engine::Object* preview) {
 }
 
 int32_t HammerItemSeconds() {
-  for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_BuildHammer) {
+  for (const auto& row : datatables::ItemTable()->Item_BuildHammer) {
     if (row.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day) return row.UseItemTimeSec;
   }
   return 0;

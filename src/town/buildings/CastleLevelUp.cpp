@@ -10,7 +10,6 @@
 #include "core/QuestEventHolders.h"
 #include "protocol/EventCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/RewardTable.h"
 #include "town/buildings/ScreenParts.h"
@@ -62,7 +61,7 @@ RewardState GetRewardState(const cQuest_Achievement& row, const pc::Achievement*
 
 std::vector<cQuest_Achievement> CastleLevelMilestones() {
   std::vector<cQuest_Achievement> out;
-  const auto quests = datatables::DataTables::instance().QuestTable();
+  const auto quests = datatables::QuestTable();
   if (!quests) return out;
   for (const auto& display : quests->Achievement_UI_Display) {
     if (display.AchievementUIType != nDataTables::AchievementUIType::AUIT_CastleLevelUpReward_UI) {
@@ -166,7 +165,7 @@ void CastleLevelUpRewardItemGroup::SetItemList() {
   engine::Object& grid = *itemGrid;
   const std::vector<engine::Object*> old = grid.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
-  const auto rewards = datatables::DataTables::instance().RewardTable();
+  const auto rewards = datatables::RewardTable();
   invenItemList =
       rewards ? rewards->GetRewardItemList(nDataTables::CommonRewardTypeGroup::CRTG_FixReward,
                                            quest_Achievement.FixRewardIDX)

@@ -9,7 +9,6 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/NationTable.h"
 #include "text/QorLocal.h"
@@ -92,7 +91,7 @@ void ChooseCivilizationUI::OnClickCloseButton() { ui::UIManager::instance()->Clo
 std::vector<const nDataTables::cNation*> ChooseNationUI::OfferedNations(eSelectType type) {
   std::vector<const nDataTables::cNation*> offered;
   const NationType own = TownNation();
-  for (const auto& row : datatables::DataTables::instance().NationTable()->Nation) {
+  for (const auto& row : datatables::NationTable()->Nation) {
     const bool civilizationRow =
         row.NationReq == NationType::NT_East || row.NationReq == NationType::NT_West;
     const bool offer = type == eSelectType::Choose ? row.NationReq == own
@@ -141,7 +140,7 @@ void ChooseNationUI::Start() {
 void ChooseNationUI::SetSelectNation(NationType nation) {
   selectNationType = nation;
   Label_NationName->SetText(rules::GameUtils::GetNationName(nation));
-  for (const auto& row : datatables::DataTables::instance().NationTable()->Nation_Choice) {
+  for (const auto& row : datatables::NationTable()->Nation_Choice) {
     if (row.NationType != nation) continue;
     Label_NationEx->SetText(
         text::QorLocal::Get("String_Explain_Nation", row.String_Key_NationExplain));

@@ -16,7 +16,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
 #include "text/QorLocal.h"
 #include "town/MyTownUI.h"
@@ -108,7 +107,7 @@ void CommonConditionIcon::SetData(BuildingType type, int level) {
   auto list = BuildingsOf(type);
   auto goTo = [type](int32_t pos) { return [pos, type] { MoveToBuildPoint(pos, type); }; };
   if (list.empty()) {
-    const auto table = datatables::DataTables::instance().BuildingTable();
+    const auto table = datatables::BuildingTable();
     nDataTables::BuildingGroupType group{};
     for (const auto& row : table->Building_Attribute) {
       if (row.BuildingType == type) group = row.BuildingGroup;
@@ -205,7 +204,7 @@ void CommonConditionIcon::SetData(nDataTables::TechnologyType type, int level) {
   ConditionType = eType::TownTech;
   ConditionTechType = type;
   ConditionTechLevel = level;
-  const auto techs = datatables::DataTables::instance().TechnologyTable();
+  const auto techs = datatables::TechnologyTable();
   const nDataTables::cTechnology_Attribute* attr = nullptr;
   for (const auto& row : techs->Technology_Attribute) {
     if (row.TechnologyType == type) attr = &row;
@@ -356,8 +355,7 @@ void CommonConditionIcon::MoveToBuildPoint(int32_t pos, BuildingType type) {
       if (attr && attr->InactiveBuildingDisplayImg == BuildingType::BT_None &&
           castle >= attr->InactiveBuildingActiveLevel) {
         int kinds = 0;
-        for (const auto& row :
-             datatables::DataTables::instance().BuildingTable()->Building_Attribute) {
+        for (const auto& row : datatables::BuildingTable()->Building_Attribute) {
           kinds += row.BuildingGroup == attr->BuildingGroup;
         }
         if (kinds < 2) {

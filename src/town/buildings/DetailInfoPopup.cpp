@@ -4,7 +4,6 @@
 
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectTexts.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/DetailDisplayPopupTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -55,7 +54,7 @@ widgets::UILabel* DetailInfoPopup::NewLabel(engine::Object& parent, int column) 
 
 void DetailInfoPopup::SetData(const packet_client2continent::BuildingObj& obj) {
   curBuildingObjData = obj;
-  const auto table = datatables::DataTables::instance().BuildingTable();
+  const auto table = datatables::BuildingTable();
   const auto type = static_cast<BuildingType>(obj.Type);
   int levels = 0;
   for (const auto& row : table->Build_Buildings) levels += row.BuildingType == type;
@@ -103,11 +102,10 @@ void DetailInfoPopup::FillBuildingLevel(int level) {
 }
 
 void DetailInfoPopup::SetData(const nDataTables::cTechnology_Attribute& attribute) {
-  const auto techs = datatables::DataTables::instance().TechnologyTable();
+  const auto techs = datatables::TechnologyTable();
   const auto rows = techs->GetTechnologyDataList(&attribute);
   std::vector<const nDataTables::cDetailDisplayPopupAttribute*> descs;
-  for (const auto& row :
-       datatables::DataTables::instance().DetailDisplayPopupTable()->DetailDisplayPopupAttribute) {
+  for (const auto& row : datatables::DetailDisplayPopupTable()->DetailDisplayPopupAttribute) {
     if (row.DetailDisplayPopup == attribute.DetailDisplayPopupDisplay) descs.push_back(&row);
   }
   const std::string name =

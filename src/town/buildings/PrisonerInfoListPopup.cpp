@@ -11,7 +11,6 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "town/TownActions.h"
 #include "town/TownRandom.h"
@@ -47,8 +46,7 @@ std::string Clock(int64_t endTick) {
 int Capacity() {
   const auto* prison = rules::GameUtils::FirstBuilding(nDataTables::BuildingType::BT_Prison);
   if (!prison) return 0;
-  for (const auto& row :
-       datatables::DataTables::instance().BuildingTable()->BuildingAbility_Prison) {
+  for (const auto& row : datatables::BuildingTable()->BuildingAbility_Prison) {
     if (row.Level == prison->Level)
       return rules::GameUtils::CalcPrisonMaxCount(row.MaxPrisoncampCount);
   }
@@ -141,8 +139,7 @@ void PrisonerInfoListPopup::SetBG() {
 
   const nDataTables::cPrison_Incarcerate_Effect* effect = nullptr;
   if (!prisonerInfoList.empty()) {
-    for (const auto& row :
-         datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect) {
+    for (const auto& row : datatables::BuildingTable()->Prison_Incarcerate_Effect) {
       if (row.PrisonGreatmanLv <= totalPrisonerLevel &&
           (!effect || row.PrisonGreatmanLv > effect->PrisonGreatmanLv)) {
         effect = &row;
@@ -167,8 +164,7 @@ void PrisonerInfoListPopup::SetBG() {
           widgets::FindOrCreatePath(*effectInfoObj, "Icon" + std::to_string(i));
       auto* icon = iconObj->GetComponent<widgets::UISprite>();
       if (!icon) icon = iconObj->AddComponent<widgets::UISprite>();
-      for (const auto& d :
-           datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect_Display) {
+      for (const auto& d : datatables::BuildingTable()->Prison_Incarcerate_Effect_Display) {
         if (d.EffectTypeID == effects[i].first) {
           icon->SetSpriteName(d.EffectIconName);
           break;
@@ -305,7 +301,7 @@ void PrisonerEffectDetailPopup::SetInfo(int total) {
   engine::Object& parent = *rows;
   const std::vector<engine::Object*> old = parent.Children();
   for (engine::Object* child : old) GetEngine().Destroy(child);
-  const auto& table = datatables::DataTables::instance().BuildingTable()->Prison_Incarcerate_Effect;
+  const auto& table = datatables::BuildingTable()->Prison_Incarcerate_Effect;
   auto label = [](engine::Object& row, const std::string& path) {
     engine::Object* o = widgets::FindOrCreatePath(row, path);
     auto* l = o->GetComponent<widgets::UILabel>();

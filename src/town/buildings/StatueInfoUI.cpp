@@ -17,7 +17,6 @@
 #include "rules/item/WalletUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/EffectTable.h"
 #include "town/MyTownUI.h"
 #include "town/TownActions.h"
@@ -110,7 +109,7 @@ void StatueBuffIcon::InitUI() {
   const std::string duration =
       rules::GameUtils::GetTimeTextUseSec(static_cast<int32_t>(buffDurationSec));
   float value = 0;
-  for (const auto& b : datatables::DataTables::instance().EffectTable()->Buff_Attribute) {
+  for (const auto& b : datatables::EffectTable()->Buff_Attribute) {
     if (b.BuffEffectIDType == statueAttribute.StatueBuff1) {
       value = b.BuffEffectValue;
       break;
@@ -219,7 +218,7 @@ void StatueInfoUI::OnDestroy() {
 }
 
 void StatueInfoUI::InitUI() {
-  const auto table = datatables::DataTables::instance().StatueTable();
+  const auto table = datatables::StatueTable();
   const auto& town = core::GameData::MyTownInfo;
   const uint16_t nation = town && town->MyTownInfo_data && town->MyTownInfo_data->TownInfo
                               ? town->MyTownInfo_data->TownInfo->Nation

@@ -15,7 +15,6 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "town/TownActions.h"
 #include "ui/HudSupport.h"
@@ -111,7 +110,7 @@ void TownBuffPopupList::Setinfo(const nDataTables::cTownBuff_Display& display,
   if (curBuff.size() > 1) core::Debug::Log("town buff group with more than one running buff");
   slider->GetObject().SetActive(true);
   SetSlider();
-  const auto effects = datatables::DataTables::instance().EffectTable();
+  const auto effects = datatables::EffectTable();
   const cBuff_Attribute* attr = nullptr;
   for (const cBuff_Attribute& row : effects->Buff_Attribute) {
     if (Belongs(curBuff.front(), row)) {
@@ -170,7 +169,7 @@ void TownBuffPopup::Start() {
 }
 
 void TownBuffPopup::SetData() {
-  const auto effects = datatables::DataTables::instance().EffectTable();
+  const auto effects = datatables::EffectTable();
   townBuffDisplayList = effects->TownBuff_Display;
   std::sort(townBuffDisplayList.begin(), townBuffDisplayList.end(),
             [](const auto& a, const auto& b) { return a.Displayorder < b.Displayorder; });
@@ -237,7 +236,7 @@ void TownBuffDetailPopup::SetInfo(BuffEffectGroupType group,
 
 void TownBuffDetailPopup::SetData() {
   townBuffItemInfoList.clear();
-  const auto items = datatables::DataTables::instance().ItemTable();
+  const auto items = datatables::ItemTable();
   for (const cBuff_Attribute& attr : buffAttrList) {
     for (const auto& item : items->Item_TimeBuffItem) {
       if (item.BuffEffectIDType != attr.BuffEffectIDType) continue;

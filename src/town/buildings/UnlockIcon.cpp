@@ -4,7 +4,6 @@
 #include "core/MyTownInfo.h"
 #include "rules/item/IconWidgets.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/TechnologyTable.h"
@@ -17,13 +16,11 @@ using nDataTables::BuildBuildingInfoType;
 
 void SetUnlockBuildingIcon(widgets::UISprite* sprite, nDataTables::BuildingType type) {
   std::string group;
-  const auto* icon =
-      datatables::DataTables::instance().BuildingTable()->GetBuildingIconMappingData(type, group);
+  const auto* icon = datatables::BuildingTable()->GetBuildingIconMappingData(type, group);
   const auto& t = core::GameData::MyTownInfo;
   const int castle = t ? t->GetCastleLevel() : 0;
   const nDataTables::cAges* now = rules::GameUtils::GetMyAge();
-  const nDataTables::cAges* next =
-      datatables::DataTables::instance().NationTable()->GetAge(castle + 1);
+  const nDataTables::cAges* next = datatables::NationTable()->GetAge(castle + 1);
   if (!icon || now == next || icon->IsUseCommonImg != 1) {
     buildings::SetBuildingIcon(sprite, type);
     return;
@@ -42,15 +39,13 @@ widgets::UISprite* ShowUnlockIcon(const nDataTables::cBuildnextLevelInfo_Buildin
       break;
     case BuildBuildingInfoType::BBIT_Unit: {
       shown = unit;
-      const auto* d =
-          datatables::DataTables::instance().UnitTable()->FindUnitDisplay(info.OpenFuncUnit);
+      const auto* d = datatables::UnitTable()->FindUnitDisplay(info.OpenFuncUnit);
       rules::GameUtils::SetUnitIconSprite(unit, d ? d->UnitImage_File : std::string());
       break;
     }
     case BuildBuildingInfoType::BBIT_Technology: {
       shown = skill;
-      for (const auto& row :
-           datatables::DataTables::instance().TechnologyTable()->Technology_Attribute) {
+      for (const auto& row : datatables::TechnologyTable()->Technology_Attribute) {
         if (row.TechnologyType == info.OpenFuncTech) {
           rules::GameUtils::SetTechIconSprite(skill, row.IconName);
         }
@@ -59,8 +54,7 @@ widgets::UISprite* ShowUnlockIcon(const nDataTables::cBuildnextLevelInfo_Buildin
     }
     case BuildBuildingInfoType::BBIT_DefenseWeapon: {
       shown = unit;
-      for (const auto& row :
-           datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+      for (const auto& row : datatables::DefenseWeaponTable()->DefenseWeaponLineUp) {
         if (row.DefenseWeaponType == info.OpenFuncDefenseWeapon) {
           rules::GameUtils::SetUnitIconSprite(unit, row.DefenseWeaponImage_File);
         }

@@ -27,7 +27,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/BuildingRules.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ActionButtonTable.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/ItemTable.h"
@@ -527,7 +526,7 @@ void WorkingListItem::SetTrainingTargetIcon() {
   if (!t || !t->MyTownTrainingInfoList_data || !t->MyTownTrainingInfoList_data->InfoList) return;
   for (const pc::TownTrainingInfo& info : *t->MyTownTrainingInfoList_data->InfoList) {
     if (info.BuildingPos != curBuildingObj->Pos || !info.Unit) continue;
-    const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(
+    const auto* d = datatables::UnitTable()->FindUnitDisplay(
         static_cast<nDataTables::UnitType>(info.Unit->Type));
     if (d) targetLabel->SetText(text::QorLocal::Format("String_Name_Unit", d->Unit_Namestring_IDX));
     return;
@@ -568,8 +567,7 @@ void WorkingListItem::UpdatePart_Crafting() {
       Text(30013),
       [this, weapon] {
         if (!weapon) return;
-        for (const auto& row :
-             datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp) {
+        for (const auto& row : datatables::DefenseWeaponTable()->DefenseWeaponLineUp) {
           if (static_cast<uint16_t>(row.DefenseWeaponType) != weapon->Type) continue;
           rules::GameUtils::SetSprite(targetSprite.Get(), "UIUnit", row.DefenseWeaponImage_File);
           targetLabel->SetText(text::QorLocal::Format("String_Name_DefenseWeapon",
@@ -837,7 +835,7 @@ void WorkingListItem::UpdateSingleMarchGauge() {
     } else if (IsState(r.CurrentState, MMCS::MMCS_MovingToDest)) {
       line(r.Line);
     } else if (IsState(r.CurrentState, MMCS::MMCS_Waiting)) {
-      const auto rally = datatables::DataTables::instance().RallyTable();
+      const auto rally = datatables::RallyTable();
       const int64_t standBy =
           rally ? rally->GetRallyStandByTime(
                       static_cast<nDataTables::RallyStandbyTimeType>(r.RallyStandbyType))
@@ -928,7 +926,7 @@ void WorkingListItem::MoveToMarch() {
 }
 
 void WorkingListItem::MoveToMarch(const pc::SingleMarchInfo& march) {
-  const auto troop = datatables::DataTables::instance().TroopTable();
+  const auto troop = datatables::TroopTable();
   if (!troop) return;
   using nDataTables::TroopSlotType;
   for (const auto& row : troop->TroopSlotUI_SingleMarch) {
@@ -1112,7 +1110,7 @@ void WorkingListPopup::AddTitleItem(Kind _type) {
 }
 
 void WorkingListPopup::SetShortcutList() {
-  const auto table = datatables::DataTables::instance().WorkingListTable();
+  const auto table = datatables::WorkingListTable();
   if (!table) return;
   const auto& t = core::GameData::MyTownInfo;
   int n = 0;
@@ -1178,7 +1176,7 @@ void WorkingListPopup::SetShortcutList() {
 }
 
 bool WorkingListPopup::CreatableEmblem() const {
-  const auto table = datatables::DataTables::instance().ActionButtonTable();
+  const auto table = datatables::ActionButtonTable();
   if (!table) return false;
   for (const auto& row : table->ActionButton_Display) {
     if (row.ActionButtonType != nDataTables::ActionButtonType::ABT_Emblem) continue;

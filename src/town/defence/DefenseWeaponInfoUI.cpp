@@ -6,7 +6,6 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "rules/text/DisplayNames.h"
-#include "tables/DataTables.h"
 #include "town/defence/DefenseWeaponUI.h"
 #include "town/troops/TroopHub.h"
 #include "town/troops/TroopModels.h"
@@ -64,7 +63,7 @@ void DefenseWeaponInfoUI::Init() {
 }
 
 void DefenseWeaponInfoUI::SetUI(const nDataTables::cDefenseWeaponLineUp& row) {
-  const auto& weapons = *datatables::DataTables::instance().DefenseWeaponTable();
+  const auto& weapons = *datatables::DefenseWeaponTable();
   curUnitLineUp = row;
   ShowModel(*ModelAnchor, "Town_DefenseWeapon/" + row.DefenseWeaponImage_File);
   curUnitAttribute.reset();

@@ -20,7 +20,6 @@
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
@@ -50,9 +49,7 @@ using ui::LocalText;
 
 constexpr const char* kWeapon = "String_UI_DefenseWeapon";
 
-const nDataTables::cDefenseWeaponTable& Weapons() {
-  return *datatables::DataTables::instance().DefenseWeaponTable();
-}
+const nDataTables::cDefenseWeaponTable& Weapons() { return *datatables::DefenseWeaponTable(); }
 
 const nDataTables::cDefenseWeapon_Attribute* AttributeOf(DefenseWeaponType type) {
   for (const auto& a : Weapons().DefenseWeapon_Attribute)

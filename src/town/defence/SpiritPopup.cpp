@@ -24,7 +24,6 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/enums/ShopEventEnums.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/HolyWaterTable.h"
@@ -61,7 +60,7 @@ int64_t CurrentHoly() { return Info() ? Info()->CurrentHolyWater : 0; }
 int64_t MaxHoly() { return Info() ? Info()->MaxHolyWater : 0; }
 
 const nDataTables::cUnit_Attribute* UnitRow(uint16_t type) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->Unit_Attribute) {
+  for (const auto& row : datatables::UnitTable()->Unit_Attribute) {
     if (static_cast<uint16_t>(row.UnitTypeName) == type) return &row;
   }
   return nullptr;
@@ -209,7 +208,7 @@ void SpiritPopup::SetPopup() {
   const std::vector<pc::UnitObj> units = SpiritUnits();
   spiritEffect->SetActive(!units.empty());
 
-  const auto& holy = *datatables::DataTables::instance().HolyWaterTable();
+  const auto& holy = *datatables::HolyWaterTable();
   int castle = rules::GameUtils::GetBuildingLevel(nDataTables::BuildingType::BT_Castle);
   if (castle < 1) castle = 1;
   int32_t standard = 0;
@@ -260,7 +259,7 @@ void SpiritPopup::SetPopup() {
   currentProductionLabel->SetText(ui::LocalFormat(kSheet, 44, N2(production)));
 
   float rate = 0;
-  for (const auto& row : datatables::DataTables::instance().BattleTable()->BattleInjureRate) {
+  for (const auto& row : datatables::BattleTable()->BattleInjureRate) {
     if (row.BattleTypeGroup == nDataTables::BattleTypeGroup::BTG_TownBattle) {
       rate = row.DefenderSpiritRate;
       break;

@@ -12,7 +12,6 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BattleTable.h"
 #include "tables/groups/FieldTable.h"
 #include "town/TownActions.h"
@@ -38,7 +37,7 @@ const nDataTables::cGateWallBurnType* BurnRowOfTown() {
   if (!town || !town->FieldPos) return nullptr;
   const auto* tile = rules::GameUtils::GetTileAttribute(*town->FieldPos);
   if (!tile) return nullptr;
-  for (const auto& row : datatables::DataTables::instance().BattleTable()->GateWallBurnType) {
+  for (const auto& row : datatables::BattleTable()->GateWallBurnType) {
     if (row.WallBattleBurnType == tile->WallBattleBurnType) return &row;
   }
   return nullptr;
@@ -83,8 +82,7 @@ void WallInfoUI::UpdateWallHPGauge() {
   const pc::BuildingObj* gate = rules::GameUtils::FirstBuilding(nDataTables::BuildingType::BT_Gate);
   buildingAbility_Gate = {};
   if (gate) {
-    for (const auto& row :
-         datatables::DataTables::instance().BuildingTable()->BuildingAbility_Gate) {
+    for (const auto& row : datatables::BuildingTable()->BuildingAbility_Gate) {
       if (row.Level == gate->Level) {
         buildingAbility_Gate = row;
         break;

@@ -18,7 +18,6 @@
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/SpiritsAndNation.h"
-#include "tables/DataTables.h"
 #include "tables/groups/MonsterInvadeTable.h"
 #include "tables/groups/NationTable.h"
 #include "tables/groups/RallyTable.h"
@@ -81,7 +80,7 @@ std::optional<std::vector<nDataTables::cWatchTower_Single>> WatchTowerSingleRows
   const auto relation = rules::GameUtils::GetIdentificationFriendOrFoeTypeUseNickname(
       march.LordNickname.value_or(""));
   std::vector<S> rows;
-  for (const S& row : datatables::DataTables::instance().BuildingTable()->WatchTower_Single) {
+  for (const S& row : datatables::BuildingTable()->WatchTower_Single) {
     if (row.*flag == 1 && row.IdentificationFriendOrFoeType == relation &&
         row.WatchTowerLevel <= march.WatchTowerLv) {
       rows.push_back(row);
@@ -97,7 +96,7 @@ std::optional<std::vector<nDataTables::cWatchTower_Multi>> WatchTowerMultiRows(
     return std::nullopt;
   }
   std::vector<nDataTables::cWatchTower_Multi> rows;
-  for (const auto& row : datatables::DataTables::instance().BuildingTable()->WatchTower_Multi) {
+  for (const auto& row : datatables::BuildingTable()->WatchTower_Multi) {
     if (row.AssembleAttack == 1 && row.WatchTowerLevel <= rally.WatchTowerLv) rows.push_back(row);
   }
   return rows;
@@ -158,7 +157,7 @@ void WatchTowerCommonList::SetMultiMarch(const pc::MultiMarchInfoFromWatchTower&
   multiMarchInfoFromWatchTower = rally;
   watchTowerLV = rally.WatchTowerLv;
   liWatchTower_Multi = WatchTowerMultiRows(rally);
-  const auto rallies = datatables::DataTables::instance().RallyTable();
+  const auto rallies = datatables::RallyTable();
   assembleWaitTick =
       rallies ? rallies->GetRallyStandByTime(
                     static_cast<nDataTables::RallyStandbyTimeType>(rally.RallyStandbyTimeType))
@@ -340,8 +339,8 @@ void WatchTowerDetailPopup::SetTroops(const std::vector<pc::UnitObj>& units) {
 }
 
 void WatchTowerDetailUnitList::SetUI(const pc::UnitObj& unit, const std::string& count) {
-  const auto* d = datatables::DataTables::instance().UnitTable()->FindUnitDisplay(
-      static_cast<nDataTables::UnitType>(unit.Type));
+  const auto* d =
+      datatables::UnitTable()->FindUnitDisplay(static_cast<nDataTables::UnitType>(unit.Type));
   icon->GetObject().SetActive(d != nullptr);
   if (d) {
     icon->SetSpriteName(d->UnitImage_File);
@@ -352,7 +351,7 @@ void WatchTowerDetailUnitList::SetUI(const pc::UnitObj& unit, const std::string&
 
 float WatchTowerCargoLoad(const std::vector<pc::Resource>& cargo) {
   float load = 0;
-  const auto& rows = datatables::DataTables::instance().ResourceTable()->Resource_Attribute;
+  const auto& rows = datatables::ResourceTable()->Resource_Attribute;
   for (const pc::Resource& r : cargo) {
     for (const auto& row : rows) {
       if (static_cast<uint16_t>(row.ResourceType) != r.Type) continue;
@@ -371,7 +370,7 @@ void WatchTowerDetailPopup::SetSender(const Entry& entry) {
   const bool nation = seen->IsExistenceNotiInfoType(NotiInfoType::NIT_TargetNation);
   ageLabel->GetObject().SetActive(nation);
   nationLabel->GetObject().SetActive(nation);
-  if (const auto nations = datatables::DataTables::instance().NationTable())
+  if (const auto nations = datatables::NationTable())
     ageLabel->SetText(rules::GameUtils::GetAgeName(*nations, int32_t{entry.LordTownLevel}));
   nationLabel->SetText(
       rules::GameUtils::GetNationName(static_cast<nDataTables::NationType>(entry.LordNation)));
@@ -574,8 +573,7 @@ void WatchTowerDetailMonsterInvadePopup::SetInfo(const pc::MonsterMarchInfoFromW
       base::Format("{0:N0}", static_cast<int32_t>(GU::GetMonsterInvadePower(stage))));
   coordinateLabel->SetText(CoordinateText(entry.DstPos));
   int64_t total = 0;
-  for (const auto& row :
-       datatables::DataTables::instance().MonsterInvadeTable()->MonsterInvade_Unit)
+  for (const auto& row : datatables::MonsterInvadeTable()->MonsterInvade_Unit)
     if (row.MonsterInvadeStage == stage) total += row.UnitTypeCount;
   unitSprite->SetSpriteName(sprite);
   unitGradeSprite->color = Tint(stage);

@@ -9,7 +9,6 @@
 #include "rules/item/IconWidgets.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResearchNames.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/buildings/BuildingsCommon.h"
 #include "town/research/AcademyReserchInfoUI.h"
@@ -216,7 +215,7 @@ void AcademyTechTreeUI::InitUI() {
   if (built_) return;  // the layout stays as built while the popup is open
   built_ = true;
   TitleLabel->SetText(rules::GameUtils::GetTechnologyCategoryName(CategoryType));
-  const auto table = datatables::DataTables::instance().TechnologyTable();
+  const auto table = datatables::TechnologyTable();
   const auto rows =
       table ? table->GetTechnologyDisplayData(CategoryType) : std::vector<research::DisplayRow>{};
   ObjWidth *= static_cast<float>(rules::GameUtils::GetArabUIDirectionValue());

@@ -9,7 +9,6 @@
 #include "rules/text/TimeUtils.h"
 #include "rules/town/ResearchNames.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "text/QorLocal.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/research/AcademyTechTreeUI.h"
@@ -151,7 +150,7 @@ void AcademyUI::Init() {
 }
 
 void AcademyUI::AddCategoryIcon() {
-  const auto table = datatables::DataTables::instance().TechnologyTable();
+  const auto table = datatables::TechnologyTable();
   if (!table) return;
   for (const auto& row : table->TechnologyCategory_Attribute) {
     auto* card = widgets::CreateView<AcademyCategoryIcon>(

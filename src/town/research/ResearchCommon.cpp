@@ -5,7 +5,6 @@
 #include "protocol/TownCommands.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/town/ResearchNames.h"
-#include "tables/DataTables.h"
 #include "town/buildings/BuildingsCommon.h"
 
 namespace town::research {
@@ -16,9 +15,7 @@ using nDataTables::TechnologyType;
 using nDataTables::TownTechResearchWorkState;
 
 namespace {
-std::shared_ptr<nDataTables::cTechnologyTable> Table() {
-  return datatables::DataTables::instance().TechnologyTable();
-}
+std::shared_ptr<nDataTables::cTechnologyTable> Table() { return datatables::TechnologyTable(); }
 
 std::pair<int64_t, int64_t> Totals(bool all, TechnologyCategoryType category) {
   int64_t learned = 0, max = 0;

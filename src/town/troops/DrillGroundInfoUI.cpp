@@ -10,7 +10,6 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/DefenseWeaponDeck.h"
 #include "rules/town/ResourceRules.h"
-#include "tables/DataTables.h"
 #include "tables/groups/DefenseWeaponTable.h"
 #include "tables/groups/UnitTable.h"
 #include "town/troops/ScreenBinding.h"
@@ -30,7 +29,7 @@ using nDataTables::UnitType;
 using ui::LocalFormat;
 using ui::LocalText;
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 int LineUpSlot(uint16_t type) {
   for (const auto& r : Units().UnitLineUp)
@@ -131,14 +130,14 @@ void DrillGroundDefenseWeaponIcon::Awake() {
 
 void DrillGroundDefenseWeaponIcon::SetData(const pc::DefenseWeaponObj& data) {
   curDefenseWeapon = data;
-  for (const auto& r : datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp)
+  for (const auto& r : datatables::DefenseWeaponTable()->DefenseWeaponLineUp)
     if (static_cast<uint16_t>(r.DefenseWeaponType) == data.Type)
       Sprite->SetSpriteName(r.DefenseWeaponImage_File);
   CountLabel->SetText(std::to_string(data.Count));
 }
 
 void DrillGroundDefenseWeaponIcon::SelectIconBtn() {
-  for (const auto& r : datatables::DataTables::instance().DefenseWeaponTable()->DefenseWeaponLineUp)
+  for (const auto& r : datatables::DefenseWeaponTable()->DefenseWeaponLineUp)
     if (static_cast<uint16_t>(r.DefenseWeaponType) == curDefenseWeapon.Type)
       return OpenDefenseWeaponInfo(r);
 }

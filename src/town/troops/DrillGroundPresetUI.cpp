@@ -13,7 +13,6 @@
 #include "rules/march/TroopPresets.h"
 #include "rules/text/TextCheck.h"
 #include "rules/town/Capacities.h"
-#include "tables/DataTables.h"
 #include "tables/enums/BuffEnums.h"
 #include "tables/groups/UnitTable.h"
 #include "town/troops/CountPicker.h"
@@ -36,7 +35,7 @@ using ui::LocalText;
 
 constexpr const char* kDrill = "String_UI_DrillGround";
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 int32_t To32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

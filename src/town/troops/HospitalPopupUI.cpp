@@ -16,7 +16,6 @@
 #include "rules/town/Capacities.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/UnitTable.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/troops/ScreenBinding.h"
@@ -104,7 +103,7 @@ int64_t Truncated32(double v) {
 }  // namespace
 
 int64_t TroopsHealingAdds(int64_t chosen) {
-  for (const auto& row : datatables::DataTables::instance().UnitTable()->TroopState_Attribute) {
+  for (const auto& row : datatables::UnitTable()->TroopState_Attribute) {
     if (row.TroopState == nDataTables::TroopState::TS_WaitTreatment)
       return row.IncludedMaxTroop == 1 ? 0 : chosen;
   }
@@ -147,7 +146,7 @@ void InjuredUnitIcon::SetData(const pc::UnitObj& unit, OnChangeCount change,
 
 void InjuredUnitIcon::Fill() {
   const auto type = static_cast<UnitType>(InjuredUnit.Type);
-  const auto& units = *datatables::DataTables::instance().UnitTable();
+  const auto& units = *datatables::UnitTable();
   NameLabel->SetText(nDataTables::cUnitTable::GetUnitName(type));
   if (const auto* d = units.FindUnitDisplay(type)) UnitSprite->SetSpriteName(d->UnitImage_File);
   TotalLabel->SetText(base::Format("/ {0}", InjuredUnit.Count));
@@ -228,7 +227,7 @@ void HospitalPopupUI::UpdateInjuredUnits() {
 
 void HospitalPopupUI::SetTreatmentTimePerUnitType(bool bChangeEff) {
   if (bChangeEff) treatmentTimePerUnitTypeDic.clear();
-  const auto& units = *datatables::DataTables::instance().UnitTable();
+  const auto& units = *datatables::UnitTable();
   for (const pc::UnitObj& u : InjuredUnits) {
     const auto type = static_cast<UnitType>(u.Type);
     if (treatmentTimePerUnitTypeDic.count(type)) continue;

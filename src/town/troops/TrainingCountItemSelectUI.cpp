@@ -5,7 +5,6 @@
 
 #include "rules/march/MarchAndTraining.h"
 #include "rules/town/TownHolder.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ItemTable.h"
 #include "ui/CommonList.h"
 #include "ui/UIText.h"
@@ -70,7 +69,7 @@ void TrainingCountItemSelectUI::SetList() {
   const std::vector<engine::Object*> old = listGrid->Children();
   for (engine::Object* o : old) GetEngine().Destroy(o);
   listScriptList.clear();
-  const auto& rows = datatables::DataTables::instance().ItemTable()->Item_List;
+  const auto& rows = datatables::ItemTable()->Item_List;
   itemList = rules::GameUtils::GetMyTrainingCountItemList(rows, rules::GameUtils::MyInventories());
   const auto order = [&](const pc::InvenItem& item) {
     for (const auto& r : rows)

@@ -4,7 +4,6 @@
 
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "tables/DataTables.h"
 #include "tables/groups/TechnologyTable.h"
 #include "town/buildings/WorkingListPopup.h"
 #include "town/defence/DefenseWeaponInfoUI.h"

@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/TroopCommands.h"
-#include "tables/DataTables.h"
 #include "town/troops/ScreenBinding.h"
 #include "town/troops/TroopHub.h"
 #include "ui/Popups.h"
@@ -126,7 +125,7 @@ void UnitInfoUI::Init() {
 }
 
 void UnitInfoUI::SetUI() {
-  const auto& units = *datatables::DataTables::instance().UnitTable();
+  const auto& units = *datatables::UnitTable();
   const auto* display = units.FindUnitDisplay(curUnitType);
   const auto* attr = units.FindUnitAttribute(curUnitType);
   curUnitAttribute = attr ? std::optional(*attr) : std::nullopt;

@@ -23,7 +23,6 @@
 #include "rules/town/SpiritsAndNation.h"
 #include "rules/town/TownHolder.h"
 #include "rules/town/WorkTimes.h"
-#include "tables/DataTables.h"
 #include "tables/groups/BuildingTable.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/NationTable.h"
@@ -57,7 +56,7 @@ using ui::LocalText;
 
 constexpr const char* kBarrack = "String_UI_Barrack";
 
-const nDataTables::cUnitTable& Units() { return *datatables::DataTables::instance().UnitTable(); }
+const nDataTables::cUnitTable& Units() { return *datatables::UnitTable(); }
 
 // Observes the hub for the screen on the same object.
 class UnitTrainingObserver : public ScreenObserver<UnitTrainingUI> {
@@ -154,7 +153,7 @@ void TrainingUnitIcon::SetIcon() {
   const bool hasNation = unitData.LineUp.NationType != NationType::NT_None;
   NationSprite->GetObject().SetActive(hasNation);
   if (hasNation) {
-    for (const auto& n : datatables::DataTables::instance().NationTable()->Nation) {
+    for (const auto& n : datatables::NationTable()->Nation) {
       if (n.NationType == unitData.LineUp.NationType) {
         NationSprite->SetSpriteName(n.ThumbnailIMG);
         break;
@@ -407,8 +406,7 @@ void UnitTrainingUI::ShowIdleBoard() {
       info(LocalFormat(kBarrack, 6, unit),
            LocalFormat(kBarrack, 40018, rules::GameUtils::GetNationName(row.NationType), unit));
       int openLevel = std::numeric_limits<int>::max();
-      for (const auto& p :
-           datatables::DataTables::instance().BuildingTable()->BuildingPoint_Attribute)
+      for (const auto& p : datatables::BuildingTable()->BuildingPoint_Attribute)
         if (p.BuildingGroup == nDataTables::BuildingGroupType::BG_NationalTreasure) {
           openLevel = p.Open_level;
           break;
@@ -502,7 +500,7 @@ void UnitTrainingUI::SetUnitTrainingCountItem(nDataTables::ItemType _itemType) {
     rules::GameUtils::SetLastSelectTrainingCountItemType(_itemType);
   plusTrainingCount = 0;
   if (_itemType != nDataTables::ItemType::IT_None) {
-    for (const auto& row : datatables::DataTables::instance().ItemTable()->Item_TrainingCount)
+    for (const auto& row : datatables::ItemTable()->Item_TrainingCount)
       if (row.ItemTypeNum == _itemType) {
         plusTrainingCount = row.TrainingCount;
         break;
@@ -515,7 +513,7 @@ void UnitTrainingUI::SetUnitTrainingCountItem(nDataTables::ItemType _itemType) {
 
 void UnitTrainingUI::SetUnitTrainingItemUI() {
   const auto owned = rules::GameUtils::GetMyTrainingCountItemList(
-      datatables::DataTables::instance().ItemTable()->Item_List, rules::GameUtils::MyInventories());
+      datatables::ItemTable()->Item_List, rules::GameUtils::MyInventories());
   const bool any = !owned.empty();
   ItemButton->GetObject().SetActive(any);
   ItemExplain->GetObject().SetActive(any);

@@ -146,7 +146,7 @@ TEST_F(SimulatorTest, TheWinnerIsDecidedByUnitsLeftThenByLostPower) {
 }
 
 TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValue) {
-  const auto gameUnits = datatables::DataTables::instance().UnitTable();
+  const auto gameUnits = datatables::UnitTable();
   BattleSimulator* sim = OpenScene();
   SetArmies(*sim);
   sim->OnClickBattleStart();
@@ -159,7 +159,7 @@ TEST_F(SimulatorTest, AnEditReachesTheNextRunAndResetBringsBackTheSceneStartValu
   const double edited = LastRemain(sim->battleDataList[0], R::BRTG_Defense);
   EXPECT_LT(edited, before);
   // The game's own table is neither replaced nor changed.
-  EXPECT_EQ(datatables::DataTables::instance().UnitTable(), gameUnits);
+  EXPECT_EQ(datatables::UnitTable(), gameUnits);
   EXPECT_EQ(gameUnits->FindUnitAttribute(static_cast<nd::UnitType>(kSwordA))->Attack, 8);
 
   // The skill editor: the swordmen's skill always fires now.
@@ -200,8 +200,7 @@ TEST_F(SimulatorTest, AFormationSwapAndItsResetReachTheWorkingTablesOnly) {
   EXPECT_EQ(row->BattleOder1, UGT::UGT_Siegeweapon);
   EXPECT_EQ(row->BattleOder2, UGT::UGT_Spearman);
   EXPECT_EQ(row->BattleOder8, UGT::UGT_Swordman);
-  EXPECT_EQ(datatables::DataTables::instance().BattleTable()->Battle_Formation[0].BattleOder1,
-            UGT::UGT_Swordman);
+  EXPECT_EQ(datatables::BattleTable()->Battle_Formation[0].BattleOder1, UGT::UGT_Swordman);
   field->OnClickResetBtn();
   EXPECT_EQ(row->BattleOder1, UGT::UGT_Swordman);
   EXPECT_EQ(row->BattleOder8, UGT::UGT_Siegeweapon);

@@ -237,11 +237,10 @@ namespace town::testing {
 namespace {
 
 TEST_F(BuildingInfoTest, ATechnologyTableRepeatsItsExplanationInEveryLevelRow) {
-  auto& techs = *datatables::DataTables::instance().TechnologyTable();
+  auto& techs = *datatables::TechnologyTable();
   nDataTables::cTechnology_Attribute attr = techs.Technology_Attribute.at(0);
   attr.DetailDisplayPopupDisplay = nDataTables::DetailDisplayPopup::DDP_Academy_EffectExplainInfo;
-  auto& columns =
-      datatables::DataTables::instance().DetailDisplayPopupTable()->DetailDisplayPopupAttribute;
+  auto& columns = datatables::DetailDisplayPopupTable()->DetailDisplayPopupAttribute;
   for (int key : {1, 2, 3}) {
     nDataTables::cDetailDisplayPopupAttribute c;
     c.DetailDisplayPopup = attr.DetailDisplayPopupDisplay;

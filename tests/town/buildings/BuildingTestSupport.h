@@ -57,7 +57,7 @@ class BuildingScreenTest : public TownViewTest {
     nDataTables::cItem_List item;
     item.ItemTypeNum = nDataTables::ItemType::IT_BuildHammer2Day;
     item.GoldCoinCost = 100;
-    auto& items = datatables::DataTables::instance().ItemTable()->Item_List;
+    auto& items = datatables::ItemTable()->Item_List;
     std::erase_if(items, [](const auto& r) {
       return r.ItemTypeNum == nDataTables::ItemType::IT_BuildHammer2Day;
     });

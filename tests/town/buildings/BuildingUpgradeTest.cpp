@@ -228,7 +228,7 @@ TEST_F(BuildingUpgradeTest, ABuildThatNeverEndsHasNoFinishNowButton) {
        .EffectArgApplyType = nDataTables::EffectArgApplyType::EAAT_PlusRatio}};
   effects->EffectGroupAttribute = {{.EffectGroupType = EffectGroupType::EG_BuildingUpgradeSpeed,
                                     .EffectType1 = nDataTables::EffectType(901)}};
-  datatables::DataTables::instance().Install(effects);
+  datatables::Install(effects);
   rules::GameUtils::SetDic_Effect_Attribute();
   auto buffs = std::make_shared<pc::RspMyBuffEffectInfo_data>();
   buffs->BuffEffectInfo->LordEffectList = std::vector<pc::Effect>{{9001, -100.0f}};

@@ -154,7 +154,7 @@ TEST_F(NationChoiceTest, TheChangeQuestionPricesTheItemHeldElseTheGold) {
   row.ItemTypeNum = nDataTables::ItemType::IT_ChangeNation;
   row.GoldCoinCost = 500;
   row.InventoryLocationType = nDataTables::InventoryLocationType::ILT_Inventory;
-  datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+  datatables::ItemTable()->Item_List.push_back(row);
   rules::GameUtils::DataDictionary().Reset();  // the item row cache reads the new row
   for (int held : {0, 2}) {
     auto inv = std::make_shared<pc::RspInventory_data>();

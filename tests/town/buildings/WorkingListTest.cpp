@@ -11,7 +11,6 @@
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/march/MarchPath.h"
 #include "rules/text/TimeUtils.h"
-#include "tables/DataTables.h"
 #include "tables/groups/RallyTable.h"
 #include "tables/groups/WorkingListTable.h"
 #include "town/buildings/BuildingTestSupport.h"
@@ -423,7 +422,7 @@ TEST_F(WorkingListMarchTest, AWaitingRallyCountsDownToItsStart) {
   nDataTables::cRallyStandbyTime five;
   five.RallyStandbyTimeType = nDataTables::RallyStandbyTimeType::RSTT_Common_5min;
   five.Seconds = 300;
-  datatables::DataTables::instance().RallyTable()->RallyStandbyTime.push_back(five);
+  datatables::RallyTable()->RallyStandbyTime.push_back(five);
   auto joined = March("join", SMCS::SMCS_ArrivedAtDest, FieldObjType::FO_Town, {500, 500}, 0, 0);
   joined.Purpose = static_cast<uint16_t>(nDataTables::SingleMarchPurpose::SMPP_JoinMultiMarch);
   joined.MultiMarchUUID = "rally";
@@ -441,7 +440,7 @@ TEST_F(WorkingListMarchTest, AWaitingRallyCountsDownToItsStart) {
   EXPECT_EQ(Text(list, "Left/1/Items/1/Basic/Progress/Label"), "Standing by 01:00");
   auto* bar = list->Find("Left/1/Items/1/Basic/Progress")->GetComponent<widgets::UIProgressBar>();
   EXPECT_NEAR(bar->Value(), 0.8f, 0.02f);
-  datatables::DataTables::instance().RallyTable()->RallyStandbyTime.pop_back();
+  datatables::RallyTable()->RallyStandbyTime.pop_back();
 }
 
 TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsTheSection) {
@@ -476,7 +475,7 @@ TEST_F(WorkingListMarchTest, AutoHuntStopsByItsButtonAndALeavingMarchRebuildsThe
 
 TEST_F(WorkingListTest, TheEmblemShortcutWithoutItsBuildingTellsItIsNotOpen) {
   engine::Object* list = OpenList();
-  const auto& rows = datatables::DataTables::instance().WorkingListTable()->WorkingList_Data;
+  const auto& rows = datatables::WorkingListTable()->WorkingList_Data;
   int emblem = 0;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].WorkingListType == nDataTables::WorkingListType::WLT_Emblem) emblem = int(i) + 1;

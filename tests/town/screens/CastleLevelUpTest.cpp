@@ -44,7 +44,7 @@ class CastleLevelUpTest : public ScreenTest {
     row(101, 2, 50);
     row(102, 1, 10);
     row(103, 1, 15);
-    datatables::DataTables::instance().Install(quests);
+    datatables::Install(quests);
     core::GameData::QuestInfo = std::make_shared<core::cQusetInfo>();
     SetRecords({{101, 1, 10}, {102, 0, 10}, {103, 0, 10}});  // castle at 10, 5 claimed
   }

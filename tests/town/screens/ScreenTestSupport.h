@@ -67,7 +67,7 @@ class ScreenTest : public TownViewTest {
   static void Bonus(nDataTables::EffectGroupType group, float ratio) {
     namespace pc = packet_client2continent;
     const int g = static_cast<int>(group);
-    auto effects = datatables::DataTables::instance().EffectTable();
+    auto effects = datatables::EffectTable();
     nDataTables::cEffect_Attribute id;
     id.EffectTypeID = nDataTables::EffectTypeID(1000 + g);
     id.EffectType = nDataTables::EffectType(500 + g);

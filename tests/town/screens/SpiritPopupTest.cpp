@@ -40,7 +40,7 @@ class SpiritPopupTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    auto& units = datatables::DataTables::instance().UnitTable()->Unit_Attribute;
+    auto& units = datatables::UnitTable()->Unit_Attribute;
     auto unit = [&](int type, float holy, double power) {
       nDataTables::cUnit_Attribute row;
       row.UnitTypeName = nDataTables::UnitType(type);
@@ -51,7 +51,7 @@ class SpiritPopupTest : public ScreenTest {
     unit(9001, 3.4f, 50);
     unit(9002, 1.0f, 10);
     unit(9003, 2.0f, 30);
-    auto consts = datatables::DataTables::instance().ConstValueTable();
+    auto consts = datatables::ConstValueTable();
     for (auto [t, v] : {std::pair{nDataTables::ConstValueType::CVT_GoldPerHolyWater, 12.0f},
                         {nDataTables::ConstValueType::CVT_RestingPlaceCoinPerHolyWater, 2.0f}}) {
       nDataTables::cConstValue row;

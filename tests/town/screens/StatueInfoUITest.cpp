@@ -24,7 +24,7 @@ class StatueInfoUITest : public ScreenTest {
       row.StatueBuff1DurationTime = 3600;
       statue->StatueAttribute.push_back(row);
     }
-    datatables::DataTables::instance().Install(statue);
+    datatables::Install(statue);
     Text("String_UI_NationalLeaderStatue", 20022, "Lasts {0}");
     services_.transport.serverTick = 1000 * kSec;
   }

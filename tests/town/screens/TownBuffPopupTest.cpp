@@ -43,7 +43,7 @@ class TownBuffPopupTest : public ScreenTest {
     buff(20, 2, 100.0f);
     buff(21, 2, 0.0f);
     buff(30, 13, 0.0f);
-    datatables::DataTables::instance().Install(effects);
+    datatables::Install(effects);
     for (int g : {1, 2, 4, 13}) {
       Text("String_Name_TownBuff", g, "Group" + std::to_string(g));
       Text("String_Explain_TownBuff", g, "About" + std::to_string(g));
@@ -109,7 +109,7 @@ TEST_F(TownBuffPopupTest, RowsShowNameValueOrExplanationAndTheShieldDelayCountsD
 }
 
 TEST_F(TownBuffPopupTest, ItemsListOwnedFirstThenByOrderAndUnlistedOnesOnlyWhileOwned) {
-  auto items = datatables::DataTables::instance().ItemTable();
+  auto items = datatables::ItemTable();
   auto item = [&](int type, int buffId, int order) {
     nDataTables::cItem_TimeBuffItem row;
     row.ItemTypeNum = ItemType(type);

@@ -20,7 +20,7 @@ class WallInfoUITest : public ScreenTest {
     auto& gate = BuildingSheets().BuildingAbility_Gate;
     gate.clear();
     gate.push_back({2, 10000});
-    auto consts = datatables::DataTables::instance().ConstValueTable();
+    auto consts = datatables::ConstValueTable();
     auto setConst = [&](ConstValueType t, int v) {
       for (auto& row : consts->ConstValue) {
         if (row.ConstValueType == t) {
@@ -50,7 +50,7 @@ class WallInfoUITest : public ScreenTest {
   }
   static WallInfoObserver* Hooks(engine::Object* p) { return p->GetComponent<WallInfoObserver>(); }
   static void NoFireOutPrice() {
-    std::erase_if(datatables::DataTables::instance().ItemTable()->Item_List, [](const auto& r) {
+    std::erase_if(datatables::ItemTable()->Item_List, [](const auto& r) {
       return r.ItemTypeNum == nDataTables::ItemType::IT_ImmediatelyExtinguish;
     });
   }
@@ -59,7 +59,7 @@ class WallInfoUITest : public ScreenTest {
     row.ItemTypeNum = nDataTables::ItemType::IT_ImmediatelyExtinguish;
     row.GoldCoinCost = gold;
     NoFireOutPrice();
-    datatables::DataTables::instance().ItemTable()->Item_List.push_back(row);
+    datatables::ItemTable()->Item_List.push_back(row);
   }
 };
 

@@ -3,7 +3,6 @@
 #include "ScreenTestSupport.h"
 #include "core/FieldInfo.h"
 #include "core/FieldMarches.h"
-#include "tables/DataTables.h"
 #include "tables/groups/ResourceTable.h"
 #include "town/defence/WatchTowerPopup.h"
 
@@ -170,7 +169,7 @@ TEST_F(WatchTowerPopupTest, DetailsTellTheSenderCargoAndScoutsAsTheTowerAllows) 
   Text("String_UI_WatchTower", 40025, "Scouts");
   Text("String_UI_WatchTower", 40035, "Scout lands in {0}");
   Text("String_UI_WatchTower", 40036, "Scout arrives in {0}");
-  auto& weights = datatables::DataTables::instance().ResourceTable()->Resource_Attribute;
+  auto& weights = datatables::ResourceTable()->Resource_Attribute;
   weights.clear();
   auto weight = [&](nDataTables::StackableType t, int w) {
     nDataTables::cResource_Attribute r;
