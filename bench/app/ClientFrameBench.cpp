@@ -22,7 +22,7 @@
 #include "engine/Screen.h"
 #include "login/LoginChain.h"
 #include "net/NetworkManager.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "tables/ErrorDataTables.h"
 #include "tables/StoreServices.h"
 #include "text/QorLocal.h"
@@ -78,7 +78,7 @@ struct Client {
     ui::UIManager::instance()->SetUIRoot(uiRoot);
     town::RegisterMyTownView();
     text::QorLocal::InstallService();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     town::InstallTownServices();
     town::InstallTownActionsHub();
     core::services::Set<core::services::ErrorTables>(&errorTables);

@@ -8,7 +8,8 @@
 #include "core/GameNotification.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 
 // What the hub costs per event and per frame, each against a baseline timed in the same run:
 // "x_baseline" is the benchmark's time per step over the baseline's.
@@ -23,12 +24,12 @@ struct Counter : core::GameNotification {
 struct Scene {
   engine::ManualClock clock;
   engine::Engine engine{clock};
-  routine::GameRoutine* hub = nullptr;
+  routine::HubCore* hub = nullptr;
   std::vector<Counter*> views;
 
   explicit Scene(int viewCount, float hubStep = 1.0f) {
     core::ApplicationData::UpdateTimeStamp = hubStep;
-    hub = routine::GameRoutine::instance();
+    hub = routine::Hub<routine::HubCore>();
     for (int i = 0; i < viewCount; ++i) {
       auto* v = engine.CreateObject("view")->AddComponent<Counter>();
       hub->AttachGameNotification(*v);
@@ -75,7 +76,7 @@ void BM_CountdownFrame100(benchmark::State& state) {
   std::vector<engine::RoutineHandle> slots(100);
   int64_t sink = 0;
   for (auto& slot : slots) {
-    auto c = std::make_shared<routine::GameRoutine::Countdown>();
+    auto c = std::make_shared<routine::HubCore::Countdown>();
     c->now = [] { return int64_t{0}; };
     c->beginTick = [] { return int64_t{0}; };
     c->endTick = [] { return int64_t{1} << 60; };

@@ -18,7 +18,7 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "tables/DataTables.h"
 #include "tables/StoreServices.h"
 #include "town/MyTownUI.h"
@@ -67,7 +67,7 @@ struct HostedTown {
     engine->GetScreen().SetSize(1280, 720);
     engine::Object* uiRoot = engine->CreateObject("UI Root");
     uiRoot->AddComponent<widgets::UIRoot>();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     town::InstallTownServices();
     ui::UIManager::instance()->SetUIRoot(uiRoot);
 
@@ -94,7 +94,7 @@ struct HostedTown {
   ~HostedTown() {
     engine.reset();
     core::services::Set<town::TownServices>(nullptr);
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     ui::UIManager::ClearStateViewFactories();
     widgets::UICamera::Reset();
     datatables::DataTables::instance().Reset();

@@ -8,7 +8,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/DataLoadCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/QuestTexts.h"

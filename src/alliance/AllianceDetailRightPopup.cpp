@@ -8,7 +8,8 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/AllianceTable.h"
 
@@ -120,7 +121,7 @@ void AllianceDetailRightPopup::Awake() {
 
 void AllianceDetailRightPopup::Start() {
   PopupController::Start();
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAlliancePrivilegeFunction();
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>()) hub->ReqAlliancePrivilegeFunction();
 }
 
 void AllianceDetailRightPopup::BuildMap() {
@@ -198,7 +199,7 @@ void AllianceDetailRightPopup::OnRightSetting() {
   }
   const Records pending = m_TempDatas;
   SetMode(true);
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
     hub->ReqUpdateAlliancePrivilegeFunction(pending);
 }
 

@@ -8,8 +8,9 @@
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceHelp.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/GreatmanSkillRules.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -146,7 +147,7 @@ void AllianceHelpUI::Init() {
 
 void AllianceHelpUI::SelectHelpAllBtn() {
   if (helpList.empty()) return;
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqGiveAllAllianceHelp();
+  if (auto* hub = routine::Hub<routine::HubAllianceHelp>()) hub->ReqGiveAllAllianceHelp();
 }
 
 void AllianceHelpUI::OnCloseAllPopup() {

@@ -16,7 +16,8 @@
 #include "core/services/Services.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/BattleRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/text/LocalText.h"
@@ -185,7 +186,7 @@ bool AllianceListPopup::PendingFor(bool search) const {
 }
 
 void AllianceListPopup::RequestPage() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceLookup>();
   if (!hub) return;
   const auto page = static_cast<int32_t>(CurrentList().size() / kPageSize);
   const double now = GetEngine().UnscaledTime();
@@ -357,7 +358,7 @@ void AllianceList::OnAllianceInfoPopup() {
     selectAllianceCB(allianceInfo);
     return;
   }
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
     hub->OpenAllianceInfoPopupByUUID(allianceInfo.UUID.value_or(""));
 }
 

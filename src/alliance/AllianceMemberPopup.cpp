@@ -12,8 +12,9 @@
 #include "login/ProfileImageUI.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceMembers.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -273,7 +274,7 @@ void AllianceMemberPopup::SetAdmissionButton() {
 }
 
 void AllianceMemberPopup::ResetScroll() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAllianceMemberPrivateList();
+  if (auto* hub = routine::Hub<routine::HubAllianceMembers>()) hub->ReqAllianceMemberPrivateList();
 }
 
 void AllianceMemberPopup::OnUpdateAllianceMemberPrivateList() {

@@ -3,7 +3,8 @@
 #include "alliance/AllianceScreenKit.h"
 #include "core/GameNotification.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
@@ -63,7 +64,7 @@ void AllianceNationalFlagPopup::Start() {
 }
 
 void AllianceNationalFlagPopup::OnSetNationalFlag() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
     hub->ReqChangeAllianceNationalFlag(allianceNationalFlagType);
 }
 

@@ -5,7 +5,8 @@
 
 #include "core/GameData.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/text/LocalText.h"
 #include "ui/RecyclingScroll.h"
@@ -26,7 +27,7 @@ const packet_client2continent::MyAllianceInfo* OwnAllianceInfo() {
 }
 
 void Toast(const std::string& text) {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenNotifyPopup(text);
+  if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
 }
 
 void OkPopup(const std::string& title, const std::string& text, const std::string& button,

@@ -9,7 +9,8 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldSingleMarch.h"
 #include "rules/alliance/ResourcePost.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/march/MarchTime.h"
@@ -141,7 +142,7 @@ void AllianceTradingPostUI::StartSingleMarchToTradingpost() {
     Toast(TradingText(40136));
     return;
   }
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldSingleMarch>();
   if (!hub) return;
   auto weak = WeakAs<AllianceTradingPostUI>();
   hub->ReqSingleMarchToTradingpost(PostWallet, member->TownPos.value_or(std::vector<int32_t>{}),

@@ -14,8 +14,9 @@
 #include "field/MarchInfo.h"
 #include "field/RuinPopups.h"
 #include "protocol/AllianceWarCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldSingleMarch.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldNames.h"
@@ -133,7 +134,7 @@ void FieldScoutInfoPopup::OnScout() {
   GU::CheckMarch_Scout(
       fieldObjType, onTownShield, fieldObjLevel, wonderConstructedTick, pos, [weak] {
         auto* self = weak.Get();
-        auto* hub = routine::GameRoutine::instance();
+        auto* hub = routine::Hub<routine::HubFieldSingleMarch>();
         if (!self || !hub) return;
         const auto type = self->fieldObjType;
         const auto level = self->fieldObjLevel;
@@ -256,7 +257,7 @@ void FieldTreasureBoxInfoPopup::OnCollection() {
   const auto cell = coordinate;
   GU::CheckMarch_Single(
       FieldObjType::FO_TreasureBox, level, SingleMarchPurpose::SMPP_Attack, cell, [level, cell] {
-        auto* hub = routine::GameRoutine::instance();
+        auto* hub = routine::Hub<routine::HubFieldSingleMarch>();
         if (!hub) return;
         // A collecting march carries no units.
         hub->ReqSingleMarch(

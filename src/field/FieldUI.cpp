@@ -22,7 +22,8 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldTownMove.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/march/MyMarches.h"
@@ -486,7 +487,7 @@ void FieldUI::SetButtonPointer(engine::Object* buttonObj, bool flag) {
 
 void FieldUI::OnReturnTown() {
   core::GameData::FieldInfo()->CloseMoveObj();
-  if (auto* hub = routine::GameRoutine::instance()) hub->StopTileActionButtonMoved();
+  if (auto* hub = routine::Hub<routine::HubFieldTownMove>()) hub->StopTileActionButtonMoved();
   FieldObject* map = FieldObject::Current();
   const auto town = ownmarch::TownCell();
   if (!map || !town) return;

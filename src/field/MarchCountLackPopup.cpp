@@ -6,7 +6,8 @@
 #include "core/MyTownInfo.h"
 #include "field/FieldPopupBinding.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/session/HubAdmission.h"
 #include "rules/town/Capacities.h"
 #include "tables/groups/VIPTable.h"
 #include "town/research/AcademyTechTreeUI.h"
@@ -62,7 +63,7 @@ TechnologyType MarchCountLackPopup::NextTroopSlotTechnology() {
 
 void MarchCountLackPopup::OnTechnology() {
   const TechnologyType target = NextTroopSlotTechnology();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAdmission>();
   if (!hub) return;
   hub->MakePopupAbleCheck(nDataTables::BuildingType::BT_Academy, [target] {
     auto* tree = ui::UIManager::instance()->MakePopup<town::AcademyTechTreeUI>(

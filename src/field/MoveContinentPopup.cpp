@@ -8,7 +8,8 @@
 #include "core/services/Services.h"
 #include "core/services/Transport.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldObserve.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/WalletUtils.h"
 #include "rules/march/MarchWarnings.h"
@@ -77,7 +78,7 @@ engine::Routine MoveContinentPopup::CreateTimeTimer(MoveContinentPopup* self) {
 void MoveContinentPopup::OnMoveContinent() {
   rules::GameUtils::PossibleMoveContinent([] {
     if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::MoveContinent);
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqMoveOutContinent();
+    if (auto* hub = routine::Hub<routine::HubWorldObserve>()) hub->ReqMoveOutContinent();
   });
 }
 

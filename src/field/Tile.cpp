@@ -38,7 +38,8 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldRaid.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -603,8 +604,8 @@ void Tile::OnTileClick() {
   }
   if (!observing && kind == FieldObjType::FO_RaidMonster) {
     // The popup opens once its rankings and the monster's detail have come.
-    if (routine::GameRoutine::HasInstance())
-      routine::GameRoutine::instance()->OpenFieldRaidMonsterInfoPopup(coordinate);
+    if (routine::HubExists())
+      routine::Hub<routine::HubWorldRaid>()->OpenFieldRaidMonsterInfoPopup(coordinate);
     return;
   }
   if (kind == FieldObjType::FO_Ruins && OnTileClick_Ruin(observing) && !observing) return;

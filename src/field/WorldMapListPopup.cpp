@@ -10,7 +10,8 @@
 #include "core/GameData.h"
 #include "core/QuestEventHolders.h"
 #include "engine/Log.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldObserve.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/PalaceRules.h"
 #include "rules/text/LocalText.h"
@@ -137,7 +138,7 @@ void WorldMapListIcon::OnNotiWorldListTimer() {
 
 void WorldMapListIcon::OnClickEnterBtn() {
   if (notReady_) return;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>())
     hub->ReqObserveOtherContinent(continentConn.ContinentNumber, {600, 600});
 }
 
@@ -159,13 +160,13 @@ void WorldMapListPopup::Awake() {
 
 void WorldMapListPopup::Start() {
   PopupController::Start();
-  if (auto* hub = routine::GameRoutine::instance()) hub->StartWorldListTimer();
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>()) hub->StartWorldListTimer();
 }
 
 void WorldMapListPopup::OnDestroy() {
   // However it closes, the per-frame timer goes with it; the clocks of the listed continents
   // too, unless the continent map that opened the list still shows them.
-  if (auto* hub = routine::GameRoutine::instance()) {
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>()) {
     if (!timerStopped_) hub->StopWorldListTimer();
     auto* ui = ui::UIManager::instance();
     if (!ui || !ui->IsOpenPopup(ui::PopupType::ContinentMap)) hub->StopWorldTickCoroutine();
@@ -226,7 +227,7 @@ void WorldMapListPopup::FillNotReadyList() {
 
 void WorldMapListPopup::RequestNextPage() {
   requestNewList = true;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>())
     hub->ReqListContinentByPage(lastServerNum + 1, nullptr);
 }
 
@@ -260,23 +261,23 @@ void WorldMapListPopup::OnNotiWorldListUpdate(const std::vector<login::Continent
 
 void WorldMapListPopup::OnClickBackButton() {
   timerStopped_ = true;
-  if (auto* hub = routine::GameRoutine::instance()) hub->StopWorldListTimer();
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>()) hub->StopWorldListTimer();
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::WorldMapList);
 }
 
 void WorldMapListPopup::OnClickCloseButton() {
   timerStopped_ = true;
-  if (auto* hub = routine::GameRoutine::instance()) hub->StopWorldListTimer();
+  if (auto* hub = routine::Hub<routine::HubWorldObserve>()) hub->StopWorldListTimer();
   if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
 }
 
 // ---- Opening ----------------------------------------------------------------------------------
 
 void OpenWorldMapList() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldObserve>();
   if (!hub) return;
   hub->WorldLogin([] {
-    auto* hub = routine::GameRoutine::instance();
+    auto* hub = routine::Hub<routine::HubWorldObserve>();
     if (!hub) return;
     hub->ReqListContinentByPage(1, [](const std::any&, const std::any& reply) {
       const auto* rsp = std::any_cast<std::shared_ptr<login::RspListContinent>>(&reply);

@@ -8,7 +8,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "text/QorLocalize.h"
@@ -23,7 +24,7 @@ using nDataTables::LordRelationType;
 namespace {
 constexpr const char* kLordInfoSheet = "String_UI_LordInfo";
 std::vector<pc::LordRelation>* BlockList() { return RelationList(LordRelationType::LRT_Block); }
-void ToastText(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
+void ToastText(const std::string& text) { routine::Hub<routine::HubCore>()->OpenNotifyPopup(text); }
 }  // namespace
 
 void BlockUserList::Awake() {

@@ -6,7 +6,6 @@
 #include "core/services/Services.h"
 #include "engine/DeviceStore.h"
 #include "net/NetworkManager.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/session/HubSdk.h"
 #include "ui/UIText.h"
@@ -61,7 +60,7 @@ void FacebookShareBtn::Awake() {
 void FacebookShareBtn::OnClickFacebookShareBtn() {
   if (auto* hub = routine::Hub<routine::HubSdk>()) hub->ReqSDK_FbShareLinkWithContentURL();
   // No share sheet exists here: the player hears why nothing opens.
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubSdk>())
     hub->OpenNotifyPopup(ui::LocalText("String_UI_Common", 90002));
 }
 

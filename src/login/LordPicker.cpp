@@ -5,7 +5,8 @@
 #include "core/GameData.h"
 #include "net/NetworkErrorActionManager.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "rules/text/TextCheck.h"
 #include "ui/UIText.h"
@@ -194,7 +195,7 @@ void SelectLordPopup::OnSearch() {
   req.SearchWord = text;
   req.Page = 0;
   auto weak = WeakAs<SelectLordPopup>();
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubCore>()->Send(
       req, [weak, text](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
         auto* s = weak.Get();
         if (!s) return;
@@ -240,7 +241,7 @@ void SelectLordPopup::OnBottomEmptyList(SelectLordListGroup* edge) {
   auto weak = WeakAs<SelectLordPopup>();
   // Errors come back here too, so a failed page clears the running mark and later pages and
   // searches still work.
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubCore>()->Send(
       req,
       [weak](const std::shared_ptr<pc::RspSearchLordListByNickname_data>& rsp) {
         auto* s = weak.Get();

@@ -12,7 +12,8 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -25,7 +26,7 @@ using nDataTables::LordRelationType;
 
 namespace {
 
-routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+routine::HubCore* Hub() { return routine::Hub<routine::HubCore>(); }
 
 void NotifyListHook(LordRelationType type) {
   if (type == LordRelationType::LRT_Friend)

@@ -4,7 +4,8 @@
 #include "net/LoginServerApi.h"
 #include "net/NetworkManager.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
 #include "text/QorLocal.h"
 #include "ui/UIText.h"
@@ -16,7 +17,7 @@ CLIENT_ENUM_DEFINE(OptionTermsUIType, LOGIN_ENUM_OptionTermsUIType)
 using ui::PopupType;
 
 void ReqUseCoupon(const std::string& code) {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (code.empty()) {
     if (hub) hub->OpenNotifyPopup(ui::LocalText("String_UI_OptionSetting", 30013));
     return;
@@ -27,7 +28,7 @@ void ReqUseCoupon(const std::string& code) {
   net->ReqLoginGetSend(
       net::LoginGetPacketType::UseCoupon, net::ReqUseCoupon_data::FromGameData(code),
       [](const std::any&, const std::any&) {
-        auto* h = routine::GameRoutine::instance();
+        auto* h = routine::Hub<routine::HubCore>();
         if (!h) return;
         h->OpenNotifyPopup(ui::LocalText("String_UI_Mail", 13));
         h->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });

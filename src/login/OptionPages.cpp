@@ -20,9 +20,10 @@
 #include "engine/Engine.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/session/HubNotices.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/LocalSave.h"
 #include "tables/enums/HeroEnums.h"
@@ -62,7 +63,7 @@ void ReqSetLordOptionDataForGreatmanArtifact(nDataTables::LordOptionDataType typ
   pc::ReqSetLordOptionData_data req;
   req.LordOptionDataType = static_cast<uint16_t>(type);
   req.OptionData = on ? "true" : "false";
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubNotices>()->Send(
       req, [type, on](const std::shared_ptr<pc::RspSetLordOptionData_data>&) {
         auto* town = Town();
         if (!town) return;
@@ -429,7 +430,7 @@ void OptionPushUI::ChangedOption(OptionPushItem& item) {
   pc::PushConfigGroupInfo g;
   g.Type = item.pushType;
   g.IsActive = item.isOn;
-  routine::GameRoutine::instance()->ReqSetLordPushConfigGroup(g);
+  routine::Hub<routine::HubNotices>()->ReqSetLordPushConfigGroup(g);
 }
 
 // --- Language ---
@@ -474,7 +475,7 @@ void OptionLanguageItem::StartChangeLanguage() {
   req.OptionData = base::EnumName(languageType);
   std::string name = *req.OptionData;
   // The reply may come after this row is gone (the restart replaces the interface).
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubNotices>()->Send(
       req, [name](const std::shared_ptr<pc::RspSetLordOptionData_data>&) { ApplyLanguage(name); });
 }
 

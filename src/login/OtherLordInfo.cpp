@@ -9,7 +9,8 @@
 #include "login/LordRelations.h"
 #include "protocol/AdminCommands.h"
 #include "protocol/EventCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "ui/Popups.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kSheet = "String_UI_OtherLordInfo";
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
-void Toast(const std::string& text) { routine::GameRoutine::instance()->OpenNotifyPopup(text); }
+void Toast(const std::string& text) { routine::Hub<routine::HubCore>()->OpenNotifyPopup(text); }
 
 std::string OwnAllianceUUID() {
   const auto& holder = core::GameData::MyAllianceInfo;
@@ -313,7 +314,7 @@ void OtherLordInfoObserver::OnSendBouquetGift(nDataTables::GreatManType, int64_t
   pc::ReqGetNeighborLordInfo_data req;
   req.LordID = lordId;
   auto weak = popup->WeakAs<OtherLordInfoPopup>();
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubCore>()->Send(
       req, [weak, lordId](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
         if (auto* s = weak.Get()) s->SetInfo(rsp->LordInfo, lordId);
       });

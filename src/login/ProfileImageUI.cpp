@@ -16,7 +16,8 @@
 #include "platform/AndroidServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -60,7 +61,7 @@ widgets::UIRoot* Root(engine::Engine& e) {
 void ReqSetPortrait(std::vector<uint8_t> bytes) {
   pc::ReqSetPortrait_data req;
   req.PictureData = bytes;
-  routine::GameRoutine::instance()->Send(
+  routine::Hub<routine::HubCore>()->Send(
       req, [bytes](const std::shared_ptr<pc::RspSetPortrait_data>& rsp) {
         ProfileImageInfo info;
         info.LordID = MyLordId();
@@ -69,19 +70,19 @@ void ReqSetPortrait(std::vector<uint8_t> bytes) {
         info.ChangeTime = rsp->LastUpdateTime;
         info.NetworkTime = ServerTime();
         ProfileImageCache::UpdateProfileImageData(info);
-        routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 5));
+        routine::Hub<routine::HubCore>()->OpenNotifyPopup(ui::LocalText(kSheet, 5));
       });
 }
 
 void ReqDeletePortrait() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!MyProfileImage::info || MyProfileImage::info->TextureDataList.empty()) {
     hub->OpenNotifyPopup(ui::LocalText(kSheet, 19));
     return;
   }
   hub->Send(pc::ReqDeletePortrait_data{}, [](const std::shared_ptr<pc::RspDeletePortrait_data>&) {
     ProfileImageCache::ReleaseProfileImageData(MyLordId());
-    routine::GameRoutine::instance()->OpenNotifyPopup(ui::LocalText(kSheet, 10));
+    routine::Hub<routine::HubCore>()->OpenNotifyPopup(ui::LocalText(kSheet, 10));
     NotifyChangeProfileImage(MyLordId());
   });
 }
@@ -156,7 +157,7 @@ void ProfileImageChangePopup::SetPopup(ThisPopupType type) {
     btn1Label->SetText(ui::LocalText(kSheet, 3));
     btn2Label->SetText(ui::LocalText(kSheet, 4));
     // Bound at the next frame, so the tap that opened this page cannot also pick.
-    routine::GameRoutine::instance()->DelayVoidDelegate(0, [weak] {
+    routine::Hub<routine::HubCore>()->DelayVoidDelegate(0, [weak] {
       auto* s = weak.Get();
       if (!s || s->thisPopupType != ThisPopupType::Select) return;
       widgets::EventDelegate::Set(s->btn1Button->onClick, [weak] {
@@ -198,7 +199,7 @@ void ProfileImageChangePopup::OnChange() {
     SetPopup(ThisPopupType::Select);
     return;
   }
-  routine::GameRoutine::instance()->OpenNotifyPopup(
+  routine::Hub<routine::HubCore>()->OpenNotifyPopup(
       ui::LocalText(kSheet, profileImageInfo ? 20 : 21));
 }
 

@@ -169,6 +169,10 @@ void LogNotInHubYet(std::string_view seam, std::string_view step) {
   core::Debug::Log(line + " is not part of the hub yet");
 }
 
+engine::WeakHandle<GameRoutine> HubCore::SelfHandle() const {
+  return self_ ? self_->WeakAs<GameRoutine>() : engine::WeakHandle<GameRoutine>();
+}
+
 GameRoutine::GameRoutine() { self_ = this; }
 GameRoutine::~GameRoutine() = default;
 
@@ -176,7 +180,7 @@ HubNotices::~HubNotices() {
   if (logListener_ >= 0) engine::log::RemoveListener(logListener_);
 }
 
-void GameRoutine::InstallServices() {
+void HubCore::InstallServices() {
   core::services::Set<core::services::Hub>(&Forwarder());
   core::services::Set<core::services::NetworkHub>(&NetworkHubForwarder());
   core::services::Set<core::services::NetworkWorld>(&NetworkWorldService());
@@ -184,7 +188,7 @@ void GameRoutine::InstallServices() {
   InstallHubRuleServices();
 }
 
-void GameRoutine::UninstallServices() {
+void HubCore::UninstallServices() {
   if (core::services::Get<core::services::Hub>() == &Forwarder()) {
     core::services::Set<core::services::Hub>(nullptr);
   }
@@ -498,5 +502,22 @@ template HubLuckyBox* Hub<HubLuckyBox>();
 template HubLord* Hub<HubLord>();
 template HubStoryDungeon* Hub<HubStoryDungeon>();
 template HubFieldMarchRecall* Hub<HubFieldMarchRecall>();
+template HubBuffs* Hub<HubBuffs>();
+template HubWorldAllianceObjects* Hub<HubWorldAllianceObjects>();
+template HubMail* Hub<HubMail>();
+template HubAllianceMembership* Hub<HubAllianceMembership>();
+template HubAllianceMembers* Hub<HubAllianceMembers>();
+template HubAllianceSettings* Hub<HubAllianceSettings>();
+template HubAllianceLookup* Hub<HubAllianceLookup>();
+template HubAllianceHelp* Hub<HubAllianceHelp>();
+template HubAllianceShop* Hub<HubAllianceShop>();
+template HubAllianceWar* Hub<HubAllianceWar>();
+template HubAllianceNoti* Hub<HubAllianceNoti>();
+template HubAllianceTerritory* Hub<HubAllianceTerritory>();
+template HubAllianceMission* Hub<HubAllianceMission>();
+template HubAllianceSummon* Hub<HubAllianceSummon>();
+template HubAllianceTech* Hub<HubAllianceTech>();
+template HubAllianceNation* Hub<HubAllianceNation>();
+template HubAllianceNotice* Hub<HubAllianceNotice>();
 
 }  // namespace routine

@@ -165,10 +165,7 @@ class GameRoutine : public core::MonoSingleton<GameRoutine>,
   GameRoutine();
   ~GameRoutine() override;
 
-  // Installs the hub's services (core::services::Hub, NetworkHub) for the life of the process;
-  // the forwarders reach the hub through instance(), creating it on first use.
-  static void InstallServices();
-  static void UninstallServices();
+  // InstallServices and UninstallServices (HubCore) put the hub's forwarders in place.
 
   // Kept for the field, chat and profile families.
   float RestartTime = 0;

@@ -88,6 +88,13 @@ class HubCore {
   using TrainingPtr = std::shared_ptr<packet_client2continent::TownTrainingInfo>;
   using UnitList = std::vector<packet_client2continent::UnitObj>;
 
+  // Installs the hub's services (core::services::Hub, NetworkHub) for the life of the process;
+  // the forwarders reach the hub through GameRoutine::instance(), creating it on first use.
+  static void InstallServices();
+  static void UninstallServices();
+  // A handle that expires with the hub: replies that arrive after it are dropped.
+  engine::WeakHandle<GameRoutine> SelfHandle() const;
+
   // The whole hub this core belongs to.
   GameRoutine& Self() { return *self_; }
   const GameRoutine& Self() const { return *self_; }

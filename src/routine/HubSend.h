@@ -15,7 +15,7 @@
 
 #include "engine/Log.h"
 #include "net/wire/QuillSerializer.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
 
 namespace routine {
@@ -34,7 +34,7 @@ void HubCore::SendAs(const Body& body, ReplyCallback<typename CommandOf<Request>
   HubNet* road = HubNet::Current();
   if (!road) return;
   auto record = std::make_shared<Body>(body);
-  engine::WeakHandle<GameRoutine> self = Self().WeakAs<GameRoutine>();
+  engine::WeakHandle<GameRoutine> self = SelfHandle();
   core::NetworkCallBack callback = [self, onReply = std::move(onReply)](const std::any&,
                                                                         const std::any& rsp) {
     if (!self.Get()) return;

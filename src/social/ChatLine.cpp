@@ -10,7 +10,8 @@
 #include "field/FieldMoves.h"
 #include "field/FieldPopupBinding.h"
 #include "login/LordRelations.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceWar.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
@@ -437,7 +438,7 @@ void ChattingList::OnMoveField() {
 }
 
 void ChattingList::OnAllianceWarPopup() {
-  routine::GameRoutine::instance()->OpenPopupForAllianceWarInfo();
+  routine::Hub<routine::HubAllianceWar>()->OpenPopupForAllianceWarInfo();
 }
 
 void ChattingListObserver::OnTranslateResult(const ::TranslateInfo& info) {

@@ -2,7 +2,8 @@
 
 #include "core/ChattingInfo.h"
 #include "core/GameData.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/text/TextFormat.h"
 #include "text/TranslateInfo.h"
 #include "text/TranslateManager.h"
@@ -25,10 +26,10 @@ class ChatTranslateServices : public text::TranslationTableServices {
     return std::nullopt;
   }
   void NotifyTranslateResult(const TranslateInfo& info) override {
-    if (auto* hub = routine::GameRoutine::instance()) hub->NotifyTranslateResult(info);
+    if (auto* hub = routine::Hub<routine::HubCore>()) hub->NotifyTranslateResult(info);
   }
   void OpenNotifyPopup(const std::string& text) override {
-    if (auto* hub = routine::GameRoutine::instance()) hub->OpenNotifyPopup(text);
+    if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
   }
   std::string RemoveBBCodeTag(std::string_view text) override {
     return rules::GameUtils::RemoveBBCodeTag(text);

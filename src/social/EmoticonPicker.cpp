@@ -3,7 +3,8 @@
 #include "core/GameConst.h"
 #include "core/GameData.h"
 #include "field/FieldPopupBinding.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubChat.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/TextCheck.h"
 
@@ -72,7 +73,7 @@ void EmoticonPopup::OnEmoticon(const nDataTables::cEmoticon_Attribute& row) {
   }
   const auto room = core::GameData::curFocusChattingType;
   if (!rules::GameUtils::CheckCanChatting(room)) return;
-  routine::GameRoutine::instance()->ReqSendChat(
+  routine::Hub<routine::HubChat>()->ReqSendChat(
       room, nDataTables::ChattingMessageType::CMT_UserMessage, row.ReseverdWord, true);
   OnClickBackButton();
 }

@@ -5,7 +5,8 @@
 #include "field/FieldPopupBinding.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubChat.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/battle/CardBattleReplay.h"
 #include "rules/social/MailRules.h"
@@ -206,7 +207,7 @@ void MailSharedPopup::OnShared() {
     return;
   }
   if (!payload) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubChat>();
   if (normal)
     hub->ReqSendChatForShare(nDataTables::ChattingType::CTT_Continent, payload->type,
                              payload->text);

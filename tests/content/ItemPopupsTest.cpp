@@ -24,7 +24,8 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubItemUse.h"
 #include "support/RoutineFakes.h"
 #include "support/ShippedData.h"
 #include "tables/StoreServices.h"
@@ -47,13 +48,13 @@ class ItemPopupsTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     shipped_.emplace();
-    routine::GameRoutine::InstallServices();
+    routine::HubItemUse::InstallServices();
     content::RegisterItemPopups();
     Hold({{kFoodBox, 10}, {kWoodBox, 5}, {kBuildAcc5m, 2}, {kAcc1m, 3}});
   }
   void TearDown() override {
     engine_.reset();
-    routine::GameRoutine::UninstallServices();
+    routine::HubItemUse::UninstallServices();
     shipped_.reset();
     UITest::TearDown();
   }
@@ -252,7 +253,7 @@ TEST_F(ItemPopupsTest, AGachaBoxOpensThePopupOfItsStyleAndItsButtonDrawsWithTheK
   core::GameData::MyTownInfo->MyBuildingInfo_data = buildings;
   Hold({{kRoulette, 1}, {kKey, 1}});
   auto* before = core::services::Set<core::services::HubPopups>(ui_);
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubItemUse>();
   EXPECT_FALSE(hub->ReqUseItem_AfterCheck(kRoulette, 1));
   Frames(1);
   auto* box = ui_->GetPopupObj<content::UseGachaBoxPopup>(ui::PopupType::LuckyBoxRulet);

@@ -14,7 +14,8 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/ItemTable.h"
 #include "tables/groups/RuinsTable.h"
@@ -32,7 +33,7 @@ class FieldContentPopupsTest : public FieldViewTest {
   void SetUp() override {
     FieldViewTest::SetUp();
     previousNet_ = core::services::Set<routine::HubNet>(&net_);
-    routine::GameRoutine::instance();
+    routine::Hub<routine::HubCore>();
     services_.transport.serverTick = kContentNow;
     // The sample castle's level: items ask for one, and the ruin rewards scale by it.
     auto& town = *core::GameData::MyTownInfo;

@@ -16,7 +16,8 @@
 #include "protocol/EventCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/field/BanditRules.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
@@ -34,7 +35,7 @@ class FieldMonsterPopupsTest : public FieldViewTest {
   void SetUp() override {
     FieldViewTest::SetUp();
     previousNet_ = core::services::Set<routine::HubNet>(&net_);
-    routine::GameRoutine::instance();
+    routine::Hub<routine::HubCore>();
     // The UI manager installs its own notice sink; the notices are read here.
     previousSink_ = core::services::Set<rules::NoticeSink>(&notices_);
     services_.transport.serverTick = kHuntNow;

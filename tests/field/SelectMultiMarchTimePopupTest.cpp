@@ -11,8 +11,9 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/TimeUtils.h"
 #include "rules/town/Capacities.h"
@@ -37,7 +38,7 @@ class RallyTimePopupTest : public FieldViewTest {
     FieldViewTest::SetUp();
     previousNet_ = core::services::Set<routine::HubNet>(&net_);
     InstallTroopSelection();
-    routine::GameRoutine::instance();
+    routine::Hub<routine::HubFieldMarchPopups>();
     // Two default times, three of the bandit nest's own.
     auto rally = std::make_shared<nDataTables::cRallyTable>(*datatables::RallyTable());
     rally->RallyStandbyTime.clear();
@@ -174,7 +175,7 @@ TEST_F(RallyTimePopupTest, ClosingBeforeAChoiceOpensNothing) {
 TEST_F(RallyTimePopupTest, TheTutorialSelectionShowsItsFixedTimeAndSendsNothing) {
   RecordingNotices notices;
   auto* tutorial = dynamic_cast<SelectUnitPopup_Tutorial*>(
-      routine::GameRoutine::instance()->OpenPopup_SelectUnit(FieldObjType::FO_None));
+      routine::Hub<routine::HubFieldMarchPopups>()->OpenPopup_SelectUnit(FieldObjType::FO_None));
   ASSERT_NE(tutorial, nullptr);
   tutorial->SetInfo(FieldObjType::FO_SmallMonster, 0, rules::GameUtils::GetOnceMarchMaxUnitCount(),
                     {505, 505}, nDataTables::SingleMarchPurpose::SMPP_Attack, 1, 75,

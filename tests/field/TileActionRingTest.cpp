@@ -18,7 +18,8 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/AllianceBuildingTable.h"
 #include "widgets/Controls.h"
@@ -219,7 +220,7 @@ TEST_F(TileActionRingTest, TheLiveStateTakesOutWhatItRulesOut) {
 }
 
 TEST_F(TileActionRingTest, ALateDetailIsDroppedAndARefusedOneClosesTheRing) {
-  routine::GameRoutine::instance();
+  routine::Hub<routine::HubCore>();
   auto& forts = Reply().FieldAlFortress.emplace();
   forts.push_back(Fortress(504, 504, nullptr));
   forts.push_back(Fortress(507, 504, "lord-mate"));

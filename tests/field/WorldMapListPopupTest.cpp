@@ -11,7 +11,8 @@
 #include "field/FieldTestSupport.h"
 #include "field/WorldMapListPopup.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldObserve.h"
 #include "support/RoutineFakes.h"
 #include "ui/RecyclingScroll.h"
 
@@ -181,7 +182,7 @@ TEST_F(WorldMapListPopupTest, SiegeShowsItsStateAndPeaceCountsDownOnTheListedClo
 
 TEST_F(WorldMapListPopupTest, EnterObservesAndEveryCloseStopsTheListTimer) {
   auto* popup = Open(Page(1, 2));
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldObserve>();
   EXPECT_TRUE(hub->IEWorldListTimer.IsRunning());
   Row(*popup, 1)->OnClickEnterBtn();
   ASSERT_FALSE(net_.calls.empty());

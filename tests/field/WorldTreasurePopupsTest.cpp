@@ -9,7 +9,7 @@
 #include "field/FieldTestSupport.h"
 #include "field/WorldTreasurePopups.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 
 namespace field::testing {

@@ -7,7 +7,7 @@
 #include "login/OtherLordInfo.h"
 #include "protocol/EventCommands.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 
 namespace login {

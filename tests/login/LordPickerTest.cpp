@@ -3,7 +3,8 @@
 #include "OptionUITest.h"
 #include "login/LordPicker.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 
 namespace login {
@@ -153,7 +154,7 @@ TEST_F(LordPickerTest, APalaceActionDoneFromThePickerClosesIt) {
       ui_->MakePopup<SelectLordPopup>(ui::PopupType::SelectLord);
     Frames(1);
     ASSERT_TRUE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
-    routine::GameRoutine::instance()->Notify(hook);
+    routine::Hub<routine::HubCore>()->Notify(hook);
     Frames(1);
     EXPECT_FALSE(ui_->IsOpenPopup(ui::PopupType::SelectLord));
   }

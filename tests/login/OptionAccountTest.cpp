@@ -5,7 +5,8 @@
 #include "core/GameData.h"
 #include "login/OptionAccount.h"
 #include "protocol/LoginServerRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/session/HubSdk.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/LanguageTable.h"
 
@@ -21,7 +22,7 @@ class OptionAccountTest : public testing::OptionUITest {
  protected:
   void SetUp() override {
     OptionUITest::SetUp();
-    routine::GameRoutine::instance()->ReqSDK_Init();
+    routine::Hub<routine::HubSdk>()->ReqSDK_Init();
     auto login = std::make_shared<packet_client2login::RspLoginByExtAuthkey>();
     login->ContinentConn = std::make_shared<packet_client2login::ContinentConn>();
     login->ContinentConn->ContinentNumber = 7;
@@ -165,7 +166,7 @@ TEST_F(OptionAccountTest, AnEndedNewAccountSequenceIgnoresLaterSignIns) {
   EXPECT_FALSE(account->thisPopupRequest);
 
   // A sign-in started elsewhere reaches the page's hook but deletes nothing.
-  routine::GameRoutine::instance()->ReqSDK_Login(platform::SdkLoginType::Google);
+  routine::Hub<routine::HubSdk>()->ReqSDK_Login(platform::SdkLoginType::Google);
   Frames(2);
   EXPECT_EQ(Calls("DeleteMember"), 1);
 }

@@ -8,7 +8,8 @@
 #include "login/OptionPages.h"
 #include "platform/AndroidServices.h"
 #include "protocol/DataLoadCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/device/LocalSave.h"
 #include "support/RoutineFakes.h"
 #include "tables/groups/GameConfigTable.h"
@@ -158,7 +159,7 @@ TEST_F(OptionPagesTest, GiftCodePageClosesOnARedeemedCodeAndSendsNoEmptyCode) {
   page->OnUse();
   EXPECT_EQ(svc_->popups.Last(), "notify:String_UI_OptionSetting:30013");
 
-  routine::GameRoutine::instance()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
+  routine::Hub<routine::HubCore>()->Notify([](core::GameNotification& v) { v.OnUseCoupon(); });
   EXPECT_FALSE(ui_->IsOpenPopup(PopupType::OptionGiftCode));
   EXPECT_TRUE(ui_->IsOpenPopup(PopupType::OptionInGame));
 }

@@ -8,7 +8,7 @@
 #include "platform/AndroidServices.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "support/RoutineFakes.h"
 #include "support/TempDir.h"
 

@@ -23,7 +23,7 @@
 #include "login/SignAccountPopup.h"
 #include "net/NetFixture.h"
 #include "net/NetworkErrorActionManager.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "rules/device/LocalSave.h"
 #include "support/TempDir.h"
 #include "tables/DataTables.h"
@@ -53,7 +53,7 @@ class LoginUITest : public nettest::NetFixture {
     prevHub_ = core::services::Get<core::services::Hub>();
     prevNetHub_ = core::services::Get<core::services::NetworkHub>();
     core::AssetManager::instance()->IsLoadAllAssetBundle = true;  // no content server here
-    routine::GameRoutine::InstallServices();  // the screen's hooks come from the real hub
+    routine::HubCore::InstallServices();  // the screen's hooks come from the real hub
   }
   void TearDown() override {
     core::ApplicationData::bBypassSDK = false;
@@ -321,7 +321,8 @@ struct ToastOnlyErrorTables : core::services::ErrorTables {
     return row;
   }
   std::optional<core::services::ErrorRow> FindWorldError(
-      packet_client2login::WorldPacketType, packet_client2login::Client2LoginErrorCode) const override {
+      packet_client2login::WorldPacketType,
+      packet_client2login::Client2LoginErrorCode) const override {
     return std::nullopt;
   }
   std::optional<core::services::ErrorRow> FindGetError(int32_t) const override {

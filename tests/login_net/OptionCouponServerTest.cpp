@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "login/OptionCommunity.h"
 #include "net/NetFixture.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class OptionCouponServerTest : public nettest::NetFixture {
  protected:
   void SetUp() override {
     NetFixture::SetUp();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     auto login = std::make_shared<nettest::pl::RspLoginByExtAuthkey>();
     std::string base = login_.BaseUrl();
     login->CouponUrl = base.substr(0, base.size() - 1);
@@ -20,7 +20,7 @@ class OptionCouponServerTest : public nettest::NetFixture {
   }
   void TearDown() override {
     NetFixture::TearDown();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
   }
 };
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/ShippedData.h"
 #include "login/LordRelations.h"
 #include "login/OptionPages.h"
 #include "login/OtherLordInfo.h"
 #include "net/NetFixture.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
+#include "support/ShippedData.h"
 #include "ui/UIManager.h"
 #include "widgets/Widget.h"
 
@@ -20,7 +20,7 @@ class OtherLordInfoServerTest : public nettest::NetFixture {
  protected:
   void TearDown() override {
     NetFixture::TearDown();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(OtherLordInfoServerTest, TheSecondSampleLordShowsItsRateAndMedal) {
   const auto fixture = test::SourceDir() / "devserver/fixtures/sample_lord.json";
   ASSERT_EQ(continent_.LoadFixtureFile(fixture.string()), "");
   LoginChain();
-  routine::GameRoutine::InstallServices();
+  routine::HubCore::InstallServices();
   auto* root = engine_->CreateObject("UI Root");
   root->AddComponent<widgets::UIRoot>();
   auto* ui = ui::UIManager::instance();

@@ -5,7 +5,7 @@
 #include "net/NetFixture.h"
 #include "net/wire/QuillSerializer.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ class ProfileImageServerTest : public nettest::NetFixture {
   }
   void TearDown() override {
     NetFixture::TearDown();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     login::MyProfileImage::info.reset();
   }
 };
 
 TEST_F(ProfileImageServerTest, ThePictureArrivesAsA256SquareJpeg) {
   LoginChain();  // requests go out only once logged in
-  routine::GameRoutine::InstallServices();
+  routine::HubCore::InstallServices();
   continent_.SetReply(nettest::CommandID::SetPortrait, R"({"LastUpdateTime": 77})");
   rules::Image photo;
   photo.width = 300;

@@ -13,7 +13,8 @@
 #include "net/NetFixture.h"
 #include "net/wire/QuillSerializer.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldObserve.h"
 
 namespace nettest {
 namespace {
@@ -22,15 +23,15 @@ class HubObserveLoopbackTest : public NetFixture {
  protected:
   void SetUp() override {
     NetFixture::SetUp();
-    routine::GameRoutine::InstallServices();
-    hub_ = routine::GameRoutine::instance();
+    routine::HubWorldObserve::InstallServices();
+    hub_ = routine::Hub<routine::HubWorldObserve>();
     ASSERT_NE(hub_, nullptr);
     ASSERT_TRUE(second_.Start());
     login_.AddContinent("127.0.0.1:" + std::to_string(second_.Port()), 2);
     LoginChain();
   }
   void TearDown() override {
-    routine::GameRoutine::UninstallServices();
+    routine::HubWorldObserve::UninstallServices();
     NetFixture::TearDown();
     second_.Stop();
   }
@@ -52,7 +53,7 @@ class HubObserveLoopbackTest : public NetFixture {
   }
 
   devserver::ContinentServer second_;
-  routine::GameRoutine* hub_ = nullptr;
+  routine::HubWorldObserve* hub_ = nullptr;
 };
 
 TEST_F(HubObserveLoopbackTest, ObservesTheSecondContinentAndReturns) {

@@ -21,7 +21,7 @@
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
 #include "support/CoreServices.h"
 #include "tables/DataTables.h"
@@ -58,14 +58,14 @@ class HubServicesImplTest : public ::testing::Test {
     prevTown_ = S::Set<HubTown>(nullptr);
     prevHubTuto_ = S::Set<S::HubTutorial>(nullptr);
     prevTuto_ = S::Set<S::Tutorial>(nullptr);
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     rules_ = S::Get<HubRules>();
     town_ = S::Get<HubTown>();
     ASSERT_NE(rules_, nullptr);
     ASSERT_NE(town_, nullptr);
   }
   void TearDown() override {
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     S::Set<HubRules>(prevRules_);
     S::Set<HubTown>(prevTown_);
     S::Set<S::HubTutorial>(prevHubTuto_);

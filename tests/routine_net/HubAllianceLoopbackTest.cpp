@@ -13,7 +13,7 @@
 #include "core/MyAllianceInfo.h"
 #include "devserver/continent/ContinentServer.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine_net/LoopbackFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "protocol/EventCommands.h"
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine_net/LoopbackFixture.h"
 
 namespace {

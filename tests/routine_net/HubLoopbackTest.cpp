@@ -15,7 +15,7 @@
 #include "net/NetworkManager.h"
 #include "net/wire/QuillSerializer.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine_net/LoopbackFixture.h"
 #include "support/CoreServices.h"
 #include "support/GameDataReset.h"

@@ -16,7 +16,7 @@
 #include "net/wire/QuillSerializer.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "routine_net/LoopbackFixture.h"
 #include "support/CoreServices.h"

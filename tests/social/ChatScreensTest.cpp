@@ -30,7 +30,7 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "social/ChatLine.h"
 #include "social/ChatLinkClick.h"
 #include "social/ChatLordPopup.h"
@@ -70,7 +70,7 @@ class ChatScreensTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     shipped_.emplace();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     social::RegisterChatScreens();
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
     core::GameData::rspLogin_data->LordID = "lord-Aldwin";
@@ -89,7 +89,7 @@ class ChatScreensTest : public ui::testing::UITest {
   void TearDown() override {
     engine_.reset();
     social::UnregisterChatScreens();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     shipped_.reset();
     UITest::TearDown();
   }

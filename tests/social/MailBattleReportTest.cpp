@@ -10,7 +10,7 @@
 #include "core/MailInfo.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodies.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine/social/HubMail.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailBattleMonsterPopups.h"
@@ -32,14 +32,14 @@ class MailBattleReportTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     shipped_.emplace();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     social::RegisterMailReportPopups();
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
     core::GameData::rspLogin_data->LordID = "lord-me";
   }
   void TearDown() override {
     engine_.reset();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     shipped_.reset();
     UITest::TearDown();
   }

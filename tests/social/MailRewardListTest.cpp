@@ -8,7 +8,7 @@
 
 #include "core/GameData.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine/social/HubMail.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailResultPopups.h"
@@ -33,7 +33,7 @@ class MailRewardListTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     shipped_.emplace();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     previousOpener_ = ui::CommonList::texts().openRewardList;
     social::RegisterMailDetailPopups();
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
@@ -42,7 +42,7 @@ class MailRewardListTest : public ui::testing::UITest {
   void TearDown() override {
     ui::CommonList::texts().openRewardList = previousOpener_;
     engine_.reset();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     shipped_.reset();
     UITest::TearDown();
   }

@@ -12,7 +12,7 @@
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailReportScreens.h"
 #include "social/mail/MailWriteChooseLordPopup.h"
@@ -33,7 +33,7 @@ class MailWriteTest : public ui::testing::UITest {
   void SetUp() override {
     UITest::SetUp();
     shipped_.emplace();
-    routine::GameRoutine::InstallServices();
+    routine::HubCore::InstallServices();
     social::RegisterMailReportPopups();
     core::GameData::rspLogin_data = std::make_shared<pc::RspLogin_data>();
     core::GameData::rspLogin_data->LordID = "lord-me";
@@ -43,7 +43,7 @@ class MailWriteTest : public ui::testing::UITest {
   }
   void TearDown() override {
     engine_.reset();
-    routine::GameRoutine::UninstallServices();
+    routine::HubCore::UninstallServices();
     shipped_.reset();
     UITest::TearDown();
   }

@@ -3,7 +3,7 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "support/LogCapture.h"
 #include "support/RoutineFakes.h"
 #include "support/TownRecords.h"

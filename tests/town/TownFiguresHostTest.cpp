@@ -9,7 +9,7 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "town/DrillGround.h"
 #include "town/ResourceForest.h"
 #include "town/TownCamera.h"
@@ -251,7 +251,7 @@ TEST_F(TownFiguresHostTest, AWalkOutWithoutItsPartsStillRedrawsAndPlaysTheEffect
 // the run lays the drill ground out again with the troops of that moment.
 TEST_F(TownViewTest, AWalkOutEndsWithTheDrillGroundLaidOutAgainThroughTheHub) {
   auto* hub = core::services::Get<core::services::Hub>();
-  routine::GameRoutine::InstallServices();
+  routine::HubCore::InstallServices();
   core::services::Set<TownServices>(nullptr);
   InstallTownServices();
   MyTownUI* town = OpenTown();
@@ -275,7 +275,7 @@ TEST_F(TownViewTest, AWalkOutEndsWithTheDrillGroundLaidOutAgainThroughTheHub) {
   Frames(150);
   EXPECT_EQ(soldiers(), 3);
   core::services::Set<TownServices>(nullptr);
-  routine::GameRoutine::UninstallServices();
+  routine::HubCore::UninstallServices();
   core::services::Set<core::services::Hub>(hub);
 }
 

@@ -10,7 +10,8 @@
 #include "protocol/HeroCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/town/HubTownTroops.h"
 #include "support/RoutineFakes.h"
 #include "tables/enums/EffectEnums.h"
 #include "tables/groups/UnitTable.h"
@@ -127,11 +128,11 @@ class TownWorkHubTest : public TownWorkTest {
   void SetUp() override {
     TownWorkTest::SetUp();
     core::ApplicationData::UpdateTimeStamp = 10.0f;
-    routine::GameRoutine::InstallServices();
+    routine::HubTownTroops::InstallServices();
   }
   void TearDown() override {
     engine_.reset();
-    routine::GameRoutine::UninstallServices();
+    routine::HubTownTroops::UninstallServices();
     core::ApplicationData::UpdateTimeStamp = 1.0f;
     TownWorkTest::TearDown();
   }
@@ -384,7 +385,7 @@ TEST_F(TownWorkHubTest, CancelledTreatmentTakesTheGaugeOffEveryTreatingHospital)
   town->SetBuildingAtPoint(21);
   const auto upgrading = PartNames(town, 21);
 
-  routine::GameRoutine::instance()->ReqCancelTreatment();
+  routine::Hub<routine::HubTownTroops>()->ReqCancelTreatment();
   ASSERT_EQ(net_.sent.size(), 1u);
   net_.Reply(0, std::make_shared<pc::RspCancelTreatment_data>());
   EXPECT_EQ(town->GetBuildingObjAtPoint(20)->State, St(BuildingState::BuildingState_None));

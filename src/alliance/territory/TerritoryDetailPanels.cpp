@@ -10,7 +10,8 @@
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
 #include "engine/Engine.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceTerritory.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/EffectEngine.h"
@@ -89,7 +90,7 @@ void AllianceTerritoryDetailInfoPopup::UpdateFarm() {
         territory::FarmGathered(mine->GatheringAmountPerSec, mine->StartTick, now)));
     if (mine->EndTick - now <= 0) {
       // One request at a time; a reply that never comes is asked for again after a pause.
-      auto* hub = routine::GameRoutine::instance();
+      auto* hub = routine::Hub<routine::HubAllianceTerritory>();
       if (hub && farmReset_.Ask(GetEngine().Time()))
         hub->ReqGetAllianceFarmDetailInfoForResetPopup(pos);
       gatherEndTimeLabel->SetText(GU::GetTimeTextUseNanoSec(int64_t{0}));

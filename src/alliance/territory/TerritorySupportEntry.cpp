@@ -2,7 +2,8 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "field/troops/SelectUnitPopupVariants.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/Capacities.h"
@@ -83,7 +84,7 @@ void AllianceTerritoryDetailInfoEmptyList::OnOpenSelectUnitPopup() {
   const int64_t remain = remainAmount;
   const pc::FieldAllianceDepotDetailInfo depot = depotDetail;
   if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   switch (what) {
     case EventType::Build:
@@ -96,7 +97,7 @@ void AllianceTerritoryDetailInfoEmptyList::OnOpenSelectUnitPopup() {
       break;
     case EventType::Gather:
       GU::CheckMarch_Farm(type, level, resource, pos, [type, level, resource, pos, remain] {
-        auto* h = routine::GameRoutine::instance();
+        auto* h = routine::Hub<routine::HubFieldMarchPopups>();
         if (!h) return;
         if (auto* select =
                 dynamic_cast<::field::SelectUnitPopup_Farm*>(h->OpenPopup_SelectUnit(type)))

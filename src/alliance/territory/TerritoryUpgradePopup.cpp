@@ -11,7 +11,8 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/CoreRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceTerritory.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/device/TableCache.h"
@@ -231,7 +232,8 @@ void AllianceTerritoryUpgradePopup::OnUpdate() {
     return;
   }
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqUpgradeAllianceFieldObj(fieldObjType);
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
+    hub->ReqUpgradeAllianceFieldObj(fieldObjType);
 }
 
 void AllianceTerritoryUpgradePopup::OnClickBackButton() {

@@ -9,7 +9,8 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/NotificationRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceWar.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceWarLists.h"
 
@@ -277,7 +278,7 @@ void AllianceWarInfoUI::OnUpdateAllianceMarchWarInfoListCount() {
     return;
   }
   core::GameData::MyAllianceInfo->AllianceWarInfo = std::make_shared<core::AllianceWarInfo>();
-  if (auto* hub = routine::GameRoutine::instance()) hub->NotifyUpdateAllianceWarInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceWar>()) hub->NotifyUpdateAllianceWarInfo();
 }
 
 void AllianceWarInfoUI::OnClickBackButton() {

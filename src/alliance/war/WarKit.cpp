@@ -5,7 +5,8 @@
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "engine/Object.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceWar.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/EffectEngine.h"
@@ -103,7 +104,7 @@ void SetPortrait(widgets::UITexture* texture, uint16_t greatman) {
 }
 
 void RequestRefill() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->UpdateAllianceWarInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceWar>()) hub->UpdateAllianceWarInfo();
 }
 
 std::string AllianceText(int key) { return rules::LocalText("String_UI_Alliance", key); }

@@ -11,8 +11,9 @@
 #include "core/MyAllianceInfo.h"
 #include "field/FieldMoves.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -429,11 +430,13 @@ void WonderDetailInfoUI::SetPositionObject() { PlaceWonder(wonderType); }
 void WonderDetailInfoUI::OnQuestion() { OpenWonderTerms(wonderType); }
 
 void WonderDetailInfoUI::OnClickHistory() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenPopup_WondersHistoryPopup(wonderType);
+  if (auto* hub = routine::Hub<routine::HubWorldWonder>())
+    hub->OpenPopup_WondersHistoryPopup(wonderType);
 }
 
 void WonderDetailInfoUI::OnClickAllianceInfoUpdate() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetWonderInfoByFOType(wonderType);
+  if (auto* hub = routine::Hub<routine::HubWorldWonder>())
+    hub->ReqGetWonderInfoByFOType(wonderType);
 }
 
 void WonderDetailInfoUI::OnClickBackButton() {
@@ -469,7 +472,7 @@ void WonderDetailInfoUI::OnDestroyWonder(nDataTables::FieldObjType type) {
 void WonderDetailInfoUI::OnGetAllianceFieldObjInfo() {
   if (!needUpdateWonderInfo) return;
   needUpdateWonderInfo = false;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldWonder>();
   if (!hub) return;
   if (GU::CheckJoinAlliance())
     hub->OpenPopup_WonderDetailInfoPopup(wonderType);

@@ -4,7 +4,8 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/text/TimeUtils.h"
 #include "widgets/Widget.h"
@@ -103,7 +104,7 @@ void WonderHistroyUI::AddHitoryList(const std::vector<pc::WonderHistoryInfo>& li
 
 void WonderHistroyUI::OnDragFinished() {
   if (!paging.CanRequest() || !wonder::DraggedPastEnd(*scrollView)) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldWonder>();
   if (!hub) return;
   paging.requesting = true;
   auto weak = WeakAs<WonderHistroyUI>();

@@ -4,7 +4,8 @@
 #include "core/MonoSingleton.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMail.h"
 #include "rules/social/MailRules.h"
 
 namespace battle {
@@ -46,7 +47,7 @@ std::optional<ui::MainUI::BattleMail> ReportMails::ToBattleMail(const core::ClaM
 }
 
 void ReportMails::OnGetUnreadMailCount(const pc::RspGetUnreadMailCount_data& rsp) {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubMail>();
   if (!hub) return;
   for (auto [category, count] :
        {std::pair{MailCategoryType::MCT_PvPReport, rsp.PvPReportMailCount},
@@ -59,7 +60,7 @@ void ReportMails::OnGetUnreadMailCount(const pc::RspGetUnreadMailCount_data& rsp
       for (const auto& m : rules::GameUtils::MailListOf(category)) {
         if (m.IsEndMarker()) continue;
         if (!m.mailObj->IsRead)
-          if (auto* h = routine::GameRoutine::instance())
+          if (auto* h = routine::Hub<routine::HubMail>())
             h->Notify([category](core::GameNotification& v) {
               v.OnNewMailExceptQuillTalkGroup(category);
             });

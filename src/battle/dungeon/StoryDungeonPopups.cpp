@@ -6,7 +6,8 @@
 #include "battle/dungeon/StoryDungeonRunPopups.h"
 #include "battle/dungeon/StoryDungeonSelectUnitUI.h"
 #include "battle/dungeon/StoryDungeonStageUI.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 
 namespace battle {
 
@@ -34,8 +35,8 @@ void InstallStoryDungeonHooks() {
   auto& card = CardBattleUI::storyHooks;
   card.openResult = &StoryDungeonCardBattleResultUI::Open;
   card.takeReward = [](std::function<void()> done) {
-    if (routine::GameRoutine::HasInstance())
-      routine::GameRoutine::instance()->ReqTakeRewardStoryDungeonExplore(std::move(done));
+    if (routine::HubExists())
+      routine::Hub<routine::HubStoryDungeon>()->ReqTakeRewardStoryDungeonExplore(std::move(done));
   };
   card.openLeaveCheck = &StoryDungeonReturnCheckUI::OpenWithCancel;
   auto& run = routine::GetStoryDungeonHooks();

@@ -2,8 +2,9 @@
 
 #include "field/FieldPopupBinding.h"
 #include "field/troops/SelectUnitPopupVariants.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/RallyTable.h"
 #include "ui/PopupType.h"
@@ -82,7 +83,7 @@ void SelectMultiMarchTimePopup::OnDeclare_Common(RallyStandbyTimeType _RallyStan
   const std::vector<int32_t> pos = desPos;
   const std::string lord = nickname, occupier = occupierAlName, owner = ownerAlName;
   OnClickBackButton();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   if (auto* popup = hub->OpenPopup_SelectUnit(type))
     popup->SetInfo(type, cur, max, pos, _RallyStandbyTimeType, lv, lord, occupier, owner);
@@ -94,7 +95,7 @@ void SelectMultiMarchTimePopup::OnDeclare_Bandit(RallyStandbyTimeType _RallyStan
   const int32_t cur = curSupportUnitCount, max = maxSupportUnitCount, lv = foLv;
   const std::vector<int32_t> pos = desPos;
   OnClickBackButton();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   if (auto* popup = dynamic_cast<SelectUnitPopup_Bandit*>(hub->OpenPopup_SelectUnit(type)))
     popup->SetInfo(type, cur, max, pos, _RallyStandbyTimeType, _BanditType, lv);

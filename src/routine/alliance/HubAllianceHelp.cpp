@@ -9,7 +9,6 @@
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
 #include "rules/text/LocalText.h"

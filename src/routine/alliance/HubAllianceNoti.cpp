@@ -18,7 +18,6 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/alliance/AllianceActivityData.h"
 #include "rules/alliance/AllianceDisplay.h"

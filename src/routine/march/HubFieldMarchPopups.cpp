@@ -5,7 +5,6 @@
 
 #include "protocol/AllianceRecords.h"
 #include "protocol/FieldObjectRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/march/HubFieldCommon.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/town/Capacities.h"

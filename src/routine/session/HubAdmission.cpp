@@ -15,7 +15,6 @@
 #include "protocol/EventCommands.h"
 #include "protocol/LoginServerRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "rules/town/BuildingCheck.h"
 

@@ -1,4 +1,5 @@
 #include "routine/social/HubMessenger.h"
+#include "routine/HubAccess.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,7 +15,7 @@
 #include "protocol/NotificationRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
 #include "rules/device/LordRules.h"
 #include "rules/text/LocalText.h"
@@ -81,7 +82,7 @@ void RequestUnreadMailCount() {
 
 void HubMessenger::AddMailQuillTalkGroup(const std::vector<core::ClaQuillTalkGroup>& groups) {
   Store().AddMailQuillTalkGroup(groups);
-  if (GameRoutine* hub = GameRoutine::instance())
+  if (HubCore* hub = Hub<HubCore>())
     hub->Notify([](core::GameNotification& v) { v.OnSortQuillGroup(); });
 }
 

@@ -1,6 +1,7 @@
 // The prison requests. The two list screens replace each other, and a single release keeps the
 // slot of the prisoner chosen last, whatever list refresh came in between.
 #include "routine/world/HubWorldPrison.h"
+#include "routine/HubAccess.h"
 
 #include <string>
 
@@ -8,9 +9,9 @@
 #include "core/services/WorldViews.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/HubSend.h"
+#include "routine/world/HubWorldPrison.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
 #include "rules/town/SpiritsAndNation.h"
@@ -123,7 +124,7 @@ void HubWorldPrison::ReqGetPrisonHistory(int32_t page, core::voidDelegate onFail
 void HubWorldPrison::OpenOkPupupForReleaseAllPrisoner(int32_t count) {
   prisonerListCount = count;
   Confirm(rules::LocalText("String_UI_OK", 50008, std::to_string(count)), [] {
-    if (GameRoutine::HasInstance()) GameRoutine::instance()->ReqAllReleasedPrisoner();
+    if (HubExists()) Hub<HubWorldPrison>()->ReqAllReleasedPrisoner();
   });
 }
 
@@ -133,7 +134,7 @@ void HubWorldPrison::OpenOkPopupForReleasePrisonerBySlot(const pc::PrisonerInfo&
       rules::LocalText("String_UI_OK", 50010, rules::GameUtils::GetGreatmanOwnerNickname(prisoner),
                        GreatmanName(prisoner)),
       [] {
-        if (GameRoutine::HasInstance()) GameRoutine::instance()->ReqReleasePrisonerBySlot();
+        if (HubExists()) Hub<HubWorldPrison>()->ReqReleasePrisonerBySlot();
       });
 }
 

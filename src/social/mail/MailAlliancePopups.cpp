@@ -1,7 +1,8 @@
 #include "social/mail/MailAlliancePopups.h"
 
 #include "base/Format.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
@@ -85,7 +86,7 @@ void MailEmperorsWayPopup::SetEffect(int _Grade) {
 
 void MailEmperorsWayPopup::OnMoveEmperorsWayPopup() {
   if (!GU::CheckJoinAlliance()) {
-    routine::GameRoutine::instance()->OpenNotifyPopup(
+    routine::Hub<routine::HubAllianceMembership>()->OpenNotifyPopup(
         rules::LocalText("String_UI_Alliance", 10162));
     return;
   }
@@ -131,7 +132,7 @@ void MailAllianceInvitePopup::SetInfo(const core::ClaMailObj& mail,
 }
 
 void MailAllianceInvitePopup::OnJoinAlliance() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceMembership>();
   if (GU::CheckJoinAlliance()) {
     hub->OpenNotifyPopup(rules::LocalText(kMail, 10241));
     return;

@@ -4,7 +4,8 @@
 
 #include "core/Debug.h"
 #include "protocol/MailBodies.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMail.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -152,7 +153,7 @@ void MailBasePopup::SetReceiveButtonLabel(const std::string& text) {
 
 void MailBasePopup::OnLock() {
   if (!claMailObj.mailObj) return;
-  routine::GameRoutine::instance()->ReqSetMailProtectedByDelete(
+  routine::Hub<routine::HubMail>()->ReqSetMailProtectedByDelete(
       !claMailObj.mailObj->IsProtectedByDelete, Category(), {claMailObj.UUID()});
 }
 
@@ -182,7 +183,7 @@ void MailBasePopup::OnShared() {
 void MailBasePopup::OnReceivePresent() {
   if (!claMailObj.mailObj) return;
   auto weak = WeakAs<MailBasePopup>();
-  routine::GameRoutine::instance()->ReqReceiveMailItem({claMailObj}, [weak] {
+  routine::Hub<routine::HubMail>()->ReqReceiveMailItem({claMailObj}, [weak] {
     auto* s = weak.Get();
     if (!s) return;
     if (auto* button = s->receiveButton.Get()) button->SetIsEnabled(false);
@@ -242,7 +243,7 @@ void MailBasePopup::MoveMail(bool back) {
   if (!box || !claMailObj.mailObj) return;
   const auto& list = GU::MailListOf(box->currentMailCategoryType);
   const MailMove move = FindMailMove(list, claMailObj.UUID(), back);
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubMail>();
   switch (move.kind) {
     case MailMove::Kind::None:
       return;

@@ -3,7 +3,8 @@
 #include "base/Format.h"
 #include "core/Debug.h"
 #include "engine/AssetBundle.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldInvasion.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/battle/BattleReportRules.h"
@@ -360,7 +361,7 @@ void MailBattleInvadeMonsterPopup::OnBuff() {
 }
 
 void MailBattleInvadeMonsterPopup::OnRanking() {
-  routine::GameRoutine::instance()->OpenEventRewardMonsterInvadePopup();
+  routine::Hub<routine::HubWorldInvasion>()->OpenEventRewardMonsterInvadePopup();
 }
 
 void MailBattleInvadeMonsterPopup::OnClickBackButton() {

@@ -9,7 +9,8 @@
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
 #include "login/LordRelations.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/social/ChatRules.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
@@ -213,7 +214,7 @@ void MailQuillTalkPopup::Awake() {
 }
 
 void MailQuillTalkPopup::OnDestroy() {
-  routine::GameRoutine::instance()->CloseQuillTalkPopup();
+  routine::Hub<routine::HubMessenger>()->CloseQuillTalkPopup();
   MailBasePopup::OnDestroy();
 }
 
@@ -319,7 +320,7 @@ void MailQuillTalkPopup::OnTopEmptyList(engine::Object* row) {
   });
   if (started) return;
   checkBackNetwork = true;
-  routine::GameRoutine::instance()->ReqBackwardMessageByQuillTalkGroup(GroupUUID());
+  routine::Hub<routine::HubMessenger>()->ReqBackwardMessageByQuillTalkGroup(GroupUUID());
 }
 
 void MailQuillTalkPopup::OnBottomEmptyList(engine::Object* row) {
@@ -358,7 +359,7 @@ void MailQuillTalkPopup::OnForwardMessageByQuillTalkGroup(
     SetScroll();
   }
   const std::vector<std::string> read{GroupUUID()};
-  routine::GameRoutine::instance()->Notify(
+  routine::Hub<routine::HubMessenger>()->Notify(
       [read](core::GameNotification& v) { v.OnReadQuillTalkGroupMessage(read); });
 }
 
@@ -381,11 +382,11 @@ void MailQuillTalkPopup::OnSend() {
     for (const auto& member : *info->MemberShortInfo)
       for (const auto& blocked : town->BlockLordList)
         if (blocked.Nickname && member.Nickname == blocked.Nickname) {
-          routine::GameRoutine::instance()->OpenNotifyPopup(rules::LocalText(kMail, 10141));
+          routine::Hub<routine::HubMessenger>()->OpenNotifyPopup(rules::LocalText(kMail, 10141));
           return;
         }
   }
-  routine::GameRoutine::instance()->ReqSendMessageToQuillTalkGroup(GroupUUID(), text);
+  routine::Hub<routine::HubMessenger>()->ReqSendMessageToQuillTalkGroup(GroupUUID(), text);
 }
 
 void MailQuillTalkPopup::OnClickBackButton() {

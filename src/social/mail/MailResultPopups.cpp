@@ -4,7 +4,8 @@
 
 #include "base/Format.h"
 #include "protocol/MailBodies.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldRaid.h"
 #include "rules/field/RaidMonsterRules.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/item/IconWidgets.h"
@@ -130,7 +131,7 @@ void MailRaidMonsterPopup::OnBuff() {
 }
 
 void MailRaidMonsterPopup::OnRanking() {
-  routine::GameRoutine::instance()->OpenRaidEventRewardPopup();
+  routine::Hub<routine::HubWorldRaid>()->OpenRaidEventRewardPopup();
 }
 
 // ---- Ruins -----------------------------------------------------------------------------------

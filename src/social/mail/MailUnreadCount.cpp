@@ -1,7 +1,8 @@
 #include "social/mail/MailUnreadCount.h"
 
 #include "protocol/SocialCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMail.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
 
@@ -22,7 +23,7 @@ void MailUnreadCount::Init() {
   for (auto* h : {&quillTalkCountLabel, &noticeCountLabel, &pvpCountLabel, &pveCountLabel,
                   &gatherCountLabel, &allianceCountLabel, &systemCountLabel, &allCountLabel})
     if (widgets::UILabel* l = h->Get()) l->GetObject().SetActive(false);
-  routine::GameRoutine::instance()->ReqGetUnreadMailCount();
+  routine::Hub<routine::HubMail>()->ReqGetUnreadMailCount();
 }
 
 void MailUnreadCount::OnGetUnreadMailCount(

@@ -8,7 +8,8 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembers.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -100,7 +101,9 @@ void MailWriteChooseLordList::SetCheck(bool tick, bool clicked, bool notice) {
   const bool room = !owner || static_cast<int>(owner->GetSelectLordCount()) < max;
   if (!room && tick && clicked) {
     // The maximum is reached: a tick is refused, an untick always allowed.
-    if (notice) routine::GameRoutine::instance()->OpenNotifyPopup(rules::LocalText(kMail, 29, max));
+    if (notice)
+      routine::Hub<routine::HubAllianceMembers>()->OpenNotifyPopup(
+          rules::LocalText(kMail, 29, max));
     return;
   }
   check = tick;
@@ -227,7 +230,7 @@ void MailWriteChooseLordPopup::SetAlliance() {
       members = alliance->AllianceMemberPrivateList_data->List.value_or(members);
     else
       // Not loaded since the login: its reply refills this tab through the member hook.
-      routine::GameRoutine::instance()->ReqAllianceMemberPrivateList();
+      routine::Hub<routine::HubAllianceMembers>()->ReqAllianceMemberPrivateList();
     SortAllianceMember(members);
     for (const auto& m : members) {
       const std::string name = m.Nickname.value_or("");

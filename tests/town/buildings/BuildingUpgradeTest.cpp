@@ -1,7 +1,8 @@
 #include <limits>
 #include <string>
 
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "rules/device/TableCache.h"
 #include "tables/groups/EffectTable.h"
 
@@ -291,7 +292,7 @@ TEST_F(BuildingUpgradeTest, UpgradeThroughTheRingSendsTheRequestAndTheReplyStart
   Buildings()[1].Level = 3;
   town_ = OpenTown();
   // The UI test's hub is a fake: the real one is the observer list the reply reaches.
-  routine::GameRoutine* hub = routine::GameRoutine::instance();
+  routine::HubCore* hub = routine::Hub<routine::HubCore>();
   hub->AttachGameNotification(*town_);
   Tap(town_->FindBuildPoint(1));
   engine::Object* ring = town_->curBuildingBtns.Get();
