@@ -10,7 +10,9 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -71,7 +73,8 @@ void AllianceAdmissionLetterPopup::OnAdmission() {
   if (!text.empty() && !rules::GameUtils::CheckStringAllianceAdmisstion(text)) return;
   const pc::AllianceInfo4Join info = allianceInfo;
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqApplyToAlliance(info, text);
+  if (auto* hub = routine::Hub<routine::HubAllianceMembership>())
+    hub->ReqApplyToAlliance(info, text);
 }
 
 void AllianceAdmissionLetterPopup::OnClickBackButton() {
@@ -145,7 +148,8 @@ void RejectAdmission(const pc::AllianceAdmission& data, core::voidDelegate done)
   const std::string uuid = data.UUID.value_or("");
   OkPopup("", rules::LocalText("String_UI_Alliance", 40127), OkText(),
           [uuid, done = std::move(done)] {
-            if (auto* hub = routine::GameRoutine::instance()) hub->ReqRejectAllianceAdmission(uuid);
+            if (auto* hub = routine::Hub<routine::HubAllianceMembers>())
+              hub->ReqRejectAllianceAdmission(uuid);
             if (done) done();
           });
 }
@@ -160,7 +164,7 @@ void ApproveAdmission(const pc::AllianceAdmission& data, core::voidDelegate done
               OkPopup("", rules::LocalText("String_UI_Alliance", 40126), OkText());
               return;
             }
-            if (auto* hub = routine::GameRoutine::instance())
+            if (auto* hub = routine::Hub<routine::HubAllianceMembers>())
               hub->ReqApproveAllianceAdmission(uuid);
             if (done) done();
           });

@@ -19,7 +19,9 @@
 #include "login/ProfileImageUI.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceTech.h"
 #include "rules/item/IconUtils.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -161,7 +163,7 @@ void AllianceContributionRankingPopup::Start() {
 }
 
 void AllianceContributionRankingPopup::ReSetData() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAllianceMemberPrivateList();
+  if (auto* hub = routine::Hub<routine::HubAllianceMembers>()) hub->ReqAllianceMemberPrivateList();
 }
 
 void AllianceContributionRankingPopup::SetUpdateTime() {
@@ -238,7 +240,7 @@ void AllianceContributionRankingPopup::OnMenu(const pc::AllianceLordProfile& pro
 
 void AllianceContributionRankingPopup::OnBan() {
   menu->SetActive(false);
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceMembers>())
     hub->OpenOkPopupForKickAllianceMember(curAllianceLordProfile);
 }
 
@@ -352,7 +354,7 @@ void AllianceContributionRankingRewardPopup::Start() {
 }
 
 void AllianceContributionRankingRewardPopup::OnClickAllianceTechButton() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->OpenUI_AllianceTechMainPopup(nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
 }
 

@@ -9,7 +9,9 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/social/HubMail.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
@@ -159,7 +161,7 @@ void AllianceInfoPopup::OnAdmission() {
               auto* self = weak.Get();
               if (!self || !self->CheckAdmission()) return;
               if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::OK);
-              if (auto* hub = routine::GameRoutine::instance())
+              if (auto* hub = routine::Hub<routine::HubAllianceMembership>())
                 hub->ReqApplyToAlliance(self->allianceInfo, "");
             });
     return;
@@ -170,7 +172,7 @@ void AllianceInfoPopup::OnAdmission() {
 }
 
 void AllianceInfoPopup::OnMessageToLeader() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubMail>())
     hub->OpenPopup_MailWrite(allianceInfo.LeaderNickname.value_or(""));
 }
 

@@ -17,8 +17,12 @@
 #include "protocol/EventCommands.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -152,7 +156,7 @@ bool AllianceInvitePopup::Pending() const {
 
 bool AllianceInvitePopup::SetDataCB(engine::Object* cell, int index) {
   const auto count = static_cast<int>(currentLordInfoList.size());
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceLookup>();
   if (index > count - 3 && !EndOfList() && !Pending() && hub) {
     const double now = GetEngine().UnscaledTime();
     if (isSearchMode) {
@@ -275,13 +279,13 @@ void AllianceInvitePopup::OnClickAllianceInviteNoticeButton() {
   if (!wallet || !rules::GameUtils::OpenPopupAfterCheckTotalAmount(
                      *wallet, nDataTables::StackableType::ST_GoldCoin, advertiseGoldCoinCost))
     return;
-  core::services::GoldCoinOffer offer{rules::LocalText("String_UI_UseGoldCoin", 20008),
-                                      rules::LocalText("String_UI_UseGoldCoin", 20007),
-                                      rules::LocalText("String_UI_UseGoldCoin", 20008),
-                                      advertiseGoldCoinCost, [] {
-                                        if (auto* hub = routine::GameRoutine::instance())
-                                          hub->ReqAllianceAdvertiseByGoldCoin();
-                                      }};
+  core::services::GoldCoinOffer offer{
+      rules::LocalText("String_UI_UseGoldCoin", 20008),
+      rules::LocalText("String_UI_UseGoldCoin", 20007),
+      rules::LocalText("String_UI_UseGoldCoin", 20008), advertiseGoldCoinCost, [] {
+        if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
+          hub->ReqAllianceAdvertiseByGoldCoin();
+      }};
   if (auto* ui = ui::UIManager::instance())
     ui->OpenPopupWithArgs(core::services::HubPopup::UseGoldCoin, false, {offer});
 }
@@ -322,14 +326,14 @@ void AllianceInviteList::OnListClick() {
   OkPopup(
       rules::LocalText("String_UI_OK", 20004), rules::LocalText("String_UI_OK", 20005),
       rules::LocalText("String_UI_OK", 20006), [weak, lordID] {
-        auto* hub = routine::GameRoutine::instance();
+        auto* hub = routine::Hub<routine::HubCore>();
         if (!hub) return;
         pc::ReqGetNeighborLordInfo_data req;
         req.LordID = lordID;
         hub->Send(req, [weak, lordID](const std::shared_ptr<pc::RspGetNeighborLordInfo_data>& rsp) {
           const bool free = !rsp->LordInfo || rsp->LordInfo->AllianceUUID.value_or("").empty();
           if (free) {
-            if (auto* hub = routine::GameRoutine::instance())
+            if (auto* hub = routine::Hub<routine::HubAllianceLookup>())
               hub->ReqSendAllianceInviteMail(lordID);
           } else {
             Toast(rules::LocalText("String_UI_Alliance", 20055));
@@ -384,7 +388,7 @@ void AllianceRecommendPopup::Start() {
 }
 
 void AllianceRecommendPopup::OnClickAllianceListBtn() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenPopupForAllianceList();
+  if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->OpenPopupForAllianceList();
 }
 
 void AllianceRecommendPopup::OnClickAllianceJoinBtn() {
@@ -393,7 +397,8 @@ void AllianceRecommendPopup::OnClickAllianceJoinBtn() {
       rules::GameUtils::RecommendAllianceInfo4RankingToAllianceInfo4Join(allianceInfo);
   OkPopup(rules::LocalText("String_UI_OK", 50005), rules::LocalText("String_UI_Alliance", 20026),
           rules::LocalText("String_UI_OK", 50006), [join] {
-            if (auto* hub = routine::GameRoutine::instance()) hub->ReqApplyToAlliance(join, "");
+            if (auto* hub = routine::Hub<routine::HubAllianceMembership>())
+              hub->ReqApplyToAlliance(join, "");
             if (auto* ui = ui::UIManager::instance())
               ui->ClosePopup(ui::PopupType::AllianceRecommend);
           });
@@ -416,7 +421,7 @@ void AllianceBenefitPopup::Awake() {
 void AllianceBenefitPopup::OnClickJoinButton() {
   auto* ui = ui::UIManager::instance();
   if (!ui) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceLookup>();
   if (hub && !ui->IsOpenPopup(ui::PopupType::AllianceList)) {
     hub->OpenPopupForAllianceList([] {
       if (auto* ui = ui::UIManager::instance())

@@ -14,8 +14,18 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/ItemShopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceHelp.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceTech.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/session/HubHudRequests.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
@@ -40,7 +50,7 @@ constexpr int kTabGroup = 212;
 constexpr int32_t kNormalPackageTab = 0;
 
 ui::UIManager* Ui() { return ui::UIManager::instance(); }
-routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+routine::HubAllianceLookup* Hub() { return routine::Hub<routine::HubAllianceLookup>(); }
 
 // Follows the hub's hooks for the lobby on its object.
 class AllianceLobbyObserver : public core::GameNotification {
@@ -230,7 +240,7 @@ void AllianceLobbyUI::SelectMemberBtn() {
     routine::LogNotInHubYet("alliance::AllianceLobbyUI::setMemberPanel", {});
   if (rules::GameUtils::CheckAlliancePrivilege(
           AlliancePrivilegeFunction::ALPF_ViewAllianceAdmission))
-    Hub()->ReqAllianceAdmissionList(0);
+    routine::Hub<routine::HubAllianceMembers>()->ReqAllianceAdmissionList(0);
 }
 
 void AllianceLobbyUI::SizeNoticeCollider() {
@@ -287,19 +297,30 @@ void AllianceLobbyUI::OnAllianceMission() {
                           {std::any(std::string("Alliance"))});
 }
 
-void AllianceLobbyUI::OnAllianceWarInfo() { Hub()->OpenPopupForAllianceWarInfo(); }
-
-void AllianceLobbyUI::OnAllianceTerritoryPopup() { Hub()->ReqGetAllianceFieldObjInfoForPopup(); }
-
-void AllianceLobbyUI::OnWonderOverallInfoPopup() { Hub()->OpenPopup_WondersOverallInfoPopup(); }
-
-void AllianceLobbyUI::OnAllianceTechnology() {
-  Hub()->OpenUI_AllianceTechMainPopup(nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
+void AllianceLobbyUI::OnAllianceWarInfo() {
+  routine::Hub<routine::HubAllianceWar>()->OpenPopupForAllianceWarInfo();
 }
 
-void AllianceLobbyUI::SelectAllianceShopBtn() { Hub()->OpenUI_AllianceShop(); }
+void AllianceLobbyUI::OnAllianceTerritoryPopup() {
+  routine::Hub<routine::HubAllianceTerritory>()->ReqGetAllianceFieldObjInfoForPopup();
+}
 
-void AllianceLobbyUI::SelectAllianceHelpBtn() { Hub()->OpenUI_AllianceHelp(); }
+void AllianceLobbyUI::OnWonderOverallInfoPopup() {
+  routine::Hub<routine::HubWorldWonder>()->OpenPopup_WondersOverallInfoPopup();
+}
+
+void AllianceLobbyUI::OnAllianceTechnology() {
+  routine::Hub<routine::HubAllianceTech>()->OpenUI_AllianceTechMainPopup(
+      nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
+}
+
+void AllianceLobbyUI::SelectAllianceShopBtn() {
+  routine::Hub<routine::HubAllianceShop>()->OpenUI_AllianceShop();
+}
+
+void AllianceLobbyUI::SelectAllianceHelpBtn() {
+  routine::Hub<routine::HubAllianceHelp>()->OpenUI_AllianceHelp();
+}
 
 void AllianceLobbyUI::OnEmperorsWay() { Ui()->MakePopup(PopupType::AllianceEmperorsWay); }
 
@@ -329,7 +350,8 @@ void AllianceLobbyUI::OnClickOpenAlliancePackageShopBtn() {
     if (soldOut || castle < package->TownLevelMin || castle > package->TownLevelMax) continue;
     const auto& mapping = table->AllianceCashPackageMapping;
     if (std::none_of(mapping.begin(), mapping.end(), same)) continue;
-    Hub()->OpenGoldShop(kNormalPackageTab, NormalCashPackageUIGroupType::NCPUGT_Alliance);
+    routine::Hub<routine::HubHudRequests>()->OpenGoldShop(
+        kNormalPackageTab, NormalCashPackageUIGroupType::NCPUGT_Alliance);
     return;
   }
   refuse();
@@ -353,7 +375,8 @@ void AllianceLobbyUI::SelectAllianceInviteBtn() {
   if (me && std::find(grades.begin(), grades.end(), static_cast<int>(me->PGLevel)) != grades.end())
     Hub()->OpenUI_AllianceInvitePopup();
   else
-    Hub()->OpenNotEnoughGradeNotiPopup(AlliancePrivilegeFunction::ALPF_SendAllianceInvite);
+    routine::Hub<routine::HubAllianceSettings>()->OpenNotEnoughGradeNotiPopup(
+        AlliancePrivilegeFunction::ALPF_SendAllianceInvite);
 }
 
 void AllianceLobbyUI::SelectAllianceContributionRankBtn() {

@@ -8,7 +8,10 @@
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
@@ -30,7 +33,9 @@ namespace {
 constexpr const char* kManageSheet = "String_UI_Alliance";
 
 ui::UIManager* ManageUi() { return ui::UIManager::instance(); }
-routine::GameRoutine* ManageHub() { return routine::GameRoutine::instance(); }
+routine::HubAllianceMembership* ManageHub() {
+  return routine::Hub<routine::HubAllianceMembership>();
+}
 std::string ManageText(int key) { return rules::LocalText(kManageSheet, key); }
 
 class AllianceManageObserver : public core::GameNotification {
@@ -172,12 +177,13 @@ void AllianceManageUI::SelectAllianceFlagBtn() {
 }
 
 void AllianceManageUI::SelectETCAllianceBtn() {
-  if (ManageHub()) ManageHub()->OpenPopupForAllianceList();
+  if (ManageHub()) routine::Hub<routine::HubAllianceLookup>()->OpenPopupForAllianceList();
 }
 
 void AllianceManageUI::SelectAllianceInfoBtn() {
   const pc::AllianceInfo4Join* a = rules::MyAllianceRecord();
-  if (a && ManageHub()) ManageHub()->OpenAllianceInfoPopupByUUID(a->UUID.value_or(""));
+  if (a && ManageHub())
+    routine::Hub<routine::HubAllianceLookup>()->OpenAllianceInfoPopupByUUID(a->UUID.value_or(""));
 }
 
 void AllianceManageUI::SelectAllianceContributionRankBtn() {
@@ -261,7 +267,7 @@ void AllianceConfigUI::OpenChange(std::size_t index) {
   if (std::find(grades.begin(), grades.end(), myGrade) != grades.end()) {
     if (ManageUi()) ManageUi()->MakePopup(button.popup);
   } else if (ManageHub()) {
-    ManageHub()->OpenNotEnoughGradeNotiPopup(button.function);
+    routine::Hub<routine::HubAllianceSettings>()->OpenNotEnoughGradeNotiPopup(button.function);
   }
 }
 

@@ -16,8 +16,13 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/item/HubWallet.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
@@ -40,7 +45,7 @@ constexpr int kActionLeaderRank = 5;
 constexpr int64_t kActionNanoPerSec = 1'000'000'000;
 
 ui::UIManager* ActionUi() { return ui::UIManager::instance(); }
-routine::GameRoutine* ActionHub() { return routine::GameRoutine::instance(); }
+routine::HubAllianceMembers* ActionHub() { return routine::Hub<routine::HubAllianceMembers>(); }
 std::string ActionText(int key) { return rules::LocalText(kActionSheet, key); }
 
 class AllianceMemberActionObserver : public core::GameNotification {
@@ -184,7 +189,7 @@ void AllianceMemberActionBtn::OnDetailLordInfo() {
 
 void AllianceMemberActionBtn::OnSupportResource() {
   if (TownLifted()) return;
-  if (ActionHub()) ActionHub()->OpenPopup_TradingPost(profile);
+  if (ActionHub()) routine::Hub<routine::HubFieldMarchPopups>()->OpenPopup_TradingPost(profile);
 }
 
 void AllianceMemberActionBtn::OnSupportUnit() {
@@ -207,7 +212,7 @@ void AllianceMemberActionBtn::OnSupportUnit() {
   }
   if (!ActionHub()) return;
   const uint8_t townLv = profile.TownLv;
-  ActionHub()->ReqGetAllianceSupportTroopCount(
+  routine::Hub<routine::HubAllianceShop>()->ReqGetAllianceSupportTroopCount(
       profile.LordID.value_or(""),
       [townPos, townLv](const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
         // A refused count shows its error and opens nothing.
@@ -216,10 +221,10 @@ void AllianceMemberActionBtn::OnSupportUnit() {
             net->IsError(pc::CommandID::GetAllianceSupportTroopCount, rsp->Error);
           return;
         }
-        if (auto* hub = ActionHub())
-          hub->OpenPopup_SupportTroop_Single(townPos, nDataTables::FieldObjType::FO_Town, townLv,
-                                             rsp->CurrentStayTroopCnt, rsp->MaxStayTroopCnt, 0,
-                                             nDataTables::SingleMarchPurpose::SMPP_SupportTroop, 0);
+        if (auto* popups = routine::Hub<routine::HubFieldMarchPopups>())
+          popups->OpenPopup_SupportTroop_Single(
+              townPos, nDataTables::FieldObjType::FO_Town, townLv, rsp->CurrentStayTroopCnt,
+              rsp->MaxStayTroopCnt, 0, nDataTables::SingleMarchPurpose::SMPP_SupportTroop, 0);
       });
 }
 
@@ -236,7 +241,8 @@ void AllianceMemberActionBtn::OnJoinMoveTown() {
       rules::LocalText(kActionSheet, 40107, widgets::EscapeMarkup(profile.Nickname.value_or(""))),
       okText, [weak, id] {
         if (auto* self = weak.Get()) self->OnClickBackButton();
-        if (ActionHub()) ActionHub()->ReqSendAllianceInviteTownMoveNearfield(id);
+        if (ActionHub())
+          routine::Hub<routine::HubAllianceLookup>()->ReqSendAllianceInviteTownMoveNearfield(id);
       });
 }
 
@@ -329,7 +335,8 @@ void AllianceMemberActionBtn::BuyLeaderConfirmed(int64_t cost) {
       return;
     case 3:
       if (ActionHub())
-        ActionHub()->OpenLackResourcePopup(nDataTables::StackableType::ST_GoldCoin, cost - gold);
+        routine::Hub<routine::HubWallet>()->OpenLackResourcePopup(
+            nDataTables::StackableType::ST_GoldCoin, cost - gold);
       return;
     default:
       break;

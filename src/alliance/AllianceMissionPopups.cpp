@@ -11,7 +11,7 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/DataLoadCommands.h"
-#include "routine/HubCore.h"
+#include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/item/IconWidgets.h"

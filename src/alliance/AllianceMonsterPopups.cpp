@@ -14,7 +14,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldObjectRecords.h"
-#include "routine/HubCore.h"
+#include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"

@@ -13,7 +13,7 @@
 #include "core/services/HubPopups.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/HubCore.h"
+#include "routine/GameRoutine.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconUtils.h"

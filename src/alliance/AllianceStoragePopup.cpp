@@ -11,7 +11,10 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/session/HubDailyReset.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/ResourcePost.h"
@@ -209,9 +212,9 @@ bool AllianceStoragePopup::SetPostWalletAmount(StackableType type, int64_t amoun
 }
 
 void AllianceStoragePopup::OnSupport() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldSingleMarch>();
   if (!hub) return;
-  if (hub->GuardDelayedResetData(
+  if (routine::Hub<routine::HubDailyReset>()->GuardDelayedResetData(
           nDataTables::RepeatWorkType::RWT_AllianceDepotDailyCapacityResetTime))
     return;
   if (GU::SumAmounts(PostWallet) <= 0) return;
@@ -224,11 +227,11 @@ void AllianceStoragePopup::OnSupport() {
 }
 
 void AllianceStoragePopup::ReloadDepot() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldSingleMarch>();
   if (!hub) return;
   auto weak = WeakAs<AllianceStoragePopup>();
   const bool save = isSave;
-  hub->ReqGetAllianceDepotDetailInfo(
+  routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceDepotDetailInfo(
       buildingInfoData.Pos.value_or(std::vector<int32_t>{}),
       [weak, save](const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
         AllianceStoragePopup* self = weak.Get();

@@ -9,7 +9,7 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "routine/HubCore.h"
+#include "routine/GameRoutine.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"

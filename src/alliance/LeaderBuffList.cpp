@@ -2,7 +2,9 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "engine/Engine.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchAccel.h"
+#include "routine/march/HubFieldViewport.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/field/FieldFriendOrFoe.h"
@@ -79,7 +81,7 @@ void LeaderBuffList::Update() {
 
 void LeaderBuffList::ResetNetwork() {
   auto* ui = ui::UIManager::instance();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldViewport>();
   if (!ui || !hub) return;
   if (ui->IsOpenPopup(ui::PopupType::AllianceTerritoryDetailInfo))
     hub->ReqObjectByFieldViewportBoth();
@@ -112,7 +114,7 @@ void LeaderBuffList::OnSetLeader() {
 }
 
 void LeaderBuffList::OnSetLeader_CB() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqUseDefenseLeaderBuff(pos);
+  if (auto* hub = routine::Hub<routine::HubFieldMarchAccel>()) hub->ReqUseDefenseLeaderBuff(pos);
 }
 
 }  // namespace alliance

@@ -11,8 +11,11 @@
 #include "core/MyTownInfo.h"
 #include "field/troops/SelectUnitPopup_Base.h"
 #include "protocol/AllianceWarCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/EffectEngine.h"
@@ -104,14 +107,14 @@ void SupportTroopPopup::SetPopup() {
 }
 
 void SupportTroopPopup::OnSupportTroop_Single() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   if (auto* select = hub->OpenPopup_SelectUnit(foType))
     select->SetInfo(foType, curTroopCount, maxTroopCount, pos, purpose, lv);
 }
 
 void SupportTroopPopup::OnSupportTroop_Multi() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   OnClickBackButton();
   hub->OpenPopup_SelectMultiMarchTime(pos, foType, curTroopCount, maxTroopCount, 0, false, 0,
@@ -230,18 +233,19 @@ void SupportTroopInfoPopup::SetList(std::vector<pc::UnitObj>& units) {
 
 void SupportTroopInfoPopup::OnReturnField() {
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>())
     hub->ReqRecallSingleMarch(marchUUID, occupierLord, onDefLeader);
 }
 
 void SupportTroopInfoPopup::OnReturnSupportTroop() {
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqGiveBackSupportMarchToOwner(marchUUID);
+  if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>())
+    hub->ReqGiveBackSupportMarchToOwner(marchUUID);
 }
 
 void SupportTroopInfoPopup::OnTransfer() {
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubWorldPalaceAdmin>())
     hub->ReqTransferOccupier(pos, occupyingMarchInfo.LordUUID.value_or(""),
                              occupyingMarchInfo.LordNickname.value_or(""),
                              occupyingMarchInfo.EmbassyLv, onDefLeader);
@@ -335,7 +339,7 @@ void EmbassySupportTroopList::SetUI() {
 }
 
 void EmbassySupportTroopList::OnClickSupportTroop() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>())
     hub->ReqGiveBackSupportMarchToOwner(supportTroopInfo.MarchUUID.value_or(""));
 }
 

@@ -19,7 +19,10 @@
 #include "field/FieldRaidBanditPopups.h"
 #include "field/troops/SelectUnitPopup_Base.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/session/HubNotices.h"
+#include "routine/world/HubWorldBookmark.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldNames.h"
 #include "rules/hero/UnitRules.h"
@@ -174,7 +177,7 @@ void FieldMonsterInfoPopup::OnAttack() {
   const int32_t level = fieldMonsterShortInfo.Level;
   const std::vector<int32_t> pos = fieldMonsterShortInfo.Pos.value_or(coordinate);
   GU::CheckMarch_Attack(type, level, false, 0, pos, [type, level, pos] {
-    auto* hub = routine::GameRoutine::instance();
+    auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
     if (!hub) return;
     if (auto* popup = hub->OpenPopup_SelectUnit(type))
       popup->SetInfo(type, 0, GU::GetOnceMarchMaxUnitCount(), pos, SingleMarchPurpose::SMPP_Attack,
@@ -184,7 +187,7 @@ void FieldMonsterInfoPopup::OnAttack() {
 
 void FieldMonsterInfoPopup::OnFindMonster() {
   OnClickBackButton();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldBookmark>();
   if (!hub) return;
   // The search always aims at the next small monster of the ladder, whatever was tapped.
   const int level = HighestKill(FieldObjType::FO_SmallMonster) + 1;
@@ -387,7 +390,7 @@ void FirstKillMonsterPopup::OnReceive() {
   auto* rules = core::services::Get<core::services::HubRules>();
   if (rules && rules->GetConstIntValue(nDataTables::ConstValueType::CVT_ReviewPopupOpenMonsterLv) ==
                    huntingResultMailBody->MonsterLv)
-    if (auto* hub = routine::GameRoutine::instance()) hub->OpenUI_ReviewInduce();
+    if (auto* hub = routine::Hub<routine::HubNotices>()) hub->OpenUI_ReviewInduce();
   ui::UIManager::instance()->ClosePopup(ui::PopupType::FirstKillMonster);
 }
 

@@ -15,7 +15,9 @@
 #include "field/MarchInfo.h"
 #include "field/troops/SelectUnitPopup_Base.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/world/HubWorldRaid.h"
 #include "rules/field/BanditRules.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/field/MonsterInvade.h"
@@ -192,7 +194,7 @@ void FieldRaidMonsterInfoPopup::OnAttack() {
   OnClickBackButton();
   GU::CheckAttackWarning(nDataTables::BattleTypeGroup::BTG_RaidMonsterBattle, level, [level, cell] {
     GU::CheckMarch_Attack(FieldObjType::FO_RaidMonster, level, false, 0, cell, [level, cell] {
-      auto* hub = routine::GameRoutine::instance();
+      auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
       if (!hub) return;
       if (auto* popup = hub->OpenPopup_SelectUnit(FieldObjType::FO_RaidMonster))
         popup->SetInfo(FieldObjType::FO_RaidMonster, 0, GU::GetOnceMarchMaxUnitCount(), cell,
@@ -241,7 +243,7 @@ void FieldRaidMonsterRewardInfoPopup::Start() {
 }
 
 void FieldRaidMonsterRewardInfoPopup::OnDetail() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenRaidEventRewardPopup();
+  if (auto* hub = routine::Hub<routine::HubWorldRaid>()) hub->OpenRaidEventRewardPopup();
 }
 
 void FieldRaidMonsterRewardInfoPopup::OnClickBackButton() {
@@ -423,7 +425,7 @@ void FieldBanditList::SetActiveFalseDetail() {
 }
 
 void FieldBanditList::OnAttack() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
   if (!hub) return;
   hub->OpenPopup_SelectMultiMarchTime(shortInfo.Pos.value_or(std::vector<int32_t>{}),
                                       FieldObjType::FO_BanditNest, 0,

@@ -11,7 +11,9 @@
 #include "field/MarchInfo.h"
 #include "field/MarchUI.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubItemBuy.h"
+#include "routine/item/HubItemUse.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/text/TimeUtils.h"
@@ -85,14 +87,14 @@ void FieldShopMarchAccList::Refresh(int64_t remainTick) {
 
 void FieldShopMarchAccList::OnUse() {
   auto* popup = Popup();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubItemUse>();
   if (!popup || !hub || !FieldShopMarchAccPopup::CanUseSpeedUp(popup->remainTick)) return;
   hub->ReqUseItem_AfterCheck(static_cast<uint16_t>(itemType), 1);
 }
 
 void FieldShopMarchAccList::OnBuyUse() {
   auto* popup = Popup();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubItemBuy>();
   if (!popup || !hub || !FieldShopMarchAccPopup::CanUseSpeedUp(popup->remainTick)) return;
   hub->ReqBuyAndUseItem(static_cast<uint16_t>(itemType), 1);
 }
@@ -334,7 +336,7 @@ void FieldShopMarchReturnPopup::SetPopup() {
 }
 
 void FieldShopMarchReturnPopup::OnUse() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubItemUse>();
   if (!hub) return;
   if (GU::GetItemCount(itemType) > 0) {
     hub->ReqUseItem_AfterCheck(static_cast<uint16_t>(itemType), 1);
@@ -350,7 +352,7 @@ void FieldShopMarchReturnPopup::OnUse() {
 }
 
 void FieldShopMarchReturnPopup::BuyAndUse_CB() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubItemBuy>())
     hub->ReqBuyAndUseItem(static_cast<uint16_t>(itemType), 1);
 }
 

@@ -16,7 +16,10 @@
 #include "field/Tile.h"
 #include "field/troops/SelectUnitPopupVariants.h"
 #include "protocol/FieldCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/world/HubWorldBookmark.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
@@ -48,11 +51,11 @@ std::vector<nDataTables::cRuins_ExploreTime> ExploreTimes() {
 }
 
 void StopTimer() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->StopRuinTimer();
+  if (auto* hub = routine::Hub<routine::HubWorldBookmark>()) hub->StopRuinTimer();
 }
 
 void StartTimer() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->StartRuinTimer();
+  if (auto* hub = routine::Hub<routine::HubWorldBookmark>()) hub->StartRuinTimer();
 }
 
 }  // namespace
@@ -130,7 +133,7 @@ void RuinStartPopup::RuinMarch(RuinsExploreTimeType _Type, std::size_t button) {
   // A ruin is always explored as level 1.
   GU::CheckMarch_Single(
       FieldObjType::FO_Ruins, 1, SingleMarchPurpose::SMPP_Explore, cell, [cell, _Type] {
-        auto* hub = routine::GameRoutine::instance();
+        auto* hub = routine::Hub<routine::HubFieldMarchPopups>();
         if (!hub) return;
         auto* ruin =
             dynamic_cast<SelectUnitPopup_Ruin*>(hub->OpenPopup_SelectUnit(FieldObjType::FO_Ruins));
@@ -407,7 +410,7 @@ void RuinExploreInfoPopup::OnClickWithdraw() {
   if (uuid.empty()) return;
   const auto cell = curCoordinate;
   rules::ShowActionPopup(ui::LocalText(kRuinSheet, 10063), "", [uuid, cell] {
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqRecallSingleMarch(uuid);
+    if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>()) hub->ReqRecallSingleMarch(uuid);
     if (auto* view = FieldObject::Current())
       if (Tile* tile = view->GetTile(cell)) tile->SetTileObject();
     if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::RuinExploreInfo);

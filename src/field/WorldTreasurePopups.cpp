@@ -13,7 +13,9 @@
 #include "field/OwnMarchLists.h"
 #include "protocol/BattleRecords.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/world/HubWorldSkill.h"
+#include "routine/world/HubWorldTreasure.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/hero/EffectTexts.h"
@@ -299,7 +301,7 @@ void WorldTreasureUI::OnClickTreasureInfoButton() {
 }
 
 void WorldTreasureUI::OnClickOpenHistoryButton() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenWorldTreasureHistoryPopup();
+  if (auto* hub = routine::Hub<routine::HubWorldTreasure>()) hub->OpenWorldTreasureHistoryPopup();
 }
 
 void WorldTreasureUI::OnClickBackButton() {
@@ -545,7 +547,7 @@ bool WorldTreasureRecordUI::SetListCB(engine::Object* row, int index) {
   const int count = static_cast<int>(historyList.size());
   if (index > count - 3 && !isEndOfList && !requestNextList) {
     requestNextList = true;
-    if (auto* hub = routine::GameRoutine::instance()) {
+    if (auto* hub = routine::Hub<routine::HubWorldTreasure>()) {
       auto weak = WeakAs<WorldTreasureRecordUI>();
       hub->ReqGetWorldTreasureHistory(
           count,
@@ -712,7 +714,7 @@ void WorldTreasureSkillQuickSlotDetailUI::UpdateCoolTimeLabel() {
 void WorldTreasureSkillQuickSlotDetailUI::Update() { UpdateCoolTimeLabel(); }
 
 void WorldTreasureSkillQuickSlotDetailUI::OnClickSkillUseButton() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqUseWorldTreasureSkill(skillType);
+  if (auto* hub = routine::Hub<routine::HubWorldSkill>()) hub->ReqUseWorldTreasureSkill(skillType);
 }
 
 void WorldTreasureSkillQuickSlotDetailUI::OnClickBackButton() {

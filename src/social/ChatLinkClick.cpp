@@ -7,7 +7,10 @@
 #include "base/Format.h"
 #include "field/FieldMoves.h"
 #include "field/WorldTreasurePopups.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/social/HubMail.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
 #include "social/ChatLine.h"
@@ -167,7 +170,7 @@ void URLOnClick::OnClick() {
 }
 
 void URLOnClick::Act(const LinkTarget& t) {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubMail>();
   auto* ui = ui::UIManager::instance();
   switch (t.action) {
     case LinkAction::SharedBattleMail:
@@ -177,10 +180,10 @@ void URLOnClick::Act(const LinkTarget& t) {
       hub->ReqGetSharedMail(t.type, t.category, t.mailUUID);
       return;
     case LinkAction::AllianceAdvertise:
-      hub->ReqAllianceInfoByName(t.allianceName);
+      routine::Hub<routine::HubAllianceLookup>()->ReqAllianceInfoByName(t.allianceName);
       return;
     case LinkAction::AllianceWar:
-      hub->OpenPopupForAllianceWarInfo();
+      routine::Hub<routine::HubAllianceWar>()->OpenPopupForAllianceWarInfo();
       return;
     case LinkAction::TileCoordinate: {
       ui->CloseAllPopup();

@@ -17,8 +17,12 @@
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/social/HubChat.h"
+#include "routine/social/HubMail.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/Notices.h"
@@ -41,7 +45,7 @@ namespace {
 
 engine::WeakHandle<ChattingAdditionalFunction> gMenu;
 
-routine::GameRoutine* Hub() { return routine::GameRoutine::instance(); }
+routine::HubAllianceMembership* Hub() { return routine::Hub<routine::HubAllianceMembership>(); }
 
 const pc::LordRelation* Relation(LordRelationType type, const std::string& lordID) {
   auto* list = login::RelationList(type);
@@ -190,7 +194,7 @@ void ChattingLordPopup::OnAlliance() {
     Hub()->OpenAlliancePopup();
     return;
   }
-  Hub()->OpenAllianceInfoPopupByUUID(allianceUUID);
+  routine::Hub<routine::HubAllianceLookup>()->OpenAllianceInfoPopupByUUID(allianceUUID);
 }
 
 void ChattingLordPopup::OnBlockButton() {
@@ -234,7 +238,9 @@ void ChattingLordPopup::OnRemoveBlock() {
       });
 }
 
-void ChattingLordPopup::OnMail() { Hub()->OpenPopup_MailWrite(nickname); }
+void ChattingLordPopup::OnMail() {
+  routine::Hub<routine::HubMail>()->OpenPopup_MailWrite(nickname);
+}
 
 void ChattingLordPopup::OnReportProfile() {
   if (nickname == OwnNickname()) {
@@ -454,7 +460,7 @@ void ChattingAdditionalFunction::OnMessageAccusation() {
           rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40021));
           return;
         }
-        Hub()->ReqReportChatMessage(id, text);
+        routine::Hub<routine::HubChat>()->ReqReportChatMessage(id, text);
       },
       [] { CloseOpenLineMenu(); });
 }

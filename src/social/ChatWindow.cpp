@@ -12,7 +12,10 @@
 #include "field/FieldPopupBinding.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/item/HubItemPopups.h"
+#include "routine/social/HubChat.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/social/ChatRules.h"
@@ -326,7 +329,7 @@ void ChattingPopup::UpdateScroll() {
       return;
     }
     isUpdateScroll = true;
-    routine::GameRoutine::instance()->ReqBackwardChatListByRoom(
+    routine::Hub<routine::HubChat>()->ReqBackwardChatListByRoom(
         Info().FirstKnownID(curChattingType), curChattingType);
     return;
   }
@@ -476,12 +479,12 @@ void ChattingPopup::OnSend() {
   if (isNoticeState) {
     // The hub's text check runs again when the horn is used.
     cashingText = text;
-    routine::GameRoutine::instance()->OpenPopupItemUseBuy(
+    routine::Hub<routine::HubItemPopups>()->OpenPopupItemUseBuy(
         static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn));
     return;
   }
   // The box empties once the line is sent (OnSendChat), so a refused text stays in it.
-  routine::GameRoutine::instance()->ReqSendChat(curChattingType,
+  routine::Hub<routine::HubChat>()->ReqSendChat(curChattingType,
                                                 ChattingMessageType::CMT_UserMessage, text, false);
 }
 
@@ -512,7 +515,7 @@ void ChattingPopup::OnChangeChattingType() {
 void ChattingPopup::SendHorn(bool byItem) {
   if (isNoticeState) OnChangeChattingType();
   if (!CheckHornUseAble()) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubChat>();
   if (byItem) {
     hub->ReqUseHornByItem(inputChat->Value());
   } else {
@@ -542,7 +545,7 @@ void ChattingPopup::OnAllianceVote() {
 }
 
 void ChattingPopup::OnClickAllianceJoin() {
-  routine::GameRoutine::instance()->OpenPopupForAllianceList();
+  routine::Hub<routine::HubAllianceLookup>()->OpenPopupForAllianceList();
 }
 
 void ChattingPopup::OnClickChangeVerticalUI() {
@@ -582,7 +585,7 @@ void MoveChannelPopup::OnMoveChannel() {
     rules::ShowOKPopup(rules::LocalText("String_UI_Chatting", 40032, RoomCount()));
     return;
   }
-  routine::GameRoutine::instance()->ReqChangeChatRoom(*n - 1);
+  routine::Hub<routine::HubChat>()->ReqChangeChatRoom(*n - 1);
 }
 
 void MoveChannelPopup::OnClickBackButton() {

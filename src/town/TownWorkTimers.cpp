@@ -10,8 +10,20 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/lord/HubLord.h"
+#include "routine/town/HubTownCoach.h"
+#include "routine/town/HubTownCraft.h"
+#include "routine/town/HubTownHammer.h"
+#include "routine/town/HubTownProduction.h"
+#include "routine/town/HubTownResearch.h"
+#include "routine/town/HubTownStatue.h"
+#include "routine/town/HubTownThief.h"
+#include "routine/town/HubTownTroops.h"
+#include "routine/town/HubTownWall.h"
+#include "routine/world/HubWorldSkill.h"
 #include "tables/enums/TownEnums.h"
 #include "town/MyTownUI.h"
 
@@ -74,7 +86,7 @@ const pc::TownTrainingInfo* TrainingAt(int32_t pos) {
 class HubWorkTimers : public TownWorkTimers {
  public:
   void Start(TownTimer timer, int32_t key) override {
-    routine::GameRoutine* hub = routine::GameRoutine::instance();
+    routine::HubTownHammer* hub = routine::Hub<routine::HubTownHammer>();
     if (!hub) return;
     switch (timer) {
       case TownTimer::Hammer:
@@ -84,50 +96,51 @@ class HubWorkTimers : public TownWorkTimers {
         hub->StartPeriodHammerTimer(ListedHammer(key));
         return;
       case TownTimer::UnitTraining:
-        if (const pc::TownTrainingInfo* info = TrainingAt(key)) hub->StartUnitTrainingTimer(*info);
+        if (const pc::TownTrainingInfo* info = TrainingAt(key))
+          routine::Hub<routine::HubTownTroops>()->StartUnitTrainingTimer(*info);
         return;
       case TownTimer::UnitTreatment:
-        hub->StartUnitTreatmentTimer();
+        routine::Hub<routine::HubTownTroops>()->StartUnitTreatmentTimer();
         return;
       case TownTimer::ResourceProduction:
         if (core::cMyTownInfo* t = Town()) {
           if (const pc::BuildingObj* b = t->GetBuildingObjAt(key)) {
-            hub->StartResourceProductionTimer(*b);
+            routine::Hub<routine::HubTownProduction>()->StartResourceProductionTimer(*b);
           }
         }
         return;
       case TownTimer::ResearchTownTech:
-        hub->StartResearchTownTechTimer();
+        routine::Hub<routine::HubTownResearch>()->StartResearchTownTechTimer();
         return;
       case TownTimer::CraftDefenseWeapon:
-        hub->StartCraftDefenseWeaponTimer();
+        routine::Hub<routine::HubTownCraft>()->StartCraftDefenseWeaponTimer();
         return;
       case TownTimer::StatueBuff:
-        hub->StartStatueBuffTimer();
+        routine::Hub<routine::HubTownStatue>()->StartStatueBuffTimer();
         return;
       case TownTimer::WallHeal:
-        hub->StartWallHealTimer();
+        routine::Hub<routine::HubTownWall>()->StartWallHealTimer();
         return;
       case TownTimer::WallBurn:
-        hub->StartWallBurnTimer();
+        routine::Hub<routine::HubTownWall>()->StartWallBurnTimer();
         return;
       case TownTimer::Thief:
-        hub->StartThiefTimer();
+        routine::Hub<routine::HubTownThief>()->StartThiefTimer();
         return;
       case TownTimer::TownCoach:
-        hub->StartTownCoachTimer();
+        routine::Hub<routine::HubTownCoach>()->StartTownCoachTimer();
         return;
       case TownTimer::WreckBox:
-        hub->StartWreckBoxTimer();
+        routine::Hub<routine::HubTownCoach>()->StartWreckBoxTimer();
         return;
       case TownTimer::GreatmanSkillCoolTime:
-        hub->StartGreatmanSkillCoolTimeTimer();
+        routine::Hub<routine::HubWorldSkill>()->StartGreatmanSkillCoolTimeTimer();
         return;
       case TownTimer::LordStaminaRegen:
-        hub->StartLordStaminaRegenTimer();
+        routine::Hub<routine::HubLord>()->StartLordStaminaRegenTimer();
         return;
       case TownTimer::SuggestionAlliance:
-        hub->StartRoutineSuggestionAlliance();
+        routine::Hub<routine::HubAllianceLookup>()->StartRoutineSuggestionAlliance();
         return;
       // Each of these waits for its feature (app/Seams.cpp names the operation).
       case TownTimer::FreeGreatmanFragment:

@@ -12,8 +12,10 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/NotificationRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/alliance/HubAllianceTech.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
@@ -192,13 +194,13 @@ void AllianceTechMainIcon::UIUpdate() {
 }
 
 void AllianceTechMainIcon::OnClickIcon() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->OpenUI_AllianceTechDetailPopup(curAttrTableData, curPopupState);
 }
 
 void AllianceTechMainIcon::OnClickResearchStartBtn() {
   if (!IsHaveResearchAuth(myPrivilegeGrade)) return;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->ReqAllianceTechResearchStart(curAttrTableData.AllianceTechnologyCategoryType,
                                       curAttrTableData.AllianceTechnologyType);
 }
@@ -308,7 +310,8 @@ void AllianceTechMainUI::SetNoti() {
 
 void AllianceTechMainUI::OnClickCategoryButton(AllianceTechnologyCategoryType category) {
   if (category == curCategoryType) return;
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAllianceTechCategoryData(category);
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
+    hub->ReqAllianceTechCategoryData(category);
 }
 
 void AllianceTechMainUI::OnNotifyRspAllianceTechCategoryData(
@@ -325,7 +328,7 @@ void AllianceTechMainUI::OnGetAllianceRecommendTechInfo() {
 }
 
 void AllianceTechMainUI::Reload() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->ReqAllianceTechCategoryData(curCategoryType);
 }
 
@@ -340,7 +343,7 @@ void AllianceTechMainUI::OnClickAllCloseButton() {
 void AllianceTechMainUI::OnDestroy() {
   PopupController::OnDestroy();
   // Closing the screen marks what it showed as seen.
-  if (auto* hub = routine::GameRoutine::instance()) hub->SaveAllianceTechNotiInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceNoti>()) hub->SaveAllianceTechNotiInfo();
 }
 
 void RegisterAllianceTechPopups() {

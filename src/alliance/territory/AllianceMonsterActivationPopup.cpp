@@ -6,7 +6,10 @@
 #include "core/GameConst.h"
 #include "core/GameNotification.h"
 #include "protocol/AllianceWarCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceSummon.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
@@ -31,7 +34,7 @@ class MonsterActivationObserver : public core::GameNotification {
  public:
   void Init() override {
     // The history is asked for once, as the popup joins the hub.
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetSummonHistory();
+    if (auto* hub = routine::Hub<routine::HubAllianceSummon>()) hub->ReqGetSummonHistory();
   }
   void OnGetSummonHistory(const std::vector<pc::AllianceSummonHistory>& list) override {
     if (auto* p = GetObject().GetComponent<AllianceTerritoryMonsterActivePopup>())
@@ -153,7 +156,7 @@ void AllianceTerritoryMonsterActivePopup::OnFieldViewport() {
   const std::vector<int32_t> pos = info->Pos.value_or(std::vector<int32_t>{});
   auto* now = GU::GetFieldAllianceMonsterShortInfo(pos);
   if (!now || GU::CheckSameAllianceMonsterInfo(shortInfo.get(), now)) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldAllianceObjects>();
   if (!hub) return;
   auto weak = WeakAs<AllianceTerritoryMonsterActivePopup>();
   hub->ReqGetAllianceMonsterDetailInfo(
@@ -164,7 +167,7 @@ void AllianceTerritoryMonsterActivePopup::OnFieldViewport() {
 
 void AllianceTerritoryMonsterActivePopup::OnDemolish() {
   if (!GU::CheckPossibleAllianceBuildingDemolish(FieldObjType::FO_AllianceMonster1)) return;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
     hub->ReqUnplaceAllianceFieldObj(FieldObjType::FO_AllianceMonster1, false);
   OnClickBackButton();
 }

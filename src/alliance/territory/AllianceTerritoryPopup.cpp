@@ -22,7 +22,10 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
@@ -305,7 +308,7 @@ void AllianceTerritoryList::Update() {
   const int64_t now = TerritoryServerTick();
   if (currentStateEndTick > 0 && !checkNetwork && currentStateEndTick < now) {
     checkNetwork = true;
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetAllianceFieldObjInfo();
+    if (auto* hub = routine::Hub<routine::HubWorldWonder>()) hub->ReqGetAllianceFieldObjInfo();
   }
   const bool farm = fieldObjType == FieldObjType::FO_AllianceFarm1 ||
                     fieldObjType == FieldObjType::FO_AllianceFarm2;
@@ -420,7 +423,7 @@ void AllianceTerritoryPopup::Start() {
 }
 
 void AllianceTerritoryPopup::OnDestroy() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->SaveAllianceBuildingNotiInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceNoti>()) hub->SaveAllianceBuildingNotiInfo();
   PopupController::OnDestroy();
 }
 
@@ -477,7 +480,7 @@ void AllianceTerritoryPopup::SetPopup() {
         break;
       }
   auto weak = WeakAs<AllianceTerritoryPopup>();
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubCore>())
     hub->DelayVoidDelegate(0, [weak] {
       if (auto* s = weak.Get()) s->contentScrollView->ResetPosition();
     });

@@ -7,7 +7,9 @@
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
@@ -75,7 +77,7 @@ void AllianceTerritoryNameChangePopup::OnChangeInput() {
 }
 
 void AllianceTerritoryNameChangePopup::OnChangeName() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
     hub->ReqChangeAllianceFortressName(fieldObjType, afterNameInput->Value());
 }
 
@@ -85,7 +87,7 @@ void AllianceTerritoryNameChangePopup::OnClickBackButton() {
 
 void AllianceTerritoryNameChangePopup::OnChangeAllianceFortressName() {
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqGetAllianceFieldObjInfo();
+  if (auto* hub = routine::Hub<routine::HubWorldWonder>()) hub->ReqGetAllianceFieldObjInfo();
 }
 
 void RegisterFortressRenamePopup() {

@@ -2,7 +2,9 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "base/Format.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/march/HubFieldSingleMarch.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -76,13 +78,13 @@ void AllianceTerritoryDetailInfoList::SetInfo(const pc::OccupyingMarchInfo& marc
 }
 
 void AllianceTerritoryDetailInfoList::OnMarchReturn() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>())
     hub->ReqRecallSingleMarch(StayTroopStr(occupyingMarchInfo.MarchUUID), occupierLord,
                               onDefLeader);
 }
 
 void AllianceTerritoryDetailInfoList::OnForecedReturn() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
     hub->ReqAllianceMemberForceRecall(
         type, StayTroopStr(occupyingMarchInfo.LordUUID), StayTroopStr(occupyingMarchInfo.MarchUUID),
         StayTroopStr(occupyingMarchInfo.LordNickname), onDefLeader, occupierLord);
@@ -131,7 +133,7 @@ void AllianceTerritoryStayTroopPopup::OnMarchReturn() {
   const pc::OccupyingMarchInfo march = occupyingMarchInfo;
   const bool occupier = occupierLord, defLeader = onDefLeader;
   OnClickBackButton();
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>())
     hub->ReqRecallSingleMarch(StayTroopStr(march.MarchUUID), occupier, defLeader);
 }
 

@@ -16,7 +16,16 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceTech.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/march/HubFieldRally.h"
+#include "routine/world/HubWorldAllianceObjects.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceWarLists.h"
@@ -463,7 +472,7 @@ void AllianceWarDetailInfoUI::SelectTargetBtn() {
 }
 
 void AllianceWarDetailInfoUI::OnClickTech() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->OpenUI_AllianceTechMainPopup(nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
 }
 
@@ -475,7 +484,7 @@ void AllianceWarDetailInfoUI::SelectDisbandBtn() {
   auto weak = WeakAs<AllianceWarDetailInfoUI>();
   const std::string id = Str(baseMultiWarInfo->MarchUUID);
   OkPopup("", text, OkText(), [weak, id] {
-    auto* hub = routine::GameRoutine::instance();
+    auto* hub = routine::Hub<routine::HubFieldRally>();
     if (!hub) return;
     hub->ReqCancelRallyMultiMarch(id, [weak](const std::any&, const std::any&) {
       if (auto* s = weak.Get()) {
@@ -505,13 +514,12 @@ void AllianceWarDetailInfoUI::ResetAllianceWarInfoUI() {
   }
   auto* ui = ui::UIManager::instance();
   if (ui && ui->GetPopupObj(ui::PopupType::AllianceWarInfo))
-    if (auto* hub = routine::GameRoutine::instance()) hub->NotifyUpdateAllianceWarInfo();
+    if (auto* hub = routine::Hub<routine::HubAllianceWar>()) hub->NotifyUpdateAllianceWarInfo();
 }
 
 void AllianceWarDetailInfoUI::OnSupport() {
   if (allyType != WarInfoDataAllyType::ally || !baseMultiWarInfo) return;
-  auto* hub = routine::GameRoutine::instance();
-  if (!hub) return;
+  if (!routine::Hub<routine::HubCore>()) return;
   const auto b = baseMultiWarInfo;
   if (LedByMember()) {
     const auto& entries = b->SrcEntries ? *b->SrcEntries : std::vector<pc::EntryMarchInfo>{};
@@ -530,7 +538,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
     const auto src = HasPos(b->SrcTownPos) ? *b->SrcTownPos : std::vector<int32_t>{};
     GU::CheckMarch_JoinMultiMarch(static_cast<MultiMarchCurrentState>(b->MarchCurrentState),
                                   purpose, src, type, b->DstFOLevel, [b, type, current, src] {
-                                    auto* h = routine::GameRoutine::instance();
+                                    auto* h = routine::Hub<routine::HubFieldMarchPopups>();
                                     if (!h) return;
                                     auto* popup = dynamic_cast<field::SelectUnitPopup_Town*>(
                                         h->OpenPopup_SelectUnit(FieldObjType::FO_Town));
@@ -548,7 +556,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
   using SMPP = nDataTables::SingleMarchPurpose;
   auto open = [cell, type, lv](const std::vector<pc::OccupyingMarchInfo>* marches,
                                const std::string& holder, int32_t state, SMPP purpose) {
-    auto* h = routine::GameRoutine::instance();
+    auto* h = routine::Hub<routine::HubFieldMarchPopups>();
     if (!h) return;
     static const std::vector<pc::OccupyingMarchInfo> kNone;
     const auto& list = marches ? *marches : kNone;
@@ -557,7 +565,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
   };
   switch (warType) {
     case WarType::Fortress:
-      hub->ReqGetAllianceFortressDetailInfo(
+      routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceFortressDetailInfo(
           cell, [open](const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
             if (!rsp || !rsp->FortressInfo) return;
             const auto& f = *rsp->FortressInfo;
@@ -566,7 +574,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
           });
       return;
     case WarType::Palace:
-      hub->ReqGetPalaceFieldObjDetailInfo(
+      routine::Hub<routine::HubWorldPalaceAdmin>()->ReqGetPalaceFieldObjDetailInfo(
           cell, [open](const pc::ReqGetPalaceFieldObjDetailInfo_data&,
                        const pc::RspGetPalaceFieldObjDetailInfo_data& rsp) {
             open(rsp.OccupyingMarchInfoList ? &*rsp.OccupyingMarchInfoList : nullptr,
@@ -574,7 +582,7 @@ void AllianceWarDetailInfoUI::OnSupport() {
           });
       return;
     case WarType::Wonder:
-      hub->ReqGetAllianceWonderDetailInfo(
+      routine::Hub<routine::HubWorldWonder>()->ReqGetAllianceWonderDetailInfo(
           cell, [open](const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
             if (!rsp || !rsp->WonderInfo) return;
             const auto& w = *rsp->WonderInfo;
@@ -590,10 +598,10 @@ void AllianceWarDetailInfoUI::OnSupport() {
   std::string lordID;
   for (const auto& m : rules::MyAllianceMembers())
     if (Str(m.Nickname) == Str(dstLordNickname)) lordID = Str(m.LordID);
-  hub->ReqGetAllianceSupportTroopCount(
+  routine::Hub<routine::HubAllianceShop>()->ReqGetAllianceSupportTroopCount(
       lordID,
       [cell, type, lv](const std::shared_ptr<pc::RspGetAllianceSupportTroopCount_data>& rsp) {
-        auto* h = routine::GameRoutine::instance();
+        auto* h = routine::Hub<routine::HubFieldMarchPopups>();
         if (!h || !rsp) return;
         h->OpenPopup_SupportTroop_Single(cell, type, lv, rsp->CurrentStayTroopCnt,
                                          rsp->MaxStayTroopCnt, 0,
@@ -676,7 +684,7 @@ void AllianceWarDetailList::OnClickActionBtn() {
   const std::string multi = Str(baseMultiWarInfo->MarchUUID);
   if (EndTick() < Now()) {
     OkPopup("", AllianceText(30062), OkText(), [multi, single] {
-      if (auto* hub = routine::GameRoutine::instance())
+      if (auto* hub = routine::Hub<routine::HubFieldRally>())
         hub->ReqKickSingleMarchInRally(multi, single);
     });
     return;
@@ -756,7 +764,7 @@ void AllianceWarDetailUnitInfoPopup::Update() {
 
 void AllianceWarDetailUnitInfoPopup::OnReturn() {
   if (!IsMe(entryMarchInfo.LordNickname)) {
-    if (auto* hub = routine::GameRoutine::instance())
+    if (auto* hub = routine::Hub<routine::HubFieldRally>())
       hub->ReqKickSingleMarchInRally(multiMarchUUID, singleMarchUUID);
     OnClickBackButton();
     return;

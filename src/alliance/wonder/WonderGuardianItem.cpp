@@ -7,7 +7,10 @@
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/wonder/WonderKit.h"
 #include "login/OtherLordInfo.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/social/HubMail.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/WonderRules.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -43,7 +46,7 @@ void ConfirmWonderAppointment(nDataTables::FieldObjType type,
   ui->OpenOkPopup(rules::LocalText("String_UI_OK", 1),
                   rules::LocalText("String_UI_OK", 2, nickname, kind),
                   rules::LocalText("String_UI_OK", 100022), [type, guardian, lordID] {
-                    if (auto* hub = routine::GameRoutine::instance())
+                    if (auto* hub = routine::Hub<routine::HubWorldWonder>())
                       hub->ReqSetWonderGuardian(type, guardian, lordID);
                     if (auto* m = ui::UIManager::instance())
                       m->ClosePopup(ui::PopupType::AllianceMember);
@@ -133,7 +136,7 @@ void WonderGuardianItem::OnClickAppointment() {
         rules::LocalText("String_UI_OK", 4, lord ? wonder::Str(lord->Nickname) : std::string(),
                          KindName()),
         rules::LocalText("String_UI_OK", 100026), [type, guardian] {
-          if (auto* hub = routine::GameRoutine::instance())
+          if (auto* hub = routine::Hub<routine::HubWorldWonder>())
             hub->ReqClearWonderGuardian(type, guardian);
         });
     return;
@@ -144,7 +147,7 @@ void WonderGuardianItem::OnClickAppointment() {
   auto choose = [type, guardian, kind](const std::string& lordID, const std::string& nickname) {
     ConfirmWonderAppointment(type, guardian, kind, lordID, nickname);
   };
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAllianceMemberPrivateList();
+  if (auto* hub = routine::Hub<routine::HubAllianceMembers>()) hub->ReqAllianceMemberPrivateList();
   if (auto* picker = ui->MakePopup<AllianceBigMemberPopup>(ui::PopupType::AllianceMember))
     picker->SetCB(std::move(choose));
 }
@@ -204,7 +207,7 @@ void WonderGuardianInfoUI::OnClickLordInfo() {
 
 void WonderGuardianInfoUI::OnClickContact() {
   if (!lordInfo) return;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubMail>())
     hub->OpenPopup_MailWrite(wonder::Str(lordInfo->Nickname));
 }
 

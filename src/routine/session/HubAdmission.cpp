@@ -1,5 +1,7 @@
 // Whether a screen that works through a building may open, and the popups that greet the player
 // once the town or the field shows after a login.
+#include "routine/session/HubAdmission.h"
+
 #include <algorithm>
 
 #include "base/Format.h"

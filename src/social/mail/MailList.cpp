@@ -9,7 +9,9 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMail.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/device/LordRules.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/hero/HeroAndArtifact.h"
@@ -239,13 +241,14 @@ void MailList::OnCheck() {
 }
 
 void MailList::OnListClick() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubMail>();
   auto weak = WeakAs<MailList>();
   const auto refresh = [weak] {
     if (auto* s = weak.Get()) s->SetIcon();
   };
   if (claQuillTalkGroup) {
-    hub->ReqRecentMessageByQuillTalkGroup(GroupUUID(*claQuillTalkGroup), refresh);
+    routine::Hub<routine::HubMessenger>()->ReqRecentMessageByQuillTalkGroup(
+        GroupUUID(*claQuillTalkGroup), refresh);
     hub->ReqGetUnreadMailCount();
     return;
   }
@@ -266,7 +269,7 @@ void MailList::OnReceivePresent() {
   core::ClaMailObj* mail = StoredMail();
   if (!mail) return;
   auto weak = WeakAs<MailList>();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubMail>();
   hub->ReqReceiveMailItem({*mail}, [weak, hub] {
     hub->ReqGetUnreadMailCount();
     if (auto* s = weak.Get()) s->SetIcon();
@@ -276,7 +279,7 @@ void MailList::OnReceivePresent() {
 void MailList::OnLock() {
   if (claQuillTalkGroup || !claMailObj || !claMailObj->mailObj) return;
   const auto* mapping = MailMappingOf(static_cast<MailType>(claMailObj->mailObj->MailType));
-  routine::GameRoutine::instance()->ReqSetMailProtectedByDelete(
+  routine::Hub<routine::HubMail>()->ReqSetMailProtectedByDelete(
       !claMailObj->mailObj->IsProtectedByDelete,
       mapping ? mapping->MailCategoryType : MailCategoryType::MCT_None, {claMailObj->UUID()});
 }

@@ -6,8 +6,9 @@
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/social/HubMail.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
 #include "social/mail/MailBasePopup.h"
@@ -39,7 +40,7 @@ constexpr MailCategoryType kTabs[] = {
     MailCategoryType::MCT_PvEReport, MailCategoryType::MCT_GatherReport,
     MailCategoryType::MCT_Alliance,  MailCategoryType::MCT_System};
 
-routine::GameRoutine* MailHub() { return routine::GameRoutine::instance(); }
+routine::HubMail* MailHub() { return routine::Hub<routine::HubMail>(); }
 
 using mailui::Bind;
 using mailui::GroupUUID;
@@ -377,7 +378,7 @@ void MailPopup::OnRead() {
       ClearCheck();
       return;
     }
-    MailHub()->ReqReadQuillTalkGroupMessage(*unread);
+    routine::Hub<routine::HubMessenger>()->ReqReadQuillTalkGroupMessage(*unread);
     return;
   }
   if (!GU::CheckExistCheckedMail(c, true)) return;
@@ -400,7 +401,8 @@ void MailPopup::OnDelete() {
   if (c == MailCategoryType::MCT_None) {
     const auto uuids = TickedGroups(false);
     if (!uuids) return;
-    AskOK(rules::LocalText(kMail, 10108), [uuids] { MailHub()->ReqLeaveQuillTalkGroup(*uuids); });
+    AskOK(rules::LocalText(kMail, 10108),
+          [uuids] { routine::Hub<routine::HubMessenger>()->ReqLeaveQuillTalkGroup(*uuids); });
     return;
   }
   const std::vector<std::string> ticked = GU::GetUUIDCheckMail(c);
@@ -474,7 +476,7 @@ void MailPopup::CheckNextPage() {
   }
   if (!core::GameData::QuillTalkInfo || core::GameData::QuillTalkInfo->HasGroupEndMarker()) return;
   checkNetwork = true;
-  MailHub()->ReqGetMyQuillTalkGroupList();
+  routine::Hub<routine::HubMessenger>()->ReqGetMyQuillTalkGroupList();
 }
 
 // ---- Installation ---------------------------------------------------------------------------

@@ -8,7 +8,11 @@
 #include "field/FieldMoves.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceTech.h"
+#include "routine/social/HubMail.h"
+#include "routine/world/HubWorldPrison.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"
@@ -756,12 +760,12 @@ void MailTextPopup::SetInfo(const core::ClaMailObj& mail) {
 }
 
 void MailTextPopup::OnContribution() {
-  routine::GameRoutine::instance()->OpenUI_AllianceTechMainPopup(
+  routine::Hub<routine::HubAllianceTech>()->OpenUI_AllianceTechMainPopup(
       nDataTables::AllianceTechnologyCategoryType::ATCT_Group1);
 }
 
 void MailTextPopup::OnMoveForAppreciate() {
-  routine::GameRoutine::instance()->OpenPopup_MailWrite_FlowerGift(
+  routine::Hub<routine::HubMail>()->OpenPopup_MailWrite_FlowerGift(
       Text(claMailObj.data, "LordNickName"));
 }
 
@@ -797,11 +801,11 @@ void MailTextImagePopup::SetInfo(const core::ClaMailObj& mail) {
 }
 
 void MailTextImagePopup::OnShowDetainees() {
-  routine::GameRoutine::instance()->OpenUI_PrisonerInfoList();
+  routine::Hub<routine::HubWorldPrison>()->OpenUI_PrisonerInfoList();
 }
 
 void MailTextImagePopup::OnFindAlliance() {
-  routine::GameRoutine::instance()->OpenPopupForAllianceList();
+  routine::Hub<routine::HubAllianceLookup>()->OpenPopupForAllianceList();
 }
 
 void MailTextImagePopup::OnMoveOpponentTown(const std::vector<int32_t>& pos) {

@@ -9,7 +9,9 @@
 #include "login/LordRelations.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/social/HubMail.h"
+#include "routine/social/HubMessenger.h"
 #include "rules/device/LordRules.h"
 #include "rules/item/ItemUtils.h"
 #include "rules/social/MailRules.h"
@@ -31,7 +33,7 @@ namespace {
 
 constexpr int kMaxMailBytes = 900;
 
-routine::GameRoutine* WriteHub() { return routine::GameRoutine::instance(); }
+routine::HubMessenger* WriteHub() { return routine::Hub<routine::HubMessenger>(); }
 
 std::string WriterNickname() {
   const auto& town = core::GameData::MyTownInfo;
@@ -288,7 +290,7 @@ void MailWritePopup::OnSendComposeItemMail(const std::vector<std::string>& names
   auto weak = WeakAs<MailWritePopup>();
   ok->SetPopupTitle(rules::LocalText(kMail, 10113), rules::LocalText(kMail, 10134),
                     rules::LocalText(kMail, 10117), [weak, item, receiver, text] {
-                      WriteHub()->ReqComposeMailUseLetter(
+                      routine::Hub<routine::HubMail>()->ReqComposeMailUseLetter(
                           item, static_cast<uint16_t>(nDataTables::ItemType::IT_Letter1), receiver,
                           text);
                       if (auto* s = weak.Get()) s->OnClickBackButton();
