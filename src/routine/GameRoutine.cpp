@@ -448,76 +448,85 @@ Family* Hub() {
   return GameRoutine::instance();
 }
 
+template <class Family>
+Family& HubCore::As() {
+  return *self_;
+}
+
 bool HubExists() { return GameRoutine::HasInstance(); }
 
-// One line per family, so that Hub<F>() links for each; a new family adds its own.
-template HubCore* Hub<HubCore>();
-template HubLogin* Hub<HubLogin>();
-template HubDailyReset* Hub<HubDailyReset>();
-template HubSdk* Hub<HubSdk>();
-template HubWallet* Hub<HubWallet>();
-template HubAdmission* Hub<HubAdmission>();
-template HubNotices* Hub<HubNotices>();
-template HubItems* Hub<HubItems>();
-template HubChat* Hub<HubChat>();
-template HubMessenger* Hub<HubMessenger>();
-template HubItemUse* Hub<HubItemUse>();
-template HubHudRequests* Hub<HubHudRequests>();
-template HubTownHammer* Hub<HubTownHammer>();
-template HubTownNation* Hub<HubTownNation>();
-template HubTownResearch* Hub<HubTownResearch>();
-template HubTownProduction* Hub<HubTownProduction>();
-template HubTownMove* Hub<HubTownMove>();
-template HubTownTroops* Hub<HubTownTroops>();
-template HubTownWall* Hub<HubTownWall>();
-template HubTownThief* Hub<HubTownThief>();
-template HubTownStatue* Hub<HubTownStatue>();
-template HubTownCraft* Hub<HubTownCraft>();
-template HubTownSpirit* Hub<HubTownSpirit>();
-template HubTownCoach* Hub<HubTownCoach>();
-template HubFieldViewport* Hub<HubFieldViewport>();
-template HubFieldMarchList* Hub<HubFieldMarchList>();
-template HubFieldSingleMarch* Hub<HubFieldSingleMarch>();
-template HubFieldMarchState* Hub<HubFieldMarchState>();
-template HubFieldTroops* Hub<HubFieldTroops>();
-template HubFieldTownMove* Hub<HubFieldTownMove>();
-template HubFieldWatchTower* Hub<HubFieldWatchTower>();
-template HubFieldRally* Hub<HubFieldRally>();
-template HubFieldMarchAccel* Hub<HubFieldMarchAccel>();
-template HubFieldMarchPopups* Hub<HubFieldMarchPopups>();
-template HubWorldPrison* Hub<HubWorldPrison>();
-template HubWorldSkill* Hub<HubWorldSkill>();
-template HubWorldBookmark* Hub<HubWorldBookmark>();
-template HubWorldConquest* Hub<HubWorldConquest>();
-template HubWorldPalace* Hub<HubWorldPalace>();
-template HubWorldTreasure* Hub<HubWorldTreasure>();
-template HubWorldPalaceAdmin* Hub<HubWorldPalaceAdmin>();
-template HubWorldObserve* Hub<HubWorldObserve>();
-template HubWorldRaid* Hub<HubWorldRaid>();
-template HubWorldInvasion* Hub<HubWorldInvasion>();
-template HubWorldWonder* Hub<HubWorldWonder>();
-template HubItemBuy* Hub<HubItemBuy>();
-template HubItemPopups* Hub<HubItemPopups>();
-template HubLuckyBox* Hub<HubLuckyBox>();
-template HubLord* Hub<HubLord>();
-template HubStoryDungeon* Hub<HubStoryDungeon>();
-template HubFieldMarchRecall* Hub<HubFieldMarchRecall>();
-template HubBuffs* Hub<HubBuffs>();
-template HubWorldAllianceObjects* Hub<HubWorldAllianceObjects>();
-template HubMail* Hub<HubMail>();
-template HubAllianceMembership* Hub<HubAllianceMembership>();
-template HubAllianceMembers* Hub<HubAllianceMembers>();
-template HubAllianceSettings* Hub<HubAllianceSettings>();
-template HubAllianceLookup* Hub<HubAllianceLookup>();
-template HubAllianceHelp* Hub<HubAllianceHelp>();
-template HubAllianceShop* Hub<HubAllianceShop>();
-template HubAllianceWar* Hub<HubAllianceWar>();
-template HubAllianceNoti* Hub<HubAllianceNoti>();
-template HubAllianceTerritory* Hub<HubAllianceTerritory>();
-template HubAllianceMission* Hub<HubAllianceMission>();
-template HubAllianceSummon* Hub<HubAllianceSummon>();
-template HubAllianceTech* Hub<HubAllianceTech>();
-template HubAllianceNation* Hub<HubAllianceNation>();
-template HubAllianceNotice* Hub<HubAllianceNotice>();
+// One line per family, so that Hub<F>() and As<F>() link for each; a new family adds its own.
+#define HUB_FAMILY_(F)  \
+  template F* Hub<F>(); \
+  template F& HubCore::As<F>();
+HUB_FAMILY_(HubCore)
+HUB_FAMILY_(HubLogin)
+HUB_FAMILY_(HubDailyReset)
+HUB_FAMILY_(HubSdk)
+HUB_FAMILY_(HubWallet)
+HUB_FAMILY_(HubAdmission)
+HUB_FAMILY_(HubNotices)
+HUB_FAMILY_(HubItems)
+HUB_FAMILY_(HubChat)
+HUB_FAMILY_(HubMessenger)
+HUB_FAMILY_(HubItemUse)
+HUB_FAMILY_(HubHudRequests)
+HUB_FAMILY_(HubTownHammer)
+HUB_FAMILY_(HubTownNation)
+HUB_FAMILY_(HubTownResearch)
+HUB_FAMILY_(HubTownProduction)
+HUB_FAMILY_(HubTownMove)
+HUB_FAMILY_(HubTownTroops)
+HUB_FAMILY_(HubTownWall)
+HUB_FAMILY_(HubTownThief)
+HUB_FAMILY_(HubTownStatue)
+HUB_FAMILY_(HubTownCraft)
+HUB_FAMILY_(HubTownSpirit)
+HUB_FAMILY_(HubTownCoach)
+HUB_FAMILY_(HubFieldViewport)
+HUB_FAMILY_(HubFieldMarchList)
+HUB_FAMILY_(HubFieldSingleMarch)
+HUB_FAMILY_(HubFieldMarchState)
+HUB_FAMILY_(HubFieldTroops)
+HUB_FAMILY_(HubFieldTownMove)
+HUB_FAMILY_(HubFieldWatchTower)
+HUB_FAMILY_(HubFieldRally)
+HUB_FAMILY_(HubFieldMarchAccel)
+HUB_FAMILY_(HubFieldMarchPopups)
+HUB_FAMILY_(HubWorldPrison)
+HUB_FAMILY_(HubWorldSkill)
+HUB_FAMILY_(HubWorldBookmark)
+HUB_FAMILY_(HubWorldConquest)
+HUB_FAMILY_(HubWorldPalace)
+HUB_FAMILY_(HubWorldTreasure)
+HUB_FAMILY_(HubWorldPalaceAdmin)
+HUB_FAMILY_(HubWorldObserve)
+HUB_FAMILY_(HubWorldRaid)
+HUB_FAMILY_(HubWorldInvasion)
+HUB_FAMILY_(HubWorldWonder)
+HUB_FAMILY_(HubItemBuy)
+HUB_FAMILY_(HubItemPopups)
+HUB_FAMILY_(HubLuckyBox)
+HUB_FAMILY_(HubLord)
+HUB_FAMILY_(HubStoryDungeon)
+HUB_FAMILY_(HubFieldMarchRecall)
+HUB_FAMILY_(HubBuffs)
+HUB_FAMILY_(HubWorldAllianceObjects)
+HUB_FAMILY_(HubMail)
+HUB_FAMILY_(HubAllianceMembership)
+HUB_FAMILY_(HubAllianceMembers)
+HUB_FAMILY_(HubAllianceSettings)
+HUB_FAMILY_(HubAllianceLookup)
+HUB_FAMILY_(HubAllianceHelp)
+HUB_FAMILY_(HubAllianceShop)
+HUB_FAMILY_(HubAllianceWar)
+HUB_FAMILY_(HubAllianceNoti)
+HUB_FAMILY_(HubAllianceTerritory)
+HUB_FAMILY_(HubAllianceMission)
+HUB_FAMILY_(HubAllianceSummon)
+HUB_FAMILY_(HubAllianceTech)
+HUB_FAMILY_(HubAllianceNation)
+HUB_FAMILY_(HubAllianceNotice)
+#undef HUB_FAMILY_
 
 }  // namespace routine

@@ -7,10 +7,11 @@
 //   Send(ReqMyWalletInfo_data{}, [this](const std::shared_ptr<RspMyWalletInfo_data>& rsp) {
 //     MyWalletInfoCB(rsp);                                // from inside a family member
 //   }, net::SendType::NotIndicator);
-//   Self().ReqMyLordInfo();                               // another family's member
+//   As<HubLord>().ReqMyLordInfo();                       // another family's member
 //
-// A family reaches the others only through Self(): a family header never includes another, so a
-// change to one family rebuilds only its users. Main thread only; the hub holds no lock.
+// A family reaches the others only through As<F>() (or Self(), the whole hub, which needs the
+// index): a family header never includes another, so a change to one family rebuilds only its
+// users. Main thread only; the hub holds no lock.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +95,12 @@ class HubCore {
   static void UninstallServices();
   // A handle that expires with the hub: replies that arrive after it are dropped.
   engine::WeakHandle<GameRoutine> SelfHandle() const;
+
+  // This hub seen as one of its families: a family's unit that calls a few others includes
+  // their headers, not the index (routine/GameRoutine.h). Defined for each family in
+  // GameRoutine.cpp.
+  template <class Family>
+  Family& As();
 
   // The whole hub this core belongs to.
   GameRoutine& Self() { return *self_; }

@@ -8,8 +8,10 @@
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/item/HubWallet.h"
+#include "routine/world/HubWorldPalace.h"
 #include "rules/text/LocalText.h"
 
 namespace routine {
@@ -32,8 +34,8 @@ void HubAllianceMembers::ReqAllianceMemberPrivateList(MemberListCallback callbac
 void HubAllianceMembers::RspAllianceMemberPrivateList(
     const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& rsp) {
   Holder().AllianceMemberPrivateList_data = rsp;
-  Self().SetPalaceWarType();
-  Self().NotifyOnModifiedAllianceInfo();
+  As<HubWorldPalace>().SetPalaceWarType();
+  As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
   NotifyOnUpdateAllianceMemberPrivateList();
 }
 
@@ -76,7 +78,7 @@ void HubAllianceMembers::ReqApproveAllianceAdmission(const std::string& admissio
           AllianceAdmissionError(pc::CommandID::ApproveAllianceAdmission, rsp->Error);
           return;
         }
-        Self().ReqGetMyAllianceInfo();
+        As<HubAllianceMembership>().ReqGetMyAllianceInfo();
         ReqAllianceMemberPrivateList(
             [this](const std::shared_ptr<pc::RspAllianceMemberPrivateList_data>& members) {
               ReqAllianceAdmissionList(0);
@@ -129,7 +131,7 @@ void HubAllianceMembers::ReqKickAllianceMember(const pc::AllianceLordProfile& lo
   req.LordID = lord.LordID;
   Send(req, [this](const std::shared_ptr<pc::RspKickAllianceMember_data>&) {
     // Only the alliance record is refreshed; the member list follows with its next reply.
-    Self().ReqGetMyAllianceInfo(
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo(
         [this] { OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 10147)); });
   });
 }
@@ -138,7 +140,7 @@ void HubAllianceMembers::ReqGiveAllianceLeader(const std::string& lordID) {
   pc::ReqGiveAllianceLeader_data req;
   req.LordID = lordID;
   Send(req, [this](const std::shared_ptr<pc::RspGiveAllianceLeader_data>&) {
-    Self().ReqGetMyAllianceInfo();
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo();
     ReqAllianceMemberPrivateList();
     NotifyGiveAllianceLeader();
   });
@@ -147,12 +149,12 @@ void HubAllianceMembers::ReqGiveAllianceLeader(const std::string& lordID) {
 void HubAllianceMembers::ReqBuyAllianceLeader(core::voidDelegate done) {
   // `done` hears of the purchase only once the server took it: a refusal reaches the common
   // error action, not the caller's success notice.
-  Send(pc::ReqBuyAllianceLeader_data{},
-       [this, done = std::move(done)](const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
-         Self().ReqGetMyAllianceInfo([this] { ReqAllianceMemberPrivateList(); });
-         Self().UpdateWalletInfo();
-         if (done) done();
-       });
+  Send(pc::ReqBuyAllianceLeader_data{}, [this, done = std::move(done)](
+                                            const std::shared_ptr<pc::RspBuyAllianceLeader_data>&) {
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo([this] { ReqAllianceMemberPrivateList(); });
+    As<HubWallet>().UpdateWalletInfo();
+    if (done) done();
+  });
 }
 
 void HubAllianceMembers::NotifyOnUpdateAllianceMemberPrivateList() {

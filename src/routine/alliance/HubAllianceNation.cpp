@@ -10,9 +10,10 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubWallet.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/march/TroopPresets.h"
 #include "rules/text/LocalText.h"
@@ -77,9 +78,9 @@ void HubAllianceNation::ChangedNation(NationType wannabeType, bool byItem) {
   const auto before = town ? static_cast<NationType>(town->Nation) : NationType{};
   rules::GameUtils::AlterBarrackLastUnitData(before, wannabeType);
   if (byItem) {
-    Self().DecreaseItem(static_cast<uint16_t>(nDataTables::ItemType::IT_ChangeNation), 1);
+    As<HubItems>().DecreaseItem(static_cast<uint16_t>(nDataTables::ItemType::IT_ChangeNation), 1);
   } else {
-    Self().UpdateWalletInfo();
+    As<HubWallet>().UpdateWalletInfo();
   }
   if (town) town->Nation = static_cast<uint16_t>(wannabeType);
   NotifyOnChangeNationType();

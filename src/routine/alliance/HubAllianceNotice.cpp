@@ -5,11 +5,13 @@
 
 #include "core/GameData.h"
 #include "core/MyAllianceInfo.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/item/HubWallet.h"
 #include "rules/text/LocalText.h"
 
 namespace routine {
@@ -29,8 +31,8 @@ void HubAllianceNotice::ReqUpdateAllianceNotice(const std::string& notice) {
   Send(req, [this, notice](const std::shared_ptr<pc::RspUpdateAllianceNotice_data>&) {
     if (auto* mine = HeldAllianceRecord()) mine->MyAlNotice = notice;
     OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 40123));
-    Self().NotifyOnModifiedAllianceInfo();
-    Self().UpdateWalletInfo();
+    As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
+    As<HubWallet>().UpdateWalletInfo();
   });
 }
 

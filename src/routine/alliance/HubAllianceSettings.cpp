@@ -11,8 +11,16 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/DataLoadCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/alliance/HubAllianceMembers.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceMission.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/alliance/HubAllianceShop.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/item/HubWallet.h"
+#include "routine/world/HubWorldInvasion.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 
@@ -41,8 +49,8 @@ void HubAllianceSettings::ReqChangeAllianceName(const std::string& allianceName)
   Send(req, [this, allianceName](const std::shared_ptr<pc::RspChangeAllianceName_data>&) {
     if (auto* mine = Mine()) mine->Name = allianceName;
     OpenNotifyPopup(Saved());
-    Self().NotifyOnModifiedAllianceInfo();
-    Self().UpdateWalletInfo();
+    As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
+    As<HubWallet>().UpdateWalletInfo();
   });
 }
 
@@ -52,8 +60,8 @@ void HubAllianceSettings::ReqChangeAllianceInitial(const std::string& initial) {
   Send(req, [this, initial](const std::shared_ptr<pc::RspChangeAllianceInitial_data>&) {
     if (auto* mine = Mine()) mine->Initial = initial;
     OpenNotifyPopup(Saved());
-    Self().NotifyOnModifiedAllianceInfo();
-    Self().UpdateWalletInfo();
+    As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
+    As<HubWallet>().UpdateWalletInfo();
   });
 }
 
@@ -64,7 +72,7 @@ void HubAllianceSettings::ReqChangeAllianceLanguage(nDataTables::SystemLanguageT
        [this, language = req.Language](const std::shared_ptr<pc::RspChangeAllianceLanguage_data>&) {
          if (auto* mine = Mine()) mine->Language = language;
          OpenNotifyPopup(Saved());
-         Self().NotifyOnModifiedAllianceInfo();
+         As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
        });
 }
 
@@ -90,7 +98,7 @@ void HubAllianceSettings::ReqUpdateAllianceAdmissionType(nDataTables::AllianceAd
       mine->RequisiteTownLevel = req.TownLevel;
       mine->RequisiteTotalPower = req.Power;
     }
-    Self().NotifyOnModifiedAllianceInfo();
+    As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
   });
 }
 
@@ -106,7 +114,7 @@ void HubAllianceSettings::ReqChangeAllianceNationalFlag(
   Send(req, [this, value](const std::shared_ptr<pc::RspChangeAllianceNationalFlag_data>&) {
     OpenNotifyPopup(Saved());
     if (auto* mine = Mine()) mine->NationalFlag = value;
-    Self().NotifyOnModifiedAllianceInfo();
+    As<HubAllianceMembership>().NotifyOnModifiedAllianceInfo();
     NotifyChangeAllianceNationalFlag();
   });
 }
@@ -196,7 +204,7 @@ void HubAllianceSettings::ReqAllianceAdvertiseByGoldCoin() {
   Send(pc::ReqAllianceAdvertiseByGoldCoin_data{},
        [this](const std::shared_ptr<pc::RspAllianceAdvertiseByGoldCoin_data>&) {
          OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 20054));
-         Self().UpdateWalletInfo();
+         As<HubWallet>().UpdateWalletInfo();
        });
 }
 
@@ -208,7 +216,7 @@ void HubAllianceSettings::ReqGetAllianceRecommendTechInfo() {
     Holder().recommendTechList = category && category->RecommendTechType
                                      ? *category->RecommendTechType
                                      : std::vector<uint16_t>{};
-    Self().RemoveAllianceTechNotiInfo();
+    As<HubAllianceNoti>().RemoveAllianceTechNotiInfo();
     Notify([](core::GameNotification& v) { v.OnGetAllianceRecommendTechInfo(); });
   });
 }
@@ -223,31 +231,32 @@ void HubAllianceSettings::UpdateAllianceInfo() {
   // Decided before anything is refreshed: the lord had no alliance.
   const bool newAlliance = !rules::GameUtils::CheckJoinAlliance();
   auto warEndTime = [this] {
-    if (rules::GameUtils::CheckJoinAlliance()) Self().UpdateAllianceWarInfoEndTime();
+    if (rules::GameUtils::CheckJoinAlliance()) As<HubAllianceWar>().UpdateAllianceWarInfoEndTime();
   };
   // A lord just accepted is in no alliance by the data held now: the two steps that ask wait
   // for the alliance record.
-  Self().ReqGetMyAllianceInfo(newAlliance ? core::voidDelegate([this, warEndTime] {
-    if (!rules::GameUtils::CheckJoinAlliance()) return;
-    warEndTime();
-    Self().ReqGetAllianceMonsterInvadeInfo();
-  })
-                                          : core::voidDelegate());
-  Self().ReqAllianceMemberPrivateList();
-  Self().ReqGetAllianceFieldObjInfo();
-  Self().ReqGetAllianceMissionInfo(true);
+  As<HubAllianceMembership>().ReqGetMyAllianceInfo(
+      newAlliance ? core::voidDelegate([this, warEndTime] {
+        if (!rules::GameUtils::CheckJoinAlliance()) return;
+        warEndTime();
+        As<HubWorldInvasion>().ReqGetAllianceMonsterInvadeInfo();
+      })
+                  : core::voidDelegate());
+  As<HubAllianceMembers>().ReqAllianceMemberPrivateList();
+  As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
+  As<HubAllianceMission>().ReqGetAllianceMissionInfo(true);
   ReqGetAllianceRecommendTechInfo();
   ReqAlliancePrivilegeFunction();
-  Self().ReqAllianceWarHistoryList();
+  As<HubAllianceWar>().ReqAllianceWarHistoryList();
   if (!newAlliance) warEndTime();
   Send(pc::ReqGetAllianceBookmarkList_data{},
        [this](const std::shared_ptr<pc::RspGetAllianceBookmarkList_data>& rsp) {
-         Self().RspGetAllianceBookmarkList(rsp);
+         As<HubAllianceShop>().RspGetAllianceBookmarkList(rsp);
        });
-  if (!newAlliance) Self().ReqGetAllianceMonsterInvadeInfo();
+  if (!newAlliance) As<HubWorldInvasion>().ReqGetAllianceMonsterInvadeInfo();
   ReqGetAlFameGradeContributeInfo();
-  Self().ReqGetAllianceWeeklyQuestList();
-  Self().ReqGetAllianceAchievementInfo();
+  As<HubAllianceMission>().ReqGetAllianceWeeklyQuestList();
+  As<HubAllianceMission>().ReqGetAllianceAchievementInfo();
   SendKept<&C::MyRequestAllianceHelpList_data>(
       *this, pc::ReqGetMyRequestAllianceHelpList_data{},
       [this, newAlliance] { AfterRefreshHelpList(newAlliance); });
@@ -256,7 +265,7 @@ void HubAllianceSettings::UpdateAllianceInfo() {
 void HubAllianceSettings::AfterRefreshHelpList(bool newAlliance) {
   ReqAlliancePrivilegeLevelNamesByAllianceUUID(
       [this, newAlliance](const std::vector<std::string>&) {
-        Self().JoinedNewAlliance(newAlliance);
+        As<HubAllianceMembership>().JoinedNewAlliance(newAlliance);
       });
 }
 

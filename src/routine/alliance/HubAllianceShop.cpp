@@ -13,10 +13,12 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/NotificationRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/item/HubItems.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/field/FieldCoordinates.h"
@@ -79,7 +81,7 @@ void HubAllianceShop::OpenUI_AllianceShop() {
   Send(pc::ReqGetListShopByAllianceHonor_data{},
        [this](const std::shared_ptr<pc::RspGetListShopByAllianceHonor_data>& rsp) {
          KeepGoods(*rsp);
-         Self().RemoveAllianceShopNotiInfo();
+         As<HubAllianceNoti>().RemoveAllianceShopNotiInfo();
          OpenHubPopup(HubPopup::AllianceShop, {rsp});
        });
 }
@@ -88,7 +90,7 @@ void HubAllianceShop::ReqGetListShopByAllianceHonor() {
   Send(pc::ReqGetListShopByAllianceHonor_data{},
        [this](const std::shared_ptr<pc::RspGetListShopByAllianceHonor_data>& rsp) {
          KeepGoods(*rsp);
-         Self().RemoveAllianceShopNotiInfo();
+         As<HubAllianceNoti>().RemoveAllianceShopNotiInfo();
          NotifyUpdateListShopByAllianceHonor(*rsp);
        });
 }
@@ -133,7 +135,7 @@ void HubAllianceShop::ReqBuyAtShopByAllianceHonor(GoodsType type, int32_t count)
     if (item && price) {
       auto& mine = core::GameData::MyAllianceInfo->MyAllianceInfo_data;
       if (mine && mine->Info) mine->Info->MyAlHonor -= int64_t{price->Honor} * count;
-      Self().IncreaseItem(static_cast<uint16_t>(item->ItemType), count);
+      As<HubItems>().IncreaseItem(static_cast<uint16_t>(item->ItemType), count);
       OpenNotifyPopup(BoughtNotice(*item, count));
     }
     NotifyBuyAtShopByAllianceHonor();

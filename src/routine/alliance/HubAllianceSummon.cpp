@@ -10,9 +10,13 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceMembership.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubWallet.h"
+#include "routine/social/HubChat.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/text/LocalText.h"
 #include "tables/enums/SystemEnums.h"
 
@@ -36,8 +40,8 @@ void HubAllianceSummon::ReqContributeSummonsPoint(nDataTables::ItemType itemType
   Send(req,
        [this, item = req.ItemType](const std::shared_ptr<pc::RspContributeSummonsPoint_data>&) {
          // One item went, whatever the server counted: its own count comes with the next inventory.
-         Self().DecreaseItem(item, 1);
-         Self().ReqGetMyAllianceInfo(
+         As<HubItems>().DecreaseItem(item, 1);
+         As<HubAllianceMembership>().ReqGetMyAllianceInfo(
              [this] { Notify([](core::GameNotification& v) { v.OnContributeSummonsPoint(); }); });
        });
 }
@@ -47,8 +51,8 @@ void HubAllianceSummon::ReqSummonMonster(int32_t level, const std::vector<int32_
   req.AllianceMonsterLevel = level;
   Send(req, [this, level, pos](const std::shared_ptr<pc::RspSummonMonster_data>&) {
     SendChatForSummonMonster(level, pos);
-    Self().ReqGetMyAllianceInfo();
-    Self().ReqGetAllianceFieldObjInfo(
+    As<HubAllianceMembership>().ReqGetMyAllianceInfo();
+    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo(
         [this] { Notify([](core::GameNotification& v) { v.OnSummonMonster(); }); });
   });
 }
@@ -57,9 +61,9 @@ void HubAllianceSummon::SendChatForSummonMonster(int32_t level, const std::vecto
   core::AllianceMonsterSummonLink link;
   link.level = level;
   link.pos = pos;
-  Self().ReqSendChatForShare(nDataTables::ChattingType::CTT_Alliance,
-                             nDataTables::ChattingMessageType::CMT_AllianceMonsterSummon,
-                             base::ToJsonText(link));
+  As<HubChat>().ReqSendChatForShare(nDataTables::ChattingType::CTT_Alliance,
+                                    nDataTables::ChattingMessageType::CMT_AllianceMonsterSummon,
+                                    base::ToJsonText(link));
 }
 
 void HubAllianceSummon::ReqResetSummonsPointCooldownWithGoldCoin() {
@@ -72,7 +76,7 @@ void HubAllianceSummon::ReqResetSummonsPointCooldownWithGoldCoin() {
           mine->Info->MyAlSummonsPointCooldown = 0;
           mine->Info->MyAlBlockSummonsPoint = false;
         }
-        Self().UpdateWalletInfo([this] {
+        As<HubWallet>().UpdateWalletInfo([this] {
           OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 86));
           Notify([](core::GameNotification& v) { v.OnResetSummonsPointCooldownWithGoldCoin(); });
         });

@@ -8,15 +8,17 @@
 #include "core/MyAllianceInfo.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Services.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/NotificationRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
+#include "routine/alliance/HubAllianceNoti.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/item/HubWallet.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/AllianceTable.h"
 
@@ -46,7 +48,7 @@ void HubAllianceTech::KeepCategoryList(
   const auto& category = rsp->CategoryInfo;
   holder.recommendTechList = category && category->RecommendTechType ? *category->RecommendTechType
                                                                      : std::vector<uint16_t>{};
-  Self().RemoveAllianceTechNotiInfo();
+  As<HubAllianceNoti>().RemoveAllianceTechNotiInfo();
 }
 
 void HubAllianceTech::OpenUI_AllianceTechMainPopup(Category type) {
@@ -159,7 +161,7 @@ void HubAllianceTech::ReqAllianceTechContributeCollDownReset() {
        [this](const std::shared_ptr<pc::RspResetContributeCooldownWithGoldCoin_data>&) {
          const auto& mine = alliance_steps::Holder().MyAllianceInfo_data;
          if (mine && mine->Info) mine->Info->MyAlContributeCooldown = HubNet::CurrentServerTick();
-         Self().UpdateWalletInfo();
+         As<HubWallet>().UpdateWalletInfo();
        });
 }
 

@@ -16,12 +16,19 @@
 #include "protocol/CoreRecords.h"
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
 #include "routine/alliance/AllianceActivityData.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceNoti.h"
 #include "routine/alliance/HubAllianceSteps.h"
+#include "routine/item/HubItems.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/march/HubFieldViewport.h"
+#include "routine/town/HubTownResearch.h"
+#include "routine/town/HubTownWall.h"
+#include "routine/world/HubWorldAllianceObjects.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceWorldReplies.h"
 #include "rules/text/LocalText.h"
@@ -55,13 +62,13 @@ void HubAllianceTerritory::RspGetAllianceFieldObjInfo(
     const std::shared_ptr<pc::RspGetAllianceFieldObjInfo_data>& rsp) {
   rules::GameUtils::AddDefaultAllianceMonster(*rsp);
   alliance_steps::Holder().rspGetAllianceFieldObjInfo_data = rsp;
-  Self().RemoveAllianceTerritoryNotiInfo();
-  Self().RemoveAllianceWonderNotiInfo();
+  As<HubAllianceNoti>().RemoveAllianceTerritoryNotiInfo();
+  As<HubAllianceNoti>().RemoveAllianceWonderNotiInfo();
   NotifyGetAllianceFieldObjInfo();
 }
 
 void HubAllianceTerritory::ReqGetAllianceFieldObjInfoForPopup(const Cell& coordinate) {
-  Self().ReqGetAllianceFieldObjInfo([coordinate] {
+  As<HubWorldWonder>().ReqGetAllianceFieldObjInfo([coordinate] {
     auto* ui = Popups();
     if (!ui) return;
     if (ui->IsPopupOfTypeOpen(HubPopup::AllianceTerritory))
@@ -85,14 +92,14 @@ void HubAllianceTerritory::ReqChangeAllianceFortressName(FieldObjType fieldObjTy
 }
 
 void HubAllianceTerritory::ReqGetAllianceFarmDetailInfoForOpenPopup(const Cell& cell) {
-  Self().ReqGetAllianceFarmDetailInfo(
+  As<HubWorldAllianceObjects>().ReqGetAllianceFarmDetailInfo(
       cell, [](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
         OpenHubPopup(HubPopup::AllianceTerritoryDetailInfo, {std::any(rsp->FarmInfo)});
       });
 }
 
 void HubAllianceTerritory::ReqGetAllianceFarmDetailInfoForResetPopup(const Cell& cell) {
-  Self().ReqGetAllianceFarmDetailInfo(
+  As<HubWorldAllianceObjects>().ReqGetAllianceFarmDetailInfo(
       cell, [](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
         if (auto* ui = Popups())
           ui->RefillOpenPopup(HubPopup::AllianceTerritoryDetailInfo, {std::any(rsp->FarmInfo)});
@@ -104,7 +111,7 @@ void HubAllianceTerritory::ReqPlaceAllianceFieldObj(FieldObjType fieldObjType, c
   req.FOType = FieldObjWire(fieldObjType);
   req.Pos = coord;
   Send(req, [this](const std::shared_ptr<pc::RspPlaceAllianceFieldObj_data>&) {
-    Self().ReqGetAllianceFieldObjInfo();
+    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
     NotifyMoveFieldObject();
   });
 }
@@ -116,7 +123,7 @@ void HubAllianceTerritory::ReqPlaceAllianceFarm(FieldObjType fieldObjType, const
   req.ResourceType = static_cast<uint16_t>(stackableType);
   req.Pos = coord;
   Send(req, [this](const std::shared_ptr<pc::RspPlaceAllianceFarm_data>&) {
-    Self().ReqGetAllianceFieldObjInfo();
+    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
     NotifyMoveFieldObject();
   });
 }
@@ -146,7 +153,7 @@ void HubAllianceTerritory::ReqUnplaceAllianceFieldObj(FieldObjType fieldObjType)
   pc::ReqUnplaceAllianceFieldObj_data req;
   req.FOType = FieldObjWire(fieldObjType);
   Send(req, [this](const std::shared_ptr<pc::RspUnplaceAllianceFieldObj_data>&) {
-    Self().ReqGetAllianceFieldObjInfo();
+    As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
   });
 }
 
@@ -164,8 +171,9 @@ void HubAllianceTerritory::ReqAccelerateAllianceFieldObj(const pc::InvenItem& in
         break;
       }
     }
-    Self().UpdateInventory(nDataTables::InventoryLocationType::ILT_Inventory,
-                           [this, addWork] { Self().NotifyUsedBoostItem(addWork); });
+    As<HubItems>().UpdateInventory(
+        nDataTables::InventoryLocationType::ILT_Inventory,
+        [this, addWork] { As<HubTownResearch>().NotifyUsedBoostItem(addWork); });
   });
 }
 
@@ -199,7 +207,7 @@ void HubAllianceTerritory::ReqAllianceMemberForceRecall_CB(FieldObjType type,
   req.MarchUUID = marchUUID;
   Send(req, [this, nickname](const std::shared_ptr<pc::RspAllianceMemberForceRecall_data>&) {
     OpenNotifyPopup(rules::LocalText("String_UI_Alliance", 104, nickname));
-    if (InFieldForRecall()) Self().ReqObjectByFieldViewportBoth();
+    if (InFieldForRecall()) As<HubFieldViewport>().ReqObjectByFieldViewportBoth();
   });
 }
 
@@ -207,7 +215,7 @@ void HubAllianceTerritory::RspMyTownTerritoryInfoList(
     const std::shared_ptr<pc::RspMyTownTerritoryInfoList_data>& rsp) {
   if (auto& town = core::GameData::MyTownInfo) town->MyTownTerritoryInfoList = rsp;
   NotifyUpdateAllianceBuildingInfo();
-  Self().StartWallBurnTimer();
+  As<HubTownWall>().StartWallBurnTimer();
 }
 
 void HubAllianceTerritory::OpenAllianceFarmFunctionPopup(
@@ -218,7 +226,7 @@ void HubAllianceTerritory::OpenAllianceFarmFunctionPopup(
   ui->OpenOkPopup(rules::GameUtils::GetFieldObjectName(static_cast<FieldObjType>(farm.Type)),
                   rules::LocalText("String_UI_Alliance", 10081),
                   rules::LocalText("String_UI_Alliance", 20025),
-                  [this, owner] { Self().OpenAllianceInfoPopupByUUID(owner); });
+                  [this, owner] { As<HubAllianceLookup>().OpenAllianceInfoPopupByUUID(owner); });
 }
 
 void HubAllianceTerritory::NotifyGetAllianceFieldObjInfo() {

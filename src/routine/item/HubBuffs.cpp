@@ -4,8 +4,8 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/AllianceWarCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/march/HubFieldMarchList.h"
 #include "rules/march/MyMarches.h"
 #include "tables/enums/BuffEnums.h"
 
@@ -53,8 +53,8 @@ bool HubBuffs::IsGatheringBuff(uint16_t buffId) {
 void HubBuffs::ProgressAfterChagneBuff(uint16_t buffId) {
   if (!IsGatheringBuff(buffId)) return;
   if (!rules::GameUtils::CheckExistGatherMarch()) return;
-  Self().ReqMyMarchList({}, net::SendType::None);
-  Self().ReqMySingleMarchStayingInfo({});
+  As<HubFieldMarchList>().ReqMyMarchList({}, net::SendType::None);
+  As<HubFieldMarchList>().ReqMySingleMarchStayingInfo({});
 }
 
 }  // namespace routine

@@ -21,11 +21,25 @@
 #include "protocol/ItemShopCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 #include "routine/HubPopupsAccess.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceNation.h"
+#include "routine/item/HubBuffs.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubLuckyBox.h"
+#include "routine/item/HubWallet.h"
 #include "routine/march/FieldShopMarchTarget.h"
+#include "routine/march/HubFieldMarchAccel.h"
+#include "routine/march/HubFieldMarchRecall.h"
+#include "routine/march/HubFieldTownMove.h"
+#include "routine/session/HubSdk.h"
+#include "routine/social/HubChat.h"
+#include "routine/social/HubMail.h"
+#include "routine/town/HubTownHammer.h"
+#include "routine/town/HubTownMove.h"
+#include "routine/town/HubTownTroops.h"
+#include "routine/town/HubTownWall.h"
 #include "rules/device/LordRules.h"
 #include "rules/device/TableCache.h"
 #include "rules/hero/EffectEngine.h"
@@ -151,23 +165,23 @@ bool HubItemUse::ItemUseBeforeProcessing(uint16_t itemType, int64_t itemCount) {
       // A letter item is used by writing the letter: the shop gives way to an empty mail.
       if (auto* ui = core::services::Get<core::services::HubPopups>())
         ui->ClosePopupOfType(static_cast<core::services::HubPopup>(184));  // InventoryShop
-      Self().OpenPopup_MailWrite("");
+      As<HubMail>().OpenPopup_MailWrite("");
       return false;
     case ItemUseType::IUT_BuildHammer:
-      Self().ReqExtendPeriodHammerByItem(itemType, itemCount);
+      As<HubTownHammer>().ReqExtendPeriodHammerByItem(itemType, itemCount);
       return false;
     case ItemUseType::IUT_MoveTown:
-      Self().TownMoveByItem(static_cast<ItemType>(itemType));
+      As<HubFieldTownMove>().TownMoveByItem(static_cast<ItemType>(itemType));
       return false;
     case ItemUseType::IUT_MarchAcc:
-      Self().SpeedUpFieldShopMarch(itemType, /*byGoldCoin=*/false);
+      As<HubFieldMarchAccel>().SpeedUpFieldShopMarch(itemType, /*byGoldCoin=*/false);
       return false;
     case ItemUseType::IUT_ResourceBoost:
       return ResourceBoostCheck(itemType);
     case ItemUseType::IUT_RandomFixRewardBox:
     case ItemUseType::IUT_GachaBox:
       if (row->DuplicatedUse == 1) return true;
-      Self().OpenUILuckyBox(itemType, itemCount);
+      As<HubLuckyBox>().OpenUILuckyBox(itemType, itemCount);
       return false;
     case ItemUseType::IUT_RepairWall: {
       if (itemType != static_cast<uint16_t>(ItemType::IT_RepairWall)) return false;
@@ -197,7 +211,7 @@ bool HubItemUse::TimeBuffCheck(uint16_t itemType) {
   } else if (!ShieldDelayRefused()) {
     send = true;
   }
-  Self().SendAttributionLog(AttributionLogType::Use_protection);
+  As<HubSdk>().SendAttributionLog(AttributionLogType::Use_protection);
   return send;
 }
 
@@ -228,7 +242,7 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
     case ItemType::IT_ChangeNation: {
       const auto& town = core::GameData::MyTownInfo;
       if (town && town->GetBuildingObj(BuildingType::BT_NationalTreasure)) {
-        Self().OpenNationChangeByItem();
+        As<HubAllianceNation>().OpenNationChangeByItem();
       } else {
         OkPopup({}, QorLocal::Format("String_UI_WorkingList", 10006,
                                      BuildingName(BuildingType::BT_NationalTreasure)));
@@ -238,12 +252,12 @@ bool HubItemUse::SpecialItemCheck(uint16_t itemType) {
     case ItemType::IT_ReturnMarch:
       if (const auto* recall =
               FieldShopMarchTarget::Open(core::services::HubPopup::FieldShopMarchReturn))
-        Self().ReqCancelSingleMarchByItem(recall->singleMarchUUID);
+        As<HubFieldMarchRecall>().ReqCancelSingleMarchByItem(recall->singleMarchUUID);
       return false;
     case ItemType::IT_ReturnRegion:
       if (const auto* recall =
               FieldShopMarchTarget::Open(core::services::HubPopup::FieldShopMarchReturn))
-        Self().ReqCancelMultiMarchByItem(recall->multiMarchUUID);
+        As<HubFieldMarchRecall>().ReqCancelMultiMarchByItem(recall->multiMarchUUID);
       return false;
     case ItemType::IT_Notification_Horn:
       if (const auto& send = HubChat::ChatWindowHooks().sendNoticeUseHorn) send();
@@ -305,8 +319,8 @@ bool HubItemUse::ResourceBoostCheck(uint16_t itemType) {
     const int64_t boostEnd = base::SaturatingAdd(
         farm->BoostBeginTick, base::SecToNano(static_cast<double>(farm->BoostDurSec)));
     if (boostEnd < now) {
-      Self().ReqBoostResourceBuildingInPos(false, building->Pos,
-                                           [this, itemType] { OpenUseItemNotiPopup(itemType, 1); });
+      As<HubTownMove>().ReqBoostResourceBuildingInPos(
+          false, building->Pos, [this, itemType] { OpenUseItemNotiPopup(itemType, 1); });
       return false;
     }
   }
@@ -339,8 +353,8 @@ void HubItemUse::RspUseItem(const pc::ReqUseItem_data& request, const pc::RspUse
 void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemCount,
                                         const std::vector<pc::InvenItem>& rewards,
                                         bool fromHeldStack) {
-  if (fromHeldStack) Self().DecreaseItem(usedItemType, usedItemCount);
-  Self().UpdateWalletInfo();
+  if (fromHeldStack) As<HubItems>().DecreaseItem(usedItemType, usedItemCount);
+  As<HubWallet>().UpdateWalletInfo();
   const auto* row = rules::GameUtils::GetItem_List(static_cast<ItemType>(usedItemType));
   const auto* items = ItemTable();
   const auto openRewards = [&rewards] {
@@ -349,11 +363,11 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
   };
   switch (row ? row->ItemUseType : ItemUseType::IUT_None) {
     case ItemUseType::IUT_Timebuff:
-      Self().BuffEffectInfoUpdate();
+      As<HubBuffs>().BuffEffectInfoUpdate();
       break;
     case ItemUseType::IUT_FixedRewardBox:
     case ItemUseType::IUT_RandomRewardBox:
-      Self().IncreaseItem(rewards);
+      As<HubItems>().IncreaseItem(rewards);
       openRewards();
       break;
     case ItemUseType::IUT_Exp:
@@ -387,7 +401,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
     case ItemUseType::IUT_RandomFixRewardBox: {
       const auto* box = items ? DetailRow(items->Item_RandomFixRewardBox, usedItemType) : nullptr;
       if (box && box->ExpressionType == nDataTables::ExpressionType::EPT_None) openRewards();
-      Self().IncreaseItem(rewards);
+      As<HubItems>().IncreaseItem(rewards);
       break;
     }
     case ItemUseType::IUT_FreeWish: {
@@ -413,7 +427,7 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
     case ItemUseType::IUT_RepairWall:
       if (pc::MyTownObj* townObj = TownObj()) {
         townObj->WallDamage = 0;
-        Self().SetGateBuildingState();
+        As<HubTownWall>().SetGateBuildingState();
       }
       break;
     case ItemUseType::IUT_ResetLordSkill: {
@@ -434,8 +448,8 @@ void HubItemUse::ItemUseAfterProcessing(uint16_t usedItemType, int64_t usedItemC
       pc::UnitObj unit;
       unit.Type = static_cast<uint16_t>(summon->UnitType);
       unit.Count = AddSaturated32(0, usedItemCount, summon->SummonAmount);
-      Self().AddTownUnit({unit});
-      Self().NotifyUpdateDrillGroundUnit();
+      As<HubTownTroops>().AddTownUnit({unit});
+      As<HubTownTroops>().NotifyUpdateDrillGroundUnit();
       break;
     }
     case ItemUseType::IUT_StoryDungeonTicket: {

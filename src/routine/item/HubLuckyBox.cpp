@@ -3,8 +3,9 @@
 #include "core/services/Services.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/ItemShopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubItemUse.h"
+#include "routine/item/HubItems.h"
 #include "rules/device/TableCache.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/TownEnums.h"
@@ -65,7 +66,7 @@ void HubLuckyBox::OpenUILuckyBox(uint16_t itemType, int64_t itemCount) {
       popup = HubPopup::LuckyBoxRulet;
       break;
     default:
-      Self().ReqUseItem_CheckPass(itemType, itemCount);
+      As<HubItemUse>().ReqUseItem_CheckPass(itemType, itemCount);
       return;
   }
   offer.expressionType = static_cast<int32_t>(style);
@@ -89,10 +90,10 @@ void HubLuckyBox::RspOpenGachaBoxItem(const pc::ReqOpenGachaBoxItem_data& reques
   const std::vector<pc::InvenItem> rewards =
       result.RewardItemList.value_or(std::vector<pc::InvenItem>{});
   if (const auto* gacha = request.UseItem ? GachaRow(request.UseItem->ItemType) : nullptr) {
-    Self().DecreaseItem(static_cast<uint16_t>(gacha->GachaBoxItem), 1);
-    Self().DecreaseItem(static_cast<uint16_t>(gacha->GachaKey), gacha->GachaKey_Count);
+    As<HubItems>().DecreaseItem(static_cast<uint16_t>(gacha->GachaBoxItem), 1);
+    As<HubItems>().DecreaseItem(static_cast<uint16_t>(gacha->GachaKey), gacha->GachaKey_Count);
   }
-  Self().IncreaseItem(rewards);
+  As<HubItems>().IncreaseItem(rewards);
   NotifyRecieveGatchaItem(rewards);
 }
 

@@ -7,9 +7,9 @@
 
 #include "core/Debug.h"
 #include "protocol/FieldObjectRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/session/HubLogin.h"
 #include "rules/field/FieldCoordinates.h"
 
 namespace routine {
@@ -47,7 +47,7 @@ void HubFieldMarchList::RspMyMarchList(const std::shared_ptr<pc::RspMyMarchList_
   AddMultiMarchUUIDListForMarchListSort(List(rsp->MultiInfoList));
   RemoveMarchUUIDListForMarchListSort();
   RefreshMarchHud();
-  Self().ClearTempMarchList();
+  As<HubLogin>().ClearTempMarchList();
   if (callback) callback();
   NotifyMyMarchList();
 }

@@ -1,8 +1,11 @@
 #include "routine/march/HubFieldMarchRecall.h"
 
 #include "protocol/ItemShopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubItems.h"
+#include "routine/march/HubFieldRally.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/march/HubFieldTroops.h"
 #include "tables/enums/ItemEnums.h"
 
 namespace routine {
@@ -14,8 +17,8 @@ void HubFieldMarchRecall::ReqCancelSingleMarchByItem(const std::string& marchUUI
   req.MarchUUID = marchUUID;
   Send(req, [this, marchUUID](const std::shared_ptr<pc::RspCancelSingleMarchByItem_data>&) {
     // The hunt ends with a return that went through, not with the offer of one.
-    Self().RemoveAutoHuntMonster(marchUUID);
-    Self().RspCancelSingleMarchByItem();
+    As<HubFieldTroops>().RemoveAutoHuntMonster(marchUUID);
+    As<HubFieldSingleMarch>().RspCancelSingleMarchByItem();
   });
 }
 
@@ -23,8 +26,8 @@ void HubFieldMarchRecall::ReqCancelSingleMarchByGoldCoin(const std::string& marc
   pc::ReqCancelSingleMarchByGoldCoin_data req;
   req.MarchUUID = marchUUID;
   Send(req, [this, marchUUID](const std::shared_ptr<pc::RspCancelSingleMarchByGoldCoin_data>&) {
-    Self().RemoveAutoHuntMonster(marchUUID);
-    Self().RspCancelSingleMarchByGoldCoin();
+    As<HubFieldTroops>().RemoveAutoHuntMonster(marchUUID);
+    As<HubFieldSingleMarch>().RspCancelSingleMarchByGoldCoin();
   });
 }
 
@@ -32,7 +35,7 @@ void HubFieldMarchRecall::ReqCancelMultiMarchByItem(const std::string& multiMarc
   pc::ReqCancelMultiMarchByItem_data req;
   req.MultiMarchUUID = multiMarchUUID;
   Send(req, [this](const std::shared_ptr<pc::RspCancelMultiMarchByItem_data>&) {
-    Self().RspCancelMultiMarchByItem();
+    As<HubFieldRally>().RspCancelMultiMarchByItem();
   });
 }
 
@@ -40,14 +43,14 @@ void HubFieldMarchRecall::ReqCancelMultiMarchByGoldCoin(const std::string& multi
   pc::ReqCancelMultiMarchByGoldCoin_data req;
   req.MultiMarchUUID = multiMarchUUID;
   Send(req, [this](const std::shared_ptr<pc::RspCancelMultiMarchByGoldCoin_data>&) {
-    Self().RspCancelMultiMarchByGoldCoin();
+    As<HubFieldRally>().RspCancelMultiMarchByGoldCoin();
   });
 }
 
 void HubFieldMarchRecall::UpdateInventoryAfterRecall() {
   using L = nDataTables::InventoryLocationType;
   for (L list : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_SlotEquipmentMaterial})
-    Self().UpdateInventory(list);
+    As<HubItems>().UpdateInventory(list);
 }
 
 }  // namespace routine

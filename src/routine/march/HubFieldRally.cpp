@@ -6,9 +6,17 @@
 #include "base/RecordJson.h"
 #include "core/ChatLinks.h"
 #include "protocol/ItemShopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/march/HubFieldMarchList.h"
+#include "routine/march/HubFieldMarchRecall.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/session/HubSdk.h"
+#include "routine/social/HubChat.h"
+#include "routine/town/HubTownTroops.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/march/MarchChecks.h"
 #include "tables/groups/ChatingTable.h"
 
@@ -56,13 +64,13 @@ void HubFieldRally::ReqRallyMultiMarch(bool useLeader, FieldObjType type, uint8_
           return;
         }
         PlaySE("declare_assemble");
-        if (useLeader || useItem) Self().UpdateWalletInfo();
-        Self().ReqGetAllianceFieldObjInfo();
-        Self().ReqMyMarchList([this, rsp, type, level, callback] {
+        if (useLeader || useItem) As<HubWallet>().UpdateWalletInfo();
+        As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
+        As<HubFieldMarchList>().ReqMyMarchList([this, rsp, type, level, callback] {
           // Taken from the reply's march only once the new list is in.
           if (rsp->SingleMarchInfo && rsp->SingleMarchInfo->Troop)
-            Self().RemoveTownUnit(List(rsp->SingleMarchInfo->Troop->Units));
-          Self().ConsumeSteminaForMultiMarch(type, level);
+            As<HubTownTroops>().RemoveTownUnit(List(rsp->SingleMarchInfo->Troop->Units));
+          As<HubFieldSingleMarch>().ConsumeSteminaForMultiMarch(type, level);
           if (callback) callback();
           NotifyRallyMultiMarch();
         });
@@ -88,8 +96,8 @@ void HubFieldRally::SendRallyMarchShareChatting(const Coordinate& pos, FieldObjT
     link.alMonsterGrade = grade;
     link.alMonsterGreatmanType = greatmanType;
     link.lv = lv;
-    Self().ReqSendChatForShare(nDataTables::ChattingType::CTT_Alliance, row.ChattingMessageType,
-                               base::ToJsonText(link));
+    As<HubChat>().ReqSendChatForShare(nDataTables::ChattingType::CTT_Alliance,
+                                      row.ChattingMessageType, base::ToJsonText(link));
     return;
   }
 }
@@ -115,12 +123,12 @@ void HubFieldRally::ReqJoinMultiMarch(FieldObjType type, uint8_t level,
   req.UseAddReward = useAddReward;
   Send(req, [this, req, type, level,
              callback = std::move(callback)](const std::shared_ptr<pc::RspJoinMultiMarch_data>&) {
-    Self().ReqMyMarchList([this, req, type, level, callback] {
-      Self().RemoveTownUnit(List(req.Units));
-      if (req.UseAddReward) Self().UpdateWalletInfo();
+    As<HubFieldMarchList>().ReqMyMarchList([this, req, type, level, callback] {
+      As<HubTownTroops>().RemoveTownUnit(List(req.Units));
+      if (req.UseAddReward) As<HubWallet>().UpdateWalletInfo();
       if (callback) callback();
-      Self().ConsumeSteminaForMultiMarch(type, level);
-      Self().SendAttributionLog(AttributionLogType::War_attack);
+      As<HubFieldSingleMarch>().ConsumeSteminaForMultiMarch(type, level);
+      As<HubSdk>().SendAttributionLog(AttributionLogType::War_attack);
     });
   });
 }
@@ -132,20 +140,20 @@ void HubFieldRally::ReqCancelRallyMultiMarch(const std::string& multiMarchUUID,
   auto sent = std::make_shared<pc::ReqCancelRallyMultiMarch_data>(req);
   Send(req, [this, sent, callback = std::move(callback)](
                 const std::shared_ptr<pc::RspCancelRallyMultiMarch_data>& rsp) {
-    Self().ReqMyMarchList();
+    As<HubFieldMarchList>().ReqMyMarchList();
     if (callback) callback(std::any(sent), std::any(rsp));
   });
 }
 
 void HubFieldRally::RspCancelMultiMarchByGoldCoin() {
   MoveField();
-  Self().UpdateWalletInfo();
+  As<HubWallet>().UpdateWalletInfo();
   NotifyCancelMultiMarch();
 }
 
 void HubFieldRally::RspCancelMultiMarchByItem() {
   MoveField();
-  Self().UpdateInventoryAfterRecall();
+  As<HubFieldMarchRecall>().UpdateInventoryAfterRecall();
   NotifyCancelMultiMarch();
 }
 
@@ -155,7 +163,7 @@ void HubFieldRally::ReqKickSingleMarchInRally(const std::string& multiMarchUUID,
   req.MultiMarchUUID = multiMarchUUID;
   req.SingleMarchUUID = kickMarchUUID;
   Send(req, [this](const std::shared_ptr<pc::RspKickSingleMarchInRally_data>&) {
-    Self().UpdateAllianceWarInfo({});
+    As<HubAllianceWar>().UpdateAllianceWarInfo({});
   });
 }
 

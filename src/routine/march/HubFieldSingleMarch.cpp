@@ -9,9 +9,15 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/ItemShopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/march/HubFieldMarchList.h"
+#include "routine/march/HubFieldMarchRecall.h"
+#include "routine/session/HubDailyReset.h"
+#include "routine/session/HubSdk.h"
+#include "routine/town/HubTownTroops.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/march/MarchChecks.h"
 
 namespace routine {
@@ -22,8 +28,8 @@ using nDataTables::SingleMarchPurpose;
 
 void HubFieldSingleMarch::TakeOnMarch(const pc::SingleMarchInfo& march, FieldObjType type,
                                       int level, SingleMarchPurpose purpose) {
-  Self().AddSingleMarchInfo(march);
-  if (march.Troop) Self().RemoveTownUnit(List(march.Troop->Units));
+  As<HubFieldMarchList>().AddSingleMarchInfo(march);
+  if (march.Troop) As<HubTownTroops>().RemoveTownUnit(List(march.Troop->Units));
   ConsumeSteminaForSinglemMarch(type, level, purpose);
   RefreshMarchHud();
 }
@@ -51,20 +57,20 @@ void HubFieldSingleMarch::ReqSingleMarch(FieldObjType type, uint8_t level,
     if (!rsp->MarchInfo) return;
     const pc::SingleMarchInfo& m = *rsp->MarchInfo;
     const auto served = static_cast<SingleMarchPurpose>(m.Purpose);
-    Self().AddSingleMarchInfo(m);
-    if (m.Troop) Self().RemoveTownUnit(List(m.Troop->Units));
+    As<HubFieldMarchList>().AddSingleMarchInfo(m);
+    if (m.Troop) As<HubTownTroops>().RemoveTownUnit(List(m.Troop->Units));
     if (served == SingleMarchPurpose::SMPP_SupportTroop) MoveField();
     // Charged for what the server made of the march; the sound is for what was asked.
     ConsumeSteminaForSinglemMarch(type, level, served);
     RefreshMarchHud();
-    Self().ReqMyLordInfo();
+    As<HubDailyReset>().ReqMyLordInfo();
     PlaySound(type, purpose);
     if (callback) callback(req, *rsp);
     NotifySingleMarch(type, Str(m.MarchUUID));
     if (served == SingleMarchPurpose::SMPP_Scout) {
-      Self().SendAttributionLog(AttributionLogType::War_scout);
+      As<HubSdk>().SendAttributionLog(AttributionLogType::War_scout);
     } else if (served == SingleMarchPurpose::SMPP_Attack) {
-      Self().SendAttributionLog(AttributionLogType::War_attack);
+      As<HubSdk>().SendAttributionLog(AttributionLogType::War_attack);
     }
   });
 }
@@ -106,12 +112,12 @@ void HubFieldSingleMarch::ReqSingleMarchToTradingpost(const ResourceList& resour
   req.FieldPos = coordinate;
   Send(req, [this, req, level, callback = std::move(callback)](
                 const std::shared_ptr<pc::RspSingleMarchToTradingpost_data>& rsp) {
-    if (rsp->MarchInfo) Self().AddSingleMarchInfo(*rsp->MarchInfo);
+    if (rsp->MarchInfo) As<HubFieldMarchList>().AddSingleMarchInfo(*rsp->MarchInfo);
     MoveField(List(req.FieldPos));
     ConsumeSteminaForSinglemMarch(FieldObjType::FO_Town, level,
                                   SingleMarchPurpose::SMPP_SupportResource);
     RefreshMarchHud();
-    Self().UpdateWalletInfo();
+    As<HubWallet>().UpdateWalletInfo();
     PlaySE("trade_start");
     if (callback) callback(req, *rsp);
   });
@@ -123,8 +129,8 @@ void HubFieldSingleMarch::ReqSingleMarchDepositToAllianceDepot(const Coordinate&
   req.FieldPos = pos;
   req.Resources = curWallet;
   Send(req, [this](const std::shared_ptr<pc::RspSingleMarchDepositToAllianceDepot_data>&) {
-    Self().UpdateWalletInfo();
-    Self().ReqMyMarchList({}, net::SendType::None);
+    As<HubWallet>().UpdateWalletInfo();
+    As<HubFieldMarchList>().ReqMyMarchList({}, net::SendType::None);
   });
 }
 
@@ -134,7 +140,7 @@ void HubFieldSingleMarch::ReqSingleMarchWithdrawToAllianceDepot(const Coordinate
   req.FieldPos = pos;
   req.Resources = curWallet;
   Send(req, [this](const std::shared_ptr<pc::RspSingleMarchWithdrawToAllianceDepot_data>&) {
-    Self().ReqMyMarchList({}, net::SendType::None);
+    As<HubFieldMarchList>().ReqMyMarchList({}, net::SendType::None);
   });
 }
 
@@ -149,9 +155,9 @@ void HubFieldSingleMarch::ReqSingleMarchDonateToAllianceDepot(const Coordinate& 
 }
 
 void HubFieldSingleMarch::RspSingleMarchDonateToAllianceDepot() {
-  Self().ReqMyMarchList({}, net::SendType::None);
-  Self().ReqGetAllianceFieldObjInfo();
-  Self().UpdateWalletInfo();
+  As<HubFieldMarchList>().ReqMyMarchList({}, net::SendType::None);
+  As<HubWorldWonder>().ReqGetAllianceFieldObjInfo();
+  As<HubWallet>().UpdateWalletInfo();
   MoveField();
 }
 
@@ -191,24 +197,24 @@ void HubFieldSingleMarch::ReqRecallSingleMarch(const std::string& singleMarchUUI
         });
         if (it != singles.end()) {
           const pc::SingleMarchInfo old = *it;
-          Self().RemoveSinglemarchInfo(old);
-          Self().AddSingleMarchInfo(*rsp->MarchInfo);
+          As<HubFieldMarchList>().RemoveSinglemarchInfo(old);
+          As<HubFieldMarchList>().AddSingleMarchInfo(*rsp->MarchInfo);
         }
       }
     }
-    Self().ReqMySingleMarchStayingInfo(
+    As<HubFieldMarchList>().ReqMySingleMarchStayingInfo(
         [this, singleMarchUUID] { NotifyRecallSingleMarch(singleMarchUUID); });
   });
 }
 
 void HubFieldSingleMarch::RspCancelSingleMarchByGoldCoin() {
   MoveField();
-  Self().UpdateWalletInfo();
+  As<HubWallet>().UpdateWalletInfo();
 }
 
 void HubFieldSingleMarch::RspCancelSingleMarchByItem() {
   MoveField();
-  Self().UpdateInventoryAfterRecall();
+  As<HubFieldMarchRecall>().UpdateInventoryAfterRecall();
 }
 
 void HubFieldSingleMarch::ReqGiveBackSupportMarchToOwner(const std::string& marchUUID) {

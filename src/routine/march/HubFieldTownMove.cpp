@@ -9,9 +9,15 @@
 #include "core/services/ErrorTables.h"
 #include "core/services/NotificationHub.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/item/HubWallet.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/march/HubFieldMarchList.h"
+#include "routine/march/HubFieldTroops.h"
+#include "routine/march/HubFieldWatchTower.h"
+#include "routine/session/HubDailyReset.h"
+#include "routine/town/HubTownWall.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/march/MarchWarnings.h"
@@ -105,7 +111,7 @@ void HubFieldTownMove::OnTownMoveTargetByItem() {
 void HubFieldTownMove::OnTownMoveAlliance() {
   if (SingleMarchesOut()) return Ok(Text(kShop, 10034));
   if (!rules::GameUtils::CheckJoinAlliance()) {
-    return Ok(Text(kShop, 10022), [this] { Self().OpenAlliancePopup(); });
+    return Ok(Text(kShop, 10022), [this] { As<HubAllianceMembership>().OpenAlliancePopup(); });
   }
   if (!rules::GameUtils::CheckHaveItem(ItemType::IT_TownMoveAlliance))
     return Ok(Text(kShop, 10023));
@@ -135,7 +141,7 @@ void HubFieldTownMove::ReqMoveHomeTownRandomByGoldCoin() {
             road->IsError(pc::CommandID::MoveHomeTownRandomByGoldCoin, rsp->Error);
           return;
         }
-        Self().UpdateWalletInfo();
+        As<HubWallet>().UpdateWalletInfo();
         AfterMoveTown();
       },
       net::SendType::NotUseCommonErrorAction);
@@ -165,7 +171,7 @@ void HubFieldTownMove::ReqMoveHomeTownXYByGoldCoin(const Coordinate& coordinate)
       [this](const std::shared_ptr<pc::RspMoveHomeTownXYByGoldCoin_data>& rsp) {
         if (rsp->Error != ErrorCode::EC_None)
           return MoveHomeError(pc::CommandID::MoveHomeTownXYByGoldCoin, rsp->Error);
-        Self().UpdateWalletInfo();
+        As<HubWallet>().UpdateWalletInfo();
         NotifyMoveFieldObject();
         AfterMoveTown();
       },
@@ -247,14 +253,14 @@ void HubFieldTownMove::AfterMoveTown() {
 
 void HubFieldTownMove::RefreshAfterMove(core::voidDelegate troops) {
   StopWallBurnTimer();
-  Self().RemoveAutoHuntMonster();
+  As<HubFieldTroops>().RemoveAutoHuntMonster();
   if (GameState() == NetGameState::Field) CloseAllPopups();
-  Self().ReqMyLordInfo();
+  As<HubDailyReset>().ReqMyLordInfo();
   if (troops) troops();
   if (auto* notices = core::services::Get<core::services::NotificationHub>())
     notices->Request(core::services::HubRequest::ReqMyTownTerritoryInfoList, {}, false);
   Field().watchMarchInfo = core::MarchInfoFromWatchTower{};
-  Self().NotifyOnUpdateMarchFromWatchTower();
+  As<HubFieldWatchTower>().NotifyOnUpdateMarchFromWatchTower();
 }
 
 void HubFieldTownMove::RspAfterMoveTown() {
@@ -262,11 +268,11 @@ void HubFieldTownMove::RspAfterMoveTown() {
 }
 
 void HubFieldTownMove::ReqMyTroopInTownForMoveTown() {
-  Self().ReqMyTroopInTown([this] { RspMyTroopInTownForMoveTown(); });
+  As<HubFieldTroops>().ReqMyTroopInTown([this] { RspMyTroopInTownForMoveTown(); });
 }
 
 void HubFieldTownMove::RspMyTroopInTownForMoveTown() {
-  Self().ReqMyMarchList();
+  As<HubFieldMarchList>().ReqMyMarchList();
   const NetGameState state = GameState();
   if (state == NetGameState::MyTown) {
     ChangeToField([] { PlaySE("town_relocation"); });
@@ -283,9 +289,9 @@ void HubFieldTownMove::StopTileActionButtonMoved() {
 }
 
 void HubFieldTownMove::StopWallBurnTimer() {
-  if (!Self().IEWallBurnTimer.Valid()) return;
-  Self().IEWallBurnTimer.Stop();
-  Self().NotifyFinishWallBurnTimer();
+  if (!As<HubTownWall>().IEWallBurnTimer.Valid()) return;
+  As<HubTownWall>().IEWallBurnTimer.Stop();
+  As<HubTownWall>().NotifyFinishWallBurnTimer();
 }
 
 void HubFieldTownMove::AfterMoveTownByForced() {
@@ -293,7 +299,7 @@ void HubFieldTownMove::AfterMoveTownByForced() {
 }
 
 void HubFieldTownMove::RspAfterMoveTownByForced() {
-  RefreshAfterMove([this] { Self().ReqMyTroopInTown(); });
+  RefreshAfterMove([this] { As<HubFieldTroops>().ReqMyTroopInTown(); });
 }
 
 void HubFieldTownMove::NotifyMoveFieldObject() {

@@ -6,9 +6,11 @@
 #include "base/Enum.h"
 #include "core/Debug.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
 #include "routine/march/HubFieldCommon.h"
+#include "routine/march/HubFieldMarchList.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/town/HubTownTroops.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MyMarches.h"
 
@@ -32,8 +34,8 @@ void HubFieldTroops::ReqMyTroopInTown(core::voidDelegate callback, net::SendType
        callback = std::move(callback)](const std::shared_ptr<pc::RspMyTroopInTown_data>& rsp) {
         if (rsp->Error != ErrorCode::EC_None) return;
         TownHolder().MyTroopInTown_data = rsp;
-        Self().NotifyUpdateTownUnit();
-        Self().NotifyUpdateDrillGroundUnit();
+        As<HubTownTroops>().NotifyUpdateTownUnit();
+        As<HubTownTroops>().NotifyUpdateDrillGroundUnit();
         if (callback) callback();
       },
       sendType);
@@ -96,7 +98,7 @@ void HubFieldTroops::ReqSearchAndHuntMonster(const std::string& marchUUID) {
       [this, entry, trimmed](const pc::ReqSearchAndHuntMonster_data& sent,
                              const pc::RspSearchAndHuntMonster_data& rsp) {
         if (rsp.Error == ErrorCode::EC_None) {
-          Self().RspSearchAndHuntMonster(sent, rsp, *entry);
+          As<HubFieldSingleMarch>().RspSearchAndHuntMonster(sent, rsp, *entry);
         } else if (rsp.Error == ErrorCode::EC_InsufficientWallet) {
           // Once more with the troop trimmed again; no third attempt.
           auto again = trimmed;
@@ -106,7 +108,7 @@ void HubFieldTroops::ReqSearchAndHuntMonster(const std::string& marchUUID) {
               [this, entry](const pc::ReqSearchAndHuntMonster_data& sent2,
                             const pc::RspSearchAndHuntMonster_data& rsp2) {
                 core::Debug::Log("auto hunt: second try answered " + base::EnumName(rsp2.Error));
-                Self().RspSearchAndHuntMonster(sent2, rsp2, *entry);
+                As<HubFieldSingleMarch>().RspSearchAndHuntMonster(sent2, rsp2, *entry);
               },
               net::SendType::None);
         } else if (HubNet* road = HubNet::Current()) {
@@ -124,7 +126,7 @@ void HubFieldTroops::ReqSearchAndHuntMonster(const std::shared_ptr<core::AutoHun
       req,
       [this, req, completion = std::move(completion)](
           const std::shared_ptr<pc::RspSearchAndHuntMonster_data>& rsp) {
-        Self().ReqMyMarchList();
+        As<HubFieldMarchList>().ReqMyMarchList();
         ReqMyTroopInTown([req, rsp, completion] {
           if (completion) completion(req, *rsp);
         });

@@ -20,8 +20,9 @@
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubWallet.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LordRules.h"
 #include "rules/device/TableCache.h"
@@ -379,7 +380,7 @@ void HubChat::ReqUseHornByItem(const std::string& text) {
   pc::ReqUseHornByItem_data req;
   req.Msg = filtered;
   Send(req, [this](const std::shared_ptr<pc::RspUseHornByItem_data>&) {
-    Self().DecreaseItem(static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn));
+    As<HubItems>().DecreaseItem(static_cast<uint16_t>(nDataTables::ItemType::IT_Notification_Horn));
     NotifyUseHorn();
   });
 }
@@ -391,14 +392,14 @@ void HubChat::ReqUseHornByGoldCoin(const std::string& text) {
   const int64_t gold =
       rules::GameUtils::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin);
   if (gold < price) {
-    Self().OpenLackResourcePopup(nDataTables::StackableType::ST_GoldCoin, price - gold);
+    As<HubWallet>().OpenLackResourcePopup(nDataTables::StackableType::ST_GoldCoin, price - gold);
     return;
   }
   if (!CheckChatText(filtered)) return;
   pc::ReqUseHornByGoldCoin_data req;
   req.Msg = filtered;
   Send(req, [this](const std::shared_ptr<pc::RspUseHornByGoldCoin_data>&) {
-    Self().UpdateWalletInfo();
+    As<HubWallet>().UpdateWalletInfo();
     NotifyUseHorn();
   });
 }

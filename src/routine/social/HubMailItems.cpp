@@ -10,8 +10,9 @@
 #include "protocol/MailBodyRecords.h"
 #include "protocol/SocialCommands.h"
 #include "protocol/SocialRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/item/HubItems.h"
+#include "routine/item/HubWallet.h"
 #include "routine/social/HubMail.h"
 #include "rules/item/RewardUtils.h"
 #include "rules/social/MailConversion.h"
@@ -148,8 +149,8 @@ void HubMail::ReceiveMailItem(Category category, const std::vector<std::string>&
   using L = nDataTables::InventoryLocationType;
   for (L list : {L::ILT_Inventory, L::ILT_Ticket, L::ILT_ArtifactFragmentStoreroom,
                  L::ILT_SlotEquipmentMaterial})
-    Self().UpdateInventory(list);
-  Self().UpdateWalletInfo();
+    As<HubItems>().UpdateInventory(list);
+  As<HubWallet>().UpdateWalletInfo();
   Notify([category](core::GameNotification& v) { v.OnReceiveItemUseMail(category); });
   OpenMailItemPopup(static_cast<core::services::HubPopup>(kMailTextItemReceivePopup), {total});
 }
@@ -221,9 +222,9 @@ void HubMail::ReqComposeMailUseLetter(const pc::InvenItem& attachItem, uint16_t 
         switch (rsp->Error) {
           case ErrorCode::EC_None:
             OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10140, nickname));
-            Self().DecreaseItem(attachItem.ItemType, attachItem.ItemCount);
-            Self().DecreaseItem(letterItemType, 1);
-            Self().NotifyOnChangeInvenItem();
+            As<HubItems>().DecreaseItem(attachItem.ItemType, attachItem.ItemCount);
+            As<HubItems>().DecreaseItem(letterItemType, 1);
+            As<HubItems>().NotifyOnChangeInvenItem();
             break;
           case ErrorCode::EC_ObjectNotFound:
             OpenNotifyPopup(rules::LocalText("String_UI_Mail", 10139));

@@ -8,8 +8,8 @@
 #include "protocol/BattleRecords.h"
 #include "protocol/NotificationRecords.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubSend.h"
+#include "routine/world/HubWorldSkill.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/WorldTreasureRules.h"
 #include "rules/text/LocalText.h"
@@ -75,7 +75,7 @@ void HubWorldTreasure::OnNotiTakeWorldTreasure(const pc::NotiTakeWorldTreasure_d
         static_cast<nDataTables::WorldTreasureType>(type));
     OpenNotifyPopup(byField ? rules::LocalText("String_UI_WorldTreasure", 18, name)
                             : rules::LocalText("String_UI_WorldTreasure", 19, oldOwner, name));
-    Self().ReqGetWorldTreasureSkillCoolTimeInfo();
+    As<HubWorldSkill>().ReqGetWorldTreasureSkillCoolTimeInfo();
   });
 }
 
