@@ -6,7 +6,6 @@
 #include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubNet.h"
 
 namespace alliance {
@@ -34,9 +33,6 @@ void RewardBoxIcon::SetInfo(activity::RewardState s, const std::string& text) {
   label->SetText(text);
 }
 
-routine::GameRoutine* ActivityHub() { return routine::GameRoutine::instance(); }
-
-
 int64_t ServerNow() { return routine::HubNet::CurrentServerTime(); }
 
 std::string Grouped(int64_t value) { return base::Format("{0:N0}", value); }
@@ -53,6 +49,5 @@ void EnsureBar(widgets::UIProgressBar* bar, int width, int height) {
   if (!bar->backgroundWidget) bar->backgroundWidget = make("Background");
   if (!bar->foregroundWidget) bar->foregroundWidget = make("Foreground");
 }
-
 
 }  // namespace alliance

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "alliance/AllianceScreenKit.h"
 #include "alliance/AllianceActivityRules.h"
+#include "alliance/AllianceScreenKit.h"
 #include "core/GameNotification.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
@@ -23,10 +23,6 @@ namespace packet_client2continent {
 struct MyAllianceInfo;
 struct RspGetListShopByAllianceHonor_data;
 }  // namespace packet_client2continent
-namespace routine {
-class GameRoutine;
-}
-
 namespace alliance {
 
 // Each hook the activity screens listen to calls `on` with its name; the few that carry a value
@@ -96,7 +92,6 @@ class RewardBoxIcon : public widgets::View {
   void Awake() override;
 };
 
-routine::GameRoutine* ActivityHub();
 int64_t ServerNow();
 // "1,234".
 std::string Grouped(int64_t value);

@@ -16,7 +16,9 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/LoginCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMission.h"
+#include "routine/item/HubWallet.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/device/TableCache.h"
@@ -194,10 +196,10 @@ void AllianceEmperorsWayPopup::OnDonation() {
   if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::AllianceEmperorsWayDonate);
 }
 void AllianceEmperorsWayPopup::OnMission() {
-  if (auto* hub = ActivityHub()) hub->OpenUI_AllianceWeeklyMission();
+  if (auto* hub = routine::Hub<routine::HubAllianceMission>()) hub->OpenUI_AllianceWeeklyMission();
 }
 void AllianceEmperorsWayPopup::OnAchievenement() {
-  if (auto* hub = ActivityHub()) hub->OnenUI_AllianceAchievement();
+  if (auto* hub = routine::Hub<routine::HubAllianceMission>()) hub->OnenUI_AllianceAchievement();
 }
 void AllianceEmperorsWayPopup::OnChangeSymbol() {
   if (auto* ui = ui::UIManager::instance()) ui->MakePopup(ui::PopupType::AllianceSymbolChange);
@@ -368,10 +370,11 @@ void AllianceEmperorsWayDonateList::OnDonate() {
                                  activity::FameNewMemberWaitTicks(info->MyAlJoinTime, now))));
       return;
     case activity::FameDonate::Send:
-      if (auto* hub = ActivityHub()) hub->ReqContributeForAlFameGrade(type);
+      if (auto* hub = routine::Hub<routine::HubAllianceMission>())
+        hub->ReqContributeForAlFameGrade(type);
       return;
     case activity::FameDonate::LackResource: {
-      auto* hub = ActivityHub();
+      auto* hub = routine::Hub<routine::HubWallet>();
       if (!hub) return;
       auto* rules = core::services::Get<core::services::HubRules>();
       const bool package = rules && rules->CheckOpenPackage(
@@ -387,7 +390,8 @@ void AllianceEmperorsWayDonateList::OnDonate() {
 }
 
 void AllianceEmperorsWayDonateList::OnReset() {
-  if (auto* hub = ActivityHub()) hub->ReqResetAlFameGradeContributeCoolTime();
+  if (auto* hub = routine::Hub<routine::HubAllianceMission>())
+    hub->ReqResetAlFameGradeContributeCoolTime();
 }
 
 void RegisterAllianceEmperorsWayPopups() {

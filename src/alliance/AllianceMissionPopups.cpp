@@ -11,7 +11,10 @@
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/DataLoadCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMission.h"
+#include "routine/alliance/HubAllianceNoti.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/item/IconWidgets.h"
@@ -120,10 +123,10 @@ void AllianceMissionPopup::Awake() {
 
 void AllianceMissionPopup::Shown() {
   if (!rules::GameUtils::CheckJoinAlliance()) return RecommendJoinAlliance();
-  if (auto* hub = ActivityHub()) {
-    hub->ReqGetAllianceMissionInfo();
+  if (auto* missions = routine::Hub<routine::HubAllianceMission>()) {
+    missions->ReqGetAllianceMissionInfo();
     Build();
-    hub->SaveAllianceMissionNotiInfo();
+    routine::Hub<routine::HubAllianceNoti>()->SaveAllianceMissionNotiInfo();
   }
 }
 
@@ -170,7 +173,7 @@ void AllianceMissionPopup::Build() {
 }
 
 void AllianceMissionPopup::OnOpenAllianceListPopup() {
-  if (auto* hub = ActivityHub()) hub->OpenPopupForAllianceList();
+  if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->OpenPopupForAllianceList();
 }
 
 void AllianceMissionRewardIcon::Awake() {
@@ -214,7 +217,7 @@ void AllianceMissionRewardIcon::Refresh() {
 }
 
 void AllianceMissionRewardIcon::OnRewardPopup() {
-  if (auto* hub = ActivityHub()) hub->ReqTakeAllianceMissionReward();
+  if (auto* hub = routine::Hub<routine::HubAllianceMission>()) hub->ReqTakeAllianceMissionReward();
 }
 
 void AllianceMissionRewardIcon::OnSugestWaitOneDay() {
@@ -257,7 +260,7 @@ void AllianceMissionRewardPopup::SetInfo(uint16_t grade, int32_t gold) {
 
 void AllianceMissionRewardPopup::OnReceiveNextReward() {
   OnClickBackButton();
-  if (auto* hub = ActivityHub()) hub->ReqTakeAllianceMissionReward();
+  if (auto* hub = routine::Hub<routine::HubAllianceMission>()) hub->ReqTakeAllianceMissionReward();
 }
 
 void AllianceMissionRewardPopup::OnClickBackButton() {

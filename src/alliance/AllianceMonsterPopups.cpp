@@ -14,7 +14,11 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldObjectRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/alliance/HubAllianceSummon.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/world/HubWorldAllianceObjects.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
@@ -83,7 +87,7 @@ void AllianceMonsterPopup::Awake() {
 
 void AllianceMonsterPopup::Start() {
   PopupController::Start();
-  if (auto* hub = ActivityHub()) hub->ReqGetMyAllianceInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceMembership>()) hub->ReqGetMyAllianceInfo();
 }
 
 void AllianceMonsterPopup::SetQueuedArgs(const std::vector<std::any>& args) {
@@ -171,7 +175,7 @@ void AllianceMonsterPopup::ShowLife() {
 }
 
 void AllianceMonsterPopup::Refetch() {
-  auto* hub = ActivityHub();
+  auto* hub = routine::Hub<routine::HubWorldAllianceObjects>();
   if (!hub || !info || !info->Pos) return;
   auto weak = WeakAs<AllianceMonsterPopup>();
   hub->ReqGetAllianceMonsterDetailInfo(
@@ -192,7 +196,8 @@ void AllianceMonsterPopup::OnOpen() {
   OkPopup(rules::LocalText(kMonsterSheet, 71),
           rules::LocalText(kMonsterSheet, 74, rules::GameUtils::GetAllianceMonsterName(level)),
           rules::LocalText(kMonsterSheet, 73), [level, pos] {
-            if (auto* hub = ActivityHub()) hub->ReqSummonMonster(level, pos);
+            if (auto* hub = routine::Hub<routine::HubAllianceSummon>())
+              hub->ReqSummonMonster(level, pos);
             CloseMonsterType(ui::PopupType::AllianceMonster);
           });
 }
@@ -208,7 +213,7 @@ void AllianceMonsterPopup::OnAttack() {
   const auto* mine = OwnAllianceInfo();
   const std::string own =
       mine && mine->MyAlliance ? mine->MyAlliance->Name.value_or("") : std::string();
-  if (auto* hub = ActivityHub())
+  if (auto* hub = routine::Hub<routine::HubFieldMarchPopups>())
     hub->OpenPopup_SelectMultiMarchTime(pos, static_cast<nDataTables::FieldObjType>(info->Type), 0,
                                         rules::GameUtils::GetMaxMultiMarchJoinUnit(), 0, false, 0,
                                         static_cast<uint8_t>(info->AllianceMonsterLevel), "", "",
@@ -393,7 +398,8 @@ void AllianceMonsterDonationPopup::Update() {
 engine::Routine AllianceMonsterDonationPopup::RefreshCoolTime() {
   for (;;) {
     co_await engine::WaitSeconds{1};
-    if (auto* hub = ActivityHub()) hub->NotifyUpdateAllianceMonsterCoolTime();
+    if (auto* hub = routine::Hub<routine::HubAllianceSummon>())
+      hub->NotifyUpdateAllianceMonsterCoolTime();
   }
 }
 
@@ -413,7 +419,8 @@ void AllianceMonsterDonationPopup::OnDonation() {
           rules::LocalText(kMonsterSheet, 69, rules::GameUtils::GetTimeTextUseNanoSec(left)),
           rules::LocalText(kMonsterSheet, 88), rules::GameUtils::ExchangeNanoSecToGoldCoin(left),
           [] {
-            if (auto* hub = ActivityHub()) hub->ReqResetSummonsPointCooldownWithGoldCoin();
+            if (auto* hub = routine::Hub<routine::HubAllianceSummon>())
+              hub->ReqResetSummonsPointCooldownWithGoldCoin();
           }};
       if (auto* ui = ui::UIManager::instance()) {
         ui->OpenPopupWithArgs(core::services::HubPopup::UseGoldCoin, false, {offer});
@@ -426,7 +433,8 @@ void AllianceMonsterDonationPopup::OnDonation() {
       return;
     }
     case activity::SummonDonate::Send:
-      if (auto* hub = ActivityHub()) hub->ReqContributeSummonsPoint(itemType);
+      if (auto* hub = routine::Hub<routine::HubAllianceSummon>())
+        hub->ReqContributeSummonsPoint(itemType);
       return;
     case activity::SummonDonate::TooNew: {
       const int64_t waited = (now - mine->MyAlJoinTime) / kMonsterNanoPerSec;

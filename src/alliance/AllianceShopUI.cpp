@@ -13,7 +13,10 @@
 #include "core/services/HubPopups.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/item/IconUtils.h"
@@ -157,15 +160,17 @@ void AllianceShopUI::OnChangeToggle(eTabType tab) {
 }
 
 void AllianceShopUI::Refresh() {
-  if (auto* hub = ActivityHub()) hub->ReqGetListShopByAllianceHonor();
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>()) hub->ReqGetListShopByAllianceHonor();
 }
 
 void AllianceShopUI::SelectShopHistoryBtn() {
-  if (auto* hub = ActivityHub()) hub->OpenUI_AllianceShopHistoryHonorHistory();
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
+    hub->OpenUI_AllianceShopHistoryHonorHistory();
 }
 
 void AllianceShopUI::SelectItemListHistoryBtn() {
-  if (auto* hub = ActivityHub()) hub->OpenUI_AllianceShopHistoryTokenHistory();
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
+    hub->OpenUI_AllianceShopHistoryTokenHistory();
 }
 
 void AllianceShopUI::OnClickBackButton() {
@@ -178,7 +183,7 @@ void AllianceShopUI::OnCloseAllPopup() {
 
 void AllianceShopUI::OnDestroy() {
   PopupController::OnDestroy();
-  if (auto* hub = ActivityHub()) hub->SaveAllianceShopNotiInfo();
+  if (auto* hub = routine::Hub<routine::HubAllianceNoti>()) hub->SaveAllianceShopNotiInfo();
 }
 
 void AllianceShopProduct::Awake() {
@@ -234,7 +239,7 @@ void AllianceShopProduct::SelectBuyBtn() {
 }
 
 void AllianceShopProduct::OnSelectBuyBtn(int buyCount) {
-  auto* hub = ActivityHub();
+  auto* hub = routine::Hub<routine::HubAllianceShop>();
   if (!hub) return;
   const auto goods = static_cast<nDataTables::GoodsType>(goodsType);
   if (cashType == BuyConditionResourceType::BCRT_AllianceToken) {
@@ -244,7 +249,7 @@ void AllianceShopProduct::OnSelectBuyBtn(int buyCount) {
     const auto allowed = rules::GameUtils::GetListGradePrivilege(function);
     if (!me ||
         std::find(allowed.begin(), allowed.end(), static_cast<int>(me->PGLevel)) == allowed.end())
-      return hub->OpenNotEnoughGradeNotiPopup(function);
+      return routine::Hub<routine::HubAllianceSettings>()->OpenNotEnoughGradeNotiPopup(function);
     return hub->ReqBuyAtShopByAllianceToken(goods, buyCount);
   }
   hub->ReqBuyAtShopByAllianceHonor(goods, buyCount);

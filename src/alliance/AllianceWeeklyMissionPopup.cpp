@@ -9,7 +9,8 @@
 #include "core/MyAllianceInfo.h"
 #include "protocol/DataLoadCommands.h"
 #include "protocol/QuestEventRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMission.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/device/DeviceSettings.h"
 #include "rules/device/TableCache.h"
@@ -217,7 +218,7 @@ void AllianceWeeklyMissionPopup::OnReward() {
   const int next = static_cast<int>(WeeklyClaimed().size()) + 1;
   for (const auto& row : pointRewardList)
     if (static_cast<int>(row.PointRewardStepType) == next) {
-      if (auto* hub = ActivityHub())
+      if (auto* hub = routine::Hub<routine::HubAllianceMission>())
         hub->ReqTakeAllianceWeeklyQuestPointReward(
             row.QuestRecycleType, static_cast<nDataTables::PointRewardStepType>(next));
       return;

@@ -23,7 +23,6 @@
 #include "field/MarchUI.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/MarchRecords.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldTroops.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -81,10 +80,6 @@ bool IsLordsOwnMarch(const std::string& uuid) {
   for (const auto& m : *town->MyMarchList_data->SingleInfoList)
     if (MarchText(m.MarchUUID) == uuid) return true;
   return false;
-}
-
-routine::GameRoutine* MarchRingHub() {
-  return routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
 }
 
 }  // namespace
@@ -402,7 +397,7 @@ void MarchActionBtn::OnTABT_StopAutoHunt() {
   OnClickBackButton();
   if (!single) return;
   GU::OpenPopupForStopAutoHunt(MarchText(single->MarchUUID), [](const std::string& uuid) {
-    if (auto* hub = MarchRingHub()) hub->RemoveAutoHuntMonster(uuid);
+    if (auto* hub = routine::HubIfAny<routine::HubFieldTroops>()) hub->RemoveAutoHuntMonster(uuid);
   });
 }
 

@@ -19,8 +19,11 @@
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldMarchPopups.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/world/HubWorldSkill.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldCoordinates.h"
@@ -46,10 +49,6 @@ using nDataTables::FieldActionButtonType;
 using nDataTables::FieldObjType;
 using nDataTables::SingleMarchPurpose;
 using Coordinate = std::vector<int32_t>;
-
-routine::GameRoutine* TroopHub() {
-  return routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
-}
 
 // What the ring opened on, copied before the ring closes (its records belong to the viewport).
 struct RingTarget {
@@ -95,7 +94,7 @@ std::string Str(const std::optional<std::string>& s) { return s.value_or(""); }
 // The troop selection for the ring's type, in its single-march form.
 void OpenSingleSelection(FieldObjType ringType, FieldObjType type, int32_t level,
                          const Coordinate& cell, SingleMarchPurpose purpose) {
-  auto* hub = TroopHub();
+  auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>();
   if (!hub) return;
   if (auto* popup = hub->OpenPopup_SelectUnit(ringType))
     popup->SetInfo(type, 0, GU::GetOnceMarchMaxUnitCount(), cell, purpose, level);
@@ -130,7 +129,7 @@ void OnFABT_Attack_CB(FieldObjType ringType, FieldObjType type, int32_t level, b
 // The reinforcement popup with no stationed list: the town's counts or one march's room.
 void SupportSingle(const RingTarget& t, int32_t cur, int32_t max, int32_t state,
                    SingleMarchPurpose purpose, int64_t constructedTick = 0) {
-  if (auto* hub = TroopHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
     hub->OpenPopup_SupportTroop_Single(t.cell, t.type, t.level, cur, max, state, purpose,
                                        constructedTick);
 }
@@ -164,7 +163,7 @@ void Scout(const RingTarget& t) {
     lordId = Str(wonder->OccupierLordUUID), nickname = Str(wonder->OccupierLordNickname),
     built = wonder->ConstructedTick;
   }
-  if (auto* hub = TroopHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
     hub->OpenPopup_FieldScoutInfo(t.type, t.level, t.cell, greatman, initial, nickname, lordId,
                                   shield, built);
 }
@@ -210,7 +209,7 @@ void Declare(const RingTarget& t) {
   } else if (const auto* monster = As<pc::FieldAllianceMonsterShortInfo>(t)) {
     level = monster->AllianceMonsterLevel;
   }
-  if (auto* hub = TroopHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
     hub->OpenPopup_SelectMultiMarchTime(
         t.cell, t.type, 0, GU::GetMaxMultiMarchJoinUnit(), 0, shield, built,
         static_cast<uint8_t>(std::clamp(level, 0, 255)), nickname, occupierAl, ownerAl);
@@ -262,7 +261,7 @@ void AssembleStation(const RingTarget& t) {
       }
   // A target without a rally row has no rally to join.
   if (!row) return;
-  if (auto* hub = TroopHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
     hub->OpenPopup_SupportTroop_Multi(
         t.cell, t.type, t.level, 0, NoListMax(), t.type == FieldObjType::FO_None ? 0 : StateOf(t),
         SingleMarchPurpose::SMPP_JoinMultiMarch, "", occupierAl, ownerAl);
@@ -290,7 +289,7 @@ void Gather(const RingTarget& t) {
   const int32_t level = t.level;
   const Coordinate cell = t.cell;
   GU::CheckMarch_Farm(type, level, resource, cell, [=] {
-    auto* hub = TroopHub();
+    auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>();
     if (!hub) return;
     if (auto* farm = dynamic_cast<SelectUnitPopup_Farm*>(hub->OpenPopup_SelectUnit(type)))
       farm->SetInfo(type, 0, GU::GetOnceMarchMaxUnitCount(), cell, purpose, level, amount,
@@ -346,7 +345,8 @@ void Return(const RingTarget& t) {
       }
   }
   if (id.empty()) return;
-  if (auto* hub = TroopHub()) hub->ReqRecallSingleMarch(id, occupier, buff);
+  if (auto* hub = routine::HubIfAny<routine::HubFieldSingleMarch>())
+    hub->ReqRecallSingleMarch(id, occupier, buff);
 }
 
 void SupportResource(const RingTarget& t) {
@@ -357,7 +357,8 @@ void SupportResource(const RingTarget& t) {
     return;
   for (const auto& member : *alliance->AllianceMemberPrivateList_data->List)
     if (member.LordID && member.LordID == town->LordID) {
-      if (auto* hub = TroopHub()) hub->OpenPopup_TradingPost(member);
+      if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
+        hub->OpenPopup_TradingPost(member);
       return;
     }
   // Not (or no longer) a member the list knows: nothing to trade with.
@@ -368,7 +369,8 @@ void Depot(const RingTarget& t, SingleMarchPurpose purpose) {
   pc::FieldAllianceDepotDetailInfo depot;
   depot.Pos = t.cell;
   depot.Level = static_cast<uint8_t>(std::clamp(t.level, 0, 255));
-  if (auto* hub = TroopHub()) hub->OpenPopup_AllianceStorage(depot, purpose);
+  if (auto* hub = routine::HubIfAny<routine::HubFieldMarchPopups>())
+    hub->OpenPopup_AllianceStorage(depot, purpose);
 }
 
 void TownMove(const RingTarget& t) {
@@ -386,7 +388,7 @@ void WorldTreasureSkillAttack(const RingTarget& t) {
                                          GU::GetAllianceInitialWithText(Str(town->AllianceInitial),
                                                                         Str(town->LordNickname))),
                          ui::LocalText("String_UI_OK", 50003), [kept] {
-                           if (auto* hub = TroopHub())
+                           if (auto* hub = routine::HubIfAny<routine::HubWorldSkill>())
                              hub->ReqUseWorldTreasureDurationSkill(
                                  nDataTables::WorldTreasureSkillType::WTST_MjolnirSkill_1, kept);
                          });

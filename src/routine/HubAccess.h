@@ -17,4 +17,10 @@ Family* Hub();
 // GameRoutine::HasInstance(): whether the hub exists, never creating it.
 bool HubExists();
 
+// Hub<F>() while the hub exists, else null: for views that must never create it.
+template <class Family>
+Family* HubIfAny() {
+  return HubExists() ? Hub<Family>() : nullptr;
+}
+
 }  // namespace routine

@@ -9,7 +9,9 @@
 #include "battle/dungeon/StoryDungeonSelectUnitUI.h"
 #include "core/GameNotification.h"
 #include "engine/Log.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/item/HubItems.h"
 #include "rules/battle/StoryDungeonRules.h"
 #include "rules/hero/EffectTexts.h"
 #include "rules/text/LocalText.h"
@@ -253,7 +255,7 @@ void StoryDungeonCardBattleResultUI::Start() {
 void StoryDungeonCardBattleResultUI::SetRewardList() {
   engine::Object& under = table->GetObject();
   ClearChildren(under);
-  auto* hub = DungeonHub();
+  auto* hub = routine::HubIfAny<routine::HubItems>();
   int groups = 0;
   auto group = [&](const char* name, int header) -> engine::Object& {
     engine::Object* g = under.CreateChild(name);
@@ -304,7 +306,8 @@ void StoryDungeonCardBattleResultUI::OnClickReTry() {
   auto* mgr = ui::UIManager::instance();
   mgr->MakePopup(ui::PopupType::StoryDungeonStage);
   if (GU::GetHaveStoryDungeonTicketCnt() < stage.OnceUseDungeonTicket) {
-    if (auto* hub = DungeonHub()) hub->OpenNotifyPopup(rules::LocalText(kSheet, 50));
+    if (auto* hub = routine::HubIfAny<routine::HubCore>())
+      hub->OpenNotifyPopup(rules::LocalText(kSheet, 50));
     return;
   }
   if (auto* select =

@@ -17,7 +17,9 @@
 #include "core/services/HubTown.h"
 #include "core/services/Services.h"
 #include "engine/Log.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "rules/battle/StoryDungeonRules.h"
 #include "rules/device/LocalSave.h"
 #include "rules/hero/UnitRules.h"
@@ -249,7 +251,8 @@ void StoryDungeonExploreUI::ProcessExploreType() {
     default:
       HideNotices();
       PlayAllAnimationIdle();
-      if (auto* hub = DungeonHub()) hub->ReqTakeRewardStoryDungeonExplore();
+      if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
+        hub->ReqTakeRewardStoryDungeonExplore();
       break;
   }
 }
@@ -380,7 +383,7 @@ void StoryDungeonExploreUI::EndExplore() {
 }
 
 void StoryDungeonExploreUI::OnClickStartExploreBtn() {
-  auto* hub = DungeonHub();
+  auto* hub = routine::HubIfAny<routine::HubStoryDungeon>();
   if (!hub) return;
   auto weak = WeakAs<StoryDungeonExploreUI>();
   // Guards a double press and the auto chain from sending a second step while one is out.
@@ -411,7 +414,7 @@ void StoryDungeonExploreUI::OnClickStartExploreBtn() {
 
 void StoryDungeonExploreUI::OnClickAutoPlayButton() {
   if (!GU::CheckCanStoryDungeonAutoPlay()) {
-    if (auto* hub = DungeonHub())
+    if (auto* hub = routine::HubIfAny<routine::HubCore>())
       hub->OpenNotifyPopup(
           rules::LocalText("String_UI_CardBattle", 47, core::GameConst::AutoExplorerStandard));
     return;
@@ -464,7 +467,8 @@ engine::Routine StoryDungeonExploreUI::NormalBattle(StoryDungeonExploreUI* self)
   const bool win = self->curExploreData && self->curExploreData->BattleResult &&
                    self->curExploreData->BattleResult->IsWin;
   if (win) {
-    if (auto* hub = DungeonHub()) hub->ReqTakeRewardStoryDungeonExplore();
+    if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
+      hub->ReqTakeRewardStoryDungeonExplore();
     co_return;
   }
   engine::RoutineHandle defeat = self->StartRoutine(Defeat(self));

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "routine/GameRoutine.h"
 #include "rules/battle/StoryDungeonRules.h"
 #include "tables/groups/StoryDungeonTable.h"
 #include "ui/CommonList.h"
@@ -22,10 +21,6 @@ ui::CommonList* Row(engine::Object& under, const char* name,
 }
 
 }  // namespace
-
-routine::GameRoutine* DungeonHub() {
-  return routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
-}
 
 const nDataTables::cStoryDungeonTable& DungeonTable() {
   rules::GameUtils::SortStoryDungeonTables();

@@ -1,4 +1,4 @@
-// What the story dungeon's screens share: the hub (none before it exists), the table group in
+// What the story dungeon's screens share: the table group in
 // stage order, a button bound to a member through a weak handle, a button that can be switched
 // off, and a reward row (a common list row with its name and count labels, as the reward
 // templates carry them).
@@ -17,13 +17,8 @@ class CommonList;
 namespace nDataTables {
 class cStoryDungeonTable;
 }
-namespace routine {
-class GameRoutine;
-}
-
 namespace battle {
 
-routine::GameRoutine* DungeonHub();
 const nDataTables::cStoryDungeonTable& DungeonTable();
 
 template <class T, class Fn>

@@ -8,7 +8,8 @@
 #include "core/GameConst.h"
 #include "core/GameNotification.h"
 #include "engine/Log.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "rules/battle/StoryDungeonRules.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
@@ -73,7 +74,7 @@ void StoryDungeonHealUI::SetInfo(int32_t curCureCnt, int64_t injuredUnitCnt, boo
 }
 
 void StoryDungeonHealUI::OnClickCureButton() {
-  auto* hub = DungeonHub();
+  auto* hub = routine::HubIfAny<routine::HubStoryDungeon>();
   if (GU::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) < priceValue) {
     if (hub) hub->OpenNotifyPopup(rules::LocalText(kSheet, 57));
     return;
@@ -157,13 +158,15 @@ void StoryDungeonReturnCheckUI::Start() {
 }
 
 void StoryDungeonReturnCheckUI::OnClickMoveFieldBtn() {
-  if (auto* hub = DungeonHub()) hub->MakeEffecForStoryDungeonExitAfterField(totalGetRewardList);
+  if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
+    hub->MakeEffecForStoryDungeonExitAfterField(totalGetRewardList);
 }
 
 void StoryDungeonReturnCheckUI::OnClickMoveTownBtn() {
   const auto rewards = totalGetRewardList;
   ui::UIManager::instance()->CloseAllPopup();
-  if (auto* hub = DungeonHub()) hub->MakeEffecForStoryDungeonExit(rewards);
+  if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
+    hub->MakeEffecForStoryDungeonExit(rewards);
 }
 
 void StoryDungeonReturnCheckUI::OnClickMoveStoryDungeonStageUI() {
@@ -172,7 +175,8 @@ void StoryDungeonReturnCheckUI::OnClickMoveStoryDungeonStageUI() {
   const bool waiting = mgr->CheckExistWaitPopup(ui::PopupType::GreatManNotify);
   mgr->CloseAllPopup();
   if (!waiting) mgr->MakePopup(ui::PopupType::StoryDungeonStage);
-  if (auto* hub = DungeonHub()) hub->MakeEffecForStoryDungeonExit(rewards);
+  if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
+    hub->MakeEffecForStoryDungeonExit(rewards);
 }
 
 void StoryDungeonReturnCheckUI::OnClickBackButton() {

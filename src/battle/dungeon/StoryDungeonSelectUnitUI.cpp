@@ -8,7 +8,9 @@
 #include "base/Format.h"
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/dungeon/HubStoryDungeon.h"
 #include "rules/hero/EffectEngine.h"
 #include "rules/hero/UnitRules.h"
 #include "rules/item/IconWidgets.h"
@@ -26,7 +28,7 @@ namespace GU = rules::GameUtils;
 namespace pc = packet_client2continent;
 
 void Toast(const std::string& text) {
-  if (auto* hub = DungeonHub()) hub->OpenNotifyPopup(text);
+  if (auto* hub = routine::HubIfAny<routine::HubCore>()) hub->OpenNotifyPopup(text);
 }
 
 }  // namespace
@@ -280,7 +282,7 @@ void StoryDungeonSelectUnitUI::OnClickEnterStoryDungeon() {
     return;
   }
   ui::UIManager::instance()->ClosePopup(ui::PopupType::StoryDungeonMonsterInfo);
-  if (auto* hub = DungeonHub())
+  if (auto* hub = routine::HubIfAny<routine::HubStoryDungeon>())
     hub->ReqEnterStoryDungeon(storyDungeonDataGroup.storyDungeonData.StoryDungeonStage_IDX,
                               unitObjList);
 }

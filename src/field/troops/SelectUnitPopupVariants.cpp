@@ -21,8 +21,12 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/MarchRecords.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/item/HubItems.h"
 #include "routine/march/HubFieldHooks.h"
+#include "routine/march/HubFieldRally.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/march/HubFieldTroops.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/LocalSave.h"
 #include "rules/field/FieldCoordinates.h"
@@ -56,10 +60,6 @@ using nDataTables::SingleMarchPurpose;
 using Info = SelectUnitPopup_Manager::MarchInfoType;
 constexpr const char* kVariantField = "String_UI_Field";
 
-routine::GameRoutine* MarchHub() {
-  return routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
-}
-
 uint8_t Level8(int32_t lv) { return static_cast<uint8_t>(std::clamp(lv, 0, 255)); }
 
 // The completion of a send: runs on the popup only while it lives.
@@ -73,7 +73,7 @@ core::voidDelegate Completion(T& popup) {
 
 template <class T>
 void SendSingle(T& popup, SingleMarchPurpose purpose) {
-  if (auto* hub = MarchHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldSingleMarch>())
     hub->ReqSingleMarch(popup.foType, Level8(popup.foLv), purpose, popup.pos,
                         popup.GetSelectedUnitObjList(), Completion(popup));
 }
@@ -82,7 +82,7 @@ void SendSingle(T& popup, SingleMarchPurpose purpose) {
 // rally was accepted.
 template <class T, class Share>
 void SendRally(T& popup, Share share) {
-  auto* hub = MarchHub();
+  auto* hub = routine::HubIfAny<routine::HubFieldRally>();
   if (!hub) return;
   auto weak = popup.template WeakAs<T>();
   hub->ReqRallyMultiMarch(popup.attackLeader, popup.foType, Level8(popup.foLv), popup.multiPurpose,
@@ -301,7 +301,7 @@ void SelectUnitPopup_Camp::OnMarch_CB() {
   auto weak = WeakAs<SelectUnitPopup_Camp>();
   GU::CheckMarch_Camp(pos, [weak] {
     auto* s = weak.Get();
-    auto* hub = MarchHub();
+    auto* hub = routine::HubIfAny<routine::HubFieldSingleMarch>();
     if (s && hub)
       hub->ReqSingleMarchToCamp(s->GetSelectedUnitObjList(), s->pos, Level8(s->foLv),
                                 Completion(*s));
@@ -341,14 +341,15 @@ void SelectUnitPopup_Town::SetMarchInfo() {
 void SelectUnitPopup_Town::OnMarch_CB() {
   if (isAssemble)
     return SendRally(*this, [](SelectUnitPopup_Town& s) {
-      if (auto* hub = MarchHub()) hub->SendRallyMarchShareChatting(s.pos, s.foType, s.nickname, "");
+      if (auto* hub = routine::HubIfAny<routine::HubFieldRally>())
+        hub->SendRallyMarchShareChatting(s.pos, s.foType, s.nickname, "");
     });
   if (AttackOrSupport(singlePurpose)) return SendSingle(*this, singlePurpose);
   if (singlePurpose != SingleMarchPurpose::SMPP_JoinMultiMarch) return;
   if (banditAddReward && HeldItems(ItemType::IT_BanditScretDocument) < 1)
     return rules::ShowToast(
         ui::LocalFormat(kVariantField, 23, ItemNameOf(ItemType::IT_BanditScretDocument)));
-  if (auto* hub = MarchHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldRally>())
     hub->ReqJoinMultiMarch(foType, Level8(foLv), multiMarchUUID, GetSelectedUnitObjList(),
                            banditAddReward, Completion(*this));
 }
@@ -396,7 +397,7 @@ void SelectUnitPopup_Monster::OnMarch_CB() {
   auto weak = WeakAs<SelectUnitPopup_Monster>();
   GU::CheckAttackWarning(nDataTables::BattleTypeGroup::BTG_MonsterBattle, foLv, [weak] {
     auto* s = weak.Get();
-    auto* hub = MarchHub();
+    auto* hub = routine::HubIfAny<routine::HubFieldSingleMarch>();
     if (!s || !hub) return;
     auto again = s->WeakAs<SelectUnitPopup_Monster>();
     hub->ReqSingleMarch(
@@ -419,7 +420,7 @@ void SelectUnitPopup_Monster::RspSingleMarch(const pc::ReqSingleMarch_data&,
       entry->reqSearchAndHuntMonster_data.Units = _Rsp.MarchInfo->Troop->Units;
     entry->marchUUID = _Rsp.MarchInfo->MarchUUID.value_or("");
     entry->troopUUID = _Rsp.MarchInfo->Troop ? _Rsp.MarchInfo->Troop->TroopUUID.value_or("") : "";
-    if (auto* hub = MarchHub()) hub->AddAutoHunt(entry);
+    if (auto* hub = routine::HubIfAny<routine::HubFieldTroops>()) hub->AddAutoHunt(entry);
     if (auto& setMarchUI = routine::GetFieldHooks().setMarchUI) setMarchUI();
   }
   OnMarch_CB_CB();
@@ -452,7 +453,8 @@ void SelectUnitPopup_Raid::OnMarch_CB() { SendSingle(*this, SingleMarchPurpose::
 
 void SelectUnitPopup_Raid::OnMarch_CB_CB() {
   FinishSend();
-  if (auto* hub = MarchHub()) hub->DecreaseItem(static_cast<uint16_t>(ItemType::IT_RaidTicket), 1);
+  if (auto* hub = routine::HubIfAny<routine::HubItems>())
+    hub->DecreaseItem(static_cast<uint16_t>(ItemType::IT_RaidTicket), 1);
 }
 
 // --- Bandit nests --------------------------------------------------------------------------
@@ -485,7 +487,7 @@ void SelectUnitPopup_Bandit::OnMarch_CB() {
   if (banditAddReward && HeldItems(ItemType::IT_BanditScretDocument) < 1)
     return rules::ShowToast(
         ui::LocalFormat(kVariantField, 23, ItemNameOf(ItemType::IT_BanditScretDocument)));
-  auto* hub = MarchHub();
+  auto* hub = routine::HubIfAny<routine::HubFieldRally>();
   if (!hub) return;
   auto weak = WeakAs<SelectUnitPopup_Bandit>();
   hub->ReqRallyMultiMarch(attackLeader, foType, Level8(foLv), multiPurpose, pos,
@@ -493,7 +495,7 @@ void SelectUnitPopup_Bandit::OnMarch_CB() {
                           banditAddReward, core::voidDelegate([weak] {
                             auto* s = weak.Get();
                             if (!s) return;
-                            if (auto* h = MarchHub())
+                            if (auto* h = routine::HubIfAny<routine::HubFieldRally>())
                               h->SendRallyMarchShareChatting(s->pos, s->foType, "", "",
                                                              nDataTables::AllianceMonsterGrade{},
                                                              nDataTables::GreatManType{}, s->foLv);
@@ -505,7 +507,7 @@ void SelectUnitPopup_Bandit::OnMarch_CB_CB() {
   const bool used = banditAddReward;
   FinishSend();
   if (used)
-    if (auto* hub = MarchHub())
+    if (auto* hub = routine::HubIfAny<routine::HubItems>())
       hub->DecreaseItem(static_cast<uint16_t>(ItemType::IT_BanditScretDocument), 1);
 }
 
@@ -530,7 +532,7 @@ void SelectUnitPopup_AlMonster::OnMarch_CB() {
         greatman = r.GreatManType;
         break;
       }
-    if (auto* hub = MarchHub())
+    if (auto* hub = routine::HubIfAny<routine::HubFieldRally>())
       hub->SendRallyMarchShareChatting(s.pos, s.foType, "", s.ownerAlName, grade, greatman, s.foLv);
   });
 }
@@ -541,7 +543,7 @@ void SelectUnitPopup_AlFortress::OnMarch_CB() {
     return;
   }
   SendRally(*this, [](SelectUnitPopup_AlFortress& s) {
-    auto* hub = MarchHub();
+    auto* hub = routine::HubIfAny<routine::HubFieldRally>();
     if (!hub) return;
     if (!s.nickname.empty())
       hub->SendRallyMarchShareChatting(s.pos, s.foType, s.nickname, s.occupierAlName);
@@ -553,7 +555,7 @@ void SelectUnitPopup_AlFortress::OnMarch_CB() {
 void SelectUnitPopup_Palace::OnMarch_CB() {
   if (!isAssemble) return SendSingle(*this, singlePurpose);
   SendRally(*this, [](SelectUnitPopup_Palace& s) {
-    if (auto* hub = MarchHub())
+    if (auto* hub = routine::HubIfAny<routine::HubFieldRally>())
       hub->SendRallyMarchShareChatting(s.pos, s.foType, s.nickname, s.occupierAlName);
   });
 }
@@ -570,7 +572,7 @@ void SelectUnitPopup_Ruin::SetInfo(FieldObjType _Type, int32_t _CurSupportUnitCo
 }
 
 void SelectUnitPopup_Ruin::OnMarch_CB() {
-  if (auto* hub = MarchHub())
+  if (auto* hub = routine::HubIfAny<routine::HubFieldSingleMarch>())
     hub->ReqSingleMarchToRuin(ruinTimeType, GetSelectedUnitObjList(), pos, Level8(foLv),
                               Completion(*this));
 }
