@@ -8,7 +8,10 @@
 #include "core/MyAllianceInfo.h"
 #include "core/services/HubPopups.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
 #include "routine/march/HubFieldHooks.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -160,11 +163,12 @@ std::string AllianceBookmarkAddPopup::MessageFor(const std::string& typed,
 void AllianceBookmarkAddPopup::OnAddBookmarkButton() {
   const std::string message = MessageFor(input->Value(), allianceMarkImage);
   if (!rules::GameUtils::CheckStringAllianceFlagName(message)) return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
   if (!rules::GameUtils::CheckPossiblePrivilegeGroup(
           AlliancePrivilegeFunction::ALPF_AddAllianceMark, false)) {
-    hub->OpenNotEnoughGradeNotiPopup(AlliancePrivilegeFunction::ALPF_AddAllianceMark);
+    routine::Hub<routine::HubAllianceSettings>()->OpenNotEnoughGradeNotiPopup(
+        AlliancePrivilegeFunction::ALPF_AddAllianceMark);
     return;
   }
   if (MarkCount() >= kMarkMax) {
@@ -175,7 +179,8 @@ void AllianceBookmarkAddPopup::OnAddBookmarkButton() {
     hub->OpenNotifyPopup(notice);
     return;
   }
-  hub->ReqAddAllianceBookmark(allianceMarkImage, message, coordinate);
+  routine::Hub<routine::HubAllianceShop>()->ReqAddAllianceBookmark(allianceMarkImage, message,
+                                                                   coordinate);
 }
 
 void AllianceBookmarkAddPopup::OnAddAllianceBookmarkInPopup() { OnClickBackButton(); }
@@ -224,7 +229,7 @@ void AllianceBookmarkModifyList::OnMovePos() {
 }
 
 void AllianceBookmarkModifyList::OnDelAllianceBookmark() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
     hub->ReqDelAllianceBookmark(allianceBookmark.Pos.value_or(std::vector<int32_t>{}));
 }
 

@@ -6,7 +6,11 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyTownInfo.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceMembership.h"
+#include "routine/item/HubWallet.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
@@ -94,7 +98,7 @@ void AllianceCreatePopup::OnChangeInput() {
   spOverlapCheck->SetSpriteName(ok ? "icon_ok" : "icon_no");
   lbByte->SetText(
       rules::GameUtils::GetByteCountText(rules::GameUtils::GetByteCount(name), kMaxName));
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqCheckAllianceName(name);
+  if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->ReqCheckAllianceName(name);
 }
 
 void AllianceCreatePopup::OnRspCheckAllianceName(bool notExist) {
@@ -121,16 +125,16 @@ void AllianceCreatePopup::OnCreate() {
     OkPopup("", rules::LocalText("String_UI_Alliance", 20014), OkText());
     return;
   }
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
   if (rules::GameUtils::GetMyTotalResourceAmount(nDataTables::StackableType::ST_GoldCoin) <
       iConsumGoldCoin) {
-    hub->OpenUI_BuyGoldCoinPopup();
+    routine::Hub<routine::HubWallet>()->OpenUI_BuyGoldCoinPopup();
     return;
   }
   const std::string name = inputName->Value();
   if (auto* ui = ui::UIManager::instance()) ui->CloseAllPopup();
-  hub->ReqMakeAlliance(name, declare);
+  routine::Hub<routine::HubAllianceMembership>()->ReqMakeAlliance(name, declare);
 }
 
 void AllianceCreatePopup::OnClickBackButton() {

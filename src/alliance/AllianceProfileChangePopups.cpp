@@ -11,7 +11,10 @@
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
 #include "protocol/AllianceCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceNotice.h"
+#include "routine/alliance/HubAllianceSettings.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
 #include "rules/text/LocalText.h"
@@ -33,8 +36,6 @@ constexpr const char* kProfileSheet = "String_UI_Alliance";
 constexpr int kLanguageToggleGroup = 229;
 constexpr float kLanguageRowHeight = 60;
 constexpr float kRankRowHeight = 80;
-
-routine::GameRoutine* ProfileHub() { return routine::GameRoutine::instance(); }
 
 const pc::AllianceInfo4Join* OwnAlliance() { return rules::MyAllianceRecord(); }
 
@@ -148,7 +149,7 @@ void ChangeAllianceNameUI::OnChangeInput() {
   spCheck->SetSpriteName(ok ? "icon_ok" : "icon_no");
   byteCountLabel->SetText(rules::GameUtils::GetByteCountText(
       rules::GameUtils::GetByteCount(name), GameConst::MaxAllianceFullNameByteLen));
-  if (auto* hub = ProfileHub()) hub->ReqCheckAllianceName(name);
+  if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->ReqCheckAllianceName(name);
 }
 
 void ChangeAllianceNameUI::OnRspCheckAllianceName(bool notExist) {
@@ -170,7 +171,7 @@ void ChangeAllianceNameUI::SelectChangeBtn() {
     return;
   }
   const std::string name = NameInput->Value();
-  if (auto* hub = ProfileHub()) hub->ReqChangeAllianceName(name);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>()) hub->ReqChangeAllianceName(name);
   OnClickBackButton();
 }
 
@@ -236,7 +237,7 @@ void ChangeAllianceInitialUI::OnChangeInput() {
   if (CheckCorrectInitial(text, false)) {
     isCheck = true;
     pendingName = text;
-    if (auto* hub = ProfileHub()) hub->ReqAllianceInfoByInitial(text);
+    if (auto* hub = routine::Hub<routine::HubAllianceLookup>()) hub->ReqAllianceInfoByInitial(text);
     return;
   }
   isOverlap = true;
@@ -273,7 +274,7 @@ void ChangeAllianceInitialUI::SelectChangeBtn() {
     OkPopup("", rules::LocalText(kProfileSheet, 10137), OkText());
     return;
   }
-  if (auto* hub = ProfileHub()) hub->ReqChangeAllianceInitial(text);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>()) hub->ReqChangeAllianceInitial(text);
   OnClickBackButton();
 }
 
@@ -342,7 +343,8 @@ void ChangeAllianceLanguageUI::OnChangeLanguage() {
     if (liToggle[i]->Value()) language = static_cast<nDataTables::SystemLanguageType>(i);
   const auto* own = OwnAlliance();
   if (own && static_cast<uint16_t>(language) == own->Language) return;
-  if (auto* hub = ProfileHub()) hub->ReqChangeAllianceLanguage(language);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
+    hub->ReqChangeAllianceLanguage(language);
   OnClickBackButton();
 }
 
@@ -480,7 +482,8 @@ void UpdateAllianceAdmissionTypeUI::SelectConfirmBtn() {
   }
   level = sentLevel;
   power = parsedPower;
-  if (auto* hub = ProfileHub()) hub->ReqUpdateAllianceAdmissionType(type, level, power);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
+    hub->ReqUpdateAllianceAdmissionType(type, level, power);
   OnClickBackButton();
 }
 
@@ -521,7 +524,7 @@ void UpdateAllianceDeclareUI::SelectSaveBtn() {
   const std::string text = DeclareInput->Value();
   if (!rules::GameUtils::CheckStringAllianceDeclare(own ? own->Declare : std::nullopt, text))
     return;
-  if (auto* hub = ProfileHub()) hub->ReqUpdateAllianceDeclare(text);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>()) hub->ReqUpdateAllianceDeclare(text);
   OnClickBackButton();
 }
 
@@ -560,7 +563,7 @@ void AllianceNoticeChangePopup::OnClickNoticeChange() {
   const std::string text = Input_Notice->Value();
   if (!rules::GameUtils::CheckStringAllianceNoti(info ? info->MyAlNotice : std::nullopt, text))
     return;
-  if (auto* hub = ProfileHub()) hub->ReqUpdateAllianceNotice(text);
+  if (auto* hub = routine::Hub<routine::HubAllianceNotice>()) hub->ReqUpdateAllianceNotice(text);
   OnClickBackButton();
 }
 
@@ -626,7 +629,8 @@ void AlliancePrivilegeLevelNamesChangePopup::OnChange() {
             privilegeLvNameList[static_cast<std::size_t>(i)], name, true))
       return;
   }
-  if (auto* hub = ProfileHub()) hub->ReqChangeAlliancePrivilegeLevelNames(names);
+  if (auto* hub = routine::Hub<routine::HubAllianceSettings>())
+    hub->ReqChangeAlliancePrivilegeLevelNames(names);
   OnClickBackButton();
 }
 

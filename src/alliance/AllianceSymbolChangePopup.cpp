@@ -10,7 +10,9 @@
 #include "core/Delegates.h"
 #include "core/GameNotification.h"
 #include "engine/Animation.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceNotice.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/alliance/AllianceSymbols.h"
 #include "rules/text/ColorAndFlags.h"
@@ -145,10 +147,8 @@ class AllianceSymbolChangeObserver : public core::GameNotification {
   }
 };
 
-routine::GameRoutine* SymbolHub() { return routine::GameRoutine::instance(); }
-
 void SymbolNotice(const std::string& text) {
-  if (auto* hub = SymbolHub()) hub->OpenNotifyPopup(text);
+  if (auto* hub = routine::Hub<routine::HubCore>()) hub->OpenNotifyPopup(text);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void AllianceSymbolChangePopup::ShowPreview() {
 }
 
 void AllianceSymbolChangePopup::Later(std::function<void(AllianceSymbolChangePopup&)> step) {
-  auto* hub = SymbolHub();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
   auto weak = WeakAs<AllianceSymbolChangePopup>();
   hub->DelayVoidDelegate(0, [weak, step = std::move(step)] {
@@ -378,7 +378,7 @@ void AllianceSymbolChangePopup::PlaySpawn() {
   if (!animation) return;
   animation->Play(idleAnimationName);
   animation->Play(spawnAnimationName);
-  auto* hub = SymbolHub();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
   auto weak = WeakAs<AllianceSymbolChangePopup>();
   hub->DelayVoidDelegate(spawnAnimationSec, [weak] {
@@ -413,7 +413,8 @@ void AllianceSymbolChangePopup::OnModify() {
     SymbolNotice(rules::LocalText(kSymbolSheet, 175, grade));
     return;
   }
-  if (auto* hub = SymbolHub()) hub->ReqChangeAllianceSymbol(selectedOptionData);
+  if (auto* hub = routine::Hub<routine::HubAllianceNotice>())
+    hub->ReqChangeAllianceSymbol(selectedOptionData);
 }
 
 void AllianceSymbolChangePopup::OnReset() { Reset(); }
@@ -475,7 +476,8 @@ void AllianceSymbolChangeInCategoryList::SetInfo(AllianceSymbolContentsType _Con
 }
 
 void AllianceSymbolChangeInCategoryList::OnClickList() {
-  if (auto* hub = SymbolHub()) hub->NotifySelectAllianceSymbolCategoryList(contentType, optionType);
+  if (auto* hub = routine::Hub<routine::HubAllianceNotice>())
+    hub->NotifySelectAllianceSymbolCategoryList(contentType, optionType);
 }
 
 void AllianceSymbolChangeShapeList::Awake() {
@@ -526,7 +528,7 @@ void AllianceSymbolChangeShapeList::SetInfo(const SymbolValues& values) {
 }
 
 void AllianceSymbolChangeShapeList::OnClick() {
-  auto* hub = SymbolHub();
+  auto* hub = routine::Hub<routine::HubAllianceNotice>();
   if (!hub) return;
   if (locked) hub->OpenNotifyPopup(rules::LocalText(kSymbolSheet, 172, useableMaxGrade));
   SymbolValues values;
@@ -549,7 +551,7 @@ void AllianceSymbolChangeColorList::SetInfo(AllianceSymbolValueType value) {
 }
 
 void AllianceSymbolChangeColorList::OnClick() {
-  auto* hub = SymbolHub();
+  auto* hub = routine::Hub<routine::HubAllianceNotice>();
   if (!hub) return;
   if (locked) hub->OpenNotifyPopup(rules::LocalText(kSymbolSheet, 172, useableGrade));
   hub->NotifySelectAllianceSymbolColorList(type);

@@ -15,6 +15,7 @@
 
 #include "base/Random.h"
 #include "protocol/AllianceRecords.h"
+#include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"

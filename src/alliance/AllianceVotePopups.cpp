@@ -5,8 +5,11 @@
 #include "core/ChatLinks.h"
 #include "core/GameConst.h"
 #include "core/GameNotification.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/text/LocalText.h"
 #include "rules/text/TextCheck.h"
@@ -122,14 +125,15 @@ void AllianceVoteSendPopup::OnSendVote() {
   const std::string message = input->Value();
   if (!rules::GameUtils::CheckStringAllianceVote(message)) return;
   using nDataTables::AlliancePrivilegeFunction;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
   if (!rules::GameUtils::CheckPossiblePrivilegeGroup(AlliancePrivilegeFunction::ALPF_PollSystem,
                                                      false)) {
-    hub->OpenNotEnoughGradeNotiPopup(AlliancePrivilegeFunction::ALPF_PollSystem);
+    routine::Hub<routine::HubAllianceSettings>()->OpenNotEnoughGradeNotiPopup(
+        AlliancePrivilegeFunction::ALPF_PollSystem);
     return;
   }
-  hub->ReqAllianceStartNewPll(voteType, message);
+  routine::Hub<routine::HubAllianceShop>()->ReqAllianceStartNewPll(voteType, message);
 }
 
 void AllianceVoteSendPopup::OnAllianceStartNewPll() { OnClickBackButton(); }
@@ -181,12 +185,12 @@ void AllianceVoteSelectPopup::Update() {
 }
 
 void AllianceVoteSelectPopup::OnYes() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
     hub->ReqAlliancePollVote(notiStartNewPoll.PollID, true);
 }
 
 void AllianceVoteSelectPopup::OnNo() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceShop>())
     hub->ReqAlliancePollVote(notiStartNewPoll.PollID, false);
 }
 

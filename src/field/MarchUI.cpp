@@ -17,7 +17,9 @@
 #include "field/OwnMarchLists.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/march/HubFieldSingleMarch.h"
+#include "routine/march/HubFieldTownMove.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/EffectEngine.h"
@@ -549,7 +551,7 @@ std::string MarchUI::SortUUID() const {
 }
 
 void MarchUI::OnClick() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->StopTileActionButtonMoved();
+  if (auto* hub = routine::Hub<routine::HubFieldTownMove>()) hub->StopTileActionButtonMoved();
   FieldObject* map = FieldObject::Current();
   if (map && map->GetDraggableObject()) map->GetDraggableObject()->SetDragStop();
   core::GameData::FieldInfo()->CloseMoveObj();
@@ -603,7 +605,7 @@ void MarchUI::OnReturn() {
     engine::log::Info("MarchUI: recall from the rally " + Str(multiMarchInfo->MultiMarchUUID));
   const pc::SingleMarchInfo* march = RecallMarch();
   auto recall = [uuid = RecallUUID()] {
-    if (auto* hub = routine::GameRoutine::instance()) hub->ReqRecallSingleMarch(uuid);
+    if (auto* hub = routine::Hub<routine::HubFieldSingleMarch>()) hub->ReqRecallSingleMarch(uuid);
   };
   using nDataTables::BattleRollTypeGroup;
   const auto buff = march && march->LeaderBuffInfo

@@ -23,9 +23,12 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/march/HubFieldTownMove.h"
+#include "routine/world/HubWorldAllianceObjects.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/field/FieldFriendOrFoe.h"
 #include "rules/item/IconWidgets.h"
@@ -244,7 +247,7 @@ void TileActionBtn::SetShortFieldData(const rules::FieldData& data, FieldObjType
 void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int32_t>& cell,
                                         const rules::FieldData& data, std::function<void()> then) {
   auto weak = WeakAs<TileActionBtn>();
-  auto* hub = routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
+  auto* hub = routine::HubIfAny<routine::HubCore>();
   const uint64_t opening = opening_;
   // A reply for an earlier opening stores nothing: this ring shows another cell by now.
   auto store = [weak, opening](auto&& put) {
@@ -291,7 +294,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     const bool own = GU::CheckMyAlliance(f.OwnerAllianceUUID.value_or(""));
     if ((!occupier.empty() && GU::CheckMyAllianceMemberUseID(occupier)) ||
         (!own && GU::CheckMeUseLordID(occupier)) || (own && occupier.empty())) {
-      hub->ReqGetAllianceFortressDetailInfo(
+      routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceFortressDetailInfo(
           cell,
           store([then](TileActionBtn& self,
                        const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
@@ -303,7 +306,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     }
   } else if (type == FieldObjType::FO_AllianceMonster1 && alMonsterShort &&
              GU::CheckMyAlliance(alMonsterShort->OwnerAllianceUUID.value_or(""))) {
-    hub->ReqGetAllianceMonsterDetailInfo(
+    routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceMonsterDetailInfo(
         alMonsterShort->Pos.value_or(cell),
         store([then](TileActionBtn& self,
                      const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
@@ -314,7 +317,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     return;
   } else if (type == FieldObjType::FO_AllianceFarm1 && alFarmShort &&
              GU::CheckMyAlliance(alFarmShort->OwnerAllianceUUID.value_or(""))) {
-    hub->ReqGetAllianceFarmDetailInfo(
+    routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceFarmDetailInfo(
         cell,
         store([then](TileActionBtn& self,
                      const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
@@ -325,7 +328,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     return;
   } else if (type == FieldObjType::FO_AllianceDepot && alDepotShort &&
              GU::CheckMyAlliance(alDepotShort->OwnerAllianceUUID.value_or(""))) {
-    hub->ReqGetAllianceDepotDetailInfo(
+    routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceDepotDetailInfo(
         cell,
         store([then](TileActionBtn& self,
                      const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
@@ -338,7 +341,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
     const auto rel =
         GU::GetIdentificationFriendOrFoeTypeUseLordID(ballistaShort->OccupierLordUUID.value_or(""));
     if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
-      hub->ReqGetPalaceFieldObjDetailInfo(
+      routine::HubIfAny<routine::HubWorldPalaceAdmin>()->ReqGetPalaceFieldObjDetailInfo(
           cell,
           [store, then](const pc::ReqGetPalaceFieldObjDetailInfo_data&,
                         const pc::RspGetPalaceFieldObjDetailInfo_data& rsp) {
@@ -354,7 +357,7 @@ void TileActionBtn::CheckNeedDetailInfo(FieldObjType type, const std::vector<int
   } else if (IsWonder(type) && wonderShort) {
     const auto rel = GU::GetIdentificationFriendOrFoeType(data);
     if (rel == IFFT::IFFT_User || rel == IFFT::IFFT_Ally) {
-      hub->ReqGetAllianceWonderDetailInfo(
+      routine::HubIfAny<routine::HubWorldWonder>()->ReqGetAllianceWonderDetailInfo(
           cell,
           store([then](TileActionBtn& self,
                        const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Delegates.h"
 #include "field/BaseTileActionBtn.h"
 #include "field/TileActionPruning.h"
 #include "tables/enums/WorldEnums.h"

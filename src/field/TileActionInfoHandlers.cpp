@@ -26,7 +26,15 @@
 #include "protocol/SocialRecords.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceLookup.h"
+#include "routine/alliance/HubAllianceSettings.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/world/HubWorldAllianceObjects.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -59,10 +67,6 @@ InfoActionHooks& GetInfoActionHooks() {
 namespace {
 
 std::string InfoStr(const std::optional<std::string>& s) { return s.value_or(""); }
-
-routine::GameRoutine* InfoHub() {
-  return routine::GameRoutine::HasInstance() ? routine::GameRoutine::instance() : nullptr;
-}
 
 ui::UIManager* InfoUI() { return ui::UIManager::instance(); }
 
@@ -162,7 +166,7 @@ void InfoEnterTown() {
 void InfoUnmark(TileActionBtn& ring) {
   if (!GU::CheckPossiblePrivilegeGroup(
           nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark, false)) {
-    if (auto* hub = InfoHub())
+    if (auto* hub = routine::HubIfAny<routine::HubAllianceSettings>())
       hub->OpenNotEnoughGradeNotiPopup(
           nDataTables::AlliancePrivilegeFunction::ALPF_DeleteAllianceMark);
     return;
@@ -171,7 +175,8 @@ void InfoUnmark(TileActionBtn& ring) {
   rules::ShowTitledActionPopup(ui::LocalText("String_UI_Field", 10099),
                                ui::LocalText("String_UI_Field", 10127),
                                ui::LocalText("String_UI_Field", 10126), [cell] {
-                                 if (auto* hub = InfoHub()) hub->ReqDelAllianceBookmark(cell);
+                                 if (auto* hub = routine::HubIfAny<routine::HubAllianceShop>())
+                                   hub->ReqDelAllianceBookmark(cell);
                                  TileActionBtn::Close();
                                  InfoUI()->ClosePopup(ui::PopupType::OK);
                                });
@@ -207,7 +212,7 @@ void InfoDismiss(const InfoTarget& t) {
           rules::ShowToast(ui::LocalText("String_UI_Palace", 151));
           return;
         }
-        if (auto* hub = InfoHub())
+        if (auto* hub = routine::HubIfAny<routine::HubWorldPalaceAdmin>())
           hub->ReqClearPalacePostByType(
               static_cast<nDataTables::PalacePostType>(now->PalacePostType));
       });
@@ -272,7 +277,7 @@ void OpenInfoDetail(const std::shared_ptr<Record>& record) {
 
 void InfoDetail(const InfoTarget& t) {
   const auto& r = t.records;
-  auto* hub = InfoHub();
+  auto* hub = routine::HubIfAny<routine::HubCore>();
   if (InfoIsFortress(t.type) && r.fortressShort) {
     const auto& f = *r.fortressShort;
     const std::string mine = InfoMyAllianceUUID();
@@ -283,20 +288,20 @@ void InfoDetail(const InfoTarget& t) {
     if ((ours && unoccupied && !own) || (!ours && !(unoccupied && own))) {
       OpenInfoDetail(r.fortressShort);
     } else if (hub) {
-      hub->ReqGetAllianceFortressDetailInfo(
+      routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceFortressDetailInfo(
           t.cell, [](const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
             if (rsp) OpenInfoDetail(rsp->FortressInfo);
           });
     }
   } else if (t.type == FieldObjType::FO_AllianceFarm1) {
     if (hub)
-      hub->ReqGetAllianceFarmDetailInfo(
+      routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceFarmDetailInfo(
           t.cell, [](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
             if (rsp) OpenInfoDetail(rsp->FarmInfo);
           });
   } else if (t.type == FieldObjType::FO_AllianceDepot) {
     if (hub)
-      hub->ReqGetAllianceDepotDetailInfo(
+      routine::HubIfAny<routine::HubWorldAllianceObjects>()->ReqGetAllianceDepotDetailInfo(
           t.cell, [](const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
             if (rsp) OpenInfoDetail(rsp->DepotInfo);
           });
@@ -305,7 +310,7 @@ void InfoDetail(const InfoTarget& t) {
     if (rel != IFFT::IFFT_User && rel != IFFT::IFFT_Ally) {
       OpenInfoDetail(r.wonderShort);
     } else if (hub) {
-      hub->ReqGetAllianceWonderDetailInfo(
+      routine::HubIfAny<routine::HubWorldWonder>()->ReqGetAllianceWonderDetailInfo(
           t.cell, [](const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
             if (rsp) OpenInfoDetail(rsp->WonderInfo);
           });
@@ -324,7 +329,8 @@ void InfoDetail(const InfoTarget& t) {
 }
 
 void InfoOpenOwnerAlliance(const std::string& uuid) {
-  if (auto* hub = InfoHub()) hub->OpenAllianceInfoPopupByUUID(uuid);
+  if (auto* hub = routine::HubIfAny<routine::HubAllianceLookup>())
+    hub->OpenAllianceInfoPopupByUUID(uuid);
 }
 
 void InfoViewFunction(const InfoTarget& t) {
@@ -332,7 +338,8 @@ void InfoViewFunction(const InfoTarget& t) {
   if (InfoIsFortress(t.type) && r.fortressShort) {
     OpenQueued(ui::PopupType::AllianceTerritoryFortressEffectInfo, {std::any(r.fortressShort)});
   } else if (t.type == FieldObjType::FO_AllianceFarm1 && r.alFarmShort) {
-    if (auto* hub = InfoHub()) hub->OpenAllianceFarmFunctionPopup(*r.alFarmShort);
+    if (auto* hub = routine::HubIfAny<routine::HubAllianceTerritory>())
+      hub->OpenAllianceFarmFunctionPopup(*r.alFarmShort);
   } else if (t.type == FieldObjType::FO_AllianceDepot && r.alDepotShort) {
     const std::string owner = InfoStr(r.alDepotShort->OwnerAllianceUUID);
     rules::ShowTitledActionPopup(GU::GetFieldObjectName(FieldObjType::FO_AllianceDepot),
@@ -345,13 +352,13 @@ void InfoViewFunction(const InfoTarget& t) {
 }
 
 void InfoWonder(const InfoTarget& t) {
-  auto* hub = InfoHub();
+  auto* hub = routine::HubIfAny<routine::HubWorldWonder>();
   if (!hub) return;
   const FieldObjType type = t.type;
   const std::string owner =
       t.records.wonderShort ? InfoStr(t.records.wonderShort->OwnerAllianceUUID) : "";
   hub->ReqGetAllianceFieldObjInfo([type, owner] {
-    auto* h = InfoHub();
+    auto* h = routine::HubIfAny<routine::HubWorldWonder>();
     if (!h) return;
     if (GU::CheckJoinAlliance())
       h->OpenPopup_WonderDetailInfoPopup(type);
@@ -361,7 +368,7 @@ void InfoWonder(const InfoTarget& t) {
 }
 
 void InfoAllianceMonsterGate(const InfoTarget& t) {
-  if (auto* hub = InfoHub())
+  if (auto* hub = routine::HubIfAny<routine::HubWorldAllianceObjects>())
     hub->ReqGetAllianceMonsterDetailInfo(
         t.cell, [](const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
           if (!rsp) return;
@@ -371,7 +378,7 @@ void InfoAllianceMonsterGate(const InfoTarget& t) {
 }
 
 void InfoPlace(const InfoTarget& t) {
-  auto* hub = InfoHub();
+  auto* hub = routine::HubIfAny<routine::HubAllianceTerritory>();
   if (!hub) return;
   hub->ReqGetAllianceFieldObjInfoForPopup(t.cell);
 }
@@ -485,7 +492,8 @@ bool RunInfoAction(TileActionBtn& ring, FieldActionButtonType type) {
       break;
     case F::FABT_WarInfo:
       if (t.type == FieldObjType::FO_Palace || InfoIsBallista(t.type))
-        if (auto* hub = InfoHub()) hub->OpenPopupForPalaceBattleRecord(t.type);
+        if (auto* hub = routine::HubIfAny<routine::HubWorldPalaceAdmin>())
+          hub->OpenPopupForPalaceBattleRecord(t.type);
       break;
     case F::FABT_TransferOccupy: {
       const auto& d = t.records.ballistaDetail;

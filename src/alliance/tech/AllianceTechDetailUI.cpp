@@ -7,6 +7,7 @@
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/tech/AllianceTechMainUI.h"
 #include "base/Format.h"
+#include "core/GameConst.h"
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
@@ -14,11 +15,17 @@
 #include "core/services/HubPopups.h"
 #include "core/services/HubRules.h"
 #include "core/services/Services.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/NotificationRecords.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
 #include "routine/HubNet.h"
+#include "routine/alliance/HubAllianceShop.h"
+#include "routine/alliance/HubAllianceTech.h"
+#include "routine/item/HubWallet.h"
+#include "routine/session/HubDailyReset.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AlliancePrivileges.h"
 #include "rules/device/TableCache.h"
@@ -289,9 +296,9 @@ void AllianceTechDetailUI::UIUpdate() {
 
 void AllianceTechDetailUI::OnClickContributeBtn(AllianceContributeSlotType slotType, int exp,
                                                 int honor, StackableType rscType, int64_t amount) {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (!hub) return;
-  if (hub->GuardDelayedResetData(
+  if (routine::Hub<routine::HubDailyReset>()->GuardDelayedResetData(
           nDataTables::RepeatWorkType::RWT_ContributeResourceConsumeRotation))
     return;
   reqSlotType = slotType;
@@ -326,8 +333,9 @@ void AllianceTechDetailUI::OnClickContributeBtn(AllianceContributeSlotType slotT
     }
     case tech::ContributeStep::Send:
       contributeSent = true;
-      hub->ReqAllianceTechContribute(curAttrTableData.AllianceTechnologyCategoryType,
-                                     curAttrTableData.AllianceTechnologyType, slotType);
+      routine::Hub<routine::HubAllianceTech>()->ReqAllianceTechContribute(
+          curAttrTableData.AllianceTechnologyCategoryType, curAttrTableData.AllianceTechnologyType,
+          slotType);
       if (auto* ui = ui::UIManager::instance()) ui->SetBlockInput(true);
       return;
     case tech::ContributeStep::TooNew:
@@ -362,7 +370,8 @@ void AllianceTechDetailUI::MoveResourcesShop() {
 
 void AllianceTechDetailUI::ReqContributeCoolDownReset() {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::UseGoldCoin);
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqAllianceTechContributeCollDownReset();
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
+    hub->ReqAllianceTechContributeCollDownReset();
 }
 
 void AllianceTechDetailUI::OnNotifyRspAllianceTechContribute(
@@ -377,7 +386,7 @@ void AllianceTechDetailUI::OnNotifyRspAllianceTechContribute(
     return;
   }
   SetContributeGroupData(rsp.SlotInfo.value_or(std::vector<pc::AllianceContributeSlotInfo>{}));
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   if (auto* mine = MutableOwnAlliance()) {
     mine->MyAlHonor += reqHonorAmount;
     mine->MyAlContributeCooldown = tech::CooldownAfterContribution(
@@ -385,12 +394,12 @@ void AllianceTechDetailUI::OnNotifyRspAllianceTechContribute(
         rules::GameUtils::GetConstIntValue(
             nDataTables::ConstValueType::CVT_ContributeAccrueCoolingtime));
   }
-  if (hub) hub->NotifyUpdateAllianceTechHonor();
+  if (hub) routine::Hub<routine::HubAllianceShop>()->NotifyUpdateAllianceTechHonor();
   const int64_t need = curPopupState.groupInfo ? curPopupState.groupInfo->NeedContributeExp : 0;
   UpdateExpBar(std::min<int64_t>(expPoint + reqExpAmount, need));
   curDetailinfo.TechExp = expPoint;
   SetStarProgress();
-  if (hub) hub->UpdateWalletInfo();
+  if (hub) routine::Hub<routine::HubWallet>()->UpdateWalletInfo();
   if (expPoint >= need) {
     curPopupState.allianceTechState = TechState::ResearchReady;
     PopupSetting();
@@ -432,7 +441,7 @@ void AllianceTechDetailUI::OnChangeBuffInfo() {
 }
 
 void AllianceTechDetailUI::OnClickRecommendBtn() {
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceTech>();
   if (!hub) return;
   const auto category = curAttrTableData.AllianceTechnologyCategoryType;
   const auto type = curAttrTableData.AllianceTechnologyType;
@@ -450,7 +459,7 @@ void AllianceTechDetailUI::OnClickRecommendBtn() {
 
 void AllianceTechDetailUI::OnClickResearchStartBtn() {
   if (!HasResearchAuth()) return;
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->ReqAllianceTechResearchStart(curAttrTableData.AllianceTechnologyCategoryType,
                                       curAttrTableData.AllianceTechnologyType);
 }
@@ -459,12 +468,12 @@ void AllianceTechDetailUI::OnClickBackButton() { CloseAndListUpdate(); }
 
 void AllianceTechDetailUI::CloseAndListUpdate() {
   if (auto* ui = ui::UIManager::instance()) ui->ClosePopup(ui::PopupType::AllianceTechDetail);
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->ReqAllianceTechCategoryData(curAttrTableData.AllianceTechnologyCategoryType);
 }
 
 void AllianceTechDetailUI::ReqDetail() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTech>())
     hub->ReqAllianceTechDetailnfo(curAttrTableData.AllianceTechnologyCategoryType,
                                   curAttrTableData.AllianceTechnologyType);
 }

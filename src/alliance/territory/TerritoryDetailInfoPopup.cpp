@@ -14,7 +14,12 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/march/HubFieldViewport.h"
+#include "routine/world/HubWorldAllianceObjects.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -99,7 +104,7 @@ void AllianceTerritoryDetailInfoPopup::Awake() {
 
 void AllianceTerritoryDetailInfoPopup::OnDestroy() {
   PopupController::OnDestroy();
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
     hub->NotifyFinishAllianceBuildingForBoostPopup();
 }
 
@@ -396,7 +401,7 @@ void AllianceTerritoryDetailInfoPopup::SetPopup() {
   titleLabel->SetText(buildingName);
   levelLabel->GetObject().SetActive(true);
   levelLabel->SetText(rules::LocalText("String_UI_Alliance", 10086, static_cast<int32_t>(level)));
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceTerritory>();
   const TerritoryKind kind = Kind();
   if (kind == TerritoryKind::Other) {
     stateLabel->SetText("");
@@ -656,7 +661,7 @@ void AllianceTerritoryDetailInfoPopup::UpdateNotifyAllianceBuilding() {
   const uint16_t state = OwnState();
   if (Kind() == TerritoryKind::Other || !CheckUseableAcc(state)) return;
   auto* ui = ui::UIManager::instance();
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubAllianceTerritory>();
   if (!ui || !hub || !ui->IsOpenPopup(ui::PopupType::UseWorkAmountBoostItem)) return;
   float c = 0;
   if (state == territory::kTerritoryStateBuilding)
@@ -678,7 +683,7 @@ void AllianceTerritoryDetailInfoPopup::OnAccButton() {
 }
 
 void AllianceTerritoryDetailInfoPopup::OnDemolish() {
-  if (auto* hub = routine::GameRoutine::instance())
+  if (auto* hub = routine::Hub<routine::HubAllianceTerritory>())
     hub->ReqUnplaceAllianceFieldObj(fieldObjType, GU::CheckMarchLeaderBuff(leaderBuffInfo));
 }
 
@@ -706,7 +711,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
   const auto& field = core::GameData::FieldInfo();
   const pc::RspFieldViewport_data* view =
       field && field->RspFieldViewport_data ? field->RspFieldViewport_data.get() : nullptr;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubCore>();
   auto weak = WeakAs<AllianceTerritoryDetailInfoPopup>();
   bool found = false;
   switch (Kind()) {
@@ -719,7 +724,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
                                      TerritoryStr(f->OccupierLordUUID))) {
         SetInfo(*f);
       } else if (hub) {
-        hub->ReqGetAllianceFortressDetailInfo(
+        routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceFortressDetailInfo(
             pos, [weak](const std::shared_ptr<pc::RspGetAllianceFortressDetailInfo_data>& rsp) {
               if (auto* s = weak.Get(); s && rsp && rsp->FortressInfo)
                 s->SetInfo(*rsp->FortressInfo);
@@ -736,7 +741,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
                                      TerritoryStr(w->OccupierLordUUID))) {
         SetInfo(*w);
       } else if (hub) {
-        hub->ReqGetAllianceWonderDetailInfo(
+        routine::Hub<routine::HubWorldWonder>()->ReqGetAllianceWonderDetailInfo(
             pos, [weak](const std::shared_ptr<pc::RspGetAllianceWonderDetailInfo_data>& rsp) {
               if (auto* s = weak.Get(); s && rsp && rsp->WonderInfo) s->SetInfo(*rsp->WonderInfo);
             });
@@ -746,7 +751,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
     case TerritoryKind::Farm:
       found = view && TerritoryAt(view->FieldAlFarm, pos);
       if (found && hub)
-        hub->ReqGetAllianceFarmDetailInfo(
+        routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceFarmDetailInfo(
             pos, [weak](const std::shared_ptr<pc::RspGetAllianceFarmDetailInfo_data>& rsp) {
               if (auto* s = weak.Get(); s && rsp && rsp->FarmInfo) s->SetInfo(*rsp->FarmInfo);
             });
@@ -754,7 +759,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
     case TerritoryKind::Depot:
       found = view && TerritoryAt(view->FieldAlDepot, pos);
       if (found && hub)
-        hub->ReqGetAllianceDepotDetailInfo(
+        routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceDepotDetailInfo(
             pos, [weak](const std::shared_ptr<pc::RspGetAllianceDepotDetailInfo_data>& rsp) {
               if (auto* s = weak.Get(); s && rsp && rsp->DepotInfo) s->SetInfo(*rsp->DepotInfo);
             });
@@ -764,7 +769,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
       found = m != nullptr;
       if (!m || !hub) break;
       const auto shortState = static_cast<nDataTables::AllianceMonsterStateType>(m->StateType);
-      hub->ReqGetAllianceMonsterDetailInfo(
+      routine::Hub<routine::HubWorldAllianceObjects>()->ReqGetAllianceMonsterDetailInfo(
           pos,
           [weak, shortState](const std::shared_ptr<pc::RspGetAllianceMonsterDetailInfo_data>& rsp) {
             auto* s = weak.Get();
@@ -789,7 +794,7 @@ void AllianceTerritoryDetailInfoPopup::OnFieldViewport() {
 }
 
 void AllianceTerritoryDetailInfoPopup::OnTransferOccpier() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->ReqObjectByFieldViewportBoth();
+  if (auto* hub = routine::Hub<routine::HubFieldViewport>()) hub->ReqObjectByFieldViewportBoth();
 }
 
 void AllianceTerritoryDetailInfoPopup::OnRecallSingleMarch(const std::string&) {

@@ -22,6 +22,7 @@
 #include "alliance/territory/TerritoryDetailRules.h"
 #include "alliance/territory/TerritorySupportEntry.h"
 #include "protocol/FieldObjectRecords.h"
+#include "tables/enums/HeroEnums.h"
 #include "tables/enums/ItemEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"

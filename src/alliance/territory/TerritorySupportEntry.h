@@ -12,6 +12,7 @@
 
 #include "protocol/FieldObjectRecords.h"
 #include "tables/enums/ItemEnums.h"
+#include "tables/enums/TownEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
