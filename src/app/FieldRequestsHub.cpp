@@ -6,100 +6,107 @@
 #include "core/FieldMarches.h"
 #include "core/GameData.h"
 #include "net/NetworkManager.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceTerritory.h"
+#include "routine/march/HubFieldTownMove.h"
+#include "routine/march/HubFieldViewport.h"
+#include "routine/world/HubWorldBookmark.h"
+#include "routine/world/HubWorldObserve.h"
+#include "routine/world/HubWorldPalaceAdmin.h"
 
 namespace app {
 
-namespace {
-
-routine::GameRoutine& Hub() { return *routine::GameRoutine::instance(); }
-
-}  // namespace
+namespace {}  // namespace
 
 void FieldRequestsHub::ReqFieldViewport(const field::Coordinate& coordinate) {
-  Hub().ReqFieldViewport(coordinate);
+  routine::Hub<routine::HubFieldViewport>()->ReqFieldViewport(coordinate);
 }
 
 void FieldRequestsHub::ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate) {
-  Hub().ReqObjectByFieldViewportBoth(coordinate);
+  routine::Hub<routine::HubFieldViewport>()->ReqObjectByFieldViewportBoth(coordinate);
 }
 
 void FieldRequestsHub::ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate) {
-  Hub().ReqMarchListByViewportOfBoth(coordinate, nullptr);
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBoth(coordinate, nullptr);
 }
 
 void FieldRequestsHub::ReqObjectByFieldViewportBoth(const field::Coordinate& coordinate,
                                                     std::function<void()> done) {
-  Hub().ReqObjectByFieldViewportBoth(coordinate, std::move(done));
+  routine::Hub<routine::HubFieldViewport>()->ReqObjectByFieldViewportBoth(coordinate,
+                                                                          std::move(done));
 }
 
 void FieldRequestsHub::ReqMarchListByViewportOfBoth(const field::Coordinate& coordinate,
                                                     std::function<void()> done) {
-  Hub().ReqMarchListByViewportOfBoth(coordinate, std::move(done));
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBoth(coordinate,
+                                                                          std::move(done));
 }
 
 void FieldRequestsHub::ReqMarchListByViewportOfBothForCreateMoveObj(
     const field::Coordinate& coordinate, nDataTables::FieldObjType kind,
     nDataTables::StackableType stackable, bool preview) {
-  Hub().ReqMarchListByViewportOfBothForCreateMoveObj(coordinate, kind, stackable, preview);
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBothForCreateMoveObj(
+      coordinate, kind, stackable, preview);
 }
 
 void FieldRequestsHub::ReqMarchListByViewportOfBothForInitField() {
-  Hub().ReqMarchListByViewportOfBothForInitField();
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBothForInitField();
 }
 
 void FieldRequestsHub::ReqMarchListByViewportOfBothForLogin() {
-  Hub().ReqMarchListByViewportOfBothForLogin();
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBothForLogin();
 }
 
 void FieldRequestsHub::ReqMoveHomeTownXYByItem(const field::Coordinate& coordinate) {
-  Hub().ReqMoveHomeTownXYByItem(coordinate);
+  routine::Hub<routine::HubFieldTownMove>()->ReqMoveHomeTownXYByItem(coordinate);
 }
 
 void FieldRequestsHub::ReqMoveHomeTownXYByGoldCoin(const field::Coordinate& coordinate) {
-  Hub().ReqMoveHomeTownXYByGoldCoin(coordinate);
+  routine::Hub<routine::HubFieldTownMove>()->ReqMoveHomeTownXYByGoldCoin(coordinate);
 }
 
-void FieldRequestsHub::ReqMoveHomeTownAlliance() { Hub().ReqMoveHomeTownAlliance(); }
+void FieldRequestsHub::ReqMoveHomeTownAlliance() {
+  routine::Hub<routine::HubFieldTownMove>()->ReqMoveHomeTownAlliance();
+}
 
 void FieldRequestsHub::ReqPlaceAllianceFieldObj(nDataTables::FieldObjType kind,
                                                 const field::Coordinate& coordinate) {
-  Hub().ReqPlaceAllianceFieldObj(kind, coordinate);
+  routine::Hub<routine::HubAllianceTerritory>()->ReqPlaceAllianceFieldObj(kind, coordinate);
 }
 
 void FieldRequestsHub::ReqPlaceAllianceFarm(nDataTables::FieldObjType kind,
                                             nDataTables::StackableType resource,
                                             const field::Coordinate& coordinate) {
-  Hub().ReqPlaceAllianceFarm(kind, coordinate, resource);
+  routine::Hub<routine::HubAllianceTerritory>()->ReqPlaceAllianceFarm(kind, coordinate, resource);
 }
 
 void FieldRequestsHub::ReqSaveBookMarkData(std::function<void()> done) {
-  Hub().ReqSaveBookMarkData(std::move(done));
+  routine::Hub<routine::HubWorldBookmark>()->ReqSaveBookMarkData(std::move(done));
 }
 
 void FieldRequestsHub::RefreshBookMarkInfo(const core::BookMarkInfo& bookmark,
                                            const std::string& name) {
-  Hub().RefreshBookMarkInfo(bookmark, name);
+  routine::Hub<routine::HubWorldBookmark>()->RefreshBookMarkInfo(bookmark, name);
 }
 
 void FieldRequestsHub::ReqSearchFO(const field::Coordinate& startPos,
                                    nDataTables::FieldObjType kind, int32_t level,
                                    const std::vector<field::Coordinate>& excludePos) {
-  Hub().ReqSearchFO(startPos, kind, level, excludePos);
+  routine::Hub<routine::HubWorldBookmark>()->ReqSearchFO(startPos, kind, level, excludePos);
 }
 
 void FieldRequestsHub::ReqObserveOtherContinent(int32_t continentNumber,
                                                 const field::Coordinate& coordinate) {
-  Hub().ReqObserveOtherContinent(continentNumber, coordinate);
+  routine::Hub<routine::HubWorldObserve>()->ReqObserveOtherContinent(continentNumber, coordinate);
 }
 
 bool FieldRequestsHub::OpenPopupForFieldPalace(const field::Coordinate& coordinate,
                                                const std::string& lordID) {
-  Hub().OpenPopupForFieldPalace(coordinate, lordID);
+  routine::Hub<routine::HubWorldPalaceAdmin>()->OpenPopupForFieldPalace(coordinate, lordID);
   return true;
 }
 
-void FieldRequestsHub::ReqCloseEye() { Hub().ReqCloseEye(); }
+void FieldRequestsHub::ReqCloseEye() { routine::Hub<routine::HubFieldViewport>()->ReqCloseEye(); }
 
 bool FieldRequestsHub::HasViewportMarches() const {
   const auto& field = core::GameData::FieldInfo();
@@ -112,14 +119,16 @@ void FieldRequestsHub::CloseSubConnection() {
   net::NetworkManager::instance()->CloseSubConnection();
 }
 
-void WorldFieldHub::ReqFieldViewport() { Hub().ReqFieldViewport(); }
+void WorldFieldHub::ReqFieldViewport() {
+  routine::Hub<routine::HubFieldViewport>()->ReqFieldViewport();
+}
 
 void WorldFieldHub::ReqObjectByFieldViewportBoth(core::voidDelegate done) {
-  Hub().ReqObjectByFieldViewportBoth(std::move(done));
+  routine::Hub<routine::HubFieldViewport>()->ReqObjectByFieldViewportBoth(std::move(done));
 }
 
 void WorldFieldHub::ReqMarchListByViewportOfBoth(core::voidDelegate done) {
-  Hub().ReqMarchListByViewportOfBoth(std::move(done));
+  routine::Hub<routine::HubFieldViewport>()->ReqMarchListByViewportOfBoth(std::move(done));
 }
 
 }  // namespace app

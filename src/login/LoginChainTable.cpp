@@ -33,7 +33,10 @@
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceMission.h"
+#include "routine/alliance/HubAllianceWar.h"
+#include "routine/world/HubWorldBookmark.h"
 #include "rules/alliance/AllianceWarReplies.h"
 #include "rules/march/MarchKinds.h"
 #include "text/QorLocal.h"
@@ -475,7 +478,8 @@ const std::vector<ChainStep>& Steps() {
                    LoginChain&) {
                   WarInfo()->rspAllianceCommingMultiMarchWarInfoList_data = rsp;
                   // The last war list of the group: the war red dot counts them all.
-                  if (auto* hub = routine::GameRoutine::instance()) hub->SetAllianceWarCount();
+                  if (auto* hub = routine::Hub<routine::HubAllianceWar>())
+                    hub->SetAllianceWarCount();
                 }),
             R"({"Page":0})"))},
        S::Alliance4},
@@ -524,7 +528,7 @@ const std::vector<ChainStep>& Steps() {
             "MyAllianceInfo.rspGetAllianceMissionInfo",
             [](const std::shared_ptr<p::RspGetAllianceMissionInfo_data>& rsp, LoginChain&) {
               // The hub's own reply: kept, and the mission countdown starts.
-              if (auto* hub = routine::GameRoutine::instance()) {
+              if (auto* hub = routine::Hub<routine::HubAllianceMission>()) {
                 hub->RspGetAllianceMissionInfo(rsp, true);
               } else {
                 G::MyAllianceInfo->rspGetAllianceMissionInfo = rsp;
@@ -569,7 +573,7 @@ const std::vector<ChainStep>& Steps() {
             Row<p::RspGetLordOptionData_data>(
                 "ReqBookmarkInfoList", CommandID::GetLordOptionData, "FieldInfo.bookMarkInfoList",
                 [](const std::shared_ptr<p::RspGetLordOptionData_data>& rsp, LoginChain&) {
-                  if (auto* hub = routine::GameRoutine::instance()) {
+                  if (auto* hub = routine::Hub<routine::HubWorldBookmark>()) {
                     hub->RspLoadBookMarkData(rsp->OptionData);
                   } else if (const auto& field = core::GameData::FieldInfo()) {
                     field->bookMarkInfoList =

@@ -45,9 +45,10 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/item/HubItemUse.h"
+#include "routine/march/HubFieldTownMove.h"
 #include "routine/world/HubWorldSkill.h"
 #include "support/GameDataReset.h"
 #include "support/GreatmanSkillRows.h"
@@ -288,7 +289,7 @@ TEST_F(WiringTest, AfterATownMoveTheMapJumpsToMyTownsTile) {
   auto* spring = widgets::SpringPosition::Begin(rig, rig.LocalPosition() + engine::Vec3{640, 0, 0},
                                                 13);  // and a ring's spring was under way
   ASSERT_NE(spring, nullptr);
-  routine::GameRoutine::instance()->RspMyTroopInTownForMoveTown();
+  routine::Hub<routine::HubFieldTownMove>()->RspMyTroopInTownForMoveTown();
   const engine::Vec3 landed = rig.LocalPosition();
   Frames(30);
   EXPECT_NE(map->GetTile({500, 500}), nullptr);
@@ -320,7 +321,7 @@ TEST_F(WiringTest, TheTargetMoveItemOpensTheRelocationObjectOnMyTownsTile) {
   net.sent.clear();
 
   // Handled before any use request: the item is spent only once the town is placed.
-  EXPECT_FALSE(routine::GameRoutine::instance()->ReqUseItem_AfterCheck(
+  EXPECT_FALSE(routine::Hub<routine::HubItemUse>()->ReqUseItem_AfterCheck(
       static_cast<uint16_t>(nDataTables::ItemType::IT_TownMoveTarget), 1));
   EXPECT_EQ(net.Count(pc::CommandID::UseItem), 0u);
   Frames(2);

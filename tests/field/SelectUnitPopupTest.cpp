@@ -12,7 +12,9 @@
 #include "protocol/FieldCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/march/HubFieldMarchPopups.h"
 #include "rules/march/MarchChecks.h"
 #include "rules/march/MarchTime.h"
 #include "rules/text/TimeUtils.h"
@@ -45,7 +47,7 @@ class SelectUnitPopupTest : public FieldViewTest {
     FieldViewTest::SetUp();
     previousNet_ = core::services::Set<routine::HubNet>(&net_);
     InstallTroopSelection();
-    routine::GameRoutine::instance();  // the hub the buttons send through
+    routine::Hub<routine::HubCore>();  // the hub the buttons send through
   }
   void TearDown() override {
     UninstallTroopSelection();
@@ -84,7 +86,7 @@ class SelectUnitPopupTest : public FieldViewTest {
   }
   template <class T = SelectUnitPopup_Base>
   T* Open(FieldObjType kind) {
-    auto* popup = routine::GameRoutine::instance()->OpenPopup_SelectUnit(kind);
+    auto* popup = routine::Hub<routine::HubFieldMarchPopups>()->OpenPopup_SelectUnit(kind);
     return dynamic_cast<T*>(popup);
   }
   SelectUnitPopup_Base* OpenSingle(FieldObjType kind, SingleMarchPurpose purpose, int lv = 1) {

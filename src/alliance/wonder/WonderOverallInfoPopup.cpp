@@ -9,8 +9,11 @@
 #include "core/GameData.h"
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/WorldContentCommands.h"
-#include "routine/GameRoutine.h"
+#include "routine/HubAccess.h"
+#include "routine/alliance/HubAllianceNoti.h"
+#include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/alliance/AlliancePrivileges.h"
@@ -193,7 +196,8 @@ void AllianceTerritoryWonderList::OnSupport() {
     MoveToWonder(wonderInfo->Pos);
 }
 void AllianceTerritoryWonderList::OnDetailInfo() {
-  if (auto* hub = routine::GameRoutine::instance()) hub->OpenPopup_WonderDetailInfoPopup(Kind());
+  if (auto* hub = routine::Hub<routine::HubWorldWonder>())
+    hub->OpenPopup_WonderDetailInfoPopup(Kind());
 }
 void AllianceTerritoryWonderList::SetPositionObject() { PlaceWonder(Kind()); }
 void AllianceTerritoryWonderList::OnQuestion() { OpenWonderTerms(Kind()); }
@@ -235,8 +239,7 @@ void WonderOverallInfoPopup::Start() {
 }
 
 void WonderOverallInfoPopup::OnDestroy() {
-  if (routine::GameRoutine::HasInstance())
-    routine::GameRoutine::instance()->SaveAllianceWonderNotiInfo();
+  if (routine::HubExists()) routine::Hub<routine::HubAllianceNoti>()->SaveAllianceWonderNotiInfo();
   PopupController::OnDestroy();
 }
 
@@ -333,7 +336,7 @@ void WonderOverallInfoPopup::OnDragFinished() {
   if (wonderOverallInfoPopupTabType != TabType::HistoryList || wonderHistoryList.empty() ||
       !paging.CanRequest() || !wonder::DraggedPastEnd(*historyListScrollView))
     return;
-  auto* hub = routine::GameRoutine::instance();
+  auto* hub = routine::Hub<routine::HubWorldWonder>();
   if (!hub) return;
   paging.requesting = true;
   auto weak = WeakAs<WonderOverallInfoPopup>();

@@ -15,8 +15,14 @@
 #include "protocol/LoginCommands.h"
 #include "protocol/TownCommands.h"
 #include "protocol/TroopCommands.h"
-#include "routine/GameRoutine.h"
 #include "routine/HubAccess.h"
+#include "routine/HubCore.h"
+#include "routine/march/HubFieldTroops.h"
+#include "routine/session/HubAdmission.h"
+#include "routine/town/HubTownCraft.h"
+#include "routine/town/HubTownHammer.h"
+#include "routine/town/HubTownResearch.h"
+#include "routine/town/HubTownTroops.h"
 #include "rules/alliance/AllianceDisplay.h"
 #include "rules/alliance/AllianceFieldBuildings.h"
 #include "rules/field/FieldCoordinates.h"
@@ -49,7 +55,6 @@ namespace pc = packet_client2continent;
 using nDataTables::BuildingState;
 using nDataTables::BuildingType;
 using nDataTables::WorkinglistNotiCountType;
-using routine::GameRoutine;
 using Kind = WorkingListPopupType;
 
 namespace {
@@ -169,7 +174,7 @@ const BuildingWork* BuildingWorkOf(Kind k) {
          if (const std::string sound = SelectSound(barrack); !sound.empty()) {
            if (TownServices* services = Services()) services->PlaySE(sound);
          }
-         GameRoutine::instance()->ReqCollectTrainedUnit(barrack.Pos);
+         routine::Hub<routine::HubTownTroops>()->ReqCollectTrainedUnit(barrack.Pos);
        },
        H::ALHT_None, G::UnitTraining, true,
        [](int32_t pos) { routine::Hub<routine::HubTownTroops>()->ReqFinishTrainingInPos(pos); },
@@ -800,7 +805,7 @@ void WorkingListItem::UpdatePart_Troop() {
   if (GU::CheckExistAutoHunt(uuid)) {
     SetBtnPart(true, Text(30048), [uuid] {
       GU::OpenPopupForStopAutoHunt(uuid, [](const std::string& marchUUID) {
-        GameRoutine::instance()->RemoveAutoHuntMonster(marchUUID);
+        routine::Hub<routine::HubFieldTroops>()->RemoveAutoHuntMonster(marchUUID);
       });
     });
   } else {
@@ -1134,7 +1139,7 @@ void WorkingListPopup::SetShortcutList() {
           const pc::BuildingObj* a =
               town ? town->GetBuildingObj(BuildingType::BT_Academy) : nullptr;
           if (a && Is(a->State, BuildingState::BuildingState_ResearchDone))
-            GameRoutine::instance()->ReqCollectTownTech();
+            routine::Hub<routine::HubTownResearch>()->ReqCollectTownTech();
           OpenAfterCheck(popup, building);
         };
         break;
@@ -1145,7 +1150,7 @@ void WorkingListPopup::SetShortcutList() {
         break;
       case WLT::WLT_Pub:
         action = [popup, building] {
-          GameRoutine::instance()->MakePopupAbleCheck(building, [popup] {
+          routine::Hub<routine::HubAdmission>()->MakePopupAbleCheck(building, [popup] {
             engine::Object* p = ui::UIManager::instance()->MakePopup(popup);
             if (p && GetWorkingListHooks().setMissionDaily)
               GetWorkingListHooks().setMissionDaily(*p);
@@ -1192,12 +1197,12 @@ void WorkingListPopup::OnClickEmblem(bool _Openable) {
     OpenAfterCheck(ui::PopupType::EmblemEquipment, BuildingType::BT_Castle);
     return;
   }
-  GameRoutine::instance()->OpenNotifyPopup(
+  routine::Hub<routine::HubCore>()->OpenNotifyPopup(
       text::QorLocal::Format(kWorkingListSheet, 10023, Text(10022)));
 }
 
 void WorkingListPopup::MakeNotiPopup_waitCollect(BuildingType _buildType) {
-  GameRoutine::instance()->OpenNotifyPopup(
+  routine::Hub<routine::HubCore>()->OpenNotifyPopup(
       text::QorLocal::Format(kWorkingListSheet, 10011, buildings::BuildingName(_buildType)));
 }
 
