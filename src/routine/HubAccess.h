@@ -5,7 +5,8 @@
 //   routine::Hub<routine::HubTownHammer>()->ReqUpgradeBuilding(pos);
 //   routine::Hub<routine::HubCore>()->OpenNotifyPopup(text);
 //
-// Hub<F>() is GameRoutine::instance() seen as F: created on first use, null without an engine.
+// Hub<F>() is GameRoutine::instance() seen as F: created on first use, null without an engine;
+// HubIfAny<F>() never creates it. A hub family's own unit calls another family with As<F>().
 // A family called this way has its line in GameRoutine.cpp (a missing one fails at link time).
 #pragma once
 
