@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/GameData.h"
+#include "core/MyAllianceInfo.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"

@@ -11,6 +11,7 @@
 #include "protocol/AllianceRecords.h"
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/FieldCommands.h"
+#include "protocol/LoginCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldSingleMarch.h"
 #include "routine/session/HubDailyReset.h"

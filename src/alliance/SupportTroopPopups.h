@@ -16,6 +16,7 @@
 
 #include "protocol/FieldObjectRecords.h"
 #include "protocol/MarchRecords.h"
+#include "tables/enums/UnitEnums.h"
 #include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"

@@ -15,6 +15,7 @@
 #include "field/FieldContentRows.h"
 #include "field/FieldHub.h"
 #include "field/FieldMoves.h"
+#include "field/FieldObjects.h"
 #include "field/FieldPopupBinding.h"
 #include "field/FieldRaidBanditPopups.h"
 #include "field/troops/SelectUnitPopup_Base.h"

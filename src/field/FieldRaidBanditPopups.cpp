@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "core/FieldInfo.h"
 #include "core/GameData.h"
 #include "core/services/Services.h"
 #include "engine/AssetBundle.h"
@@ -19,6 +20,7 @@
 #include "routine/march/HubFieldMarchPopups.h"
 #include "routine/world/HubWorldRaid.h"
 #include "rules/field/BanditRules.h"
+#include "rules/field/FieldCoordinates.h"
 #include "rules/field/FieldViewportChange.h"
 #include "rules/field/MonsterInvade.h"
 #include "rules/field/RaidMonsterRules.h"

@@ -7,6 +7,7 @@
 #include "core/MyTownInfo.h"
 #include "core/QuestEventHolders.h"
 #include "core/Resmanager.h"
+#include "core/services/Transport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "field/FieldPopupBinding.h"

@@ -13,6 +13,7 @@
 #include "login/LordRelations.h"
 #include "login/ProfileImageUI.h"
 #include "protocol/CoreRecords.h"
+#include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
 #include "routine/GameRoutine.h"
 #include "routine/HubNet.h"

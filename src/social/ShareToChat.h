@@ -16,6 +16,7 @@
 
 #include "core/MailInfo.h"
 #include "tables/enums/SystemEnums.h"
+#include "tables/enums/WorldEnums.h"
 #include "ui/UIManager.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"

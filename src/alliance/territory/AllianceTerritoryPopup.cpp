@@ -20,6 +20,7 @@
 #include "core/services/Transport.h"
 #include "field/FieldMoves.h"
 #include "protocol/AllianceCommands.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/CoreRecords.h"
 #include "protocol/TownCommands.h"
 #include "routine/HubAccess.h"

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SmallHolders.h"
 #include "engine/Object.h"
+#include "protocol/BattleRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceWar.h"
 #include "rules/alliance/AlliancePrivileges.h"

@@ -10,6 +10,7 @@
 #include "core/GameNotification.h"
 #include "core/MyAllianceInfo.h"
 #include "field/FieldMoves.h"
+#include "protocol/AllianceWarCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/march/HubFieldCommon.h"

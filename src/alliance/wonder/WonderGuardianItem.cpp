@@ -6,6 +6,7 @@
 #include "alliance/AllianceMemberPopup.h"
 #include "alliance/AllianceScreenKit.h"
 #include "alliance/wonder/WonderKit.h"
+#include "login/LordRelations.h"
 #include "login/OtherLordInfo.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceMembers.h"

@@ -7,6 +7,7 @@
 #include "routine/HubAccess.h"
 #include "routine/world/HubWorldWonder.h"
 #include "rules/alliance/AllianceDisplay.h"
+#include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "widgets/Widget.h"
 

@@ -11,6 +11,8 @@
 #include "core/MyAllianceInfo.h"
 #include "core/MyTownInfo.h"
 #include "core/services/HubPopups.h"
+#include "core/services/Services.h"
+#include "protocol/AdminCommands.h"
 #include "protocol/AllianceCommands.h"
 #include "protocol/AllianceRecords.h"
 #include "protocol/DataLoadCommands.h"

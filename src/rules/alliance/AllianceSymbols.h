@@ -12,6 +12,7 @@
 
 #include "base/Random.h"
 #include "protocol/AllianceRecords.h"
+#include "tables/enums/SystemEnums.h"
 #include "tables/enums/WorldEnums.h"
 
 namespace engine {

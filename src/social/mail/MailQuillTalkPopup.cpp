@@ -21,6 +21,7 @@
 #include "tables/groups/MailTable.h"
 #include "text/TranslateManager.h"
 #include "ui/UIManager.h"
+#include "widgets/Markup.h"
 #include "widgets/Widget.h"
 
 namespace social {

@@ -18,6 +18,7 @@
 #include "rules/item/ItemUtils.h"
 #include "rules/social/MailRules.h"
 #include "rules/text/LocalText.h"
+#include "rules/text/TextFormat.h"
 #include "social/mail/MailTables.h"
 #include "social/mail/MailWidgets.h"
 #include "tables/groups/CashPackageTable.h"

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/MyTownInfo.h"
 #include "protocol/MailBodies.h"
+#include "protocol/TownCommands.h"
 #include "rules/field/FieldCoordinates.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/DisplayNames.h"

@@ -4,10 +4,12 @@
 
 #include "alliance/AllianceScreenKit.h"
 #include "core/services/HubRules.h"
+#include "core/services/Services.h"
 #include "engine/Application.h"
 #include "field/FieldMoves.h"
 #include "protocol/MailBodies.h"
 #include "protocol/MailBodyRecords.h"
+#include "protocol/QuestEventRecords.h"
 #include "routine/HubAccess.h"
 #include "routine/alliance/HubAllianceLookup.h"
 #include "routine/alliance/HubAllianceTech.h"
