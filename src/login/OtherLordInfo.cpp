@@ -11,6 +11,7 @@
 #include "protocol/EventCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/HubCore.h"
+#include "routine/HubSend.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/item/IconUtils.h"
 #include "ui/Popups.h"
