@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -277,6 +278,17 @@ TEST_F(FieldBattleResultTest, TheTownTroopTakesTheRemainingUnitsWithoutAskingFor
       *core::GameData::MyTownInfo->MyTownTreatmentInfo_data->Info->WaitingTroop->Units;
   ASSERT_EQ(waiting.size(), 1u);
   EXPECT_EQ(waiting[0].Count, 15);
+}
+
+TEST_F(FieldBattleResultTest, CountsAtTheTopOfTheirTypeStayThere) {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  Push("town", nDataTables::BattleResultType::BRT_Win, {Unit(1, kTop)}, {Unit(3, kTop)});
+  Push("town", nDataTables::BattleResultType::BRT_Win, {Unit(1, kTop)}, {Unit(3, kTop)});
+  EXPECT_EQ(core::GameData::MyTownInfo->MyTroopInTown_data->Troop->Units->at(0).Count, kTop);
+  const auto& waiting =
+      *core::GameData::MyTownInfo->MyTownTreatmentInfo_data->Info->WaitingTroop->Units;
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].Count, kTop);
 }
 
 // Two marches of one troop: the first decides (the last once did, and its rally was missed).

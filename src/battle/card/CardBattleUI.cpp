@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "battle/card/CardBattleLog.h"
 #include "battle/card/MailReplayCardBattleResultUI.h"
 #include "core/FieldInfo.h"
@@ -223,12 +224,12 @@ void CardBattleUI::UpdateUnitCntPower() {
   for (auto& [group, card] : LeftTroopUnitDic)
     if (auto* c = card.Get()) {
       curMyUnitPower += c->battleCardData.Power;
-      curMyUnitCnt += c->battleCardData.UnitCnt;
+      curMyUnitCnt = base::SaturatingAdd(curMyUnitCnt, c->battleCardData.UnitCnt);
     }
   for (auto& [group, card] : RightTroopUnitDic)
     if (auto* c = card.Get()) {
       curEnemyUnitPower += c->battleCardData.Power;
-      curEnemyUnitCnt += c->battleCardData.UnitCnt;
+      curEnemyUnitCnt = base::SaturatingAdd(curEnemyUnitCnt, c->battleCardData.UnitCnt);
     }
 }
 

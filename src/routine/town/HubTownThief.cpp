@@ -1,5 +1,6 @@
 // Thieves that turn up in the town on a fixed interval once the castle opens the content, their
 // catch reward, and opening the resource forest's building point groups.
+#include "base/SaturatingCast.h"
 #include "core/GameConst.h"
 #include "protocol/LoginCommands.h"
 #include "routine/GameRoutine.h"
@@ -26,13 +27,15 @@ std::shared_ptr<HubCore::Countdown> HubTownThief::ThiefTimer(GameRoutine* self) 
   const int64_t interval = SecToNano(core::GameConst::SpawnThiefTimeSec);
   auto nextSpawn = std::make_shared<int64_t>(0);
   auto countdown = std::make_shared<Countdown>();
-  countdown->onStart = [nextSpawn, interval] { *nextSpawn = ServerTick() + interval; };
+  countdown->onStart = [nextSpawn, interval] {
+    *nextSpawn = base::SaturatingAdd(ServerTick(), interval);
+  };
   countdown->endTick = [nextSpawn] { return *nextSpawn; };
   countdown->doneBelow = 0;  // a thief comes once the spawn time is strictly past
   countdown->onCycle = [self, nextSpawn, interval] {
     ++TownInfo().TownThiefCount;
     self->NotiSpawnThief();
-    *nextSpawn = ServerTick() + interval;
+    *nextSpawn = base::SaturatingAdd(ServerTick(), interval);
   };
   return countdown;
 }

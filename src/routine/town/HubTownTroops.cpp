@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/NanoTicks.h"
+#include "base/SaturatingCast.h"
 #include "core/ApplicationData.h"
 #include "core/services/HubPopups.h"
 #include "core/services/Localization.h"
@@ -77,7 +78,7 @@ void MergeUnits(std::vector<pc::UnitObj>& into, const std::vector<pc::UnitObj>& 
     auto it = std::find_if(into.begin(), into.end(),
                            [&](const pc::UnitObj& u) { return u.Type == unit.Type; });
     if (it != into.end()) {
-      it->Count += unit.Count;
+      it->Count = base::SaturatingAdd(it->Count, unit.Count);
     } else if (!skipEmpty || unit.Count > 0) {
       into.push_back(unit);
     }
@@ -89,7 +90,7 @@ void SubtractUnits(std::vector<pc::UnitObj>& from, const std::vector<pc::UnitObj
     auto it = std::find_if(from.begin(), from.end(),
                            [&](const pc::UnitObj& u) { return u.Type == unit.Type; });
     if (it == from.end()) continue;
-    it->Count -= unit.Count;
+    it->Count = base::SaturatingSub(it->Count, unit.Count);
     if (it->Count < 1) from.erase(it);
   }
 }
@@ -409,7 +410,9 @@ void HubTownTroops::ReqAccelerateTreatment(const pc::InvenItem& useItem) {
     const auto shorten = t ? t->AccelerationTimeShorten(req.UseItem->ItemType) : std::nullopt;
     if (!shorten) return;
     pc::TownTreatmentInfo& record = Treatment();
-    record.EndTick -= SecToNano(static_cast<int64_t>(*shorten) * req.UseItem->ItemCount);
+    record.EndTick = base::SaturatingSub(
+        record.EndTick,
+        SecToNano(base::SaturatingMul(static_cast<int64_t>(*shorten), req.UseItem->ItemCount)));
     Self().NotifyUsedBoostItem(base::SaturatingSub(record.EndTick, ServerTick()));
     t->DecreaseItem(req.UseItem->ItemType, req.UseItem->ItemCount);
   });

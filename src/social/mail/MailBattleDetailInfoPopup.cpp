@@ -78,7 +78,7 @@ void MailBattleDetailInfoUnitGroupList::SetInfo(int kills, int townLv,
 void MailBattleDetailInfoUnitGroupList::SetUnitCount(const GU::UnitGroupInfo& g) {
   int64_t alive = 0, dead = 0, injured = 0;
   for (const auto& u : g.battleUnitInfoList) {
-    alive += u.OriginCount - u.DeathCount;
+    alive += static_cast<int64_t>(u.OriginCount) - u.DeathCount;
     dead += u.DeathCount;
     injured += u.InjuredCount;
   }

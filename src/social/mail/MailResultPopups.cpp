@@ -3,6 +3,7 @@
 #include <any>
 
 #include "base/Format.h"
+#include "base/SaturatingCast.h"
 #include "protocol/MailBodies.h"
 #include "routine/HubAccess.h"
 #include "routine/world/HubWorldRaid.h"
@@ -70,7 +71,8 @@ int64_t RaidGainedExp(const std::vector<pc::InvenItem>& items) {
   for (const auto& item : items)
     for (const auto& row : table->Item_ExpItem)
       if (static_cast<uint16_t>(row.ItemTypeNum) == item.ItemType) {
-        exp += static_cast<int64_t>(row.ExpAmount) * item.ItemCount;
+        exp = base::SaturatingAdd(
+            exp, base::SaturatingMul(static_cast<int64_t>(row.ExpAmount), item.ItemCount));
         break;
       }
   return exp;

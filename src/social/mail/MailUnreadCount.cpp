@@ -1,5 +1,8 @@
 #include "social/mail/MailUnreadCount.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "protocol/SocialCommands.h"
 #include "routine/HubAccess.h"
 #include "routine/social/HubMail.h"
@@ -14,7 +17,9 @@ void Set(engine::WeakHandle<widgets::UILabel>& handle, int64_t count) {
   widgets::UILabel* label = handle.Get();
   if (!label) return;
   label->GetObject().SetActive(count > 0);
-  if (count > 0) label->SetText(MailUnreadCount::GetUnreadCountText(static_cast<int>(count)));
+  if (count > 0)
+    label->SetText(MailUnreadCount::GetUnreadCountText(
+        static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()))));
 }
 
 }  // namespace
