@@ -1,8 +1,8 @@
 #include "net/NetworkManager.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -34,6 +34,9 @@ using packet_client2continent::CommandID;
 
 core::services::NetworkPopups* Ui() { return core::services::Get<core::services::NetworkPopups>(); }
 core::services::NetworkHub* Hub() { return core::services::Get<core::services::NetworkHub>(); }
+
+// "The server sent a reply the game cannot use."
+constexpr int kUnusableReplyKey = 100051;
 
 // What may go out while the forced tutorial runs on simulated data.
 constexpr CommandID kForcedTutorialCommands[] = {
@@ -474,6 +477,23 @@ void NetworkManager::ReceiveRspObj(uint16_t id, nDataTables::ErrorCode error, Co
   liRemainReq.erase(it);
 }
 
+void NetworkManager::RefuseReply(uint16_t id, CommandID cmd) {
+  auto it = std::find_if(liRemainReq.begin(), liRemainReq.end(),
+                         [id](const std::shared_ptr<RemainReq>& r) { return r->tid == id; });
+  if (it == liRemainReq.end() || (*it)->packid != cmd || (*it)->connectionSerial != drainingSerial_)
+    return;
+  const std::shared_ptr<RemainReq> req = *it;
+  liRemainReq.erase(it);
+  constexpr auto kError = nDataTables::ErrorCode::EC_Apifail;
+  protocol::AnyRecord rsp = MakeErrorReply(req->packid, kError);
+  if (!rsp.ptr) {
+    RemoveAwaited(id);
+    CloseIndicatorPopupAfterCheckReqPackets();
+    return;
+  }
+  liRspTID.push_back(RspTID{id, std::move(rsp), kError, req->packid, false, true});
+}
+
 bool NetworkManager::IsError(CommandID command, nDataTables::ErrorCode error,
                              bool useErrorPopupAction) {
   if (error == nDataTables::ErrorCode::EC_None) return false;
@@ -504,7 +524,14 @@ void NetworkManager::UpdateCheckTID() {
     liRspTID.erase(liRspTID.begin() + static_cast<std::ptrdiff_t>(i));
     requestInfoList.Remove(info.tid);
     dispatchingLost_ = rsp.lost;
-    if (!UsesCommonErrorAction(info.sendType) || !IsError(rsp.packid, rsp.errorType, true)) {
+    if (rsp.unusable) {
+      // Said once here, whatever the command's own error rows say of the code.
+      NetworkErrorActionManager::ShowErrorPopup(
+          NetworkErrorActionManager::Text(NetworkErrorActionManager::kNetworkErrorSheet,
+                                          kUnusableReplyKey),
+          nullptr);
+      if (!UsesCommonErrorAction(info.sendType)) info.CallBack(info.request, ToAny(rsp.res));
+    } else if (!UsesCommonErrorAction(info.sendType) || !IsError(rsp.packid, rsp.errorType, true)) {
       info.CallBack(info.request, ToAny(rsp.res));
     }
     dispatchingLost_ = false;

@@ -240,6 +240,7 @@ class NetworkManager : public core::MonoSingleton<NetworkManager>,
   void ReceiveRspObj(uint16_t tid, nDataTables::ErrorCode error, CommandID cmd,
                      const protocol::AnyRecord& rsp) override;
   void OnNotification(NotiID id, const protocol::AnyRecord& noti) override;
+  void RefuseReply(uint16_t tid, CommandID cmd) override;
   bool IsLoginStateComplete() const override;
   bool IsForcedTutoState() const override;
   void CloseMainConnection(const RemainReqPtr& req) override;

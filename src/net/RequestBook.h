@@ -48,6 +48,8 @@ struct RspTID {
   packet_client2continent::CommandID packid{};
   // Made here for a request the link lost, not received.
   bool lost = false;
+  // Made here for a reply that came but did not decode.
+  bool unusable = false;
 };
 
 class RequestInfoList {

@@ -142,6 +142,9 @@ bool Client::HandleReply(const net::ReceivedFrame& frame) {
   AnyRecord rsp;
   if (base::ReadStatus st = DecodeFrame(frame, rsp); !st) {
     engine::log::Error("Client: reply skipped (" + FrameText(frame.header) + "): " + st.error);
+    // Waiting on would only end in the link's time-out and a reconnect that asks again.
+    if (listener_)
+      listener_->RefuseReply(frame.header.tid, static_cast<CommandID>(frame.header.cmd));
     return false;
   }
   if (listener_) {

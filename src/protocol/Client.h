@@ -55,6 +55,9 @@ class IClientListener {
   virtual void ReceiveRspObj(uint16_t tid, nDataTables::ErrorCode error,
                              packet_client2continent::CommandID cmd, const AnyRecord& rsp) = 0;
   virtual void OnNotification(packet_client2continent::NotiID id, const AnyRecord& noti) = 0;
+  // Main thread: the reply with this transaction id and command did not decode; its request
+  // will get no other answer.
+  virtual void RefuseReply(uint16_t /*tid*/, packet_client2continent::CommandID /*cmd*/) {}
   virtual bool IsLoginStateComplete() const = 0;
   virtual bool IsForcedTutoState() const = 0;
   // Main thread: a request could not be packed or handed to a connection.

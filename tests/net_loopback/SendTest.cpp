@@ -137,6 +137,30 @@ TEST_F(SendTest, FrameThatFailsToDecodeIsSkippedAndTheOnesBehindItAreHandled) {
   EXPECT_TRUE(net_->MainConnected());
 }
 
+TEST_F(SendTest, AReplyThatDoesNotDecodeFailsItsRequestAtOnceWithoutALoginAgain) {
+  Connect();
+  core::GameData::bLoginState = true;
+  const std::size_t logins = ReceivedOf(CommandID::Login);
+  for (SendType type : {SendType::None, SendType::NotUseCommonErrorAction}) {
+    SCOPED_TRACE(base::EnumName(type));
+    continent_.AddFault(CommandID::MyLordInfo, devserver::Fault::BadZlib);
+    const std::size_t popups = svc_.ui.errorTexts.size();
+    Seen lord;
+    net_->Send(CommandID::MyLordInfo, pc::ReqMyLordInfo_data{}, lord.Callback(), type);
+    // The frame that reads the reply fails the request; the one after tells the player.
+    ASSERT_TRUE(PumpUntil([&] { return net_->requestInfoList.Count() == 0; }));
+    EXPECT_TRUE(net_->liRemainReq.empty());
+    ASSERT_EQ(svc_.ui.errorTexts.size(), popups + 1);
+    EXPECT_EQ(svc_.ui.errorTexts.back(), PopupText(100051));
+    EXPECT_EQ(lord.calls, type == SendType::None ? 0 : 1);
+    if (lord.calls) EXPECT_EQ(lord.Reply<pc::RspMyLordInfo_data>()->Error, ErrorCode::EC_Apifail);
+  }
+  // Long past the link's time-out: the link stays and nobody logs in again.
+  for (int i = 0; i < 200; ++i) Frame(0.1);
+  EXPECT_TRUE(net_->MainConnected());
+  EXPECT_EQ(ReceivedOf(CommandID::Login), logins);
+}
+
 TEST_F(SendTest, ErrorRepliesReachOnlyCallbacksThatAskForThem) {
   Connect();
   core::GameData::bLoginState = true;
