@@ -72,14 +72,15 @@ TEST_F(CardBattleReplayTest, BattleReportsOpenWithMySidesFlagsOrShowTheNotice) {
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(report, "lord-1"));
 }
 
-TEST_F(CardBattleReplayTest, AReportThatDoesNotReplayOpensNothing) {
+TEST_F(CardBattleReplayTest, AReportThatDoesNotReplaySaysSoOnScreen) {
   G::GetCardBattleReplayHooks().playBattle = [this](const protocol::MailBody&) {
     events.push_back("play");
     return std::shared_ptr<void>();  // the replay failed (and logged why)
   };
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::BattleReportMailBody>()),
                                               "lord-1"));
-  EXPECT_EQ(events.back(), "play");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "play"), 1);
+  EXPECT_EQ(events.back(), "ok String_UI_Mail:16");
 }
 
 TEST_F(CardBattleReplayTest, MonsterBattlesOpenWhenSomebodyLostUnits) {
@@ -106,7 +107,7 @@ TEST_F(CardBattleReplayTest, ABodyWithoutABattleIsNoSuccess) {
   EXPECT_FALSE(
       G::CheckAndOpenCardBattlePopup(BodyOf(std::make_shared<pc::GatheringReportMailBody>()), ""));
   EXPECT_FALSE(G::CheckAndOpenCardBattlePopup(protocol::MailBody{}, ""));
-  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"ok String_UI_Mail:16", "ok String_UI_Mail:16"}));
 }
 
 }  // namespace

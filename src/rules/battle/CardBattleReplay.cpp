@@ -31,19 +31,23 @@ std::pair<double, double> MonsterBattleLosses(const Body& body) {
   return {mine, monster};
 }
 
+void ShowOk(std::string_view sheet, int key) {
+  if (auto& show = GetCardBattleReplayHooks().showOk) show(LocalText(sheet, key));
+}
+
 bool Open(const protocol::MailBody& mail, bool win, bool myAttack) {
   auto& hooks = GetCardBattleReplayHooks();
   // Without the popup nothing plays: the caller must not count the replay as shown.
   if (!hooks.openPlayback) return false;
   auto player = hooks.playBattle ? hooks.playBattle(mail) : nullptr;
-  // A report that did not replay (the replay logged why) has nothing to show.
-  if (!player) return false;
+  // A report that did not replay (the replay logged why) has nothing to show; the player hears
+  // so instead of a tap that does nothing.
+  if (!player) {
+    ShowOk("String_UI_Mail", 16);
+    return false;
+  }
   hooks.openPlayback(std::move(player), mail, win, myAttack);
   return true;
-}
-
-void ShowOk(std::string_view sheet, int key) {
-  if (auto& show = GetCardBattleReplayHooks().showOk) show(LocalText(sheet, key));
 }
 
 }  // namespace
@@ -79,6 +83,7 @@ bool CheckAndOpenCardBattlePopup(const protocol::MailBody& _mailData, const std:
     // No battle to play; reporting success here would hide a wrong button.
     core::Debug::Log("CheckAndOpenCardBattlePopup: no battle in a mail body of type " +
                      std::string(_mailData.desc ? _mailData.desc->name : "none"));
+    ShowOk("String_UI_Mail", 16);
     return false;
   }
   ShowOk("String_UI_Field", 22);
