@@ -34,10 +34,17 @@ struct ClaMailObj {
   protocol::MailBody data;
   bool isChecked = false;
   std::string lordID;
+  // The entry a short page ends with: the server holds nothing older. A mark of its own, since
+  // every id is a value a server may send.
+  bool endMarker = false;
 
-  // The entry a short page ends with: the server holds nothing older.
-  static constexpr int64_t kEndMarkerID = -1;
-  bool IsEndMarker() const { return mailObj && mailObj->ID == kEndMarkerID; }
+  static ClaMailObj EndMarker() {
+    ClaMailObj m;
+    m.mailObj = std::make_shared<packet_client2continent::MailObj>();
+    m.endMarker = true;
+    return m;
+  }
+  bool IsEndMarker() const { return endMarker; }
   std::string UUID() const { return mailObj && mailObj->UUID ? *mailObj->UUID : std::string(); }
 };
 

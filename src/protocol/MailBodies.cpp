@@ -1,6 +1,8 @@
 #include "protocol/MailBodies.h"
 
+#include <atomic>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -50,8 +52,22 @@ MailBody Fresh(const base::RecordDesc& desc) {
   return body;
 }
 
+// A mailbox of broken bodies must not flood the log: the first few are logged in full, then only
+// a count at each power of ten.
+constexpr uint64_t kSkipsLoggedInFull = 10;
+
 void Skip(MailType type, const std::string& why) {
-  engine::log::Warning("mail body of " + base::EnumName(type) + " skipped: " + why);
+  static std::atomic<uint64_t> skipped{0};
+  const uint64_t n = ++skipped;
+  if (n <= kSkipsLoggedInFull) {
+    engine::log::Warning("mail body of " + base::EnumName(type) + " skipped: " + why);
+    return;
+  }
+  uint64_t power = kSkipsLoggedInFull;
+  while (power < n && power <= UINT64_MAX / 10) power *= 10;
+  if (power == n)
+    engine::log::Warning(std::to_string(n) + " mail bodies skipped so far; the last, of " +
+                         base::EnumName(type) + ": " + why);
 }
 
 MailBody DecodeAs(MailType type, const MailBodyKind& kind, std::string_view text) {

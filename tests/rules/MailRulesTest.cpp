@@ -278,8 +278,7 @@ TEST_F(MailRulesTest, AMailWhoseBodyDoesNotDecodeKeepsItsPlaceAndItsSecretsOutOf
 
 TEST_F(MailRulesTest, TheListQuestionsSkipTheEndMarkerAndProtectedMail) {
   auto& list = core::GameData::MailInfo->DicClaMailObj[MailCategoryType::MCT_System];
-  list.push_back(
-      GU::ConvertMailObjToClaMailObj(RulesMail(0, "", core::ClaMailObj::kEndMarkerID), ""));
+  list.push_back(core::ClaMailObj::EndMarker());
   pc::MailObj locked = RulesMail(10, "{}", 5);
   locked.IsProtectedByDelete = true;
   list.push_back(GU::ConvertMailObjToClaMailObj(locked, ""));

@@ -3,6 +3,9 @@
 // actions as the requests they send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/MailInfo.h"
 #include "protocol/LoginCommands.h"
 #include "protocol/SocialCommands.h"
@@ -171,8 +174,8 @@ TEST(MailMoveTest, TheEndMarkerAndTheLoadedEndsStopTheArrows) {
     m.mailObj = std::make_shared<pc::MailObj>(Mail(id, MailType::MT_System));
     return m;
   };
-  const std::vector<core::ClaMailObj> marked = {entry(core::ClaMailObj::kEndMarkerID), entry(3),
-                                                entry(2), entry(1)};
+  const std::vector<core::ClaMailObj> marked = {core::ClaMailObj::EndMarker(), entry(3), entry(2),
+                                                entry(1)};
   const std::vector<core::ClaMailObj> open = {entry(3), entry(2)};
   using K = MailMove::Kind;
   struct Case {
@@ -323,6 +326,35 @@ TEST_F(MailWindowTest, ATabLoadsOnceAndTheListEndPagesUntilAShortPage) {
   box_->scrollView->MoveRelative({0, 400, 0});
   Frames(3, 0.01);
   EXPECT_EQ(Sent(CommandID::BackwardMailList), 1u);  // the short page ended the list
+}
+
+TEST_F(MailWindowTest, EveryIdAServerSendsListsAndOneIdWithTwoUUIDsIsTwoMails) {
+  box_->GetObject().Find("Tabs")->Find("MCT_System")->GetComponent<widgets::UIToggle>()->Set(true);
+  auto rsp = Page<pc::RspRecentMailList_data>(0, 0);
+  const std::pair<int64_t, const char*> mails[] = {{7, "twin-a"},
+                                                   {7, "twin-b"},
+                                                   {-1, "minus-one"},
+                                                   {std::numeric_limits<int64_t>::min(), "lowest"}};
+  int64_t sent = 100;
+  for (const auto& [id, uuid] : mails) {
+    pc::MailObj m = Mail(0, MailType::MT_System);
+    m.ID = id;
+    m.UUID = uuid;
+    m.SendTime = sent--;
+    rsp->Mails->push_back(m);
+  }
+  const auto again = std::make_shared<pc::RspRecentMailList_data>(*rsp);
+  svc_.net.Reply(Last(CommandID::RecentMailList), rsp);
+  Frame(0.01);
+  for (const auto& [id, uuid] : mails) EXPECT_NE(Row(uuid), nullptr) << uuid;
+  EXPECT_EQ(box_->mailList.size(), 4u);
+  // The same mails again are the same mails; the short pages leave one end marker.
+  routine::HubMail::AddClaMailObjList(kSys, routine::HubMail::Page(&*again->Mails, true));
+  const auto& stored = rules::GameUtils::MailListOf(kSys);
+  EXPECT_EQ(stored.size(), 5u);
+  EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
+                          [](const core::ClaMailObj& m) { return m.IsEndMarker(); }),
+            1);
 }
 
 TEST_F(MailWindowTest, DeletingKeepsProtectedAndItemHoldingMailAndSendsNothingEmpty) {

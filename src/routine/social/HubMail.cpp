@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <any>
 #include <limits>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -84,17 +87,27 @@ HubMail::Hooks& HubMail::GetMailHooks() {
 void HubMail::AddClaMailObjList(Category category, std::vector<core::ClaMailObj> mails) {
   if (category == MailCategoryType::MCT_None) return;
   auto& list = MailStore().DicClaMailObj[category];
+  // A mail is the same mail only by its id and its UUID together: servers reuse either.
+  using Key = std::pair<int64_t, std::string>;
+  std::set<Key> stored;
+  bool marked = false;
+  for (const auto& s : list) {
+    if (s.IsEndMarker())
+      marked = true;
+    else if (s.mailObj)
+      stored.emplace(s.mailObj->ID, s.UUID());
+  }
   for (auto& m : mails) {
     if (!m.mailObj) continue;
-    const int64_t id = m.mailObj->ID;
-    const bool stored = std::any_of(list.begin(), list.end(), [id](const core::ClaMailObj& s) {
-      return s.mailObj && s.mailObj->ID == id;
-    });
-    if (!stored) list.push_back(std::move(m));
+    if (m.IsEndMarker()) {
+      if (!std::exchange(marked, true)) list.push_back(std::move(m));
+      continue;
+    }
+    if (stored.emplace(m.mailObj->ID, m.UUID()).second) list.push_back(std::move(m));
   }
   auto& ids = KnownMailIDs(category);
   for (const auto& m : list) {
-    if (!m.mailObj) continue;
+    if (!m.mailObj || m.IsEndMarker()) continue;
     ids[0] = std::min(ids[0], m.mailObj->ID);
     ids[1] = std::max(ids[1], m.mailObj->ID);
   }
@@ -128,11 +141,8 @@ void HubMail::SetClaMailObjRead(Category category, const std::string& uuid) {
 std::vector<core::ClaMailObj> HubMail::Page(const Mails* mails, bool withEndMarker) {
   std::vector<core::ClaMailObj> page =
       rules::GameUtils::GetMailObjListToClaMailObjList(mails ? *mails : Mails{});
-  if (withEndMarker && static_cast<int>(page.size()) < core::GameConst::OnceGetMailCount) {
-    pc::MailObj marker;
-    marker.ID = core::ClaMailObj::kEndMarkerID;
-    page.push_back(ConvertMailObjToClaMailObj(marker));
-  }
+  if (withEndMarker && static_cast<int>(page.size()) < core::GameConst::OnceGetMailCount)
+    page.push_back(core::ClaMailObj::EndMarker());
   return page;
 }
 
@@ -171,7 +181,7 @@ void HubMail::ReqRecentdMailList(Category category, core::voidDelegate callback)
 
 void HubMail::ReqBackwardMailList(Category category, core::voidDelegate callback) {
   const int64_t first = KnownMailIDs(category)[0];
-  if (first == core::ClaMailObj::kEndMarkerID) {
+  if (rules::GameUtils::CheckMailListEndNetwork(category)) {
     if (callback) callback();
     return;
   }

@@ -41,7 +41,8 @@ class HubMail : public virtual HubCore {
   static Hooks& GetMailHooks();
 
   // ---- The store ---------------------------------------------------------------------------
-  // Appends the mails whose ID is not stored yet, widens the known ids, re-sorts.
+  // Appends the mails whose ID and UUID together are not stored yet (one end marker at most),
+  // widens the known ids, re-sorts.
   static void AddClaMailObjList(Category category, std::vector<core::ClaMailObj> mails);
   // End marker first, then newest first.
   static void SortClaMailLIst(Category category);

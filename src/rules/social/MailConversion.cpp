@@ -149,7 +149,6 @@ core::ClaMailObj ConvertMailObjToClaMailObj(const pc::MailObj& mail, const std::
   core::ClaMailObj entry;
   entry.lordID = lordID;
   entry.mailObj = std::make_shared<pc::MailObj>(mail);
-  if (mail.ID == core::ClaMailObj::kEndMarkerID) return entry;
   const auto type = static_cast<MailType>(mail.MailType);
   GainResources resources;
   GainItems items, items2;

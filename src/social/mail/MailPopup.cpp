@@ -271,7 +271,7 @@ void MailPopup::SetScroll(Category _MailCategoryType, bool _CheckRepositionInHer
   };
   if (_MailCategoryType != MailCategoryType::MCT_None) {
     for (const core::ClaMailObj& m : GU::MailListOf(_MailCategoryType))
-      if (m.mailObj && m.mailObj->ID >= 0)
+      if (m.mailObj && !m.IsEndMarker())
         if (MailList* row = take()) row->SetInfo(m);
   } else if (auto* groups = Groups()) {
     for (const core::ClaQuillTalkGroup& g : *groups)
