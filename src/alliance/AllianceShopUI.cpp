@@ -25,6 +25,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TimeUtils.h"
 #include "tables/groups/ShopTable.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -290,7 +291,7 @@ void AllianceShopHistoryUI::Start() {
       if (!o->GetComponent<widgets::UILabel>()) o->AddComponent<widgets::UILabel>();
     }
     row.Find("explain")->GetComponent<widgets::UILabel>()->SetText(
-        rules::LocalText(kShopSheet, 10006, h.LordNickname.value_or(""),
+        rules::LocalText(kShopSheet, 10006, widgets::EscapeMarkup(h.LordNickname.value_or("")),
                          ItemName(ItemOfGoods(h.GoodsType)), h.Amount));
     row.Find("time")->GetComponent<widgets::UILabel>()->SetText(
         rules::GameUtils::CalcNanoSecToLastTime(now - h.BuyTick));

@@ -8,6 +8,7 @@
 #include "core/services/HubPopups.h"
 #include "rules/text/LocalText.h"
 #include "tables/groups/ShopTable.h"
+#include "widgets/Markup.h"
 
 namespace alliancetest {
 namespace {
@@ -69,6 +70,24 @@ TEST_F(AllianceShopScreenTest, HonourBelowThePriceIsRefusedAndExactlyThePriceBuy
   EXPECT_EQ(CapturedBuy::offer->maxCount, 3);
   CapturedBuy::offer->onBuy(2);
   EXPECT_EQ(SentOf(pc::CommandID::BuyAtShopByAllianceHonor), 1u);
+}
+
+TEST_F(AllianceShopScreenTest, TheHistoryShowsABuyersMarkUpAsText) {
+  pc::AllianceShopHistory bought;
+  bought.LordNickname = "[url=x]Bad[/url]";
+  bought.GoodsType = 501;
+  bought.Amount = 2;
+  auto* history =
+      ui_->MakePopup<alliance::AllianceShopHistoryUI>(ui::PopupType::AllianceShopHistory);
+  ASSERT_NE(history, nullptr);
+  history->SetData({bought, bought},
+                   alliance::AllianceShopHistoryUI::AllianceShopHistoryPopupType::AllianceShop);
+  Frames(2);
+  auto* label = widgets::FindByPath(history->GetObject(), "Scroll/Grid/2/explain");
+  ASSERT_NE(label, nullptr);
+  const std::string text = label->GetComponent<widgets::UILabel>()->Text();
+  EXPECT_TRUE(widgets::FindUrls(text).empty()) << text;
+  EXPECT_NE(widgets::StripMarkup(text).find("[url=x]Bad[/url]"), std::string::npos) << text;
 }
 
 TEST_F(AllianceShopScreenTest, TheTokenRightIsCheckedOnlyAtTheConfirmation) {

@@ -16,6 +16,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "routine/march/HubFieldHooks.h"
 #include "support/Ticks.h"
+#include "widgets/Markup.h"
 
 namespace alliancetest {
 namespace {
@@ -381,6 +382,46 @@ TEST_F(AllianceWarBoardTest, RecordsShowNewestFirstWithWinnerScaleAndAge) {
   EXPECT_EQ(Text(grid + "2/DefenderResult"), "Defeat");
   EXPECT_EQ(Text(grid + "2/Attacker"), "(IRON)Garrick");
   EXPECT_FALSE(Shown("AllianceWarRecordPopup(Clone)/Peace"));
+}
+
+// Shows `name` as typed: no link, the brackets visible.
+void ExpectPlainName(const std::string& text, const std::string& shown) {
+  EXPECT_TRUE(widgets::FindUrls(text).empty()) << text;
+  EXPECT_EQ(widgets::StripMarkup(text), shown);
+}
+
+TEST_F(AllianceWarBoardTest, LordNamesWithMarkUpShowAsTheirTextOnTheBoardAndTheRecords) {
+  const std::string bad = "[url=x]Bad[/url]";
+  auto single = SingleAttack("single-1", bad);
+  single.BaseWarInfo->SrcLordAllianceInitial = "[b]";
+  single.DstLordNickname = bad;
+  pc::TownSingleWarInfo broken;
+  broken.BaseWarInfo = nullptr;  // refused like a short entry, never read
+  GoingSingle().TownWarList = std::vector{broken, single};
+  auto rally = TownRally("rally-1", "Aldwin", 60 * kSec, {});
+  rally.DstLordNickname = bad;
+  Going().TownWarList = std::vector{rally};
+  ASSERT_NE(OpenBoard(), nullptr);
+  ExpectPlainName(B("Scroll/Table/Rally1/Other/Name"), "(IRON)" + bad);
+  Press(std::string(kBoard) + "Tabs/All");
+  Frames(1);
+  // An attack on us: the attacker on the other side, the defender on ours.
+  ExpectPlainName(B("Scroll/Table/Single1/Other/Name"), "([b])" + bad);
+  ExpectPlainName(B("Scroll/Table/Single1/Mine/Name"), bad);
+  EXPECT_FALSE(Shown(std::string(kBoard) + "Scroll/Table/Single2"));
+
+  pc::AllianceWarResult r;
+  r.IsAttack = true;
+  r.WarTime = kWarNow;
+  r.SrcLordNickname = bad;
+  r.DstLordNickname = bad;
+  auto rsp = std::make_shared<pc::RspAllianceWarHistoryList_data>();
+  rsp->WarList = std::vector{r};
+  Hub()->RspAllianceWarHistoryList(rsp);
+  ui_->MakePopup(ui::PopupType::AllianceWarRecord);
+  Frames(2);
+  ExpectPlainName(Text("AllianceWarRecordPopup(Clone)/Scroll/Grid/1/Attacker"), bad);
+  ExpectPlainName(Text("AllianceWarRecordPopup(Clone)/Scroll/Grid/1/Defender"), bad);
 }
 
 TEST_F(AllianceWarBoardTest, TheLeaderBuffRowCountsDownAndHidesAtItsEnd) {

@@ -18,6 +18,7 @@
 #include "protocol/AllianceWarCommands.h"
 #include "protocol/WorldContentCommands.h"
 #include "support/Ticks.h"
+#include "widgets/Markup.h"
 
 namespace alliancetest {
 namespace {
@@ -337,6 +338,18 @@ TEST_F(WonderScreensTest, HistoryTextsFollowWhatHappened) {
             "Garrick of Dawn Riders took the Wonder of Dawn from (IRON)Iron Fist.");
   taken.ActionType = 3;
   EXPECT_EQ(wonder::HistoryMessage(taken, "Wonder of Dawn"), "");
+}
+
+TEST_F(WonderScreensTest, NamesWithMarkUpInTheHistoryShowAsTheirText) {
+  const std::string bad = "[url=x]Bad[/url]";
+  pc::WonderHistoryInfo taken;
+  taken.ActionType = 6;
+  taken.OwnerAllianceName = bad;
+  taken.OwnerAllianceInitial = "IRON";
+  taken.LordNickname = bad;
+  const std::string text = wonder::HistoryMessage(taken, "Wonder of Dawn");
+  EXPECT_TRUE(widgets::FindUrls(text).empty()) << text;
+  EXPECT_EQ(widgets::StripMarkup(text), bad + " took the Wonder of Dawn from (IRON)" + bad + ".");
 }
 
 TEST_F(WonderScreensTest, ADragPastTheEndAsksOnceForTheNextPage) {

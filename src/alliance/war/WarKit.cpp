@@ -19,6 +19,7 @@
 #include "tables/groups/RallyTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Label.h"
+#include "widgets/Markup.h"
 #include "widgets/Sprite.h"
 
 namespace alliance::war {
@@ -50,7 +51,9 @@ const std::string& Str(const std::optional<std::string>& s) {
 
 std::string NameWithInitial(const std::optional<std::string>& initial,
                             const std::optional<std::string>& nickname) {
-  return GU::GetAllianceInitialWithText(Str(initial), Str(nickname));
+  // Both are other players' texts, shown as they are typed.
+  return GU::GetAllianceInitialWithText(widgets::EscapeMarkup(Str(initial)),
+                                        widgets::EscapeMarkup(Str(nickname)));
 }
 
 bool HasPos(const std::optional<std::vector<int32_t>>& pos) { return pos && pos->size() >= 2; }

@@ -22,6 +22,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -307,7 +308,8 @@ void WonderDetailInfoUI::SetUI() {
   Show(objFirstAllianceName.Get(), false);
   lbAllianceName->SetText(wonder::AllianceName(r->OwnerAllianceInitial, r->OwnerAllianceName));
   lbAllianceLeaderName->SetText(
-      rules::LocalText("String_UI_Alliance", 40001, wonder::Str(r->OwnerAllianceLeaderNickname)));
+      rules::LocalText("String_UI_Alliance", 40001,
+                       widgets::EscapeMarkup(wonder::Str(r->OwnerAllianceLeaderNickname))));
   lbAlliancePower->SetText(rules::LocalText("String_UI_Alliance", 40002,
                                             GU::GetNumberString(r->OwnerAlliancePower, true)));
   lbAllianceMember->SetText(rules::LocalText(

@@ -16,6 +16,7 @@
 #include "rules/field/WonderRules.h"
 #include "rules/hero/HeroAndArtifact.h"
 #include "rules/text/LocalText.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -107,7 +108,7 @@ void WonderGuardianItem::SetUI() {
       guardianData && guardianData->LordProfile ? guardianData->LordProfile.get() : nullptr;
   if (guardianData) {
     lbBtnAppoint->SetText(wonder::AllianceText(100041));
-    lbNickName->SetText(lord ? wonder::Str(lord->Nickname) : std::string());
+    lbNickName->SetText(lord ? widgets::EscapeMarkup(wonder::Str(lord->Nickname)) : std::string());
   } else {
     lbBtnAppoint->SetText(wonder::AllianceText(100028));
     lbNickName->SetText(wonder::AllianceText(13));
@@ -134,7 +135,8 @@ void WonderGuardianItem::OnClickAppointment() {
     const pc::LordProfile* lord = guardianData->LordProfile.get();
     ui->OpenOkPopup(
         rules::LocalText("String_UI_OK", 3),
-        rules::LocalText("String_UI_OK", 4, lord ? wonder::Str(lord->Nickname) : std::string(),
+        rules::LocalText("String_UI_OK", 4,
+                         lord ? widgets::EscapeMarkup(wonder::Str(lord->Nickname)) : std::string(),
                          KindName()),
         rules::LocalText("String_UI_OK", 100026), [type, guardian] {
           if (auto* hub = routine::Hub<routine::HubWorldWonder>())
@@ -197,7 +199,8 @@ void WonderGuardianInfoUI::SetUI() {
                          GU::GetWonderGuardianEffectStringList(displayData.WonderObjGuardianType),
                          kGuardianEffectLabels);
   SetGuardianPortrait(txGreateman.Get(), lordInfo.get());
-  lbNickName->SetText(lordInfo ? wonder::Str(lordInfo->Nickname) : wonder::AllianceText(13));
+  lbNickName->SetText(lordInfo ? widgets::EscapeMarkup(wonder::Str(lordInfo->Nickname))
+                               : wonder::AllianceText(13));
   wonder::SetButtonEnabled(btnLordInfo.Get(), lordInfo != nullptr);
   wonder::SetButtonEnabled(btnContact.Get(), lordInfo != nullptr);
 }

@@ -11,6 +11,7 @@
 #include "tables/groups/AllianceBuildingTable.h"
 #include "widgets/Controls.h"
 #include "widgets/Layout.h"
+#include "widgets/Markup.h"
 #include "widgets/UICamera.h"
 #include "widgets/Widget.h"
 
@@ -61,7 +62,9 @@ const std::string& Str(const std::optional<std::string>& s) {
 
 std::string AllianceName(const std::optional<std::string>& initial,
                          const std::optional<std::string>& name) {
-  return GU::GetAllianceInitialWithText(Str(initial), Str(name));
+  // Both are other players' texts, shown as they are typed.
+  return GU::GetAllianceInitialWithText(widgets::EscapeMarkup(Str(initial)),
+                                        widgets::EscapeMarkup(Str(name)));
 }
 
 std::string PosLink(const std::optional<std::vector<int32_t>>& pos) {
@@ -102,8 +105,9 @@ std::string HistoryMessage(const pc::WonderHistoryInfo& r, const std::string& wo
       if (!Str(r.LordAllianceName).empty())
         return rules::LocalText("String_UI_Alliance", 100047,
                                 AllianceName(r.LordAllianceInitial, r.LordAllianceName),
-                                Str(r.LordNickname), wonderName, owner);
-      return rules::LocalText("String_UI_Alliance", 100030, Str(r.LordNickname), owner, wonderName);
+                                widgets::EscapeMarkup(Str(r.LordNickname)), wonderName, owner);
+      return rules::LocalText("String_UI_Alliance", 100030,
+                              widgets::EscapeMarkup(Str(r.LordNickname)), owner, wonderName);
     default:
       return {};
   }

@@ -22,6 +22,7 @@
 #include "rules/text/LocalText.h"
 #include "rules/text/TextFormat.h"
 #include "rules/text/TimeUtils.h"
+#include "widgets/Markup.h"
 
 namespace alliance {
 
@@ -113,8 +114,9 @@ void AllianceTerritoryWonderList::SetUI() {
     lbAliceName->SetText(rules::LocalText(
         "String_UI_Alliance", 24,
         wonder::AllianceName(done->OwnerAllianceInitial, done->OwnerAllianceName)));
-    lbAliceLeaderName->SetText(rules::LocalText("String_UI_Alliance", 40001,
-                                                wonder::Str(done->OwnerAllianceLeaderNickname)));
+    lbAliceLeaderName->SetText(
+        rules::LocalText("String_UI_Alliance", 40001,
+                         widgets::EscapeMarkup(wonder::Str(done->OwnerAllianceLeaderNickname))));
     if (GU::CheckProtectedWonder(done->ConstructedTick)) {
       Show(objAllaincePower.Get(), false);
       Show(objProtectedTime.Get(), true);

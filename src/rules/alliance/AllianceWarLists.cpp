@@ -19,7 +19,16 @@ Info* Part(const std::shared_ptr<Reply>& reply, std::shared_ptr<Info> Reply::*in
   return reply ? ((*reply).*info).get() : nullptr;
 }
 
-// Incoming first, then outgoing, keeping the entries `keep` accepts.
+// An entry without its base record is refused as a short one is: every row reads the base.
+template <class T>
+bool Whole(const T& e) {
+  if constexpr (requires { e.BaseWarInfo; })
+    return e.BaseWarInfo != nullptr;
+  else
+    return true;
+}
+
+// Incoming first, then outgoing, keeping the whole entries `keep` accepts.
 template <class Info, class T, class Keep>
 std::vector<T> Join(const Info* in, const Info* out, std::optional<std::vector<T>> Info::*list,
                     Keep keep) {
@@ -27,7 +36,7 @@ std::vector<T> Join(const Info* in, const Info* out, std::optional<std::vector<T
   for (const Info* side : {in, out})
     if (side && (side->*list))
       for (const auto& e : *(side->*list))
-        if (keep(e)) all.push_back(e);
+        if (Whole(e) && keep(e)) all.push_back(e);
   return all;
 }
 
